@@ -1,0 +1,109 @@
+#pragma once
+// The in-process database server. The client reaches it only through platform/dbclient,
+// by sending command texts exactly as it would to a remote server.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+#include <variant>
+
+namespace koru::engine {
+
+// Declared column types as the old server knew them; they decide the wire text of a value.
+enum class ColumnType { Char, Int, Numeric, Money, DateTime, Bit, Text, Image };
+
+struct ServerMessage {
+    qint32 number = 0;
+    int severity = 0;
+    int state = 1;
+    QString text;
+    QString procedure;  // empty outside a procedure
+    int line = 1;
+};
+
+struct ResultColumn {
+    QString name;
+    ColumnType type = ColumnType::Char;
+};
+
+struct ResultSet {
+    QVector<ResultColumn> columns;
+    QVector<QStringList> rows;  // wire texts: NULL reads "NULL", dates "Jan  1 1900 12:00:00:000AM"
+    // Text pointer per row and column of a text or image column that can be written back
+    // (empty where the row cannot be located); same shape as rows when present.
+    QVector<QVector<QByteArray>> textPointers;
+};
+
+// End of one statement: how many rows it touched (-1 when it does not count rows).
+struct Done {
+    qint64 rowCount = -1;
+};
+
+struct ReturnStatus {
+    int status = 0;
+};
+
+using BatchItem = std::variant<ResultSet, ServerMessage, Done, ReturnStatus>;
+
+struct BatchOutcome {
+    // False when the batch was aborted: syntax error, deadlock victim, dead connection,
+    // a failing statement. Server messages then say why.
+    bool ok = true;
+    QVector<BatchItem> items;  // in the order the server produced them
+};
+
+enum class DateOrder { MDY, DMY, YMD };
+
+// Errors of the client library rather than of the server (numbers as the client expects).
+namespace liberr {
+constexpr int DeadConnection = 10005;  // connection dropped or closed
+constexpr int UnknownServer = 20012;   // server name or place not found
+constexpr int LoginFailed = 20014;     // wrong user or password
+}  // namespace liberr
+
+class Session {
+public:
+    virtual ~Session();
+
+    // Runs one command text (a batch of one or more statements).
+    virtual BatchOutcome execute(const QString& commandText) = 0;
+    // Selects the current database; messages 5701 (changed) or 911 (not found) come back.
+    virtual BatchOutcome use(const QString& database) = 0;
+
+    virtual QString currentDatabase() const = 0;
+    virtual QString loginName() const = 0;
+    virtual DateOrder dateOrder() const = 0;
+    // Dropped by the server (or a test); every later call fails with liberr::DeadConnection.
+    virtual bool isDead() const = 0;
+    virtual void close() = 0;
+
+    // Writes a text or image column located by a text pointer from a result set.
+    // objectName is "table.column".
+    virtual BatchOutcome writeText(const QString& objectName, const QByteArray& textPointer,
+                                   const QByteArray& data) = 0;
+};
+
+struct LoginOutcome {
+    std::unique_ptr<Session> session;  // null when the login failed
+    int libraryError = 0;              // liberr:: number when the login failed
+    QString libraryErrorText;
+    QVector<ServerMessage> messages;   // e.g. 4002 "Login failed."
+};
+
+// place: "sqlite:/path/to/dir" (PostgreSQL places come later).
+LoginOutcome connect(const QString& place, const QString& user, const QString& password,
+                     const QString& workstation, const QString& application);
+
+// Faults that tests inject into every session of a place.
+enum class Fault {
+    Deadlock,        // next statement(s) become deadlock victims (message 1205, rolled back)
+    DropConnection,  // sessions of the place die at their next call
+    FailStatement,   // next statement(s) fail with a server error
+};
+void injectFault(const QString& place, Fault fault, int count = 1);
+void clearFaults(const QString& place);
+
+}  // namespace koru::engine

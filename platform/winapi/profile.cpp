@@ -1,0 +1,174 @@
+#include "platform/winapi/profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace koru::winapi {
+
+namespace {
+
+QStringList readLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QStringList lines;
+    QTextStream in(&f);
+    while (!in.atEnd()) lines << in.readLine();
+    return lines;
+}
+
+bool writeLines(const QString& path, const QStringList& lines) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    QTextStream out(&f);
+    for (const QString& l : lines) out << l << '\n';
+    out.flush();
+    return f.commit();
+}
+
+bool isSectionLine(const QString& line, QString* name) {
+    const QString t = line.trimmed();
+    if (!t.startsWith('[')) return false;
+    const int close = t.indexOf(']');
+    if (close < 0) return false;
+    if (name) *name = t.mid(1, close - 1).trimmed();
+    return true;
+}
+
+bool isKeyLine(const QString& line, QString* key, QString* value) {
+    const QString t = line.trimmed();
+    if (t.isEmpty() || t.startsWith(';')) return false;
+    const int eq = t.indexOf('=');
+    if (eq < 0) return false;
+    if (key) *key = t.left(eq).trimmed();
+    if (value) *value = t.mid(eq + 1).trimmed();
+    return true;
+}
+
+// Index range [first, end) of the lines after a section header; first = -1 when missing.
+std::pair<int, int> findSection(const QStringList& lines, const QString& section) {
+    int first = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString name;
+        if (!isSectionLine(lines[i], &name)) continue;
+        if (first >= 0) return {first, i};
+        if (name.compare(section, Qt::CaseInsensitive) == 0) first = i + 1;
+    }
+    return {first, int(lines.size())};
+}
+
+QString unquote(const QString& v) {
+    if (v.size() >= 2 && ((v.startsWith('"') && v.endsWith('"')) ||
+                          (v.startsWith('\'') && v.endsWith('\''))))
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
+}  // namespace
+
+QString WindowsDirectory() {
+    QString dir = qEnvironmentVariable("KORU_WINDIR");
+    if (dir.isEmpty()) dir = QDir::homePath() + "/.config/koru";
+    QDir().mkpath(dir);
+    return QDir::cleanPath(dir);
+}
+
+QString ProfilePath(const QString& fileName) {
+    if (fileName.contains('/')) return fileName;
+    // The old system found files case-insensitively; match an existing file of any case.
+    QDir dir(WindowsDirectory());
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString& e : entries)
+        if (e.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(e);
+    return dir.filePath(fileName);
+}
+
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
+                                const QString& fileName, int size) {
+    const QStringList lines = readLines(ProfilePath(fileName));
+    QString result = def;
+    auto [first, end] = findSection(lines, section);
+    if (first >= 0) {
+        for (int i = first; i < end; ++i) {
+            QString k, v;
+            if (isKeyLine(lines[i], &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0) {
+                result = unquote(v);
+                break;
+            }
+        }
+    }
+    if (size > 0 && result.size() > size - 1) result.truncate(size - 1);
+    return result;
+}
+
+int GetPrivateProfileInt(const QString& section, const QString& key, int def,
+                         const QString& fileName) {
+    const QString v = GetPrivateProfileString(section, key, QString(), fileName).trimmed();
+    if (v.isEmpty()) return def;
+    // Leading digits count, as the old call read them ("12abc" is 12, "abc" is 0).
+    int i = 0;
+    bool neg = false;
+    if (i < v.size() && (v[i] == '-' || v[i] == '+')) neg = v[i++] == '-';
+    qint64 n = 0;
+    while (i < v.size() && v[i].isDigit() && n < 0x7fffffff) n = n * 10 + v[i++].digitValue();
+    return int(neg ? -n : n);
+}
+
+QStringList GetPrivateProfileKeys(const QString& section, const QString& fileName) {
+    const QStringList lines = readLines(ProfilePath(fileName));
+    QStringList keys;
+    auto [first, end] = findSection(lines, section);
+    if (first < 0) return keys;
+    for (int i = first; i < end; ++i) {
+        QString k;
+        if (isKeyLine(lines[i], &k, nullptr)) keys << k;
+    }
+    return keys;
+}
+
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& fileName) {
+    const QString path = ProfilePath(fileName);
+    QStringList lines = readLines(path);
+    auto [first, end] = findSection(lines, section);
+    if (key.isNull()) {
+        if (first < 0) return true;
+        lines.erase(lines.begin() + (first - 1), lines.begin() + end);
+        return writeLines(path, lines);
+    }
+    if (first < 0) {
+        if (value.isNull()) return true;
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines << QString();
+        lines << "[" + section + "]" << key + "=" + value;
+        return writeLines(path, lines);
+    }
+    int lastKey = first - 1;
+    for (int i = first; i < end; ++i) {
+        QString k;
+        if (!isKeyLine(lines[i], &k, nullptr)) continue;
+        lastKey = i;
+        if (k.compare(key, Qt::CaseInsensitive) == 0) {
+            if (value.isNull())
+                lines.removeAt(i);
+            else
+                lines[i] = k + "=" + value;
+            return writeLines(path, lines);
+        }
+    }
+    if (value.isNull()) return true;
+    lines.insert(lastKey + 1, key + "=" + value);
+    return writeLines(path, lines);
+}
+
+QString GetProfileString(const QString& section, const QString& key, const QString& def, int size) {
+    return GetPrivateProfileString(section, key, def, "WIN.INI", size);
+}
+
+bool WriteProfileString(const QString& section, const QString& key, const QString& value) {
+    return WritePrivateProfileString(section, key, value, "WIN.INI");
+}
+
+}  // namespace koru::winapi
