@@ -53,6 +53,11 @@ public:
     virtual void message(qint32 number, int severity, const QString& text) = 0;
     void error(qint32 number, const QString& text) { message(number, 16, text); }
     virtual void setReturnStatus(int status) = 0;
+
+    // Changes the password of the session's own login after checking the old one
+    // (SP_PASSWORD). False with a reason when the old password is wrong or the login is local.
+    virtual bool changePassword(const QString& oldPassword, const QString& newPassword,
+                                QString* reason) = 0;
 };
 
 using ProcedureFn = std::function<void(ProcContext&)>;
