@@ -21,6 +21,27 @@ inline QString gstrGroupID;
 inline QString gstrDBAppName;  // upper-case program name given to the server
 inline QString gstrAppTitle;   // title of the shared routines' message boxes
 
+// --- Main session and command layer ---------------------------------------------------------
+inline QString gstrMainServer;    // server, user, password and database used to (re)open
+inline QString gstrMainUser;      // the main session
+inline QString gstrMainPassword;
+inline QString gstrMainDatabase;
+inline qint16 giLoginTimeout = 0;   // login time-out in seconds, set before every open
+inline QString gstrDBLibVersion;    // version text of the database client library
+inline bool gbMainSessionOpen = false;
+inline QString gstrDeadlockFlag;    // "Y" after server message 1205, "N" after a resend
+inline qint32 glLastSqlMessageNo = 0;  // last server message (or shown database error)
+
+// --- Files and settings ---------------------------------------------------------------------
+inline QString gstrIniFilename;     // full path of XQ5.INI
+inline QString gstrMsgFilename;     // message record file of the session's language
+inline QString gstrLabelFilename;   // label record file of the session's language
+inline QString gstrPermisFilename;  // field-attribute file permis.RND
+inline QString gstrSqlTraceFile;    // "TRACE.DAT" while tracing is on, else empty
+inline qint16 giTraceDepth = 0;     // nesting depth of traced routines
+inline QString gstrThousandSep;     // WIN.INI [intl] sThousand (2 characters, trimmed on use)
+inline QString gstrDecimalSep;      // WIN.INI [intl] sDecimal (2 characters, trimmed on use)
+
 // --- Policy-in-work key ---------------------------------------------------------------------
 inline QString gstrPolicyIssOffCd;
 inline QString gstrRefNo;       // WIP number, 10 characters
@@ -32,5 +53,44 @@ inline qint32 glEndorNo = 0;
 
 // --- Transaction ----------------------------------------------------------------------------
 inline QString gstrAppMode;  // "NS", "ES", "RS", "XS", "IS", "CS", "PS", "QS", "QN"
+inline QString gstrRecordTypeCd;     // record type of the selected policy
+inline QString gstrOneTimeEndtFlag;  // "S" while a one-time endorsement is in work, else empty
+
+// --- Display currency (set by the display-currency dialog) -------------------------------------
+inline QString gstrDispCurDesc;      // description of the currency chosen on OK
+inline QString gstrPrevDispCurDesc;  // description of the currency the dialog opened with
+
+// --- Session defaults and rights used by the shared services ------------------------------------
+inline QString gstrSrcSysID;        // 2-character source-system id
+inline QString gstrCountryCd;       // default country of the office and user profile
+inline QString gstrRightsRefGroup;  // reference group of the security and rights procedures
+inline bool gbRightViewBindSuccess = false;
+
+// --- Policy in work: product, policy details, master policy -------------------------------------
+inline QString gstrProductCd;
+inline QString gvProdEffDt;         // product effective date (text)
+inline QString gstrCurLocNo;        // current location number of the worksheet
+inline QString gstrProdRangeCd1;    // product header columns 12 and 13 (number ranges)
+inline QString gstrProdRangeCd2;
+inline QString gstrPolDetBranchCd;
+inline QString gstrPolDetSubOfficeCd;
+inline QString gstrPolDetCurrencyCd;
+inline QString gstrMasterPolicyNo;      // master policy of the policy in work
+inline QString gstrCertMasterPolicyNo;  // master policy of a certificate WIP
+inline QString gstrPolMaintWipCode;     // maintenance marker of the WIP (900 and up)
+inline bool gbPolicyMaintMode = false;  // a policy-maintenance change is in work
+inline bool gbOSPStyle = false;         // out-of-sequence endorsement style chosen
+
+// --- Client-server request queue -----------------------------------------------------------------
+inline QString gstrRequestDt;       // request date text of the last posted request
+inline QString gstrTransEffDt;      // effective date text sent with a request
+inline QString gstrProcessCd;       // two-digit process code of the next request
+inline QString gstrProcessFlag;
+inline QString gstrProcessDesc;
+inline QString gstrBindTransType;
+inline bool gbCancelRewrite = false;
+inline QString gstrM2WBindFlag;     // XQ5.INI [KORU] M2WBind, first character
+inline qint16 giNumBinds = 0;       // XQ5.INI [KORU] NoofBind
+inline QString gstrWipChkMarker;    // column 3 of the WIP check after a policy copy
 
 }  // namespace koru

@@ -20,6 +20,7 @@ struct StoreError : std::runtime_error {
 struct StoreColumn {
     QString name;
     ColumnType type = ColumnType::Char;  // from the declared type where the column has one
+    int scale = -1;                      // decimals of numeric(p,s); -1 when not declared
 };
 
 struct StoreResult {

@@ -4,7 +4,11 @@
 
 namespace koru::procedures {
 
-void registerAllProcedures(koru::engine::Catalogue& /*catalogue*/) {
+void registerAllProcedures(koru::engine::Catalogue& catalogue) {
+    registerTextProcedures(catalogue);
+    registerShellProcedures(catalogue);
+    registerPolicyProcedures(catalogue);
+    registerLabelProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

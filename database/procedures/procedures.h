@@ -9,4 +9,10 @@ namespace koru::procedures {
 // Registers every stored procedure of every area; the engine calls it once.
 void registerAllProcedures(koru::engine::Catalogue& catalogue);
 
+// One registration per area (database/procedures/<area>.cpp).
+void registerTextProcedures(koru::engine::Catalogue& catalogue);
+void registerShellProcedures(koru::engine::Catalogue& catalogue);
+void registerPolicyProcedures(koru::engine::Catalogue& catalogue);
+void registerLabelProcedures(koru::engine::Catalogue& catalogue);
+
 }  // namespace koru::procedures

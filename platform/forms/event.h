@@ -2,6 +2,8 @@
 // Every screen event runs three steps: before-hook, core, after-hook. A hook or core that
 // returns false stops the chain. An error that escapes ends in the "Error Number " box.
 
+#include <QString>
+
 #include <functional>
 
 namespace koru::forms {

@@ -1,0 +1,137 @@
+// koru-admin: creates server directories and keeps their logins.
+
+#include "database/engine/server.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kUsage =
+    "usage: koru-admin init DIR [--database NAME] [--demo]\n"
+    "       koru-admin user add NAME --server DIR\n"
+    "       koru-admin user password NAME --server DIR\n"
+    "       koru-admin user suspend NAME --server DIR\n"
+    "Passwords are read from the terminal, or from the first line of standard input.\n";
+
+int usage(const QString& why = QString()) {
+    if (!why.isEmpty()) std::cerr << "koru-admin: " << why.toStdString() << "\n";
+    std::cerr << kUsage;
+    return 2;
+}
+
+int failed(const koru::engine::AdminResult& r) {
+    std::cerr << "koru-admin: " << r.error.toStdString() << "\n";
+    return 1;
+}
+
+// One line from the terminal with echo off.
+std::optional<std::string> askHidden(const char* prompt) {
+    std::cerr << prompt << std::flush;
+    termios old{};
+    const bool tty = tcgetattr(STDIN_FILENO, &old) == 0;
+    if (tty) {
+        termios quiet = old;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::string line;
+    const bool got = static_cast<bool>(std::getline(std::cin, line));
+    if (tty) tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
+    std::cerr << "\n";
+    if (!got) return std::nullopt;
+    return line;
+}
+
+// The new password: asked twice on a terminal, else the first line of standard input.
+std::optional<QString> readNewPassword(QString* why) {
+    std::string password;
+    if (isatty(STDIN_FILENO)) {
+        const auto first = askHidden("New password: ");
+        const auto second = first ? askHidden("Repeat the password: ") : std::nullopt;
+        if (!first || !second) { *why = QStringLiteral("no password given"); return std::nullopt; }
+        if (*first != *second) { *why = QStringLiteral("the passwords do not match"); return std::nullopt; }
+        password = *first;
+    } else {
+        if (!std::getline(std::cin, password)) { *why = QStringLiteral("no password on standard input"); return std::nullopt; }
+        if (!password.empty() && password.back() == '\r') password.pop_back();
+    }
+    if (password.empty()) { *why = QStringLiteral("the password must not be empty"); return std::nullopt; }
+    return QString::fromStdString(password);
+}
+
+int runInit(const QStringList& args) {
+    QString dir, database = QStringLiteral("KORU");
+    bool demo = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--demo")) demo = true;
+        else if (a == QLatin1String("--database")) {
+            if (++i >= args.size() || args[i].isEmpty()) return usage(QStringLiteral("--database needs a name"));
+            database = args[i];
+        } else if (a.startsWith(QLatin1String("--"))) return usage(QStringLiteral("unknown option %1").arg(a));
+        else if (dir.isEmpty()) dir = a;
+        else return usage(QStringLiteral("one directory only"));
+    }
+    if (dir.isEmpty()) return usage(QStringLiteral("init needs a directory"));
+    const auto r = koru::engine::initServer(dir, database, demo);
+    return r.ok ? 0 : failed(r);
+}
+
+int runUser(const QStringList& args) {
+    if (args.isEmpty()) return usage(QStringLiteral("user needs add, password or suspend"));
+    const QString action = args[0];
+    QString name, dir;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--server")) {
+            if (++i >= args.size() || args[i].isEmpty()) return usage(QStringLiteral("--server needs a directory"));
+            dir = args[i];
+        } else if (a.startsWith(QLatin1String("--"))) return usage(QStringLiteral("unknown option %1").arg(a));
+        else if (name.isEmpty()) name = a;
+        else return usage(QStringLiteral("one user name only"));
+    }
+    if (action != QLatin1String("add") && action != QLatin1String("password") &&
+        action != QLatin1String("suspend"))
+        return usage(QStringLiteral("unknown user command %1").arg(action));
+    if (name.isEmpty()) return usage(QStringLiteral("user %1 needs a user name").arg(action));
+    if (dir.isEmpty()) return usage(QStringLiteral("user %1 needs --server DIR").arg(action));
+
+    if (action == QLatin1String("suspend")) {
+        const auto r = koru::engine::suspendUser(dir, name);
+        return r.ok ? 0 : failed(r);
+    }
+    QString why;
+    const std::optional<QString> password = readNewPassword(&why);
+    if (!password) {
+        std::cerr << "koru-admin: " << why.toStdString() << "\n";
+        return 1;
+    }
+    const auto r = action == QLatin1String("add") ? koru::engine::addUser(dir, name, *password)
+                                                  : koru::engine::setPassword(dir, name, *password);
+    return r.ok ? 0 : failed(r);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    if (args.isEmpty()) return usage();
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("init")) return runInit(args);
+    if (command == QLatin1String("user")) return runUser(args);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    return usage(QStringLiteral("unknown command %1").arg(command));
+}

@@ -1,0 +1,111 @@
+// koru-screenshot SCREEN OUT.png
+// Builds one screen on a fresh demo server, shows it as its loading would (without waiting for
+// input) and writes what it shows to a PNG. Exits 2 for an unknown screen name.
+
+#include "app/screens.h"
+#include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "common/messages.h"
+#include "database/engine/server.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+using namespace koru;
+
+// The texts of one language into a record file, as the login's download leaves them.
+bool downloadTexts(const QString& procedure, const QString& path, int recordLength) {
+    const QString text = "exec " + procedure + " 'English', " + SQL_FormatValue(gstrRefGroupCd, 1);
+    QVector<QPair<qint32, QString>> rows;
+    if (SQL_Select(giDBConn, text) == 1) {
+        while (SqlNextRow(giDBConn) != dbclient::NO_MORE_ROWS)
+            rows.push_back({SqlData(giDBConn, 1).trimmed().toInt(), SqlData(giDBConn, 2)});
+    }
+    SQL_FlushResults(giDBConn);
+    return WriteRecordFile(path, recordLength, rows);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("koru");
+    QTextStream err(stderr);
+    if (argc != 3) {
+        err << "usage: koru-screenshot SCREEN OUT.png\n";
+        return 2;
+    }
+    const QString screenName = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+
+    registerAllScreens();
+    if (!forms::isScreenRegistered(screenName)) {
+        err << "unknown screen: " << screenName << "\nknown: "
+            << forms::registeredScreens().join(", ") << "\n";
+        return 2;
+    }
+
+    QTemporaryDir tmp;
+    const QString serverDir = tmp.filePath("server");
+    const QString winDir = tmp.filePath("windir");
+    QDir().mkpath(winDir);
+    qputenv("KORU_WINDIR", winDir.toLocal8Bit());
+    QDir::setCurrent(winDir);
+    const auto init = engine::initServer(serverDir, "KORU", true);
+    if (!init.ok) {
+        err << "cannot create the demo server: " << init.error << "\n";
+        return 1;
+    }
+
+    gstrAppTitle = "KORU";
+    gstrDBAppName = "KORU";
+    forms::setDefaultTitle(gstrAppTitle);
+    gstrMainServer = gstrServerName = "sqlite:" + serverDir;
+    gstrMainDatabase = gstrDatabase = "KORU";
+    gstrMainUser = gstrLoginID = gstrEnsureUserID = "DEMO";
+    gstrRefGroupCd = "CHN001";
+    gstrPolicyIssOffCd = "001";
+    InitDatabaseLibrary();
+    if (ConnectMainSession() != 1) {
+        err << "cannot open the demo session\n";
+        return 1;
+    }
+    gstrMsgFilename = QDir(winDir).filePath("tpmessg1.RND");
+    gstrLabelFilename = QDir(winDir).filePath("tplabel1.RND");
+    if (downloadTexts("cl_cr_get_all_messages", gstrMsgFilename, 260))
+        gobjMessage.RetrieveFromFile(gstrMsgFilename, 260);
+    if (downloadTexts("cl_cr_get_all_labels", gstrLabelFilename, 60))
+        gobjLabel.RetrieveFromFile(gstrLabelFilename, 60);
+
+    // Boxes a screen shows while loading are answered with their default button.
+    forms::ScriptedResponder boxes;
+    QWidget* screen = forms::createScreen(screenName);
+    if (!screen) {
+        err << "screen " << screenName << " could not be built\n";
+        return 1;
+    }
+    screen->show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const bool saved = screen->grab().save(out, "PNG");
+    delete screen;
+    SqlExit();
+    SqlWinExit();
+    if (!saved) {
+        err << "cannot write " << out << "\n";
+        return 1;
+    }
+    return 0;
+}

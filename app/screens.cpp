@@ -1,0 +1,8 @@
+#include "app/screens.h"
+
+namespace koru {
+
+void registerAllScreens() {
+}
+
+}  // namespace koru

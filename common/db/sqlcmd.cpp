@@ -1,0 +1,262 @@
+#include "common/db/sqlcmd.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "common/messages.h"
+#include "common/numtext.h"
+#include "common/trace.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/msgbox.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace koru {
+
+namespace {
+
+EndProgramSeam& endProgramSeam() {
+    static EndProgramSeam seam;
+    return seam;
+}
+
+// The upper-case executable name that every open passes as the application.
+QString applicationName() {
+    if (!gstrDBAppName.isEmpty()) return gstrDBAppName;
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
+}
+
+// A number as the runtime's Str() writes it: a blank before a non-negative number.
+QString signedNumberText(qint64 n) {
+    return n < 0 ? QString::number(n) : " " + QString::number(n);
+}
+
+// The number at the start of a text, read the way a numeric-text reading does it: leading
+// blanks skipped, stops at the first character that cannot continue the number; none gives 0.
+// Rounded half to even into 32 bits.
+qint32 leadingNumber(const QString& text) {
+    int i = 0;
+    while (i < text.size() && text.at(i) == u' ') ++i;
+    const int start = i;
+    auto digits = [&] {
+        while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128) ++i;
+    };
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
+    digits();
+    if (i < text.size() && text.at(i) == u'.') {
+        ++i;
+        digits();
+    }
+    if (i < text.size() && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        int j = i + 1;
+        if (j < text.size() && (text.at(j) == u'+' || text.at(j) == u'-')) ++j;
+        if (j < text.size() && text.at(j).isDigit()) {
+            i = j;
+            digits();
+        }
+    }
+    bool ok = false;
+    const double v = QStringView(text).mid(start, i - start).toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return 0;
+    const double r = std::nearbyint(v);
+    if (r >= 2147483647.0) return 2147483647;
+    if (r <= -2147483648.0) return -2147483647 - 1;
+    return qint32(r);
+}
+
+// Sets the tag of a control on a loaded top-level screen found by its name; nothing when the
+// screen is not loaded.
+void setScreenControlTag(const QString& form, const QString& control, const QString& tag) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != form) continue;
+        if (QObject* c = w->findChild<QObject*>(control)) forms::setTag(c, tag);
+    }
+}
+
+void errorBox(const QString& text) {
+    forms::MsgBox(text, forms::vbCritical | forms::vbOKOnly, gstrAppTitle);
+}
+
+}  // namespace
+
+void setEndProgramSeam(EndProgramSeam seam) { endProgramSeam() = std::move(seam); }
+
+void InitDatabaseLibrary() {
+    giDBConn = 0;
+    gstrDBLibVersion = SqlInit();
+}
+
+int ConnectMainSession() {
+    if (giDBConn != 0) {
+        // A connection already closed by the library counts as closed.
+        if (gcolSqlConnections.contains(QString::number(giDBConn))) SqlClose(giDBConn);
+        giDBConn = 0;
+    }
+    SqlSetLoginTime(giLoginTimeout);
+    giDBConn = SqlOpenConnection(gstrMainServer, gstrMainUser, gstrMainPassword, gstrEnsureUserID,
+                                 applicationName());
+    if (giDBConn == 0) return 0;
+    giSqlConn = giDBConn;
+    if (SqlUse(giDBConn, gstrMainDatabase) == 0) {
+        forms::MsgBox(GetMessageText(293), forms::vbCritical | forms::vbOKOnly, gstrAppTitle);
+        ShutdownAndEnd();
+        return 0;
+    }
+    gbMainSessionOpen = true;
+    SqlSetTime(0);
+    return 1;
+}
+
+int OpenAdditionalConnection(qint16& conn) {
+    SqlSetLoginTime(giLoginTimeout);
+    conn = SqlOpenConnection(gstrMainServer, gstrMainUser, gstrMainPassword, gstrEnsureUserID,
+                             applicationName());
+    if (conn == 0) return 0;
+    if (SqlUse(conn, gstrMainDatabase) != 0) return 1;
+    forms::MsgBox(GetMessageText(293), forms::vbCritical | forms::vbOKOnly, gstrDBAppName);
+    return 0;
+}
+
+int ExecuteSQLCommand(const QString& text, CommandTrace trace) {
+    TraceRoutine("ExecuteSQLCommand", 0);
+    int result = 0;
+    SQL_FlushResults(giDBConn);
+    if (SqlCancel(giDBConn) != 0) {
+        if (trace == CommandTrace::Write) WriteTraceLine(text);
+        if (SqlCmd(giDBConn, text) != 0) {
+            // A 1205 left over from a command sent elsewhere must not resend this one.
+            gstrDeadlockFlag = "N";
+            int rc = SqlExec(giDBConn);
+            int resends = 0;
+            while (gstrDeadlockFlag == "Y") {
+                if (resends == kMaxDeadlockResends) {
+                    // Give up rather than resend for ever; the caller sees a failure.
+                    rc = 0;
+                    forms::MsgBox("The database chose this command as a deadlock victim " +
+                                      QString::number(kMaxDeadlockResends + 1) +
+                                      " times in a row. It was not carried out; please try again.",
+                                  forms::vbCritical | forms::vbOKOnly, gstrAppTitle);
+                    break;
+                }
+                gstrDeadlockFlag = "N";
+                ++resends;
+                SQL_FlushResults(giDBConn);
+                if (SqlCancel(giDBConn) != 0 && SqlCmd(giDBConn, text) != 0) rc = SqlExec(giDBConn);
+            }
+            result = rc != 0 ? 1 : 0;
+        }
+    }
+    TraceRoutine("ExecuteSQLCommand", 1);
+    return result;
+}
+
+bool SQLTransaction(qint16 mode) {
+    const char* text = mode == 1 ? "commit transaction"
+                       : mode == 2 ? "rollback transaction"
+                                   : "begin transaction";
+    if (ExecuteSQLCommand(text) != 1) return false;
+    if (SqlResults(giDBConn) == 1) {
+        while (SqlNextRow(giDBConn) != dbclient::NO_MORE_ROWS) {
+        }
+    }
+    return true;
+}
+
+void ShutdownAndEnd() {
+    SqlExit();
+    SqlWinExit();
+    if (endProgramSeam()) {
+        endProgramSeam()();
+        return;
+    }
+    std::exit(0);
+}
+
+void HandleSqlError(qint16 code, const QString& text) {
+    switch (code) {
+        case 10001:
+        case 10005:
+            forms::MsgBox(GetMessageText(620) + text + GetMessageText(1481), forms::vbOKOnly);
+            ShutdownAndEnd();
+            return;
+        case 10007:
+        case 10013:
+            return;
+        case 20014:
+            setScreenControlTag("frmLogin", "panMessage1", "1");
+            forms::MsgBox(GetMessageText(1546), forms::vbOKOnly);
+            return;
+        default:
+            forms::MsgBox(GetMessageText(620) + signedNumberText(code) + " " + text, forms::vbOKOnly);
+            glLastSqlMessageNo = code;
+            return;
+    }
+}
+
+void HandleSqlMessage(qint32 n, const QString& text) {
+    glLastSqlMessageNo = n;
+    const QString plain = signedNumberText(n) + ": " + RTrimBlanks(text);
+
+    if (n == 1205) {
+        gstrDeadlockFlag = "Y";
+        return;
+    }
+    if (n == 241 || n == 242) {
+        forms::MsgBox(GetMessageText(46), forms::vbInformation | forms::vbOKOnly, gstrAppTitle);
+        return;
+    }
+    if (n == 4002 || n == 5701 || n == 5703) return;
+    if (n < 20000) {
+        errorBox(GetMessageText(57) + plain);
+        return;
+    }
+    if (n == 20000 || n == 100000) return;
+    if (n == 20999) {
+        setScreenControlTag("frmGetPolNo", "txtPolicyNo", "0");
+        // The server's words from "Policy ..." on; without one, all of them.
+        const qsizetype p = text.indexOf(u'P');
+        const QString refused = p >= 0 ? text.mid(p) : RTrimBlanks(text);
+        const QString box = refused + "\r\n" + " Please, insert a new Policy Number";
+        setScreenControlTag("frmGetPolNo", "txtPolicyNo", "1");
+        errorBox(box);
+        return;
+    }
+    if (n == 999999 || (n >= 130000 && n <= 139999)) {
+        errorBox(GetMessageText(57) + plain);
+        return;
+    }
+    if (n == 100775 || n == 101035 || n == 101036) return;
+    if (n > 100000) {
+        errorBox(GetMessageText(n - 100000));
+        return;
+    }
+
+    // Business messages raised by the procedures: a four-digit message number, then details.
+    const qint32 m = leadingNumber(text);
+    const QString detail = TrimBlanks(text.mid(4));
+    const QString head = signedNumberText(n) + ": ";
+    switch (m) {
+        case 2117:
+            errorBox(head + GetMessageText(2117) + " " + detail + GetMessageText(2118));
+            return;
+        case 2094:
+        case 2120:
+        case 2124:
+        case 2126:
+        case 2127:
+        case 2134:
+            errorBox(head + GetMessageText(m) + " " + detail);
+            return;
+        default:
+            errorBox(m > 0 ? head + GetMessageText(m) : plain);
+            return;
+    }
+}
+
+}  // namespace koru

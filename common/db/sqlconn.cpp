@@ -1,0 +1,172 @@
+#include "common/db/sqlconn.h"
+
+#include "common/db/copyform_events.h"
+#include "common/db/riconnect.h"
+#include "common/messages.h"
+#include "common/numtext.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/runtime_error.h"
+
+namespace koru {
+
+// Heap objects that are never destroyed: the program may end from inside a call of the control
+// (std::exit), and connections must not be torn down after the engine's own statics.
+dbclient::Control& gVbsqlControl = *new dbclient::Control;
+QHash<QString, SqlConnection>& gcolSqlConnections = *new QHash<QString, SqlConnection>;
+SqlConnection gobjSpareSqlConnection;
+
+namespace {
+
+// The object of an open connection; the caller's copy keeps it alive for the whole call even
+// when an event handler closes everything meanwhile.
+SqlConnection lookup(qint16 conn) {
+    const auto it = gcolSqlConnections.constFind(QString::number(conn));
+    if (it == gcolSqlConnections.constEnd() || !*it)
+        throw RuntimeError(3420, "Object invalid or no longer set: connection " +
+                                     QString::number(conn) + " is not open");
+    return *it;
+}
+
+}  // namespace
+
+QString SqlInit() {
+    gVbsqlControl.onError([](int code, const QString& text) {
+        frmCopyForm_vbsqlControl_Error_Core(qint16(code), text);
+    });
+    gVbsqlControl.onMessage([](qint32 number, const QString& text) {
+        frmCopyForm_vbsqlControl_Message_Core(number, text);
+    });
+    gVbsqlControl.OCXInit(2);
+    return gVbsqlControl.SqlInit(1);
+}
+
+int SqlSetLoginTime(qint16 seconds) {
+    gVbsqlControl.SqlLoginTime = seconds;
+    return 1;
+}
+
+int SqlSetTime(qint16 seconds) {
+    gVbsqlControl.SqlTime = seconds;
+    return 1;
+}
+
+qint16 SqlOpenConnection(const QString& server, const QString& user, const QString& password,
+                         const QString& workstation, const QString& application) {
+    gVbsqlControl.USERID = user;
+    gVbsqlControl.Password = password;
+    SqlConnection conn = gVbsqlControl.SqlOpenConnection(server, workstation, application);
+    SetRIConnectObjects(server, conn);
+    if (!gobjSpareSqlConnection)
+        gobjSpareSqlConnection = gVbsqlControl.SqlOpenConnection(server, workstation, application);
+    if (!conn) return 0;
+    if (glSqlConnCounter >= 32767) {
+        conn->SqlClose();
+        throw RuntimeError(6, "Overflow: no connection number left");
+    }
+    ++glSqlConnCounter;
+    gcolSqlConnections.insert(QString::number(glSqlConnCounter), conn);
+    return qint16(glSqlConnCounter);
+}
+
+void SqlExit() {
+    gVbsqlControl.SqlExit();
+    // Everything is closed now; numbers stay used, so a later open still counts on.
+    gcolSqlConnections.clear();
+    gobjSpareSqlConnection.reset();
+}
+
+int SqlWinExit() {
+    gVbsqlControl.SqlWinExit();
+    return 0;
+}
+
+int SqlUse(qint16 conn, const QString& database) {
+    SqlConnection c = lookup(conn);
+    c->setSqlUse(database);
+    return c->RetCode();
+}
+
+int SqlCmd(qint16 conn, const QString& text) {
+    SqlConnection c = lookup(conn);
+    c->setSqlCmd(text);
+    return c->RetCode();
+}
+
+int SqlExec(qint16 conn) {
+    SqlConnection c = lookup(conn);
+    return c->SqlExec();
+}
+
+int SqlResults(qint16 conn) {
+    SqlConnection c = lookup(conn);
+    return c->SqlResults();
+}
+
+int SqlNextRow(qint16 conn) {
+    SqlConnection c = lookup(conn);
+    return c->SqlNextRow();
+}
+
+QString SqlData(qint16 conn, qint16 column) {
+    SqlConnection c = lookup(conn);
+    const QString value = c->SqlData(column);
+    // Only blanks count around the marker: "Null" and "NULLx" are data.
+    if (TrimBlanks(value) == u"NULL") return QString();
+    return value;
+}
+
+int SqlNumCols(qint16 conn) { return lookup(conn)->SqlNumCols(); }
+
+qint16 SqlRetStatus(qint16 conn) { return qint16(lookup(conn)->SqlRetStatus()); }
+
+int SqlRows(qint16 conn) {
+    return lookup(conn)->SqlRows();
+}
+
+int SqlOk(qint16 conn) {
+    return lookup(conn)->SqlOk();
+}
+
+int SqlCancel(qint16 conn) {
+    return lookup(conn)->SqlCancel();
+}
+
+void SqlFreeBuf(qint16 conn) { lookup(conn)->SqlFreeBuf(); }
+
+int SqlClose(qint16 conn) {
+    SqlConnection c = lookup(conn);
+    gcolSqlConnections.remove(QString::number(conn));
+    c->SqlClose();
+    return 0;
+}
+
+QByteArray SqlTxPtr(qint16 conn, qint16 column) { return lookup(conn)->SqlTxPtr(column); }
+
+QByteArray SqlTxTimeStamp(qint16 conn, qint16 column) {
+    return lookup(conn)->SqlTxTimeStamp(column);
+}
+
+int SqlWriteText(qint16 conn, const QString& objectName, const QByteArray& textPointer,
+                 qint16 pointerLength, const QByteArray& timestamp, qint16 logFlag,
+                 qint32 totalSize, const QByteArray& text) {
+    return lookup(conn)->SqlWriteText(objectName, textPointer, pointerLength, timestamp, logFlag,
+                                      totalSize, text);
+}
+
+int SqlMoreText(qint16 conn, qint32 size, const QByteArray& text) {
+    return lookup(conn)->SqlMoreText(size, text);
+}
+
+void SqlNotSupported(qint16 conn) {
+    Q_UNUSED(conn);
+    forms::MsgBox(GetMessageText(1599), forms::vbOKOnly, "VBSQLINT");
+}
+
+QString SqlNotSupportedData(qint16 conn, qint32 row, qint16 column) {
+    Q_UNUSED(row);
+    Q_UNUSED(column);
+    SqlNotSupported(conn);
+    return QString();
+}
+
+}  // namespace koru

@@ -1,0 +1,20 @@
+#pragma once
+// Number texts typed in the workstation's locale, turned into the fixed form that command texts
+// use (point as the decimal mark, comma as the thousands mark).
+
+#include <QString>
+
+namespace koru {
+
+// The text in fixed form, using gstrDecimalSep and gstrThousandSep. A number (not a text) is
+// already in fixed form and is returned as its invariant text.
+QString NormalizeNumberText(const QString& value);
+QString NormalizeNumberText(double value);
+// Removes every "," and "$"; the argument is changed the same way and also returned.
+QString StripCommasAndDollars(QString& text);
+
+// The runtime's Trim and RTrim: only blanks count, not tabs or line ends.
+QString TrimBlanks(const QString& text);
+QString RTrimBlanks(const QString& text);
+
+}  // namespace koru

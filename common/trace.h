@@ -1,0 +1,17 @@
+#pragma once
+// The SQL trace (TRACE.DAT, switched on from the DBA screen) and the error-handler switch
+// ([Debug] DisableOnError of XQ5.INI). Both are read at the moment of use.
+
+#include <QString>
+
+namespace koru {
+
+// Writes the Enter / Exit line of a traced routine: mode 0 entry, 1 exit, other values " [???]".
+void TraceRoutine(const QString& traceName, qint16 mode);
+// Appends one dated line to the trace file while tracing is on. Never fails its caller: a file
+// that cannot be written is reported once and skipped.
+void WriteTraceLine(const QString& text);
+// True when a routine with an error trap must install its handler.
+bool ErrorHandlingEnabled();
+
+}  // namespace koru

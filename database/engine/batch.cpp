@@ -1,0 +1,789 @@
+#include "database/engine/batch.h"
+
+#include "database/engine/wire.h"
+
+#include <QSet>
+
+namespace koru::engine::batch {
+
+namespace {
+
+using K = Token::Kind;
+
+bool isWord(const Token& t, const char* w) {
+    return t.kind == K::Word && t.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+}
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+struct Lexed {
+    bool ok = true;
+    QString near;
+    QVector<Token> tokens;
+};
+
+Lexed tokenize(const QString& s) {
+    Lexed out;
+    const int n = int(s.size());
+    int i = 0;
+    auto failAt = [&](const QString& near) {
+        out.ok = false;
+        out.near = near;
+        return out;
+    };
+    while (i < n) {
+        const QChar c = s[i];
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        Token t;
+        t.pos = i;
+        if ((c == QLatin1Char('-') && i + 1 < n && s[i + 1] == QLatin1Char('-')) ||
+            (c == QLatin1Char('/') && i + 1 < n && s[i + 1] == QLatin1Char('*'))) {
+            // Comments are refused: they are how a pasted text cuts off the rest of a statement.
+            return failAt(s.mid(i, 2));
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            QString text;
+            int j = i + 1;
+            bool closed = false;
+            while (j < n) {
+                if (s[j] == c) {
+                    if (j + 1 < n && s[j + 1] == c) {
+                        text += c;
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    break;
+                }
+                text += s[j++];
+            }
+            if (!closed) return failAt(s.mid(i, 20));
+            t.kind = K::String;
+            t.text = text;
+            i = j + 1;
+        } else if (c == QLatin1Char('[')) {
+            const int j = int(s.indexOf(QLatin1Char(']'), i + 1));
+            if (j < 0) return failAt(s.mid(i, 20));
+            t.kind = K::QuotedName;
+            t.text = s.mid(i + 1, j - i - 1);
+            for (QChar ch : t.text)
+                if (!isWordChar(ch) && ch != QLatin1Char(' ')) return failAt(s.mid(i, j - i + 1));
+            if (t.text.trimmed().isEmpty()) return failAt(s.mid(i, j - i + 1));
+            i = j + 1;
+        } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && s[i + 1].isDigit())) {
+            int j = i;
+            while (j < n && s[j].isDigit()) ++j;
+            if (j < n && s[j] == QLatin1Char('.')) {
+                ++j;
+                while (j < n && s[j].isDigit()) ++j;
+            }
+            if (j < n && (s[j] == QLatin1Char('e') || s[j] == QLatin1Char('E'))) {
+                int k = j + 1;
+                if (k < n && (s[k] == QLatin1Char('+') || s[k] == QLatin1Char('-'))) ++k;
+                if (k < n && s[k].isDigit()) {
+                    while (k < n && s[k].isDigit()) ++k;
+                    j = k;
+                }
+            }
+            if (j < n && (isWordChar(s[j]) || s[j] == QLatin1Char('.'))) return failAt(s.mid(i, j - i + 1));
+            t.kind = K::Number;
+            t.text = s.mid(i, j - i);
+            i = j;
+        } else if (c.isLetter() || c == QLatin1Char('_')) {
+            int j = i;
+            while (j < n && isWordChar(s[j])) ++j;
+            t.kind = K::Word;
+            t.text = s.mid(i, j - i);
+            i = j;
+        } else {
+            static const QStringList ops = {QStringLiteral("<>"), QStringLiteral("!="),
+                                            QStringLiteral("<="), QStringLiteral(">="),
+                                            QStringLiteral("="),  QStringLiteral("<"),
+                                            QStringLiteral(">"),  QStringLiteral("+"),
+                                            QStringLiteral("-"),  QStringLiteral("*"),
+                                            QStringLiteral("/"),  QStringLiteral("%")};
+            bool matched = false;
+            for (const QString& op : ops) {
+                if (QStringView(s).mid(i).startsWith(op)) {
+                    t.kind = K::Op;
+                    t.text = op;
+                    i += int(op.size());
+                    matched = true;
+                    break;
+                }
+            }
+            if (!matched) {
+                switch (c.unicode()) {
+                    case '(': t.kind = K::LParen; break;
+                    case ')': t.kind = K::RParen; break;
+                    case ',': t.kind = K::Comma; break;
+                    case '.': t.kind = K::Dot; break;
+                    case ';': t.kind = K::Semicolon; break;
+                    default: return failAt(QString(c));
+                }
+                t.text = QString(c);
+                ++i;
+            }
+        }
+        out.tokens.push_back(t);
+    }
+    return out;
+}
+
+const QSet<QString>& statementWords() {
+    static const QSet<QString> words = {
+        QStringLiteral("exec"),   QStringLiteral("execute"), QStringLiteral("begin"),
+        QStringLiteral("commit"), QStringLiteral("rollback"), QStringLiteral("select"),
+        QStringLiteral("insert"), QStringLiteral("update"),  QStringLiteral("delete"),
+        QStringLiteral("set"),    QStringLiteral("use")};
+    return words;
+}
+
+bool startsStatement(const Token& t) {
+    return t.kind == K::Word && statementWords().contains(t.text.toLower());
+}
+
+QString nearText(const QVector<Token>& toks, int i) {
+    if (i >= toks.size()) return toks.isEmpty() ? QString() : toks.back().text;
+    return toks[i].text;
+}
+
+// A select or set that continues the statement being collected instead of starting one.
+bool continues(const QVector<Token>& cur, const Token& t) {
+    if (cur.isEmpty()) return false;
+    const Token& prev = cur.back();
+    if (isWord(t, "select")) {
+        if (isWord(prev, "union") || isWord(prev, "all") || isWord(prev, "except") ||
+            isWord(prev, "intersect"))
+            return true;
+        if (isWord(cur.front(), "insert")) {
+            for (const Token& x : cur)
+                if (isWord(x, "values") || isWord(x, "select")) return false;
+            return true;
+        }
+    }
+    if (isWord(t, "set") && isWord(cur.front(), "update")) {
+        for (const Token& x : cur)
+            if (isWord(x, "set")) return false;
+        return true;
+    }
+    return false;
+}
+
+bool parseProcCall(const QVector<Token>& toks, int i, Statement& st, QString* near) {
+    // Name, with an owner or database prefix that is ignored: dbo.p, db..p, db.dbo.p.
+    if (i >= toks.size() || (toks[i].kind != K::Word && toks[i].kind != K::QuotedName)) {
+        *near = nearText(toks, i);
+        return false;
+    }
+    st.procedure = toks[i++].text;
+    int dots = 0;
+    while (i < toks.size() && toks[i].kind == K::Dot) {
+        ++i;
+        if (++dots > 2) {
+            *near = QStringLiteral(".");
+            return false;
+        }
+        if (i < toks.size() && toks[i].kind == K::Dot) continue;
+        if (i >= toks.size() || (toks[i].kind != K::Word && toks[i].kind != K::QuotedName)) {
+            *near = nearText(toks, i);
+            return false;
+        }
+        st.procedure = toks[i++].text;
+    }
+    if (i >= toks.size()) return true;
+    while (true) {
+        if (i >= toks.size()) {
+            *near = nearText(toks, i);
+            return false;
+        }
+        const Token& t = toks[i];
+        Value v;
+        if (t.kind == K::String) {
+            v.kind = Value::Kind::Text;
+            v.text = t.text;
+            ++i;
+        } else if (t.kind == K::Number) {
+            v.kind = Value::Kind::Number;
+            v.text = t.text;
+            ++i;
+        } else if (t.kind == K::Op && (t.text == QLatin1String("-") || t.text == QLatin1String("+")) &&
+                   i + 1 < toks.size() && toks[i + 1].kind == K::Number) {
+            v.kind = Value::Kind::Number;
+            v.text = (t.text == QLatin1String("-") ? QStringLiteral("-") : QString()) + toks[i + 1].text;
+            i += 2;
+        } else if (isWord(t, "null")) {
+            ++i;
+        } else {
+            *near = t.text;
+            return false;
+        }
+        st.args.push_back(v);
+        if (i >= toks.size()) return true;
+        if (toks[i].kind != K::Comma) {
+            *near = toks[i].text;
+            return false;
+        }
+        ++i;
+    }
+}
+
+bool classify(Statement& st, bool bare, QString* near) {
+    const QVector<Token>& t = st.tokens;
+    if (bare) {
+        st.kind = StmtKind::Exec;
+        return parseProcCall(t, 0, st, near);
+    }
+    const QString w = t[0].text.toLower();
+    int depth = 0;
+    for (const Token& x : t) {
+        if (x.kind == K::LParen) ++depth;
+        if (x.kind == K::RParen && --depth < 0) {
+            *near = x.text;
+            return false;
+        }
+    }
+    if (depth != 0) {
+        *near = t.back().text;
+        return false;
+    }
+    if (w == QLatin1String("exec") || w == QLatin1String("execute")) {
+        st.kind = StmtKind::Exec;
+        return parseProcCall(t, 1, st, near);
+    }
+    if (w == QLatin1String("begin") || w == QLatin1String("commit") || w == QLatin1String("rollback")) {
+        st.kind = w == QLatin1String("begin")    ? StmtKind::Begin
+                  : w == QLatin1String("commit") ? StmtKind::Commit
+                                                 : StmtKind::Rollback;
+        int i = 1;
+        const bool hasTran = i < t.size() && (isWord(t[i], "tran") || isWord(t[i], "transaction") ||
+                                              (st.kind != StmtKind::Begin && isWord(t[i], "work")));
+        if (hasTran) ++i;
+        if (st.kind == StmtKind::Begin && !hasTran) {
+            *near = t[0].text;
+            return false;
+        }
+        if (hasTran && i < t.size() && t[i].kind == K::Word) ++i;  // transaction name
+        if (i < t.size()) {
+            *near = t[i].text;
+            return false;
+        }
+        return true;
+    }
+    if (w == QLatin1String("select")) st.kind = StmtKind::Select;
+    else if (w == QLatin1String("insert")) st.kind = StmtKind::Insert;
+    else if (w == QLatin1String("update")) st.kind = StmtKind::Update;
+    else if (w == QLatin1String("delete")) st.kind = StmtKind::Delete;
+    if (w == QLatin1String("select") || w == QLatin1String("insert") || w == QLatin1String("update") ||
+        w == QLatin1String("delete")) {
+        if (t.size() < 2) {
+            *near = t[0].text;
+            return false;
+        }
+        return true;
+    }
+    if (w == QLatin1String("set")) {
+        st.kind = StmtKind::Set;
+        if (t.size() < 2 || t[1].kind != K::Word) {
+            *near = nearText(t, 1);
+            return false;
+        }
+        st.option = t[1].text.toLower();
+        if (t.size() > 2) st.optionValue = t[2].text.toLower();
+        if (st.option == QLatin1String("dateformat")) {
+            if (t.size() != 3 || (st.optionValue != QLatin1String("dmy") &&
+                                  st.optionValue != QLatin1String("mdy") &&
+                                  st.optionValue != QLatin1String("ymd"))) {
+                *near = nearText(t, 2);
+                return false;
+            }
+        }
+        return true;
+    }
+    if (w == QLatin1String("use")) {
+        st.kind = StmtKind::Use;
+        if (t.size() != 2 || (t[1].kind != K::Word && t[1].kind != K::QuotedName)) {
+            *near = nearText(t, t.size() > 2 ? 2 : 1);
+            return false;
+        }
+        st.option = t[1].text;
+        return true;
+    }
+    *near = t[0].text;
+    return false;
+}
+
+}  // namespace
+
+QString syntaxErrorText(const QString& near) {
+    return QStringLiteral("Incorrect syntax near '%1'.").arg(near);
+}
+
+Parsed parseBatch(const QString& text) {
+    Parsed out;
+    const Lexed lx = tokenize(text);
+    if (!lx.ok) {
+        out.ok = false;
+        out.near = lx.near;
+        return out;
+    }
+    QVector<QVector<Token>> groups;
+    QVector<Token> cur;
+    int depth = 0;
+    for (const Token& t : lx.tokens) {
+        if (t.kind == K::LParen) ++depth;
+        if (t.kind == K::RParen) --depth;
+        if (t.kind == K::Semicolon && depth <= 0) {
+            if (!cur.isEmpty()) groups.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        if (depth <= 0 && startsStatement(t) && !cur.isEmpty() && !continues(cur, t)) {
+            groups.push_back(cur);
+            cur.clear();
+        }
+        cur.push_back(t);
+    }
+    if (!cur.isEmpty()) groups.push_back(cur);
+
+    for (int g = 0; g < groups.size(); ++g) {
+        Statement st;
+        st.tokens = groups[g];
+        const bool bare = g == 0 && !startsStatement(st.tokens[0]);
+        QString near;
+        if (!classify(st, bare, &near)) {
+            out.ok = false;
+            out.near = near;
+            out.statements.clear();
+            return out;
+        }
+        out.statements.push_back(std::move(st));
+    }
+    return out;
+}
+
+// ---- plain statements ----------------------------------------------------------------------
+
+namespace {
+
+struct Item {
+    Token tok;
+    QStringList parts;  // a name: its dotted parts ("t", "col"); empty otherwise
+    bool isName() const { return !parts.isEmpty(); }
+    QString last() const { return parts.isEmpty() ? QString() : parts.back().toLower(); }
+};
+
+bool isComparison(const Item& it) {
+    static const QSet<QString> ops = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("!="),
+                                      QStringLiteral("<"),  QStringLiteral(">"),  QStringLiteral("<="),
+                                      QStringLiteral(">=")};
+    return it.tok.kind == K::Op && ops.contains(it.tok.text);
+}
+
+bool isLiteral(const Item& it) { return it.tok.kind == K::String || it.tok.kind == K::Number; }
+
+bool itemIs(const Item& it, const char* w) { return !it.isName() && isWord(it.tok, w); }
+
+const QSet<QString>& sqlKeywords() {
+    static const QSet<QString> k = {
+        QStringLiteral("select"), QStringLiteral("from"),    QStringLiteral("where"),
+        QStringLiteral("and"),    QStringLiteral("or"),      QStringLiteral("not"),
+        QStringLiteral("order"),  QStringLiteral("by"),      QStringLiteral("group"),
+        QStringLiteral("having"), QStringLiteral("insert"),  QStringLiteral("into"),
+        QStringLiteral("values"), QStringLiteral("update"),  QStringLiteral("set"),
+        QStringLiteral("delete"), QStringLiteral("null"),    QStringLiteral("is"),
+        QStringLiteral("in"),     QStringLiteral("like"),    QStringLiteral("between"),
+        QStringLiteral("join"),   QStringLiteral("inner"),   QStringLiteral("left"),
+        QStringLiteral("right"),  QStringLiteral("outer"),   QStringLiteral("on"),
+        QStringLiteral("as"),     QStringLiteral("distinct"), QStringLiteral("all"),
+        QStringLiteral("union"),  QStringLiteral("asc"),     QStringLiteral("desc"),
+        QStringLiteral("exists"), QStringLiteral("case"),    QStringLiteral("when"),
+        QStringLiteral("then"),   QStringLiteral("else"),    QStringLiteral("end"),
+        QStringLiteral("cross"),  QStringLiteral("except"),  QStringLiteral("intersect"),
+        QStringLiteral("escape"), QStringLiteral("any"),     QStringLiteral("some")};
+    return k;
+}
+
+// Merges dotted names into one item and drops owner prefixes (dbo.t, db..t, db.dbo.t).
+QVector<Item> items(const QVector<Token>& toks, QString* near) {
+    QVector<Item> out;
+    for (int i = 0; i < toks.size(); ++i) {
+        const Token& t = toks[i];
+        const bool nameStart = (t.kind == K::Word && !sqlKeywords().contains(t.text.toLower())) ||
+                               t.kind == K::QuotedName;
+        if (!nameStart) {
+            if (t.kind == K::Dot) {
+                *near = t.text;
+                return {};
+            }
+            out.push_back(Item{t, {}});
+            continue;
+        }
+        Item it{t, {t.text}};
+        while (i + 1 < toks.size() && toks[i + 1].kind == K::Dot) {
+            ++i;
+            if (i + 1 < toks.size() && toks[i + 1].kind == K::Dot) {
+                it.parts << QString();
+                continue;
+            }
+            if (i + 1 < toks.size() && (toks[i + 1].kind == K::Word || toks[i + 1].kind == K::QuotedName ||
+                                        (toks[i + 1].kind == K::Op && toks[i + 1].text == QLatin1String("*")))) {
+                it.parts << toks[++i].text;
+                continue;
+            }
+            *near = QStringLiteral(".");
+            return {};
+        }
+        if (it.parts.size() > 3) {
+            *near = it.parts.join(QLatin1Char('.'));
+            return {};
+        }
+        if (it.parts.size() == 3 ||
+            (it.parts.size() == 2 && it.parts[0].compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0))
+            it.parts = QStringList{it.parts.back()};
+        for (const QString& p : it.parts)
+            if (p.isEmpty()) {
+                *near = QStringLiteral(".");
+                return {};
+            }
+        out.push_back(it);
+    }
+    return out;
+}
+
+QString quoteName(const QString& part) {
+    if (part == QLatin1String("*")) return part;
+    bool plain = !part.isEmpty() && (part[0].isLetter() || part[0] == QLatin1Char('_'));
+    for (QChar c : part) plain = plain && isWordChar(c);
+    if (plain) return part;
+    return QLatin1Char('"') + QString(part).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+class Builder {
+public:
+    Builder(QVector<Item> its, const ColumnsOf& columnsOf, DateOrder order, StmtKind kind)
+        : it_(std::move(its)), columnsOf_(columnsOf), order_(order), kind_(kind) {}
+
+    Translated run();
+
+private:
+    int matching(int open) const;
+    void collectTables();
+    void markInsertDates();
+    bool dateContext(int k) const;
+    bool emit(int b, int e);
+    bool emitConvert(int nameIdx, int close);
+    bool literal(int k, bool asDate);
+    bool fail(int number, const QString& text) {
+        tr_.ok = false;
+        tr_.errorNumber = number;
+        tr_.errorText = text;
+        return false;
+    }
+    bool syntax(const QString& near) { return fail(102, syntaxErrorText(near)); }
+    void out(const QString& s) { chunks_ << s; }
+
+    QVector<Item> it_;
+    const ColumnsOf& columnsOf_;
+    DateOrder order_;
+    StmtKind kind_;
+    Translated tr_;
+    QStringList chunks_;
+    QStringList tables_;
+    QSet<QString> dateCols_;
+    QSet<int> dateLiterals_;
+    bool orderBy_ = false;
+    int fromChunk_ = -1;
+};
+
+int Builder::matching(int open) const {
+    int depth = 0;
+    for (int i = open; i < it_.size(); ++i) {
+        if (it_[i].tok.kind == K::LParen) ++depth;
+        if (it_[i].tok.kind == K::RParen && --depth == 0) return i;
+    }
+    return -1;
+}
+
+void Builder::collectTables() {
+    for (int i = 0; i + 1 < it_.size(); ++i) {
+        if (itemIs(it_[i], "from") || itemIs(it_[i], "join") || itemIs(it_[i], "into") ||
+            (i == 0 && (kind_ == StmtKind::Update || kind_ == StmtKind::Insert || kind_ == StmtKind::Delete))) {
+            int j = i + 1;
+            while (j < it_.size() && it_[j].isName()) {
+                tables_ << it_[j].last();
+                // "from a x, b y": skip an alias, go on after a comma
+                int k = j + 1;
+                if (k < it_.size() && itemIs(it_[k], "as")) ++k;
+                if (k < it_.size() && it_[k].isName()) ++k;
+                if (k < it_.size() && it_[k].tok.kind == K::Comma && itemIs(it_[i], "from")) j = k + 1;
+                else break;
+            }
+        }
+    }
+    tables_.removeDuplicates();
+    for (const QString& t : tables_)
+        for (const StoreColumn& c : columnsOf_(t))
+            if (c.type == ColumnType::DateTime) dateCols_.insert(c.name.toLower());
+}
+
+void Builder::markInsertDates() {
+    if (kind_ != StmtKind::Insert) return;
+    int i = 1;
+    if (i < it_.size() && itemIs(it_[i], "into")) ++i;
+    if (i >= it_.size() || !it_[i].isName()) return;
+    const QVector<StoreColumn> cols = columnsOf_(it_[i].last());
+    ++i;
+    QStringList names;
+    if (i < it_.size() && it_[i].tok.kind == K::LParen) {
+        const int close = matching(i);
+        if (close < 0) return;
+        for (int j = i + 1; j < close; ++j)
+            if (it_[j].isName()) names << it_[j].last();
+        i = close + 1;
+    } else {
+        for (const StoreColumn& c : cols) names << c.name.toLower();
+    }
+    QSet<QString> dates;
+    for (const StoreColumn& c : cols)
+        if (c.type == ColumnType::DateTime) dates.insert(c.name.toLower());
+    if (i >= it_.size() || !itemIs(it_[i], "values")) return;
+    ++i;
+    if (i >= it_.size() || it_[i].tok.kind != K::LParen) return;
+    const int close = matching(i);
+    int pos = 0, start = i + 1;
+    for (int j = i + 1; j <= close; ++j) {
+        if (it_[j].tok.kind == K::LParen) {
+            j = matching(j);
+            continue;
+        }
+        if (it_[j].tok.kind == K::Comma || j == close) {
+            if (j - start == 1 && isLiteral(it_[start]) && pos < names.size() && dates.contains(names[pos]))
+                dateLiterals_.insert(start);
+            ++pos;
+            start = j + 1;
+        }
+    }
+}
+
+bool Builder::dateContext(int k) const {
+    if (dateLiterals_.contains(k)) return true;
+    auto dateCol = [&](int i) { return i >= 0 && i < it_.size() && it_[i].isName() && dateCols_.contains(it_[i].last()); };
+    if (k >= 2 && isComparison(it_[k - 1]) && dateCol(k - 2)) return true;
+    if (k + 2 < it_.size() && isComparison(it_[k + 1]) && dateCol(k + 2)) return true;
+    if (k >= 2 && itemIs(it_[k - 1], "between") && dateCol(k - 2)) return true;
+    if (k >= 4 && itemIs(it_[k - 1], "and") && isLiteral(it_[k - 2]) && itemIs(it_[k - 3], "between") &&
+        dateCol(k - 4))
+        return true;
+    // col in ('a', 'b')
+    int j = k - 1;
+    while (j >= 0 && (isLiteral(it_[j]) || it_[j].tok.kind == K::Comma)) --j;
+    if (j >= 2 && it_[j].tok.kind == K::LParen && itemIs(it_[j - 1], "in") && dateCol(j - 2)) return true;
+    return false;
+}
+
+bool Builder::literal(int k, bool asDate) {
+    const Token& t = it_[k].tok;
+    if (t.kind == K::String) {
+        if (asDate) {
+            if (t.text.trimmed().isEmpty()) {
+                tr_.params << isoText(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+            } else {
+                const auto dt = parseDateText(t.text, order_);
+                if (!dt) return fail(241, QStringLiteral("Syntax error converting datetime from character string."));
+                tr_.params << isoText(*dt);
+            }
+        } else {
+            tr_.params << t.text;
+        }
+        out(QStringLiteral("?"));
+        return true;
+    }
+    if (orderBy_) {
+        out(t.text);  // a column position; the tokeniser let only digits through
+        return true;
+    }
+    bool ok = false;
+    const qlonglong n = t.text.toLongLong(&ok);
+    if (ok) tr_.params << n;
+    else tr_.params << t.text.toDouble();
+    out(QStringLiteral("?"));
+    return true;
+}
+
+bool Builder::emitConvert(int nameIdx, int close) {
+    // convert(type[(n[,s])], expr[, style])
+    QVector<std::pair<int, int>> args;
+    int start = nameIdx + 2;
+    for (int j = nameIdx + 2; j <= close; ++j) {
+        if (it_[j].tok.kind == K::LParen) {
+            j = matching(j);
+            continue;
+        }
+        if (it_[j].tok.kind == K::Comma || j == close) {
+            args.push_back({start, j});
+            start = j + 1;
+        }
+    }
+    if (args.size() < 2 || args.size() > 3) return syntax(it_[nameIdx].tok.text);
+    const auto [tb, te] = args[0];
+    if (te <= tb || !it_[tb].isName()) return syntax(it_[tb < close ? tb : nameIdx].tok.text);
+    const QString type = it_[tb].last();
+    int length = 0;
+    if (te - tb > 1) {
+        if (it_[tb + 1].tok.kind != K::LParen || it_[tb + 2].tok.kind != K::Number)
+            return syntax(it_[tb + 1].tok.text);
+        length = it_[tb + 2].tok.text.toInt();
+    }
+    int style = -1;
+    if (args.size() == 3) {
+        const auto [sb, se] = args[2];
+        if (se - sb != 1 || it_[sb].tok.kind != K::Number) return syntax(it_[sb].tok.text);
+        style = it_[sb].tok.text.toInt();
+    }
+    const auto [eb, ee] = args[1];
+    if (ee <= eb) return syntax(QStringLiteral(","));
+    static const QSet<QString> texts = {QStringLiteral("char"), QStringLiteral("varchar"),
+                                        QStringLiteral("nchar"), QStringLiteral("nvarchar"),
+                                        QStringLiteral("text")};
+    static const QSet<QString> ints = {QStringLiteral("int"), QStringLiteral("integer"),
+                                       QStringLiteral("smallint"), QStringLiteral("tinyint"),
+                                       QStringLiteral("bigint"), QStringLiteral("bit")};
+    static const QSet<QString> reals = {QStringLiteral("numeric"), QStringLiteral("decimal"),
+                                        QStringLiteral("money"), QStringLiteral("float"),
+                                        QStringLiteral("real"), QStringLiteral("smallmoney")};
+    static const QSet<QString> dates = {QStringLiteral("datetime"), QStringLiteral("smalldatetime"),
+                                        QStringLiteral("date")};
+    if (texts.contains(type)) {
+        if (style < 0 && ee - eb == 1 && it_[eb].isName() && dateCols_.contains(it_[eb].last())) style = 0;
+        if (length == 0 && type != QLatin1String("text")) length = 30;
+        out(QStringLiteral("koru_convert("));
+        if (!emit(eb, ee)) return false;
+        out(QStringLiteral(", %1, %2)").arg(style).arg(length));
+        return true;
+    }
+    if (ints.contains(type) || reals.contains(type)) {
+        out(QStringLiteral("CAST("));
+        if (!emit(eb, ee)) return false;
+        out(ints.contains(type) ? QStringLiteral("AS INTEGER)") : QStringLiteral("AS REAL)"));
+        return true;
+    }
+    if (dates.contains(type)) {
+        if (ee - eb == 1 && it_[eb].tok.kind == K::String) return literal(eb, true);
+        return emit(eb, ee);
+    }
+    return syntax(it_[tb].tok.text);
+}
+
+bool Builder::emit(int b, int e) {
+    for (int k = b; k < e; ++k) {
+        const Item& x = it_[k];
+        const bool call = k + 1 < e && it_[k + 1].tok.kind == K::LParen && x.isName() && x.parts.size() == 1;
+        if (call) {
+            const QString fn = x.last();
+            const int close = matching(k + 1);
+            if (close < 0 || close >= e) return syntax(x.tok.text);
+            if (fn == QLatin1String("getdate")) {
+                if (close != k + 2) return syntax(it_[k + 2].tok.text);
+                tr_.params << nowIsoText();
+                out(QStringLiteral("?"));
+                k = close;
+                continue;
+            }
+            if (fn == QLatin1String("convert")) {
+                if (!emitConvert(k, close)) return false;
+                k = close;
+                continue;
+            }
+            static const QHash<QString, QString> renamed = {
+                {QStringLiteral("isnull"), QStringLiteral("coalesce")},
+                {QStringLiteral("substring"), QStringLiteral("substr")},
+                {QStringLiteral("len"), QStringLiteral("length")},
+                {QStringLiteral("datalength"), QStringLiteral("length")}};
+            out(renamed.value(fn, quoteName(x.parts[0])));
+            continue;
+        }
+        if (x.isName()) {
+            QStringList q;
+            for (const QString& p : x.parts) q << quoteName(p);
+            out(q.join(QLatin1Char('.')));
+            continue;
+        }
+        if (isLiteral(x)) {
+            if (!literal(k, dateContext(k))) return false;
+            continue;
+        }
+        if (x.tok.kind == K::Word) {
+            const QString w = x.tok.text.toLower();
+            if (w == QLatin1String("order") || w == QLatin1String("group")) orderBy_ = true;
+            else if (w != QLatin1String("by") && w != QLatin1String("asc") && w != QLatin1String("desc"))
+                orderBy_ = false;
+            if (w == QLatin1String("from") && fromChunk_ < 0 && kind_ == StmtKind::Select) {
+                int depth = 0;
+                for (int j = 0; j < k; ++j) {
+                    if (it_[j].tok.kind == K::LParen) ++depth;
+                    if (it_[j].tok.kind == K::RParen) --depth;
+                }
+                if (depth == 0) fromChunk_ = int(chunks_.size());
+            }
+            out(x.tok.text);
+            if (k == 0 && kind_ == StmtKind::Insert && !(k + 1 < e && itemIs(it_[k + 1], "into")))
+                out(QStringLiteral("INTO"));
+            if (k == 0 && kind_ == StmtKind::Delete && !(k + 1 < e && itemIs(it_[k + 1], "from")))
+                out(QStringLiteral("FROM"));
+            continue;
+        }
+        if (x.tok.kind != K::Comma) orderBy_ = orderBy_ && x.tok.kind == K::Number;
+        out(x.tok.text);
+    }
+    return true;
+}
+
+Translated Builder::run() {
+    collectTables();
+    markInsertDates();
+    if (!emit(0, int(it_.size()))) return tr_;
+    tr_.sql = chunks_.join(QLatin1Char(' '));
+
+    // A plain select from one table can hand out text pointers: fetch the row id beside it.
+    if (kind_ == StmtKind::Select && fromChunk_ > 0) {
+        bool single = tables_.size() == 1;
+        int depth = 0;
+        for (const Item& x : it_) {
+            if (x.tok.kind == K::LParen) ++depth;
+            if (x.tok.kind == K::RParen) --depth;
+            if (depth == 0 && (itemIs(x, "distinct") || itemIs(x, "union") || itemIs(x, "group") ||
+                               itemIs(x, "join") || itemIs(x, "except") || itemIs(x, "intersect")))
+                single = false;
+            if (depth > 0 && itemIs(x, "select")) single = false;
+        }
+        if (single) {
+            QStringList p = chunks_;
+            p.insert(fromChunk_, QStringLiteral(", rowid AS koru_rowid"));
+            tr_.sqlWithRowid = p.join(QLatin1Char(' '));
+            tr_.table = tables_.front();
+        }
+    }
+    return tr_;
+}
+
+}  // namespace
+
+Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder order) {
+    QString near;
+    QVector<Item> its = items(st.tokens, &near);
+    if (its.isEmpty()) {
+        Translated t;
+        t.ok = false;
+        t.errorNumber = 102;
+        t.errorText = syntaxErrorText(near);
+        return t;
+    }
+    Builder b(std::move(its), columnsOf, order, st.kind);
+    return b.run();
+}
+
+}  // namespace koru::engine::batch

@@ -1,0 +1,57 @@
+#pragma once
+// Batches: the strict tokeniser, the split into statements, procedure-call arguments and the
+// rebuild of a plain statement into store SQL with every literal bound.
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+#include <functional>
+
+namespace koru::engine::batch {
+
+struct Token {
+    enum class Kind { Word, QuotedName, String, Number, Op, LParen, RParen, Comma, Dot, Semicolon };
+    Kind kind = Kind::Word;
+    QString text;  // String: unquoted text; QuotedName: the name inside [ ]
+    int pos = 0;
+};
+
+enum class StmtKind { Exec, Begin, Commit, Rollback, Select, Insert, Update, Delete, Set, Use };
+
+struct Statement {
+    StmtKind kind = StmtKind::Exec;
+    QVector<Token> tokens;  // the whole statement
+    QString procedure;      // Exec: the name without owner
+    QVector<Value> args;    // Exec
+    QString option;         // Set: option name, lower case; Use: the database
+    QString optionValue;    // Set: first value, lower case
+};
+
+struct Parsed {
+    bool ok = true;
+    QString near;  // for "Incorrect syntax near '...'."
+    QVector<Statement> statements;
+};
+
+// Tokenises and splits a whole batch; nothing of it may run when ok is false.
+Parsed parseBatch(const QString& text);
+
+struct Translated {
+    bool ok = true;
+    int errorNumber = 0;  // 102 syntax, 241 bad date
+    QString errorText;
+    QString sql;
+    QVariantList params;
+    // Plain single-table select: the same SQL with the row id fetched as the last column.
+    QString sqlWithRowid;
+    QString table;
+};
+
+using ColumnsOf = std::function<QVector<StoreColumn>(const QString& table)>;
+
+// Rebuilds a select, insert, update or delete for the store.
+Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder order);
+
+QString syntaxErrorText(const QString& near);
+
+}  // namespace koru::engine::batch

@@ -1,0 +1,580 @@
+#include "database/engine/engine.h"
+
+#include "database/engine/batch.h"
+#include "database/engine/master.h"
+#include "database/engine/procedure.h"
+#include "database/engine/sqlite_store.h"
+#include "database/engine/wire.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <QtEndian>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+
+namespace koru::engine {
+
+Session::~Session() = default;
+
+namespace {
+
+class SessionImpl;
+
+// One server directory: its live sessions and the faults injected into them.
+struct Place {
+    QString dir;
+    std::mutex mu;
+    int deadlocks = 0;
+    int failures = 0;
+    std::vector<SessionImpl*> sessions;
+
+    bool take(int Place::*counter) {
+        std::lock_guard lock(mu);
+        if (this->*counter <= 0) return false;
+        --(this->*counter);
+        return true;
+    }
+};
+
+std::mutex registryMu;
+std::map<QString, std::shared_ptr<Place>>& registry() {
+    static std::map<QString, std::shared_ptr<Place>> r;
+    return r;
+}
+
+// "sqlite:DIR" -> the directory (canonical when it exists); empty for any other place.
+QString placeDir(const QString& place) {
+    const QString p = place.trimmed();
+    static const QLatin1String prefix("sqlite:");
+    if (!p.startsWith(prefix, Qt::CaseInsensitive)) return {};
+    const QString dir = p.mid(prefix.size()).trimmed();
+    if (dir.isEmpty()) return {};
+    const QFileInfo fi(dir);
+    const QString canon = fi.canonicalFilePath();
+    return canon.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : canon;
+}
+
+std::shared_ptr<Place> placeFor(const QString& dir) {
+    std::lock_guard lock(registryMu);
+    auto& p = registry()[dir];
+    if (!p) {
+        p = std::make_shared<Place>();
+        p->dir = dir;
+    }
+    return p;
+}
+
+std::atomic<int> nextProcessId{51};
+
+ServerMessage msg(qint32 number, int severity, const QString& text, const QString& proc = QString()) {
+    ServerMessage m;
+    m.number = number;
+    m.severity = severity;
+    m.text = text;
+    m.procedure = proc;
+    return m;
+}
+
+// What a store failure looks like to the client: the old server's numbers where there is one.
+ServerMessage storeFailure(const StoreError& e, const QString& proc) {
+    const QString what = QString::fromStdString(e.what());
+    static const QRegularExpression near(QStringLiteral("near \"([^\"]*)\": syntax error"));
+    if (auto m = near.match(what); m.hasMatch()) return msg(102, 15, batch::syntaxErrorText(m.captured(1)), proc);
+    if (what.contains(QLatin1String("syntax error"))) return msg(102, 15, batch::syntaxErrorText(QString()), proc);
+    static const QRegularExpression table(QStringLiteral("no such table: (\\S+)"));
+    if (auto m = table.match(what); m.hasMatch())
+        return msg(208, 16, QStringLiteral("Invalid object name '%1'.").arg(m.captured(1)), proc);
+    static const QRegularExpression column(QStringLiteral("no such column: (\\S+)"));
+    if (auto m = column.match(what); m.hasMatch())
+        return msg(207, 16, QStringLiteral("Invalid column name '%1'.").arg(m.captured(1)), proc);
+    if (what.contains(QLatin1String("UNIQUE constraint failed")))
+        return msg(2627, 14, QStringLiteral("Violation of PRIMARY KEY constraint. Cannot insert duplicate key (%1).")
+                                 .arg(what.section(QLatin1String("failed: "), 1)), proc);
+    if (what.contains(QLatin1String("constraint"), Qt::CaseInsensitive))
+        return msg(547, 16, QStringLiteral("The statement conflicted with a constraint (%1).").arg(what), proc);
+    return msg(50000, 16, QStringLiteral("The statement failed: %1").arg(what), proc);
+}
+
+QByteArray tableTag(const QString& table) {
+    return QCryptographicHash::hash(table.toLower().toUtf8(), QCryptographicHash::Sha256).left(8);
+}
+
+QByteArray textPointer(const QString& table, qint64 rowid) {
+    QByteArray p = tableTag(table);
+    char be[8];
+    qToBigEndian(rowid, be);
+    p.append(be, 8);
+    return p;
+}
+
+ResultSet toResultSet(const StoreResult& r, const QString& rowidTable = QString()) {
+    ResultSet rs;
+    const bool ptrs = !rowidTable.isEmpty();
+    const int ncols = int(r.columns.size()) - (ptrs ? 1 : 0);
+    for (int c = 0; c < ncols; ++c) rs.columns.push_back({r.columns[c].name, r.columns[c].type});
+    for (const QVariantList& row : r.rows) {
+        QStringList texts;
+        for (int c = 0; c < ncols; ++c) texts << wireText(row[c], r.columns[c].type, r.columns[c].scale);
+        rs.rows.push_back(texts);
+        if (ptrs) {
+            QVector<QByteArray> p(ncols);
+            for (int c = 0; c < ncols; ++c)
+                if (r.columns[c].type == ColumnType::Text || r.columns[c].type == ColumnType::Image)
+                    p[c] = textPointer(rowidTable, row.back().toLongLong());
+            rs.textPointers.push_back(p);
+        }
+    }
+    return rs;
+}
+
+// Thrown inside a batch to stop it; the messages are already in the outcome.
+struct Abort {};
+
+class SessionImpl final : public Session {
+public:
+    SessionImpl(std::shared_ptr<Place> place, master::Login login)
+        : place_(std::move(place)), login_(std::move(login)), owner_(QThread::currentThread()) {
+        std::lock_guard lock(place_->mu);
+        place_->sessions.push_back(this);
+    }
+    ~SessionImpl() override {
+        closeStores();
+        std::lock_guard lock(place_->mu);
+        std::erase(place_->sessions, this);
+    }
+
+    // Opens a database of the directory and makes it current; false when there is none.
+    bool open(const QString& database, BatchOutcome& out) {
+        const QString file = master::databaseFile(place_->dir, database);
+        if (file.isEmpty()) {
+            out.items.push_back(msg(911, 16,
+                                    QStringLiteral("Could not locate entry in sysdatabases for database '%1'. No "
+                                                   "entry found with that name. Make sure that the name is "
+                                                   "entered correctly.")
+                                        .arg(database)));
+            out.ok = false;
+            return false;
+        }
+        const QString name = master::databaseName(file);
+        const QString key = name.toLower();
+        if (!stores_.count(key)) {
+            try {
+                stores_[key] = std::make_unique<SqliteStore>(file);
+            } catch (const StoreError& e) {
+                out.items.push_back(storeFailure(e, QString()));
+                out.ok = false;
+                return false;
+            }
+        }
+        current_ = name;
+        out.items.push_back(msg(5701, 10, QStringLiteral("Changed database context to '%1'.").arg(name)));
+        return true;
+    }
+
+    BatchOutcome execute(const QString& commandText) override;
+    BatchOutcome use(const QString& database) override {
+        BatchOutcome out;
+        if (dead()) return deadOutcome();
+        open(database, out);
+        return out;
+    }
+
+    QString currentDatabase() const override { return current_; }
+    QString loginName() const override { return login_.name; }
+    DateOrder dateOrder() const override { return order_; }
+    bool isDead() const override { return dead_.load(); }
+    void close() override {
+        dead_ = true;
+        closeStores();
+    }
+    BatchOutcome writeText(const QString& objectName, const QByteArray& textPointer,
+                           const QByteArray& data) override;
+
+    // DropConnection: the session dies; its locks go at once when that is safe to do here.
+    void drop() {
+        dead_ = true;
+        if (QThread::currentThread() == owner_) closeStores();
+    }
+
+    bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason);
+    SqliteStore& store() { return *stores_.at(current_.toLower()); }
+    int processId() const { return pid_; }
+
+private:
+    bool dead() {
+        if (!dead_) return false;
+        closeStores();
+        return true;
+    }
+    static BatchOutcome deadOutcome() {
+        BatchOutcome out;
+        out.ok = false;
+        return out;
+    }
+    void closeStores() {
+        tranStore_ = nullptr;
+        tranCount_ = 0;
+        stores_.clear();
+    }
+    void rollbackEverything() {
+        for (auto& [name, s] : stores_) s->rollbackAll();
+        tranStore_ = nullptr;
+        tranCount_ = 0;
+    }
+    [[noreturn]] void victim(BatchOutcome& out) {
+        rollbackEverything();
+        out.items.push_back(msg(1205, 13,
+                                QStringLiteral("Transaction (Process ID %1) was deadlocked on lock resources with "
+                                               "another process and has been chosen as the deadlock victim. "
+                                               "Rerun the transaction.")
+                                    .arg(pid_)));
+        throw Abort{};
+    }
+    [[noreturn]] void abortWith(BatchOutcome& out, const ServerMessage& m) {
+        out.items.push_back(m);
+        throw Abort{};
+    }
+    void faults(BatchOutcome& out) {
+        if (place_->take(&Place::deadlocks)) victim(out);
+        if (place_->take(&Place::failures))
+            abortWith(out, msg(547, 16, QStringLiteral("The statement conflicted with a constraint and was "
+                                                       "terminated.")));
+    }
+    void onStoreError(const StoreError& e, BatchOutcome& out, const QString& proc) {
+        if (e.kind == StoreError::Kind::Busy) victim(out);
+        abortWith(out, storeFailure(e, proc));
+    }
+
+    void runStatement(const batch::Statement& st, BatchOutcome& out);
+    void runProcedure(const batch::Statement& st, BatchOutcome& out);
+    void runPlain(const batch::Statement& st, BatchOutcome& out);
+    void runTransaction(const batch::Statement& st, BatchOutcome& out);
+
+    std::shared_ptr<Place> place_;
+    master::Login login_;
+    QThread* owner_;
+    int pid_ = nextProcessId++;
+    std::atomic<bool> dead_{false};
+    QString current_;
+    DateOrder order_ = DateOrder::MDY;
+    std::map<QString, std::unique_ptr<SqliteStore>> stores_;  // by lower-case database name
+    SqliteStore* tranStore_ = nullptr;                        // where the open transaction is
+    int tranCount_ = 0;                                       // nesting of begin transaction
+};
+
+class Context final : public ProcContext {
+public:
+    Context(SessionImpl& s, const batch::Statement& st, SqliteStore& store, BatchOutcome& out)
+        : s_(s), st_(st), store_(store), out_(out) {}
+
+    const QVector<Value>& args() const override { return st_.args; }
+    Store& store() override { return store_; }
+    DateOrder dateOrder() const override { return s_.dateOrder(); }
+    QString loginName() const override { return s_.loginName(); }
+    QString database() const override { return s_.currentDatabase(); }
+
+    void selectResult(const QString& sql, const QVariantList& params) override {
+        const StoreResult r = store_.query(sql, params);
+        emitResult(toResultSet(r));
+    }
+    void emitResult(ResultSet rs) override {
+        const qint64 n = rs.rows.size();
+        out_.items.push_back(std::move(rs));
+        out_.items.push_back(Done{n});
+    }
+    void message(qint32 number, int severity, const QString& text) override {
+        out_.items.push_back(msg(number, severity, text, st_.procedure));
+    }
+    void setReturnStatus(int status) override { status_ = status; }
+    bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason) override {
+        return s_.changePassword(oldPassword, newPassword, reason);
+    }
+    int status() const { return status_; }
+
+private:
+    SessionImpl& s_;
+    const batch::Statement& st_;
+    SqliteStore& store_;
+    BatchOutcome& out_;
+    int status_ = 0;
+};
+
+BatchOutcome SessionImpl::execute(const QString& commandText) {
+    if (dead()) return deadOutcome();
+    BatchOutcome out;
+    const batch::Parsed parsed = batch::parseBatch(commandText);
+    if (!parsed.ok) {
+        out.ok = false;
+        out.items.push_back(msg(102, 15, batch::syntaxErrorText(parsed.near)));
+        return out;
+    }
+    try {
+        for (const batch::Statement& st : parsed.statements) runStatement(st, out);
+    } catch (const Abort&) {
+        out.ok = false;
+    }
+    return out;
+}
+
+void SessionImpl::runStatement(const batch::Statement& st, BatchOutcome& out) {
+    using batch::StmtKind;
+    switch (st.kind) {
+        case StmtKind::Set:
+            if (st.option == QLatin1String("dateformat"))
+                order_ = st.optionValue == QLatin1String("dmy")   ? DateOrder::DMY
+                         : st.optionValue == QLatin1String("ymd") ? DateOrder::YMD
+                                                                  : DateOrder::MDY;
+            return;  // other options (nocount ...) change nothing here
+        case StmtKind::Use:
+            if (!open(st.option, out)) throw Abort{};
+            return;
+        case StmtKind::Exec:
+            faults(out);
+            runProcedure(st, out);
+            return;
+        case StmtKind::Begin:
+        case StmtKind::Commit:
+        case StmtKind::Rollback:
+            faults(out);
+            runTransaction(st, out);
+            return;
+        default:
+            faults(out);
+            runPlain(st, out);
+            return;
+    }
+}
+
+void SessionImpl::runTransaction(const batch::Statement& st, BatchOutcome& out) {
+    using batch::StmtKind;
+    try {
+        if (st.kind == StmtKind::Begin) {
+            if (tranCount_ == 0) {
+                store().begin();
+                tranStore_ = &store();
+            }
+            ++tranCount_;
+        } else if (tranCount_ == 0) {
+            abortWith(out, st.kind == StmtKind::Commit
+                               ? msg(3902, 16, QStringLiteral("The COMMIT TRANSACTION request has no "
+                                                              "corresponding BEGIN TRANSACTION."))
+                               : msg(3903, 16, QStringLiteral("The ROLLBACK TRANSACTION request has no "
+                                                              "corresponding BEGIN TRANSACTION.")));
+        } else if (st.kind == StmtKind::Commit) {
+            if (--tranCount_ == 0) {
+                SqliteStore* s = tranStore_;
+                tranStore_ = nullptr;
+                s->commit();
+            }
+        } else {
+            tranStore_->rollbackAll();
+            tranStore_ = nullptr;
+            tranCount_ = 0;
+        }
+    } catch (const StoreError& e) {
+        onStoreError(e, out, QString());
+    }
+    out.items.push_back(Done{-1});
+}
+
+void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
+    const ProcedureFn* fn = catalogue().find(st.procedure);
+    if (!fn)
+        abortWith(out, msg(2812, 16, QStringLiteral("Could not find stored procedure '%1'.").arg(st.procedure)));
+    SqliteStore& s = store();
+    Context ctx(*this, st, s, out);
+    // Each call is all-or-nothing: its own transaction, or a savepoint inside the caller's.
+    const int before = s.depth();
+    try {
+        s.begin();
+        try {
+            (*fn)(ctx);
+        } catch (...) {
+            while (s.depth() > before) s.rollback();
+            throw;
+        }
+        if (s.depth() != before + 1) {
+            // The procedure left its own transactions unbalanced: undo what it did.
+            while (s.depth() > before) s.rollback();
+            if (s.depth() < before || (before > 0 && !s.inTransaction())) rollbackEverything();
+            abortWith(out, msg(266, 16, QStringLiteral("Transaction count after EXECUTE indicates a mismatching "
+                                                       "number of BEGIN and COMMIT statements."),
+                               st.procedure));
+        }
+        s.commit();
+    } catch (const StoreError& e) {
+        onStoreError(e, out, st.procedure);
+    } catch (const std::exception& e) {
+        abortWith(out, msg(50000, 16, QStringLiteral("The procedure failed: %1").arg(QString::fromUtf8(e.what())),
+                           st.procedure));
+    }
+    out.items.push_back(ReturnStatus{ctx.status()});
+}
+
+void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
+    // Logins are kept by the server itself; no client statement reads or writes them.
+    for (const batch::Token& t : st.tokens)
+        if (t.text.compare(QLatin1String("syslogins"), Qt::CaseInsensitive) == 0 &&
+            (t.kind == batch::Token::Kind::Word || t.kind == batch::Token::Kind::QuotedName))
+            abortWith(out, msg(229, 14, QStringLiteral("Permission denied on object 'syslogins', database 'master'.")));
+    SqliteStore& s = store();
+    try {
+        const batch::Translated tr = batch::translate(
+            st, [&](const QString& table) { return s.tableColumns(table); }, order_);
+        if (!tr.ok) abortWith(out, msg(tr.errorNumber, tr.errorNumber == 102 ? 15 : 16, tr.errorText));
+        bool pointers = false;
+        if (!tr.sqlWithRowid.isEmpty())
+            for (const StoreColumn& c : s.tableColumns(tr.table))
+                pointers = pointers || c.type == ColumnType::Text || c.type == ColumnType::Image;
+        StoreResult r;
+        if (pointers) {
+            try {
+                r = s.query(tr.sqlWithRowid, tr.params);
+            } catch (const StoreError& e) {
+                if (e.kind == StoreError::Kind::Busy) throw;
+                pointers = false;  // a view or other source without row ids
+            }
+        }
+        if (!pointers) r = s.query(tr.sql, tr.params);
+        if (st.kind == batch::StmtKind::Select) {
+            ResultSet rs = toResultSet(r, pointers ? tr.table : QString());
+            const qint64 n = rs.rows.size();
+            out.items.push_back(std::move(rs));
+            out.items.push_back(Done{n});
+        } else {
+            out.items.push_back(Done{r.changes});
+        }
+    } catch (const StoreError& e) {
+        onStoreError(e, out, QString());
+    }
+}
+
+BatchOutcome SessionImpl::writeText(const QString& objectName, const QByteArray& ptr, const QByteArray& data) {
+    if (dead()) return deadOutcome();
+    BatchOutcome out;
+    try {
+        faults(out);
+        QStringList parts = objectName.trimmed().split(QLatin1Char('.'));
+        static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (parts.size() < 2 || !ident.match(parts[parts.size() - 2]).hasMatch() ||
+            !ident.match(parts.back()).hasMatch())
+            abortWith(out, msg(208, 16, QStringLiteral("Invalid object name '%1'.").arg(objectName)));
+        const QString table = parts[parts.size() - 2];
+        const QString column = parts.back();
+        SqliteStore& s = store();
+        try {
+            QString colName;
+            for (const StoreColumn& c : s.tableColumns(table))
+                if (c.name.compare(column, Qt::CaseInsensitive) == 0 &&
+                    (c.type == ColumnType::Text || c.type == ColumnType::Image))
+                    colName = c.name;
+            if (colName.isEmpty())
+                abortWith(out, msg(207, 16, QStringLiteral("Invalid column name '%1'.").arg(column)));
+            if (ptr.size() != 16 || ptr.left(8) != tableTag(table))
+                abortWith(out, msg(7123, 16, QStringLiteral("Invalid text or image pointer value.")));
+            const qint64 rowid = qFromBigEndian<qint64>(ptr.constData() + 8);
+            // Names were checked against the table's own columns; the data is bound.
+            const qint64 n = s.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE rowid = ?").arg(table, colName),
+                                    {data, rowid});
+            if (n != 1) abortWith(out, msg(7123, 16, QStringLiteral("Invalid text or image pointer value.")));
+            out.items.push_back(Done{n});
+        } catch (const StoreError& e) {
+            onStoreError(e, out, QString());
+        }
+    } catch (const Abort&) {
+        out.ok = false;
+    }
+    return out;
+}
+
+bool SessionImpl::changePassword(const QString& oldPassword, const QString& newPassword, QString* reason) {
+    auto say = [&](const QString& r) {
+        if (reason) *reason = r;
+        return false;
+    };
+    SqliteStore m(master::masterPath(place_->dir));
+    const auto login = master::find(m, login_.name);
+    if (!login) return say(QStringLiteral("The login no longer exists."));
+    if (login->passwordHash.isEmpty()) return say(QStringLiteral("A local login has no password to change."));
+    if (!master::verifyPassword(login->passwordHash, oldPassword))
+        return say(QStringLiteral("Old (current) password incorrect for user."));
+    m.exec(QStringLiteral("UPDATE syslogins SET password_hash = ? WHERE name = ? COLLATE NOCASE"),
+           {master::hashPassword(newPassword), login_.name});
+    return true;
+}
+
+LoginOutcome loginFailed() {
+    LoginOutcome out;
+    out.libraryError = liberr::LoginFailed;
+    out.libraryErrorText = QStringLiteral("Login incorrect.");
+    out.messages.push_back(msg(4002, 14, QStringLiteral("Login failed.")));
+    return out;
+}
+
+}  // namespace
+
+LoginOutcome connect(const QString& place, const QString& user, const QString& password,
+                     const QString& /*workstation*/, const QString& /*application*/) {
+    const QString dir = placeDir(place);
+    if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) {
+        LoginOutcome out;
+        out.libraryError = liberr::UnknownServer;
+        out.libraryErrorText = QStringLiteral("Server name not found in configuration files.");
+        return out;
+    }
+    try {
+        std::optional<master::Login> login;
+        {
+            SqliteStore m(master::masterPath(dir));
+            master::ensureSchema(m);
+            login = master::find(m, user);
+        }
+        if (!login || login->suspended) return loginFailed();
+        const bool trusted = login->localUid && master::trustedLocal(dir, *login->localUid);
+        if (!trusted && !master::verifyPassword(login->passwordHash, password)) return loginFailed();
+
+        QString database = QStringLiteral("master");
+        if (!login->defaultDatabase.isEmpty() && !master::databaseFile(dir, login->defaultDatabase).isEmpty())
+            database = login->defaultDatabase;
+        auto session = std::make_unique<SessionImpl>(placeFor(dir), *login);
+        BatchOutcome opened;
+        if (!session->open(database, opened)) return loginFailed();
+        LoginOutcome out;
+        for (const BatchItem& item : opened.items)
+            if (const auto* m = std::get_if<ServerMessage>(&item)) out.messages.push_back(*m);
+        out.session = std::move(session);
+        return out;
+    } catch (const StoreError&) {
+        return loginFailed();
+    }
+}
+
+void injectFault(const QString& place, Fault fault, int count) {
+    const QString dir = placeDir(place);
+    if (dir.isEmpty()) return;
+    auto p = placeFor(dir);
+    std::lock_guard lock(p->mu);
+    switch (fault) {
+        case Fault::Deadlock: p->deadlocks += count; break;
+        case Fault::FailStatement: p->failures += count; break;
+        case Fault::DropConnection:
+            for (SessionImpl* s : p->sessions) s->drop();
+            break;
+    }
+}
+
+void clearFaults(const QString& place) {
+    const QString dir = placeDir(place);
+    if (dir.isEmpty()) return;
+    auto p = placeFor(dir);
+    std::lock_guard lock(p->mu);
+    p->deadlocks = 0;
+    p->failures = 0;
+}
+
+}  // namespace koru::engine

@@ -1,0 +1,177 @@
+#include "database/engine/seed_loader.h"
+
+#include "database/engine/store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace koru::engine {
+
+namespace {
+
+// Version of the schema this program writes. Raise it with every change of a table and add
+// the step that brings an older database there.
+constexpr int kSchemaVersion = 1;
+
+struct UpgradeStep {
+    int toVersion;
+    std::function<void(Store&)> apply;
+};
+
+// Steps run in order on a database older than kSchemaVersion, after the CREATE files, so a
+// step only alters tables that already existed (addColumnIfMissing keeps that safe when the
+// table was created just now with the column). Version 1 is the first schema: no steps.
+const std::vector<UpgradeStep>& upgradeSteps() {
+    static const std::vector<UpgradeStep> steps;
+    return steps;
+}
+
+[[maybe_unused]] void addColumnIfMissing(Store& store, const QString& table, const QString& column,
+                                         const QString& declaration) {
+    for (const StoreColumn& c : store.tableColumns(table))
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0) return;
+    store.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, declaration));
+}
+
+[[noreturn]] void fail(const QString& what) {
+    throw StoreError(StoreError::Kind::Failed, what.toStdString());
+}
+
+QString readResource(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read %1").arg(path));
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList resourceFiles(const QString& dir, const QString& pattern) {
+    QStringList out;
+    const QDir d(dir);
+    for (const QString& name : d.entryList({pattern}, QDir::Files, QDir::Name))
+        out << d.filePath(name);
+    return out;
+}
+
+// Runs the statements of one SQL file. A statement ends at a ";" that ends its line;
+// whole-line "--" comments are dropped.
+void runSqlFile(Store& store, const QString& path) {
+    const QStringList lines = readResource(path).split('\n');
+    QString statement;
+    int firstLine = 0;
+    auto flush = [&] {
+        const QString sql = statement.trimmed();
+        statement.clear();
+        if (sql.isEmpty()) return;
+        try {
+            store.exec(sql);
+        } catch (const StoreError& e) {
+            throw StoreError(e.kind, QStringLiteral("%1 line %2: %3")
+                                         .arg(path)
+                                         .arg(firstLine)
+                                         .arg(QString::fromStdString(e.what()))
+                                         .toStdString());
+        }
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith('\r')) line.chop(1);
+        if (line.trimmed().startsWith(QLatin1String("--"))) continue;
+        if (statement.trimmed().isEmpty()) firstLine = i + 1;
+        const QString right = line.trimmed();
+        if (right.endsWith(';')) {
+            statement += line.left(line.lastIndexOf(';'));
+            flush();
+        } else {
+            statement += line;
+            statement += '\n';
+        }
+    }
+    flush();
+}
+
+// Texts: number<TAB>language_id<TAB>text, the text taken as it is to the end of the line.
+void loadTexts(Store& store, const QString& path, const QString& insertSql) {
+    const QStringList lines = readResource(path).split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith('\r')) line.chop(1);
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const int tab1 = line.indexOf('\t');
+        const int tab2 = tab1 < 0 ? -1 : line.indexOf('\t', tab1 + 1);
+        bool okNumber = false, okLanguage = false;
+        const int number = tab1 < 0 ? 0 : line.left(tab1).trimmed().toInt(&okNumber);
+        const int language =
+            tab2 < 0 ? 0 : line.mid(tab1 + 1, tab2 - tab1 - 1).trimmed().toInt(&okLanguage);
+        if (!okNumber || !okLanguage)
+            fail(QStringLiteral("%1 line %2: expected number<TAB>language_id<TAB>text")
+                     .arg(path)
+                     .arg(i + 1));
+        try {
+            store.exec(insertSql, {number, language, line.mid(tab2 + 1)});
+        } catch (const StoreError& e) {
+            throw StoreError(e.kind, QStringLiteral("%1 line %2: %3")
+                                         .arg(path)
+                                         .arg(i + 1)
+                                         .arg(QString::fromStdString(e.what()))
+                                         .toStdString());
+        }
+    }
+}
+
+void seed(Store& store, bool demo) {
+    for (const QString& f : resourceFiles(QStringLiteral(":/database/seed"), QStringLiteral("*.sql")))
+        runSqlFile(store, f);
+    loadTexts(store, QStringLiteral(":/database/seed/messages.tsv"),
+              QStringLiteral("INSERT INTO tmessage (message_id, language_id, message_text) "
+                             "VALUES (?, ?, ?)"));
+    loadTexts(store, QStringLiteral(":/database/seed/labels.tsv"),
+              QStringLiteral("INSERT INTO tlabel (label_id, language_id, label_text) "
+                             "VALUES (?, ?, ?)"));
+    if (demo)
+        for (const QString& f :
+             resourceFiles(QStringLiteral(":/database/seed/demo"), QStringLiteral("*.sql")))
+            runSqlFile(store, f);
+}
+
+}  // namespace
+
+void applySchemaAndSeed(Store& store, bool demo) {
+    const QStringList schemaFiles =
+        resourceFiles(QStringLiteral(":/database/schema"), QStringLiteral("*.sql"));
+    if (schemaFiles.isEmpty()) fail(QStringLiteral("the schema files are missing from the program"));
+
+    const bool ownTransaction = !store.inTransaction();
+    if (ownTransaction) store.begin();
+    try {
+        const bool isNew = store.tableColumns(QStringLiteral("tschema_version")).isEmpty();
+        store.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tschema_version (version int NOT NULL)"));
+        int version = 0;
+        if (!isNew) {
+            const StoreResult r = store.query(QStringLiteral("SELECT MAX(version) FROM tschema_version"));
+            if (!r.rows.isEmpty() && !r.rows.first().isEmpty()) version = r.rows.first().first().toInt();
+        }
+        if (version > kSchemaVersion)
+            fail(QStringLiteral("the database has schema version %1; this program knows only up to %2")
+                     .arg(version)
+                     .arg(kSchemaVersion));
+
+        for (const QString& f : schemaFiles) runSqlFile(store, f);
+        if (!isNew)
+            for (const UpgradeStep& step : upgradeSteps())
+                if (step.toVersion > version) step.apply(store);
+
+        store.exec(QStringLiteral("DELETE FROM tschema_version"));
+        store.exec(QStringLiteral("INSERT INTO tschema_version (version) VALUES (?)"), {kSchemaVersion});
+
+        if (isNew) seed(store, demo);
+        if (ownTransaction) store.commit();
+    } catch (...) {
+        if (ownTransaction && store.inTransaction()) store.rollback();
+        throw;
+    }
+}
+
+}  // namespace koru::engine

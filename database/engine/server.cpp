@@ -1,0 +1,208 @@
+#include "database/engine/server.h"
+
+#include "database/engine/master.h"
+#include "database/engine/seed_loader.h"
+#include "database/engine/sqlite_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <mutex>
+
+namespace koru::engine {
+
+namespace master {
+
+namespace {
+
+void ensureSodium() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (sodium_init() < 0) throw StoreError(StoreError::Kind::Failed, "libsodium could not start");
+    });
+}
+
+}  // namespace
+
+QString masterPath(const QString& dir) { return QDir(dir).filePath(QStringLiteral("master.db")); }
+
+void ensureSchema(Store& m) {
+    m.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS syslogins ("
+        " name VARCHAR(30) NOT NULL PRIMARY KEY COLLATE NOCASE,"
+        " password_hash VARCHAR(255),"
+        " local_uid INTEGER,"
+        " suspended INTEGER NOT NULL DEFAULT 0,"
+        " default_database VARCHAR(30))"));
+}
+
+std::optional<Login> find(Store& m, const QString& name) {
+    const auto r = m.query(QStringLiteral("SELECT name, password_hash, local_uid, suspended, default_database "
+                                          "FROM syslogins WHERE name = ? COLLATE NOCASE"),
+                           {name.trimmed()});
+    if (r.rows.isEmpty()) return std::nullopt;
+    const QVariantList& row = r.rows.front();
+    Login l;
+    l.name = row[0].toString();
+    l.passwordHash = row[1].toString();
+    if (!row[2].isNull()) l.localUid = row[2].toLongLong();
+    l.suspended = row[3].toLongLong() != 0;
+    l.defaultDatabase = row[4].toString();
+    return l;
+}
+
+QString hashPassword(const QString& password) {
+    ensureSodium();
+    const bool fast = qEnvironmentVariable("KORU_FAST_HASH") == QLatin1String("1");
+    QByteArray pw = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    const int rc = crypto_pwhash_str(out, pw.constData(), quint64(pw.size()),
+                                     fast ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                     fast ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    sodium_memzero(pw.data(), size_t(pw.size()));
+    if (rc != 0) throw StoreError(StoreError::Kind::Failed, "out of memory while hashing a password");
+    return QString::fromLatin1(out);
+}
+
+bool verifyPassword(const QString& hash, const QString& password) {
+    if (hash.isEmpty()) return false;
+    ensureSodium();
+    QByteArray pw = password.toUtf8();
+    const QByteArray h = hash.toLatin1();
+    const bool ok = crypto_pwhash_str_verify(h.constData(), pw.constData(), quint64(pw.size())) == 0;
+    sodium_memzero(pw.data(), size_t(pw.size()));
+    return ok;
+}
+
+bool validDatabaseName(const QString& name) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));
+    return re.match(name).hasMatch();
+}
+
+QString databaseFile(const QString& dir, const QString& name) {
+    if (!validDatabaseName(name)) return {};
+    const QDir d(dir);
+    for (const QString& f : d.entryList({QStringLiteral("*.db")}, QDir::Files))
+        if (QFileInfo(f).completeBaseName().compare(name, Qt::CaseInsensitive) == 0) return d.filePath(f);
+    return {};
+}
+
+QString databaseName(const QString& file) { return QFileInfo(file).completeBaseName(); }
+
+bool trustedLocal(const QString& dir, qint64 localUid) {
+    if (qint64(::getuid()) != localUid) return false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0) return false;
+    return qint64(st.st_uid) == localUid && (st.st_mode & 077) == 0;
+}
+
+}  // namespace master
+
+namespace {
+
+bool validLoginName(const QString& name) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_.@-]{1,30}$"));
+    return re.match(name).hasMatch();
+}
+
+AdminResult failed(const QString& why) { return AdminResult{false, why}; }
+
+std::unique_ptr<SqliteStore> openMaster(const QString& dir) {
+    if (!QFileInfo::exists(master::masterPath(dir))) return nullptr;
+    auto m = std::make_unique<SqliteStore>(master::masterPath(dir));
+    master::ensureSchema(*m);
+    return m;
+}
+
+}  // namespace
+
+AdminResult initServer(const QString& dir, const QString& database, bool demo) {
+    if (!master::validDatabaseName(database) ||
+        database.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0)
+        return failed(QStringLiteral("'%1' is not a usable database name.").arg(database));
+    if (!QDir().mkpath(dir)) return failed(QStringLiteral("Cannot create directory %1.").arg(dir));
+    // Only the owner may see the server's files; that is also what makes a local login trusted.
+    if (::chmod(QFile::encodeName(dir).constData(), 0700) != 0)
+        return failed(QStringLiteral("Cannot restrict the permissions of %1.").arg(dir));
+    try {
+        SqliteStore m(master::masterPath(dir));
+        master::ensureSchema(m);
+        QString file = master::databaseFile(dir, database);
+        if (file.isEmpty()) file = QDir(dir).filePath(database + QStringLiteral(".db"));
+        {
+            SqliteStore db(file);
+            applySchemaAndSeed(db, demo);
+        }
+        if (demo) {
+            struct stat st {};
+            if (::stat(QFile::encodeName(dir).constData(), &st) != 0)
+                return failed(QStringLiteral("Cannot read the owner of %1.").arg(dir));
+            if (!master::find(m, QStringLiteral("DEMO")))
+                m.exec(QStringLiteral("INSERT INTO syslogins (name, local_uid, suspended, default_database) "
+                                      "VALUES (?, ?, 0, ?)"),
+                       {QStringLiteral("DEMO"), qlonglong(st.st_uid), master::databaseName(file)});
+        }
+    } catch (const StoreError& e) {
+        return failed(QString::fromStdString(e.what()));
+    }
+    return {};
+}
+
+AdminResult addUser(const QString& dir, const QString& name, const QString& password,
+                    const QString& defaultDatabase) {
+    if (!validLoginName(name)) return failed(QStringLiteral("'%1' is not a usable login name.").arg(name));
+    if (!defaultDatabase.isEmpty() && !master::validDatabaseName(defaultDatabase))
+        return failed(QStringLiteral("'%1' is not a usable database name.").arg(defaultDatabase));
+    try {
+        auto m = openMaster(dir);
+        if (!m) return failed(QStringLiteral("%1 is not a server directory.").arg(dir));
+        if (master::find(*m, name)) return failed(QStringLiteral("Login '%1' already exists.").arg(name));
+        m->exec(QStringLiteral("INSERT INTO syslogins (name, password_hash, suspended, default_database) "
+                               "VALUES (?, ?, 0, ?)"),
+                {name, master::hashPassword(password),
+                 defaultDatabase.isEmpty() ? QVariant() : QVariant(defaultDatabase)});
+    } catch (const StoreError& e) {
+        return failed(QString::fromStdString(e.what()));
+    }
+    return {};
+}
+
+AdminResult setPassword(const QString& dir, const QString& name, const QString& password) {
+    try {
+        auto m = openMaster(dir);
+        if (!m) return failed(QStringLiteral("%1 is not a server directory.").arg(dir));
+        if (m->exec(QStringLiteral("UPDATE syslogins SET password_hash = ? WHERE name = ? COLLATE NOCASE"),
+                    {master::hashPassword(password), name}) == 0)
+            return failed(QStringLiteral("Login '%1' does not exist.").arg(name));
+    } catch (const StoreError& e) {
+        return failed(QString::fromStdString(e.what()));
+    }
+    return {};
+}
+
+AdminResult suspendUser(const QString& dir, const QString& name, bool suspended) {
+    try {
+        auto m = openMaster(dir);
+        if (!m) return failed(QStringLiteral("%1 is not a server directory.").arg(dir));
+        if (m->exec(QStringLiteral("UPDATE syslogins SET suspended = ? WHERE name = ? COLLATE NOCASE"),
+                    {suspended ? 1 : 0, name}) == 0)
+            return failed(QStringLiteral("Login '%1' does not exist.").arg(name));
+    } catch (const StoreError& e) {
+        return failed(QString::fromStdString(e.what()));
+    }
+    return {};
+}
+
+QStringList databases(const QString& dir) {
+    QStringList out;
+    for (const QString& f : QDir(dir).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name))
+        if (master::validDatabaseName(QFileInfo(f).completeBaseName())) out << QFileInfo(f).completeBaseName();
+    return out;
+}
+
+}  // namespace koru::engine

@@ -1,0 +1,115 @@
+// Languages and the numbered message and label texts.
+
+#include "database/procedures/procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+namespace koru::procedures {
+
+using engine::ColumnType;
+using engine::ProcContext;
+
+namespace {
+
+constexpr int kEnglish = 1;
+
+struct TextTable {
+    const char* table;
+    const char* idColumn;
+    const char* textColumn;
+};
+
+constexpr TextTable kMessages{"tmessage", "message_id", "message_text"};
+constexpr TextTable kLabels{"tlabel", "label_id", "label_text"};
+
+// A blank reference group (the label help list sends one) matches the language in any group.
+const char* const kLanguageGroupMatch = "(ref_group_cd = ? OR ? = '')";
+
+// (language name, reference group [, sort kind, from, to]) -> id, text in the language,
+// English text. A text missing in the language reads as its English text, so a download
+// never leaves a hole where English has one. Sort kind 1 by id, 2 by English text, 3 by the
+// text in the language; from and to bound that key, both inclusive (a text bound also takes
+// every text that begins with it).
+void getAllTexts(ProcContext& ctx, const TextTable& t) {
+    const QString languageName = ctx.text(0).trimmed();
+    const QString refGroup = ctx.text(1).trimmed();
+    const int sortKind = static_cast<int>(ctx.number(2).value_or(1));
+    const QString from = ctx.text(3).trimmed();
+    const QString to = ctx.text(4).trimmed();
+
+    const QString id = QString::fromLatin1(t.idColumn);
+    const QString text = QString::fromLatin1(t.textColumn);
+
+    const engine::StoreResult lang = ctx.store().query(
+        QStringLiteral("SELECT MIN(language_id) FROM tlanguage WHERE UPPER(language_name) = UPPER(?) "
+                       "AND %1")
+            .arg(QLatin1String(kLanguageGroupMatch)),
+        {languageName, refGroup, refGroup});
+    if (lang.rows.isEmpty() || lang.rows.first().isEmpty() || lang.rows.first().first().isNull()) {
+        engine::ResultSet empty;
+        empty.columns = {{id, ColumnType::Int}, {text, ColumnType::Char},
+                         {QStringLiteral("english_text"), ColumnType::Char}};
+        ctx.emitResult(empty);
+        return;
+    }
+    const qint64 languageId = lang.rows.first().first().toLongLong();
+
+    const QString inLanguage = QStringLiteral("COALESCE(l.%1, e.%1)").arg(text);
+    const QString english = QStringLiteral("COALESCE(e.%1, '')").arg(text);
+    QString key;
+    switch (sortKind) {
+    case 2: key = english; break;
+    case 3: key = inLanguage; break;
+    default: key = QStringLiteral("i.%1").arg(id); break;
+    }
+
+    QVariantList params{languageId, languageId};
+    QStringList where;
+    if (key.startsWith(QLatin1String("i."))) {
+        const std::optional<double> lo = ctx.number(3);
+        const std::optional<double> hi = ctx.number(4);
+        if (lo) { where << key + QStringLiteral(" >= ?"); params << static_cast<qint64>(*lo); }
+        if (hi) { where << key + QStringLiteral(" <= ?"); params << static_cast<qint64>(*hi); }
+    } else {
+        if (!from.isEmpty()) { where << key + QStringLiteral(" >= ?"); params << from; }
+        if (!to.isEmpty()) {
+            where << QStringLiteral("SUBSTR(%1, 1, ?) <= ?").arg(key);
+            params << static_cast<qint64>(to.size()) << to;
+        }
+    }
+
+    const QString sql =
+        QStringLiteral("SELECT i.%1 AS %1, %3 AS %2, e.%2 AS english_text "
+                       "FROM (SELECT DISTINCT %1 FROM %4 WHERE language_id IN (?, %5)) i "
+                       "LEFT JOIN %4 l ON l.%1 = i.%1 AND l.language_id = ? "
+                       "LEFT JOIN %4 e ON e.%1 = i.%1 AND e.language_id = %5 "
+                       "%6ORDER BY %7, i.%1")
+            .arg(id, text, inLanguage, QString::fromLatin1(t.table), QString::number(kEnglish),
+                 where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(" AND ") + ' ',
+                 key);
+    ctx.selectResult(sql, params);
+}
+
+// (language id, reference group) -> language name.
+void tlanguagePrs(ProcContext& ctx) {
+    const std::optional<double> languageId = ctx.number(0);
+    const QString refGroup = ctx.text(1).trimmed();
+    ctx.selectResult(QStringLiteral("SELECT language_name FROM tlanguage WHERE language_id = ? AND %1 "
+                                    "ORDER BY ref_group_cd")
+                         .arg(QLatin1String(kLanguageGroupMatch)),
+                     {languageId ? QVariant(static_cast<qint64>(*languageId)) : QVariant(),
+                      refGroup, refGroup});
+}
+
+}  // namespace
+
+void registerTextProcedures(engine::Catalogue& catalogue) {
+    catalogue.add(QStringLiteral("cl_cr_get_all_messages"),
+                  [](ProcContext& ctx) { getAllTexts(ctx, kMessages); });
+    catalogue.add(QStringLiteral("cl_cr_get_all_labels"),
+                  [](ProcContext& ctx) { getAllTexts(ctx, kLabels); });
+    catalogue.add(QStringLiteral("cl_cr_tlanguage_prs"), tlanguagePrs);
+}
+
+}  // namespace koru::procedures

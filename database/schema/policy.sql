@@ -1,0 +1,19 @@
+-- Key rows of the policies in work (work copy).
+
+CREATE TABLE IF NOT EXISTS tpolkeyw (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    -- user who holds the WIP open; NULL when it is free
+    wip_userid_cd      varchar(30),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    record_type_cd     varchar(2),
+    -- marker of the WIP's origin; 900 and up: a policy-maintenance WIP
+    wip_marker_cd      varchar(3),
+    -- 'N' once a worksheet change made the last rating results stale
+    rating_result_fg   char(1),
+    PRIMARY KEY (policy_iss_off_cd, wip_no, wip_iteration_no)
+);

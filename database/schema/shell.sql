@@ -1,0 +1,34 @@
+-- Office profile and user profile: the defaults a session starts with, password expiry
+-- and suspension of a user.
+
+CREATE TABLE IF NOT EXISTS toffprof (
+    pol_iss_off_cd      varchar(10) NOT NULL PRIMARY KEY,
+    pol_iss_off_sub_cd  varchar(2),
+    repl_iss_off_cd     varchar(10),
+    iss_comp_cd         varchar(6),
+    currency_cd         varchar(3),
+    manager_cd          varchar(2),
+    manager_type_cd     varchar(1),
+    country_cd          varchar(10),
+    language_id         int,
+    pol_iss_off_name    varchar(60)
+);
+
+-- One row per reference group and user. Blank default columns leave the office profile's
+-- value in force.
+CREATE TABLE IF NOT EXISTS tuserid (
+    ref_group_cd        varchar(6)  NOT NULL,
+    userid_cd           varchar(30) NOT NULL,
+    password_exp_date   datetime,
+    user_suspend_fg     char(1)     NOT NULL DEFAULT 'N',
+    pol_iss_off_cd      varchar(10),
+    pol_iss_off_sub_cd  varchar(2),
+    iss_comp_cd         varchar(6),
+    country_cd          varchar(10),
+    prodn_src_cd        varchar(2),
+    manager_cd          varchar(2),
+    manager_type_cd     varchar(1),
+    language_id         int,
+    branch_cd           varchar(3),
+    PRIMARY KEY (ref_group_cd, userid_cd)
+);

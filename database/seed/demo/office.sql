@@ -1,0 +1,12 @@
+-- The demo office (reference group CHN001, issuing office 001) and its user DEMO.
+
+INSERT INTO tlanguage (ref_group_cd, language_id, language_name) VALUES ('CHN001', 1, 'English');
+INSERT INTO tlanguage (ref_group_cd, language_id, language_name) VALUES ('CHN001', 2, 'Chinese');
+
+INSERT INTO toffprof (pol_iss_off_cd, pol_iss_off_sub_cd, repl_iss_off_cd, iss_comp_cd, currency_cd,
+                      manager_cd, manager_type_cd, country_cd, language_id, pol_iss_off_name)
+VALUES ('001', '01', '001', 'KC0001', 'CNY', '01', '1', 'CN', 1, 'Demo Office');
+
+-- Blank defaults: the office profile applies, except the branch, which only the user has.
+INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, branch_cd)
+VALUES ('CHN001', 'DEMO', '2099-12-31T00:00:00.000', 'N', '001');

@@ -1,0 +1,38 @@
+#pragma once
+// Caption translation: every screen, when it loads, gives itself and its caption-bearing
+// controls the texts of the session's language. The label number stands in the tag between two
+// "#" signs; its text comes from the downloaded label file, else from the database
+// (cl_chn_label_translate). A blank translation keeps the designed caption.
+
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace koru {
+
+struct LabelTag {
+    qint32 number = 0;  // a label number only when above 0
+    QString rest;       // what follows the second "#"
+};
+LabelTag ParseLabelTag(const QString& tag);
+
+// Label, menu item, check box, command button, frame and option button.
+bool IsCaptionControl(const QObject* control);
+
+// Raises koru::RuntimeError when the session's label file cannot be opened or read.
+void TranslateFormLabels(QWidget* screen, const QString& refGroup, const QString& languageId,
+                         qint16 connection);
+
+// The database's translation of one text, or the text itself. Never fails.
+QString TranslateLabel(const QString& refGroup, const QString& languageId, qint16 connection,
+                       const QString& text, qint32 labelNumber);
+
+// The caption of one control: labelFile is an open label file (0: none yet downloaded).
+QString LookupCaption(qint16 labelFile, qint32 labelNumber, const QString& caption,
+                      const QString& refGroup, const QString& languageId, qint16 connection);
+
+// The screen's caption naming the transaction in work.
+void SetTransactionTitle(QWidget* screen, const QString& title, const QString& otherTitle);
+
+}  // namespace koru

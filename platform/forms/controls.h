@@ -1,0 +1,64 @@
+#pragma once
+// What the old forms runtime gave every control: the tag, the caption, back and fore colours
+// (hexadecimal BGR values as the old code wrote them), the locked state, list items with item
+// data. Each helper knows the widget kinds the screens use and leaves the others alone.
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace koru::forms {
+
+// --- The form's controls ------------------------------------------------------------------------
+// The named widgets and actions (menu items) of a form, in creation order: what the designer
+// placed, without the inner parts of composite widgets (a combo's edit, a list's viewport).
+QList<QObject*> Controls(const QWidget* form);
+
+// --- Tag: the dynamic property "tag" ---------------------------------------------------------
+QString Tag(const QObject* control);
+void setTag(QObject* control, const QString& tag);
+
+// --- Caption ---------------------------------------------------------------------------------
+// Caption-bearing kinds: labels, buttons (push, check, radio, tool), group boxes, actions (menu
+// items) and top-level windows. hasCaption tells whether the control has one at all.
+bool hasCaption(const QObject* control);
+QString Caption(const QObject* control);
+void setCaption(QObject* control, const QString& text);
+
+// --- Colours ---------------------------------------------------------------------------------
+inline constexpr qint32 kColorWhite = 0xFFFFFF;  // editable background
+inline constexpr qint32 kColorGrey = 0xC0C0C0;   // view-only background
+QColor ColorFromBgr(qint32 bgr);
+qint32 BgrFromColor(const QColor& color);
+// Back colour of the control's input area (the palette's Base role; Window for the others).
+void setBackColor(QWidget* control, qint32 bgr);
+qint32 BackColor(const QWidget* control);
+void setForeColor(QWidget* control, qint32 bgr);
+qint32 ForeColor(const QWidget* control);
+
+// --- Locked: text kept but not editable (text boxes, spin boxes, date edits, editable combos) --
+bool canLock(const QWidget* control);
+void setLocked(QWidget* control, bool locked);
+bool Locked(const QWidget* control);
+
+// --- Lists: QComboBox and QListWidget ----------------------------------------------------------
+bool isList(const QWidget* control);
+// Adds text at index (-1: at the end) and gives the index it took.
+int AddItem(QWidget* list, const QString& text, int index = -1);
+void RemoveItem(QWidget* list, int index);
+void ClearList(QWidget* list);
+int ListCount(const QWidget* list);
+QString List(const QWidget* list, int index);  // "" outside 0..ListCount-1
+// The selected index, -1 when none. Setting it by code raises the list's Click as the old runtime
+// did (the widgets' own change signals fire).
+int ListIndex(const QWidget* list);
+void setListIndex(QWidget* list, int index);
+qint32 ItemData(const QWidget* list, int index);
+void setItemData(QWidget* list, int index, qint32 data);
+// The default property of a list: a combo's current text, a list box's selected item's text.
+QString ListText(const QWidget* list);
+
+}  // namespace koru::forms

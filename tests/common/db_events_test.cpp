@@ -1,0 +1,173 @@
+// The control's Error and Message events: boxes, flags and the end of the program by number.
+#include "tests/support/fixtures.h"
+#include "tests/support/test_procedures.h"
+
+#include "common/db/copyform_events.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "database/engine/engine.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/msgbox.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+namespace koru {
+namespace {
+
+using forms::vbCritical;
+using forms::vbInformation;
+
+class DatabaseEvents : public test::SessionTest {};
+
+struct MessageCase {
+    qint32 number;
+    const char* text;
+    const char* box;  // nullptr: no box
+    int icon;
+    bool deadlock = false;
+};
+
+TEST_F(DatabaseEvents, MessageRouting) {
+    const MessageCase cases[] = {
+        {1205, "Transaction was deadlocked", nullptr, 0, true},
+        {241, "Syntax error converting datetime", "<46>", vbInformation},
+        {242, "Out-of-range datetime", "<46>", vbInformation},
+        {5701, "Changed database context to 'KORU'.", nullptr, 0},
+        {4002, "Login failed.", nullptr, 0},
+        {5703, "Changed language setting", nullptr, 0},
+        {208, "Invalid object name 'x'.   ", "<57> 208: Invalid object name 'x'.", vbCritical},
+        {20000, "anything", nullptr, 0},
+        {100000, "anything", nullptr, 0},
+        {100123, "ignored", "<123>", vbCritical},
+        {101035, "ignored", nullptr, 0},
+        {100775, "ignored", nullptr, 0},
+        {999999, "Fatal  ", "<57> 999999: Fatal", vbCritical},
+        {130005, "Range  ", "<57> 130005: Range", vbCritical},
+        {50000, "2126 Policy ABC  ", " 50000: <2126> Policy ABC", vbCritical},
+        {50000, "2117 detail", " 50000: <2117> detail<2118>", vbCritical},
+        {50000, "2094", " 50000: <2094> ", vbCritical},
+        {50000, "1481 more words", " 50000: <1481>", vbCritical},
+        {50000, "Cannot save the row  ", " 50000: Cannot save the row", vbCritical},
+        {50000, "   123abc", " 50000: <123>", vbCritical},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + " " + c.text);
+        boxes->clear();
+        gstrDeadlockFlag = "N";
+        glLastSqlMessageNo = 0;
+        frmCopyForm_vbsqlControl_Message_Core(c.number, c.text);
+        EXPECT_EQ(glLastSqlMessageNo, c.number);
+        EXPECT_EQ(glVbsqlMessageNo, c.number);
+        EXPECT_EQ(gstrDeadlockFlag, c.deadlock ? "Y" : "N");
+        if (!c.box) {
+            EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join("|").toStdString();
+            continue;
+        }
+        ASSERT_EQ(boxes->boxes().size(), 1);
+        const forms::RecordedBox& b = boxes->boxes().first();
+        EXPECT_EQ(b.text, c.box);
+        EXPECT_EQ(b.icon(), c.icon);
+        EXPECT_EQ(b.buttons(), forms::vbOKOnly);
+        EXPECT_EQ(b.title, "KORU");
+    }
+    EXPECT_EQ(programEnds, 0);
+}
+
+struct ErrorCase {
+    qint16 code;
+    const char* text;
+    const char* box;
+    bool ends;
+    qint32 lastMessage;  // glLastSqlMessageNo afterwards (starts at 7)
+};
+
+TEST_F(DatabaseEvents, ErrorRouting) {
+    const ErrorCase cases[] = {
+        {10001, " lost ", "<620> lost <1481>", true, 7},
+        {10005, "DBPROCESS is dead", "<620>DBPROCESS is dead<1481>", true, 7},
+        {10007, "General SQL Server error", nullptr, false, 7},
+        {10013, "Unknown", nullptr, false, 7},
+        {20014, "Login incorrect.", "<1546>", false, 7},
+        {20012, "Server unavailable", "<620> 20012 Server unavailable", false, 20012},
+        {-5, "odd", "<620>-5 odd", false, -5},
+    };
+    forms::setDefaultTitle("DEFAULT");
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code));
+        boxes->clear();
+        programEnds = 0;
+        glLastSqlMessageNo = 7;
+        frmCopyForm_vbsqlControl_Error_Core(c.code, c.text);
+        EXPECT_EQ(giVbsqlErrorNo, c.code);
+        EXPECT_EQ(programEnds, c.ends ? 1 : 0);
+        EXPECT_EQ(glLastSqlMessageNo, c.lastMessage);
+        if (!c.box) {
+            EXPECT_TRUE(boxes->boxes().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(boxes->boxes().size(), 1);
+        EXPECT_EQ(boxes->boxes().first().text, c.box);
+        EXPECT_EQ(boxes->boxes().first().icon(), 0);
+        EXPECT_EQ(boxes->boxes().first().title, "DEFAULT");
+    }
+    forms::setDefaultTitle(QString());
+}
+
+TEST_F(DatabaseEvents, FatalErrorClosesEverything) {
+    frmCopyForm_vbsqlControl_Error_Core(10005, "dead");
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(gcolSqlConnections.isEmpty());
+    EXPECT_FALSE(gobjSpareSqlConnection);
+}
+
+TEST_F(DatabaseEvents, LoginErrorMarksTheLoginScreen) {
+    QWidget login;
+    login.setObjectName("frmLogin");
+    auto* panel = new QWidget(&login);
+    panel->setObjectName("panMessage1");
+    frmCopyForm_vbsqlControl_Error_Core(20014, "Login incorrect.");
+    EXPECT_EQ(forms::Tag(panel), "1");
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(DatabaseEvents, RefusedPolicyNumberReopensThePolicyNumberBox) {
+    QWidget screen;
+    screen.setObjectName("frmGetPolNo");
+    auto* box = new QLineEdit(&screen);
+    box->setObjectName("txtPolicyNo");
+    frmCopyForm_vbsqlControl_Message_Core(20999, "Error: Policy number 123 already used");
+    EXPECT_EQ(forms::Tag(box), "1");
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(boxes->boxes().first().text,
+              "Policy number 123 already used\r\n Please, insert a new Policy Number");
+    EXPECT_EQ(boxes->boxes().first().icon(), vbCritical);
+
+    // Without a capital P the whole text is shown.
+    boxes->clear();
+    frmCopyForm_vbsqlControl_Message_Core(20999, "number refused  ");
+    EXPECT_EQ(boxes->boxes().first().text, "number refused\r\n Please, insert a new Policy Number");
+}
+
+// The events come from the real server, inside the call that caused them.
+TEST_F(DatabaseEvents, ServerMessagesArriveDuringTheCall) {
+    test::registerTestProcedures();
+    glLastSqlMessageNo = 0;
+    ASSERT_EQ(ExecuteSQLCommand("exec koru_test_raise 50000, '2126 WIP 0000000042'"), 1);
+    EXPECT_EQ(glLastSqlMessageNo, 50000);
+    EXPECT_EQ(boxes->texts(), QStringList{" 50000: <2126> WIP 0000000042"});
+    ASSERT_EQ(SqlResults(giDBConn), 1);
+}
+
+TEST_F(DatabaseEvents, DroppedConnectionEndsTheProgram) {
+    engine::injectFault(server->place(), engine::Fault::DropConnection);
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 0);
+    EXPECT_EQ(programEnds, 1);
+    ASSERT_FALSE(boxes->boxes().isEmpty());
+    EXPECT_TRUE(boxes->boxes().first().text.startsWith("<620>"));
+    EXPECT_TRUE(boxes->boxes().first().text.endsWith("<1481>"));
+}
+
+}  // namespace
+}  // namespace koru

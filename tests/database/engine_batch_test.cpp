@@ -1,0 +1,142 @@
+// Command texts through the batch parser: which shapes are procedure calls with which
+// arguments, and which are refused before anything runs.
+#include "database/engine/batch.h"
+
+#include <gtest/gtest.h>
+
+namespace koru::engine::batch {
+namespace {
+
+struct CallCase {
+    const char* text;
+    const char* procedure;
+    std::vector<std::pair<Value::Kind, const char*>> args;
+};
+
+constexpr auto T = Value::Kind::Text;
+constexpr auto N = Value::Kind::Number;
+constexpr auto Z = Value::Kind::Null;
+
+TEST(EngineBatch, ProcedureCallShapes) {
+    const CallCase cases[] = {
+        {"exec p 'a', 1", "p", {{T, "a"}, {N, "1"}}},
+        {"Exec p'a',-2.5,NULL", "p", {{T, "a"}, {N, "-2.5"}, {Z, ""}}},
+        {"EXECUTE p \"say \"\"hi\"\"\"", "p", {{T, "say \"hi\""}}},
+        {"p 'x'", "p", {{T, "x"}}},
+        {"exec p ''", "p", {{T, ""}}},
+        {"exec p", "p", {}},
+        {"exec dbo.cl_cr_x 'it''s',5", "cl_cr_x", {{T, "it's"}, {N, "5"}}},
+        {"exec koru..p null , 'b'", "p", {{Z, ""}, {T, "b"}}},
+        {"exec p 'a''; drop table tuserid --'", "p", {{T, "a'; drop table tuserid --"}}},
+        {"exec p '\nline two'", "p", {{T, "\nline two"}}},
+        {"exec p .5, 12.50", "p", {{N, ".5"}, {N, "12.50"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Parsed p = parseBatch(QString::fromUtf8(c.text));
+        ASSERT_TRUE(p.ok) << p.near.toStdString();
+        ASSERT_EQ(p.statements.size(), 1);
+        const Statement& st = p.statements[0];
+        EXPECT_EQ(st.kind, StmtKind::Exec);
+        EXPECT_EQ(st.procedure, QString::fromUtf8(c.procedure));
+        ASSERT_EQ(st.args.size(), qsizetype(c.args.size()));
+        for (size_t i = 0; i < c.args.size(); ++i) {
+            EXPECT_EQ(st.args[int(i)].kind, c.args[i].first) << i;
+            EXPECT_EQ(st.args[int(i)].text, QString::fromUtf8(c.args[i].second)) << i;
+        }
+    }
+}
+
+TEST(EngineBatch, RefusedTextsRunNothing) {
+    const char* cases[] = {
+        "exec p abc",                              // identifier as an argument
+        "exec p 'a', b",                           //
+        "exec p 'unterminated",                    //
+        "exec p 'a' 'b'",                          // missing separator
+        "exec p 'a',",                             // trailing comma
+        "exec p 'a') ",                            // trailing garbage
+        "exec p 'a' -- comment",                   //
+        "exec p 'a' /* c */",                      //
+        "exec p 'a'; drop table tuserid",          // second statement of an unknown kind
+        "exec p 'a'\ndrop table tuserid",          //
+        "select * from t where a = 'x' ; drop table t",
+        "select * from t where a = 'x' --",        //
+        "select * from t where a = @x",            // variables are not ours to bind
+        "select (a from t",                        // unbalanced
+        "exec p 12abc",                            //
+        "set dateformat xyz",                      //
+        "begin",                                   //
+        "commit tran t extra",                     //
+        "use ../etc",                              //
+        "exec @rc = p",                            //
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        const Parsed p = parseBatch(QString::fromUtf8(text));
+        EXPECT_FALSE(p.ok);
+        EXPECT_TRUE(p.statements.isEmpty());
+    }
+}
+
+TEST(EngineBatch, SplitsStatementsTheOldWay) {
+    struct Case {
+        const char* text;
+        std::vector<StmtKind> kinds;
+    };
+    const Case cases[] = {
+        {"begin tran\nexec p 'a'\ncommit tran", {StmtKind::Begin, StmtKind::Exec, StmtKind::Commit}},
+        {"begin transaction; rollback transaction", {StmtKind::Begin, StmtKind::Rollback}},
+        {"insert into t (a) select a from u where b in (select b from v)", {StmtKind::Insert}},
+        {"insert into t values (1) select * from t", {StmtKind::Insert, StmtKind::Select}},
+        {"update t set a = 1 where b = 2", {StmtKind::Update}},
+        {"set nocount on exec p", {StmtKind::Set, StmtKind::Exec}},
+        {"set dateformat dmy select 1", {StmtKind::Set, StmtKind::Select}},
+        {"select a from t union select a from u", {StmtKind::Select}},
+        {"use koru exec p 1", {StmtKind::Use, StmtKind::Exec}},
+        {"delete from t where a = 'select'", {StmtKind::Delete}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Parsed p = parseBatch(QString::fromUtf8(c.text));
+        ASSERT_TRUE(p.ok) << p.near.toStdString();
+        ASSERT_EQ(p.statements.size(), qsizetype(c.kinds.size()));
+        for (size_t i = 0; i < c.kinds.size(); ++i) EXPECT_EQ(p.statements[int(i)].kind, c.kinds[i]) << i;
+    }
+}
+
+TEST(EngineBatch, PlainStatementsBindEveryLiteral) {
+    const ColumnsOf cols = [](const QString& table) {
+        QVector<StoreColumn> c;
+        if (table == "t") c = {{"a", ColumnType::Char}, {"d", ColumnType::DateTime}, {"n", ColumnType::Int}};
+        return c;
+    };
+    struct Case {
+        const char* text;
+        const char* sql;
+        QVariantList params;
+    };
+    const Case cases[] = {
+        {"select * from dbo.t where a = 'x'' or ''1''=''1'", "select * from t where a = ?", {"x' or '1'='1"}},
+        {"select a from t where n > 5 order by 1", "select a from t where n > ? order by 1", {5}},
+        {"select isnull(a, 'none') from t", "select coalesce ( a , ? ) from t", {"none"}},
+        {"update t set d = '12/15/2026' where a = \"k\"", "update t set d = ? where a = ?",
+         {"2026-12-15T00:00:00.000", "k"}},
+        {"insert t (a, d) values ('q', 'Jan 15 2027 12:00AM')", "insert INTO t ( a , d ) values ( ? , ? )",
+         {"q", "2027-01-15T00:00:00.000"}},
+        {"delete t where d between '1/1/2026' and '2026-02-01'", "delete FROM t where d between ? and ?",
+         {"2026-01-01T00:00:00.000", "2026-02-01T00:00:00.000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Parsed p = parseBatch(QString::fromUtf8(c.text));
+        ASSERT_TRUE(p.ok) << p.near.toStdString();
+        const Translated tr = translate(p.statements[0], cols, DateOrder::MDY);
+        ASSERT_TRUE(tr.ok) << tr.errorText.toStdString();
+        EXPECT_EQ(tr.sql, QString::fromUtf8(c.sql));
+        ASSERT_EQ(tr.params.size(), c.params.size());
+        for (int i = 0; i < c.params.size(); ++i) EXPECT_EQ(tr.params[i].toString(), c.params[i].toString()) << i;
+    }
+}
+
+}  // namespace
+}  // namespace koru::engine::batch

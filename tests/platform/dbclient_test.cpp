@@ -1,0 +1,174 @@
+// The database-client control over the in-process server: opens, batches, events, results.
+#include "database/engine/engine.h"
+#include "platform/dbclient/dbclient.h"
+#include "platform/winapi/profile.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/test_procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace koru::dbclient {
+namespace {
+
+class ControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.ok()) << server.error().toStdString();
+        test::registerTestProcedures();
+        control.onError([this](int code, const QString& text) {
+            events << "E" + QString::number(code);
+            Q_UNUSED(text);
+        });
+        control.onMessage([this](qint32 n, const QString& text) {
+            events << "M" + QString::number(n) + ":" + text;
+        });
+    }
+    void TearDown() override { engine::clearFaults(server.place()); }
+
+    std::shared_ptr<Connection> open(const QString& serverName, const QString& password) {
+        control.USERID = server.user();
+        control.Password = password;
+        return control.SqlOpenConnection(serverName, "ws", "TEST");
+    }
+    std::shared_ptr<Connection> openKoru() {
+        auto c = open(server.place(), server.password());
+        if (c) c->setSqlUse("KORU");
+        events.clear();
+        return c;
+    }
+
+    test::TempWinDir windir;
+    test::TempServer server;
+    Control control;
+    QStringList events;
+};
+
+TEST_F(ControlTest, OpenFailuresRaiseEventsAndGiveNothing) {
+    EXPECT_FALSE(open("NOSUCHSERVER", server.password()));
+    EXPECT_EQ(events, QStringList{"E20012"});
+
+    events.clear();
+    EXPECT_FALSE(open(server.place(), "wrong"));
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_EQ(events.last(), "E20014");
+}
+
+TEST_F(ControlTest, ServerNamesResolveThroughWinIni) {
+    winapi::WriteProfileString("SQLSERVER", "OFFICE", server.place());
+    auto c = open("office", server.password());
+    ASSERT_TRUE(c);
+    c->setSqlUse("KORU");
+    EXPECT_EQ(c->RetCode(), SUCCEED);
+    EXPECT_TRUE(events.last().startsWith("M5701:"));
+}
+
+TEST_F(ControlTest, ExecRaisesMessagesInOrderAndWalksResults) {
+    auto c = openKoru();
+    ASSERT_TRUE(c);
+    c->setSqlCmd("exec koru_test_raise 50001, 'first' ");
+    c->setSqlCmd("exec koru_test_raise 50002, 'second'");
+    EXPECT_EQ(c->SqlCmd(), "exec koru_test_raise 50001, 'first' exec koru_test_raise 50002, 'second'");
+    EXPECT_EQ(c->SqlExec(), SUCCEED);
+    EXPECT_EQ(events, QStringList({"M50001:first", "M50002:second"}));
+    EXPECT_TRUE(c->SqlCmd().isEmpty()) << "the buffer is emptied by the send";
+
+    EXPECT_EQ(c->SqlResults(), SUCCEED);
+    EXPECT_EQ(c->SqlNumCols(), 1);
+    EXPECT_EQ(c->SqlColName(1), "after");
+    EXPECT_EQ(c->SqlRows(), SUCCEED);
+    EXPECT_EQ(c->SqlNextRow(), REG_ROW);
+    EXPECT_EQ(c->SqlData(1), "1");
+    EXPECT_EQ(c->SqlNextRow(), NO_MORE_ROWS);
+    EXPECT_EQ(c->SqlResults(), SUCCEED);
+    EXPECT_EQ(c->SqlCancel(), SUCCEED);
+    EXPECT_EQ(c->SqlResults(), NO_MORE_RESULTS) << "cancel discards what was pending";
+}
+
+TEST_F(ControlTest, FailedBatchGivesFail) {
+    auto c = openKoru();
+    ASSERT_TRUE(c);
+    c->setSqlCmd("exec koru_test_echo 'unterminated");
+    EXPECT_EQ(c->SqlExec(), FAIL);
+    EXPECT_EQ(c->RetCode(), FAIL);
+    EXPECT_FALSE(events.isEmpty()) << "the server said why";
+    EXPECT_EQ(c->SqlResults(), NO_MORE_RESULTS);
+}
+
+TEST_F(ControlTest, DeadSessionRaisesTheLibraryError) {
+    auto c = openKoru();
+    ASSERT_TRUE(c);
+    engine::injectFault(server.place(), engine::Fault::DropConnection);
+    c->setSqlCmd("exec koru_test_nothing");
+    EXPECT_EQ(c->SqlExec(), FAIL);
+    EXPECT_TRUE(events.contains("E10005"));
+    events.clear();
+    EXPECT_EQ(c->SqlCancel(), FAIL);
+    EXPECT_EQ(events, QStringList{"E10005"});
+
+    auto closed = openKoru();
+    ASSERT_TRUE(closed);
+    closed->SqlClose();
+    closed->setSqlCmd("exec koru_test_nothing");
+    EXPECT_EQ(closed->RetCode(), FAIL);
+    EXPECT_EQ(closed->SqlExec(), FAIL);
+    EXPECT_EQ(events, QStringList({"E10005", "E10005"}));
+}
+
+TEST_F(ControlTest, SqlExitClosesEveryConnection) {
+    auto a = openKoru();
+    auto b = openKoru();
+    ASSERT_TRUE(a && b);
+    control.SqlExit();
+    EXPECT_EQ(a->SqlExec(), FAIL);
+    EXPECT_EQ(b->SqlExec(), FAIL);
+    EXPECT_EQ(events, QStringList({"E10005", "E10005"}));
+}
+
+// A large text column written in chunks through its text pointer, as the document archive does.
+TEST_F(ControlTest, TextColumnIsWrittenInChunks) {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        engine::catalogue().add("koru_test_make_doc", [](engine::ProcContext& ctx) {
+            ctx.store().exec("CREATE TABLE IF NOT EXISTS tkoru_test_doc (id INTEGER, doc_text TEXT)");
+            ctx.store().exec("INSERT INTO tkoru_test_doc (id, doc_text) VALUES (1, 'old')");
+        });
+    });
+    auto c = openKoru();
+    ASSERT_TRUE(c);
+    c->setSqlCmd("exec koru_test_make_doc");
+    ASSERT_EQ(c->SqlExec(), SUCCEED);
+    c->setSqlCmd("select doc_text from tkoru_test_doc where id = 1");
+    ASSERT_EQ(c->SqlExec(), SUCCEED) << events.join("|").toStdString();
+    ASSERT_EQ(c->SqlResults(), SUCCEED);
+    ASSERT_EQ(c->SqlNextRow(), REG_ROW);
+    const QByteArray ptr = c->SqlTxPtr(1);
+    const QByteArray stamp = c->SqlTxTimeStamp(1);
+    ASSERT_FALSE(ptr.isEmpty());
+    EXPECT_FALSE(stamp.isEmpty());
+    c->SqlCancel();
+
+    ASSERT_EQ(c->SqlWriteText("tkoru_test_doc.doc_text", ptr, 16, stamp, 1, 11, QByteArray()), SUCCEED);
+    EXPECT_EQ(c->SqlOk(), SUCCEED);
+    EXPECT_EQ(c->SqlMoreText(6, "hello "), SUCCEED);
+    EXPECT_EQ(c->SqlMoreText(5, "world"), SUCCEED);
+    EXPECT_EQ(c->SqlOk(), SUCCEED);
+    EXPECT_EQ(c->SqlMoreText(1, "!"), FAIL) << "nothing is being written any more";
+
+    c->setSqlCmd("select doc_text from tkoru_test_doc where id = 1");
+    ASSERT_EQ(c->SqlExec(), SUCCEED);
+    ASSERT_EQ(c->SqlResults(), SUCCEED);
+    ASSERT_EQ(c->SqlNextRow(), REG_ROW);
+    EXPECT_EQ(c->SqlData(1), "hello world");
+
+    // More than the declared size is refused and writes nothing.
+    ASSERT_EQ(c->SqlWriteText("tkoru_test_doc.doc_text", ptr, 16, stamp, 1, 3, QByteArray()), SUCCEED);
+    EXPECT_EQ(c->SqlMoreText(4, "abcd"), FAIL);
+}
+
+}  // namespace
+}  // namespace koru::dbclient

@@ -1,0 +1,117 @@
+#include "tests/support/fixtures.h"
+
+#include "common/db/copyform_events.h"
+#include "common/db/riconnect.h"
+#include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "common/messages.h"
+#include "database/engine/engine.h"
+#include "database/engine/server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+namespace koru::test {
+
+TempServer::TempServer() {
+    // Hashing at full strength would make every test slow.
+    qputenv("KORU_FAST_HASH", "1");
+    password_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    engine::AdminResult r = engine::initServer(dir(), "KORU", false);
+    if (r.ok) r = engine::addUser(dir(), user(), password_);
+    ok_ = r.ok;
+    error_ = r.error;
+}
+
+TempWinDir::TempWinDir() {
+    hadWinDir_ = qEnvironmentVariableIsSet("KORU_WINDIR");
+    oldWinDir_ = qgetenv("KORU_WINDIR");
+    qputenv("KORU_WINDIR", QFile::encodeName(dir_.path()));
+    oldCwd_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+}
+
+TempWinDir::~TempWinDir() {
+    QDir::setCurrent(oldCwd_);
+    if (hadWinDir_) qputenv("KORU_WINDIR", oldWinDir_);
+    else qunsetenv("KORU_WINDIR");
+}
+
+QVector<QPair<qint32, QString>> testMessages() {
+    QVector<QPair<qint32, QString>> rows;
+    for (qint32 n : {46, 57, 123, 293, 317, 620, 1481, 1546, 1599, 2094, 2117, 2118, 2126})
+        rows.push_back({n, "<" + QString::number(n) + ">"});
+    return rows;
+}
+
+void ResetSessionState() {
+    SqlExit();
+    giDBConn = 0;
+    giSqlConn = 0;
+    glSqlConnCounter = 0;
+    gobjRIMainConnection.reset();
+    gobjRIServerConnection.reset();
+    gbMainSessionOpen = false;
+    gstrDeadlockFlag.clear();
+    glLastSqlMessageNo = 0;
+    giVbsqlErrorNo = 0;
+    glVbsqlMessageNo = 0;
+    gstrMainServer.clear();
+    gstrMainUser.clear();
+    gstrMainPassword.clear();
+    gstrMainDatabase.clear();
+    gstrEnsureUserID.clear();
+    gstrAppTitle.clear();
+    gstrDBAppName.clear();
+    gstrSqlTraceFile.clear();
+    giTraceDepth = 0;
+    gstrIniFilename.clear();
+    gstrMsgFilename.clear();
+    gstrLabelFilename.clear();
+    gstrPermisFilename.clear();
+    gstrThousandSep.clear();
+    gstrDecimalSep.clear();
+    gstrSPCommand.clear();
+    giSPParamCount = 0;
+    giSPConn = 0;
+    gobjMessage.Reset();
+    gobjLabel.Reset();
+    setEndProgramSeam({});
+}
+
+void SessionTest::SetUp() {
+    ResetSessionState();
+    server = std::make_unique<TempServer>();
+    ASSERT_TRUE(server->ok()) << server->error().toStdString();
+    windir = std::make_unique<TempWinDir>();
+    boxes = std::make_unique<forms::ScriptedResponder>();
+    setEndProgramSeam([this] { ++programEnds; });
+
+    gstrMsgFilename = windir->file("tpmessg1.RND");
+    ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, testMessages()));
+    gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+
+    gstrMainServer = server->place();
+    gstrMainUser = server->user();
+    gstrMainPassword = server->password();
+    gstrMainDatabase = "KORU";
+    gstrEnsureUserID = server->user();
+    gstrAppTitle = "KORU";
+    gstrDBAppName = "KORU";
+    InitDatabaseLibrary();
+    ASSERT_EQ(ConnectMainSession(), 1) << boxes->texts().join(" | ").toStdString();
+    boxes->clear();
+}
+
+void SessionTest::TearDown() {
+    if (server) engine::clearFaults(server->place());
+    ResetSessionState();
+    boxes.reset();
+    windir.reset();
+    server.reset();
+}
+
+}  // namespace koru::test

@@ -1,0 +1,61 @@
+#include "tests/support/test_procedures.h"
+
+#include "database/engine/procedure.h"
+
+#include <mutex>
+
+namespace koru::test {
+
+namespace {
+
+engine::ResultSet oneColumn(const QString& name, const QStringList& values) {
+    engine::ResultSet rs;
+    rs.columns = {{name, engine::ColumnType::Char}};
+    for (const QString& v : values) rs.rows.push_back({v});
+    return rs;
+}
+
+}  // namespace
+
+int& testProcedureRuns() {
+    static int runs = 0;
+    return runs;
+}
+
+void registerTestProcedures() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto& cat = engine::catalogue();
+        cat.add("koru_test_count", [](engine::ProcContext& ctx) {
+            ++testProcedureRuns();
+            ctx.emitResult(oneColumn("n", {QString::number(testProcedureRuns())}));
+        });
+        cat.add("koru_test_two_sets", [](engine::ProcContext& ctx) {
+            engine::ResultSet first;
+            first.columns = {{"code", engine::ColumnType::Char}, {"name", engine::ColumnType::Char}};
+            first.rows = {{"A", "Alpha"}, {"B", "NULL"}};
+            ctx.emitResult(first);
+            ctx.emitResult(oneColumn("total", {"2"}));
+            ctx.setReturnStatus(3);
+        });
+        cat.add("koru_test_nothing", [](engine::ProcContext&) {});
+        cat.add("koru_test_raise", [](engine::ProcContext& ctx) {
+            ctx.message(qint32(ctx.number(0).value_or(0)), 16, ctx.text(1));
+            ctx.emitResult(oneColumn("after", {"1"}));
+        });
+        cat.add("koru_test_echo", [](engine::ProcContext& ctx) {
+            engine::ResultSet rs;
+            QStringList row;
+            for (int i = 0; i < ctx.args().size(); ++i) {
+                const engine::Value& v = ctx.arg(i);
+                rs.columns.push_back({"a" + QString::number(i + 1), engine::ColumnType::Char});
+                row << (v.isNull() ? QStringLiteral("NULL")
+                                   : (v.kind == engine::Value::Kind::Number ? "#" + v.text : v.text));
+            }
+            rs.rows.push_back(row);
+            ctx.emitResult(rs);
+        });
+    });
+}
+
+}  // namespace koru::test
