@@ -1,5 +1,6 @@
 // koru-admin: creates server directories and keeps their logins.
 
+#include "app/terminal.h"
 #include "database/engine/server.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -32,30 +32,12 @@ int failed(const koru::engine::AdminResult& r) {
     return 1;
 }
 
-// One line from the terminal with echo off.
-std::optional<std::string> askHidden(const char* prompt) {
-    std::cerr << prompt << std::flush;
-    termios old{};
-    const bool tty = tcgetattr(STDIN_FILENO, &old) == 0;
-    if (tty) {
-        termios quiet = old;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-    }
-    std::string line;
-    const bool got = static_cast<bool>(std::getline(std::cin, line));
-    if (tty) tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
-    std::cerr << "\n";
-    if (!got) return std::nullopt;
-    return line;
-}
-
 // The new password: asked twice on a terminal, else the first line of standard input.
 std::optional<QString> readNewPassword(QString* why) {
     std::string password;
     if (isatty(STDIN_FILENO)) {
-        const auto first = askHidden("New password: ");
-        const auto second = first ? askHidden("Repeat the password: ") : std::nullopt;
+        const auto first = koru::app::askHidden("New password: ");
+        const auto second = first ? koru::app::askHidden("Repeat the password: ") : std::nullopt;
         if (!first || !second) { *why = QStringLiteral("no password given"); return std::nullopt; }
         if (*first != *second) { *why = QStringLiteral("the passwords do not match"); return std::nullopt; }
         password = *first;

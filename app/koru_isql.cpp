@@ -1,5 +1,6 @@
 // koru-isql: sends batches from standard input to a server and prints what comes back.
 
+#include "app/terminal.h"
 #include "database/engine/engine.h"
 #include "platform/dbclient/dbclient.h"
 
@@ -11,7 +12,6 @@
 #include <string>
 #include <variant>
 
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -79,19 +79,7 @@ QString askPassword() {
     const QByteArray env = qgetenv("KORU_PASSWORD");
     if (!env.isNull()) return QString::fromLocal8Bit(env);
     if (!isatty(STDIN_FILENO)) return QString();  // a local login needs none
-    std::cerr << "Password: " << std::flush;
-    termios old{};
-    const bool tty = tcgetattr(STDIN_FILENO, &old) == 0;
-    if (tty) {
-        termios quiet = old;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-    }
-    std::string line;
-    std::getline(std::cin, line);
-    if (tty) tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
-    std::cerr << "\n";
-    return QString::fromStdString(line);
+    return QString::fromStdString(koru::app::askHidden("Password: ").value_or(std::string()));
 }
 
 bool isGo(const std::string& line) {
