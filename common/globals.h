@@ -2,6 +2,8 @@
 // Session and transaction globals that every screen reads and writes (the program's own names).
 // Add a global here only after searching for it under its other likely spellings.
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace koru {
@@ -92,5 +94,40 @@ inline bool gbCancelRewrite = false;
 inline QString gstrM2WBindFlag;     // XQ5.INI [KORU] M2WBind, first character
 inline qint16 giNumBinds = 0;       // XQ5.INI [KORU] NoofBind
 inline QString gstrWipChkMarker;    // column 3 of the WIP check after a policy copy
+
+// --- Settings read at start-up (XQ5.INI, WIN.INI) -------------------------------------------------
+inline QString gstrIniPath;         // folder of XQ5.INI, with its trailing separator
+inline qint16 giNumTimes = 0;       // [KORU] NumberOftimes
+inline QString gstrCurrencySymbol;  // WIN.INI [intl] sCurrency
+inline QString gstrClientSearchNo;  // [KORU] ClientSrchNo, 4 characters
+inline QString gstrWinwordPath;     // [COMMON] WinwordPath
+inline QString gstrKoruServer;      // [KORU] ServerName: server of the rating and reinsurance calls
+inline QString gstrPipeName;        // the client alias value written for gstrKoruServer
+inline QString gstrTranType;        // [KORU] TransType, 2 characters
+inline QString gstrProducerSearch;  // [CL] ProducerSearch, 2 characters ("1" or "0")
+inline QString gstrAccessPath;      // [COMMON] MSAccessPath
+inline QString gstrWordLanguage;    // [COMMON] WordLanguage
+inline QString gstrReportDirectory; // [CL] ReportDirectory
+inline QString gstrCorbaHost;       // [CORBA] Host
+inline bool gbUseOrvaneGateway = false;          // [CL] UseOrvaneGateway is "YES"
+inline bool gbUseDURLGateway = false;            // [CL] UseDURLGateway is "YES"
+inline bool gbUseXQ5CurrencyConversion = false;  // [CL] UseXQ5CurrencyConversion is "YES"
+
+// --- Start-up and login ---------------------------------------------------------------------------
+inline bool gbZipMandatory = false;
+inline bool gbRightPolicyNoOverride = true;  // set again by the rights of PolicyNoOvwerride
+inline bool gbRightNewBusiness = false;      // rights item NewBusiness
+inline QString gstrPolicyNoMode = QStringLiteral("Y");
+inline QString gstrCrLf;                     // set at the end of a successful start-up
+inline QString gstrTab;
+inline QString gstrWorkstation;              // workstation name given with each login connection
+inline QString gstrServerDateTime;           // the server's date and time (style 100 text)
+inline QString gstrServerDate;               // that date in the login's short-date format
+inline QString gstrIntlDecimal;              // WIN.INI [intl] sDecimal, one character
+inline QString gstrIntlThousand;             // WIN.INI [intl] sThousand, one character
+
+// --- Worksheet search ---------------------------------------------------------------------------
+// The grid the search dialog searches; the rating screen sets it before the show and clears it after.
+inline QPointer<QObject> gobjSearchGrid;
 
 }  // namespace koru

@@ -8,6 +8,10 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerTextProcedures(catalogue);
     registerShellProcedures(catalogue);
     registerPolicyProcedures(catalogue);
+    registerReferenceProcedures(catalogue);
+    registerNumberingProcedures(catalogue);
+    registerRequestQueueProcedures(catalogue);
+    registerPolicyServiceProcedures(catalogue);
     registerLabelProcedures(catalogue);
 }
 

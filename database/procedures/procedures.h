@@ -13,6 +13,10 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue);
 void registerTextProcedures(koru::engine::Catalogue& catalogue);
 void registerShellProcedures(koru::engine::Catalogue& catalogue);
 void registerPolicyProcedures(koru::engine::Catalogue& catalogue);
+void registerReferenceProcedures(koru::engine::Catalogue& catalogue);
+void registerNumberingProcedures(koru::engine::Catalogue& catalogue);
+void registerRequestQueueProcedures(koru::engine::Catalogue& catalogue);
+void registerPolicyServiceProcedures(koru::engine::Catalogue& catalogue);
 void registerLabelProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -1,0 +1,18 @@
+#pragma once
+// Link of a WIP made from an imported bank certificate to its import row.
+
+#include <QString>
+
+namespace koru {
+
+inline const QString kImportedIntoWip = QStringLiteral("Importado con éxito a un WIP");
+inline const QString kWipInWorkByUser = QStringLiteral("WIP en trabajo por el usuario");
+
+// True when the WIP has an imported certificate; the outputs hold its tax id and master policy.
+bool GetImportedCertificateForWip(QString& taxId, QString& masterPolicyNo);
+// Applies the imported premium (and the fixed currency of some certificates) to the WIP. Once:
+// a certificate whose WIP is already in work is not applied again.
+void ApplyImportedCertificateToWip(const QString& clientId);
+void MarkImportedCertificateInWork();
+
+}  // namespace koru

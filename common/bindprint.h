@@ -1,0 +1,15 @@
+#pragma once
+// Work handed to server processes: the bind of the policy in work and documents to print.
+
+#include <QString>
+#include <QVariant>
+
+namespace koru {
+
+// Posts the bind of the policy in work (service "B"). False when the request row could not be
+// posted: the WIP then still waits for its bind, and the caller must say so.
+bool QueueBindRequest();
+// One row of the print queue; True when the command was sent.
+bool AddToPrintQueue(const QString& documentCd, const QString& wipNo, const QVariant& printDate, qint16 number);
+
+}  // namespace koru

@@ -1,0 +1,43 @@
+#pragma once
+// Code lists in drop-down lists: an entry shows a padded description and carries its code in
+// the same text. Loaders fill lists from the reference tables; lookups find entries by code,
+// text or item data.
+
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace koru {
+
+// 0 at start; the general information screen flips it (Ctrl with key 8 or 192).
+inline qint16 giListLangToggle = 0;
+
+// The text without leading blanks, left-justified in exactly width characters (cut or padded).
+QString PadToWidth(const QString& text, qint16 width);
+
+// Fills a list box or combo box from the reference table of that name, sorted by entry text.
+// flag "N" adds a blank first entry. Gives the select's result when it failed, else the
+// flush's (2).
+int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const QString& flag);
+void FillCountryCodeCombo(QWidget* combo, const QString& filter, qint16 width);
+void FillStateCodeCombo(QWidget* combo, const QString& code1, const QString& code2, qint16 width);
+void FillDistrictCodeCombo(QWidget* combo, const QString& code1, const QString& code2,
+                           const QString& code3, qint16 width);
+// kind "L" local occupancies, "S" SIC details of the current location of the policy in work.
+void FillPropertyCodeList(const QString& kind, QWidget* list, qint16 width);
+
+qint16 FindListIndexByPaddedCode(const QWidget* list, const QString& code, qint16 width);
+// The code is trimmed in place; compares the last 5 characters of each entry in exact case.
+QVariant FindListItemByCode(const QWidget* list, QString& code);
+qint16 FindListIndexByText(const QWidget* list, const QString& text, qint16 length);
+// The text is upper-cased and cut of trailing blanks in place.
+qint16 FindListIndexByPrefix(const QWidget* list, QString& text);
+void SelectListItemByData(QWidget* list, qint32 value);
+
+qint16 GetListLanguageId();
+
+// The session language id as a number literal (0 when it is not a number).
+QString LanguageIdLiteral();
+
+}  // namespace koru

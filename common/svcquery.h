@@ -1,0 +1,24 @@
+#pragma once
+// Small helpers the shared business services use to build command texts and read their rows.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace koru {
+
+// A text literal in apostrophes with the value as it is (a fixed-width value keeps its blanks),
+// inner apostrophes doubled; an empty value goes as one blank.
+QString QuotedText(const QString& value);
+// The same in double quotes (inner double quotes doubled), for the few calls written that way.
+QString DoubleQuotedText(const QString& value);
+
+// Sends the text with ExecuteSQLCommand and reads every row of its first result set (columns
+// as SqlData gives them, from column 1 at index 0); the rest of the results is discarded.
+// False when the command could not be sent or gave no result set.
+bool ReadCommandRows(const QString& text, QVector<QStringList>* rows);
+
+// Sends the text with ExecuteSQLCommand and discards what comes back; true when it was sent.
+bool SendCommand(const QString& text);
+
+}  // namespace koru

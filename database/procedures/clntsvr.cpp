@@ -1,0 +1,187 @@
+// The client-server request queue, the print queue, and the small WIP-key updates that go with
+// binding and rating.
+
+#include "database/procedures/procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+#include <stdexcept>
+
+namespace koru::procedures {
+
+using engine::ColumnType;
+using engine::ProcContext;
+
+namespace {
+
+QString arg(const ProcContext& ctx, int i) { return ctx.text(i).trimmed(); }
+qint64 num(const ProcContext& ctx, int i) { return qint64(ctx.number(i).value_or(0)); }
+QVariant dateOrNull(const ProcContext& ctx, int i) {
+    const QString d = ctx.date(i);
+    return d.isEmpty() ? QVariant() : QVariant(d);
+}
+
+qint64 nextId(ProcContext& ctx, const QString& table, const QString& column) {
+    const auto r = ctx.store().query(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(column, table));
+    return r.rows.value(0).value(0).toLongLong();
+}
+
+const QString kQueueColumns = QStringLiteral(
+    "wip_no, wip_iteration_no, service_cd, server_inst_no, bind_cd, trans_mode, retry_ct, extra_text, "
+    "request_status, userid_cd, trans_type, policy_no, certificate_no, endorsement_no, renewal_cert_no, "
+    "process_cd, process_fg, pol_iss_off_cd, remarks, posted_dt, start_dt, end_dt");
+
+// The 22 values of a request, in the order the client writes them.
+void tclntsvrPri(ProcContext& ctx) {
+    const QString service = arg(ctx, 3).toUpper();
+    if (arg(ctx, 1).isEmpty() || service.isEmpty()) {
+        throw std::runtime_error(QStringLiteral("A request needs a WIP number and a service code.").toStdString());
+    }
+    const qint64 id = nextId(ctx, QStringLiteral("tclntsvr"), QStringLiteral("request_id"));
+    ctx.store().exec(
+        QStringLiteral("INSERT INTO tclntsvr (request_id, ref_group_cd, wip_no, wip_iteration_no, service_cd, "
+                       "server_inst_no, bind_cd, trans_mode, userid_cd, retry_ct, extra_text, request_status, "
+                       "trans_type, policy_no, certificate_no, endorsement_no, renewal_cert_no, process_cd, "
+                       "process_fg, remarks, pol_iss_off_cd, posted_dt, trans_eff_dt) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {id, arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), service, arg(ctx, 4), arg(ctx, 5).isEmpty() ? "N" : arg(ctx, 5),
+         ctx.text(6), arg(ctx, 7), num(ctx, 8), ctx.text(9), ctx.text(10), arg(ctx, 11), arg(ctx, 12), num(ctx, 13),
+         num(ctx, 14), ctx.text(15), arg(ctx, 16), ctx.text(17), arg(ctx, 18), arg(ctx, 19), dateOrNull(ctx, 20),
+         dateOrNull(ctx, 21)});
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration, service, delete flag, user): removes the WIP's requests of that service.
+void tclntsvrPrd(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("DELETE FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?"),
+                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2).toUpper()});
+    ctx.setReturnStatus(0);
+}
+
+// (4 blanks, user or "(ALL)", view-bind-success flag [, exit check]) -> the queue rows.
+// Without the flag the successful binds are left out.
+void listQueue(ProcContext& ctx, bool failedOnly) {
+    const QString user = arg(ctx, 4);
+    const bool all = user.compare(QLatin1String("(ALL)"), Qt::CaseInsensitive) == 0;
+    const bool withSuccess = ctx.number(5).value_or(0) != 0;
+    // The exit check asks only whether anything failed: bind code first.
+    const bool exitCheck = failedOnly && arg(ctx, 6).compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+    QString sql = "SELECT " + (exitCheck ? QStringLiteral("bind_cd, wip_no, wip_iteration_no, service_cd") : kQueueColumns) +
+                  " FROM tclntsvr WHERE (? = 1 OR UPPER(userid_cd) = UPPER(?))";
+    if (failedOnly) sql += QStringLiteral(" AND bind_cd = 'X'");
+    else if (!withSuccess) sql += QStringLiteral(" AND NOT (service_cd = 'B' AND bind_cd = 'Y')");
+    sql += QStringLiteral(" ORDER BY posted_dt, request_id");
+    ctx.selectResult(sql, {all ? 1 : 0, user});
+}
+void tclntsvrPrs(ProcContext& ctx) { listQueue(ctx, false); }
+void tclntsvrFailedPrs(ProcContext& ctx) { listQueue(ctx, true); }
+
+// (WIP) -> status and failure text of the WIP's newest request; no row when it has none.
+void chkTclntsvrStatus(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT bind_cd, remarks FROM tclntsvr WHERE wip_no = ? "
+                                    "ORDER BY request_id DESC LIMIT 1"),
+                     {arg(ctx, 0)});
+}
+
+// (service, number of bind instances) -> the instance with the fewest open requests.
+void selLeastInstNo(ProcContext& ctx) {
+    const int instances = qMax(1, int(ctx.number(1).value_or(0)));
+    const auto r = ctx.store().query(QStringLiteral("SELECT server_inst_no, COUNT(*) FROM tclntsvr "
+                                                    "WHERE service_cd = ? AND bind_cd = 'N' GROUP BY server_inst_no"),
+                                     {arg(ctx, 0).toUpper()});
+    QHash<QString, qint64> load;
+    for (const auto& row : r.rows) load.insert(row[0].toString().trimmed(), row[1].toLongLong());
+    int best = 1;
+    for (int i = 2; i <= instances; ++i)
+        if (load.value(QString::number(i)) < load.value(QString::number(best))) best = i;
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("inst_no"), ColumnType::Char}};
+    rs.rows.append({QString::number(best)});
+    ctx.emitResult(rs);
+}
+
+// (policy, certificate, transaction mode) -> WIP, iteration and marker of the newest WIP of
+// the policy.
+void tpolkeywWipChk(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no, wip_marker_cd FROM tpolkeyw "
+                                    "WHERE policy_no = ? AND certificate_no = ? "
+                                    "ORDER BY wip_no DESC, wip_iteration_no DESC LIMIT 1"),
+                     {arg(ctx, 0), num(ctx, 1)});
+}
+
+// (WIP, iteration, office, policy, certificate, renewal certificate, 1, reference group) ->
+// the endorsement number the bind gives: 0 for a policy not yet issued, else one past the
+// highest of the policy's other WIPs.
+void getNextEndorsNo(ProcContext& ctx) {
+    const QString policy = arg(ctx, 3);
+    qint64 next = 0;
+    if (!policy.isEmpty()) {
+        const auto r = ctx.store().query(
+            QStringLiteral("SELECT MAX(endorsement_no) FROM tpolkeyw WHERE policy_no = ? AND certificate_no = ? "
+                           "AND NOT (wip_no = ? AND wip_iteration_no = ?)"),
+            {policy, num(ctx, 4), arg(ctx, 0), arg(ctx, 1)});
+        const QVariant v = r.rows.value(0).value(0);
+        if (v.isValid() && !v.isNull()) next = v.toLongLong() + 1;
+    }
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("endorsement_no"), ColumnType::Int}};
+    rs.rows.append({QString::number(next)});
+    ctx.emitResult(rs);
+}
+
+// (WIP, iteration): marks the WIP's key as a policy-maintenance endorsement.
+void setPolkeyRectype(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET record_type_cd = 'PM' WHERE wip_no = ? AND wip_iteration_no = ?"),
+                     {arg(ctx, 0), arg(ctx, 1)});
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration, office, policy, "ES", certificate, renewal certificate): ties the WIP's key
+// to the endorsed policy.
+void populateEndrs(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET policy_no = ?, certificate_no = ?, renewal_cert_no = ? "
+                                    "WHERE wip_no = ? AND wip_iteration_no = ? AND policy_iss_off_cd = ?"),
+                     {arg(ctx, 3), num(ctx, 5), ctx.text(6), arg(ctx, 0), arg(ctx, 1), arg(ctx, 2)});
+    ctx.setReturnStatus(0);
+}
+
+// (office, WIP, iteration): the last rating results of the WIP are stale.
+void updatePolriflag(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET rating_result_fg = 'N' WHERE policy_iss_off_cd = ? "
+                                    "AND wip_no = ? AND wip_iteration_no = ?"),
+                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2)});
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration, office, number, document, printer, print date): queues one document.
+void insertTprintQueue(ProcContext& ctx) {
+    if (arg(ctx, 4).isEmpty()) {
+        throw std::runtime_error(QStringLiteral("A print request needs a document code.").toStdString());
+    }
+    const qint64 id = nextId(ctx, QStringLiteral("tprintqueue"), QStringLiteral("print_id"));
+    ctx.store().exec(QStringLiteral("INSERT INTO tprintqueue (print_id, wip_no, wip_iteration_no, pol_iss_off_cd, "
+                                    "location_no, document_cd, printer_name, print_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {id, arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), num(ctx, 3), arg(ctx, 4), arg(ctx, 5),
+                      dateOrNull(ctx, 6)});
+    ctx.setReturnStatus(0);
+}
+
+}  // namespace
+
+void registerRequestQueueProcedures(engine::Catalogue& catalogue) {
+    catalogue.add(QStringLiteral("cl_cr_tclntsvr_pri"), tclntsvrPri);
+    catalogue.add(QStringLiteral("cl_cr_tclntsvr_prd"), tclntsvrPrd);
+    catalogue.add(QStringLiteral("cl_cr_tclntsvr_prs"), tclntsvrPrs);
+    catalogue.add(QStringLiteral("cl_cr_tclntsvr_failed_prs"), tclntsvrFailedPrs);
+    catalogue.add(QStringLiteral("cl_cr_chk_tclntsvr_status"), chkTclntsvrStatus);
+    catalogue.add(QStringLiteral("cl_cr_sel_least_inst_no"), selLeastInstNo);
+    catalogue.add(QStringLiteral("cl_cr_tpolkeyw_wip_chk"), tpolkeywWipChk);
+    catalogue.add(QStringLiteral("cl_chn_Getnext_endors_no"), getNextEndorsNo);
+    catalogue.add(QStringLiteral("cl_cr_set_polkey_rectype"), setPolkeyRectype);
+    catalogue.add(QStringLiteral("cl_cr_populate_endrs"), populateEndrs);
+    catalogue.add(QStringLiteral("koru_cr_update_polriflag"), updatePolriflag);
+    catalogue.add(QStringLiteral("cl_cr_InsertTprintQueue"), insertTprintQueue);
+}
+
+}  // namespace koru::procedures

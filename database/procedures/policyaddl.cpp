@@ -1,0 +1,146 @@
+// Additional data of the policies in work: LAD fields, referral triggers, the maintenance
+// marker and producer participation, and the bank-certificate import rows of a WIP.
+
+#include "database/procedures/procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+namespace koru::procedures {
+
+using engine::ProcContext;
+
+namespace {
+
+QString arg(const ProcContext& ctx, int i) { return ctx.text(i).trimmed(); }
+QVariantList wipKey(const ProcContext& ctx) { return {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2)}; }
+const QString kWipWhere = QStringLiteral("wip_no = ? AND wip_iteration_no = ? AND policy_iss_off_cd = ?");
+
+// A trigger code of "%" stands for every trigger of the WIP.
+QString triggerWhere(const QString& code) {
+    return code == u"%" ? kWipWhere : kWipWhere + QStringLiteral(" AND trigger_cd = ?");
+}
+QVariantList triggerParams(const ProcContext& ctx) {
+    QVariantList p = wipKey(ctx);
+    if (arg(ctx, 3) != u"%") p << arg(ctx, 3);
+    return p;
+}
+
+// (WIP, iteration, office, policy, cert, renewal cert, endorsement, 1, key, "1") -> the key
+// values and, in column 11, the field's value.
+void ladPolicywPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no, policy_iss_off_cd, ?, ?, ?, ?, 1, field_key, "
+                                    "'1', field_value FROM tladw WHERE ") +
+                         kWipWhere + QStringLiteral(" AND field_key = ?"),
+                     {arg(ctx, 3), ctx.number(4).value_or(0), ctx.text(5), ctx.number(6).value_or(0), arg(ctx, 0),
+                      arg(ctx, 1), arg(ctx, 2), arg(ctx, 8)});
+}
+
+// (WIP key ..., key, "1", value, "CL", user): writes one field.
+void ladPolicywPru(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("DELETE FROM tladw WHERE ") + kWipWhere + QStringLiteral(" AND field_key = ?"),
+                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), arg(ctx, 8)});
+    ctx.store().exec(QStringLiteral("INSERT INTO tladw (wip_no, wip_iteration_no, policy_iss_off_cd, field_key, "
+                                    "field_value, userid_cd) VALUES (?, ?, ?, ?, ?, ?)"),
+                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), arg(ctx, 8), ctx.text(10), arg(ctx, 12)});
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration, office, trigger code or "%") -> the triggers; columns 8 to 15 are the
+// code, reason, default and changed value, recipient, day sent, approval flag, day approved.
+void trigRefPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no, policy_iss_off_cd, NULL, 0, NULL, 0, trigger_cd, "
+                                    "referral_reason, default_value, changed_value, sent_to_userid, sent_dt, "
+                                    "approved_fg, approved_dt FROM ttrigref WHERE ") +
+                         triggerWhere(arg(ctx, 3)) + QStringLiteral(" ORDER BY trigger_cd"),
+                     triggerParams(ctx));
+}
+
+void trigRefPrd(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("DELETE FROM ttrigref WHERE ") + triggerWhere(arg(ctx, 3)), triggerParams(ctx));
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration, office, trigger, recipient): the referral goes to that user today.
+void trigRefSend(ProcContext& ctx) {
+    QVariantList p{arg(ctx, 4)};
+    p << triggerParams(ctx);
+    ctx.store().exec(QStringLiteral("UPDATE ttrigref SET sent_to_userid = ?, sent_dt = CURRENT_TIMESTAMP WHERE ") +
+                         triggerWhere(arg(ctx, 3)),
+                     p);
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration, office, trigger, "Y" or "N").
+void trigRefApprove(ProcContext& ctx) {
+    const bool yes = arg(ctx, 4).toUpper() == u"Y";
+    QVariantList p{yes ? QStringLiteral("Y") : QStringLiteral("N")};
+    p << triggerParams(ctx);
+    ctx.store().exec(QStringLiteral("UPDATE ttrigref SET approved_fg = ?, approved_dt = ") +
+                         (yes ? QStringLiteral("CURRENT_TIMESTAMP") : QStringLiteral("NULL")) +
+                         QStringLiteral(" WHERE ") + triggerWhere(arg(ctx, 3)),
+                     p);
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration) -> the maintenance marker of a WIP that has one.
+void checkPolMaintWip(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT wip_marker_cd FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no = ? "
+                                    "AND wip_marker_cd IS NOT NULL AND wip_marker_cd <> ''"),
+                     {arg(ctx, 0), arg(ctx, 1)});
+}
+
+// (WIP key 1-7, rights group, producer, m/agt, additional producer, three shares, login, "CL", 0).
+void insertPrdrParticip(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("DELETE FROM tprdrpartw WHERE ") + kWipWhere, wipKey(ctx));
+    ctx.store().exec(QStringLiteral("INSERT INTO tprdrpartw (wip_no, wip_iteration_no, policy_iss_off_cd, producer_no, "
+                                    "magt_no, addl_producer_no, producer_pct, magt_pct, addl_producer_pct, userid_cd) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), arg(ctx, 8), arg(ctx, 9), arg(ctx, 10),
+                      ctx.number(11).value_or(0), ctx.number(12).value_or(0), ctx.number(13).value_or(0),
+                      arg(ctx, 14)});
+    ctx.setReturnStatus(0);
+}
+
+// (0, WIP) -> import rows; column 4 status, 18 currency indicator, 20 premium.
+void impCertPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT import_no, wip_no, client_rut_no, import_status, ExceptionStatus, "
+                                    "master_policy_no, premium_applied_fg, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                    "NULL, NULL, NULL, currency_ind, applied_premium, premium_amt "
+                                    "FROM timpcert_chl WHERE wip_no = ? ORDER BY import_no"),
+                     {arg(ctx, 1)});
+}
+
+// (WIP) -> client tax id, master policy of the certificate the WIP was made from.
+void impCertWipPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT client_rut_no, master_policy_no FROM timpcert_chl WHERE wip_no = ? "
+                                    "ORDER BY import_no"),
+                     {arg(ctx, 0)});
+}
+
+// (WIP, premium): the imported premium goes to the WIP once; a later resume keeps what the
+// user made of it.
+void impCertPremiumUpdate(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("UPDATE timpcert_chl SET applied_premium = ?, premium_applied_fg = 'Y' "
+                                    "WHERE wip_no = ? AND premium_applied_fg <> 'Y'"),
+                     {ctx.number(1).value_or(0), arg(ctx, 0)});
+    ctx.setReturnStatus(0);
+}
+
+}  // namespace
+
+void registerPolicyServiceProcedures(engine::Catalogue& catalogue) {
+    catalogue.add(QStringLiteral("lad_TPolicyw_LAD_prs"), ladPolicywPrs);
+    catalogue.add(QStringLiteral("lad_TPolicyw_LAD_pru"), ladPolicywPru);
+    catalogue.add(QStringLiteral("lad_TTrigRef_LAD_prs"), trigRefPrs);
+    catalogue.add(QStringLiteral("lad_TTrigRef_LAD_prd"), trigRefPrd);
+    catalogue.add(QStringLiteral("lad_TTrigRef_LAD_Send"), trigRefSend);
+    catalogue.add(QStringLiteral("lad_TTrigRef_LAD_Approve"), trigRefApprove);
+    catalogue.add(QStringLiteral("cl_cr_check_pol_maint_wip"), checkPolMaintWip);
+    catalogue.add(QStringLiteral("cl_chl_Insert_Prdr_Particip"), insertPrdrParticip);
+    catalogue.add(QStringLiteral("cl_chl_TImpCert_prs"), impCertPrs);
+    catalogue.add(QStringLiteral("cl_chl_tImpCert_Wip_prs"), impCertWipPrs);
+    catalogue.add(QStringLiteral("cl_chl_TImpCert_PremiumUpdate"), impCertPremiumUpdate);
+}
+
+}  // namespace koru::procedures

@@ -1,0 +1,66 @@
+-- Reference code lists and the address geography (countries, states, cities, districts,
+-- postal codes) that the drop-down lists of the screens are filled from.
+
+CREATE TABLE IF NOT EXISTS treftab (
+    ref_group_cd  varchar(6)  NOT NULL,
+    table_name    varchar(40) NOT NULL,
+    code          varchar(10) NOT NULL,
+    language_id   int         NOT NULL,
+    description   varchar(60) NOT NULL,
+    -- source system the entry belongs to; NULL for every system
+    src_sys_id    varchar(2),
+    PRIMARY KEY (ref_group_cd, table_name, code, language_id)
+);
+
+CREATE TABLE IF NOT EXISTS tpropcode (
+    ref_group_cd  varchar(6)  NOT NULL,
+    -- "L" local occupancy, "S" SIC detail
+    prop_kind     char(1)     NOT NULL,
+    prop_cd       varchar(10) NOT NULL,
+    prop_desc     varchar(60) NOT NULL,
+    PRIMARY KEY (ref_group_cd, prop_kind, prop_cd)
+);
+
+CREATE TABLE IF NOT EXISTS tcountry (
+    country_cd    varchar(10) NOT NULL,
+    language_id   int         NOT NULL,
+    country_name  varchar(45) NOT NULL,
+    PRIMARY KEY (country_cd, language_id)
+);
+
+CREATE TABLE IF NOT EXISTS tstate (
+    country_cd    varchar(10) NOT NULL,
+    state_cd      varchar(10) NOT NULL,
+    language_id   int         NOT NULL,
+    state_name    varchar(45) NOT NULL,
+    region_cd     varchar(1),
+    PRIMARY KEY (country_cd, state_cd, language_id)
+);
+
+CREATE TABLE IF NOT EXISTS tcity (
+    country_cd    varchar(10) NOT NULL,
+    state_cd      varchar(10) NOT NULL,
+    city_cd       varchar(10) NOT NULL,
+    language_id   int         NOT NULL,
+    city_name     varchar(45) NOT NULL,
+    PRIMARY KEY (country_cd, city_cd, language_id)
+);
+
+CREATE TABLE IF NOT EXISTS tdistrict (
+    country_cd     varchar(10) NOT NULL,
+    city_cd        varchar(10) NOT NULL,
+    district_cd    varchar(10) NOT NULL,
+    language_id    int         NOT NULL,
+    district_name  varchar(45),
+    PRIMARY KEY (country_cd, city_cd, district_cd, language_id)
+);
+
+CREATE TABLE IF NOT EXISTS tzipcode (
+    ref_group_cd  varchar(6)  NOT NULL,
+    country_cd    varchar(10) NOT NULL,
+    state_cd      varchar(10) NOT NULL,
+    city_cd       varchar(10) NOT NULL,
+    district_cd   varchar(10),
+    postal_cd     varchar(10) NOT NULL,
+    PRIMARY KEY (ref_group_cd, country_cd, city_cd, postal_cd)
+);

@@ -1,0 +1,42 @@
+-- Reference lists of the screens (reference group CHN001; conveyance codes are shared by all
+-- groups under 000000) and the address geography of the edition's country.
+
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TYPE', 'C', 1, 'Corporate');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TYPE', 'I', 1, 'Individual');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TYPE', 'G', 1, 'Government');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-PRODUCT-TYPE-CODE', '01NONE', 1, 'None');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-PRODUCT-TYPE-CODE', '02ENGR', 1, 'Engineering');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-PRODUCT-TYPE-CODE', '03MACH', 1, 'Machinery');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'HAZARD-GRADE-CD', '1', 1, 'Low');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'HAZARD-GRADE-CD', '2', 1, 'Medium');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'HAZARD-GRADE-CD', '3', 1, 'High');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'DEDUCTIBLE-TYPE-CODE', 'A', 1, 'Amount');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'DEDUCTIBLE-TYPE-CODE', 'P', 1, 'Percentage of loss');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('000000', 'CONVEYANCE-CODE', 'AIR', 1, 'Air');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('000000', 'CONVEYANCE-CODE', 'SEA', 1, 'Sea');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('000000', 'CONVEYANCE-CODE', 'RAIL', 1, 'Rail');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('000000', 'CONVEYANCE-CODE', 'ROAD', 1, 'Road');
+
+INSERT INTO tcountry (country_cd, language_id, country_name) VALUES ('CN', 1, 'China');
+INSERT INTO tcountry (country_cd, language_id, country_name) VALUES ('HK', 1, 'Hong Kong');
+INSERT INTO tcountry (country_cd, language_id, country_name) VALUES ('CL', 1, 'Chile');
+
+INSERT INTO tstate (country_cd, state_cd, language_id, state_name, region_cd) VALUES ('CN', '11', 1, 'Beijing', 'N');
+INSERT INTO tstate (country_cd, state_cd, language_id, state_name, region_cd) VALUES ('CN', '31', 1, 'Shanghai', 'E');
+INSERT INTO tstate (country_cd, state_cd, language_id, state_name, region_cd) VALUES ('CN', '44', 1, 'Guangdong', 'S');
+
+INSERT INTO tcity (country_cd, state_cd, city_cd, language_id, city_name) VALUES ('CN', '11', '1101', 1, 'Beijing');
+INSERT INTO tcity (country_cd, state_cd, city_cd, language_id, city_name) VALUES ('CN', '31', '3101', 1, 'Shanghai');
+INSERT INTO tcity (country_cd, state_cd, city_cd, language_id, city_name) VALUES ('CN', '44', '4401', 1, 'Guangzhou');
+INSERT INTO tcity (country_cd, state_cd, city_cd, language_id, city_name) VALUES ('CN', '44', '4403', 1, 'Shenzhen');
+
+INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '3101', '01', 1, 'Huangpu');
+INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '3101', '15', 1, 'Pudong');
+INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '4401', '04', 1, 'Yuexiu');
+INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '4403', '03', 1, 'Futian');
+
+INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '11', '1101', NULL, '100000');
+INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '31', '3101', '01', '200001');
+INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '31', '3101', '15', '200120');
+INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '44', '4401', '04', '510030');
+INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '44', '4403', '03', '518000');
