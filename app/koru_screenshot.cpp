@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -92,13 +93,15 @@ int main(int argc, char** argv) {
 
     // Boxes a screen shows while loading are answered with their default button.
     forms::ScriptedResponder boxes;
-    QWidget* screen = forms::createScreen(screenName);
-    if (!screen) {
-        err << "screen " << screenName << " could not be built\n";
+    QPointer<QWidget> screen = forms::createScreen(screenName);
+    if (screen) screen->show();
+    for (int i = 0; i < 5 && screen; ++i) QApplication::processEvents();
+    if (!screen || !screen->isVisible()) {
+        // The screen refused to open here; say what it said.
+        err << "screen " << screenName << " closed itself while loading\n";
+        for (const auto& box : boxes.boxes()) err << "box: " << box.text << "\n";
         return 1;
     }
-    screen->show();
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
     const bool saved = screen->grab().save(out, "PNG");
     delete screen;
     SqlExit();

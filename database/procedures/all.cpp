@@ -13,6 +13,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerRequestQueueProcedures(catalogue);
     registerPolicyServiceProcedures(catalogue);
     registerLabelProcedures(catalogue);
+    registerRemarkProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

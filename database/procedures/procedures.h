@@ -18,5 +18,6 @@ void registerNumberingProcedures(koru::engine::Catalogue& catalogue);
 void registerRequestQueueProcedures(koru::engine::Catalogue& catalogue);
 void registerPolicyServiceProcedures(koru::engine::Catalogue& catalogue);
 void registerLabelProcedures(koru::engine::Catalogue& catalogue);
+void registerRemarkProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -1,0 +1,660 @@
+#include "platform/forms/grid.h"
+
+#include "platform/forms/controls.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace koru::forms {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kTypeRole = Qt::UserRole + 1;
+constexpr int kComboRole = Qt::UserRole + 2;
+constexpr int kLockedRole = Qt::UserRole + 3;
+constexpr int kBackRole = Qt::UserRole + 4;
+constexpr int kForeRole = Qt::UserRole + 5;
+
+// Windows virtual-key code of a Qt key; 0 for keys the old control did not report.
+qint16 virtualKeyOf(const QKeyEvent* e) {
+    const int k = e->key();
+    switch (k) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return 18;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Space: return 32;
+        case Qt::Key_PageUp: return 33;
+        case Qt::Key_PageDown: return 34;
+        case Qt::Key_End: return 35;
+        case Qt::Key_Home: return 36;
+        case Qt::Key_Left: return 37;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Right: return 39;
+        case Qt::Key_Down: return 40;
+        case Qt::Key_Insert: return 45;
+        case Qt::Key_Delete: return 46;
+        default: break;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return qint16(112 + (k - Qt::Key_F1));
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z)) return qint16(k);
+    return 0;
+}
+
+qint16 shiftOf(const QKeyEvent* e) {
+    qint16 s = 0;
+    if (e->modifiers() & Qt::ShiftModifier) s |= 1;
+    if (e->modifiers() & Qt::ControlModifier) s |= 2;
+    if (e->modifiers() & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+qint16 asciiOf(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        default: break;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return 0;
+    const QString t = e->text();
+    if (t.size() != 1 || !t[0].isPrint()) return 0;
+    return qint16(t[0].unicode());
+}
+
+}  // namespace
+
+// In-place editors of the spreadsheet cells, by cell type.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const int row = index.row() + grid_->fixedRows_;
+        const int col = index.column() + grid_->fixedCols_;
+        if (grid_->CellType(row, col) == Grid::CellTypeComboBox) {
+            auto* combo = new QComboBox(parent);
+            const QString items = grid_->TypeComboBoxList(row, col);
+            if (!items.isEmpty()) combo->addItems(items.split(u'\t'));
+            return combo;
+        }
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            combo->setCurrentIndex(combo->findText(index.data(Qt::DisplayRole).toString()));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, combo->currentText(), Qt::DisplayRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    Grid* grid_;
+};
+
+Grid::Grid(QWidget* parent) : QTableWidget(parent) {
+    setItemDelegate(new GridDelegate(this));
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setCornerButtonEnabled(false);
+
+    connect(this, &QTableWidget::currentCellChanged, this, [this] { cursorChanged(); });
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] { selectionMaybeChanged(); });
+    connect(this, &QTableWidget::cellClicked, this, [this] { Q_EMIT Click(); });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this] { Q_EMIT DblClick(); });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this] { Q_EMIT Click(); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { Q_EMIT Click(); });
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (settingByCode_ || !item || item->tableWidget() != this || item->row() < 0) return;
+        Q_EMIT Change(item->column() + fixedCols_, item->row() + fixedRows_);
+    });
+    setRows(2);
+    setCols(2);
+}
+
+void Grid::setGridStyle(GridStyle style) {
+    style_ = style;
+    setEditTriggers(style == Spreadsheet ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                               QAbstractItemView::AnyKeyPressed
+                                         : QAbstractItemView::NoEditTriggers);
+    if (style == Spreadsheet) {
+        setFixedRows(1);
+        setFixedCols(1);
+    }
+    refreshAllFlags();
+}
+
+// --- Size --------------------------------------------------------------------------------------
+
+void Grid::setRows(int rows) {
+    const int data = qMax(0, rows - fixedRows_);
+    const int old = rowCount();
+    setRowCount(data);
+    // The spreadsheet numbers its rows until a heading is written.
+    if (fixedCols_ && style_ == FlexGrid)
+        for (int r = old; r < data; ++r) setVerticalHeaderItem(r, new QTableWidgetItem);
+    if (style_ == Spreadsheet)
+        for (int r = old; r < data; ++r)
+            for (int c = 0; c < columnCount(); ++c) ensureItem(r + fixedRows_, c + fixedCols_);
+}
+
+void Grid::setCols(int cols) {
+    const int data = qMax(0, cols - fixedCols_);
+    const int old = columnCount();
+    setColumnCount(data);
+    for (int c = old; c < data; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
+    if (style_ == Spreadsheet)
+        for (int c = old; c < data; ++c)
+            for (int r = 0; r < rowCount(); ++r) ensureItem(r + fixedRows_, c + fixedCols_);
+}
+
+void Grid::setFixedRows(int fixed) {
+    fixed = qBound(0, fixed, 1);
+    if (fixed == fixedRows_) return;
+    // The texts keep their old row numbers.
+    const int rows = Rows();
+    const int cols = Cols();
+    QVector<QStringList> texts;
+    for (int r = 0; r < rows; ++r) {
+        QStringList line;
+        for (int c = 0; c < cols; ++c) line << TextMatrix(r, c);
+        texts << line;
+    }
+    fixedRows_ = fixed;
+    horizontalHeader()->setVisible(fixed == 1);
+    setRowCount(0);
+    setRows(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) setTextMatrix(r, c, texts[r][c]);
+}
+
+void Grid::setFixedCols(int fixed) {
+    fixed = qBound(0, fixed, 1);
+    if (fixed == fixedCols_) return;
+    const int rows = Rows();
+    const int cols = Cols();
+    QVector<QStringList> texts;
+    for (int r = 0; r < rows; ++r) {
+        QStringList line;
+        for (int c = 0; c < cols; ++c) line << TextMatrix(r, c);
+        texts << line;
+    }
+    fixedCols_ = fixed;
+    verticalHeader()->setVisible(fixed == 1);
+    setColumnCount(0);
+    setRowCount(0);
+    setRows(rows);
+    setCols(cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) setTextMatrix(r, c, texts[r][c]);
+}
+
+// --- Addressed and active cell -------------------------------------------------------------------
+
+bool Grid::isDataCell(int row, int col) const {
+    return row >= fixedRows_ && row < Rows() && col >= fixedCols_ && col < Cols();
+}
+
+void Grid::moveCursorTo(int row, int col) {
+    if (!isDataCell(row, col)) return;
+    setCurrentCell(row - fixedRows_, col - fixedCols_);
+}
+
+void Grid::setRow(int row) {
+    row_ = row;
+    if (style_ == FlexGrid) {
+        movingByCode_ = true;
+        moveCursorTo(row_, col_);
+        movingByCode_ = false;
+    }
+}
+
+void Grid::setCol(int col) {
+    col_ = col;
+    if (style_ == FlexGrid) {
+        movingByCode_ = true;
+        moveCursorTo(row_, col_);
+        movingByCode_ = false;
+    }
+}
+
+int Grid::ActiveRow() const { return currentRow() < 0 ? fixedRows_ : currentRow() + fixedRows_; }
+int Grid::ActiveCol() const { return currentColumn() < 0 ? fixedCols_ : currentColumn() + fixedCols_; }
+
+void Grid::setAction(int action) {
+    if (action != ActionActiveCell || !isDataCell(row_, col_)) return;
+    moveCursorTo(row_, col_);
+    scrollTo(model()->index(row_ - fixedRows_, col_ - fixedCols_));
+}
+
+void Grid::SetActiveCell(int col, int row) {
+    if (!isDataCell(row, col)) return;
+    moveCursorTo(row, col);
+    scrollTo(model()->index(row - fixedRows_, col - fixedCols_));
+}
+
+void Grid::syncAddress() {
+    const int r = currentRow();
+    const int c = currentColumn();
+    if (style_ == FlexGrid && !movingByCode_ && r >= 0 && c >= 0) {
+        row_ = r + fixedRows_;
+        col_ = c + fixedCols_;
+    }
+}
+
+void Grid::cursorChanged() {
+    const int r = currentRow();
+    const int c = currentColumn();
+    syncAddress();
+    if (r != lastCursorRow_ || c != lastCursorCol_) {
+        lastCursorRow_ = r;
+        lastCursorCol_ = c;
+        Q_EMIT RowColChange();
+    }
+    selectionMaybeChanged();
+}
+
+void Grid::selectionMaybeChanged() {
+    // The selection changes before the cursor: the handlers read the new cell already.
+    syncAddress();
+    const QRect now(QPoint(SelStartCol(), SelStartRow()), QPoint(SelEndCol(), SelEndRow()));
+    if (now == lastSelection_) return;
+    lastSelection_ = now;
+    Q_EMIT SelChange();
+}
+
+// --- Texts ---------------------------------------------------------------------------------------
+
+QTableWidgetItem* Grid::cellItem(int row, int col) const {
+    if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
+    if (row < fixedRows_ && col < fixedCols_) return nullptr;  // the corner
+    if (row < fixedRows_) return horizontalHeaderItem(col - fixedCols_);
+    if (col < fixedCols_) return verticalHeaderItem(row - fixedRows_);
+    return item(row - fixedRows_, col - fixedCols_);
+}
+
+QTableWidgetItem* Grid::ensureItem(int row, int col) {
+    if (QTableWidgetItem* it = cellItem(row, col)) return it;
+    if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
+    if (row < fixedRows_ && col < fixedCols_) return nullptr;
+    auto* it = new QTableWidgetItem;
+    const bool was = settingByCode_;
+    settingByCode_ = true;
+    if (row < fixedRows_) {
+        setHorizontalHeaderItem(col - fixedCols_, it);
+    } else if (col < fixedCols_) {
+        setVerticalHeaderItem(row - fixedRows_, it);
+    } else {
+        setItem(row - fixedRows_, col - fixedCols_, it);
+        refreshFlags(it, row, col);
+    }
+    settingByCode_ = was;
+    return it;
+}
+
+QString Grid::TextMatrix(int row, int col) const {
+    if (row < fixedRows_ && col < fixedCols_ && row >= 0 && col >= 0) return corner_;
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (!it) return QString();
+    if (isDataCell(row, col) && CellType(row, col) == CellTypeCheckBox)
+        return it->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    return it->text();
+}
+
+void Grid::setTextMatrix(int row, int col, const QString& text) {
+    if (row < fixedRows_ && col < fixedCols_ && row >= 0 && col >= 0) {
+        corner_ = text;
+        return;
+    }
+    QTableWidgetItem* it = ensureItem(row, col);
+    if (!it) return;
+    const bool was = settingByCode_;
+    settingByCode_ = true;
+    if (isDataCell(row, col) && CellType(row, col) == CellTypeCheckBox)
+        it->setCheckState(text.trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
+    else
+        it->setText(text);
+    settingByCode_ = was;
+}
+
+void Grid::Clear() {
+    for (int r = 0; r < Rows(); ++r)
+        for (int c = 0; c < Cols(); ++c)
+            if (cellItem(r, c) || (r < fixedRows_ && c < fixedCols_)) setTextMatrix(r, c, QString());
+}
+
+void Grid::AddItem(const QString& item, int index) {
+    int at = index < 0 ? Rows() : qBound(fixedRows_, index, Rows());
+    const int viewRow = at - fixedRows_;
+    insertRow(viewRow);
+    if (fixedCols_ && style_ == FlexGrid) setVerticalHeaderItem(viewRow, new QTableWidgetItem);
+    for (int c = fixedCols_; c < Cols(); ++c) ensureItem(at, c);
+    const QStringList cells = item.split(u'\t');
+    for (int c = 0; c < cells.size() && c < Cols(); ++c) setTextMatrix(at, c, cells[c]);
+}
+
+void Grid::RemoveItem(int index) {
+    if (index < fixedRows_ || index >= Rows()) return;
+    removeRow(index - fixedRows_);
+}
+
+// --- Selection -----------------------------------------------------------------------------------
+
+int Grid::SelStartRow() const {
+    const auto ranges = selectedRanges();
+    return ranges.isEmpty() ? ActiveRow() : ranges.first().topRow() + fixedRows_;
+}
+int Grid::SelEndRow() const {
+    const auto ranges = selectedRanges();
+    return ranges.isEmpty() ? ActiveRow() : ranges.first().bottomRow() + fixedRows_;
+}
+int Grid::SelStartCol() const {
+    const auto ranges = selectedRanges();
+    return ranges.isEmpty() ? ActiveCol() : ranges.first().leftColumn() + fixedCols_;
+}
+int Grid::SelEndCol() const {
+    const auto ranges = selectedRanges();
+    return ranges.isEmpty() ? ActiveCol() : ranges.first().rightColumn() + fixedCols_;
+}
+
+void Grid::setSelStartRow(int row) { SetSelection(row, SelStartCol(), SelEndRow(), SelEndCol()); }
+void Grid::setSelEndRow(int row) { SetSelection(SelStartRow(), SelStartCol(), row, SelEndCol()); }
+void Grid::setSelStartCol(int col) { SetSelection(SelStartRow(), col, SelEndRow(), SelEndCol()); }
+void Grid::setSelEndCol(int col) { SetSelection(SelStartRow(), SelStartCol(), SelEndRow(), col); }
+
+void Grid::SetSelection(int row1, int col1, int row2, int col2) {
+    if (rowCount() == 0 || columnCount() == 0) return;
+    auto rowIn = [this](int r) { return qBound(0, r - fixedRows_, rowCount() - 1); };
+    auto colIn = [this](int c) { return qBound(0, c - fixedCols_, columnCount() - 1); };
+    const int r1 = rowIn(row1), r2 = rowIn(row2), c1 = colIn(col1), c2 = colIn(col2);
+    {
+        const QSignalBlocker block(this);
+        const QSignalBlocker blockSelection(selectionModel());
+        selectionModel()->setCurrentIndex(model()->index(r1, c1), QItemSelectionModel::NoUpdate);
+        clearSelection();
+        setRangeSelected(QTableWidgetSelectionRange(qMin(r1, r2), qMin(c1, c2), qMax(r1, r2), qMax(c1, c2)),
+                         true);
+    }
+    viewport()->update();
+    if (style_ == FlexGrid) {
+        row_ = r1 + fixedRows_;
+        col_ = c1 + fixedCols_;
+    }
+    // One RowColChange and one SelChange for the whole change.
+    if (r1 != lastCursorRow_ || c1 != lastCursorCol_) {
+        lastCursorRow_ = r1;
+        lastCursorCol_ = c1;
+        Q_EMIT RowColChange();
+    }
+    selectionMaybeChanged();
+}
+
+// --- Geometry ------------------------------------------------------------------------------------
+
+int Grid::ColWidth(int col) const {
+    if (col < fixedCols_) return verticalHeader()->width() * kTwipsPerPixel;
+    if (col >= Cols()) return 0;
+    if (isColumnHidden(col - fixedCols_)) return 0;
+    return columnWidth(col - fixedCols_) * kTwipsPerPixel;
+}
+
+void Grid::setColWidth(int col, int twips) {
+    const int px = twips / kTwipsPerPixel;
+    if (col < 0) return;
+    if (col < fixedCols_) {
+        verticalHeader()->setFixedWidth(px);
+        return;
+    }
+    if (col >= Cols()) return;
+    setColumnHidden(col - fixedCols_, px <= 0);
+    if (px > 0) setColumnWidth(col - fixedCols_, px);
+}
+
+int Grid::RowHeight(int row) const {
+    if (row < fixedRows_) return horizontalHeader()->height() * kTwipsPerPixel;
+    if (row >= Rows() || QTableWidget::isRowHidden(row - fixedRows_)) return 0;
+    return rowHeight(row - fixedRows_) * kTwipsPerPixel;
+}
+
+void Grid::setRowHeight(int row, int twips) {
+    const int px = twips / kTwipsPerPixel;
+    if (row < 0) return;
+    if (row < fixedRows_) {
+        horizontalHeader()->setFixedHeight(px);
+        return;
+    }
+    if (row >= Rows()) return;
+    QTableWidget::setRowHidden(row - fixedRows_, px <= 0);
+    if (px > 0) QTableWidget::setRowHeight(row - fixedRows_, px);
+}
+
+bool Grid::RowHidden(int row) const {
+    if (row < fixedRows_) return fixedRows_ && !horizontalHeader()->isVisible();
+    return row < Rows() && QTableWidget::isRowHidden(row - fixedRows_);
+}
+
+void Grid::setRowHidden(int row, bool hidden) {
+    if (row < fixedRows_ || row >= Rows()) return;
+    QTableWidget::setRowHidden(row - fixedRows_, hidden);
+}
+
+int Grid::TopRow() const {
+    const int r = rowAt(0);
+    return (r < 0 ? 0 : r) + fixedRows_;
+}
+
+void Grid::setTopRow(int row) {
+    if (!isDataCell(row, qMax(fixedCols_, LeftCol()))) return;
+    verticalScrollBar()->setValue(row - fixedRows_);
+}
+
+int Grid::LeftCol() const {
+    const int c = columnAt(0);
+    return (c < 0 ? 0 : c) + fixedCols_;
+}
+
+void Grid::setLeftCol(int col) {
+    if (col < fixedCols_ || col >= Cols()) return;
+    horizontalScrollBar()->setValue(col - fixedCols_);
+}
+
+QRect Grid::CellRect(int row, int col) const {
+    if (!isDataCell(row, col)) return QRect();
+    const QRect r = visualRect(model()->index(row - fixedRows_, col - fixedCols_));
+    return r.translated(viewport()->geometry().topLeft());
+}
+
+// --- Cell formats --------------------------------------------------------------------------------
+
+template <typename Fn>
+void Grid::forCells(int row, int col, Fn fn) {
+    const int r0 = row < 0 ? fixedRows_ : row;
+    const int r1 = row < 0 ? Rows() - 1 : row;
+    const int c0 = col < 0 ? fixedCols_ : col;
+    const int c1 = col < 0 ? Cols() - 1 : col;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (isDataCell(r, c))
+                if (QTableWidgetItem* it = ensureItem(r, c)) fn(it, r, c);
+}
+
+int Grid::CellType(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (it && it->data(kTypeRole).isValid()) return it->data(kTypeRole).toInt();
+    return columnDefaults_.value(col).type;
+}
+
+void Grid::setCellType(int row, int col, int type) {
+    if (row < 0) {
+        for (int c = (col < 0 ? fixedCols_ : col); c <= (col < 0 ? Cols() - 1 : col); ++c)
+            columnDefaults_[c].type = type;
+    }
+    const bool was = settingByCode_;
+    settingByCode_ = true;
+    forCells(row, col, [&](QTableWidgetItem* it, int r, int c) {
+        const QString text = TextMatrix(r, c);
+        it->setData(kTypeRole, row < 0 ? QVariant() : QVariant(type));
+        if (type != CellTypeCheckBox) it->setData(Qt::CheckStateRole, QVariant());
+        refreshFlags(it, r, c);
+        setTextMatrix(r, c, text);
+    });
+    settingByCode_ = was;
+}
+
+QString Grid::TypeComboBoxList(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (it && it->data(kComboRole).isValid()) return it->data(kComboRole).toString();
+    return columnDefaults_.value(col).comboList;
+}
+
+void Grid::setTypeComboBoxList(int row, int col, const QString& items) {
+    if (row < 0) {
+        for (int c = (col < 0 ? fixedCols_ : col); c <= (col < 0 ? Cols() - 1 : col); ++c)
+            columnDefaults_[c].comboList = items;
+    }
+    forCells(row, col, [&](QTableWidgetItem* it, int, int) {
+        it->setData(kComboRole, row < 0 ? QVariant() : QVariant(items));
+    });
+}
+
+bool Grid::CellLocked(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (it && it->data(kLockedRole).isValid()) return it->data(kLockedRole).toBool();
+    return columnDefaults_.value(col).locked;
+}
+
+void Grid::setCellLocked(int row, int col, bool locked) {
+    if (row < 0) {
+        for (int c = (col < 0 ? fixedCols_ : col); c <= (col < 0 ? Cols() - 1 : col); ++c)
+            columnDefaults_[c].locked = locked;
+    }
+    const bool was = settingByCode_;
+    settingByCode_ = true;
+    forCells(row, col, [&](QTableWidgetItem* it, int r, int c) {
+        it->setData(kLockedRole, row < 0 ? QVariant() : QVariant(locked));
+        refreshFlags(it, r, c);
+    });
+    settingByCode_ = was;
+}
+
+void Grid::refreshFlags(QTableWidgetItem* it, int row, int col) {
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    const int type = CellType(row, col);
+    const bool editable = style_ == Spreadsheet && !CellLocked(row, col) && type != CellTypeStaticText;
+    if (type == CellTypeCheckBox) {
+        if (editable) f |= Qt::ItemIsUserCheckable;
+        if (!it->data(Qt::CheckStateRole).isValid()) it->setCheckState(Qt::Unchecked);
+    } else if (editable) {
+        f |= Qt::ItemIsEditable;
+    }
+    it->setFlags(f);
+}
+
+void Grid::refreshAllFlags() {
+    const bool was = settingByCode_;
+    settingByCode_ = true;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* it = item(r, c)) refreshFlags(it, r + fixedRows_, c + fixedCols_);
+    settingByCode_ = was;
+}
+
+qint32 Grid::CellBackColor(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    return it && it->data(kBackRole).isValid() ? it->data(kBackRole).toInt() : -1;
+}
+
+void Grid::setCellBackColor(int row, int col, qint32 bgr) {
+    const bool was = settingByCode_;
+    settingByCode_ = true;
+    forCells(row, col, [&](QTableWidgetItem* it, int, int) {
+        it->setData(kBackRole, bgr);
+        it->setBackground(ColorFromBgr(bgr));
+    });
+    settingByCode_ = was;
+}
+
+qint32 Grid::CellForeColor(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    return it && it->data(kForeRole).isValid() ? it->data(kForeRole).toInt() : -1;
+}
+
+void Grid::setCellForeColor(int row, int col, qint32 bgr) {
+    const bool was = settingByCode_;
+    settingByCode_ = true;
+    forCells(row, col, [&](QTableWidgetItem* it, int, int) {
+        it->setData(kForeRole, bgr);
+        it->setForeground(ColorFromBgr(bgr));
+    });
+    settingByCode_ = was;
+}
+
+void Grid::setReDraw(bool redraw) {
+    redraw_ = redraw;
+    setUpdatesEnabled(redraw);
+    if (redraw) viewport()->update();
+}
+
+// --- Keys ----------------------------------------------------------------------------------------
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    qint16 vk = virtualKeyOf(event);
+    if (vk != 0) {
+        Q_EMIT KeyDown(vk, shiftOf(event));
+        if (vk == 0) {
+            event->accept();
+            return;
+        }
+    }
+    qint16 ascii = asciiOf(event);
+    if (ascii != 0) {
+        Q_EMIT KeyPress(ascii);
+        if (ascii == 0) {
+            event->accept();
+            return;
+        }
+    }
+    const int key = event->key();
+    // Enter and Esc stay in the grid: they neither press a dialog's default button nor close it.
+    if (state() != QAbstractItemView::EditingState &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void Grid::keyboardSearch(const QString& search) {
+    // The old grids did not jump to a row by its first letters.
+    (void)search;
+}
+
+}  // namespace koru::forms

@@ -1,0 +1,190 @@
+#pragma once
+// The grid control of the screens: the list grids (fixed heading row and column, whole-row
+// selection from the heading column) and the spreadsheet grid of the worksheet (typed cells,
+// locked cells, colours, hidden rows, deferred redraw, an active cell apart from the cell the
+// properties address).
+//
+// Rows and columns are numbered the old way everywhere in this class, including where a name of
+// the base class is reused: row 0 is the heading row and column 0 the heading column when the
+// grid has them (FixedRows / FixedCols 1), data rows and columns follow. The heading row is the
+// table's horizontal header and the heading column its vertical header, so they stay in view
+// while the data scrolls. Widths and heights are in twips (15 per pixel).
+
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <QTableWidget>
+
+namespace koru::forms {
+
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    enum GridStyle {
+        // Row and Col move the cursor (the current cell) whenever they address a data cell.
+        FlexGrid,
+        // Row and Col only address a cell for the other properties; Action 0 makes the addressed
+        // cell the active one. Data cells are edited in place by their cell type.
+        Spreadsheet,
+    };
+
+    // Cell types of the spreadsheet grid, numbered as the old control numbered them.
+    enum CellTypeValue {
+        CellTypeDate = 0,
+        CellTypeEdit = 1,
+        CellTypeFloat = 2,
+        CellTypeInteger = 3,
+        CellTypeStaticText = 5,
+        CellTypeComboBox = 8,
+        CellTypeCheckBox = 10,
+    };
+
+    // Action values.
+    enum ActionValue { ActionActiveCell = 0 };
+
+    explicit Grid(QWidget* parent = nullptr);
+
+    GridStyle gridStyle() const { return style_; }
+    void setGridStyle(GridStyle style);
+
+    // --- Size: Rows and Cols count the fixed ones; MaxRows and MaxCols only the data ones -----
+    int Rows() const { return rowCount() + fixedRows_; }
+    void setRows(int rows);
+    int Cols() const { return columnCount() + fixedCols_; }
+    void setCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int fixed);  // 0 or 1
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int fixed);  // 0 or 1
+    int MaxRows() const { return rowCount(); }
+    void setMaxRows(int rows) { setRows(rows + fixedRows_); }
+    int MaxCols() const { return columnCount(); }
+    void setMaxCols(int cols) { setCols(cols + fixedCols_); }
+
+    // --- The addressed cell and the active cell ------------------------------------------------
+    int Row() const { return row_; }
+    void setRow(int row);
+    int Col() const { return col_; }
+    void setCol(int col);
+    // The cursor; FixedRows / FixedCols while there is none.
+    int ActiveRow() const;
+    int ActiveCol() const;
+    void setAction(int action);
+    void SetActiveCell(int col, int row);
+
+    // --- Texts ------------------------------------------------------------------------------
+    QString Text() const { return TextMatrix(row_, col_); }
+    void setText(const QString& text) { setTextMatrix(row_, col_, text); }
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    QString GetText(int col, int row) const { return TextMatrix(row, col); }
+    void SetText(int col, int row, const QString& text) { setTextMatrix(row, col, text); }
+    // Empties every cell, headings included.
+    void Clear();
+
+    // --- Rows as list items -------------------------------------------------------------------
+    // Inserts a row at index (-1: after the last) with its cells from the tab-separated text.
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+
+    // --- Selection (a single block; whole rows when it spans every data column) ---------------
+    int SelStartRow() const;
+    int SelEndRow() const;
+    int SelStartCol() const;
+    int SelEndCol() const;
+    void setSelStartRow(int row);
+    void setSelEndRow(int row);
+    void setSelStartCol(int col);
+    void setSelEndCol(int col);
+    // Selects the block (corners in any order); the cursor goes to the first corner.
+    void SetSelection(int row1, int col1, int row2, int col2);
+
+    // --- Geometry -----------------------------------------------------------------------------
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);  // 0 hides the column
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);  // 0 hides the row
+    bool RowHidden(int row) const;
+    void setRowHidden(int row, bool hidden);
+    // First data row and column in view.
+    int TopRow() const;
+    void setTopRow(int row);
+    int LeftCol() const;
+    void setLeftCol(int col);
+    // The cell's rectangle in the grid's own pixel coordinates (empty for a heading cell or a
+    // cell out of range).
+    QRect CellRect(int row, int col) const;
+
+    // --- Cell formats. Row or column -1 means every row or column; a setting made for a whole
+    // column also holds for rows added later. ---------------------------------------------------
+    int CellType(int row, int col) const;
+    void setCellType(int row, int col, int type);
+    // Items of a combo-box cell, tab-separated.
+    QString TypeComboBoxList(int row, int col) const;
+    void setTypeComboBoxList(int row, int col, const QString& items);
+    bool CellLocked(int row, int col) const;
+    void setCellLocked(int row, int col, bool locked);
+    // Colours as hexadecimal BGR values; -1 when the cell has none of its own.
+    qint32 CellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, qint32 bgr);
+    qint32 CellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, qint32 bgr);
+
+    // --- Deferred redraw: while ReDraw is False the grid is not painted -----------------------
+    bool ReDraw() const { return redraw_; }
+    void setReDraw(bool redraw);
+
+Q_SIGNALS:
+    // The selection or the cursor changed (by the user or by code).
+    void SelChange();
+    // The cursor moved to another cell.
+    void RowColChange();
+    void Click();
+    void DblClick();
+    // Windows virtual-key code and shift state (1 Shift, 2 Ctrl, 4 Alt). A handler that sets
+    // the code to 0 cancels the key. Then character keys raise KeyPress (code 0 cancels).
+    void KeyDown(qint16& keyCode, qint16 shift);
+    void KeyPress(qint16& keyAscii);
+    // A spreadsheet cell was changed by the user's in-place edit.
+    void Change(int col, int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& search) override;
+
+private:
+    friend class GridDelegate;
+    struct ColumnDefaults {
+        int type = CellTypeEdit;
+        QString comboList;
+        bool locked = false;
+    };
+
+    bool isDataCell(int row, int col) const;
+    QTableWidgetItem* cellItem(int row, int col) const;   // null for none yet
+    QTableWidgetItem* ensureItem(int row, int col);       // null out of range
+    void refreshFlags(QTableWidgetItem* item, int row, int col);
+    void refreshAllFlags();
+    void moveCursorTo(int row, int col);
+    void syncAddress();
+    void cursorChanged();
+    void selectionMaybeChanged();
+    template <typename Fn>
+    void forCells(int row, int col, Fn fn);
+
+    GridStyle style_ = FlexGrid;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    QString corner_;
+    bool redraw_ = true;
+    bool settingByCode_ = false;  // texts written by code raise no Change
+    bool movingByCode_ = false;   // Row / Col being set: the cursor does not overwrite them
+    QHash<int, ColumnDefaults> columnDefaults_;
+    QRect lastSelection_{0, 0, -1, -1};
+    int lastCursorRow_ = -1;
+    int lastCursorCol_ = -1;
+};
+
+}  // namespace koru::forms

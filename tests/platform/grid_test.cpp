@@ -1,0 +1,175 @@
+#include "platform/forms/grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace koru::forms {
+namespace {
+
+TEST(Grid, HeadingRowAndColumnKeepTheOldNumbers) {
+    Grid g;
+    g.setCols(3);
+    g.setRows(3);
+    g.setTextMatrix(0, 0, "corner");
+    g.setTextMatrix(0, 1, "Date");
+    g.setTextMatrix(1, 0, ">");
+    g.setTextMatrix(2, 2, "cell");
+    EXPECT_EQ(g.rowCount(), 2);  // data rows only; row 0 is the header
+    EXPECT_EQ(g.horizontalHeaderItem(0)->text(), "Date");
+    EXPECT_EQ(g.item(1, 1)->text(), "cell");
+    EXPECT_EQ(g.TextMatrix(0, 0), "corner");
+    EXPECT_EQ(g.TextMatrix(1, 0), ">");
+
+    // Without a heading column the texts keep their positions.
+    g.setFixedCols(0);
+    EXPECT_EQ(g.Cols(), 3);
+    EXPECT_EQ(g.TextMatrix(2, 2), "cell");
+    EXPECT_EQ(g.TextMatrix(0, 1), "Date");
+
+    g.AddItem("a\tb\tc", 1);
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(1, 2), "c");
+    EXPECT_EQ(g.TextMatrix(3, 2), "cell");
+    g.RemoveItem(1);
+    EXPECT_EQ(g.TextMatrix(2, 2), "cell");
+    g.RemoveItem(0);  // a heading row is not removed
+    EXPECT_EQ(g.Rows(), 3);
+}
+
+TEST(Grid, FlexGridRowAndColMoveTheCursorAndFollowTheUser) {
+    Grid g;
+    g.setCols(4);
+    g.setRows(4);
+    QSignalSpy sel(&g, &Grid::SelChange);
+    g.setRow(2);
+    g.setCol(3);
+    EXPECT_EQ(g.ActiveRow(), 2);
+    EXPECT_EQ(g.ActiveCol(), 3);
+    EXPECT_GE(sel.count(), 1);
+
+    QTest::keyClick(&g, Qt::Key_Up);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 3);
+
+    // A heading cell is addressed without moving the cursor.
+    g.setRow(0);
+    g.setText("Heading");
+    EXPECT_EQ(g.TextMatrix(0, 3), "Heading");
+    EXPECT_EQ(g.ActiveRow(), 1);
+}
+
+TEST(Grid, SpreadsheetAddressesCellsApartFromTheActiveCell) {
+    Grid g;
+    g.setGridStyle(Grid::Spreadsheet);
+    g.setMaxCols(3);
+    g.setMaxRows(10);
+    EXPECT_EQ(g.Rows(), 11);
+    g.SetActiveCell(1, 1);
+    g.setRow(7);
+    g.setCol(2);
+    g.setText("found");
+    EXPECT_EQ(g.ActiveRow(), 1);
+    g.setAction(Grid::ActionActiveCell);
+    EXPECT_EQ(g.ActiveRow(), 7);
+    EXPECT_EQ(g.ActiveCol(), 2);
+    EXPECT_EQ(g.GetText(2, 7), "found");
+}
+
+TEST(Grid, SpreadsheetCellTypesAndLocks) {
+    Grid g;
+    g.setGridStyle(Grid::Spreadsheet);
+    g.setMaxCols(3);
+    g.setMaxRows(2);
+    g.setCellType(-1, 1, Grid::CellTypeCheckBox);
+    g.setCellType(-1, 2, Grid::CellTypeStaticText);
+    g.setCellLocked(2, 3, true);
+    g.setMaxRows(3);  // a new row takes its column's type
+
+    g.SetText(1, 3, "1");
+    EXPECT_EQ(g.item(2, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(g.GetText(1, 3), "1");
+    EXPECT_EQ(g.GetText(1, 1), "0");
+    EXPECT_FALSE(g.item(0, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(g.item(0, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(g.item(1, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(g.CellLocked(2, 3));
+
+    g.setCellBackColor(1, 3, 0x0000FF);  // BGR red
+    EXPECT_EQ(g.item(0, 2)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(g.CellBackColor(1, 3), 0x0000FF);
+    EXPECT_EQ(g.CellBackColor(2, 3), -1);
+}
+
+TEST(Grid, TypingInASpreadsheetCellRaisesChangeButCodeDoesNot) {
+    Grid g;
+    g.setGridStyle(Grid::Spreadsheet);
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    g.show();
+    QSignalSpy change(&g, &Grid::Change);
+    g.SetText(1, 1, "by code");
+    EXPECT_EQ(change.count(), 0);
+    g.SetActiveCell(2, 1);
+    QTest::keyClicks(&g, "x");
+    auto* editor = g.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the view commits the edit from its queue
+    EXPECT_EQ(g.GetText(2, 1), "x");
+    ASSERT_EQ(change.count(), 1);
+    EXPECT_EQ(change[0][0].toInt(), 2);
+    EXPECT_EQ(change[0][1].toInt(), 1);
+}
+
+TEST(Grid, KeyDownSeesVirtualKeysAndMayCancelThem) {
+    Grid g;
+    g.setCols(3);
+    g.setRows(4);
+    g.setRow(1);
+    g.setCol(1);
+    QList<int> seen;
+    QObject::connect(&g, &Grid::KeyDown, [&](qint16& key, qint16) {
+        seen << key;
+        if (key == 40) key = 0;  // Down is cancelled
+    });
+    QTest::keyClick(&g, Qt::Key_Insert);
+    QTest::keyClick(&g, Qt::Key_F2);
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(seen, (QList<int>{45, 113, 40}));
+    EXPECT_EQ(g.Row(), 1);
+}
+
+TEST(Grid, WholeRowSelectionAndGeometryInTwips) {
+    Grid g;
+    g.setCols(4);
+    g.setRows(5);
+    g.SetSelection(3, 1, 2, 3);
+    EXPECT_EQ(g.SelStartRow(), 2);
+    EXPECT_EQ(g.SelEndRow(), 3);
+    EXPECT_EQ(g.SelStartCol(), 1);
+    EXPECT_EQ(g.SelEndCol(), 3);
+    g.setSelStartRow(g.SelEndRow());
+    EXPECT_EQ(g.SelStartRow(), 3);
+
+    g.setColWidth(2, 1500);
+    EXPECT_EQ(g.ColWidth(2), 1500);
+    g.setColWidth(3, 0);
+    EXPECT_EQ(g.ColWidth(3), 0);
+    g.setRowHidden(2, true);
+    EXPECT_TRUE(g.RowHidden(2));
+    EXPECT_EQ(g.RowHeight(2), 0);
+
+    g.setReDraw(false);
+    EXPECT_FALSE(g.updatesEnabled());
+    g.setReDraw(true);
+    EXPECT_TRUE(g.updatesEnabled());
+}
+
+}  // namespace
+}  // namespace koru::forms
