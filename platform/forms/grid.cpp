@@ -1,6 +1,7 @@
 #include "platform/forms/grid.h"
 
 #include "platform/forms/controls.h"
+#include "platform/forms/keypress.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -56,20 +57,6 @@ qint16 shiftOf(const QKeyEvent* e) {
     if (e->modifiers() & Qt::ControlModifier) s |= 2;
     if (e->modifiers() & Qt::AltModifier) s |= 4;
     return s;
-}
-
-qint16 asciiOf(const QKeyEvent* e) {
-    switch (e->key()) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        default: break;
-    }
-    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return 0;
-    const QString t = e->text();
-    if (t.size() != 1 || !t[0].isPrint()) return 0;
-    return qint16(t[0].unicode());
 }
 
 }  // namespace
@@ -634,7 +621,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    qint16 ascii = asciiOf(event);
+    qint16 ascii = KeyAsciiOf(event);
     if (ascii != 0) {
         Q_EMIT KeyPress(ascii);
         if (ascii == 0) {

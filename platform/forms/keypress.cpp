@@ -6,9 +6,7 @@
 
 namespace koru::forms {
 
-namespace {
-
-qint16 asciiOf(const QKeyEvent* e) {
+qint16 KeyAsciiOf(const QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Backspace: return 8;
         case Qt::Key_Return:
@@ -21,6 +19,8 @@ qint16 asciiOf(const QKeyEvent* e) {
     if (t.size() != 1 || !t[0].isPrint()) return 0;
     return qint16(t[0].unicode());
 }
+
+namespace {
 
 QKeyEvent makeKey(qint16 code) {
     switch (code) {
@@ -42,7 +42,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || replaying_) return false;
         auto* e = static_cast<QKeyEvent*>(event);
-        const qint16 original = asciiOf(e);
+        const qint16 original = KeyAsciiOf(e);
         if (original == 0) return false;
         qint16 code = original;
         handler_(code);
