@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -293,8 +294,7 @@ QTableWidgetItem* Grid::ensureItem(int row, int col) {
     if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
     if (row < fixedRows_ && col < fixedCols_) return nullptr;
     auto* it = new QTableWidgetItem;
-    const bool was = settingByCode_;
-    settingByCode_ = true;
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
     if (row < fixedRows_) {
         setHorizontalHeaderItem(col - fixedCols_, it);
     } else if (col < fixedCols_) {
@@ -303,7 +303,6 @@ QTableWidgetItem* Grid::ensureItem(int row, int col) {
         setItem(row - fixedRows_, col - fixedCols_, it);
         refreshFlags(it, row, col);
     }
-    settingByCode_ = was;
     return it;
 }
 
@@ -323,13 +322,11 @@ void Grid::setTextMatrix(int row, int col, const QString& text) {
     }
     QTableWidgetItem* it = ensureItem(row, col);
     if (!it) return;
-    const bool was = settingByCode_;
-    settingByCode_ = true;
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
     if (isDataCell(row, col) && CellType(row, col) == CellTypeCheckBox)
         it->setCheckState(text.trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
     else
         it->setText(text);
-    settingByCode_ = was;
 }
 
 void Grid::Clear() {
@@ -504,8 +501,7 @@ void Grid::setCellType(int row, int col, int type) {
         for (int c = (col < 0 ? fixedCols_ : col); c <= (col < 0 ? Cols() - 1 : col); ++c)
             columnDefaults_[c].type = type;
     }
-    const bool was = settingByCode_;
-    settingByCode_ = true;
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
     forCells(row, col, [&](QTableWidgetItem* it, int r, int c) {
         const QString text = TextMatrix(r, c);
         it->setData(kTypeRole, row < 0 ? QVariant() : QVariant(type));
@@ -513,7 +509,6 @@ void Grid::setCellType(int row, int col, int type) {
         refreshFlags(it, r, c);
         setTextMatrix(r, c, text);
     });
-    settingByCode_ = was;
 }
 
 QString Grid::TypeComboBoxList(int row, int col) const {
@@ -543,13 +538,11 @@ void Grid::setCellLocked(int row, int col, bool locked) {
         for (int c = (col < 0 ? fixedCols_ : col); c <= (col < 0 ? Cols() - 1 : col); ++c)
             columnDefaults_[c].locked = locked;
     }
-    const bool was = settingByCode_;
-    settingByCode_ = true;
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
     forCells(row, col, [&](QTableWidgetItem* it, int r, int c) {
         it->setData(kLockedRole, row < 0 ? QVariant() : QVariant(locked));
         refreshFlags(it, r, c);
     });
-    settingByCode_ = was;
 }
 
 void Grid::refreshFlags(QTableWidgetItem* it, int row, int col) {
@@ -566,12 +559,10 @@ void Grid::refreshFlags(QTableWidgetItem* it, int row, int col) {
 }
 
 void Grid::refreshAllFlags() {
-    const bool was = settingByCode_;
-    settingByCode_ = true;
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             if (QTableWidgetItem* it = item(r, c)) refreshFlags(it, r + fixedRows_, c + fixedCols_);
-    settingByCode_ = was;
 }
 
 qint32 Grid::CellBackColor(int row, int col) const {
@@ -580,13 +571,11 @@ qint32 Grid::CellBackColor(int row, int col) const {
 }
 
 void Grid::setCellBackColor(int row, int col, qint32 bgr) {
-    const bool was = settingByCode_;
-    settingByCode_ = true;
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
     forCells(row, col, [&](QTableWidgetItem* it, int, int) {
         it->setData(kBackRole, bgr);
         it->setBackground(ColorFromBgr(bgr));
     });
-    settingByCode_ = was;
 }
 
 qint32 Grid::CellForeColor(int row, int col) const {
@@ -595,13 +584,11 @@ qint32 Grid::CellForeColor(int row, int col) const {
 }
 
 void Grid::setCellForeColor(int row, int col, qint32 bgr) {
-    const bool was = settingByCode_;
-    settingByCode_ = true;
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
     forCells(row, col, [&](QTableWidgetItem* it, int, int) {
         it->setData(kForeRole, bgr);
         it->setForeground(ColorFromBgr(bgr));
     });
-    settingByCode_ = was;
 }
 
 void Grid::setReDraw(bool redraw) {
