@@ -1,17 +1,16 @@
-// koru [--server PLACE] [--database NAME] [--user NAME]
-// Opens the main session and shows the main window. The password comes from KORU_PASSWORD
-// (empty for the local demo login of the embedded server), never from the command line.
+// koru [--server PLACE] [--database NAME] [--user NAME] [DATABASE SERVER USERID [PASSWORD]]
+// Starts the workstation's one instance. Without words after the options the sign-on context
+// gives the login (the options replace its values; the embedded demo server needs nothing
+// else); with them, the words are the login. A missing password, or "-", is asked for.
 
-#include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
-#include "common/globals.h"
-#include "platform/forms/msgbox.h"
+#include "platform/context/context.h"
+#include "shell/security.h"
+#include "shell/shell_screens.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QMainWindow>
-#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,44 +19,20 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription("KORU commercial-lines insurance client");
     parser.addHelpOption();
-    const QString demoDir =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath("koru/server");
-    QCommandLineOption serverOpt("server", "Server name or place (sqlite:DIR).", "PLACE",
-                                 "sqlite:" + demoDir);
-    QCommandLineOption databaseOpt("database", "Database to use.", "NAME", "KORU");
-    QCommandLineOption userOpt("user", "Login name.", "NAME", "DEMO");
+    QCommandLineOption serverOpt("server", "Server name or place (sqlite:DIR).", "PLACE");
+    QCommandLineOption databaseOpt("database", "Database to use.", "NAME");
+    QCommandLineOption userOpt("user", "Login name.", "NAME");
     parser.addOptions({serverOpt, databaseOpt, userOpt});
+    parser.addPositionalArgument("login", "DATABASE SERVER USERID [PASSWORD]", "[words...]");
     parser.process(app);
 
     using namespace koru;
-    gstrAppTitle = "KORU";
-    gstrDBAppName = "KORU";
-    forms::setDefaultTitle(gstrAppTitle);
-    gstrMainServer = parser.value(serverOpt);
-    gstrMainDatabase = parser.value(databaseOpt);
-    gstrMainUser = parser.value(userOpt);
-    gstrMainPassword = qEnvironmentVariable("KORU_PASSWORD");
-    gstrEnsureUserID = gstrMainUser;
-    gstrServerName = gstrMainServer;
-    gstrDatabase = gstrMainDatabase;
-    gstrLoginID = gstrMainUser;
+    context::setOverrides({parser.value(serverOpt), parser.value(databaseOpt), parser.value(userOpt)});
+    gstrCommandLine = parser.positionalArguments().join(' ');
+    registerShellScreens();
 
-    InitDatabaseLibrary();
-    // A failed open has already said why through the control's events.
-    if (ConnectMainSession() != 1) {
-        SqlExit();
-        SqlWinExit();
-        return 1;
-    }
-
-    QMainWindow window;
-    window.setObjectName("frmMain");
-    window.setWindowTitle("KORU");
-    window.resize(800, 600);
-    window.show();
+    if (!Main()) return 1;
     const int rc = app.exec();
-
-    SqlExit();
-    SqlWinExit();
+    CloseDatabaseLibrary();
     return rc;
 }

@@ -39,6 +39,18 @@ bool downloadTexts(const QString& procedure, const QString& path, int recordLeng
     return WriteRecordFile(path, recordLength, rows);
 }
 
+// Screens that only show in a given state get that state first.
+void prepareFor(const QString& screenName) {
+    gstrRightsRefGroup = gstrRefGroupCd;
+    gstrPassword = gstrMainPassword;
+    if (screenName.compare("frmLogin", Qt::CaseInsensitive) == 0) {
+        // The login screen shows itself for a password that has expired.
+        ExecuteSQLCommand("update tuserid set password_exp_date = '01/01/2020' where userid_cd = " +
+                          SQL_FormatValue(gstrLoginID, 1));
+        SQL_FlushResults(giDBConn);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,8 +103,11 @@ int main(int argc, char** argv) {
     if (downloadTexts("cl_cr_get_all_labels", gstrLabelFilename, 60))
         gobjLabel.RetrieveFromFile(gstrLabelFilename, 60);
 
-    // Boxes a screen shows while loading are answered with their default button.
+    // Boxes a screen shows while loading are answered with their default button, and a screen
+    // that would end the program only closes.
     forms::ScriptedResponder boxes;
+    setEndProgramSeam([] {});
+    prepareFor(screenName);
     QPointer<QWidget> screen = forms::createScreen(screenName);
     if (screen) screen->show();
     for (int i = 0; i < 5 && screen; ++i) QApplication::processEvents();

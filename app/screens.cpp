@@ -2,12 +2,14 @@
 
 #include "common/grid_screens.h"
 #include "common/screens.h"
+#include "shell/shell_screens.h"
 
 namespace koru {
 
 void registerAllScreens() {
     registerCommonScreens();
     registerGridScreens();
+    registerShellScreens();
 }
 
 }  // namespace koru

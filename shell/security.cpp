@@ -1,0 +1,222 @@
+#include "shell/security.h"
+
+#include "common/db/copyform_events.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "platform/forms/msgbox.h"
+#include "platform/winapi/locale.h"
+#include "platform/winapi/profile.h"
+#include "shell/language_texts.h"
+#include "shell/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace koru {
+
+namespace {
+
+// Numbers under which the client library reports a refused login and a server it cannot
+// reach: the old control's and this library's own.
+bool isLoginRefused(qint32 n) { return n == 10003 || n == 20014; }
+bool isServerUnknown(qint32 n) { return n == 10004 || n == 20012; }
+
+QString sqlErrorTitle() { return LoadLanguageString(QStringLiteral("- SQL ERROR -| 13")); }
+
+QString programName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
+}
+
+QString firstChar(const QString& text, const QString& def) {
+    QString t = text;
+    // The localisation file keeps its separators between apostrophes.
+    if (t.size() >= 3 && t.startsWith(u'\'') && t.endsWith(u'\'')) t = t.mid(1, t.size() - 2);
+    return t.isEmpty() ? def : t.left(1);
+}
+
+void localisationFailed() {
+    forms::MsgBox(QStringLiteral("Cannot synchronise SQLCOMMN.LOC and WIN.INI International Settings"),
+                  forms::vbCritical, LoadLanguageString(QStringLiteral("- ERROR -")));
+}
+
+// Doubles the first d (or m) when the format has no pair of it; puts one in front when it has none.
+QString widenField(QString format, QChar c) {
+    const QString pair(2, c);
+    if (format.contains(pair, Qt::CaseInsensitive)) return format;
+    const qsizetype at = format.indexOf(c, 0, Qt::CaseInsensitive);
+    if (at < 0) return QString(c) + format;
+    return format.insert(at, format.at(at));
+}
+
+}  // namespace
+
+qint16 OpenLoginConnection(const QString& server, const QString& database, const QString& user,
+                           const QString& password) {
+    QString workstation = ReadSettingText(QStringLiteral("system.ini"), QStringLiteral("Network"),
+                                          QStringLiteral("ComputerName"), 100, QString());
+    if (workstation.isEmpty())
+        workstation = ReadSettingText(QStringLiteral("lanman.ini"), QStringLiteral("Workstation"),
+                                      QStringLiteral("ComputerName"), 100, QString());
+    if (workstation.isEmpty()) workstation = gstrDBAppName;
+    gstrWorkstation = workstation;
+    gstrDBAppName = programName();
+    glLastSqlMessageNo = 0;
+    giVbsqlErrorNo = 0;
+
+    const qint16 conn = SqlOpenConnection(server, user, password, gstrWorkstation, gstrDBAppName);
+    if (conn != 0) {
+        if (SqlUse(conn, database) != 0) return conn;
+        forms::MsgBox(LoadLanguageString(QStringLiteral("Error setting database to| 3497")) + " " + database,
+                      forms::vbCritical, sqlErrorTitle());
+        SqlClose(conn);
+        return 0;
+    }
+    // The Error event of the failed open has already run; its number tells why.
+    const qint32 reason = giVbsqlErrorNo != 0 ? giVbsqlErrorNo : glLastSqlMessageNo;
+    QString text;
+    if (isLoginRefused(reason))
+        text = LoadLanguageString(QStringLiteral("Incorrect User ID or Password.| 3495"));
+    else if (isServerUnknown(reason))
+        text = server + " " + LoadLanguageString(QStringLiteral("server is unavailable or does not exist.| 3494"));
+    else
+        text = LoadLanguageString(QStringLiteral("Error connecting to| 3496")) + " " + server + ".";
+    forms::MsgBox(text, forms::vbCritical, sqlErrorTitle());
+    return 0;
+}
+
+bool CheckLoginPrerequisites() {
+    if (!SyncSqlLocalization()) return false;
+    if (!ReadRefGroupCd()) {
+        forms::MsgBox(LoadLanguageString(QStringLiteral("Unable to determine Ref Group, check XQ5.INI| 4791")),
+                      forms::vbExclamation, LoadLanguageString(QStringLiteral("- INFORMATION -| 15")));
+        CloseDatabaseLibrary();
+        return false;
+    }
+    if (SqlSetTime(60) == 0) {
+        forms::MsgBox(LoadLanguageString(QStringLiteral("Unable to set timeout| 1195")), forms::vbExclamation,
+                      LoadLanguageString(QStringLiteral("- INFORMATION -| 15")));
+        CloseDatabaseLibrary();
+        return false;
+    }
+    return true;
+}
+
+bool SyncSqlLocalization() {
+    const QString section = QStringLiteral("SQLSERVER");
+    const QString key = QStringLiteral("SqlLocalizationFile");
+    QString loc = ReadSettingText(QString(), section, key, 255, QString());
+    if (loc.isEmpty()) {
+        loc = QDir(winapi::WindowsDirectory()).filePath(QStringLiteral("SQLCOMMN.LOC"));
+        if (!winapi::WriteProfileString(section, key, loc)) {
+            localisationFailed();
+            return false;
+        }
+    }
+    const QString money = QStringLiteral("money");
+    const QString locDecimal = firstChar(ReadSettingText(loc, money, QStringLiteral("decimal_sep"), 4, QString()), ".");
+    const QString locThousand = firstChar(ReadSettingText(loc, money, QStringLiteral("Thousand_sep"), 4, QString()), ".");
+    const QString winDecimal = firstChar(ReadSettingText(QString(), QStringLiteral("intl"), QStringLiteral("sDecimal"), 2, QString()), ".");
+    const QString winThousand = firstChar(ReadSettingText(QString(), QStringLiteral("intl"), QStringLiteral("sThousand"), 2, QString()), ",");
+    if (winDecimal != locDecimal &&
+        !winapi::WritePrivateProfileString(money, QStringLiteral("decimal_sep"), "'" + winDecimal + "'", loc)) {
+        localisationFailed();
+        return false;
+    }
+    if (winThousand != locThousand &&
+        !winapi::WritePrivateProfileString(money, QStringLiteral("thousand_sep"), "'" + winThousand + "'", loc)) {
+        localisationFailed();
+        return false;
+    }
+    return true;
+}
+
+bool ReadRefGroupCd() {
+    gstrRightsRefGroup = ReadSettingText(gstrIniFilename, QStringLiteral("COMMON"), QStringLiteral("RefGroupCd"), 7,
+                                         QString());
+    return !gstrRightsRefGroup.isEmpty();
+}
+
+bool GetServerDate(qint16 conn) {
+    ClearSqlBuffer(conn);
+    if (!ExecuteSQLOnConnection(conn, QStringLiteral("Select convert(char(20),Getdate(),100)"))) return false;
+    bool any = false;
+    for (int r = SqlResults(conn); r != dbclient::NO_MORE_RESULTS && r != dbclient::FAIL;
+         r = SqlResults(conn)) {
+        while (SqlNextRow(conn) != dbclient::NO_MORE_ROWS) {
+            gstrServerDateTime = SqlData(conn, 1);
+            any = true;
+        }
+    }
+    return any;
+}
+
+QString ReadIntlSettings() {
+    const QString sDate = firstChar(winapi::GetLocaleInfo(winapi::LOCALE_SDATE, 2), "/");
+    gstrIntlDecimal = firstChar(winapi::GetLocaleInfo(winapi::LOCALE_SDECIMAL, 2), ".");
+    gstrIntlThousand = firstChar(winapi::GetLocaleInfo(winapi::LOCALE_STHOUSAND, 2), ",");
+    QString format = winapi::GetLocaleInfo(winapi::LOCALE_SSHORTDATE, 11).trimmed();
+    if (format.isEmpty()) format = QStringLiteral("dd/mm/yyyy");
+    format = widenField(format, u'd');
+    format = widenField(format, u'm');
+    if (!format.contains(u"yyyy", Qt::CaseInsensitive)) {
+        const qsizetype yy = format.indexOf(u"yy", 0, Qt::CaseInsensitive);
+        format = yy < 0 ? QStringLiteral("yy") + format : format.replace(yy, 2, QStringLiteral("yyyy"));
+    }
+    const QString pair = sDate + gstrIntlDecimal;
+    if (pair == u".," || pair == u",," || pair == u",.") format.replace(sDate, QStringLiteral("-"));
+    return format.toLower();
+}
+
+bool ExecuteSQLOnConnection(qint16 conn, const QString& text, bool traced) {
+    const qint16 saved = giDBConn;
+    giDBConn = conn;
+    int rc = 0;
+    try {
+        rc = ExecuteSQLCommand(text, traced ? CommandTrace::Write : CommandTrace::Omit);
+    } catch (...) {
+        giDBConn = saved;
+        throw;
+    }
+    giDBConn = saved;
+    if (rc == 1) return true;
+    if (gcolSqlConnections.contains(QString::number(conn))) SqlCancel(conn);
+    return false;
+}
+
+void ClearSqlBuffer(qint16 conn) { SqlFreeBuf(conn); }
+
+void CloseDatabaseLibrary() {
+    SqlExit();
+    SqlWinExit();
+}
+
+void CloseConnectionIfOpen(qint16 conn) {
+    if (conn != 0 && gcolSqlConnections.contains(QString::number(conn))) SqlClose(conn);
+}
+
+QString DoubleApostrophes(const QString& text) {
+    QString out = text;
+    qsizetype at = out.indexOf(u'\'');
+    while (at >= 0) {
+        out.insert(at + 1, u'\'');
+        at = out.indexOf(u'\'', at + 2);
+    }
+    return out;
+}
+
+QString GetUserID() { return gstrEnsureUserID; }
+
+void CenterFormOnScreen(QWidget* form) {
+    if (!form) return;
+    const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    form->move(area.left() + (area.width() - form->width()) / 2, area.top() + (area.height() - form->height()) / 2);
+}
+
+}  // namespace koru

@@ -1,0 +1,34 @@
+#pragma once
+// The security connection and the checks before a login: the login connection with the user's
+// own credentials, the localisation file, the reference group, the server's date, the regional
+// date format, and the small helpers the login and the rights share.
+
+#include <QString>
+
+class QWidget;
+
+namespace koru {
+
+// Connection number with the database selected, or 0 after the failure's message.
+qint16 OpenLoginConnection(const QString& server, const QString& database, const QString& user,
+                           const QString& password);
+bool CheckLoginPrerequisites();
+bool SyncSqlLocalization();
+bool ReadRefGroupCd();
+// The server's date and time into gstrServerDateTime; false when none came.
+bool GetServerDate(qint16 conn);
+// The regional short-date format normalised to lower case dd, mm and yyyy ("mm/dd/yyyy").
+QString ReadIntlSettings();
+// Sends a text on a connection through the command executor; false (pending results
+// cancelled) when it could not be sent. A text with a password is sent with trace Omit.
+bool ExecuteSQLOnConnection(qint16 conn, const QString& text, bool traced = true);
+void ClearSqlBuffer(qint16 conn);
+// Closes every connection and the library; the program goes on running.
+void CloseDatabaseLibrary();
+// Closes a connection that is open and no longer needed; 0 and closed ones are left alone.
+void CloseConnectionIfOpen(qint16 conn);
+QString DoubleApostrophes(const QString& text);
+QString GetUserID();
+void CenterFormOnScreen(QWidget* form);
+
+}  // namespace koru

@@ -1,0 +1,264 @@
+// The login: the checks a user must pass, the password change, and what each failure shows.
+
+#include "shell_fixture.h"
+
+#include "common/db/sqlconn.h"
+#include "platform/winapi/locale.h"
+#include "shell/frmLogin.h"
+#include "shell/security.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace koru::test {
+namespace {
+
+class LoginTest : public ShellTest {
+protected:
+    QPointer<frmLogin> load() { return new frmLogin; }
+
+    // Column values of the tester's TUSERID row.
+    QStringList userColumns() {
+        auto s = engine::connect(server->place(), server->user(), gstrPassword, "test", "TEST").session;
+        if (!s) return {};
+        s->use("KORU");
+        const auto out = s->execute(
+            "select password_exp_date, user_suspend_fg from tuserid where userid_cd = 'tester'");
+        for (const auto& item : out.items)
+            if (const auto* rs = std::get_if<engine::ResultSet>(&item))
+                if (!rs->rows.isEmpty()) return rs->rows.first();
+        return {};
+    }
+
+    bool canLogIn(const QString& password) {
+        return bool(engine::connect(server->place(), server->user(), password, "test", "TEST").session);
+    }
+};
+
+TEST_F(LoginTest, ValidUserLogsInAndRegistersTheReportsSourceWithoutPassword) {
+    userRow(isoLiteral(QDate::currentDate().addDays(10)));
+    QPointer<frmLogin> login = load();
+    EXPECT_TRUE(gbLoginComplete) << allBoxes().toStdString();
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_NE(giSqlConn, 0);
+    EXPECT_FALSE(forms::isLoaded("frmLogin"));  // a complete login unloads the screen
+
+    const QString sources = windir->file(kDataSourceFile);
+    auto value = [&](const char* key) {
+        return winapi::GetPrivateProfileString("REPORTS", key, QString(), sources);
+    };
+    EXPECT_EQ(value("ServerName"), server->place());
+    EXPECT_EQ(value("Database"), "KORU");
+    EXPECT_EQ(value("Description"), "REPORTS");
+    QFile f(sources);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains(server->password().toUtf8()));
+}
+
+// Each failing check shows its message and leaves the user out; some end the program.
+TEST_F(LoginTest, FailingChecksNeverCompleteTheLogin) {
+    struct Case {
+        const char* name;
+        std::function<void(LoginTest&)> arrange;
+        QString message;
+        int ends;
+    };
+    const QDate today = QDate::currentDate();
+    const std::vector<Case> cases = {
+        {"unknown user", [](LoginTest&) {}, "User information not available!", 0},
+        {"suspended", [](LoginTest& t) { t.userRow("'2099-12-31'", "Y"); }, "User has been suspended!", 1},
+        {"no expiry date", [](LoginTest& t) { t.userRow("NULL"); },
+         "Password Expiration Date not found in TUSERID table", 0},
+        {"expired yesterday", [today](LoginTest& t) { t.userRow(isoLiteral(today.addDays(-1))); },
+         "Password has expired, Please provide new password!", 0},
+        {"wrong password",
+         [](LoginTest& t) {
+             t.userRow("'2099-12-31'");
+             gstrPassword = "not-the-password";
+         },
+         "Incorrect User ID or Password.", 0},
+        {"unknown server",
+         [](LoginTest& t) {
+             t.userRow("'2099-12-31'");
+             gstrServerName = "NOSUCH";
+         },
+         "NOSUCH server is unavailable or does not exist.", 0},
+        {"unknown database",
+         [](LoginTest& t) {
+             t.userRow("'2099-12-31'");
+             gstrDatabase = "NOSUCHDB";
+         },
+         "Error setting database to NOSUCHDB", 0},
+        {"no reference group",
+         [](LoginTest& t) {
+             t.userRow("'2099-12-31'");
+             t.ini("COMMON", "RefGroupCd", QString());
+         },
+         "Unable to determine Ref Group, check XQ5.INI", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.arrange(*this);
+        QPointer<frmLogin> login = load();
+        EXPECT_FALSE(gbLoginComplete);
+        EXPECT_TRUE(boxShown(c.message)) << allBoxes().toStdString();
+        EXPECT_EQ(programEnds, c.ends);
+        EXPECT_FALSE(QFile::exists(windir->file(kDataSourceFile)));
+    }
+}
+
+TEST_F(LoginTest, ExpiryDateOfTodayIsStillValidAndLowerCaseYIsNoSuspension) {
+    userRow(isoLiteral(QDate::currentDate()), "y");
+    load();
+    EXPECT_TRUE(gbLoginComplete) << allBoxes().toStdString();
+}
+
+TEST_F(LoginTest, DateOrderOfTheDatabaseMustMatchTheWorkstation) {
+    userRow("'2099-12-31'");
+    winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, "dd/MM/yyyy");
+    winapi::SetLocaleInfo(winapi::LOCALE_IDATE, "1");
+    ASSERT_TRUE(LoadShortDateFormat());
+    ASSERT_EQ(giDateOrder, 2);
+    load();
+    EXPECT_FALSE(gbLoginComplete);
+    EXPECT_TRUE(boxShown("Database date format for this user does not match Control Panel Settings"))
+        << allBoxes().toStdString();
+
+    // Outside 1 to 3 the check is skipped.
+    TearDown();
+    SetUp();
+    userRow("'2099-12-31'");
+    giDateOrder = 0;
+    load();
+    EXPECT_TRUE(gbLoginComplete) << allBoxes().toStdString();
+}
+
+TEST_F(LoginTest, ExpiredPasswordIsChangedThroughTheScreenWithoutTracingIt) {
+    userRow(isoLiteral(QDate::currentDate().addDays(-3)));
+    ini("KORU", "PasswordDays", "45");
+    gstrSqlTraceFile = "TRACE.DAT";
+    const QString oldPassword = gstrPassword;
+    QPointer<frmLogin> login = load();
+    ASSERT_TRUE(login);
+    ASSERT_TRUE(login->mbPasswordExpired);
+    ASSERT_FALSE(gbLoginComplete);
+
+    login->txtNewPassword->setText("newpw");
+    login->cmdLogin->click();
+    EXPECT_TRUE(gbLoginComplete) << allBoxes().toStdString();
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(gstrPassword, "NEWPW");
+    EXPECT_TRUE(canLogIn("NEWPW"));
+    EXPECT_FALSE(canLogIn(oldPassword));
+    const QStringList row = userColumns();
+    ASSERT_EQ(row.size(), 2);
+    const QDate renewed = QDate::currentDate().addDays(45);
+    EXPECT_TRUE(row[0].startsWith(QLocale::c().toString(renewed, "MMM") )) << row[0].toStdString();
+    EXPECT_TRUE(row[0].contains(QString::number(renewed.year()))) << row[0].toStdString();
+
+    QFile trace(windir->file("TRACE.DAT"));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray traced = trace.readAll();
+    EXPECT_FALSE(traced.contains(oldPassword.toUtf8()));
+    EXPECT_FALSE(traced.contains("NEWPW"));
+    EXPECT_TRUE(traced.contains("TUSERID"));  // the other commands are traced
+}
+
+TEST_F(LoginTest, NewPasswordRefusedByTheRuleChangesNothing) {
+    userRow(isoLiteral(QDate::currentDate().addDays(-1)));
+    QPointer<frmLogin> login = load();
+    ASSERT_TRUE(login);
+    boxes->clear();
+    login->txtNewPassword->setText("abcd");
+    login->cmdLogin->click();
+    EXPECT_FALSE(gbLoginComplete);
+    EXPECT_TRUE(boxShown("PASSWORD must have at least 5 characters")) << allBoxes().toStdString();
+    EXPECT_TRUE(canLogIn(server->password()));
+    EXPECT_EQ(gstrPassword, server->password());
+}
+
+TEST_F(LoginTest, CancelAfterExpiryEndsWithoutSuspendingTheUser) {
+    userRow(isoLiteral(QDate::currentDate().addDays(-1)));
+    QPointer<frmLogin> login = load();
+    ASSERT_TRUE(login && login->mbPasswordExpired);
+    login->cmdCancel->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(gbLoginComplete);
+    EXPECT_EQ(userColumns().value(1), "N");
+}
+
+TEST_F(LoginTest, ClosingTheWindowIsCancelButUnloadByCodeIsNot) {
+    userRow(isoLiteral(QDate::currentDate().addDays(-1)));
+    QPointer<frmLogin> login = load();
+    ASSERT_TRUE(login);
+    bool cancel = false;
+    login->QueryUnload(cancel, forms::vbFormCode);
+    EXPECT_EQ(programEnds, 0);
+    login->QueryUnload(cancel, forms::vbFormControlMenu);
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(LoginTest, SuspensionWritesTheFlagTheLoginReadsAndNeedsTheRow) {
+    userRow("'2099-12-31'");
+    QPointer<frmLogin> login = load();
+    ASSERT_TRUE(gbLoginComplete);
+    ASSERT_TRUE(login);  // unloaded, destroyed later
+    EXPECT_TRUE(login->subUpdSuspend());
+    EXPECT_EQ(userColumns().value(1), "Y");
+
+    sql("delete from tuserid where userid_cd = 'tester'");
+    EXPECT_FALSE(login->subUpdSuspend());  // no row touched is no success
+    EXPECT_FALSE(login->fncUpdExpireDate());
+}
+
+TEST_F(LoginTest, RunningTheLoginAgainClosesTheConnectionItReplaces) {
+    userRow(isoLiteral(QDate::currentDate().addDays(-1)));
+    QPointer<frmLogin> login = load();
+    ASSERT_TRUE(login);
+    const qint16 first = giSqlConn;
+    ASSERT_NE(first, 0);
+    const auto open = gcolSqlConnections.size();
+    login->cmdLogin->click();
+    EXPECT_NE(giSqlConn, first);
+    EXPECT_FALSE(gcolSqlConnections.contains(QString::number(first)));
+    EXPECT_EQ(gcolSqlConnections.size(), open);
+}
+
+TEST(PreparePassword, AppliesTheRuleForNewPasswords) {
+    forms::ScriptedResponder boxes;
+    struct Case {
+        QString typed;
+        QString result;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"abcd", "error1", "PASSWORD must have at least 5 characters"},
+        {"   abcd  ", "error1", "PASSWORD must have at least 5 characters"},
+        {"abc1e", "error2", "Only characters are allowed"},
+        {" abcde", "error2", "Only characters are allowed"},
+        {"abcde", "ABCDE", ""},
+        {"Abcdef  ", "ABCDEF", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        boxes.clear();
+        QString typed = c.typed;
+        EXPECT_EQ(PreparePassword(typed), c.result);
+        EXPECT_EQ(typed, c.typed.toUpper());
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(boxes.boxes().isEmpty());
+        } else {
+            ASSERT_EQ(boxes.boxes().size(), 1);
+            EXPECT_TRUE(boxes.boxes()[0].text.startsWith(c.message));
+            EXPECT_EQ(boxes.boxes()[0].icon(), forms::vbExclamation);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace koru::test

@@ -1,0 +1,119 @@
+#pragma once
+// A workstation for the shell's tests: a fresh server with the password login "tester", a
+// Windows directory with XQ5.INI, the login set pointing at that login, boxes recorded and the
+// program's end counted.
+
+#include "common/dates.h"
+#include "common/db/sqlcmd.h"
+#include "common/globals.h"
+#include "common/messages.h"
+#include "database/engine/engine.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/language/language.h"
+#include "platform/winapi/profile.h"
+#include "shell/LogIn_cr.h"
+#include "shell/language_texts.h"
+#include "tests/support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QEvent>
+#include <QFile>
+#include <QWidget>
+
+#include <memory>
+
+namespace koru::test {
+
+class ShellTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ResetSessionState();
+        resetShellState();
+        server = std::make_unique<TempServer>();
+        ASSERT_TRUE(server->ok()) << server->error().toStdString();
+        windir = std::make_unique<TempWinDir>();
+        boxes = std::make_unique<forms::ScriptedResponder>();
+        programEnds = 0;
+        setEndProgramSeam([this] { ++programEnds; });
+
+        gstrMsgFilename = windir->file("tpmessg1.RND");
+        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, testMessages()));
+        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+
+        gstrIniFilename = windir->file("XQ5.INI");
+        ini("COMMON", "RefGroupCd", "CHN001");
+        ASSERT_TRUE(LoadShortDateFormat());
+        InitDatabaseLibrary();
+
+        gstrServerName = server->place();
+        gstrDatabase = "KORU";
+        gstrLoginID = server->user();
+        gstrPassword = server->password();
+    }
+
+    void TearDown() override {
+        for (QWidget* w : forms::loadedScreens()) delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetSessionState();
+        resetShellState();
+        boxes.reset();
+        windir.reset();
+        server.reset();
+    }
+
+    static void resetShellState() {
+        language::ResetLanguageLibrary();
+        gLastLangFont = {};
+        gdblFontFactor = 1.0;
+        gstrLangFontName.clear();
+        gbLoginComplete = false;
+        gstrServerName.clear();
+        gstrDatabase.clear();
+        gstrLoginID.clear();
+        gstrPassword.clear();
+        gstrRightsRefGroup.clear();
+        gstrServerDate.clear();
+        gstrServerDateTime.clear();
+        gbUseXQ5CurrencyConversion = false;
+        giDateOrder = 0;
+    }
+
+    void ini(const QString& section, const QString& key, const QString& value) {
+        ASSERT_TRUE(winapi::WritePrivateProfileString(section, key, value, gstrIniFilename));
+    }
+
+    // Runs statements on the test server as the tester login.
+    void sql(const QString& text) {
+        auto s = engine::connect(server->place(), server->user(), server->password(), "test", "TEST").session;
+        ASSERT_TRUE(s);
+        s->use("KORU");
+        const engine::BatchOutcome out = s->execute(text);
+        ASSERT_TRUE(out.ok) << text.toStdString();
+    }
+
+    // The TUSERID row of the tester: expiry as a literal ('2099-12-31' or NULL) and suspension.
+    void userRow(const QString& expiry, const QString& suspend = "N") {
+        sql("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg) VALUES "
+            "('CHN001', 'tester', " + expiry + ", '" + suspend + "')");
+    }
+
+    static QString isoLiteral(const QDate& d) { return "'" + d.toString(Qt::ISODate) + "'"; }
+
+    bool boxShown(const QString& part) const {
+        for (const QString& t : boxes->texts())
+            if (t.contains(part)) return true;
+        return false;
+    }
+    QString allBoxes() const { return boxes->texts().join(" | "); }
+
+    std::unique_ptr<TempServer> server;
+    std::unique_ptr<TempWinDir> windir;
+    std::unique_ptr<forms::ScriptedResponder> boxes;
+    int programEnds = 0;
+};
+
+}  // namespace koru::test

@@ -1,0 +1,244 @@
+// Program start: the command line, the single instance, the sign-on context, the gateways and
+// the whole start-up from the settings to the main session.
+
+#include "shell_fixture.h"
+
+#include "common/db/sqlconn.h"
+#include "platform/context/context.h"
+#include "platform/forms/registry.h"
+#include "platform/gateways/gateways.h"
+#include "shell/startup.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+namespace koru::test {
+namespace {
+
+TEST(CommandLine, WordsFillDatabaseServerUserAndThePassword) {
+    struct Case {
+        QString line;
+        QString database, server, user, password;
+    };
+    const std::vector<Case> cases = {
+        {"KORU OFFICE jsmith secret", "KORU", "OFFICE", "jsmith", "secret"},
+        {"KORU  OFFICE   jsmith secret", "KORU", "OFFICE", "jsmith", "secret"},
+        {"KORU OFFICE jsmith two words", "KORU", "OFFICE", "jsmith", "two words"},
+        {"KORU OFFICE jsmith", "KORU", "OFFICE", "jsmith", ""},
+        {"KORU OFFICE jsmith -", "KORU", "OFFICE", "jsmith", "-"},
+        {"KORU", "KORU", "", "", ""},
+        {"   ", "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const CommandLineLogin l = SplitCommandLine(c.line);
+        EXPECT_EQ(l.database, c.database);
+        EXPECT_EQ(l.server, c.server);
+        EXPECT_EQ(l.userId, c.user);
+        EXPECT_EQ(l.password, c.password);
+    }
+}
+
+class StartupTest : public ShellTest {
+public:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ini("KORU", "ServerName", "OFFICE");
+        ini("KORU", "NameOfPipe", "query");
+        userRow("'2099-12-31'");
+        gstrCommandLine = "KORU " + server->place() + " " + server->user() + " " + server->password();
+        gstrServerName.clear();
+        gstrDatabase.clear();
+        gstrLoginID.clear();
+        gstrPassword.clear();
+    }
+    void TearDown() override {
+        gstrCommandLine.clear();
+        forms::setModalHandler({});
+        ReleaseInstanceLock();
+        gbUseOrvaneGateway = gbUseDURLGateway = false;
+        gobjCORBAFactory.reset();
+        gobjOrvaneConnection.reset();
+        gobjDURLConnection.reset();
+        ShellTest::TearDown();
+    }
+};
+
+TEST_F(StartupTest, CommandLineStartReachesTheMainSessionThroughTheLoginChecks) {
+    ASSERT_TRUE(InitializeApplication()) << allBoxes().toStdString();
+    EXPECT_TRUE(gbLoginComplete);
+    EXPECT_TRUE(gbMainSessionOpen);
+    EXPECT_NE(giDBConn, 0);
+    EXPECT_EQ(giSqlConn, giDBConn);
+    EXPECT_EQ(gstrMainUser, server->user());
+    EXPECT_EQ(gstrEnsureUserID, server->user());
+    EXPECT_EQ(gstrMainDatabase, "KORU");
+    EXPECT_EQ(gstrCrLf, "\r\n");
+    EXPECT_EQ(gstrRefNo, QString(10, u' '));
+    // The login connection was closed when the main session took over.
+    EXPECT_EQ(gcolSqlConnections.size(), 1);
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+}
+
+TEST_F(StartupTest, FailedLoginNeverOpensTheMainSession) {
+    sql("update tuserid set user_suspend_fg = 'Y'");
+    EXPECT_FALSE(InitializeApplication());
+    EXPECT_FALSE(gbMainSessionOpen);
+    EXPECT_EQ(giDBConn, 0);
+    EXPECT_TRUE(boxShown("User has been suspended!"));
+}
+
+TEST_F(StartupTest, MissingPasswordIsAskedForAndNeverTakenFromTheLine) {
+    gstrCommandLine = "KORU " + server->place() + " " + server->user() + " -";
+    int asked = 0;
+    forms::setModalHandler([&](QWidget* dialog) {
+        ++asked;
+        dialog->findChild<QLineEdit*>("txtPassword")->setText(server->password());
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(InitializeApplication()) << allBoxes().toStdString();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(gstrMainPassword, server->password());
+
+    TearDown();
+    SetUp();
+    gstrCommandLine = "KORU " + server->place() + " " + server->user();
+    forms::setModalHandler([](QWidget*) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(InitializeApplication());
+    EXPECT_EQ(giDBConn, 0);
+}
+
+TEST_F(StartupTest, GatewaysThatCannotStartAreReportedAndStartUpGoesOn) {
+    ini("CL", "UseOrvaneGateway", "YES");
+    ASSERT_TRUE(InitializeApplication());
+    ASSERT_EQ(boxes->boxes().size(), 1) << allBoxes().toStdString();
+    EXPECT_TRUE(boxes->boxes()[0].text.startsWith("Corba connection Failed\r429\r"));
+    EXPECT_EQ(boxes->boxes()[0].title, "app_start (CORBA.Factory)");
+    EXPECT_FALSE(gobjCORBAFactory);
+    EXPECT_FALSE(gobjOrvaneConnection);
+}
+
+TEST_F(StartupTest, WithoutGatewaysNoFactoryIsTried) {
+    ASSERT_TRUE(InitializeApplication());
+    EXPECT_FALSE(gobjCORBAFactory);
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+}
+
+TEST_F(StartupTest, EmptyServerEntryEndsTheStartUpBeforeAnyConnection) {
+    ini("KORU", "ServerName", QString());
+    EXPECT_FALSE(InitializeApplication());
+    EXPECT_EQ(boxes->texts(), QStringList({"Entry ServerName in XQ5.INI can't be NULL"}));
+    EXPECT_EQ(giSqlConn, 0);
+    EXPECT_FALSE(gbLoginComplete);
+}
+
+TEST_F(StartupTest, SecondInstanceIsRefused) {
+    ASSERT_TRUE(AcquireInstanceLock());
+    ReleaseInstanceLock();
+    QLockFile other(windir->file(QStringLiteral("koru-%1.lock").arg(::getuid())));
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_FALSE(AcquireInstanceLock());
+    EXPECT_FALSE(Main());
+    EXPECT_EQ(boxes->texts(), QStringList({ProgramTitle() + " is already running"}));
+    EXPECT_FALSE(forms::isLoaded("frmCopyForm"));
+    other.unlock();
+    EXPECT_TRUE(AcquireInstanceLock());
+}
+
+TEST_F(StartupTest, MainLoadsTheStartUpScreenAndShowsTheMainWindow) {
+    ASSERT_TRUE(Main()) << allBoxes().toStdString();
+    QWidget* copy = forms::loadedScreen("frmCopyForm");
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->isVisible());
+    QWidget* main = forms::loadedScreen("frmMain");
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(gbRightPolicyNoOverride);
+    EXPECT_EQ(gstrPolicyNoMode, "Y");
+}
+
+class ContextTest : public ShellTest {
+public:
+    void TearDown() override {
+        forms::setModalHandler({});
+        context::setOverrides({});
+        if (hadData) qputenv("XDG_DATA_HOME", oldData);
+        else qunsetenv("XDG_DATA_HOME");
+        ShellTest::TearDown();
+    }
+    void SetUp() override {
+        ShellTest::SetUp();
+        hadData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    }
+    void contextFile(const QByteArray& text, int mode) {
+        const QString path = windir->file(context::kContextFileName);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        ::chmod(QFile::encodeName(path).constData(), mode);
+    }
+    QTemporaryDir data;
+    QByteArray oldData;
+    bool hadData = false;
+};
+
+TEST_F(ContextTest, ContextFileGivesTheLoginSetAndTheDialogThePassword) {
+    contextFile("[Context]\nServerName=OFFICE\nDBName=KORU\nUSERID=jsmith\nGroupID=UW\nRefGroup=CHN001\n"
+                "Password=clear-text\n",
+                0600);
+    QString askedUser;
+    forms::setModalHandler([&](QWidget* dialog) {
+        askedUser = dialog->findChild<QLineEdit*>("txtUserID")->text();
+        dialog->findChild<QLineEdit*>("txtPassword")->setText("typed");
+        return int(QDialog::Accepted);
+    });
+    context::XQ5Context c;
+    ASSERT_TRUE(c.Connect());
+    EXPECT_EQ(askedUser, "jsmith");
+    EXPECT_EQ(c.ServerName, "OFFICE");
+    EXPECT_EQ(c.DBName, "KORU");
+    EXPECT_EQ(c.USERID, "jsmith");
+    EXPECT_EQ(c.GroupID, "UW");
+    EXPECT_EQ(c.RefGroup, "CHN001");
+    EXPECT_EQ(c.Password, "typed");  // never the file's
+
+    forms::setModalHandler([](QWidget*) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(c.Connect());
+}
+
+TEST_F(ContextTest, FileOthersCanReadIsRefusedAndNoContextMeansNoStart) {
+    contextFile("[Context]\nServerName=OFFICE\nLocalLogin=YES\n", 0644);
+    context::XQ5Context c;
+    EXPECT_FALSE(c.Connect());
+    QFile::remove(windir->file(context::kContextFileName));
+    EXPECT_FALSE(c.Connect());  // no file and no embedded server
+}
+
+TEST_F(ContextTest, EmbeddedServerGivesItsLocalDemoLoginWithoutAsking) {
+    QDir(data.path()).mkpath("koru/server");
+    QFile master(QDir(data.path()).filePath("koru/server/master.db"));
+    ASSERT_TRUE(master.open(QIODevice::WriteOnly));
+    master.close();
+    forms::setModalHandler([](QWidget*) -> int {
+        ADD_FAILURE() << "asked for a password";
+        return QDialog::Rejected;
+    });
+    context::setOverrides({QString(), "OTHERDB", QString()});
+    context::XQ5Context c;
+    ASSERT_TRUE(c.Connect());
+    EXPECT_EQ(c.ServerName, "sqlite:" + QDir(data.path()).filePath("koru/server"));
+    EXPECT_EQ(c.USERID, "DEMO");
+    EXPECT_EQ(c.DBName, "OTHERDB");
+    EXPECT_TRUE(c.Password.isEmpty());
+}
+
+}  // namespace
+}  // namespace koru::test
