@@ -2,6 +2,7 @@
 
 #include "common/grid_screens.h"
 #include "common/screens.h"
+#include "common/service_screens.h"
 #include "shell/shell_screens.h"
 
 namespace koru {
@@ -9,6 +10,7 @@ namespace koru {
 void registerAllScreens() {
     registerCommonScreens();
     registerGridScreens();
+    registerServiceScreens();
     registerShellScreens();
 }
 

@@ -2,9 +2,15 @@
 // Session and transaction globals that every screen reads and writes (the program's own names).
 // Add a global here only after searching for it under its other likely spellings.
 
+#include "common/keycollection.h"
+
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
+
+#include <memory>
 
 namespace koru {
 
@@ -64,9 +70,36 @@ inline QString gstrPrevDispCurDesc;  // description of the currency the dialog o
 
 // --- Session defaults and rights used by the shared services ------------------------------------
 inline QString gstrSrcSysID;        // 2-character source-system id
+inline QString gstrWipSelectCd;     // 2-character WIP search code of the WIP selections
+inline QString gstrProdnSrcCd;      // default production source of the producer and date
+inline QString gstrPrevInceptDt;    // inception date the general information last remembered
 inline QString gstrCountryCd;       // default country of the office and user profile
 inline QString gstrRightsRefGroup;  // reference group of the security and rights procedures
-inline bool gbRightViewBindSuccess = false;
+inline QString gstrRightsGroupID;   // rights group of the rights procedures (the sign-on group)
+// Right flags: granted only by the rights the database holds for the user, all cleared before
+// each load of the rights.
+inline bool gbRightNewBusiness = false;         // NewBusiness
+inline bool gbRightCreateProducer = false;      // CreateProducer
+inline bool gbRightViewProdsub = false;         // ViewProdsub
+inline bool gbRightCreateClient = false;        // CreateClient
+inline bool gbRightCreateProdLimit = false;     // CreateProdLimit
+inline bool gbRightViewProdLimit = false;       // ViewProdLimit
+inline bool gbRightViewBindSuccess = false;     // ViewBindSuccess
+inline bool gbRightPolicyNoOverride = false;    // PolicyNoOvwerride
+inline bool gbRightIssueExpiredPolicy = false;  // Issue Expired Policy
+inline bool gbRightPrintExport = false;         // Print/Export
+
+// Office defaults overridden by the user's own (ClearDefltData, GetDefltData).
+inline QString gstrPolIssOffCd = QStringLiteral(" ");     // issuing office
+inline QString gstrPolIssOffSubCd = QStringLiteral(" ");  // issuing sub-office
+inline QString gstrPolSubOfficeCd;                        // sub-office of the policy in work
+inline QString gstrReplIssOffCd = QStringLiteral(" ");    // reporting office
+inline QString gstrIssCompCd = QStringLiteral(" ");       // issuing company
+inline QString gstrCurrencyCd = QStringLiteral(" ");
+inline QString gstrManagerCd = QStringLiteral(" ");
+inline QString gstrManagerTypeCd = QStringLiteral(" ");
+// Start-up code list of the offices (code -> name), beside gkcolOffices.
+inline KeyCollection gcolOffices;
 
 // --- Policy in work: product, policy details, master policy -------------------------------------
 inline QString gstrProductCd;
@@ -82,6 +115,51 @@ inline QString gstrCertMasterPolicyNo;  // master policy of a certificate WIP
 inline QString gstrPolMaintWipCode;     // maintenance marker of the WIP (900 and up)
 inline bool gbPolicyMaintMode = false;  // a policy-maintenance change is in work
 inline bool gbOSPStyle = false;         // out-of-sequence endorsement style chosen
+
+// --- General information of the policy in work (ResetGeneralInfoGlobals gives the start values) --
+inline QString gstrInstallOpt = QStringLiteral("A ");  // 2 characters
+inline QString gstrBranchCd = QStringLiteral(" ");      // default branch of the user
+inline QString gstrSubBranchCd = QStringLiteral(" ");
+inline QString gstrPolDetSubBranchCd = QStringLiteral(" ");
+inline QString gstrPolDetNoticesToCd;
+inline QString gstrDefNoticesToCd = QStringLiteral("P");
+inline QString gstrPolDetIssueOfficeCd;
+inline QString gstrPolDetIssueSubOfficeCd;
+inline QString gstrPolDetReportOfficeCd = QStringLiteral(" ");
+inline QString gstrPolDetIssueCompanyCd;
+inline QString gstrPolDetCountryCd;
+inline QString gstrPolDetProdSourceCd;
+inline QString gstrPolDetManagerCd = QStringLiteral(" ");
+inline QString gstrPolDetDeptCd = QStringLiteral(" ");
+inline QString gstrPolDetBankCd;
+inline QString gstrPolDetBankAcctNo;
+inline QString gstrPolDetServiceBureauCd;
+inline QString gstrPolDetRenewalCd = QStringLiteral("R");
+inline QString gstrRenewalCdCopy;
+inline QString gstrRenewalFg = QStringLiteral(" ");     // 1 character, "Y" or "N" once confirmed
+inline QString gstrRenewalFgCopy;
+inline QString gstrPolDetProgramTypeCd;
+inline QString gstrAssumedRICo = QString(6, u' ');      // 6 characters
+inline QString gstrPolDetAuditFrequencyCd;
+inline QString gstrDefAuditFrequencyCd = QStringLiteral("1");
+inline QString gstrPolDetDistrChannelCd = QStringLiteral("04");
+inline QString gstrDefDistrChannelCd = QStringLiteral("04");
+inline QString gstrSubmissionNo = QString(12, u' ');    // 12 characters
+inline QString gstrPolDetSubmissionNo = QString(12, u' ');
+inline QString gstrLTADate;
+inline QString gstrPriorPolicyNo;
+inline QString gstrTimesRenewed;
+inline QString gstrLeadPolicyRefID;
+inline bool gbGInfoSRMode = false;
+// Columns of the general-information row kept for the save (named by their column).
+inline qint32 glGInfoCol30 = 0;
+inline QString gstrGInfoCol35, gstrGInfoCol41, gstrGInfoCol43, gstrGInfoCol57, gstrGInfoCol59,
+    gstrGInfoCol61, gstrGInfoCol65, gstrGInfoCol72;
+inline QString gstrGInfoCol68 = QString(6, u' ');       // 6 characters
+inline QString gstrGInfoText01 = QStringLiteral(" "), gstrGInfoText02 = QStringLiteral(" ");
+inline QString gstrGInfoText03, gstrGInfoText04, gstrGInfoText05, gstrGInfoText06, gstrGInfoText07,
+    gstrGInfoText08, gstrGInfoText09, gstrGInfoText10, gstrGInfoText11;
+inline qint32 glGInfoNum1 = 0, glGInfoNum2 = 0, glGInfoNum3 = 0, glGInfoNum4 = 0, glGInfoNum5 = 0;
 
 // --- Client-server request queue -----------------------------------------------------------------
 inline QString gstrRequestDt;       // request date text of the last posted request
@@ -115,8 +193,6 @@ inline bool gbUseXQ5CurrencyConversion = false;  // [CL] UseXQ5CurrencyConversio
 
 // --- Start-up and login ---------------------------------------------------------------------------
 inline bool gbZipMandatory = false;
-inline bool gbRightPolicyNoOverride = true;  // set again by the rights of PolicyNoOvwerride
-inline bool gbRightNewBusiness = false;      // rights item NewBusiness
 inline QString gstrPolicyNoMode = QStringLiteral("Y");
 inline QString gstrCrLf;                     // set at the end of a successful start-up
 inline QString gstrTab;
@@ -125,6 +201,77 @@ inline QString gstrServerDateTime;           // the server's date and time (styl
 inline QString gstrServerDate;               // that date in the login's short-date format
 inline QString gstrIntlDecimal;              // WIN.INI [intl] sDecimal, one character
 inline QString gstrIntlThousand;             // WIN.INI [intl] sThousand, one character
+
+// --- Screen slots ----------------------------------------------------------------------------------
+// A slot names a screen; the screen is loaded on first use, as referring to a form did, so that
+// a screen picked now loads only when it is shown, after its caller has set the state it reads.
+class ScreenSlot {
+public:
+    void set(const QString& formName) { formName_ = formName; }
+    void clear() { formName_.clear(); }
+    bool isNothing() const { return formName_.isEmpty(); }
+    const QString& formName() const { return formName_; }
+    bool operator==(const ScreenSlot& other) const {
+        return !isNothing() && formName_.compare(other.formName_, Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    QString formName_;
+};
+
+// --- Main menu and the transaction it starts ----------------------------------------------------
+inline ScreenSlot gfrmGInfo;           // the general-information screen in use (full or quick quote)
+inline ScreenSlot gfrmNext;            // the screen to show after a menu pick
+inline ScreenSlot gfrmClientSearch;    // role slots of the edition's search screens
+inline ScreenSlot gfrmProducerSearch;
+inline bool gbIsQuickQuote = false;
+inline bool gbWipIsQuickQuote = false;
+inline bool gbWorksheetExists = false;   // the WIP already has worksheet rows on the server
+inline bool gbResumeWip = false;
+inline bool gbOneTimeEndt = false;
+inline bool gbSelectPolicyMode = false;  // True: the selection lists policies, False: WIPs
+inline bool gbMarineCertEnquiry = false;
+inline bool gbNewBusinessStarted = false;
+inline bool gbAuditEndtAccepted = false;
+inline double gdblCompanyShare = 1.0;
+inline QString gstrQuoteMode;
+inline QString gstrQQStatus;             // "NQ", "CQ", "QS"
+inline QString gstrDurlWipFlag;          // "Y" while the WIP comes from a loss-history request
+inline QString gstrSearchKey;            // "-1": the search was opened from the main menu
+inline QString gstrGInfoContext;         // "NB", "NBI", "EQ" or empty
+inline QString gstrProducerMode;         // "M", "S" or "A"
+inline QString gstrEndtStyleCd;
+inline QString gstrVireoMode;            // the sibling system's mode letter
+inline qint16 giQuoteOption = 0;         // 0 none, 1 indication, 2 quote
+inline qint16 giPolSelectRowCount = 0;   // rows of the policy selection grid
+inline QString gstrMasterLinkType;       // M, P, U or E
+// Master-policy processing state (ResetMasterPolicyState gives the start values).
+struct MasterPolicyState {
+    QString copyWipIterNo = QStringLiteral("1");  // iteration of the WIP a new WIP is copied from
+    QString processFlag1;                         // "0" or "1"
+    QString processFlag2;
+    qint16 underlyingRows = 0;
+    qint16 underlyingRow = 0;
+    QDate periodStartDt{1900, 1, 1};
+    QDate periodEndDt{1900, 1, 1};
+    QString checkResult1;                         // "N" or "Y"
+    QString checkResult2;
+    QString gridMode;
+    QString kind;                                 // S, M or P
+};
+inline MasterPolicyState gMasterPolicy;
+
+// --- Exit and the process status queue ------------------------------------------------------------
+inline bool gbExitConfirmed = false;      // "Exit application" chosen on the exit options
+inline bool gbProcessAdminMode = false;   // process status opened for administration (all shown)
+inline QPointer<QWidget> gfrmProcessCaller;  // the exit options while they opened the process status
+// The word-processor session shared by letters and documents; empty until one is started.
+class WordSession {
+public:
+    virtual ~WordSession() = default;
+    virtual void CloseAndExit() = 0;
+};
+inline std::shared_ptr<WordSession> gobjWord;
 
 // --- Worksheet search ---------------------------------------------------------------------------
 // The grid the search dialog searches; the rating screen sets it before the show and clears it after.

@@ -14,6 +14,9 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerPolicyServiceProcedures(catalogue);
     registerLabelProcedures(catalogue);
     registerRemarkProcedures(catalogue);
+    registerClientProcedures(catalogue);
+    registerQuickQuoteWipProcedures(catalogue);
+    registerPolicyLookupProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

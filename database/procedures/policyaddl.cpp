@@ -127,11 +127,55 @@ void impCertPremiumUpdate(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+// (office, policy, cert, renewal cert, endorsement, 1, key, "1") -> the issued policy's field
+// in column 11, in the same columns as the work-table read.
+void ladPolicyPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT NULL, NULL, policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, "
+                                    "endorsement_no, 1, field_key, '1', field_value FROM tlad WHERE "
+                                    "policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ? AND "
+                                    "renewal_cert_no = ? AND endorsement_no = ? AND field_key = ?"),
+                     {arg(ctx, 0), arg(ctx, 1), ctx.number(2).value_or(0), arg(ctx, 3), ctx.number(4).value_or(0),
+                      arg(ctx, 6)});
+}
+
+const QString kRuleColumns = QStringLiteral(
+    "renewed_ct, dec_max_days_left, renewal1_notice, renewal2_notice, renewal3_notice, grace_ct, auto_lapse, "
+    "final_lapse");
+
+// (WIP, iteration, office, policy, cert, renewal cert, endorsement, product, product date,
+// reference group) -> the eight rules of the WIP; a WIP without rules of its own gets the
+// product's rules effective on the product date.
+void renewalRulesWipPrs(ProcContext& ctx) {
+    const engine::StoreResult own = ctx.store().query(
+        QStringLiteral("SELECT 1 FROM tprnwrulw WHERE ") + kWipWhere, wipKey(ctx));
+    if (!own.rows.isEmpty()) {
+        ctx.selectResult(QStringLiteral("SELECT ") + kRuleColumns + QStringLiteral(" FROM tprnwrulw WHERE ") + kWipWhere,
+                         wipKey(ctx));
+        return;
+    }
+    const QString date = ctx.date(8);
+    ctx.selectResult(QStringLiteral("SELECT ") + kRuleColumns +
+                         QStringLiteral(" FROM tprodrnwrul WHERE ref_group_cd = ? AND product_cd = ? AND "
+                                        "(? = '' OR effective_dt <= ?) ORDER BY effective_dt DESC LIMIT 1"),
+                     {arg(ctx, 9), arg(ctx, 7), date, date});
+}
+
+// (office, policy, cert, renewal cert, endorsement) -> the eight rules of the issued policy.
+void renewalRulesEnqPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT ") + kRuleColumns +
+                         QStringLiteral(" FROM tprnwrul WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
+                                        "certificate_no = ? AND renewal_cert_no = ? AND endorsement_no = ?"),
+                     {arg(ctx, 0), arg(ctx, 1), ctx.number(2).value_or(0), arg(ctx, 3), ctx.number(4).value_or(0)});
+}
+
 }  // namespace
 
 void registerPolicyServiceProcedures(engine::Catalogue& catalogue) {
     catalogue.add(QStringLiteral("lad_TPolicyw_LAD_prs"), ladPolicywPrs);
     catalogue.add(QStringLiteral("lad_TPolicyw_LAD_pru"), ladPolicywPru);
+    catalogue.add(QStringLiteral("lad_TPolicy_LAD_prs"), ladPolicyPrs);
+    catalogue.add(QStringLiteral("cl_cr_tprnwrulw_prs"), renewalRulesWipPrs);
+    catalogue.add(QStringLiteral("cl_cr_tprnwrulw_enq_prs"), renewalRulesEnqPrs);
     catalogue.add(QStringLiteral("lad_TTrigRef_LAD_prs"), trigRefPrs);
     catalogue.add(QStringLiteral("lad_TTrigRef_LAD_prd"), trigRefPrd);
     catalogue.add(QStringLiteral("lad_TTrigRef_LAD_Send"), trigRefSend);

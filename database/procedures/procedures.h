@@ -19,5 +19,8 @@ void registerRequestQueueProcedures(koru::engine::Catalogue& catalogue);
 void registerPolicyServiceProcedures(koru::engine::Catalogue& catalogue);
 void registerLabelProcedures(koru::engine::Catalogue& catalogue);
 void registerRemarkProcedures(koru::engine::Catalogue& catalogue);
+void registerClientProcedures(koru::engine::Catalogue& catalogue);
+void registerQuickQuoteWipProcedures(koru::engine::Catalogue& catalogue);
+void registerPolicyLookupProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -17,3 +17,23 @@ CREATE TABLE IF NOT EXISTS tpolkeyw (
     rating_result_fg   char(1),
     PRIMARY KEY (policy_iss_off_cd, wip_no, wip_iteration_no)
 );
+
+-- General information of the policies in work (the columns the shared lookups and lists read).
+CREATE TABLE IF NOT EXISTS tpolicyw (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    ref_group_cd       varchar(10),
+    policy_no          varchar(10),
+    product_cd         varchar(10),
+    expiry_dt          datetime,
+    insured_name       varchar(90),
+    producer_cd        varchar(10),
+    producer_name      varchar(90),
+    wip_status_cd      varchar(3),
+    -- user who entered the WIP
+    userid_cd          varchar(30),
+    -- 'Y' for a quick quote (non-binding indication)
+    quick_quote_fg     char(1)     NOT NULL DEFAULT 'N',
+    PRIMARY KEY (policy_iss_off_cd, wip_no, wip_iteration_no)
+);

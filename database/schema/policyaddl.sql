@@ -56,3 +56,64 @@ CREATE TABLE IF NOT EXISTS timpcert_chl (
     premium_applied_fg char(1)      NOT NULL DEFAULT 'N',
     applied_premium    numeric(15,2)
 );
+
+-- Renewal-date rules: of a policy in work, of an issued policy, and a product's defaults that
+-- a WIP without rules of its own takes (the latest that is effective on the product date).
+CREATE TABLE IF NOT EXISTS tprnwrulw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    renewed_ct         int,
+    dec_max_days_left  int,
+    renewal1_notice    int,
+    renewal2_notice    int,
+    renewal3_notice    int,
+    grace_ct           int,
+    auto_lapse         int,
+    final_lapse        int,
+    PRIMARY KEY (wip_no, wip_iteration_no, policy_iss_off_cd)
+);
+
+CREATE TABLE IF NOT EXISTS tprnwrul (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    policy_no          varchar(10) NOT NULL,
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6)  NOT NULL,
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    renewed_ct         int,
+    dec_max_days_left  int,
+    renewal1_notice    int,
+    renewal2_notice    int,
+    renewal3_notice    int,
+    grace_ct           int,
+    auto_lapse         int,
+    final_lapse        int,
+    PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no)
+);
+
+CREATE TABLE IF NOT EXISTS tprodrnwrul (
+    ref_group_cd       varchar(10) NOT NULL,
+    product_cd         varchar(10) NOT NULL,
+    effective_dt       datetime    NOT NULL,
+    renewed_ct         int,
+    dec_max_days_left  int,
+    renewal1_notice    int,
+    renewal2_notice    int,
+    renewal3_notice    int,
+    grace_ct           int,
+    auto_lapse         int,
+    final_lapse        int,
+    PRIMARY KEY (ref_group_cd, product_cd, effective_dt)
+);
+
+-- Additional (LAD) fields of issued policies, read by enquiries and cancellations.
+CREATE TABLE IF NOT EXISTS tlad (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    policy_no          varchar(10) NOT NULL,
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6)  NOT NULL,
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    field_key          varchar(40) NOT NULL,
+    field_value        varchar(255),
+    PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, field_key)
+);

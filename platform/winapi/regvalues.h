@@ -4,6 +4,7 @@
 // Paths and names are compared without regard to case, as the registry does.
 
 #include <QString>
+#include <QVariant>
 
 namespace koru::winapi {
 
@@ -13,5 +14,10 @@ QString RegistryFileName();  // "REGISTRY.INI"
 QString RegQueryValue(const QString& keyPath, const QString& valueName, const QString& def = {});
 bool RegSetValue(const QString& keyPath, const QString& valueName, const QString& data);
 bool RegDeleteValue(const QString& keyPath, const QString& valueName);
+
+// The value's type and data as the registry reports them: 0 and the data, or 2 (not found).
+// A value stored as "dword:" and eight hexadecimal digits (the way registry exports write it)
+// is a 32-bit number (type 4), "hex:..." binary data (type 3), anything else text (type 1).
+qint32 RegQueryValueEx(const QString& keyPath, const QString& valueName, qint32* type, QVariant* data);
 
 }  // namespace koru::winapi

@@ -1,0 +1,22 @@
+#pragma once
+// Small lookups of the policy in work: default production source, line of business, the
+// statistics table of a section, the screen after the general information, the TEMP folder.
+
+#include <QString>
+
+namespace koru {
+
+// gstrProdnSrcCd := the last non-blank source for the main producer's type and the remembered
+// inception date ("01/01/1990" when that is not a date); "" when none.
+void GetDefaultProdSrc();
+// Upper case; "" on any failure.
+QString GetLineOfBusiness();
+// The statistics table of the section (two-digit code), upper case; "" on any failure.
+QString GetStatsTable(QString& code);
+// The screen named by the caller's command: name in 11 characters, then column 2; "" when no
+// row names a screen.
+QString GetPolicyLocFormName(QString& command);
+// TEMP under the Windows directory, created when missing; "" when the Windows directory is unknown.
+QString GetTempDirectory();
+
+}  // namespace koru

@@ -1,0 +1,74 @@
+// Lookups of the policy in work and its product: product header, line of business, the
+// statistics table of a section, the screen after the general information, and the default
+// production source of a producer type.
+
+#include "database/procedures/procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+namespace koru::procedures {
+
+using engine::ProcContext;
+
+namespace {
+
+QString arg(const ProcContext& ctx, int i) { return ctx.text(i).trimmed(); }
+
+// A blank date means "whatever is effective now"; rows effective later never count.
+const QString kEffectiveOn = QStringLiteral("(? = '' OR effective_dt <= ?)");
+
+// (reference group, product, language) -> major line, line of business.
+void productPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT major_line_cd, line_of_business_cd FROM tproduct WHERE ref_group_cd = ? "
+                                    "AND product_cd = ?"),
+                     {arg(ctx, 0), arg(ctx, 1)});
+}
+
+// (producer type, date, language) -> description, production source code.
+void productionSource(ProcContext& ctx) {
+    const QString date = ctx.date(1);
+    ctx.selectResult(QStringLiteral("SELECT description, prodn_src_cd FROM tprodsrc WHERE producer_type_cd = ? AND "
+                                    "language_id = ? AND ") +
+                         kEffectiveOn + QStringLiteral(" ORDER BY effective_dt, prodn_src_cd"),
+                     {arg(ctx, 0), ctx.number(2).value_or(0), date, date});
+}
+
+// (WIP, iteration, office) -> the line of business of the WIP's product.
+void lineOfBusiness(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT p.line_of_business_cd FROM tpolicyw w JOIN tproduct p ON "
+                                    "p.product_cd = w.product_cd AND p.ref_group_cd = w.ref_group_cd WHERE "
+                                    "w.wip_no = ? AND w.wip_iteration_no = ? AND w.policy_iss_off_cd = ?"),
+                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2)});
+}
+
+// (WIP, iteration, product, section, reference group, product date) -> the section's
+// statistics table as of the product date.
+void statsTable(ProcContext& ctx) {
+    const QString date = ctx.date(5);
+    ctx.selectResult(QStringLiteral("SELECT stats_table_nm FROM tprodsect WHERE ref_group_cd = ? AND product_cd = ? AND "
+                                    "section_cd = ? AND ") +
+                         kEffectiveOn + QStringLiteral(" ORDER BY effective_dt DESC LIMIT 1"),
+                     {arg(ctx, 4), arg(ctx, 2), arg(ctx, 3), date, date});
+}
+
+// (product, level, reference group, product date) -> level, parameter, screen name.
+void policyLocForm(ProcContext& ctx) {
+    const QString date = ctx.date(3);
+    ctx.selectResult(QStringLiteral("SELECT level_cd, form_param, form_name FROM tprodform WHERE product_cd = ? AND "
+                                    "level_cd = ? AND ref_group_cd = ? AND ") +
+                         kEffectiveOn + QStringLiteral(" ORDER BY effective_dt DESC LIMIT 1"),
+                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), date, date});
+}
+
+}  // namespace
+
+void registerPolicyLookupProcedures(engine::Catalogue& catalogue) {
+    catalogue.add(QStringLiteral("cl_cr_tproduct_prs"), productPrs);
+    catalogue.add(QStringLiteral("CL_CHN_GET_PRODSRC"), productionSource);
+    catalogue.add(QStringLiteral("cl_cr_get_line_of_business"), lineOfBusiness);
+    catalogue.add(QStringLiteral("cl_cr_get_lnofbusi_tbl"), statsTable);
+    catalogue.add(QStringLiteral("cl_cr_get_policy_loc_form"), policyLocForm);
+}
+
+}  // namespace koru::procedures
