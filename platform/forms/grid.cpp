@@ -164,24 +164,32 @@ void Grid::setCols(int cols) {
             for (int r = 0; r < rowCount(); ++r) ensureItem(r + fixedRows_, c + fixedCols_);
 }
 
+QVector<QStringList> Grid::allTexts() const {
+    QVector<QStringList> texts;
+    for (int r = 0; r < Rows(); ++r) {
+        QStringList line;
+        for (int c = 0; c < Cols(); ++c) line << TextMatrix(r, c);
+        texts << line;
+    }
+    return texts;
+}
+
+void Grid::setAllTexts(const QVector<QStringList>& texts) {
+    for (int r = 0; r < texts.size(); ++r)
+        for (int c = 0; c < texts[r].size(); ++c) setTextMatrix(r, c, texts[r][c]);
+}
+
 void Grid::setFixedRows(int fixed) {
     fixed = qBound(0, fixed, 1);
     if (fixed == fixedRows_) return;
     // The texts keep their old row numbers.
     const int rows = Rows();
-    const int cols = Cols();
-    QVector<QStringList> texts;
-    for (int r = 0; r < rows; ++r) {
-        QStringList line;
-        for (int c = 0; c < cols; ++c) line << TextMatrix(r, c);
-        texts << line;
-    }
+    const QVector<QStringList> texts = allTexts();
     fixedRows_ = fixed;
     horizontalHeader()->setVisible(fixed == 1);
     setRowCount(0);
     setRows(rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) setTextMatrix(r, c, texts[r][c]);
+    setAllTexts(texts);
 }
 
 void Grid::setFixedCols(int fixed) {
@@ -189,20 +197,14 @@ void Grid::setFixedCols(int fixed) {
     if (fixed == fixedCols_) return;
     const int rows = Rows();
     const int cols = Cols();
-    QVector<QStringList> texts;
-    for (int r = 0; r < rows; ++r) {
-        QStringList line;
-        for (int c = 0; c < cols; ++c) line << TextMatrix(r, c);
-        texts << line;
-    }
+    const QVector<QStringList> texts = allTexts();
     fixedCols_ = fixed;
     verticalHeader()->setVisible(fixed == 1);
     setColumnCount(0);
     setRowCount(0);
     setRows(rows);
     setCols(cols);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) setTextMatrix(r, c, texts[r][c]);
+    setAllTexts(texts);
 }
 
 // --- Addressed and active cell -------------------------------------------------------------------

@@ -153,6 +153,9 @@ protected:
     void keyboardSearch(const QString& search) override;
 
 private:
+    // Every cell text by old row and column number, headings included.
+    QVector<QStringList> allTexts() const;
+    void setAllTexts(const QVector<QStringList>& texts);
     friend class GridDelegate;
     struct ColumnDefaults {
         int type = CellTypeEdit;

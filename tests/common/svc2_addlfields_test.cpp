@@ -56,10 +56,7 @@ class SvcAddlFields : public SvcSession {
 protected:
     void SetUp() override {
         SvcSession::SetUp();
-        gstrRefNo = "4711      ";
-        gstrWipIterNo = "1 ";
-        gstrPolicyNo = "P0001     ";
-        gstrRenewalCertNo = "000000";
+        setTestPolicyKey();
         gstrAppMode = "NS";
         screen.clientId->setText(" C0001 ");
     }

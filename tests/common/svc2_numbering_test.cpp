@@ -57,10 +57,7 @@ class SvcRenewalRules : public SvcSession {
 protected:
     void SetUp() override {
         SvcSession::SetUp();
-        gstrRefNo = "4711      ";
-        gstrWipIterNo = "1 ";
-        gstrPolicyNo = "P0001     ";
-        gstrRenewalCertNo = "000000";
+        setTestPolicyKey();
         gstrProductCd = "PRD1";
         gvProdEffDt = "06/01/2021";
         ASSERT_TRUE(run("insert into tprnwrul values ('001', 'P0001', 0, '000000', 0, 1, 2, 3, 4, 5, 6, 7, 8)"));

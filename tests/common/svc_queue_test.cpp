@@ -18,10 +18,7 @@ class SvcQueue : public SvcSession {
 protected:
     void SetUp() override {
         SvcSession::SetUp();
-        gstrRefNo = "4711      ";
-        gstrWipIterNo = "1 ";
-        gstrPolicyNo = "P0001     ";
-        gstrRenewalCertNo = "000000";
+        setTestPolicyKey();
         gPolicyCopyTiming = {1, 2000};
     }
     void TearDown() override {

@@ -26,6 +26,13 @@ protected:
         gstrLanguageID = "1";
         gstrPolicyIssOffCd = "001";
     }
+    // The policy-in-work key most tests work on: WIP 4711 of policy P0001.
+    static void setTestPolicyKey() {
+        gstrRefNo = "4711      ";
+        gstrWipIterNo = "1 ";
+        gstrPolicyNo = "P0001     ";
+        gstrRenewalCertNo = "000000";
+    }
     void TearDown() override {
         // The policy-in-work and queue globals are shared by every test of the program.
         gstrRefNo.clear(); gstrWipIterNo.clear(); gstrPolicyNo.clear(); gstrRenewalCertNo.clear();
