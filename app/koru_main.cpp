@@ -3,10 +3,10 @@
 // gives the login (the options replace its values; the embedded demo server needs nothing
 // else); with them, the words are the login. A missing password, or "-", is asked for.
 
+#include "app/screens.h"
 #include "common/db/sqlconn.h"
 #include "platform/context/context.h"
 #include "shell/security.h"
-#include "shell/shell_screens.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     using namespace koru;
     context::setOverrides({parser.value(serverOpt), parser.value(databaseOpt), parser.value(userOpt)});
     gstrCommandLine = parser.positionalArguments().join(' ');
-    registerShellScreens();
+    registerAllScreens();
 
     if (!Main()) return 1;
     const int rc = app.exec();

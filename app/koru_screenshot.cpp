@@ -11,6 +11,7 @@
 #include "database/engine/server.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
+#include "shell/Lang_for_cr.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,18 +27,6 @@
 namespace {
 
 using namespace koru;
-
-// The texts of one language into a record file, as the login's download leaves them.
-bool downloadTexts(const QString& procedure, const QString& path, int recordLength) {
-    const QString text = "exec " + procedure + " 'English', " + SQL_FormatValue(gstrRefGroupCd, 1);
-    QVector<QPair<qint32, QString>> rows;
-    if (SQL_Select(giDBConn, text) == 1) {
-        while (SqlNextRow(giDBConn) != dbclient::NO_MORE_ROWS)
-            rows.push_back({SqlData(giDBConn, 1).trimmed().toInt(), SqlData(giDBConn, 2)});
-    }
-    SQL_FlushResults(giDBConn);
-    return WriteRecordFile(path, recordLength, rows);
-}
 
 // Screens that only show in a given state get that state first.
 void prepareFor(const QString& screenName) {
@@ -96,12 +85,10 @@ int main(int argc, char** argv) {
         err << "cannot open the demo session\n";
         return 1;
     }
-    gstrMsgFilename = QDir(winDir).filePath("tpmessg1.RND");
-    gstrLabelFilename = QDir(winDir).filePath("tplabel1.RND");
-    if (downloadTexts("cl_cr_get_all_messages", gstrMsgFilename, 260))
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, 260);
-    if (downloadTexts("cl_cr_get_all_labels", gstrLabelFilename, 60))
-        gobjLabel.RetrieveFromFile(gstrLabelFilename, 60);
+    // English texts, downloaded the way the login's language selection does it.
+    gstrLanguageName = "English";
+    gstrLanguageID = "1";
+    Lang_for_cr::DownloadLanguageTexts();
 
     // Boxes a screen shows while loading are answered with their default button, and a screen
     // that would end the program only closes.

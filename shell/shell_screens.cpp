@@ -1,7 +1,12 @@
 #include "shell/shell_screens.h"
 
+#include "shell/frmAbout.h"
 #include "shell/frmCopyForm.h"
+#include "shell/frmExitOpt.h"
+#include "shell/frmLanguageSelect.h"
 #include "shell/frmLogin.h"
+#include "shell/frmMain.h"
+#include "shell/frmOptionSelect.h"
 #include "platform/forms/registry.h"
 
 namespace koru {
@@ -9,6 +14,11 @@ namespace koru {
 void registerShellScreens() {
     forms::registerScreen(QStringLiteral("frmCopyForm"), [] { return new frmCopyForm; });
     forms::registerScreen(QStringLiteral("frmLogin"), [] { return new frmLogin; });
+    forms::registerScreen(QStringLiteral("frmMain"), [] { return new frmMain; });
+    forms::registerScreen(QStringLiteral("frmAbout"), [] { return new frmAbout; });
+    forms::registerScreen(QStringLiteral("frmExitOpt"), [] { return new frmExitOpt; });
+    forms::registerScreen(QStringLiteral("frmOptionSelect"), [] { return new frmOptionSelect; });
+    forms::registerScreen(QStringLiteral("frmLanguageSelect"), [] { return new frmLanguageSelect; });
 }
 
 }  // namespace koru

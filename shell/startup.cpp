@@ -15,6 +15,7 @@
 #include "shell/LogIn_cr.h"
 #include "shell/frmCopyForm.h"
 #include "shell/frmLogin.h"
+#include "shell/language_texts.h"
 #include "shell/security.h"
 #include "shell/settings.h"
 #include "shell/startup_steps.h"
@@ -130,7 +131,6 @@ bool Main() {
         return false;
     }
     gbZipMandatory = false;
-    gbRightPolicyNoOverride = true;
     gstrPolicyNoMode = QStringLiteral("Y");
     gbMainSessionOpen = false;
     // Its load is the start-up; the screen stays loaded, hidden, for the whole session.
@@ -184,6 +184,14 @@ bool InitializeApplication() {
     gstrEnsureUserID = gstrLoginID;
 
     DisableMainMenu();
+    if (gstrGroupID.isEmpty()) {
+        // Only the sign-on context names the rights group; a command line cannot.
+        forms::MsgBox(LoadLanguageString(QStringLiteral(
+                          "No rights group is known for this user: the program ends. Start it without a "
+                          "command line, so that the sign-on context gives the group.")),
+                      forms::vbCritical, LoadLanguageString(QStringLiteral("- LOGIN -| 3445")));
+        return false;
+    }
     if (!LoadMenuRights()) return false;
     // The main session takes over from the login connection.
     if (giSqlConn != giDBConn) CloseConnectionIfOpen(giSqlConn);

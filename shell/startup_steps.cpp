@@ -1,44 +1,45 @@
 #include "shell/startup_steps.h"
 
 #include "common/globals.h"
+#include "labels/translate.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
+#include "platform/forms/runtime_error.h"
+#include "shell/defaults.h"
+#include "shell/frmLanguageSelect.h"
+#include "shell/frmMain.h"
 
-#include <QMainWindow>
+#include <QAction>
 #include <QPointer>
+#include <QPushButton>
 
 namespace koru {
 
-namespace {
-
-QPointer<QWidget>& mainMenu() {
-    static QPointer<QWidget> w;
-    return w;
+void DisableMainMenu() {
+    frmMain* m = MainMenu();
+    for (const frmMain::CommandPair& p : m->commandPairs()) p.button->setEnabled(false);
+    for (const frmMain::CommandPair& p : m->commandPairs()) p.menu->setEnabled(p.button->isEnabled());
 }
 
-}  // namespace
-
-void DisableMainMenu() { MainMenu(); }
-
-bool LoadMenuRights() { return true; }
-
-void LoadSessionAfterLogin() {}
-
-QWidget* MainMenu() {
-    if (mainMenu()) return mainMenu();
-    QWidget* w = forms::isScreenRegistered(QStringLiteral("frmMain")) ? forms::createScreen(QStringLiteral("frmMain"))
-                                                                       : nullptr;
-    if (!w) {
-        auto* window = new QMainWindow;
-        window->setObjectName(QStringLiteral("frmMain"));
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->resize(800, 600);
-        forms::markLoaded(window);
-        w = window;
+void LoadSessionAfterLogin() {
+    ClearDefltData();
+    GetDefltData();
+    // The role slots of the edition's screens are bound here once those screens exist.
+    QPointer<QWidget> language = new frmLanguageSelect;
+    forms::ShowModal(language);
+    if (language) forms::Unload(language);
+    // The product list is loaded here once the product structure exists.
+    LoadStartupCodeLists();
+    try {
+        TranslateFormLabels(MainMenu(), gstrRefGroupCd, gstrLanguageID, giDBConn);
+    } catch (const RuntimeError&) {
+        // No label file: the menu keeps its own captions.
     }
-    w->setWindowTitle(gstrAppTitle);
-    mainMenu() = w;
-    return w;
+}
+
+frmMain* MainMenu() {
+    if (auto* loaded = qobject_cast<frmMain*>(forms::loadedScreen(QStringLiteral("frmMain")))) return loaded;
+    return new frmMain;
 }
 
 void ShowMainMenu() { MainMenu()->show(); }

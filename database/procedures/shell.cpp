@@ -1,8 +1,10 @@
-// Office and user profiles, the user's date order and the password change of the login.
+// Office and user profiles, the user's date order, the password change of the login, the menu
+// rights, the languages of a reference group and the start-up code lists.
 
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
+#include "database/engine/store.h"
 
 namespace koru::procedures {
 
@@ -68,6 +70,61 @@ void spPassword(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+// The rights of one group: reference group, rights group and program; items compare exactly.
+const QString kRightsOfGroup = QStringLiteral(
+    "FROM taccess WHERE ref_group_cd = ? AND group_id = ? AND UPPER(app_name) = UPPER(?)");
+
+// (reference group, rights group, program) -> one row per menu item held.
+void getMenuItems(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT item_name ") + kRightsOfGroup + QStringLiteral(" ORDER BY item_name"),
+                     {ctx.text(0).trimmed(), ctx.text(1).trimmed(), ctx.text(2).trimmed()});
+}
+
+// (reference group, rights group, program, item) -> a row when the item is held.
+void checkMenuItem(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT item_name ") + kRightsOfGroup + QStringLiteral(" AND item_name = ?"),
+                     {ctx.text(0).trimmed(), ctx.text(1).trimmed(), ctx.text(2).trimmed(), ctx.text(3)});
+}
+
+// (reference group) -> language id, language name.
+void getAllLanguages(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT language_id, language_name FROM tlanguage WHERE ref_group_cd = ? "
+                                    "ORDER BY language_id"),
+                     {ctx.text(0).trimmed()});
+}
+
+// Code lists by kind: 0 offices, 1 countries, 2 payment methods; code and description in the
+// language (English where it has none of its own).
+constexpr qint64 kEnglish = 1;
+
+void systemMisc(ProcContext& ctx, qint64 languageId) {
+    const qint64 kind = qint64(ctx.number(0).value_or(-1));
+    switch (kind) {
+    case 0:
+        ctx.selectResult(QStringLiteral("SELECT pol_iss_off_cd, pol_iss_off_name FROM toffprof ORDER BY pol_iss_off_cd"),
+                         {});
+        return;
+    case 1:
+        ctx.selectResult(QStringLiteral("SELECT c.country_cd, COALESCE(l.country_name, c.country_name) FROM tcountry c "
+                                        "LEFT JOIN tcountry l ON l.country_cd = c.country_cd AND l.language_id = ? "
+                                        "WHERE c.language_id = ? ORDER BY c.country_cd"),
+                         {languageId, kEnglish});
+        return;
+    case 2:
+        ctx.selectResult(QStringLiteral("SELECT DISTINCT r.code, COALESCE(l.description, r.description) FROM treftab r "
+                                        "LEFT JOIN treftab l ON l.ref_group_cd = r.ref_group_cd AND "
+                                        "l.table_name = r.table_name AND l.code = r.code AND l.language_id = ? "
+                                        "WHERE r.table_name = 'PAYMENT-METHOD' AND r.language_id = ? ORDER BY r.code"),
+                         {languageId, kEnglish});
+        return;
+    default: {
+        engine::ResultSet empty;
+        empty.columns = {{QStringLiteral("code"), ColumnType::Char}, {QStringLiteral("description"), ColumnType::Char}};
+        ctx.emitResult(empty);
+    }
+    }
+}
+
 }  // namespace
 
 void registerShellProcedures(engine::Catalogue& catalogue) {
@@ -75,6 +132,13 @@ void registerShellProcedures(engine::Catalogue& catalogue) {
     catalogue.add(QStringLiteral("cl_cr_tuserid_prs"), tuseridPrs);
     catalogue.add(QStringLiteral("cl_cr_get_datefmt"), getDatefmt);
     catalogue.add(QStringLiteral("SP_PASSWORD"), spPassword);
+    catalogue.add(QStringLiteral("CL_CHN_GET_MENU_ITEMS"), getMenuItems);
+    catalogue.add(QStringLiteral("CL_CHN_CHECK_MENU_ITEM"), checkMenuItem);
+    catalogue.add(QStringLiteral("cl_cr_get_all_languages"), getAllLanguages);
+    // (kind) in English; (kind, language id) in that language.
+    catalogue.add(QStringLiteral("cl_cr_system_misc"), [](ProcContext& ctx) { systemMisc(ctx, kEnglish); });
+    catalogue.add(QStringLiteral("CL_CHN_SYSTEM_MISC"),
+                  [](ProcContext& ctx) { systemMisc(ctx, qint64(ctx.number(1).value_or(double(kEnglish)))); });
 }
 
 }  // namespace koru::procedures

@@ -1,5 +1,5 @@
 -- Office profile and user profile: the defaults a session starts with, password expiry
--- and suspension of a user.
+-- and suspension of a user; the menu rights of the rights groups.
 
 CREATE TABLE IF NOT EXISTS toffprof (
     pol_iss_off_cd      varchar(10) NOT NULL PRIMARY KEY,
@@ -31,4 +31,14 @@ CREATE TABLE IF NOT EXISTS tuserid (
     language_id         int,
     branch_cd           varchar(3),
     PRIMARY KEY (ref_group_cd, userid_cd)
+);
+
+-- Security details: one row per menu item a rights group holds in a program. Item names are
+-- compared exactly (case and blanks count).
+CREATE TABLE IF NOT EXISTS taccess (
+    ref_group_cd  varchar(6)  NOT NULL,
+    group_id      varchar(30) NOT NULL,
+    app_name      varchar(30) NOT NULL,
+    item_name     varchar(40) NOT NULL,
+    PRIMARY KEY (ref_group_cd, group_id, app_name, item_name)
 );

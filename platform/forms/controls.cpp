@@ -96,6 +96,8 @@ void setBackColor(QWidget* control, qint32 bgr) {
     const QColor c = ColorFromBgr(bgr);
     p.setColor(backRole(control), c);
     if (backRole(control) == QPalette::Base) p.setColor(QPalette::Disabled, QPalette::Base, c);
+    // A drop-down list that cannot be typed into is painted as a button.
+    if (qobject_cast<const QComboBox*>(control)) p.setColor(QPalette::Button, c);
     control->setPalette(p);
     if (backRole(control) == QPalette::Window) control->setAutoFillBackground(true);
     control->setProperty("backColor", bgr);

@@ -10,10 +10,14 @@
 #include "database/engine/engine.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/registry.h"
 #include "platform/language/language.h"
 #include "platform/winapi/profile.h"
 #include "shell/LogIn_cr.h"
+#include "shell/frmLanguageSelect.h"
 #include "shell/language_texts.h"
+#include "shell/rights.h"
+#include "shell/startup.h"
 #include "tests/support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +25,10 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -80,6 +87,42 @@ public:
         gstrServerDateTime.clear();
         gbUseXQ5CurrencyConversion = false;
         giDateOrder = 0;
+        gstrGroupID.clear();
+        gstrRightsGroupID.clear();
+        ClearRightFlags();
+        gstrLanguageID.clear();
+        gstrLanguageName.clear();
+        gstrRefGroupCd.clear();
+        gbExitConfirmed = false;
+        gbProcessAdminMode = false;
+        gfrmProcessCaller = nullptr;
+        gobjWord.reset();
+        gfrmNext.clear();
+        gfrmGInfo.clear();
+        gbUseDURLGateway = gbUseOrvaneGateway = false;
+    }
+
+    // Grants rights items to a rights group of CHN001 in this program.
+    void grant(const QStringList& items, const QString& group = "UW") {
+        for (const QString& item : items)
+            sql("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES ('CHN001', '" + group +
+                "', '" + ProgramTitle() + "', '" + item + "')");
+    }
+    void revoke(const QString& item, const QString& group = "UW") {
+        sql("DELETE FROM taccess WHERE group_id = '" + group + "' AND item_name = '" + item + "'");
+    }
+
+    // Start-up's language selection, answered with Accept on the language it preselected.
+    static int acceptLanguageSelect(QWidget* dialog) {
+        dialog->findChild<QPushButton*>("cmdOK")->click();
+        return int(QDialog::Accepted);
+    }
+    // A modal handler that answers the language selection itself and passes other screens on.
+    static forms::ModalHandler withLanguageSelect(forms::ModalHandler other = {}) {
+        return [other](QWidget* dialog) {
+            if (qobject_cast<frmLanguageSelect*>(dialog)) return acceptLanguageSelect(dialog);
+            return other ? other(dialog) : int(QDialog::Rejected);
+        };
     }
 
     void ini(const QString& section, const QString& key, const QString& value) {

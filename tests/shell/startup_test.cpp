@@ -51,6 +51,10 @@ public:
         ini("KORU", "NameOfPipe", "query");
         userRow("'2099-12-31'");
         gstrCommandLine = "KORU " + server->place() + " " + server->user() + " " + server->password();
+        // The rights group the sign-on context would have given; the start needs one.
+        gstrGroupID = "UW";
+        sql("INSERT INTO tlanguage (ref_group_cd, language_id, language_name) VALUES ('CHN001', 1, 'English')");
+        forms::setModalHandler(withLanguageSelect());
         gstrServerName.clear();
         gstrDatabase.clear();
         gstrLoginID.clear();
@@ -96,11 +100,11 @@ TEST_F(StartupTest, FailedLoginNeverOpensTheMainSession) {
 TEST_F(StartupTest, MissingPasswordIsAskedForAndNeverTakenFromTheLine) {
     gstrCommandLine = "KORU " + server->place() + " " + server->user() + " -";
     int asked = 0;
-    forms::setModalHandler([&](QWidget* dialog) {
+    forms::setModalHandler(withLanguageSelect([&](QWidget* dialog) {
         ++asked;
         dialog->findChild<QLineEdit*>("txtPassword")->setText(server->password());
         return int(QDialog::Accepted);
-    });
+    }));
     ASSERT_TRUE(InitializeApplication()) << allBoxes().toStdString();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(gstrMainPassword, server->password());
@@ -151,6 +155,8 @@ TEST_F(StartupTest, SecondInstanceIsRefused) {
 }
 
 TEST_F(StartupTest, MainLoadsTheStartUpScreenAndShowsTheMainWindow) {
+    // The policy-number override comes from the rights, never from the start flags.
+    grant({"PolicyNoOvwerride"});
     ASSERT_TRUE(Main()) << allBoxes().toStdString();
     QWidget* copy = forms::loadedScreen("frmCopyForm");
     ASSERT_TRUE(copy);

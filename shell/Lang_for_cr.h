@@ -1,0 +1,27 @@
+#pragma once
+// Cores of the language selection and the download of the session's texts.
+
+#include <QString>
+
+namespace koru {
+class frmLanguageSelect;
+}
+
+namespace koru::Lang_for_cr {
+
+bool frmLanguageSelect_Form_Load_Core(frmLanguageSelect& screen);
+bool frmLanguageSelect_LoadLanguages_Core(frmLanguageSelect& screen);
+bool frmLanguageSelect_cmdOK_Click_Core(frmLanguageSelect& screen);
+
+// The combo item of a language: name in 30 characters, 70 blanks, the id.
+QString LanguageItem(const QString& name, const QString& id);
+
+// The language's texts into a record file, an old one replaced only when rows came. 0: the
+// query failed (nothing written), -1: no rows (nothing written), 1: written.
+int DownloadTexts(const QString& procedureText, const QString& path, int recordLength);
+// The labels and messages of gstrLanguageName into the files of gstrLanguageID in the Windows
+// directory, then both opened as the session's sources. False when the download stopped at an
+// empty result (the user chose to stay on the screen).
+bool DownloadLanguageTexts();
+
+}  // namespace koru::Lang_for_cr

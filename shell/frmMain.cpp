@@ -1,0 +1,212 @@
+#include "shell/frmMain.h"
+
+#include "platform/forms/event.h"
+#include "shell/Main_ba.h"
+#include "shell/Main_cr.h"
+
+#include "ui_frmMain.h"
+
+#include <QEvent>
+#include <QShortcut>
+
+#include <functional>
+
+namespace koru {
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::frmMain) {
+    ui_->setupUi(this);
+    cmdNewBusiness = ui_->cmdNewBusiness;
+    cmdQkQuote = ui_->cmdQkQuote;
+    cmdEndorsement = ui_->cmdEndorsement;
+    cmdRenewal = ui_->cmdRenewal;
+    cmdCancellation = ui_->cmdCancellation;
+    cmdReinstatement = ui_->cmdReinstatement;
+    cmdResume = ui_->cmdResume;
+    cmdRenewalReview = ui_->cmdRenewalReview;
+    cmdEnquiry = ui_->cmdEnquiry;
+    cmdMarineCertificates = ui_->cmdMarineCertificates;
+    cmdClientGrp = ui_->cmdClientGrp;
+    cmdProducer = ui_->cmdProducer;
+    cmdPolicyMaint = ui_->cmdPolicyMaint;
+    cmdGenRpt = ui_->cmdGenRpt;
+    cmdQueryAdhoc = ui_->cmdQueryAdhoc;
+    cmdReceipt = ui_->cmdReceipt;
+    cmdConvQt = ui_->cmdConvQt;
+    cmdDataProc = ui_->cmdDataProc;
+    cmdAdmin = ui_->cmdAdmin;
+    CmdDurl = ui_->CmdDurl;
+    cmdTrimo = ui_->cmdTrimo;
+    cmdAux1 = ui_->cmdAux1;
+    cmdAux2 = ui_->cmdAux2;
+    cmdAux3 = ui_->cmdAux3;
+    mnuExit = ui_->mnuExit;
+    mnuNewBusiness = ui_->mnuNewBusiness;
+    mnuQkQuote = ui_->mnuQkQuote;
+    mnuEndorsement = ui_->mnuEndorsement;
+    mnuRenewal = ui_->mnuRenewal;
+    mnuCancellation = ui_->mnuCancellation;
+    mnuReinstatement = ui_->mnuReinstatement;
+    mnuResume = ui_->mnuResume;
+    mnuRenewalReview = ui_->mnuRenewalReview;
+    mnuEnquiry = ui_->mnuEnquiry;
+    mnuMarineCertificates = ui_->mnuMarineCertificates;
+    mnuClient = ui_->mnuClient;
+    mnuProducer = ui_->mnuProducer;
+    mnuPolicyMaint = ui_->mnuPolicyMaint;
+    mnuGenRep = ui_->mnuGenRep;
+    mnuQueryAdhoc = ui_->mnuQueryAdhoc;
+    mnuReceipt = ui_->mnuReceipt;
+    mnuConvQt = ui_->mnuConvQt;
+    mnuDataProc = ui_->mnuDataProc;
+    mnuAdmin = ui_->mnuAdmin;
+    mnuDurl = ui_->mnuDurl;
+    mnuTrimo = ui_->mnuTrimo;
+    mnuOutOfSeq = ui_->mnuOutOfSeq;
+    mnuExcel = ui_->mnuExcel;
+    mnuAbout = ui_->mnuAbout;
+    pairs_ = {
+        {cmdNewBusiness, mnuNewBusiness},
+        {cmdQkQuote, mnuQkQuote},
+        {cmdEndorsement, mnuEndorsement},
+        {cmdRenewal, mnuRenewal},
+        {cmdCancellation, mnuCancellation},
+        {cmdReinstatement, mnuReinstatement},
+        {cmdResume, mnuResume},
+        {cmdRenewalReview, mnuRenewalReview},
+        {cmdEnquiry, mnuEnquiry},
+        {cmdMarineCertificates, mnuMarineCertificates},
+        {cmdClientGrp, mnuClient},
+        {cmdProducer, mnuProducer},
+        {cmdPolicyMaint, mnuPolicyMaint},
+        {cmdGenRpt, mnuGenRep},
+        {cmdQueryAdhoc, mnuQueryAdhoc},
+        {cmdReceipt, mnuReceipt},
+        {cmdConvQt, mnuConvQt},
+        {cmdDataProc, mnuDataProc},
+        {cmdAdmin, mnuAdmin},
+        {CmdDurl, mnuDurl},
+        {cmdTrimo, mnuTrimo},
+    };
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    forms::markLoaded(this);
+    wire();
+    forms::RunEvent({}, [this] { return Main_cr::frmMain_Form_Load_Core(*this); });
+}
+
+frmMain::~frmMain() { delete ui_; }
+
+void frmMain::wire() {
+    using Core = bool (*)(frmMain&);
+    struct Command {
+        QPushButton* button;
+        QAction* menu;  // nullptr: the menu entry has no handler
+        Core core;
+        bool clearsPolMaintWipCode;
+    };
+    const std::vector<Command> commands = {
+        {cmdEndorsement, mnuEndorsement, Main_cr::frmMain_cmdEndorsement_Click_Core, true},
+        {cmdRenewal, mnuRenewal, Main_cr::frmMain_cmdRenewal_Click_Core, false},
+        {cmdCancellation, mnuCancellation, Main_cr::frmMain_cmdCancellation_Click_Core, false},
+        {cmdReinstatement, mnuReinstatement, Main_cr::frmMain_cmdReinstatement_Click_Core, false},
+        {cmdResume, mnuResume, Main_cr::frmMain_cmdResume_Click_Core, true},
+        {cmdRenewalReview, mnuRenewalReview, Main_cr::frmMain_cmdRenewalReview_Click_Core, false},
+        {cmdEnquiry, mnuEnquiry, Main_cr::frmMain_cmdEnquiry_Click_Core, false},
+        {cmdClientGrp, mnuClient, Main_cr::frmMain_cmdClientGrp_Click_Core, false},
+        {cmdProducer, mnuProducer, Main_cr::frmMain_cmdProducer_Click_Core, false},
+        {cmdGenRpt, nullptr, Main_cr::frmMain_cmdGenRpt_Click_Core, false},
+        {cmdQueryAdhoc, nullptr, Main_cr::frmMain_cmdQueryAdhoc_Click_Core, false},
+        {cmdReceipt, mnuReceipt, Main_cr::frmMain_cmdReceipt_Click_Core, false},
+        {cmdConvQt, mnuConvQt, Main_cr::frmMain_cmdConvQt_Click_Core, false},
+        {cmdDataProc, mnuDataProc, Main_cr::frmMain_cmdDataProc_Click_Core, false},
+        {cmdAdmin, mnuAdmin, Main_cr::frmMain_cmdAdmin_Click_Core, false},
+        {CmdDurl, mnuDurl, Main_cr::frmMain_cmdDurl_Click_Core, false},
+        {cmdTrimo, mnuTrimo, Main_cr::frmMain_cmdTrimo_Click_Core, false},
+    };
+    for (const Command& c : commands) {
+        const auto click = [this, c] {
+            forms::RunEvent([] { return Main_ba::frmMain_Command_Click_Before(); }, [this, c] { return c.core(*this); },
+                            [c] { return c.clearsPolMaintWipCode ? Main_ba::frmMain_ClearPolMaintWipCode_After() : true; });
+        };
+        connect(c.button, &QPushButton::clicked, this, click);
+        if (c.menu)
+            connect(c.menu, &QAction::triggered, this, [click] {
+                forms::RunEvent({}, [click] {
+                    click();
+                    return true;
+                });
+            });
+    }
+
+    connect(cmdNewBusiness, &QPushButton::clicked, this, [this] { cmdNewBusiness_Click(); });
+    connect(mnuNewBusiness, &QAction::triggered, this, [this] {
+        forms::RunEvent({}, [this] {
+            cmdNewBusiness_Click();
+            return true;
+        });
+    });
+    connect(cmdQkQuote, &QPushButton::clicked, this, [this] { cmdQkQuote_Click(); });
+    connect(mnuQkQuote, &QAction::triggered, this, [this] { cmdQkQuote_Click(); });
+    connect(cmdMarineCertificates, &QPushButton::clicked, this, [this] { cmdMarineCertificates_Click(); });
+    connect(mnuMarineCertificates, &QAction::triggered, this, [this] { cmdMarineCertificates_Click(); });
+    connect(cmdPolicyMaint, &QPushButton::clicked, this, [this] { cmdPolicyMaint_Click(); });
+    connect(mnuPolicyMaint, &QAction::triggered, this,
+            [] { forms::RunEvent({}, [] { return Main_cr::frmPolMaint_cmdMTCOP_Click_Core(); }); });
+    connect(mnuAbout, &QAction::triggered, this,
+            [this] { forms::RunEvent({}, [this] { return Main_cr::frmMain_mnuAbout_Click_Core(*this); }); });
+    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+
+    // F3 reaches the screen whichever of its controls has the focus.
+    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    f3->setContext(Qt::WindowShortcut);
+    connect(f3, &QShortcut::activated, this,
+            [this] { forms::RunEvent({}, [this] { return Main_cr::frmMain_Form_KeyDown_Core(*this, 114, 0); }); });
+}
+
+void frmMain::cmdNewBusiness_Click() {
+    forms::RunEvent([] { return Main_ba::frmMain_cmdNewBusiness_Click_Before(); },
+                    [this] { return Main_cr::frmMain_cmdNewBusiness_Click_Core(*this); });
+}
+
+void frmMain::cmdQkQuote_Click() {
+    forms::RunEvent({}, [this] {
+        Main_cr::cmdQkQuote_Sequence(*this);
+        return true;
+    });
+}
+
+void frmMain::cmdMarineCertificates_Click() {
+    forms::RunEvent({}, [] {
+        Main_cr::cmdMarineCertificates_Sequence();
+        return true;
+    });
+}
+
+void frmMain::cmdPolicyMaint_Click() {
+    forms::RunEvent({}, [] {
+        Main_cr::cmdPolicyMaint_Sequence();
+        return true;
+    });
+}
+
+void frmMain::mnuExit_Click() {
+    forms::RunEvent({}, [this] { return Main_cr::frmMain_mnuExit_Click_Core(*this); });
+}
+
+void frmMain::QueryUnload(bool& cancel, int) {
+    // The window never closes by itself: the program ends through the exit sequence.
+    cancel = true;
+    mnuExit_Click();
+}
+
+void frmMain::Unload(bool& cancel) {
+    cancel = true;
+    mnuExit_Click();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        forms::RunEvent({}, [this] { return Main_cr::frmMain_Form_Activate_Core(*this); });
+}
+
+}  // namespace koru

@@ -1,0 +1,202 @@
+#include "shell/rights.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "common/trace.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/registry.h"
+#include "shell/frmMain.h"
+#include "shell/language_texts.h"
+#include "shell/security.h"
+#include "shell/startup_steps.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include <vector>
+
+namespace koru {
+
+namespace {
+
+enum class Effect {
+    EnableButton,   // button on, its menu item follows
+    DisableButton,  // button off, its menu item follows
+    EnableMenu,     // menu item on, its button follows
+    DisableMenu,    // menu item off, its button follows
+    Gateway,        // button on exactly when the gateway is switched on
+    Flag,           // a right flag
+    PolMaintButton, // a button of the policy maintenance screen
+    None,
+};
+
+struct ItemRule {
+    const char* item;
+    Effect effect;
+    const char* button = nullptr;  // main-menu button, or the policy maintenance button
+    const char* menu = nullptr;
+    bool* flag = nullptr;
+    const bool* gateway = nullptr;
+};
+
+// The item names are the ones the rights tables hold, misspellings included.
+const std::vector<ItemRule>& rules() {
+    static const std::vector<ItemRule> r = {
+        {"DBA", Effect::EnableButton, "cmdAdmin", "mnuAdmin"},
+        {"ViewProducer", Effect::DisableMenu, "cmdProducer", "mnuProducer"},
+        {"ViewClient", Effect::EnableMenu, "cmdClientGrp", "mnuClient"},
+        {"CashManagement", Effect::DisableMenu, "cmdReceipt", "mnuReceipt"},
+        {"NewBusiness", Effect::EnableButton, "cmdNewBusiness", "mnuNewBusiness", &gbRightNewBusiness},
+        {"Renewal", Effect::EnableButton, "cmdRenewal", "mnuRenewal"},
+        {"Cancellation", Effect::EnableButton, "cmdCancellation", "mnuCancellation"},
+        {"Endorsement", Effect::EnableButton, "cmdEndorsement", "mnuEndorsement"},
+        {"CreateProducer", Effect::Flag, nullptr, nullptr, &gbRightCreateProducer},
+        {"ViewProdsub", Effect::Flag, nullptr, nullptr, &gbRightViewProdsub},
+        {"CreateProdsub", Effect::None},
+        {"CreateClient", Effect::Flag, nullptr, nullptr, &gbRightCreateClient},
+        {"Resume", Effect::EnableButton, "cmdResume", "mnuResume"},
+        {"CreateProdLimit", Effect::Flag, nullptr, nullptr, &gbRightCreateProdLimit},
+        {"ViewProdLimit", Effect::Flag, nullptr, nullptr, &gbRightViewProdLimit},
+        {"DataProcessing", Effect::EnableButton, "cmdDataProc", "mnuDataProc"},
+        {"Enquiry", Effect::EnableButton, "cmdEnquiry", "mnuEnquiry"},
+        {"ViewBindSuccess", Effect::Flag, nullptr, nullptr, &gbRightViewBindSuccess},
+        {"QuickQuote", Effect::EnableButton, "cmdQkQuote", "mnuQkQuote"},
+        {"QueryAdhoc", Effect::DisableButton, "cmdQueryAdhoc", "mnuQueryAdhoc"},
+        {"GeneralReport", Effect::EnableButton, "cmdGenRpt", "mnuGenRep"},
+        {"ConvertQuote", Effect::DisableButton, "cmdConvQt", "mnuConvQt"},
+        {"RenewalReview", Effect::EnableButton, "cmdRenewalReview", "mnuRenewalReview"},
+        {"Reinstatement", Effect::EnableButton, "cmdReinstatement", "mnuReinstatement"},
+        {"Durl", Effect::Gateway, "CmdDurl", "mnuDurl", nullptr, &gbUseDURLGateway},
+        {"Trimo", Effect::Gateway, "cmdTrimo", "mnuTrimo", nullptr, &gbUseOrvaneGateway},
+        {"PolicyNoOvwerride", Effect::Flag, nullptr, nullptr, &gbRightPolicyNoOverride},
+        {"TransType", Effect::None},
+        {"MarineCertificates", Effect::EnableButton, "cmdMarineCertificates", "mnuMarineCertificates"},
+        {"CancelRewrite", Effect::PolMaintButton, "cmdCancRewrite"},
+        {"MTCOP", Effect::PolMaintButton, "cmdMTCOP"},
+        {"Issue Expired Policy", Effect::Flag, nullptr, nullptr, &gbRightIssueExpiredPolicy},
+        {"Print/Export", Effect::Flag, nullptr, nullptr, &gbRightPrintExport},
+        {"ADMIN", Effect::EnableButton, "cmdDataProc", "mnuDataProc"},
+    };
+    return r;
+}
+
+void setButton(frmMain* m, const char* button, const char* menu, bool enabled) {
+    auto* b = m->findChild<QPushButton*>(QLatin1String(button));
+    auto* a = m->findChild<QAction*>(QLatin1String(menu));
+    if (b) b->setEnabled(enabled);
+    if (a) a->setEnabled(b ? b->isEnabled() : enabled);
+}
+
+void setMenu(frmMain* m, const char* button, const char* menu, bool enabled) {
+    auto* b = m->findChild<QPushButton*>(QLatin1String(button));
+    auto* a = m->findChild<QAction*>(QLatin1String(menu));
+    if (a) a->setEnabled(enabled);
+    if (b) b->setEnabled(a ? a->isEnabled() : enabled);
+}
+
+void enablePolMaintButton(const char* button) {
+    const QString name = QStringLiteral("frmPolMaint");
+    QWidget* polMaint = forms::loadedScreen(name);
+    // Not built yet: the right has nothing to enable.
+    if (!polMaint && forms::isScreenRegistered(name)) polMaint = forms::createScreen(name);
+    if (!polMaint) return;
+    if (auto* b = polMaint->findChild<QWidget*>(QLatin1String(button))) b->setEnabled(true);
+}
+
+void securityDetailsFailed() {
+    forms::MsgBox(LoadLanguageString(QStringLiteral("Error retrieving security details from TACCESS| 3483")),
+                  forms::vbCritical, LoadLanguageString(QStringLiteral("- SQL ERROR -| 13")));
+}
+
+QString rightsArguments() {
+    return SQL_FormatValue(gstrRightsRefGroup, 1) + "," + SQL_FormatValue(gstrRightsGroupID, 1) + "," +
+           SQL_FormatValue(gstrDBAppName, 1);
+}
+
+}  // namespace
+
+void ClearRightFlags() {
+    for (const ItemRule& r : rules())
+        if (r.flag) *r.flag = false;
+}
+
+bool LoadMenuRights() {
+    // A right withdrawn since the last load must not outlive it.
+    ClearRightFlags();
+    gstrRightsGroupID = gstrGroupID;
+    if (gstrRightsGroupID.isEmpty()) return false;
+    const qint16 conn = OpenLoginConnection(gstrServerName, gstrDatabase, gstrLoginID, gstrPassword);
+    if (conn == 0) return false;
+    bool read = false;
+    try {
+        read = ReadMenuRights(conn);
+    } catch (...) {
+        CloseConnectionIfOpen(conn);
+        throw;
+    }
+    CloseConnectionIfOpen(conn);
+    return read;
+}
+
+bool ReadMenuRights(qint16 conn) {
+    ClearSqlBuffer(conn);
+    const QString text = QStringLiteral("Execute CL_CHN_GET_MENU_ITEMS ") + rightsArguments();
+    if (!ExecuteSQLOnConnection(conn, text)) {
+        securityDetailsFailed();
+        return false;
+    }
+    for (int r = SqlResults(conn); r != dbclient::NO_MORE_RESULTS && r != dbclient::FAIL; r = SqlResults(conn)) {
+        for (int row = SqlNextRow(conn); row != dbclient::NO_MORE_ROWS && row != dbclient::FAIL; row = SqlNextRow(conn))
+            ApplyMenuRight(SqlData(conn, 1));
+    }
+    return true;
+}
+
+void ApplyMenuRight(const QString& item) {
+    for (const ItemRule& r : rules()) {
+        if (item != QLatin1String(r.item)) continue;
+        switch (r.effect) {
+        case Effect::EnableButton: setButton(MainMenu(), r.button, r.menu, true); break;
+        case Effect::DisableButton: setButton(MainMenu(), r.button, r.menu, false); break;
+        case Effect::EnableMenu: setMenu(MainMenu(), r.button, r.menu, true); break;
+        case Effect::DisableMenu: setMenu(MainMenu(), r.button, r.menu, false); break;
+        case Effect::Gateway: setButton(MainMenu(), r.button, r.menu, *r.gateway); break;
+        case Effect::PolMaintButton: enablePolMaintButton(r.button); break;
+        case Effect::Flag:
+        case Effect::None: break;
+        }
+        if (r.flag) *r.flag = true;
+        // "DBA" also takes policy maintenance away.
+        if (item == QLatin1String("DBA")) setButton(MainMenu(), "cmdPolicyMaint", "mnuPolicyMaint", false);
+        return;
+    }
+}
+
+bool Ensure_IsAllowed(const QString& item) {
+    TraceRoutine(QStringLiteral("Ensure_IsAllowed"), 0);
+    ClearSqlBuffer(giSqlConn);
+    const QString text =
+        QStringLiteral("Execute CL_CHN_CHECK_MENU_ITEM ") + rightsArguments() + "," + SQL_FormatValue(item, 1);
+    bool held = false;
+    if (!ExecuteSQLOnConnection(giSqlConn, text)) {
+        securityDetailsFailed();
+    } else {
+        for (int r = SqlResults(giSqlConn); r != dbclient::NO_MORE_RESULTS && r != dbclient::FAIL;
+             r = SqlResults(giSqlConn)) {
+            for (int row = SqlNextRow(giSqlConn); row != dbclient::NO_MORE_ROWS && row != dbclient::FAIL;
+                 row = SqlNextRow(giSqlConn))
+                held = true;
+        }
+    }
+    TraceRoutine(QStringLiteral("Ensure_IsAllowed"), 1);
+    return held;
+}
+
+void RefreshMainMenuRights() {
+    DisableMainMenu();
+    LoadMenuRights();
+}
+
+}  // namespace koru
