@@ -143,6 +143,35 @@ TEST_F(EngineSession, InjectionTextsStayData) {
     EXPECT_EQ(users(), 1);
 }
 
+TEST_F(EngineSession, HostileTextsLeaveTablesIntact) {
+    auto s = login();
+    const char* cases[] = {
+        "select * from tuserid where user_id = 'x' /* drop table tuserid */",
+        "select * from tuserid where user_id = \u2019x\u2019 or 1=1",  // typographic quotes
+        "select * from tuserid where user_id = 'a\\' or 1=1 --'",
+        "select * from tuserid; pragma writable_schema = 1",
+        "select * from tuserid; attach 'x.db' as x",
+        "select * from tuserid where user_id in (select 1; delete from tuserid)",
+        "select 1 ; vacuum",
+        "replace into tuserid values ('u1', 'gone')",
+        "select 1; [drop] table tuserid",
+        "select load_extension('libc.so.6')",
+        "select writefile('x', 'y')",
+        "update sqlite_master set sql = 'x' where name = 'tuserid'",
+        "delete from sqlite_master",
+        "select 1 order by \u0663",  // a non-ASCII digit where a column position goes
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        const BatchOutcome out = s->execute(QString::fromUtf8(text));
+        EXPECT_FALSE(out.ok);
+        EXPECT_TRUE(resultSets(out).isEmpty());
+    }
+    EXPECT_EQ(users(), 1);
+    EXPECT_EQ(sql("SELECT name FROM tuserid WHERE user_id = 'u1'").rows[0][0].toString(), "First");
+    EXPECT_EQ(sql("SELECT count(*) FROM sqlite_master WHERE name = 'tuserid'").rows[0][0].toLongLong(), 1);
+}
+
 TEST_F(EngineSession, LoginsAreOutOfReachOfClientStatements) {
     auto s = login();
     ASSERT_TRUE(s->use("master").ok);
