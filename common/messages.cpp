@@ -128,6 +128,12 @@ bool WriteRecordFile(const QString& path, int recordLength,
             return false;
         }
     }
+    // The last records sit in the write buffer until here: a failing flush loses them.
+    if (!f.flush()) {
+        qWarning("Record file %s cannot be written: %s", qPrintable(path),
+                 qPrintable(f.errorString()));
+        return false;
+    }
     return true;
 }
 

@@ -9,6 +9,10 @@
 
 #include <QFile>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace koru {
 namespace {
 
@@ -82,6 +86,53 @@ TEST_F(MessageFiles, LabelRecords) {
     EXPECT_EQ(ReadRecordBytes(f, 3).size(), kLabelRecordLength);
     CloseFileNumber(f);
     EXPECT_THROW(ReadRecordText(f, 3), RuntimeError);
+}
+
+// Limits the size of files this process writes, for one scope; the signal is ignored so the
+// write fails with an error instead of ending the program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
+    bool ok_ = false;
+};
+
+TEST_F(MessageFiles, AWriteThatDoesNotReachTheDiskIsAFailure) {
+    const QString path = windir.file("tpmessg1.RND");
+    struct Case {
+        const char* what;
+        int rows;
+    };
+    // Room for three records: the fourth fails as the last record, the fourth of six in the middle.
+    for (const Case& c : {Case{"last record", 4}, Case{"middle record", 6}}) {
+        QVector<QPair<qint32, QString>> rows;
+        for (int n = 1; n <= c.rows; ++n) rows.push_back({n, "text " + QString::number(n)});
+        bool written = true;
+        {
+            const FileSizeLimit limit(3 * kMessageRecordLength);
+            ASSERT_TRUE(limit.ok());
+            written = WriteRecordFile(path, kMessageRecordLength, rows);
+        }
+        EXPECT_FALSE(written) << c.what;
+        EXPECT_LT(QFile(path).size(), qint64(c.rows) * kMessageRecordLength) << c.what;
+    }
+    QVector<QPair<qint32, QString>> rows;
+    for (int n = 1; n <= 4; ++n) rows.push_back({n, "text " + QString::number(n)});
+    EXPECT_TRUE(WriteRecordFile(path, kMessageRecordLength, rows)) << "without the limit";
 }
 
 TEST_F(MessageFiles, RewritingReplacesTheOldFile) {
