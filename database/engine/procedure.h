@@ -34,6 +34,8 @@ public:
     bool has(int i) const { return i < args().size(); }
     // The argument as text (NULL and missing: def). Numbers give their literal.
     QString text(int i, const QString& def = QString()) const;
+    // The argument as text without leading and trailing blanks (callers pad codes to width).
+    QString trimmed(int i) const { return text(i).trimmed(); }
     // The argument as a number; NULL, missing, blank or non-numeric text: nullopt.
     std::optional<double> number(int i) const;
     // A date argument in the session's short-date form (or ISO, or the old server's long form)

@@ -11,13 +11,11 @@ using engine::ProcContext;
 
 namespace {
 
-QString arg(const ProcContext& ctx, int i) { return ctx.text(i).trimmed(); }
-
 // (reference group, office, client number) -> the client; column 8 is the tax id.
 void selectClient(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT client_no, last_name, NULL, NULL, NULL, NULL, NULL, rut_no FROM tclient "
                                     "WHERE ref_group_cd = ? AND client_no = ?"),
-                     {arg(ctx, 0), arg(ctx, 2)});
+                     {ctx.trimmed(0), ctx.trimmed(2)});
 }
 
 // (reference group, office, tax id) -> the client numbers with that tax id. Ids compare
@@ -26,24 +24,24 @@ void clientByRut(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT client_no FROM tclient WHERE ref_group_cd = ? AND rut_no IS NOT NULL "
                                     "AND REPLACE(rut_no, ' ', '') = REPLACE(?, ' ', '') AND ? <> '' "
                                     "ORDER BY client_no"),
-                     {arg(ctx, 0), arg(ctx, 2), arg(ctx, 2)});
+                     {ctx.trimmed(0), ctx.trimmed(2), ctx.trimmed(2)});
 }
 
 // (office, client, 1, key, "1") -> the field's value in column 6.
 void clientInfoPrs(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT policy_iss_off_cd, client_no, 1, field_key, '1', field_value FROM tclntinf "
                                     "WHERE policy_iss_off_cd = ? AND client_no = ? AND field_key = ?"),
-                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 3)});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3)});
 }
 
 // (office, client, 1, key, "1", value, "CL", user): writes one field.
 void clientInfoPru(ProcContext& ctx) {
-    const QVariantList key{arg(ctx, 0), arg(ctx, 1), arg(ctx, 3)};
+    const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3)};
     ctx.store().exec(QStringLiteral("DELETE FROM tclntinf WHERE policy_iss_off_cd = ? AND client_no = ? AND field_key = ?"),
                      key);
     ctx.store().exec(QStringLiteral("INSERT INTO tclntinf (policy_iss_off_cd, client_no, field_key, field_value, "
                                     "userid_cd) VALUES (?, ?, ?, ?, ?)"),
-                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 3), ctx.text(5), arg(ctx, 7)});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3), ctx.text(5), ctx.trimmed(7)});
     ctx.setReturnStatus(0);
 }
 

@@ -15,7 +15,6 @@ using engine::ProcContext;
 
 namespace {
 
-QString arg(const ProcContext& ctx, int i) { return ctx.text(i).trimmed(); }
 qint64 num(const ProcContext& ctx, int i) { return qint64(ctx.number(i).value_or(0)); }
 QVariant dateOrNull(const ProcContext& ctx, int i) {
     const QString d = ctx.date(i);
@@ -34,8 +33,8 @@ const QString kQueueColumns = QStringLiteral(
 
 // The 22 values of a request, in the order the client writes them.
 void tclntsvrPri(ProcContext& ctx) {
-    const QString service = arg(ctx, 3).toUpper();
-    if (arg(ctx, 1).isEmpty() || service.isEmpty()) {
+    const QString service = ctx.trimmed(3).toUpper();
+    if (ctx.trimmed(1).isEmpty() || service.isEmpty()) {
         throw std::runtime_error(QStringLiteral("A request needs a WIP number and a service code.").toStdString());
     }
     const qint64 id = nextId(ctx, QStringLiteral("tclntsvr"), QStringLiteral("request_id"));
@@ -45,9 +44,9 @@ void tclntsvrPri(ProcContext& ctx) {
                        "trans_type, policy_no, certificate_no, endorsement_no, renewal_cert_no, process_cd, "
                        "process_fg, remarks, pol_iss_off_cd, posted_dt, trans_eff_dt) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), service, arg(ctx, 4), arg(ctx, 5).isEmpty() ? "N" : arg(ctx, 5),
-         ctx.text(6), arg(ctx, 7), num(ctx, 8), ctx.text(9), ctx.text(10), arg(ctx, 11), arg(ctx, 12), num(ctx, 13),
-         num(ctx, 14), ctx.text(15), arg(ctx, 16), ctx.text(17), arg(ctx, 18), arg(ctx, 19), dateOrNull(ctx, 20),
+        {id, ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), service, ctx.trimmed(4), ctx.trimmed(5).isEmpty() ? "N" : ctx.trimmed(5),
+         ctx.text(6), ctx.trimmed(7), num(ctx, 8), ctx.text(9), ctx.text(10), ctx.trimmed(11), ctx.trimmed(12), num(ctx, 13),
+         num(ctx, 14), ctx.text(15), ctx.trimmed(16), ctx.text(17), ctx.trimmed(18), ctx.trimmed(19), dateOrNull(ctx, 20),
          dateOrNull(ctx, 21)});
     ctx.setReturnStatus(0);
 }
@@ -55,18 +54,18 @@ void tclntsvrPri(ProcContext& ctx) {
 // (WIP, iteration, service, delete flag, user): removes the WIP's requests of that service.
 void tclntsvrPrd(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("DELETE FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?"),
-                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2).toUpper()});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper()});
     ctx.setReturnStatus(0);
 }
 
 // (4 blanks, user or "(ALL)", view-bind-success flag [, exit check]) -> the queue rows.
 // Without the flag the successful binds are left out.
 void listQueue(ProcContext& ctx, bool failedOnly) {
-    const QString user = arg(ctx, 4);
+    const QString user = ctx.trimmed(4);
     const bool all = user.compare(QLatin1String("(ALL)"), Qt::CaseInsensitive) == 0;
     const bool withSuccess = ctx.number(5).value_or(0) != 0;
     // The exit check asks only whether anything failed: bind code first.
-    const bool exitCheck = failedOnly && arg(ctx, 6).compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+    const bool exitCheck = failedOnly && ctx.trimmed(6).compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
     QString sql = "SELECT " + (exitCheck ? QStringLiteral("bind_cd, wip_no, wip_iteration_no, service_cd") : kQueueColumns) +
                   " FROM tclntsvr WHERE (? = 1 OR UPPER(userid_cd) = UPPER(?))";
     if (failedOnly) sql += QStringLiteral(" AND bind_cd = 'X'");
@@ -81,7 +80,7 @@ void tclntsvrFailedPrs(ProcContext& ctx) { listQueue(ctx, true); }
 void chkTclntsvrStatus(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT bind_cd, remarks FROM tclntsvr WHERE wip_no = ? "
                                     "ORDER BY request_id DESC LIMIT 1"),
-                     {arg(ctx, 0)});
+                     {ctx.trimmed(0)});
 }
 
 // (service, number of bind instances) -> the instance with the fewest open requests.
@@ -89,7 +88,7 @@ void selLeastInstNo(ProcContext& ctx) {
     const int instances = qMax(1, int(ctx.number(1).value_or(0)));
     const auto r = ctx.store().query(QStringLiteral("SELECT server_inst_no, COUNT(*) FROM tclntsvr "
                                                     "WHERE service_cd = ? AND bind_cd = 'N' GROUP BY server_inst_no"),
-                                     {arg(ctx, 0).toUpper()});
+                                     {ctx.trimmed(0).toUpper()});
     QHash<QString, qint64> load;
     for (const auto& row : r.rows) load.insert(row[0].toString().trimmed(), row[1].toLongLong());
     int best = 1;
@@ -107,20 +106,20 @@ void tpolkeywWipChk(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no, wip_marker_cd FROM tpolkeyw "
                                     "WHERE policy_no = ? AND certificate_no = ? "
                                     "ORDER BY wip_no DESC, wip_iteration_no DESC LIMIT 1"),
-                     {arg(ctx, 0), num(ctx, 1)});
+                     {ctx.trimmed(0), num(ctx, 1)});
 }
 
 // (WIP, iteration, office, policy, certificate, renewal certificate, 1, reference group) ->
 // the endorsement number the bind gives: 0 for a policy not yet issued, else one past the
 // highest of the policy's other WIPs.
 void getNextEndorsNo(ProcContext& ctx) {
-    const QString policy = arg(ctx, 3);
+    const QString policy = ctx.trimmed(3);
     qint64 next = 0;
     if (!policy.isEmpty()) {
         const auto r = ctx.store().query(
             QStringLiteral("SELECT MAX(endorsement_no) FROM tpolkeyw WHERE policy_no = ? AND certificate_no = ? "
                            "AND NOT (wip_no = ? AND wip_iteration_no = ?)"),
-            {policy, num(ctx, 4), arg(ctx, 0), arg(ctx, 1)});
+            {policy, num(ctx, 4), ctx.trimmed(0), ctx.trimmed(1)});
         const QVariant v = r.rows.value(0).value(0);
         if (v.isValid() && !v.isNull()) next = v.toLongLong() + 1;
     }
@@ -133,7 +132,7 @@ void getNextEndorsNo(ProcContext& ctx) {
 // (WIP, iteration): marks the WIP's key as a policy-maintenance endorsement.
 void setPolkeyRectype(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET record_type_cd = 'PM' WHERE wip_no = ? AND wip_iteration_no = ?"),
-                     {arg(ctx, 0), arg(ctx, 1)});
+                     {ctx.trimmed(0), ctx.trimmed(1)});
     ctx.setReturnStatus(0);
 }
 
@@ -142,7 +141,7 @@ void setPolkeyRectype(ProcContext& ctx) {
 void populateEndrs(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET policy_no = ?, certificate_no = ?, renewal_cert_no = ? "
                                     "WHERE wip_no = ? AND wip_iteration_no = ? AND policy_iss_off_cd = ?"),
-                     {arg(ctx, 3), num(ctx, 5), ctx.text(6), arg(ctx, 0), arg(ctx, 1), arg(ctx, 2)});
+                     {ctx.trimmed(3), num(ctx, 5), ctx.text(6), ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
     ctx.setReturnStatus(0);
 }
 
@@ -150,19 +149,19 @@ void populateEndrs(ProcContext& ctx) {
 void updatePolriflag(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET rating_result_fg = 'N' WHERE policy_iss_off_cd = ? "
                                     "AND wip_no = ? AND wip_iteration_no = ?"),
-                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2)});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
     ctx.setReturnStatus(0);
 }
 
 // (WIP, iteration, office, number, document, printer, print date): queues one document.
 void insertTprintQueue(ProcContext& ctx) {
-    if (arg(ctx, 4).isEmpty()) {
+    if (ctx.trimmed(4).isEmpty()) {
         throw std::runtime_error(QStringLiteral("A print request needs a document code.").toStdString());
     }
     const qint64 id = nextId(ctx, QStringLiteral("tprintqueue"), QStringLiteral("print_id"));
     ctx.store().exec(QStringLiteral("INSERT INTO tprintqueue (print_id, wip_no, wip_iteration_no, pol_iss_off_cd, "
                                     "location_no, document_cd, printer_name, print_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {id, arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), num(ctx, 3), arg(ctx, 4), arg(ctx, 5),
+                     {id, ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), num(ctx, 3), ctx.trimmed(4), ctx.trimmed(5),
                       dateOrNull(ctx, 6)});
     ctx.setReturnStatus(0);
 }

@@ -15,8 +15,6 @@ using engine::ProcContext;
 
 namespace {
 
-QString arg(const ProcContext& ctx, int i) { return ctx.text(i).trimmed(); }
-
 void oneValue(ProcContext& ctx, const QString& column, const QString& value, ColumnType type) {
     engine::ResultSet rs;
     rs.columns = {{column, type}};
@@ -46,18 +44,18 @@ void selectSpidnum(ProcContext& ctx) {
 
 // (issuing office, kind) -> a new number of that kind for the office.
 void selectNewnumber(ProcContext& ctx) {
-    const QString kind = arg(ctx, 1).toUpper();
+    const QString kind = ctx.trimmed(1).toUpper();
     if (kind.isEmpty()) {
         throw std::runtime_error(QStringLiteral("No kind of number was given.").toStdString());
     }
-    oneValue(ctx, QStringLiteral("new_no"), QString::number(nextNumber(ctx, kind, arg(ctx, 0))),
+    oneValue(ctx, QStringLiteral("new_no"), QString::number(nextNumber(ctx, kind, ctx.trimmed(0))),
              ColumnType::Char);
 }
 
 // (sub-office) -> its branch.
 void selectBranchCode(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT branch_cd FROM tsubbranch WHERE pol_iss_off_sub_cd = ?"),
-                     {arg(ctx, 0)});
+                     {ctx.trimmed(0)});
 }
 
 // (reference group, product, range code 1, policy-details branch, sub-office branch, range
@@ -65,8 +63,8 @@ void selectBranchCode(ProcContext& ctx) {
 // The number is taken here: the range advances only while it has numbers left; past its
 // limit the counter comes back above the limit and nothing is taken.
 void tpolrngePrs(ProcContext& ctx) {
-    const QString group = arg(ctx, 0), product = arg(ctx, 1);
-    const QString branch = arg(ctx, 3).isEmpty() ? arg(ctx, 4) : arg(ctx, 3);
+    const QString group = ctx.trimmed(0), product = ctx.trimmed(1);
+    const QString branch = ctx.trimmed(3).isEmpty() ? ctx.trimmed(4) : ctx.trimmed(3);
     auto& s = ctx.store();
     const QVariantList key{group, product, branch};
     const qint64 taken = s.exec(QStringLiteral("UPDATE tpolrnge SET next_no = next_no + 1 WHERE ref_group_cd = ? "
@@ -97,7 +95,7 @@ void tpolrngePrs(ProcContext& ctx) {
 void selectWipCertificate(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT row_kind, policy_no, certificate_no FROM tcertificate_chl "
                                     "WHERE wip_no = ? AND wip_iteration_no = ? AND policy_iss_off_cd = ?"),
-                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2)});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
 }
 
 qint64 lastCertificate(ProcContext& ctx, const QString& master, bool* any) {
@@ -113,7 +111,7 @@ qint64 lastCertificate(ProcContext& ctx, const QString& master, bool* any) {
 // (master policy) -> the last certificate number under it; no row when it has none.
 void tpolicyCertPrs(ProcContext& ctx) {
     bool any = false;
-    const qint64 last = lastCertificate(ctx, arg(ctx, 0), &any);
+    const qint64 last = lastCertificate(ctx, ctx.trimmed(0), &any);
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("last_cert_no"), ColumnType::Char}};
     if (any) rs.rows.append({QString::number(last)});
@@ -123,7 +121,7 @@ void tpolicyCertPrs(ProcContext& ctx) {
 // (master policy) -> the next certificate number, taken for the caller; the first certificate
 // of a master policy is 1. No row for a blank master policy.
 void tpolicyCertNext(ProcContext& ctx) {
-    const QString master = arg(ctx, 0);
+    const QString master = ctx.trimmed(0);
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("cert_no"), ColumnType::Char}};
     if (!master.isEmpty()) {
@@ -143,7 +141,7 @@ void tpolicyCertNext(ProcContext& ctx) {
 // (WIP, iteration, office, policy, certificate, renewal certificate, endorsement, user):
 // records the WIP as a certificate under the policy.
 void insertCertificate(ProcContext& ctx) {
-    const QString wip = arg(ctx, 0), iteration = arg(ctx, 1), office = arg(ctx, 2);
+    const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1), office = ctx.trimmed(2);
     auto& s = ctx.store();
     s.exec(QStringLiteral("DELETE FROM tcertificate_chl WHERE wip_no = ? AND wip_iteration_no = ? "
                           "AND policy_iss_off_cd = ?"),
@@ -151,14 +149,14 @@ void insertCertificate(ProcContext& ctx) {
     s.exec(QStringLiteral("INSERT INTO tcertificate_chl (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
                           "certificate_no, renewal_cert_no, endorsement_no, row_kind, userid_cd) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?, '1', ?)"),
-           {wip, iteration, office, arg(ctx, 3), qint64(ctx.number(4).value_or(0)), ctx.text(5),
-            qint64(ctx.number(6).value_or(0)), arg(ctx, 7)});
+           {wip, iteration, office, ctx.trimmed(3), qint64(ctx.number(4).value_or(0)), ctx.text(5),
+            qint64(ctx.number(6).value_or(0)), ctx.trimmed(7)});
     ctx.setReturnStatus(0);
 }
 
 // (product) -> its master policies; a blank product lists every master policy.
 void tpolicyPrs(ProcContext& ctx) {
-    const QString product = arg(ctx, 0);
+    const QString product = ctx.trimmed(0);
     ctx.selectResult(QStringLiteral("SELECT policy_no FROM tmastpol_chl WHERE ? = '' OR product_cd = ? "
                                     "ORDER BY policy_no"),
                      {product, product});

@@ -12,8 +12,7 @@ using engine::ProcContext;
 
 namespace {
 
-QString arg(const ProcContext& ctx, int i) { return ctx.text(i).trimmed(); }
-QVariantList wipKey(const ProcContext& ctx) { return {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2)}; }
+QVariantList wipKey(const ProcContext& ctx) { return {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)}; }
 const QString kWipWhere = QStringLiteral("wip_no = ? AND wip_iteration_no = ? AND policy_iss_off_cd = ?");
 
 // A trigger code of "%" stands for every trigger of the WIP.
@@ -22,7 +21,7 @@ QString triggerWhere(const QString& code) {
 }
 QVariantList triggerParams(const ProcContext& ctx) {
     QVariantList p = wipKey(ctx);
-    if (arg(ctx, 3) != u"%") p << arg(ctx, 3);
+    if (ctx.trimmed(3) != u"%") p << ctx.trimmed(3);
     return p;
 }
 
@@ -32,17 +31,17 @@ void ladPolicywPrs(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no, policy_iss_off_cd, ?, ?, ?, ?, 1, field_key, "
                                     "'1', field_value FROM tladw WHERE ") +
                          kWipWhere + QStringLiteral(" AND field_key = ?"),
-                     {arg(ctx, 3), ctx.number(4).value_or(0), ctx.text(5), ctx.number(6).value_or(0), arg(ctx, 0),
-                      arg(ctx, 1), arg(ctx, 2), arg(ctx, 8)});
+                     {ctx.trimmed(3), ctx.number(4).value_or(0), ctx.text(5), ctx.number(6).value_or(0), ctx.trimmed(0),
+                      ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(8)});
 }
 
 // (WIP key ..., key, "1", value, "CL", user): writes one field.
 void ladPolicywPru(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("DELETE FROM tladw WHERE ") + kWipWhere + QStringLiteral(" AND field_key = ?"),
-                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), arg(ctx, 8)});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(8)});
     ctx.store().exec(QStringLiteral("INSERT INTO tladw (wip_no, wip_iteration_no, policy_iss_off_cd, field_key, "
                                     "field_value, userid_cd) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), arg(ctx, 8), ctx.text(10), arg(ctx, 12)});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(8), ctx.text(10), ctx.trimmed(12)});
     ctx.setReturnStatus(0);
 }
 
@@ -52,33 +51,33 @@ void trigRefPrs(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no, policy_iss_off_cd, NULL, 0, NULL, 0, trigger_cd, "
                                     "referral_reason, default_value, changed_value, sent_to_userid, sent_dt, "
                                     "approved_fg, approved_dt FROM ttrigref WHERE ") +
-                         triggerWhere(arg(ctx, 3)) + QStringLiteral(" ORDER BY trigger_cd"),
+                         triggerWhere(ctx.trimmed(3)) + QStringLiteral(" ORDER BY trigger_cd"),
                      triggerParams(ctx));
 }
 
 void trigRefPrd(ProcContext& ctx) {
-    ctx.store().exec(QStringLiteral("DELETE FROM ttrigref WHERE ") + triggerWhere(arg(ctx, 3)), triggerParams(ctx));
+    ctx.store().exec(QStringLiteral("DELETE FROM ttrigref WHERE ") + triggerWhere(ctx.trimmed(3)), triggerParams(ctx));
     ctx.setReturnStatus(0);
 }
 
 // (WIP, iteration, office, trigger, recipient): the referral goes to that user today.
 void trigRefSend(ProcContext& ctx) {
-    QVariantList p{arg(ctx, 4)};
+    QVariantList p{ctx.trimmed(4)};
     p << triggerParams(ctx);
     ctx.store().exec(QStringLiteral("UPDATE ttrigref SET sent_to_userid = ?, sent_dt = CURRENT_TIMESTAMP WHERE ") +
-                         triggerWhere(arg(ctx, 3)),
+                         triggerWhere(ctx.trimmed(3)),
                      p);
     ctx.setReturnStatus(0);
 }
 
 // (WIP, iteration, office, trigger, "Y" or "N").
 void trigRefApprove(ProcContext& ctx) {
-    const bool yes = arg(ctx, 4).toUpper() == u"Y";
+    const bool yes = ctx.trimmed(4).toUpper() == u"Y";
     QVariantList p{yes ? QStringLiteral("Y") : QStringLiteral("N")};
     p << triggerParams(ctx);
     ctx.store().exec(QStringLiteral("UPDATE ttrigref SET approved_fg = ?, approved_dt = ") +
                          (yes ? QStringLiteral("CURRENT_TIMESTAMP") : QStringLiteral("NULL")) +
-                         QStringLiteral(" WHERE ") + triggerWhere(arg(ctx, 3)),
+                         QStringLiteral(" WHERE ") + triggerWhere(ctx.trimmed(3)),
                      p);
     ctx.setReturnStatus(0);
 }
@@ -87,7 +86,7 @@ void trigRefApprove(ProcContext& ctx) {
 void checkPolMaintWip(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT wip_marker_cd FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no = ? "
                                     "AND wip_marker_cd IS NOT NULL AND wip_marker_cd <> ''"),
-                     {arg(ctx, 0), arg(ctx, 1)});
+                     {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
 // (WIP key 1-7, rights group, producer, m/agt, additional producer, three shares, login, "CL", 0).
@@ -96,9 +95,9 @@ void insertPrdrParticip(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("INSERT INTO tprdrpartw (wip_no, wip_iteration_no, policy_iss_off_cd, producer_no, "
                                     "magt_no, addl_producer_no, producer_pct, magt_pct, addl_producer_pct, userid_cd) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), arg(ctx, 8), arg(ctx, 9), arg(ctx, 10),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(8), ctx.trimmed(9), ctx.trimmed(10),
                       ctx.number(11).value_or(0), ctx.number(12).value_or(0), ctx.number(13).value_or(0),
-                      arg(ctx, 14)});
+                      ctx.trimmed(14)});
     ctx.setReturnStatus(0);
 }
 
@@ -108,14 +107,14 @@ void impCertPrs(ProcContext& ctx) {
                                     "master_policy_no, premium_applied_fg, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
                                     "NULL, NULL, NULL, currency_ind, applied_premium, premium_amt "
                                     "FROM timpcert_chl WHERE wip_no = ? ORDER BY import_no"),
-                     {arg(ctx, 1)});
+                     {ctx.trimmed(1)});
 }
 
 // (WIP) -> client tax id, master policy of the certificate the WIP was made from.
 void impCertWipPrs(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT client_rut_no, master_policy_no FROM timpcert_chl WHERE wip_no = ? "
                                     "ORDER BY import_no"),
-                     {arg(ctx, 0)});
+                     {ctx.trimmed(0)});
 }
 
 // (WIP, premium): the imported premium goes to the WIP once; a later resume keeps what the
@@ -123,7 +122,7 @@ void impCertWipPrs(ProcContext& ctx) {
 void impCertPremiumUpdate(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("UPDATE timpcert_chl SET applied_premium = ?, premium_applied_fg = 'Y' "
                                     "WHERE wip_no = ? AND premium_applied_fg <> 'Y'"),
-                     {ctx.number(1).value_or(0), arg(ctx, 0)});
+                     {ctx.number(1).value_or(0), ctx.trimmed(0)});
     ctx.setReturnStatus(0);
 }
 
@@ -134,8 +133,8 @@ void ladPolicyPrs(ProcContext& ctx) {
                                     "endorsement_no, 1, field_key, '1', field_value FROM tlad WHERE "
                                     "policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ? AND "
                                     "renewal_cert_no = ? AND endorsement_no = ? AND field_key = ?"),
-                     {arg(ctx, 0), arg(ctx, 1), ctx.number(2).value_or(0), arg(ctx, 3), ctx.number(4).value_or(0),
-                      arg(ctx, 6)});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.number(2).value_or(0), ctx.trimmed(3), ctx.number(4).value_or(0),
+                      ctx.trimmed(6)});
 }
 
 const QString kRuleColumns = QStringLiteral(
@@ -157,7 +156,7 @@ void renewalRulesWipPrs(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT ") + kRuleColumns +
                          QStringLiteral(" FROM tprodrnwrul WHERE ref_group_cd = ? AND product_cd = ? AND "
                                         "(? = '' OR effective_dt <= ?) ORDER BY effective_dt DESC LIMIT 1"),
-                     {arg(ctx, 9), arg(ctx, 7), date, date});
+                     {ctx.trimmed(9), ctx.trimmed(7), date, date});
 }
 
 // (office, policy, cert, renewal cert, endorsement) -> the eight rules of the issued policy.
@@ -165,7 +164,7 @@ void renewalRulesEnqPrs(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT ") + kRuleColumns +
                          QStringLiteral(" FROM tprnwrul WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
                                         "certificate_no = ? AND renewal_cert_no = ? AND endorsement_no = ?"),
-                     {arg(ctx, 0), arg(ctx, 1), ctx.number(2).value_or(0), arg(ctx, 3), ctx.number(4).value_or(0)});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.number(2).value_or(0), ctx.trimmed(3), ctx.number(4).value_or(0)});
 }
 
 }  // namespace

@@ -13,8 +13,6 @@ using engine::ProcContext;
 
 namespace {
 
-QString arg(const ProcContext& ctx, int i) { return ctx.text(i).trimmed(); }
-
 // A blank date means "whatever is effective now"; rows effective later never count.
 const QString kEffectiveOn = QStringLiteral("(? = '' OR effective_dt <= ?)");
 
@@ -22,7 +20,7 @@ const QString kEffectiveOn = QStringLiteral("(? = '' OR effective_dt <= ?)");
 void productPrs(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT major_line_cd, line_of_business_cd FROM tproduct WHERE ref_group_cd = ? "
                                     "AND product_cd = ?"),
-                     {arg(ctx, 0), arg(ctx, 1)});
+                     {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
 // (producer type, date, language) -> description, production source code.
@@ -31,7 +29,7 @@ void productionSource(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT description, prodn_src_cd FROM tprodsrc WHERE producer_type_cd = ? AND "
                                     "language_id = ? AND ") +
                          kEffectiveOn + QStringLiteral(" ORDER BY effective_dt, prodn_src_cd"),
-                     {arg(ctx, 0), ctx.number(2).value_or(0), date, date});
+                     {ctx.trimmed(0), ctx.number(2).value_or(0), date, date});
 }
 
 // (WIP, iteration, office) -> the line of business of the WIP's product.
@@ -39,7 +37,7 @@ void lineOfBusiness(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT p.line_of_business_cd FROM tpolicyw w JOIN tproduct p ON "
                                     "p.product_cd = w.product_cd AND p.ref_group_cd = w.ref_group_cd WHERE "
                                     "w.wip_no = ? AND w.wip_iteration_no = ? AND w.policy_iss_off_cd = ?"),
-                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2)});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
 }
 
 // (WIP, iteration, product, section, reference group, product date) -> the section's
@@ -49,7 +47,7 @@ void statsTable(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT stats_table_nm FROM tprodsect WHERE ref_group_cd = ? AND product_cd = ? AND "
                                     "section_cd = ? AND ") +
                          kEffectiveOn + QStringLiteral(" ORDER BY effective_dt DESC LIMIT 1"),
-                     {arg(ctx, 4), arg(ctx, 2), arg(ctx, 3), date, date});
+                     {ctx.trimmed(4), ctx.trimmed(2), ctx.trimmed(3), date, date});
 }
 
 // (product, level, reference group, product date) -> level, parameter, screen name.
@@ -58,7 +56,7 @@ void policyLocForm(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT level_cd, form_param, form_name FROM tprodform WHERE product_cd = ? AND "
                                     "level_cd = ? AND ref_group_cd = ? AND ") +
                          kEffectiveOn + QStringLiteral(" ORDER BY effective_dt DESC LIMIT 1"),
-                     {arg(ctx, 0), arg(ctx, 1), arg(ctx, 2), date, date});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), date, date});
 }
 
 }  // namespace

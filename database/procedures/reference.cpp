@@ -11,8 +11,6 @@ using engine::ProcContext;
 
 namespace {
 
-QString arg(const ProcContext& ctx, int i) { return ctx.text(i).trimmed(); }
-
 int languageOf(const ProcContext& ctx, int i) {
     const auto n = ctx.number(i);
     return n ? int(*n) : 1;
@@ -22,14 +20,14 @@ int languageOf(const ProcContext& ctx, int i) {
 void selectTreftab(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT code, description FROM treftab WHERE table_name = ? "
                                     "AND ref_group_cd = ? AND language_id = ? ORDER BY code"),
-                     {arg(ctx, 0), arg(ctx, 1), languageOf(ctx, 3)});
+                     {ctx.trimmed(0), ctx.trimmed(1), languageOf(ctx, 3)});
 }
 
 // (list name, reference group) -> code, description; these lists have one language.
 void selectTcmbtab(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT code, description FROM treftab WHERE table_name = ? "
                                     "AND ref_group_cd = ? AND language_id = 1 ORDER BY code"),
-                     {arg(ctx, 0), arg(ctx, 1)});
+                     {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
 // (list name, reference group, NULL, language, source system) -> code, description of the
@@ -38,19 +36,19 @@ void selectChnTreftab(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT code, description FROM treftab WHERE table_name = ? "
                                     "AND ref_group_cd = ? AND language_id = ? "
                                     "AND (src_sys_id IS NULL OR src_sys_id = ?) ORDER BY code"),
-                     {arg(ctx, 0), arg(ctx, 1), languageOf(ctx, 3), arg(ctx, 4)});
+                     {ctx.trimmed(0), ctx.trimmed(1), languageOf(ctx, 3), ctx.trimmed(4)});
 }
 
 // (reference group, WIP, iteration, location, kind) -> code, description.
 void propSelect(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT prop_cd, prop_desc FROM tpropcode WHERE ref_group_cd = ? "
                                     "AND prop_kind = ? ORDER BY prop_cd"),
-                     {arg(ctx, 0), arg(ctx, 4)});
+                     {ctx.trimmed(0), ctx.trimmed(4)});
 }
 
 // (country filter, language) -> name, code; a blank filter lists every country.
 void selectCountry(ProcContext& ctx) {
-    const QString f = arg(ctx, 0);
+    const QString f = ctx.trimmed(0);
     ctx.selectResult(QStringLiteral("SELECT country_name, country_cd FROM tcountry WHERE language_id = ? "
                                     "AND (? = '' OR country_cd = ?) ORDER BY country_name"),
                      {languageOf(ctx, 1), f, f});
@@ -58,39 +56,39 @@ void selectCountry(ProcContext& ctx) {
 
 // (country, region, language) -> name, code, region letter.
 void selectState(ProcContext& ctx) {
-    const QString region = arg(ctx, 1);
+    const QString region = ctx.trimmed(1);
     ctx.selectResult(QStringLiteral("SELECT state_name, state_cd, region_cd FROM tstate WHERE country_cd = ? "
                                     "AND language_id = ? AND (? = '' OR region_cd = ?) ORDER BY state_name"),
-                     {arg(ctx, 0), languageOf(ctx, 2), region, region});
+                     {ctx.trimmed(0), languageOf(ctx, 2), region, region});
 }
 
 // (country, state, city, language) -> district name, code.
 void selectDistrict(ProcContext& ctx) {
-    const QString state = arg(ctx, 1);
+    const QString state = ctx.trimmed(1);
     ctx.selectResult(QStringLiteral("SELECT d.district_name, d.district_cd FROM tdistrict d "
                                     "JOIN tcity c ON c.country_cd = d.country_cd AND c.city_cd = d.city_cd "
                                     "AND c.language_id = d.language_id "
                                     "WHERE d.country_cd = ? AND (? = '' OR c.state_cd = ?) AND d.city_cd = ? "
                                     "AND d.language_id = ? ORDER BY d.district_name"),
-                     {arg(ctx, 0), state, state, arg(ctx, 2), languageOf(ctx, 3)});
+                     {ctx.trimmed(0), state, state, ctx.trimmed(2), languageOf(ctx, 3)});
 }
 
 // (country, postal code, language, state, district) -> city name, code; blank levels do not
 // narrow the list.
 void selectCity(ProcContext& ctx) {
-    const QString postal = arg(ctx, 1), state = arg(ctx, 3), district = arg(ctx, 4);
+    const QString postal = ctx.trimmed(1), state = ctx.trimmed(3), district = ctx.trimmed(4);
     ctx.selectResult(QStringLiteral("SELECT c.city_name, c.city_cd FROM tcity c WHERE c.country_cd = ? "
                                     "AND c.language_id = ? AND (? = '' OR c.state_cd = ?) "
                                     "AND (? = '' OR EXISTS (SELECT 1 FROM tzipcode z WHERE z.country_cd = c.country_cd "
                                     "AND z.city_cd = c.city_cd AND z.postal_cd = ?)) "
                                     "AND (? = '' OR EXISTS (SELECT 1 FROM tdistrict d WHERE d.country_cd = c.country_cd "
                                     "AND d.city_cd = c.city_cd AND d.district_cd = ?)) ORDER BY c.city_name"),
-                     {arg(ctx, 0), languageOf(ctx, 2), state, state, postal, postal, district, district});
+                     {ctx.trimmed(0), languageOf(ctx, 2), state, state, postal, postal, district, district});
 }
 
 // (country, city, language, postal code, state) -> district name, district code, city code.
 void selectDistrictOfCity(ProcContext& ctx) {
-    const QString postal = arg(ctx, 3), state = arg(ctx, 4);
+    const QString postal = ctx.trimmed(3), state = ctx.trimmed(4);
     ctx.selectResult(QStringLiteral("SELECT d.district_name, d.district_cd, d.city_cd FROM tdistrict d "
                                     "JOIN tcity c ON c.country_cd = d.country_cd AND c.city_cd = d.city_cd "
                                     "AND c.language_id = d.language_id "
@@ -98,21 +96,21 @@ void selectDistrictOfCity(ProcContext& ctx) {
                                     "AND (? = '' OR EXISTS (SELECT 1 FROM tzipcode z WHERE z.country_cd = d.country_cd "
                                     "AND z.city_cd = d.city_cd AND z.district_cd = d.district_cd AND z.postal_cd = ?)) "
                                     "AND (? = '' OR c.state_cd = ?) ORDER BY d.district_name"),
-                     {arg(ctx, 0), arg(ctx, 1), languageOf(ctx, 2), postal, postal, state, state});
+                     {ctx.trimmed(0), ctx.trimmed(1), languageOf(ctx, 2), postal, postal, state, state});
 }
 
 // (reference group, city, state) -> postal codes.
 void selectZip(ProcContext& ctx) {
-    const QString city = arg(ctx, 1), state = arg(ctx, 2);
+    const QString city = ctx.trimmed(1), state = ctx.trimmed(2);
     ctx.selectResult(QStringLiteral("SELECT postal_cd FROM tzipcode WHERE ref_group_cd = ? "
                                     "AND (? = '' OR city_cd = ?) AND (? = '' OR state_cd = ?) ORDER BY postal_cd"),
-                     {arg(ctx, 0), city, city, state, state});
+                     {ctx.trimmed(0), city, city, state, state});
 }
 
 // (city name, postal code, reference group) -> the city's postal codes. With a postal code
 // that belongs to the city nothing comes back (the pair is valid).
 void cityZipcodes(ProcContext& ctx) {
-    const QString city = arg(ctx, 0), postal = arg(ctx, 1), group = arg(ctx, 2);
+    const QString city = ctx.trimmed(0), postal = ctx.trimmed(1), group = ctx.trimmed(2);
     const QString cities = QStringLiteral(
         "SELECT city_cd FROM tcity WHERE UPPER(city_name) = UPPER(?)");
     if (!postal.isEmpty()) {
@@ -133,7 +131,7 @@ void cityZipcodes(ProcContext& ctx) {
 // (city name, reference group) -> nothing for a known city; otherwise the known cities whose
 // name begins like it, or every city when none does (an unknown city never comes back empty).
 void validateCity(ProcContext& ctx) {
-    const QString city = arg(ctx, 0);
+    const QString city = ctx.trimmed(0);
     const auto known = ctx.store().query(
         QStringLiteral("SELECT 1 FROM tcity WHERE UPPER(city_name) = UPPER(?)"), {city});
     if (!known.rows.isEmpty() && !city.isEmpty()) {
