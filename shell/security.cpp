@@ -2,6 +2,7 @@
 
 #include "common/db/copyform_events.h"
 #include "common/db/sqlcmd.h"
+#include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "platform/forms/msgbox.h"
@@ -184,7 +185,7 @@ bool ExecuteSQLOnConnection(qint16 conn, const QString& text, bool traced) {
     }
     giDBConn = saved;
     if (rc == 1) return true;
-    if (gcolSqlConnections.contains(QString::number(conn))) SqlCancel(conn);
+    if (SqlIsOpen(conn)) SqlCancel(conn);
     return false;
 }
 
@@ -195,19 +196,7 @@ void CloseDatabaseLibrary() {
     SqlWinExit();
 }
 
-void CloseConnectionIfOpen(qint16 conn) {
-    if (conn != 0 && gcolSqlConnections.contains(QString::number(conn))) SqlClose(conn);
-}
-
-QString DoubleApostrophes(const QString& text) {
-    QString out = text;
-    qsizetype at = out.indexOf(u'\'');
-    while (at >= 0) {
-        out.insert(at + 1, u'\'');
-        at = out.indexOf(u'\'', at + 2);
-    }
-    return out;
-}
+QString DoubleApostrophes(const QString& text) { return SQL_EscapeQuotes(text); }
 
 QString GetUserID() { return gstrEnsureUserID; }
 

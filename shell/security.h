@@ -26,7 +26,6 @@ void ClearSqlBuffer(qint16 conn);
 // Closes every connection and the library; the program goes on running.
 void CloseDatabaseLibrary();
 // Closes a connection that is open and no longer needed; 0 and closed ones are left alone.
-void CloseConnectionIfOpen(qint16 conn);
 QString DoubleApostrophes(const QString& text);
 QString GetUserID();
 void CenterFormOnScreen(QWidget* form);

@@ -2,6 +2,7 @@
 
 #include "common/dates.h"
 #include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/messages.h"
 #include "platform/context/context.h"

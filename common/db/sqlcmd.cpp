@@ -95,7 +95,7 @@ void InitDatabaseLibrary() {
 int ConnectMainSession() {
     if (giDBConn != 0) {
         // A connection already closed by the library counts as closed.
-        if (gcolSqlConnections.contains(QString::number(giDBConn))) SqlClose(giDBConn);
+        CloseConnectionIfOpen(giDBConn);
         giDBConn = 0;
     }
     SqlSetLoginTime(giLoginTimeout);

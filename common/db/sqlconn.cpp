@@ -133,6 +133,12 @@ int SqlCancel(qint16 conn) {
 
 void SqlFreeBuf(qint16 conn) { lookup(conn)->SqlFreeBuf(); }
 
+bool SqlIsOpen(qint16 conn) { return conn != 0 && gcolSqlConnections.contains(QString::number(conn)); }
+
+void CloseConnectionIfOpen(qint16 conn) {
+    if (SqlIsOpen(conn)) SqlClose(conn);
+}
+
 int SqlClose(qint16 conn) {
     SqlConnection c = lookup(conn);
     gcolSqlConnections.remove(QString::number(conn));

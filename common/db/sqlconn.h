@@ -48,6 +48,10 @@ int SqlOk(qint16 conn);
 int SqlCancel(qint16 conn);
 void SqlFreeBuf(qint16 conn);
 int SqlClose(qint16 conn);
+// True while the number names an open connection.
+bool SqlIsOpen(qint16 conn);
+// Closes the connection when it is still open (the library may have closed it already).
+void CloseConnectionIfOpen(qint16 conn);
 QByteArray SqlTxPtr(qint16 conn, qint16 column);
 QByteArray SqlTxTimeStamp(qint16 conn, qint16 column);
 int SqlWriteText(qint16 conn, const QString& objectName, const QByteArray& textPointer,
