@@ -6,6 +6,9 @@
 
 namespace koru {
 
+// The text cut to width and padded with blanks to it, as a fixed-length string stored it.
+inline QString FixedWidth(const QString& text, int width) { return text.left(width).leftJustified(width, u' '); }
+
 template <int Width>
 class FixedText {
     static_assert(Width > 0);
@@ -26,7 +29,7 @@ public:
     bool operator==(const FixedText& other) const { return text_ == other.text_; }
 
 private:
-    void assign(const QString& text) { text_ = text.left(Width).leftJustified(Width, u' '); }
+    void assign(const QString& text) { text_ = FixedWidth(text, Width); }
     QString text_;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include "common/fixedtext.h"
 #include "common/globals.h"
 #include "platform/forms/msgbox.h"
 #include "platform/winapi/profile.h"
@@ -16,9 +17,6 @@ namespace {
 constexpr int kAliasWidth = 50;
 
 QString withSeparator(const QString& dir) { return dir.endsWith(u'/') ? dir : dir + u'/'; }
-
-// Cut or blank-pad to a fixed width.
-QString fixed(const QString& text, int width) { return text.left(width).leftJustified(width, u' '); }
 
 bool isYes(const QString& text) { return text == u"YES"; }
 
@@ -138,20 +136,20 @@ bool CheckServerEntries(const StartupSettings& s) {
 
 void StoreStartupSettings(const StartupSettings& s) {
     giNumTimes = ValInt16(s.numberOfTimes);
-    gstrThousandSep = fixed(s.thousandSep, 2);
-    gstrDecimalSep = fixed(s.decimalSep, 2);
+    gstrThousandSep = FixedWidth(s.thousandSep, 2);
+    gstrDecimalSep = FixedWidth(s.decimalSep, 2);
     gstrCurrencySymbol = s.currency;
     giNumBinds = ValInt16(s.noOfBind);
     giLoginTimeout = ValInt16(s.loginTimeout);
     gstrPolicyIssOffCd = s.polIssOffCd;
     gstrRefGroupCd = s.refGroupCd;
-    gstrSrcSysID = fixed(s.sourceSystemId, 2);
-    gstrClientSearchNo = fixed(s.clientSrchNo, 4);
+    gstrSrcSysID = FixedWidth(s.sourceSystemId, 2);
+    gstrClientSearchNo = FixedWidth(s.clientSrchNo, 4);
     gstrWinwordPath = s.winwordPath;
     gstrKoruServer = s.serverName;
-    gstrTranType = fixed(s.transType, 2);
-    gstrM2WBindFlag = fixed(s.m2wBind, 1);
-    gstrProducerSearch = fixed(s.producerSearch, 2);
+    gstrTranType = FixedWidth(s.transType, 2);
+    gstrM2WBindFlag = FixedWidth(s.m2wBind, 1);
+    gstrProducerSearch = FixedWidth(s.producerSearch, 2);
     gstrAccessPath = s.accessPath;
     gstrWordLanguage = s.wordLanguage;
     gstrReportDirectory = s.reportDirectory;
