@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 
+#include <cmath>
 
 namespace koru {
 
@@ -68,6 +69,39 @@ QString RTrimBlanks(const QString& text) {
     qsizetype b = text.size();
     while (b > 0 && text.at(b - 1) == u' ') --b;
     return text.left(b);
+}
+
+double ValText(const QString& text) {
+    int i = 0;
+    while (i < text.size() && text.at(i) == u' ') ++i;
+    const int start = i;
+    auto digits = [&] {
+        while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9') ++i;
+    };
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
+    digits();
+    if (i < text.size() && text.at(i) == u'.') {
+        ++i;
+        digits();
+    }
+    if (i < text.size() && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        int j = i + 1;
+        if (j < text.size() && (text.at(j) == u'+' || text.at(j) == u'-')) ++j;
+        if (j < text.size() && text.at(j) >= u'0' && text.at(j) <= u'9') {
+            i = j;
+            digits();
+        }
+    }
+    bool ok = false;
+    const double v = QStringView(text).mid(start, i - start).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+qint32 ValInt32(const QString& text) {
+    const double r = std::nearbyint(ValText(text));
+    if (r >= 2147483647.0) return 2147483647;
+    if (r <= -2147483648.0) return -2147483647 - 1;
+    return qint32(r);
 }
 
 }  // namespace koru

@@ -17,4 +17,11 @@ QString StripCommasAndDollars(QString& text);
 QString TrimBlanks(const QString& text);
 QString RTrimBlanks(const QString& text);
 
+// The runtime's numeric-text reading (Val): leading blanks skipped, an optional sign, digits, a
+// point and an exponent, stopping at the first character that cannot continue the number;
+// none gives 0.
+double ValText(const QString& text);
+// ValText rounded half to even into 32 bits (saturating).
+qint32 ValInt32(const QString& text);
+
 }  // namespace koru

@@ -4,6 +4,7 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/messages.h"
+#include "common/numtext.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/runtime_error.h"
 
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include <cmath>
 
 namespace koru {
 
@@ -24,25 +24,6 @@ namespace {
 
 bool isMenuItem(const QObject* control) {
     return qobject_cast<const QAction*>(control) || qobject_cast<const QMenu*>(control);
-}
-
-// The number a text begins with (blanks before it skipped), rounded; 0 when there is none.
-qint32 leadingNumber(const QString& text) {
-    int i = 0;
-    while (i < text.size() && text[i].isSpace()) ++i;
-    int j = i;
-    if (j < text.size() && (text[j] == '-' || text[j] == '+')) ++j;
-    const int digitsStart = j;
-    while (j < text.size() && text[j].isDigit()) ++j;
-    if (j < text.size() && text[j] == '.') {
-        ++j;
-        while (j < text.size() && text[j].isDigit()) ++j;
-    }
-    if (j == digitsStart) return 0;
-    bool ok = false;
-    const double v = text.mid(i, j - i).toDouble(&ok);
-    if (!ok || std::fabs(v) > 2147483647.0) return 0;
-    return qint32(std::nearbyint(v));
 }
 
 // Record n of the open label file, trimmed; no file: empty.
@@ -76,7 +57,7 @@ LabelTag ParseLabelTag(const QString& tag) {
         return r;
     }
     r.rest = tag.mid(second + 1);
-    r.number = leadingNumber(tag.mid(first + 1, second - first - 1));
+    r.number = ValInt32(tag.mid(first + 1, second - first - 1));
     return r;
 }
 

@@ -27,24 +27,6 @@ QString cutAtNull(const QString& text) {
 
 }  // namespace
 
-double ValText(const QString& text) {
-    int i = 0;
-    while (i < text.size() && text.at(i) == u' ') ++i;
-    const int start = i;
-    auto digits = [&] {
-        while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9') ++i;
-    };
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
-    digits();
-    if (i < text.size() && text.at(i) == u'.') {
-        ++i;
-        digits();
-    }
-    bool ok = false;
-    const double v = QStringView(text).mid(start, i - start).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
 qint16 ValInt16(const QString& text) {
     const double r = std::nearbyint(ValText(text));
     if (r >= 32767.0) return 32767;

@@ -2,14 +2,14 @@
 // The workstation's settings files: where XQ5.INI is found, the keys start-up reads from it and
 // from WIN.INI, and the database client alias that start-up writes into WIN.INI.
 
+#include "common/numtext.h"
+
 #include <QString>
 
 namespace koru {
 
 inline constexpr const char* kIniName = "XQ5.INI";
 
-// The value of the numeric prefix of a text (blanks before it skipped); 0 without one.
-double ValText(const QString& text);
 // ValText rounded to the nearest 16-bit integer (saturating).
 qint16 ValInt16(const QString& text);
 

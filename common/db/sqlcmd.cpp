@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace koru {
@@ -35,39 +34,6 @@ QString applicationName() {
 // A number as the runtime's Str() writes it: a blank before a non-negative number.
 QString signedNumberText(qint64 n) {
     return n < 0 ? QString::number(n) : " " + QString::number(n);
-}
-
-// The number at the start of a text, read the way a numeric-text reading does it: leading
-// blanks skipped, stops at the first character that cannot continue the number; none gives 0.
-// Rounded half to even into 32 bits.
-qint32 leadingNumber(const QString& text) {
-    int i = 0;
-    while (i < text.size() && text.at(i) == u' ') ++i;
-    const int start = i;
-    auto digits = [&] {
-        while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128) ++i;
-    };
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
-    digits();
-    if (i < text.size() && text.at(i) == u'.') {
-        ++i;
-        digits();
-    }
-    if (i < text.size() && (text.at(i) == u'e' || text.at(i) == u'E')) {
-        int j = i + 1;
-        if (j < text.size() && (text.at(j) == u'+' || text.at(j) == u'-')) ++j;
-        if (j < text.size() && text.at(j).isDigit()) {
-            i = j;
-            digits();
-        }
-    }
-    bool ok = false;
-    const double v = QStringView(text).mid(start, i - start).toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return 0;
-    const double r = std::nearbyint(v);
-    if (r >= 2147483647.0) return 2147483647;
-    if (r <= -2147483648.0) return -2147483647 - 1;
-    return qint32(r);
 }
 
 // Sets the tag of a control on a loaded top-level screen found by its name; nothing when the
@@ -238,7 +204,7 @@ void HandleSqlMessage(qint32 n, const QString& text) {
     }
 
     // Business messages raised by the procedures: a four-digit message number, then details.
-    const qint32 m = leadingNumber(text);
+    const qint32 m = ValInt32(text);
     const QString detail = TrimBlanks(text.mid(4));
     const QString head = signedNumberText(n) + ": ";
     switch (m) {
