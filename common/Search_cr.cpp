@@ -4,6 +4,7 @@
 #include "common/frmSearch.h"
 #include "common/globals.h"
 #include "common/messages.h"
+#include "common/numtext.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
@@ -15,19 +16,13 @@ namespace {
 
 constexpr qint32 kYellow = 0x00FFFF;
 
-QString leftTrimmed(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ') ++i;
-    return text.mid(i);
-}
-
 forms::Grid* searchGrid() {
     auto* grid = qobject_cast<forms::Grid*>(gobjSearchGrid.data());
     return grid && grid->gridStyle() == forms::Grid::Spreadsheet ? grid : nullptr;
 }
 
 bool soughtIsEmpty(frmSearch& screen) {
-    if (!leftTrimmed(screen.txtSearch->text()).isEmpty()) return false;
+    if (!LTrimBlanks(screen.txtSearch->text()).isEmpty()) return false;
     forms::MsgBox(GetMessageText(328), forms::vbExclamation);
     screen.txtSearch->setFocus(Qt::OtherFocusReason);
     return true;
@@ -41,8 +36,8 @@ void notFound(frmSearch& screen) {
 }  // namespace
 
 bool CellMatches(const QString& cellText, const QString& sought, bool exactMatch) {
-    const QString cell = leftTrimmed(cellText);
-    const QString text = leftTrimmed(sought);
+    const QString cell = LTrimBlanks(cellText);
+    const QString text = LTrimBlanks(sought);
     return exactMatch ? cell.compare(text, Qt::CaseInsensitive) == 0 : cell.contains(text, Qt::CaseInsensitive);
 }
 

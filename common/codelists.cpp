@@ -20,8 +20,6 @@ bool isListOrCombo(const QWidget* w) {
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QListWidget*>(w);
 }
 
-QString rtrim(const QString& s) { return RTrimBlanks(s); }
-
 // Loaders that read "entry = PadToWidth(column 1) + column 2" rows in arrival order.
 void fillNameCodeCombo(QWidget* combo, const QString& text, qint16 width, bool trimEntry) {
     forms::setMousePointer(forms::vbHourglass);
@@ -41,9 +39,7 @@ void fillNameCodeCombo(QWidget* combo, const QString& text, qint16 width, bool t
 
 QString PadToWidth(const QString& text, qint16 width) {
     if (width <= 0) return QString();
-    qsizetype start = 0;
-    while (start < text.size() && text[start] == u' ') ++start;
-    QString t = text.mid(start);
+    const QString t = LTrimBlanks(text);
     if (t.size() > width) return t.left(width);
     return t.leftJustified(width, u' ');
 }
@@ -81,7 +77,7 @@ int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const
     QVector<SortItem> items;
     for (int rc = SqlNextRow(giDBConn); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL;
          rc = SqlNextRow(giDBConn)) {
-        QString entry = PadToWidth(rtrim(SqlData(giDBConn, 2)), width) + u' ' +
+        QString entry = PadToWidth(RTrimBlanks(SqlData(giDBConn, 2)), width) + u' ' +
                         TrimBlanks(SqlData(giDBConn, 1));
         if (listName == u"EST-REVENUE-CODE") entry = NormalizeNumberText(entry);
         items.push_back({entry, qint16(items.size())});
@@ -124,7 +120,7 @@ void FillPropertyCodeList(const QString& kind, QWidget* list, qint16 width) {
     if (SQL_Select(giDBConn, text) == dbclient::SUCCEED) {
         for (int rc = SqlNextRow(giDBConn); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL;
              rc = SqlNextRow(giDBConn)) {
-            const QString entry = PadToWidth(rtrim(SqlData(giDBConn, 2)), width) + u' ' +
+            const QString entry = PadToWidth(RTrimBlanks(SqlData(giDBConn, 2)), width) + u' ' +
                                   TrimBlanks(SqlData(giDBConn, 1));
             if (list && isListOrCombo(list)) forms::AddItem(list, entry);
         }

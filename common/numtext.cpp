@@ -65,6 +65,12 @@ QString TrimBlanks(const QString& text) {
     return text.mid(a, b - a);
 }
 
+QString LTrimBlanks(const QString& text) {
+    qsizetype a = 0;
+    while (a < text.size() && text.at(a) == u' ') ++a;
+    return text.mid(a);
+}
+
 QString RTrimBlanks(const QString& text) {
     qsizetype b = text.size();
     while (b > 0 && text.at(b - 1) == u' ') --b;

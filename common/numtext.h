@@ -13,8 +13,9 @@ QString NormalizeNumberText(double value);
 // Removes every "," and "$"; the argument is changed the same way and also returned.
 QString StripCommasAndDollars(QString& text);
 
-// The runtime's Trim and RTrim: only blanks count, not tabs or line ends.
+// The runtime's Trim, LTrim and RTrim: only blanks count, not tabs or line ends.
 QString TrimBlanks(const QString& text);
+QString LTrimBlanks(const QString& text);
 QString RTrimBlanks(const QString& text);
 
 // The runtime's numeric-text reading (Val): leading blanks skipped, an optional sign, digits, a
