@@ -7,9 +7,9 @@
 #include "common/numtext.h"
 #include "common/trace.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QWidget>
@@ -36,13 +36,11 @@ QString signedNumberText(qint64 n) {
     return n < 0 ? QString::number(n) : " " + QString::number(n);
 }
 
-// Sets the tag of a control on a loaded top-level screen found by its name; nothing when the
-// screen is not loaded.
+// Sets the tag of a control on a loaded screen found by its name; nothing when the screen is
+// not loaded.
 void setScreenControlTag(const QString& form, const QString& control, const QString& tag) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() != form) continue;
-        if (QObject* c = w->findChild<QObject*>(control)) forms::setTag(c, tag);
-    }
+    if (QWidget* screen = forms::loadedScreen(form))
+        if (QObject* c = screen->findChild<QObject*>(control)) forms::setTag(c, tag);
 }
 
 void errorBox(const QString& text) {

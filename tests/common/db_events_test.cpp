@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "database/engine/engine.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 
 #include <QLineEdit>
@@ -125,6 +126,7 @@ TEST_F(DatabaseEvents, FatalErrorClosesEverything) {
 TEST_F(DatabaseEvents, LoginErrorMarksTheLoginScreen) {
     QWidget login;
     login.setObjectName("frmLogin");
+    forms::markLoaded(&login);
     auto* panel = new QWidget(&login);
     panel->setObjectName("panMessage1");
     frmCopyForm_vbsqlControl_Error_Core(20014, "Login incorrect.");
@@ -135,6 +137,7 @@ TEST_F(DatabaseEvents, LoginErrorMarksTheLoginScreen) {
 TEST_F(DatabaseEvents, RefusedPolicyNumberReopensThePolicyNumberBox) {
     QWidget screen;
     screen.setObjectName("frmGetPolNo");
+    forms::markLoaded(&screen);
     auto* box = new QLineEdit(&screen);
     box->setObjectName("txtPolicyNo");
     frmCopyForm_vbsqlControl_Message_Core(20999, "Error: Policy number 123 already used");
