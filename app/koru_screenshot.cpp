@@ -7,7 +7,7 @@
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
-#include "common/messages.h"
+#include "common/text/messages.h"
 #include "database/engine/server.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"

@@ -2,7 +2,7 @@
 // Session and transaction globals that every screen reads and writes (the program's own names).
 // Add a global here only after searching for it under its other likely spellings.
 
-#include "common/keycollection.h"
+#include "common/text/keycollection.h"
 
 #include <QDate>
 #include <QObject>

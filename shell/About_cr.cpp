@@ -1,9 +1,9 @@
 #include "shell/About_cr.h"
 
-#include "common/formutil.h"
 #include "common/globals.h"
-#include "common/trace.h"
-#include "labels/translate.h"
+#include "common/text/trace.h"
+#include "common/text/translate.h"
+#include "common/ui/formutil.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"

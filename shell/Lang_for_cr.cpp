@@ -2,10 +2,10 @@
 
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
-#include "common/formutil.h"
 #include "common/globals.h"
-#include "common/messages.h"
-#include "common/trace.h"
+#include "common/text/messages.h"
+#include "common/text/trace.h"
+#include "common/ui/formutil.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"

@@ -1,11 +1,11 @@
 #include "shell/LogIn_cr.h"
 
-#include "common/dates.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
-#include "common/messages.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"

@@ -3,9 +3,9 @@
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
-#include "common/keycollection.h"
-#include "common/policylookup.h"
-#include "common/trace.h"
+#include "common/services/policylookup.h"
+#include "common/text/keycollection.h"
+#include "common/text/trace.h"
 #include "platform/forms/runtime_error.h"
 
 namespace koru {

@@ -1,7 +1,7 @@
 #include "shell/settings.h"
 
-#include "common/fixedtext.h"
 #include "common/globals.h"
+#include "common/text/fixedtext.h"
 #include "platform/forms/msgbox.h"
 #include "platform/winapi/profile.h"
 

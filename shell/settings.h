@@ -2,7 +2,7 @@
 // The workstation's settings files: where XQ5.INI is found, the keys start-up reads from it and
 // from WIN.INI, and the database client alias that start-up writes into WIN.INI.
 
-#include "common/numtext.h"
+#include "common/text/numtext.h"
 
 #include <QString>
 

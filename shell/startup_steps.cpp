@@ -1,7 +1,7 @@
 #include "shell/startup_steps.h"
 
 #include "common/globals.h"
-#include "labels/translate.h"
+#include "common/text/translate.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"

@@ -1,9 +1,10 @@
 #include "shell/transaction.h"
 
-#include "common/formutil.h"
 #include "common/globals.h"
-#include "common/numbering.h"
-#include "common/trace.h"
+#include "common/services/numbering.h"
+#include "common/text/trace.h"
+#include "common/ui/formutil.h"
+#include "common/ui/open_screen.h"
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -18,28 +19,6 @@
 #include <QWidget>
 
 namespace koru {
-
-void ShowNotAvailable(const QString& what) {
-    forms::MsgBox(what + " is not available yet.", forms::vbOKOnly | forms::vbInformation);
-}
-
-QWidget* LoadScreen(const QString& formName) {
-    if (QWidget* loaded = forms::loadedScreen(formName)) return loaded;
-    if (!forms::isScreenRegistered(formName)) {
-        ShowNotAvailable(formName);
-        return nullptr;
-    }
-    return forms::createScreen(formName);
-}
-
-QWidget* LoadScreen(const ScreenSlot& slot, const QString& role) {
-    if (slot.isNothing()) {
-        // The slot is bound to the edition's screen at start-up once that screen exists.
-        ShowNotAvailable(role);
-        return nullptr;
-    }
-    return LoadScreen(slot.formName());
-}
 
 bool load_clntsrvr() {
     TraceRoutine(QStringLiteral("load_clntsrvr"), 0);

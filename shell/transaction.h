@@ -1,21 +1,8 @@
 #pragma once
-// Opening the screens of a transaction from the main menu: screens by name (loaded on first
-// use), the dispatcher that shows the next screen with a new WIP when it is the general
-// information, the enquiry start and the master-policy reset.
-
-#include <QString>
-
-class QWidget;
+// Starting a transaction from the main menu: the dispatcher that shows the next screen with a new
+// WIP when it is the general information, the enquiry start and the master-policy reset.
 
 namespace koru {
-
-class ScreenSlot;
-
-// The loaded screen of that name, else a new one. A screen not built yet gives nullptr after a
-// box that says so.
-QWidget* LoadScreen(const QString& formName);
-QWidget* LoadScreen(const ScreenSlot& slot, const QString& role);
-void ShowNotAvailable(const QString& what);
 
 // Shows gfrmNext modeless, with a new WIP number when it is the general-information screen.
 // False (nothing started, no WIP number taken) when the screen is not built yet.

@@ -1,10 +1,10 @@
 #include "common/db/spcall.h"
 
 #include "common/db/sqlconn.h"
-#include "common/dates.h"
 #include "common/globals.h"
-#include "common/numtext.h"
-#include "common/trace.h"
+#include "common/text/dates.h"
+#include "common/text/numtext.h"
+#include "common/text/trace.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
 

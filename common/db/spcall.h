@@ -3,7 +3,7 @@
 // Every value becomes a literal here; nothing a user typed is ever pasted into SQL unquoted.
 
 #include "common/db/sqlcmd.h"
-#include "common/messages.h"  // CloseFileNumber
+#include "common/text/messages.h"  // CloseFileNumber
 
 #include <QDate>
 #include <QDateTime>

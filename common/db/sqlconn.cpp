@@ -2,8 +2,8 @@
 
 #include "common/db/copyform_events.h"
 #include "common/db/riconnect.h"
-#include "common/messages.h"
-#include "common/numtext.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
 

@@ -1,6 +1,6 @@
 // The language library's texts and fonts, and the login screen's language choice.
 
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 #include "shell/frmLogin.h"
 

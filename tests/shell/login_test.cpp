@@ -1,6 +1,6 @@
 // The login: the checks a user must pass, the password change, and what each failure shows.
 
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 #include "common/db/sqlconn.h"
 #include "platform/winapi/locale.h"

@@ -3,7 +3,7 @@
 // menu loaded, and the first screens of the transactions that exist in these tests: plain stand-
 // ins for the general information and the policy selection. The other screens are not built.
 
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 #include "common/db/sqlconn.h"
 #include "platform/forms/registry.h"

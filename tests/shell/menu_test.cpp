@@ -1,12 +1,12 @@
 // The main menu: which right enables which command, the rights reload, the state each command
 // leaves, the quick-quote choice, F3 and activation, and the way out of the program.
 
-#include "menu_fixture.h"
+#include "tests/shell/menu_fixture.h"
 
-#include "shell/Main_cr.h"
 #include "shell/exit.h"
 #include "shell/frmExitOpt.h"
 #include "shell/frmOptionSelect.h"
+#include "shell/Main_cr.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -1,9 +1,9 @@
 // The checks before a login: regional date format, localisation file, quoting.
 
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
-#include "platform/winapi/locale.h"
 #include "common/db/sqlconn.h"
+#include "platform/winapi/locale.h"
 #include "shell/security.h"
 
 namespace koru::test {

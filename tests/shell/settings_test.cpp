@@ -1,7 +1,7 @@
 // The settings files: where XQ5.INI is found, how each start-up key is read and stored, and
 // the client alias written into WIN.INI.
 
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 #include "shell/settings.h"
 

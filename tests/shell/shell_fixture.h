@@ -3,19 +3,19 @@
 // Windows directory with XQ5.INI, the login set pointing at that login, boxes recorded and the
 // program's end counted.
 
-#include "common/dates.h"
 #include "common/db/sqlcmd.h"
 #include "common/globals.h"
-#include "common/messages.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "platform/language/language.h"
 #include "platform/winapi/profile.h"
-#include "shell/LogIn_cr.h"
 #include "shell/frmLanguageSelect.h"
 #include "shell/language_texts.h"
+#include "shell/LogIn_cr.h"
 #include "shell/rights.h"
 #include "shell/startup.h"
 #include "tests/support/fixtures.h"

@@ -1,7 +1,7 @@
 // Program start: the command line, the single instance, the sign-on context, the gateways and
 // the whole start-up from the settings to the main session.
 
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 #include "common/db/sqlconn.h"
 #include "platform/context/context.h"

@@ -6,7 +6,7 @@
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
-#include "common/messages.h"
+#include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "database/engine/server.h"
 

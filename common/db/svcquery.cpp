@@ -1,0 +1,44 @@
+#include "common/db/svcquery.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+
+namespace koru {
+
+QString QuotedText(const QString& value) {
+    if (value.isEmpty()) return QStringLiteral("' '");
+    return u'\'' + SQL_EscapeQuotes(value) + u'\'';
+}
+
+QString DoubleQuotedText(const QString& value) {
+    QString v = value.isEmpty() ? QStringLiteral(" ") : value;
+    v.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + v + u'"';
+}
+
+bool ReadCommandRows(const QString& text, QVector<QStringList>* rows) {
+    if (rows) rows->clear();
+    if (ExecuteSQLCommand(text) != 1) return false;
+    const bool ready = SqlResults(giDBConn) == dbclient::SUCCEED;
+    if (ready) {
+        const int cols = SqlNumCols(giDBConn);
+        for (int rc = SqlNextRow(giDBConn); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL;
+             rc = SqlNextRow(giDBConn)) {
+            QStringList row;
+            for (int c = 1; c <= cols; ++c) row << SqlData(giDBConn, qint16(c));
+            if (rows) rows->append(row);
+        }
+    }
+    SQL_FlushResults(giDBConn);
+    return ready;
+}
+
+bool SendCommand(const QString& text) {
+    const bool sent = ExecuteSQLCommand(text) != 0;
+    SQL_FlushResults(giDBConn);
+    return sent;
+}
+
+}  // namespace koru

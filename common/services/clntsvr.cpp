@@ -1,0 +1,214 @@
+#include "common/services/clntsvr.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/services/numbering.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/pointer.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QThread>
+#include <QWidget>
+
+#include <exception>
+
+namespace koru {
+
+namespace {
+
+PolicyCopyHooks& hooks() {
+    static PolicyCopyHooks h;
+    return h;
+}
+
+void refreshRights() {
+    if (hooks().refreshMainMenuRights) hooks().refreshMainMenuRights();
+}
+
+// Lets the user interface run for up to ms milliseconds (Cancel is clicked here).
+void pauseWithEvents(int ms) {
+    QElapsedTimer t;
+    t.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (t.elapsed() >= ms) break;
+        QThread::msleep(std::min<qint64>(10, ms - t.elapsed()));
+    } while (t.elapsed() < ms);
+}
+
+void endWait(bool& busy, QWidget* panel, QLabel* status) {
+    if (status) status->setText(QString());
+    busy = false;
+    if (panel) panel->setEnabled(true);
+}
+
+}  // namespace
+
+void setPolicyCopyHooks(PolicyCopyHooks h) { hooks() = std::move(h); }
+
+bool InsertClientServerRequest(const QString& wipNo, const QString& iteration, const QString& serviceCd,
+                               QString& serverInstance, const QString& bindCd, const QString& transMode,
+                               const QString& userId, const QString& extraText, const QString& requestStatus,
+                               QString& transType, const QString& policyNo, qint32 certNo, qint32 endorNo,
+                               const QString& renewalCertNo, const QString& processCd,
+                               const QString& processFlag, const QString& description) {
+    if (serviceCd != u"E") gstrRequestDt = DateToText(QDateTime::currentDateTime());
+
+    if (gstrM2WBindFlag == u"Y" && (gstrProcessCd == u"20" || (gstrProcessCd == u"18" && serviceCd == u"M")))
+        serverInstance = QStringLiteral("6");
+    else if (gstrM2WBindFlag == u"Y" && serviceCd == u"M")
+        serverInstance = QStringLiteral("9");
+    else
+        serverInstance = GetLeastLoadedInstance(serviceCd);
+
+    if (!IsDate(gstrTransEffDt)) gstrTransEffDt = gstrRequestDt;
+    if (transType == u"CS" && gbCancelRewrite) transType = QStringLiteral("ES");
+
+    // Texts go as they are, except an empty one, which must still be an empty literal.
+    auto text = [](const QString& v) { return u'\'' + SQL_EscapeQuotes(v) + u'\''; };
+    const QStringList values{text(gstrRefGroupCd),
+                             text(wipNo),
+                             text(iteration),
+                             text(serviceCd),
+                             text(serverInstance),
+                             text(bindCd),
+                             text(transMode),
+                             text(userId),
+                             QStringLiteral("0"),
+                             text(extraText),
+                             text(requestStatus),
+                             text(transType),
+                             text(TrimBlanks(policyNo)),
+                             QString::number(certNo),
+                             QString::number(endorNo),
+                             text(renewalCertNo),
+                             text(processCd),
+                             text(processFlag),
+                             text(TrimBlanks(description)),
+                             text(gstrPolicyIssOffCd),
+                             text(gstrRequestDt),
+                             text(gstrTransEffDt)};
+    if (ExecuteSQLCommand("exec cl_cr_tclntsvr_pri " + values.join(QStringLiteral(", "))) != 1) return false;
+    SqlResults(giDBConn);
+    return true;
+}
+
+bool DeleteClientServerRequest(const QString& wipNo, const QString& iteration, const QString& serviceCd,
+                               const QString& deleteFlag) {
+    const QString text = "exec cl_cr_tclntsvr_prd " + QuotedText(wipNo) + ", " + QuotedText(iteration) + ", " +
+                         QuotedText(serviceCd) + ", " + QuotedText(deleteFlag) + ", " +
+                         QuotedText(gstrEnsureUserID);
+    if (ExecuteSQLCommand(text) != 1) return false;
+    SqlResults(giDBConn);
+    return true;
+}
+
+bool WaitForPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status) {
+    const int state = hooks().checkPolicyWipStatus ? hooks().checkPolicyWipStatus() : 0;
+    if (state == -1) {
+        if (hooks().showWipSelectModal) hooks().showWipSelectModal();
+        return true;
+    }
+    if (hooks().unloadWipSelect) hooks().unloadWipSelect();
+    refreshRights();
+    if (state != -2) return false;
+    return PollPolicyCopy(busy, cancel, panel, status);
+}
+
+bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status) {
+    if (panel) panel->setEnabled(false);
+    if (status) forms::setForeColor(status, 0xFF0000);  // pure blue (BGR)
+    QString progress = QStringLiteral("  >> ");
+    forms::setMousePointer(forms::vbDefault);
+    int counter = 0;
+    QElapsedTimer waited;
+    waited.start();
+
+    for (;;) {
+        ++counter;
+        busy = true;
+        // One status read: 'F' finished, 'X' failed (text in failure), 'R' running, 'E' unreadable.
+        QString failure;
+        QChar outcome = u'E';
+        try {
+            const QString check = "exec cl_cr_chk_tclntsvr_status " + DoubleQuotedText(TrimBlanks(gstrRefNo));
+            if (SQL_Select(giDBConn, check) == dbclient::SUCCEED) {
+                if (SqlNextRow(giDBConn) != dbclient::REG_ROW) {
+                    outcome = u'F';  // no row: the request is done and already removed
+                } else {
+                    const QString state = TrimBlanks(SqlData(giDBConn, 1)).toUpper();
+                    failure = SqlData(giDBConn, 2);
+                    outcome = state == u"Y" ? u'Y' : state == u"X" ? u'X' : u'R';
+                }
+                SQL_FlushResults(giDBConn);
+            }
+            if (outcome == u'Y') {
+                DeleteClientServerRequest(gstrRefNo, gstrWipIterNo, QStringLiteral("M"), QStringLiteral(" "));
+                outcome = u'F';
+            }
+        } catch (const std::exception&) {
+            outcome = u'E';
+        }
+        if (outcome == u'E') {
+            // The status cannot be read (connection lost, failing procedure): waiting on
+            // would never end.
+            refreshRights();
+            endWait(busy, panel, status);
+            return false;
+        }
+        if (outcome == u'X') {
+            forms::setMousePointer(forms::vbArrow);
+            forms::MsgBox(failure, forms::vbCritical, gstrAppTitle);
+            refreshRights();
+            forms::setMousePointer(forms::vbDefault);
+            endWait(busy, panel, status);
+            return false;
+        }
+        const bool finished = outcome == u'F';
+        if (finished) {
+            QVector<QStringList> rows;
+            try {
+                ReadCommandRows("exec cl_cr_tpolkeyw_wip_chk " + DoubleQuotedText(TrimBlanks(gstrPolicyNo)) + ", " +
+                                QString::number(glCertNo) + ", " + DoubleQuotedText(TrimBlanks(gstrAppMode)),
+                                &rows);
+            } catch (const std::exception&) {
+                rows.clear();
+            }
+            if (!rows.isEmpty()) gstrWipChkMarker = TrimBlanks(rows.first().value(2));
+            endWait(busy, panel, status);
+            forms::setMousePointer(forms::vbHourglass);
+            return true;
+        }
+
+        if (counter >= 100) {
+            counter = 0;
+            progress = QStringLiteral("  >> ");
+        } else if (counter % 10 == 0) {
+            progress += QStringLiteral(">> ");
+            if (status) status->setText(GetMessageText(4084) + progress);
+        }
+        pauseWithEvents(gPolicyCopyTiming.pauseMs);
+
+        if (cancel) {
+            if (status) status->setText(QString());
+            busy = false;
+            return false;
+        }
+        if (waited.elapsed() >= gPolicyCopyTiming.timeoutMs) {
+            refreshRights();
+            endWait(busy, panel, status);
+            return false;
+        }
+    }
+}
+
+}  // namespace koru

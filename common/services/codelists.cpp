@@ -1,0 +1,179 @@
+#include "common/services/codelists.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/text/numtext.h"
+#include "common/text/textutil.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/pointer.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace koru {
+
+namespace {
+
+bool isListOrCombo(const QWidget* w) {
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QListWidget*>(w);
+}
+
+// Loaders that read "entry = PadToWidth(column 1) + column 2" rows in arrival order.
+void fillNameCodeCombo(QWidget* combo, const QString& text, qint16 width, bool trimEntry) {
+    forms::setMousePointer(forms::vbHourglass);
+    if (combo) forms::ClearList(combo);
+    if (ExecuteSQLCommand(text) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED) {
+        for (int rc = SqlNextRow(giDBConn); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL;
+             rc = SqlNextRow(giDBConn)) {
+            QString entry = PadToWidth(SqlData(giDBConn, 1), width) + SqlData(giDBConn, 2);
+            if (trimEntry) entry = TrimBlanks(entry);
+            if (combo && isListOrCombo(combo)) forms::AddItem(combo, entry);
+        }
+    }
+    forms::setMousePointer(forms::vbDefault);
+}
+
+}  // namespace
+
+QString PadToWidth(const QString& text, qint16 width) {
+    if (width <= 0) return QString();
+    const QString t = LTrimBlanks(text);
+    if (t.size() > width) return t.left(width);
+    return t.leftJustified(width, u' ');
+}
+
+QString LanguageIdLiteral() {
+    bool ok = false;
+    const int id = TrimBlanks(gstrLanguageID).toInt(&ok);
+    return QString::number(ok ? id : 0);
+}
+
+int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const QString& flag) {
+    const QString refGroup = QuotedText(gstrRefGroupCd);
+    QString text;
+    if (listName == u"HAZARD-GRADE-CD") {
+        text = "exec cl_cr_select_tcmbtab  " + DoubleQuotedText(listName) + " ," + refGroup;
+    } else if (listName == u"DEDUCTIBLE-TYPE-CODE") {
+        text = "exec CL_CHN_SELECT_TREFTAB  " + DoubleQuotedText(listName) + " ," + refGroup +
+               ",NULL," + LanguageIdLiteral() + "," + DoubleQuotedText(gstrSrcSysID);
+    } else {
+        const QString group = listName == u"CONVEYANCE-CODE" ? QStringLiteral("'000000'") : refGroup;
+        text = "exec cl_cr_select_treftab  " + DoubleQuotedText(listName) + " ," + group + ",NULL," +
+               LanguageIdLiteral();
+    }
+
+    const int savedPointer = forms::MousePointer();
+    forms::setMousePointer(forms::vbHourglass);
+    if (list) forms::ClearList(list);
+    if (flag == u"N" && list && isListOrCombo(list)) forms::AddItem(list, QString());
+
+    const int selected = SQL_Select(giDBConn, text);
+    if (selected != dbclient::SUCCEED) {
+        forms::setMousePointer(savedPointer);
+        return selected;
+    }
+    QVector<SortItem> items;
+    for (int rc = SqlNextRow(giDBConn); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL;
+         rc = SqlNextRow(giDBConn)) {
+        QString entry = PadToWidth(RTrimBlanks(SqlData(giDBConn, 2)), width) + u' ' +
+                        TrimBlanks(SqlData(giDBConn, 1));
+        if (listName == u"EST-REVENUE-CODE") entry = NormalizeNumberText(entry);
+        items.push_back({entry, qint16(items.size())});
+    }
+    if (items.size() > 1) SortItemArray(0, qint16(items.size() - 1), items);
+    if (list && isListOrCombo(list))
+        for (const SortItem& item : items) forms::AddItem(list, item.Text);
+    forms::setMousePointer(savedPointer);
+    return SQL_FlushResults(giDBConn);
+}
+
+void FillCountryCodeCombo(QWidget* combo, const QString& filter, qint16 width) {
+    fillNameCodeCombo(combo,
+                      "exec cl_cr_select_country " + SQL_FormatValue(filter, 1) + ", " +
+                          LanguageIdLiteral(),
+                      width, false);
+}
+
+void FillStateCodeCombo(QWidget* combo, const QString& code1, const QString& code2, qint16 width) {
+    fillNameCodeCombo(combo,
+                      "exec cl_cr_select_state " + SQL_FormatValue(code1, 1) + ", " +
+                          SQL_FormatValue(code2, 1) + ", " + LanguageIdLiteral(),
+                      width, true);
+}
+
+void FillDistrictCodeCombo(QWidget* combo, const QString& code1, const QString& code2,
+                           const QString& code3, qint16 width) {
+    fillNameCodeCombo(combo,
+                      "exec cl_cr_select_district " + SQL_FormatValue(code1, 1) + ", " +
+                          SQL_FormatValue(code2, 1) + ", " + SQL_FormatValue(code3, 1) + ", " +
+                          LanguageIdLiteral(),
+                      width, true);
+}
+
+void FillPropertyCodeList(const QString& kind, QWidget* list, qint16 width) {
+    const QString text = "exec cl_cr_prop_select_prs " + SQL_FormatValue(gstrRefGroupCd, 1) + "," +
+                         SQL_FormatValue(gstrRefNo, 1) + "," + SQL_FormatValue(gstrWipIterNo, 1) +
+                         "," + SQL_FormatValue(gstrCurLocNo, 2) + "," + SQL_FormatValue(kind, 1);
+    if (list) forms::ClearList(list);
+    if (SQL_Select(giDBConn, text) == dbclient::SUCCEED) {
+        for (int rc = SqlNextRow(giDBConn); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL;
+             rc = SqlNextRow(giDBConn)) {
+            const QString entry = PadToWidth(RTrimBlanks(SqlData(giDBConn, 2)), width) + u' ' +
+                                  TrimBlanks(SqlData(giDBConn, 1));
+            if (list && isListOrCombo(list)) forms::AddItem(list, entry);
+        }
+    }
+    SQL_FlushResults(giDBConn);
+}
+
+qint16 FindListIndexByPaddedCode(const QWidget* list, const QString& code, qint16 width) {
+    const QString wanted = TrimBlanks(code).toUpper();
+    const int n = forms::ListCount(list);
+    for (int i = 0; i < n; ++i)
+        if (TrimBlanks(forms::List(list, i).mid(width + 1)).toUpper() == wanted) return qint16(i);
+    return -1;
+}
+
+QVariant FindListItemByCode(const QWidget* list, QString& code) {
+    code = TrimBlanks(code);
+    const int n = forms::ListCount(list);
+    for (int i = 0; i < n; ++i)
+        if (TrimBlanks(forms::List(list, i).right(5)) == code) return QVariant(qint16(i));
+    return QVariant(qint16(-1));
+}
+
+qint16 FindListIndexByText(const QWidget* list, const QString& text, qint16 length) {
+    const QString wanted = TrimBlanks(text).toUpper();
+    const int n = forms::ListCount(list);
+    for (int i = 0; i < n; ++i)
+        if (TrimBlanks(forms::List(list, i).left(length)).toUpper() == wanted) return qint16(i);
+    return -1;
+}
+
+qint16 FindListIndexByPrefix(const QWidget* list, QString& text) {
+    text = RTrimBlanks(text).toUpper();
+    if (text.isEmpty()) return -1;
+    const int n = forms::ListCount(list);
+    for (int i = 0; i < n; ++i)
+        if (RTrimBlanks(forms::List(list, i).left(text.size())).toUpper() == text) return qint16(i);
+    return -1;
+}
+
+void SelectListItemByData(QWidget* list, qint32 value) {
+    forms::setListIndex(list, -1);
+    const int n = forms::ListCount(list);
+    for (int i = 0; i < n; ++i)
+        if (forms::ItemData(list, i) == value) {
+            forms::setListIndex(list, i);
+            return;
+        }
+}
+
+qint16 GetListLanguageId() {
+    if (giListLangToggle == 0) return 1;
+    return qint16(TrimBlanks(gstrLanguageID).toShort());
+}
+
+}  // namespace koru

@@ -1,0 +1,97 @@
+#include "common/services/policylookup.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/services/codelists.h"
+#include "common/services/producer_record.h"
+#include "common/text/dates.h"
+#include "common/text/numtext.h"
+#include "common/text/trace.h"
+#include "platform/winapi/profile.h"
+
+#include <QDir>
+
+#include <exception>
+
+namespace koru {
+
+namespace {
+
+// Column 1 of the first row, trimmed and upper-cased; "" when anything fails.
+QString firstColumnUpper(const QString& traceName, const QString& command) {
+    TraceRoutine(traceName, 0);
+    QString result;
+    try {
+        if (ExecuteSQLCommand(command) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED &&
+            SqlNextRow(giDBConn) == dbclient::REG_ROW)
+            result = TrimBlanks(SqlData(giDBConn, 1)).toUpper();
+        SQL_FlushResults(giDBConn);
+    } catch (const std::exception&) {
+        result.clear();
+    }
+    TraceRoutine(traceName, 1);
+    return result;
+}
+
+}  // namespace
+
+void GetDefaultProdSrc() {
+    gstrProdnSrcCd.clear();
+    const QString type = gProducerMain.ProducerTypeCd.str();
+    SP_Begin("CL_CHN_GET_PRODSRC");
+    SP_AddParam(type.startsWith(QChar(0)) ? QString() : TrimBlanks(type));
+    SP_AddParam(IsDate(gstrPrevInceptDt) ? gstrPrevInceptDt : QStringLiteral("01/01/1990"));
+    SP_AddParam(qint64(LanguageIdLiteral().toLongLong()));
+    if (SP_Exec() == 1 && SP_Results() == dbclient::SUCCEED) {
+        while (SP_NextRow() == dbclient::REG_ROW) {
+            const QString code = TrimBlanks(SP_Data(2));
+            if (!code.isEmpty()) gstrProdnSrcCd = code;
+        }
+    }
+}
+
+QString GetLineOfBusiness() {
+    return firstColumnUpper("GetLineOfBusiness", "exec cl_cr_get_line_of_business " + SQL_FormatValue(gstrRefNo, 1) +
+                                                     ", " + SQL_FormatValue(gstrWipIterNo, 1) + ", " +
+                                                     SQL_FormatValue(gstrPolicyIssOffCd, 1));
+}
+
+QString GetStatsTable(QString& code) {
+    return firstColumnUpper("GetStatsTable", "exec cl_cr_get_lnofbusi_tbl " + SQL_FormatValue(gstrRefNo, 1) + ", " +
+                                                 SQL_FormatValue(gstrWipIterNo, 1) + ", " +
+                                                 SQL_FormatValue(gstrProductCd, 1) + ", " + SQL_FormatValue(code, 1) +
+                                                 ", " + SQL_FormatValue(gstrRefGroupCd, 1) + ", '" +
+                                                 SQL_EscapeQuotes(gvProdEffDt) + "'");
+}
+
+QString GetPolicyLocFormName(QString& command) {
+    QVector<QStringList> rows;
+    QString result;
+    if (!ReadCommandRows(command, &rows)) return result;
+    for (const QStringList& r : rows) {
+        QString name = r.value(2);
+        while (name.endsWith(u' ')) name.chop(1);
+        if (name.isEmpty()) continue;
+        QString extra = r.value(1);
+        while (extra.endsWith(u' ')) extra.chop(1);
+        result = PadToWidth(TrimBlanks(name), 11) + extra;
+    }
+    return result;
+}
+
+QString GetTempDirectory() {
+    QString folder;
+    try {
+        folder = TrimBlanks(TrimAtNull(winapi::WindowsDirectory()));
+    } catch (const std::exception&) {
+        folder.clear();
+    }
+    if (folder.isEmpty()) return {};
+    const QString temp = QDir(folder).filePath(QStringLiteral("TEMP"));
+    if (!QDir(temp).exists()) QDir().mkpath(temp);
+    return temp;
+}
+
+}  // namespace koru

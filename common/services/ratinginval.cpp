@@ -1,0 +1,67 @@
+#include "common/services/ratinginval.h"
+
+#include "common/db/spcall.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/text/trace.h"
+#include "platform/forms/loaded.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace koru {
+
+namespace {
+
+RatingScreenHooks& hooks() {
+    static RatingScreenHooks h;
+    return h;
+}
+
+void switchOff(QWidget* screen, const QString& name, int toolIndex) {
+    if (hooks().enableRateButton) {
+        hooks().enableRateButton(name, toolIndex, false);
+        return;
+    }
+    if (auto* w = screen->findChild<QWidget*>(name)) w->setEnabled(false);
+}
+
+}  // namespace
+
+void setRatingScreenHooks(RatingScreenHooks h) { hooks() = std::move(h); }
+
+void InvalidateRatingResults() {
+    // Modes beginning with Q only view a policy: nothing there can change its results.
+    if (!gstrAppMode.left(1).toUpper().startsWith(u'Q')) {
+        if (QWidget* rate = forms::loadedScreen(QStringLiteral("frmNewRate"))) {
+            switchOff(rate, QStringLiteral("cmdPremSumm"), 7);
+            switchOff(rate, QStringLiteral("cmdReins"), 6);
+            switchOff(rate, QStringLiteral("cmdCommission"), 2);
+            switchOff(rate, QStringLiteral("cmdCoinsurance"), 8);
+            if (hooks().disableIssueQuoteMenu) hooks().disableIssueQuoteMenu();
+            if (auto* ok = rate->findChild<QWidget*>(QStringLiteral("cmdOK"))) ok->setEnabled(false);
+        }
+    }
+    UpdatePolriflag();
+}
+
+void UpdatePolriflag() {
+    TraceRoutine("UpdatePolriflag", 0);
+    ExecuteSQLCommand("exec koru_cr_update_polriflag " + QuotedText(gstrPolicyIssOffCd) + ", " +
+                      QuotedText(gstrRefNo) + ", " + QuotedText(gstrWipIterNo));
+    TraceRoutine("UpdatePolriflag", 1);
+}
+
+bool FilterNumericKey(const QLineEdit* textBox, qint16& keyCode, bool decimalsAllowed) {
+    static const QString allowed = QStringLiteral("0123456789-.,");
+    if (keyCode != 8 && (keyCode <= 0 || !allowed.contains(QChar(char16_t(keyCode)))))
+        keyCode = 0;
+    if (keyCode == '-' && textBox && textBox->cursorPosition() > 0) keyCode = 0;
+    if (keyCode == '.' && (!decimalsAllowed || (textBox && textBox->text().contains(u'.')))) keyCode = 0;
+    if (keyCode != 0) return true;
+    QApplication::beep();
+    return false;
+}
+
+}  // namespace koru

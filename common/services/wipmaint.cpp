@@ -1,0 +1,56 @@
+#include "common/services/wipmaint.h"
+
+#include "common/db/spcall.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/text/numtext.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+namespace koru {
+
+namespace {
+
+QString controlText(QWidget* screen, const QString& name) {
+    const auto* edit = screen ? screen->findChild<QLineEdit*>(name) : nullptr;
+    return edit ? edit->text() : QString();
+}
+
+}  // namespace
+
+bool CheckPolicyMaintWip() {
+    QVector<QStringList> rows;
+    ReadCommandRows("exec cl_cr_check_pol_maint_wip " + QuotedText(gstrRefNo) + "," + QuotedText(gstrWipIterNo), &rows);
+    for (const QStringList& r : rows) gstrPolMaintWipCode = TrimBlanks(r.value(0));
+    return !rows.isEmpty();
+}
+
+bool ResetWipEndorsementNo() {
+    return SendCommand("UPDATE tpolkeyw SET endorsement_no = 0 WHERE wip_no = " + SQL_FormatValue(gstrRefNo, 1) +
+                       " AND wip_iteration_no = " + SQL_FormatValue(gstrWipIterNo, 1));
+}
+
+void InsertProducerParticipation(QWidget* screen) {
+    auto number = [&](const QString& name) { return SQL_FormatValue(controlText(screen, name), 2); };
+    const QStringList values{QuotedText(gstrRefNo),
+                             QuotedText(gstrWipIterNo),
+                             QuotedText(gstrPolicyIssOffCd),
+                             QuotedText(gstrPolicyNo),
+                             QString::number(glCertNo),
+                             QuotedText(gstrRenewalCertNo),
+                             QString::number(glEndorNo),
+                             QuotedText(gstrRightsRefGroup),
+                             SQL_FormatValue(controlText(screen, "txtProducerNo"), 1),
+                             SQL_FormatValue(controlText(screen, "txtMAgtNo"), 1),
+                             SQL_FormatValue(controlText(screen, "txtAddlProducerNo"), 1),
+                             number("txtParticipation_0"),
+                             number("txtParticipation_1"),
+                             number("txtParticipation_2"),
+                             QuotedText(gstrLoginID),
+                             QStringLiteral("'CL'"),
+                             QStringLiteral("0")};
+    SendCommand("exec cl_chl_Insert_Prdr_Particip " + values.join(u','));
+}
+
+}  // namespace koru

@@ -1,0 +1,254 @@
+#include "common/text/messages.h"
+
+#include "common/globals.h"
+#include "common/text/numtext.h"
+#include "platform/forms/msgbox.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <map>
+#include <memory>
+
+namespace koru {
+
+namespace {
+
+struct RandomFile {
+    QFile file;
+    int recordLength = 0;
+};
+
+// Open files by number. Never destroyed, so a source closing its file at program end finds
+// the table still there.
+std::map<qint16, std::unique_ptr<RandomFile>>& fileTable() {
+    static auto* table = new std::map<qint16, std::unique_ptr<RandomFile>>;
+    return *table;
+}
+
+qint16 freeFileNumber() {
+    qint16 n = 1;
+    for (const auto& [number, file] : fileTable()) {
+        if (number != n) break;
+        ++n;
+    }
+    return n;
+}
+
+// Opens path read only with the record length; the error carries the runtime's number.
+qint16 openRecordFile(const QString& path, int recordLength) {
+    auto rf = std::make_unique<RandomFile>();
+    rf->file.setFileName(path);
+    rf->recordLength = recordLength;
+    if (!rf->file.open(QIODevice::ReadOnly)) {
+        const long number = QFileInfo::exists(path) ? 75 : 53;  // path/file access, not found
+        throw RuntimeError(number, rf->file.errorString(), QStringLiteral("KORU"));
+    }
+    const qint16 n = freeFileNumber();
+    fileTable()[n] = std::move(rf);
+    return n;
+}
+
+RandomFile& openFile(qint16 fileNumber) {
+    auto it = fileTable().find(fileNumber);
+    if (it == fileTable().end()) throw RuntimeError(52, "Bad file name or number");
+    return *it->second;
+}
+
+QString text(qint32 n) { return QString::number(n); }
+
+// Record n of an open file, or empty when it has none (a record past the end is empty).
+QString recordText(qint16 fileNumber, qint32 n) { return ReadRecordText(fileNumber, n); }
+
+}  // namespace
+
+// --- Record files ------------------------------------------------------------------------------
+
+qint16 OpenRandomFile(const QString& path) {
+    int length = 0;
+    if (!gstrMsgFilename.isEmpty() && path == gstrMsgFilename) length = kMessageRecordLength;
+    else if (!gstrLabelFilename.isEmpty() && path == gstrLabelFilename) length = kLabelRecordLength;
+    else if (!gstrPermisFilename.isEmpty() && path == gstrPermisFilename) length = kPermisRecordLength;
+    else throw RuntimeError(5, "Invalid procedure call or argument: " + path + " is not a record file");
+    return openRecordFile(path, length);
+}
+
+void CloseFileNumber(qint16 fileNumber) {
+    fileTable().erase(fileNumber);
+}
+
+QByteArray ReadRecordBytes(qint16 fileNumber, qint32 record) {
+    RandomFile& rf = openFile(fileNumber);
+    if (record < 1) throw RuntimeError(63, "Bad record number");
+    const qint64 offset = qint64(record - 1) * rf.recordLength;
+    if (offset >= rf.file.size() || !rf.file.seek(offset)) return {};
+    return rf.file.read(rf.recordLength);
+}
+
+QString ReadRecordText(qint16 fileNumber, qint32 record) {
+    const QByteArray rec = ReadRecordBytes(fileNumber, record);
+    if (rec.size() < 2) return QString();
+    const int count = qFromLittleEndian<quint16>(rec.constData());
+    // A count beyond the record (a damaged file) reads what the record holds.
+    return QString::fromUtf8(rec.mid(2, qMin(count, int(rec.size()) - 2)));
+}
+
+bool WriteRecordFile(const QString& path, int recordLength,
+                     const QVector<QPair<qint32, QString>>& rows) {
+    QFile::remove(path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        qWarning("Record file %s cannot be written: %s", qPrintable(path),
+                 qPrintable(f.errorString()));
+        return false;
+    }
+    const int room = recordLength - 2;
+    for (const auto& [number, value] : rows) {
+        if (number < 1) {
+            qWarning("Record file %s: row number %d skipped (records count from 1)",
+                     qPrintable(path), int(number));
+            continue;
+        }
+        QByteArray bytes = value.toUtf8();
+        if (bytes.size() > room) {
+            int cut = room;
+            // Never split a character: step back over continuation bytes.
+            while (cut > 0 && (uchar(bytes.at(cut)) & 0xC0) == 0x80) --cut;
+            qWarning("Record file %s: text %d is longer than %d bytes and was cut",
+                     qPrintable(path), int(number), room);
+            bytes.truncate(cut);
+        }
+        QByteArray record(recordLength, '\0');
+        qToLittleEndian<quint16>(quint16(bytes.size()), record.data());
+        std::copy(bytes.cbegin(), bytes.cend(), record.begin() + 2);
+        if (!f.seek(qint64(number - 1) * recordLength) || f.write(record) != record.size()) {
+            qWarning("Record file %s cannot be written: %s", qPrintable(path),
+                     qPrintable(f.errorString()));
+            return false;
+        }
+    }
+    // The last records sit in the write buffer until here: a failing flush loses them.
+    if (!f.flush()) {
+        qWarning("Record file %s cannot be written: %s", qPrintable(path),
+                 qPrintable(f.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// --- clsMessageSource ----------------------------------------------------------------------------
+
+clsMessageSource::clsMessageSource() = default;
+
+clsMessageSource::~clsMessageSource() { Reset(); }
+
+void clsMessageSource::RetrieveFromFile(const QString& szFileName, qint16 iRecordSize) {
+    if (!QFileInfo::exists(szFileName))
+        throw RuntimeError(-1, "The file (" + szFileName + ") doesn't exist.",
+                           "clsMessageSource::RetrieveFromFile");
+    qint16 n = 0;
+    try {
+        n = openRecordFile(szFileName, iRecordSize);
+    } catch (const RuntimeError& e) {
+        throw RuntimeError(e.number(), e.description(),
+                           "clsMessageSource::RetrieveFromFile(" + e.source() + ")");
+    }
+    Reset();
+    fileNumber_ = n;
+    kind_ = 2;
+}
+
+QString clsMessageSource::Fetch(qint32 lIdentifer) const {
+    switch (kind_) {
+        case 0:
+            return "No message source has been designated.\rUnable to retrieve a message for the identifer: (" +
+                   text(lIdentifer) + ")";
+        case 2: {
+            if (lIdentifer <= 0)
+                return "The following message identifer is invalid: (" + text(lIdentifer) + ")";
+            const QString t = recordText(fileNumber_, lIdentifer);
+            if (t.isEmpty())
+                return "No message available for the message identifer: (" + text(lIdentifer) + ")";
+            return t;
+        }
+        default: return QString();
+    }
+}
+
+void clsMessageSource::DisplayOK(qint32 lErrorNumber, const RuntimeError* objErr,
+                                 const QString& szSource) const {
+    QString prompt;
+    if (lErrorNumber == -111) prompt = objErr ? objErr->description() : QString();
+    else if (objErr) prompt = Fetch(lErrorNumber) + "\r" + objErr->description();
+    else prompt = Fetch(lErrorNumber);
+
+    QString title;
+    if (!szSource.isEmpty() && objErr) title = szSource + " (" + objErr->source() + ") ";
+    else if (!szSource.isEmpty()) title = szSource;
+    else if (objErr) title = objErr->source();
+    forms::MsgBox(prompt, forms::vbOKOnly, title);
+}
+
+void clsMessageSource::Reset() {
+    if (kind_ == 2) CloseFileNumber(fileNumber_);
+    fileNumber_ = 0;
+    kind_ = 0;
+}
+
+// --- clsLabelSource ------------------------------------------------------------------------------
+
+clsLabelSource::clsLabelSource() = default;
+
+clsLabelSource::~clsLabelSource() { Reset(); }
+
+void clsLabelSource::RetrieveFromFile(const QString& szFileName, qint16 iRecordSize) {
+    if (!QFileInfo::exists(szFileName))
+        throw RuntimeError(-1, "The inputted label source file name," + szFileName + " doesn't exist.",
+                           "clsLabelSource::RetrieveFromFile");
+    qint16 n = 0;
+    try {
+        n = openRecordFile(szFileName, iRecordSize);
+    } catch (const RuntimeError& e) {
+        throw RuntimeError(e.number(),
+                           "Error opening label source file" + szFileName + ".\r" + e.description(),
+                           "clsLabelSource::RetrieveFromFile(" + e.source() + ")");
+    }
+    Reset();
+    fileNumber_ = n;
+    kind_ = 2;
+}
+
+QString clsLabelSource::Fetch(qint32 lIdentifer) const {
+    switch (kind_) {
+        case 0: return "No label source has been designated";
+        case 2: {
+            const QString t = lIdentifer != 0 ? recordText(fileNumber_, lIdentifer) : QString();
+            if (t.isEmpty()) return "No label is available for the identifer: " + text(lIdentifer);
+            return t;
+        }
+        default: return QString();
+    }
+}
+
+void clsLabelSource::Reset() {
+    if (kind_ == 2) CloseFileNumber(fileNumber_);
+    fileNumber_ = 0;
+    kind_ = 0;
+}
+
+// --- Lookups -------------------------------------------------------------------------------------
+
+QString GetMessageText(qint32 n) {
+    if (!gstrMsgFilename.isEmpty()) return TrimBlanks(gobjMessage.Fetch(n));
+    forms::MsgBox("Message File not yet loaded \r\nmessage - " + text(n), forms::vbOKOnly);
+    return text(n);
+}
+
+QString GetConversionReturnMessage(qint32 code) {
+    if (code >= 100 && code <= 155 && code % 5 == 0) return GetMessageText(1801 + (code - 100) / 5);
+    if (code >= 165 && code <= 215 && code % 5 == 0) return GetMessageText(1813 + (code - 165) / 5);
+    return GetMessageText(1800) + "-- Return Code : " + text(code);
+}
+
+}  // namespace koru

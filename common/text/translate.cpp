@@ -1,0 +1,180 @@
+#include "common/text/translate.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/runtime_error.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+
+namespace koru {
+
+namespace {
+
+bool isMenuItem(const QObject* control) {
+    return qobject_cast<const QAction*>(control) || qobject_cast<const QMenu*>(control);
+}
+
+// Record n of the open label file, trimmed; no file: empty.
+QString labelRecord(qint16 labelFile, qint32 n) {
+    if (labelFile == 0) return {};
+    return ReadRecordText(labelFile, n).trimmed();
+}
+
+struct LabelFile {
+    qint16 number = 0;
+    LabelFile() {
+        // Before the download at login there is no label file yet: every record reads empty.
+        if (!gstrLabelFilename.isEmpty()) number = OpenRandomFile(gstrLabelFilename);
+    }
+    ~LabelFile() {
+        if (number != 0) CloseFileNumber(number);
+    }
+    LabelFile(const LabelFile&) = delete;
+    LabelFile& operator=(const LabelFile&) = delete;
+};
+
+}  // namespace
+
+LabelTag ParseLabelTag(const QString& tag) {
+    LabelTag r;
+    const qsizetype first = tag.indexOf('#');
+    if (tag.isEmpty() || first < 0) return r;
+    const qsizetype second = tag.indexOf('#', first + 1);
+    if (second < 0) {
+        r.rest = tag.mid(first + 1);
+        return r;
+    }
+    r.rest = tag.mid(second + 1);
+    r.number = ValInt32(tag.mid(first + 1, second - first - 1));
+    return r;
+}
+
+bool IsCaptionControl(const QObject* control) {
+    return qobject_cast<const QLabel*>(control) || isMenuItem(control) ||
+           qobject_cast<const QCheckBox*>(control) || qobject_cast<const QPushButton*>(control) ||
+           qobject_cast<const QGroupBox*>(control) || qobject_cast<const QRadioButton*>(control);
+}
+
+QString TranslateLabel(const QString& refGroup, const QString& languageId, qint16 connection,
+                       const QString& text, qint32 labelNumber) {
+    try {
+        const QString command = "exec cl_chn_label_translate " + SQL_FormatValue(refGroup, 1) + "," +
+                                SQL_FormatValue(languageId, 2) + "," + SQL_FormatValue(text, 1) + "," +
+                                SQL_FormatValue("CL", 1) + "," +
+                                SQL_FormatValue(QString::number(labelNumber), 2);
+        if (ExecuteSQLCommand(command) == 0) return text;
+        if (SqlResults(connection) == 0) return text;
+        bool gotRow = false;
+        QString kept;
+        for (int rc = SqlNextRow(connection); rc != -2 && rc != 0; rc = SqlNextRow(connection)) {
+            kept = SqlData(connection, 2);
+            gotRow = true;
+        }
+        SqlRetStatus(connection);
+        const QString t = kept.trimmed();
+        if (!gotRow || t.isEmpty() || t == "&") return text;
+        return kept;
+    } catch (const RuntimeError&) {
+        // No session yet, or a language id that is not a number: the text stays as it is.
+        return text;
+    }
+}
+
+QString LookupCaption(qint16 labelFile, qint32 labelNumber, const QString& caption,
+                      const QString& refGroup, const QString& languageId, qint16 connection) {
+    if (caption.isEmpty()) return {};
+    QString t;
+    if (labelNumber <= 0) {
+        t = TranslateLabel(refGroup, languageId, connection, caption, -1);
+    } else {
+        t = labelRecord(labelFile, labelNumber);
+        if (t.isEmpty() && gbMainSessionOpen)
+            t = TranslateLabel(refGroup, languageId, connection, caption, labelNumber);
+    }
+    if (caption.startsWith('&') && !t.startsWith('&')) t = "&" + t;
+    return t.isEmpty() ? caption : t;
+}
+
+void TranslateFormLabels(QWidget* screen, const QString& refGroup, const QString& languageId,
+                         qint16 connection) {
+    if (!screen) return;
+    LabelFile file;
+
+    const LabelTag own = ParseLabelTag(forms::Tag(screen));
+    if (own.number > 0) forms::setTag(screen, own.rest);
+    if (!screen->windowTitle().isEmpty())
+        screen->setWindowTitle(
+            LookupCaption(file.number, own.number, screen->windowTitle(), refGroup, languageId, connection));
+
+    const QList<QObject*> controls = forms::Controls(screen);
+    for (QObject* control : controls) {
+        if (!IsCaptionControl(control)) continue;
+        qint32 n = 0;
+        if (!isMenuItem(control)) {
+            const LabelTag tag = ParseLabelTag(forms::Tag(control));
+            n = tag.number;
+            if (n > 0) forms::setTag(control, tag.rest);
+        }
+        const QString designed = forms::Caption(control);
+        if (designed.isEmpty()) continue;
+        const QString caption = LookupCaption(file.number, n, designed, refGroup, languageId, connection);
+        const QString trimmed = caption.trimmed();
+        forms::setCaption(control, trimmed.isEmpty() || trimmed == "&" ? designed : caption);
+    }
+}
+
+void SetTransactionTitle(QWidget* screen, const QString& title, const QString& otherTitle) {
+    if (!screen) return;
+    auto word = [](const QString& english) {
+        return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, english, -1);
+    };
+    const QString newBusiness = word("New Business");
+    const QString endorsement = word("Endorsement");
+    const QString renewal = word("Renewal");
+    const QString cancellation = word("Cancellation");
+    const QString reinstatement = word("Reinstatement");
+    const QString oneTimeEndt = word("One Time Endorsement");
+    const QString enquiry = word("Enquiry");
+    const QString t = word(title);
+
+    const QString mode = gstrAppMode.toUpper();
+    QString caption;
+    if (mode == "NS" || mode == "QN") {
+        if (screen->objectName() != QLatin1String("frmGInfoML")) return;
+        caption = newBusiness + " - " + t;
+    } else if (mode == "RS" || mode == "QR") {
+        caption = renewal + " - " + t;
+    } else if (mode == "ES" || mode == "QE") {
+        caption = (gstrOneTimeEndtFlag == "S" ? oneTimeEndt : endorsement) + " - " + t;
+    } else if (mode == "XS" || mode == "QX") {
+        caption = cancellation + " - " + t;
+    } else if (mode == "QS") {
+        QString recordType = gstrRecordTypeCd;
+        while (recordType.endsWith(' ')) recordType.chop(1);
+        QString kind;
+        if (recordType == "N") kind = newBusiness;
+        else if (recordType == "I") kind = reinstatement;
+        else if (recordType == "E" || recordType == "U") kind = endorsement;
+        else if (recordType == "R" || recordType == "V") kind = renewal;
+        else if (recordType == "X") kind = cancellation;
+        else kind = word(otherTitle);
+        caption = t + " - " + " " + kind + " " + enquiry;
+    } else {
+        caption = word(otherTitle);
+    }
+    screen->setWindowTitle(caption);
+}
+
+}  // namespace koru

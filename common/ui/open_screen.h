@@ -1,0 +1,19 @@
+#pragma once
+// Opening a screen by form name or role slot, loaded on first use, so that every business
+// folder can open another's screens without linking the shell.
+
+#include <QString>
+
+class QWidget;
+
+namespace koru {
+
+class ScreenSlot;
+
+// The loaded screen of that name, else a new one. A screen not built yet gives nullptr after a
+// box that says so.
+QWidget* LoadScreen(const QString& formName);
+QWidget* LoadScreen(const ScreenSlot& slot, const QString& role);
+void ShowNotAvailable(const QString& what);
+
+}  // namespace koru

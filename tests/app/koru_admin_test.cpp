@@ -1,0 +1,166 @@
+#include "tests/app/tools_fixture.h"
+
+#include "database/engine/engine.h"
+
+#include <QFile>
+
+#include <variant>
+
+namespace koru::testing {
+namespace {
+
+class AdminTest : public ToolTest {
+protected:
+    void SetUp() override {
+        ToolTest::SetUp();
+        qputenv("KORU_FAST_HASH", "1");
+    }
+
+    std::unique_ptr<engine::Session> login(const QString& user, const QString& password) {
+        return engine::connect(place(), user, password, QStringLiteral("test"), QStringLiteral("TEST")).session;
+    }
+
+    // First column of the first row of a select, on database db.
+    QString scalar(engine::Session& s, const QString& db, const QString& sql) {
+        s.use(db);
+        const auto o = s.execute(sql);
+        for (const auto& item : o.items)
+            if (const auto* rs = std::get_if<engine::ResultSet>(&item))
+                return rs->rows.isEmpty() ? QString() : rs->rows.first().first();
+        ADD_FAILURE() << "no result for " << sql.toStdString();
+        return {};
+    }
+
+    ToolRun addUser(const QString& name, const QByteArray& input) {
+        return admin({QStringLiteral("user"), QStringLiteral("add"), name, QStringLiteral("--server"), server},
+                     input);
+    }
+};
+
+TEST_F(AdminTest, InitCreatesSchemaAndSeedAndIsHarmlessTwice) {
+    ASSERT_EQ(admin({QStringLiteral("init"), server}).exitCode, 0);
+    EXPECT_TRUE(QFile::exists(server + QStringLiteral("/master.db")));
+    EXPECT_TRUE(QFile::exists(server + QStringLiteral("/KORU.db")));
+    ASSERT_EQ(addUser(QStringLiteral("tester"), "pass-word-1\n").exitCode, 0);
+
+    auto s = login(QStringLiteral("tester"), QStringLiteral("pass-word-1"));
+    ASSERT_TRUE(s);
+    const QString KORU = QStringLiteral("KORU");
+    const QString messages = scalar(*s, KORU, QStringLiteral("select count(*) from tmessage"));
+    EXPECT_GT(messages.toInt(), 0);
+    EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select message_text from tmessage where message_id = 317 "
+                                             "and language_id = 1")),
+              QStringLiteral("The policy in work could not be released."));
+    // Without --demo there is no demo office.
+    EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select count(*) from toffprof")), QStringLiteral("0"));
+    for (const char* table : {"tuserid", "tlanguage", "tpolkeyw"})
+        EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select count(*) from %1").arg(QLatin1String(table))),
+                  QStringLiteral("0"))
+            << table;
+    ASSERT_TRUE(s->execute(QStringLiteral("insert into toffprof (pol_iss_off_cd) values ('XYZ')")).ok);
+    s->close();
+
+    // Again, even with --demo: no second seed, nothing lost, the login still works.
+    ASSERT_EQ(admin({QStringLiteral("init"), server, QStringLiteral("--demo")}).exitCode, 0);
+    s = login(QStringLiteral("tester"), QStringLiteral("pass-word-1"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select count(*) from tmessage")), messages);
+    EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select count(*) from toffprof")), QStringLiteral("1"));
+}
+
+// An older program must not rewrite a database that a newer one has upgraded.
+TEST_F(AdminTest, InitRefusesADatabaseOfANewerSchema) {
+    ASSERT_EQ(admin({QStringLiteral("init"), server}).exitCode, 0);
+    ASSERT_EQ(addUser(QStringLiteral("tester"), "pass-word-1\n").exitCode, 0);
+    auto s = login(QStringLiteral("tester"), QStringLiteral("pass-word-1"));
+    ASSERT_TRUE(s);
+    s->use(QStringLiteral("KORU"));
+    ASSERT_TRUE(s->execute(QStringLiteral("update tschema_version set version = 999")).ok);
+    s->close();
+
+    const ToolRun again = admin({QStringLiteral("init"), server});
+    EXPECT_NE(again.exitCode, 0);
+    EXPECT_TRUE(again.err.contains(QStringLiteral("999"))) << again.err.toStdString();
+}
+
+TEST_F(AdminTest, DemoSeedsTheOfficeItsUserAndLanguages) {
+    ASSERT_EQ(admin({QStringLiteral("init"), server, QStringLiteral("--database"), QStringLiteral("DEMODB"),
+                     QStringLiteral("--demo")})
+                  .exitCode,
+              0);
+    EXPECT_TRUE(QFile::exists(server + QStringLiteral("/DEMODB.db")));
+    ASSERT_EQ(addUser(QStringLiteral("tester"), "pass-word-1\n").exitCode, 0);
+    auto s = login(QStringLiteral("tester"), QStringLiteral("pass-word-1"));
+    ASSERT_TRUE(s);
+    const QString db = QStringLiteral("DEMODB");
+    EXPECT_EQ(scalar(*s, db, QStringLiteral("select user_suspend_fg from tuserid where userid_cd = 'DEMO'")),
+              QStringLiteral("N"));
+    EXPECT_TRUE(scalar(*s, db, QStringLiteral("select password_exp_date from tuserid where userid_cd = 'DEMO'"))
+                    .contains(QStringLiteral("2099")));
+    EXPECT_EQ(scalar(*s, db, QStringLiteral("select count(*) from toffprof")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(*s, db, QStringLiteral("select language_name from tlanguage where language_id = 2")),
+              QStringLiteral("Chinese"));
+}
+
+TEST_F(AdminTest, PasswordComesFromStdinAndIsNotStoredInTheClear) {
+    ASSERT_EQ(admin({QStringLiteral("init"), server}).exitCode, 0);
+    ASSERT_EQ(addUser(QStringLiteral("anna"), "Open-Sesame-77\nignored second line\n").exitCode, 0);
+    EXPECT_TRUE(login(QStringLiteral("anna"), QStringLiteral("Open-Sesame-77")));
+    EXPECT_FALSE(login(QStringLiteral("anna"), QStringLiteral("open-sesame-77")));
+    EXPECT_FALSE(login(QStringLiteral("anna"), QStringLiteral("ignored second line")));
+
+    for (const QString& file : QDir(server).entryList(QDir::Files)) {
+        QFile f(server + '/' + file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains("Open-Sesame-77")) << file.toStdString();
+    }
+
+    const ToolRun change = admin({QStringLiteral("user"), QStringLiteral("password"), QStringLiteral("anna"),
+                                  QStringLiteral("--server"), server},
+                                 "Second-Key-88\n");
+    ASSERT_EQ(change.exitCode, 0) << change.err.toStdString();
+    EXPECT_FALSE(login(QStringLiteral("anna"), QStringLiteral("Open-Sesame-77")));
+    EXPECT_TRUE(login(QStringLiteral("anna"), QStringLiteral("Second-Key-88")));
+
+    const ToolRun suspend = admin({QStringLiteral("user"), QStringLiteral("suspend"), QStringLiteral("anna"),
+                                   QStringLiteral("--server"), server});
+    ASSERT_EQ(suspend.exitCode, 0) << suspend.err.toStdString();
+    EXPECT_FALSE(login(QStringLiteral("anna"), QStringLiteral("Second-Key-88")));
+}
+
+TEST_F(AdminTest, BadArgumentsGiveUsageAndFail) {
+    ASSERT_EQ(admin({QStringLiteral("init"), server}).exitCode, 0);
+    const QList<QStringList> cases = {
+        {},
+        {QStringLiteral("frobnicate")},
+        {QStringLiteral("init")},
+        {QStringLiteral("init"), server, QStringLiteral("--database")},
+        {QStringLiteral("init"), server, QStringLiteral("--bogus")},
+        {QStringLiteral("user")},
+        {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("bob")},
+        {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--server"), server},
+        {QStringLiteral("user"), QStringLiteral("remove"), QStringLiteral("bob"), QStringLiteral("--server"), server},
+        // A password is never taken from the command line.
+        {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("bob"), QStringLiteral("s3cret"),
+         QStringLiteral("--server"), server},
+    };
+    for (const QStringList& args : cases) {
+        const ToolRun r = admin(args, "s3cret\n");
+        EXPECT_NE(r.exitCode, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("usage:"))) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(login(QStringLiteral("bob"), QStringLiteral("s3cret")));
+}
+
+TEST_F(AdminTest, UserAddRefusesAMissingOrEmptyPassword) {
+    ASSERT_EQ(admin({QStringLiteral("init"), server}).exitCode, 0);
+    for (const QByteArray& input : {QByteArray(), QByteArray("\n")}) {
+        const ToolRun r = addUser(QStringLiteral("bob"), input);
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+    EXPECT_FALSE(login(QStringLiteral("bob"), QString()));
+}
+
+}  // namespace
+}  // namespace koru::testing

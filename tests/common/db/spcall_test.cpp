@@ -1,0 +1,177 @@
+// Values as SQL literals: SQL_FormatValue, SQL_FormatControl, SP_AddParam, the number texts.
+#include "common/db/spcall.h"
+#include "common/globals.h"
+#include "common/text/numtext.h"
+#include "platform/forms/runtime_error.h"
+#include "platform/winapi/locale.h"
+#include "tests/support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace koru {
+namespace {
+
+class Literals : public ::testing::Test {
+protected:
+    void SetUp() override { test::ResetSessionState(); }
+    void TearDown() override {
+        test::ResetSessionState();
+        QLocale::setDefault(QLocale::c());
+    }
+    test::TempWinDir windir;  // WIN.INI [intl] of the test
+};
+
+TEST_F(Literals, FormatValueKinds) {
+    struct Case {
+        const char* value;
+        int kind;
+        const char* literal;
+    } cases[] = {
+        {"   ", 1, "' '"},        {" it's ", 1, "'it''s'"},   {"line\r", 1, "'line'"},
+        {"", 2, "0"},             {"1,234", 2, "1234"},       {"$12.50", 2, "12.50"},
+        {" -7 ", 2, "-7"},        {"", 3, "0.00"},            {"12", 3, "12.00"},
+        {"0.0", 3, "0.0"},        {"0", 3, "0"},              {"1,234.5", 3, "1234.5"},
+        {"12345", 4, "' '"},      {"123456", 4, "'123456'"},  {"O'Hara Ltd", 4, "'O''Hara Ltd'"},
+        {" raw ", 9, "raw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " kind " + std::to_string(c.kind));
+        EXPECT_EQ(SQL_FormatValue(c.value, qint16(c.kind)), c.literal);
+    }
+}
+
+TEST_F(Literals, NumberKindsRefuseTextsThatAreNotNumbers) {
+    for (const char* bad : {"12; drop table tuserid", "abc", "1e5", "12-", "1.2.3", "0x10", "'5'"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(SQL_FormatValue(bad, 2), RuntimeError);
+        EXPECT_THROW(SQL_FormatValue(bad, 3), RuntimeError);
+    }
+    QLineEdit edit;
+    edit.setText("5 or 1=1");
+    EXPECT_THROW(SQL_FormatControl(&edit, 2), RuntimeError);
+}
+
+TEST_F(Literals, FormatControl) {
+    QLineEdit edit;
+    edit.setText("  $1,250 ");
+    EXPECT_EQ(SQL_FormatControl(&edit, 2), "1250");
+    EXPECT_EQ(SQL_FormatControl(&edit, 1), "'$1,250'");
+    EXPECT_EQ(SQL_FormatControl(&edit, 0), "$1,250");
+    edit.clear();
+    EXPECT_EQ(SQL_FormatControl(&edit, 2), "0");
+    EXPECT_EQ(SQL_FormatControl(&edit, 1), "' '");
+    QPushButton button;
+    EXPECT_THROW(SQL_FormatControl(&button, 1), RuntimeError);
+}
+
+TEST_F(Literals, EscapeQuotesAndTrimAtNull) {
+    EXPECT_EQ(SQL_EscapeQuotes("'"), "''");
+    EXPECT_EQ(SQL_EscapeQuotes("ab''"), "ab''''");
+    EXPECT_EQ(SQL_EscapeQuotes("no quote"), "no quote");
+    EXPECT_EQ(TrimAtNull("abc"), "");
+    EXPECT_EQ(TrimAtNull(QString("ab") + QChar(0) + "cd"), "ab");
+    EXPECT_EQ(TrimAtNull(QString(QChar(0)) + "ab"), "");
+}
+
+TEST_F(Literals, AddParamBuildsTheCommand) {
+    giDBConn = 4;
+    SP_Begin("p");
+    EXPECT_EQ(giSPConn, 4);
+    SP_AddParam("ab");
+    SP_AddParam(QString("it's"));
+    SP_AddParam(5);
+    EXPECT_EQ(gstrSPCommand, "exec p 'ab', 'it''s', 5");
+    EXPECT_EQ(giSPParamCount, 3);
+}
+
+TEST_F(Literals, AddParamValueKinds) {
+    QCheckBox grey;
+    grey.setTristate(true);
+    grey.setCheckState(Qt::PartiallyChecked);
+    QLineEdit edit;
+    edit.setText("'quoted' ");
+
+    SP_Begin("p");
+    SP_AddParam(SpNull{});
+    SP_AddParam(SpEmpty{});
+    SP_AddParam(SpValue());
+    SP_AddParam(true);
+    SP_AddParam(false);
+    SP_AddParam(qint64(-9000000000));
+    SP_AddParam(qint16(7));
+    SP_AddParam(0.25);
+    SP_AddParam(SpCurrency::fromDouble(-12.5));
+    SP_AddParam(QDate(2024, 3, 5));
+    SP_AddParam(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    SP_AddParam(&edit);
+    SP_AddParam(&grey);
+    EXPECT_EQ(gstrSPCommand,
+              "exec p '', NULL, NULL, 1, 0, -9000000000, 7, 0.25, -12.5, '3/5/2024', "
+              "'3/5/2024 2:07:09 PM', '''quoted'' ', 2");
+    EXPECT_EQ(giSPParamCount, 13);
+}
+
+TEST_F(Literals, AddParamRefusesWhatCannotBeSent) {
+    SP_Begin("p");
+    QPushButton button;
+    EXPECT_THROW(SP_AddParam(&button), RuntimeError);
+    EXPECT_THROW(SP_AddParam(static_cast<QWidget*>(nullptr)), RuntimeError);
+    EXPECT_THROW(SP_AddParam(std::numeric_limits<double>::infinity()), RuntimeError);
+    EXPECT_EQ(gstrSPCommand, "exec p");
+    EXPECT_EQ(giSPParamCount, 0);
+}
+
+TEST_F(Literals, DecimalCommaLocale) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    gstrDecimalSep = ", ";
+    gstrThousandSep = ". ";
+    EXPECT_EQ(SQL_FormatValue("1.234,56", 2), "1234.56");
+    EXPECT_EQ(SQL_FormatValue("12,5", 3), "12.5");
+    EXPECT_EQ(SQL_FormatValue("12", 3), "12.00");
+    SP_Begin("p");
+    SP_AddParam(1234.5);
+    SP_AddParam(SpCurrency::fromDouble(0.1));
+    EXPECT_EQ(gstrSPCommand, "exec p 1234.5, 0.1");
+}
+
+TEST_F(Literals, NormalizeNumberText) {
+    struct Case {
+        const char* dec;
+        const char* thou;
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {".", ",", "1,234.5?", "1,234.5?"},   // the fixed form already: unchanged
+        {",", ".", "1.234,56", "1,234.56"},
+        {",", ".", "1?5", "1.5"},
+        {",", " ", "1 234,5", "1,234.5"},     // a blank thousands mark trims to nothing
+        {",", "", "1\u00a0234,5", "1,234.5"},
+        {",", ",", "1,5", "1.5"},             // the same mark twice: taken as decimal, and it ends
+        {".", ".", "1.5", "1.5"},
+        {"", "", "12", "12"},
+        {"'", ",", "1,234'5", "1,234.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dec) + "|" + c.thou + "|" + c.in);
+        gstrDecimalSep = c.dec;
+        gstrThousandSep = c.thou;
+        EXPECT_EQ(NormalizeNumberText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
+    }
+    gstrDecimalSep = ",";
+    gstrThousandSep = ".";
+    EXPECT_EQ(NormalizeNumberText(1234.5), "1234.5");
+}
+
+TEST_F(Literals, StripCommasAndDollarsChangesItsArgument) {
+    QString s = "$1,234,567.$";
+    EXPECT_EQ(StripCommasAndDollars(s), "1234567.");
+    EXPECT_EQ(s, "1234567.");
+}
+
+}  // namespace
+}  // namespace koru

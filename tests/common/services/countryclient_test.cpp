@@ -1,0 +1,168 @@
+#include "common/dialogs/frmThClientInfo.h"
+#include "common/dialogs/screens.h"
+#include "common/services/client_record.h"
+#include "common/services/clienttaxid.h"
+#include "common/services/codelists.h"
+#include "common/services/countryclient.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/registry.h"
+#include "tests/common/services/services_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace koru::test {
+namespace {
+
+class SvcClient : public SvcSession {
+protected:
+    void TearDown() override {
+        gClientRecord = ClientRecord{};
+        gstrRefNo.clear();
+        gstrCurLocNo.clear();
+        SvcSession::TearDown();
+    }
+    void client(const QString& no, const QString& rut) {
+        ASSERT_TRUE(run("insert into tclient (ref_group_cd, client_no, last_name, rut_no) values ('CHN001', '" + no +
+                        "', 'Name', '" + rut + "')"));
+    }
+};
+
+TEST_F(SvcClient, PropertyCodeListsByKind) {
+    for (const char* row : {"'L', 'L02', 'Warehouse'", "'L', 'L01', 'Office  '", "'S', 'S10', 'Textiles'"})
+        ASSERT_TRUE(run(QString("insert into tpropcode values ('CHN001', %1)").arg(row)));
+    gstrRefNo = "4711";
+    gstrCurLocNo = "1";
+
+    QComboBox combo;
+    forms::AddItem(&combo, "stale");
+    FillPropertyCodeList("L", &combo, 10);
+    ASSERT_EQ(forms::ListCount(&combo), 2);
+    EXPECT_EQ(forms::List(&combo, 0), "Office     L01");
+    EXPECT_EQ(forms::List(&combo, 1), "Warehouse  L02");
+
+    QListWidget list;
+    FillPropertyCodeList("S", &list, 60);
+    ASSERT_EQ(forms::ListCount(&list), 1);
+    EXPECT_EQ(forms::List(&list, 0), PadToWidth("Textiles", 60) + " S10");
+
+    QLabel other;  // not a list: nothing to fill, nothing breaks
+    FillPropertyCodeList("L", &other, 10);
+
+    gstrRefGroupCd = "CHN001' or '1'='1";
+    FillPropertyCodeList("L", &combo, 10);
+    EXPECT_EQ(forms::ListCount(&combo), 0);
+}
+
+TEST_F(SvcClient, TaxIdLookupsBothWays) {
+    client("C0001", "  12345678");
+    client("C0002", "9876543-K");
+    EXPECT_EQ(GetClientRUTNo(" C0001 "), "  12345678");
+    EXPECT_EQ(GetClientRUTNo("C0002"), " 9876543-K");
+    EXPECT_EQ(GetClientRUTNo("C9999"), "");
+    EXPECT_EQ(GetClientRUTNo("C0001' or '1'='1"), "");
+
+    EXPECT_EQ(GetClientNoByRUT("12345678"), "C0001");
+    EXPECT_EQ(GetClientNoByRUT(" 9876 543-K "), "C0002");  // typed with inner blanks
+    EXPECT_EQ(GetClientNoByRUT("11111111"), "");
+    EXPECT_EQ(GetClientNoByRUT("   "), "");
+}
+
+class SvcCountryClient : public SvcClient {
+protected:
+    void SetUp() override {
+        SvcClient::SetUp();
+        registerCommonScreens();
+        ClientRecord& r = gClientRecord;
+        r.LastName = "  Zhang Industries ";
+        r.LocalLastName = "Local";
+        r.FirstName = "Wei";
+        r.MInitial = "Q";
+        r.Producers[0].NamePart1 = "Li";
+        r.Producers[0].NamePart2 = "Ming";
+        r.Producers[0].ProducerCd = "P001";
+        r.Producers[0].Commission = "12.5";
+        r.Producers[0].CommissionKind = "p";
+        r.Producers[1].NamePart1 = "Wang";
+        r.Producers[1].CommissionKind = "A";
+        r.Producers[2].CommissionKind = "X";
+        r.ClientId = "C0001";
+        r.CountryName = "hong";
+        r.WorkEMail = "zhang@example.com";
+        r.InsuredTypeCd = "G";
+        r.TaxExemptFg = "Y";
+        r.RegisteredFg = "N";
+    }
+    std::unique_ptr<QWidget> open() { return std::unique_ptr<QWidget>(forms::createScreen("frmThClientInfo")); }
+    template <typename T>
+    static T* c(QWidget* s, const char* name) {
+        T* w = s->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+TEST_F(SvcCountryClient, LoadShowsAnExistingClient) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(gfrmClientInfo.data(), screen.get());
+    QWidget* s = screen.get();
+    EXPECT_EQ(c<QLineEdit>(s, "txtLastName")->text(), "Zhang Industries");
+    EXPECT_EQ(c<QLineEdit>(s, "txtlLastName")->text(), "Local");
+    EXPECT_EQ(c<QLineEdit>(s, "txtPName_0")->text(), "Li, Ming");
+    EXPECT_EQ(c<QLineEdit>(s, "txtPName_1")->text(), "Wang");
+    EXPECT_EQ(c<QLineEdit>(s, "txtPName_2")->text(), "");
+    EXPECT_EQ(c<QLineEdit>(s, "txtProdComm_0")->text(), "12.5");
+    EXPECT_TRUE(c<QRadioButton>(s, "optPct_0")->isChecked());
+    EXPECT_TRUE(c<QRadioButton>(s, "optAmount_1")->isChecked());
+    EXPECT_FALSE(c<QRadioButton>(s, "optPct_2")->isChecked());
+    EXPECT_FALSE(c<QRadioButton>(s, "optAmount_2")->isChecked());
+    EXPECT_EQ(c<QLineEdit>(s, "txtClientID")->text(), "C0001");
+    EXPECT_FALSE(c<QLineEdit>(s, "txtClientID")->isEnabled());
+    EXPECT_EQ(forms::ListText(c<QComboBox>(s, "cmbCountry")).left(9), "Hong Kong");
+    EXPECT_EQ(forms::ListText(c<QComboBox>(s, "cmbInsuredType")).mid(61), "G");
+    EXPECT_FALSE(c<QComboBox>(s, "cmbInsuredType")->isEnabled());
+    EXPECT_EQ(c<QLineEdit>(s, "txtWorkEMail")->text(), "zhang@example.com");
+    EXPECT_EQ(c<QCheckBox>(s, "chkTaxExempt")->checkState(), Qt::Checked);
+    EXPECT_TRUE(c<QRadioButton>(s, "optRegistered_1")->isChecked());
+}
+
+TEST_F(SvcCountryClient, UnknownCountryLeavesTheListOpenAndRegisteredYes) {
+    gClientRecord.CountryName = "Atlantis";
+    gClientRecord.RegisteredFg = "Y";
+    gClientRecord.TaxExemptFg = "N";
+    auto screen = open();
+    QWidget* s = screen.get();
+    auto* country = c<QComboBox>(s, "cmbCountry");
+    country->setEnabled(false);
+    Country_ShowClientRecord();
+    EXPECT_EQ(forms::ListIndex(country), -1);
+    EXPECT_TRUE(country->isEnabled());
+    EXPECT_TRUE(c<QRadioButton>(s, "optRegistered_0")->isChecked());
+    EXPECT_EQ(c<QCheckBox>(s, "chkTaxExempt")->checkState(), Qt::Unchecked);
+}
+
+TEST_F(SvcCountryClient, NewClientIsNotShownAndAMissingScreenIsAnError) {
+    gClientRecord = ClientRecord{};
+    gClientRecord.LastName = "Typed in search";
+    {
+        auto screen = open();
+        QWidget* s = screen.get();
+        EXPECT_EQ(c<QLineEdit>(s, "txtLastName")->text(), "");
+        EXPECT_TRUE(c<QComboBox>(s, "cmbInsuredType")->isEnabled());
+    }
+    EXPECT_EQ(gfrmClientInfo.data(), nullptr);
+    EXPECT_THROW(Country_ShowClientRecord(), RuntimeError);
+    QWidget bare;
+    gfrmClientInfo = &bare;
+    EXPECT_THROW(Country_ShowClientRecord(), RuntimeError);
+}
+
+}  // namespace
+}  // namespace koru::test

@@ -1,0 +1,87 @@
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "common/services/qqwip.h"
+#include "platform/forms/grid.h"
+#include "tests/common/services/services_fixture.h"
+
+namespace koru::test {
+namespace {
+
+// The selection screen as the list sees it; the fill lists WIP number and status per row.
+struct SelectScreen : QuickQuoteWipScreen {
+    SelectScreen() {
+        grid.setGridStyle(forms::Grid::Spreadsheet);
+        grid.setMaxCols(18);
+        grid.setMaxRows(0);
+    }
+    QString userIdText() const override { return user; }
+    forms::Grid* selectGrid() override { return &grid; }
+    void loadLoginUserRestrictions() override { calls << "restrictions"; }
+    void fillWipSelectGrid() override {
+        calls << "fill";
+        grid.setMaxRows(0);
+        do {
+            grid.setMaxRows(grid.MaxRows() + 1);
+            grid.setTextMatrix(grid.MaxRows(), 1, SqlData(giDBConn, 1));
+            grid.setTextMatrix(grid.MaxRows(), 4, SqlData(giDBConn, 19));
+        } while (SqlNextRow(giDBConn) == dbclient::REG_ROW);
+    }
+    void fillPolicyReasonColumn() override { calls << "reason"; }
+
+    QString user;
+    QStringList calls;
+    forms::Grid grid;
+};
+
+class SvcQuickQuoteList : public SvcSession {
+protected:
+    void SetUp() override {
+        SvcSession::SetUp();
+        gstrWipSelectCd = "  ";
+        gstrSrcSysID = "C ";
+    }
+    void TearDown() override {
+        gstrWipSelectCd.clear();
+        gstrSrcSysID.clear();
+        SvcSession::TearDown();
+    }
+    void wip(const QString& no, const QString& user, const QString& quick) {
+        ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, userid_cd, "
+                        "wip_status_cd, quick_quote_fg) values ('001', '" + no + "', '1', 'CHN001', '" + QString(user).replace("'", "''") +
+                        "', 'QW', '" + quick + "')"));
+    }
+};
+
+TEST_F(SvcQuickQuoteList, NoQuickQuoteGivesFalseAndAnEmptyGrid) {
+    wip("100", "tester", "N");
+    SelectScreen screen;
+    screen.user = "tester";
+    EXPECT_FALSE(LoadQuickQuoteWipList(screen));
+    EXPECT_EQ(screen.calls, QStringList{"restrictions"});
+    EXPECT_EQ(screen.grid.MaxRows(), 0);
+}
+
+TEST_F(SvcQuickQuoteList, ListsTheUsersQuickQuotesAndLocksAllButTheLastColumns) {
+    wip("100", "O'Neil", "Y");
+    wip("101", "O'Neil", "Y");
+    wip("102", "other", "Y");
+    struct Case { const char* mode; int firstOpenCol; };
+    for (const Case& c : {Case{"NS", 17}, Case{"QS ", 18}}) {
+        gstrAppMode = c.mode;
+        SelectScreen screen;
+        screen.user = "O'Neil";
+        ASSERT_TRUE(LoadQuickQuoteWipList(screen)) << c.mode;
+        EXPECT_EQ(screen.calls, (QStringList{"restrictions", "fill", "reason"}));
+        ASSERT_EQ(screen.grid.MaxRows(), 2);
+        EXPECT_EQ(screen.grid.TextMatrix(1, 1), "100");
+        EXPECT_EQ(screen.grid.TextMatrix(2, 4), "QW");
+        for (int r = 1; r <= 2; ++r)
+            for (int col = 1; col <= 18; ++col)
+                EXPECT_EQ(screen.grid.CellLocked(r, col), col < c.firstOpenCol) << c.mode << " " << r << "," << col;
+    }
+    // Nothing of the result is left for the next command.
+    EXPECT_EQ(rows("select count(*) from tpolicyw"), (QVector<QStringList>{{"3"}}));
+}
+
+}  // namespace
+}  // namespace koru::test

@@ -1,0 +1,116 @@
+// The trace file and the error-handler switch.
+#include "common/db/sqlcmd.h"
+#include "common/globals.h"
+#include "common/text/trace.h"
+#include "platform/winapi/profile.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/test_procedures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace koru {
+namespace {
+
+class Trace : public ::testing::Test {
+protected:
+    void SetUp() override { test::ResetSessionState(); }
+    void TearDown() override { test::ResetSessionState(); }
+
+    QStringList lines() const {
+        QFile f(windir.file("TRACE.DAT"));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    }
+    // The lines without their date and time.
+    QStringList texts() const {
+        QStringList out;
+        for (const QString& l : lines()) out << l.mid(l.indexOf(": ") + 2);
+        return out;
+    }
+
+    test::TempWinDir windir;
+};
+
+TEST_F(Trace, NestedRoutinesAreIndented) {
+    gstrSqlTraceFile = "TRACE.DAT";
+    TraceRoutine("A", 0);
+    TraceRoutine("frmB:Load", 0);
+    WriteTraceLine("exec p 1");
+    TraceRoutine("frmB:Load", 1);
+    TraceRoutine("A", 1);
+    TraceRoutine("Odd", 2);
+    EXPECT_EQ(texts(), QStringList({"    A Enter", "        frmB:Load Enter", "exec p 1",
+                                    "        frmB:Load Exit", "    A Exit", "Odd [???]"}));
+    EXPECT_EQ(giTraceDepth, 0);
+
+    // Each line starts with the moment it was written, in the workstation's short date.
+    static const QRegularExpression dated(R"(^\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}:\d{2} [AP]M: )");
+    for (const QString& l : lines()) EXPECT_TRUE(dated.match(l).hasMatch()) << l.toStdString();
+}
+
+TEST_F(Trace, ExitAtDepthZeroLeavesMinusOne) {
+    gstrSqlTraceFile = "TRACE.DAT ";  // trailing blanks do not matter
+    TraceRoutine("X", 1);
+    EXPECT_EQ(giTraceDepth, -1);
+    TraceRoutine("Y", 0);
+    EXPECT_EQ(giTraceDepth, 0);
+    EXPECT_EQ(texts(), QStringList({"X Exit", "Y Enter"}));
+}
+
+TEST_F(Trace, OffWritesNothing) {
+    TraceRoutine("A", 0);
+    WriteTraceLine("exec p");
+    TraceRoutine("A", 1);
+    EXPECT_FALSE(QFile::exists(windir.file("TRACE.DAT")));
+    EXPECT_EQ(giTraceDepth, 0) << "the depth counts whether or not tracing is on";
+}
+
+TEST_F(Trace, AppendsToAnExistingFile) {
+    {
+        QFile f(windir.file("TRACE.DAT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier\r\n");
+    }
+    gstrSqlTraceFile = "TRACE.DAT";
+    WriteTraceLine("later");
+    ASSERT_EQ(lines().size(), 2);
+    EXPECT_EQ(lines().first(), "earlier");
+}
+
+// A trace file that cannot be written never fails the routine that traces.
+TEST_F(Trace, UnwritableTraceFileDoesNotFailTheCommand) {
+    test::TempServer server;
+    ASSERT_TRUE(server.ok());
+    forms::ScriptedResponder boxes;
+    test::registerTestProcedures();
+    gstrMainServer = server.place();
+    gstrMainUser = server.user();
+    gstrMainPassword = server.password();
+    gstrMainDatabase = "KORU";
+    InitDatabaseLibrary();
+    ASSERT_EQ(ConnectMainSession(), 1);
+
+    // A directory in the way fails the open even for a privileged user.
+    ASSERT_TRUE(QDir(windir.path()).mkdir("TRACE.DAT"));
+    gstrSqlTraceFile = "TRACE.DAT";
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_count"), 1);
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_count"), 1);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(Trace, ErrorHandlingSwitchIsReadOnEveryCall) {
+    EXPECT_TRUE(ErrorHandlingEnabled()) << "no INI file";
+    gstrIniFilename = windir.file("XQ5.INI");
+    EXPECT_TRUE(ErrorHandlingEnabled()) << "missing file";
+    winapi::WritePrivateProfileString("Debug", "DisableOnError", "1", gstrIniFilename);
+    EXPECT_FALSE(ErrorHandlingEnabled());
+    winapi::WritePrivateProfileString("debug", "disableonerror", "0", gstrIniFilename);
+    EXPECT_TRUE(ErrorHandlingEnabled());
+}
+
+}  // namespace
+}  // namespace koru

@@ -1,0 +1,121 @@
+// Logins against a server directory: passwords, suspended logins, unknown places, and the
+// local login that is trusted only in its owner's private directory.
+#include "tests/database/engine/engine_fixture.h"
+
+#include <unistd.h>
+
+namespace koru::engine::testing {
+namespace {
+
+using EngineLogin = EngineTest;
+
+TEST_F(EngineLogin, PasswordLogins) {
+    ASSERT_TRUE(addUser(dir_, "bob", "pw-bob").ok);
+    ASSERT_TRUE(addUser(dir_, "carol", "pw-carol").ok);
+    ASSERT_TRUE(suspendUser(dir_, "carol").ok);
+    struct Case {
+        const char* user;
+        const char* password;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"alice", "s3cret", true},
+        {"ALICE", "s3cret", true},  // login names ignore case, passwords do not
+        {"alice", "S3CRET", false},
+        {"alice", "", false},
+        {"nobody", "s3cret", false},
+        {"bob", "pw-bob", true},
+        {"carol", "pw-carol", false},  // suspended
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user + std::string("/") + c.password);
+        LoginOutcome out = connect(place(), c.user, c.password, "ws", "TEST");
+        if (c.ok) {
+            ASSERT_TRUE(out.session);
+            EXPECT_EQ(out.libraryError, 0);
+        } else {
+            EXPECT_FALSE(out.session);
+            EXPECT_EQ(out.libraryError, liberr::LoginFailed);
+            ASSERT_EQ(out.messages.size(), 1);
+            EXPECT_EQ(out.messages[0].number, 4002);
+            EXPECT_EQ(out.messages[0].severity, 14);
+            // Nothing said back may carry the password.
+            EXPECT_FALSE(out.libraryErrorText.contains(c.password) && *c.password);
+            EXPECT_FALSE(out.messages[0].text.contains(c.password) && *c.password);
+        }
+    }
+}
+
+TEST_F(EngineLogin, StoresOnlyHashesAndChangesThem) {
+    SqliteStore m(master::masterPath(dir_));
+    const auto r = m.query("SELECT password_hash FROM syslogins WHERE name = 'alice'");
+    ASSERT_EQ(r.rows.size(), 1);
+    EXPECT_FALSE(r.rows[0][0].toString().contains("s3cret"));
+    EXPECT_TRUE(r.rows[0][0].toString().startsWith("$argon2id$"));
+
+    ASSERT_TRUE(setPassword(dir_, "Alice", "new-one").ok);
+    EXPECT_FALSE(connect(place(), "alice", "s3cret", "", "").session);
+    EXPECT_TRUE(connect(place(), "alice", "new-one", "", "").session);
+    EXPECT_FALSE(setPassword(dir_, "nobody", "x").ok);
+    EXPECT_FALSE(addUser(dir_, "ALICE", "again").ok);  // already there, in any case
+}
+
+TEST_F(EngineLogin, UnknownPlaces) {
+    for (const QString& p : {QString("sqlite:" + dir_ + "/missing"), QString("sqlite:"), QString("nowhere"),
+                             QString("sqlite:" + tmp_.path())}) {  // a directory without master.db
+        SCOPED_TRACE(p.toStdString());
+        LoginOutcome out = connect(p, "alice", "s3cret", "", "");
+        EXPECT_FALSE(out.session);
+        EXPECT_EQ(out.libraryError, liberr::UnknownServer);
+    }
+}
+
+TEST_F(EngineLogin, DefaultDatabase) {
+    ASSERT_TRUE(addUser(dir_, "dave", "pw", "gone").ok);  // its database does not exist
+    ASSERT_TRUE(addUser(dir_, "erin", "pw").ok);
+    auto a = login();
+    EXPECT_EQ(a->currentDatabase(), "koru");
+    EXPECT_EQ(a->loginName(), "alice");
+    LoginOutcome d = connect(place(), "dave", "pw", "", "");
+    ASSERT_TRUE(d.session);
+    EXPECT_EQ(d.session->currentDatabase(), "master");
+    EXPECT_EQ(connect(place(), "erin", "pw", "", "").session->currentDatabase(), "master");
+}
+
+TEST_F(EngineLogin, LocalLoginTrustedOnlyInOwnersPrivateDirectory) {
+    {
+        SqliteStore m(master::masterPath(dir_));
+        m.exec("INSERT INTO syslogins (name, local_uid, default_database) VALUES ('me', ?, 'koru')",
+               {qlonglong(::getuid())});
+        m.exec("INSERT INTO syslogins (name, local_uid) VALUES ('other', ?)", {qlonglong(::getuid()) + 1});
+    }
+    EXPECT_TRUE(connect(place(), "me", "", "", "").session);
+    EXPECT_TRUE(connect(place(), "ME", "anything", "", "").session);
+    EXPECT_EQ(connect(place(), "other", "", "", "").libraryError, liberr::LoginFailed);
+
+    for (mode_t mode : {0750, 0705, 0770, 0755}) {
+        SCOPED_TRACE(mode);
+        ::chmod(QFile::encodeName(dir_).constData(), mode);
+        LoginOutcome out = connect(place(), "me", "", "", "");
+        EXPECT_FALSE(out.session);
+        EXPECT_EQ(out.libraryError, liberr::LoginFailed);
+    }
+    ::chmod(QFile::encodeName(dir_).constData(), 0700);
+}
+
+TEST_F(EngineLogin, InitServerIsIdempotentAndMakesTheDemoLogin) {
+    const QString d = QDir(tmp_.path()).filePath("fresh");
+    ASSERT_TRUE(initServer(d, "koru", true).ok);
+    ASSERT_TRUE(initServer(d, "koru", true).ok);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(d).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(databases(d), (QStringList{"koru", "master"}));
+    LoginOutcome out = connect("sqlite:" + d, "demo", "", "", "");
+    ASSERT_TRUE(out.session);
+    EXPECT_EQ(out.session->currentDatabase(), "koru");
+    EXPECT_FALSE(initServer(d, "../x", false).ok);
+}
+
+}  // namespace
+}  // namespace koru::engine::testing

@@ -1,0 +1,381 @@
+// Sessions: use, procedures and their items, plain statements, transactions, dates, text
+// pointers and the faults a client must survive.
+#include "tests/database/engine/engine_fixture.h"
+
+#include "database/engine/wire.h"
+
+#include <QRegularExpression>
+
+namespace koru::engine::testing {
+namespace {
+
+class EngineSession : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        sql("CREATE TABLE tuserid (user_id VARCHAR(10) PRIMARY KEY, name VARCHAR(40))");
+        sql("INSERT INTO tuserid VALUES ('u1', 'First')");
+        sql("CREATE TABLE tvals (id INTEGER PRIMARY KEY, d DATETIME, m MONEY, n NUMERIC(10,3), "
+            "i INT, b BIT, c CHAR(10))");
+        catalogue().add("t_echo", [](ProcContext& ctx) {
+            ResultSet rs;
+            rs.columns = {{"arg", ColumnType::Char}};
+            for (const Value& v : ctx.args()) rs.rows.push_back({v.isNull() ? "NULL" : v.text});
+            ctx.emitResult(rs);
+        });
+        catalogue().add("t_two_sets", [](ProcContext& ctx) {
+            ctx.selectResult("SELECT user_id FROM tuserid WHERE user_id = ?", {ctx.text(0)});
+            ctx.message(50000, 16, "2126 detail");
+            ctx.selectResult("SELECT d, m FROM tvals ORDER BY id");
+            ctx.setReturnStatus(3);
+        });
+        catalogue().add("t_add_users", [](ProcContext& ctx) {
+            // Writes two rows; the second may collide, and then neither stays.
+            ctx.store().exec("INSERT INTO tuserid VALUES (?, 'a')", {ctx.text(0)});
+            ctx.store().exec("INSERT INTO tuserid VALUES (?, 'b')", {ctx.text(1)});
+        });
+        catalogue().add("t_unbalanced", [](ProcContext& ctx) {
+            ctx.store().begin();
+            ctx.store().exec("INSERT INTO tuserid VALUES ('ub', 'x')");
+        });
+        catalogue().add("t_password", [](ProcContext& ctx) {
+            QString why;
+            ctx.setReturnStatus(ctx.changePassword(ctx.text(0), ctx.text(1), &why) ? 0 : 1);
+        });
+        catalogue().add("t_date", [](ProcContext& ctx) {
+            ResultSet rs;
+            rs.columns = {{"iso", ColumnType::Char}};
+            rs.rows.push_back({ctx.date(0)});
+            ctx.emitResult(rs);
+        });
+    }
+
+    qint64 users() { return sql("SELECT count(*) FROM tuserid").rows[0][0].toLongLong(); }
+};
+
+TEST_F(EngineSession, UseChangesDatabase) {
+    auto s = login();
+    BatchOutcome out = s->use("MASTER");
+    ASSERT_TRUE(out.ok);
+    ASSERT_EQ(messages(out).size(), 1);
+    EXPECT_EQ(messages(out)[0].number, 5701);
+    EXPECT_EQ(messages(out)[0].severity, 10);
+    EXPECT_EQ(messages(out)[0].text, "Changed database context to 'master'.");
+    EXPECT_EQ(s->currentDatabase(), "master");
+
+    for (const QString& bad : {QString("nosuch"), QString("../koru"), QString("")}) {
+        out = s->use(bad);
+        EXPECT_FALSE(out.ok);
+        EXPECT_TRUE(hasMessage(out, 911));
+        EXPECT_EQ(s->currentDatabase(), "master");
+    }
+    out = s->execute("use Koru\nselect name from tuserid");
+    ASSERT_TRUE(out.ok);
+    EXPECT_TRUE(hasMessage(out, 5701));
+    EXPECT_EQ(s->currentDatabase(), "koru");
+    EXPECT_EQ(resultSets(out).size(), 1);
+}
+
+TEST_F(EngineSession, ItemsComeOutInOrder) {
+    sql("INSERT INTO tvals (id, d, m) VALUES (1, '2026-12-15T20:08:43.000', 12.5)");
+    auto s = login();
+    BatchOutcome out = s->execute("exec t_two_sets 'u1'");
+    ASSERT_TRUE(out.ok);
+    ASSERT_EQ(out.items.size(), 6);
+    ASSERT_TRUE(std::holds_alternative<ResultSet>(out.items[0]));
+    EXPECT_EQ(std::get<ResultSet>(out.items[0]).rows, (QVector<QStringList>{{"u1"}}));
+    EXPECT_EQ(std::get<Done>(out.items[1]).rowCount, 1);
+    EXPECT_EQ(std::get<ServerMessage>(out.items[2]).number, 50000);
+    EXPECT_EQ(std::get<ServerMessage>(out.items[2]).procedure, "t_two_sets");
+    const auto& dates = std::get<ResultSet>(out.items[3]);
+    EXPECT_EQ(dates.columns[0].type, ColumnType::DateTime);
+    EXPECT_EQ(dates.rows, (QVector<QStringList>{{"Dec 15 2026  8:08:43:000PM", "12.50"}}));
+    EXPECT_EQ(std::get<Done>(out.items[4]).rowCount, 1);
+    EXPECT_EQ(std::get<ReturnStatus>(out.items[5]).status, 3);
+}
+
+TEST_F(EngineSession, WireTextsOfAPlainSelect) {
+    sql("INSERT INTO tvals VALUES (1, '1900-01-01T00:00:00.000', 1234.5, 2.5, 7, 1, 'ab')");
+    sql("INSERT INTO tvals (id) VALUES (2)");
+    auto s = login();
+    BatchOutcome out = s->execute("select d, m, n, i, b, c from dbo.tvals order by id");
+    ASSERT_TRUE(out.ok);
+    const auto rs = resultSets(out);
+    ASSERT_EQ(rs.size(), 1);
+    EXPECT_EQ(rs[0].rows, (QVector<QStringList>{
+                              {"Jan  1 1900 12:00:00:000AM", "1234.50", "2.500", "7", "1", "ab"},
+                              {"NULL", "NULL", "NULL", "NULL", "NULL", "NULL"}}));
+    EXPECT_EQ(rs[0].columns[1].type, ColumnType::Money);
+    EXPECT_EQ(rs[0].columns[0].name, "d");
+}
+
+TEST_F(EngineSession, ServerDateInStyle100) {
+    auto s = login();
+    BatchOutcome out = s->execute("select convert(char(20),getdate(),100)");
+    ASSERT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
+    const auto rs = resultSets(out);
+    ASSERT_EQ(rs.size(), 1);
+    ASSERT_EQ(rs[0].rows.size(), 1);
+    const QString v = rs[0].rows[0][0];
+    EXPECT_TRUE(QRegularExpression("^[A-Z][a-z]{2} [ 1-3]\\d \\d{4} [ 1]\\d:\\d\\d[AP]M$").match(v).hasMatch())
+        << v.toStdString();
+    EXPECT_EQ(v, styledDateText(QDateTime::currentDateTime(), 100).left(20));
+}
+
+TEST_F(EngineSession, InjectionTextsStayData) {
+    auto s = login();
+    BatchOutcome out = s->execute("exec t_echo 'a''; drop table tuserid --'");
+    ASSERT_TRUE(out.ok);
+    EXPECT_EQ(resultSets(out)[0].rows, (QVector<QStringList>{{"a'; drop table tuserid --"}}));
+
+    out = s->execute("select * from tuserid where user_id = 'x' ; drop table tuserid");
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(hasMessage(out, 102));
+    EXPECT_TRUE(resultSets(out).isEmpty());  // nothing of the batch ran
+
+    out = s->execute("select * from tuserid where user_id = 'x'' or ''1''=''1'");
+    ASSERT_TRUE(out.ok);
+    EXPECT_TRUE(resultSets(out)[0].rows.isEmpty());
+
+    out = s->execute("exec t_echo 'a' exec t_echo b");  // the second call is bad: none runs
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(resultSets(out).isEmpty());
+    EXPECT_EQ(users(), 1);
+}
+
+TEST_F(EngineSession, HostileTextsLeaveTablesIntact) {
+    auto s = login();
+    const char* cases[] = {
+        "select * from tuserid where user_id = 'x' /* drop table tuserid */",
+        "select * from tuserid where user_id = \u2019x\u2019 or 1=1",  // typographic quotes
+        "select * from tuserid where user_id = 'a\\' or 1=1 --'",
+        "select * from tuserid; pragma writable_schema = 1",
+        "select * from tuserid; attach 'x.db' as x",
+        "select * from tuserid where user_id in (select 1; delete from tuserid)",
+        "select 1 ; vacuum",
+        "replace into tuserid values ('u1', 'gone')",
+        "select 1; [drop] table tuserid",
+        "select load_extension('libc.so.6')",
+        "select writefile('x', 'y')",
+        "update sqlite_master set sql = 'x' where name = 'tuserid'",
+        "delete from sqlite_master",
+        "select 1 order by \u0663",  // a non-ASCII digit where a column position goes
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        const BatchOutcome out = s->execute(QString::fromUtf8(text));
+        EXPECT_FALSE(out.ok);
+        EXPECT_TRUE(resultSets(out).isEmpty());
+    }
+    EXPECT_EQ(users(), 1);
+    EXPECT_EQ(sql("SELECT name FROM tuserid WHERE user_id = 'u1'").rows[0][0].toString(), "First");
+    EXPECT_EQ(sql("SELECT count(*) FROM sqlite_master WHERE name = 'tuserid'").rows[0][0].toLongLong(), 1);
+}
+
+TEST_F(EngineSession, LoginsAreOutOfReachOfClientStatements) {
+    auto s = login();
+    ASSERT_TRUE(s->use("master").ok);
+    for (const char* text : {"select password_hash from syslogins", "update dbo.syslogins set suspended = 0",
+                             "delete from [syslogins]", "select name from master..syslogins"}) {
+        SCOPED_TRACE(text);
+        BatchOutcome out = s->execute(text);
+        EXPECT_FALSE(out.ok);
+        EXPECT_TRUE(hasMessage(out, 229));
+        EXPECT_TRUE(resultSets(out).isEmpty());
+    }
+    EXPECT_TRUE(connect(place(), "alice", "s3cret", "", "").session);
+}
+
+TEST_F(EngineSession, ProceduresByAnyNameAndArity) {
+    auto s = login();
+    BatchOutcome out = s->execute("T_ECHO 'x', 2");
+    ASSERT_TRUE(out.ok);
+    EXPECT_EQ(resultSets(out)[0].rows, (QVector<QStringList>{{"x"}, {"2"}}));
+    out = s->execute("exec dbo.t_echo");
+    ASSERT_TRUE(out.ok);
+    EXPECT_TRUE(std::holds_alternative<ReturnStatus>(out.items.back()));
+
+    out = s->execute("exec no_such_proc 1");
+    EXPECT_FALSE(out.ok);
+    ASSERT_EQ(messages(out).size(), 1);
+    EXPECT_EQ(messages(out)[0].number, 2812);
+    EXPECT_EQ(messages(out)[0].text, "Could not find stored procedure 'no_such_proc'.");
+}
+
+TEST_F(EngineSession, ProcedureWritesAreAllOrNothing) {
+    auto s = login();
+    BatchOutcome out = s->execute("exec t_add_users 'n1', 'u1'");  // u1 exists
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(hasMessage(out, 2627));
+    EXPECT_EQ(users(), 1);
+    ASSERT_TRUE(s->execute("exec t_add_users 'n1', 'n2'").ok);
+    EXPECT_EQ(users(), 3);
+}
+
+TEST_F(EngineSession, UnbalancedProcedureTransactionIsUndone) {
+    auto s = login();
+    BatchOutcome out = s->execute("exec t_unbalanced");
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(hasMessage(out, 266));
+    EXPECT_EQ(users(), 1);
+    EXPECT_FALSE(s->execute("commit tran").ok);  // no transaction was left behind
+    auto other = login();
+    EXPECT_TRUE(other->execute("insert into tuserid values ('w', 'x')").ok);
+}
+
+TEST_F(EngineSession, Transactions) {
+    auto s = login();
+    ASSERT_TRUE(s->execute("begin tran insert into tuserid values ('r1', 'x') exec t_add_users 'r2', 'r3'").ok);
+    ASSERT_TRUE(s->execute("rollback transaction").ok);
+    EXPECT_EQ(users(), 1);
+
+    ASSERT_TRUE(s->execute("begin transaction").ok);
+    ASSERT_TRUE(s->execute("insert into tuserid values ('c1', 'x')").ok);
+    // A failing call inside the transaction undoes only itself.
+    EXPECT_FALSE(s->execute("exec t_add_users 'c2', 'c1'").ok);
+    ASSERT_TRUE(s->execute("commit tran").ok);
+    EXPECT_EQ(users(), 2);
+
+    BatchOutcome out = s->execute("commit transaction");
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(hasMessage(out, 3902));
+    out = s->execute("rollback tran");
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(hasMessage(out, 3903));
+}
+
+TEST_F(EngineSession, InjectedDeadlocksRollBackAndAbort) {
+    auto a = login();
+    auto b = login();
+    ASSERT_TRUE(a->execute("begin tran insert into tuserid values ('d1', 'x')").ok);
+    injectFault(place(), Fault::Deadlock, 2);
+    BatchOutcome out = a->execute("insert into tuserid values ('d2', 'x') select 1");
+    EXPECT_FALSE(out.ok);
+    ASSERT_EQ(messages(out).size(), 1);
+    EXPECT_EQ(messages(out)[0].number, 1205);
+    EXPECT_EQ(messages(out)[0].severity, 13);
+    EXPECT_TRUE(messages(out)[0].text.startsWith("Transaction (Process ID "));
+    EXPECT_TRUE(resultSets(out).isEmpty());
+    EXPECT_EQ(users(), 1);  // d1 went with the victim's transaction
+    EXPECT_FALSE(b->execute("exec t_echo 'x'").ok);  // the second victim, in another session
+    EXPECT_TRUE(b->execute("exec t_echo 'x'").ok);
+    EXPECT_FALSE(a->execute("commit tran").ok);  // nothing is open any more
+}
+
+TEST_F(EngineSession, RealLockConflictIsADeadlockVictim) {
+    auto a = login();
+    auto b = login();
+    ASSERT_TRUE(a->execute("begin tran\ninsert into tuserid values ('l1', 'x')").ok);
+    BatchOutcome out = b->execute("begin tran insert into tuserid values ('l2', 'x')");
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(hasMessage(out, 1205));
+    out = b->execute("exec t_add_users 'l3', 'l4'");
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(hasMessage(out, 1205));
+    ASSERT_TRUE(a->execute("commit tran").ok);
+    // The victim's transaction is gone: its retry runs on its own.
+    ASSERT_TRUE(b->execute("insert into tuserid values ('l2', 'x')").ok);
+    EXPECT_FALSE(b->execute("commit tran").ok);
+    EXPECT_EQ(users(), 3);
+}
+
+TEST_F(EngineSession, DroppedConnection) {
+    auto a = login();
+    auto other = login();
+    ASSERT_TRUE(a->execute("begin tran insert into tuserid values ('x1', 'x')").ok);
+    injectFault(place(), Fault::DropConnection);
+    EXPECT_TRUE(a->isDead());
+    EXPECT_TRUE(other->isDead());
+    EXPECT_FALSE(a->execute("select 1").ok);
+    EXPECT_FALSE(a->use("koru").ok);
+    EXPECT_FALSE(a->writeText("tuserid.name", QByteArray(16, 0), "x").ok);
+    // Its transaction and locks went with it; a new session works.
+    auto b = login();
+    EXPECT_FALSE(b->isDead());
+    ASSERT_TRUE(b->execute("insert into tuserid values ('x2', 'x')").ok);
+    EXPECT_EQ(users(), 2);
+}
+
+TEST_F(EngineSession, FailingStatements) {
+    auto s = login();
+    injectFault(place(), Fault::FailStatement);
+    BatchOutcome out = s->execute("insert into tuserid values ('f1', 'x')");
+    EXPECT_FALSE(out.ok);
+    ASSERT_EQ(messages(out).size(), 1);
+    EXPECT_GE(messages(out)[0].severity, 16);
+    EXPECT_EQ(users(), 1);
+    EXPECT_TRUE(s->execute("insert into tuserid values ('f1', 'x')").ok);
+
+    // A syntax error mid-batch stops everything before it runs.
+    out = s->execute("insert into tuserid values ('f2', 'x') exec t_echo zz");
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(messages(out)[0].number, 102);
+    EXPECT_EQ(messages(out)[0].severity, 15);
+    EXPECT_EQ(users(), 2);
+}
+
+TEST_F(EngineSession, DateLiteralsFollowTheSessionDateOrder) {
+    auto s = login();
+    EXPECT_EQ(s->dateOrder(), DateOrder::MDY);
+    ASSERT_TRUE(s->execute("insert into tvals (id, d) values (1, '12/01/2026')").ok);
+    ASSERT_TRUE(s->execute("set dateformat dmy").ok);
+    EXPECT_EQ(s->dateOrder(), DateOrder::DMY);
+    ASSERT_TRUE(s->execute("insert into tvals (id, d) values (2, '12/01/2026')").ok);
+    ASSERT_TRUE(s->execute("update tvals set d = 'Jan 15 2027 12:00AM' where id = 3").ok);
+    const auto r = sql("SELECT d FROM tvals ORDER BY id").rows;
+    EXPECT_EQ(r[0][0].toString(), "2026-12-01T00:00:00.000");
+    EXPECT_EQ(r[1][0].toString(), "2026-01-12T00:00:00.000");
+
+    BatchOutcome out = s->execute("select id from tvals where d = '12/01/2026'");
+    ASSERT_TRUE(out.ok);
+    EXPECT_EQ(resultSets(out)[0].rows, (QVector<QStringList>{{"2"}}));
+    out = s->execute("exec t_date '13/01/2026'");
+    EXPECT_EQ(resultSets(out)[0].rows[0][0], "2026-01-13T00:00:00.000");
+
+    out = s->execute("select id from tvals where d > '31/02/2026'");
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(hasMessage(out, 241));
+}
+
+TEST_F(EngineSession, TextPointersWriteBack) {
+    sql("CREATE TABLE tpoldoc (doc_id INT, doc_text IMAGE)");
+    sql("INSERT INTO tpoldoc VALUES (1, NULL), (2, NULL)");
+    auto s = login();
+    BatchOutcome out = s->execute("select doc_id, doc_text from tpoldoc where doc_id = 2");
+    ASSERT_TRUE(out.ok);
+    auto rs = resultSets(out);
+    ASSERT_EQ(rs[0].columns.size(), 2);  // the row id stays hidden
+    ASSERT_EQ(rs[0].textPointers.size(), 1);
+    EXPECT_TRUE(rs[0].textPointers[0][0].isEmpty());
+    const QByteArray ptr = rs[0].textPointers[0][1];
+    ASSERT_EQ(ptr.size(), 16);
+
+    const QByteArray data("PK\x03\x04\x00\xff binary", 15);
+    ASSERT_TRUE(s->writeText("tpoldoc.doc_text", ptr, data).ok);
+    const auto r = sql("SELECT doc_text FROM tpoldoc ORDER BY doc_id").rows;
+    EXPECT_TRUE(r[0][0].isNull());
+    EXPECT_EQ(r[1][0].toByteArray(), data);
+    out = s->execute("select doc_text from tpoldoc where doc_id = 2");
+    EXPECT_EQ(resultSets(out)[0].rows[0][0].toLatin1(), data);
+
+    QByteArray forged = ptr;
+    forged[0] = char(forged[0] ^ 1);
+    EXPECT_FALSE(s->writeText("tpoldoc.doc_text", forged, "x").ok);
+    EXPECT_FALSE(s->writeText("tuserid.name", ptr, "x").ok);          // not a text column
+    EXPECT_FALSE(s->writeText("tpoldoc.doc_text; drop", ptr, "x").ok);
+    EXPECT_FALSE(s->writeText("tpoldoc.doc_text", ptr.left(8), "x").ok);
+    EXPECT_EQ(sql("SELECT doc_text FROM tpoldoc WHERE doc_id = 2").rows[0][0].toByteArray(), data);
+}
+
+TEST_F(EngineSession, ChangePasswordChecksTheOldOne) {
+    auto s = login();
+    BatchOutcome out = s->execute("exec t_password 'wrong', 'n3w'");
+    EXPECT_EQ(std::get<ReturnStatus>(out.items.back()).status, 1);
+    out = s->execute("exec t_password 's3cret', 'n3w'");
+    EXPECT_EQ(std::get<ReturnStatus>(out.items.back()).status, 0);
+    EXPECT_FALSE(connect(place(), "alice", "s3cret", "", "").session);
+    EXPECT_TRUE(connect(place(), "alice", "n3w", "", "").session);
+}
+
+}  // namespace
+}  // namespace koru::engine::testing

@@ -1,0 +1,98 @@
+#include "tests/database/procedures/procedures_fixture.h"
+
+#include <QSet>
+
+namespace koru::testing {
+namespace {
+
+class SvcNumbering : public ProcedureTest {
+protected:
+    static QString value(const engine::BatchOutcome& o) {
+        const auto rs = firstResult(o);
+        return rs.rows.isEmpty() ? QString() : rs.rows[0].value(0);
+    }
+};
+
+TEST_F(SvcNumbering, TwoSessionsNeverGetTheSameNumber) {
+    auto other = login(QStringLiteral("tester"), QStringLiteral("secret-1"));
+    ASSERT_TRUE(other);
+    other->use(QStringLiteral("KORU"));
+    QSet<QString> wips, remarks;
+    for (int i = 0; i < 20; ++i) {
+        engine::Session& s = (i % 2) ? *other : *session;
+        const QString w = value(s.execute(QStringLiteral("exec cl_cr_select_spidnum 'tester',' '")));
+        const QString r = value(s.execute(QStringLiteral("exec cl_cr_select_newnumber '001','Remarks'")));
+        ASSERT_FALSE(w.isEmpty());
+        EXPECT_FALSE(wips.contains(w)) << w.toStdString();
+        EXPECT_FALSE(remarks.contains(r)) << r.toStdString();
+        wips << w;
+        remarks << r;
+    }
+    // Inside an open transaction of one session the other waits or is told to retry; it never
+    // reads the same counter.
+    ASSERT_TRUE(run(QStringLiteral("begin transaction")).ok);
+    const QString held = value(run(QStringLiteral("exec cl_cr_select_spidnum 'tester',' '")));
+    const auto blocked = other->execute(QStringLiteral("exec cl_cr_select_spidnum 'tester',' '"));
+    ASSERT_TRUE(run(QStringLiteral("commit transaction")).ok);
+    if (blocked.ok) {
+        EXPECT_NE(value(blocked), held);
+    }
+    const QString after = value(other->execute(QStringLiteral("exec cl_cr_select_spidnum 'tester',' '")));
+    EXPECT_GT(after.toLongLong(), held.toLongLong());
+}
+
+TEST_F(SvcNumbering, PolicyRangeGivesItsNumbersUpToTheLimit) {
+    ASSERT_TRUE(run(QStringLiteral("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, "
+                                   "lower_limit, upper_limit, next_no) values ('CHN001', 'PRD', '001', 'PA', 1, 2, 1)"))
+                    .ok);
+    const QString call = QStringLiteral("exec cl_chn_tpolrnge_prs 'CHN001','PRD',' ','001',' ',' ','tester','CL'");
+    auto first = firstResult(run(call));
+    ASSERT_EQ(first.rows.size(), 1);
+    EXPECT_EQ(first.rows[0], (QStringList{"PRD/001", "2", "PA00000001", "1"}));
+    auto second = firstResult(run(call));
+    EXPECT_EQ(second.rows[0].mid(1), (QStringList{"2", "PA00000002", "2"}));  // counter == limit: still given
+    auto third = firstResult(run(call));
+    EXPECT_EQ(third.rows[0][3], "3");  // past the limit: the client refuses it
+    EXPECT_EQ(firstResult(run(call)).rows[0][3], "3");  // and nothing more is taken
+    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_chn_tpolrnge_prs 'CHN001','NONE','001',' ',' ',' ','t','CL'")))
+                    .rows.isEmpty());
+}
+
+TEST_F(SvcNumbering, CertificatesUnderAMasterPolicy) {
+    auto other = login(QStringLiteral("tester"), QStringLiteral("secret-1"));
+    other->use(QStringLiteral("KORU"));
+    // A master policy without certificates gets its first one.
+    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_chl_tpolicy_cert_prs 'M1'"))).rows.isEmpty());
+    EXPECT_EQ(value(run(QStringLiteral("exec cl_chl_tpolicy_cert_next 'M1'"))), "1");
+    EXPECT_EQ(value(other->execute(QStringLiteral("exec cl_chl_tpolicy_cert_next 'M1'"))), "2");
+    EXPECT_EQ(value(run(QStringLiteral("exec cl_chl_tpolicy_cert_prs 'M1'"))), "2");
+    // Certificates recorded before the counter existed are counted from.
+    ASSERT_TRUE(run(QStringLiteral("exec cl_chl_insert_tcertificate_chl '77','1','001','M2',5,'000000',0,'tester'")).ok);
+    EXPECT_EQ(value(run(QStringLiteral("exec cl_chl_tpolicy_cert_next 'M2'"))), "6");
+    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_chl_tpolicy_cert_next ' '"))).rows.isEmpty());
+}
+
+TEST_F(SvcNumbering, QueueListsAndStatus) {
+    const QString post = QStringLiteral(
+        "exec cl_cr_tclntsvr_pri 'CHN001','%1','1','%2','1','N',' ','%3',0,'','A','NS','P1',0,0,'000000','10','N',"
+        "'desc','001','03/15/2021','03/15/2021'");
+    ASSERT_TRUE(run(post.arg("100", "B", "ANNA")).ok);
+    ASSERT_TRUE(run(post.arg("200", "M", "BEN")).ok);
+    ASSERT_TRUE(run(QStringLiteral("update tclntsvr set bind_cd = 'Y' where wip_no = '100'")).ok);
+
+    const auto mine = firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','ANNA',1")));
+    ASSERT_EQ(mine.rows.size(), 1);
+    EXPECT_EQ(mine.rows[0][0], "100");
+    EXPECT_EQ(mine.rows[0][4], "Y");
+    EXPECT_EQ(mine.rows[0][18], "desc");
+    // Without the right the successful binds are not listed.
+    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','ANNA',0"))).rows.isEmpty());
+    EXPECT_EQ(firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','(ALL)',1"))).rows.size(), 2);
+
+    EXPECT_EQ(firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"200\""))).rows[0][0], "N");
+    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_tclntsvr_prd '200','1','M',' ','BEN'")).ok);
+    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"200\""))).rows.isEmpty());
+}
+
+}  // namespace
+}  // namespace koru::testing
