@@ -62,7 +62,6 @@ inline qint32 glEndorNo = 0;
 // --- Transaction ----------------------------------------------------------------------------
 inline QString gstrAppMode;  // "NS", "ES", "RS", "XS", "IS", "CS", "PS", "QS", "QN"
 inline QString gstrRecordTypeCd;     // record type of the selected policy
-inline QString gstrOneTimeEndtFlag;  // "S" while a one-time endorsement is in work, else empty
 
 // --- Display currency (set by the display-currency dialog) -------------------------------------
 inline QString gstrDispCurDesc;      // description of the currency chosen on OK
@@ -199,8 +198,6 @@ inline QString gstrTab;
 inline QString gstrWorkstation;              // workstation name given with each login connection
 inline QString gstrServerDateTime;           // the server's date and time (style 100 text)
 inline QString gstrServerDate;               // that date in the login's short-date format
-inline QString gstrIntlDecimal;              // WIN.INI [intl] sDecimal, one character
-inline QString gstrIntlThousand;             // WIN.INI [intl] sThousand, one character
 
 // --- Screen slots ----------------------------------------------------------------------------------
 // A slot names a screen; the screen is loaded on first use, as referring to a form did, so that
@@ -240,7 +237,7 @@ inline QString gstrDurlWipFlag;          // "Y" while the WIP comes from a loss-
 inline QString gstrSearchKey;            // "-1": the search was opened from the main menu
 inline QString gstrGInfoContext;         // "NB", "NBI", "EQ" or empty
 inline QString gstrProducerMode;         // "M", "S" or "A"
-inline QString gstrEndtStyleCd;
+inline QString gstrEndtStyleCd;          // "S" while a one-time endorsement is in work
 inline QString gstrVireoMode;            // the sibling system's mode letter
 inline qint16 giQuoteOption = 0;         // 0 none, 1 indication, 2 quote
 inline qint16 giPolSelectRowCount = 0;   // rows of the policy selection grid

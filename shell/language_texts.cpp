@@ -5,7 +5,6 @@
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
 #include "platform/language/language.h"
-#include "shell/security.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -93,7 +92,6 @@ void ApplyLanguageFont(QWidget* control) {
 
 void ApplyLanguageToForm(QWidget* screen) {
     forms::setMousePointer(forms::vbHourglass);
-    ReadIntlSettings();
     LoadLanguageFont();
     QString buffer;
     if (language::fncGLoadString(screen->windowTitle() + QChar(0), buffer) >= 1) screen->setWindowTitle(buffer);

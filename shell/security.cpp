@@ -1,8 +1,8 @@
 #include "shell/security.h"
 
 #include "common/db/copyform_events.h"
-#include "common/db/sqlcmd.h"
 #include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "platform/forms/msgbox.h"
@@ -14,8 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace koru {
@@ -158,8 +156,8 @@ bool GetServerDate(qint16 conn) {
 
 QString ReadIntlSettings() {
     const QString sDate = firstChar(winapi::GetLocaleInfo(winapi::LOCALE_SDATE, 2), "/");
-    gstrIntlDecimal = firstChar(winapi::GetLocaleInfo(winapi::LOCALE_SDECIMAL, 2), ".");
-    gstrIntlThousand = firstChar(winapi::GetLocaleInfo(winapi::LOCALE_STHOUSAND, 2), ",");
+    // The decimal separator is the one start-up read from WIN.INI [intl] (gstrDecimalSep).
+    const QString decimal = firstChar(gstrDecimalSep.trimmed(), ".");
     QString format = winapi::GetLocaleInfo(winapi::LOCALE_SSHORTDATE, 11).trimmed();
     if (format.isEmpty()) format = QStringLiteral("dd/mm/yyyy");
     format = widenField(format, u'd');
@@ -168,7 +166,7 @@ QString ReadIntlSettings() {
         const qsizetype yy = format.indexOf(u"yy", 0, Qt::CaseInsensitive);
         format = yy < 0 ? QStringLiteral("yy") + format : format.replace(yy, 2, QStringLiteral("yyyy"));
     }
-    const QString pair = sDate + gstrIntlDecimal;
+    const QString pair = sDate + decimal;
     if (pair == u".," || pair == u",," || pair == u",.") format.replace(sDate, QStringLiteral("-"));
     return format.toLower();
 }
@@ -199,13 +197,5 @@ void CloseDatabaseLibrary() {
 QString DoubleApostrophes(const QString& text) { return SQL_EscapeQuotes(text); }
 
 QString GetUserID() { return gstrEnsureUserID; }
-
-void CenterFormOnScreen(QWidget* form) {
-    if (!form) return;
-    const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
-    form->move(area.left() + (area.width() - form->width()) / 2, area.top() + (area.height() - form->height()) / 2);
-}
 
 }  // namespace koru

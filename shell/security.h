@@ -28,6 +28,5 @@ void CloseDatabaseLibrary();
 // Closes a connection that is open and no longer needed; 0 and closed ones are left alone.
 QString DoubleApostrophes(const QString& text);
 QString GetUserID();
-void CenterFormOnScreen(QWidget* form);
 
 }  // namespace koru

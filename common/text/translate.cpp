@@ -157,7 +157,7 @@ void SetTransactionTitle(QWidget* screen, const QString& title, const QString& o
     } else if (mode == "RS" || mode == "QR") {
         caption = renewal + " - " + t;
     } else if (mode == "ES" || mode == "QE") {
-        caption = (gstrOneTimeEndtFlag == "S" ? oneTimeEndt : endorsement) + " - " + t;
+        caption = (gstrEndtStyleCd == u"S" ? oneTimeEndt : endorsement) + " - " + t;
     } else if (mode == "XS" || mode == "QX") {
         caption = cancellation + " - " + t;
     } else if (mode == "QS") {

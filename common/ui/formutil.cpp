@@ -60,7 +60,7 @@ bool isListBox(const QWidget* c) {
 
 }  // namespace
 
-int CenterForm(QWidget* form) {
+int CenterForm(QWidget* form, bool applyDateEditFormats) {
     if (!form) return 0;
     const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
     if (screen) {
@@ -68,7 +68,7 @@ int CenterForm(QWidget* form) {
         const QSize size = form->frameGeometry().size();
         moveTo(form, s.x() + (s.width() - size.width()) / 2, s.y() + (s.height() - size.height()) / 2);
     }
-    ApplyDateEditFormats(form);
+    if (applyDateEditFormats) ApplyDateEditFormats(form);
     return 0;
 }
 

@@ -9,8 +9,8 @@ class QWidget;
 
 namespace koru {
 
-// Centre of the screen, then the date-edit layout of the form. Gives 0.
-int CenterForm(QWidget* form);
+// Centre of the screen, then (unless told not to) the date-edit layout of the form. Gives 0.
+int CenterForm(QWidget* form, bool applyDateEditFormats = true);
 // Centre over the reference (on the screen when the reference is minimised). Gives 0.
 int CenterFormOver(const QWidget* reference, QWidget* form);
 void PlaceFormAtBottomOf(const QWidget* reference, QWidget* form);

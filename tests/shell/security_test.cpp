@@ -3,6 +3,8 @@
 #include "tests/shell/shell_fixture.h"
 
 #include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "common/text/fixedtext.h"
 #include "platform/winapi/locale.h"
 #include "shell/security.h"
 
@@ -25,9 +27,8 @@ TEST_F(SecurityTest, ShortDateFormatIsNormalised) {
         SCOPED_TRACE(c.pattern.toStdString());
         winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, c.pattern);
         winapi::SetLocaleInfo(winapi::LOCALE_SDATE, c.separator);
-        winapi::SetLocaleInfo(winapi::LOCALE_SDECIMAL, c.decimal);
+        gstrDecimalSep = FixedWidth(c.decimal, 2);  // as start-up read it from WIN.INI
         EXPECT_EQ(ReadIntlSettings(), c.expected);
-        EXPECT_EQ(gstrIntlDecimal, c.decimal);
     }
 }
 
