@@ -15,7 +15,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 struct UpgradeStep {
     int toVersion;
@@ -24,9 +24,22 @@ struct UpgradeStep {
 
 // Steps run in order on a database older than kSchemaVersion, after the CREATE files, so a
 // step only alters tables that already existed (addColumnIfMissing keeps that safe when the
-// table was created just now with the column). Version 1 is the first schema: no steps.
+// table was created just now with the column). Version 1 is the first schema.
 const std::vector<UpgradeStep>& upgradeSteps() {
-    static const std::vector<UpgradeStep> steps;
+    static const std::vector<UpgradeStep> steps = {
+        // The first seed spelled the client screens' country codes with three letters, so the
+        // office's country (two letters, as in the geography tables) was not found in the list.
+        {2, [](Store& store) {
+             const char* const codes[][2] = {{"CHN", "CN"}, {"HKG", "HK"}, {"CHL", "CL"}};
+             for (const auto& c : codes)
+                 store.exec(QStringLiteral(
+                                "UPDATE treftab SET code = ? WHERE table_name = 'COUNTRY-CODE' AND code = ? "
+                                "AND NOT EXISTS (SELECT 1 FROM treftab t2 WHERE t2.table_name = 'COUNTRY-CODE' "
+                                "AND t2.code = ? AND t2.ref_group_cd = treftab.ref_group_cd "
+                                "AND t2.language_id = treftab.language_id)"),
+                            {QString::fromLatin1(c[1]), QString::fromLatin1(c[0]), QString::fromLatin1(c[1])});
+         }},
+    };
     return steps;
 }
 

@@ -1,5 +1,6 @@
--- Country names of the client screens (the code follows the 44-character name).
+-- Country names of the client screens (the code follows the 44-character name). Codes are the
+-- two-letter ones of the office profile and the geography tables.
 
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COUNTRY-CODE', 'CHN', 1, 'China');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COUNTRY-CODE', 'HKG', 1, 'Hong Kong');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COUNTRY-CODE', 'CHL', 1, 'Chile');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COUNTRY-CODE', 'CN', 1, 'China');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COUNTRY-CODE', 'HK', 1, 'Hong Kong');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COUNTRY-CODE', 'CL', 1, 'Chile');
