@@ -350,7 +350,8 @@ TEST_F(EngineSession, TextPointersWriteBack) {
     const QByteArray ptr = rs[0].textPointers[0][1];
     ASSERT_EQ(ptr.size(), 16);
 
-    const QByteArray data("PK\x03\x04\x00\xff binary", 15);
+    static constexpr char kBinary[] = "PK\x03\x04\x00\xff binary";  // holds a NUL byte
+    const QByteArray data(kBinary, sizeof kBinary - 1);
     ASSERT_TRUE(s->writeText("tpoldoc.doc_text", ptr, data).ok);
     const auto r = sql("SELECT doc_text FROM tpoldoc ORDER BY doc_id").rows;
     EXPECT_TRUE(r[0][0].isNull());
