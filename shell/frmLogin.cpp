@@ -1,58 +1,32 @@
 #include "shell/frmLogin.h"
 
+#include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "shell/LogIn_cr.h"
-
-#include "ui_frmLogin.h"
 
 #include <QEvent>
 #include <QRegularExpressionValidator>
 
 namespace koru {
 
-frmLogin::frmLogin(QWidget* parent) : QDialog(parent), ui_(new Ui::frmLogin) {
-    ui_->setupUi(this);
-    cmdLogin = ui_->cmdLogin;
-    cmdCancel = ui_->cmdCancel;
-    txtUserID = ui_->txtUserID;
-    txtSQLServer = ui_->txtSQLServer;
-    txtDatabase = ui_->txtDatabase;
-    txtPassword = ui_->txtPassword;
-    txtNewPassword = ui_->txtNewPassword;
-    txtLanguage = ui_->txtLanguage;
-    cmbLanguage = ui_->cmbLanguage;
-    panMessage1 = ui_->panMessage1;
+frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The new password takes letters and blanks; anything else is refused with a beep.
     txtNewPassword->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z ]*")), txtNewPassword));
     forms::markLoaded(this);
 
-    connect(cmdLogin, &QPushButton::clicked, this, [this] { cmdLogin_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmbLanguage, &QComboBox::currentIndexChanged, this, [this] { cmbLanguage_click(); });
-    connect(txtPassword, &QLineEdit::inputRejected, this,
-            [] { forms::RunEvent({}, [] { return LogIn_cr::txtPassword_InvalidKey_Core(); }); });
-    connect(txtNewPassword, &QLineEdit::inputRejected, this,
-            [] { forms::RunEvent({}, [] { return LogIn_cr::txtNewPassword_InvalidKey_Core(); }); });
+    forms::bind(cmdLogin, &QPushButton::clicked, [this] { return LogIn_cr::cmdLogin_Click_Core(*this); });
+    forms::bind(cmdCancel, &QPushButton::clicked, [this] { return LogIn_cr::cmdCancel_Click_Core(*this); });
+    forms::bind(cmbLanguage, &QComboBox::currentIndexChanged,
+                [this] { return LogIn_cr::cmbLanguage_click_Core(*this); });
+    forms::bind(txtPassword, &QLineEdit::inputRejected, [] { return LogIn_cr::txtPassword_InvalidKey_Core(); });
+    forms::bind(txtNewPassword, &QLineEdit::inputRejected, [] { return LogIn_cr::txtNewPassword_InvalidKey_Core(); });
 
     forms::RunEvent({}, [this] { return LogIn_cr::Form_Load_Core(*this); });
     // Loading the screen is the login, whatever the load's steps gave.
-    cmdLogin_Click();
-}
-
-frmLogin::~frmLogin() { delete ui_; }
-
-void frmLogin::cmdLogin_Click() {
     forms::RunEvent({}, [this] { return LogIn_cr::cmdLogin_Click_Core(*this); });
-}
-
-void frmLogin::cmdCancel_Click() {
-    forms::RunEvent({}, [this] { return LogIn_cr::cmdCancel_Click_Core(*this); });
-}
-
-void frmLogin::cmbLanguage_click() {
-    forms::RunEvent({}, [this] { return LogIn_cr::cmbLanguage_click_Core(*this); });
 }
 
 void frmLogin::QueryUnload(bool& cancel, int unloadMode) {

@@ -1,10 +1,9 @@
 #include "shell/frmMain.h"
 
+#include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "shell/Main_ba.h"
 #include "shell/Main_cr.h"
-
-#include "ui_frmMain.h"
 
 #include <QEvent>
 #include <QShortcut>
@@ -13,57 +12,8 @@
 
 namespace koru {
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::frmMain) {
-    ui_->setupUi(this);
-    cmdNewBusiness = ui_->cmdNewBusiness;
-    cmdQkQuote = ui_->cmdQkQuote;
-    cmdEndorsement = ui_->cmdEndorsement;
-    cmdRenewal = ui_->cmdRenewal;
-    cmdCancellation = ui_->cmdCancellation;
-    cmdReinstatement = ui_->cmdReinstatement;
-    cmdResume = ui_->cmdResume;
-    cmdRenewalReview = ui_->cmdRenewalReview;
-    cmdEnquiry = ui_->cmdEnquiry;
-    cmdMarineCertificates = ui_->cmdMarineCertificates;
-    cmdClientGrp = ui_->cmdClientGrp;
-    cmdProducer = ui_->cmdProducer;
-    cmdPolicyMaint = ui_->cmdPolicyMaint;
-    cmdGenRpt = ui_->cmdGenRpt;
-    cmdQueryAdhoc = ui_->cmdQueryAdhoc;
-    cmdReceipt = ui_->cmdReceipt;
-    cmdConvQt = ui_->cmdConvQt;
-    cmdDataProc = ui_->cmdDataProc;
-    cmdAdmin = ui_->cmdAdmin;
-    CmdDurl = ui_->CmdDurl;
-    cmdTrimo = ui_->cmdTrimo;
-    cmdAux1 = ui_->cmdAux1;
-    cmdAux2 = ui_->cmdAux2;
-    cmdAux3 = ui_->cmdAux3;
-    mnuExit = ui_->mnuExit;
-    mnuNewBusiness = ui_->mnuNewBusiness;
-    mnuQkQuote = ui_->mnuQkQuote;
-    mnuEndorsement = ui_->mnuEndorsement;
-    mnuRenewal = ui_->mnuRenewal;
-    mnuCancellation = ui_->mnuCancellation;
-    mnuReinstatement = ui_->mnuReinstatement;
-    mnuResume = ui_->mnuResume;
-    mnuRenewalReview = ui_->mnuRenewalReview;
-    mnuEnquiry = ui_->mnuEnquiry;
-    mnuMarineCertificates = ui_->mnuMarineCertificates;
-    mnuClient = ui_->mnuClient;
-    mnuProducer = ui_->mnuProducer;
-    mnuPolicyMaint = ui_->mnuPolicyMaint;
-    mnuGenRep = ui_->mnuGenRep;
-    mnuQueryAdhoc = ui_->mnuQueryAdhoc;
-    mnuReceipt = ui_->mnuReceipt;
-    mnuConvQt = ui_->mnuConvQt;
-    mnuDataProc = ui_->mnuDataProc;
-    mnuAdmin = ui_->mnuAdmin;
-    mnuDurl = ui_->mnuDurl;
-    mnuTrimo = ui_->mnuTrimo;
-    mnuOutOfSeq = ui_->mnuOutOfSeq;
-    mnuExcel = ui_->mnuExcel;
-    mnuAbout = ui_->mnuAbout;
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+    setupUi(this);
     pairs_ = {
         {cmdNewBusiness, mnuNewBusiness},
         {cmdQkQuote, mnuQkQuote},
@@ -93,8 +43,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui_(new Ui::frmMain) {
     forms::RunEvent({}, [this] { return Main_cr::frmMain_Form_Load_Core(*this); });
 }
 
-frmMain::~frmMain() { delete ui_; }
-
 void frmMain::wire() {
     using Core = bool (*)(frmMain&);
     struct Command {
@@ -123,43 +71,37 @@ void frmMain::wire() {
         {cmdTrimo, mnuTrimo, Main_cr::frmMain_cmdTrimo_Click_Core, false},
     };
     for (const Command& c : commands) {
-        const auto click = [this, c] {
-            forms::RunEvent([] { return Main_ba::frmMain_Command_Click_Before(); }, [this, c] { return c.core(*this); },
-                            [c] { return c.clearsPolMaintWipCode ? Main_ba::frmMain_ClearPolMaintWipCode_After() : true; });
+        const forms::Step before = [] { return Main_ba::frmMain_Command_Click_Before(); };
+        const forms::Step core = [this, c] { return c.core(*this); };
+        const forms::Step after = [c] {
+            return c.clearsPolMaintWipCode ? Main_ba::frmMain_ClearPolMaintWipCode_After() : true;
         };
-        connect(c.button, &QPushButton::clicked, this, click);
+        forms::bind(c.button, &QPushButton::clicked, before, core, after);
         if (c.menu)
-            connect(c.menu, &QAction::triggered, this, [click] {
-                forms::RunEvent({}, [click] {
-                    click();
-                    return true;
-                });
+            forms::bind(c.menu, &QAction::triggered, [before, core, after] {
+                forms::RunEvent(before, core, after);
+                return true;
             });
     }
 
-    connect(cmdNewBusiness, &QPushButton::clicked, this, [this] { cmdNewBusiness_Click(); });
-    connect(mnuNewBusiness, &QAction::triggered, this, [this] {
-        forms::RunEvent({}, [this] {
-            cmdNewBusiness_Click();
-            return true;
-        });
+    connect(cmdNewBusiness, &QPushButton::clicked, this, &frmMain::cmdNewBusiness_Click);
+    forms::bind(mnuNewBusiness, &QAction::triggered, [this] {
+        cmdNewBusiness_Click();
+        return true;
     });
-    connect(cmdQkQuote, &QPushButton::clicked, this, [this] { cmdQkQuote_Click(); });
-    connect(mnuQkQuote, &QAction::triggered, this, [this] { cmdQkQuote_Click(); });
-    connect(cmdMarineCertificates, &QPushButton::clicked, this, [this] { cmdMarineCertificates_Click(); });
-    connect(mnuMarineCertificates, &QAction::triggered, this, [this] { cmdMarineCertificates_Click(); });
-    connect(cmdPolicyMaint, &QPushButton::clicked, this, [this] { cmdPolicyMaint_Click(); });
-    connect(mnuPolicyMaint, &QAction::triggered, this,
-            [] { forms::RunEvent({}, [] { return Main_cr::frmPolMaint_cmdMTCOP_Click_Core(); }); });
-    connect(mnuAbout, &QAction::triggered, this,
-            [this] { forms::RunEvent({}, [this] { return Main_cr::frmMain_mnuAbout_Click_Core(*this); }); });
-    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+    connect(cmdQkQuote, &QPushButton::clicked, this, &frmMain::cmdQkQuote_Click);
+    connect(mnuQkQuote, &QAction::triggered, this, &frmMain::cmdQkQuote_Click);
+    connect(cmdMarineCertificates, &QPushButton::clicked, this, &frmMain::cmdMarineCertificates_Click);
+    connect(mnuMarineCertificates, &QAction::triggered, this, &frmMain::cmdMarineCertificates_Click);
+    connect(cmdPolicyMaint, &QPushButton::clicked, this, &frmMain::cmdPolicyMaint_Click);
+    forms::bind(mnuPolicyMaint, &QAction::triggered, [] { return Main_cr::frmPolMaint_cmdMTCOP_Click_Core(); });
+    forms::bind(mnuAbout, &QAction::triggered, [this] { return Main_cr::frmMain_mnuAbout_Click_Core(*this); });
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 
     // F3 reaches the screen whichever of its controls has the focus.
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
     f3->setContext(Qt::WindowShortcut);
-    connect(f3, &QShortcut::activated, this,
-            [this] { forms::RunEvent({}, [this] { return Main_cr::frmMain_Form_KeyDown_Core(*this, 114, 0); }); });
+    forms::bind(f3, &QShortcut::activated, [this] { return Main_cr::frmMain_Form_KeyDown_Core(*this, 114, 0); });
 }
 
 void frmMain::cmdNewBusiness_Click() {

@@ -2,33 +2,19 @@
 // The quick-quote command's choice between a non-binding indication and a quote; the answer
 // is giQuoteOption.
 
+#include "ui_frmOptionSelect.h"
+
 #include <QDialog>
-
-class QPushButton;
-class QRadioButton;
-
-namespace Ui {
-class frmOptionSelect;
-}
 
 namespace koru {
 
-class frmOptionSelect : public QDialog {
+class frmOptionSelect : public QDialog, public Ui::frmOptionSelect {
     Q_OBJECT
 public:
     explicit frmOptionSelect(QWidget* parent = nullptr);
-    ~frmOptionSelect() override;
-
-    QRadioButton* optIndication = nullptr;
-    QRadioButton* optQuote = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancel = nullptr;
 
 protected:
     void reject() override;
-
-private:
-    Ui::frmOptionSelect* ui_;
 };
 
 }  // namespace koru

@@ -1,6 +1,7 @@
 #include "common/dialogs/frmDocumentDialog.h"
 
 #include "common/dialogs/DocumentDialog_cr.h"
+#include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
@@ -13,14 +14,10 @@ frmDocumentDialog::frmDocumentDialog(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     forms::markLoaded(this);
-    connect(cmdOk, &QPushButton::clicked, this,
-            [this] { forms::RunEvent({}, [this] { return DocumentDialog_cr::cmdOk_Click_Core(*this); }); });
-    connect(cmdCancel, &QPushButton::clicked, this,
-            [this] { forms::RunEvent({}, [this] { return DocumentDialog_cr::cmdCancel_Click_Core(*this); }); });
-    connect(optYes, &QRadioButton::clicked, this,
-            [this] { forms::RunEvent({}, [this] { return DocumentDialog_cr::optYes_Click_Core(*this); }); });
-    connect(optNo, &QRadioButton::clicked, this,
-            [this] { forms::RunEvent({}, [this] { return DocumentDialog_cr::optNo_Click_Core(*this); }); });
+    forms::bind(cmdOk, &QPushButton::clicked, [this] { return DocumentDialog_cr::cmdOk_Click_Core(*this); });
+    forms::bind(cmdCancel, &QPushButton::clicked, [this] { return DocumentDialog_cr::cmdCancel_Click_Core(*this); });
+    forms::bind(optYes, &QRadioButton::clicked, [this] { return DocumentDialog_cr::optYes_Click_Core(*this); });
+    forms::bind(optNo, &QRadioButton::clicked, [this] { return DocumentDialog_cr::optNo_Click_Core(*this); });
     forms::onKeyPress(txtDialog, [this](qint16& keyAscii) {
         forms::RunEvent({}, [&] { return DocumentDialog_cr::txtDialog_KeyPress_Core(*this, keyAscii); });
     });

@@ -1,6 +1,7 @@
 #include "common/dialogs/frmKeywordSearch.h"
 
 #include "common/dialogs/KeywordSearch_cr.h"
+#include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
@@ -13,14 +14,12 @@ frmKeywordSearch::frmKeywordSearch(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     forms::markLoaded(this);
-    connect(cmdFind, &QPushButton::clicked, this,
-            [this] { forms::RunEvent({}, [this] { return KeywordSearch_cr::cmdFind_Click_Core(*this); }); });
-    connect(cmdSelect, &QPushButton::clicked, this,
-            [this] { forms::RunEvent({}, [this] { return KeywordSearch_cr::cmdSelect_Click_Core(*this); }); });
-    connect(ListBuffer, &QListWidget::itemSelectionChanged, this,
-            [this] { forms::RunEvent({}, [this] { return KeywordSearch_cr::ListBuffer_Click_Core(*this); }); });
-    connect(ListBuffer, &QListWidget::itemDoubleClicked, this,
-            [this] { forms::RunEvent({}, [this] { return KeywordSearch_cr::ListBuffer_DblClick_Core(*this); }); });
+    forms::bind(cmdFind, &QPushButton::clicked, [this] { return KeywordSearch_cr::cmdFind_Click_Core(*this); });
+    forms::bind(cmdSelect, &QPushButton::clicked, [this] { return KeywordSearch_cr::cmdSelect_Click_Core(*this); });
+    forms::bind(ListBuffer, &QListWidget::itemSelectionChanged,
+                [this] { return KeywordSearch_cr::ListBuffer_Click_Core(*this); });
+    forms::bind(ListBuffer, &QListWidget::itemDoubleClicked,
+                [this] { return KeywordSearch_cr::ListBuffer_DblClick_Core(*this); });
     forms::onKeyPress(TextToSearch, [this](qint16& keyAscii) {
         forms::RunEvent({}, [&] { return KeywordSearch_cr::TextToSearch_KeyPress_Core(*this, keyAscii); });
     });

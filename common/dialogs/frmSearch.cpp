@@ -1,6 +1,7 @@
 #include "common/dialogs/frmSearch.h"
 
 #include "common/dialogs/Search_cr.h"
+#include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
@@ -13,14 +14,10 @@ frmSearch::frmSearch(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     forms::markLoaded(this);
-    connect(cboCol, &QComboBox::activated, this,
-            [this] { forms::RunEvent({}, [this] { return Search_cr::cboCol_Click_Core(*this); }); });
-    connect(cmdOk, &QPushButton::clicked, this,
-            [this] { forms::RunEvent({}, [this] { return Search_cr::cmdOk_Click_Core(*this); }); });
-    connect(cmdNext, &QPushButton::clicked, this,
-            [this] { forms::RunEvent({}, [this] { return Search_cr::cmdNext_Click_Core(*this); }); });
-    connect(cmdCancel, &QPushButton::clicked, this,
-            [this] { forms::RunEvent({}, [this] { return Search_cr::cmdCancel_Click_Core(*this); }); });
+    forms::bind(cboCol, &QComboBox::activated, [this] { return Search_cr::cboCol_Click_Core(*this); });
+    forms::bind(cmdOk, &QPushButton::clicked, [this] { return Search_cr::cmdOk_Click_Core(*this); });
+    forms::bind(cmdNext, &QPushButton::clicked, [this] { return Search_cr::cmdNext_Click_Core(*this); });
+    forms::bind(cmdCancel, &QPushButton::clicked, [this] { return Search_cr::cmdCancel_Click_Core(*this); });
     forms::onKeyPress(txtSearch, [this](qint16& keyAscii) {
         forms::RunEvent({}, [&] { return Search_cr::txtSearch_KeyPress_Core(*this, keyAscii); });
     });

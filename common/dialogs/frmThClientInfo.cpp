@@ -5,19 +5,15 @@
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
 
-#include "ui_frmThClientInfo.h"
-
 namespace koru {
 
-frmThClientInfo::frmThClientInfo(QWidget* parent) : QDialog(parent), ui_(new Ui::frmThClientInfo) {
-    ui_->setupUi(this);
+frmThClientInfo::frmThClientInfo(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The sub-screens and the shared routines reach the open screen through its slot.
     gfrmClientInfo = this;
     forms::markLoaded(this);
     forms::RunEvent({}, [this] { return ThClientInfo_cr::Form_Load_Core(*this); });
 }
-
-frmThClientInfo::~frmThClientInfo() { delete ui_; }
 
 }  // namespace koru

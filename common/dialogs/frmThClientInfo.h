@@ -2,24 +2,19 @@
 // The client information screen of the country edition: the client in work with its names,
 // producers, phones, e-mail addresses, country, client type and flags.
 
-#include <QDialog>
+#include "ui_frmThClientInfo.h"
 
-namespace Ui {
-class frmThClientInfo;
-}
+#include <QDialog>
 
 namespace koru {
 
-class frmThClientInfo : public QDialog {
+class frmThClientInfo : public QDialog, public Ui::frmThClientInfo {
     Q_OBJECT
 public:
     explicit frmThClientInfo(QWidget* parent = nullptr);
-    ~frmThClientInfo() override;
 
-    Ui::frmThClientInfo* ui() const { return ui_; }
-
-private:
-    Ui::frmThClientInfo* ui_;
+    // The screen as its generated class, for the cores that reach the controls through it.
+    Ui::frmThClientInfo* ui() { return this; }
 };
 
 }  // namespace koru

@@ -1,32 +1,23 @@
 #include "common/dialogs/frmValid.h"
 
 #include "common/dialogs/Valid_cr.h"
+#include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
-
-#include "ui_frmValid.h"
 
 #include <QKeyEvent>
 
 namespace koru {
 
-frmValid::frmValid(QWidget* parent) : QDialog(parent), ui_(new Ui::frmValid) {
-    ui_->setupUi(this);
-    lstValid = ui_->lstValid;
-    txtValid = ui_->txtValid;
-    cmdSave = ui_->cmdSave;
-    cmdClose = ui_->cmdClose;
+frmValid::frmValid(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     forms::markLoaded(this);
-    connect(cmdClose, &QPushButton::clicked, this,
-            [this] { forms::RunEvent({}, [this] { return Valid_cr::cmdClose_Click_Core(*this); }); });
-    connect(cmdSave, &QPushButton::clicked, this,
-            [this] { forms::RunEvent({}, [this] { return Valid_cr::cmdSave_Click_Core(*this); }); });
+    forms::bind(cmdClose, &QPushButton::clicked, [this] { return Valid_cr::cmdClose_Click_Core(*this); });
+    forms::bind(cmdSave, &QPushButton::clicked, [this] { return Valid_cr::cmdSave_Click_Core(*this); });
     forms::RunEvent({}, [this] { return Valid_cr::Form_Load_Core(*this); });
 }
-
-frmValid::~frmValid() { delete ui_; }
 
 void frmValid::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

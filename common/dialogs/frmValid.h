@@ -2,35 +2,20 @@
 // The validation list: the messages of a validation pass (lstValid), or a free text of several
 // lines (txtValid); Save answers "go on all the same", Close stops. Modal, loaded for one pass.
 
+#include "ui_frmValid.h"
+
 #include <QDialog>
-
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-
-namespace Ui {
-class frmValid;
-}
 
 namespace koru {
 
-class frmValid : public QDialog {
+class frmValid : public QDialog, public Ui::frmValid {
     Q_OBJECT
 public:
     explicit frmValid(QWidget* parent = nullptr);
-    ~frmValid() override;
-
-    QListWidget* lstValid = nullptr;
-    QPlainTextEdit* txtValid = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdClose = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    Ui::frmValid* ui_;
 };
 
 }  // namespace koru
