@@ -14,8 +14,8 @@
 namespace koru::ThClientInfo_cr {
 
 bool Form_Load_Core(frmThClientInfo& screen) {
-    FillRefTableList("COUNTRY-CODE", screen.ui()->cmbCountry, 44, "Y");
-    FillRefTableList("CLIENT-TYPE", screen.ui()->cmbInsuredType, 60, "Y");
+    FillRefTableList("COUNTRY-CODE", screen.cmbCountry, 44, "Y");
+    FillRefTableList("CLIENT-TYPE", screen.cmbInsuredType, 60, "Y");
     TranslateFormLabels(&screen, gstrRefGroupCd, gstrLanguageID, giDBConn);
     CenterForm(&screen);
     return LoadClientData_Core(screen);
@@ -24,7 +24,7 @@ bool Form_Load_Core(frmThClientInfo& screen) {
 bool LoadClientData_Core(frmThClientInfo& screen) {
     if (TrimBlanks(gClientRecord.ClientId).isEmpty()) return true;
     Country_ShowClientRecord();
-    screen.ui()->cmbInsuredType->setEnabled(false);
+    screen.cmbInsuredType->setEnabled(false);
     return true;
 }
 

@@ -12,9 +12,6 @@ class frmThClientInfo : public QDialog, public Ui::frmThClientInfo {
     Q_OBJECT
 public:
     explicit frmThClientInfo(QWidget* parent = nullptr);
-
-    // The screen as its generated class, for the cores that reach the controls through it.
-    Ui::frmThClientInfo* ui() { return this; }
 };
 
 }  // namespace koru
