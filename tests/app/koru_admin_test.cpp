@@ -6,7 +6,7 @@
 
 #include <variant>
 
-namespace koru::testing {
+namespace koru::test {
 namespace {
 
 class AdminTest : public ToolTest {
@@ -163,4 +163,4 @@ TEST_F(AdminTest, UserAddRefusesAMissingOrEmptyPassword) {
 }
 
 }  // namespace
-}  // namespace koru::testing
+}  // namespace koru::test

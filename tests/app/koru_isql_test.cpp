@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace koru::testing {
+namespace koru::test {
 namespace {
 
 class IsqlTest : public ToolTest {
@@ -87,4 +87,4 @@ TEST_F(IsqlTest, UnknownDatabaseFails) {
 }
 
 }  // namespace
-}  // namespace koru::testing
+}  // namespace koru::test

@@ -8,7 +8,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-namespace koru::testing {
+namespace koru::test {
 
 struct ToolRun {
     int exitCode = -1;
@@ -77,4 +77,4 @@ protected:
     QString server;
 };
 
-}  // namespace koru::testing
+}  // namespace koru::test

@@ -14,13 +14,13 @@
 #include <QLineEdit>
 #include <QWidget>
 
-namespace koru {
+namespace koru::test {
 namespace {
 
 using forms::vbCritical;
 using forms::vbInformation;
 
-class DatabaseEvents : public test::SessionTest {};
+class DatabaseEvents : public SessionTest {};
 
 struct MessageCase {
     qint32 number;
@@ -155,7 +155,7 @@ TEST_F(DatabaseEvents, RefusedPolicyNumberReopensThePolicyNumberBox) {
 
 // The events come from the real server, inside the call that caused them.
 TEST_F(DatabaseEvents, ServerMessagesArriveDuringTheCall) {
-    test::registerTestProcedures();
+    registerTestProcedures();
     glLastSqlMessageNo = 0;
     ASSERT_EQ(ExecuteSQLCommand("exec koru_test_raise 50000, '2126 WIP 0000000042'"), 1);
     EXPECT_EQ(glLastSqlMessageNo, 50000);
@@ -173,4 +173,4 @@ TEST_F(DatabaseEvents, DroppedConnectionEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace koru
+}  // namespace koru::test

@@ -13,17 +13,17 @@
 #include <QLocale>
 #include <QPushButton>
 
-namespace koru {
+namespace koru::test {
 namespace {
 
 class Literals : public ::testing::Test {
 protected:
-    void SetUp() override { test::ResetSessionState(); }
+    void SetUp() override { ResetSessionState(); }
     void TearDown() override {
-        test::ResetSessionState();
+        ResetSessionState();
         QLocale::setDefault(QLocale::c());
     }
-    test::TempWinDir windir;  // WIN.INI [intl] of the test
+    TempWinDir windir;  // WIN.INI [intl] of the test
 };
 
 TEST_F(Literals, FormatValueKinds) {
@@ -174,4 +174,4 @@ TEST_F(Literals, StripCommasAndDollarsChangesItsArgument) {
 }
 
 }  // namespace
-}  // namespace koru
+}  // namespace koru::test

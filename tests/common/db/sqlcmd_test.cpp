@@ -11,15 +11,15 @@
 
 #include <QFile>
 
-namespace koru {
+namespace koru::test {
 namespace {
 
-class CommandTest : public test::SessionTest {
+class CommandTest : public SessionTest {
 protected:
     void SetUp() override {
-        test::SessionTest::SetUp();
-        test::registerTestProcedures();
-        test::testProcedureRuns() = 0;
+        SessionTest::SetUp();
+        registerTestProcedures();
+        testProcedureRuns() = 0;
         gstrSqlTraceFile = "TRACE.DAT";
         // Count the server's deadlock messages on their way to the handler.
         gVbsqlControl.onMessage([this](qint32 n, const QString& text) {
@@ -48,7 +48,7 @@ TEST_F(CommandTest, DeadlockVictimIsResentUntilItRuns) {
     EXPECT_EQ(ExecuteSQLCommand("exec koru_test_count"), 1);
     // Two victims and the run that got through: three sends of the same text.
     EXPECT_EQ(deadlockMessages, 2);
-    EXPECT_EQ(test::testProcedureRuns(), 1);
+    EXPECT_EQ(testProcedureRuns(), 1);
     EXPECT_EQ(gstrDeadlockFlag, "N");
     EXPECT_EQ(tracedCommands(), QStringList{"exec koru_test_count"});
     EXPECT_TRUE(boxes->boxes().isEmpty());
@@ -62,7 +62,7 @@ TEST_F(CommandTest, DeadlockResendsAreBounded) {
     engine::injectFault(server->place(), engine::Fault::Deadlock, 20);
     EXPECT_EQ(ExecuteSQLCommand("exec koru_test_count"), 0);
     EXPECT_EQ(deadlockMessages, 1 + kMaxDeadlockResends);
-    EXPECT_EQ(test::testProcedureRuns(), 0);
+    EXPECT_EQ(testProcedureRuns(), 0);
     ASSERT_EQ(boxes->boxes().size(), 1);
     EXPECT_TRUE(boxes->boxes().first().text.contains("deadlock victim"));
     EXPECT_EQ(boxes->boxes().first().icon(), forms::vbCritical);
@@ -73,7 +73,7 @@ TEST_F(CommandTest, DeadlockResendsAreBounded) {
 TEST_F(CommandTest, StaleDeadlockFlagDoesNotResendTheNextCommand) {
     gstrDeadlockFlag = "Y";  // left behind by a 1205 during SP_Exec
     EXPECT_EQ(ExecuteSQLCommand("exec koru_test_count"), 1);
-    EXPECT_EQ(test::testProcedureRuns(), 1);
+    EXPECT_EQ(testProcedureRuns(), 1);
 }
 
 TEST_F(CommandTest, SqlTransactionTexts) {
@@ -182,4 +182,4 @@ TEST_F(CommandTest, FreeWipReportsAFailedRelease) {
 }
 
 }  // namespace
-}  // namespace koru
+}  // namespace koru::test

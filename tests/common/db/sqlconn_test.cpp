@@ -9,10 +9,8 @@
 #include "platform/forms/runtime_error.h"
 #include "platform/winapi/profile.h"
 
-namespace koru {
+namespace koru::test {
 namespace {
-
-using test::SessionTest;
 
 class ConnectionNumbers : public SessionTest {
 protected:
@@ -123,7 +121,7 @@ TEST_F(ConnectionNumbers, UnsupportedOperationsShowTheirBox) {
 
 // The column NULL rule: only the marker NULL with blanks around it reads as empty.
 TEST_F(ConnectionNumbers, SqlDataNullRule) {
-    test::registerTestProcedures();
+    registerTestProcedures();
     ASSERT_EQ(ExecuteSQLCommand("exec koru_test_echo '  NULL  ', 'Null', 'NULLx', NULL, ' x '"), 1);
     ASSERT_EQ(SqlResults(giDBConn), 1);
     ASSERT_NE(SqlNextRow(giDBConn), -2);
@@ -135,4 +133,4 @@ TEST_F(ConnectionNumbers, SqlDataNullRule) {
 }
 
 }  // namespace
-}  // namespace koru
+}  // namespace koru::test

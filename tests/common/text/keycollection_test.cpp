@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
-namespace koru {
+namespace koru::test {
 namespace {
 
 QString sourceOf(const std::function<void()>& f) {
@@ -90,4 +90,4 @@ TEST(HourGlass, LeavesAnAlreadyDisabledWindowAlone) {
 }
 
 }  // namespace
-}  // namespace koru
+}  // namespace koru::test

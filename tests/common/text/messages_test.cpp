@@ -13,13 +13,13 @@
 
 #include <sys/resource.h>
 
-namespace koru {
+namespace koru::test {
 namespace {
 
 class MessageFiles : public ::testing::Test {
 protected:
-    void SetUp() override { test::ResetSessionState(); }
-    void TearDown() override { test::ResetSessionState(); }
+    void SetUp() override { ResetSessionState(); }
+    void TearDown() override { ResetSessionState(); }
 
     QString writeMessages(const QVector<QPair<qint32, QString>>& rows) {
         gstrMsgFilename = windir.file("tpmessg1.RND");
@@ -28,7 +28,7 @@ protected:
         return gstrMsgFilename;
     }
 
-    test::TempWinDir windir;
+    TempWinDir windir;
     forms::ScriptedResponder boxes;
 };
 
@@ -230,4 +230,4 @@ TEST_F(MessageFiles, DisplayOK) {
 }
 
 }  // namespace
-}  // namespace koru
+}  // namespace koru::test

@@ -12,13 +12,13 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace koru {
+namespace koru::test {
 namespace {
 
 class Trace : public ::testing::Test {
 protected:
-    void SetUp() override { test::ResetSessionState(); }
-    void TearDown() override { test::ResetSessionState(); }
+    void SetUp() override { ResetSessionState(); }
+    void TearDown() override { ResetSessionState(); }
 
     QStringList lines() const {
         QFile f(windir.file("TRACE.DAT"));
@@ -32,7 +32,7 @@ protected:
         return out;
     }
 
-    test::TempWinDir windir;
+    TempWinDir windir;
 };
 
 TEST_F(Trace, NestedRoutinesAreIndented) {
@@ -83,10 +83,10 @@ TEST_F(Trace, AppendsToAnExistingFile) {
 
 // A trace file that cannot be written never fails the routine that traces.
 TEST_F(Trace, UnwritableTraceFileDoesNotFailTheCommand) {
-    test::TempServer server;
+    TempServer server;
     ASSERT_TRUE(server.ok());
     forms::ScriptedResponder boxes;
-    test::registerTestProcedures();
+    registerTestProcedures();
     gstrMainServer = server.place();
     gstrMainUser = server.user();
     gstrMainPassword = server.password();
@@ -113,4 +113,4 @@ TEST_F(Trace, ErrorHandlingSwitchIsReadOnEveryCall) {
 }
 
 }  // namespace
-}  // namespace koru
+}  // namespace koru::test

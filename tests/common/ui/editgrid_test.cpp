@@ -156,7 +156,7 @@ TEST_F(EditGridTest, EnterMovesByTheMoveMode) {
         {0, 1, 1, 1, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " from " << c.row << "," << c.col);
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " from " << c.row << "," << c.col);
         screen->state.MoveMode = c.mode;
         screen->typeIntoCell(c.row, c.col, "x");
         QTest::keyClick(screen->box, Qt::Key_Return);

@@ -4,8 +4,20 @@
 
 #include <gtest/gtest.h>
 
-namespace koru::engine::batch {
+namespace koru::test {
 namespace {
+
+using engine::ColumnType;
+using engine::DateOrder;
+using engine::StoreColumn;
+using engine::Value;
+using engine::batch::ColumnsOf;
+using engine::batch::parseBatch;
+using engine::batch::Parsed;
+using engine::batch::Statement;
+using engine::batch::StmtKind;
+using engine::batch::translate;
+using engine::batch::Translated;
 
 struct CallCase {
     const char* text;
@@ -139,4 +151,4 @@ TEST(EngineBatch, PlainStatementsBindEveryLiteral) {
 }
 
 }  // namespace
-}  // namespace koru::engine::batch
+}  // namespace koru::test

@@ -14,7 +14,7 @@
 
 #include <sys/stat.h>
 
-namespace koru::engine::testing {
+namespace koru::test {
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -25,25 +25,25 @@ protected:
         ASSERT_TRUE(QDir().mkpath(dir_));
         ::chmod(QFile::encodeName(dir_).constData(), 0700);
         {
-            SqliteStore m(master::masterPath(dir_));
-            master::ensureSchema(m);
+            engine::SqliteStore m(engine::master::masterPath(dir_));
+            engine::master::ensureSchema(m);
         }
-        { SqliteStore db(QDir(dir_).filePath("koru.db")); }
-        ASSERT_TRUE(addUser(dir_, "alice", "s3cret", "koru").ok);
+        { engine::SqliteStore db(QDir(dir_).filePath("koru.db")); }
+        ASSERT_TRUE(engine::addUser(dir_, "alice", "s3cret", "koru").ok);
     }
-    void TearDown() override { clearFaults(place()); }
+    void TearDown() override { engine::clearFaults(place()); }
 
     QString place() const { return "sqlite:" + dir_; }
 
-    std::unique_ptr<Session> login(const QString& user = "alice", const QString& pw = "s3cret") {
-        auto out = connect(place(), user, pw, "ws", "TEST");
+    std::unique_ptr<engine::Session> login(const QString& user = "alice", const QString& pw = "s3cret") {
+        auto out = engine::connect(place(), user, pw, "ws", "TEST");
         EXPECT_TRUE(out.session) << out.libraryErrorText.toStdString();
         return std::move(out.session);
     }
 
     // Plain SQL straight on the database file, for set-up and for looking behind the engine.
-    StoreResult sql(const QString& text, const QVariantList& params = {}) {
-        SqliteStore db(QDir(dir_).filePath("koru.db"));
+    engine::StoreResult sql(const QString& text, const QVariantList& params = {}) {
+        engine::SqliteStore db(QDir(dir_).filePath("koru.db"));
         return db.query(text, params);
     }
 
@@ -51,24 +51,24 @@ protected:
     QString dir_;
 };
 
-inline QVector<ServerMessage> messages(const BatchOutcome& out) {
-    QVector<ServerMessage> m;
+inline QVector<engine::ServerMessage> messages(const engine::BatchOutcome& out) {
+    QVector<engine::ServerMessage> m;
     for (const auto& item : out.items)
-        if (const auto* x = std::get_if<ServerMessage>(&item)) m.push_back(*x);
+        if (const auto* x = std::get_if<engine::ServerMessage>(&item)) m.push_back(*x);
     return m;
 }
 
-inline QVector<ResultSet> resultSets(const BatchOutcome& out) {
-    QVector<ResultSet> r;
+inline QVector<engine::ResultSet> resultSets(const engine::BatchOutcome& out) {
+    QVector<engine::ResultSet> r;
     for (const auto& item : out.items)
-        if (const auto* x = std::get_if<ResultSet>(&item)) r.push_back(*x);
+        if (const auto* x = std::get_if<engine::ResultSet>(&item)) r.push_back(*x);
     return r;
 }
 
-inline bool hasMessage(const BatchOutcome& out, qint32 number) {
+inline bool hasMessage(const engine::BatchOutcome& out, qint32 number) {
     for (const auto& m : messages(out))
         if (m.number == number) return true;
     return false;
 }
 
-}  // namespace koru::engine::testing
+}  // namespace koru::test

@@ -4,15 +4,15 @@
 
 #include <unistd.h>
 
-namespace koru::engine::testing {
+namespace koru::test {
 namespace {
 
 using EngineLogin = EngineTest;
 
 TEST_F(EngineLogin, PasswordLogins) {
-    ASSERT_TRUE(addUser(dir_, "bob", "pw-bob").ok);
-    ASSERT_TRUE(addUser(dir_, "carol", "pw-carol").ok);
-    ASSERT_TRUE(suspendUser(dir_, "carol").ok);
+    ASSERT_TRUE(engine::addUser(dir_, "bob", "pw-bob").ok);
+    ASSERT_TRUE(engine::addUser(dir_, "carol", "pw-carol").ok);
+    ASSERT_TRUE(engine::suspendUser(dir_, "carol").ok);
     struct Case {
         const char* user;
         const char* password;
@@ -29,13 +29,13 @@ TEST_F(EngineLogin, PasswordLogins) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.user + std::string("/") + c.password);
-        LoginOutcome out = connect(place(), c.user, c.password, "ws", "TEST");
+        engine::LoginOutcome out = engine::connect(place(), c.user, c.password, "ws", "TEST");
         if (c.ok) {
             ASSERT_TRUE(out.session);
             EXPECT_EQ(out.libraryError, 0);
         } else {
             EXPECT_FALSE(out.session);
-            EXPECT_EQ(out.libraryError, liberr::LoginFailed);
+            EXPECT_EQ(out.libraryError, engine::liberr::LoginFailed);
             ASSERT_EQ(out.messages.size(), 1);
             EXPECT_EQ(out.messages[0].number, 4002);
             EXPECT_EQ(out.messages[0].severity, 14);
@@ -47,75 +47,75 @@ TEST_F(EngineLogin, PasswordLogins) {
 }
 
 TEST_F(EngineLogin, StoresOnlyHashesAndChangesThem) {
-    SqliteStore m(master::masterPath(dir_));
+    engine::SqliteStore m(engine::master::masterPath(dir_));
     const auto r = m.query("SELECT password_hash FROM syslogins WHERE name = 'alice'");
     ASSERT_EQ(r.rows.size(), 1);
     EXPECT_FALSE(r.rows[0][0].toString().contains("s3cret"));
     EXPECT_TRUE(r.rows[0][0].toString().startsWith("$argon2id$"));
 
-    ASSERT_TRUE(setPassword(dir_, "Alice", "new-one").ok);
-    EXPECT_FALSE(connect(place(), "alice", "s3cret", "", "").session);
-    EXPECT_TRUE(connect(place(), "alice", "new-one", "", "").session);
-    EXPECT_FALSE(setPassword(dir_, "nobody", "x").ok);
-    EXPECT_FALSE(addUser(dir_, "ALICE", "again").ok);  // already there, in any case
+    ASSERT_TRUE(engine::setPassword(dir_, "Alice", "new-one").ok);
+    EXPECT_FALSE(engine::connect(place(), "alice", "s3cret", "", "").session);
+    EXPECT_TRUE(engine::connect(place(), "alice", "new-one", "", "").session);
+    EXPECT_FALSE(engine::setPassword(dir_, "nobody", "x").ok);
+    EXPECT_FALSE(engine::addUser(dir_, "ALICE", "again").ok);  // already there, in any case
 }
 
 TEST_F(EngineLogin, UnknownPlaces) {
     for (const QString& p : {QString("sqlite:" + dir_ + "/missing"), QString("sqlite:"), QString("nowhere"),
                              QString("sqlite:" + tmp_.path())}) {  // a directory without master.db
         SCOPED_TRACE(p.toStdString());
-        LoginOutcome out = connect(p, "alice", "s3cret", "", "");
+        engine::LoginOutcome out = engine::connect(p, "alice", "s3cret", "", "");
         EXPECT_FALSE(out.session);
-        EXPECT_EQ(out.libraryError, liberr::UnknownServer);
+        EXPECT_EQ(out.libraryError, engine::liberr::UnknownServer);
     }
 }
 
 TEST_F(EngineLogin, DefaultDatabase) {
-    ASSERT_TRUE(addUser(dir_, "dave", "pw", "gone").ok);  // its database does not exist
-    ASSERT_TRUE(addUser(dir_, "erin", "pw").ok);
+    ASSERT_TRUE(engine::addUser(dir_, "dave", "pw", "gone").ok);  // its database does not exist
+    ASSERT_TRUE(engine::addUser(dir_, "erin", "pw").ok);
     auto a = login();
     EXPECT_EQ(a->currentDatabase(), "koru");
     EXPECT_EQ(a->loginName(), "alice");
-    LoginOutcome d = connect(place(), "dave", "pw", "", "");
+    engine::LoginOutcome d = engine::connect(place(), "dave", "pw", "", "");
     ASSERT_TRUE(d.session);
     EXPECT_EQ(d.session->currentDatabase(), "master");
-    EXPECT_EQ(connect(place(), "erin", "pw", "", "").session->currentDatabase(), "master");
+    EXPECT_EQ(engine::connect(place(), "erin", "pw", "", "").session->currentDatabase(), "master");
 }
 
 TEST_F(EngineLogin, LocalLoginTrustedOnlyInOwnersPrivateDirectory) {
     {
-        SqliteStore m(master::masterPath(dir_));
+        engine::SqliteStore m(engine::master::masterPath(dir_));
         m.exec("INSERT INTO syslogins (name, local_uid, default_database) VALUES ('me', ?, 'koru')",
                {qlonglong(::getuid())});
         m.exec("INSERT INTO syslogins (name, local_uid) VALUES ('other', ?)", {qlonglong(::getuid()) + 1});
     }
-    EXPECT_TRUE(connect(place(), "me", "", "", "").session);
-    EXPECT_TRUE(connect(place(), "ME", "anything", "", "").session);
-    EXPECT_EQ(connect(place(), "other", "", "", "").libraryError, liberr::LoginFailed);
+    EXPECT_TRUE(engine::connect(place(), "me", "", "", "").session);
+    EXPECT_TRUE(engine::connect(place(), "ME", "anything", "", "").session);
+    EXPECT_EQ(engine::connect(place(), "other", "", "", "").libraryError, engine::liberr::LoginFailed);
 
     for (mode_t mode : {0750, 0705, 0770, 0755}) {
         SCOPED_TRACE(mode);
         ::chmod(QFile::encodeName(dir_).constData(), mode);
-        LoginOutcome out = connect(place(), "me", "", "", "");
+        engine::LoginOutcome out = engine::connect(place(), "me", "", "", "");
         EXPECT_FALSE(out.session);
-        EXPECT_EQ(out.libraryError, liberr::LoginFailed);
+        EXPECT_EQ(out.libraryError, engine::liberr::LoginFailed);
     }
     ::chmod(QFile::encodeName(dir_).constData(), 0700);
 }
 
 TEST_F(EngineLogin, InitServerIsIdempotentAndMakesTheDemoLogin) {
     const QString d = QDir(tmp_.path()).filePath("fresh");
-    ASSERT_TRUE(initServer(d, "koru", true).ok);
-    ASSERT_TRUE(initServer(d, "koru", true).ok);
+    ASSERT_TRUE(engine::initServer(d, "koru", true).ok);
+    ASSERT_TRUE(engine::initServer(d, "koru", true).ok);
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(d).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(databases(d), (QStringList{"koru", "master"}));
-    LoginOutcome out = connect("sqlite:" + d, "demo", "", "", "");
+    EXPECT_EQ(engine::databases(d), (QStringList{"koru", "master"}));
+    engine::LoginOutcome out = engine::connect("sqlite:" + d, "demo", "", "", "");
     ASSERT_TRUE(out.session);
     EXPECT_EQ(out.session->currentDatabase(), "koru");
-    EXPECT_FALSE(initServer(d, "../x", false).ok);
+    EXPECT_FALSE(engine::initServer(d, "../x", false).ok);
 }
 
 }  // namespace
-}  // namespace koru::engine::testing
+}  // namespace koru::test

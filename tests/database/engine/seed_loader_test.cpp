@@ -3,7 +3,7 @@
 
 #include "tests/database/procedures/procedures_fixture.h"
 
-namespace koru::testing {
+namespace koru::test {
 namespace {
 
 class SeedTest : public ProcedureTest {
@@ -42,4 +42,4 @@ TEST_F(SeedTest, UpgradeMendsThreeLetterCountryCodesOnce) {
 }
 
 }  // namespace
-}  // namespace koru::testing
+}  // namespace koru::test

@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-namespace koru::engine::testing {
+namespace koru::test {
 namespace {
 
 class EngineSession : public EngineTest {
@@ -17,34 +17,34 @@ protected:
         sql("INSERT INTO tuserid VALUES ('u1', 'First')");
         sql("CREATE TABLE tvals (id INTEGER PRIMARY KEY, d DATETIME, m MONEY, n NUMERIC(10,3), "
             "i INT, b BIT, c CHAR(10))");
-        catalogue().add("t_echo", [](ProcContext& ctx) {
-            ResultSet rs;
-            rs.columns = {{"arg", ColumnType::Char}};
-            for (const Value& v : ctx.args()) rs.rows.push_back({v.isNull() ? "NULL" : v.text});
+        engine::catalogue().add("t_echo", [](engine::ProcContext& ctx) {
+            engine::ResultSet rs;
+            rs.columns = {{"arg", engine::ColumnType::Char}};
+            for (const engine::Value& v : ctx.args()) rs.rows.push_back({v.isNull() ? "NULL" : v.text});
             ctx.emitResult(rs);
         });
-        catalogue().add("t_two_sets", [](ProcContext& ctx) {
+        engine::catalogue().add("t_two_sets", [](engine::ProcContext& ctx) {
             ctx.selectResult("SELECT user_id FROM tuserid WHERE user_id = ?", {ctx.text(0)});
             ctx.message(50000, 16, "2126 detail");
             ctx.selectResult("SELECT d, m FROM tvals ORDER BY id");
             ctx.setReturnStatus(3);
         });
-        catalogue().add("t_add_users", [](ProcContext& ctx) {
+        engine::catalogue().add("t_add_users", [](engine::ProcContext& ctx) {
             // Writes two rows; the second may collide, and then neither stays.
             ctx.store().exec("INSERT INTO tuserid VALUES (?, 'a')", {ctx.text(0)});
             ctx.store().exec("INSERT INTO tuserid VALUES (?, 'b')", {ctx.text(1)});
         });
-        catalogue().add("t_unbalanced", [](ProcContext& ctx) {
+        engine::catalogue().add("t_unbalanced", [](engine::ProcContext& ctx) {
             ctx.store().begin();
             ctx.store().exec("INSERT INTO tuserid VALUES ('ub', 'x')");
         });
-        catalogue().add("t_password", [](ProcContext& ctx) {
+        engine::catalogue().add("t_password", [](engine::ProcContext& ctx) {
             QString why;
             ctx.setReturnStatus(ctx.changePassword(ctx.text(0), ctx.text(1), &why) ? 0 : 1);
         });
-        catalogue().add("t_date", [](ProcContext& ctx) {
-            ResultSet rs;
-            rs.columns = {{"iso", ColumnType::Char}};
+        engine::catalogue().add("t_date", [](engine::ProcContext& ctx) {
+            engine::ResultSet rs;
+            rs.columns = {{"iso", engine::ColumnType::Char}};
             rs.rows.push_back({ctx.date(0)});
             ctx.emitResult(rs);
         });
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(EngineSession, UseChangesDatabase) {
     auto s = login();
-    BatchOutcome out = s->use("MASTER");
+    engine::BatchOutcome out = s->use("MASTER");
     ASSERT_TRUE(out.ok);
     ASSERT_EQ(messages(out).size(), 1);
     EXPECT_EQ(messages(out)[0].number, 5701);
@@ -79,39 +79,39 @@ TEST_F(EngineSession, UseChangesDatabase) {
 TEST_F(EngineSession, ItemsComeOutInOrder) {
     sql("INSERT INTO tvals (id, d, m) VALUES (1, '2026-12-15T20:08:43.000', 12.5)");
     auto s = login();
-    BatchOutcome out = s->execute("exec t_two_sets 'u1'");
+    engine::BatchOutcome out = s->execute("exec t_two_sets 'u1'");
     ASSERT_TRUE(out.ok);
     ASSERT_EQ(out.items.size(), 6);
-    ASSERT_TRUE(std::holds_alternative<ResultSet>(out.items[0]));
-    EXPECT_EQ(std::get<ResultSet>(out.items[0]).rows, (QVector<QStringList>{{"u1"}}));
-    EXPECT_EQ(std::get<Done>(out.items[1]).rowCount, 1);
-    EXPECT_EQ(std::get<ServerMessage>(out.items[2]).number, 50000);
-    EXPECT_EQ(std::get<ServerMessage>(out.items[2]).procedure, "t_two_sets");
-    const auto& dates = std::get<ResultSet>(out.items[3]);
-    EXPECT_EQ(dates.columns[0].type, ColumnType::DateTime);
+    ASSERT_TRUE(std::holds_alternative<engine::ResultSet>(out.items[0]));
+    EXPECT_EQ(std::get<engine::ResultSet>(out.items[0]).rows, (QVector<QStringList>{{"u1"}}));
+    EXPECT_EQ(std::get<engine::Done>(out.items[1]).rowCount, 1);
+    EXPECT_EQ(std::get<engine::ServerMessage>(out.items[2]).number, 50000);
+    EXPECT_EQ(std::get<engine::ServerMessage>(out.items[2]).procedure, "t_two_sets");
+    const auto& dates = std::get<engine::ResultSet>(out.items[3]);
+    EXPECT_EQ(dates.columns[0].type, engine::ColumnType::DateTime);
     EXPECT_EQ(dates.rows, (QVector<QStringList>{{"Dec 15 2026  8:08:43:000PM", "12.50"}}));
-    EXPECT_EQ(std::get<Done>(out.items[4]).rowCount, 1);
-    EXPECT_EQ(std::get<ReturnStatus>(out.items[5]).status, 3);
+    EXPECT_EQ(std::get<engine::Done>(out.items[4]).rowCount, 1);
+    EXPECT_EQ(std::get<engine::ReturnStatus>(out.items[5]).status, 3);
 }
 
 TEST_F(EngineSession, WireTextsOfAPlainSelect) {
     sql("INSERT INTO tvals VALUES (1, '1900-01-01T00:00:00.000', 1234.5, 2.5, 7, 1, 'ab')");
     sql("INSERT INTO tvals (id) VALUES (2)");
     auto s = login();
-    BatchOutcome out = s->execute("select d, m, n, i, b, c from dbo.tvals order by id");
+    engine::BatchOutcome out = s->execute("select d, m, n, i, b, c from dbo.tvals order by id");
     ASSERT_TRUE(out.ok);
     const auto rs = resultSets(out);
     ASSERT_EQ(rs.size(), 1);
     EXPECT_EQ(rs[0].rows, (QVector<QStringList>{
                               {"Jan  1 1900 12:00:00:000AM", "1234.50", "2.500", "7", "1", "ab"},
                               {"NULL", "NULL", "NULL", "NULL", "NULL", "NULL"}}));
-    EXPECT_EQ(rs[0].columns[1].type, ColumnType::Money);
+    EXPECT_EQ(rs[0].columns[1].type, engine::ColumnType::Money);
     EXPECT_EQ(rs[0].columns[0].name, "d");
 }
 
 TEST_F(EngineSession, ServerDateInStyle100) {
     auto s = login();
-    BatchOutcome out = s->execute("select convert(char(20),getdate(),100)");
+    engine::BatchOutcome out = s->execute("select convert(char(20),getdate(),100)");
     ASSERT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
     const auto rs = resultSets(out);
     ASSERT_EQ(rs.size(), 1);
@@ -119,12 +119,12 @@ TEST_F(EngineSession, ServerDateInStyle100) {
     const QString v = rs[0].rows[0][0];
     EXPECT_TRUE(QRegularExpression("^[A-Z][a-z]{2} [ 1-3]\\d \\d{4} [ 1]\\d:\\d\\d[AP]M$").match(v).hasMatch())
         << v.toStdString();
-    EXPECT_EQ(v, styledDateText(QDateTime::currentDateTime(), 100).left(20));
+    EXPECT_EQ(v, engine::styledDateText(QDateTime::currentDateTime(), 100).left(20));
 }
 
 TEST_F(EngineSession, InjectionTextsStayData) {
     auto s = login();
-    BatchOutcome out = s->execute("exec t_echo 'a''; drop table tuserid --'");
+    engine::BatchOutcome out = s->execute("exec t_echo 'a''; drop table tuserid --'");
     ASSERT_TRUE(out.ok);
     EXPECT_EQ(resultSets(out)[0].rows, (QVector<QStringList>{{"a'; drop table tuserid --"}}));
 
@@ -163,7 +163,7 @@ TEST_F(EngineSession, HostileTextsLeaveTablesIntact) {
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        const BatchOutcome out = s->execute(QString::fromUtf8(text));
+        const engine::BatchOutcome out = s->execute(QString::fromUtf8(text));
         EXPECT_FALSE(out.ok);
         EXPECT_TRUE(resultSets(out).isEmpty());
     }
@@ -178,22 +178,22 @@ TEST_F(EngineSession, LoginsAreOutOfReachOfClientStatements) {
     for (const char* text : {"select password_hash from syslogins", "update dbo.syslogins set suspended = 0",
                              "delete from [syslogins]", "select name from master..syslogins"}) {
         SCOPED_TRACE(text);
-        BatchOutcome out = s->execute(text);
+        engine::BatchOutcome out = s->execute(text);
         EXPECT_FALSE(out.ok);
         EXPECT_TRUE(hasMessage(out, 229));
         EXPECT_TRUE(resultSets(out).isEmpty());
     }
-    EXPECT_TRUE(connect(place(), "alice", "s3cret", "", "").session);
+    EXPECT_TRUE(engine::connect(place(), "alice", "s3cret", "", "").session);
 }
 
 TEST_F(EngineSession, ProceduresByAnyNameAndArity) {
     auto s = login();
-    BatchOutcome out = s->execute("T_ECHO 'x', 2");
+    engine::BatchOutcome out = s->execute("T_ECHO 'x', 2");
     ASSERT_TRUE(out.ok);
     EXPECT_EQ(resultSets(out)[0].rows, (QVector<QStringList>{{"x"}, {"2"}}));
     out = s->execute("exec dbo.t_echo");
     ASSERT_TRUE(out.ok);
-    EXPECT_TRUE(std::holds_alternative<ReturnStatus>(out.items.back()));
+    EXPECT_TRUE(std::holds_alternative<engine::ReturnStatus>(out.items.back()));
 
     out = s->execute("exec no_such_proc 1");
     EXPECT_FALSE(out.ok);
@@ -204,7 +204,7 @@ TEST_F(EngineSession, ProceduresByAnyNameAndArity) {
 
 TEST_F(EngineSession, ProcedureWritesAreAllOrNothing) {
     auto s = login();
-    BatchOutcome out = s->execute("exec t_add_users 'n1', 'u1'");  // u1 exists
+    engine::BatchOutcome out = s->execute("exec t_add_users 'n1', 'u1'");  // u1 exists
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(hasMessage(out, 2627));
     EXPECT_EQ(users(), 1);
@@ -214,7 +214,7 @@ TEST_F(EngineSession, ProcedureWritesAreAllOrNothing) {
 
 TEST_F(EngineSession, UnbalancedProcedureTransactionIsUndone) {
     auto s = login();
-    BatchOutcome out = s->execute("exec t_unbalanced");
+    engine::BatchOutcome out = s->execute("exec t_unbalanced");
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(hasMessage(out, 266));
     EXPECT_EQ(users(), 1);
@@ -236,7 +236,7 @@ TEST_F(EngineSession, Transactions) {
     ASSERT_TRUE(s->execute("commit tran").ok);
     EXPECT_EQ(users(), 2);
 
-    BatchOutcome out = s->execute("commit transaction");
+    engine::BatchOutcome out = s->execute("commit transaction");
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(hasMessage(out, 3902));
     out = s->execute("rollback tran");
@@ -248,8 +248,8 @@ TEST_F(EngineSession, InjectedDeadlocksRollBackAndAbort) {
     auto a = login();
     auto b = login();
     ASSERT_TRUE(a->execute("begin tran insert into tuserid values ('d1', 'x')").ok);
-    injectFault(place(), Fault::Deadlock, 2);
-    BatchOutcome out = a->execute("insert into tuserid values ('d2', 'x') select 1");
+    engine::injectFault(place(), engine::Fault::Deadlock, 2);
+    engine::BatchOutcome out = a->execute("insert into tuserid values ('d2', 'x') select 1");
     EXPECT_FALSE(out.ok);
     ASSERT_EQ(messages(out).size(), 1);
     EXPECT_EQ(messages(out)[0].number, 1205);
@@ -266,7 +266,7 @@ TEST_F(EngineSession, RealLockConflictIsADeadlockVictim) {
     auto a = login();
     auto b = login();
     ASSERT_TRUE(a->execute("begin tran\ninsert into tuserid values ('l1', 'x')").ok);
-    BatchOutcome out = b->execute("begin tran insert into tuserid values ('l2', 'x')");
+    engine::BatchOutcome out = b->execute("begin tran insert into tuserid values ('l2', 'x')");
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(hasMessage(out, 1205));
     out = b->execute("exec t_add_users 'l3', 'l4'");
@@ -283,7 +283,7 @@ TEST_F(EngineSession, DroppedConnection) {
     auto a = login();
     auto other = login();
     ASSERT_TRUE(a->execute("begin tran insert into tuserid values ('x1', 'x')").ok);
-    injectFault(place(), Fault::DropConnection);
+    engine::injectFault(place(), engine::Fault::DropConnection);
     EXPECT_TRUE(a->isDead());
     EXPECT_TRUE(other->isDead());
     EXPECT_FALSE(a->execute("select 1").ok);
@@ -298,8 +298,8 @@ TEST_F(EngineSession, DroppedConnection) {
 
 TEST_F(EngineSession, FailingStatements) {
     auto s = login();
-    injectFault(place(), Fault::FailStatement);
-    BatchOutcome out = s->execute("insert into tuserid values ('f1', 'x')");
+    engine::injectFault(place(), engine::Fault::FailStatement);
+    engine::BatchOutcome out = s->execute("insert into tuserid values ('f1', 'x')");
     EXPECT_FALSE(out.ok);
     ASSERT_EQ(messages(out).size(), 1);
     EXPECT_GE(messages(out)[0].severity, 16);
@@ -316,17 +316,17 @@ TEST_F(EngineSession, FailingStatements) {
 
 TEST_F(EngineSession, DateLiteralsFollowTheSessionDateOrder) {
     auto s = login();
-    EXPECT_EQ(s->dateOrder(), DateOrder::MDY);
+    EXPECT_EQ(s->dateOrder(), engine::DateOrder::MDY);
     ASSERT_TRUE(s->execute("insert into tvals (id, d) values (1, '12/01/2026')").ok);
     ASSERT_TRUE(s->execute("set dateformat dmy").ok);
-    EXPECT_EQ(s->dateOrder(), DateOrder::DMY);
+    EXPECT_EQ(s->dateOrder(), engine::DateOrder::DMY);
     ASSERT_TRUE(s->execute("insert into tvals (id, d) values (2, '12/01/2026')").ok);
     ASSERT_TRUE(s->execute("update tvals set d = 'Jan 15 2027 12:00AM' where id = 3").ok);
     const auto r = sql("SELECT d FROM tvals ORDER BY id").rows;
     EXPECT_EQ(r[0][0].toString(), "2026-12-01T00:00:00.000");
     EXPECT_EQ(r[1][0].toString(), "2026-01-12T00:00:00.000");
 
-    BatchOutcome out = s->execute("select id from tvals where d = '12/01/2026'");
+    engine::BatchOutcome out = s->execute("select id from tvals where d = '12/01/2026'");
     ASSERT_TRUE(out.ok);
     EXPECT_EQ(resultSets(out)[0].rows, (QVector<QStringList>{{"2"}}));
     out = s->execute("exec t_date '13/01/2026'");
@@ -341,7 +341,7 @@ TEST_F(EngineSession, TextPointersWriteBack) {
     sql("CREATE TABLE tpoldoc (doc_id INT, doc_text IMAGE)");
     sql("INSERT INTO tpoldoc VALUES (1, NULL), (2, NULL)");
     auto s = login();
-    BatchOutcome out = s->execute("select doc_id, doc_text from tpoldoc where doc_id = 2");
+    engine::BatchOutcome out = s->execute("select doc_id, doc_text from tpoldoc where doc_id = 2");
     ASSERT_TRUE(out.ok);
     auto rs = resultSets(out);
     ASSERT_EQ(rs[0].columns.size(), 2);  // the row id stays hidden
@@ -370,13 +370,13 @@ TEST_F(EngineSession, TextPointersWriteBack) {
 
 TEST_F(EngineSession, ChangePasswordChecksTheOldOne) {
     auto s = login();
-    BatchOutcome out = s->execute("exec t_password 'wrong', 'n3w'");
-    EXPECT_EQ(std::get<ReturnStatus>(out.items.back()).status, 1);
+    engine::BatchOutcome out = s->execute("exec t_password 'wrong', 'n3w'");
+    EXPECT_EQ(std::get<engine::ReturnStatus>(out.items.back()).status, 1);
     out = s->execute("exec t_password 's3cret', 'n3w'");
-    EXPECT_EQ(std::get<ReturnStatus>(out.items.back()).status, 0);
-    EXPECT_FALSE(connect(place(), "alice", "s3cret", "", "").session);
-    EXPECT_TRUE(connect(place(), "alice", "n3w", "", "").session);
+    EXPECT_EQ(std::get<engine::ReturnStatus>(out.items.back()).status, 0);
+    EXPECT_FALSE(engine::connect(place(), "alice", "s3cret", "", "").session);
+    EXPECT_TRUE(engine::connect(place(), "alice", "n3w", "", "").session);
 }
 
 }  // namespace
-}  // namespace koru::engine::testing
+}  // namespace koru::test

@@ -3,45 +3,45 @@
 
 #include <gtest/gtest.h>
 
-namespace koru::engine {
+namespace koru::test {
 namespace {
 
 TEST(EngineWire, ReadsDatesInEveryFormTheProgramSends) {
     struct Case {
         const char* text;
-        DateOrder order;
+        engine::DateOrder order;
         const char* iso;  // empty: not a date
     };
     const Case cases[] = {
-        {"12/15/2026", DateOrder::MDY, "2026-12-15T00:00:00.000"},
-        {"15/12/2026", DateOrder::DMY, "2026-12-15T00:00:00.000"},
-        {"2026/12/15", DateOrder::YMD, "2026-12-15T00:00:00.000"},
-        {"2026/12/15", DateOrder::DMY, "2026-12-15T00:00:00.000"},  // a four-digit year leads
-        {"15.12.26", DateOrder::DMY, "2026-12-15T00:00:00.000"},
-        {"1/2/99", DateOrder::MDY, "1999-01-02T00:00:00.000"},
-        {"12/15/2026 8:08PM", DateOrder::MDY, "2026-12-15T20:08:00.000"},
-        {"12/15/2026 12:00 AM", DateOrder::MDY, "2026-12-15T00:00:00.000"},
-        {"Jan 15 2027 12:00AM", DateOrder::DMY, "2027-01-15T00:00:00.000"},
-        {"Dec 15 2026  8:08:43:120PM", DateOrder::MDY, "2026-12-15T20:08:43.120"},
-        {"Jan  1 1900 12:00:00:000AM", DateOrder::MDY, "1900-01-01T00:00:00.000"},
-        {"2026-12-15T20:08:43.5", DateOrder::DMY, "2026-12-15T20:08:43.500"},
-        {"2026-12-15 20:08", DateOrder::MDY, "2026-12-15T20:08:00.000"},
-        {"20261215", DateOrder::DMY, "2026-12-15T00:00:00.000"},
-        {"15/12/2026", DateOrder::MDY, ""},  // month 15
-        {"2/30/2026", DateOrder::MDY, ""},
-        {"12/15/2026 13:00PM", DateOrder::MDY, ""},
-        {"Foo 15 2026", DateOrder::MDY, ""},
-        {"hello", DateOrder::MDY, ""},
-        {"", DateOrder::MDY, ""},
+        {"12/15/2026", engine::DateOrder::MDY, "2026-12-15T00:00:00.000"},
+        {"15/12/2026", engine::DateOrder::DMY, "2026-12-15T00:00:00.000"},
+        {"2026/12/15", engine::DateOrder::YMD, "2026-12-15T00:00:00.000"},
+        {"2026/12/15", engine::DateOrder::DMY, "2026-12-15T00:00:00.000"},  // a four-digit year leads
+        {"15.12.26", engine::DateOrder::DMY, "2026-12-15T00:00:00.000"},
+        {"1/2/99", engine::DateOrder::MDY, "1999-01-02T00:00:00.000"},
+        {"12/15/2026 8:08PM", engine::DateOrder::MDY, "2026-12-15T20:08:00.000"},
+        {"12/15/2026 12:00 AM", engine::DateOrder::MDY, "2026-12-15T00:00:00.000"},
+        {"Jan 15 2027 12:00AM", engine::DateOrder::DMY, "2027-01-15T00:00:00.000"},
+        {"Dec 15 2026  8:08:43:120PM", engine::DateOrder::MDY, "2026-12-15T20:08:43.120"},
+        {"Jan  1 1900 12:00:00:000AM", engine::DateOrder::MDY, "1900-01-01T00:00:00.000"},
+        {"2026-12-15T20:08:43.5", engine::DateOrder::DMY, "2026-12-15T20:08:43.500"},
+        {"2026-12-15 20:08", engine::DateOrder::MDY, "2026-12-15T20:08:00.000"},
+        {"20261215", engine::DateOrder::DMY, "2026-12-15T00:00:00.000"},
+        {"15/12/2026", engine::DateOrder::MDY, ""},  // month 15
+        {"2/30/2026", engine::DateOrder::MDY, ""},
+        {"12/15/2026 13:00PM", engine::DateOrder::MDY, ""},
+        {"Foo 15 2026", engine::DateOrder::MDY, ""},
+        {"hello", engine::DateOrder::MDY, ""},
+        {"", engine::DateOrder::MDY, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto dt = parseDateText(QString::fromUtf8(c.text), c.order);
+        const auto dt = engine::parseDateText(QString::fromUtf8(c.text), c.order);
         if (*c.iso == 0) {
             EXPECT_FALSE(dt.has_value());
         } else {
             ASSERT_TRUE(dt.has_value());
-            EXPECT_EQ(isoText(*dt), QString::fromUtf8(c.iso));
+            EXPECT_EQ(engine::isoText(*dt), QString::fromUtf8(c.iso));
         }
     }
 }
@@ -49,59 +49,59 @@ TEST(EngineWire, ReadsDatesInEveryFormTheProgramSends) {
 TEST(EngineWire, WritesValuesByColumnType) {
     struct Case {
         QVariant value;
-        ColumnType type;
+        engine::ColumnType type;
         int scale;
         const char* wire;
     };
     const Case cases[] = {
-        {QVariant(), ColumnType::Char, -1, "NULL"},
-        {QVariant(), ColumnType::DateTime, -1, "NULL"},
-        {"1900-01-01T00:00:00.000", ColumnType::DateTime, -1, "Jan  1 1900 12:00:00:000AM"},
-        {"2026-12-15T20:08:43.000", ColumnType::DateTime, -1, "Dec 15 2026  8:08:43:000PM"},
-        {"2026-07-04 12:30:00", ColumnType::DateTime, -1, "Jul  4 2026 12:30:00:000PM"},
-        {"2026-07-04", ColumnType::DateTime, -1, "Jul  4 2026 12:00:00:000AM"},
-        {1234.5, ColumnType::Money, -1, "1234.50"},
-        {qlonglong(7), ColumnType::Money, -1, "7.00"},
-        {2.0 / 3.0, ColumnType::Numeric, 3, "0.667"},
-        {qlonglong(12), ColumnType::Numeric, 2, "12.00"},
+        {QVariant(), engine::ColumnType::Char, -1, "NULL"},
+        {QVariant(), engine::ColumnType::DateTime, -1, "NULL"},
+        {"1900-01-01T00:00:00.000", engine::ColumnType::DateTime, -1, "Jan  1 1900 12:00:00:000AM"},
+        {"2026-12-15T20:08:43.000", engine::ColumnType::DateTime, -1, "Dec 15 2026  8:08:43:000PM"},
+        {"2026-07-04 12:30:00", engine::ColumnType::DateTime, -1, "Jul  4 2026 12:30:00:000PM"},
+        {"2026-07-04", engine::ColumnType::DateTime, -1, "Jul  4 2026 12:00:00:000AM"},
+        {1234.5, engine::ColumnType::Money, -1, "1234.50"},
+        {qlonglong(7), engine::ColumnType::Money, -1, "7.00"},
+        {2.0 / 3.0, engine::ColumnType::Numeric, 3, "0.667"},
+        {qlonglong(12), engine::ColumnType::Numeric, 2, "12.00"},
         // decimal rounding, half away from zero, of what the double stands for
-        {1.005, ColumnType::Money, -1, "1.01"},
-        {0.125, ColumnType::Money, -1, "0.13"},
-        {-2.675, ColumnType::Money, -1, "-2.68"},
-        {-0.001, ColumnType::Money, -1, "0.00"},
-        {9.995, ColumnType::Money, -1, "10.00"},
-        {0.1 + 0.2, ColumnType::Money, -1, "0.30"},
-        {1e15 + 0.5, ColumnType::Money, -1, "1000000000000000.50"},
-        {123456789012.345, ColumnType::Numeric, 2, "123456789012.35"},
-        {0.0004, ColumnType::Numeric, 3, "0.000"},
-        {0.0005, ColumnType::Numeric, 3, "0.001"},
-        {12.5, ColumnType::Numeric, 0, "13"},
-        {-99.5, ColumnType::Numeric, 0, "-100"},
-        {1e-20, ColumnType::Money, -1, "0.00"},
-        {0.0, ColumnType::Money, -1, "0.00"},
-        {5.0, ColumnType::Int, -1, "5"},
-        {qlonglong(-3), ColumnType::Int, -1, "-3"},
-        {qlonglong(2), ColumnType::Bit, -1, "1"},
-        {qlonglong(0), ColumnType::Bit, -1, "0"},
-        {"  padded ", ColumnType::Char, -1, "  padded "},
-        {2.5, ColumnType::Char, -1, "2.5"},
-        {qlonglong(42), ColumnType::Char, -1, "42"},
+        {1.005, engine::ColumnType::Money, -1, "1.01"},
+        {0.125, engine::ColumnType::Money, -1, "0.13"},
+        {-2.675, engine::ColumnType::Money, -1, "-2.68"},
+        {-0.001, engine::ColumnType::Money, -1, "0.00"},
+        {9.995, engine::ColumnType::Money, -1, "10.00"},
+        {0.1 + 0.2, engine::ColumnType::Money, -1, "0.30"},
+        {1e15 + 0.5, engine::ColumnType::Money, -1, "1000000000000000.50"},
+        {123456789012.345, engine::ColumnType::Numeric, 2, "123456789012.35"},
+        {0.0004, engine::ColumnType::Numeric, 3, "0.000"},
+        {0.0005, engine::ColumnType::Numeric, 3, "0.001"},
+        {12.5, engine::ColumnType::Numeric, 0, "13"},
+        {-99.5, engine::ColumnType::Numeric, 0, "-100"},
+        {1e-20, engine::ColumnType::Money, -1, "0.00"},
+        {0.0, engine::ColumnType::Money, -1, "0.00"},
+        {5.0, engine::ColumnType::Int, -1, "5"},
+        {qlonglong(-3), engine::ColumnType::Int, -1, "-3"},
+        {qlonglong(2), engine::ColumnType::Bit, -1, "1"},
+        {qlonglong(0), engine::ColumnType::Bit, -1, "0"},
+        {"  padded ", engine::ColumnType::Char, -1, "  padded "},
+        {2.5, engine::ColumnType::Char, -1, "2.5"},
+        {qlonglong(42), engine::ColumnType::Char, -1, "42"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wire);
-        EXPECT_EQ(wireText(c.value, c.type, c.scale), QString::fromUtf8(c.wire));
+        EXPECT_EQ(engine::wireText(c.value, c.type, c.scale), QString::fromUtf8(c.wire));
     }
 }
 
 TEST(EngineWire, StyledDates) {
     const QDateTime dt(QDate(2026, 12, 15), QTime(20, 8, 43));
-    EXPECT_EQ(styledDateText(dt, 100), "Dec 15 2026  8:08PM");
-    EXPECT_EQ(styledDateText(QDateTime(QDate(2026, 1, 5), QTime(0, 5)), 100), "Jan  5 2026 12:05AM");
-    EXPECT_EQ(styledDateText(dt, 101), "12/15/2026");
-    EXPECT_EQ(styledDateText(dt, 103), "15/12/2026");
-    EXPECT_EQ(styledDateText(dt, 112), "20261215");
-    EXPECT_TRUE(styledDateText(dt, 999).isEmpty());
+    EXPECT_EQ(engine::styledDateText(dt, 100), "Dec 15 2026  8:08PM");
+    EXPECT_EQ(engine::styledDateText(QDateTime(QDate(2026, 1, 5), QTime(0, 5)), 100), "Jan  5 2026 12:05AM");
+    EXPECT_EQ(engine::styledDateText(dt, 101), "12/15/2026");
+    EXPECT_EQ(engine::styledDateText(dt, 103), "15/12/2026");
+    EXPECT_EQ(engine::styledDateText(dt, 112), "20261215");
+    EXPECT_TRUE(engine::styledDateText(dt, 999).isEmpty());
 }
 
 }  // namespace
-}  // namespace koru::engine
+}  // namespace koru::test

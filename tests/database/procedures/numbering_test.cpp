@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-namespace koru::testing {
+namespace koru::test {
 namespace {
 
 class SvcNumbering : public ProcedureTest {
@@ -95,4 +95,4 @@ TEST_F(SvcNumbering, QueueListsAndStatus) {
 }
 
 }  // namespace
-}  // namespace koru::testing
+}  // namespace koru::test

@@ -1,6 +1,6 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
-namespace koru::testing {
+namespace koru::test {
 namespace {
 
 using PolicyProcedures = ProcedureTest;
@@ -30,4 +30,4 @@ TEST_F(PolicyProcedures, FreeWipOfAnUnsavedWipStillAnswers) {
 }
 
 }  // namespace
-}  // namespace koru::testing
+}  // namespace koru::test

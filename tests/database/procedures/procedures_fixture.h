@@ -10,7 +10,7 @@
 
 #include <variant>
 
-namespace koru::testing {
+namespace koru::test {
 
 class ProcedureTest : public ::testing::Test {
 protected:
@@ -68,4 +68,4 @@ protected:
     std::unique_ptr<engine::Session> session;
 };
 
-}  // namespace koru::testing
+}  // namespace koru::test

@@ -1,6 +1,6 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
-namespace koru::testing {
+namespace koru::test {
 namespace {
 
 using ShellProcedures = ProcedureTest;
@@ -76,4 +76,4 @@ TEST_F(ShellProcedures, PasswordChangeChecksTheOldPassword) {
 }
 
 }  // namespace
-}  // namespace koru::testing
+}  // namespace koru::test

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-namespace koru::testing {
+namespace koru::test {
 namespace {
 
 class TextProcedures : public ProcedureTest {
@@ -102,4 +102,4 @@ TEST_F(TextProcedures, LanguageNameById) {
 }
 
 }  // namespace
-}  // namespace koru::testing
+}  // namespace koru::test

@@ -12,14 +12,14 @@
 
 #include <mutex>
 
-namespace koru::dbclient {
+namespace koru::test {
 namespace {
 
 class ControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.ok()) << server.error().toStdString();
-        test::registerTestProcedures();
+        registerTestProcedures();
         control.onError([this](int code, const QString& text) {
             events << "E" + QString::number(code);
             Q_UNUSED(text);
@@ -30,21 +30,21 @@ protected:
     }
     void TearDown() override { engine::clearFaults(server.place()); }
 
-    std::shared_ptr<Connection> open(const QString& serverName, const QString& password) {
+    std::shared_ptr<dbclient::Connection> open(const QString& serverName, const QString& password) {
         control.USERID = server.user();
         control.Password = password;
         return control.SqlOpenConnection(serverName, "ws", "TEST");
     }
-    std::shared_ptr<Connection> openKoru() {
+    std::shared_ptr<dbclient::Connection> openKoru() {
         auto c = open(server.place(), server.password());
         if (c) c->setSqlUse("KORU");
         events.clear();
         return c;
     }
 
-    test::TempWinDir windir;
-    test::TempServer server;
-    Control control;
+    TempWinDir windir;
+    TempServer server;
+    dbclient::Control control;
     QStringList events;
 };
 
@@ -63,7 +63,7 @@ TEST_F(ControlTest, ServerNamesResolveThroughWinIni) {
     auto c = open("office", server.password());
     ASSERT_TRUE(c);
     c->setSqlUse("KORU");
-    EXPECT_EQ(c->RetCode(), SUCCEED);
+    EXPECT_EQ(c->RetCode(), dbclient::SUCCEED);
     EXPECT_TRUE(events.last().startsWith("M5701:"));
 }
 
@@ -73,30 +73,30 @@ TEST_F(ControlTest, ExecRaisesMessagesInOrderAndWalksResults) {
     c->setSqlCmd("exec koru_test_raise 50001, 'first' ");
     c->setSqlCmd("exec koru_test_raise 50002, 'second'");
     EXPECT_EQ(c->SqlCmd(), "exec koru_test_raise 50001, 'first' exec koru_test_raise 50002, 'second'");
-    EXPECT_EQ(c->SqlExec(), SUCCEED);
+    EXPECT_EQ(c->SqlExec(), dbclient::SUCCEED);
     EXPECT_EQ(events, QStringList({"M50001:first", "M50002:second"}));
     EXPECT_TRUE(c->SqlCmd().isEmpty()) << "the buffer is emptied by the send";
 
-    EXPECT_EQ(c->SqlResults(), SUCCEED);
+    EXPECT_EQ(c->SqlResults(), dbclient::SUCCEED);
     EXPECT_EQ(c->SqlNumCols(), 1);
     EXPECT_EQ(c->SqlColName(1), "after");
-    EXPECT_EQ(c->SqlRows(), SUCCEED);
-    EXPECT_EQ(c->SqlNextRow(), REG_ROW);
+    EXPECT_EQ(c->SqlRows(), dbclient::SUCCEED);
+    EXPECT_EQ(c->SqlNextRow(), dbclient::REG_ROW);
     EXPECT_EQ(c->SqlData(1), "1");
-    EXPECT_EQ(c->SqlNextRow(), NO_MORE_ROWS);
-    EXPECT_EQ(c->SqlResults(), SUCCEED);
-    EXPECT_EQ(c->SqlCancel(), SUCCEED);
-    EXPECT_EQ(c->SqlResults(), NO_MORE_RESULTS) << "cancel discards what was pending";
+    EXPECT_EQ(c->SqlNextRow(), dbclient::NO_MORE_ROWS);
+    EXPECT_EQ(c->SqlResults(), dbclient::SUCCEED);
+    EXPECT_EQ(c->SqlCancel(), dbclient::SUCCEED);
+    EXPECT_EQ(c->SqlResults(), dbclient::NO_MORE_RESULTS) << "cancel discards what was pending";
 }
 
 TEST_F(ControlTest, FailedBatchGivesFail) {
     auto c = openKoru();
     ASSERT_TRUE(c);
     c->setSqlCmd("exec koru_test_echo 'unterminated");
-    EXPECT_EQ(c->SqlExec(), FAIL);
-    EXPECT_EQ(c->RetCode(), FAIL);
+    EXPECT_EQ(c->SqlExec(), dbclient::FAIL);
+    EXPECT_EQ(c->RetCode(), dbclient::FAIL);
     EXPECT_FALSE(events.isEmpty()) << "the server said why";
-    EXPECT_EQ(c->SqlResults(), NO_MORE_RESULTS);
+    EXPECT_EQ(c->SqlResults(), dbclient::NO_MORE_RESULTS);
 }
 
 TEST_F(ControlTest, DeadSessionRaisesTheLibraryError) {
@@ -104,18 +104,18 @@ TEST_F(ControlTest, DeadSessionRaisesTheLibraryError) {
     ASSERT_TRUE(c);
     engine::injectFault(server.place(), engine::Fault::DropConnection);
     c->setSqlCmd("exec koru_test_nothing");
-    EXPECT_EQ(c->SqlExec(), FAIL);
+    EXPECT_EQ(c->SqlExec(), dbclient::FAIL);
     EXPECT_TRUE(events.contains("E10005"));
     events.clear();
-    EXPECT_EQ(c->SqlCancel(), FAIL);
+    EXPECT_EQ(c->SqlCancel(), dbclient::FAIL);
     EXPECT_EQ(events, QStringList{"E10005"});
 
     auto closed = openKoru();
     ASSERT_TRUE(closed);
     closed->SqlClose();
     closed->setSqlCmd("exec koru_test_nothing");
-    EXPECT_EQ(closed->RetCode(), FAIL);
-    EXPECT_EQ(closed->SqlExec(), FAIL);
+    EXPECT_EQ(closed->RetCode(), dbclient::FAIL);
+    EXPECT_EQ(closed->SqlExec(), dbclient::FAIL);
     EXPECT_EQ(events, QStringList({"E10005", "E10005"}));
 }
 
@@ -124,8 +124,8 @@ TEST_F(ControlTest, SqlExitClosesEveryConnection) {
     auto b = openKoru();
     ASSERT_TRUE(a && b);
     control.SqlExit();
-    EXPECT_EQ(a->SqlExec(), FAIL);
-    EXPECT_EQ(b->SqlExec(), FAIL);
+    EXPECT_EQ(a->SqlExec(), dbclient::FAIL);
+    EXPECT_EQ(b->SqlExec(), dbclient::FAIL);
     EXPECT_EQ(events, QStringList({"E10005", "E10005"}));
 }
 
@@ -141,34 +141,34 @@ TEST_F(ControlTest, TextColumnIsWrittenInChunks) {
     auto c = openKoru();
     ASSERT_TRUE(c);
     c->setSqlCmd("exec koru_test_make_doc");
-    ASSERT_EQ(c->SqlExec(), SUCCEED);
+    ASSERT_EQ(c->SqlExec(), dbclient::SUCCEED);
     c->setSqlCmd("select doc_text from tkoru_test_doc where id = 1");
-    ASSERT_EQ(c->SqlExec(), SUCCEED) << events.join("|").toStdString();
-    ASSERT_EQ(c->SqlResults(), SUCCEED);
-    ASSERT_EQ(c->SqlNextRow(), REG_ROW);
+    ASSERT_EQ(c->SqlExec(), dbclient::SUCCEED) << events.join("|").toStdString();
+    ASSERT_EQ(c->SqlResults(), dbclient::SUCCEED);
+    ASSERT_EQ(c->SqlNextRow(), dbclient::REG_ROW);
     const QByteArray ptr = c->SqlTxPtr(1);
     const QByteArray stamp = c->SqlTxTimeStamp(1);
     ASSERT_FALSE(ptr.isEmpty());
     EXPECT_FALSE(stamp.isEmpty());
     c->SqlCancel();
 
-    ASSERT_EQ(c->SqlWriteText("tkoru_test_doc.doc_text", ptr, 16, stamp, 1, 11, QByteArray()), SUCCEED);
-    EXPECT_EQ(c->SqlOk(), SUCCEED);
-    EXPECT_EQ(c->SqlMoreText(6, "hello "), SUCCEED);
-    EXPECT_EQ(c->SqlMoreText(5, "world"), SUCCEED);
-    EXPECT_EQ(c->SqlOk(), SUCCEED);
-    EXPECT_EQ(c->SqlMoreText(1, "!"), FAIL) << "nothing is being written any more";
+    ASSERT_EQ(c->SqlWriteText("tkoru_test_doc.doc_text", ptr, 16, stamp, 1, 11, QByteArray()), dbclient::SUCCEED);
+    EXPECT_EQ(c->SqlOk(), dbclient::SUCCEED);
+    EXPECT_EQ(c->SqlMoreText(6, "hello "), dbclient::SUCCEED);
+    EXPECT_EQ(c->SqlMoreText(5, "world"), dbclient::SUCCEED);
+    EXPECT_EQ(c->SqlOk(), dbclient::SUCCEED);
+    EXPECT_EQ(c->SqlMoreText(1, "!"), dbclient::FAIL) << "nothing is being written any more";
 
     c->setSqlCmd("select doc_text from tkoru_test_doc where id = 1");
-    ASSERT_EQ(c->SqlExec(), SUCCEED);
-    ASSERT_EQ(c->SqlResults(), SUCCEED);
-    ASSERT_EQ(c->SqlNextRow(), REG_ROW);
+    ASSERT_EQ(c->SqlExec(), dbclient::SUCCEED);
+    ASSERT_EQ(c->SqlResults(), dbclient::SUCCEED);
+    ASSERT_EQ(c->SqlNextRow(), dbclient::REG_ROW);
     EXPECT_EQ(c->SqlData(1), "hello world");
 
     // More than the declared size is refused and writes nothing.
-    ASSERT_EQ(c->SqlWriteText("tkoru_test_doc.doc_text", ptr, 16, stamp, 1, 3, QByteArray()), SUCCEED);
-    EXPECT_EQ(c->SqlMoreText(4, "abcd"), FAIL);
+    ASSERT_EQ(c->SqlWriteText("tkoru_test_doc.doc_text", ptr, 16, stamp, 1, 3, QByteArray()), dbclient::SUCCEED);
+    EXPECT_EQ(c->SqlMoreText(4, "abcd"), dbclient::FAIL);
 }
 
 }  // namespace
-}  // namespace koru::dbclient
+}  // namespace koru::test

@@ -18,18 +18,18 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace koru::forms {
+namespace koru::test {
 namespace {
 
 TEST(FormsControls, ColoursAreBgr) {
-    EXPECT_EQ(ColorFromBgr(0x0000FF), QColor(255, 0, 0));
-    EXPECT_EQ(ColorFromBgr(0xFF0000), QColor(0, 0, 255));
-    EXPECT_EQ(BgrFromColor(QColor(0x12, 0x34, 0x56)), 0x563412);
+    EXPECT_EQ(forms::ColorFromBgr(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(forms::ColorFromBgr(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(forms::BgrFromColor(QColor(0x12, 0x34, 0x56)), 0x563412);
     QLineEdit edit;
-    setBackColor(&edit, kColorGrey);
-    EXPECT_EQ(BackColor(&edit), kColorGrey);
+    forms::setBackColor(&edit, forms::kColorGrey);
+    EXPECT_EQ(forms::BackColor(&edit), forms::kColorGrey);
     EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
-    setForeColor(&edit, 0x0000FF);
+    forms::setForeColor(&edit, 0x0000FF);
     EXPECT_EQ(edit.palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
@@ -49,10 +49,10 @@ TEST(FormsControls, TagsCaptionsAndControlOrder) {
     combo->setObjectName("cmbKind");
     combo->setEditable(true);  // its inner edit is not a control of the form
 
-    setTag(label, "#17003#x");
-    EXPECT_EQ(Tag(label), "#17003#x");
+    forms::setTag(label, "#17003#x");
+    EXPECT_EQ(forms::Tag(label), "#17003#x");
     EXPECT_EQ(label->property("tag").toString(), "#17003#x");
-    const QList<QObject*> controls = Controls(&form);
+    const QList<QObject*> controls = forms::Controls(&form);
     QStringList names;
     for (QObject* c : controls) names << c->objectName();
     EXPECT_EQ(names, (QStringList{"lblName", "fraBox", "cmdOK", "mnuFile", "cmbKind"}));
@@ -60,15 +60,15 @@ TEST(FormsControls, TagsCaptionsAndControlOrder) {
     for (QObject* c : {static_cast<QObject*>(&form), static_cast<QObject*>(label),
                        static_cast<QObject*>(box), static_cast<QObject*>(button),
                        static_cast<QObject*>(action)}) {
-        EXPECT_TRUE(hasCaption(c));
-        setCaption(c, "X " + Caption(c));
+        EXPECT_TRUE(forms::hasCaption(c));
+        forms::setCaption(c, "X " + forms::Caption(c));
     }
     EXPECT_EQ(form.windowTitle(), "X Test");
     EXPECT_EQ(label->text(), "X &Name");
     EXPECT_EQ(box->title(), "X Frame");
     EXPECT_EQ(button->text(), "X OK");
     EXPECT_EQ(action->text(), "X &File");
-    EXPECT_FALSE(hasCaption(combo));
+    EXPECT_FALSE(forms::hasCaption(combo));
 }
 
 TEST(FormsControls, ListItemsWithItemData) {
@@ -76,27 +76,27 @@ TEST(FormsControls, ListItemsWithItemData) {
     QListWidget list;
     for (QWidget* l : {static_cast<QWidget*>(&combo), static_cast<QWidget*>(&list)}) {
         SCOPED_TRACE(l->metaObject()->className());
-        EXPECT_EQ(AddItem(l, "b"), 0);
-        EXPECT_EQ(AddItem(l, "c"), 1);
-        EXPECT_EQ(AddItem(l, "a", 0), 0);
-        setItemData(l, 2, 42);
-        EXPECT_EQ(ListCount(l), 3);
-        EXPECT_EQ(List(l, 0), "a");
-        EXPECT_EQ(List(l, 5), "");
-        EXPECT_EQ(ItemData(l, 2), 42);
-        EXPECT_EQ(ItemData(l, 0), 0);
-        setListIndex(l, 2);
-        EXPECT_EQ(ListIndex(l), 2);
-        EXPECT_EQ(ListText(l), "c");
-        RemoveItem(l, 0);
-        EXPECT_EQ(ItemData(l, 1), 42);
-        ClearList(l);
-        EXPECT_EQ(ListCount(l), 0);
+        EXPECT_EQ(forms::AddItem(l, "b"), 0);
+        EXPECT_EQ(forms::AddItem(l, "c"), 1);
+        EXPECT_EQ(forms::AddItem(l, "a", 0), 0);
+        forms::setItemData(l, 2, 42);
+        EXPECT_EQ(forms::ListCount(l), 3);
+        EXPECT_EQ(forms::List(l, 0), "a");
+        EXPECT_EQ(forms::List(l, 5), "");
+        EXPECT_EQ(forms::ItemData(l, 2), 42);
+        EXPECT_EQ(forms::ItemData(l, 0), 0);
+        forms::setListIndex(l, 2);
+        EXPECT_EQ(forms::ListIndex(l), 2);
+        EXPECT_EQ(forms::ListText(l), "c");
+        forms::RemoveItem(l, 0);
+        EXPECT_EQ(forms::ItemData(l, 1), 42);
+        forms::ClearList(l);
+        EXPECT_EQ(forms::ListCount(l), 0);
     }
     QSignalSpy click(&combo, &QComboBox::currentIndexChanged);
-    AddItem(&combo, "x");
-    AddItem(&combo, "y");
-    setListIndex(&combo, 1);  // a list index set by code raises the list's click
+    forms::AddItem(&combo, "x");
+    forms::AddItem(&combo, "y");
+    forms::setListIndex(&combo, 1);  // a list index set by code raises the list's click
     EXPECT_GE(click.count(), 1);
 }
 
@@ -106,20 +106,20 @@ TEST(FormsControls, LockedPerKind) {
     editable.setEditable(true);
     QComboBox fixed;
     QPushButton button;
-    EXPECT_TRUE(canLock(&edit));
-    EXPECT_TRUE(canLock(&editable));
-    EXPECT_FALSE(canLock(&fixed));
-    EXPECT_FALSE(canLock(&button));
-    setLocked(&edit, true);
-    setLocked(&editable, true);
-    EXPECT_TRUE(Locked(&edit));
-    EXPECT_TRUE(Locked(&editable));
+    EXPECT_TRUE(forms::canLock(&edit));
+    EXPECT_TRUE(forms::canLock(&editable));
+    EXPECT_FALSE(forms::canLock(&fixed));
+    EXPECT_FALSE(forms::canLock(&button));
+    forms::setLocked(&edit, true);
+    forms::setLocked(&editable, true);
+    EXPECT_TRUE(forms::Locked(&edit));
+    EXPECT_TRUE(forms::Locked(&editable));
     EXPECT_TRUE(edit.isEnabled());
-    setLocked(&edit, false);
-    EXPECT_FALSE(Locked(&edit));
+    forms::setLocked(&edit, false);
+    EXPECT_FALSE(forms::Locked(&edit));
 }
 
-class Asking : public QDialog, public UnloadEvents {
+class Asking : public QDialog, public forms::UnloadEvents {
 public:
     void QueryUnload(bool& cancel, int mode) override {
         modes.push_back(mode);
@@ -134,24 +134,24 @@ public:
 TEST(FormsLoaded, UnloadAsksWithTheModeAndMayBeCancelled) {
     QPointer<Asking> form = new Asking;
     form->setObjectName("frmAsking");
-    EXPECT_FALSE(isLoaded("frmAsking"));
-    markLoaded(form);
-    EXPECT_TRUE(isLoaded("FRMASKING"));
-    EXPECT_EQ(loadedScreen("frmAsking"), form.data());
+    EXPECT_FALSE(forms::isLoaded("frmAsking"));
+    forms::markLoaded(form);
+    EXPECT_TRUE(forms::isLoaded("FRMASKING"));
+    EXPECT_EQ(forms::loadedScreen("frmAsking"), form.data());
 
     form->refuse = true;
-    EXPECT_FALSE(Unload(form));
+    EXPECT_FALSE(forms::Unload(form));
     form->show();
     form->close();  // the close button: mode 0, refused
-    EXPECT_TRUE(isLoaded(form.data()));
+    EXPECT_TRUE(forms::isLoaded(form.data()));
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->modes, (QVector<int>{vbFormCode, vbFormControlMenu}));
+    EXPECT_EQ(form->modes, (QVector<int>{forms::vbFormCode, forms::vbFormControlMenu}));
     EXPECT_EQ(form->unloads, 0);
 
     form->refuse = false;
     form->close();
-    EXPECT_FALSE(isLoaded("frmAsking"));
-    EXPECT_EQ(form->modes.last(), vbFormControlMenu);
+    EXPECT_FALSE(forms::isLoaded("frmAsking"));
+    EXPECT_EQ(form->modes.last(), forms::vbFormControlMenu);
     EXPECT_EQ(form->unloads, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
@@ -160,16 +160,16 @@ TEST(FormsLoaded, UnloadAsksWithTheModeAndMayBeCancelled) {
 TEST(FormsLoaded, DestroyedScreensLeaveTheCollection) {
     auto* form = new QWidget;
     form->setObjectName("frmGone");
-    markLoaded(form);
+    forms::markLoaded(form);
     delete form;
-    EXPECT_FALSE(isLoaded("frmGone"));
-    for (QWidget* w : loadedScreens()) EXPECT_NE(w->objectName(), "frmGone");
+    EXPECT_FALSE(forms::isLoaded("frmGone"));
+    for (QWidget* w : forms::loadedScreens()) EXPECT_NE(w->objectName(), "frmGone");
 }
 
 TEST(FormsKeyPress, HandlerChangesOrDiscardsTheKey) {
     QLineEdit edit;
     QVector<qint16> seen;
-    onKeyPress(&edit, [&seen](qint16& key) {
+    forms::onKeyPress(&edit, [&seen](qint16& key) {
         seen << key;
         if (key >= 'a' && key <= 'z') key = qint16(key - 32);  // upper case
         if (key == '9') key = 0;                                // refused
@@ -180,12 +180,12 @@ TEST(FormsKeyPress, HandlerChangesOrDiscardsTheKey) {
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(seen.last(), 8);
     EXPECT_EQ(edit.text(), "AB");
-    SendKeyAscii(&edit, 'z');
+    forms::SendKeyAscii(&edit, 'z');
     EXPECT_EQ(edit.text(), "ABZ");
 }
 
 TEST(FormsDateEdit, RawDataAndTyping) {
-    DateEdit edit;
+    forms::DateEdit edit;
     edit.setFmtControl(1);
     edit.setFmtSeparator("/");
     edit.setFmtMonth(1);
@@ -211,7 +211,7 @@ TEST(FormsDateEdit, RawDataAndTyping) {
     QTest::keyClicks(&edit, "x");  // letters have no place in a date
     EXPECT_EQ(edit.text(), "12/31/200_");
 
-    DateEdit dmy;
+    forms::DateEdit dmy;
     dmy.setFmtControl(2);
     dmy.setFmtSeparator(".");
     dmy.setText(dmy.BlankMask());
@@ -231,4 +231,4 @@ TEST(FormsDateEdit, RawDataAndTyping) {
 }
 
 }  // namespace
-}  // namespace koru::forms
+}  // namespace koru::test

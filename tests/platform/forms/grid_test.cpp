@@ -9,11 +9,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace koru::forms {
+namespace koru::test {
 namespace {
 
 TEST(Grid, HeadingRowAndColumnKeepTheOldNumbers) {
-    Grid g;
+    forms::Grid g;
     g.setCols(3);
     g.setRows(3);
     g.setTextMatrix(0, 0, "corner");
@@ -43,10 +43,10 @@ TEST(Grid, HeadingRowAndColumnKeepTheOldNumbers) {
 }
 
 TEST(Grid, FlexGridRowAndColMoveTheCursorAndFollowTheUser) {
-    Grid g;
+    forms::Grid g;
     g.setCols(4);
     g.setRows(4);
-    QSignalSpy sel(&g, &Grid::SelChange);
+    QSignalSpy sel(&g, &forms::Grid::SelChange);
     g.setRow(2);
     g.setCol(3);
     EXPECT_EQ(g.ActiveRow(), 2);
@@ -65,8 +65,8 @@ TEST(Grid, FlexGridRowAndColMoveTheCursorAndFollowTheUser) {
 }
 
 TEST(Grid, SpreadsheetAddressesCellsApartFromTheActiveCell) {
-    Grid g;
-    g.setGridStyle(Grid::Spreadsheet);
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
     g.setMaxCols(3);
     g.setMaxRows(10);
     EXPECT_EQ(g.Rows(), 11);
@@ -75,19 +75,19 @@ TEST(Grid, SpreadsheetAddressesCellsApartFromTheActiveCell) {
     g.setCol(2);
     g.setText("found");
     EXPECT_EQ(g.ActiveRow(), 1);
-    g.setAction(Grid::ActionActiveCell);
+    g.setAction(forms::Grid::ActionActiveCell);
     EXPECT_EQ(g.ActiveRow(), 7);
     EXPECT_EQ(g.ActiveCol(), 2);
     EXPECT_EQ(g.GetText(2, 7), "found");
 }
 
 TEST(Grid, SpreadsheetCellTypesAndLocks) {
-    Grid g;
-    g.setGridStyle(Grid::Spreadsheet);
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
     g.setMaxCols(3);
     g.setMaxRows(2);
-    g.setCellType(-1, 1, Grid::CellTypeCheckBox);
-    g.setCellType(-1, 2, Grid::CellTypeStaticText);
+    g.setCellType(-1, 1, forms::Grid::CellTypeCheckBox);
+    g.setCellType(-1, 2, forms::Grid::CellTypeStaticText);
     g.setCellLocked(2, 3, true);
     g.setMaxRows(3);  // a new row takes its column's type
 
@@ -107,12 +107,12 @@ TEST(Grid, SpreadsheetCellTypesAndLocks) {
 }
 
 TEST(Grid, TypingInASpreadsheetCellRaisesChangeButCodeDoesNot) {
-    Grid g;
-    g.setGridStyle(Grid::Spreadsheet);
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
     g.setMaxCols(2);
     g.setMaxRows(2);
     g.show();
-    QSignalSpy change(&g, &Grid::Change);
+    QSignalSpy change(&g, &forms::Grid::Change);
     g.SetText(1, 1, "by code");
     EXPECT_EQ(change.count(), 0);
     g.SetActiveCell(2, 1);
@@ -128,13 +128,13 @@ TEST(Grid, TypingInASpreadsheetCellRaisesChangeButCodeDoesNot) {
 }
 
 TEST(Grid, KeyDownSeesVirtualKeysAndMayCancelThem) {
-    Grid g;
+    forms::Grid g;
     g.setCols(3);
     g.setRows(4);
     g.setRow(1);
     g.setCol(1);
     QList<int> seen;
-    QObject::connect(&g, &Grid::KeyDown, [&](qint16& key, qint16) {
+    QObject::connect(&g, &forms::Grid::KeyDown, [&](qint16& key, qint16) {
         seen << key;
         if (key == 40) key = 0;  // Down is cancelled
     });
@@ -146,7 +146,7 @@ TEST(Grid, KeyDownSeesVirtualKeysAndMayCancelThem) {
 }
 
 TEST(Grid, WholeRowSelectionAndGeometryInTwips) {
-    Grid g;
+    forms::Grid g;
     g.setCols(4);
     g.setRows(5);
     g.SetSelection(3, 1, 2, 3);
@@ -172,4 +172,4 @@ TEST(Grid, WholeRowSelectionAndGeometryInTwips) {
 }
 
 }  // namespace
-}  // namespace koru::forms
+}  // namespace koru::test

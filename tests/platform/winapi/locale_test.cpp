@@ -7,50 +7,50 @@
 
 #include <QFile>
 
-namespace koru::winapi {
+namespace koru::test {
 namespace {
 
 TEST(WinapiLocale, IntlSectionOfWinIniWithDefaults) {
-    test::TempWinDir windir;
-    EXPECT_EQ(GetLocaleInfo(LOCALE_SSHORTDATE), "M/d/yyyy");
-    EXPECT_EQ(GetLocaleInfo(LOCALE_SDATE), "/");
-    EXPECT_EQ(GetLocaleInfo(LOCALE_IDATE), "0");
-    EXPECT_EQ(GetLocaleInfo(LOCALE_STHOUSAND), ",");
-    EXPECT_EQ(GetLocaleInfo(LOCALE_SDECIMAL), ".");
+    TempWinDir windir;
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_SSHORTDATE), "M/d/yyyy");
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_SDATE), "/");
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_IDATE), "0");
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_STHOUSAND), ",");
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_SDECIMAL), ".");
 
     QFile ini(windir.file("WIN.INI"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[Intl]\nSSHORTDATE=dd.MM.yyyy\nsDate=.\nsThousand=.\nsDecimal=,\nsCurrency=RMB\n");
     ini.close();
-    EXPECT_EQ(GetLocaleInfo(LOCALE_SSHORTDATE), "dd.MM.yyyy");
-    EXPECT_EQ(GetLocaleInfo(LOCALE_IDATE), "1");  // taken from the pattern when missing
-    EXPECT_EQ(GetLocaleInfo(LOCALE_SDECIMAL), ",");
-    EXPECT_EQ(GetLocaleInfo(LOCALE_SCURRENCY), "RMB");
-    EXPECT_EQ(GetLocaleInfo(LOCALE_SSHORTDATE, 4), "dd.");  // a buffer of 4 holds 3
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_SSHORTDATE), "dd.MM.yyyy");
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_IDATE), "1");  // taken from the pattern when missing
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_SDECIMAL), ",");
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_SCURRENCY), "RMB");
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_SSHORTDATE, 4), "dd.");  // a buffer of 4 holds 3
 
-    ASSERT_TRUE(SetLocaleInfo(LOCALE_IDATE, "2"));
-    EXPECT_EQ(GetLocaleInfo(LOCALE_IDATE), "2");
-    EXPECT_EQ(GetProfileString("intl", "iDate", ""), "2");
+    ASSERT_TRUE(winapi::SetLocaleInfo(winapi::LOCALE_IDATE, "2"));
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_IDATE), "2");
+    EXPECT_EQ(winapi::GetProfileString("intl", "iDate", ""), "2");
 }
 
 TEST(WinapiLocale, WindowsPatternsAsQtFormats) {
-    EXPECT_EQ(ToQtDateTimeFormat("M/d/yyyy"), "M/d/yyyy");
-    EXPECT_EQ(ToQtDateTimeFormat("h:mm:ss tt"), "h:mm:ss AP");
-    EXPECT_EQ(ToQtDateTimeFormat("yyyy'年'M'月'd'日'"), "yyyy'年'M'月'd'日'");
+    EXPECT_EQ(winapi::ToQtDateTimeFormat("M/d/yyyy"), "M/d/yyyy");
+    EXPECT_EQ(winapi::ToQtDateTimeFormat("h:mm:ss tt"), "h:mm:ss AP");
+    EXPECT_EQ(winapi::ToQtDateTimeFormat("yyyy'年'M'月'd'日'"), "yyyy'年'M'月'd'日'");
 }
 
 TEST(WinapiRegistry, ValuesLiveInTheirOwnIniFile) {
-    test::TempWinDir windir;
-    EXPECT_EQ(RegQueryValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path", "none"), "none");
-    ASSERT_TRUE(RegSetValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path", "C:\\KORU"));
-    EXPECT_EQ(RegQueryValue("hkey_local_machine\\software\\koru\\", "PATH"), "C:\\KORU");
+    TempWinDir windir;
+    EXPECT_EQ(winapi::RegQueryValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path", "none"), "none");
+    ASSERT_TRUE(winapi::RegSetValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path", "C:\\KORU"));
+    EXPECT_EQ(winapi::RegQueryValue("hkey_local_machine\\software\\koru\\", "PATH"), "C:\\KORU");
     EXPECT_TRUE(QFile::exists(windir.file("REGISTRY.INI")));
     const QString longValue(600, 'x');
-    ASSERT_TRUE(RegSetValue("HKEY_CURRENT_USER\\Koru", "Long", longValue));
-    EXPECT_EQ(RegQueryValue("HKEY_CURRENT_USER\\Koru", "Long"), longValue);
-    ASSERT_TRUE(RegDeleteValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path"));
-    EXPECT_EQ(RegQueryValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path", "gone"), "gone");
+    ASSERT_TRUE(winapi::RegSetValue("HKEY_CURRENT_USER\\Koru", "Long", longValue));
+    EXPECT_EQ(winapi::RegQueryValue("HKEY_CURRENT_USER\\Koru", "Long"), longValue);
+    ASSERT_TRUE(winapi::RegDeleteValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path"));
+    EXPECT_EQ(winapi::RegQueryValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path", "gone"), "gone");
 }
 
 }  // namespace
-}  // namespace koru::winapi
+}  // namespace koru::test
