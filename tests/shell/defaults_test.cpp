@@ -31,12 +31,6 @@ public:
         sql("INSERT INTO tlanguage (ref_group_cd, language_id, language_name) VALUES ('CHN001', 2, 'Chinese')");
         boxes->clear();
     }
-    void TearDown() override {
-        gstrPolicyIssOffCd.clear();
-        gstrBranchCd = " ";
-        forms::setModalHandler({});
-        ShellTest::TearDown();
-    }
     void office(const QString& issComp, const QString& language) {
         sql("INSERT INTO toffprof (pol_iss_off_cd, pol_iss_off_sub_cd, repl_iss_off_cd, iss_comp_cd, currency_cd, "
             "manager_cd, manager_type_cd, country_cd, language_id, pol_iss_off_name) VALUES ('001', '01', '002', '" +

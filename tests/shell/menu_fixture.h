@@ -38,11 +38,6 @@ public:
         gstrGroupID = "UW";
         forms::setModalHandler(withLanguageSelect());
     }
-    void TearDown() override {
-        gstrCommandLine.clear();
-        forms::setModalHandler({});
-        ShellTest::TearDown();
-    }
 
     // The start-up up to the main menu shown; boxes of the start-up are dropped.
     void start(const QStringList& rights) {

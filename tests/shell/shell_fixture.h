@@ -39,7 +39,6 @@ class ShellTest : public ::testing::Test {
 public:
     void SetUp() override {
         ResetSessionState();
-        resetShellState();
         server = std::make_unique<TempServer>();
         ASSERT_TRUE(server->ok()) << server->error().toStdString();
         windir = std::make_unique<TempWinDir>();
@@ -66,40 +65,9 @@ public:
         for (QWidget* w : forms::loadedScreens()) delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ResetSessionState();
-        resetShellState();
         boxes.reset();
         windir.reset();
         server.reset();
-    }
-
-    static void resetShellState() {
-        language::ResetLanguageLibrary();
-        gLastLangFont = {};
-        gdblFontFactor = 1.0;
-        gstrLangFontName.clear();
-        gbLoginComplete = false;
-        gstrServerName.clear();
-        gstrDatabase.clear();
-        gstrLoginID.clear();
-        gstrPassword.clear();
-        gstrRightsRefGroup.clear();
-        gstrServerDate.clear();
-        gstrServerDateTime.clear();
-        gbUseXQ5CurrencyConversion = false;
-        giDateOrder = 0;
-        gstrGroupID.clear();
-        gstrRightsGroupID.clear();
-        ClearRightFlags();
-        gstrLanguageID.clear();
-        gstrLanguageName.clear();
-        gstrRefGroupCd.clear();
-        gbExitConfirmed = false;
-        gbProcessAdminMode = false;
-        gfrmProcessCaller = nullptr;
-        gobjWord.reset();
-        gfrmNext.clear();
-        gfrmGInfo.clear();
-        gbUseDURLGateway = gbUseOrvaneGateway = false;
     }
 
     // Grants rights items to a rights group of CHN001 in this program.

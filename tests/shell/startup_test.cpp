@@ -61,13 +61,7 @@ public:
         gstrPassword.clear();
     }
     void TearDown() override {
-        gstrCommandLine.clear();
-        forms::setModalHandler({});
         ReleaseInstanceLock();
-        gbUseOrvaneGateway = gbUseDURLGateway = false;
-        gobjCORBAFactory.reset();
-        gobjOrvaneConnection.reset();
-        gobjDURLConnection.reset();
         ShellTest::TearDown();
     }
 };
@@ -171,8 +165,6 @@ TEST_F(StartupTest, MainLoadsTheStartUpScreenAndShowsTheMainWindow) {
 class ContextTest : public ShellTest {
 public:
     void TearDown() override {
-        forms::setModalHandler({});
-        context::setOverrides({});
         if (hadData) qputenv("XDG_DATA_HOME", oldData);
         else qunsetenv("XDG_DATA_HOME");
         ShellTest::TearDown();

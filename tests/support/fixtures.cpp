@@ -6,9 +6,22 @@
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "common/services/addlfields.h"
+#include "common/services/client_record.h"
+#include "common/services/clntsvr.h"
+#include "common/services/numbering.h"
+#include "common/services/producer_record.h"
+#include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "database/engine/server.h"
+#include "platform/context/context.h"
+#include "platform/forms/registry.h"
+#include "platform/gateways/gateways.h"
+#include "platform/language/language.h"
+#include "shell/language_texts.h"
+#include "shell/LogIn_cr.h"
+#include "shell/startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +61,7 @@ QVector<QPair<qint32, QString>> testMessages() {
 }
 
 void ResetSessionState() {
+    // Connections, the command layer and the texts.
     SqlExit();
     giDBConn = 0;
     giSqlConn = 0;
@@ -80,6 +94,98 @@ void ResetSessionState() {
     gobjMessage.Reset();
     gobjLabel.Reset();
     setEndProgramSeam({});
+    forms::setModalHandler({});
+
+    // The login set, the session's defaults and the user's rights.
+    gstrServerName.clear();
+    gstrDatabase.clear();
+    gstrLoginID.clear();
+    gstrPassword.clear();
+    gstrGroupID.clear();
+    gstrRightsGroupID.clear();
+    gstrRightsRefGroup.clear();
+    gstrRefGroupCd.clear();
+    gstrLanguageID.clear();
+    gstrLanguageName.clear();
+    gstrPolicyIssOffCd.clear();
+    gstrBranchCd = QStringLiteral(" ");
+    gstrSrcSysID.clear();
+    gstrWipSelectCd.clear();
+    gstrProdnSrcCd.clear();
+    gstrPrevInceptDt.clear();
+    gstrServerDate.clear();
+    gstrServerDateTime.clear();
+    gbUseXQ5CurrencyConversion = false;
+    giDateOrder = 0;
+    for (bool* right : {&gbRightNewBusiness, &gbRightCreateProducer, &gbRightViewProdsub, &gbRightCreateClient,
+                        &gbRightCreateProdLimit, &gbRightViewProdLimit, &gbRightViewBindSuccess,
+                        &gbRightPolicyNoOverride, &gbRightIssueExpiredPolicy, &gbRightPrintExport})
+        *right = false;
+
+    // The policy in work, its client and producer, and its requests to the servers.
+    gstrRefNo.clear();
+    gstrWipIterNo.clear();
+    gstrPolicyNo.clear();
+    gstrRenewalCertNo.clear();
+    glCertNo = 0;
+    glEndorNo = 0;
+    gstrAppMode.clear();
+    gstrProductCd.clear();
+    gvProdEffDt.clear();
+    gstrCurLocNo.clear();
+    gstrPolDetBranchCd.clear();
+    gstrPolDetSubOfficeCd.clear();
+    gstrPolDetCurrencyCd.clear();
+    gstrMasterPolicyNo.clear();
+    gstrCertMasterPolicyNo.clear();
+    gstrPolMaintWipCode.clear();
+    gbPolicyMaintMode = false;
+    gbOSPStyle = false;
+    gstrMarketSegmentCd.clear();
+    gstrRiskTypeCd.clear();
+    gstrProductTypeCd.clear();
+    gstrEqAccumulationCd.clear();
+    for (QString* rule : {&gstrRnwProductCd, &gstrRnwRenewedCt, &gstrRnwDecMaxDaysLeft, &gstrRnwRenewal1Notice,
+                          &gstrRnwRenewal2Notice, &gstrRnwRenewal3Notice, &gstrRnwGraceCt, &gstrRnwAutoLapse,
+                          &gstrRnwFinalLapse})
+        rule->clear();
+    gClientRecord = ClientRecord{};
+    gProducerMain = ProducerRecord{};
+    gstrRequestDt.clear();
+    gstrTransEffDt.clear();
+    gstrProcessCd.clear();
+    gstrProcessFlag.clear();
+    gstrProcessDesc.clear();
+    gstrBindTransType.clear();
+    gbCancelRewrite = false;
+    gstrM2WBindFlag.clear();
+    giNumBinds = 0;
+    gstrWipChkMarker.clear();
+    gPolicyCopyTiming = {};
+    setPolicyCopyHooks({});
+
+    // The screens' shared state.
+    gfrmGInfo.clear();
+    gfrmNext.clear();
+    gobjSearchGrid = nullptr;
+    gbExitConfirmed = false;
+    gbProcessAdminMode = false;
+    gfrmProcessCaller = nullptr;
+    gobjWord.reset();
+
+    // Start-up: the command line, the sign-on context, the gateways, the login and its language.
+    gstrCommandLine.clear();
+    context::setOverrides({});
+    gbUseOrvaneGateway = false;
+    gbUseDURLGateway = false;
+    gobjCORBAFactory.reset();
+    gobjOrvaneConnection.reset();
+    gobjDURLConnection.reset();
+    gbLoginComplete = false;
+    language::ResetLanguageLibrary();
+    gLastLangFont = {};
+    gdblFontFactor = 1.0;
+    gstrLangFontName.clear();
 }
 
 void SessionTest::SetUp() {

@@ -69,7 +69,9 @@ protected:
     int programEnds = 0;  // ShutdownAndEnd calls that would have ended the program
 };
 
-// Puts every global the command layer touches back to its start value and closes everything.
+// Closes every connection and puts the session's globals back to their declared values: the
+// command layer and texts, the login and rights, the policy in work and its requests, the
+// screens' shared state and the start-up's. Base fixtures call it in SetUp and TearDown.
 void ResetSessionState();
 
 }  // namespace koru::test

@@ -18,6 +18,7 @@ namespace koru::test {
 class LocaleTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetSessionState();
         windir = std::make_unique<TempWinDir>();
         QVector<QPair<qint32, QString>> rows;
         for (qint32 n : {46, 203, 1377, 1397, 1398, 1413, 1594, 1600, 2136})
@@ -31,8 +32,7 @@ protected:
     }
     void TearDown() override {
         boxes.reset();
-        gobjMessage.Reset();
-        gstrMsgFilename.clear();
+        ResetSessionState();
         windir.reset();
     }
     // Writes WIN.INI [intl] and loads the date-format state from it.

@@ -23,11 +23,6 @@ protected:
         LocaleTest::SetUp();
         writeGridMessages();
     }
-    void TearDown() override {
-        forms::setModalHandler({});
-        gobjSearchGrid = nullptr;
-        LocaleTest::TearDown();
-    }
 };
 
 // --- Document prompt -------------------------------------------------------------------------

@@ -17,7 +17,6 @@ namespace {
 class ValidListTest : public LocaleTest {
 protected:
     void TearDown() override {
-        forms::setModalHandler({});
         if (QWidget* w = forms::loadedScreen("frmValid")) forms::Unload(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         LocaleTest::TearDown();

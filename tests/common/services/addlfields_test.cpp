@@ -60,10 +60,6 @@ protected:
         gstrAppMode = "NS";
         screen.clientId->setText(" C0001 ");
     }
-    void TearDown() override {
-        gstrMarketSegmentCd.clear(); gstrRiskTypeCd.clear(); gstrProductTypeCd.clear(); gstrEqAccumulationCd.clear();
-        SvcSession::TearDown();
-    }
     void storeWip(const QString& key, const QString& value) {
         ASSERT_TRUE(run("insert into tladw (wip_no, wip_iteration_no, policy_iss_off_cd, field_key, field_value) "
                         "values ('4711', '1', '001', '" + key + "', '" + value + "')"));

@@ -21,11 +21,6 @@ protected:
         setTestPolicyKey();
         gPolicyCopyTiming = {1, 2000};
     }
-    void TearDown() override {
-        gPolicyCopyTiming = {};
-        setPolicyCopyHooks({});
-        SvcSession::TearDown();
-    }
     bool post(const QString& service, QString& instance, QString transType = "NS") {
         return InsertClientServerRequest(gstrRefNo, gstrWipIterNo, service, instance, "N", " ", gstrEnsureUserID, "",
                                          "A", transType, gstrPolicyNo, 0, 0, gstrRenewalCertNo, gstrProcessCd, "",

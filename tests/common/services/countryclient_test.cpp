@@ -22,12 +22,6 @@ namespace {
 
 class SvcClient : public SvcSession {
 protected:
-    void TearDown() override {
-        gClientRecord = ClientRecord{};
-        gstrRefNo.clear();
-        gstrCurLocNo.clear();
-        SvcSession::TearDown();
-    }
     void client(const QString& no, const QString& rut) {
         ASSERT_TRUE(run("insert into tclient (ref_group_cd, client_no, last_name, rut_no) values ('CHN001', '" + no +
                         "', 'Name', '" + rut + "')"));

@@ -64,11 +64,6 @@ protected:
         ASSERT_TRUE(run("insert into tprodrnwrul values ('CHN001', 'PRD1', '2020-01-01', 10, 20, 30, 40, 50, 60, 70, 80)"));
         ASSERT_TRUE(run("insert into tprodrnwrul values ('CHN001', 'PRD1', '2022-01-01', 99, 99, 99, 99, 99, 99, 99, 99)"));
     }
-    void TearDown() override {
-        gvProdEffDt.clear();
-        LoadRenewalRules();  // leaves the rules empty once the session is gone
-        SvcSession::TearDown();
-    }
 };
 
 TEST_F(SvcRenewalRules, TransactionTypeChoosesPermanentOrWorkRules) {

@@ -22,14 +22,6 @@ protected:
         gstrSqlTraceFile = "TRACE.DAT";
         ClearProducerRecord(gProducerMain);
     }
-    void TearDown() override {
-        gstrSqlTraceFile.clear();
-        gstrProdnSrcCd.clear();
-        gstrPrevInceptDt.clear();
-        gvProdEffDt.clear();
-        ClearProducerRecord(gProducerMain);
-        SvcSession::TearDown();
-    }
     QString trace() {
         QFile f(windir->file("TRACE.DAT"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();

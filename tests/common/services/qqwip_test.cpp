@@ -40,11 +40,6 @@ protected:
         gstrWipSelectCd = "  ";
         gstrSrcSysID = "C ";
     }
-    void TearDown() override {
-        gstrWipSelectCd.clear();
-        gstrSrcSysID.clear();
-        SvcSession::TearDown();
-    }
     void wip(const QString& no, const QString& user, const QString& quick) {
         ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, userid_cd, "
                         "wip_status_cd, quick_quote_fg) values ('001', '" + no + "', '1', 'CHN001', '" + QString(user).replace("'", "''") +

@@ -33,19 +33,6 @@ protected:
         gstrPolicyNo = "P0001     ";
         gstrRenewalCertNo = "000000";
     }
-    void TearDown() override {
-        // The policy-in-work and queue globals are shared by every test of the program.
-        gstrRefNo.clear(); gstrWipIterNo.clear(); gstrPolicyNo.clear(); gstrRenewalCertNo.clear();
-        glCertNo = 0; glEndorNo = 0; gstrAppMode.clear(); gstrPolicyIssOffCd.clear();
-        gstrM2WBindFlag.clear(); giNumBinds = 0; gstrProcessCd.clear(); gstrProcessFlag.clear();
-        gstrProcessDesc.clear(); gstrBindTransType.clear(); gstrRequestDt.clear(); gstrTransEffDt.clear();
-        gbCancelRewrite = false; gbPolicyMaintMode = false; gbOSPStyle = false; gstrWipChkMarker.clear();
-        gstrMasterPolicyNo.clear(); gstrCertMasterPolicyNo.clear(); gstrPolMaintWipCode.clear();
-        gstrProductCd.clear(); gstrPolDetBranchCd.clear(); gstrPolDetSubOfficeCd.clear();
-        gstrPolDetCurrencyCd.clear(); gstrRefGroupCd.clear(); gstrLanguageID.clear();
-        SessionTest::TearDown();
-    }
-
     // Rows of a plain select sent on the main connection.
     static QVector<QStringList> rows(const QString& text) {
         QVector<QStringList> out;

@@ -49,15 +49,15 @@ W* control(QWidget* form, const char* name, const QString& caption, const QStrin
 class LabelFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetSessionState();
         windir = std::make_unique<TempWinDir>();
         gstrLabelFilename = windir->file("tplabel2.RND");
         ASSERT_TRUE(WriteRecordFile(gstrLabelFilename, kLabelRecordLength,
                                     {{100, "Validierung"}, {120, "  Name2  "}, {121, "Sichern"},
                                      {122, "&Zu"}, {123, "   "}, {125, "Datei"}}));
-        gbMainSessionOpen = false;
     }
     void TearDown() override {
-        gstrLabelFilename.clear();
+        ResetSessionState();
         windir.reset();
     }
     std::unique_ptr<TempWinDir> windir;

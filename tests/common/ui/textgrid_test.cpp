@@ -29,12 +29,6 @@ protected:
         grid.setCols(5);
         grid.setRows(1);
     }
-    void TearDown() override {
-        gstrPolicyIssOffCd.clear();
-        gstrRefGroupCd.clear();
-        gstrSrcSysID.clear();
-        SessionTest::TearDown();
-    }
     void addRow(const QString& marker, const QString& date, const QString& user, const QString& remark,
                 const QString& type = "Comment  06") {
         grid.AddItem(QStringList{marker, date, user, remark, type}.join('\t'));
