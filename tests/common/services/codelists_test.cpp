@@ -1,9 +1,12 @@
-#include "common/globals.h"
+// Code lists: padded entries, the lookups in them and the lists loaded from the reference tables.
 #include "common/services/codelists.h"
+
+#include "common/globals.h"
 #include "platform/forms/controls.h"
-#include "tests/support/fixtures.h"
+#include "tests/common/services/services_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 
 namespace koru::test {
@@ -104,6 +107,32 @@ TEST_F(SvcCodeListLoad, CountryAndStateCombos) {
     FillDistrictCodeCombo(&districts, "CN", "31", "3101", 10);
     ASSERT_EQ(forms::ListCount(&districts), 2);
     EXPECT_EQ(forms::List(&districts, 0), PadToWidth("Huangpu", 10) + "01");
+}
+
+TEST_F(SvcClient, PropertyCodeListsByKind) {
+    for (const char* row : {"'L', 'L02', 'Warehouse'", "'L', 'L01', 'Office  '", "'S', 'S10', 'Textiles'"})
+        ASSERT_TRUE(run(QString("insert into tpropcode values ('CHN001', %1)").arg(row)));
+    gstrRefNo = "4711";
+    gstrCurLocNo = "1";
+
+    QComboBox combo;
+    forms::AddItem(&combo, "stale");
+    FillPropertyCodeList("L", &combo, 10);
+    ASSERT_EQ(forms::ListCount(&combo), 2);
+    EXPECT_EQ(forms::List(&combo, 0), "Office     L01");
+    EXPECT_EQ(forms::List(&combo, 1), "Warehouse  L02");
+
+    QListWidget list;
+    FillPropertyCodeList("S", &list, 60);
+    ASSERT_EQ(forms::ListCount(&list), 1);
+    EXPECT_EQ(forms::List(&list, 0), PadToWidth("Textiles", 60) + " S10");
+
+    QLabel other;  // not a list: nothing to fill, nothing breaks
+    FillPropertyCodeList("L", &other, 10);
+
+    gstrRefGroupCd = "CHN001' or '1'='1";
+    FillPropertyCodeList("L", &combo, 10);
+    EXPECT_EQ(forms::ListCount(&combo), 0);
 }
 
 TEST(SvcListLanguage, ToggleSwitchesToTheSessionLanguage) {

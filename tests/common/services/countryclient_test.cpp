@@ -1,72 +1,23 @@
-#include "common/dialogs/frmThClientInfo.h"
+// The client-information screen of the edition showing the client record in work.
+#include "common/services/countryclient.h"
+
 #include "common/dialogs/screens.h"
 #include "common/services/client_record.h"
-#include "common/services/clienttaxid.h"
-#include "common/services/codelists.h"
-#include "common/services/countryclient.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/registry.h"
+#include "platform/forms/runtime_error.h"
 #include "tests/common/services/services_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
+#include <QWidget>
 
 #include <memory>
 
 namespace koru::test {
 namespace {
-
-class SvcClient : public SvcSession {
-protected:
-    void client(const QString& no, const QString& rut) {
-        ASSERT_TRUE(run("insert into tclient (ref_group_cd, client_no, last_name, rut_no) values ('CHN001', '" + no +
-                        "', 'Name', '" + rut + "')"));
-    }
-};
-
-TEST_F(SvcClient, PropertyCodeListsByKind) {
-    for (const char* row : {"'L', 'L02', 'Warehouse'", "'L', 'L01', 'Office  '", "'S', 'S10', 'Textiles'"})
-        ASSERT_TRUE(run(QString("insert into tpropcode values ('CHN001', %1)").arg(row)));
-    gstrRefNo = "4711";
-    gstrCurLocNo = "1";
-
-    QComboBox combo;
-    forms::AddItem(&combo, "stale");
-    FillPropertyCodeList("L", &combo, 10);
-    ASSERT_EQ(forms::ListCount(&combo), 2);
-    EXPECT_EQ(forms::List(&combo, 0), "Office     L01");
-    EXPECT_EQ(forms::List(&combo, 1), "Warehouse  L02");
-
-    QListWidget list;
-    FillPropertyCodeList("S", &list, 60);
-    ASSERT_EQ(forms::ListCount(&list), 1);
-    EXPECT_EQ(forms::List(&list, 0), PadToWidth("Textiles", 60) + " S10");
-
-    QLabel other;  // not a list: nothing to fill, nothing breaks
-    FillPropertyCodeList("L", &other, 10);
-
-    gstrRefGroupCd = "CHN001' or '1'='1";
-    FillPropertyCodeList("L", &combo, 10);
-    EXPECT_EQ(forms::ListCount(&combo), 0);
-}
-
-TEST_F(SvcClient, TaxIdLookupsBothWays) {
-    client("C0001", "  12345678");
-    client("C0002", "9876543-K");
-    EXPECT_EQ(GetClientRUTNo(" C0001 "), "  12345678");
-    EXPECT_EQ(GetClientRUTNo("C0002"), " 9876543-K");
-    EXPECT_EQ(GetClientRUTNo("C9999"), "");
-    EXPECT_EQ(GetClientRUTNo("C0001' or '1'='1"), "");
-
-    EXPECT_EQ(GetClientNoByRUT("12345678"), "C0001");
-    EXPECT_EQ(GetClientNoByRUT(" 9876 543-K "), "C0002");  // typed with inner blanks
-    EXPECT_EQ(GetClientNoByRUT("11111111"), "");
-    EXPECT_EQ(GetClientNoByRUT("   "), "");
-}
 
 class SvcCountryClient : public SvcClient {
 protected:

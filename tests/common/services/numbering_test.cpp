@@ -1,5 +1,8 @@
-#include "common/globals.h"
+// Running numbers from the server and in grid rows, registry values, the renewal rules of the
+// policy in work and the reset of the general information.
 #include "common/services/numbering.h"
+
+#include "common/globals.h"
 #include "platform/forms/grid.h"
 #include "platform/winapi/regvalues.h"
 #include "tests/common/services/services_fixture.h"
@@ -51,6 +54,15 @@ TEST(SvcRegistry, TextNumberMissingAndOtherTypes) {
     EXPECT_EQ(value.toString(), "untouched");
     EXPECT_EQ(QueryRegistryValue(key, "Blob", value), -1);
     EXPECT_EQ(value.toString(), "untouched");
+}
+
+TEST_F(SvcQueue, WipNumbersAreNewEachTime) {
+    const QString a = GenerateNumber("wip ");
+    const QString b = GenerateNumber("WIP");
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_EQ(b.toLongLong(), a.toLongLong() + 1);
+    const QString r1 = GenerateNumber("Remarks");
+    EXPECT_EQ(GenerateNumber("Remarks").toLongLong(), r1.toLongLong() + 1);
 }
 
 class SvcRenewalRules : public SvcSession {

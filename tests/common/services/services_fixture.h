@@ -1,10 +1,12 @@
 #pragma once
-// A logged-in session of the demo reference group with the texts the shared services show.
+// A logged-in session of the demo reference group with the texts the shared services show, and
+// the fixtures several services share: the WIP in work, the request queue and the client.
 
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
+#include "common/services/clntsvr.h"
 #include "common/text/messages.h"
 #include "tests/support/fixtures.h"
 
@@ -40,6 +42,49 @@ protected:
         return out;
     }
     static bool run(const QString& text) { return SendCommand(text); }
+};
+
+// WIP 4711, iteration 1, in work; its referral triggers written as the server keeps them.
+class SvcPolicy : public SvcSession {
+protected:
+    void SetUp() override {
+        SvcSession::SetUp();
+        gstrRefNo = "4711      ";
+        gstrWipIterNo = "1 ";
+        gstrRenewalCertNo = "000000";
+    }
+    void trigger(const QString& code, const QString& approved) {
+        ASSERT_TRUE(run("insert into ttrigref (wip_no, wip_iteration_no, policy_iss_off_cd, trigger_cd, approved_fg) "
+                        "values ('4711', '1', '001', '" + code + "', " + approved + ")"));
+    }
+};
+
+// The test policy key in work; the policy-copy wait polls every millisecond for up to 2 s.
+class SvcQueue : public SvcSession {
+protected:
+    void SetUp() override {
+        SvcSession::SetUp();
+        setTestPolicyKey();
+        gPolicyCopyTiming = {1, 2000};
+    }
+    bool post(const QString& service, QString& instance, QString transType = "NS") {
+        return InsertClientServerRequest(gstrRefNo, gstrWipIterNo, service, instance, "N", " ", gstrEnsureUserID, "",
+                                         "A", transType, gstrPolicyNo, 0, 0, gstrRenewalCertNo, gstrProcessCd, "",
+                                         "it's new");
+    }
+    void queueRow(const QString& bindCd, const QString& remarks = "") {
+        ASSERT_TRUE(run("insert into tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, bind_cd, remarks) "
+                        "values (1, '4711', '1', 'M', '" + bindCd + "', '" + remarks + "')"));
+    }
+};
+
+// Clients of the demo reference group, each with its tax id.
+class SvcClient : public SvcSession {
+protected:
+    void client(const QString& no, const QString& rut) {
+        ASSERT_TRUE(run("insert into tclient (ref_group_cd, client_no, last_name, rut_no) values ('CHN001', '" + no +
+                        "', 'Name', '" + rut + "')"));
+    }
 };
 
 }  // namespace koru::test

@@ -1,0 +1,53 @@
+// Policy numbers from the product's range and certificate numbers under a master policy.
+#include "common/services/polnorange.h"
+
+#include "common/globals.h"
+#include "tests/common/services/services_fixture.h"
+
+#include <QComboBox>
+
+namespace koru::test {
+namespace {
+
+TEST_F(SvcPolicy, PolicyNumberFromRange) {
+    gstrProductCd = "PRD";
+    gstrPolDetSubOfficeCd = "01";
+    ASSERT_TRUE(run("insert into tsubbranch (pol_iss_off_sub_cd, branch_cd) values ('01', '001')"));
+    EXPECT_EQ(GetPolicyNoFromRange(), "");
+    EXPECT_EQ(boxes->texts(), QStringList{"<12095>"});
+    boxes->clear();
+    ASSERT_TRUE(run("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "
+                    "upper_limit, next_no) values ('CHN001', 'PRD', '001', 'P', 1, 2, 2)"));
+    EXPECT_EQ(GetPolicyNoFromRange(), "P000000002");
+    EXPECT_EQ(GetPolicyNoFromRange(), "");
+    EXPECT_EQ(boxes->texts(), QStringList{"<12094>"});
+}
+
+TEST_F(SvcPolicy, CertificatesOfAMasterPolicy) {
+    gstrMasterPolicyNo = "M1";
+    EXPECT_EQ(GetLastCertificateNo("M1"), "");
+    EXPECT_EQ(GetNextCertificateNo(), "1");
+    EXPECT_EQ(GetNextCertificateNo(), "2");
+    EXPECT_TRUE(boxes->texts().isEmpty());
+    gstrMasterPolicyNo = "";
+    EXPECT_EQ(GetNextCertificateNo(), "");
+    EXPECT_EQ(boxes->texts(), QStringList{"<12096>"});
+
+    gstrCertMasterPolicyNo = "unchanged";
+    EXPECT_FALSE(SelectWipCertificate("4711"));
+    EXPECT_EQ(gstrCertMasterPolicyNo, "unchanged");
+    EXPECT_TRUE(InsertPolicyCertificate("4711", "M1"));
+    EXPECT_TRUE(SelectWipCertificate("4711"));
+    EXPECT_EQ(gstrCertMasterPolicyNo, "M1");
+
+    ASSERT_TRUE(run("insert into tmastpol_chl (product_cd, policy_no) values ('PRD', 'M1')"));
+    QComboBox box;
+    gstrProductCd = "";
+    EXPECT_TRUE(FillMasterPolicyCombo(&box));
+    gstrProductCd = "OTHER";
+    QComboBox none;
+    EXPECT_FALSE(FillMasterPolicyCombo(&none));
+}
+
+}  // namespace
+}  // namespace koru::test

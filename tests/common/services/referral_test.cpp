@@ -1,0 +1,44 @@
+// Referral triggers of the WIP in work: whether any is unapproved, sending, approving, deleting.
+#include "common/services/referral.h"
+
+#include "database/engine/engine.h"
+#include "tests/common/services/services_fixture.h"
+
+namespace koru::test {
+namespace {
+
+TEST_F(SvcPolicy, ReferralDecision) {
+    struct Case { const char* flags; bool unapproved; };
+    const Case cases[] = {{"", false}, {"'y'", false}, {"'Y','Y'", false}, {"NULL", true}, {"'N'", true},
+                          {"'Y','N'", true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(run("delete from ttrigref"));
+        const QStringList flags = QString(c.flags).split(u',', Qt::SkipEmptyParts);
+        for (int i = 0; i < flags.size(); ++i) trigger("T" + QString::number(i), flags[i]);
+        EXPECT_EQ(HasUnapprovedReferrals(), c.unapproved) << c.flags;
+    }
+}
+
+TEST_F(SvcPolicy, ReferralCheckThatCannotRunCountsAsUnapproved) {
+    engine::injectFault(server->place(), engine::Fault::FailStatement);
+    EXPECT_TRUE(HasUnapprovedReferrals());
+}
+
+TEST_F(SvcPolicy, ReferralSendApproveAndDelete) {
+    trigger("COMM", "NULL");
+    trigger("REIN", "'Y'");
+    ASSERT_TRUE(run("insert into ttrigref (wip_no, wip_iteration_no, policy_iss_off_cd, trigger_cd) "
+                    "values ('9999', '1', '001', 'COMM')"));
+    EXPECT_TRUE(SendReferralTrigger("COMM", "O'Neil"));
+    EXPECT_TRUE(ApproveReferralTrigger("COMM", true));
+    EXPECT_FALSE(HasUnapprovedReferrals());
+    EXPECT_TRUE(ApproveReferralTrigger("REIN", false));  // withdrawn
+    EXPECT_TRUE(HasUnapprovedReferrals());
+    EXPECT_EQ(rows("select sent_to_userid from ttrigref where wip_no = '4711' and trigger_cd = 'COMM'")[0][0],
+              "O'Neil");
+    EXPECT_TRUE(DeleteReferralTriggers("%"));
+    EXPECT_EQ(rows("select wip_no from ttrigref"), (QVector<QStringList>{{"9999"}}));
+}
+
+}  // namespace
+}  // namespace koru::test
