@@ -1,8 +1,6 @@
 // The control's Error and Message events: boxes, flags and the end of the program by number.
-#include "tests/support/fixtures.h"
-#include "tests/support/test_procedures.h"
-
 #include "common/db/copyform_events.h"
+
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
@@ -10,9 +8,13 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/test_procedures.h"
 
 #include <QLineEdit>
 #include <QWidget>
+
+#include <string>
 
 namespace koru::test {
 namespace {

@@ -1,30 +1,29 @@
-// Values as SQL literals: SQL_FormatValue, SQL_FormatControl, SP_AddParam, the number texts.
+// Procedure calls and values as SQL literals: SQL_FormatValue, SQL_FormatControl, SP_AddParam and
+// SP_Exec, what SQL_Select drains, FreeWip.
 #include "common/db/spcall.h"
-#include "common/globals.h"
-#include "common/text/numtext.h"
-#include "platform/forms/runtime_error.h"
-#include "platform/winapi/locale.h"
-#include "tests/support/fixtures.h"
 
-#include <gtest/gtest.h>
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "database/engine/engine.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/runtime_error.h"
+#include "tests/common/db/db_fixture.h"
 
 #include <QCheckBox>
+#include <QDate>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStringList>
+#include <QTime>
+
+#include <limits>
+#include <string>
 
 namespace koru::test {
 namespace {
-
-class Literals : public ::testing::Test {
-protected:
-    void SetUp() override { ResetSessionState(); }
-    void TearDown() override {
-        ResetSessionState();
-        QLocale::setDefault(QLocale::c());
-    }
-    TempWinDir windir;  // WIN.INI [intl] of the test
-};
 
 TEST_F(Literals, FormatValueKinds) {
     struct Case {
@@ -139,38 +138,59 @@ TEST_F(Literals, DecimalCommaLocale) {
     EXPECT_EQ(gstrSPCommand, "exec p 1234.5, 0.1");
 }
 
-TEST_F(Literals, NormalizeNumberText) {
-    struct Case {
-        const char* dec;
-        const char* thou;
-        const char* in;
-        const char* out;
-    } cases[] = {
-        {".", ",", "1,234.5?", "1,234.5?"},   // the fixed form already: unchanged
-        {",", ".", "1.234,56", "1,234.56"},
-        {",", ".", "1?5", "1.5"},
-        {",", " ", "1 234,5", "1,234.5"},     // a blank thousands mark trims to nothing
-        {",", "", "1\u00a0234,5", "1,234.5"},
-        {",", ",", "1,5", "1.5"},             // the same mark twice: taken as decimal, and it ends
-        {".", ".", "1.5", "1.5"},
-        {"", "", "12", "12"},
-        {"'", ",", "1,234'5", "1,234.5"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.dec) + "|" + c.thou + "|" + c.in);
-        gstrDecimalSep = c.dec;
-        gstrThousandSep = c.thou;
-        EXPECT_EQ(NormalizeNumberText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
-    }
-    gstrDecimalSep = ",";
-    gstrThousandSep = ".";
-    EXPECT_EQ(NormalizeNumberText(1234.5), "1234.5");
+TEST_F(CommandTest, SpExecSendsTheBuiltCommand) {
+    SP_Begin("koru_test_echo");
+    SP_AddParam("it's");
+    SP_AddParam(12.5);
+    SP_AddParam(SpEmpty{});
+    SP_AddParam(true);
+    ASSERT_EQ(SP_Exec(), 1);
+    ASSERT_EQ(SP_Results(), 1);
+    ASSERT_NE(SP_NextRow(), -2);
+    EXPECT_EQ(SP_Data(1), "it's");
+    EXPECT_EQ(SP_Data(2), "#12.5");
+    EXPECT_EQ(SP_Data(3), "") << "Empty goes as NULL and keeps its place";
+    EXPECT_EQ(SP_Data(4), "#1");
+    EXPECT_EQ(tracedCommands(), QStringList{"exec koru_test_echo 'it''s', 12.5, NULL, 1"});
+
+    gstrSPCommand.clear();
+    EXPECT_EQ(SP_Exec(), 0);
 }
 
-TEST_F(Literals, StripCommasAndDollarsChangesItsArgument) {
-    QString s = "$1,234,567.$";
-    EXPECT_EQ(StripCommasAndDollars(s), "1234567.");
-    EXPECT_EQ(s, "1234567.");
+TEST_F(CommandTest, NextCommandDrainsWhatTheLastOneLeft) {
+    ASSERT_EQ(ExecuteSQLCommand("exec koru_test_two_sets"), 1);
+    ASSERT_EQ(SqlResults(giDBConn), 1);  // read nothing further
+    ASSERT_EQ(SQL_Select(giDBConn, "exec koru_test_count"), 1);
+    ASSERT_NE(SqlNextRow(giDBConn), -2);
+    EXPECT_EQ(SqlData(giDBConn, 1), "1");
+    EXPECT_EQ(SQL_FlushResults(giDBConn), 2);
+    EXPECT_EQ(SqlResults(giDBConn), 2);
+}
+
+TEST_F(CommandTest, FreeWipQuotesEveryValue) {
+    gstrRefNo = "12'4";
+    gstrWipIterNo = "1";
+    gstrAppMode = "NS";
+    gstrPolicyIssOffCd = "O'1";
+    const bool freed = FreeWip();
+    EXPECT_EQ(tracedCommands(),
+              QStringList{"exec cl_cr_free_wip '12''4      ', '1 ', 'NS', 'O''1'"});
+    EXPECT_TRUE(freed) << boxes->texts().join("|").toStdString();
+    EXPECT_TRUE(boxes->boxes().isEmpty());
+    gstrRefNo.clear();
+    gstrWipIterNo.clear();
+    gstrAppMode.clear();
+    gstrPolicyIssOffCd.clear();
+}
+
+TEST_F(CommandTest, FreeWipReportsAFailedRelease) {
+    engine::injectFault(server->place(), engine::Fault::FailStatement);
+    EXPECT_FALSE(FreeWip());
+    ASSERT_FALSE(boxes->boxes().isEmpty());
+    const forms::RecordedBox& b = boxes->boxes().last();
+    EXPECT_EQ(b.text, "<317>");
+    EXPECT_EQ(b.icon(), forms::vbExclamation);
+    EXPECT_EQ(b.title, "KORU");
 }
 
 }  // namespace

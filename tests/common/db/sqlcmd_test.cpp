@@ -1,47 +1,19 @@
-// Sending command texts: the deadlock resend, transactions, the read loop, FreeWip.
-#include "tests/support/fixtures.h"
-#include "tests/support/test_procedures.h"
-
-#include "common/db/copyform_events.h"
-#include "common/db/spcall.h"
+// Sending command texts: the deadlock resend, transactions, the read loop, the main session and
+// the additional connections.
 #include "common/db/sqlcmd.h"
+
+#include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "database/engine/engine.h"
+#include "platform/forms/msgbox.h"
+#include "tests/common/db/db_fixture.h"
 
 #include <QFile>
+#include <QStringList>
 
 namespace koru::test {
 namespace {
-
-class CommandTest : public SessionTest {
-protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        registerTestProcedures();
-        testProcedureRuns() = 0;
-        gstrSqlTraceFile = "TRACE.DAT";
-        // Count the server's deadlock messages on their way to the handler.
-        gVbsqlControl.onMessage([this](qint32 n, const QString& text) {
-            if (n == 1205) ++deadlockMessages;
-            frmCopyForm_vbsqlControl_Message_Core(n, text);
-        });
-    }
-
-    // Command texts of the trace file (the part after the date and ": "), routine lines left out.
-    QStringList tracedCommands() const {
-        QFile f(windir->file("TRACE.DAT"));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        QStringList out;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts)) {
-            const QString text = line.mid(line.indexOf(": ") + 2);
-            if (!text.startsWith(' ')) out << text;
-        }
-        return out;
-    }
-
-    int deadlockMessages = 0;
-};
 
 TEST_F(CommandTest, DeadlockVictimIsResentUntilItRuns) {
     engine::injectFault(server->place(), engine::Fault::Deadlock, 2);
@@ -114,35 +86,6 @@ TEST_F(CommandTest, ProcedureWithoutResultSetGivesNoMoreResultsAtOnce) {
     EXPECT_EQ(SqlResults(giDBConn), 2);
 }
 
-TEST_F(CommandTest, NextCommandDrainsWhatTheLastOneLeft) {
-    ASSERT_EQ(ExecuteSQLCommand("exec koru_test_two_sets"), 1);
-    ASSERT_EQ(SqlResults(giDBConn), 1);  // read nothing further
-    ASSERT_EQ(SQL_Select(giDBConn, "exec koru_test_count"), 1);
-    ASSERT_NE(SqlNextRow(giDBConn), -2);
-    EXPECT_EQ(SqlData(giDBConn, 1), "1");
-    EXPECT_EQ(SQL_FlushResults(giDBConn), 2);
-    EXPECT_EQ(SqlResults(giDBConn), 2);
-}
-
-TEST_F(CommandTest, SpExecSendsTheBuiltCommand) {
-    SP_Begin("koru_test_echo");
-    SP_AddParam("it's");
-    SP_AddParam(12.5);
-    SP_AddParam(SpEmpty{});
-    SP_AddParam(true);
-    ASSERT_EQ(SP_Exec(), 1);
-    ASSERT_EQ(SP_Results(), 1);
-    ASSERT_NE(SP_NextRow(), -2);
-    EXPECT_EQ(SP_Data(1), "it's");
-    EXPECT_EQ(SP_Data(2), "#12.5");
-    EXPECT_EQ(SP_Data(3), "") << "Empty goes as NULL and keeps its place";
-    EXPECT_EQ(SP_Data(4), "#1");
-    EXPECT_EQ(tracedCommands(), QStringList{"exec koru_test_echo 'it''s', 12.5, NULL, 1"});
-
-    gstrSPCommand.clear();
-    EXPECT_EQ(SP_Exec(), 0);
-}
-
 TEST_F(CommandTest, PasswordCommandIsNotTraced) {
     ASSERT_EQ(SQL_Select(giDBConn, "exec koru_test_echo 'old-secret', 'new-secret'",
                          CommandTrace::Omit), 1);
@@ -155,30 +98,35 @@ TEST_F(CommandTest, PasswordCommandIsNotTraced) {
     EXPECT_TRUE(all.contains("ExecuteSQLCommand Exit"));
 }
 
-TEST_F(CommandTest, FreeWipQuotesEveryValue) {
-    gstrRefNo = "12'4";
-    gstrWipIterNo = "1";
-    gstrAppMode = "NS";
-    gstrPolicyIssOffCd = "O'1";
-    const bool freed = FreeWip();
-    EXPECT_EQ(tracedCommands(),
-              QStringList{"exec cl_cr_free_wip '12''4      ', '1 ', 'NS', 'O''1'"});
-    EXPECT_TRUE(freed) << boxes->texts().join("|").toStdString();
-    EXPECT_TRUE(boxes->boxes().isEmpty());
-    gstrRefNo.clear();
-    gstrWipIterNo.clear();
-    gstrAppMode.clear();
-    gstrPolicyIssOffCd.clear();
+TEST_F(ConnectionNumbers, OpenAdditionalConnectionSelectsTheDatabase) {
+    qint16 conn = 0;
+    EXPECT_EQ(OpenAdditionalConnection(conn), 1);
+    EXPECT_EQ(conn, 2);
+    EXPECT_EQ(gcolSqlConnections.value("2")->SqlUse().toUpper(), "KORU");
+
+    gstrMainDatabase = "NO_SUCH_DB";
+    qint16 other = 0;
+    EXPECT_EQ(OpenAdditionalConnection(other), 0);
+    EXPECT_EQ(other, 3) << "the connection stays open";
+    ASSERT_FALSE(boxes->boxes().isEmpty());
+    EXPECT_EQ(boxes->boxes().last().text, "<293>");
+    EXPECT_EQ(boxes->boxes().last().title, "KORU");
+    EXPECT_EQ(programEnds, 0);
 }
 
-TEST_F(CommandTest, FreeWipReportsAFailedRelease) {
-    engine::injectFault(server->place(), engine::Fault::FailStatement);
-    EXPECT_FALSE(FreeWip());
-    ASSERT_FALSE(boxes->boxes().isEmpty());
-    const forms::RecordedBox& b = boxes->boxes().last();
-    EXPECT_EQ(b.text, "<317>");
-    EXPECT_EQ(b.icon(), forms::vbExclamation);
-    EXPECT_EQ(b.title, "KORU");
+TEST_F(ConnectionNumbers, MainSessionEndsTheProgramWhenTheDatabaseCannotBeSelected) {
+    gstrMainDatabase = "NO_SUCH_DB";
+    ConnectMainSession();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(boxes->texts().contains("<293>"));
+}
+
+TEST_F(ConnectionNumbers, ConnectMainSessionReopensUnderANewNumber) {
+    EXPECT_TRUE(gbMainSessionOpen);
+    EXPECT_EQ(giSqlConn, giDBConn);
+    ASSERT_EQ(ConnectMainSession(), 1);
+    EXPECT_EQ(giDBConn, 2);
+    EXPECT_FALSE(gcolSqlConnections.contains("1"));
 }
 
 }  // namespace

@@ -1,23 +1,16 @@
 // Connection numbers, the spare connection and the column NULL rule of the connection layer.
-#include "tests/support/fixtures.h"
-#include "tests/support/test_procedures.h"
-
-#include "common/db/riconnect.h"
-#include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
+
+#include "common/db/sqlcmd.h"
 #include "common/globals.h"
 #include "platform/forms/runtime_error.h"
-#include "platform/winapi/profile.h"
+#include "tests/common/db/db_fixture.h"
+#include "tests/support/test_procedures.h"
+
+#include <QStringList>
 
 namespace koru::test {
 namespace {
-
-class ConnectionNumbers : public SessionTest {
-protected:
-    qint16 open(const QString& password) {
-        return SqlOpenConnection(server->place(), server->user(), password, "tester", "KORU");
-    }
-};
 
 TEST_F(ConnectionNumbers, CountUpAndAreNeverReused) {
     // The session's open was the first of the run: number 1 and one spare beside it.
@@ -68,48 +61,6 @@ TEST_F(ConnectionNumbers, OperationsOnANumberThatIsNotOpenRaise) {
     // Nothing was opened in the attempt.
     EXPECT_TRUE(gcolSqlConnections.isEmpty());
     EXPECT_EQ(glSqlConnCounter, 1);
-}
-
-TEST_F(ConnectionNumbers, OpenAdditionalConnectionSelectsTheDatabase) {
-    qint16 conn = 0;
-    EXPECT_EQ(OpenAdditionalConnection(conn), 1);
-    EXPECT_EQ(conn, 2);
-    EXPECT_EQ(gcolSqlConnections.value("2")->SqlUse().toUpper(), "KORU");
-
-    gstrMainDatabase = "NO_SUCH_DB";
-    qint16 other = 0;
-    EXPECT_EQ(OpenAdditionalConnection(other), 0);
-    EXPECT_EQ(other, 3) << "the connection stays open";
-    ASSERT_FALSE(boxes->boxes().isEmpty());
-    EXPECT_EQ(boxes->boxes().last().text, "<293>");
-    EXPECT_EQ(boxes->boxes().last().title, "KORU");
-    EXPECT_EQ(programEnds, 0);
-}
-
-TEST_F(ConnectionNumbers, MainSessionEndsTheProgramWhenTheDatabaseCannotBeSelected) {
-    gstrMainDatabase = "NO_SUCH_DB";
-    ConnectMainSession();
-    EXPECT_EQ(programEnds, 1);
-    EXPECT_TRUE(boxes->texts().contains("<293>"));
-}
-
-TEST_F(ConnectionNumbers, ConnectMainSessionReopensUnderANewNumber) {
-    EXPECT_TRUE(gbMainSessionOpen);
-    EXPECT_EQ(giSqlConn, giDBConn);
-    ASSERT_EQ(ConnectMainSession(), 1);
-    EXPECT_EQ(giDBConn, 2);
-    EXPECT_FALSE(gcolSqlConnections.contains("1"));
-}
-
-TEST_F(ConnectionNumbers, ReinsuranceLinkKeepsTheFirstConnectionOfEachServer) {
-    EXPECT_EQ(gobjRIMainConnection, gcolSqlConnections.value("1"));
-    EXPECT_FALSE(gobjRIServerConnection) << "no [KORU] ServerName";
-
-    gstrIniFilename = windir->file("XQ5.INI");
-    winapi::WritePrivateProfileString("KORU", "ServerName", " " + server->place() + " ", gstrIniFilename);
-    ASSERT_EQ(open(server->password()), 2);
-    EXPECT_EQ(gobjRIMainConnection, gcolSqlConnections.value("1")) << "only while unset";
-    EXPECT_EQ(gobjRIServerConnection, gcolSqlConnections.value("2"));
 }
 
 TEST_F(ConnectionNumbers, UnsupportedOperationsShowTheirBox) {

@@ -1,13 +1,15 @@
+// The keyed collection: order across removals, refused keys and positions, kept objects.
 #include "common/text/keycollection.h"
-#include "common/ui/hourglass.h"
-#include "platform/forms/pointer.h"
+
 #include "platform/forms/runtime_error.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
 
 namespace koru::test {
 namespace {
@@ -53,40 +55,6 @@ TEST(KeyCollection, ObjectsKeepTheirIdentity) {
     KeyCollection c;
     c.Add(QVariant::fromValue(&object), "obj");
     EXPECT_EQ(c.Item(QString("obj")).value<QObject*>(), &object);
-}
-
-TEST(HourGlass, DisablesTheActiveWindowWhileItLives) {
-    QWidget window;
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    {
-        clsHourGlass guard;
-        EXPECT_EQ(forms::MousePointer(), forms::vbHourglass);
-        EXPECT_FALSE(window.isEnabled());
-        EXPECT_FALSE(guard.Enabled());
-        guard.setEnabled(true);
-        EXPECT_TRUE(window.isEnabled());
-        EXPECT_EQ(forms::MousePointer(), forms::vbDefault);
-        guard.setEnabled(true);
-        EXPECT_TRUE(window.isEnabled());
-        guard.setEnabled(false);
-        EXPECT_FALSE(window.isEnabled());
-        EXPECT_EQ(forms::MousePointer(), forms::vbHourglass);
-    }
-    EXPECT_TRUE(window.isEnabled());
-    EXPECT_EQ(forms::MousePointer(), forms::vbDefault);
-}
-
-TEST(HourGlass, LeavesAnAlreadyDisabledWindowAlone) {
-    QWidget window;
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.setEnabled(false);
-    { clsHourGlass guard; }
-    EXPECT_FALSE(window.isEnabled());
-    EXPECT_EQ(forms::MousePointer(), forms::vbDefault);
 }
 
 }  // namespace

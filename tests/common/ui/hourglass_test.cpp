@@ -1,0 +1,49 @@
+// The hour glass: the active window disabled and the wait pointer while it lives.
+#include "common/ui/hourglass.h"
+
+#include "platform/forms/pointer.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+namespace koru::test {
+namespace {
+
+TEST(HourGlass, DisablesTheActiveWindowWhileItLives) {
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    {
+        clsHourGlass guard;
+        EXPECT_EQ(forms::MousePointer(), forms::vbHourglass);
+        EXPECT_FALSE(window.isEnabled());
+        EXPECT_FALSE(guard.Enabled());
+        guard.setEnabled(true);
+        EXPECT_TRUE(window.isEnabled());
+        EXPECT_EQ(forms::MousePointer(), forms::vbDefault);
+        guard.setEnabled(true);
+        EXPECT_TRUE(window.isEnabled());
+        guard.setEnabled(false);
+        EXPECT_FALSE(window.isEnabled());
+        EXPECT_EQ(forms::MousePointer(), forms::vbHourglass);
+    }
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(forms::MousePointer(), forms::vbDefault);
+}
+
+TEST(HourGlass, LeavesAnAlreadyDisabledWindowAlone) {
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setEnabled(false);
+    { clsHourGlass guard; }
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_EQ(forms::MousePointer(), forms::vbDefault);
+}
+
+}  // namespace
+}  // namespace koru::test
