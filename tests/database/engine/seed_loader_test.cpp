@@ -1,5 +1,6 @@
 // The seed and the upgrade of an older database: the office's country is found in the client
 // screens' country list, also in a database seeded before the codes were mended.
+#include "database/engine/server.h"
 
 #include "tests/database/procedures/procedures_fixture.h"
 

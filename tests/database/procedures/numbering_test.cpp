@@ -1,3 +1,4 @@
+// Numbering procedures: WIP and running numbers, policy ranges, certificates of a master policy.
 #include "tests/database/procedures/procedures_fixture.h"
 
 #include <QSet>
@@ -5,13 +6,7 @@
 namespace koru::test {
 namespace {
 
-class SvcNumbering : public ProcedureTest {
-protected:
-    static QString value(const engine::BatchOutcome& o) {
-        const auto rs = firstResult(o);
-        return rs.rows.isEmpty() ? QString() : rs.rows[0].value(0);
-    }
-};
+using SvcNumbering = ProcedureTest;
 
 TEST_F(SvcNumbering, TwoSessionsNeverGetTheSameNumber) {
     auto other = login(QStringLiteral("tester"), QStringLiteral("secret-1"));
@@ -70,28 +65,6 @@ TEST_F(SvcNumbering, CertificatesUnderAMasterPolicy) {
     ASSERT_TRUE(run(QStringLiteral("exec cl_chl_insert_tcertificate_chl '77','1','001','M2',5,'000000',0,'tester'")).ok);
     EXPECT_EQ(value(run(QStringLiteral("exec cl_chl_tpolicy_cert_next 'M2'"))), "6");
     EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_chl_tpolicy_cert_next ' '"))).rows.isEmpty());
-}
-
-TEST_F(SvcNumbering, QueueListsAndStatus) {
-    const QString post = QStringLiteral(
-        "exec cl_cr_tclntsvr_pri 'CHN001','%1','1','%2','1','N',' ','%3',0,'','A','NS','P1',0,0,'000000','10','N',"
-        "'desc','001','03/15/2021','03/15/2021'");
-    ASSERT_TRUE(run(post.arg("100", "B", "ANNA")).ok);
-    ASSERT_TRUE(run(post.arg("200", "M", "BEN")).ok);
-    ASSERT_TRUE(run(QStringLiteral("update tclntsvr set bind_cd = 'Y' where wip_no = '100'")).ok);
-
-    const auto mine = firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','ANNA',1")));
-    ASSERT_EQ(mine.rows.size(), 1);
-    EXPECT_EQ(mine.rows[0][0], "100");
-    EXPECT_EQ(mine.rows[0][4], "Y");
-    EXPECT_EQ(mine.rows[0][18], "desc");
-    // Without the right the successful binds are not listed.
-    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','ANNA',0"))).rows.isEmpty());
-    EXPECT_EQ(firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','(ALL)',1"))).rows.size(), 2);
-
-    EXPECT_EQ(firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"200\""))).rows[0][0], "N");
-    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_tclntsvr_prd '200','1','M',' ','BEN'")).ok);
-    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"200\""))).rows.isEmpty());
 }
 
 }  // namespace

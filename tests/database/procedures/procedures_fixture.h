@@ -44,6 +44,12 @@ protected:
         return {};
     }
 
+    // The first column of the first row of the first result set; empty when there is no row.
+    static QString value(const engine::BatchOutcome& o) {
+        const auto rs = firstResult(o);
+        return rs.rows.isEmpty() ? QString() : rs.rows[0].value(0);
+    }
+
     static QStringList columnNames(const engine::ResultSet& rs) {
         QStringList names;
         for (const auto& c : rs.columns) names << c.name.toLower();

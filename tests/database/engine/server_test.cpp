@@ -1,7 +1,15 @@
 // Logins against a server directory: passwords, suspended logins, unknown places, and the
 // local login that is trusted only in its owner's private directory.
+#include "database/engine/server.h"
+
+#include "database/engine/engine.h"
+#include "database/engine/master.h"
+#include "database/engine/sqlite_store.h"
 #include "tests/database/engine/engine_fixture.h"
 
+#include <QDir>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace koru::test {

@@ -1,10 +1,14 @@
 // Sessions: use, procedures and their items, plain statements, transactions, dates, text
 // pointers and the faults a client must survive.
+#include "database/engine/engine.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/wire.h"
 #include "tests/database/engine/engine_fixture.h"
 
-#include "database/engine/wire.h"
-
 #include <QRegularExpression>
+
+#include <variant>
 
 namespace koru::test {
 namespace {

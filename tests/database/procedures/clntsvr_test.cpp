@@ -1,0 +1,32 @@
+// Client-server queue procedures: posting, the user's list with and without the right, status, delete.
+#include "tests/database/procedures/procedures_fixture.h"
+
+namespace koru::test {
+namespace {
+
+using SvcNumbering = ProcedureTest;
+
+TEST_F(SvcNumbering, QueueListsAndStatus) {
+    const QString post = QStringLiteral(
+        "exec cl_cr_tclntsvr_pri 'CHN001','%1','1','%2','1','N',' ','%3',0,'','A','NS','P1',0,0,'000000','10','N',"
+        "'desc','001','03/15/2021','03/15/2021'");
+    ASSERT_TRUE(run(post.arg("100", "B", "ANNA")).ok);
+    ASSERT_TRUE(run(post.arg("200", "M", "BEN")).ok);
+    ASSERT_TRUE(run(QStringLiteral("update tclntsvr set bind_cd = 'Y' where wip_no = '100'")).ok);
+
+    const auto mine = firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','ANNA',1")));
+    ASSERT_EQ(mine.rows.size(), 1);
+    EXPECT_EQ(mine.rows[0][0], "100");
+    EXPECT_EQ(mine.rows[0][4], "Y");
+    EXPECT_EQ(mine.rows[0][18], "desc");
+    // Without the right the successful binds are not listed.
+    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','ANNA',0"))).rows.isEmpty());
+    EXPECT_EQ(firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','(ALL)',1"))).rows.size(), 2);
+
+    EXPECT_EQ(firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"200\""))).rows[0][0], "N");
+    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_tclntsvr_prd '200','1','M',' ','BEN'")).ok);
+    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"200\""))).rows.isEmpty());
+}
+
+}  // namespace
+}  // namespace koru::test
