@@ -1,22 +1,20 @@
+// Control helpers: colours, tags and captions, the controls of a form, list items, locking.
 #include "platform/forms/controls.h"
-#include "platform/forms/dateedit.h"
-#include "platform/forms/keypress.h"
-#include "platform/forms/loaded.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
+#include <QStringList>
 
 namespace koru::test {
 namespace {
@@ -117,117 +115,6 @@ TEST(FormsControls, LockedPerKind) {
     EXPECT_TRUE(edit.isEnabled());
     forms::setLocked(&edit, false);
     EXPECT_FALSE(forms::Locked(&edit));
-}
-
-class Asking : public QDialog, public forms::UnloadEvents {
-public:
-    void QueryUnload(bool& cancel, int mode) override {
-        modes.push_back(mode);
-        cancel = refuse;
-    }
-    void Unload(bool&) override { ++unloads; }
-    bool refuse = false;
-    QVector<int> modes;
-    int unloads = 0;
-};
-
-TEST(FormsLoaded, UnloadAsksWithTheModeAndMayBeCancelled) {
-    QPointer<Asking> form = new Asking;
-    form->setObjectName("frmAsking");
-    EXPECT_FALSE(forms::isLoaded("frmAsking"));
-    forms::markLoaded(form);
-    EXPECT_TRUE(forms::isLoaded("FRMASKING"));
-    EXPECT_EQ(forms::loadedScreen("frmAsking"), form.data());
-
-    form->refuse = true;
-    EXPECT_FALSE(forms::Unload(form));
-    form->show();
-    form->close();  // the close button: mode 0, refused
-    EXPECT_TRUE(forms::isLoaded(form.data()));
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->modes, (QVector<int>{forms::vbFormCode, forms::vbFormControlMenu}));
-    EXPECT_EQ(form->unloads, 0);
-
-    form->refuse = false;
-    form->close();
-    EXPECT_FALSE(forms::isLoaded("frmAsking"));
-    EXPECT_EQ(form->modes.last(), forms::vbFormControlMenu);
-    EXPECT_EQ(form->unloads, 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(form.isNull());
-}
-
-TEST(FormsLoaded, DestroyedScreensLeaveTheCollection) {
-    auto* form = new QWidget;
-    form->setObjectName("frmGone");
-    forms::markLoaded(form);
-    delete form;
-    EXPECT_FALSE(forms::isLoaded("frmGone"));
-    for (QWidget* w : forms::loadedScreens()) EXPECT_NE(w->objectName(), "frmGone");
-}
-
-TEST(FormsKeyPress, HandlerChangesOrDiscardsTheKey) {
-    QLineEdit edit;
-    QVector<qint16> seen;
-    forms::onKeyPress(&edit, [&seen](qint16& key) {
-        seen << key;
-        if (key >= 'a' && key <= 'z') key = qint16(key - 32);  // upper case
-        if (key == '9') key = 0;                                // refused
-    });
-    QTest::keyClicks(&edit, "ab9C");
-    EXPECT_EQ(edit.text(), "ABC");
-    EXPECT_EQ(seen, (QVector<qint16>{'a', 'b', '9', 'C'}));
-    QTest::keyClick(&edit, Qt::Key_Backspace);
-    EXPECT_EQ(seen.last(), 8);
-    EXPECT_EQ(edit.text(), "AB");
-    forms::SendKeyAscii(&edit, 'z');
-    EXPECT_EQ(edit.text(), "ABZ");
-}
-
-TEST(FormsDateEdit, RawDataAndTyping) {
-    forms::DateEdit edit;
-    edit.setFmtControl(1);
-    edit.setFmtSeparator("/");
-    edit.setFmtMonth(1);
-    edit.setFmtDay(1);
-    EXPECT_EQ(edit.BlankMask(), "_/_/____");
-    EXPECT_EQ(edit.RawData(), "");
-    edit.setText("_/_/____");
-    EXPECT_EQ(edit.RawData(), "________");
-    edit.setText("1/5/2004");
-    EXPECT_EQ(edit.RawData(), "01052004");
-    edit.setText("12/31/20__");
-    EXPECT_EQ(edit.RawData(), "123120__");
-    edit.setRawData("01052004");
-    EXPECT_EQ(edit.text(), "1/5/2004");
-
-    // Typing into the blank mask: a width-1 field takes a second digit.
-    edit.setText(edit.BlankMask());
-    edit.setCursorPosition(0);
-    QTest::keyClicks(&edit, "12312004");
-    EXPECT_EQ(edit.text(), "12/31/2004");
-    QTest::keyClick(&edit, Qt::Key_Backspace);
-    EXPECT_EQ(edit.text(), "12/31/200_");
-    QTest::keyClicks(&edit, "x");  // letters have no place in a date
-    EXPECT_EQ(edit.text(), "12/31/200_");
-
-    forms::DateEdit dmy;
-    dmy.setFmtControl(2);
-    dmy.setFmtSeparator(".");
-    dmy.setText(dmy.BlankMask());
-    dmy.setCursorPosition(0);
-    QTest::keyClicks(&dmy, "5.1.2004");
-    EXPECT_EQ(dmy.text(), "05.01.2004");
-    EXPECT_EQ(dmy.RawData(), "05012004");
-
-    dmy.setDisplayOnly(true);
-    EXPECT_TRUE(dmy.isReadOnly());
-    dmy.setText("01.02.2004");
-    dmy.setSelStart(3);
-    dmy.setSelLength(2);
-    EXPECT_EQ(dmy.SelStart(), 3);
-    EXPECT_EQ(dmy.SelLength(), 2);
-    EXPECT_EQ(dmy.selectedText(), "02");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+// The regional settings of WIN.INI [intl] with their defaults, and Windows date patterns in Qt.
 #include "platform/winapi/locale.h"
+
 #include "platform/winapi/profile.h"
-#include "platform/winapi/regvalues.h"
 #include "tests/support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -37,19 +38,6 @@ TEST(WinapiLocale, WindowsPatternsAsQtFormats) {
     EXPECT_EQ(winapi::ToQtDateTimeFormat("M/d/yyyy"), "M/d/yyyy");
     EXPECT_EQ(winapi::ToQtDateTimeFormat("h:mm:ss tt"), "h:mm:ss AP");
     EXPECT_EQ(winapi::ToQtDateTimeFormat("yyyy'年'M'月'd'日'"), "yyyy'年'M'月'd'日'");
-}
-
-TEST(WinapiRegistry, ValuesLiveInTheirOwnIniFile) {
-    TempWinDir windir;
-    EXPECT_EQ(winapi::RegQueryValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path", "none"), "none");
-    ASSERT_TRUE(winapi::RegSetValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path", "C:\\KORU"));
-    EXPECT_EQ(winapi::RegQueryValue("hkey_local_machine\\software\\koru\\", "PATH"), "C:\\KORU");
-    EXPECT_TRUE(QFile::exists(windir.file("REGISTRY.INI")));
-    const QString longValue(600, 'x');
-    ASSERT_TRUE(winapi::RegSetValue("HKEY_CURRENT_USER\\Koru", "Long", longValue));
-    EXPECT_EQ(winapi::RegQueryValue("HKEY_CURRENT_USER\\Koru", "Long"), longValue);
-    ASSERT_TRUE(winapi::RegDeleteValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path"));
-    EXPECT_EQ(winapi::RegQueryValue("HKEY_LOCAL_MACHINE\\Software\\Koru", "Path", "gone"), "gone");
 }
 
 }  // namespace

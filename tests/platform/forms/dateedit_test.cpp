@@ -1,0 +1,58 @@
+// The date box: its raw digits, the blank mask and typing into it.
+#include "platform/forms/dateedit.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace koru::test {
+namespace {
+
+TEST(FormsDateEdit, RawDataAndTyping) {
+    forms::DateEdit edit;
+    edit.setFmtControl(1);
+    edit.setFmtSeparator("/");
+    edit.setFmtMonth(1);
+    edit.setFmtDay(1);
+    EXPECT_EQ(edit.BlankMask(), "_/_/____");
+    EXPECT_EQ(edit.RawData(), "");
+    edit.setText("_/_/____");
+    EXPECT_EQ(edit.RawData(), "________");
+    edit.setText("1/5/2004");
+    EXPECT_EQ(edit.RawData(), "01052004");
+    edit.setText("12/31/20__");
+    EXPECT_EQ(edit.RawData(), "123120__");
+    edit.setRawData("01052004");
+    EXPECT_EQ(edit.text(), "1/5/2004");
+
+    // Typing into the blank mask: a width-1 field takes a second digit.
+    edit.setText(edit.BlankMask());
+    edit.setCursorPosition(0);
+    QTest::keyClicks(&edit, "12312004");
+    EXPECT_EQ(edit.text(), "12/31/2004");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "12/31/200_");
+    QTest::keyClicks(&edit, "x");  // letters have no place in a date
+    EXPECT_EQ(edit.text(), "12/31/200_");
+
+    forms::DateEdit dmy;
+    dmy.setFmtControl(2);
+    dmy.setFmtSeparator(".");
+    dmy.setText(dmy.BlankMask());
+    dmy.setCursorPosition(0);
+    QTest::keyClicks(&dmy, "5.1.2004");
+    EXPECT_EQ(dmy.text(), "05.01.2004");
+    EXPECT_EQ(dmy.RawData(), "05012004");
+
+    dmy.setDisplayOnly(true);
+    EXPECT_TRUE(dmy.isReadOnly());
+    dmy.setText("01.02.2004");
+    dmy.setSelStart(3);
+    dmy.setSelLength(2);
+    EXPECT_EQ(dmy.SelStart(), 3);
+    EXPECT_EQ(dmy.SelLength(), 2);
+    EXPECT_EQ(dmy.selectedText(), "02");
+}
+
+}  // namespace
+}  // namespace koru::test
