@@ -1,19 +1,35 @@
-// The login: the checks a user must pass, the password change, and what each failure shows.
-
-#include "tests/shell/shell_fixture.h"
+// The login screen: the checks a user must pass, the password change, what each failure shows,
+// the choice of language and the environment's name.
+#include "shell/frmLogin.h"
 
 #include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "common/text/dates.h"
+#include "database/engine/engine.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/language/language.h"
 #include "platform/winapi/locale.h"
-#include "shell/frmLogin.h"
+#include "platform/winapi/profile.h"
+#include "shell/LogIn_cr.h"
 #include "shell/security.h"
+#include "tests/shell/shell_fixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
+
+#include <functional>
+#include <variant>
+#include <vector>
 
 namespace koru::test {
 namespace {
+
+using LanguageTest = ShellTest;
 
 class LoginTest : public ShellTest {
 protected:
@@ -227,6 +243,56 @@ TEST_F(LoginTest, RunningTheLoginAgainClosesTheConnectionItReplaces) {
     EXPECT_NE(giSqlConn, first);
     EXPECT_FALSE(gcolSqlConnections.contains(QString::number(first)));
     EXPECT_EQ(gcolSqlConnections.size(), open);
+}
+
+TEST_F(LanguageTest, OnlyEnglishHidesTheChoiceAndTranslatesTheSpanishCaptions) {
+    userRow("'2099-12-31'");
+    QPointer<frmLogin> login = new frmLogin;
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->cmbLanguage->count(), 1);
+    EXPECT_TRUE(login->cmbLanguage->isHidden());
+    EXPECT_EQ(login->txtLanguage->text(), "English");
+    EXPECT_EQ(login->cmdLogin->text(), "&OK");
+    EXPECT_EQ(login->windowTitle(), "CL : Password Entry");
+    EXPECT_EQ(login->mstrCurrentLanguage, "ENG");
+}
+
+TEST_F(LanguageTest, SwitchingLanguageRetranslatesButNeverRenamesTheDatabase) {
+    language::InstallLanguageFiles();
+    ini("Environment", "Language", "ENG");
+    gstrDatabase = "ruzra";
+    QPointer<frmLogin> login = new frmLogin;  // the login fails: there is no such database
+    ASSERT_TRUE(login);
+    ASSERT_EQ(login->cmbLanguage->count(), 2);
+    EXPECT_EQ(login->cmbLanguage->itemText(1), "Chinese;CHN");
+    EXPECT_TRUE(login->txtLanguage->isHidden());
+    EXPECT_EQ(login->txtDatabase->text(), "TRUZRA");
+    EXPECT_EQ(gstrDatabase, "ruzra");
+    EXPECT_TRUE(boxShown("Error setting database to ruzra")) << allBoxes().toStdString();
+
+    const double before = login->cmdLogin->font().pointSizeF();
+    login->cmbLanguage->setCurrentIndex(1);
+    EXPECT_EQ(login->mstrCurrentLanguage, "Chinese;CHN");
+    EXPECT_EQ(login->cmdLogin->text(), QString::fromUtf8("确定(&A)"));
+    EXPECT_EQ(login->windowTitle(), QString::fromUtf8("CL : 密码登录"));
+    EXPECT_NEAR(login->cmdLogin->font().pointSizeF(), before * 9.0 / 8.25, 0.05);
+    EXPECT_EQ(gstrDatabase, "ruzra");
+
+    // Picking the current language again changes nothing.
+    const QString caption = login->cmdLogin->text();
+    login->cmbLanguage->setCurrentIndex(1);
+    EXPECT_EQ(login->cmdLogin->text(), caption);
+    login->cmbLanguage->setCurrentIndex(0);
+    EXPECT_EQ(login->cmdLogin->text(), "&OK");
+}
+
+TEST(EnvironmentName, NamesTheKnownDatabases) {
+    EXPECT_EQ(EnvironmentName("puzra"), "PRODUCTION");
+    EXPECT_EQ(EnvironmentName("TUZRA"), "TEST");
+    EXPECT_EQ(EnvironmentName("MUZRA"), "MODEL");
+    EXPECT_EQ(EnvironmentName("CUZRA"), "CONVERSION");
+    EXPECT_EQ(EnvironmentName("Ruzra"), "TRUZRA");
+    EXPECT_EQ(EnvironmentName("KORU"), "KORU");
 }
 
 TEST(PreparePassword, AppliesTheRuleForNewPasswords) {

@@ -39,6 +39,13 @@ public:
         forms::setModalHandler(withLanguageSelect());
     }
 
+    // The rights items of the commands these tests click.
+    static QStringList allRights() {
+        return {"NewBusiness", "QuickQuote", "Endorsement", "Renewal", "Cancellation", "Reinstatement", "Resume",
+                "RenewalReview", "Enquiry", "MarineCertificates", "ViewClient", "GeneralReport", "DataProcessing",
+                "DBA"};
+    }
+
     // The start-up up to the main menu shown; boxes of the start-up are dropped.
     void start(const QStringList& rights) {
         grant(rights);

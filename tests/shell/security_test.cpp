@@ -1,12 +1,16 @@
 // The checks before a login: regional date format, localisation file, quoting.
-
-#include "tests/shell/shell_fixture.h"
+#include "shell/security.h"
 
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/text/fixedtext.h"
 #include "platform/winapi/locale.h"
-#include "shell/security.h"
+#include "platform/winapi/profile.h"
+#include "tests/shell/shell_fixture.h"
+
+#include <QFile>
+
+#include <vector>
 
 namespace koru::test {
 namespace {

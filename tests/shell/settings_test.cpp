@@ -1,12 +1,18 @@
 // The settings files: where XQ5.INI is found, how each start-up key is read and stored, and
 // the client alias written into WIN.INI.
-
-#include "tests/shell/shell_fixture.h"
-
 #include "shell/settings.h"
 
+#include "platform/forms/msgbox.h"
+#include "platform/winapi/profile.h"
+#include "tests/shell/shell_fixture.h"
+
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace koru::test {
 namespace {

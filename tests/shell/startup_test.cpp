@@ -1,20 +1,26 @@
 // Program start: the command line, the single instance, the sign-on context, the gateways and
 // the whole start-up from the settings to the main session.
-
-#include "tests/shell/shell_fixture.h"
-
-#include "common/db/sqlconn.h"
-#include "platform/context/context.h"
-#include "platform/forms/registry.h"
-#include "platform/gateways/gateways.h"
 #include "shell/startup.h"
 
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "platform/context/context.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
+#include "platform/gateways/gateways.h"
+#include "tests/shell/menu_fixture.h"
+#include "tests/shell/shell_fixture.h"
+
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace koru::test {
 namespace {
@@ -236,6 +242,13 @@ TEST_F(ContextTest, EmbeddedServerGivesItsLocalDemoLoginWithoutAsking) {
     EXPECT_EQ(c.USERID, "DEMO");
     EXPECT_EQ(c.DBName, "OTHERDB");
     EXPECT_TRUE(c.Password.isEmpty());
+}
+
+TEST_F(MenuTest, CommandLineStartWithoutARightsGroupSaysWhyItEnds) {
+    gstrGroupID.clear();
+    EXPECT_FALSE(InitializeApplication());
+    EXPECT_TRUE(boxShown("No rights group is known for this user")) << allBoxes().toStdString();
+    EXPECT_FALSE(gbMainSessionOpen);
 }
 
 }  // namespace

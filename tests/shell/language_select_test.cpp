@@ -1,0 +1,124 @@
+// The language selection after login: the language preselected, and the download of the
+// session's labels and messages on Accept.
+#include "shell/frmLanguageSelect.h"
+
+#include "common/globals.h"
+#include "common/text/messages.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "shell/Lang_for_cr.h"
+#include "tests/shell/defaults_fixture.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace koru::test {
+namespace {
+
+class LanguageDownloadTest : public SessionDefaultsTest {
+public:
+    void SetUp() override {
+        SessionDefaultsTest::SetUp();
+        sql("DELETE FROM tlabel");
+        sql("DELETE FROM tmessage");
+        sql("INSERT INTO tlabel VALUES (5, 1, 'Five'), (2, 1, 'Two'), (9, 1, '" + QString(58, u'L') + "')");
+        sql("INSERT INTO tmessage VALUES (607, 1, 'No texts'), (609, 1, 'for labels'), (3, 1, '" +
+            QString(258, u'M') + "')");
+    }
+    std::unique_ptr<frmLanguageSelect> load() {
+        auto s = std::make_unique<frmLanguageSelect>();
+        return s;
+    }
+};
+
+TEST_F(LanguageDownloadTest, TheUsersLanguageIsPreselectedElseTheFirst) {
+    struct Case {
+        QString userLanguage;
+        int index;
+    };
+    for (const Case& c : std::vector<Case>{{" chinese ", 1}, {"ENGLISH", 0}, {"Klingon", 0}, {"", 0}}) {
+        SCOPED_TRACE(c.userLanguage.toStdString());
+        gstrLanguageName = c.userLanguage;
+        auto s = load();
+        ASSERT_EQ(s->cmbLanguage->count(), 2);
+        EXPECT_EQ(s->cmbLanguage->currentIndex(), c.index);
+        EXPECT_EQ(s->cmbLanguage->itemText(1), Lang_for_cr::LanguageItem("Chinese", "2"));
+        EXPECT_EQ(s->cmbLanguage->itemText(1).mid(100), "2");
+        EXPECT_EQ(s->cmbDate->count(), 18);
+        EXPECT_TRUE(s->cmbDate->currentText().startsWith("mm/dd/yy "));
+        EXPECT_EQ(forms::BackColor(s->cmbLanguage), 0xFFFF);
+    }
+}
+
+TEST_F(LanguageDownloadTest, AcceptWritesBothFilesAndOpensThemAsTheSessionsTexts) {
+    gstrLanguageName = "English";
+    auto s = load();
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+    EXPECT_EQ(gstrLanguageID, "1");
+    EXPECT_EQ(gstrLabelFilename, windir->file("tplabel1.RND"));
+    EXPECT_EQ(gstrMsgFilename, windir->file("tpmessg1.RND"));
+    // Record n holds text n, whatever order and gaps the rows came in; full-width texts whole.
+    EXPECT_EQ(gobjLabel.Fetch(2), "Two");
+    EXPECT_EQ(gobjLabel.Fetch(5), "Five");
+    EXPECT_EQ(gobjLabel.Fetch(9), QString(58, u'L'));
+    EXPECT_EQ(gobjMessage.Fetch(3), QString(258, u'M'));
+    EXPECT_EQ(gobjMessage.Fetch(607), "No texts");
+    EXPECT_FALSE(forms::isLoaded(s.get()));
+}
+
+TEST_F(LanguageDownloadTest, ALanguageNameWithAnApostropheIsSentAsOneLiteral) {
+    sql("INSERT INTO tlanguage VALUES ('CHN001', 3, 'O''Brien')");
+    sql("INSERT INTO tlabel VALUES (2, 3, 'Dos')");
+    gstrLanguageName = "o'brien";
+    auto s = load();
+    ASSERT_EQ(s->cmbLanguage->currentIndex(), 2);
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(gstrLanguageName, "O'Brien");
+    EXPECT_EQ(gobjLabel.Fetch(2), "Dos");
+    EXPECT_EQ(gobjLabel.Fetch(5), "Five");  // English where the language has none
+}
+
+TEST_F(LanguageDownloadTest, NoLabelsKeepsTheScreenOpenAndTheOldFiles) {
+    ASSERT_TRUE(WriteRecordFile(windir->file("tplabel1.RND"), kLabelRecordLength, {{1, "old"}}));
+    sql("DELETE FROM tlabel");
+    gstrLanguageName = "English";
+    auto s = load();
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(607) + "\n" + GetMessageText(609)});
+    EXPECT_EQ(boxes->boxes()[0].icon(), forms::vbCritical);
+    EXPECT_TRUE(forms::isLoaded(s.get()));
+    gobjLabel.RetrieveFromFile(windir->file("tplabel1.RND"), kLabelRecordLength);
+    EXPECT_EQ(gobjLabel.Fetch(1), "old");
+}
+
+TEST_F(LanguageDownloadTest, NoMessagesAsksWhetherToGoOnWithoutThem) {
+    sql("DELETE FROM tmessage");
+    gstrLanguageName = "English";
+    auto s = load();
+    boxes->queueAnswer(forms::vbNo);
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    const QString question = GetMessageText(607) + "\n" + GetMessageText(608);
+    ASSERT_EQ(boxes->texts(), QStringList{question});
+    EXPECT_EQ(boxes->boxes()[0].buttons(), forms::vbYesNo);
+    EXPECT_TRUE(forms::isLoaded(s.get()));
+
+    // Yes opens the sources on the files there are: the new labels and the old messages.
+    boxes->clear();
+    boxes->queueAnswer(forms::vbYes);
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{question});
+    EXPECT_FALSE(forms::isLoaded(s.get()));
+    EXPECT_EQ(gobjLabel.Fetch(5), "Five");
+    EXPECT_EQ(gobjMessage.Fetch(46), "<46>");  // the fixture's own message file
+}
+
+}  // namespace
+}  // namespace koru::test

@@ -1,0 +1,169 @@
+// The user's rights: which item enables which command or sets which flag, the reload, the
+// rights that cannot be read and the one-item check.
+#include "shell/rights.h"
+
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "database/engine/engine.h"
+#include "shell/frmMain.h"
+#include "shell/startup_steps.h"
+#include "tests/shell/menu_fixture.h"
+
+#include <QPushButton>
+#include <QSet>
+#include <QString>
+
+#include <vector>
+
+namespace koru::test {
+namespace {
+
+using Names = QSet<QString>;
+
+TEST_F(MenuTest, EachRightsItemHasItsOwnEffect) {
+    start({});
+    struct Case {
+        QString item;
+        Names commands;        // enabled after DisableMainMenu and the item alone
+        bool* flag = nullptr;  // set by the item
+    };
+    const std::vector<Case> cases = {
+        {"DBA", {"cmdAdmin"}},
+        {"ViewClient", {"cmdClientGrp"}},
+        {"NewBusiness", {"cmdNewBusiness"}, &gbRightNewBusiness},
+        {"Renewal", {"cmdRenewal"}},
+        {"Cancellation", {"cmdCancellation"}},
+        {"Endorsement", {"cmdEndorsement"}},
+        {"Resume", {"cmdResume"}},
+        {"DataProcessing", {"cmdDataProc"}},
+        {"ADMIN", {"cmdDataProc"}},
+        {"Enquiry", {"cmdEnquiry"}},
+        {"QuickQuote", {"cmdQkQuote"}},
+        {"GeneralReport", {"cmdGenRpt"}},
+        {"RenewalReview", {"cmdRenewalReview"}},
+        {"Reinstatement", {"cmdReinstatement"}},
+        {"MarineCertificates", {"cmdMarineCertificates"}},
+        {"CreateProducer", {}, &gbRightCreateProducer},
+        {"ViewProdsub", {}, &gbRightViewProdsub},
+        {"CreateClient", {}, &gbRightCreateClient},
+        {"CreateProdLimit", {}, &gbRightCreateProdLimit},
+        {"ViewProdLimit", {}, &gbRightViewProdLimit},
+        {"ViewBindSuccess", {}, &gbRightViewBindSuccess},
+        {"PolicyNoOvwerride", {}, &gbRightPolicyNoOverride},  // the item as the tables spell it
+        {"Issue Expired Policy", {}, &gbRightIssueExpiredPolicy},
+        {"Print/Export", {}, &gbRightPrintExport},
+        // Items that enable nothing, and names that only look like items.
+        {"ViewProducer", {}},
+        {"CashManagement", {}},
+        {"QueryAdhoc", {}},
+        {"ConvertQuote", {}},
+        {"CreateProdsub", {}},
+        {"TransType", {}},
+        {"Durl", {}},   // gateway off
+        {"Trimo", {}},  // gateway off
+        {"PolicyNoOverride", {}},
+        {"newbusiness", {}},
+        {"NewBusiness ", {}},
+        {"Dba", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item.toStdString());
+        ClearRightFlags();
+        DisableMainMenu();
+        ApplyMenuRight(c.item);
+        EXPECT_EQ(enabledCommands(), c.commands);
+        bool* flags[] = {&gbRightNewBusiness,     &gbRightCreateProducer,  &gbRightViewProdsub,
+                         &gbRightCreateClient,    &gbRightCreateProdLimit, &gbRightViewProdLimit,
+                         &gbRightViewBindSuccess, &gbRightPolicyNoOverride, &gbRightIssueExpiredPolicy,
+                         &gbRightPrintExport};
+        for (bool* f : flags) EXPECT_EQ(*f, f == c.flag);
+    }
+}
+
+TEST_F(MenuTest, ItemsThatTakeCommandsAwayAndGatewayItems) {
+    start({});
+    // "DBA" takes policy maintenance away; the producer and cash items take theirs away.
+    for (const frmMain::CommandPair& p : menu()->commandPairs()) p.button->setEnabled(true), p.menu->setEnabled(true);
+    ApplyMenuRight("DBA");
+    ApplyMenuRight("ViewProducer");
+    ApplyMenuRight("CashManagement");
+    ApplyMenuRight("QueryAdhoc");
+    ApplyMenuRight("ConvertQuote");
+    const Names off = Names{"cmdPolicyMaint", "cmdProducer", "cmdReceipt", "cmdQueryAdhoc", "cmdConvQt"};
+    for (const QString& name : off) EXPECT_FALSE(button(name)->isEnabled()) << name.toStdString();
+    EXPECT_TRUE(button("cmdAdmin")->isEnabled());
+
+    DisableMainMenu();
+    gbUseDURLGateway = true;
+    ApplyMenuRight("Durl");
+    ApplyMenuRight("Trimo");
+    EXPECT_EQ(enabledCommands(), Names{"CmdDurl"});
+    gbUseOrvaneGateway = true;
+    ApplyMenuRight("Trimo");
+    EXPECT_EQ(enabledCommands(), (Names{"CmdDurl", "cmdTrimo"}));
+}
+
+TEST_F(MenuTest, ReloadFollowsTheTableAndAWithdrawnRightLosesItsFlag) {
+    start({"NewBusiness", "Endorsement", "PolicyNoOvwerride", "CreateClient"});
+    EXPECT_EQ(enabledCommands(), (Names{"cmdNewBusiness", "cmdEndorsement"}));
+    EXPECT_TRUE(gbRightNewBusiness);
+    EXPECT_TRUE(gbRightPolicyNoOverride);
+    EXPECT_TRUE(gbRightCreateClient);
+    const qsizetype connections = gcolSqlConnections.size();
+
+    revoke("NewBusiness");
+    revoke("PolicyNoOvwerride");
+    grant({"Renewal"});
+    RefreshMainMenuRights();
+    EXPECT_EQ(enabledCommands(), (Names{"cmdEndorsement", "cmdRenewal"}));
+    EXPECT_FALSE(gbRightNewBusiness);
+    EXPECT_FALSE(gbRightPolicyNoOverride);
+    EXPECT_TRUE(gbRightCreateClient);
+    // The rights connection was closed again.
+    EXPECT_EQ(gcolSqlConnections.size(), connections);
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+}
+
+TEST_F(MenuTest, NoRightsGroupOpensNothingAndClearsTheFlags) {
+    start({"CreateClient"});
+    const qsizetype connections = gcolSqlConnections.size();
+    gstrGroupID.clear();
+    gbRightPolicyNoOverride = true;
+    EXPECT_FALSE(LoadMenuRights());
+    EXPECT_FALSE(gbRightCreateClient);
+    EXPECT_FALSE(gbRightPolicyNoOverride);
+    EXPECT_EQ(gcolSqlConnections.size(), connections);
+    EXPECT_TRUE(boxes->boxes().isEmpty());
+}
+
+TEST_F(MenuTest, RightsThatCannotBeReadAreReported) {
+    start({"NewBusiness"});
+    ClearRightFlags();
+    DisableMainMenu();
+    engine::injectFault(server->place(), engine::Fault::FailStatement);
+    EXPECT_FALSE(ReadMenuRights(giDBConn));
+    EXPECT_EQ(boxes->texts().filter("Error retrieving security details from TACCESS").size(), 1) << allBoxes().toStdString();
+    EXPECT_FALSE(gbRightNewBusiness);
+    EXPECT_TRUE(enabledCommands().isEmpty());
+
+    boxes->clear();
+    giSqlConn = giDBConn;
+    engine::injectFault(server->place(), engine::Fault::FailStatement);
+    EXPECT_FALSE(Ensure_IsAllowed("NewBusiness"));
+    EXPECT_EQ(boxes->texts().filter("Error retrieving security details from TACCESS").size(), 1) << allBoxes().toStdString();
+    engine::clearFaults(server->place());
+}
+
+TEST_F(MenuTest, EnsureIsAllowedAsksForOneItemExactly) {
+    start({"MTCOP", "ViewAllPolicy"});
+    giSqlConn = giDBConn;
+    EXPECT_TRUE(Ensure_IsAllowed("ViewAllPolicy"));
+    EXPECT_TRUE(Ensure_IsAllowed("MTCOP"));
+    EXPECT_FALSE(Ensure_IsAllowed("mtcop"));
+    EXPECT_FALSE(Ensure_IsAllowed("DPRequestDelete"));
+    EXPECT_FALSE(Ensure_IsAllowed("x' OR '1'='1"));
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+}
+
+}  // namespace
+}  // namespace koru::test
