@@ -75,6 +75,16 @@ void printOutcome(const BatchOutcome& outcome) {
     std::cout << std::flush;
 }
 
+// Prints the batch's outcome; true when the server reported an error (severity 11 or more).
+bool runBatch(koru::engine::Session& session, const QString& batch) {
+    const koru::engine::BatchOutcome outcome = session.execute(batch);
+    printOutcome(outcome);
+    if (!outcome.ok) return true;
+    for (const koru::engine::BatchItem& item : outcome.items)
+        if (const auto* m = std::get_if<koru::engine::ServerMessage>(&item); m && m->severity >= 11) return true;
+    return false;
+}
+
 QString askPassword() {
     const QByteArray env = qgetenv("KORU_PASSWORD");
     if (!env.isNull()) return QString::fromLocal8Bit(env);
@@ -134,17 +144,18 @@ int main(int argc, char** argv) {
 
     QString batch;
     std::string line;
+    bool failed = false;  // a script must be able to tell that a batch went wrong
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!isGo(line)) {
             batch += QString::fromStdString(line) + '\n';
             continue;
         }
-        if (!batch.trimmed().isEmpty()) printOutcome(session.execute(batch));
+        if (!batch.trimmed().isEmpty()) failed = runBatch(session, batch) || failed;
         batch.clear();
     }
     // Text after the last "go" is sent too, rather than dropped without a word.
-    if (!batch.trimmed().isEmpty()) printOutcome(session.execute(batch));
+    if (!batch.trimmed().isEmpty()) failed = runBatch(session, batch) || failed;
     session.close();
-    return 0;
+    return failed ? 1 : 0;
 }

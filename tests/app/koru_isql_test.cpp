@@ -30,7 +30,7 @@ TEST_F(IsqlTest, PrintsResultsMessagesCountsAndReturnStatus) {
         "select pol_iss_off_cd, currency_cd from toffprof\n"
         "go\n";
     const ToolRun r = isql(args(place()), batches, QStringLiteral("pass-word-1"));
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();  // the refused password change is an error
     const QStringList lines = r.out.split('\n');
 
     // Procedure with a result set, then its return status.
@@ -76,6 +76,27 @@ TEST_F(IsqlTest, FailedLoginExitsOneAndSaysWhyOnStderr) {
     const ToolRun unknown = isql(args(QStringLiteral("NOSUCHSERVER")), "select 1\ngo\n", QStringLiteral("x"));
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_FALSE(unknown.err.isEmpty());
+}
+
+// A script can tell from the exit status whether any batch reported an error; the batches after
+// a failing one still run.
+TEST_F(IsqlTest, ExitStatusTellsWhetherABatchFailed) {
+    const struct {
+        const char* batches;
+        int exitCode;
+    } cases[] = {
+        {"select count(*) from tlanguage\ngo\nexec cl_cr_tlanguage_prs 2, 'CHN001'\ngo\n", 0},
+        {"select * from no_such_table\ngo\nselect 'after'\ngo\n", 1},
+        {"select 'before'\ngo\nselect from\ngo\n", 1},
+        {"select 'last batch without go'\nselect * from no_such_table\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.batches);
+        const ToolRun r = isql(args(place()), c.batches, QStringLiteral("pass-word-1"));
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out.toStdString() << r.err.toStdString();
+    }
+    const ToolRun r = isql(args(place()), cases[1].batches, QStringLiteral("pass-word-1"));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("after"))) << r.out.toStdString();
 }
 
 TEST_F(IsqlTest, UnknownDatabaseFails) {
