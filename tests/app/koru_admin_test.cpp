@@ -1,6 +1,5 @@
-#include "tests/app/tools_fixture.h"
-
 #include "database/engine/engine.h"
+#include "tests/app/tools_fixture.h"
 
 #include <QFile>
 

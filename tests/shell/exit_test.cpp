@@ -1,10 +1,11 @@
 // The way out of the program: at once without failed requests, else through the exit options.
-#include "shell/frmExitOpt.h"
+#include "shell/exit.h"
 
 #include "common/globals.h"
 #include "database/engine/engine.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
+#include "shell/frmExitOpt.h"
 #include "tests/shell/menu_fixture.h"
 
 #include <QAction>

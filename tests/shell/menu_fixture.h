@@ -3,12 +3,11 @@
 // menu loaded, and the first screens of the transactions that exist in these tests: plain stand-
 // ins for the general information and the policy selection. The other screens are not built.
 
-#include "tests/shell/shell_fixture.h"
-
-#include "common/db/sqlconn.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "shell/frmMain.h"
 #include "shell/startup_steps.h"
+#include "tests/shell/shell_fixture.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -4,6 +4,7 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/text/fixedtext.h"
+#include "platform/dbclient/dbclient.h"
 #include "platform/winapi/locale.h"
 #include "platform/winapi/profile.h"
 #include "tests/shell/shell_fixture.h"

@@ -2,6 +2,7 @@
 // the client alias written into WIN.INI.
 #include "shell/settings.h"
 
+#include "common/globals.h"
 #include "platform/forms/msgbox.h"
 #include "platform/winapi/profile.h"
 #include "tests/shell/shell_fixture.h"

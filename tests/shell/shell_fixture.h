@@ -11,12 +11,8 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
-#include "platform/language/language.h"
 #include "platform/winapi/profile.h"
 #include "shell/frmLanguageSelect.h"
-#include "shell/language_texts.h"
-#include "shell/LogIn_cr.h"
-#include "shell/rights.h"
 #include "shell/startup.h"
 #include "tests/support/fixtures.h"
 
@@ -24,9 +20,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QEvent>
 #include <QDialog>
-#include <QFile>
+#include <QEvent>
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>

@@ -1,23 +1,20 @@
-// Program start: the command line, the single instance, the sign-on context, the gateways and
-// the whole start-up from the settings to the main session.
+// Program start: the command line, the single instance, the gateways and the whole start-up from
+// the settings to the main session.
 #include "shell/startup.h"
 
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
-#include "platform/context/context.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/gateways/gateways.h"
+#include "shell/LogIn_cr.h"
 #include "tests/shell/menu_fixture.h"
 #include "tests/shell/shell_fixture.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QLineEdit>
 #include <QLockFile>
-#include <QTemporaryDir>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
@@ -166,82 +163,6 @@ TEST_F(StartupTest, MainLoadsTheStartUpScreenAndShowsTheMainWindow) {
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(gbRightPolicyNoOverride);
     EXPECT_EQ(gstrPolicyNoMode, "Y");
-}
-
-class ContextTest : public ShellTest {
-public:
-    void TearDown() override {
-        if (hadData) qputenv("XDG_DATA_HOME", oldData);
-        else qunsetenv("XDG_DATA_HOME");
-        ShellTest::TearDown();
-    }
-    void SetUp() override {
-        ShellTest::SetUp();
-        hadData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-        oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    }
-    void contextFile(const QByteArray& text, int mode) {
-        const QString path = windir->file(context::kContextFileName);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        f.close();
-        ::chmod(QFile::encodeName(path).constData(), mode);
-    }
-    QTemporaryDir data;
-    QByteArray oldData;
-    bool hadData = false;
-};
-
-TEST_F(ContextTest, ContextFileGivesTheLoginSetAndTheDialogThePassword) {
-    contextFile("[Context]\nServerName=OFFICE\nDBName=KORU\nUSERID=jsmith\nGroupID=UW\nRefGroup=CHN001\n"
-                "Password=clear-text\n",
-                0600);
-    QString askedUser;
-    forms::setModalHandler([&](QWidget* dialog) {
-        askedUser = dialog->findChild<QLineEdit*>("txtUserID")->text();
-        dialog->findChild<QLineEdit*>("txtPassword")->setText("typed");
-        return int(QDialog::Accepted);
-    });
-    context::XQ5Context c;
-    ASSERT_TRUE(c.Connect());
-    EXPECT_EQ(askedUser, "jsmith");
-    EXPECT_EQ(c.ServerName, "OFFICE");
-    EXPECT_EQ(c.DBName, "KORU");
-    EXPECT_EQ(c.USERID, "jsmith");
-    EXPECT_EQ(c.GroupID, "UW");
-    EXPECT_EQ(c.RefGroup, "CHN001");
-    EXPECT_EQ(c.Password, "typed");  // never the file's
-
-    forms::setModalHandler([](QWidget*) { return int(QDialog::Rejected); });
-    EXPECT_FALSE(c.Connect());
-}
-
-TEST_F(ContextTest, FileOthersCanReadIsRefusedAndNoContextMeansNoStart) {
-    contextFile("[Context]\nServerName=OFFICE\nLocalLogin=YES\n", 0644);
-    context::XQ5Context c;
-    EXPECT_FALSE(c.Connect());
-    QFile::remove(windir->file(context::kContextFileName));
-    EXPECT_FALSE(c.Connect());  // no file and no embedded server
-}
-
-TEST_F(ContextTest, EmbeddedServerGivesItsLocalDemoLoginWithoutAsking) {
-    QDir(data.path()).mkpath("koru/server");
-    QFile master(QDir(data.path()).filePath("koru/server/master.db"));
-    ASSERT_TRUE(master.open(QIODevice::WriteOnly));
-    master.close();
-    forms::setModalHandler([](QWidget*) -> int {
-        ADD_FAILURE() << "asked for a password";
-        return QDialog::Rejected;
-    });
-    context::setOverrides({QString(), "OTHERDB", QString()});
-    context::XQ5Context c;
-    ASSERT_TRUE(c.Connect());
-    EXPECT_EQ(c.ServerName, "sqlite:" + QDir(data.path()).filePath("koru/server"));
-    EXPECT_EQ(c.USERID, "DEMO");
-    EXPECT_EQ(c.DBName, "OTHERDB");
-    EXPECT_TRUE(c.Password.isEmpty());
 }
 
 TEST_F(MenuTest, CommandLineStartWithoutARightsGroupSaysWhyItEnds) {

@@ -6,8 +6,9 @@ namespace koru::test {
 // koru_test_count      one result set of one row; counts its runs (testProcedureRuns)
 // koru_test_two_sets   two result sets (2 rows of 2 columns, then 1 row of 1 column), status 3
 // koru_test_nothing    no result set
-// koru_test_raise      raises message arg 0 (number) with text arg 1, then one result set
-// koru_test_echo       one row holding each argument as written: text, number, or NULL
+// koru_test_raise      (@msg_no int, @msg_text): raises the message, then one result set
+// koru_test_echo       one row holding each argument as written: text, number, or NULL; it takes
+//                      any arguments (the others take none unless listed)
 void registerTestProcedures();
 int& testProcedureRuns();
 

@@ -8,6 +8,7 @@
 #include "database/engine/engine.h"
 #include "platform/forms/msgbox.h"
 #include "tests/common/db/db_fixture.h"
+#include "tests/support/test_procedures.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "common/dialogs/frmValid.h"
 #include "common/dialogs/validlist.h"
 
+#include "common/dialogs/frmValid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "tests/support/locale_fixture.h"

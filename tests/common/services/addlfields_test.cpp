@@ -1,5 +1,6 @@
-#include "common/globals.h"
 #include "common/services/addlfields.h"
+
+#include "common/globals.h"
 #include "common/services/codelists.h"
 #include "platform/forms/controls.h"
 #include "tests/common/services/services_fixture.h"

@@ -6,6 +6,7 @@
 #include "platform/forms/grid.h"
 #include "platform/winapi/regvalues.h"
 #include "tests/common/services/services_fixture.h"
+#include "tests/support/fixtures.h"
 
 #include <QLabel>
 

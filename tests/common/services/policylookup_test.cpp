@@ -1,8 +1,10 @@
-#include "common/globals.h"
 #include "common/services/policylookup.h"
+
+#include "common/globals.h"
 #include "common/services/producer_record.h"
 #include "database/engine/engine.h"
 #include "tests/common/services/services_fixture.h"
+#include "tests/support/fixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,8 @@
+#include "common/services/qqwip.h"
+
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
-#include "common/services/qqwip.h"
+#include "platform/dbclient/dbclient.h"
 #include "platform/forms/grid.h"
 #include "tests/common/services/services_fixture.h"
 

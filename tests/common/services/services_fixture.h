@@ -2,8 +2,6 @@
 // A logged-in session of the demo reference group with the texts the shared services show, and
 // the fixtures several services share: the WIP in work, the request queue and the client.
 
-#include "common/db/spcall.h"
-#include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/clntsvr.h"

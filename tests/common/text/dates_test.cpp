@@ -1,7 +1,9 @@
 #include "common/text/dates.h"
 
 #include "platform/forms/dateedit.h"
+#include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
+#include "platform/winapi/locale.h"
 #include "tests/support/locale_fixture.h"
 
 #include <QComboBox>

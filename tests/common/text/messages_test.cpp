@@ -1,6 +1,7 @@
 // Message and label record files, their readers and the message lookup.
-#include "common/globals.h"
 #include "common/text/messages.h"
+
+#include "common/globals.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
 #include "tests/support/fixtures.h"

@@ -1,7 +1,9 @@
 // The trace file and the error-handler switch.
+#include "common/text/trace.h"
+
 #include "common/db/sqlcmd.h"
 #include "common/globals.h"
-#include "common/text/trace.h"
+#include "platform/forms/msgbox.h"
 #include "platform/winapi/profile.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/test_procedures.h"

@@ -4,6 +4,8 @@
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/runtime_error.h"
 #include "tests/support/fixtures.h"
 
 #include <gtest/gtest.h>

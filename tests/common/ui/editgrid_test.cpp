@@ -1,6 +1,8 @@
+#include "common/globals.h"
 #include "common/ui/editgrid.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/keypress.h"
+#include "platform/forms/msgbox.h"
 #include "tests/support/grid_fixture.h"
 #include "tests/support/locale_fixture.h"
 

@@ -1,6 +1,8 @@
 #include "common/ui/formutil.h"
 
 #include "common/dialogs/frmProgress.h"
+#include "common/globals.h"
+#include "common/text/messages.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/loaded.h"

@@ -2,7 +2,14 @@
 // arguments, and which are refused before anything runs.
 #include "database/engine/batch.h"
 
+#include "database/engine/engine.h"
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace koru::test {
 namespace {

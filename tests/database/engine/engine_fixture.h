@@ -3,14 +3,18 @@
 
 #include "database/engine/engine.h"
 #include "database/engine/master.h"
-#include "database/engine/procedure.h"
 #include "database/engine/server.h"
 #include "database/engine/sqlite_store.h"
+#include "database/engine/store.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QVector>
+
+#include <memory>
+#include <variant>
 
 #include <sys/stat.h>
 

@@ -1,7 +1,8 @@
 // The seed and the upgrade of an older database: the office's country is found in the client
 // screens' country list, also in a database seeded before the codes were mended.
-#include "database/engine/server.h"
+#include "database/engine/seed_loader.h"
 
+#include "database/engine/server.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {

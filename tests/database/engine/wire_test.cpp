@@ -1,6 +1,8 @@
 // Dates read the ways users and the old server wrote them, and values written the old way.
 #include "database/engine/wire.h"
 
+#include "database/engine/engine.h"
+
 #include <gtest/gtest.h>
 
 namespace koru::test {

@@ -1,3 +1,4 @@
+#include "database/engine/engine.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {

@@ -1,12 +1,12 @@
 // The database-client control over the in-process server: opens, batches, events, results.
-#include "database/engine/engine.h"
 #include "platform/dbclient/dbclient.h"
+
+#include "database/engine/engine.h"
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
 #include "platform/winapi/profile.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/test_procedures.h"
-
-#include "database/engine/procedure.h"
-#include "database/engine/store.h"
 
 #include <gtest/gtest.h>
 

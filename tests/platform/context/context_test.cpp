@@ -1,0 +1,107 @@
+// The sign-on context: the login set from the context file, the password always asked, a file
+// others can read refused, and the embedded server's local demo login.
+#include "platform/context/context.h"
+
+#include "platform/forms/registry.h"
+#include "tests/support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace koru::test {
+namespace {
+
+// The context file is written into the test's Windows directory; the embedded server is looked
+// for in its own data directory.
+class ContextTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ResetSessionState();
+        windir = std::make_unique<TempWinDir>();
+        hadData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    }
+    void TearDown() override {
+        ResetSessionState();
+        if (hadData) qputenv("XDG_DATA_HOME", oldData);
+        else qunsetenv("XDG_DATA_HOME");
+        windir.reset();
+    }
+    void contextFile(const QByteArray& text, int mode) {
+        const QString path = windir->file(context::kContextFileName);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        ::chmod(QFile::encodeName(path).constData(), mode);
+    }
+    std::unique_ptr<TempWinDir> windir;
+    QTemporaryDir data;
+    QByteArray oldData;
+    bool hadData = false;
+};
+
+TEST_F(ContextTest, ContextFileGivesTheLoginSetAndTheDialogThePassword) {
+    contextFile("[Context]\nServerName=OFFICE\nDBName=KORU\nUSERID=jsmith\nGroupID=UW\nRefGroup=CHN001\n"
+                "Password=clear-text\n",
+                0600);
+    QString askedUser;
+    forms::setModalHandler([&](QWidget* dialog) {
+        askedUser = dialog->findChild<QLineEdit*>("txtUserID")->text();
+        dialog->findChild<QLineEdit*>("txtPassword")->setText("typed");
+        return int(QDialog::Accepted);
+    });
+    context::XQ5Context c;
+    ASSERT_TRUE(c.Connect());
+    EXPECT_EQ(askedUser, "jsmith");
+    EXPECT_EQ(c.ServerName, "OFFICE");
+    EXPECT_EQ(c.DBName, "KORU");
+    EXPECT_EQ(c.USERID, "jsmith");
+    EXPECT_EQ(c.GroupID, "UW");
+    EXPECT_EQ(c.RefGroup, "CHN001");
+    EXPECT_EQ(c.Password, "typed");  // never the file's
+
+    forms::setModalHandler([](QWidget*) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(c.Connect());
+}
+
+TEST_F(ContextTest, FileOthersCanReadIsRefusedAndNoContextMeansNoStart) {
+    contextFile("[Context]\nServerName=OFFICE\nLocalLogin=YES\n", 0644);
+    context::XQ5Context c;
+    EXPECT_FALSE(c.Connect());
+    QFile::remove(windir->file(context::kContextFileName));
+    EXPECT_FALSE(c.Connect());  // no file and no embedded server
+}
+
+TEST_F(ContextTest, EmbeddedServerGivesItsLocalDemoLoginWithoutAsking) {
+    QDir(data.path()).mkpath("koru/server");
+    QFile master(QDir(data.path()).filePath("koru/server/master.db"));
+    ASSERT_TRUE(master.open(QIODevice::WriteOnly));
+    master.close();
+    forms::setModalHandler([](QWidget*) -> int {
+        ADD_FAILURE() << "asked for a password";
+        return QDialog::Rejected;
+    });
+    context::setOverrides({QString(), "OTHERDB", QString()});
+    context::XQ5Context c;
+    ASSERT_TRUE(c.Connect());
+    EXPECT_EQ(c.ServerName, "sqlite:" + QDir(data.path()).filePath("koru/server"));
+    EXPECT_EQ(c.USERID, "DEMO");
+    EXPECT_EQ(c.DBName, "OTHERDB");
+    EXPECT_TRUE(c.Password.isEmpty());
+}
+
+}  // namespace
+}  // namespace koru::test
