@@ -3,62 +3,251 @@
 #include "database/engine/wire.h"
 #include "database/procedures/procedures.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 #include <mutex>
+#include <stdexcept>
 
 namespace koru::engine {
+
+namespace {
+
+enum class Refusal { None, Convert, Overflow };
+
+struct Converted {
+    Refusal fault = Refusal::None;
+    QVariant value;  // null for NULL; qint64, double, or ISO text (empty for a blank date)
+};
+
+// A number as the old server read one from a quoted text: sign, digits, point, exponent.
+bool readsAsNumber(const QString& trimmed) {
+    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return re.match(trimmed).hasMatch();
+}
+
+bool readsAsWholeNumber(const QString& trimmed) {
+    static const QRegularExpression re(QStringLiteral("^[+-]?\\d+$"));
+    return re.match(trimmed).hasMatch();
+}
+
+Converted toInteger(double d, Arg kind) {
+    if (!std::isfinite(d)) return {Refusal::Overflow, {}};
+    const double whole = std::trunc(d);  // a conversion to int drops the decimals
+    const double lo = kind == Arg::SmallInt ? -32768.0 : -2147483648.0;
+    const double hi = kind == Arg::SmallInt ? 32767.0 : 2147483647.0;
+    if (whole < lo || whole > hi) return {Refusal::Overflow, {}};
+    return {Refusal::None, QVariant(qint64(whole))};
+}
+
+// An argument converted to its parameter's kind the way the old server converted it.
+Converted convert(const Value& v, Arg kind, DateOrder order) {
+    if (v.isNull()) return {};
+    const QString t = v.text.trimmed();
+    switch (kind) {
+        case Arg::Text: return {Refusal::None, QVariant(v.text)};
+        case Arg::Integer:
+        case Arg::SmallInt: {
+            if (v.kind == Value::Kind::Text) {
+                if (t.isEmpty()) return {Refusal::None, QVariant(qint64(0))};
+                if (!readsAsWholeNumber(t)) return {Refusal::Convert, {}};
+            }
+            bool ok = false;
+            const double d = t.toDouble(&ok);
+            if (!ok && !std::isinf(d)) return {Refusal::Convert, {}};
+            return toInteger(d, kind);
+        }
+        case Arg::Number: {
+            if (v.kind == Value::Kind::Text) {
+                if (t.isEmpty()) return {Refusal::None, QVariant(0.0)};
+                if (!readsAsNumber(t)) return {Refusal::Convert, {}};
+            }
+            bool ok = false;
+            const double d = t.toDouble(&ok);
+            if (!std::isfinite(d)) return {Refusal::Overflow, {}};
+            if (!ok) return {Refusal::Convert, {}};
+            return {Refusal::None, QVariant(d)};
+        }
+        case Arg::Date: {
+            if (t.isEmpty()) return {Refusal::None, QVariant(QString(""))};
+            const auto dt = parseDateText(t, order);
+            if (!dt) return {Refusal::Convert, {}};
+            return {Refusal::None, QVariant(isoText(*dt))};
+        }
+    }
+    return {Refusal::Convert, {}};
+}
+
+QString typeName(Arg kind) {
+    switch (kind) {
+        case Arg::Integer: return QStringLiteral("int");
+        case Arg::SmallInt: return QStringLiteral("smallint");
+        case Arg::Number: return QStringLiteral("numeric");
+        case Arg::Date: return QStringLiteral("datetime");
+        case Arg::Text: break;
+    }
+    return QStringLiteral("varchar");
+}
+
+ServerMessage refusal(qint32 number, const QString& text, const QString& procedure) {
+    ServerMessage m;
+    m.number = number;
+    m.severity = 16;
+    m.text = text;
+    m.procedure = procedure;
+    return m;
+}
+
+Value numberValue(const QString& literal) { return Value{Value::Kind::Number, literal}; }
+
+}  // namespace
+
+Param::Param(const char* name, Arg kind) : name(QString::fromUtf8(name)), kind(kind) {}
+Param::Param(const char* name, Arg kind, std::nullptr_t) : name(QString::fromUtf8(name)), kind(kind), required(false) {}
+Param::Param(const char* name, Arg kind, const char* def)
+    : name(QString::fromUtf8(name)), kind(kind), required(false), def{Value::Kind::Text, QString::fromUtf8(def)} {}
+Param::Param(const char* name, Arg kind, int def)
+    : name(QString::fromUtf8(name)), kind(kind), required(false), def(numberValue(QString::number(def))) {}
+Param::Param(const char* name, Arg kind, double def)
+    : name(QString::fromUtf8(name)), kind(kind), required(false), def(numberValue(QString::number(def, 'g', 17))) {}
+
+Signature Signature::any() {
+    Signature s;
+    s.checked_ = false;
+    return s;
+}
 
 ProcContext::~ProcContext() = default;
 
 Value ProcContext::arg(int i) const {
-    if (i < 0 || i >= args().size()) return {};
-    return args()[i];
+    if (i < 0) return {};
+    if (i < args().size()) return args()[i];
+    if (signature_ && size_t(i) < signature_->params().size()) return signature_->params()[size_t(i)].def;
+    return {};
+}
+
+const Param* ProcContext::param(int i, std::initializer_list<Arg> kinds, const char* reader) const {
+    if (!signature_ || !signature_->checked()) return nullptr;
+    const auto& params = signature_->params();
+    if (i < 0 || size_t(i) >= params.size())
+        throw std::logic_error(QStringLiteral("%1() reads argument %2 of a procedure with %3 parameters")
+                                   .arg(QLatin1String(reader))
+                                   .arg(i + 1)
+                                   .arg(params.size())
+                                   .toStdString());
+    const Param& p = params[size_t(i)];
+    if (std::find(kinds.begin(), kinds.end(), p.kind) == kinds.end())
+        throw std::logic_error(QStringLiteral("%1() reads %2, a parameter of type %3")
+                                   .arg(QLatin1String(reader), p.name, typeName(p.kind))
+                                   .toStdString());
+    return &p;
 }
 
 QString ProcContext::text(int i, const QString& def) const {
+    param(i, {Arg::Text, Arg::Date}, "text");
     const Value v = arg(i);
     return v.isNull() ? def : v.text;
 }
 
 std::optional<double> ProcContext::number(int i) const {
+    const Param* p = param(i, {Arg::Number, Arg::Integer, Arg::SmallInt}, "number");
     const Value v = arg(i);
     if (v.isNull()) return std::nullopt;
-    const QString t = v.text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return d;
+    if (!p) {
+        bool ok = false;
+        const double d = v.text.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(d)) return std::nullopt;
+        return d;
+    }
+    const Converted c = convert(v, p->kind, dateOrder());
+    if (c.fault != Refusal::None) throw std::runtime_error("an argument was read without its check");
+    return c.value.toDouble();
+}
+
+std::optional<qint64> ProcContext::integer(int i) const {
+    const Param* p = param(i, {Arg::Integer, Arg::SmallInt}, "integer");
+    const Value v = arg(i);
+    if (v.isNull()) return std::nullopt;
+    if (!p) {
+        bool ok = false;
+        const double d = std::trunc(v.text.trimmed().toDouble(&ok));
+        // Only values a qint64 holds; anything else reads as no number.
+        if (!ok || !(d >= -9.2e18 && d <= 9.2e18)) return std::nullopt;
+        return qint64(d);
+    }
+    const Converted c = convert(v, p->kind, dateOrder());
+    if (c.fault != Refusal::None) throw std::runtime_error("an argument was read without its check");
+    return c.value.toLongLong();
 }
 
 QString ProcContext::date(int i) const {
+    const Param* p = param(i, {Arg::Date}, "date");
     const Value v = arg(i);
     if (v.isNull()) return {};
-    const auto dt = parseDateText(v.text, dateOrder());
-    return dt ? isoText(*dt) : QString();
+    if (!p) {
+        const auto dt = parseDateText(v.text, dateOrder());
+        return dt ? isoText(*dt) : QString();
+    }
+    const Converted c = convert(v, p->kind, dateOrder());
+    if (c.fault != Refusal::None) throw std::runtime_error("an argument was read without its check");
+    return c.value.toString();
 }
 
-void Catalogue::add(const QString& name, ProcedureFn fn) {
-    const QString key = name.trimmed().toLower();
-    for (auto& p : procs_) {
-        if (p.first == key) {
-            p.second = std::move(fn);
-            return;
-        }
-    }
-    procs_.emplace_back(key, std::move(fn));
+void Catalogue::add(const QString& name, ProcedureFn fn, Signature signature) {
+    auto sig = std::make_shared<const Signature>(std::move(signature));
+    ProcedureFn run = [fn = std::move(fn), sig](ProcContext& ctx) {
+        ctx.signature_ = sig;
+        fn(ctx);
+    };
+    procs_.insert(name.trimmed().toLower(), Entry{name.trimmed(), std::move(run), std::move(sig)});
 }
 
 const ProcedureFn* Catalogue::find(const QString& name) const {
-    const QString key = name.trimmed().toLower();
-    for (const auto& p : procs_)
-        if (p.first == key) return &p.second;
-    return nullptr;
+    const auto it = procs_.constFind(name.trimmed().toLower());
+    return it == procs_.cend() ? nullptr : &it->run;
+}
+
+const Signature* Catalogue::signature(const QString& name) const {
+    const auto it = procs_.constFind(name.trimmed().toLower());
+    return it == procs_.cend() ? nullptr : it->signature.get();
 }
 
 QStringList Catalogue::names() const {
-    QStringList out;
-    for (const auto& p : procs_) out << p.first;
+    QStringList out = procs_.keys();
+    out.sort();
     return out;
+}
+
+std::optional<ServerMessage> Catalogue::check(const QString& name, const QVector<Value>& args, DateOrder order) const {
+    const auto it = procs_.constFind(name.trimmed().toLower());
+    if (it == procs_.cend() || !it->signature->checked()) return std::nullopt;
+    const QString& proc = it->name;
+    const auto& params = it->signature->params();
+    if (size_t(args.size()) > params.size())
+        return refusal(8144, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc),
+                       proc);
+    for (size_t i = size_t(args.size()); i < params.size(); ++i)
+        if (params[i].required)
+            return refusal(201,
+                           QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                               .arg(proc, params[i].name),
+                           proc);
+    for (int i = 0; i < args.size(); ++i) {
+        const Arg kind = params[size_t(i)].kind;
+        switch (convert(args[i], kind, order).fault) {
+            case Refusal::None: break;
+            case Refusal::Convert:
+                return refusal(8114, QStringLiteral("Error converting data type varchar to %1.").arg(typeName(kind)),
+                               proc);
+            case Refusal::Overflow:
+                return refusal(8115,
+                               QStringLiteral("Arithmetic overflow error converting expression to data type %1.")
+                                   .arg(typeName(kind)),
+                               proc);
+        }
+    }
+    return std::nullopt;
 }
 
 Catalogue& catalogue() {
@@ -66,6 +255,10 @@ Catalogue& catalogue() {
     static std::once_flag once;
     std::call_once(once, [] { koru::procedures::registerAllProcedures(cat); });
     return cat;
+}
+
+std::optional<ServerMessage> checkCall(const QString& procedure, const QVector<Value>& args, DateOrder order) {
+    return catalogue().check(procedure, args, order);
 }
 
 }  // namespace koru::engine

@@ -1,15 +1,20 @@
 #pragma once
-// Stored procedures are C++ functions registered by name (case-insensitive). They read their
-// arguments by position, run SQL on the store with bound parameters only, and emit result sets,
-// server messages and a return status.
+// Stored procedures are C++ functions registered by name (case-insensitive) with their
+// signature. A call is checked against the signature before the procedure runs; the procedure
+// then reads its arguments by position as typed values, runs SQL on the store with bound
+// parameters only, and emits result sets, server messages and a return status.
 
 #include "database/engine/engine.h"
 
+#include <QHash>
 #include <QVariant>
 #include <QVariantList>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace koru::engine {
 
@@ -24,23 +29,66 @@ struct Value {
     bool isNull() const { return kind == Kind::Null; }
 };
 
+// The kind of value a parameter takes. SmallInt is an integer of 16 bits.
+enum class Arg { Text, Integer, SmallInt, Number, Date };
+
+// One parameter of a procedure: its name as the server's messages give it ("@wip_no"), its
+// kind, and for an optional one the value a caller that leaves it out means.
+//   "@wip_no"                           required text
+//   {"@certificate_no", Arg::Integer}   required integer
+//   {"@language_id", Arg::Integer, 1}   optional, 1 when left out
+//   {"@loginame", Arg::Text, nullptr}   optional, NULL when left out
+struct Param {
+    Param(const char* name) : Param(name, Arg::Text) {}  // implicit: a bare name is a text parameter
+    Param(const char* name, Arg kind);
+    Param(const char* name, Arg kind, std::nullptr_t);
+    Param(const char* name, Arg kind, const char* def);
+    Param(const char* name, Arg kind, int def);
+    Param(const char* name, Arg kind, double def);
+
+    QString name;
+    Arg kind;
+    bool required = true;
+    Value def;  // what a missing optional argument reads as
+};
+
+// The parameters of a procedure in call order; {} takes no arguments.
+class Signature {
+public:
+    Signature() = default;
+    Signature(std::initializer_list<Param> params) : params_(params) {}
+    // Takes whatever it is given, read untyped: only for procedures that tests register.
+    static Signature any();
+
+    bool checked() const { return checked_; }
+    const std::vector<Param>& params() const { return params_; }
+
+private:
+    std::vector<Param> params_;
+    bool checked_ = true;
+};
+
 class ProcContext {
 public:
     virtual ~ProcContext();
 
+    // The arguments as the caller wrote them.
     virtual const QVector<Value>& args() const = 0;
-    // Argument i (0-based); a missing trailing argument reads as Null, as shorter callers mean it.
+    // Argument i (0-based) as written; a missing trailing argument reads as its default.
     Value arg(int i) const;
-    bool has(int i) const { return i < args().size(); }
-    // The argument as text (NULL and missing: def). Numbers give their literal.
+    // The argument as text (NULL: def); a number written for a text parameter gives its literal.
     QString text(int i, const QString& def = QString()) const;
     // The argument as text without leading and trailing blanks (callers pad codes to width).
     QString trimmed(int i) const { return text(i).trimmed(); }
-    // The argument as a number; NULL, missing, blank or non-numeric text: nullopt.
+    // An integer or number parameter's value; blank text reads as 0, NULL as nullopt.
     std::optional<double> number(int i) const;
-    // A date argument in the session's short-date form (or ISO, or the old server's long form)
-    // as ISO 8601 text; NULL, blank or unparseable: empty.
+    // An integer parameter's value (decimals cut toward zero); NULL reads as nullopt.
+    std::optional<qint64> integer(int i) const;
+    // A date parameter in the session's short-date form (or ISO, or the old server's long form)
+    // as ISO 8601 text; NULL and blank: empty.
     QString date(int i) const;
+    // Reading an argument against its parameter's kind, or past the last parameter, throws
+    // std::logic_error: the procedure and its signature disagree.
 
     virtual Store& store() = 0;
     virtual DateOrder dateOrder() const = 0;
@@ -60,21 +108,46 @@ public:
     // (SP_PASSWORD). False with a reason when the old password is wrong or the login is local.
     virtual bool changePassword(const QString& oldPassword, const QString& newPassword,
                                 QString* reason) = 0;
+
+private:
+    friend class Catalogue;
+    const Param* param(int i, std::initializer_list<Arg> kinds, const char* reader) const;
+
+    std::shared_ptr<const Signature> signature_;  // set by the catalogue for the call
 };
 
 using ProcedureFn = std::function<void(ProcContext&)>;
 
 class Catalogue {
 public:
-    void add(const QString& name, ProcedureFn fn);
+    // Registers (or replaces) a procedure with its signature.
+    void add(const QString& name, ProcedureFn fn, Signature signature);
+    // Tests only: a procedure that takes any arguments (Signature::any).
+    void add(const QString& name, ProcedureFn fn) { add(name, std::move(fn), Signature::any()); }
+
     const ProcedureFn* find(const QString& name) const;
+    const Signature* signature(const QString& name) const;
+    // Registered names in lower case, sorted.
     QStringList names() const;
 
+    // Checks a call against the procedure's signature: the old server's message (201 missing,
+    // 8144 too many, 8114 not convertible, 8115 out of range) when the call cannot be made;
+    // nothing for a good call or an unknown procedure (the engine reports that itself).
+    std::optional<ServerMessage> check(const QString& name, const QVector<Value>& args, DateOrder order) const;
+
 private:
-    std::vector<std::pair<QString, ProcedureFn>> procs_;  // names kept lower-case
+    struct Entry {
+        QString name;  // as registered
+        ProcedureFn run;
+        std::shared_ptr<const Signature> signature;
+    };
+    QHash<QString, Entry> procs_;  // by lower-case name
 };
 
 // The catalogue every session uses. database/procedures fills it (registerAllProcedures).
 Catalogue& catalogue();
+
+// The check the engine makes before each call, against the catalogue above.
+std::optional<ServerMessage> checkCall(const QString& procedure, const QVector<Value>& args, DateOrder order);
 
 }  // namespace koru::engine

@@ -26,23 +26,33 @@ void registerTestProcedures() {
     static std::once_flag once;
     std::call_once(once, [] {
         auto& cat = engine::catalogue();
-        cat.add("koru_test_count", [](engine::ProcContext& ctx) {
-            ++testProcedureRuns();
-            ctx.emitResult(oneColumn("n", {QString::number(testProcedureRuns())}));
-        });
-        cat.add("koru_test_two_sets", [](engine::ProcContext& ctx) {
-            engine::ResultSet first;
-            first.columns = {{"code", engine::ColumnType::Char}, {"name", engine::ColumnType::Char}};
-            first.rows = {{"A", "Alpha"}, {"B", "NULL"}};
-            ctx.emitResult(first);
-            ctx.emitResult(oneColumn("total", {"2"}));
-            ctx.setReturnStatus(3);
-        });
-        cat.add("koru_test_nothing", [](engine::ProcContext&) {});
-        cat.add("koru_test_raise", [](engine::ProcContext& ctx) {
-            ctx.message(qint32(ctx.number(0).value_or(0)), 16, ctx.text(1));
-            ctx.emitResult(oneColumn("after", {"1"}));
-        });
+        cat.add(
+            "koru_test_count",
+            [](engine::ProcContext& ctx) {
+                ++testProcedureRuns();
+                ctx.emitResult(oneColumn("n", {QString::number(testProcedureRuns())}));
+            },
+            {});
+        cat.add(
+            "koru_test_two_sets",
+            [](engine::ProcContext& ctx) {
+                engine::ResultSet first;
+                first.columns = {{"code", engine::ColumnType::Char}, {"name", engine::ColumnType::Char}};
+                first.rows = {{"A", "Alpha"}, {"B", "NULL"}};
+                ctx.emitResult(first);
+                ctx.emitResult(oneColumn("total", {"2"}));
+                ctx.setReturnStatus(3);
+            },
+            {});
+        cat.add("koru_test_nothing", [](engine::ProcContext&) {}, {});
+        cat.add(
+            "koru_test_raise",
+            [](engine::ProcContext& ctx) {
+                ctx.message(qint32(ctx.integer(0).value_or(0)), 16, ctx.text(1));
+                ctx.emitResult(oneColumn("after", {"1"}));
+            },
+            {{"@msg_no", engine::Arg::Integer}, "@msg_text"});
+        // Shows the arguments exactly as written, so it takes any.
         cat.add("koru_test_echo", [](engine::ProcContext& ctx) {
             engine::ResultSet rs;
             QStringList row;
