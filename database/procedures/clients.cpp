@@ -7,6 +7,8 @@
 
 namespace koru::procedures {
 
+using engine::Arg;
+using engine::Param;
 using engine::ProcContext;
 
 namespace {
@@ -48,10 +50,14 @@ void clientInfoPru(ProcContext& ctx) {
 }  // namespace
 
 void registerClientProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("cl_cr_select_client"), selectClient);
-    catalogue.add(QStringLiteral("cl_chl_tclient_rut_prs"), clientByRut);
-    catalogue.add(QStringLiteral("koru_cr_tclntinf_prs"), clientInfoPrs);
-    catalogue.add(QStringLiteral("koru_cr_tclntinf_pru"), clientInfoPru);
+    const Param level{"@field_level", Arg::Integer};
+    catalogue.add("cl_cr_select_client", selectClient, {"@ref_group_cd", "@policy_iss_off_cd", "@client_no"});
+    catalogue.add("cl_chl_tclient_rut_prs", clientByRut, {"@ref_group_cd", "@policy_iss_off_cd", "@rut_no"});
+    catalogue.add("koru_cr_tclntinf_prs", clientInfoPrs,
+                  {"@policy_iss_off_cd", "@client_no", level, "@field_key", "@field_type"});
+    catalogue.add("koru_cr_tclntinf_pru", clientInfoPru,
+                  {"@policy_iss_off_cd", "@client_no", level, "@field_key", "@field_type", "@field_value",
+                   "@src_sys_id", "@userid_cd"});
 }
 
 }  // namespace koru::procedures

@@ -10,20 +10,18 @@
 
 namespace koru::procedures {
 
+using engine::Arg;
 using engine::ColumnType;
+using engine::Param;
 using engine::ProcContext;
 
 namespace {
 
-qint64 num(const ProcContext& ctx, int i) { return qint64(ctx.number(i).value_or(0)); }
+// A NULL number is no number: 0, as the columns' defaults have it.
+qint64 num(const ProcContext& ctx, int i) { return ctx.integer(i).value_or(0); }
 QVariant dateOrNull(const ProcContext& ctx, int i) {
     const QString d = ctx.date(i);
     return d.isEmpty() ? QVariant() : QVariant(d);
-}
-
-qint64 nextId(ProcContext& ctx, const QString& table, const QString& column) {
-    const auto r = ctx.store().query(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(column, table));
-    return r.rows.value(0).value(0).toLongLong();
 }
 
 const QString kQueueColumns = QStringLiteral(
@@ -37,7 +35,7 @@ void tclntsvrPri(ProcContext& ctx) {
     if (ctx.trimmed(1).isEmpty() || service.isEmpty()) {
         throw std::runtime_error(QStringLiteral("A request needs a WIP number and a service code.").toStdString());
     }
-    const qint64 id = nextId(ctx, QStringLiteral("tclntsvr"), QStringLiteral("request_id"));
+    const qint64 id = takeNextId(ctx, QStringLiteral("tclntsvr"), QStringLiteral("request_id"));
     ctx.store().exec(
         QStringLiteral("INSERT INTO tclntsvr (request_id, ref_group_cd, wip_no, wip_iteration_no, service_cd, "
                        "server_inst_no, bind_cd, trans_mode, userid_cd, retry_ct, extra_text, request_status, "
@@ -63,7 +61,7 @@ void tclntsvrPrd(ProcContext& ctx) {
 void listQueue(ProcContext& ctx, bool failedOnly) {
     const QString user = ctx.trimmed(4);
     const bool all = user.compare(QLatin1String("(ALL)"), Qt::CaseInsensitive) == 0;
-    const bool withSuccess = ctx.number(5).value_or(0) != 0;
+    const bool withSuccess = ctx.integer(5).value_or(0) != 0;
     // The exit check asks only whether anything failed: bind code first.
     const bool exitCheck = failedOnly && ctx.trimmed(6).compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
     QString sql = "SELECT " + (exitCheck ? QStringLiteral("bind_cd, wip_no, wip_iteration_no, service_cd") : kQueueColumns) +
@@ -85,14 +83,14 @@ void chkTclntsvrStatus(ProcContext& ctx) {
 
 // (service, number of bind instances) -> the instance with the fewest open requests.
 void selLeastInstNo(ProcContext& ctx) {
-    const int instances = qMax(1, int(ctx.number(1).value_or(0)));
+    const qint64 instances = qMax<qint64>(1, ctx.integer(1).value_or(0));
     const auto r = ctx.store().query(QStringLiteral("SELECT server_inst_no, COUNT(*) FROM tclntsvr "
                                                     "WHERE service_cd = ? AND bind_cd = 'N' GROUP BY server_inst_no"),
                                      {ctx.trimmed(0).toUpper()});
     QHash<QString, qint64> load;
     for (const auto& row : r.rows) load.insert(row[0].toString().trimmed(), row[1].toLongLong());
-    int best = 1;
-    for (int i = 2; i <= instances; ++i)
+    qint64 best = 1;
+    for (qint64 i = 2; i <= instances; ++i)
         if (load.value(QString::number(i)) < load.value(QString::number(best))) best = i;
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("inst_no"), ColumnType::Char}};
@@ -158,7 +156,7 @@ void insertTprintQueue(ProcContext& ctx) {
     if (ctx.trimmed(4).isEmpty()) {
         throw std::runtime_error(QStringLiteral("A print request needs a document code.").toStdString());
     }
-    const qint64 id = nextId(ctx, QStringLiteral("tprintqueue"), QStringLiteral("print_id"));
+    const qint64 id = takeNextId(ctx, QStringLiteral("tprintqueue"), QStringLiteral("print_id"));
     ctx.store().exec(QStringLiteral("INSERT INTO tprintqueue (print_id, wip_no, wip_iteration_no, pol_iss_off_cd, "
                                     "location_no, document_cd, printer_name, print_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                      {id, ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), num(ctx, 3), ctx.trimmed(4), ctx.trimmed(5),
@@ -169,18 +167,34 @@ void insertTprintQueue(ProcContext& ctx) {
 }  // namespace
 
 void registerRequestQueueProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("cl_cr_tclntsvr_pri"), tclntsvrPri);
-    catalogue.add(QStringLiteral("cl_cr_tclntsvr_prd"), tclntsvrPrd);
-    catalogue.add(QStringLiteral("cl_cr_tclntsvr_prs"), tclntsvrPrs);
-    catalogue.add(QStringLiteral("cl_cr_tclntsvr_failed_prs"), tclntsvrFailedPrs);
-    catalogue.add(QStringLiteral("cl_cr_chk_tclntsvr_status"), chkTclntsvrStatus);
-    catalogue.add(QStringLiteral("cl_cr_sel_least_inst_no"), selLeastInstNo);
-    catalogue.add(QStringLiteral("cl_cr_tpolkeyw_wip_chk"), tpolkeywWipChk);
-    catalogue.add(QStringLiteral("cl_chn_Getnext_endors_no"), getNextEndorsNo);
-    catalogue.add(QStringLiteral("cl_cr_set_polkey_rectype"), setPolkeyRectype);
-    catalogue.add(QStringLiteral("cl_cr_populate_endrs"), populateEndrs);
-    catalogue.add(QStringLiteral("koru_cr_update_polriflag"), updatePolriflag);
-    catalogue.add(QStringLiteral("cl_cr_InsertTprintQueue"), insertTprintQueue);
+    const Param cert{"@certificate_no", Arg::Integer}, endorsement{"@endorsement_no", Arg::Integer};
+    catalogue.add("cl_cr_tclntsvr_pri", tclntsvrPri,
+                  {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@server_inst_no", "@bind_cd",
+                   "@trans_mode", "@userid_cd", {"@retry_ct", Arg::Integer}, "@extra_text", "@request_status",
+                   "@trans_type", "@policy_no", cert, endorsement, "@renewal_cert_no", "@process_cd", "@process_fg",
+                   "@remarks", "@pol_iss_off_cd", {"@posted_dt", Arg::Date}, {"@trans_eff_dt", Arg::Date}});
+    catalogue.add("cl_cr_tclntsvr_prd", tclntsvrPrd,
+                  {"@wip_no", "@wip_iteration_no", "@service_cd", "@delete_fg", "@userid_cd"});
+    catalogue.add("cl_cr_tclntsvr_prs", tclntsvrPrs,
+                  {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
+                   {"@view_bind_success", Arg::Integer}});
+    catalogue.add("cl_cr_tclntsvr_failed_prs", tclntsvrFailedPrs,
+                  {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
+                   {"@view_bind_success", Arg::Integer}, {"@exit_check_fg", Arg::Text, "N"}});
+    catalogue.add("cl_cr_chk_tclntsvr_status", chkTclntsvrStatus, {"@wip_no"});
+    catalogue.add("cl_cr_sel_least_inst_no", selLeastInstNo, {"@service_cd", {"@bind_instances", Arg::SmallInt}});
+    catalogue.add("cl_cr_tpolkeyw_wip_chk", tpolkeywWipChk, {"@policy_no", cert, "@trans_mode"});
+    catalogue.add("cl_chn_Getnext_endors_no", getNextEndorsNo,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
+                   endorsement, "@ref_group_cd"});
+    catalogue.add("cl_cr_set_polkey_rectype", setPolkeyRectype, {"@wip_no", "@wip_iteration_no"});
+    catalogue.add("cl_cr_populate_endrs", populateEndrs,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", "@trans_type", cert,
+                   "@renewal_cert_no"});
+    catalogue.add("koru_cr_update_polriflag", updatePolriflag, {"@policy_iss_off_cd", "@wip_no", "@wip_iteration_no"});
+    catalogue.add("cl_cr_InsertTprintQueue", insertTprintQueue,
+                  {"@wip_no", "@wip_iteration_no", "@pol_iss_off_cd", {"@location_no", Arg::SmallInt}, "@document_cd",
+                   "@printer_name", {"@print_dt", Arg::Date}});
 }
 
 }  // namespace koru::procedures

@@ -6,6 +6,7 @@
 
 namespace koru::procedures {
 
+using engine::Arg;
 using engine::ProcContext;
 
 namespace {
@@ -16,9 +17,9 @@ constexpr int kEnglish = 1;
 // A label number above 0 names the label; otherwise the caption is looked up among the English
 // texts (blanks and letter case aside). No row when the language has no text for it.
 void labelTranslate(ProcContext& ctx) {
-    const qint64 languageId = static_cast<qint64>(ctx.number(1).value_or(0));
+    const qint64 languageId = ctx.integer(1).value_or(0);
     const QString caption = ctx.text(2).trimmed();
-    const qint64 labelNumber = static_cast<qint64>(ctx.number(4).value_or(0));
+    const qint64 labelNumber = ctx.integer(4).value_or(0);
     if (labelNumber > 0) {
         ctx.selectResult(QStringLiteral("SELECT label_id, label_text FROM tlabel "
                                         "WHERE label_id = ? AND language_id = ?"),
@@ -35,7 +36,9 @@ void labelTranslate(ProcContext& ctx) {
 }  // namespace
 
 void registerLabelProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("cl_chn_label_translate"), labelTranslate);
+    catalogue.add("cl_chn_label_translate", labelTranslate,
+                  {"@ref_group_cd", {"@language_id", Arg::Integer}, "@caption", "@src_sys_id",
+                   {"@label_id", Arg::Integer}});
 }
 
 }  // namespace koru::procedures

@@ -1,5 +1,5 @@
-// Running numbers: every number is read and advanced in one procedure call, so two sessions
-// never get the same one.
+// Running numbers: every number is advanced and read in one statement, so two sessions never
+// get the same one, whatever the store's locking.
 
 #include "database/procedures/procedures.h"
 
@@ -10,7 +10,9 @@
 
 namespace koru::procedures {
 
+using engine::Arg;
 using engine::ColumnType;
+using engine::Param;
 using engine::ProcContext;
 
 namespace {
@@ -22,17 +24,14 @@ void oneValue(ProcContext& ctx, const QString& column, const QString& value, Col
     ctx.emitResult(rs);
 }
 
-// Advances the counter of (kind, office) and gives the new value; the procedure's own
-// transaction holds the write lock from the first statement on.
+// Advances the counter of (kind, office) and gives the new value, in one statement: two
+// sessions never read the same counter.
 qint64 nextNumber(ProcContext& ctx, const QString& kind, const QString& office) {
-    auto& s = ctx.store();
-    s.exec(QStringLiteral("INSERT INTO tnextnum (number_kind, pol_iss_off_cd, last_no) VALUES (?, ?, 0) "
-                          "ON CONFLICT (number_kind, pol_iss_off_cd) DO NOTHING"),
-           {kind, office});
-    s.exec(QStringLiteral("UPDATE tnextnum SET last_no = last_no + 1 WHERE number_kind = ? AND pol_iss_off_cd = ?"),
-           {kind, office});
-    const auto r = s.query(
-        QStringLiteral("SELECT last_no FROM tnextnum WHERE number_kind = ? AND pol_iss_off_cd = ?"), {kind, office});
+    const auto r = ctx.store().query(
+        QStringLiteral("INSERT INTO tnextnum (number_kind, pol_iss_off_cd, last_no) VALUES (?, ?, 1) "
+                       "ON CONFLICT (number_kind, pol_iss_off_cd) DO UPDATE SET last_no = tnextnum.last_no + 1 "
+                       "RETURNING last_no"),
+        {kind, office});
     return r.rows.value(0).value(0).toLongLong();
 }
 
@@ -67,12 +66,15 @@ void tpolrngePrs(ProcContext& ctx) {
     const QString branch = ctx.trimmed(3).isEmpty() ? ctx.trimmed(4) : ctx.trimmed(3);
     auto& s = ctx.store();
     const QVariantList key{group, product, branch};
-    const qint64 taken = s.exec(QStringLiteral("UPDATE tpolrnge SET next_no = next_no + 1 WHERE ref_group_cd = ? "
-                                               "AND product_cd = ? AND branch_cd = ? AND next_no <= upper_limit"),
-                                key);
-    const auto r = s.query(QStringLiteral("SELECT range_prefix, upper_limit, next_no FROM tpolrnge "
-                                          "WHERE ref_group_cd = ? AND product_cd = ? AND branch_cd = ?"),
-                           key);
+    // Taken and read in one statement, so two sessions never give the same number.
+    auto r = s.query(QStringLiteral("UPDATE tpolrnge SET next_no = next_no + 1 WHERE ref_group_cd = ? "
+                                    "AND product_cd = ? AND branch_cd = ? AND next_no <= upper_limit "
+                                    "RETURNING range_prefix, upper_limit, next_no - 1"),
+                     key);
+    if (r.rows.isEmpty())
+        r = s.query(QStringLiteral("SELECT range_prefix, upper_limit, next_no FROM tpolrnge "
+                                   "WHERE ref_group_cd = ? AND product_cd = ? AND branch_cd = ?"),
+                    key);
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("range_id"), ColumnType::Char},
                   {QStringLiteral("upper_limit"), ColumnType::Char},
@@ -81,7 +83,7 @@ void tpolrngePrs(ProcContext& ctx) {
     if (!r.rows.isEmpty()) {
         const QString prefix = r.rows[0][0].toString();
         const qint64 limit = r.rows[0][1].toLongLong();
-        const qint64 counter = r.rows[0][2].toLongLong() - (taken ? 1 : 0);
+        const qint64 counter = r.rows[0][2].toLongLong();
         const int digits = qMax(1, 10 - int(prefix.size()));
         rs.rows.append({product + u'/' + branch, QString::number(limit),
                         prefix + QStringLiteral("%1").arg(counter, digits, 10, QLatin1Char('0')),
@@ -98,48 +100,42 @@ void selectWipCertificate(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
 }
 
-qint64 lastCertificate(ProcContext& ctx, const QString& master, bool* any) {
+// (master policy) -> the last certificate number under it; no row when it has none.
+void tpolicyCertPrs(ProcContext& ctx) {
+    const QString master = ctx.trimmed(0);
     const auto r = ctx.store().query(
         QStringLiteral("SELECT MAX(n) FROM (SELECT last_cert_no AS n FROM tcertctr_chl WHERE policy_no = ? "
                        "UNION ALL SELECT certificate_no FROM tcertificate_chl WHERE policy_no = ?) x"),
         {master, master});
-    const QVariant v = r.rows.value(0).value(0);
-    *any = v.isValid() && !v.isNull();
-    return v.toLongLong();
-}
-
-// (master policy) -> the last certificate number under it; no row when it has none.
-void tpolicyCertPrs(ProcContext& ctx) {
-    bool any = false;
-    const qint64 last = lastCertificate(ctx, ctx.trimmed(0), &any);
+    const QVariant last = r.rows.value(0).value(0);
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("last_cert_no"), ColumnType::Char}};
-    if (any) rs.rows.append({QString::number(last)});
+    if (last.isValid() && !last.isNull()) rs.rows.append({QString::number(last.toLongLong())});
     ctx.emitResult(rs);
 }
 
 // (master policy) -> the next certificate number, taken for the caller; the first certificate
-// of a master policy is 1. No row for a blank master policy.
+// of a master policy is 1. No row for a blank master policy. The counter starts (and catches
+// up) past the certificates already recorded, so no number in use is given again.
 void tpolicyCertNext(ProcContext& ctx) {
     const QString master = ctx.trimmed(0);
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("cert_no"), ColumnType::Char}};
     if (!master.isEmpty()) {
-        bool any = false;
-        const qint64 last = lastCertificate(ctx, master, &any);
-        auto& s = ctx.store();
-        s.exec(QStringLiteral("INSERT INTO tcertctr_chl (policy_no, last_cert_no) VALUES (?, ?) "
-                              "ON CONFLICT (policy_no) DO NOTHING"),
-               {master, last});
-        s.exec(QStringLiteral("UPDATE tcertctr_chl SET last_cert_no = last_cert_no + 1 WHERE policy_no = ?"), {master});
-        const auto r = s.query(QStringLiteral("SELECT last_cert_no FROM tcertctr_chl WHERE policy_no = ?"), {master});
-        rs.rows.append({r.rows.value(0).value(0).toString()});
+        const auto r = ctx.store().query(
+            QStringLiteral("INSERT INTO tcertctr_chl (policy_no, last_cert_no) VALUES (?, "
+                           "(SELECT COALESCE(MAX(certificate_no), 0) + 1 FROM tcertificate_chl WHERE policy_no = ?)) "
+                           "ON CONFLICT (policy_no) DO UPDATE SET last_cert_no = CASE "
+                           "WHEN excluded.last_cert_no > tcertctr_chl.last_cert_no THEN excluded.last_cert_no "
+                           "ELSE tcertctr_chl.last_cert_no + 1 END RETURNING last_cert_no"),
+            {master, master});
+        rs.rows.append({QString::number(r.rows.value(0).value(0).toLongLong())});
     }
     ctx.emitResult(rs);
 }
 
 // (WIP, iteration, office, policy, certificate, renewal certificate, endorsement, user):
-// records the WIP as a certificate under the policy.
+// records the WIP as a certificate under the policy. A NULL number is no number: 0.
 void insertCertificate(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1), office = ctx.trimmed(2);
     auto& s = ctx.store();
@@ -149,8 +145,8 @@ void insertCertificate(ProcContext& ctx) {
     s.exec(QStringLiteral("INSERT INTO tcertificate_chl (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
                           "certificate_no, renewal_cert_no, endorsement_no, row_kind, userid_cd) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?, '1', ?)"),
-           {wip, iteration, office, ctx.trimmed(3), qint64(ctx.number(4).value_or(0)), ctx.text(5),
-            qint64(ctx.number(6).value_or(0)), ctx.trimmed(7)});
+           {wip, iteration, office, ctx.trimmed(3), ctx.integer(4).value_or(0), ctx.text(5),
+            ctx.integer(6).value_or(0), ctx.trimmed(7)});
     ctx.setReturnStatus(0);
 }
 
@@ -164,16 +160,37 @@ void tpolicyPrs(ProcContext& ctx) {
 
 }  // namespace
 
+qint64 takeNextId(ProcContext& ctx, const QString& table, const QString& column) {
+    // The names are this program's own constants; only the counter's kind is bound. The kind is the
+    // table's name in lower case, which no kind of cl_cr_select_newnumber (upper-cased) can be.
+    const auto r = ctx.store().query(
+        QStringLiteral("INSERT INTO tnextnum (number_kind, pol_iss_off_cd, last_no) "
+                       "VALUES (?, '', (SELECT COALESCE(MAX(%2), 0) + 1 FROM %1)) "
+                       "ON CONFLICT (number_kind, pol_iss_off_cd) DO UPDATE SET last_no = CASE "
+                       "WHEN excluded.last_no > tnextnum.last_no THEN excluded.last_no "
+                       "ELSE tnextnum.last_no + 1 END RETURNING last_no")
+            .arg(table, column),
+        {table.toLower()});
+    return r.rows.value(0).value(0).toLongLong();
+}
+
 void registerNumberingProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("cl_cr_select_spidnum"), selectSpidnum);
-    catalogue.add(QStringLiteral("cl_cr_select_newnumber"), selectNewnumber);
-    catalogue.add(QStringLiteral("cl_chn_select_branch_code"), selectBranchCode);
-    catalogue.add(QStringLiteral("cl_chn_tpolrnge_prs"), tpolrngePrs);
-    catalogue.add(QStringLiteral("cl_chl_selectwip_tcertificate"), selectWipCertificate);
-    catalogue.add(QStringLiteral("cl_chl_tpolicy_cert_prs"), tpolicyCertPrs);
-    catalogue.add(QStringLiteral("cl_chl_tpolicy_cert_next"), tpolicyCertNext);
-    catalogue.add(QStringLiteral("cl_chl_insert_tcertificate_chl"), insertCertificate);
-    catalogue.add(QStringLiteral("cl_chl_tpolicy_prs"), tpolicyPrs);
+    const Param cert{"@certificate_no", Arg::Integer}, endorsement{"@endorsement_no", Arg::Integer};
+    catalogue.add("cl_cr_select_spidnum", selectSpidnum, {"@userid_cd", "@pol_iss_off_cd"});
+    catalogue.add("cl_cr_select_newnumber", selectNewnumber, {"@pol_iss_off_cd", "@number_kind"});
+    catalogue.add("cl_chn_select_branch_code", selectBranchCode, {"@pol_iss_off_sub_cd"});
+    catalogue.add("cl_chn_tpolrnge_prs", tpolrngePrs,
+                  {"@ref_group_cd", "@product_cd", "@range_cd_1", "@branch_cd", "@sub_branch_cd", "@range_cd_2",
+                   "@userid_cd", "@src_sys_id"});
+    catalogue.add("cl_chl_selectwip_tcertificate", selectWipCertificate,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
+                   endorsement, "@rights_ref_group", "@access_cd", "@userid_cd"});
+    catalogue.add("cl_chl_tpolicy_cert_prs", tpolicyCertPrs, {"@master_policy_no"});
+    catalogue.add("cl_chl_tpolicy_cert_next", tpolicyCertNext, {"@master_policy_no"});
+    catalogue.add("cl_chl_insert_tcertificate_chl", insertCertificate,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
+                   endorsement, "@userid_cd"});
+    catalogue.add("cl_chl_tpolicy_prs", tpolicyPrs, {"@product_cd"});
 }
 
 }  // namespace koru::procedures

@@ -36,7 +36,7 @@ void freeWip(ProcContext& ctx) {
 }  // namespace
 
 void registerPolicyProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("cl_cr_free_wip"), freeWip);
+    catalogue.add("cl_cr_free_wip", freeWip, {"@wip_no", "@wip_iteration_no", "@trans_type", "@policy_iss_off_cd"});
 }
 
 }  // namespace koru::procedures

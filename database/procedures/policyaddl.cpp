@@ -8,6 +8,8 @@
 
 namespace koru::procedures {
 
+using engine::Arg;
+using engine::Param;
 using engine::ProcContext;
 
 namespace {
@@ -31,7 +33,7 @@ void ladPolicywPrs(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no, policy_iss_off_cd, ?, ?, ?, ?, 1, field_key, "
                                     "'1', field_value FROM tladw WHERE ") +
                          kWipWhere + QStringLiteral(" AND field_key = ?"),
-                     {ctx.trimmed(3), ctx.number(4).value_or(0), ctx.text(5), ctx.number(6).value_or(0), ctx.trimmed(0),
+                     {ctx.trimmed(3), ctx.integer(4).value_or(0), ctx.text(5), ctx.integer(6).value_or(0), ctx.trimmed(0),
                       ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(8)});
 }
 
@@ -133,7 +135,7 @@ void ladPolicyPrs(ProcContext& ctx) {
                                     "endorsement_no, 1, field_key, '1', field_value FROM tlad WHERE "
                                     "policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ? AND "
                                     "renewal_cert_no = ? AND endorsement_no = ? AND field_key = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.number(2).value_or(0), ctx.trimmed(3), ctx.number(4).value_or(0),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3), ctx.integer(4).value_or(0),
                       ctx.trimmed(6)});
 }
 
@@ -164,26 +166,43 @@ void renewalRulesEnqPrs(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT ") + kRuleColumns +
                          QStringLiteral(" FROM tprnwrul WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
                                         "certificate_no = ? AND renewal_cert_no = ? AND endorsement_no = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.number(2).value_or(0), ctx.trimmed(3), ctx.number(4).value_or(0)});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3), ctx.integer(4).value_or(0)});
 }
 
 }  // namespace
 
 void registerPolicyServiceProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("lad_TPolicyw_LAD_prs"), ladPolicywPrs);
-    catalogue.add(QStringLiteral("lad_TPolicyw_LAD_pru"), ladPolicywPru);
-    catalogue.add(QStringLiteral("lad_TPolicy_LAD_prs"), ladPolicyPrs);
-    catalogue.add(QStringLiteral("cl_cr_tprnwrulw_prs"), renewalRulesWipPrs);
-    catalogue.add(QStringLiteral("cl_cr_tprnwrulw_enq_prs"), renewalRulesEnqPrs);
-    catalogue.add(QStringLiteral("lad_TTrigRef_LAD_prs"), trigRefPrs);
-    catalogue.add(QStringLiteral("lad_TTrigRef_LAD_prd"), trigRefPrd);
-    catalogue.add(QStringLiteral("lad_TTrigRef_LAD_Send"), trigRefSend);
-    catalogue.add(QStringLiteral("lad_TTrigRef_LAD_Approve"), trigRefApprove);
-    catalogue.add(QStringLiteral("cl_cr_check_pol_maint_wip"), checkPolMaintWip);
-    catalogue.add(QStringLiteral("cl_chl_Insert_Prdr_Particip"), insertPrdrParticip);
-    catalogue.add(QStringLiteral("cl_chl_TImpCert_prs"), impCertPrs);
-    catalogue.add(QStringLiteral("cl_chl_tImpCert_Wip_prs"), impCertWipPrs);
-    catalogue.add(QStringLiteral("cl_chl_TImpCert_PremiumUpdate"), impCertPremiumUpdate);
+    const Param cert{"@certificate_no", Arg::Integer}, endorsement{"@endorsement_no", Arg::Integer},
+        level{"@field_level", Arg::Integer}, trigger{"@trigger_cd"};
+    catalogue.add("lad_TPolicyw_LAD_prs", ladPolicywPrs,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
+                   endorsement, level, "@field_key", "@field_type"});
+    catalogue.add("lad_TPolicyw_LAD_pru", ladPolicywPru,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
+                   endorsement, level, "@field_key", "@field_type", "@field_value", "@src_sys_id", "@userid_cd"});
+    catalogue.add("lad_TPolicy_LAD_prs", ladPolicyPrs,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement, level, "@field_key",
+                   "@field_type"});
+    catalogue.add("cl_cr_tprnwrulw_prs", renewalRulesWipPrs,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
+                   endorsement, "@product_cd", {"@product_dt", Arg::Date}, "@ref_group_cd"});
+    catalogue.add("cl_cr_tprnwrulw_enq_prs", renewalRulesEnqPrs,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement});
+    catalogue.add("lad_TTrigRef_LAD_prs", trigRefPrs, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger});
+    catalogue.add("lad_TTrigRef_LAD_prd", trigRefPrd, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger});
+    catalogue.add("lad_TTrigRef_LAD_Send", trigRefSend,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger, "@sent_to_userid"});
+    catalogue.add("lad_TTrigRef_LAD_Approve", trigRefApprove,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger, "@approved_fg"});
+    catalogue.add("cl_cr_check_pol_maint_wip", checkPolMaintWip, {"@wip_no", "@wip_iteration_no"});
+    catalogue.add("cl_chl_Insert_Prdr_Particip", insertPrdrParticip,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
+                   endorsement, "@rights_ref_group", "@producer_no", "@magt_no", "@addl_producer_no",
+                   {"@producer_pct", Arg::Number}, {"@magt_pct", Arg::Number}, {"@addl_producer_pct", Arg::Number},
+                   "@userid_cd", "@src_sys_id", {"@option_no", Arg::Integer}});
+    catalogue.add("cl_chl_TImpCert_prs", impCertPrs, {{"@import_no", Arg::Integer}, "@wip_no"});
+    catalogue.add("cl_chl_tImpCert_Wip_prs", impCertWipPrs, {"@wip_no"});
+    catalogue.add("cl_chl_TImpCert_PremiumUpdate", impCertPremiumUpdate, {"@wip_no", {"@premium_amt", Arg::Number}});
 }
 
 }  // namespace koru::procedures

@@ -9,6 +9,8 @@
 
 namespace koru::procedures {
 
+using engine::Arg;
+using engine::Param;
 using engine::ProcContext;
 
 namespace {
@@ -29,7 +31,7 @@ void productionSource(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT description, prodn_src_cd FROM tprodsrc WHERE producer_type_cd = ? AND "
                                     "language_id = ? AND ") +
                          kEffectiveOn + QStringLiteral(" ORDER BY effective_dt, prodn_src_cd"),
-                     {ctx.trimmed(0), ctx.number(2).value_or(0), date, date});
+                     {ctx.trimmed(0), ctx.integer(2).value_or(0), date, date});
 }
 
 // (WIP, iteration, office) -> the line of business of the WIP's product.
@@ -62,11 +64,15 @@ void policyLocForm(ProcContext& ctx) {
 }  // namespace
 
 void registerPolicyLookupProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("cl_cr_tproduct_prs"), productPrs);
-    catalogue.add(QStringLiteral("CL_CHN_GET_PRODSRC"), productionSource);
-    catalogue.add(QStringLiteral("cl_cr_get_line_of_business"), lineOfBusiness);
-    catalogue.add(QStringLiteral("cl_cr_get_lnofbusi_tbl"), statsTable);
-    catalogue.add(QStringLiteral("cl_cr_get_policy_loc_form"), policyLocForm);
+    const Param language{"@language_id", Arg::Integer}, productDate{"@product_dt", Arg::Date};
+    catalogue.add("cl_cr_tproduct_prs", productPrs, {"@ref_group_cd", "@product_cd", language});
+    catalogue.add("CL_CHN_GET_PRODSRC", productionSource,
+                  {"@producer_type_cd", {"@effective_dt", Arg::Date}, language});
+    catalogue.add("cl_cr_get_line_of_business", lineOfBusiness, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd"});
+    catalogue.add("cl_cr_get_lnofbusi_tbl", statsTable,
+                  {"@wip_no", "@wip_iteration_no", "@product_cd", "@section_cd", "@ref_group_cd", productDate});
+    catalogue.add("cl_cr_get_policy_loc_form", policyLocForm,
+                  {"@product_cd", "@level_cd", "@ref_group_cd", productDate});
 }
 
 }  // namespace koru::procedures

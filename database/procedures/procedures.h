@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QString>
+
 namespace koru::engine {
 class Catalogue;
-}
+class ProcContext;
+}  // namespace koru::engine
 
 namespace koru::procedures {
 
@@ -22,5 +25,9 @@ void registerRemarkProcedures(koru::engine::Catalogue& catalogue);
 void registerClientProcedures(koru::engine::Catalogue& catalogue);
 void registerQuickQuoteWipProcedures(koru::engine::Catalogue& catalogue);
 void registerPolicyLookupProcedures(koru::engine::Catalogue& catalogue);
+
+// The next number of a table's key column, taken in one statement from the table's counter row
+// in tnextnum; the counter starts, and catches up, past the highest number in the table.
+qint64 takeNextId(koru::engine::ProcContext& ctx, const QString& table, const QString& column);
 
 }  // namespace koru::procedures

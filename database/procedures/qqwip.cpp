@@ -6,6 +6,7 @@
 
 namespace koru::procedures {
 
+using engine::Arg;
 using engine::ProcContext;
 
 namespace {
@@ -25,7 +26,8 @@ void selectAllQuickQuoteWips(ProcContext& ctx) {
 }  // namespace
 
 void registerQuickQuoteWipProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("CL_CHN_SELECT_ALL_QQWIP"), selectAllQuickQuoteWips);
+    catalogue.add("CL_CHN_SELECT_ALL_QQWIP", selectAllQuickQuoteWips,
+                  {"@userid_cd", "@wip_select_cd", "@src_sys_id", {"@language_id", Arg::Integer}, "@ref_group_cd"});
 }
 
 }  // namespace koru::procedures

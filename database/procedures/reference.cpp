@@ -7,14 +7,14 @@
 
 namespace koru::procedures {
 
+using engine::Arg;
+using engine::Param;
 using engine::ProcContext;
 
 namespace {
 
-int languageOf(const ProcContext& ctx, int i) {
-    const auto n = ctx.number(i);
-    return n ? int(*n) : 1;
-}
+// A NULL language is English.
+qint64 languageOf(const ProcContext& ctx, int i) { return ctx.integer(i).value_or(1); }
 
 // (list name, reference group, NULL, language) -> code, description.
 void selectTreftab(ProcContext& ctx) {
@@ -153,18 +153,23 @@ void validateCity(ProcContext& ctx) {
 }  // namespace
 
 void registerReferenceProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("cl_cr_select_treftab"), selectTreftab);
-    catalogue.add(QStringLiteral("cl_cr_select_tcmbtab"), selectTcmbtab);
-    catalogue.add(QStringLiteral("CL_CHN_SELECT_TREFTAB"), selectChnTreftab);
-    catalogue.add(QStringLiteral("cl_cr_prop_select_prs"), propSelect);
-    catalogue.add(QStringLiteral("cl_cr_select_country"), selectCountry);
-    catalogue.add(QStringLiteral("cl_cr_select_state"), selectState);
-    catalogue.add(QStringLiteral("cl_cr_select_district"), selectDistrict);
-    catalogue.add(QStringLiteral("cl_cr_SelectCity"), selectCity);
-    catalogue.add(QStringLiteral("cl_cr_SelectDistrict"), selectDistrictOfCity);
-    catalogue.add(QStringLiteral("cl_cr_SelectZip"), selectZip);
-    catalogue.add(QStringLiteral("cl_cr_get_city_zipcodes"), cityZipcodes);
-    catalogue.add(QStringLiteral("cl_cr_validate_city"), validateCity);
+    const Param language{"@language_id", Arg::Integer};
+    catalogue.add("cl_cr_select_treftab", selectTreftab,
+                  {"@table_name", "@ref_group_cd", {"@code", Arg::Text, nullptr}, {"@language_id", Arg::Integer, 1}});
+    catalogue.add("cl_cr_select_tcmbtab", selectTcmbtab, {"@table_name", "@ref_group_cd"});
+    catalogue.add("CL_CHN_SELECT_TREFTAB", selectChnTreftab,
+                  {"@table_name", "@ref_group_cd", "@code", language, "@src_sys_id"});
+    catalogue.add("cl_cr_prop_select_prs", propSelect,
+                  {"@ref_group_cd", "@wip_no", "@wip_iteration_no", {"@location_no", Arg::Integer}, "@prop_kind"});
+    catalogue.add("cl_cr_select_country", selectCountry, {"@country_cd", language});
+    catalogue.add("cl_cr_select_state", selectState, {"@country_cd", "@region_cd", language});
+    catalogue.add("cl_cr_select_district", selectDistrict, {"@country_cd", "@state_cd", "@city_cd", language});
+    catalogue.add("cl_cr_SelectCity", selectCity, {"@country_cd", "@postal_cd", language, "@state_cd", "@district_cd"});
+    catalogue.add("cl_cr_SelectDistrict", selectDistrictOfCity,
+                  {"@country_cd", "@city_cd", language, "@postal_cd", "@state_cd"});
+    catalogue.add("cl_cr_SelectZip", selectZip, {"@ref_group_cd", "@city_cd", "@state_cd"});
+    catalogue.add("cl_cr_get_city_zipcodes", cityZipcodes, {"@city_name", "@postal_cd", "@ref_group_cd"});
+    catalogue.add("cl_cr_validate_city", validateCity, {"@city_name", "@ref_group_cd"});
 }
 
 }  // namespace koru::procedures

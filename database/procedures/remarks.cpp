@@ -9,6 +9,7 @@
 
 namespace koru::procedures {
 
+using engine::Arg;
 using engine::ColumnType;
 using engine::ProcContext;
 
@@ -64,9 +65,8 @@ void writeLine(ProcContext& ctx, const TextLine& l, qint64 id, qint64 line) {
 // makes the first line 1.
 void insertText(ProcContext& ctx) {
     const TextLine l = readLine(ctx, 4);
-    const qint64 line = qMax<qint64>(1, qint64(ctx.number(3).value_or(1)));
-    const engine::StoreResult r = ctx.store().query(QStringLiteral("SELECT COALESCE(MAX(text_id), 0) + 1 FROM ttext"));
-    const qint64 id = r.rows.isEmpty() ? 1 : r.rows.first().first().toLongLong();
+    const qint64 line = qMax<qint64>(1, ctx.integer(3).value_or(1));
+    const qint64 id = takeNextId(ctx, QStringLiteral("ttext"), QStringLiteral("text_id"));
     writeLine(ctx, l, id, line);
 
     engine::ResultSet rs;
@@ -75,29 +75,46 @@ void insertText(ProcContext& ctx) {
     ctx.emitResult(rs);
 }
 
+// Adds the line after the text's last one. The number is taken by the insert itself; one that
+// another session took first fails the insert quietly, and the next try takes the next number.
+void appendLine(ProcContext& ctx, const TextLine& l, qint64 id) {
+    constexpr int kTries = 20;
+    for (int i = 0; i < kTries; ++i) {
+        const qint64 added = ctx.store().exec(
+            QStringLiteral("INSERT INTO ttext (text_type_cd, policy_iss_off_cd, ref_group_cd, text_id, line_no, "
+                           "user_id, text_dt, text_desc, comment_type_cd, src_sys_id) VALUES (?, ?, ?, ?, "
+                           "(SELECT COALESCE(MAX(line_no), 0) + 1 FROM ttext WHERE text_type_cd = ? AND "
+                           "policy_iss_off_cd = ? AND ref_group_cd = ? AND text_id = ?), ?, ?, ?, ?, ?) "
+                           "ON CONFLICT DO NOTHING"),
+            {l.type, l.office, l.refGroup, id, l.type, l.office, l.refGroup, id, l.user, l.date, l.text, l.typeCode,
+             l.srcSys});
+        if (added == 1) return;
+    }
+    throw std::runtime_error("no free line number for the remark");
+}
+
 // (type, office, reference group, text id, line number, user id, date, text, type code, source
 // system): line number above 0 replaces that line, 0 adds the line after the last one.
 void updateText(ProcContext& ctx) {
     const TextLine l = readLine(ctx, 5);
-    const std::optional<double> idArg = ctx.number(3);
-    if (!idArg || *idArg < 1) throw std::runtime_error("the text id is missing");
-    const qint64 id = qint64(*idArg);
-    qint64 line = qint64(ctx.number(4).value_or(0));
-    if (line < 1) {
-        const engine::StoreResult r = ctx.store().query(
-            QStringLiteral("SELECT COALESCE(MAX(line_no), 0) + 1 FROM ttext WHERE text_type_cd = ? "
-                           "AND policy_iss_off_cd = ? AND ref_group_cd = ? AND text_id = ?"),
-            {l.type, l.office, l.refGroup, id});
-        line = r.rows.isEmpty() ? 1 : r.rows.first().first().toLongLong();
-    }
-    writeLine(ctx, l, id, line);
+    const std::optional<qint64> id = ctx.integer(3);
+    if (!id || *id < 1) throw std::runtime_error("the text id is missing");
+    const qint64 line = ctx.integer(4).value_or(0);
+    if (line < 1) appendLine(ctx, l, *id);
+    else writeLine(ctx, l, *id, line);
 }
 
 }  // namespace
 
 void registerRemarkProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("cl_cr_insert_ttext_1"), insertText);
-    catalogue.add(QStringLiteral("cl_cr_update_ttext"), updateText);
+    catalogue.add("cl_cr_insert_ttext_1", insertText,
+                  {"@text_type_cd", "@policy_iss_off_cd", "@ref_group_cd", {"@line_no", Arg::Integer}, "@user_id",
+                   {"@text_dt", Arg::Date}, "@text_desc", "@comment_type_cd", "@src_sys_id",
+                   {"@update_dt", Arg::Date, nullptr}});
+    catalogue.add("cl_cr_update_ttext", updateText,
+                  {"@text_type_cd", "@policy_iss_off_cd", "@ref_group_cd", {"@text_id", Arg::Integer},
+                   {"@line_no", Arg::Integer}, "@user_id", {"@text_dt", Arg::Date}, "@text_desc", "@comment_type_cd",
+                   "@src_sys_id"});
 }
 
 }  // namespace koru::procedures

@@ -8,6 +8,7 @@
 
 namespace koru::procedures {
 
+using engine::Arg;
 using engine::ColumnType;
 using engine::DateOrder;
 using engine::ProcContext;
@@ -98,7 +99,7 @@ void getAllLanguages(ProcContext& ctx) {
 constexpr qint64 kEnglish = 1;
 
 void systemMisc(ProcContext& ctx, qint64 languageId) {
-    const qint64 kind = qint64(ctx.number(0).value_or(-1));
+    const qint64 kind = ctx.integer(0).value_or(-1);
     switch (kind) {
     case 0:
         ctx.selectResult(QStringLiteral("SELECT pol_iss_off_cd, pol_iss_off_name FROM toffprof ORDER BY pol_iss_off_cd"),
@@ -128,17 +129,19 @@ void systemMisc(ProcContext& ctx, qint64 languageId) {
 }  // namespace
 
 void registerShellProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("cl_cr_toffprof_prs"), toffprofPrs);
-    catalogue.add(QStringLiteral("cl_cr_tuserid_prs"), tuseridPrs);
-    catalogue.add(QStringLiteral("cl_cr_get_datefmt"), getDatefmt);
-    catalogue.add(QStringLiteral("SP_PASSWORD"), spPassword);
-    catalogue.add(QStringLiteral("CL_CHN_GET_MENU_ITEMS"), getMenuItems);
-    catalogue.add(QStringLiteral("CL_CHN_CHECK_MENU_ITEM"), checkMenuItem);
-    catalogue.add(QStringLiteral("cl_cr_get_all_languages"), getAllLanguages);
+    catalogue.add("cl_cr_toffprof_prs", toffprofPrs, {"@pol_iss_off_cd"});
+    catalogue.add("cl_cr_tuserid_prs", tuseridPrs, {"@userid_cd", "@ref_group_cd"});
+    catalogue.add("cl_cr_get_datefmt", getDatefmt, {"@userid_cd"});
+    catalogue.add("SP_PASSWORD", spPassword, {"@old", "@new", {"@loginame", Arg::Text, nullptr}});
+    catalogue.add("CL_CHN_GET_MENU_ITEMS", getMenuItems, {"@ref_group_cd", "@group_id", "@app_name"});
+    catalogue.add("CL_CHN_CHECK_MENU_ITEM", checkMenuItem, {"@ref_group_cd", "@group_id", "@app_name", "@item_name"});
+    catalogue.add("cl_cr_get_all_languages", getAllLanguages, {"@ref_group_cd"});
     // (kind) in English; (kind, language id) in that language.
-    catalogue.add(QStringLiteral("cl_cr_system_misc"), [](ProcContext& ctx) { systemMisc(ctx, kEnglish); });
-    catalogue.add(QStringLiteral("CL_CHN_SYSTEM_MISC"),
-                  [](ProcContext& ctx) { systemMisc(ctx, qint64(ctx.number(1).value_or(double(kEnglish)))); });
+    catalogue.add(
+        "cl_cr_system_misc", [](ProcContext& ctx) { systemMisc(ctx, kEnglish); }, {{"@misc_kind", Arg::Integer}});
+    catalogue.add(
+        "CL_CHN_SYSTEM_MISC", [](ProcContext& ctx) { systemMisc(ctx, ctx.integer(1).value_or(kEnglish)); },
+        {{"@misc_kind", Arg::Integer}, {"@language_id", Arg::Integer}});
 }
 
 }  // namespace koru::procedures

@@ -7,6 +7,7 @@
 
 namespace koru::procedures {
 
+using engine::Arg;
 using engine::ColumnType;
 using engine::ProcContext;
 
@@ -34,7 +35,7 @@ const char* const kLanguageGroupMatch = "(ref_group_cd = ? OR ? = '')";
 void getAllTexts(ProcContext& ctx, const TextTable& t) {
     const QString languageName = ctx.text(0).trimmed();
     const QString refGroup = ctx.text(1).trimmed();
-    const int sortKind = static_cast<int>(ctx.number(2).value_or(1));
+    const qint64 sortKind = ctx.integer(2).value_or(1);
     const QString from = ctx.text(3).trimmed();
     const QString to = ctx.text(4).trimmed();
 
@@ -67,10 +68,11 @@ void getAllTexts(ProcContext& ctx, const TextTable& t) {
     QVariantList params{languageId, languageId};
     QStringList where;
     if (key.startsWith(QLatin1String("i."))) {
-        const std::optional<double> lo = ctx.number(3);
-        const std::optional<double> hi = ctx.number(4);
-        if (lo) { where << key + QStringLiteral(" >= ?"); params << static_cast<qint64>(*lo); }
-        if (hi) { where << key + QStringLiteral(" <= ?"); params << static_cast<qint64>(*hi); }
+        // The bounds come as texts; for this sort kind they are ids, and one that is none bounds nothing.
+        bool okLo = false, okHi = false;
+        const qint64 lo = from.toLongLong(&okLo), hi = to.toLongLong(&okHi);
+        if (okLo) { where << key + QStringLiteral(" >= ?"); params << lo; }
+        if (okHi) { where << key + QStringLiteral(" <= ?"); params << hi; }
     } else {
         if (!from.isEmpty()) { where << key + QStringLiteral(" >= ?"); params << from; }
         if (!to.isEmpty()) {
@@ -93,23 +95,22 @@ void getAllTexts(ProcContext& ctx, const TextTable& t) {
 
 // (language id, reference group) -> language name.
 void tlanguagePrs(ProcContext& ctx) {
-    const std::optional<double> languageId = ctx.number(0);
+    const std::optional<qint64> languageId = ctx.integer(0);
     const QString refGroup = ctx.text(1).trimmed();
     ctx.selectResult(QStringLiteral("SELECT language_name FROM tlanguage WHERE language_id = ? AND %1 "
                                     "ORDER BY ref_group_cd")
                          .arg(QLatin1String(kLanguageGroupMatch)),
-                     {languageId ? QVariant(static_cast<qint64>(*languageId)) : QVariant(),
-                      refGroup, refGroup});
+                     {languageId ? QVariant(*languageId) : QVariant(), refGroup, refGroup});
 }
 
 }  // namespace
 
 void registerTextProcedures(engine::Catalogue& catalogue) {
-    catalogue.add(QStringLiteral("cl_cr_get_all_messages"),
-                  [](ProcContext& ctx) { getAllTexts(ctx, kMessages); });
-    catalogue.add(QStringLiteral("cl_cr_get_all_labels"),
-                  [](ProcContext& ctx) { getAllTexts(ctx, kLabels); });
-    catalogue.add(QStringLiteral("cl_cr_tlanguage_prs"), tlanguagePrs);
+    const engine::Signature download{"@language_name", "@ref_group_cd", {"@sort_kind", Arg::Integer, 1},
+                                     {"@from_key", Arg::Text, ""}, {"@to_key", Arg::Text, ""}};
+    catalogue.add("cl_cr_get_all_messages", [](ProcContext& ctx) { getAllTexts(ctx, kMessages); }, download);
+    catalogue.add("cl_cr_get_all_labels", [](ProcContext& ctx) { getAllTexts(ctx, kLabels); }, download);
+    catalogue.add("cl_cr_tlanguage_prs", tlanguagePrs, {{"@language_id", Arg::Integer}, "@ref_group_cd"});
 }
 
 }  // namespace koru::procedures

@@ -1,7 +1,9 @@
 -- Running numbers handed out by the server: WIP numbers, remark numbers and the like, policy
 -- number ranges, and certificates under master policies.
 
--- Last number given per kind and issuing office (WIP numbers use a blank office).
+-- Last number given per kind and issuing office (WIP numbers use a blank office). The ids of
+-- the request and print queues and of the stored texts are counted here too: kind = the table's
+-- name in lower case, blank office.
 CREATE TABLE IF NOT EXISTS tnextnum (
     number_kind        varchar(20) NOT NULL,
     pol_iss_off_cd     varchar(10) NOT NULL,
