@@ -464,8 +464,8 @@ QString quoteName(const QString& part) {
 
 class Builder {
 public:
-    Builder(QVector<Item> its, const ColumnsOf& columnsOf, DateOrder order, StmtKind kind)
-        : it_(std::move(its)), columnsOf_(columnsOf), order_(order), kind_(kind) {}
+    Builder(QVector<Item> its, const ColumnsOf& columnsOf, DateOrder order, StmtKind kind, QString rowId)
+        : it_(std::move(its)), columnsOf_(columnsOf), order_(order), kind_(kind), rowId_(std::move(rowId)) {}
 
     Translated run();
 
@@ -490,6 +490,7 @@ private:
     const ColumnsOf& columnsOf_;
     DateOrder order_;
     StmtKind kind_;
+    QString rowId_;
     Translated tr_;
     QStringList chunks_;
     QStringList tables_;
@@ -749,7 +750,7 @@ Translated Builder::run() {
     tr_.sql = chunks_.join(QLatin1Char(' '));
 
     // A plain select from one table can hand out text pointers: fetch the row id beside it.
-    if (kind_ == StmtKind::Select && fromChunk_ > 0) {
+    if (kind_ == StmtKind::Select && fromChunk_ > 0 && !rowId_.isEmpty()) {
         bool single = tables_.size() == 1;
         int depth = 0;
         for (const Item& x : it_) {
@@ -762,7 +763,7 @@ Translated Builder::run() {
         }
         if (single) {
             QStringList p = chunks_;
-            p.insert(fromChunk_, QStringLiteral(", rowid AS koru_rowid"));
+            p.insert(fromChunk_, QStringLiteral(", %1 AS koru_rowid").arg(rowId_));
             tr_.sqlWithRowid = p.join(QLatin1Char(' '));
             tr_.table = tables_.front();
         }
@@ -772,7 +773,7 @@ Translated Builder::run() {
 
 }  // namespace
 
-Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder order) {
+Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder order, const QString& rowIdColumn) {
     QString near;
     QVector<Item> its = items(st.tokens, &near);
     if (its.isEmpty()) {
@@ -782,7 +783,7 @@ Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder 
         t.errorText = syntaxErrorText(near);
         return t;
     }
-    Builder b(std::move(its), columnsOf, order, st.kind);
+    Builder b(std::move(its), columnsOf, order, st.kind, rowIdColumn);
     return b.run();
 }
 

@@ -42,15 +42,18 @@ struct Translated {
     QString errorText;
     QString sql;
     QVariantList params;
-    // Plain single-table select: the same SQL with the row id fetched as the last column.
+    // Plain single-table select: the same SQL with the row id fetched as the last column
+    // (only when the store names its row id column).
     QString sqlWithRowid;
     QString table;
 };
 
 using ColumnsOf = std::function<QVector<StoreColumn>(const QString& table)>;
 
-// Rebuilds a select, insert, update or delete for the store.
-Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder order);
+// Rebuilds a select, insert, update or delete for the store; rowIdColumn is the store's
+// (Store::rowIdColumn).
+Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder order,
+                     const QString& rowIdColumn = QString());
 
 QString syntaxErrorText(const QString& near);
 

@@ -3,7 +3,7 @@
 #include "database/engine/batch.h"
 #include "database/engine/master.h"
 #include "database/engine/procedure.h"
-#include "database/engine/sqlite_store.h"
+#include "database/engine/store.h"
 #include "database/engine/wire.h"
 
 #include <QCryptographicHash>
@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 
@@ -82,21 +83,24 @@ ServerMessage msg(qint32 number, int severity, const QString& text, const QStrin
 
 // What a store failure looks like to the client: the old server's numbers where there is one.
 ServerMessage storeFailure(const StoreError& e, const QString& proc) {
+    using K = StoreError::Kind;
     const QString what = QString::fromStdString(e.what());
-    static const QRegularExpression near(QStringLiteral("near \"([^\"]*)\": syntax error"));
-    if (auto m = near.match(what); m.hasMatch()) return msg(102, 15, batch::syntaxErrorText(m.captured(1)), proc);
-    if (what.contains(QLatin1String("syntax error"))) return msg(102, 15, batch::syntaxErrorText(QString()), proc);
-    static const QRegularExpression table(QStringLiteral("no such table: (\\S+)"));
-    if (auto m = table.match(what); m.hasMatch())
-        return msg(208, 16, QStringLiteral("Invalid object name '%1'.").arg(m.captured(1)), proc);
-    static const QRegularExpression column(QStringLiteral("no such column: (\\S+)"));
-    if (auto m = column.match(what); m.hasMatch())
-        return msg(207, 16, QStringLiteral("Invalid column name '%1'.").arg(m.captured(1)), proc);
-    if (what.contains(QLatin1String("UNIQUE constraint failed")))
-        return msg(2627, 14, QStringLiteral("Violation of PRIMARY KEY constraint. Cannot insert duplicate key (%1).")
-                                 .arg(what.section(QLatin1String("failed: "), 1)), proc);
-    if (what.contains(QLatin1String("constraint"), Qt::CaseInsensitive))
-        return msg(547, 16, QStringLiteral("The statement conflicted with a constraint (%1).").arg(what), proc);
+    switch (e.kind) {
+        case K::Syntax: return msg(102, 15, batch::syntaxErrorText(e.detail), proc);
+        case K::NoTable: return msg(208, 16, QStringLiteral("Invalid object name '%1'.").arg(e.detail), proc);
+        case K::NoColumn: return msg(207, 16, QStringLiteral("Invalid column name '%1'.").arg(e.detail), proc);
+        case K::Duplicate:
+            return msg(2627, 14,
+                       QStringLiteral("Violation of PRIMARY KEY constraint. Cannot insert duplicate key (%1).")
+                           .arg(e.detail),
+                       proc);
+        case K::Constraint:
+            return msg(547, 16, QStringLiteral("The statement conflicted with a constraint (%1).").arg(what), proc);
+        case K::Truncated: return msg(8152, 16, QStringLiteral("String or binary data would be truncated."), proc);
+        case K::Busy:
+        case K::TimedOut:
+        case K::Failed: break;
+    }
     return msg(50000, 16, QStringLiteral("The statement failed: %1").arg(what), proc);
 }
 
@@ -164,7 +168,8 @@ public:
         const QString key = name.toLower();
         if (!stores_.count(key)) {
             try {
-                stores_[key] = std::make_unique<SqliteStore>(file);
+                stores_[key] = openStore(file);
+                stores_[key]->setLockWaitCheck([this, key] { return lockHeldInThisThread(key); });
             } catch (const StoreError& e) {
                 out.items.push_back(storeFailure(e, QString()));
                 out.ok = false;
@@ -202,8 +207,9 @@ public:
     }
 
     bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason);
-    SqliteStore& store() { return *stores_.at(current_.toLower()); }
+    Store& store() { return *stores_.at(current_.toLower()); }
     int processId() const { return pid_; }
+    void setStatementTimeout(int seconds) override { timeout_ = qMax(0, seconds); }
 
 private:
     bool dead() {
@@ -217,14 +223,32 @@ private:
         return out;
     }
     void closeStores() {
-        tranStore_ = nullptr;
+        setTransaction(nullptr);
         tranCount_ = 0;
         stores_.clear();
     }
     void rollbackEverything() {
         for (auto& [name, s] : stores_) s->rollbackAll();
-        tranStore_ = nullptr;
+        setTransaction(nullptr);
         tranCount_ = 0;
+    }
+    // Where the caller's transaction is (null: none), and which thread holds its lock.
+    void setTransaction(Store* s) {
+        tranStore_ = s;
+        std::lock_guard lock(tranMu_);
+        tranThread_ = s ? QThread::currentThread() : nullptr;
+        tranDb_ = s ? current_.toLower() : QString();
+    }
+    // True when another session used by this same thread holds a transaction on the database:
+    // waiting here for its lock could never end.
+    bool lockHeldInThisThread(const QString& key) {
+        std::lock_guard lock(place_->mu);
+        for (SessionImpl* s : place_->sessions) {
+            if (s == this) continue;
+            std::lock_guard tl(s->tranMu_);
+            if (s->tranThread_ == QThread::currentThread() && s->tranDb_ == key) return true;
+        }
+        return false;
     }
     [[noreturn]] void victim(BatchOutcome& out) {
         rollbackEverything();
@@ -245,9 +269,36 @@ private:
             abortWith(out, msg(547, 16, QStringLiteral("The statement conflicted with a constraint and was "
                                                        "terminated.")));
     }
+    // After a store error: a caller's transaction that the store ended by itself is undone
+    // everywhere, and the session knows it is outside any transaction.
     void onStoreError(const StoreError& e, BatchOutcome& out, const QString& proc) {
         if (e.kind == StoreError::Kind::Busy) victim(out);
+        if (tranCount_ > 0 && (!tranStore_ || !tranStore_->inTransaction())) rollbackEverything();
+        if (e.kind == StoreError::Kind::TimedOut) {
+            out.timedOut = true;
+            throw Abort{};
+        }
         abortWith(out, storeFailure(e, proc));
+    }
+
+    // The statement time-out as a deadline on the open stores while one statement runs.
+    class Timed {
+    public:
+        explicit Timed(SessionImpl& s) : s_(s), on_(s.timeout_ > 0) {
+            if (on_) s_.setDeadlines(std::chrono::steady_clock::now() + std::chrono::seconds(s_.timeout_));
+        }
+        ~Timed() {
+            if (on_) s_.setDeadlines(std::nullopt);
+        }
+        Timed(const Timed&) = delete;
+        Timed& operator=(const Timed&) = delete;
+
+    private:
+        SessionImpl& s_;
+        bool on_;
+    };
+    void setDeadlines(std::optional<Deadline> deadline) {
+        for (auto& [name, s] : stores_) s->setDeadline(deadline);
     }
 
     void runStatement(const batch::Statement& st, BatchOutcome& out);
@@ -262,14 +313,18 @@ private:
     std::atomic<bool> dead_{false};
     QString current_;
     DateOrder order_ = DateOrder::MDY;
-    std::map<QString, std::unique_ptr<SqliteStore>> stores_;  // by lower-case database name
-    SqliteStore* tranStore_ = nullptr;                        // where the open transaction is
-    int tranCount_ = 0;                                       // nesting of begin transaction
+    std::map<QString, std::unique_ptr<Store>> stores_;  // by lower-case database name
+    Store* tranStore_ = nullptr;                        // where the open transaction is
+    int tranCount_ = 0;                                 // nesting of begin transaction
+    int timeout_ = 0;                                   // statement time-out, seconds (0: none)
+    std::mutex tranMu_;                                 // guards the two below, read by other sessions
+    QThread* tranThread_ = nullptr;
+    QString tranDb_;
 };
 
 class Context final : public ProcContext {
 public:
-    Context(SessionImpl& s, const batch::Statement& st, SqliteStore& store, BatchOutcome& out)
+    Context(SessionImpl& s, const batch::Statement& st, Store& store, BatchOutcome& out)
         : s_(s), st_(st), store_(store), out_(out) {}
 
     const QVector<Value>& args() const override { return st_.args; }
@@ -299,7 +354,7 @@ public:
 private:
     SessionImpl& s_;
     const batch::Statement& st_;
-    SqliteStore& store_;
+    Store& store_;
     BatchOutcome& out_;
     int status_ = 0;
 };
@@ -314,7 +369,10 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
         return out;
     }
     try {
-        for (const batch::Statement& st : parsed.statements) runStatement(st, out);
+        for (const batch::Statement& st : parsed.statements) {
+            const Timed timed(*this);
+            runStatement(st, out);
+        }
     } catch (const Abort&) {
         out.ok = false;
     }
@@ -356,7 +414,7 @@ void SessionImpl::runTransaction(const batch::Statement& st, BatchOutcome& out) 
         if (st.kind == StmtKind::Begin) {
             if (tranCount_ == 0) {
                 store().begin();
-                tranStore_ = &store();
+                setTransaction(&store());
             }
             ++tranCount_;
         } else if (tranCount_ == 0) {
@@ -367,13 +425,13 @@ void SessionImpl::runTransaction(const batch::Statement& st, BatchOutcome& out) 
                                                               "corresponding BEGIN TRANSACTION.")));
         } else if (st.kind == StmtKind::Commit) {
             if (--tranCount_ == 0) {
-                SqliteStore* s = tranStore_;
-                tranStore_ = nullptr;
-                s->commit();
+                Store* s = tranStore_;
+                setTransaction(nullptr);
+                s->commit();  // a failing commit has rolled back: reported below
             }
         } else {
             tranStore_->rollbackAll();
-            tranStore_ = nullptr;
+            setTransaction(nullptr);
             tranCount_ = 0;
         }
     } catch (const StoreError& e) {
@@ -386,7 +444,7 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
     const ProcedureFn* fn = catalogue().find(st.procedure);
     if (!fn)
         abortWith(out, msg(2812, 16, QStringLiteral("Could not find stored procedure '%1'.").arg(st.procedure)));
-    SqliteStore& s = store();
+    Store& s = store();
     Context ctx(*this, st, s, out);
     // Each call is all-or-nothing: its own transaction, or a savepoint inside the caller's.
     const int before = s.depth();
@@ -422,10 +480,10 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
         if (t.text.compare(QLatin1String("syslogins"), Qt::CaseInsensitive) == 0 &&
             (t.kind == batch::Token::Kind::Word || t.kind == batch::Token::Kind::QuotedName))
             abortWith(out, msg(229, 14, QStringLiteral("Permission denied on object 'syslogins', database 'master'.")));
-    SqliteStore& s = store();
+    Store& s = store();
     try {
         const batch::Translated tr = batch::translate(
-            st, [&](const QString& table) { return s.tableColumns(table); }, order_);
+            st, [&](const QString& table) { return s.tableColumns(table); }, order_, s.rowIdColumn());
         if (!tr.ok) abortWith(out, msg(tr.errorNumber, tr.errorNumber == 102 ? 15 : 16, tr.errorText));
         bool pointers = false;
         if (!tr.sqlWithRowid.isEmpty())
@@ -436,7 +494,7 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
             try {
                 r = s.query(tr.sqlWithRowid, tr.params);
             } catch (const StoreError& e) {
-                if (e.kind == StoreError::Kind::Busy) throw;
+                if (e.kind != StoreError::Kind::NoColumn) throw;
                 pointers = false;  // a view or other source without row ids
             }
         }
@@ -457,6 +515,7 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
 BatchOutcome SessionImpl::writeText(const QString& objectName, const QByteArray& ptr, const QByteArray& data) {
     if (dead()) return deadOutcome();
     BatchOutcome out;
+    const Timed timed(*this);
     try {
         faults(out);
         QStringList parts = objectName.trimmed().split(QLatin1Char('.'));
@@ -466,7 +525,7 @@ BatchOutcome SessionImpl::writeText(const QString& objectName, const QByteArray&
             abortWith(out, msg(208, 16, QStringLiteral("Invalid object name '%1'.").arg(objectName)));
         const QString table = parts[parts.size() - 2];
         const QString column = parts.back();
-        SqliteStore& s = store();
+        Store& s = store();
         try {
             QString colName;
             for (const StoreColumn& c : s.tableColumns(table))
@@ -479,8 +538,9 @@ BatchOutcome SessionImpl::writeText(const QString& objectName, const QByteArray&
                 abortWith(out, msg(7123, 16, QStringLiteral("Invalid text or image pointer value.")));
             const qint64 rowid = qFromBigEndian<qint64>(ptr.constData() + 8);
             // Names were checked against the table's own columns; the data is bound.
-            const qint64 n = s.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE rowid = ?").arg(table, colName),
-                                    {data, rowid});
+            const qint64 n = s.exec(
+                QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE %3 = ?").arg(table, colName, s.rowIdColumn()),
+                {data, rowid});
             if (n != 1) abortWith(out, msg(7123, 16, QStringLiteral("Invalid text or image pointer value.")));
             out.items.push_back(Done{n});
         } catch (const StoreError& e) {
@@ -497,13 +557,13 @@ bool SessionImpl::changePassword(const QString& oldPassword, const QString& newP
         if (reason) *reason = r;
         return false;
     };
-    SqliteStore m(master::masterPath(place_->dir));
-    const auto login = master::find(m, login_.name);
+    const auto m = openStore(master::masterPath(place_->dir));
+    const auto login = master::find(*m, login_.name);
     if (!login) return say(QStringLiteral("The login no longer exists."));
     if (login->passwordHash.isEmpty()) return say(QStringLiteral("A local login has no password to change."));
     if (!master::verifyPassword(login->passwordHash, oldPassword))
         return say(QStringLiteral("Old (current) password incorrect for user."));
-    m.exec(QStringLiteral("UPDATE syslogins SET password_hash = ? WHERE name = ? COLLATE NOCASE"),
+    m->exec(QStringLiteral("UPDATE syslogins SET password_hash = ? WHERE name = ? COLLATE NOCASE"),
            {master::hashPassword(newPassword), login_.name});
     return true;
 }
@@ -530,9 +590,9 @@ LoginOutcome connect(const QString& place, const QString& user, const QString& p
     try {
         std::optional<master::Login> login;
         {
-            SqliteStore m(master::masterPath(dir));
-            master::ensureSchema(m);
-            login = master::find(m, user);
+            const auto m = openStore(master::masterPath(dir));
+            master::ensureSchema(*m);
+            login = master::find(*m, user);
         }
         if (!login || login->suspended) return loginFailed();
         const bool trusted = login->localUid && master::trustedLocal(dir, *login->localUid);

@@ -52,6 +52,9 @@ struct BatchOutcome {
     // False when the batch was aborted: syntax error, deadlock victim, dead connection,
     // a failing statement. Server messages then say why.
     bool ok = true;
+    // The statement time-out ran out: the statement was stopped and undone (ok is false); the
+    // client library reports liberr::TimedOut.
+    bool timedOut = false;
     QVector<BatchItem> items;  // in the order the server produced them
 };
 
@@ -60,6 +63,7 @@ enum class DateOrder { MDY, DMY, YMD };
 // Errors of the client library rather than of the server (numbers as the client expects).
 namespace liberr {
 constexpr int DeadConnection = 10005;  // connection dropped or closed
+constexpr int TimedOut = 10024;        // a statement ran past the query time-out (SQLETIME)
 constexpr int UnknownServer = 20012;   // server name or place not found
 constexpr int LoginFailed = 20014;     // wrong user or password
 }  // namespace liberr
@@ -76,6 +80,8 @@ public:
     virtual QString currentDatabase() const = 0;
     virtual QString loginName() const = 0;
     virtual DateOrder dateOrder() const = 0;
+    // Time each later statement may run, in seconds (0: no limit).
+    virtual void setStatementTimeout(int seconds) = 0;
     // Dropped by the server (or a test); every later call fails with liberr::DeadConnection.
     virtual bool isDead() const = 0;
     virtual void close() = 0;

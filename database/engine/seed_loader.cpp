@@ -175,6 +175,8 @@ void applySchemaAndSeed(Store& store, bool demo) {
         if (!isNew)
             for (const UpgradeStep& step : upgradeSteps())
                 if (step.toVersion > version) step.apply(store);
+        // Before the seed, so a seed text longer than its column fails here.
+        store.enforceColumnWidths();
 
         store.exec(QStringLiteral("DELETE FROM tschema_version"));
         store.exec(QStringLiteral("INSERT INTO tschema_version (version) VALUES (?)"), {kSchemaVersion});

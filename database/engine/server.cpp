@@ -2,7 +2,7 @@
 
 #include "database/engine/master.h"
 #include "database/engine/seed_loader.h"
-#include "database/engine/sqlite_store.h"
+#include "database/engine/store.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,9 +112,9 @@ bool validLoginName(const QString& name) {
 
 AdminResult failed(const QString& why) { return AdminResult{false, why}; }
 
-std::unique_ptr<SqliteStore> openMaster(const QString& dir) {
+std::unique_ptr<Store> openMaster(const QString& dir) {
     if (!QFileInfo::exists(master::masterPath(dir))) return nullptr;
-    auto m = std::make_unique<SqliteStore>(master::masterPath(dir));
+    auto m = openStore(master::masterPath(dir));
     master::ensureSchema(*m);
     return m;
 }
@@ -130,20 +130,20 @@ AdminResult initServer(const QString& dir, const QString& database, bool demo) {
     if (::chmod(QFile::encodeName(dir).constData(), 0700) != 0)
         return failed(QStringLiteral("Cannot restrict the permissions of %1.").arg(dir));
     try {
-        SqliteStore m(master::masterPath(dir));
-        master::ensureSchema(m);
+        const auto m = openStore(master::masterPath(dir));
+        master::ensureSchema(*m);
         QString file = master::databaseFile(dir, database);
         if (file.isEmpty()) file = QDir(dir).filePath(database + QStringLiteral(".db"));
         {
-            SqliteStore db(file);
-            applySchemaAndSeed(db, demo);
+            const auto db = openStore(file);
+            applySchemaAndSeed(*db, demo);
         }
         if (demo) {
             struct stat st {};
             if (::stat(QFile::encodeName(dir).constData(), &st) != 0)
                 return failed(QStringLiteral("Cannot read the owner of %1.").arg(dir));
-            if (!master::find(m, QStringLiteral("DEMO")))
-                m.exec(QStringLiteral("INSERT INTO syslogins (name, local_uid, suspended, default_database) "
+            if (!master::find(*m, QStringLiteral("DEMO")))
+                m->exec(QStringLiteral("INSERT INTO syslogins (name, local_uid, suspended, default_database) "
                                       "VALUES (?, ?, 0, ?)"),
                        {QStringLiteral("DEMO"), qlonglong(st.st_uid), master::databaseName(file)});
         }

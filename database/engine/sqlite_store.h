@@ -4,13 +4,14 @@
 #include "database/engine/store.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace koru::engine {
 
 class SqliteStore final : public Store {
 public:
-    // Opens (creating when missing) the file in WAL mode with a short busy timeout.
-    // Throws StoreError.
+    // Opens (creating when missing) the file in WAL mode; the lock time-out is
+    // defaultLockTimeout(). Throws StoreError.
     explicit SqliteStore(const QString& path);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -18,26 +19,36 @@ public:
 
     StoreResult query(const QString& sql, const QVariantList& params = {}) override;
     qint64 exec(const QString& sql, const QVariantList& params = {}) override;
-    // begin() nests: inside an open transaction it sets a savepoint, and the matching
-    // commit() or rollback() releases or undoes only that level.
     void begin() override;
     void commit() override;
     void rollback() override;
-    bool inTransaction() const override;
+    void rollbackAll() override;
+    int depth() const override { return depth_; }
     QVector<StoreColumn> tableColumns(const QString& table) override;
+    QString rowIdColumn() const override;
+    void setDeadline(std::optional<Deadline> deadline) override;
+    void setLockTimeout(std::chrono::milliseconds timeout) override { lockTimeout_ = timeout; }
+    void setLockWaitCheck(std::function<bool()> hopeless) override { hopeless_ = std::move(hopeless); }
+    void enforceColumnWidths() override;
 
-    // Undoes every open level at once (deadlock victim, rollback transaction).
-    void rollbackAll();
-    int depth() const { return depth_; }
     QString path() const { return path_; }
 
 private:
     void run(const char* sql);
+    [[noreturn]] void fail(int rc, const QString& context = QString());
     void syncDepth();
+    void watchDeadline(bool on);
+    static int busyWait(void* self, int count);
+    static int progress(void* self);
 
     sqlite3* db_ = nullptr;
     QString path_;
     int depth_ = 0;
+    std::chrono::milliseconds lockTimeout_;
+    std::function<bool()> hopeless_;
+    std::optional<Deadline> deadline_;
+    Deadline busySince_{};
+    bool stopped_ = false;  // the deadline stopped the last statement (or its lock wait)
 };
 
 // Column type and decimals of a declared SQL type ("numeric(12,2)" gives Numeric and 2).

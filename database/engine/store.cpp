@@ -6,22 +6,27 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <iterator>
+#include <thread>
+
 namespace koru::engine {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 200;  // short: a lock that long is treated as a deadlock
+constexpr std::chrono::milliseconds kDefaultLockTimeout{10000};
+// VM steps between two looks at the clock while a deadline is set.
+constexpr int kProgressSteps = 1000;
+// RAISE text of the width triggers; recognised again when the error comes back.
+constexpr char kTruncatedText[] = "String or binary data would be truncated.";
+constexpr char kWidthTriggerPrefix[] = "koru_width_";
 
-[[noreturn]] void fail(sqlite3* db, int rc, const QString& context) {
-    const int primary = rc & 0xff;
-    const auto kind = (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) ? StoreError::Kind::Busy
-                                                                           : StoreError::Kind::Failed;
-    QString what = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-    if (!context.isEmpty()) what = context + QStringLiteral(": ") + what;
-    throw StoreError(kind, what.toStdString());
+QString quoteIdent(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-void bind(sqlite3* db, sqlite3_stmt* st, const QVariantList& params) {
+// The first failing bind's code; SQLITE_OK when all went in.
+int bind(sqlite3_stmt* st, const QVariantList& params) {
     for (int i = 0; i < params.size(); ++i) {
         const QVariant& v = params[i];
         const int n = i + 1;
@@ -65,8 +70,9 @@ void bind(sqlite3* db, sqlite3_stmt* st, const QVariantList& params) {
                 }
             }
         }
-        if (rc != SQLITE_OK) fail(db, rc, QStringLiteral("bind"));
+        if (rc != SQLITE_OK) return rc;
     }
+    return SQLITE_OK;
 }
 
 QVariant columnValue(sqlite3_stmt* st, int c) {
@@ -110,9 +116,50 @@ struct Statement {
     ~Statement() { sqlite3_finalize(st); }
 };
 
+// The kind of a failure from its code and SQLite's message.
+StoreError storeError(int rc, const QString& message, bool stopped) {
+    const int primary = rc & 0xff;
+    const std::string what = message.toStdString();
+    using K = StoreError::Kind;
+    if (primary == SQLITE_INTERRUPT || (stopped && primary == SQLITE_BUSY)) return StoreError(K::TimedOut, what);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return StoreError(K::Busy, what);
+    if (rc == SQLITE_CONSTRAINT_TRIGGER && message.endsWith(QLatin1String(kTruncatedText)))
+        return StoreError(K::Truncated, what);
+    static const QRegularExpression near(QStringLiteral("near \"([^\"]*)\": syntax error"));
+    if (auto m = near.match(message); m.hasMatch()) return StoreError(K::Syntax, what, m.captured(1));
+    if (message.contains(QLatin1String("syntax error"))) return StoreError(K::Syntax, what);
+    static const QRegularExpression table(QStringLiteral("no such table: (\\S+)"));
+    if (auto m = table.match(message); m.hasMatch()) return StoreError(K::NoTable, what, m.captured(1));
+    static const QRegularExpression column(QStringLiteral("no such column: (\\S+)"));
+    if (auto m = column.match(message); m.hasMatch()) return StoreError(K::NoColumn, what, m.captured(1));
+    if (message.contains(QLatin1String("UNIQUE constraint failed")))
+        return StoreError(K::Duplicate, what, message.section(QLatin1String("failed: "), 1));
+    if (primary == SQLITE_CONSTRAINT || message.contains(QLatin1String("constraint"), Qt::CaseInsensitive))
+        return StoreError(K::Constraint, what);
+    return StoreError(K::Failed, what);
+}
+
+// A result column's name as the old server gave it: an expression without an alias (no
+// declared type, and a name that is its text: "count ( * )", "?") has none.
+QString resultColumnName(sqlite3_stmt* st, int c) {
+    const QString name = QString::fromUtf8(sqlite3_column_name(st, c));
+    if (sqlite3_column_decltype(st, c)) return name;
+    bool plain = !name.isEmpty() && (name[0].isLetter() || name[0] == QLatin1Char('_'));
+    for (QChar ch : name) plain = plain && (ch.isLetterOrNumber() || ch == QLatin1Char('_') || ch == QLatin1Char(' '));
+    return plain ? name : QString();
+}
+
 }  // namespace
 
 Store::~Store() = default;
+
+std::unique_ptr<Store> openStore(const QString& file) { return std::make_unique<SqliteStore>(file); }
+
+std::chrono::milliseconds defaultLockTimeout() {
+    bool ok = false;
+    const int ms = qEnvironmentVariable("KORU_LOCK_TIMEOUT_MS").trimmed().toInt(&ok);
+    return ok && ms >= 0 ? std::chrono::milliseconds(ms) : kDefaultLockTimeout;
+}
 
 ColumnType columnTypeFromDeclared(const QString& declared) {
     const QString d = declared.trimmed().toLower();
@@ -134,6 +181,14 @@ ColumnType columnTypeFromDeclared(const QString& declared) {
     return ColumnType::Char;
 }
 
+int declaredTextWidth(const QString& declared) {
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(?:n?(?:var)?char|character(?:\\s+varying)?)\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(declared);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 StoreColumn columnFromDeclared(const QString& name, const QString& declared) {
     StoreColumn c{name, columnTypeFromDeclared(declared)};
     if (c.type == ColumnType::Numeric) {
@@ -145,7 +200,7 @@ StoreColumn columnFromDeclared(const QString& name, const QString& declared) {
     return c;
 }
 
-SqliteStore::SqliteStore(const QString& path) : path_(path) {
+SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaultLockTimeout()) {
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                    nullptr);
@@ -158,7 +213,7 @@ SqliteStore::SqliteStore(const QString& path) : path_(path) {
     sqlite3_extended_result_codes(db_, 1);
     // Client statements reach this connection; they may not rewrite the schema's own records.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_handler(db_, &SqliteStore::busyWait, this);
     sqlite3_create_function_v2(db_, "koru_convert", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                convertFunction, nullptr, nullptr, nullptr);
     try {
@@ -178,41 +233,88 @@ SqliteStore::~SqliteStore() {
     }
 }
 
-void SqliteStore::run(const char* sql) {
-    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        const int primary = rc & 0xff;
-        const std::string what = sqlite3_errmsg(db_);
-        syncDepth();
-        throw StoreError(primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? StoreError::Kind::Busy
-                                                                            : StoreError::Kind::Failed,
-                         what);
+// Waits for another connection's lock in short naps, so the lock is taken soon after it is
+// let go; gives up at the lock time-out (Busy) or at the statement's deadline (TimedOut).
+int SqliteStore::busyWait(void* self, int count) {
+    auto* s = static_cast<SqliteStore*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) s->busySince_ = now;
+    if (s->hopeless_ && s->hopeless_()) return 0;
+    auto left = std::chrono::duration_cast<std::chrono::microseconds>(s->busySince_ + s->lockTimeout_ - now);
+    if (s->deadline_) {
+        const auto toDeadline = std::chrono::duration_cast<std::chrono::microseconds>(*s->deadline_ - now);
+        if (toDeadline <= left) {
+            if (toDeadline.count() <= 0) {
+                s->stopped_ = true;
+                return 0;
+            }
+            left = toDeadline;
+        }
     }
+    if (left.count() <= 0) return 0;
+    static constexpr int kNapMicros[] = {50, 100, 200, 500, 1000, 2000, 5000};
+    const int nap = count < int(std::size(kNapMicros)) ? kNapMicros[count] : 10000;
+    std::this_thread::sleep_for(std::min(left, std::chrono::microseconds(nap)));
+    return 1;
+}
+
+int SqliteStore::progress(void* self) {
+    auto* s = static_cast<SqliteStore*>(self);
+    if (!s->deadline_ || std::chrono::steady_clock::now() < *s->deadline_) return 0;
+    s->stopped_ = true;
+    return 1;
+}
+
+void SqliteStore::setDeadline(std::optional<Deadline> deadline) {
+    deadline_ = deadline;
+    watchDeadline(deadline_.has_value());
+}
+
+void SqliteStore::watchDeadline(bool on) {
+    if (on) sqlite3_progress_handler(db_, kProgressSteps, &SqliteStore::progress, this);
+    else sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+}
+
+void SqliteStore::fail(int rc, const QString& context) {
+    QString what = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    if ((rc & 0xff) == SQLITE_INTERRUPT || (stopped_ && (rc & 0xff) == SQLITE_BUSY))
+        what = QStringLiteral("the statement ran past its time-out");
+    StoreError e = storeError(rc, what, stopped_);
+    syncDepth();
+    if (!context.isEmpty()) throw StoreError(e.kind, (context + QStringLiteral(": ") + what).toStdString(), e.detail);
+    throw e;
+}
+
+void SqliteStore::run(const char* sql) {
+    stopped_ = false;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
 }
 
 void SqliteStore::syncDepth() {
-    // SQLite ends the transaction by itself after some errors.
+    // SQLite ends the transaction by itself after some errors (an interrupted write, I/O).
     if (db_ && sqlite3_get_autocommit(db_)) depth_ = 0;
 }
 
 StoreResult SqliteStore::query(const QString& sql, const QVariantList& params) {
+    stopped_ = false;
     StoreResult result;
     Statement s;
     const QByteArray u = sql.toUtf8();
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v2(db_, u.constData(), int(u.size()), &s.st, &tail);
-    if (rc != SQLITE_OK) fail(db_, rc, QString());
+    if (rc != SQLITE_OK) fail(rc);
     if (!s.st) return result;  // only blanks
     // One statement per call: a second one hidden in the text never runs.
     for (const char* p = tail; p && *p; ++p)
         if (!QChar::isSpace(uchar(*p)) && *p != ';')
             throw StoreError(StoreError::Kind::Failed, "more than one statement in one call");
-    bind(db_, s.st, params);
+    if ((rc = bind(s.st, params)) != SQLITE_OK) fail(rc, QStringLiteral("bind"));
 
     const int ncols = sqlite3_column_count(s.st);
     for (int c = 0; c < ncols; ++c) {
         const char* decl = sqlite3_column_decltype(s.st, c);
-        result.columns.push_back(columnFromDeclared(QString::fromUtf8(sqlite3_column_name(s.st, c)),
+        result.columns.push_back(columnFromDeclared(resultColumnName(s.st, c),
                                                     decl ? QString::fromUtf8(decl) : QString()));
     }
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
@@ -221,15 +323,7 @@ StoreResult SqliteStore::query(const QString& sql, const QVariantList& params) {
         for (int c = 0; c < ncols; ++c) row.push_back(columnValue(s.st, c));
         result.rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) {
-        const int code = rc;
-        const std::string what = sqlite3_errmsg(db_);
-        syncDepth();
-        const int primary = code & 0xff;
-        throw StoreError(primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? StoreError::Kind::Busy
-                                                                            : StoreError::Kind::Failed,
-                         what);
-    }
+    if (rc != SQLITE_DONE) fail(rc);
     result.changes = sqlite3_stmt_readonly(s.st) ? 0 : sqlite3_changes64(db_);
     syncDepth();
     return result;
@@ -240,43 +334,105 @@ qint64 SqliteStore::exec(const QString& sql, const QVariantList& params) {
 }
 
 void SqliteStore::begin() {
-    if (depth_ == 0) run("BEGIN");
-    else run(QStringLiteral("SAVEPOINT koru_%1").arg(depth_).toUtf8().constData());
+    // IMMEDIATE: the write lock is waited for here, where waiting is safe, and never asked for
+    // later from inside a read (SQLite refuses such an upgrade at once when another wrote).
+    if (depth_ == 0) run("BEGIN IMMEDIATE");
+    else run(("SAVEPOINT koru_" + QByteArray::number(depth_)).constData());
     ++depth_;
 }
 
 void SqliteStore::commit() {
     if (depth_ <= 0) throw StoreError(StoreError::Kind::Failed, "no transaction is open");
-    if (depth_ == 1) run("COMMIT");
-    else run(QStringLiteral("RELEASE koru_%1").arg(depth_ - 1).toUtf8().constData());
+    if (depth_ == 1) {
+        try {
+            run("COMMIT");
+        } catch (const StoreError&) {
+            // A transaction that could not be committed is not left half open.
+            rollbackAll();
+            throw;
+        }
+        depth_ = 0;
+        return;
+    }
+    try {
+        run(("RELEASE koru_" + QByteArray::number(depth_ - 1)).constData());
+    } catch (const StoreError&) {
+        rollback();
+        throw;
+    }
     --depth_;
 }
 
 void SqliteStore::rollback() {
     if (depth_ <= 0) return;
     if (depth_ == 1) {
-        depth_ = 0;
-        if (!sqlite3_get_autocommit(db_)) run("ROLLBACK");
+        rollbackAll();
         return;
     }
     const QByteArray n = QByteArray::number(depth_ - 1);
     --depth_;
-    run(("ROLLBACK TO koru_" + n).constData());
-    run(("RELEASE koru_" + n).constData());
+    watchDeadline(false);  // undoing is never cut short
+    const QByteArray undo = "ROLLBACK TO koru_" + n + "; RELEASE koru_" + n;
+    const bool undone = sqlite3_exec(db_, undo.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    watchDeadline(deadline_.has_value());
+    // A level that cannot be undone takes the whole transaction with it.
+    if (!undone) rollbackAll();
+    syncDepth();
 }
 
 void SqliteStore::rollbackAll() {
     depth_ = 0;
+    watchDeadline(false);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    watchDeadline(deadline_.has_value());
 }
-
-bool SqliteStore::inTransaction() const { return depth_ > 0; }
 
 QVector<StoreColumn> SqliteStore::tableColumns(const QString& table) {
     QVector<StoreColumn> cols;
     const auto r = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
     for (const auto& row : r.rows) cols.push_back(columnFromDeclared(row[0].toString(), row[1].toString()));
     return cols;
+}
+
+QString SqliteStore::rowIdColumn() const { return QStringLiteral("rowid"); }
+
+void SqliteStore::enforceColumnWidths() {
+    // SQLite keeps any length in any column: triggers refuse what the old server refused.
+    // Made anew each time, so a widened column gets its new limit.
+    const QString prefix = QString::fromLatin1(kWidthTriggerPrefix);
+    const auto old = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
+                                          "substr(name, 1, ?) = ?"),
+                           {prefix.size(), prefix});
+    for (const auto& row : old.rows) exec(QStringLiteral("DROP TRIGGER ") + quoteIdent(row[0].toString()));
+    const auto tables = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                             "substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
+    const QString raise = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(kTruncatedText));
+    for (const auto& t : tables.rows) {
+        const QString table = t[0].toString();
+        QStringList tooLong, changedTooLong;
+        const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+        for (const auto& c : cols.rows) {
+            const int width = declaredTextWidth(c[1].toString());
+            if (width <= 0) continue;
+            const QString col = QStringLiteral("NEW.") + quoteIdent(c[0].toString());
+            tooLong << QStringLiteral("length(%1) > %2").arg(col).arg(width);
+            // An update is checked only where it changes the value: an old row that is too
+            // long does not stop the update of another column.
+            changedTooLong << QStringLiteral("(length(%1) > %2 AND %1 IS NOT OLD.%3)")
+                                  .arg(col)
+                                  .arg(width)
+                                  .arg(quoteIdent(c[0].toString()));
+        }
+        if (tooLong.isEmpty()) continue;
+        exec(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 WHEN %3")
+                 .arg(quoteIdent(prefix + table + QStringLiteral("_ins")), quoteIdent(table),
+                      tooLong.join(QStringLiteral(" OR "))) +
+             raise);
+        exec(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 WHEN %3")
+                 .arg(quoteIdent(prefix + table + QStringLiteral("_upd")), quoteIdent(table),
+                      changedTooLong.join(QStringLiteral(" OR "))) +
+             raise);
+    }
 }
 
 }  // namespace koru::engine

@@ -1,20 +1,37 @@
 #pragma once
 // The store behind a database: SQLite now, PostgreSQL later. SQL given here is portable
-// standard SQL with "?" placeholders; values are always bound, never pasted.
+// standard SQL with "?" placeholders; values are always bound, never pasted. The session uses
+// only this interface, so a second store comes in without touching the session.
 
 #include "database/engine/engine.h"
 
 #include <QVariant>
 #include <QVariantList>
 
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace koru::engine {
 
 struct StoreError : std::runtime_error {
-    enum class Kind { Busy, Failed };
+    enum class Kind {
+        Busy,        // the wait for another session's lock ended without the lock
+        TimedOut,    // the statement ran past its deadline and was stopped
+        Truncated,   // a text longer than its char(n) or varchar(n) column
+        Syntax,      // detail: the text the error is near (may be empty)
+        NoTable,     // detail: the table
+        NoColumn,    // detail: the column
+        Duplicate,   // a unique key; detail: the key's columns
+        Constraint,  // any other constraint (foreign key, not null, check)
+        Failed,      // anything else; what() says why
+    };
     Kind kind;
-    StoreError(Kind k, const std::string& what) : std::runtime_error(what), kind(k) {}
+    QString detail;
+    StoreError(Kind k, const std::string& what, const QString& d = QString())
+        : std::runtime_error(what), kind(k), detail(d) {}
 };
 
 struct StoreColumn {
@@ -24,10 +41,14 @@ struct StoreColumn {
 };
 
 struct StoreResult {
+    // Names as the old server gave them: the alias or the column's name, blank for an
+    // expression without an alias.
     QVector<StoreColumn> columns;
     QVector<QVariantList> rows;  // QVariant() for NULL; dates as ISO 8601 text
     qint64 changes = 0;          // rows written by an insert, update or delete
 };
+
+using Deadline = std::chrono::steady_clock::time_point;
 
 class Store {
 public:
@@ -35,15 +56,51 @@ public:
     // Throws StoreError.
     virtual StoreResult query(const QString& sql, const QVariantList& params = {}) = 0;
     virtual qint64 exec(const QString& sql, const QVariantList& params = {}) = 0;
+
+    // The outermost begin() starts a write transaction: it waits for the write lock (up to the
+    // lock time-out, then Busy) and holds it to the end, so a read-then-write never has to
+    // upgrade. Inside an open transaction begin() sets a savepoint, and the matching commit()
+    // or rollback() releases or undoes only that level.
     virtual void begin() = 0;
+    // A failing outermost commit rolls the transaction back (depth 0) and throws.
     virtual void commit() = 0;
     virtual void rollback() = 0;
-    virtual bool inTransaction() const = 0;
+    // Undoes every open level at once (deadlock victim, rollback transaction).
+    virtual void rollbackAll() = 0;
+    // Open levels; 0 also after an error that ended the transaction by itself.
+    virtual int depth() const = 0;
+    bool inTransaction() const { return depth() > 0; }
+
     // Declared columns of a table (empty when there is no such table).
     virtual QVector<StoreColumn> tableColumns(const QString& table) = 0;
+    // The hidden column that locates a row of a plain table (text pointers carry it).
+    virtual QString rowIdColumn() const = 0;
+
+    // Statements stop with TimedOut once the deadline has passed (nullopt: no deadline); a
+    // stopped statement is undone, the open transaction stays where the store can keep it
+    // (depth() says when it could not).
+    virtual void setDeadline(std::optional<Deadline> deadline) = 0;
+    // How long a statement waits for another session's lock before Busy.
+    virtual void setLockTimeout(std::chrono::milliseconds timeout) = 0;
+    // Asked while a statement waits for a lock: true ends the wait at once (Busy), for a lock
+    // that cannot be let go while this wait goes on.
+    virtual void setLockWaitCheck(std::function<bool()> hopeless) = 0;
+
+    // Makes the store refuse (Truncated) a text longer than its char(n) or varchar(n) column,
+    // for the tables there are now. A store that checks widths by itself does nothing.
+    virtual void enforceColumnWidths() = 0;
 };
+
+// Opens (creating when missing) the database file of a place.
+// Throws StoreError.
+std::unique_ptr<Store> openStore(const QString& file);
+
+// The lock time-out of new stores: KORU_LOCK_TIMEOUT_MS, else 10 seconds.
+std::chrono::milliseconds defaultLockTimeout();
 
 // Maps a declared SQL type ("datetime", "money", "varchar(10)" ...) to a column type.
 ColumnType columnTypeFromDeclared(const QString& declared);
+// The n of char(n) and varchar(n); 0 for any other type.
+int declaredTextWidth(const QString& declared);
 
 }  // namespace koru::engine

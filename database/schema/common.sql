@@ -10,7 +10,7 @@ CREATE TABLE IF NOT EXISTS tlanguage (
 CREATE TABLE IF NOT EXISTS tmessage (
     message_id    int          NOT NULL,
     language_id   int          NOT NULL,
-    message_text  varchar(255) NOT NULL,
+    message_text  varchar(258) NOT NULL,
     PRIMARY KEY (message_id, language_id)
 );
 

@@ -6,7 +6,7 @@ CREATE TABLE IF NOT EXISTS tproduct (
     product_cd            varchar(10) NOT NULL,
     -- major line, e.g. '08' engineering
     major_line_cd         varchar(2),
-    line_of_business_cd   varchar(10),
+    line_of_business_cd   varchar(20),
     PRIMARY KEY (ref_group_cd, product_cd)
 );
 

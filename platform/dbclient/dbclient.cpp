@@ -11,6 +11,7 @@ namespace koru::dbclient {
 namespace {
 
 constexpr const char* kDeadText = "DBPROCESS is dead or not enabled.";
+constexpr const char* kTimedOutText = "SQL Server connection timed out.";
 constexpr const char* kUnknownServerText =
     "Unable to connect: SQL Server is unavailable or does not exist.";
 
@@ -21,6 +22,7 @@ constexpr const char* kUnknownServerText =
 struct Events {
     Control::ErrorHandler error;
     Control::MessageHandler message;
+    const int* queryTime = nullptr;  // the control's SqlTime while the control lives
 
     void raiseError(int code, const QString& text) const {
         if (error) error(code, text);
@@ -54,7 +56,18 @@ struct Connection::Impl {
     qint32 writeTotal = 0;
     QByteArray writeData;
 
+    int appliedTime = 0;  // the query time-out the session has, seconds
+
     bool alive() const { return !closed && session && !session->isDead(); }
+
+    // Gives the session the control's query time-out when it has changed.
+    void applyQueryTime() {
+        if (!events->queryTime || !session) return;
+        const int seconds = qMax(0, *events->queryTime);
+        if (seconds == appliedTime) return;
+        session->setStatementTimeout(seconds);
+        appliedTime = seconds;
+    }
 
     // Raises the dead-connection error when the session is gone; true when it is alive.
     bool checkAlive() {
@@ -96,6 +109,7 @@ struct Connection::Impl {
         for (const engine::BatchItem& item : out.items)
             if (const auto* m = std::get_if<engine::ServerMessage>(&item))
                 ev->raiseMessage(m->number, m->text);
+        if (out.timedOut) ev->raiseError(engine::liberr::TimedOut, kTimedOutText);
     }
 };
 
@@ -135,6 +149,7 @@ int Connection::SqlExec() {
     d->cmdBuffer.clear();
     d->retStatus = 0;
     d->rowCount = -1;
+    d->applyQueryTime();
     const engine::BatchOutcome out = d->session->execute(text);
     const int rc = out.ok ? SUCCEED : FAIL;
     d->lastSend = rc;
@@ -277,6 +292,7 @@ int Connection::SqlMoreText(qint32 size, const QByteArray& text) {
     d->writing = false;
     const QByteArray data = d->writeData;
     d->writeData.clear();
+    d->applyQueryTime();
     const engine::BatchOutcome out = d->session->writeText(d->writeObject, d->writePointer, data);
     const int rc = out.ok ? SUCCEED : FAIL;
     d->lastSend = rc;
@@ -294,9 +310,12 @@ struct Control::Impl {
     std::vector<std::weak_ptr<Connection>> connections;
 };
 
-Control::Control() : d(std::make_unique<Impl>()) {}
+Control::Control() : d(std::make_unique<Impl>()) { d->events->queryTime = &SqlTime; }
 
-Control::~Control() { SqlExit(); }
+Control::~Control() {
+    SqlExit();
+    d->events->queryTime = nullptr;
+}
 
 void Control::onError(ErrorHandler h) { d->events->error = std::move(h); }
 void Control::onMessage(MessageHandler h) { d->events->message = std::move(h); }
@@ -331,6 +350,7 @@ std::shared_ptr<Connection> Control::SqlOpenConnection(const QString& server,
     auto impl = std::make_unique<Connection::Impl>();
     impl->events = events;
     impl->session = std::move(login.session);
+    impl->applyQueryTime();
     std::shared_ptr<Connection> conn(new Connection(std::move(impl)));
     // Forget connections that were released meanwhile.
     std::erase_if(d->connections, [](const std::weak_ptr<Connection>& w) { return w.expired(); });

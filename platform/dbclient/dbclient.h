@@ -75,7 +75,7 @@ public:
     QString SqlInit(int mode);  // the library's version text
 
     int SqlLoginTime = 0;  // login time-out, seconds
-    int SqlTime = 0;       // query time-out, seconds (0: none)
+    int SqlTime = 0;       // query time-out, seconds (0: none); every connection's next call has it
     QString USERID;
     QString Password;
 

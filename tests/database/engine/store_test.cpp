@@ -1,0 +1,152 @@
+// The store as a client sees it: texts longer than their columns are refused, and result
+// columns carry the names the old server gave them.
+#include "tests/database/engine/engine_fixture.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+#include "tests/database/procedures/procedures_fixture.h"
+
+namespace koru::test {
+namespace {
+
+class StoreWidths : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        sql("CREATE TABLE twidth (id INTEGER PRIMARY KEY, flag CHAR(1), code VARCHAR(5), remark VARCHAR(254), "
+            "note TEXT)");
+        sql("INSERT INTO twidth (id, flag, code) VALUES (1, 'Y', 'ABC')");
+        engine::openStore(QDir(dir_).filePath("koru.db"))->enforceColumnWidths();
+        engine::catalogue().add("t_width_pair", [](engine::ProcContext& ctx) {
+            ctx.store().exec("INSERT INTO twidth (id, code) VALUES (?, ?)", {10, ctx.text(0)});
+            ctx.store().exec("INSERT INTO twidth (id, code) VALUES (?, ?)", {11, ctx.text(1)});
+        });
+    }
+
+    // The rows as "id:flag:code:remark length", to see that a refused statement wrote nothing.
+    QStringList rows() {
+        QStringList out;
+        for (const auto& r : sql("SELECT id, flag, code, length(remark) FROM twidth ORDER BY id").rows)
+            out << QStringList{r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString()}.join(':');
+        return out;
+    }
+};
+
+TEST_F(StoreWidths, LongerTextsAreRefusedAndWriteNothing) {
+    const QString remark254(254, QLatin1Char('r'));
+    const QString remark1000(1000, QLatin1Char('r'));
+    const struct {
+        QString text;
+        bool refused;
+    } cases[] = {
+        {"insert into twidth (id, flag) values (2, 'LONGER')", true},
+        {"insert into twidth (id, flag) values (2, 'N')", false},
+        {"insert into twidth (id, remark) values (2, '" + remark1000 + "')", true},
+        {"insert into twidth (id, remark) values (2, '" + remark254 + "')", false},
+        {"insert into twidth (id, code) values (2, 'ABCDE')", false},
+        {"insert into twidth (id, code) values (2, 'ABCD ')", false},  // blanks count, up to the width
+        {"insert into twidth (id, code) values (2, 'ABCDE ')", true},
+        {"insert into twidth (id, code) values (2, '\u00c4\u00d6\u00dc\u00e4\u00f6')", false},  // characters, not bytes
+        {"insert into twidth (id, code, note) values (2, NULL, '" + remark1000 + "')", false},  // text has no width
+        {"insert into twidth (id, code) values (2, 'ok'), (3, 'too long')", true},  // the whole statement
+        {"update twidth set flag = 'NO' where id = 1", true},
+        {"update twidth set code = 'ABCDEFG', flag = 'N' where id = 1", true},
+        {"update twidth set code = 'ABCDE' where id = 1", false},
+        {"exec t_width_pair 'ok', 'too long'", true},  // a procedure's SQL, and all of the call
+        {"exec t_width_pair 'ok', 'fine'", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(120).toStdString());
+        auto s = login();
+        const QStringList before = rows();
+        const engine::BatchOutcome out = s->execute(c.text);
+        if (!c.refused) {
+            EXPECT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
+            sql("DELETE FROM twidth WHERE id <> 1");
+            sql("UPDATE twidth SET flag = 'Y', code = 'ABC' WHERE id = 1");
+            continue;
+        }
+        EXPECT_FALSE(out.ok);
+        const auto m = messages(out);
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_EQ(m[0].number, 8152);
+        EXPECT_EQ(m[0].severity, 16);
+        EXPECT_EQ(m[0].text, "String or binary data would be truncated.");
+        EXPECT_EQ(rows(), before);
+    }
+}
+
+TEST_F(StoreWidths, RefusedStatementLeavesTheTransactionOpen) {
+    auto s = login();
+    ASSERT_TRUE(s->execute("begin tran insert into twidth (id, flag) values (5, 'N')").ok);
+    EXPECT_TRUE(hasMessage(s->execute("insert into twidth (id, flag) values (6, 'NO')"), 8152));
+    ASSERT_TRUE(s->execute("commit tran").ok);
+    EXPECT_EQ(rows(), QStringList({"1:Y:ABC:", "5:N::"}));
+}
+
+TEST_F(StoreWidths, AnOldOverlongValueDoesNotStopOtherUpdates) {
+    // Written before the widths were enforced, as an older database may hold it.
+    sql("DROP TRIGGER koru_width_twidth_ins");
+    sql("INSERT INTO twidth (id, flag) VALUES (7, 'TOO LONG')");
+    engine::openStore(QDir(dir_).filePath("koru.db"))->enforceColumnWidths();
+    auto s = login();
+    EXPECT_TRUE(s->execute("update twidth set code = 'NEW' where id = 7").ok);
+    EXPECT_TRUE(hasMessage(s->execute("update twidth set flag = 'STILL LONG' where id = 7"), 8152));
+    EXPECT_EQ(sql("SELECT flag, code FROM twidth WHERE id = 7").rows[0], (QVariantList{"TOO LONG", "NEW"}));
+}
+
+// The database of a new server has its widths enforced from the start, seed included.
+TEST_F(ProcedureTest, SchemaOfANewServerEnforcesWidths) {
+    const engine::BatchOutcome out =
+        run("insert into tuserid (ref_group_cd, userid_cd) values ('LONGER', 'a user id longer than thirty characters')");
+    EXPECT_FALSE(out.ok);
+    ASSERT_FALSE(messages(out).isEmpty());
+    EXPECT_EQ(messages(out)[0].number, 8152);
+}
+
+class StoreColumnNames : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        sql("CREATE TABLE tuserid (user_id VARCHAR(10) PRIMARY KEY, name VARCHAR(40), n INT)");
+        sql("INSERT INTO tuserid VALUES ('u1', 'First', 2)");
+        sql("CREATE TABLE tdoc (doc_id INT, doc_text TEXT)");
+        sql("INSERT INTO tdoc VALUES (1, 'x')");
+        engine::catalogue().add("t_named", [](engine::ProcContext& ctx) {
+            ctx.selectResult("SELECT count(*), count(*) AS total, max(name) top, user_id FROM tuserid");
+        });
+    }
+};
+
+TEST_F(StoreColumnNames, AsTheOldServerNamedThem) {
+    const struct {
+        const char* text;
+        QStringList names;
+    } cases[] = {
+        {"select count(*) from tuserid", {""}},
+        {"select count(*) as n from tuserid", {"n"}},
+        {"select count(*) n from tuserid", {"n"}},
+        {"select 1, 'x', n + 1, -n from tuserid", {"", "", "", ""}},
+        {"select user_id, t.name, n as number from tuserid t", {"user_id", "name", "number"}},
+        {"select * from tuserid", {"user_id", "name", "n"}},
+        {"select isnull(name, '') as name, max(n) from tuserid", {"name", ""}},
+        {"select convert(char(10), getdate(), 101)", {""}},
+        {"select upper(user_id) from tuserid union select 'b'", {""}},
+        {"select doc_id, doc_text from tdoc", {"doc_id", "doc_text"}},  // with text pointers
+        {"exec t_named", {"", "total", "top", "user_id"}},
+    };
+    auto s = login();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const engine::BatchOutcome out = s->execute(QString::fromUtf8(c.text));
+        ASSERT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
+        const auto rs = resultSets(out);
+        ASSERT_EQ(rs.size(), 1);
+        QStringList names;
+        for (const auto& col : rs[0].columns) names << col.name;
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+}  // namespace
+}  // namespace koru::test

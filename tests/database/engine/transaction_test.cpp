@@ -1,0 +1,277 @@
+// Transactions between sessions: a writer waits for the lock instead of losing, a deadlock
+// victim loses its whole transaction and the session knows it, a failed commit leaves nothing
+// open, and a writer killed mid-work loses nothing it committed.
+#include "database/engine/engine.h"
+#include "database/engine/procedure.h"
+#include "database/engine/server.h"
+#include "database/engine/store.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <thread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace koru::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// KORU_LOCK_TIMEOUT_MS for the sessions opened while it lives.
+class LockTimeout {
+public:
+    explicit LockTimeout(int ms) { qputenv("KORU_LOCK_TIMEOUT_MS", QByteArray::number(ms)); }
+    ~LockTimeout() { qunsetenv("KORU_LOCK_TIMEOUT_MS"); }
+    LockTimeout(const LockTimeout&) = delete;
+    LockTimeout& operator=(const LockTimeout&) = delete;
+};
+
+// A demo server on a memory file system where there is one: a thousand commits are then not
+// a thousand waits for the disk.
+class TransactionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("KORU_FAST_HASH", "1");
+        ASSERT_TRUE(dir.isValid());
+        const auto init = engine::initServer(dir.path(), QStringLiteral("KORU"), true);
+        ASSERT_TRUE(init.ok) << init.error.toStdString();
+        ASSERT_TRUE(engine::addUser(dir.path(), QStringLiteral("tester"), QStringLiteral("secret-1")).ok);
+        session = other();
+        ASSERT_TRUE(session);
+    }
+    void TearDown() override { engine::clearFaults(place()); }
+
+    static QString scratch() {
+        const QString shm = QStringLiteral("/dev/shm");
+        return (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) +
+               QStringLiteral("/koru-tran-XXXXXX");
+    }
+    QString place() const { return QStringLiteral("sqlite:") + dir.path(); }
+    engine::BatchOutcome run(const QString& text) { return session->execute(text); }
+    static QVector<engine::ServerMessage> messages(const engine::BatchOutcome& o) {
+        QVector<engine::ServerMessage> out;
+        for (const auto& item : o.items)
+            if (const auto* m = std::get_if<engine::ServerMessage>(&item)) out << *m;
+        return out;
+    }
+    std::unique_ptr<engine::Session> other() {
+        auto s = engine::connect(place(), QStringLiteral("tester"), QStringLiteral("secret-1"), QStringLiteral("test"),
+                                 QStringLiteral("TEST"))
+                     .session;
+        if (s) s->use(QStringLiteral("KORU"));
+        return s;
+    }
+    // Plain SQL straight on the database file, behind the engine.
+    engine::StoreResult sql(const QString& text, const QVariantList& params = {}) {
+        return engine::openStore(QDir(dir.path()).filePath(QStringLiteral("KORU.db")))->query(text, params);
+    }
+    qint64 count(const QString& table, const QString& where = QStringLiteral("1 = 1")) {
+        return sql(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, where)).rows[0][0].toLongLong();
+    }
+    static QString number(const engine::BatchOutcome& out) {
+        for (const auto& item : out.items)
+            if (const auto* rs = std::get_if<engine::ResultSet>(&item))
+                if (!rs->rows.isEmpty()) return rs->rows[0][0];
+        return {};
+    }
+    static bool says(const engine::BatchOutcome& out, qint32 number) {
+        for (const auto& m : messages(out))
+            if (m.number == number) return true;
+        return false;
+    }
+
+    QTemporaryDir dir{scratch()};
+    std::unique_ptr<engine::Session> session;
+};
+
+// Each takes a certificate number inside its own transaction after reading, as callers do:
+// neither is refused, the other's lock is waited for.
+TEST_F(TransactionTest, TwoSessionsTakeNumbersInTheirTransactionsWithoutVictims) {
+    constexpr int kEach = 500;
+    struct Taken {
+        QStringList numbers;
+        QStringList faults;
+    };
+    auto take = [this](Taken* t) {
+        auto s = other();
+        if (!s) {
+            t->faults << QStringLiteral("no session");
+            return;
+        }
+        for (int i = 0; i < kEach; ++i) {
+            for (const char* text : {"begin tran", "select last_cert_no from tcertctr_chl where policy_no = 'MP1'",
+                                     "exec cl_chl_tpolicy_cert_next 'MP1'", "commit tran"}) {
+                const engine::BatchOutcome out = s->execute(QString::fromLatin1(text));
+                if (!out.ok) t->faults << QString::fromLatin1(text);
+                for (const auto& m : messages(out)) t->faults << QString::number(m.number) + QLatin1Char(' ') + m.text;
+                if (text[0] == 'e') t->numbers << number(out);
+            }
+        }
+    };
+    Taken a, b;
+    std::thread ta(take, &a), tb(take, &b);
+    ta.join();
+    tb.join();
+    EXPECT_TRUE(a.faults.isEmpty()) << a.faults.first().toStdString();
+    EXPECT_TRUE(b.faults.isEmpty()) << b.faults.first().toStdString();
+    const QStringList all = a.numbers + b.numbers;
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), 2 * kEach);
+    EXPECT_EQ(sql("SELECT last_cert_no FROM tcertctr_chl WHERE policy_no = 'MP1'").rows[0][0].toInt(), 2 * kEach);
+}
+
+TEST_F(TransactionTest, AWriterWaitsForTheLockAndReadersDoNot) {
+    ASSERT_TRUE(run("begin tran").ok);
+    ASSERT_EQ(number(run("exec cl_chl_tpolicy_cert_next 'MP2'")), "1");
+
+    // Reading needs no write lock, even from this thread.
+    auto reader = other();
+    const engine::BatchOutcome read = reader->execute("select count(*) from tcertctr_chl where policy_no = 'MP2'");
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(number(read), "0");  // the holder's work is not seen before its commit
+
+    engine::BatchOutcome waited;
+    Clock::duration took{};
+    std::thread writer([&] {
+        auto s = other();
+        const auto start = Clock::now();
+        waited = s->execute("exec cl_chl_tpolicy_cert_next 'MP2'");
+        took = Clock::now() - start;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(run("commit tran").ok);
+    writer.join();
+    ASSERT_TRUE(waited.ok) << messages(waited).value(0).text.toStdString();
+    EXPECT_EQ(number(waited), "2");
+    EXPECT_GE(took, std::chrono::milliseconds(250));  // it waited rather than failed
+}
+
+TEST_F(TransactionTest, AWaitThatRunsOutIsADeadlockVictim) {
+    const LockTimeout shortWait(200);
+    auto holder = other();
+    ASSERT_TRUE(holder->execute("begin tran exec cl_chl_tpolicy_cert_next 'MP3'").ok);
+    engine::BatchOutcome out;
+    std::thread waiter([&] {
+        auto s = other();
+        out = s->execute("begin tran insert into tcertctr_chl (policy_no, last_cert_no) values ('MP4', 1)");
+    });
+    waiter.join();
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(says(out, 1205));
+    ASSERT_TRUE(holder->execute("commit tran").ok);
+    EXPECT_EQ(count("tcertctr_chl", "policy_no = 'MP4'"), 0);
+    EXPECT_EQ(count("tcertctr_chl", "policy_no = 'MP3'"), 1);
+}
+
+TEST_F(TransactionTest, AVictimLosesItsWholeTransactionAndKnowsIt) {
+    ASSERT_TRUE(run("begin tran").ok);
+    ASSERT_TRUE(run("insert into tcertctr_chl (policy_no, last_cert_no) values ('MP5', 7)").ok);
+    ASSERT_EQ(number(run("exec cl_chl_tpolicy_cert_next 'MP6'")), "1");
+    engine::injectFault(place(), engine::Fault::Deadlock);
+    engine::BatchOutcome out = run("exec cl_chl_tpolicy_cert_next 'MP6'");
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(says(out, 1205));
+    EXPECT_EQ(count("tcertctr_chl", "policy_no IN ('MP5', 'MP6')"), 0);
+
+    // Its lock went with it: another session writes at once.
+    EXPECT_EQ(number(other()->execute("exec cl_chl_tpolicy_cert_next 'MP6'")), "1");
+    // The client's resend runs on its own and stays; the caller's commit finds nothing open.
+    EXPECT_EQ(number(run("exec cl_chl_tpolicy_cert_next 'MP6'")), "2");
+    out = run("commit tran");
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(says(out, 3902));
+    EXPECT_TRUE(says(run("rollback tran"), 3903));
+    EXPECT_EQ(count("tcertctr_chl", "policy_no = 'MP5'"), 0);
+    EXPECT_EQ(sql("SELECT last_cert_no FROM tcertctr_chl WHERE policy_no = 'MP6'").rows[0][0].toInt(), 2);
+}
+
+// A write stopped by the time-out inside a transaction: SQLite ends the transaction with it,
+// and then the session is outside it too rather than running on in autocommit unawares.
+TEST_F(TransactionTest, ATransactionTheStoreEndedIsOverForTheSession) {
+    sql("CREATE TABLE tkoru_many (n INTEGER)");
+    sql("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 2000) "
+        "INSERT INTO tkoru_many (n) SELECT i FROM c");
+    ASSERT_TRUE(run("begin tran insert into tcertctr_chl (policy_no, last_cert_no) values ('MP7', 1)").ok);
+    session->setStatementTimeout(1);
+    engine::BatchOutcome out = run("insert into tcertctr_chl (policy_no, last_cert_no) "
+                                   "select 'MP8', count(*) from tkoru_many a, tkoru_many b, tkoru_many c");
+    session->setStatementTimeout(0);
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(out.timedOut);
+    EXPECT_TRUE(says(run("commit tran"), 3902));
+    EXPECT_EQ(count("tcertctr_chl", "policy_no IN ('MP7', 'MP8')"), 0);
+}
+
+TEST_F(TransactionTest, AFailedCommitRollsBackAndLeavesNothingOpen) {
+    // A deferred foreign key is checked at the commit, which then fails.
+    sql("CREATE TABLE tkoru_parent (id INTEGER PRIMARY KEY)");
+    sql("CREATE TABLE tkoru_child (id INTEGER, parent_id INTEGER REFERENCES tkoru_parent (id) "
+        "DEFERRABLE INITIALLY DEFERRED)");
+    engine::catalogue().add("t_orphan", [](engine::ProcContext& ctx) {
+        ctx.store().exec("INSERT INTO tkoru_child (id, parent_id) VALUES (2, 99)");
+    });
+    const LockTimeout shortWait(2000);  // a lock left behind shows as a victim, not a long hang
+
+    ASSERT_TRUE(run("begin tran insert into tkoru_child (id, parent_id) values (1, 99)").ok);
+    engine::BatchOutcome out = run("commit tran");
+    EXPECT_FALSE(out.ok);
+    ASSERT_FALSE(messages(out).isEmpty());
+    EXPECT_EQ(messages(out)[0].number, 547);
+    EXPECT_TRUE(says(run("commit tran"), 3902));
+
+    out = run("exec t_orphan");  // the procedure's own commit
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(says(out, 547));
+
+    EXPECT_EQ(count("tkoru_child"), 0);
+    EXPECT_TRUE(other()->execute("insert into tkoru_parent (id) values (99)").ok);
+    ASSERT_TRUE(run("begin tran insert into tkoru_child (id, parent_id) values (3, 99) commit tran").ok);
+    EXPECT_EQ(count("tkoru_child"), 1);
+}
+
+TEST_F(TransactionTest, AKilledWriterLosesNothingItCommitted) {
+    sql("CREATE TABLE tkoru_crash (n INTEGER NOT NULL)");
+    session.reset();  // no connection of this process stays open on the file across the fork
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Commits a number at a time and reports each one once it is committed.
+        ::close(pipeFds[0]);
+        auto s = other();
+        if (!s) ::_exit(2);
+        for (qint32 n = 1;; ++n) {
+            if (!s->execute(QStringLiteral("begin tran insert into tkoru_crash (n) values (%1) commit tran").arg(n)).ok)
+                ::_exit(3);
+            if (::write(pipeFds[1], &n, sizeof n) != sizeof n) ::_exit(4);
+        }
+    }
+    ::close(pipeFds[1]);
+    QVector<qint32> committed;
+    qint32 n = 0;
+    while (committed.size() < 40 && ::read(pipeFds[0], &n, sizeof n) == sizeof n) committed << n;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    while (::read(pipeFds[0], &n, sizeof n) == sizeof n) committed << n;  // reported before the kill
+    ::close(pipeFds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
+    ASSERT_GE(committed.size(), 40);
+
+    auto store = engine::openStore(QDir(dir.path()).filePath(QStringLiteral("KORU.db")));
+    EXPECT_EQ(store->query("PRAGMA integrity_check").rows.value(0).value(0).toString(), "ok");
+    QSet<qint32> stored;
+    for (const auto& row : store->query("SELECT n FROM tkoru_crash").rows) stored << qint32(row[0].toInt());
+    for (qint32 c : committed) EXPECT_TRUE(stored.contains(c)) << c;
+}
+
+}  // namespace
+}  // namespace koru::test
