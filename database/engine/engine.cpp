@@ -441,6 +441,7 @@ void SessionImpl::runTransaction(const batch::Statement& st, BatchOutcome& out) 
 }
 
 void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
+    if (const auto refused = checkCall(st.procedure, st.args, dateOrder())) abortWith(out, *refused);
     const ProcedureFn* fn = catalogue().find(st.procedure);
     if (!fn)
         abortWith(out, msg(2812, 16, QStringLiteral("Could not find stored procedure '%1'.").arg(st.procedure)));
