@@ -669,7 +669,8 @@ bool Builder::emitConvert(int nameIdx, int close) {
     if (ints.contains(type) || reals.contains(type)) {
         out(QStringLiteral("CAST("));
         if (!emit(eb, ee)) return false;
-        out(ints.contains(type) ? QStringLiteral("AS INTEGER)") : QStringLiteral("AS REAL)"));
+        // DOUBLE PRECISION is a double in both stores (PostgreSQL's REAL has only 24 bits).
+        out(ints.contains(type) ? QStringLiteral("AS INTEGER)") : QStringLiteral("AS DOUBLE PRECISION)"));
         return true;
     }
     if (dates.contains(type)) {

@@ -1,5 +1,5 @@
 #pragma once
-// The store behind a database: SQLite now, PostgreSQL later. SQL given here is portable
+// The store behind a database: SQLite (sqlite_store.h) or PostgreSQL (pg_store.h). SQL given here is portable
 // standard SQL with "?" placeholders; values are always bound, never pasted. The session uses
 // only this interface, so a second store comes in without touching the session.
 

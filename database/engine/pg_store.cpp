@@ -1,0 +1,635 @@
+#include "database/engine/pg_store.h"
+
+#include "database/engine/wire.h"
+
+#include <QRegularExpression>
+
+#include <libpq-fe.h>
+
+#include <map>
+#include <set>
+
+namespace koru::engine::pg {
+
+namespace {
+
+// Type OIDs of pg_type that come back from the tables the schema makes.
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
+              kFloat8 = 701, kBpchar = 1042, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
+
+constexpr char kRowId[] = "koru_rowid";
+
+struct Result {
+    PGresult* r = nullptr;
+    explicit Result(PGresult* p) : r(p) {}
+    ~Result() { PQclear(r); }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+};
+
+// koru_convert(value, style, length): convert(char(n), value, style) of the old server, as the
+// SQLite store's C function does it.
+constexpr char kConvertFunction[] = R"SQL(
+CREATE OR REPLACE FUNCTION %1.koru_convert(v text, style integer, len integer) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $f$
+DECLARE
+  d timestamp;
+  t text := v;
+  ampm text;
+BEGIN
+  IF v IS NULL THEN RETURN NULL; END IF;
+  IF style >= 0 AND v ~ '^\s*\d{4}-\d{1,2}-\d{1,2}([T ]\d{1,2}:\d{2}(:\d{2}([.:]\d+)?)?)?\s*$' THEN
+    d := replace(trim(v), 'T', ' ')::timestamp;
+    ampm := lpad(to_char(d, 'FMHH12'), 2, ' ') || ':' || to_char(d, 'MI');
+    t := CASE
+      WHEN style IN (0, 100) THEN to_char(d, 'Mon') || ' ' || lpad(to_char(d, 'FMDD'), 2, ' ') || ' ' ||
+                                  to_char(d, 'YYYY') || ' ' || ampm || to_char(d, 'AM')
+      WHEN style IN (9, 109) THEN to_char(d, 'Mon') || ' ' || lpad(to_char(d, 'FMDD'), 2, ' ') || ' ' ||
+                                  to_char(d, 'YYYY') || ' ' || ampm || ':' || to_char(d, 'SS') || ':' ||
+                                  to_char(d, 'MS') || to_char(d, 'AM')
+      WHEN style = 1 THEN to_char(d, 'MM/DD/YY')       WHEN style = 101 THEN to_char(d, 'MM/DD/YYYY')
+      WHEN style = 2 THEN to_char(d, 'YY.MM.DD')       WHEN style = 102 THEN to_char(d, 'YYYY.MM.DD')
+      WHEN style = 3 THEN to_char(d, 'DD/MM/YY')       WHEN style = 103 THEN to_char(d, 'DD/MM/YYYY')
+      WHEN style = 4 THEN to_char(d, 'DD.MM.YY')       WHEN style = 104 THEN to_char(d, 'DD.MM.YYYY')
+      WHEN style = 5 THEN to_char(d, 'DD-MM-YY')       WHEN style = 105 THEN to_char(d, 'DD-MM-YYYY')
+      WHEN style = 106 THEN to_char(d, 'DD Mon YYYY')  WHEN style = 107 THEN to_char(d, 'Mon DD, YYYY')
+      WHEN style IN (8, 108) THEN to_char(d, 'HH24:MI:SS')
+      WHEN style = 10 THEN to_char(d, 'MM-DD-YY')      WHEN style = 110 THEN to_char(d, 'MM-DD-YYYY')
+      WHEN style = 11 THEN to_char(d, 'YY/MM/DD')      WHEN style = 111 THEN to_char(d, 'YYYY/MM/DD')
+      WHEN style = 12 THEN to_char(d, 'YYMMDD')        WHEN style = 112 THEN to_char(d, 'YYYYMMDD')
+      WHEN style = 120 THEN to_char(d, 'YYYY-MM-DD HH24:MI:SS')
+      WHEN style = 121 THEN to_char(d, 'YYYY-MM-DD HH24:MI:SS.MS')
+      ELSE v END;
+  END IF;
+  IF len > 0 THEN t := left(t, len); END IF;
+  RETURN t;
+END $f$)SQL";
+
+// Any other value goes through its text: a date column reads as ISO text first.
+constexpr char kConvertAnyFunction[] = R"SQL(
+CREATE OR REPLACE FUNCTION %1.koru_convert(v anyelement, style integer, len integer) RETURNS text
+LANGUAGE sql IMMUTABLE AS $f$ SELECT %1.koru_convert(v::text, style, len) $f$)SQL";
+
+QString message(PGconn* c, PGresult* r) {
+    const char* m = r ? PQresultErrorMessage(r) : nullptr;
+    if (!m || !*m) m = PQerrorMessage(c);
+    return QString::fromUtf8(m).trimmed();
+}
+
+StoreError classify(PGconn* c, PGresult* r) {
+    using K = StoreError::Kind;
+    const QString what = message(c, r);
+    const std::string w = what.toStdString();
+    const char* s = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    const QString state = s ? QString::fromLatin1(s) : QString();
+    const QString primary = r && PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)
+                                ? QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY))
+                                : what;
+    auto quoted = [&](const QString& pattern) {
+        const auto m = QRegularExpression(pattern).match(primary);
+        return m.hasMatch() ? m.captured(1) : QString();
+    };
+    if (state == QLatin1String("40P01") || state == QLatin1String("40001") || state == QLatin1String("55P03"))
+        return StoreError(K::Busy, w);
+    if (state == QLatin1String("57014")) return StoreError(K::TimedOut, "the statement ran past its time-out");
+    if (state == QLatin1String("22001")) return StoreError(K::Truncated, w);
+    if (state == QLatin1String("42601"))
+        return StoreError(K::Syntax, w, quoted(QStringLiteral("at or near \"(.*)\"$")));
+    if (state == QLatin1String("42P01"))
+        return StoreError(K::NoTable, w, quoted(QStringLiteral("relation \"(?:[^\"]*\\.)?([^\"]*)\" does not exist")));
+    if (state == QLatin1String("42703")) {
+        QString col = quoted(QStringLiteral("column \"?([^\" ]*)\"? (?:of relation .* )?does not exist"));
+        return StoreError(K::NoColumn, w, col.section(QLatin1Char('.'), -1));
+    }
+    if (state == QLatin1String("23505")) {
+        const char* t = PQresultErrorField(r, PG_DIAG_TABLE_NAME);
+        const char* d = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
+        const auto m = QRegularExpression(QStringLiteral("^Key \\(([^)]*)\\)")).match(QString::fromUtf8(d ? d : ""));
+        QStringList cols;
+        if (m.hasMatch())
+            for (const QString& col : m.captured(1).split(QLatin1Char(',')))
+                cols << (t ? QString::fromUtf8(t) + QLatin1Char('.') : QString()) + col.trimmed();
+        return StoreError(K::Duplicate, w, cols.join(QStringLiteral(", ")));
+    }
+    if (state.startsWith(QLatin1String("23"))) return StoreError(K::Constraint, w);
+    return StoreError(K::Failed, w);
+}
+
+// "?" placeholders become $1..$n; a "?" in a quoted text, a quoted name or a comment stays.
+QByteArray numbered(const QString& sql, int* count) {
+    QString out;
+    out.reserve(sql.size() + 16);
+    int n = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql[i];
+        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
+            const qsizetype end = sql.indexOf(ch, i + 1);  // a doubled quote is two quoted runs
+            const qsizetype stop = end < 0 ? sql.size() - 1 : end;
+            out += sql.mid(i, stop - i + 1);
+            i = stop;
+        } else if (ch == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
+            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+            const qsizetype stop = end < 0 ? sql.size() - 1 : end;
+            out += sql.mid(i, stop - i + 1);
+            i = stop;
+        } else if (ch == QLatin1Char('/') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype stop = end < 0 ? sql.size() - 1 : end + 1;
+            out += sql.mid(i, stop - i + 1);
+            i = stop;
+        } else if (ch == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++n);
+        } else {
+            out += ch;
+        }
+    }
+    *count = n;
+    return out.toUtf8();
+}
+
+QVariant value(PGresult* r, int row, int c) {
+    if (PQgetisnull(r, row, c)) return QVariant();
+    const char* v = PQgetvalue(r, row, c);
+    const int len = PQgetlength(r, row, c);
+    const QByteArray raw(v, len);
+    switch (PQftype(r, c)) {
+        case kBool: return QVariant(qlonglong(raw == "t" ? 1 : 0));
+        case kInt2:
+        case kInt4:
+        case kInt8:
+        case kOid: return QVariant(raw.toLongLong());
+        case kFloat4:
+        case kFloat8: return QVariant(raw.toDouble());
+        case kNumeric: {
+            // As SQLite's numeric affinity keeps it: whole numbers as integers.
+            bool whole = false;
+            const qlonglong i = raw.toLongLong(&whole);
+            if (whole) return QVariant(i);
+            const double d = raw.toDouble();
+            if (!raw.contains('e') && !raw.contains('E') && d == double(qlonglong(d)) && qAbs(d) < 9.0e15)
+                return QVariant(qlonglong(d));
+            return QVariant(d);
+        }
+        case kDate:
+        case kTimestamp:
+        case kTimestampTz:
+            if (auto dt = parseDateText(QString::fromLatin1(raw.left(23)), DateOrder::YMD)) return isoText(*dt);
+            return QString::fromLatin1(raw);
+        case kBytea: {
+            size_t n = 0;
+            unsigned char* b = PQunescapeBytea(reinterpret_cast<const unsigned char*>(v), &n);
+            QByteArray out(reinterpret_cast<const char*>(b), qsizetype(n));
+            PQfreemem(b);
+            return QVariant(out);
+        }
+        case kBpchar: {
+            // char(n) pads with blanks that SQLite never adds.
+            qsizetype n = raw.size();
+            while (n > 0 && raw[n - 1] == ' ') --n;
+            return QVariant(QString::fromUtf8(raw.left(n)));
+        }
+        default: return QVariant(QString::fromUtf8(raw));
+    }
+}
+
+}  // namespace
+
+class Connection {
+public:
+    explicit Connection(PGconn* c) : conn(c) {}
+    ~Connection() { PQfinish(conn); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    PGconn* conn;
+    QString schema;  // of search_path now
+    int depth = 0;
+    int statementTimeoutMs = 0;  // as set on the server
+    int lockTimeoutMs = -1;
+    bool password = false;
+    std::map<Oid, std::map<int, StoreColumn>> declared;  // result columns' declared types by table
+
+    bool alive() const { return PQstatus(conn) == CONNECTION_OK; }
+
+    // Runs one statement; throws StoreError.
+    std::unique_ptr<Result> run(const QByteArray& sql, const QVariantList& params = {}) {
+        std::vector<QByteArray> texts(size_t(params.size()));
+        std::vector<const char*> values(size_t(params.size()));
+        std::vector<int> lengths(size_t(params.size())), formats(size_t(params.size()));
+        std::vector<Oid> types(size_t(params.size()), 0);
+        for (int i = 0; i < params.size(); ++i) {
+            const QVariant& p = params[i];
+            if (p.isNull()) {
+                values[size_t(i)] = nullptr;
+                continue;
+            }
+            QByteArray& t = texts[size_t(i)];
+            switch (p.typeId()) {
+                case QMetaType::Bool: t = p.toBool() ? "1" : "0"; break;
+                case QMetaType::Double:
+                case QMetaType::Float: t = QString::number(p.toDouble(), 'g', QLocale::FloatingPointShortest).toUtf8(); break;
+                case QMetaType::QByteArray:
+                    t = p.toByteArray();
+                    formats[size_t(i)] = 1;
+                    types[size_t(i)] = kBytea;
+                    break;
+                case QMetaType::QDateTime: t = isoText(p.toDateTime()).toUtf8(); break;
+                case QMetaType::QDate: t = isoText(p.toDate().startOfDay()).toUtf8(); break;
+                default: t = p.toString().toUtf8();
+            }
+            values[size_t(i)] = t.constData();
+            lengths[size_t(i)] = int(t.size());
+        }
+        auto r = std::make_unique<Result>(PQexecParams(conn, sql.constData(), int(params.size()), types.data(),
+                                                       values.data(), lengths.data(), formats.data(), 0));
+        const ExecStatusType st = r->r ? PQresultStatus(r->r) : PGRES_FATAL_ERROR;
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+            StoreError e = classify(conn, r->r);
+            if (!alive()) depth = 0;
+            throw e;
+        }
+        return r;
+    }
+    void command(const char* sql) { run(QByteArray(sql)); }
+
+    // The schema, lock time-out and deadline of the next statement.
+    void prepare(const QString& forSchema, int lockMs, const std::optional<Deadline>& deadline) {
+        QByteArray set;
+        if (forSchema != schema && !forSchema.isEmpty()) {
+            char* id = PQescapeIdentifier(conn, forSchema.toUtf8().constData(), size_t(forSchema.toUtf8().size()));
+            if (!id) throw StoreError(StoreError::Kind::Failed, PQerrorMessage(conn));
+            set += "SET search_path TO " + QByteArray(id) + ", pg_catalog;";
+            PQfreemem(id);
+        }
+        if (lockMs != lockTimeoutMs) set += "SET lock_timeout = " + QByteArray::number(lockMs) + ";";
+        int stmtMs = 0;
+        if (deadline) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline -
+                                                                                    std::chrono::steady_clock::now());
+            if (left.count() <= 0) throw StoreError(StoreError::Kind::TimedOut, "the statement ran past its time-out");
+            stmtMs = int(std::min<qint64>(left.count(), 1 << 30));
+        }
+        if (stmtMs != statementTimeoutMs) set += "SET statement_timeout = " + QByteArray::number(stmtMs) + ";";
+        if (set.isEmpty()) return;
+        Result r(PQexec(conn, set.constData()));
+        if (PQresultStatus(r.r) != PGRES_COMMAND_OK) {
+            StoreError e = classify(conn, r.r);
+            if (!alive()) depth = 0;
+            throw e;
+        }
+        if (!forSchema.isEmpty()) schema = forSchema;
+        lockTimeoutMs = lockMs;
+        statementTimeoutMs = stmtMs;
+    }
+
+    const StoreColumn* declaredColumn(Oid table, int column) {
+        auto it = declared.find(table);
+        if (it == declared.end()) {
+            std::map<int, StoreColumn> cols;
+            const auto r = run("SELECT attnum, attname, format_type(atttypid, atttypmod) FROM pg_attribute "
+                               "WHERE attrelid = $1 AND attnum > 0 AND NOT attisdropped",
+                               {QString::number(table)});
+            for (int i = 0; i < PQntuples(r->r); ++i)
+                cols[QByteArray(PQgetvalue(r->r, i, 0)).toInt()] =
+                    columnFromFormatted(QString::fromUtf8(PQgetvalue(r->r, i, 1)),
+                                        QString::fromUtf8(PQgetvalue(r->r, i, 2)));
+            it = declared.emplace(table, std::move(cols)).first;
+        }
+        const auto c = it->second.find(column);
+        return c == it->second.end() ? nullptr : &c->second;
+    }
+};
+
+namespace {
+
+QString quotedIdent(Connection& c, const QString& name) {
+    const QByteArray u = name.toUtf8();
+    char* id = PQescapeIdentifier(c.conn, u.constData(), size_t(u.size()));
+    if (!id) throw StoreError(StoreError::Kind::Failed, PQerrorMessage(c.conn));
+    const QString out = QString::fromUtf8(id);
+    PQfreemem(id);
+    return out;
+}
+
+class PgStore final : public Store {
+public:
+    PgStore(std::shared_ptr<Connection> c, QString schema)
+        : c_(std::move(c)), schema_(std::move(schema)), lockTimeout_(defaultLockTimeout()) {}
+
+    StoreResult query(const QString& sql, const QVariantList& params) override {
+        int count = 0;
+        const QByteArray text = numbered(sql, &count);
+        if (count != params.size())
+            throw StoreError(StoreError::Kind::Failed, "the statement's placeholders and values do not match");
+        c_->prepare(schema_, int(lockTimeout_.count()), deadline_);
+        // Inside a transaction a failing statement is undone alone, as SQLite does, instead of
+        // spoiling the whole transaction.
+        const bool guarded = c_->depth > 0;
+        if (guarded) c_->command("SAVEPOINT koru_stmt");
+        std::unique_ptr<Result> r;
+        try {
+            r = c_->run(text, params);
+        } catch (const StoreError&) {
+            if (guarded && c_->alive()) {
+                Result undo(PQexec(c_->conn, "ROLLBACK TO SAVEPOINT koru_stmt; RELEASE SAVEPOINT koru_stmt"));
+                if (PQresultStatus(undo.r) != PGRES_COMMAND_OK) rollbackAll();
+            }
+            throw;
+        }
+        if (guarded) c_->command("RELEASE SAVEPOINT koru_stmt");
+
+        static const QRegularExpression ddl(QStringLiteral("^\\s*(create|alter|drop)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        if (ddl.match(sql).hasMatch()) {
+            c_->declared.clear();
+            addRowIdWhereNeeded(sql);
+        }
+        return result(sql, r->r);
+    }
+    qint64 exec(const QString& sql, const QVariantList& params) override { return query(sql, params).changes; }
+
+    void begin() override {
+        c_->prepare(schema_, int(lockTimeout_.count()), std::nullopt);
+        if (c_->depth == 0) c_->command("BEGIN ISOLATION LEVEL READ COMMITTED");
+        else c_->run("SAVEPOINT koru_" + QByteArray::number(c_->depth));
+        ++c_->depth;
+    }
+    void commit() override {
+        if (c_->depth <= 0) throw StoreError(StoreError::Kind::Failed, "no transaction is open");
+        if (c_->depth == 1) {
+            c_->depth = 0;
+            try {
+                const auto r = c_->run("COMMIT");
+                // An aborted transaction "commits" as a rollback.
+                if (QByteArray(PQcmdStatus(r->r)) == "ROLLBACK")
+                    throw StoreError(StoreError::Kind::Failed, "the transaction was rolled back");
+            } catch (const StoreError&) {
+                rollbackAll();
+                throw;
+            }
+            return;
+        }
+        try {
+            c_->run("RELEASE SAVEPOINT koru_" + QByteArray::number(c_->depth - 1));
+        } catch (const StoreError&) {
+            rollback();
+            throw;
+        }
+        --c_->depth;
+    }
+    void rollback() override {
+        if (c_->depth <= 0) return;
+        if (c_->depth == 1) {
+            rollbackAll();
+            return;
+        }
+        const QByteArray n = QByteArray::number(--c_->depth);
+        Result r(PQexec(c_->conn, ("ROLLBACK TO SAVEPOINT koru_" + n + "; RELEASE SAVEPOINT koru_" + n).constData()));
+        if (PQresultStatus(r.r) != PGRES_COMMAND_OK) rollbackAll();
+    }
+    void rollbackAll() override {
+        c_->depth = 0;
+        if (c_->alive() && PQtransactionStatus(c_->conn) != PQTRANS_IDLE) Result r(PQexec(c_->conn, "ROLLBACK"));
+    }
+    int depth() const override { return c_->alive() ? c_->depth : 0; }
+
+    QVector<StoreColumn> tableColumns(const QString& table) override {
+        const auto r = query(QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod) "
+                                            "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                                            "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                            "WHERE n.nspname = ? AND c.relname = lower(?) AND a.attnum > 0 "
+                                            "AND NOT a.attisdropped AND a.attname <> ? ORDER BY a.attnum"),
+                             {schema_, table, QString::fromLatin1(kRowId)});
+        QVector<StoreColumn> cols;
+        for (const auto& row : r.rows) cols.push_back(columnFromFormatted(row[0].toString(), row[1].toString()));
+        return cols;
+    }
+    QString rowIdColumn() const override { return QString::fromLatin1(kRowId); }
+    void setDeadline(std::optional<Deadline> deadline) override { deadline_ = deadline; }
+    void setLockTimeout(std::chrono::milliseconds timeout) override { lockTimeout_ = timeout; }
+    // Waits end at lock_timeout; PostgreSQL finds true deadlocks by itself.
+    void setLockWaitCheck(std::function<bool()>) override {}
+    void enforceColumnWidths() override {}
+
+private:
+    // A table with a text or image column gets a hidden row id, which its text pointers carry.
+    void addRowIdWhereNeeded(const QString& sql) {
+        static const QRegularExpression create(
+            QStringLiteral("^\\s*create\\s+table\\s+(?:if\\s+not\\s+exists\\s+)?\"?([A-Za-z_][A-Za-z0-9_]*)"),
+            QRegularExpression::CaseInsensitiveOption);
+        const auto m = create.match(sql);
+        if (!m.hasMatch()) return;
+        bool blobs = false;
+        for (const StoreColumn& c : tableColumns(m.captured(1)))
+            blobs = blobs || c.type == ColumnType::Text || c.type == ColumnType::Image;
+        if (blobs)
+            query(QStringLiteral("ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2 bigserial")
+                      .arg(quotedIdent(*c_, m.captured(1).toLower()), QLatin1String(kRowId)),
+                  {});
+    }
+
+    StoreResult result(const QString& sql, PGresult* r) {
+        StoreResult out;
+        const char* changed = PQcmdTuples(r);
+        if (changed && *changed && PQresultStatus(r) == PGRES_COMMAND_OK) out.changes = QByteArray(changed).toLongLong();
+        else if (changed && *changed && !sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
+            out.changes = QByteArray(changed).toLongLong();  // INSERT ... RETURNING
+        const int ncols = PQnfields(r);
+        const bool wantsRowId = sql.contains(QStringLiteral("AS ") + QLatin1String(kRowId), Qt::CaseInsensitive);
+        std::vector<int> kept;
+        for (int c = 0; c < ncols; ++c) {
+            const QString name = QString::fromUtf8(PQfname(r, c));
+            if (name == QLatin1String(kRowId) && !(wantsRowId && c == ncols - 1)) continue;
+            kept.push_back(c);
+            const Oid table = PQftable(r, c);
+            StoreColumn col;
+            if (table != InvalidOid) {
+                if (const StoreColumn* d = c_->declaredColumn(table, PQftablecol(r, c))) col = *d;
+                col.name = name;
+            } else {
+                col.name = aliasIn(sql, name);
+                if (PQftype(r, c) == kBytea) col.type = ColumnType::Image;
+            }
+            out.columns.push_back(col);
+        }
+        const int nrows = PQntuples(r);
+        out.rows.reserve(nrows);
+        for (int i = 0; i < nrows; ++i) {
+            QVariantList row;
+            row.reserve(qsizetype(kept.size()));
+            for (int c : kept) row.push_back(value(r, i, c));
+            out.rows.push_back(std::move(row));
+        }
+        return out;
+    }
+
+    // An expression's column has a name only where the statement gives it one (the old
+    // server's blank for "count(*)"), spelled as the statement spells it.
+    static QString aliasIn(const QString& sql, const QString& name) {
+        const QRegularExpression re(QStringLiteral("\\bAS\\s+\"?(%1)\"?(?![A-Za-z0-9_])").arg(QRegularExpression::escape(name)),
+                                    QRegularExpression::CaseInsensitiveOption);
+        const auto m = re.match(sql);
+        return m.hasMatch() ? m.captured(1) : QString();
+    }
+
+    std::shared_ptr<Connection> c_;
+    QString schema_;
+    std::chrono::milliseconds lockTimeout_;
+    std::optional<Deadline> deadline_;
+};
+
+}  // namespace
+
+bool isPlace(const QString& place) {
+    const QString p = place.trimmed();
+    return p.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+           p.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive) ||
+           p.startsWith(QLatin1String("pgservice:"), Qt::CaseInsensitive);
+}
+
+Opened open(const QString& place, const QString& user, const QString& password, const QString& application) {
+    Opened out;
+    const QString p = place.trimmed();
+    QByteArray dbname = p.toUtf8(), service;
+    if (p.startsWith(QLatin1String("pgservice:"), Qt::CaseInsensitive)) {
+        service = p.mid(10).trimmed().toUtf8();
+        dbname.clear();
+    }
+    const QByteArray u = user.toUtf8(), pw = password.toUtf8(), app = application.toUtf8();
+    std::vector<const char*> keys, values;
+    auto add = [&](const char* k, const QByteArray& v) {
+        if (v.isEmpty()) return;
+        keys.push_back(k);
+        values.push_back(v.constData());
+    };
+    add("dbname", dbname);
+    add("service", service);
+    add("user", u);
+    add("password", pw);
+    add("application_name", app);
+    add("client_encoding", QByteArrayLiteral("UTF8"));
+    add("connect_timeout", QByteArrayLiteral("10"));
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* c = PQconnectdbParams(keys.data(), values.data(), 1);
+    if (!c || PQstatus(c) != CONNECTION_OK) {
+        out.why = QString::fromUtf8(c ? PQerrorMessage(c) : "out of memory").trimmed();
+        static const QRegularExpression refused(
+            QStringLiteral("authentication failed|no password supplied|not permitted to log in|role \".*\" does "
+                           "not exist|password is required|permission denied"),
+            QRegularExpression::CaseInsensitiveOption);
+        out.failure = refused.match(out.why).hasMatch() ? Opened::Failure::Refused : Opened::Failure::Unreachable;
+        PQfinish(c);
+        return out;
+    }
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);  // "drop cascades to ..." is no news
+    out.connection = std::make_shared<Connection>(c);
+    out.connection->password = PQconnectionUsedPassword(c) != 0;
+    try {
+        out.connection->command("SET DateStyle = 'ISO, YMD'");
+        out.connection->command("SET search_path TO public, pg_catalog");
+        out.connection->schema = QStringLiteral("public");
+    } catch (const StoreError& e) {
+        out.connection.reset();
+        out.failure = Opened::Failure::Unreachable;
+        out.why = QString::fromStdString(e.what());
+    }
+    return out;
+}
+
+bool validRoleName(const QString& name) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    return re.match(name).hasMatch();
+}
+
+QString roleName(const QString& login) { return login.trimmed().toLower(); }
+QString schemaName(const QString& database) { return database.trimmed().toLower(); }
+
+std::optional<QString> findSchema(Connection& c, const QString& database) {
+    if (!validRoleName(database)) return std::nullopt;
+    if (database.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0) return QStringLiteral("public");
+    const auto r = c.run("SELECT nspname FROM pg_namespace WHERE nspname = $1", {schemaName(database)});
+    if (PQntuples(r->r) == 0) return std::nullopt;
+    return QString::fromUtf8(PQgetvalue(r->r, 0, 0));
+}
+
+QStringList databaseSchemas(Connection& c) {
+    const auto r = c.run("SELECT n.nspname FROM pg_namespace n JOIN pg_class t ON t.relnamespace = n.oid "
+                         "WHERE t.relname = 'tschema_version' ORDER BY n.nspname");
+    QStringList out;
+    for (int i = 0; i < PQntuples(r->r); ++i) out << QString::fromUtf8(PQgetvalue(r->r, i, 0));
+    return out;
+}
+
+std::unique_ptr<Store> schemaStore(std::shared_ptr<Connection> c, const QString& schema) {
+    return std::make_unique<PgStore>(std::move(c), schema);
+}
+
+void prepareSchema(Connection& c, const QString& schema) {
+    if (!validRoleName(schema)) throw StoreError(StoreError::Kind::Failed, "not a usable schema name");
+    const QString s = quotedIdent(c, schema);
+    auto run = [&](const QString& sql) { c.run(sql.toUtf8()); };
+    run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(s));
+    // The old server's type names that the schema files and client statements use.
+    const char* const domains[][2] = {
+        {"datetime", "timestamp(3)"}, {"money", "numeric(19,4)"}, {"image", "bytea"}};
+    for (const auto& d : domains) {
+        const auto r = c.run("SELECT 1 FROM pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace "
+                             "WHERE n.nspname = $1 AND t.typname = $2",
+                             {schema, QString::fromLatin1(d[0])});
+        if (PQntuples(r->r) == 0)
+            run(QStringLiteral("CREATE DOMAIN %1.%2 AS %3").arg(s, QLatin1String(d[0]), QLatin1String(d[1])));
+    }
+    run(QString::fromLatin1(kConvertFunction).arg(s));
+    run(QString::fromLatin1(kConvertAnyFunction).arg(s));
+}
+
+void administer(Connection& c, const QString& sql, const QStringList& names) {
+    QString text = sql;
+    for (int i = 0; i < names.size(); ++i) {
+        if (!validRoleName(names[i])) throw StoreError(StoreError::Kind::Failed, "not a usable name");
+        text = text.arg(quotedIdent(c, names[i]));
+    }
+    c.run(text.toUtf8());
+}
+
+void setRolePassword(Connection& c, const QString& role, const QString& password) {
+    if (!validRoleName(role)) throw StoreError(StoreError::Kind::Failed, "not a usable role name");
+    QByteArray pw = password.toUtf8();
+    const QByteArray r = role.toUtf8();
+    char* verifier = PQencryptPasswordConn(c.conn, pw.constData(), r.constData(), "scram-sha-256");
+    pw.fill('\0');
+    if (!verifier) throw StoreError(StoreError::Kind::Failed, PQerrorMessage(c.conn));
+    char* literal = PQescapeLiteral(c.conn, verifier, strlen(verifier));
+    PQfreemem(verifier);
+    if (!literal) throw StoreError(StoreError::Kind::Failed, PQerrorMessage(c.conn));
+    const QByteArray sql = "ALTER ROLE " + quotedIdent(c, role).toUtf8() + " PASSWORD " + QByteArray(literal);
+    PQfreemem(literal);
+    c.run(sql);
+}
+
+QString currentRole(Connection& c) {
+    const auto r = c.run("SELECT current_user");
+    return QString::fromUtf8(PQgetvalue(r->r, 0, 0));
+}
+
+bool usedPassword(Connection& c) { return c.password; }
+
+StoreColumn columnFromFormatted(const QString& name, const QString& formatted) {
+    QString d = formatted.section(QLatin1Char('.'), -1).trimmed();  // "koru.datetime"
+    d.replace(QLatin1String("character varying"), QLatin1String("varchar"));
+    d.replace(QLatin1String("character"), QLatin1String("char"));
+    d.remove(QLatin1String(" without time zone"));
+    d.remove(QLatin1String(" with time zone"));
+    if (d == QLatin1String("double precision")) d = QStringLiteral("double");
+    StoreColumn c{name, columnTypeFromDeclared(d)};
+    if (c.type == ColumnType::Numeric) {
+        static const QRegularExpression re(QStringLiteral("\\(\\s*\\d+\\s*,\\s*(\\d+)\\s*\\)"));
+        const auto m = re.match(d);
+        if (m.hasMatch()) c.scale = m.captured(1).toInt();
+        else if (d.contains(QLatin1Char('('))) c.scale = 0;
+    }
+    return c;
+}
+
+}  // namespace koru::engine::pg
