@@ -1,4 +1,5 @@
-// koru-admin: creates server directories and keeps their logins.
+// koru-admin: creates servers (a directory, or a schema of a PostgreSQL database) and keeps
+// their logins.
 
 #include "app/terminal.h"
 #include "database/engine/server.h"
@@ -15,10 +16,12 @@
 namespace {
 
 const char* const kUsage =
-    "usage: koru-admin init DIR [--database NAME] [--demo]\n"
-    "       koru-admin user add NAME --server DIR\n"
-    "       koru-admin user password NAME --server DIR\n"
-    "       koru-admin user suspend NAME --server DIR\n"
+    "usage: koru-admin init PLACE [--database NAME] [--demo]\n"
+    "       koru-admin user add NAME --server PLACE\n"
+    "       koru-admin user password NAME --server PLACE\n"
+    "       koru-admin user suspend NAME --server PLACE\n"
+    "PLACE is a directory (or sqlite:DIR), postgresql://HOST[:PORT]/DBNAME or pgservice:NAME;\n"
+    "on PostgreSQL koru-admin connects as the operating-system user (or as the service says).\n"
     "Passwords are read from the terminal, or from the first line of standard input.\n";
 
 int usage(const QString& why = QString()) {
@@ -60,9 +63,9 @@ int runInit(const QStringList& args) {
             database = args[i];
         } else if (a.startsWith(QLatin1String("--"))) return usage(QStringLiteral("unknown option %1").arg(a));
         else if (dir.isEmpty()) dir = a;
-        else return usage(QStringLiteral("one directory only"));
+        else return usage(QStringLiteral("one place only"));
     }
-    if (dir.isEmpty()) return usage(QStringLiteral("init needs a directory"));
+    if (dir.isEmpty()) return usage(QStringLiteral("init needs a directory or a PostgreSQL place"));
     const auto r = koru::engine::initServer(dir, database, demo);
     return r.ok ? 0 : failed(r);
 }
@@ -74,7 +77,7 @@ int runUser(const QStringList& args) {
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--server")) {
-            if (++i >= args.size() || args[i].isEmpty()) return usage(QStringLiteral("--server needs a directory"));
+            if (++i >= args.size() || args[i].isEmpty()) return usage(QStringLiteral("--server needs a place"));
             dir = args[i];
         } else if (a.startsWith(QLatin1String("--"))) return usage(QStringLiteral("unknown option %1").arg(a));
         else if (name.isEmpty()) name = a;
@@ -84,7 +87,7 @@ int runUser(const QStringList& args) {
         action != QLatin1String("suspend"))
         return usage(QStringLiteral("unknown user command %1").arg(action));
     if (name.isEmpty()) return usage(QStringLiteral("user %1 needs a user name").arg(action));
-    if (dir.isEmpty()) return usage(QStringLiteral("user %1 needs --server DIR").arg(action));
+    if (dir.isEmpty()) return usage(QStringLiteral("user %1 needs --server PLACE").arg(action));
 
     if (action == QLatin1String("suspend")) {
         const auto r = koru::engine::suspendUser(dir, name);

@@ -20,7 +20,8 @@ using namespace koru::engine;
 
 const char* const kUsage =
     "usage: koru-isql -S SERVER -U USER [-D DATABASE]\n"
-    "SERVER is a name of WIN.INI [SQLSERVER] or sqlite:DIR. The password comes from\n"
+    "SERVER is a name of WIN.INI [SQLSERVER], sqlite:DIR, postgresql://HOST/DBNAME or\n"
+    "pgservice:NAME. The password comes from\n"
     "KORU_PASSWORD or is asked on the terminal. Batches are read from standard input,\n"
     "each ended by a line \"go\".\n";
 

@@ -2,6 +2,7 @@
 
 #include "database/engine/batch.h"
 #include "database/engine/master.h"
+#include "database/engine/pg_store.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
@@ -26,9 +27,11 @@ namespace {
 
 class SessionImpl;
 
-// One server directory: its live sessions and the faults injected into them.
+// One server (a directory, or a PostgreSQL place): its live sessions and the faults injected
+// into them.
 struct Place {
-    QString dir;
+    QString dir;  // the directory, or the PostgreSQL place as given
+    bool pg = false;
     std::mutex mu;
     int deadlocks = 0;
     int failures = 0;
@@ -60,12 +63,19 @@ QString placeDir(const QString& place) {
     return canon.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : canon;
 }
 
-std::shared_ptr<Place> placeFor(const QString& dir) {
+// The registry's key of a place: the directory, or the PostgreSQL place itself.
+QString placeKey(const QString& place) {
+    if (pg::isPlace(place)) return place.trimmed();
+    return placeDir(place);
+}
+
+std::shared_ptr<Place> placeFor(const QString& key) {
     std::lock_guard lock(registryMu);
-    auto& p = registry()[dir];
+    auto& p = registry()[key];
     if (!p) {
         p = std::make_shared<Place>();
-        p->dir = dir;
+        p->dir = key;
+        p->pg = pg::isPlace(key);
     }
     return p;
 }
@@ -141,8 +151,10 @@ struct Abort {};
 
 class SessionImpl final : public Session {
 public:
-    SessionImpl(std::shared_ptr<Place> place, master::Login login)
-        : place_(std::move(place)), login_(std::move(login)), owner_(QThread::currentThread()) {
+    SessionImpl(std::shared_ptr<Place> place, master::Login login,
+                std::shared_ptr<pg::Connection> connection = nullptr)
+        : place_(std::move(place)), login_(std::move(login)), owner_(QThread::currentThread()),
+          pg_(std::move(connection)) {
         std::lock_guard lock(place_->mu);
         place_->sessions.push_back(this);
     }
@@ -154,6 +166,7 @@ public:
 
     // Opens a database of the directory and makes it current; false when there is none.
     bool open(const QString& database, BatchOutcome& out) {
+        if (place_->pg) return openSchema(database, out);
         const QString file = master::databaseFile(place_->dir, database);
         if (file.isEmpty()) {
             out.items.push_back(msg(911, 16,
@@ -179,6 +192,36 @@ public:
         current_ = name;
         out.items.push_back(msg(5701, 10, QStringLiteral("Changed database context to '%1'.").arg(name)));
         return true;
+    }
+
+    // On PostgreSQL a database is a schema of the session's one connection.
+    bool openSchema(const QString& database, BatchOutcome& out) {
+        try {
+            if (!pg_) throw StoreError(StoreError::Kind::Failed, "the connection is closed");
+            const auto schema = pg::findSchema(*pg_, database);
+            if (!schema) {
+                out.items.push_back(noDatabase(database));
+                out.ok = false;
+                return false;
+            }
+            const QString name = database.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0
+                                     ? QStringLiteral("master")
+                                     : *schema;
+            if (!stores_.count(name)) stores_[name] = pg::schemaStore(pg_, *schema);
+            current_ = name;
+            out.items.push_back(msg(5701, 10, QStringLiteral("Changed database context to '%1'.").arg(name)));
+            return true;
+        } catch (const StoreError& e) {
+            out.items.push_back(storeFailure(e, QString()));
+            out.ok = false;
+            return false;
+        }
+    }
+    static ServerMessage noDatabase(const QString& database) {
+        return msg(911, 16,
+                   QStringLiteral("Could not locate entry in sysdatabases for database '%1'. No entry found with "
+                                  "that name. Make sure that the name is entered correctly.")
+                       .arg(database));
     }
 
     BatchOutcome execute(const QString& commandText) override;
@@ -207,6 +250,8 @@ public:
     }
 
     bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason);
+    template <typename Say>
+    bool changeRolePassword(const QString& oldPassword, const QString& newPassword, Say say);
     Store& store() { return *stores_.at(current_.toLower()); }
     int processId() const { return pid_; }
     void setStatementTimeout(int seconds) override { timeout_ = qMax(0, seconds); }
@@ -226,6 +271,7 @@ private:
         setTransaction(nullptr);
         tranCount_ = 0;
         stores_.clear();
+        pg_.reset();
     }
     void rollbackEverything() {
         for (auto& [name, s] : stores_) s->rollbackAll();
@@ -309,6 +355,7 @@ private:
     std::shared_ptr<Place> place_;
     master::Login login_;
     QThread* owner_;
+    std::shared_ptr<pg::Connection> pg_;  // the session's connection on PostgreSQL
     int pid_ = nextProcessId++;
     std::atomic<bool> dead_{false};
     QString current_;
@@ -558,6 +605,7 @@ bool SessionImpl::changePassword(const QString& oldPassword, const QString& newP
         if (reason) *reason = r;
         return false;
     };
+    if (place_->pg) return changeRolePassword(oldPassword, newPassword, say);
     const auto m = openStore(master::masterPath(place_->dir));
     const auto login = master::find(*m, login_.name);
     if (!login) return say(QStringLiteral("The login no longer exists."));
@@ -566,6 +614,23 @@ bool SessionImpl::changePassword(const QString& oldPassword, const QString& newP
         return say(QStringLiteral("Old (current) password incorrect for user."));
     m->exec(QStringLiteral("UPDATE syslogins SET password_hash = ? WHERE name = ? COLLATE NOCASE"),
            {master::hashPassword(newPassword), login_.name});
+    return true;
+}
+
+// The old password is checked by logging in with it once; the new one reaches the server only
+// as a SCRAM verifier.
+template <typename Say>
+bool SessionImpl::changeRolePassword(const QString& oldPassword, const QString& newPassword, Say say) {
+    if (!pg_ || !pg::usedPassword(*pg_)) return say(QStringLiteral("A local login has no password to change."));
+    const QString role = pg::currentRole(*pg_);
+    const pg::Opened check = pg::open(place_->dir, role, oldPassword);
+    if (!check.connection || !pg::usedPassword(*check.connection))
+        return say(QStringLiteral("Old (current) password incorrect for user."));
+    try {
+        pg::setRolePassword(*check.connection, role, newPassword);
+    } catch (const StoreError& e) {
+        return say(QStringLiteral("The password could not be changed: %1").arg(QString::fromStdString(e.what())));
+    }
     return true;
 }
 
@@ -579,8 +644,46 @@ LoginOutcome loginFailed() {
 
 }  // namespace
 
+namespace {
+
+LoginOutcome unknownServer() {
+    LoginOutcome out;
+    out.libraryError = liberr::UnknownServer;
+    out.libraryErrorText = QStringLiteral("Server name not found in configuration files.");
+    return out;
+}
+
+// A login on PostgreSQL is a role; PostgreSQL itself checks the password or the peer.
+LoginOutcome connectPg(const QString& place, const QString& user, const QString& password,
+                       const QString& application) {
+    if (!user.trimmed().isEmpty() && !pg::validRoleName(pg::roleName(user))) return loginFailed();
+    pg::Opened opened = pg::open(place, pg::roleName(user), password,
+                                 application.isEmpty() ? QStringLiteral("koru") : application);
+    if (opened.failure == pg::Opened::Failure::Unreachable) return unknownServer();
+    if (!opened.connection) return loginFailed();
+    try {
+        master::Login login;
+        login.name = user.trimmed().isEmpty() ? pg::currentRole(*opened.connection) : user.trimmed();
+        const bool office = pg::findSchema(*opened.connection, QStringLiteral("koru")).has_value();
+        auto session = std::make_unique<SessionImpl>(placeFor(placeKey(place)), login, opened.connection);
+        opened.connection.reset();
+        BatchOutcome out;
+        if (!session->open(office ? QStringLiteral("koru") : QStringLiteral("master"), out)) return loginFailed();
+        LoginOutcome result;
+        for (const BatchItem& item : out.items)
+            if (const auto* m = std::get_if<ServerMessage>(&item)) result.messages.push_back(*m);
+        result.session = std::move(session);
+        return result;
+    } catch (const StoreError&) {
+        return loginFailed();
+    }
+}
+
+}  // namespace
+
 LoginOutcome connect(const QString& place, const QString& user, const QString& password,
-                     const QString& /*workstation*/, const QString& /*application*/) {
+                     const QString& /*workstation*/, const QString& application) {
+    if (pg::isPlace(place)) return connectPg(place, user, password, application);
     const QString dir = placeDir(place);
     if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) {
         LoginOutcome out;
@@ -616,7 +719,7 @@ LoginOutcome connect(const QString& place, const QString& user, const QString& p
 }
 
 void injectFault(const QString& place, Fault fault, int count) {
-    const QString dir = placeDir(place);
+    const QString dir = placeKey(place);
     if (dir.isEmpty()) return;
     auto p = placeFor(dir);
     std::lock_guard lock(p->mu);
@@ -630,7 +733,7 @@ void injectFault(const QString& place, Fault fault, int count) {
 }
 
 void clearFaults(const QString& place) {
-    const QString dir = placeDir(place);
+    const QString dir = placeKey(place);
     if (dir.isEmpty()) return;
     auto p = placeFor(dir);
     std::lock_guard lock(p->mu);

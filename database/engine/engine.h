@@ -99,7 +99,9 @@ struct LoginOutcome {
     QVector<ServerMessage> messages;   // e.g. 4002 "Login failed."
 };
 
-// place: "sqlite:/path/to/dir" (PostgreSQL places come later).
+// place: "sqlite:/path/to/dir", "postgresql://HOST[:PORT]/DBNAME" or "pgservice:NAME". On
+// PostgreSQL the user is a role (empty: the operating-system user, by peer authentication) and
+// PostgreSQL checks the password; an unreachable server answers as an unknown place.
 LoginOutcome connect(const QString& place, const QString& user, const QString& password,
                      const QString& workstation, const QString& application);
 

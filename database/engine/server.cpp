@@ -1,6 +1,7 @@
 #include "database/engine/server.h"
 
 #include "database/engine/master.h"
+#include "database/engine/pg_store.h"
 #include "database/engine/seed_loader.h"
 #include "database/engine/store.h"
 
@@ -112,6 +113,80 @@ bool validLoginName(const QString& name) {
 
 AdminResult failed(const QString& why) { return AdminResult{false, why}; }
 
+// "sqlite:DIR" or a bare DIR: the directory.
+QString dirOf(const QString& place) {
+    const QString p = place.trimmed();
+    return p.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive) ? p.mid(7).trimmed() : p;
+}
+
+// The administrator's connection: the operating-system user, or what the place or the
+// PostgreSQL environment names.
+std::shared_ptr<pg::Connection> adminConnection(const QString& place) {
+    pg::Opened o = pg::open(place, QString(), QString(), QStringLiteral("koru-admin"));
+    if (!o.connection) throw StoreError(StoreError::Kind::Failed, ("cannot connect: " + o.why).toStdString());
+    return o.connection;
+}
+
+bool roleExists(pg::Connection& c, const QString& role) {
+    auto s = pg::schemaStore(std::shared_ptr<pg::Connection>(&c, [](pg::Connection*) {}), QStringLiteral("public"));
+    return !s->query(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {role}).rows.isEmpty();
+}
+
+// Roles belong to the whole cluster, so two inits may race to make them: the loser finds
+// the role there and goes on.
+void ensureRole(pg::Connection& c, const QString& sql, const QStringList& names) {
+    for (int attempt = 0;; ++attempt) {
+        if (roleExists(c, names.front())) return;
+        try {
+            pg::administer(c, sql, names);
+            return;
+        } catch (const StoreError&) {
+            if (attempt >= 3) throw;
+        }
+    }
+}
+
+// GRANTs on shared roles may meet another session's update of the same catalog row.
+void administerRetrying(pg::Connection& c, const QString& sql, const QStringList& names) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            pg::administer(c, sql, names);
+            return;
+        } catch (const StoreError&) {
+            if (attempt >= 3) throw;
+        }
+    }
+}
+
+AdminResult initPg(const QString& place, const QString& database, bool demo) {
+    try {
+        const auto c = adminConnection(place);
+        const QString schema = pg::schemaName(database);
+        pg::prepareSchema(*c, schema);
+        {
+            const auto db = pg::schemaStore(c, schema);
+            applySchemaAndSeed(*db, demo);
+        }
+        ensureRole(*c, QStringLiteral("CREATE ROLE %1 NOLOGIN"), {QStringLiteral("koru_users")});
+        ensureRole(*c, QStringLiteral("CREATE ROLE %1 NOLOGIN CREATEROLE IN ROLE %2"),
+                   {QStringLiteral("koru_admins"), QStringLiteral("koru_users")});
+        const QStringList names{schema, QStringLiteral("koru_users")};
+        administerRetrying(*c, QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2"), names);
+        administerRetrying(*c, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO %2"),
+                           names);
+        administerRetrying(*c, QStringLiteral("GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %1 TO %2"), names);
+        administerRetrying(*c, QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 GRANT SELECT, INSERT, UPDATE, "
+                                              "DELETE ON TABLES TO %2"),
+                           names);
+        administerRetrying(*c, QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 GRANT USAGE, SELECT, UPDATE ON "
+                                              "SEQUENCES TO %2"),
+                           names);
+    } catch (const StoreError& e) {
+        return failed(QString::fromStdString(e.what()));
+    }
+    return {};
+}
+
 std::unique_ptr<Store> openMaster(const QString& dir) {
     if (!QFileInfo::exists(master::masterPath(dir))) return nullptr;
     auto m = openStore(master::masterPath(dir));
@@ -121,10 +196,12 @@ std::unique_ptr<Store> openMaster(const QString& dir) {
 
 }  // namespace
 
-AdminResult initServer(const QString& dir, const QString& database, bool demo) {
+AdminResult initServer(const QString& place, const QString& database, bool demo) {
     if (!master::validDatabaseName(database) ||
         database.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0)
         return failed(QStringLiteral("'%1' is not a usable database name.").arg(database));
+    if (pg::isPlace(place)) return initPg(place, database, demo);
+    const QString dir = dirOf(place);
     if (!QDir().mkpath(dir)) return failed(QStringLiteral("Cannot create directory %1.").arg(dir));
     // Only the owner may see the server's files; that is also what makes a local login trusted.
     if (::chmod(QFile::encodeName(dir).constData(), 0700) != 0)
@@ -153,11 +230,27 @@ AdminResult initServer(const QString& dir, const QString& database, bool demo) {
     return {};
 }
 
-AdminResult addUser(const QString& dir, const QString& name, const QString& password,
+AdminResult addUser(const QString& place, const QString& name, const QString& password,
                     const QString& defaultDatabase) {
     if (!validLoginName(name)) return failed(QStringLiteral("'%1' is not a usable login name.").arg(name));
     if (!defaultDatabase.isEmpty() && !master::validDatabaseName(defaultDatabase))
         return failed(QStringLiteral("'%1' is not a usable database name.").arg(defaultDatabase));
+    if (pg::isPlace(place)) {
+        // The default database of a role is the office schema "koru", as for every role.
+        const QString role = pg::roleName(name);
+        if (!pg::validRoleName(role)) return failed(QStringLiteral("'%1' is not a usable login name.").arg(name));
+        if (password.isEmpty()) return failed(QStringLiteral("A login on a shared server needs a password."));
+        try {
+            const auto c = adminConnection(place);
+            if (roleExists(*c, role)) return failed(QStringLiteral("Login '%1' already exists.").arg(name));
+            pg::administer(*c, QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2"), {role, QStringLiteral("koru_users")});
+            pg::setRolePassword(*c, role, password);
+        } catch (const StoreError& e) {
+            return failed(QString::fromStdString(e.what()));
+        }
+        return {};
+    }
+    const QString dir = dirOf(place);
     try {
         auto m = openMaster(dir);
         if (!m) return failed(QStringLiteral("%1 is not a server directory.").arg(dir));
@@ -172,7 +265,20 @@ AdminResult addUser(const QString& dir, const QString& name, const QString& pass
     return {};
 }
 
-AdminResult setPassword(const QString& dir, const QString& name, const QString& password) {
+AdminResult setPassword(const QString& place, const QString& name, const QString& password) {
+    if (pg::isPlace(place)) {
+        try {
+            const auto c = adminConnection(place);
+            const QString role = pg::roleName(name);
+            if (!pg::validRoleName(role) || !roleExists(*c, role))
+                return failed(QStringLiteral("Login '%1' does not exist.").arg(name));
+            pg::setRolePassword(*c, role, password);
+        } catch (const StoreError& e) {
+            return failed(QString::fromStdString(e.what()));
+        }
+        return {};
+    }
+    const QString dir = dirOf(place);
     try {
         auto m = openMaster(dir);
         if (!m) return failed(QStringLiteral("%1 is not a server directory.").arg(dir));
@@ -185,7 +291,21 @@ AdminResult setPassword(const QString& dir, const QString& name, const QString& 
     return {};
 }
 
-AdminResult suspendUser(const QString& dir, const QString& name, bool suspended) {
+AdminResult suspendUser(const QString& place, const QString& name, bool suspended) {
+    if (pg::isPlace(place)) {
+        try {
+            const auto c = adminConnection(place);
+            const QString role = pg::roleName(name);
+            if (!pg::validRoleName(role) || !roleExists(*c, role))
+                return failed(QStringLiteral("Login '%1' does not exist.").arg(name));
+            pg::administer(*c, suspended ? QStringLiteral("ALTER ROLE %1 NOLOGIN") : QStringLiteral("ALTER ROLE %1 LOGIN"),
+                           {role});
+        } catch (const StoreError& e) {
+            return failed(QString::fromStdString(e.what()));
+        }
+        return {};
+    }
+    const QString dir = dirOf(place);
     try {
         auto m = openMaster(dir);
         if (!m) return failed(QStringLiteral("%1 is not a server directory.").arg(dir));
@@ -198,7 +318,15 @@ AdminResult suspendUser(const QString& dir, const QString& name, bool suspended)
     return {};
 }
 
-QStringList databases(const QString& dir) {
+QStringList databases(const QString& place) {
+    if (pg::isPlace(place)) {
+        try {
+            return pg::databaseSchemas(*adminConnection(place));
+        } catch (const StoreError&) {
+            return {};
+        }
+    }
+    const QString dir = dirOf(place);
     QStringList out;
     for (const QString& f : QDir(dir).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name))
         if (master::validDatabaseName(QFileInfo(f).completeBaseName())) out << QFileInfo(f).completeBaseName();
