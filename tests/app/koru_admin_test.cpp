@@ -16,7 +16,8 @@ protected:
     }
 
     std::unique_ptr<engine::Session> login(const QString& user, const QString& password) {
-        return engine::connect(place(), user, password, QStringLiteral("test"), QStringLiteral("TEST")).session;
+        return engine::connect(place(), this->user(user), password, QStringLiteral("test"), QStringLiteral("TEST"))
+            .session;
     }
 
     // First column of the first row of a select, on database db.
@@ -31,15 +32,17 @@ protected:
     }
 
     ToolRun addUser(const QString& name, const QByteArray& input) {
-        return admin({QStringLiteral("user"), QStringLiteral("add"), name, QStringLiteral("--server"), server},
+        return admin({QStringLiteral("user"), QStringLiteral("add"), user(name), QStringLiteral("--server"), server},
                      input);
     }
 };
 
-TEST_F(AdminTest, InitCreatesSchemaAndSeedAndIsHarmlessTwice) {
+TEST_P(AdminTest, InitCreatesSchemaAndSeedAndIsHarmlessTwice) {
     ASSERT_EQ(admin({QStringLiteral("init"), server}).exitCode, 0);
-    EXPECT_TRUE(QFile::exists(server + QStringLiteral("/master.db")));
-    EXPECT_TRUE(QFile::exists(server + QStringLiteral("/KORU.db")));
+    if (onSQLite()) {
+        EXPECT_TRUE(QFile::exists(server + QStringLiteral("/master.db")));
+        EXPECT_TRUE(QFile::exists(server + QStringLiteral("/KORU.db")));
+    }
     ASSERT_EQ(addUser(QStringLiteral("tester"), "pass-word-1\n").exitCode, 0);
 
     auto s = login(QStringLiteral("tester"), QStringLiteral("pass-word-1"));
@@ -47,8 +50,9 @@ TEST_F(AdminTest, InitCreatesSchemaAndSeedAndIsHarmlessTwice) {
     const QString KORU = QStringLiteral("KORU");
     const QString messages = scalar(*s, KORU, QStringLiteral("select count(*) from tmessage"));
     EXPECT_GT(messages.toInt(), 0);
-    EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select message_text from tmessage where message_id = 317 "
-                                             "and language_id = 1")),
+    EXPECT_EQ(scalar(*s, KORU,
+                     QStringLiteral("select message_text from tmessage where message_id = 317 "
+                                    "and language_id = 1")),
               QStringLiteral("The policy in work could not be released."));
     // Without --demo there is no demo office.
     EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select count(*) from toffprof")), QStringLiteral("0"));
@@ -68,7 +72,7 @@ TEST_F(AdminTest, InitCreatesSchemaAndSeedAndIsHarmlessTwice) {
 }
 
 // An older program must not rewrite a database that a newer one has upgraded.
-TEST_F(AdminTest, InitRefusesADatabaseOfANewerSchema) {
+TEST_P(AdminTest, InitRefusesADatabaseOfANewerSchema) {
     ASSERT_EQ(admin({QStringLiteral("init"), server}).exitCode, 0);
     ASSERT_EQ(addUser(QStringLiteral("tester"), "pass-word-1\n").exitCode, 0);
     auto s = login(QStringLiteral("tester"), QStringLiteral("pass-word-1"));
@@ -82,12 +86,14 @@ TEST_F(AdminTest, InitRefusesADatabaseOfANewerSchema) {
     EXPECT_TRUE(again.err.contains(QStringLiteral("999"))) << again.err.toStdString();
 }
 
-TEST_F(AdminTest, DemoSeedsTheOfficeItsUserAndLanguages) {
+TEST_P(AdminTest, DemoSeedsTheOfficeItsUserAndLanguages) {
     ASSERT_EQ(admin({QStringLiteral("init"), server, QStringLiteral("--database"), QStringLiteral("DEMODB"),
                      QStringLiteral("--demo")})
                   .exitCode,
               0);
-    EXPECT_TRUE(QFile::exists(server + QStringLiteral("/DEMODB.db")));
+    if (onSQLite()) {
+        EXPECT_TRUE(QFile::exists(server + QStringLiteral("/DEMODB.db")));
+    }
     ASSERT_EQ(addUser(QStringLiteral("tester"), "pass-word-1\n").exitCode, 0);
     auto s = login(QStringLiteral("tester"), QStringLiteral("pass-word-1"));
     ASSERT_TRUE(s);
@@ -101,33 +107,34 @@ TEST_F(AdminTest, DemoSeedsTheOfficeItsUserAndLanguages) {
               QStringLiteral("Chinese"));
 }
 
-TEST_F(AdminTest, PasswordComesFromStdinAndIsNotStoredInTheClear) {
+TEST_P(AdminTest, PasswordComesFromStdinAndIsNotStoredInTheClear) {
     ASSERT_EQ(admin({QStringLiteral("init"), server}).exitCode, 0);
     ASSERT_EQ(addUser(QStringLiteral("anna"), "Open-Sesame-77\nignored second line\n").exitCode, 0);
     EXPECT_TRUE(login(QStringLiteral("anna"), QStringLiteral("Open-Sesame-77")));
     EXPECT_FALSE(login(QStringLiteral("anna"), QStringLiteral("open-sesame-77")));
     EXPECT_FALSE(login(QStringLiteral("anna"), QStringLiteral("ignored second line")));
 
-    for (const QString& file : QDir(server).entryList(QDir::Files)) {
+    // The server's files (SQLite); PostgreSQL keeps its roles' verifiers itself.
+    for (const QString& file : onSQLite() ? QDir(server).entryList(QDir::Files) : QStringList()) {
         QFile f(server + '/' + file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_FALSE(f.readAll().contains("Open-Sesame-77")) << file.toStdString();
     }
 
-    const ToolRun change = admin({QStringLiteral("user"), QStringLiteral("password"), QStringLiteral("anna"),
+    const ToolRun change = admin({QStringLiteral("user"), QStringLiteral("password"), user(QStringLiteral("anna")),
                                   QStringLiteral("--server"), server},
                                  "Second-Key-88\n");
     ASSERT_EQ(change.exitCode, 0) << change.err.toStdString();
     EXPECT_FALSE(login(QStringLiteral("anna"), QStringLiteral("Open-Sesame-77")));
     EXPECT_TRUE(login(QStringLiteral("anna"), QStringLiteral("Second-Key-88")));
 
-    const ToolRun suspend = admin({QStringLiteral("user"), QStringLiteral("suspend"), QStringLiteral("anna"),
+    const ToolRun suspend = admin({QStringLiteral("user"), QStringLiteral("suspend"), user(QStringLiteral("anna")),
                                    QStringLiteral("--server"), server});
     ASSERT_EQ(suspend.exitCode, 0) << suspend.err.toStdString();
     EXPECT_FALSE(login(QStringLiteral("anna"), QStringLiteral("Second-Key-88")));
 }
 
-TEST_F(AdminTest, BadArgumentsGiveUsageAndFail) {
+TEST_P(AdminTest, BadArgumentsGiveUsageAndFail) {
     ASSERT_EQ(admin({QStringLiteral("init"), server}).exitCode, 0);
     const QList<QStringList> cases = {
         {},
@@ -136,11 +143,12 @@ TEST_F(AdminTest, BadArgumentsGiveUsageAndFail) {
         {QStringLiteral("init"), server, QStringLiteral("--database")},
         {QStringLiteral("init"), server, QStringLiteral("--bogus")},
         {QStringLiteral("user")},
-        {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("bob")},
+        {QStringLiteral("user"), QStringLiteral("add"), user(QStringLiteral("bob"))},
         {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("--server"), server},
-        {QStringLiteral("user"), QStringLiteral("remove"), QStringLiteral("bob"), QStringLiteral("--server"), server},
+        {QStringLiteral("user"), QStringLiteral("remove"), user(QStringLiteral("bob")), QStringLiteral("--server"),
+         server},
         // A password is never taken from the command line.
-        {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("bob"), QStringLiteral("s3cret"),
+        {QStringLiteral("user"), QStringLiteral("add"), user(QStringLiteral("bob")), QStringLiteral("s3cret"),
          QStringLiteral("--server"), server},
     };
     for (const QStringList& args : cases) {
@@ -151,7 +159,7 @@ TEST_F(AdminTest, BadArgumentsGiveUsageAndFail) {
     EXPECT_FALSE(login(QStringLiteral("bob"), QStringLiteral("s3cret")));
 }
 
-TEST_F(AdminTest, UserAddRefusesAMissingOrEmptyPassword) {
+TEST_P(AdminTest, UserAddRefusesAMissingOrEmptyPassword) {
     ASSERT_EQ(admin({QStringLiteral("init"), server}).exitCode, 0);
     for (const QByteArray& input : {QByteArray(), QByteArray("\n")}) {
         const ToolRun r = addUser(QStringLiteral("bob"), input);
@@ -160,6 +168,8 @@ TEST_F(AdminTest, UserAddRefusesAMissingOrEmptyPassword) {
     }
     EXPECT_FALSE(login(QStringLiteral("bob"), QString()));
 }
+
+KORU_INSTANTIATE_STORES(AdminTest);
 
 }  // namespace
 }  // namespace koru::test

@@ -10,16 +10,17 @@ class IsqlTest : public ToolTest {
 protected:
     void SetUp() override {
         ToolTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         makeServer();
     }
 
-    QStringList args(const QString& where) const {
-        return {QStringLiteral("-S"), where, QStringLiteral("-U"), QStringLiteral("tester"), QStringLiteral("-D"),
+    QStringList args(const QString& where) {
+        return {QStringLiteral("-S"), where, QStringLiteral("-U"), user(QStringLiteral("tester")), QStringLiteral("-D"),
                 QStringLiteral("KORU")};
     }
 };
 
-TEST_F(IsqlTest, PrintsResultsMessagesCountsAndReturnStatus) {
+TEST_P(IsqlTest, PrintsResultsMessagesCountsAndReturnStatus) {
     const QByteArray batches =
         "exec cl_cr_tlanguage_prs 2, 'CHN001'\n"
         "go\n"
@@ -55,7 +56,7 @@ TEST_F(IsqlTest, PrintsResultsMessagesCountsAndReturnStatus) {
                                                   "001            USD", "(1 rows affected)"}));
 }
 
-TEST_F(IsqlTest, ServerNameFromWinIni) {
+TEST_P(IsqlTest, ServerNameFromWinIni) {
     QFile ini(windir.filePath(QStringLiteral("WIN.INI")));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[SQLSERVER]\nTESTSRV=" + place().toUtf8() + "\n");
@@ -66,7 +67,7 @@ TEST_F(IsqlTest, ServerNameFromWinIni) {
     EXPECT_TRUE(r.out.contains(QStringLiteral("\n2\n"))) << r.out.toStdString();
 }
 
-TEST_F(IsqlTest, FailedLoginExitsOneAndSaysWhyOnStderr) {
+TEST_P(IsqlTest, FailedLoginExitsOneAndSaysWhyOnStderr) {
     const ToolRun wrong = isql(args(place()), "select 1\ngo\n", QStringLiteral("not-the-password"));
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_TRUE(wrong.out.isEmpty()) << wrong.out.toStdString();
@@ -80,7 +81,7 @@ TEST_F(IsqlTest, FailedLoginExitsOneAndSaysWhyOnStderr) {
 
 // A script can tell from the exit status whether any batch reported an error; the batches after
 // a failing one still run.
-TEST_F(IsqlTest, ExitStatusTellsWhetherABatchFailed) {
+TEST_P(IsqlTest, ExitStatusTellsWhetherABatchFailed) {
     const struct {
         const char* batches;
         int exitCode;
@@ -99,13 +100,15 @@ TEST_F(IsqlTest, ExitStatusTellsWhetherABatchFailed) {
     EXPECT_TRUE(r.out.contains(QStringLiteral("after"))) << r.out.toStdString();
 }
 
-TEST_F(IsqlTest, UnknownDatabaseFails) {
+TEST_P(IsqlTest, UnknownDatabaseFails) {
     QStringList a = args(place());
     a.last() = QStringLiteral("NOSUCHDB");
     const ToolRun r = isql(a, "select 1\ngo\n", QStringLiteral("pass-word-1"));
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Msg 911"))) << r.err.toStdString();
 }
+
+KORU_INSTANTIATE_STORES(IsqlTest);
 
 }  // namespace
 }  // namespace koru::test

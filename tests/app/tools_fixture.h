@@ -1,5 +1,7 @@
 #pragma once
-// Runs the real koru-admin and koru-isql on a temporary server directory.
+// Runs the real koru-admin and koru-isql on a temporary server of each store.
+
+#include "tests/support/stores.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace koru::test {
 
@@ -16,13 +20,20 @@ struct ToolRun {
     QString err;
 };
 
-class ToolTest : public ::testing::Test {
+class ToolTest : public ::testing::TestWithParam<TestStore> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
+        KORU_SKIP_UNLESS_STORE(GetParam());
         ASSERT_TRUE(windir.isValid());
-        server = dir.filePath(QStringLiteral("server"));
+        // Nothing made yet: the tests make it with koru-admin init.
+        made = std::make_unique<TestServer>(GetParam(), TestServer::Content::Nothing);
+        ASSERT_TRUE(made->ok()) << made->error().toStdString();
+        server = made->adminPlace();
     }
+
+    bool onSQLite() const { return GetParam() == TestStore::SQLite; }
+    // The test's name for a login (unique in the cluster on PostgreSQL).
+    QString user(const QString& base) { return made->loginName(base); }
 
     ToolRun tool(const QString& name, const QStringList& args, const QByteArray& input = {},
                  const QMap<QString, QString>& extraEnv = {}) {
@@ -64,17 +75,17 @@ protected:
     void makeServer() {
         const ToolRun init = admin({QStringLiteral("init"), server, QStringLiteral("--demo")});
         ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
-        const ToolRun add = admin({QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("tester"),
+        const ToolRun add = admin({QStringLiteral("user"), QStringLiteral("add"), user(QStringLiteral("tester")),
                                    QStringLiteral("--server"), server},
                                   "pass-word-1\n");
         ASSERT_EQ(add.exitCode, 0) << add.err.toStdString();
     }
 
-    QString place() const { return QStringLiteral("sqlite:") + server; }
+    QString place() const { return made->place(); }
 
-    QTemporaryDir dir;
+    std::unique_ptr<TestServer> made;
     QTemporaryDir windir;
-    QString server;
+    QString server;  // what the tools take: the directory on SQLite, the place on PostgreSQL
 };
 
 }  // namespace koru::test

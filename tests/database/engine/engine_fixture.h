@@ -1,59 +1,59 @@
 #pragma once
-// A server directory with one login and one business database whose tables each test creates.
+// A server with one login and one business database whose tables each test creates, on each
+// store (EngineTest) or on SQLite alone (EngineTestOnSQLite).
 
 #include "database/engine/engine.h"
-#include "database/engine/master.h"
 #include "database/engine/server.h"
-#include "database/engine/sqlite_store.h"
 #include "database/engine/store.h"
+#include "tests/support/stores.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QVector>
 
 #include <memory>
 #include <variant>
 
-#include <sys/stat.h>
-
 namespace koru::test {
 
-class EngineTest : public ::testing::Test {
+class EngineBase : public ::testing::Test {
 protected:
+    virtual TestStore store() const = 0;
+
     void SetUp() override {
-        qputenv("KORU_FAST_HASH", "1");
-        ASSERT_TRUE(tmp_.isValid());
-        dir_ = QDir(tmp_.path()).filePath("server");
-        ASSERT_TRUE(QDir().mkpath(dir_));
-        ::chmod(QFile::encodeName(dir_).constData(), 0700);
-        {
-            engine::SqliteStore m(engine::master::masterPath(dir_));
-            engine::master::ensureSchema(m);
-        }
-        { engine::SqliteStore db(QDir(dir_).filePath("koru.db")); }
-        ASSERT_TRUE(engine::addUser(dir_, "alice", "s3cret", "koru").ok);
+        KORU_SKIP_UNLESS_STORE(store());
+        server = std::make_unique<TestServer>(store(), TestServer::Content::EmptyKoru);
+        ASSERT_TRUE(server->ok()) << server->error().toStdString();
+        dir_ = server->dir();
+        ASSERT_TRUE(server->addLogin("alice", "s3cret", "koru").ok);
     }
-    void TearDown() override { engine::clearFaults(place()); }
+    void TearDown() override {
+        if (server) engine::clearFaults(place());
+    }
 
-    QString place() const { return "sqlite:" + dir_; }
+    QString place() const { return server->place(); }
+    // What administration takes: the directory or the place.
+    QString admin() const { return server->adminPlace(); }
+    // The test's name for a login (unique in the cluster on PostgreSQL).
+    QString user(const QString& base) const { return server->loginName(base); }
 
-    std::unique_ptr<engine::Session> login(const QString& user = "alice", const QString& pw = "s3cret") {
-        auto out = engine::connect(place(), user, pw, "ws", "TEST");
+    std::unique_ptr<engine::Session> login(const QString& name = "alice", const QString& pw = "s3cret") {
+        auto out = engine::connect(place(), user(name), pw, "ws", "TEST");
         EXPECT_TRUE(out.session) << out.libraryErrorText.toStdString();
         return std::move(out.session);
     }
 
-    // Plain SQL straight on the database file, for set-up and for looking behind the engine.
+    // Plain SQL straight on the business database, for set-up and for looking behind the engine.
     engine::StoreResult sql(const QString& text, const QVariantList& params = {}) {
-        engine::SqliteStore db(QDir(dir_).filePath("koru.db"));
-        return db.query(text, params);
+        return server->sql("koru", text, params);
     }
 
-    QTemporaryDir tmp_;
-    QString dir_;
+    std::unique_ptr<TestServer> server;
+    QString dir_;  // the server directory on SQLite
 };
+
+using EngineTest = OnEachStore<EngineBase>;
+using EngineTestOnSQLite = OnSQLite<EngineBase>;
 
 inline QVector<engine::ServerMessage> messages(const engine::BatchOutcome& out) {
     QVector<engine::ServerMessage> m;

@@ -13,10 +13,11 @@
 namespace koru::test {
 namespace {
 
-class EngineSession : public EngineTest {
+class EngineSessionBase : public EngineBase {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        EngineBase::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         sql("CREATE TABLE tuserid (user_id VARCHAR(10) PRIMARY KEY, name VARCHAR(40))");
         sql("INSERT INTO tuserid VALUES ('u1', 'First')");
         sql("CREATE TABLE tvals (id INTEGER PRIMARY KEY, d DATETIME, m MONEY, n NUMERIC(10,3), "
@@ -57,7 +58,11 @@ protected:
     qint64 users() { return sql("SELECT count(*) FROM tuserid").rows[0][0].toLongLong(); }
 };
 
-TEST_F(EngineSession, UseChangesDatabase) {
+using EngineSession = OnEachStore<EngineSessionBase>;
+// Text pointers carry the SQLite row id: their make-up is SQLite's alone.
+using EngineSessionOnSQLite = OnSQLite<EngineSessionBase>;
+
+TEST_P(EngineSession, UseChangesDatabase) {
     auto s = login();
     engine::BatchOutcome out = s->use("MASTER");
     ASSERT_TRUE(out.ok);
@@ -80,7 +85,7 @@ TEST_F(EngineSession, UseChangesDatabase) {
     EXPECT_EQ(resultSets(out).size(), 1);
 }
 
-TEST_F(EngineSession, ItemsComeOutInOrder) {
+TEST_P(EngineSession, ItemsComeOutInOrder) {
     sql("INSERT INTO tvals (id, d, m) VALUES (1, '2026-12-15T20:08:43.000', 12.5)");
     auto s = login();
     engine::BatchOutcome out = s->execute("exec t_two_sets 'u1'");
@@ -98,7 +103,7 @@ TEST_F(EngineSession, ItemsComeOutInOrder) {
     EXPECT_EQ(std::get<engine::ReturnStatus>(out.items[5]).status, 3);
 }
 
-TEST_F(EngineSession, WireTextsOfAPlainSelect) {
+TEST_P(EngineSession, WireTextsOfAPlainSelect) {
     sql("INSERT INTO tvals VALUES (1, '1900-01-01T00:00:00.000', 1234.5, 2.5, 7, 1, 'ab')");
     sql("INSERT INTO tvals (id) VALUES (2)");
     auto s = login();
@@ -113,7 +118,7 @@ TEST_F(EngineSession, WireTextsOfAPlainSelect) {
     EXPECT_EQ(rs[0].columns[0].name, "d");
 }
 
-TEST_F(EngineSession, ServerDateInStyle100) {
+TEST_P(EngineSession, ServerDateInStyle100) {
     auto s = login();
     engine::BatchOutcome out = s->execute("select convert(char(20),getdate(),100)");
     ASSERT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
@@ -126,7 +131,7 @@ TEST_F(EngineSession, ServerDateInStyle100) {
     EXPECT_EQ(v, engine::styledDateText(QDateTime::currentDateTime(), 100).left(20));
 }
 
-TEST_F(EngineSession, InjectionTextsStayData) {
+TEST_P(EngineSession, InjectionTextsStayData) {
     auto s = login();
     engine::BatchOutcome out = s->execute("exec t_echo 'a''; drop table tuserid --'");
     ASSERT_TRUE(out.ok);
@@ -147,7 +152,7 @@ TEST_F(EngineSession, InjectionTextsStayData) {
     EXPECT_EQ(users(), 1);
 }
 
-TEST_F(EngineSession, HostileTextsLeaveTablesIntact) {
+TEST_P(EngineSession, HostileTextsLeaveTablesIntact) {
     auto s = login();
     const char* cases[] = {
         "select * from tuserid where user_id = 'x' /* drop table tuserid */",
@@ -173,10 +178,13 @@ TEST_F(EngineSession, HostileTextsLeaveTablesIntact) {
     }
     EXPECT_EQ(users(), 1);
     EXPECT_EQ(sql("SELECT name FROM tuserid WHERE user_id = 'u1'").rows[0][0].toString(), "First");
-    EXPECT_EQ(sql("SELECT count(*) FROM sqlite_master WHERE name = 'tuserid'").rows[0][0].toLongLong(), 1);
+    const QString catalog = store() == TestStore::SQLite
+                                ? "SELECT count(*) FROM sqlite_master WHERE name = 'tuserid'"
+                                : "SELECT count(*) FROM information_schema.tables WHERE table_name = 'tuserid'";
+    EXPECT_EQ(sql(catalog).rows[0][0].toLongLong(), 1);
 }
 
-TEST_F(EngineSession, LoginsAreOutOfReachOfClientStatements) {
+TEST_P(EngineSession, LoginsAreOutOfReachOfClientStatements) {
     auto s = login();
     ASSERT_TRUE(s->use("master").ok);
     for (const char* text : {"select password_hash from syslogins", "update dbo.syslogins set suspended = 0",
@@ -187,10 +195,10 @@ TEST_F(EngineSession, LoginsAreOutOfReachOfClientStatements) {
         EXPECT_TRUE(hasMessage(out, 229));
         EXPECT_TRUE(resultSets(out).isEmpty());
     }
-    EXPECT_TRUE(engine::connect(place(), "alice", "s3cret", "", "").session);
+    EXPECT_TRUE(engine::connect(place(), user("alice"), "s3cret", "", "").session);
 }
 
-TEST_F(EngineSession, ProceduresByAnyNameAndArity) {
+TEST_P(EngineSession, ProceduresByAnyNameAndArity) {
     auto s = login();
     engine::BatchOutcome out = s->execute("T_ECHO 'x', 2");
     ASSERT_TRUE(out.ok);
@@ -206,7 +214,7 @@ TEST_F(EngineSession, ProceduresByAnyNameAndArity) {
     EXPECT_EQ(messages(out)[0].text, "Could not find stored procedure 'no_such_proc'.");
 }
 
-TEST_F(EngineSession, ProcedureWritesAreAllOrNothing) {
+TEST_P(EngineSession, ProcedureWritesAreAllOrNothing) {
     auto s = login();
     engine::BatchOutcome out = s->execute("exec t_add_users 'n1', 'u1'");  // u1 exists
     EXPECT_FALSE(out.ok);
@@ -216,7 +224,7 @@ TEST_F(EngineSession, ProcedureWritesAreAllOrNothing) {
     EXPECT_EQ(users(), 3);
 }
 
-TEST_F(EngineSession, UnbalancedProcedureTransactionIsUndone) {
+TEST_P(EngineSession, UnbalancedProcedureTransactionIsUndone) {
     auto s = login();
     engine::BatchOutcome out = s->execute("exec t_unbalanced");
     EXPECT_FALSE(out.ok);
@@ -227,7 +235,7 @@ TEST_F(EngineSession, UnbalancedProcedureTransactionIsUndone) {
     EXPECT_TRUE(other->execute("insert into tuserid values ('w', 'x')").ok);
 }
 
-TEST_F(EngineSession, Transactions) {
+TEST_P(EngineSession, Transactions) {
     auto s = login();
     ASSERT_TRUE(s->execute("begin tran insert into tuserid values ('r1', 'x') exec t_add_users 'r2', 'r3'").ok);
     ASSERT_TRUE(s->execute("rollback transaction").ok);
@@ -248,7 +256,7 @@ TEST_F(EngineSession, Transactions) {
     EXPECT_TRUE(hasMessage(out, 3903));
 }
 
-TEST_F(EngineSession, InjectedDeadlocksRollBackAndAbort) {
+TEST_P(EngineSession, InjectedDeadlocksRollBackAndAbort) {
     auto a = login();
     auto b = login();
     ASSERT_TRUE(a->execute("begin tran insert into tuserid values ('d1', 'x')").ok);
@@ -266,7 +274,7 @@ TEST_F(EngineSession, InjectedDeadlocksRollBackAndAbort) {
     EXPECT_FALSE(a->execute("commit tran").ok);  // nothing is open any more
 }
 
-TEST_F(EngineSession, RealLockConflictIsADeadlockVictim) {
+TEST_P(EngineSession, RealLockConflictIsADeadlockVictim) {
     auto a = login();
     auto b = login();
     ASSERT_TRUE(a->execute("begin tran\ninsert into tuserid values ('l1', 'x')").ok);
@@ -283,7 +291,7 @@ TEST_F(EngineSession, RealLockConflictIsADeadlockVictim) {
     EXPECT_EQ(users(), 3);
 }
 
-TEST_F(EngineSession, DroppedConnection) {
+TEST_P(EngineSession, DroppedConnection) {
     auto a = login();
     auto other = login();
     ASSERT_TRUE(a->execute("begin tran insert into tuserid values ('x1', 'x')").ok);
@@ -300,7 +308,7 @@ TEST_F(EngineSession, DroppedConnection) {
     EXPECT_EQ(users(), 2);
 }
 
-TEST_F(EngineSession, FailingStatements) {
+TEST_P(EngineSession, FailingStatements) {
     auto s = login();
     engine::injectFault(place(), engine::Fault::FailStatement);
     engine::BatchOutcome out = s->execute("insert into tuserid values ('f1', 'x')");
@@ -318,7 +326,7 @@ TEST_F(EngineSession, FailingStatements) {
     EXPECT_EQ(users(), 2);
 }
 
-TEST_F(EngineSession, DateLiteralsFollowTheSessionDateOrder) {
+TEST_P(EngineSession, DateLiteralsFollowTheSessionDateOrder) {
     auto s = login();
     EXPECT_EQ(s->dateOrder(), engine::DateOrder::MDY);
     ASSERT_TRUE(s->execute("insert into tvals (id, d) values (1, '12/01/2026')").ok);
@@ -341,7 +349,7 @@ TEST_F(EngineSession, DateLiteralsFollowTheSessionDateOrder) {
     EXPECT_TRUE(hasMessage(out, 241));
 }
 
-TEST_F(EngineSession, TextPointersWriteBack) {
+TEST_F(EngineSessionOnSQLite, TextPointersWriteBack) {
     sql("CREATE TABLE tpoldoc (doc_id INT, doc_text IMAGE)");
     sql("INSERT INTO tpoldoc VALUES (1, NULL), (2, NULL)");
     auto s = login();
@@ -372,15 +380,17 @@ TEST_F(EngineSession, TextPointersWriteBack) {
     EXPECT_EQ(sql("SELECT doc_text FROM tpoldoc WHERE doc_id = 2").rows[0][0].toByteArray(), data);
 }
 
-TEST_F(EngineSession, ChangePasswordChecksTheOldOne) {
+TEST_P(EngineSession, ChangePasswordChecksTheOldOne) {
     auto s = login();
     engine::BatchOutcome out = s->execute("exec t_password 'wrong', 'n3w'");
     EXPECT_EQ(std::get<engine::ReturnStatus>(out.items.back()).status, 1);
     out = s->execute("exec t_password 's3cret', 'n3w'");
     EXPECT_EQ(std::get<engine::ReturnStatus>(out.items.back()).status, 0);
-    EXPECT_FALSE(engine::connect(place(), "alice", "s3cret", "", "").session);
-    EXPECT_TRUE(engine::connect(place(), "alice", "n3w", "", "").session);
+    EXPECT_FALSE(engine::connect(place(), user("alice"), "s3cret", "", "").session);
+    EXPECT_TRUE(engine::connect(place(), user("alice"), "n3w", "", "").session);
 }
+
+KORU_INSTANTIATE_STORES(EngineSession);
 
 }  // namespace
 }  // namespace koru::test

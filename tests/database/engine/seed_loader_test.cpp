@@ -19,12 +19,12 @@ protected:
     QString officeCountry() { return firstResult(run("select country_cd from toffprof")).rows.value(0).value(0); }
 };
 
-TEST_F(SeedTest, OfficeCountryIsInTheCountryList) {
+TEST_P(SeedTest, OfficeCountryIsInTheCountryList) {
     EXPECT_EQ(countryCodes(), (QStringList{"CL", "CN", "HK"}));
     EXPECT_TRUE(countryCodes().contains(officeCountry()));
 }
 
-TEST_F(SeedTest, UpgradeMendsThreeLetterCountryCodesOnce) {
+TEST_P(SeedTest, UpgradeMendsThreeLetterCountryCodesOnce) {
     // A database as the first seed left it, plus a two-letter row someone already added for Chile.
     ASSERT_TRUE(run("update treftab set code = 'CHN' where table_name = 'COUNTRY-CODE' and code = 'CN'\n"
                     "update treftab set code = 'HKG' where table_name = 'COUNTRY-CODE' and code = 'HK'\n"
@@ -33,15 +33,17 @@ TEST_F(SeedTest, UpgradeMendsThreeLetterCountryCodesOnce) {
                     "update tschema_version set version = 1")
                     .ok);
     session.reset();
-    const auto again = engine::initServer(dir.path(), QStringLiteral("KORU"), true);
+    const auto again = engine::initServer(server->adminPlace(), QStringLiteral("KORU"), true);
     ASSERT_TRUE(again.ok) << again.error.toStdString();
-    session = login(QStringLiteral("tester"), QStringLiteral("secret-1"));
+    session = login(tester(), QStringLiteral("secret-1"));
     ASSERT_TRUE(session);
     session->use(QStringLiteral("KORU"));
     // CHL stays beside the existing CL rather than break the key.
     EXPECT_EQ(countryCodes(), (QStringList{"CHL", "CL", "CN", "HK"}));
     EXPECT_EQ(firstResult(run("select version from tschema_version")).rows.value(0).value(0), "2");
 }
+
+KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
 }  // namespace koru::test

@@ -8,6 +8,7 @@
 #include "tests/database/engine/engine_fixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,11 +17,13 @@ namespace koru::test {
 namespace {
 
 using EngineLogin = EngineTest;
+// Server directories, their files and the local login of the directory's owner are SQLite's.
+using EngineLoginOnSQLite = EngineTestOnSQLite;
 
-TEST_F(EngineLogin, PasswordLogins) {
-    ASSERT_TRUE(engine::addUser(dir_, "bob", "pw-bob").ok);
-    ASSERT_TRUE(engine::addUser(dir_, "carol", "pw-carol").ok);
-    ASSERT_TRUE(engine::suspendUser(dir_, "carol").ok);
+TEST_P(EngineLogin, PasswordLogins) {
+    ASSERT_TRUE(server->addLogin("bob", "pw-bob").ok);
+    ASSERT_TRUE(server->addLogin("carol", "pw-carol").ok);
+    ASSERT_TRUE(engine::suspendUser(admin(), user("carol")).ok);
     struct Case {
         const char* user;
         const char* password;
@@ -37,7 +40,9 @@ TEST_F(EngineLogin, PasswordLogins) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.user + std::string("/") + c.password);
-        engine::LoginOutcome out = engine::connect(place(), c.user, c.password, "ws", "TEST");
+        // Login names ignore case: the test's name for "ALICE" is its own name in capitals.
+        const QString name = QString(c.user).isUpper() ? user(QString(c.user).toLower()).toUpper() : user(c.user);
+        engine::LoginOutcome out = engine::connect(place(), name, c.password, "ws", "TEST");
         if (c.ok) {
             ASSERT_TRUE(out.session);
             EXPECT_EQ(out.libraryError, 0);
@@ -54,23 +59,26 @@ TEST_F(EngineLogin, PasswordLogins) {
     }
 }
 
-TEST_F(EngineLogin, StoresOnlyHashesAndChangesThem) {
-    engine::SqliteStore m(engine::master::masterPath(dir_));
-    const auto r = m.query("SELECT password_hash FROM syslogins WHERE name = 'alice'");
-    ASSERT_EQ(r.rows.size(), 1);
-    EXPECT_FALSE(r.rows[0][0].toString().contains("s3cret"));
-    EXPECT_TRUE(r.rows[0][0].toString().startsWith("$argon2id$"));
+TEST_P(EngineLogin, StoresOnlyHashesAndChangesThem) {
+    if (store() == TestStore::SQLite) {  // PostgreSQL keeps its roles' verifiers itself
+        engine::SqliteStore m(engine::master::masterPath(dir_));
+        const auto r = m.query("SELECT password_hash FROM syslogins WHERE name = 'alice'");
+        ASSERT_EQ(r.rows.size(), 1);
+        EXPECT_FALSE(r.rows[0][0].toString().contains("s3cret"));
+        EXPECT_TRUE(r.rows[0][0].toString().startsWith("$argon2id$"));
+    }
 
-    ASSERT_TRUE(engine::setPassword(dir_, "Alice", "new-one").ok);
-    EXPECT_FALSE(engine::connect(place(), "alice", "s3cret", "", "").session);
-    EXPECT_TRUE(engine::connect(place(), "alice", "new-one", "", "").session);
-    EXPECT_FALSE(engine::setPassword(dir_, "nobody", "x").ok);
-    EXPECT_FALSE(engine::addUser(dir_, "ALICE", "again").ok);  // already there, in any case
+    const QString alice = user("alice");
+    ASSERT_TRUE(engine::setPassword(admin(), "A" + alice.mid(1), "new-one").ok);
+    EXPECT_FALSE(engine::connect(place(), alice, "s3cret", "", "").session);
+    EXPECT_TRUE(engine::connect(place(), alice, "new-one", "", "").session);
+    EXPECT_FALSE(engine::setPassword(admin(), user("nobody"), "x").ok);
+    EXPECT_FALSE(engine::addUser(admin(), alice.toUpper(), "again").ok);  // already there, in any case
 }
 
-TEST_F(EngineLogin, UnknownPlaces) {
+TEST_F(EngineLoginOnSQLite, UnknownPlaces) {
     for (const QString& p : {QString("sqlite:" + dir_ + "/missing"), QString("sqlite:"), QString("nowhere"),
-                             QString("sqlite:" + tmp_.path())}) {  // a directory without master.db
+                             QString("sqlite:" + QFileInfo(dir_).path())}) {  // a directory without master.db
         SCOPED_TRACE(p.toStdString());
         engine::LoginOutcome out = engine::connect(p, "alice", "s3cret", "", "");
         EXPECT_FALSE(out.session);
@@ -78,19 +86,21 @@ TEST_F(EngineLogin, UnknownPlaces) {
     }
 }
 
-TEST_F(EngineLogin, DefaultDatabase) {
-    ASSERT_TRUE(engine::addUser(dir_, "dave", "pw", "gone").ok);  // its database does not exist
-    ASSERT_TRUE(engine::addUser(dir_, "erin", "pw").ok);
+TEST_P(EngineLogin, DefaultDatabase) {
+    ASSERT_TRUE(server->addLogin("dave", "pw", "gone").ok);  // its database does not exist
+    ASSERT_TRUE(server->addLogin("erin", "pw").ok);
     auto a = login();
     EXPECT_EQ(a->currentDatabase(), "koru");
-    EXPECT_EQ(a->loginName(), "alice");
-    engine::LoginOutcome d = engine::connect(place(), "dave", "pw", "", "");
+    EXPECT_EQ(a->loginName(), user("alice"));
+    engine::LoginOutcome d = engine::connect(place(), user("dave"), "pw", "", "");
     ASSERT_TRUE(d.session);
     EXPECT_EQ(d.session->currentDatabase(), "master");
-    EXPECT_EQ(engine::connect(place(), "erin", "pw", "", "").session->currentDatabase(), "master");
+    engine::LoginOutcome e = engine::connect(place(), user("erin"), "pw", "", "");
+    ASSERT_TRUE(e.session);
+    EXPECT_EQ(e.session->currentDatabase(), "master");
 }
 
-TEST_F(EngineLogin, LocalLoginTrustedOnlyInOwnersPrivateDirectory) {
+TEST_F(EngineLoginOnSQLite, LocalLoginTrustedOnlyInOwnersPrivateDirectory) {
     {
         engine::SqliteStore m(engine::master::masterPath(dir_));
         m.exec("INSERT INTO syslogins (name, local_uid, default_database) VALUES ('me', ?, 'koru')",
@@ -111,8 +121,8 @@ TEST_F(EngineLogin, LocalLoginTrustedOnlyInOwnersPrivateDirectory) {
     ::chmod(QFile::encodeName(dir_).constData(), 0700);
 }
 
-TEST_F(EngineLogin, InitServerIsIdempotentAndMakesTheDemoLogin) {
-    const QString d = QDir(tmp_.path()).filePath("fresh");
+TEST_F(EngineLoginOnSQLite, InitServerIsIdempotentAndMakesTheDemoLogin) {
+    const QString d = QDir(QFileInfo(dir_).path()).filePath("fresh");
     ASSERT_TRUE(engine::initServer(d, "koru", true).ok);
     ASSERT_TRUE(engine::initServer(d, "koru", true).ok);
     struct stat st {};
@@ -124,6 +134,8 @@ TEST_F(EngineLogin, InitServerIsIdempotentAndMakesTheDemoLogin) {
     EXPECT_EQ(out.session->currentDatabase(), "koru");
     EXPECT_FALSE(engine::initServer(d, "../x", false).ok);
 }
+
+KORU_INSTANTIATE_STORES(EngineLogin);
 
 }  // namespace
 }  // namespace koru::test

@@ -9,14 +9,16 @@
 namespace koru::test {
 namespace {
 
-class StoreWidths : public EngineTest {
+class StoreWidthsBase : public EngineBase {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        EngineBase::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         sql("CREATE TABLE twidth (id INTEGER PRIMARY KEY, flag CHAR(1), code VARCHAR(5), remark VARCHAR(254), "
             "note TEXT)");
         sql("INSERT INTO twidth (id, flag, code) VALUES (1, 'Y', 'ABC')");
-        engine::openStore(QDir(dir_).filePath("koru.db"))->enforceColumnWidths();
+        // PostgreSQL checks the widths by itself.
+        if (store() == TestStore::SQLite) engine::openStore(QDir(dir_).filePath("koru.db"))->enforceColumnWidths();
         engine::catalogue().add("t_width_pair", [](engine::ProcContext& ctx) {
             ctx.store().exec("INSERT INTO twidth (id, code) VALUES (?, ?)", {10, ctx.text(0)});
             ctx.store().exec("INSERT INTO twidth (id, code) VALUES (?, ?)", {11, ctx.text(1)});
@@ -32,7 +34,11 @@ protected:
     }
 };
 
-TEST_F(StoreWidths, LongerTextsAreRefusedAndWriteNothing) {
+using StoreWidths = OnEachStore<StoreWidthsBase>;
+// The width triggers are SQLite's.
+using StoreWidthsOnSQLite = OnSQLite<StoreWidthsBase>;
+
+TEST_P(StoreWidths, LongerTextsAreRefusedAndWriteNothing) {
     const QString remark254(254, QLatin1Char('r'));
     const QString remark1000(1000, QLatin1Char('r'));
     const struct {
@@ -48,7 +54,7 @@ TEST_F(StoreWidths, LongerTextsAreRefusedAndWriteNothing) {
         {"insert into twidth (id, code) values (2, 'ABCDE ')", true},
         {"insert into twidth (id, code) values (2, '\u00c4\u00d6\u00dc\u00e4\u00f6')", false},  // characters, not bytes
         {"insert into twidth (id, code, note) values (2, NULL, '" + remark1000 + "')", false},  // text has no width
-        {"insert into twidth (id, code) values (2, 'ok'), (3, 'too long')", true},  // the whole statement
+        {"insert into twidth (id, code) values (2, 'ok'), (3, 'too long')", true},              // the whole statement
         {"update twidth set flag = 'NO' where id = 1", true},
         {"update twidth set code = 'ABCDEFG', flag = 'N' where id = 1", true},
         {"update twidth set code = 'ABCDE' where id = 1", false},
@@ -76,7 +82,7 @@ TEST_F(StoreWidths, LongerTextsAreRefusedAndWriteNothing) {
     }
 }
 
-TEST_F(StoreWidths, RefusedStatementLeavesTheTransactionOpen) {
+TEST_P(StoreWidths, RefusedStatementLeavesTheTransactionOpen) {
     auto s = login();
     ASSERT_TRUE(s->execute("begin tran insert into twidth (id, flag) values (5, 'N')").ok);
     EXPECT_TRUE(hasMessage(s->execute("insert into twidth (id, flag) values (6, 'NO')"), 8152));
@@ -84,7 +90,7 @@ TEST_F(StoreWidths, RefusedStatementLeavesTheTransactionOpen) {
     EXPECT_EQ(rows(), QStringList({"1:Y:ABC:", "5:N::"}));
 }
 
-TEST_F(StoreWidths, AnOldOverlongValueDoesNotStopOtherUpdates) {
+TEST_F(StoreWidthsOnSQLite, AnOldOverlongValueDoesNotStopOtherUpdates) {
     // Written before the widths were enforced, as an older database may hold it.
     sql("DROP TRIGGER koru_width_twidth_ins");
     sql("INSERT INTO twidth (id, flag) VALUES (7, 'TOO LONG')");
@@ -96,9 +102,9 @@ TEST_F(StoreWidths, AnOldOverlongValueDoesNotStopOtherUpdates) {
 }
 
 // The database of a new server has its widths enforced from the start, seed included.
-TEST_F(ProcedureTest, SchemaOfANewServerEnforcesWidths) {
-    const engine::BatchOutcome out =
-        run("insert into tuserid (ref_group_cd, userid_cd) values ('LONGER', 'a user id longer than thirty characters')");
+TEST_P(ProcedureTest, SchemaOfANewServerEnforcesWidths) {
+    const engine::BatchOutcome out = run(
+        "insert into tuserid (ref_group_cd, userid_cd) values ('LONGER', 'a user id longer than thirty characters')");
     EXPECT_FALSE(out.ok);
     ASSERT_FALSE(messages(out).isEmpty());
     EXPECT_EQ(messages(out)[0].number, 8152);
@@ -108,6 +114,7 @@ class StoreColumnNames : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         sql("CREATE TABLE tuserid (user_id VARCHAR(10) PRIMARY KEY, name VARCHAR(40), n INT)");
         sql("INSERT INTO tuserid VALUES ('u1', 'First', 2)");
         sql("CREATE TABLE tdoc (doc_id INT, doc_text TEXT)");
@@ -118,7 +125,7 @@ protected:
     }
 };
 
-TEST_F(StoreColumnNames, AsTheOldServerNamedThem) {
+TEST_P(StoreColumnNames, AsTheOldServerNamedThem) {
     const struct {
         const char* text;
         QStringList names;
@@ -147,6 +154,10 @@ TEST_F(StoreColumnNames, AsTheOldServerNamedThem) {
         EXPECT_EQ(names, c.names);
     }
 }
+
+KORU_INSTANTIATE_STORES(StoreWidths);
+KORU_INSTANTIATE_STORES(ProcedureTest);
+KORU_INSTANTIATE_STORES(StoreColumnNames);
 
 }  // namespace
 }  // namespace koru::test

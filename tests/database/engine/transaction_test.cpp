@@ -5,15 +5,16 @@
 #include "database/engine/procedure.h"
 #include "database/engine/server.h"
 #include "database/engine/store.h"
+#include "tests/support/stores.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include <csignal>
@@ -36,25 +37,29 @@ public:
 
 // A demo server on a memory file system where there is one: a thousand commits are then not
 // a thousand waits for the disk.
-class TransactionTest : public ::testing::Test {
+class TransactionBase : public ::testing::Test {
 protected:
+    virtual TestStore store() const = 0;
+
     void SetUp() override {
-        qputenv("KORU_FAST_HASH", "1");
-        ASSERT_TRUE(dir.isValid());
-        const auto init = engine::initServer(dir.path(), QStringLiteral("KORU"), true);
-        ASSERT_TRUE(init.ok) << init.error.toStdString();
-        ASSERT_TRUE(engine::addUser(dir.path(), QStringLiteral("tester"), QStringLiteral("secret-1")).ok);
+        KORU_SKIP_UNLESS_STORE(store());
+        server = std::make_unique<TestServer>(store(), TestServer::Content::Demo, scratch());
+        ASSERT_TRUE(server->ok()) << server->error().toStdString();
+        ASSERT_TRUE(server->addLogin(QStringLiteral("tester"), QStringLiteral("secret-1")).ok);
         session = other();
         ASSERT_TRUE(session);
     }
-    void TearDown() override { engine::clearFaults(place()); }
+    void TearDown() override {
+        session.reset();
+        if (server) engine::clearFaults(place());
+    }
 
     static QString scratch() {
         const QString shm = QStringLiteral("/dev/shm");
         return (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) +
                QStringLiteral("/koru-tran-XXXXXX");
     }
-    QString place() const { return QStringLiteral("sqlite:") + dir.path(); }
+    QString place() const { return server->place(); }
     engine::BatchOutcome run(const QString& text) { return session->execute(text); }
     static QVector<engine::ServerMessage> messages(const engine::BatchOutcome& o) {
         QVector<engine::ServerMessage> out;
@@ -63,15 +68,15 @@ protected:
         return out;
     }
     std::unique_ptr<engine::Session> other() {
-        auto s = engine::connect(place(), QStringLiteral("tester"), QStringLiteral("secret-1"), QStringLiteral("test"),
-                                 QStringLiteral("TEST"))
+        auto s = engine::connect(place(), server->loginName(QStringLiteral("tester")), QStringLiteral("secret-1"),
+                                 QStringLiteral("test"), QStringLiteral("TEST"))
                      .session;
         if (s) s->use(QStringLiteral("KORU"));
         return s;
     }
-    // Plain SQL straight on the database file, behind the engine.
+    // Plain SQL straight on the database, behind the engine.
     engine::StoreResult sql(const QString& text, const QVariantList& params = {}) {
-        return engine::openStore(QDir(dir.path()).filePath(QStringLiteral("KORU.db")))->query(text, params);
+        return server->sql(QStringLiteral("KORU"), text, params);
     }
     qint64 count(const QString& table, const QString& where = QStringLiteral("1 = 1")) {
         return sql(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, where)).rows[0][0].toLongLong();
@@ -88,13 +93,17 @@ protected:
         return false;
     }
 
-    QTemporaryDir dir{scratch()};
+    std::unique_ptr<TestServer> server;
     std::unique_ptr<engine::Session> session;
 };
 
+using TransactionTest = OnEachStore<TransactionBase>;
+// How SQLite ends a transaction by itself, and a writer killed on its file.
+using TransactionTestOnSQLite = OnSQLite<TransactionBase>;
+
 // Each takes a certificate number inside its own transaction after reading, as callers do:
 // neither is refused, the other's lock is waited for.
-TEST_F(TransactionTest, TwoSessionsTakeNumbersInTheirTransactionsWithoutVictims) {
+TEST_P(TransactionTest, TwoSessionsTakeNumbersInTheirTransactionsWithoutVictims) {
     constexpr int kEach = 500;
     struct Taken {
         QStringList numbers;
@@ -127,7 +136,7 @@ TEST_F(TransactionTest, TwoSessionsTakeNumbersInTheirTransactionsWithoutVictims)
     EXPECT_EQ(sql("SELECT last_cert_no FROM tcertctr_chl WHERE policy_no = 'MP1'").rows[0][0].toInt(), 2 * kEach);
 }
 
-TEST_F(TransactionTest, AWriterWaitsForTheLockAndReadersDoNot) {
+TEST_P(TransactionTest, AWriterWaitsForTheLockAndReadersDoNot) {
     ASSERT_TRUE(run("begin tran").ok);
     ASSERT_EQ(number(run("exec cl_chl_tpolicy_cert_next 'MP2'")), "1");
 
@@ -153,7 +162,7 @@ TEST_F(TransactionTest, AWriterWaitsForTheLockAndReadersDoNot) {
     EXPECT_GE(took, std::chrono::milliseconds(250));  // it waited rather than failed
 }
 
-TEST_F(TransactionTest, AWaitThatRunsOutIsADeadlockVictim) {
+TEST_P(TransactionTest, AWaitThatRunsOutIsADeadlockVictim) {
     const LockTimeout shortWait(200);
     auto holder = other();
     ASSERT_TRUE(holder->execute("begin tran exec cl_chl_tpolicy_cert_next 'MP3'").ok);
@@ -170,7 +179,7 @@ TEST_F(TransactionTest, AWaitThatRunsOutIsADeadlockVictim) {
     EXPECT_EQ(count("tcertctr_chl", "policy_no = 'MP3'"), 1);
 }
 
-TEST_F(TransactionTest, AVictimLosesItsWholeTransactionAndKnowsIt) {
+TEST_P(TransactionTest, AVictimLosesItsWholeTransactionAndKnowsIt) {
     ASSERT_TRUE(run("begin tran").ok);
     ASSERT_TRUE(run("insert into tcertctr_chl (policy_no, last_cert_no) values ('MP5', 7)").ok);
     ASSERT_EQ(number(run("exec cl_chl_tpolicy_cert_next 'MP6'")), "1");
@@ -194,7 +203,7 @@ TEST_F(TransactionTest, AVictimLosesItsWholeTransactionAndKnowsIt) {
 
 // A write stopped by the time-out inside a transaction: SQLite ends the transaction with it,
 // and then the session is outside it too rather than running on in autocommit unawares.
-TEST_F(TransactionTest, ATransactionTheStoreEndedIsOverForTheSession) {
+TEST_F(TransactionTestOnSQLite, ATransactionTheStoreEndedIsOverForTheSession) {
     sql("CREATE TABLE tkoru_many (n INTEGER)");
     sql("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 2000) "
         "INSERT INTO tkoru_many (n) SELECT i FROM c");
@@ -209,7 +218,7 @@ TEST_F(TransactionTest, ATransactionTheStoreEndedIsOverForTheSession) {
     EXPECT_EQ(count("tcertctr_chl", "policy_no IN ('MP7', 'MP8')"), 0);
 }
 
-TEST_F(TransactionTest, AFailedCommitRollsBackAndLeavesNothingOpen) {
+TEST_P(TransactionTest, AFailedCommitRollsBackAndLeavesNothingOpen) {
     // A deferred foreign key is checked at the commit, which then fails.
     sql("CREATE TABLE tkoru_parent (id INTEGER PRIMARY KEY)");
     sql("CREATE TABLE tkoru_child (id INTEGER, parent_id INTEGER REFERENCES tkoru_parent (id) "
@@ -236,7 +245,7 @@ TEST_F(TransactionTest, AFailedCommitRollsBackAndLeavesNothingOpen) {
     EXPECT_EQ(count("tkoru_child"), 1);
 }
 
-TEST_F(TransactionTest, AKilledWriterLosesNothingItCommitted) {
+TEST_F(TransactionTestOnSQLite, AKilledWriterLosesNothingItCommitted) {
     sql("CREATE TABLE tkoru_crash (n INTEGER NOT NULL)");
     session.reset();  // no connection of this process stays open on the file across the fork
     int pipeFds[2];
@@ -266,12 +275,14 @@ TEST_F(TransactionTest, AKilledWriterLosesNothingItCommitted) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
     ASSERT_GE(committed.size(), 40);
 
-    auto store = engine::openStore(QDir(dir.path()).filePath(QStringLiteral("KORU.db")));
+    auto store = engine::openStore(QDir(server->dir()).filePath(QStringLiteral("KORU.db")));
     EXPECT_EQ(store->query("PRAGMA integrity_check").rows.value(0).value(0).toString(), "ok");
     QSet<qint32> stored;
     for (const auto& row : store->query("SELECT n FROM tkoru_crash").rows) stored << qint32(row[0].toInt());
     for (qint32 c : committed) EXPECT_TRUE(stored.contains(c)) << c;
 }
+
+KORU_INSTANTIATE_STORES(TransactionTest);
 
 }  // namespace
 }  // namespace koru::test

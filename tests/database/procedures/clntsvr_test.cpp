@@ -4,9 +4,9 @@
 namespace koru::test {
 namespace {
 
-using SvcNumbering = ProcedureTest;
+using SvcNumbering = ProcedureTest;  // instantiated in numbering_test.cpp
 
-TEST_F(SvcNumbering, QueueListsAndStatus) {
+TEST_P(SvcNumbering, QueueListsAndStatus) {
     const QString post = QStringLiteral(
         "exec cl_cr_tclntsvr_pri 'CHN001','%1','1','%2','1','N',' ','%3',0,'','A','NS','P1',0,0,'000000','10','N',"
         "'desc','001','03/15/2021','03/15/2021'");

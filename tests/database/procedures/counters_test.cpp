@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(Counters, ConcurrentWritersNeverShareANumber) {
+TEST_P(Counters, ConcurrentWritersNeverShareANumber) {
     ASSERT_TRUE(run("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "
                     "upper_limit, next_no) values ('CHN001', 'PRD', '001', 'PA', 1, 99999, 1)")
                     .ok);
@@ -51,7 +51,7 @@ TEST_F(Counters, ConcurrentWritersNeverShareANumber) {
         {"print id", "exec cl_cr_InsertTprintQueue 'W1','1','001',1,'DOC','LPT1','03/15/2021'", -1},
     };
 
-    auto other = login(QStringLiteral("tester"), QStringLiteral("secret-1"));
+    auto other = login(tester(), QStringLiteral("secret-1"));
     ASSERT_TRUE(other);
     other->use(QStringLiteral("KORU"));
 
@@ -115,6 +115,8 @@ TEST_F(Counters, ConcurrentWritersNeverShareANumber) {
         EXPECT_FALSE(unique.contains(QString())) << "a call gave no number";
     }
 }
+
+KORU_INSTANTIATE_STORES(Counters);
 
 }  // namespace
 }  // namespace koru::test

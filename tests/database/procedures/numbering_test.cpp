@@ -8,8 +8,8 @@ namespace {
 
 using SvcNumbering = ProcedureTest;
 
-TEST_F(SvcNumbering, TwoSessionsNeverGetTheSameNumber) {
-    auto other = login(QStringLiteral("tester"), QStringLiteral("secret-1"));
+TEST_P(SvcNumbering, TwoSessionsNeverGetTheSameNumber) {
+    auto other = login(tester(), QStringLiteral("secret-1"));
     ASSERT_TRUE(other);
     other->use(QStringLiteral("KORU"));
     QSet<QString> wips, remarks;
@@ -36,7 +36,7 @@ TEST_F(SvcNumbering, TwoSessionsNeverGetTheSameNumber) {
     EXPECT_GT(after.toLongLong(), held.toLongLong());
 }
 
-TEST_F(SvcNumbering, PolicyRangeGivesItsNumbersUpToTheLimit) {
+TEST_P(SvcNumbering, PolicyRangeGivesItsNumbersUpToTheLimit) {
     ASSERT_TRUE(run(QStringLiteral("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, "
                                    "lower_limit, upper_limit, next_no) values ('CHN001', 'PRD', '001', 'PA', 1, 2, 1)"))
                     .ok);
@@ -53,8 +53,8 @@ TEST_F(SvcNumbering, PolicyRangeGivesItsNumbersUpToTheLimit) {
                     .rows.isEmpty());
 }
 
-TEST_F(SvcNumbering, CertificatesUnderAMasterPolicy) {
-    auto other = login(QStringLiteral("tester"), QStringLiteral("secret-1"));
+TEST_P(SvcNumbering, CertificatesUnderAMasterPolicy) {
+    auto other = login(tester(), QStringLiteral("secret-1"));
     other->use(QStringLiteral("KORU"));
     // A master policy without certificates gets its first one.
     EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_chl_tpolicy_cert_prs 'M1'"))).rows.isEmpty());
@@ -66,6 +66,8 @@ TEST_F(SvcNumbering, CertificatesUnderAMasterPolicy) {
     EXPECT_EQ(value(run(QStringLiteral("exec cl_chl_tpolicy_cert_next 'M2'"))), "6");
     EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_chl_tpolicy_cert_next ' '"))).rows.isEmpty());
 }
+
+KORU_INSTANTIATE_STORES(SvcNumbering);
 
 }  // namespace
 }  // namespace koru::test

@@ -5,7 +5,7 @@ namespace {
 
 using PolicyProcedures = ProcedureTest;
 
-TEST_F(PolicyProcedures, FreeWipReleasesOnlyThatWipAndAnswersWithARow) {
+TEST_P(PolicyProcedures, FreeWipReleasesOnlyThatWipAndAnswersWithARow) {
     ASSERT_TRUE(run(QStringLiteral(
                         "insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, wip_userid_cd) "
                         "values ('001', '12345', '1', 'ANNA')\n"
@@ -22,12 +22,14 @@ TEST_F(PolicyProcedures, FreeWipReleasesOnlyThatWipAndAnswersWithARow) {
     EXPECT_EQ(held.rows, (QVector<QStringList>{{"1", "NULL"}, {"2", "ANNA"}}));
 }
 
-TEST_F(PolicyProcedures, FreeWipOfAnUnsavedWipStillAnswers) {
+TEST_P(PolicyProcedures, FreeWipOfAnUnsavedWipStillAnswers) {
     // A new WIP that was never written must not keep its screen from closing.
     const auto rs = firstResult(run(QStringLiteral("exec cl_cr_free_wip '99999     ', '1 ', 'NS', '001'")));
     ASSERT_EQ(rs.rows.size(), 1);
     EXPECT_EQ(rs.rows[0].last(), QStringLiteral("0"));
 }
+
+KORU_INSTANTIATE_STORES(PolicyProcedures);
 
 }  // namespace
 }  // namespace koru::test

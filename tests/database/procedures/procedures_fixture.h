@@ -1,38 +1,45 @@
 #pragma once
-// A fresh demo server with one password login, and helpers to read what a batch returned.
+// A fresh demo server with one password login, on each store, and helpers to read what a batch
+// returned.
 
 #include "database/engine/engine.h"
 #include "database/engine/server.h"
+#include "tests/support/stores.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
+#include <memory>
+#include <optional>
 #include <variant>
 
 namespace koru::test {
 
-class ProcedureTest : public ::testing::Test {
+class ProcedureTest : public ::testing::TestWithParam<TestStore> {
 protected:
     void SetUp() override {
-        qputenv("KORU_FAST_HASH", "1");
-        ASSERT_TRUE(dir.isValid());
-        const auto init = engine::initServer(dir.path(), QStringLiteral("KORU"), true);
-        ASSERT_TRUE(init.ok) << init.error.toStdString();
-        const auto add = engine::addUser(dir.path(), QStringLiteral("tester"), QStringLiteral("secret-1"));
+        KORU_SKIP_UNLESS_STORE(GetParam());
+        server = std::make_unique<TestServer>(GetParam(), TestServer::Content::Demo);
+        ASSERT_TRUE(server->ok()) << server->error().toStdString();
+        const auto add = server->addLogin(QStringLiteral("tester"), QStringLiteral("secret-1"));
         ASSERT_TRUE(add.ok) << add.error.toStdString();
-        session = login(QStringLiteral("tester"), QStringLiteral("secret-1"));
+        session = login(tester(), QStringLiteral("secret-1"));
         ASSERT_TRUE(session);
         session->use(QStringLiteral("KORU"));
         ASSERT_EQ(session->currentDatabase().toUpper(), QStringLiteral("KORU"));
     }
-
-    std::unique_ptr<engine::Session> login(const QString& user, const QString& password) {
-        return engine::connect(place(), user, password, QStringLiteral("test"), QStringLiteral("TEST"))
-            .session;
+    void TearDown() override {
+        session.reset();
+        if (server) engine::clearFaults(place());
     }
 
-    QString place() const { return QStringLiteral("sqlite:") + dir.path(); }
+    // The login the session runs as ("tester" on SQLite; unique in the cluster on PostgreSQL).
+    QString tester() const { return server->loginName(QStringLiteral("tester")); }
+
+    std::unique_ptr<engine::Session> login(const QString& user, const QString& password) {
+        return engine::connect(place(), user, password, QStringLiteral("test"), QStringLiteral("TEST")).session;
+    }
+
+    QString place() const { return server->place(); }
 
     engine::BatchOutcome run(const QString& text) { return session->execute(text); }
 
@@ -70,7 +77,7 @@ protected:
         return status;
     }
 
-    QTemporaryDir dir;
+    std::unique_ptr<TestServer> server;
     std::unique_ptr<engine::Session> session;
 };
 

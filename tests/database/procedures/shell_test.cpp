@@ -6,7 +6,7 @@ namespace {
 
 using ShellProcedures = ProcedureTest;
 
-TEST_F(ShellProcedures, OfficeProfileColumnsInDefaultsOrder) {
+TEST_P(ShellProcedures, OfficeProfileColumnsInDefaultsOrder) {
     const auto rs = firstResult(run(QStringLiteral("exec cl_cr_toffprof_prs '001'")));
     EXPECT_EQ(columnNames(rs),
               (QStringList{"pol_iss_off_cd", "pol_iss_off_sub_cd", "repl_iss_off_cd", "iss_comp_cd",
@@ -18,7 +18,7 @@ TEST_F(ShellProcedures, OfficeProfileColumnsInDefaultsOrder) {
     EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_toffprof_prs '999'"))).rows.isEmpty());
 }
 
-TEST_F(ShellProcedures, UserProfileColumnsInDefaultsOrder) {
+TEST_P(ShellProcedures, UserProfileColumnsInDefaultsOrder) {
     ASSERT_TRUE(run(QStringLiteral(
                         "insert into tuserid (ref_group_cd, userid_cd, user_suspend_fg, pol_iss_off_cd, "
                         "pol_iss_off_sub_cd, iss_comp_cd, country_cd, prodn_src_cd, manager_cd, "
@@ -41,8 +41,8 @@ TEST_F(ShellProcedures, UserProfileColumnsInDefaultsOrder) {
     EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_tuserid_prs 'ANNA', 'OTHER'"))).rows.isEmpty());
 }
 
-TEST_F(ShellProcedures, DateFormatOfTheSessionsOwnLogin) {
-    const auto rs = firstResult(run(QStringLiteral("exec cl_cr_get_datefmt 'tester'")));
+TEST_P(ShellProcedures, DateFormatOfTheSessionsOwnLogin) {
+    const auto rs = firstResult(run("exec cl_cr_get_datefmt '" + tester() + "'"));
     ASSERT_EQ(rs.rows.size(), 1);
     const QString expected = session->dateOrder() == engine::DateOrder::MDY   ? QStringLiteral("MDY")
                              : session->dateOrder() == engine::DateOrder::DMY ? QStringLiteral("DMY")
@@ -51,7 +51,7 @@ TEST_F(ShellProcedures, DateFormatOfTheSessionsOwnLogin) {
     EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_get_datefmt 'someone_else'"))).rows.isEmpty());
 }
 
-TEST_F(ShellProcedures, PasswordChangeChecksTheOldPassword) {
+TEST_P(ShellProcedures, PasswordChangeChecksTheOldPassword) {
     const auto wrong = run(QStringLiteral("exec SP_PASSWORD 'not-it', 'new-pass-2'"));
     EXPECT_NE(returnStatus(wrong).value_or(0), 0);
     const auto msgs = messages(wrong);
@@ -61,20 +61,22 @@ TEST_F(ShellProcedures, PasswordChangeChecksTheOldPassword) {
         EXPECT_FALSE(m.text.contains(QStringLiteral("not-it")));
         EXPECT_FALSE(m.text.contains(QStringLiteral("new-pass-2")));
     }
-    EXPECT_TRUE(login(QStringLiteral("tester"), QStringLiteral("secret-1")));
-    EXPECT_FALSE(login(QStringLiteral("tester"), QStringLiteral("new-pass-2")));
+    EXPECT_TRUE(login(tester(), QStringLiteral("secret-1")));
+    EXPECT_FALSE(login(tester(), QStringLiteral("new-pass-2")));
 
     // Another login's password is not this session's to change.
     const auto other = run(QStringLiteral("exec SP_PASSWORD 'secret-1', 'new-pass-2', 'DEMO'"));
     EXPECT_NE(returnStatus(other).value_or(0), 0);
-    EXPECT_TRUE(login(QStringLiteral("tester"), QStringLiteral("secret-1")));
+    EXPECT_TRUE(login(tester(), QStringLiteral("secret-1")));
 
     const auto ok = run(QStringLiteral("exec SP_PASSWORD 'secret-1', 'new-pass-2'"));
     EXPECT_EQ(returnStatus(ok).value_or(-1), 0);
     EXPECT_TRUE(messages(ok).isEmpty());
-    EXPECT_FALSE(login(QStringLiteral("tester"), QStringLiteral("secret-1")));
-    EXPECT_TRUE(login(QStringLiteral("tester"), QStringLiteral("new-pass-2")));
+    EXPECT_FALSE(login(tester(), QStringLiteral("secret-1")));
+    EXPECT_TRUE(login(tester(), QStringLiteral("new-pass-2")));
 }
+
+KORU_INSTANTIATE_STORES(ShellProcedures);
 
 }  // namespace
 }  // namespace koru::test

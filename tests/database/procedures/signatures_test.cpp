@@ -24,7 +24,7 @@ protected:
 
 const char* const kCert = "exec cl_chl_insert_tcertificate_chl '77','1','001','M2',%1,'000000',0,'tester'";
 
-TEST_F(Signatures, RefusedCallsRunNothingAndEndTheBatch) {
+TEST_P(Signatures, RefusedCallsRunNothingAndEndTheBatch) {
     struct Case {
         QString call;
         qint32 number;
@@ -76,7 +76,7 @@ TEST_F(Signatures, RefusedCallsRunNothingAndEndTheBatch) {
     }
 }
 
-TEST_F(Signatures, NumbersAsTheClientWritesThem) {
+TEST_P(Signatures, NumbersAsTheClientWritesThem) {
     struct Case {
         const char* literal;
         const char* stored;
@@ -107,7 +107,7 @@ TEST_F(Signatures, NumbersAsTheClientWritesThem) {
     EXPECT_EQ(stored("select applied_premium from timpcert_chl where wip_no = 'W1'"), "1234.50");
 }
 
-TEST_F(Signatures, DatesBlankOrReadable) {
+TEST_P(Signatures, DatesBlankOrReadable) {
     const char* const call = "exec cl_cr_InsertTprintQueue 'W1','1','001',%1,'DOC','LPT1',%2";
     ASSERT_TRUE(run(QString(call).arg("1", "'03/15/2021'")).ok);
     ASSERT_TRUE(run(QString(call).arg("2", "' '")).ok);  // a blank date control goes as ' '
@@ -152,7 +152,7 @@ TEST(ProcedureSignatures, EveryProcedureHasOne) {
 
 // Each procedure runs with a value of every parameter's kind, and with its required ones only:
 // it reads its arguments as the kinds its signature gives them.
-TEST_F(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
+TEST_P(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
     engine::Catalogue cat;
     procedures::registerAllProcedures(cat);
     auto sample = [](engine::Arg kind) {
@@ -182,6 +182,8 @@ TEST_F(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
     }
     ASSERT_TRUE(run("rollback transaction").ok);
 }
+
+KORU_INSTANTIATE_STORES(Signatures);
 
 }  // namespace
 }  // namespace koru::test

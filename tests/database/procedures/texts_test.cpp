@@ -9,6 +9,7 @@ class TextProcedures : public ProcedureTest {
 protected:
     void SetUp() override {
         ProcedureTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // 100 in both languages, 101 only in English, 102 in both.
         // Only the fixture's labels, whatever the seed holds.
         const auto o = run(QStringLiteral(
@@ -27,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(TextProcedures, ColumnsAreIdTextInLanguageThenEnglish) {
+TEST_P(TextProcedures, ColumnsAreIdTextInLanguageThenEnglish) {
     const auto rs = firstResult(run(QStringLiteral("exec cl_cr_get_all_labels 'Chinese', 'CHN001'")));
     EXPECT_EQ(columnNames(rs), (QStringList{"label_id", "label_text", "english_text"}));
     ASSERT_EQ(rs.rows.size(), 3);
@@ -37,7 +38,7 @@ TEST_F(TextProcedures, ColumnsAreIdTextInLanguageThenEnglish) {
     EXPECT_EQ(rs.rows[2], (QStringList{"102", "泽塔", "Mid"}));
 }
 
-TEST_F(TextProcedures, SortKindsAndRanges) {
+TEST_P(TextProcedures, SortKindsAndRanges) {
     struct Case {
         const char* args;
         QStringList ids;
@@ -60,14 +61,14 @@ TEST_F(TextProcedures, SortKindsAndRanges) {
     }
 }
 
-TEST_F(TextProcedures, UnknownLanguageStillGivesTheColumns) {
+TEST_P(TextProcedures, UnknownLanguageStillGivesTheColumns) {
     const auto rs = firstResult(run(QStringLiteral("exec cl_cr_get_all_messages 'Klingon', 'CHN001'")));
     EXPECT_EQ(columnNames(rs), (QStringList{"message_id", "message_text", "english_text"}));
     EXPECT_TRUE(rs.rows.isEmpty());
 }
 
 // Every seeded text comes back exactly as the seed file holds it.
-TEST_F(TextProcedures, SeededMessagesComeBackExactly) {
+TEST_P(TextProcedures, SeededMessagesComeBackExactly) {
     QFile f(QStringLiteral(":/database/seed/messages.tsv"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QMap<QString, QString> expected;
@@ -85,7 +86,7 @@ TEST_F(TextProcedures, SeededMessagesComeBackExactly) {
     EXPECT_EQ(got, expected);
 }
 
-TEST_F(TextProcedures, LanguageNameById) {
+TEST_P(TextProcedures, LanguageNameById) {
     struct Case {
         const char* args;
         QVector<QStringList> rows;
@@ -100,6 +101,8 @@ TEST_F(TextProcedures, LanguageNameById) {
         EXPECT_EQ(rs.rows, c.rows) << c.args;
     }
 }
+
+KORU_INSTANTIATE_STORES(TextProcedures);
 
 }  // namespace
 }  // namespace koru::test

@@ -1,0 +1,326 @@
+#include "tests/support/stores.h"
+
+#include "database/engine/engine.h"
+#include "database/engine/master.h"
+#include "database/engine/sqlite_store.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <libpq-fe.h>
+
+#include <atomic>
+#include <mutex>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace koru::test {
+namespace {
+
+const char* const kTemplate = "koru_tmpl";
+
+QString pgBasePlace() { return qEnvironmentVariable("KORU_TEST_PG_PLACE"); }
+
+// The place of another database of the test cluster.
+QString pgPlaceOf(const QString& database) {
+    QString base = pgBasePlace();
+    return base.left(base.lastIndexOf(QLatin1Char('/')) + 1) + database;
+}
+
+// One libpq connection, as this OS user (a superuser by peer), for what the engine does not do.
+class Pg {
+public:
+    explicit Pg(const QString& database) : conn_(PQconnectdb(pgPlaceOf(database).toUtf8().constData())) {}
+    ~Pg() { PQfinish(conn_); }
+    Pg(const Pg&) = delete;
+    Pg& operator=(const Pg&) = delete;
+
+    bool ok() const { return PQstatus(conn_) == CONNECTION_OK; }
+    QString error() const { return QString::fromUtf8(PQerrorMessage(conn_)).trimmed(); }
+
+    // Runs a command; false with the SQLSTATE in *state when it failed.
+    bool command(const QString& text, QString* state = nullptr, QString* why = nullptr) {
+        PGresult* r = PQexec(conn_, text.toUtf8().constData());
+        const ExecStatusType st = PQresultStatus(r);
+        const bool good = st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
+        if (!good) {
+            if (state) *state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+            if (why) *why = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        }
+        PQclear(r);
+        return good;
+    }
+
+    // The first value of a one-row query with text parameters; null when there is no row.
+    QVariant scalar(const QString& text, const QStringList& params = {}) {
+        QVector<QByteArray> values;
+        QVector<const char*> ptrs;
+        for (const QString& p : params) values << p.toUtf8();
+        for (const QByteArray& v : values) ptrs << v.constData();
+        PGresult* r =
+            PQexecParams(conn_, text.toUtf8().constData(), int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
+        QVariant out;
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && !PQgetisnull(r, 0, 0))
+            out = QString::fromUtf8(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        return out;
+    }
+
+    PGconn* conn() const { return conn_; }
+
+private:
+    PGconn* conn_;
+};
+
+// The template database holds KORU with its schema, seed and demo data; the first process to
+// need it makes it, the others wait until it is marked a template.
+bool ensureTemplate(QString* why) {
+    static std::mutex m;
+    static bool made = false;
+    std::lock_guard lock(m);
+    if (made) return true;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 180000) {
+        Pg pg(QStringLiteral("koru"));
+        if (!pg.ok()) {
+            *why = pg.error();
+            return false;
+        }
+        const QVariant ready =
+            pg.scalar(QStringLiteral("SELECT datistemplate::text FROM pg_database WHERE datname = $1"),
+                      {QString::fromLatin1(kTemplate)});
+        if (ready.toString() == QLatin1String("true")) {
+            made = true;
+            return true;
+        }
+        if (ready.isNull()) {
+            QString state;
+            if (pg.command(QStringLiteral("CREATE DATABASE %1").arg(QLatin1String(kTemplate)), &state, why)) {
+                const engine::AdminResult init = engine::initServer(pgPlaceOf(kTemplate), QStringLiteral("KORU"), true);
+                // A connection left on the template would stop every copy of it.
+                pg.command(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                          "WHERE datname = '%1' AND pid <> pg_backend_pid()")
+                               .arg(QLatin1String(kTemplate)));
+                if (!init.ok) {
+                    *why = QStringLiteral("initServer on the template: ") + init.error;
+                    pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QLatin1String(kTemplate)));
+                    return false;
+                }
+                if (!pg.command(QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE true").arg(QLatin1String(kTemplate)),
+                                nullptr, why))
+                    return false;
+                made = true;
+                return true;
+            }
+            if (state != QLatin1String("42P04")) return false;  // not "it exists": a real failure
+        }
+        QThread::msleep(50);
+    }
+    *why = QStringLiteral("the template database was not ready in time");
+    return false;
+}
+
+std::atomic<int> serial{0};
+
+}  // namespace
+
+void PrintTo(TestStore store, std::ostream* os) { *os << (store == TestStore::SQLite ? "SQLite" : "PostgreSQL"); }
+
+std::string storeName(const ::testing::TestParamInfo<TestStore>& info) {
+    return info.param == TestStore::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+QString storeSkipReason(TestStore store) {
+    if (store == TestStore::SQLite) return {};
+    if (pgBasePlace().isEmpty())
+        return QStringLiteral("KORU_TEST_PG_PLACE is not set: no PostgreSQL cluster to test on");
+    static const QString reason = [] {
+        // A store that knows the place answers a bad login; without one the place is unknown.
+        const engine::LoginOutcome probe =
+            engine::connect(pgBasePlace(), QStringLiteral("koru_no_such_login"), QStringLiteral("x"), {}, {});
+        return probe.libraryError == engine::liberr::UnknownServer
+                   ? QStringLiteral("this build has no PostgreSQL store")
+                   : QString();
+    }();
+    return reason;
+}
+
+TestServer::TestServer(TestStore store, Content content, const QString& tempTemplate) : store_(store) {
+    // Hashing at full strength would make every test slow.
+    qputenv("KORU_FAST_HASH", "1");
+    if (store == TestStore::SQLite) {
+        tmp_ =
+            tempTemplate.isEmpty() ? std::make_unique<QTemporaryDir>() : std::make_unique<QTemporaryDir>(tempTemplate);
+        if (!tmp_->isValid()) {
+            error_ = QStringLiteral("no temporary directory");
+            return;
+        }
+        switch (content) {
+            case Content::Demo: {
+                dir_ = tmp_->path();
+                const engine::AdminResult init = engine::initServer(dir_, QStringLiteral("KORU"), true);
+                ok_ = init.ok;
+                error_ = init.error;
+                break;
+            }
+            case Content::EmptyKoru: {
+                dir_ = QDir(tmp_->path()).filePath(QStringLiteral("server"));
+                QDir().mkpath(dir_);
+                ::chmod(QFile::encodeName(dir_).constData(), 0700);
+                {
+                    engine::SqliteStore m(engine::master::masterPath(dir_));
+                    engine::master::ensureSchema(m);
+                }
+                { engine::SqliteStore db(QDir(dir_).filePath(QStringLiteral("koru.db"))); }
+                ok_ = true;
+                break;
+            }
+            case Content::Nothing:
+                dir_ = QDir(tmp_->path()).filePath(QStringLiteral("server"));
+                ok_ = true;
+                break;
+        }
+        place_ = QStringLiteral("sqlite:") + dir_;
+        return;
+    }
+
+    suffix_ = QStringLiteral("_%1_%2").arg(::getpid()).arg(serial++);
+    pgDatabase_ = QStringLiteral("koru_t") + suffix_;
+    place_ = pgPlaceOf(pgDatabase_);
+    if (content == Content::Demo && !ensureTemplate(&error_)) return;
+    Pg pg(QStringLiteral("koru"));
+    if (!pg.ok()) {
+        error_ = pg.error();
+        return;
+    }
+    const QString create =
+        content == Content::Demo
+            ? QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pgDatabase_, QLatin1String(kTemplate))
+            : QStringLiteral("CREATE DATABASE %1").arg(pgDatabase_);
+    if (!pg.command(create, nullptr, &error_)) {
+        pgDatabase_.clear();
+        return;
+    }
+    if (content == Content::EmptyKoru) {
+        Pg db(pgDatabase_);
+        if (!db.ok() || !db.command(QStringLiteral("CREATE SCHEMA koru"), nullptr, &error_)) {
+            if (!db.ok()) error_ = db.error();
+            return;
+        }
+    }
+    ok_ = true;
+}
+
+TestServer::~TestServer() {
+    if (store_ != TestStore::PostgreSQL || pgBasePlace().isEmpty()) return;
+    Pg pg(QStringLiteral("koru"));
+    if (!pg.ok()) return;
+    if (!pgDatabase_.isEmpty()) pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgDatabase_));
+    for (const QString& role : roles_) pg.command(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+}
+
+QString TestServer::loginName(const QString& base) {
+    if (store_ == TestStore::SQLite) return base;
+    const QString name = base.toLower() + suffix_;
+    if (!roles_.contains(name)) roles_ << name;
+    return name;
+}
+
+engine::AdminResult TestServer::addLogin(const QString& base, const QString& password, const QString& defaultDatabase) {
+    return engine::addUser(adminPlace(), loginName(base), password, defaultDatabase);
+}
+
+engine::StoreResult TestServer::sql(const QString& database, const QString& text, const QVariantList& params) {
+    if (store_ == TestStore::SQLite) {
+        engine::SqliteStore db(QDir(dir_).filePath(database + QStringLiteral(".db")));
+        return db.query(text, params);
+    }
+    // The old types of a test's own tables, as PostgreSQL spells them.
+    QString pgText = text;
+    static const std::pair<const char*, const char*> kTypes[] = {
+        {"DATETIME", "timestamp(3)"}, {"IMAGE", "bytea"}, {"MONEY", "numeric(19,4)"}, {"BIT", "smallint"}};
+    if (pgText.trimmed().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+        for (const auto& [from, to] : kTypes)
+            pgText.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(from)),
+                                              QRegularExpression::CaseInsensitiveOption),
+                           QLatin1String(to));
+    // "?" outside quotes becomes $n.
+    QString numbered;
+    bool quoted = false;
+    int n = 0;
+    for (const QChar c : pgText) {
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (c == QLatin1Char('?') && !quoted) numbered += QStringLiteral("$%1").arg(++n);
+        else numbered += c;
+    }
+    Pg pg(pgDatabase_);
+    if (!pg.ok()) throw engine::StoreError(engine::StoreError::Kind::Failed, pg.error().toStdString());
+    pg.command(QStringLiteral("SET search_path TO %1").arg(database.toLower()));
+    QVector<QByteArray> values;
+    QVector<const char*> ptrs;
+    QVector<int> lengths, formats;
+    for (const QVariant& p : params) {
+        if (p.isNull()) {
+            values << QByteArray();
+            formats << 0;
+        } else if (p.typeId() == QMetaType::QByteArray) {
+            values << p.toByteArray();
+            formats << 1;
+        } else {
+            values << p.toString().toUtf8();
+            formats << 0;
+        }
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        ptrs << (params[i].isNull() ? nullptr : values[i].constData());
+        lengths << int(values[i].size());
+    }
+    PGresult* r = PQexecParams(pg.conn(), numbered.toUtf8().constData(), int(ptrs.size()), nullptr, ptrs.data(),
+                               lengths.data(), formats.data(), 0);
+    const ExecStatusType st = PQresultStatus(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        const std::string why = PQresultErrorMessage(r);
+        PQclear(r);
+        throw engine::StoreError(engine::StoreError::Kind::Failed, why);
+    }
+    engine::StoreResult out;
+    const Oid kBytea = 17, kInt2 = 21, kInt4 = 23, kInt8 = 20, kTimestamp = 1114;
+    for (int c = 0; c < PQnfields(r); ++c) out.columns.push_back({QString::fromUtf8(PQfname(r, c))});
+    for (int row = 0; row < PQntuples(r); ++row) {
+        QVariantList values;
+        for (int c = 0; c < PQnfields(r); ++c) {
+            if (PQgetisnull(r, row, c)) {
+                values << QVariant();
+                continue;
+            }
+            const Oid type = PQftype(r, c);
+            const char* v = PQgetvalue(r, row, c);
+            if (type == kBytea) {
+                size_t len = 0;
+                unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(v), &len);
+                values << QByteArray(reinterpret_cast<const char*>(raw), qsizetype(len));
+                PQfreemem(raw);
+            } else if (type == kTimestamp) {
+                // As the engine keeps dates: ISO 8601 with milliseconds.
+                const QDateTime dt = QDateTime::fromString(QString::fromLatin1(v).replace(' ', 'T'), Qt::ISODateWithMs);
+                values << dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+            } else if (type == kInt2 || type == kInt4 || type == kInt8) {
+                values << QString::fromLatin1(v).toLongLong();
+            } else {
+                values << QString::fromUtf8(v);
+            }
+        }
+        out.rows << values;
+    }
+    out.changes = QString::fromLatin1(PQcmdTuples(r)).toLongLong();
+    PQclear(r);
+    return out;
+}
+
+}  // namespace koru::test

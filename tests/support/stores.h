@@ -1,0 +1,107 @@
+#pragma once
+// The stores the engine runs on, for tests that run once per store: a fresh server of either
+// kind, its place, unique login names, plain SQL behind the engine, and the rule that skips the
+// PostgreSQL half when there is no cluster or no PostgreSQL store in this build.
+
+#include "database/engine/server.h"
+#include "database/engine/store.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace koru::test {
+
+enum class TestStore { SQLite, PostgreSQL };
+
+// How a test's parameter prints.
+void PrintTo(TestStore store, std::ostream* os);
+
+// For INSTANTIATE_TEST_SUITE_P: ".../SQLite", ".../PostgreSQL".
+std::string storeName(const ::testing::TestParamInfo<TestStore>& info);
+
+// Why this store cannot be tested here; empty when it can. PostgreSQL needs KORU_TEST_PG_PLACE
+// (a database of a cluster where this OS user is a superuser by peer) and an engine that
+// accepts that place.
+QString storeSkipReason(TestStore store);
+
+// Skips the running test unless its store can be tested here.
+#define KORU_SKIP_UNLESS_STORE(store)                                        \
+    do {                                                                     \
+        const QString koruWhyNot = ::koru::test::storeSkipReason(store);     \
+        if (!koruWhyNot.isEmpty()) GTEST_SKIP() << koruWhyNot.toStdString(); \
+    } while (false)
+
+#define KORU_INSTANTIATE_STORES(suite)                                                                                \
+    INSTANTIATE_TEST_SUITE_P(Stores, suite,                                                                           \
+                             ::testing::Values(::koru::test::TestStore::SQLite, ::koru::test::TestStore::PostgreSQL), \
+                             ::koru::test::storeName)
+
+// A fixture base that asks store() which store it runs on, run on each store (TEST_P) or on
+// SQLite alone (TEST_F) for what only SQLite has.
+template <class Base>
+class OnEachStore : public Base, public ::testing::WithParamInterface<TestStore> {
+protected:
+    TestStore store() const override { return this->GetParam(); }
+};
+template <class Base>
+class OnSQLite : public Base {
+protected:
+    TestStore store() const override { return TestStore::SQLite; }
+};
+
+// A fresh server. On SQLite a temporary directory; on PostgreSQL a database of its own in the
+// test cluster, dropped with the logins made through it when the server goes.
+class TestServer {
+public:
+    enum class Content {
+        Demo,       // database KORU with schema, seed and demo data
+        EmptyKoru,  // an empty business database "koru" beside the logins
+        Nothing,    // nothing yet: the test initialises it (koru-admin init)
+    };
+    // tempTemplate: where the SQLite directory goes (a QTemporaryDir template); the default
+    // temporary directory when empty.
+    TestServer(TestStore store, Content content, const QString& tempTemplate = QString());
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    bool ok() const { return ok_; }
+    QString error() const { return error_; }
+    TestStore store() const { return store_; }
+    QString place() const { return place_; }
+    // What administration takes: the directory on SQLite, the place on PostgreSQL.
+    QString adminPlace() const { return store_ == TestStore::SQLite ? dir_ : place_; }
+    // The server directory (SQLite only).
+    QString dir() const { return dir_; }
+
+    // A login name for this test: base itself on SQLite; on PostgreSQL, where roles are
+    // cluster-wide, base with this server's suffix. The role is dropped with the server.
+    QString loginName(const QString& base);
+    // Adds a password login named loginName(base).
+    engine::AdminResult addLogin(const QString& base, const QString& password,
+                                 const QString& defaultDatabase = QString());
+
+    // Plain SQL straight on a database of the server, behind the engine. Throws StoreError.
+    engine::StoreResult sql(const QString& database, const QString& text, const QVariantList& params = {});
+
+private:
+    TestStore store_;
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QString dir_;
+    QString place_;
+    QString pgDatabase_;
+    QString suffix_;
+    QStringList roles_;
+    bool ok_ = false;
+    QString error_;
+};
+
+}  // namespace koru::test
