@@ -13,6 +13,12 @@
 
 #include <libpq-fe.h>
 
+// The engine's own PostgreSQL store, where this build has one, is what looks behind the engine.
+#if __has_include("database/engine/pg_store.h")
+#include "database/engine/pg_store.h"
+#define KORU_TEST_PG_STORE 1
+#endif
+
 #include <atomic>
 #include <mutex>
 
@@ -35,7 +41,9 @@ QString pgPlaceOf(const QString& database) {
 // One libpq connection, as this OS user (a superuser by peer), for what the engine does not do.
 class Pg {
 public:
-    explicit Pg(const QString& database) : conn_(PQconnectdb(pgPlaceOf(database).toUtf8().constData())) {}
+    explicit Pg(const QString& database) : conn_(PQconnectdb(pgPlaceOf(database).toUtf8().constData())) {
+        PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);  // "does not exist, skipping"
+    }
     ~Pg() { PQfinish(conn_); }
     Pg(const Pg&) = delete;
     Pg& operator=(const Pg&) = delete;
@@ -193,7 +201,8 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
     suffix_ = QStringLiteral("_%1_%2").arg(::getpid()).arg(serial++);
     pgDatabase_ = QStringLiteral("koru_t") + suffix_;
     place_ = pgPlaceOf(pgDatabase_);
-    if (content == Content::Demo && !ensureTemplate(&error_)) return;
+    // Also for an empty database: initServer made the cluster's group roles that logins join.
+    if (!ensureTemplate(&error_)) return;
     Pg pg(QStringLiteral("koru"));
     if (!pg.ok()) {
         error_ = pg.error();
@@ -208,11 +217,29 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
         return;
     }
     if (content == Content::EmptyKoru) {
-        Pg db(pgDatabase_);
-        if (!db.ok() || !db.command(QStringLiteral("CREATE SCHEMA koru"), nullptr, &error_)) {
-            if (!db.ok()) error_ = db.error();
+#ifdef KORU_TEST_PG_STORE
+        try {
+            const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
+            if (!opened.connection) {
+                error_ = opened.why;
+                return;
+            }
+            engine::pg::prepareSchema(*opened.connection, QStringLiteral("koru"));
+        } catch (const engine::StoreError& e) {
+            error_ = QString::fromStdString(e.what());
             return;
         }
+#endif
+        // The rights initServer gives the logins' group on a business database.
+        Pg db(pgDatabase_);
+        for (const char* text :
+             {"CREATE SCHEMA IF NOT EXISTS koru", "GRANT USAGE ON SCHEMA koru TO koru_users",
+              "ALTER DEFAULT PRIVILEGES IN SCHEMA koru GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO koru_users",
+              "ALTER DEFAULT PRIVILEGES IN SCHEMA koru GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO koru_users"})
+            if (!db.ok() || !db.command(QString::fromLatin1(text), nullptr, &error_)) {
+                if (!db.ok()) error_ = db.error();
+                return;
+            }
     }
     ok_ = true;
 }
@@ -241,6 +268,11 @@ engine::StoreResult TestServer::sql(const QString& database, const QString& text
         engine::SqliteStore db(QDir(dir_).filePath(database + QStringLiteral(".db")));
         return db.query(text, params);
     }
+#ifdef KORU_TEST_PG_STORE
+    const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
+    if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
+    return engine::pg::schemaStore(opened.connection, engine::pg::schemaName(database))->query(text, params);
+#endif
     // The old types of a test's own tables, as PostgreSQL spells them.
     QString pgText = text;
     static const std::pair<const char*, const char*> kTypes[] = {

@@ -25,7 +25,8 @@ protected:
         server = std::make_unique<TestServer>(store(), TestServer::Content::EmptyKoru);
         ASSERT_TRUE(server->ok()) << server->error().toStdString();
         dir_ = server->dir();
-        ASSERT_TRUE(server->addLogin("alice", "s3cret", "koru").ok);
+        const engine::AdminResult add = server->addLogin("alice", "s3cret", "koru");
+        ASSERT_TRUE(add.ok) << add.error.toStdString();
     }
     void TearDown() override {
         if (server) engine::clearFaults(place());

@@ -148,8 +148,8 @@ TEST_P(TransactionTest, AWriterWaitsForTheLockAndReadersDoNot) {
 
     engine::BatchOutcome waited;
     Clock::duration took{};
+    auto s = other();  // logged in before the holder's time starts to run
     std::thread writer([&] {
-        auto s = other();
         const auto start = Clock::now();
         waited = s->execute("exec cl_chl_tpolicy_cert_next 'MP2'");
         took = Clock::now() - start;
