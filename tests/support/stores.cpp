@@ -126,7 +126,10 @@ bool ensureTemplate(QString* why) {
                 made = true;
                 return true;
             }
-            if (state != QLatin1String("42P04")) return false;  // not "it exists": a real failure
+            // Another process made it first (42P04, or 23505 when both were at it at once), or was
+            // copying template1 just then (55006): wait for it; anything else is a real failure.
+            if (state != QLatin1String("42P04") && state != QLatin1String("23505") && state != QLatin1String("55006"))
+                return false;
         }
         QThread::msleep(50);
     }

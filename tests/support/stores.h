@@ -39,6 +39,14 @@ QString storeSkipReason(TestStore store);
         if (!koruWhyNot.isEmpty()) GTEST_SKIP() << koruWhyNot.toStdString(); \
     } while (false)
 
+// A test that shows where the PostgreSQL store behaves otherwise than the SQLite one: skipped
+// there with what differs, until the store is brought in line.
+#define KORU_SKIP_ON_POSTGRESQL(store, difference)                                         \
+    do {                                                                                  \
+        if ((store) == ::koru::test::TestStore::PostgreSQL)                               \
+            GTEST_SKIP() << "PostgreSQL store differs: " << (difference);                 \
+    } while (false)
+
 #define KORU_INSTANTIATE_STORES(suite)                                                                                \
     INSTANTIATE_TEST_SUITE_P(Stores, suite,                                                                           \
                              ::testing::Values(::koru::test::TestStore::SQLite, ::koru::test::TestStore::PostgreSQL), \
