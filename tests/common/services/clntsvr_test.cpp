@@ -42,6 +42,8 @@ TEST_F(SvcQueue, RowCarriesQuotesDatesAndRewrittenType) {
     gbCancelRewrite = true;
     QString instance, type = "CS";
     ASSERT_TRUE(post("M", instance, type));
+    // The first request took its own time for the missing date; the row below is the second's.
+    gstrTransEffDt = "not a date";
     ASSERT_TRUE(InsertClientServerRequest(gstrRefNo, gstrWipIterNo, "M", instance, "N", " ", gstrEnsureUserID, "", "A",
                                           type, "O'Brien", 0, 0, gstrRenewalCertNo, "18", "", "it's new"));
     EXPECT_EQ(type, "ES");
