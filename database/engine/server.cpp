@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <mutex>
 
 namespace koru::engine {
@@ -265,18 +266,29 @@ AdminResult addUser(const QString& place, const QString& name, const QString& pa
     return {};
 }
 
+namespace {
+
+// Runs fn on the role of an existing login of a shared server; a missing one is an error.
+AdminResult onExistingRole(const QString& place, const QString& name,
+                           const std::function<void(pg::Connection&, const QString&)>& fn) {
+    try {
+        const auto c = adminConnection(place);
+        const QString role = pg::roleName(name);
+        if (!pg::validRoleName(role) || !roleExists(*c, role))
+            return failed(QStringLiteral("Login '%1' does not exist.").arg(name));
+        fn(*c, role);
+    } catch (const StoreError& e) {
+        return failed(QString::fromStdString(e.what()));
+    }
+    return {};
+}
+
+}  // namespace
+
 AdminResult setPassword(const QString& place, const QString& name, const QString& password) {
     if (pg::isPlace(place)) {
-        try {
-            const auto c = adminConnection(place);
-            const QString role = pg::roleName(name);
-            if (!pg::validRoleName(role) || !roleExists(*c, role))
-                return failed(QStringLiteral("Login '%1' does not exist.").arg(name));
-            pg::setRolePassword(*c, role, password);
-        } catch (const StoreError& e) {
-            return failed(QString::fromStdString(e.what()));
-        }
-        return {};
+        return onExistingRole(place, name,
+                              [&](pg::Connection& c, const QString& role) { pg::setRolePassword(c, role, password); });
     }
     const QString dir = dirOf(place);
     try {
@@ -293,17 +305,10 @@ AdminResult setPassword(const QString& place, const QString& name, const QString
 
 AdminResult suspendUser(const QString& place, const QString& name, bool suspended) {
     if (pg::isPlace(place)) {
-        try {
-            const auto c = adminConnection(place);
-            const QString role = pg::roleName(name);
-            if (!pg::validRoleName(role) || !roleExists(*c, role))
-                return failed(QStringLiteral("Login '%1' does not exist.").arg(name));
-            pg::administer(*c, suspended ? QStringLiteral("ALTER ROLE %1 NOLOGIN") : QStringLiteral("ALTER ROLE %1 LOGIN"),
+        return onExistingRole(place, name, [&](pg::Connection& c, const QString& role) {
+            pg::administer(c, suspended ? QStringLiteral("ALTER ROLE %1 NOLOGIN") : QStringLiteral("ALTER ROLE %1 LOGIN"),
                            {role});
-        } catch (const StoreError& e) {
-            return failed(QString::fromStdString(e.what()));
-        }
-        return {};
+        });
     }
     const QString dir = dirOf(place);
     try {
