@@ -664,11 +664,16 @@ LoginOutcome connectPg(const QString& place, const QString& user, const QString&
     try {
         master::Login login;
         login.name = user.trimmed().isEmpty() ? pg::currentRole(*opened.connection) : user.trimmed();
-        const bool office = pg::findSchema(*opened.connection, QStringLiteral("koru")).has_value();
+        // As on the embedded server: the login's default database where it still exists, else
+        // master. A role made outside KORU has none recorded and starts in the office's schema.
+        QString database = QStringLiteral("master");
+        const std::optional<QString> recorded = pg::defaultDatabase(*opened.connection);
+        const QString wanted = recorded ? *recorded : QStringLiteral("koru");
+        if (!wanted.isEmpty() && pg::findSchema(*opened.connection, wanted)) database = wanted;
         auto session = std::make_unique<SessionImpl>(placeFor(placeKey(place)), login, opened.connection);
         opened.connection.reset();
         BatchOutcome out;
-        if (!session->open(office ? QStringLiteral("koru") : QStringLiteral("master"), out)) return loginFailed();
+        if (!session->open(database, out)) return loginFailed();
         LoginOutcome result;
         for (const BatchItem& item : out.items)
             if (const auto* m = std::get_if<ServerMessage>(&item)) result.messages.push_back(*m);

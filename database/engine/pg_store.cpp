@@ -317,8 +317,11 @@ public:
         : c_(std::move(c)), schema_(std::move(schema)), lockTimeout_(defaultLockTimeout()) {}
 
     StoreResult query(const QString& sql, const QVariantList& params) override {
+        static const QRegularExpression ddl(QStringLiteral("^\\s*(create|alter|drop)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        const bool isDdl = ddl.match(sql).hasMatch();
         int count = 0;
-        const QByteArray text = numbered(sql, &count);
+        const QByteArray text = numbered(isDdl ? withOwnTypes(sql) : sql, &count);
         if (count != params.size())
             throw StoreError(StoreError::Kind::Failed, "the statement's placeholders and values do not match");
         c_->prepare(schema_, int(lockTimeout_.count()), deadline_);
@@ -338,9 +341,7 @@ public:
         }
         if (guarded) c_->command("RELEASE SAVEPOINT koru_stmt");
 
-        static const QRegularExpression ddl(QStringLiteral("^\\s*(create|alter|drop)\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-        if (ddl.match(sql).hasMatch()) {
+        if (isDdl) {
             c_->declared.clear();
             addRowIdWhereNeeded(sql);
         }
@@ -463,13 +464,28 @@ private:
         return out;
     }
 
+    // BIT is a bit string to PostgreSQL's grammar, whatever the schema holds: a table's BIT
+    // column is the schema's own koru_bit, the old server's 0/1.
+    static QString withOwnTypes(const QString& sql) {
+        static const QRegularExpression bit(QStringLiteral("(?<![\\w\".])bit(?![\\w\"(]|\\s+varying)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        QString out = sql;
+        out.replace(bit, QStringLiteral("koru_bit"));
+        return out;
+    }
+
     // An expression's column has a name only where the statement gives it one (the old
-    // server's blank for "count(*)"), spelled as the statement spells it.
+    // server's blank for "count(*)"), spelled as the statement spells it: "AS n", or "n" alone
+    // after the expression and before the next column or the FROM.
     static QString aliasIn(const QString& sql, const QString& name) {
-        const QRegularExpression re(QStringLiteral("\\bAS\\s+\"?(%1)\"?(?![A-Za-z0-9_])").arg(QRegularExpression::escape(name)),
-                                    QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression re(
+            QStringLiteral("\\bAS\\s+\"?(%1)\"?(?![A-Za-z0-9_])|"
+                           "(?<=[)\\w'\"\\]])\\s+\"?(%1)\"?(?=\\s*(?:,|\\bfrom\\b|\\binto\\b|\\bunion\\b|$))")
+                .arg(QRegularExpression::escape(name)),
+            QRegularExpression::CaseInsensitiveOption);
         const auto m = re.match(sql);
-        return m.hasMatch() ? m.captured(1) : QString();
+        if (!m.hasMatch()) return QString();
+        return m.hasCaptured(1) ? m.captured(1) : m.captured(2);
     }
 
     std::shared_ptr<Connection> c_;
@@ -572,7 +588,8 @@ void prepareSchema(Connection& c, const QString& schema) {
     run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(s));
     // The old server's type names that the schema files and client statements use.
     const char* const domains[][2] = {
-        {"datetime", "timestamp(3)"}, {"money", "numeric(19,4)"}, {"image", "bytea"}};
+        {"datetime", "timestamp(3)"}, {"money", "numeric(19,4)"}, {"image", "bytea"},
+        {"koru_bit", "smallint CHECK (VALUE IN (0, 1))"}};
     for (const auto& d : domains) {
         const auto r = c.run("SELECT 1 FROM pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace "
                              "WHERE n.nspname = $1 AND t.typname = $2",
@@ -608,6 +625,24 @@ void setRolePassword(Connection& c, const QString& role, const QString& password
     c.run(sql);
 }
 
+void prepareLogins(Connection& c) {
+    c.run("CREATE TABLE IF NOT EXISTS public.syslogins (name VARCHAR(63) PRIMARY KEY, default_database VARCHAR(30))");
+}
+
+void setDefaultDatabase(Connection& c, const QString& role, const QString& database) {
+    c.run("INSERT INTO public.syslogins (name, default_database) VALUES ($1, $2) "
+          "ON CONFLICT (name) DO UPDATE SET default_database = EXCLUDED.default_database",
+          {role, database.isEmpty() ? QVariant() : QVariant(database)});
+}
+
+std::optional<QString> defaultDatabase(Connection& c) {
+    const auto r = c.run("SELECT to_regclass('public.syslogins') IS NOT NULL");
+    if (QByteArray(PQgetvalue(r->r, 0, 0)) != "t") return std::nullopt;
+    const auto row = c.run("SELECT coalesce(default_database, '') FROM public.syslogins WHERE name = current_user");
+    if (PQntuples(row->r) == 0) return std::nullopt;
+    return QString::fromUtf8(PQgetvalue(row->r, 0, 0));
+}
+
 QString currentRole(Connection& c) {
     const auto r = c.run("SELECT current_user");
     return QString::fromUtf8(PQgetvalue(r->r, 0, 0));
@@ -622,6 +657,7 @@ StoreColumn columnFromFormatted(const QString& name, const QString& formatted) {
     d.remove(QLatin1String(" without time zone"));
     d.remove(QLatin1String(" with time zone"));
     if (d == QLatin1String("double precision")) d = QStringLiteral("double");
+    if (d == QLatin1String("koru_bit")) d = QStringLiteral("bit");
     StoreColumn c{name, columnTypeFromDeclared(d)};
     if (c.type == ColumnType::Numeric) {
         static const QRegularExpression re(QStringLiteral("\\(\\s*\\d+\\s*,\\s*(\\d+)\\s*\\)"));

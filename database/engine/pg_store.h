@@ -51,6 +51,13 @@ void administer(Connection& c, const QString& sql, const QStringList& names);
 // ALTER ROLE with a SCRAM verifier computed here, so the clear password never reaches the
 // server. Throws StoreError.
 void setRolePassword(Connection& c, const QString& role, const QString& password);
+// The logins' default databases, which a role cannot hold by itself: the table public.syslogins,
+// made when missing, that users read and administrators write. Throws StoreError.
+void prepareLogins(Connection& c);
+void setDefaultDatabase(Connection& c, const QString& role, const QString& database);
+// The default database of the connection's role: nullopt for a role made outside KORU (no row),
+// empty for one without a default. Throws StoreError.
+std::optional<QString> defaultDatabase(Connection& c);
 // The role the connection is logged in as.
 QString currentRole(Connection& c);
 // Whether the connection's login used a password (false for peer authentication).

@@ -159,6 +159,14 @@ void administerRetrying(pg::Connection& c, const QString& sql, const QStringList
     }
 }
 
+// The table of the logins' default databases, readable by users and kept by administrators.
+void prepareLoginTable(pg::Connection& c) {
+    pg::prepareLogins(c);
+    administerRetrying(c, QStringLiteral("GRANT SELECT ON public.syslogins TO %1"), {QStringLiteral("koru_users")});
+    administerRetrying(c, QStringLiteral("GRANT INSERT, UPDATE, DELETE ON public.syslogins TO %1"),
+                       {QStringLiteral("koru_admins")});
+}
+
 AdminResult initPg(const QString& place, const QString& database, bool demo) {
     try {
         const auto c = adminConnection(place);
@@ -171,6 +179,7 @@ AdminResult initPg(const QString& place, const QString& database, bool demo) {
         ensureRole(*c, QStringLiteral("CREATE ROLE %1 NOLOGIN"), {QStringLiteral("koru_users")});
         ensureRole(*c, QStringLiteral("CREATE ROLE %1 NOLOGIN CREATEROLE IN ROLE %2"),
                    {QStringLiteral("koru_admins"), QStringLiteral("koru_users")});
+        prepareLoginTable(*c);
         const QStringList names{schema, QStringLiteral("koru_users")};
         administerRetrying(*c, QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2"), names);
         administerRetrying(*c, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO %2"),
@@ -237,7 +246,6 @@ AdminResult addUser(const QString& place, const QString& name, const QString& pa
     if (!defaultDatabase.isEmpty() && !master::validDatabaseName(defaultDatabase))
         return failed(QStringLiteral("'%1' is not a usable database name.").arg(defaultDatabase));
     if (pg::isPlace(place)) {
-        // The default database of a role is the office schema "koru", as for every role.
         const QString role = pg::roleName(name);
         if (!pg::validRoleName(role)) return failed(QStringLiteral("'%1' is not a usable login name.").arg(name));
         if (password.isEmpty()) return failed(QStringLiteral("A login on a shared server needs a password."));
@@ -246,6 +254,8 @@ AdminResult addUser(const QString& place, const QString& name, const QString& pa
             if (roleExists(*c, role)) return failed(QStringLiteral("Login '%1' already exists.").arg(name));
             pg::administer(*c, QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2"), {role, QStringLiteral("koru_users")});
             pg::setRolePassword(*c, role, password);
+            prepareLoginTable(*c);  // an office made before the table was
+            pg::setDefaultDatabase(*c, role, defaultDatabase);
         } catch (const StoreError& e) {
             return failed(QString::fromStdString(e.what()));
         }

@@ -409,29 +409,45 @@ void SqliteStore::enforceColumnWidths() {
     const QString raise = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(kTruncatedText));
     for (const auto& t : tables.rows) {
         const QString table = t[0].toString();
-        QStringList tooLong, changedTooLong;
+        // Blanks beyond the width are cut, as the old server and the standard do; anything else
+        // beyond it refuses the statement.
+        QStringList tooLong, changedTooLong, overWidth, cut;
         const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
         for (const auto& c : cols.rows) {
             const int width = declaredTextWidth(c[1].toString());
             if (width <= 0) continue;
-            const QString col = QStringLiteral("NEW.") + quoteIdent(c[0].toString());
-            tooLong << QStringLiteral("length(%1) > %2").arg(col).arg(width);
+            const QString name = quoteIdent(c[0].toString());
+            const QString col = QStringLiteral("NEW.") + name;
+            tooLong << QStringLiteral("length(rtrim(%1, ' ')) > %2").arg(col).arg(width);
             // An update is checked only where it changes the value: an old row that is too
             // long does not stop the update of another column.
-            changedTooLong << QStringLiteral("(length(%1) > %2 AND %1 IS NOT OLD.%3)")
+            changedTooLong << QStringLiteral("(length(rtrim(%1, ' ')) > %2 AND %1 IS NOT OLD.%3)")
                                   .arg(col)
                                   .arg(width)
-                                  .arg(quoteIdent(c[0].toString()));
+                                  .arg(name);
+            overWidth << QStringLiteral("(length(%1) > %2 AND length(rtrim(%1, ' ')) <= %2)").arg(col).arg(width);
+            cut << QStringLiteral("%1 = CASE WHEN length(%1) > %2 AND length(rtrim(%1, ' ')) <= %2 "
+                                  "THEN substr(%1, 1, %2) ELSE %1 END")
+                       .arg(name)
+                       .arg(width);
         }
         if (tooLong.isEmpty()) continue;
+        const QString quoted = quoteIdent(table);
+        const auto trigger = [&](const char* suffix) { return quoteIdent(prefix + table + QLatin1String(suffix)); };
         exec(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 WHEN %3")
-                 .arg(quoteIdent(prefix + table + QStringLiteral("_ins")), quoteIdent(table),
-                      tooLong.join(QStringLiteral(" OR "))) +
+                 .arg(trigger("_ins"), quoted, tooLong.join(QStringLiteral(" OR "))) +
              raise);
         exec(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 WHEN %3")
-                 .arg(quoteIdent(prefix + table + QStringLiteral("_upd")), quoteIdent(table),
-                      changedTooLong.join(QStringLiteral(" OR "))) +
+                 .arg(trigger("_upd"), quoted, changedTooLong.join(QStringLiteral(" OR "))) +
              raise);
+        const QString cutBody = QStringLiteral(" BEGIN UPDATE %1 SET %2 WHERE rowid = NEW.rowid; END")
+                                    .arg(quoted, cut.join(QStringLiteral(", ")));
+        exec(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3")
+                 .arg(trigger("_cut_ins"), quoted, overWidth.join(QStringLiteral(" OR "))) +
+             cutBody);
+        exec(QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 WHEN %3")
+                 .arg(trigger("_cut_upd"), quoted, overWidth.join(QStringLiteral(" OR "))) +
+             cutBody);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -39,18 +40,19 @@ QString storeSkipReason(TestStore store);
         if (!koruWhyNot.isEmpty()) GTEST_SKIP() << koruWhyNot.toStdString(); \
     } while (false)
 
-// A test that shows where the PostgreSQL store behaves otherwise than the SQLite one: skipped
-// there with what differs, until the store is brought in line.
-#define KORU_SKIP_ON_POSTGRESQL(store, difference)                                         \
-    do {                                                                                  \
-        if ((store) == ::koru::test::TestStore::PostgreSQL)                               \
-            GTEST_SKIP() << "PostgreSQL store differs: " << (difference);                 \
-    } while (false)
-
 #define KORU_INSTANTIATE_STORES(suite)                                                                                \
     INSTANTIATE_TEST_SUITE_P(Stores, suite,                                                                           \
                              ::testing::Values(::koru::test::TestStore::SQLite, ::koru::test::TestStore::PostgreSQL), \
                              ::koru::test::storeName)
+
+// KORU_LOCK_TIMEOUT_MS for the sessions opened while it lives.
+class LockTimeout {
+public:
+    explicit LockTimeout(int ms) { qputenv("KORU_LOCK_TIMEOUT_MS", QByteArray::number(ms)); }
+    ~LockTimeout() { qunsetenv("KORU_LOCK_TIMEOUT_MS"); }
+    LockTimeout(const LockTimeout&) = delete;
+    LockTimeout& operator=(const LockTimeout&) = delete;
+};
 
 // A fixture base that asks store() which store it runs on, run on each store (TEST_P) or on
 // SQLite alone (TEST_F) for what only SQLite has.

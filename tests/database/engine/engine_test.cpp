@@ -104,7 +104,6 @@ TEST_P(EngineSession, ItemsComeOutInOrder) {
 }
 
 TEST_P(EngineSession, WireTextsOfAPlainSelect) {
-    KORU_SKIP_ON_POSTGRESQL(store(), "a BIT column is a bit string there, so the integer 1 is refused");
     sql("INSERT INTO tvals VALUES (1, '1900-01-01T00:00:00.000', 1234.5, 2.5, 7, 1, 'ab')");
     sql("INSERT INTO tvals (id) VALUES (2)");
     auto s = login();
@@ -276,14 +275,15 @@ TEST_P(EngineSession, InjectedDeadlocksRollBackAndAbort) {
 }
 
 TEST_P(EngineSession, RealLockConflictIsADeadlockVictim) {
-    KORU_SKIP_ON_POSTGRESQL(store(), "a second writer's begin tran and insert succeed instead of losing as victim 1205");
+    const LockTimeout shortWait(200);
     auto a = login();
     auto b = login();
     ASSERT_TRUE(a->execute("begin tran\ninsert into tuserid values ('l1', 'x')").ok);
-    engine::BatchOutcome out = b->execute("begin tran insert into tuserid values ('l2', 'x')");
+    // Both want the row a holds; on SQLite any second writer waits.
+    engine::BatchOutcome out = b->execute("begin tran insert into tuserid values ('l1', 'y')");
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(hasMessage(out, 1205));
-    out = b->execute("exec t_add_users 'l3', 'l4'");
+    out = b->execute("exec t_add_users 'l3', 'l1'");
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(hasMessage(out, 1205));
     ASSERT_TRUE(a->execute("commit tran").ok);

@@ -37,7 +37,7 @@ protected:
         const auto init = engine::initServer(place_, QStringLiteral("KORU"), true);
         ASSERT_TRUE(init.ok) << init.error.toStdString();
         user_ = unique("u_");
-        ASSERT_TRUE(engine::addUser(place_, user_, QStringLiteral("first pw")).ok);
+        ASSERT_TRUE(engine::addUser(place_, user_, QStringLiteral("first pw"), QStringLiteral("koru")).ok);
     }
     void TearDown() override {
         if (!admin_) return;

@@ -87,7 +87,6 @@ TEST_F(EngineLoginOnSQLite, UnknownPlaces) {
 }
 
 TEST_P(EngineLogin, DefaultDatabase) {
-    KORU_SKIP_ON_POSTGRESQL(store(), "a login without a usable default database starts in koru, not master");
     ASSERT_TRUE(server->addLogin("dave", "pw", "gone").ok);  // its database does not exist
     ASSERT_TRUE(server->addLogin("erin", "pw").ok);
     auto a = login();

@@ -39,7 +39,6 @@ using StoreWidths = OnEachStore<StoreWidthsBase>;
 using StoreWidthsOnSQLite = OnSQLite<StoreWidthsBase>;
 
 TEST_P(StoreWidths, LongerTextsAreRefusedAndWriteNothing) {
-    KORU_SKIP_ON_POSTGRESQL(store(), "a varchar(5) takes 'ABCDE ' (blanks beyond the width cut) instead of 8152");
     const QString remark254(254, QLatin1Char('r'));
     const QString remark1000(1000, QLatin1Char('r'));
     const struct {
@@ -52,7 +51,9 @@ TEST_P(StoreWidths, LongerTextsAreRefusedAndWriteNothing) {
         {"insert into twidth (id, remark) values (2, '" + remark254 + "')", false},
         {"insert into twidth (id, code) values (2, 'ABCDE')", false},
         {"insert into twidth (id, code) values (2, 'ABCD ')", false},  // blanks count, up to the width
-        {"insert into twidth (id, code) values (2, 'ABCDE ')", true},
+        {"insert into twidth (id, code) values (2, 'ABCDE ')", false},  // blanks beyond it are cut
+        {"insert into twidth (id, code) values (2, 'ABCDEF ')", true},
+        {"insert into twidth (id, code) values (2, ' ABCDE')", true},
         {"insert into twidth (id, code) values (2, '\u00c4\u00d6\u00dc\u00e4\u00f6')", false},  // characters, not bytes
         {"insert into twidth (id, code, note) values (2, NULL, '" + remark1000 + "')", false},  // text has no width
         {"insert into twidth (id, code) values (2, 'ok'), (3, 'too long')", true},              // the whole statement
@@ -81,6 +82,14 @@ TEST_P(StoreWidths, LongerTextsAreRefusedAndWriteNothing) {
         EXPECT_EQ(m[0].text, "String or binary data would be truncated.");
         EXPECT_EQ(rows(), before);
     }
+}
+
+TEST_P(StoreWidths, BlanksBeyondTheWidthAreCutOnBothStores) {
+    auto s = login();
+    ASSERT_TRUE(s->execute("insert into twidth (id, code, flag) values (2, 'ABCDE   ', 'N  ')").ok);
+    ASSERT_TRUE(s->execute("update twidth set code = 'AB       ' where id = 1").ok);
+    ASSERT_TRUE(s->execute("exec t_width_pair 'XY      ', 'ABCD '").ok);
+    EXPECT_EQ(rows(), QStringList({"1:Y:AB   :", "2:N:ABCDE:", "10::XY   :", "11::ABCD :"}));
 }
 
 TEST_P(StoreWidths, RefusedStatementLeavesTheTransactionOpen) {
@@ -121,13 +130,12 @@ protected:
         sql("CREATE TABLE tdoc (doc_id INT, doc_text TEXT)");
         sql("INSERT INTO tdoc VALUES (1, 'x')");
         engine::catalogue().add("t_named", [](engine::ProcContext& ctx) {
-            ctx.selectResult("SELECT count(*), count(*) AS total, max(name) top, user_id FROM tuserid");
+            ctx.selectResult("SELECT count(*), count(*) AS total, max(name) top, user_id FROM tuserid GROUP BY user_id");
         });
     }
 };
 
 TEST_P(StoreColumnNames, AsTheOldServerNamedThem) {
-    KORU_SKIP_ON_POSTGRESQL(store(), "count(*) n loses its alias; isnull(name, '') with max(n) needs a GROUP BY");
     const struct {
         const char* text;
         QStringList names;
@@ -138,7 +146,7 @@ TEST_P(StoreColumnNames, AsTheOldServerNamedThem) {
         {"select 1, 'x', n + 1, -n from tuserid", {"", "", "", ""}},
         {"select user_id, t.name, n as number from tuserid t", {"user_id", "name", "number"}},
         {"select * from tuserid", {"user_id", "name", "n"}},
-        {"select isnull(name, '') as name, max(n) from tuserid", {"name", ""}},
+        {"select isnull(max(name), '') as name, max(n) from tuserid", {"name", ""}},
         {"select convert(char(10), getdate(), 101)", {""}},
         {"select upper(user_id) from tuserid union select 'b'", {""}},
         {"select doc_id, doc_text from tdoc", {"doc_id", "doc_text"}},  // with text pointers

@@ -26,15 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// KORU_LOCK_TIMEOUT_MS for the sessions opened while it lives.
-class LockTimeout {
-public:
-    explicit LockTimeout(int ms) { qputenv("KORU_LOCK_TIMEOUT_MS", QByteArray::number(ms)); }
-    ~LockTimeout() { qunsetenv("KORU_LOCK_TIMEOUT_MS"); }
-    LockTimeout(const LockTimeout&) = delete;
-    LockTimeout& operator=(const LockTimeout&) = delete;
-};
-
 // A demo server on a memory file system where there is one: a thousand commits are then not
 // a thousand waits for the disk.
 class TransactionBase : public ::testing::Test {
@@ -163,21 +154,22 @@ TEST_P(TransactionTest, AWriterWaitsForTheLockAndReadersDoNot) {
 }
 
 TEST_P(TransactionTest, AWaitThatRunsOutIsADeadlockVictim) {
-    KORU_SKIP_ON_POSTGRESQL(store(), "a second writer's begin tran and insert succeed while another holds the write lock");
     const LockTimeout shortWait(200);
     auto holder = other();
     ASSERT_TRUE(holder->execute("begin tran exec cl_chl_tpolicy_cert_next 'MP3'").ok);
     engine::BatchOutcome out;
     std::thread waiter([&] {
         auto s = other();
-        out = s->execute("begin tran insert into tcertctr_chl (policy_no, last_cert_no) values ('MP4', 1)");
+        // The same policy's counter: a row the holder has (SQLite locks the whole file anyway).
+        out = s->execute("begin tran insert into tcertctr_chl (policy_no, last_cert_no) values ('MP4', 1) "
+                         "exec cl_chl_tpolicy_cert_next 'MP3'");
     });
     waiter.join();
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(says(out, 1205));
     ASSERT_TRUE(holder->execute("commit tran").ok);
-    EXPECT_EQ(count("tcertctr_chl", "policy_no = 'MP4'"), 0);
-    EXPECT_EQ(count("tcertctr_chl", "policy_no = 'MP3'"), 1);
+    EXPECT_EQ(count("tcertctr_chl", "policy_no = 'MP4'"), 0);  // went with the victim
+    EXPECT_EQ(number(other()->execute("exec cl_chl_tpolicy_cert_next 'MP3'")), "2");
 }
 
 TEST_P(TransactionTest, AVictimLosesItsWholeTransactionAndKnowsIt) {
