@@ -625,6 +625,11 @@ void setRolePassword(Connection& c, const QString& role, const QString& password
     c.run(sql);
 }
 
+bool hasLoginTable(Connection& c) {
+    const auto r = c.run("SELECT to_regclass('public.syslogins') IS NOT NULL");
+    return QByteArray(PQgetvalue(r->r, 0, 0)) == "t";
+}
+
 void prepareLogins(Connection& c) {
     c.run("CREATE TABLE IF NOT EXISTS public.syslogins (name VARCHAR(63) PRIMARY KEY, default_database VARCHAR(30))");
 }
@@ -636,8 +641,7 @@ void setDefaultDatabase(Connection& c, const QString& role, const QString& datab
 }
 
 std::optional<QString> defaultDatabase(Connection& c) {
-    const auto r = c.run("SELECT to_regclass('public.syslogins') IS NOT NULL");
-    if (QByteArray(PQgetvalue(r->r, 0, 0)) != "t") return std::nullopt;
+    if (!hasLoginTable(c)) return std::nullopt;
     const auto row = c.run("SELECT coalesce(default_database, '') FROM public.syslogins WHERE name = current_user");
     if (PQntuples(row->r) == 0) return std::nullopt;
     return QString::fromUtf8(PQgetvalue(row->r, 0, 0));

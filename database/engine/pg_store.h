@@ -53,6 +53,7 @@ void administer(Connection& c, const QString& sql, const QStringList& names);
 void setRolePassword(Connection& c, const QString& role, const QString& password);
 // The logins' default databases, which a role cannot hold by itself: the table public.syslogins,
 // made when missing, that users read and administrators write. Throws StoreError.
+bool hasLoginTable(Connection& c);
 void prepareLogins(Connection& c);
 void setDefaultDatabase(Connection& c, const QString& role, const QString& database);
 // The default database of the connection's role: nullopt for a role made outside KORU (no row),

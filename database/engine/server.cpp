@@ -125,6 +125,17 @@ QString dirOf(const QString& place) {
 std::shared_ptr<pg::Connection> adminConnection(const QString& place) {
     pg::Opened o = pg::open(place, QString(), QString(), QStringLiteral("koru-admin"));
     if (!o.connection) throw StoreError(StoreError::Kind::Failed, ("cannot connect: " + o.why).toStdString());
+    // A member of koru_admins has its CREATEROLE and its rights on the logins' table only as
+    // that role: role attributes are not inherited.
+    auto s = pg::schemaStore(std::shared_ptr<pg::Connection>(o.connection.get(), [](pg::Connection*) {}),
+                             QStringLiteral("public"));
+    const auto r = s->query(QStringLiteral(
+        "SELECT CASE WHEN r.rolsuper OR r.rolcreaterole THEN 0 "
+        "WHEN NOT EXISTS (SELECT 1 FROM pg_roles a WHERE a.rolname = 'koru_admins') THEN 0 "
+        "WHEN pg_has_role(current_user, 'koru_admins', 'MEMBER') THEN 1 ELSE 0 END "
+        "FROM pg_roles r WHERE r.rolname = current_user"));
+    if (!r.rows.isEmpty() && r.rows[0].value(0).toInt() == 1)
+        pg::administer(*o.connection, QStringLiteral("SET ROLE %1"), {QStringLiteral("koru_admins")});
     return o.connection;
 }
 
@@ -254,7 +265,7 @@ AdminResult addUser(const QString& place, const QString& name, const QString& pa
             if (roleExists(*c, role)) return failed(QStringLiteral("Login '%1' already exists.").arg(name));
             pg::administer(*c, QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2"), {role, QStringLiteral("koru_users")});
             pg::setRolePassword(*c, role, password);
-            prepareLoginTable(*c);  // an office made before the table was
+            if (!pg::hasLoginTable(*c)) prepareLoginTable(*c);  // an office made before the table was
             pg::setDefaultDatabase(*c, role, defaultDatabase);
         } catch (const StoreError& e) {
             return failed(QString::fromStdString(e.what()));

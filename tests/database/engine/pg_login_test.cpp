@@ -135,6 +135,46 @@ TEST_F(PgLoginTest, AUserRoleWritesRowsButCannotAlterOrDropTables) {
     EXPECT_FALSE(store->tableColumns(QStringLiteral("tmessage")).isEmpty());
 }
 
+// koru-admin connects as whom libpq's environment names.
+class AdminAs {
+public:
+    AdminAs(const QString& user, const QString& password) {
+        qputenv("PGUSER", user.toUtf8());
+        qputenv("PGPASSWORD", password.toUtf8());
+    }
+    ~AdminAs() {
+        qunsetenv("PGUSER");
+        qunsetenv("PGPASSWORD");
+    }
+    AdminAs(const AdminAs&) = delete;
+    AdminAs& operator=(const AdminAs&) = delete;
+};
+
+TEST_F(PgLoginTest, AMemberOfTheAdministratorsKeepsLoginsAndAUserCannot) {
+    const QString boss = unique("boss_"), newcomer = unique("new_");
+    engine::pg::administer(*admin_, QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2"), {boss, QStringLiteral("koru_admins")});
+    engine::pg::setRolePassword(*admin_, boss, QStringLiteral("boss pw"));
+    {
+        const AdminAs as(boss, QStringLiteral("boss pw"));
+        const auto added = engine::addUser(place_, newcomer, QStringLiteral("new pw"), QStringLiteral("koru"));
+        EXPECT_TRUE(added.ok) << added.error.toStdString();
+        EXPECT_TRUE(engine::setPassword(place_, newcomer, QStringLiteral("newer pw")).ok);
+        EXPECT_TRUE(engine::suspendUser(place_, newcomer).ok);
+        EXPECT_TRUE(engine::suspendUser(place_, newcomer, false).ok);
+    }
+    {
+        const AdminAs as(user_, QStringLiteral("first pw"));
+        EXPECT_FALSE(engine::addUser(place_, unique("sneak_"), QStringLiteral("pw"), QStringLiteral("koru")).ok);
+        EXPECT_FALSE(engine::setPassword(place_, newcomer, QStringLiteral("taken over")).ok);
+    }
+    const auto in = engine::connect(place_, newcomer, QStringLiteral("newer pw"), "ws", "TEST");
+    ASSERT_TRUE(in.session) << in.libraryErrorText.toStdString();
+    EXPECT_EQ(in.session->currentDatabase(), "koru");
+    in.session->close();
+    engine::pg::administer(*admin_, QStringLiteral("DROP ROLE IF EXISTS %1"), {newcomer});
+    engine::pg::administer(*admin_, QStringLiteral("DROP ROLE IF EXISTS %1"), {boss});
+}
+
 TEST_F(PgLoginTest, SpPasswordChecksTheOldPasswordAndSetsTheNewOne) {
     auto a = login(QStringLiteral("first pw"));
     ASSERT_TRUE(a.session);
