@@ -4,20 +4,14 @@
 #include "database/engine/master.h"
 #include "database/engine/sqlite_store.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <libpq-fe.h>
 
-// The engine's own PostgreSQL store, where this build has one, is what looks behind the engine.
-#if __has_include("database/engine/pg_store.h")
 #include "database/engine/pg_store.h"
-#define KORU_TEST_PG_STORE 1
-#endif
 
 #include <atomic>
 #include <mutex>
@@ -220,7 +214,6 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
         return;
     }
     if (content == Content::EmptyKoru) {
-#ifdef KORU_TEST_PG_STORE
         try {
             const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
             if (!opened.connection) {
@@ -232,7 +225,6 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
             error_ = QString::fromStdString(e.what());
             return;
         }
-#endif
         // The rights initServer gives the logins' group on a business database.
         Pg db(pgDatabase_);
         for (const char* text :
@@ -271,91 +263,10 @@ engine::StoreResult TestServer::sql(const QString& database, const QString& text
         engine::SqliteStore db(QDir(dir_).filePath(database + QStringLiteral(".db")));
         return db.query(text, params);
     }
-#ifdef KORU_TEST_PG_STORE
+    // Behind the engine, through its own store.
     const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
     if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
     return engine::pg::schemaStore(opened.connection, engine::pg::schemaName(database))->query(text, params);
-#endif
-    // The old types of a test's own tables, as PostgreSQL spells them.
-    QString pgText = text;
-    static const std::pair<const char*, const char*> kTypes[] = {
-        {"DATETIME", "timestamp(3)"}, {"IMAGE", "bytea"}, {"MONEY", "numeric(19,4)"}, {"BIT", "smallint"}};
-    if (pgText.trimmed().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
-        for (const auto& [from, to] : kTypes)
-            pgText.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(from)),
-                                              QRegularExpression::CaseInsensitiveOption),
-                           QLatin1String(to));
-    // "?" outside quotes becomes $n.
-    QString numbered;
-    bool quoted = false;
-    int n = 0;
-    for (const QChar c : pgText) {
-        if (c == QLatin1Char('\'')) quoted = !quoted;
-        if (c == QLatin1Char('?') && !quoted) numbered += QStringLiteral("$%1").arg(++n);
-        else numbered += c;
-    }
-    Pg pg(pgDatabase_);
-    if (!pg.ok()) throw engine::StoreError(engine::StoreError::Kind::Failed, pg.error().toStdString());
-    pg.command(QStringLiteral("SET search_path TO %1").arg(database.toLower()));
-    QVector<QByteArray> values;
-    QVector<const char*> ptrs;
-    QVector<int> lengths, formats;
-    for (const QVariant& p : params) {
-        if (p.isNull()) {
-            values << QByteArray();
-            formats << 0;
-        } else if (p.typeId() == QMetaType::QByteArray) {
-            values << p.toByteArray();
-            formats << 1;
-        } else {
-            values << p.toString().toUtf8();
-            formats << 0;
-        }
-    }
-    for (int i = 0; i < values.size(); ++i) {
-        ptrs << (params[i].isNull() ? nullptr : values[i].constData());
-        lengths << int(values[i].size());
-    }
-    PGresult* r = PQexecParams(pg.conn(), numbered.toUtf8().constData(), int(ptrs.size()), nullptr, ptrs.data(),
-                               lengths.data(), formats.data(), 0);
-    const ExecStatusType st = PQresultStatus(r);
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-        const std::string why = PQresultErrorMessage(r);
-        PQclear(r);
-        throw engine::StoreError(engine::StoreError::Kind::Failed, why);
-    }
-    engine::StoreResult out;
-    const Oid kBytea = 17, kInt2 = 21, kInt4 = 23, kInt8 = 20, kTimestamp = 1114;
-    for (int c = 0; c < PQnfields(r); ++c) out.columns.push_back({QString::fromUtf8(PQfname(r, c))});
-    for (int row = 0; row < PQntuples(r); ++row) {
-        QVariantList values;
-        for (int c = 0; c < PQnfields(r); ++c) {
-            if (PQgetisnull(r, row, c)) {
-                values << QVariant();
-                continue;
-            }
-            const Oid type = PQftype(r, c);
-            const char* v = PQgetvalue(r, row, c);
-            if (type == kBytea) {
-                size_t len = 0;
-                unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(v), &len);
-                values << QByteArray(reinterpret_cast<const char*>(raw), qsizetype(len));
-                PQfreemem(raw);
-            } else if (type == kTimestamp) {
-                // As the engine keeps dates: ISO 8601 with milliseconds.
-                const QDateTime dt = QDateTime::fromString(QString::fromLatin1(v).replace(' ', 'T'), Qt::ISODateWithMs);
-                values << dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-            } else if (type == kInt2 || type == kInt4 || type == kInt8) {
-                values << QString::fromLatin1(v).toLongLong();
-            } else {
-                values << QString::fromUtf8(v);
-            }
-        }
-        out.rows << values;
-    }
-    out.changes = QString::fromLatin1(PQcmdTuples(r)).toLongLong();
-    PQclear(r);
-    return out;
 }
 
 }  // namespace koru::test
