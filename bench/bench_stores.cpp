@@ -1,0 +1,598 @@
+// The embedded store beside the shared-office one, each beside plain SQL on its own store: a
+// one-row procedure call, and the login download of the session's texts. The PostgreSQL half
+// runs on KORU_BENCH_PG_PLACE (scripts/koru bench starts a throwaway cluster for it), as a login
+// of its own; without the variable it reports itself skipped.
+#include "common/db/sqlcmd.h"
+#include "common/globals.h"
+#include "common/text/messages.h"
+#include "database/engine/engine.h"
+#include "database/engine/server.h"
+#include "platform/forms/msgbox.h"
+#include "shell/Lang_for_cr.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QUuid>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+using koru::engine::BatchOutcome;
+using koru::engine::ResultSet;
+
+// The office the speed complaint came from had about this many texts in its language.
+constexpr int kLabels = 30000;
+constexpr int kMessages = 10000;
+constexpr int kEnglish = 1;
+
+// What cl_cr_tuserid_prs selects.
+const char* const kUserSql =
+    "SELECT pol_iss_off_cd, pol_iss_off_sub_cd, iss_comp_cd, country_cd, prodn_src_cd, manager_cd, "
+    "manager_type_cd, language_id, branch_cd FROM tuserid WHERE userid_cd = ? AND ref_group_cd = ?";
+const char* const kUserCall = "exec cl_cr_tuserid_prs 'DEMO', 'CHN001'";
+
+// What the download procedures select for sort kind 1 without bounds (language bound twice;
+// the key and the id are the same column there).
+QString textsSql(const char* table, const char* id, const char* text) {
+    return QStringLiteral(
+               "SELECT i.%1 AS %1, COALESCE(l.%2, e.%2) AS %2, e.%2 AS english_text "
+               "FROM (SELECT DISTINCT %1 FROM %3 WHERE language_id IN (?, 1)) i "
+               "LEFT JOIN %3 l ON l.%1 = i.%1 AND l.language_id = ? "
+               "LEFT JOIN %3 e ON e.%1 = i.%1 AND e.language_id = 1 "
+               "ORDER BY i.%1, i.%1")
+        .arg(QLatin1String(id), QLatin1String(text), QLatin1String(table));
+}
+const QString kLabelSql = textsSql("tlabel", "label_id", "label_text");
+const QString kMessageSql = textsSql("tmessage", "message_id", "message_text");
+
+// libpq numbers its parameters.
+QByteArray pgText(QString sql) {
+    for (int n = 1, at = 0; (at = sql.indexOf(u'?', at)) >= 0; ++n) sql.replace(at, 1, "$" + QString::number(n));
+    return sql.toUtf8();
+}
+
+// The bytes WriteRecordFile lays down for the same rows, written in one go.
+bool writeRecords(const QString& path, int recordLength, const std::map<qint32, QByteArray>& rows) {
+    QByteArray file;
+    for (const auto& [number, text] : rows) {
+        if (number < 1) continue;
+        const qint64 at = qint64(number - 1) * recordLength;
+        if (file.size() < at + recordLength) file.resize(at + recordLength, '\0');
+        const QByteArray bytes = text.left(recordLength - 2);
+        qToLittleEndian<quint16>(quint16(bytes.size()), file.data() + at);
+        std::copy(bytes.cbegin(), bytes.cend(), file.begin() + at + 2);
+    }
+    QFile::remove(path);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(file) == file.size() && f.flush();
+}
+
+QByteArray labelText(int id) { return "Label " + QByteArray::number(id) + " of the bench office"; }
+QByteArray messageText(int id) {
+    return "Message " + QByteArray::number(id) +
+           ": the bench office checks this text is downloaded whole, up to its end.";
+}
+
+// Ids of language 1 still missing for the seed to reach `wanted` rows, the lowest free ones.
+QVector<int> missingIds(const QSet<int>& present, int wanted) {
+    QVector<int> ids;
+    for (int id = 1; present.size() + ids.size() < wanted; ++id)
+        if (!present.contains(id)) ids << id;
+    return ids;
+}
+
+// --- Embedded store ----------------------------------------------------------------------
+
+class Lite {
+public:
+    explicit Lite(const QString& file) {
+        if (sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            error = sqlite3_errmsg(db_);
+        else sqlite3_busy_timeout(db_, 10000);
+    }
+    ~Lite() { sqlite3_close(db_); }
+    Lite(const Lite&) = delete;
+    Lite& operator=(const Lite&) = delete;
+
+    sqlite3_stmt* prepare(const QByteArray& sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v3(db_, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+            error = sqlite3_errmsg(db_);
+        return st;
+    }
+    bool exec(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+
+    // Brings language 1 up to `wanted` rows of table, in one transaction.
+    bool seed(const char* table, const char* id, const char* text, int wanted, QByteArray (*make)(int)) {
+        QSet<int> present;
+        sqlite3_stmt* q = prepare(QStringLiteral("SELECT %1 FROM %2 WHERE language_id = ?")
+                                      .arg(QLatin1String(id), QLatin1String(table))
+                                      .toUtf8());
+        if (!q) return false;
+        sqlite3_bind_int(q, 1, kEnglish);
+        while (sqlite3_step(q) == SQLITE_ROW) present << sqlite3_column_int(q, 0);
+        sqlite3_finalize(q);
+        sqlite3_stmt* ins = prepare(QStringLiteral("INSERT INTO %1 (%2, language_id, %3) VALUES (?, ?, ?)")
+                                        .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text))
+                                        .toUtf8());
+        if (!ins || !exec("BEGIN")) return false;
+        bool ok = true;
+        for (int n : missingIds(present, wanted)) {
+            const QByteArray t = make(n);
+            sqlite3_bind_int(ins, 1, n);
+            sqlite3_bind_int(ins, 2, kEnglish);
+            sqlite3_bind_text(ins, 3, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(ins) != SQLITE_DONE) {
+                error = sqlite3_errmsg(db_);
+                ok = false;
+                break;
+            }
+            sqlite3_reset(ins);
+        }
+        sqlite3_finalize(ins);
+        return exec(ok ? "COMMIT" : "ROLLBACK") && ok;
+    }
+
+    std::string error;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// --- Shared-office store -----------------------------------------------------------------
+
+class Pg {
+public:
+    Pg(const QString& place, const QString& user, const QString& password) {
+        const QByteArray p = place.toUtf8(), u = user.toUtf8(), pw = password.toUtf8();
+        const char* keys[] = {"dbname", "user", "password", "client_encoding", nullptr};
+        const char* values[] = {p.constData(), u.constData(), pw.constData(), "UTF8", nullptr};
+        conn_ = PQconnectdbParams(keys, values, 1);
+        if (PQstatus(conn_) != CONNECTION_OK) error = PQerrorMessage(conn_);
+        else command("SET search_path TO koru, pg_catalog");
+    }
+    ~Pg() { PQfinish(conn_); }
+    Pg(const Pg&) = delete;
+    Pg& operator=(const Pg&) = delete;
+
+    bool ok() const { return error.empty(); }
+    PGconn* conn() const { return conn_; }
+
+    bool command(const char* sql) { return check(PQexec(conn_, sql), PGRES_COMMAND_OK); }
+    bool prepare(const char* name, const QByteArray& sql) {
+        return check(PQprepare(conn_, name, sql.constData(), 0, nullptr), PGRES_COMMAND_OK);
+    }
+    // Text parameters, text results; null (error set) when it failed.
+    PGresult* run(const char* name, std::initializer_list<const char*> params) {
+        PGresult* r = PQexecPrepared(conn_, name, int(params.size()), params.begin(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK) return r;
+        error = PQresultErrorMessage(r);
+        PQclear(r);
+        return nullptr;
+    }
+
+    bool seed(const char* table, const char* id, const char* text, int wanted, QByteArray (*make)(int)) {
+        const QString sel =
+            QStringLiteral("SELECT %1 FROM %2 WHERE language_id = ?").arg(QLatin1String(id), QLatin1String(table));
+        const QString ins = QStringLiteral("INSERT INTO %1 (%2, language_id, %3) VALUES (?, ?, ?)")
+                                .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text));
+        if (!prepare("seed_sel", pgText(sel)) || !prepare("seed_ins", pgText(ins))) return false;
+        const QByteArray english = QByteArray::number(kEnglish);
+        QSet<int> present;
+        PGresult* r = run("seed_sel", {english.constData()});
+        if (!r) return false;
+        for (int i = 0; i < PQntuples(r); ++i) present << std::atoi(PQgetvalue(r, i, 0));
+        PQclear(r);
+        if (!command("BEGIN")) return false;
+        bool ok = true;
+        for (int n : missingIds(present, wanted)) {
+            const QByteArray number = QByteArray::number(n), t = make(n);
+            PGresult* done = run("seed_ins", {number.constData(), english.constData(), t.constData()});
+            if (!done) {
+                ok = false;
+                break;
+            }
+            PQclear(done);
+        }
+        ok = command(ok ? "COMMIT" : "ROLLBACK") && ok;
+        command("DEALLOCATE seed_sel");
+        command("DEALLOCATE seed_ins");
+        return ok;
+    }
+
+    std::string error;
+
+private:
+    bool check(PGresult* r, ExecStatusType want) {
+        const bool good = PQresultStatus(r) == want;
+        if (!good) error = PQresultErrorMessage(r);
+        PQclear(r);
+        return good;
+    }
+    PGconn* conn_ = nullptr;
+};
+
+// --- The two offices -----------------------------------------------------------------------
+
+// The first result set of a batch, or null.
+const ResultSet* firstResult(const BatchOutcome& out) {
+    for (const auto& item : out.items)
+        if (const auto* rs = std::get_if<ResultSet>(&item)) return rs;
+    return nullptr;
+}
+
+struct Office {
+    QString place;
+    QString user;
+    QString password;
+    std::unique_ptr<koru::engine::Session> session;
+    qint16 clientConn = 0;  // the shell's main connection to this office
+    QString why;            // set when the office could not be made
+};
+
+// Signs on as the shell does after its login dialog: the main connection over the client
+// library, into KORU.
+bool openClient(Office& o) {
+    using namespace koru;
+    giDBConn = 0;
+    gstrMainServer = o.place;
+    gstrMainUser = gstrEnsureUserID = o.user;
+    gstrMainPassword = o.password;
+    gstrMainDatabase = QStringLiteral("KORU");
+    forms::ScriptedResponder boxes;
+    if (ConnectMainSession() != 1) {
+        o.why = "the client library could not sign on: " + boxes.texts().join(" / ");
+        return false;
+    }
+    o.clientConn = giDBConn;
+    return true;
+}
+
+bool openSession(Office& o) {
+    auto login = koru::engine::connect(o.place, o.user, o.password, "bench", "BENCH");
+    if (!login.session) {
+        o.why = "engine login failed: " + login.libraryErrorText;
+        return false;
+    }
+    o.session = std::move(login.session);
+    o.session->use("KORU");
+    return true;
+}
+
+struct LiteOffice : Office {
+    QTemporaryDir dir;
+    std::unique_ptr<Lite> raw;
+    LiteOffice() {
+        const koru::engine::AdminResult init = koru::engine::initServer(dir.path(), "KORU", true);
+        if (!init.ok) {
+            why = "initServer: " + init.error;
+            return;
+        }
+        place = "sqlite:" + dir.path();
+        user = QStringLiteral("DEMO");
+        raw = std::make_unique<Lite>(QDir(dir.path()).filePath("KORU.db"));
+        if (!raw->error.empty() || !raw->seed("tlabel", "label_id", "label_text", kLabels, labelText) ||
+            !raw->seed("tmessage", "message_id", "message_text", kMessages, messageText)) {
+            why = "seed: " + QString::fromStdString(raw->error);
+            return;
+        }
+        if (!openSession(*this)) return;
+        openClient(*this);
+    }
+};
+
+struct PgOffice : Office {
+    std::unique_ptr<Pg> raw;
+    PgOffice() {
+        place = qEnvironmentVariable("KORU_BENCH_PG_PLACE");
+        if (place.isEmpty()) {
+            why = QStringLiteral("no PostgreSQL cluster: set KORU_BENCH_PG_PLACE");
+            return;
+        }
+        const koru::engine::AdminResult init = koru::engine::initServer(place, "KORU", true);
+        if (!init.ok) {
+            why = "initServer: " + init.error;
+            return;
+        }
+        // A fresh password each run; a login left by an earlier run takes it over.
+        user = QStringLiteral("koru_bench");
+        password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        koru::engine::AdminResult login = koru::engine::addUser(place, user, password, "koru");
+        if (!login.ok) login = koru::engine::setPassword(place, user, password);
+        if (!login.ok) {
+            why = "login: " + login.error;
+            return;
+        }
+        raw = std::make_unique<Pg>(place, user, password);
+        if (!raw->ok() || !raw->seed("tlabel", "label_id", "label_text", kLabels, labelText) ||
+            !raw->seed("tmessage", "message_id", "message_text", kMessages, messageText)) {
+            why = "seed: " + QString::fromStdString(raw->error);
+            return;
+        }
+        if (!openSession(*this)) return;
+        openClient(*this);
+    }
+};
+
+LiteOffice& lite() {
+    static LiteOffice o;
+    return o;
+}
+PgOffice& pg() {
+    static PgOffice o;
+    return o;
+}
+
+// Medians (or means without repetitions) by name, for the ratios printed at the end.
+std::map<std::string, double>& timings() {
+    static std::map<std::string, double> t;
+    return t;
+}
+
+// This release of the library takes a C string only.
+void skip(benchmark::State& state, const std::string& why) { state.SkipWithError(why.c_str()); }
+
+bool officeReady(benchmark::State& state, const Office& o) {
+    if (o.why.isEmpty()) return true;
+    skip(state, o.why.toStdString());
+    return false;
+}
+
+// --- One-row procedure call --------------------------------------------------------------
+
+bool callReturnsRow(benchmark::State& state, koru::engine::Session& s) {
+    const BatchOutcome out = s.execute(kUserCall);
+    const ResultSet* rs = firstResult(out);
+    if (out.ok && rs && rs->rows.size() == 1 && rs->rows.first().size() == 9) return true;
+    skip(state, "cl_cr_tuserid_prs did not return the DEMO row");
+    return false;
+}
+
+void engineCall(benchmark::State& state, Office& o) {
+    if (!officeReady(state, o) || !callReturnsRow(state, *o.session)) return;
+    for (auto _ : state) {
+        auto out = o.session->execute(kUserCall);
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+void BM_Call_SQLite_Engine(benchmark::State& state) { engineCall(state, lite()); }
+void BM_Call_PostgreSQL_Engine(benchmark::State& state) { engineCall(state, pg()); }
+
+void BM_Call_SQLite_Raw(benchmark::State& state) {
+    LiteOffice& o = lite();
+    if (!officeReady(state, o)) return;
+    sqlite3_stmt* st = o.raw->prepare(kUserSql);
+    if (!st) {
+        skip(state, o.raw->error);
+        return;
+    }
+    sqlite3_bind_text(st, 1, "DEMO", -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, "CHN001", -1, SQLITE_STATIC);
+    int rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < 9; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        }
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    if (rows != 1) skip(state, "the raw select did not return the DEMO row");
+}
+
+void BM_Call_PostgreSQL_Raw(benchmark::State& state) {
+    PgOffice& o = pg();
+    if (!officeReady(state, o)) return;
+    if (!o.raw->prepare("user_row", pgText(kUserSql))) {
+        skip(state, o.raw->error);
+        return;
+    }
+    int rows = 0;
+    for (auto _ : state) {
+        PGresult* r = o.raw->run("user_row", {"DEMO", "CHN001"});
+        if (!r) break;
+        rows = PQntuples(r);
+        for (int c = 0; c < 9 && rows > 0; ++c) benchmark::DoNotOptimize(PQgetvalue(r, 0, c));
+        PQclear(r);
+    }
+    o.raw->command("DEALLOCATE user_row");
+    if (rows != 1) skip(state, "the raw select did not return the DEMO row: " + o.raw->error);
+}
+
+// --- Login download of the session's texts ------------------------------------------------
+
+struct WinDir {
+    QTemporaryDir dir;
+    WinDir() { qputenv("KORU_WINDIR", dir.path().toUtf8()); }
+};
+WinDir& windir() {
+    static WinDir w;
+    return w;
+}
+
+qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
+
+void engineDownload(benchmark::State& state, Office& o) {
+    using namespace koru;
+    if (!officeReady(state, o)) return;
+    windir();
+    giDBConn = giSqlConn = o.clientConn;
+    gstrRefGroupCd = QStringLiteral("CHN001");
+    gstrLanguageName = QStringLiteral("English");
+    gstrLanguageID = QString::number(kEnglish);
+    forms::ScriptedResponder boxes;
+    bool done = true;
+    for (auto _ : state) done = Lang_for_cr::DownloadLanguageTexts() && done;
+    const qint64 labels = fileSize(gstrLabelFilename) / kLabelRecordLength;
+    const qint64 messages = fileSize(gstrMsgFilename) / kMessageRecordLength;
+    if (!done || !boxes.boxes().isEmpty())
+        skip(state, ("the download stopped: " + boxes.texts().join(" / ")).toStdString());
+    else if (gobjLabel.Fetch(1).isEmpty() || gobjMessage.Fetch(1).isEmpty())
+        skip(state, "the downloaded files do not hold the seeded texts");
+    state.counters["label_records"] = double(labels);
+    state.counters["message_records"] = double(messages);
+}
+
+void BM_Download_SQLite_Engine(benchmark::State& state) { engineDownload(state, lite()); }
+void BM_Download_PostgreSQL_Engine(benchmark::State& state) { engineDownload(state, pg()); }
+
+// Rows of one text query, keyed by id: the text in the language (NULL reads empty).
+using Texts = std::map<qint32, QByteArray>;
+
+Texts liteTexts(sqlite3_stmt* st) {
+    Texts out;
+    sqlite3_bind_int(st, 1, kEnglish);
+    sqlite3_bind_int(st, 2, kEnglish);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        out.emplace(sqlite3_column_int(st, 0), t ? QByteArray(t, sqlite3_column_bytes(st, 1)) : QByteArray());
+    }
+    sqlite3_reset(st);
+    return out;
+}
+
+void BM_Download_SQLite_Raw(benchmark::State& state) {
+    LiteOffice& o = lite();
+    if (!officeReady(state, o)) return;
+    const QString folder = windir().dir.path();
+    sqlite3_stmt* labels = o.raw->prepare(kLabelSql.toUtf8());
+    sqlite3_stmt* messages = o.raw->prepare(kMessageSql.toUtf8());
+    bool ok = labels && messages;
+    size_t rows = 0;
+    for (auto _ : state) {
+        if (!ok) break;
+        const Texts l = liteTexts(labels), m = liteTexts(messages);
+        rows = l.size() + m.size();
+        ok = writeRecords(folder + "/raw_label.RND", koru::kLabelRecordLength, l) &&
+             writeRecords(folder + "/raw_messg.RND", koru::kMessageRecordLength, m);
+    }
+    sqlite3_finalize(labels);
+    sqlite3_finalize(messages);
+    if (!ok || rows < size_t(kLabels + kMessages)) skip(state, "the raw download failed: " + o.raw->error);
+}
+
+Texts pgTexts(Pg& pg, const char* name) {
+    Texts out;
+    const QByteArray english = QByteArray::number(kEnglish);
+    PGresult* r = pg.run(name, {english.constData(), english.constData()});
+    if (!r) return out;
+    for (int i = 0; i < PQntuples(r); ++i)
+        out.emplace(std::atoi(PQgetvalue(r, i, 0)), QByteArray(PQgetvalue(r, i, 1), PQgetlength(r, i, 1)));
+    PQclear(r);
+    return out;
+}
+
+void BM_Download_PostgreSQL_Raw(benchmark::State& state) {
+    PgOffice& o = pg();
+    if (!officeReady(state, o)) return;
+    const QString folder = windir().dir.path();
+    bool ok = o.raw->prepare("labels", pgText(kLabelSql)) && o.raw->prepare("messages", pgText(kMessageSql));
+    size_t rows = 0;
+    for (auto _ : state) {
+        if (!ok) break;
+        const Texts l = pgTexts(*o.raw, "labels"), m = pgTexts(*o.raw, "messages");
+        rows = l.size() + m.size();
+        ok = writeRecords(folder + "/raw_label.RND", koru::kLabelRecordLength, l) &&
+             writeRecords(folder + "/raw_messg.RND", koru::kMessageRecordLength, m);
+    }
+    o.raw->command("DEALLOCATE labels");
+    o.raw->command("DEALLOCATE messages");
+    if (!ok || rows < size_t(kLabels + kMessages)) skip(state, "the raw download failed: " + o.raw->error);
+}
+
+// Each kind of work: the SQLite engine, the PostgreSQL engine and their raw baselines, in that
+// order, so one run shows them side by side.
+#define KORU_STORES(kind, unit)                                                             \
+    BENCHMARK(BM_##kind##_SQLite_Engine)->Unit(unit)->Name(#kind "/SQLite/engine");         \
+    BENCHMARK(BM_##kind##_SQLite_Raw)->Unit(unit)->Name(#kind "/SQLite/raw");               \
+    BENCHMARK(BM_##kind##_PostgreSQL_Engine)->Unit(unit)->Name(#kind "/PostgreSQL/engine"); \
+    BENCHMARK(BM_##kind##_PostgreSQL_Raw)->Unit(unit)->Name(#kind "/PostgreSQL/raw")
+
+KORU_STORES(Call, benchmark::kMicrosecond);
+KORU_STORES(Download, benchmark::kMillisecond);
+
+// Keeps each run's real time per iteration (the median of repetitions when there are any) and
+// prints as the console reporter does.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations == 0) continue;
+            const std::string name = r.run_name.function_name;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration && !seenMedian_.count(name))
+                timings()[name] = r.GetAdjustedRealTime() * unitFactor(r.time_unit);
+            else if (median) {
+                seenMedian_.insert(name);
+                timings()[name] = r.GetAdjustedRealTime() * unitFactor(r.time_unit);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+private:
+    static double unitFactor(benchmark::TimeUnit u) {
+        switch (u) {
+            case benchmark::kNanosecond: return 1e-9;
+            case benchmark::kMicrosecond: return 1e-6;
+            case benchmark::kMillisecond: return 1e-3;
+            case benchmark::kSecond: return 1.0;
+        }
+        return 1.0;
+    }
+    std::set<std::string> seenMedian_;
+};
+
+void printRatios() {
+    const auto& t = timings();
+    auto ratio = [&](const char* label, const std::string& a, const std::string& b) {
+        const auto x = t.find(a), y = t.find(b);
+        if (x == t.end() || y == t.end() || y->second <= 0) std::printf("%-44s n/a\n", label);
+        else std::printf("%-44s %8.2fx  (%s / %s)\n", label, x->second / y->second, a.c_str(), b.c_str());
+    };
+    std::printf("\nRatios of real time per iteration\n");
+    for (const char* kind : {"Call", "Download"}) {
+        const std::string k = kind;
+        ratio((k + ": PostgreSQL engine vs SQLite engine").c_str(), k + "/PostgreSQL/engine", k + "/SQLite/engine");
+        ratio((k + ": SQLite engine vs raw sqlite3").c_str(), k + "/SQLite/engine", k + "/SQLite/raw");
+        ratio((k + ": PostgreSQL engine vs raw libpq").c_str(), k + "/PostgreSQL/engine", k + "/PostgreSQL/raw");
+        ratio((k + ": raw libpq vs raw sqlite3").c_str(), k + "/PostgreSQL/raw", k + "/SQLite/raw");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The shell's download may raise a box; offscreen, a ScriptedResponder answers it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("KORU_FAST_HASH", "1");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    koru::InitDatabaseLibrary();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
