@@ -1,0 +1,282 @@
+// Concurrency on a shared PostgreSQL server: a real deadlock between two sessions costs exactly
+// one of them its whole transaction, and an abrupt server restart keeps what was committed and
+// nothing that was not.
+#include "database/engine/engine.h"
+#include "database/engine/pg_store.h"
+#include "database/engine/server.h"
+#include "tests/support/stores.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <latch>
+#include <memory>
+#include <thread>
+#include <variant>
+
+#include <unistd.h>
+
+namespace koru::test {
+namespace {
+
+QVector<engine::ServerMessage> messages(const engine::BatchOutcome& o) {
+    QVector<engine::ServerMessage> out;
+    for (const auto& item : o.items)
+        if (const auto* m = std::get_if<engine::ServerMessage>(&item)) out << *m;
+    return out;
+}
+
+const engine::ServerMessage* message(const engine::BatchOutcome& o, qint32 number) {
+    for (const auto& item : o.items)
+        if (const auto* m = std::get_if<engine::ServerMessage>(&item); m && m->number == number) return m;
+    return nullptr;
+}
+
+QString firstValue(const engine::BatchOutcome& o) {
+    for (const auto& item : o.items)
+        if (const auto* rs = std::get_if<engine::ResultSet>(&item))
+            if (!rs->rows.isEmpty()) return rs->rows[0][0];
+    return {};
+}
+
+// A demo office of its own in the shared test cluster.
+class PgDeadlockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KORU_SKIP_UNLESS_STORE(TestStore::PostgreSQL);
+        server = std::make_unique<TestServer>(TestStore::PostgreSQL, TestServer::Content::Demo);
+        ASSERT_TRUE(server->ok()) << server->error().toStdString();
+        ASSERT_TRUE(server->addLogin(QStringLiteral("clerk"), QStringLiteral("secret-1")).ok);
+    }
+
+    std::unique_ptr<engine::Session> login() {
+        auto s = engine::connect(server->place(), server->loginName(QStringLiteral("clerk")),
+                                 QStringLiteral("secret-1"), QStringLiteral("test"), QStringLiteral("TEST"))
+                     .session;
+        if (s) s->use(QStringLiteral("KORU"));
+        return s;
+    }
+    // Deadlocks PostgreSQL has found in this office's database so far.
+    qint64 deadlocksFound() {
+        return server
+            ->sql(QStringLiteral("KORU"),
+                  QStringLiteral("SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()"))
+            .rows.value(0)
+            .value(0)
+            .toLongLong();
+    }
+
+    std::unique_ptr<TestServer> server;
+};
+
+// A holds DL1 and B holds DL2, each with a new row of its own; then each wants the other's.
+TEST_F(PgDeadlockTest, OneSessionOfADeadlockLosesItsWholeTransactionAndTheOtherCommits) {
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tcertctr_chl (policy_no, last_cert_no) VALUES ('DL1', 0), ('DL2', 0)"));
+    const qint64 foundBefore = deadlocksFound();
+    // Far beyond PostgreSQL's deadlock_timeout (1 s): the victim is found, not timed out.
+    const LockTimeout longWait(5000);
+
+    struct Side {
+        int number;
+        const char* holds;
+        const char* wants;
+        const char* own;
+        QString fault;
+        engine::BatchOutcome wait, commit;
+    };
+    Side a{1, "DL1", "DL2", "DLA", {}, {}, {}};
+    Side b{2, "DL2", "DL1", "DLB", {}, {}, {}};
+    std::latch bothHold(2);
+    auto play = [&](Side* s) {
+        auto session = login();
+        if (!session) {
+            s->fault = QStringLiteral("no session");
+            bothHold.count_down();
+            return;
+        }
+        const engine::BatchOutcome first = session->execute(
+            QStringLiteral("begin tran update tcertctr_chl set last_cert_no = %1 where policy_no = '%2' "
+                           "insert into tcertctr_chl (policy_no, last_cert_no) values ('%3', %1)")
+                .arg(s->number)
+                .arg(QLatin1String(s->holds), QLatin1String(s->own)));
+        if (!first.ok) s->fault = messages(first).value(0).text;
+        bothHold.arrive_and_wait();
+        s->wait = session->execute(QStringLiteral("update tcertctr_chl set last_cert_no = %1 where policy_no = '%2'")
+                                       .arg(s->number)
+                                       .arg(QLatin1String(s->wants)));
+        s->commit = session->execute(QStringLiteral("commit tran"));
+    };
+    std::thread ta(play, &a), tb(play, &b);
+    ta.join();
+    tb.join();
+    ASSERT_TRUE(a.fault.isEmpty()) << a.fault.toStdString();
+    ASSERT_TRUE(b.fault.isEmpty()) << b.fault.toStdString();
+
+    const bool aLost = message(a.wait, 1205) != nullptr;
+    ASSERT_NE(aLost, message(b.wait, 1205) != nullptr) << "exactly one session is the victim";
+    const Side& victim = aLost ? a : b;
+    const Side& survivor = aLost ? b : a;
+
+    EXPECT_FALSE(victim.wait.ok);
+    const engine::ServerMessage* m = message(victim.wait, 1205);
+    EXPECT_EQ(m->severity, 13);
+    EXPECT_TRUE(m->text.startsWith(QLatin1String("Transaction (Process ID "))) << m->text.toStdString();
+    EXPECT_FALSE(victim.commit.ok);
+    EXPECT_NE(message(victim.commit, 3902), nullptr) << "the victim's transaction is already gone";
+
+    EXPECT_TRUE(survivor.wait.ok) << messages(survivor.wait).value(0).text.toStdString();
+    EXPECT_TRUE(survivor.commit.ok) << messages(survivor.commit).value(0).text.toStdString();
+    EXPECT_TRUE(messages(survivor.wait).isEmpty());
+
+    // Both held rows carry the survivor's number, and only its own new row is there.
+    const engine::StoreResult rows =
+        server->sql(QStringLiteral("KORU"), QStringLiteral("SELECT policy_no, last_cert_no FROM tcertctr_chl "
+                                                           "WHERE policy_no IN ('DL1', 'DL2', 'DLA', 'DLB') "
+                                                           "ORDER BY policy_no"));
+    QStringList seen;
+    for (const auto& row : rows.rows) seen << row[0].toString() + QLatin1Char('=') + row[1].toString();
+    const QString n = QString::number(survivor.number);
+    EXPECT_EQ(seen, QStringList({"DL1=" + n, "DL2=" + n, QLatin1String(survivor.own) + QLatin1Char('=') + n}))
+        << seen.join(QLatin1Char(' ')).toStdString();
+
+    // PostgreSQL's deadlock detection chose the victim. Both sessions have ended, and a backend
+    // hands in its counts as it ends, a moment after its client has gone.
+    QElapsedTimer waited;
+    waited.start();
+    while (deadlocksFound() == foundBefore && waited.elapsed() < 10000) QThread::msleep(50);
+    EXPECT_EQ(deadlocksFound(), foundBefore + 1);
+}
+
+// A cluster of the test's own (scripts/pgtest), which it may stop abruptly and start again.
+class PgRestartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/koru-pgr-XXXXXX"));
+        ASSERT_TRUE(dir_->isValid());
+        QString out;
+        const int rc = run(QStringLiteral("bash"), {pgtest(), QStringLiteral("start"), dir_->path()}, &out);
+        if (rc == 3) GTEST_SKIP() << "no PostgreSQL binaries (scripts/pgtest exits 3)";
+        started_ = true;
+        ASSERT_EQ(rc, 0) << "scripts/pgtest start: " << out.toStdString() << log("initdb.log").toStdString();
+        place_ = out.trimmed();
+
+        const engine::AdminResult init = engine::initServer(place_, QStringLiteral("KORU"), true);
+        ASSERT_TRUE(init.ok) << init.error.toStdString();
+        ASSERT_TRUE(
+            engine::addUser(place_, QStringLiteral("clerk"), QStringLiteral("secret-1"), QStringLiteral("koru")).ok);
+        // The throwaway cluster lets commits return before their WAL is written, and an abrupt
+        // stop then loses them; this office's sessions wait for it (a database's own setting
+        // comes before the server's command line).
+        auto admin = engine::pg::open(place_, {}, {}).connection;
+        ASSERT_TRUE(admin);
+        engine::pg::administer(*admin, QStringLiteral("ALTER DATABASE %1 SET synchronous_commit = on"),
+                               {QStringLiteral("koru")});
+        admin.reset();
+        auto fresh = engine::pg::open(place_, {}, {}).connection;
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(engine::pg::schemaStore(fresh, QStringLiteral("public"))
+                      ->query(QStringLiteral("SELECT current_setting('synchronous_commit')"))
+                      .rows.value(0)
+                      .value(0)
+                      .toString(),
+                  "on");
+    }
+    void TearDown() override {
+        // Also after a failure: no cluster of a test stays running or on disk.
+        if (started_) run(QStringLiteral("bash"), {pgtest(), QStringLiteral("stop"), dir_->path()});
+    }
+
+    std::unique_ptr<engine::Session> login() {
+        auto s = engine::connect(place_, QStringLiteral("clerk"), QStringLiteral("secret-1"), QStringLiteral("test"),
+                                 QStringLiteral("TEST"))
+                     .session;
+        if (s) s->use(QStringLiteral("KORU"));
+        return s;
+    }
+    QString rows(engine::Session& s, const char* policy) {
+        return firstValue(s.execute(
+            QStringLiteral("select count(*) from tcertctr_chl where policy_no = '%1'").arg(QLatin1String(policy))));
+    }
+
+    // As if the server process died: no shutdown checkpoint, recovery from the WAL at the next start.
+    void crashAndRestart() {
+        const QString data = dir_->path() + QStringLiteral("/data");
+        QFile version(data + QStringLiteral("/PG_VERSION"));
+        ASSERT_TRUE(version.open(QIODevice::ReadOnly));
+        const QString pgCtl =
+            QStringLiteral("/usr/lib/postgresql/%1/bin/pg_ctl").arg(QString::fromLatin1(version.readAll().trimmed()));
+        QString out;
+        ASSERT_EQ(asOwner(pgCtl, {"-D", data, "-m", "immediate", "-w", "stop"}, &out), 0) << out.toStdString();
+        ASSERT_EQ(
+            asOwner(
+                pgCtl,
+                {"-D", data, "-l", dir_->path() + QStringLiteral("/server.log"), "-w", "-t", "60", "-o",
+                 QStringLiteral("-c listen_addresses='' -k %1 -c fsync=off -c full_page_writes=off").arg(dir_->path()),
+                 "start"},
+                &out),
+            0)
+            << out.toStdString() << log("server.log").toStdString();
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    bool started_ = false;
+    QString place_;
+
+private:
+    static QString pgtest() { return QStringLiteral(KORU_SOURCE_DIR "/scripts/pgtest"); }
+    QString log(const char* name) const {
+        QFile f(dir_->path() + QLatin1Char('/') + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll().right(2000)) : QString();
+    }
+    static int run(const QString& program, const QStringList& args, QString* out = nullptr) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, args);
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            return -1;
+        }
+        if (out) *out = QString::fromUtf8(p.readAll());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    // pg_ctl as the cluster's owner: scripts/pgtest runs it as "postgres" when started as root.
+    int asOwner(const QString& program, const QStringList& args, QString* out) {
+        if (::geteuid() != 0) return run(program, args, out);
+        return run(QStringLiteral("runuser"), QStringList{"-u", "postgres", "--", program} + args, out);
+    }
+};
+
+TEST_F(PgRestartTest, ACommittedWriteSurvivesAnAbruptRestartAndAnOpenOneDoesNot) {
+    auto writer = login();
+    ASSERT_TRUE(writer);
+    ASSERT_TRUE(writer
+                    ->execute(QStringLiteral("begin tran insert into tcertctr_chl (policy_no, last_cert_no) "
+                                             "values ('RS1', 1) commit tran"))
+                    .ok);
+    auto open = login();
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(
+        open->execute(QStringLiteral("begin tran insert into tcertctr_chl (policy_no, last_cert_no) values ('RS2', 1)"))
+            .ok);
+    ASSERT_EQ(rows(*open, "RS2"), "1");  // written, only not committed
+
+    ASSERT_NO_FATAL_FAILURE(crashAndRestart());
+    // The open transaction's server went away under it: its commit cannot land anywhere now.
+    EXPECT_FALSE(open->execute(QStringLiteral("commit tran")).ok);
+
+    auto after = login();
+    ASSERT_TRUE(after) << "the office's login did not survive the restart";
+    EXPECT_EQ(rows(*after, "RS1"), "1");
+    EXPECT_EQ(rows(*after, "RS2"), "0");
+}
+
+}  // namespace
+}  // namespace koru::test
