@@ -207,7 +207,11 @@ public:
             const QString name = database.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0
                                      ? QStringLiteral("master")
                                      : *schema;
-            if (!stores_.count(name)) stores_[name] = pg::schemaStore(pg_, *schema);
+            if (!stores_.count(name)) {
+                stores_[name] = pg::schemaStore(pg_, *schema);
+                const QString key = name.toLower();
+                stores_[name]->setLockWaitCheck([this, key] { return lockHeldInThisThread(key); });
+            }
             current_ = name;
             out.items.push_back(msg(5701, 10, QStringLiteral("Changed database context to '%1'.").arg(name)));
             return true;

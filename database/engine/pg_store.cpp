@@ -324,7 +324,7 @@ public:
         const QByteArray text = numbered(isDdl ? withOwnTypes(sql) : sql, &count);
         if (count != params.size())
             throw StoreError(StoreError::Kind::Failed, "the statement's placeholders and values do not match");
-        c_->prepare(schema_, int(lockTimeout_.count()), deadline_);
+        c_->prepare(schema_, lockWaitMs(), deadline_);
         // Inside a transaction a failing statement is undone alone, as SQLite does, instead of
         // spoiling the whole transaction.
         const bool guarded = c_->depth > 0;
@@ -350,7 +350,7 @@ public:
     qint64 exec(const QString& sql, const QVariantList& params) override { return query(sql, params).changes; }
 
     void begin() override {
-        c_->prepare(schema_, int(lockTimeout_.count()), std::nullopt);
+        c_->prepare(schema_, lockWaitMs(), std::nullopt);
         if (c_->depth == 0) c_->command("BEGIN ISOLATION LEVEL READ COMMITTED");
         else c_->run("SAVEPOINT koru_" + QByteArray::number(c_->depth));
         ++c_->depth;
@@ -409,7 +409,7 @@ public:
     void setDeadline(std::optional<Deadline> deadline) override { deadline_ = deadline; }
     void setLockTimeout(std::chrono::milliseconds timeout) override { lockTimeout_ = timeout; }
     // Waits end at lock_timeout; PostgreSQL finds true deadlocks by itself.
-    void setLockWaitCheck(std::function<bool()>) override {}
+    void setLockWaitCheck(std::function<bool()> hopeless) override { hopeless_ = std::move(hopeless); }
     void enforceColumnWidths() override {}
 
 private:
@@ -464,6 +464,11 @@ private:
         return out;
     }
 
+    // While another session of this thread holds a transaction, a wait for a lock could only
+    // end at the time-out: the holder cannot go on until this statement returns. 1 ms, since 0
+    // would mean no limit.
+    int lockWaitMs() const { return hopeless_ && hopeless_() ? 1 : int(lockTimeout_.count()); }
+
     // BIT is a bit string to PostgreSQL's grammar, whatever the schema holds: a table's BIT
     // column is the schema's own koru_bit, the old server's 0/1.
     static QString withOwnTypes(const QString& sql) {
@@ -491,6 +496,7 @@ private:
     std::shared_ptr<Connection> c_;
     QString schema_;
     std::chrono::milliseconds lockTimeout_;
+    std::function<bool()> hopeless_;
     std::optional<Deadline> deadline_;
 };
 

@@ -6,6 +6,7 @@
 #include "database/engine/wire.h"
 #include "tests/database/engine/engine_fixture.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <variant>
@@ -275,12 +276,17 @@ TEST_P(EngineSession, InjectedDeadlocksRollBackAndAbort) {
 }
 
 TEST_P(EngineSession, RealLockConflictIsADeadlockVictim) {
-    const LockTimeout shortWait(200);
+    // Both sessions are used by this one thread, so b can never have a's lock: it is the victim
+    // at once, not at the end of a long wait.
+    const LockTimeout longWait(60000);
     auto a = login();
     auto b = login();
     ASSERT_TRUE(a->execute("begin tran\ninsert into tuserid values ('l1', 'x')").ok);
     // Both want the row a holds; on SQLite any second writer waits.
+    QElapsedTimer clock;
+    clock.start();
     engine::BatchOutcome out = b->execute("begin tran insert into tuserid values ('l1', 'y')");
+    EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(hasMessage(out, 1205));
     out = b->execute("exec t_add_users 'l3', 'l1'");
