@@ -2,6 +2,7 @@
 // one-row procedure call, and the login download of the session's texts. The PostgreSQL half
 // runs on KORU_BENCH_PG_PLACE (scripts/koru bench starts a throwaway cluster for it), as a login
 // of its own; without the variable it reports itself skipped.
+#include "bench/ratios.h"
 #include "common/db/sqlcmd.h"
 #include "common/globals.h"
 #include "common/text/messages.h"
@@ -27,7 +28,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace {
@@ -342,12 +342,6 @@ PgOffice& pg() {
     return o;
 }
 
-// Medians (or means without repetitions) by name, for the ratios printed at the end.
-std::map<std::string, double>& timings() {
-    static std::map<std::string, double> t;
-    return t;
-}
-
 // This release of the library takes a C string only.
 void skip(benchmark::State& state, const std::string& why) { state.SkipWithError(why.c_str()); }
 
@@ -532,52 +526,15 @@ void BM_Download_PostgreSQL_Raw(benchmark::State& state) {
 KORU_STORES(Call, benchmark::kMicrosecond);
 KORU_STORES(Download, benchmark::kMillisecond);
 
-// Keeps each run's real time per iteration (the median of repetitions when there are any) and
-// prints as the console reporter does.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations == 0) continue;
-            const std::string name = r.run_name.function_name;
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Iteration && !seenMedian_.count(name))
-                timings()[name] = r.GetAdjustedRealTime() * unitFactor(r.time_unit);
-            else if (median) {
-                seenMedian_.insert(name);
-                timings()[name] = r.GetAdjustedRealTime() * unitFactor(r.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    static double unitFactor(benchmark::TimeUnit u) {
-        switch (u) {
-            case benchmark::kNanosecond: return 1e-9;
-            case benchmark::kMicrosecond: return 1e-6;
-            case benchmark::kMillisecond: return 1e-3;
-            case benchmark::kSecond: return 1.0;
-        }
-        return 1.0;
-    }
-    std::set<std::string> seenMedian_;
-};
-
 void printRatios() {
-    const auto& t = timings();
-    auto ratio = [&](const char* label, const std::string& a, const std::string& b) {
-        const auto x = t.find(a), y = t.find(b);
-        if (x == t.end() || y == t.end() || y->second <= 0) std::printf("%-44s n/a\n", label);
-        else std::printf("%-44s %8.2fx  (%s / %s)\n", label, x->second / y->second, a.c_str(), b.c_str());
-    };
+    using koru::bench::printRatio;
     std::printf("\nRatios of real time per iteration\n");
     for (const char* kind : {"Call", "Download"}) {
         const std::string k = kind;
-        ratio((k + ": PostgreSQL engine vs SQLite engine").c_str(), k + "/PostgreSQL/engine", k + "/SQLite/engine");
-        ratio((k + ": SQLite engine vs raw sqlite3").c_str(), k + "/SQLite/engine", k + "/SQLite/raw");
-        ratio((k + ": PostgreSQL engine vs raw libpq").c_str(), k + "/PostgreSQL/engine", k + "/PostgreSQL/raw");
-        ratio((k + ": raw libpq vs raw sqlite3").c_str(), k + "/PostgreSQL/raw", k + "/SQLite/raw");
+        printRatio(k + ": PostgreSQL engine vs SQLite engine", k + "/PostgreSQL/engine", k + "/SQLite/engine");
+        printRatio(k + ": SQLite engine vs raw sqlite3", k + "/SQLite/engine", k + "/SQLite/raw");
+        printRatio(k + ": PostgreSQL engine vs raw libpq", k + "/PostgreSQL/engine", k + "/PostgreSQL/raw");
+        printRatio(k + ": raw libpq vs raw sqlite3", k + "/PostgreSQL/raw", k + "/SQLite/raw");
     }
 }
 
@@ -590,7 +547,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     koru::InitDatabaseLibrary();
-    RatioReporter reporter;
+    koru::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatios();
     benchmark::Shutdown();
