@@ -15,7 +15,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 struct UpgradeStep {
     int toVersion;
@@ -39,6 +39,9 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                 "AND t2.language_id = treftab.language_id)"),
                             {QString::fromLatin1(c[1]), QString::fromLatin1(c[0]), QString::fromLatin1(c[1])});
          }},
+        // The client name index (tclient_name): its CREATE INDEX IF NOT EXISTS in clients.sql has
+        // already run on this database, like every schema file, so an older one has it by now.
+        {3, [](Store&) {}},
     };
     return steps;
 }

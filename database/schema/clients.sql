@@ -9,6 +9,11 @@ CREATE TABLE IF NOT EXISTS tclient (
     PRIMARY KEY (ref_group_cd, client_no)
 );
 
+-- Serves the client name search, a prefix of last_name within a reference group, on every store:
+-- the search is the range last_name >= prefix AND last_name < the prefix raised by one
+-- (engine/prefix_range.h), rows in name order. A LIKE pattern cannot use it on SQLite.
+CREATE INDEX IF NOT EXISTS tclient_name ON tclient (ref_group_cd, last_name, client_no);
+
 CREATE TABLE IF NOT EXISTS tclntinf (
     policy_iss_off_cd  varchar(10) NOT NULL,
     client_no          varchar(10) NOT NULL,

@@ -1,5 +1,6 @@
 // The seed and the upgrade of an older database: the office's country is found in the client
-// screens' country list, also in a database seeded before the codes were mended.
+// screens' country list, also in a database seeded before the codes were mended; a database made
+// before the client name index gets it.
 #include "database/engine/seed_loader.h"
 
 #include "database/engine/server.h"
@@ -17,6 +18,24 @@ protected:
         return codes;
     }
     QString officeCountry() { return firstResult(run("select country_cd from toffprof")).rows.value(0).value(0); }
+    void initAgain() {
+        session.reset();
+        const auto again = engine::initServer(server->adminPlace(), QStringLiteral("KORU"), true);
+        ASSERT_TRUE(again.ok) << again.error.toStdString();
+        session = login(tester(), QStringLiteral("secret-1"));
+        ASSERT_TRUE(session);
+        session->use(QStringLiteral("KORU"));
+    }
+    // Whether the database has an index of that name: making another one by it fails.
+    bool hasIndex(const QString& name) {
+        try {
+            server->sql(QStringLiteral("KORU"), QStringLiteral("CREATE INDEX %1 ON tclient (client_no)").arg(name));
+        } catch (const engine::StoreError&) {
+            return true;
+        }
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP INDEX %1").arg(name));
+        return false;
+    }
 };
 
 TEST_P(SeedTest, OfficeCountryIsInTheCountryList) {
@@ -32,15 +51,27 @@ TEST_P(SeedTest, UpgradeMendsThreeLetterCountryCodesOnce) {
                     "values ('CHN001', 'COUNTRY-CODE', 'CHL', 1, 'Chile (old)')\n"
                     "update tschema_version set version = 1")
                     .ok);
-    session.reset();
-    const auto again = engine::initServer(server->adminPlace(), QStringLiteral("KORU"), true);
-    ASSERT_TRUE(again.ok) << again.error.toStdString();
-    session = login(tester(), QStringLiteral("secret-1"));
-    ASSERT_TRUE(session);
-    session->use(QStringLiteral("KORU"));
+    ASSERT_NO_FATAL_FAILURE(initAgain());
     // CHL stays beside the existing CL rather than break the key.
     EXPECT_EQ(countryCodes(), (QStringList{"CHL", "CL", "CN", "HK"}));
-    EXPECT_EQ(firstResult(run("select version from tschema_version")).rows.value(0).value(0), "2");
+    EXPECT_EQ(firstResult(run("select version from tschema_version")).rows.value(0).value(0), "3");
+}
+
+TEST_P(SeedTest, UpgradeAddsTheClientNameIndex) {
+    EXPECT_TRUE(hasIndex(QStringLiteral("tclient_name")));
+    EXPECT_FALSE(hasIndex(QStringLiteral("tclient_no_such_index")));
+    // A database of version 2, before the index, with its clients.
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP INDEX tclient_name"));
+    ASSERT_TRUE(run("insert into tclient (ref_group_cd, client_no, last_name) values ('CHN001', '1', 'WONG')\n"
+                    "update tschema_version set version = 2")
+                    .ok);
+    ASSERT_FALSE(hasIndex(QStringLiteral("tclient_name")));
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_TRUE(hasIndex(QStringLiteral("tclient_name")));
+    EXPECT_EQ(value(run("select last_name from tclient where ref_group_cd = 'CHN001' and last_name >= 'WO' "
+                        "and last_name < 'WP'")),
+              "WONG");
+    EXPECT_EQ(value(run("select version from tschema_version")), "3");
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);
