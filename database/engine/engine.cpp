@@ -493,22 +493,37 @@ void SessionImpl::runTransaction(const batch::Statement& st, BatchOutcome& out) 
 
 void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
     if (const auto refused = checkCall(st.procedure, st.args, dateOrder())) abortWith(out, *refused);
-    const ProcedureFn* fn = catalogue().find(st.procedure);
+    Access access = Access::ReadsAndWrites;
+    const ProcedureFn* fn = catalogue().find(st.procedure, &access);
     if (!fn)
         abortWith(out, msg(2812, 16, QStringLiteral("Could not find stored procedure '%1'.").arg(st.procedure)));
     Store& s = store();
     Context ctx(*this, st, s, out);
-    // Each call is all-or-nothing: its own transaction, or a savepoint inside the caller's.
+    // Each call is all-or-nothing: its own transaction, or a savepoint inside the caller's. One
+    // that only reads has nothing to undo and takes no write lock.
+    const bool readsOnly = access == Access::ReadsOnly;
+    struct ReadsOnlyWhile {
+        Store* s;
+        explicit ReadsOnlyWhile(Store* st) : s(st) {
+            if (s) s->setReadsOnly(true);
+        }
+        ~ReadsOnlyWhile() {
+            if (s) s->setReadsOnly(false);
+        }
+        ReadsOnlyWhile(const ReadsOnlyWhile&) = delete;
+        ReadsOnlyWhile& operator=(const ReadsOnlyWhile&) = delete;
+    };
     const int before = s.depth();
     try {
-        s.begin();
+        if (!readsOnly) s.begin();
         try {
+            const ReadsOnlyWhile guard(readsOnly ? &s : nullptr);
             (*fn)(ctx);
         } catch (...) {
             while (s.depth() > before) s.rollback();
             throw;
         }
-        if (s.depth() != before + 1) {
+        if (s.depth() != before + (readsOnly ? 0 : 1)) {
             // The procedure left its own transactions unbalanced: undo what it did.
             while (s.depth() > before) s.rollback();
             if (s.depth() < before || (before > 0 && !s.inTransaction())) rollbackEverything();
@@ -516,7 +531,7 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
                                                        "number of BEGIN and COMMIT statements."),
                                st.procedure));
         }
-        s.commit();
+        if (!readsOnly) s.commit();
     } catch (const StoreError& e) {
         onStoreError(e, out, st.procedure);
     } catch (const std::exception& e) {

@@ -284,6 +284,11 @@ public:
 
     const StoreColumn* declaredColumn(Oid table, int column) {
         auto it = declared.find(table);
+        // A column this connection has not seen yet was added since (by another connection).
+        if (it != declared.end() && !it->second.count(column)) {
+            declared.erase(it);
+            it = declared.end();
+        }
         if (it == declared.end()) {
             std::map<int, StoreColumn> cols;
             const auto r = run("SELECT attnum, attname, format_type(atttypid, atttypmod) FROM pg_attribute "
@@ -320,6 +325,12 @@ public:
         static const QRegularExpression ddl(QStringLiteral("^\\s*(create|alter|drop)\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
         const bool isDdl = ddl.match(sql).hasMatch();
+        if (readsOnly_) {
+            static const QRegularExpression select(QStringLiteral("^\\s*select\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            if (!select.match(sql).hasMatch())
+                throw StoreError(StoreError::Kind::Failed, "a procedure that only reads tried to write");
+        }
         int count = 0;
         const QByteArray text = numbered(isDdl ? withOwnTypes(sql) : sql, &count);
         if (count != params.size())
@@ -410,6 +421,7 @@ public:
     void setLockTimeout(std::chrono::milliseconds timeout) override { lockTimeout_ = timeout; }
     // Waits end at lock_timeout; PostgreSQL finds true deadlocks by itself.
     void setLockWaitCheck(std::function<bool()> hopeless) override { hopeless_ = std::move(hopeless); }
+    void setReadsOnly(bool on) override { readsOnly_ = on; }
     void enforceColumnWidths() override {}
 
 private:
@@ -497,6 +509,7 @@ private:
     QString schema_;
     std::chrono::milliseconds lockTimeout_;
     std::function<bool()> hopeless_;
+    bool readsOnly_ = false;
     std::optional<Deadline> deadline_;
 };
 

@@ -194,18 +194,20 @@ QString ProcContext::date(int i) const {
     return c.value.toString();
 }
 
-void Catalogue::add(const QString& name, ProcedureFn fn, Signature signature) {
+void Catalogue::add(const QString& name, ProcedureFn fn, Signature signature, Access access) {
     auto sig = std::make_shared<const Signature>(std::move(signature));
     ProcedureFn run = [fn = std::move(fn), sig](ProcContext& ctx) {
         ctx.signature_ = sig;
         fn(ctx);
     };
-    procs_.insert(name.trimmed().toLower(), Entry{name.trimmed(), std::move(run), std::move(sig)});
+    procs_.insert(name.trimmed().toLower(), Entry{name.trimmed(), std::move(run), std::move(sig), access});
 }
 
-const ProcedureFn* Catalogue::find(const QString& name) const {
+const ProcedureFn* Catalogue::find(const QString& name, Access* access) const {
     const auto it = procs_.constFind(name.trimmed().toLower());
-    return it == procs_.cend() ? nullptr : &it->run;
+    if (it == procs_.cend()) return nullptr;
+    if (access) *access = it->access;
+    return &it->run;
 }
 
 const Signature* Catalogue::signature(const QString& name) const {

@@ -118,14 +118,18 @@ private:
 
 using ProcedureFn = std::function<void(ProcContext&)>;
 
+// What a procedure does to the tables. One that only reads runs outside any transaction (no
+// write lock, nothing to undo); a write from it is refused.
+enum class Access { ReadsAndWrites, ReadsOnly };
+
 class Catalogue {
 public:
     // Registers (or replaces) a procedure with its signature.
-    void add(const QString& name, ProcedureFn fn, Signature signature);
+    void add(const QString& name, ProcedureFn fn, Signature signature, Access access = Access::ReadsAndWrites);
     // Tests only: a procedure that takes any arguments (Signature::any).
     void add(const QString& name, ProcedureFn fn) { add(name, std::move(fn), Signature::any()); }
 
-    const ProcedureFn* find(const QString& name) const;
+    const ProcedureFn* find(const QString& name, Access* access = nullptr) const;
     const Signature* signature(const QString& name) const;
     // Registered names in lower case, sorted.
     QStringList names() const;
@@ -140,6 +144,7 @@ private:
         QString name;  // as registered
         ProcedureFn run;
         std::shared_ptr<const Signature> signature;
+        Access access = Access::ReadsAndWrites;
     };
     QHash<QString, Entry> procs_;  // by lower-case name
 };

@@ -3,6 +3,8 @@
 
 #include "database/engine/store.h"
 
+#include <QHash>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -29,11 +31,21 @@ public:
     void setDeadline(std::optional<Deadline> deadline) override;
     void setLockTimeout(std::chrono::milliseconds timeout) override { lockTimeout_ = timeout; }
     void setLockWaitCheck(std::function<bool()> hopeless) override { hopeless_ = std::move(hopeless); }
+    void setReadsOnly(bool on) override { readsOnly_ = on; }
     void enforceColumnWidths() override;
 
     QString path() const { return path_; }
 
 private:
+    // A prepared statement kept for its text, with its result columns decoded once (again only
+    // after SQLite re-prepared it for a changed schema).
+    struct Prepared {
+        sqlite3_stmt* st = nullptr;
+        QVector<StoreColumn> columns;
+        int reprepared = -1;  // SQLite's re-prepare count when the columns were decoded
+    };
+    Prepared* prepared(const QString& sql);
+    void forgetStatements();
     void run(const char* sql);
     [[noreturn]] void fail(int rc, const QString& context = QString());
     void syncDepth();
@@ -49,6 +61,11 @@ private:
     std::optional<Deadline> deadline_;
     Deadline busySince_{};
     bool stopped_ = false;  // the deadline stopped the last statement (or its lock wait)
+    bool readsOnly_ = false;
+    QHash<QString, Prepared> statements_;
+    // Table columns as last read, with the schema version they were read at.
+    QHash<QString, QVector<StoreColumn>> tableColumns_;
+    qint64 tableColumnsSchema_ = -1;
 };
 
 // Column type and decimals of a declared SQL type ("numeric(12,2)" gives Numeric and 2).

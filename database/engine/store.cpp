@@ -116,6 +116,15 @@ struct Statement {
     ~Statement() { sqlite3_finalize(st); }
 };
 
+// Statements kept per connection; past this many the cache starts again.
+constexpr int kMaxStatements = 256;
+
+bool changesSchema(const QString& sql) {
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(create|alter|drop)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(sql).hasMatch();
+}
+
 // The kind of a failure from its code and SQLite's message.
 StoreError storeError(int rc, const QString& message, bool stopped) {
     const int primary = rc & 0xff;
@@ -227,6 +236,7 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
 }
 
 SqliteStore::~SqliteStore() {
+    forgetStatements();
     if (db_) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(db_);
@@ -285,10 +295,30 @@ void SqliteStore::fail(int rc, const QString& context) {
     throw e;
 }
 
-void SqliteStore::run(const char* sql) {
-    stopped_ = false;
-    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+void SqliteStore::run(const char* sql) { query(QString::fromLatin1(sql)); }
+
+void SqliteStore::forgetStatements() {
+    for (Prepared& p : statements_) sqlite3_finalize(p.st);
+    statements_.clear();
+    tableColumns_.clear();
+}
+
+SqliteStore::Prepared* SqliteStore::prepared(const QString& sql) {
+    if (auto it = statements_.find(sql); it != statements_.end()) return &*it;
+    Statement s;
+    const QByteArray u = sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &s.st, &tail);
     if (rc != SQLITE_OK) fail(rc);
+    if (!s.st) return nullptr;  // only blanks
+    // One statement per call: a second one hidden in the text never runs.
+    for (const char* p = tail; p && *p; ++p)
+        if (!QChar::isSpace(uchar(*p)) && *p != ';')
+            throw StoreError(StoreError::Kind::Failed, "more than one statement in one call");
+    if (statements_.size() >= kMaxStatements) forgetStatements();
+    Prepared& p = statements_[sql];
+    p.st = std::exchange(s.st, nullptr);
+    return &p;
 }
 
 void SqliteStore::syncDepth() {
@@ -299,33 +329,51 @@ void SqliteStore::syncDepth() {
 StoreResult SqliteStore::query(const QString& sql, const QVariantList& params) {
     stopped_ = false;
     StoreResult result;
-    Statement s;
-    const QByteArray u = sql.toUtf8();
-    const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db_, u.constData(), int(u.size()), &s.st, &tail);
-    if (rc != SQLITE_OK) fail(rc);
-    if (!s.st) return result;  // only blanks
-    // One statement per call: a second one hidden in the text never runs.
-    for (const char* p = tail; p && *p; ++p)
-        if (!QChar::isSpace(uchar(*p)) && *p != ';')
-            throw StoreError(StoreError::Kind::Failed, "more than one statement in one call");
-    if ((rc = bind(s.st, params)) != SQLITE_OK) fail(rc, QStringLiteral("bind"));
+    Prepared* p = prepared(sql);
+    if (!p) return result;
+    sqlite3_stmt* st = p->st;
+    // Back to its start whatever happens, so a kept statement holds no read lock.
+    struct Rewind {
+        sqlite3_stmt* st;
+        ~Rewind() {
+            if (!st) return;
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+    } rewind{st};
+    if (readsOnly_ && !sqlite3_stmt_readonly(st))
+        throw StoreError(StoreError::Kind::Failed, "a procedure that only reads tried to write");
+    int rc = bind(st, params);
+    if (rc != SQLITE_OK) fail(rc, QStringLiteral("bind"));
 
-    const int ncols = sqlite3_column_count(s.st);
-    for (int c = 0; c < ncols; ++c) {
-        const char* decl = sqlite3_column_decltype(s.st, c);
-        result.columns.push_back(columnFromDeclared(resultColumnName(s.st, c),
-                                                    decl ? QString::fromUtf8(decl) : QString()));
+    rc = sqlite3_step(st);
+    const int reprepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (p->reprepared != reprepared) {
+        p->columns.clear();
+        const int ncols = sqlite3_column_count(st);
+        for (int c = 0; c < ncols; ++c) {
+            const char* decl = sqlite3_column_decltype(st, c);
+            p->columns.push_back(columnFromDeclared(resultColumnName(st, c), decl ? QString::fromUtf8(decl) : QString()));
+        }
+        p->reprepared = reprepared;
     }
-    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+    result.columns = p->columns;
+    const int ncols = int(result.columns.size());
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         QVariantList row;
         row.reserve(ncols);
-        for (int c = 0; c < ncols; ++c) row.push_back(columnValue(s.st, c));
+        for (int c = 0; c < ncols; ++c) row.push_back(columnValue(st, c));
         result.rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) fail(rc);
-    result.changes = sqlite3_stmt_readonly(s.st) ? 0 : sqlite3_changes64(db_);
+    const bool writes = !sqlite3_stmt_readonly(st);
+    result.changes = writes ? sqlite3_changes64(db_) : 0;
     syncDepth();
+    if (writes && changesSchema(sql)) {
+        sqlite3_reset(st);
+        forgetStatements();  // finalizes st; the rewind below then has nothing to do
+        rewind.st = nullptr;
+    }
     return result;
 }
 
@@ -388,9 +436,17 @@ void SqliteStore::rollbackAll() {
 }
 
 QVector<StoreColumn> SqliteStore::tableColumns(const QString& table) {
+    // Another connection may have changed the schema: the version says when to read again.
+    const qint64 schema = query(QStringLiteral("PRAGMA schema_version")).rows.value(0).value(0).toLongLong();
+    if (schema != tableColumnsSchema_) {
+        tableColumns_.clear();
+        tableColumnsSchema_ = schema;
+    }
+    if (auto it = tableColumns_.constFind(table); it != tableColumns_.constEnd()) return *it;
     QVector<StoreColumn> cols;
     const auto r = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
     for (const auto& row : r.rows) cols.push_back(columnFromDeclared(row[0].toString(), row[1].toString()));
+    tableColumns_.insert(table, cols);
     return cols;
 }
 

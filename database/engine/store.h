@@ -86,6 +86,10 @@ public:
     // that cannot be let go while this wait goes on.
     virtual void setLockWaitCheck(std::function<bool()> hopeless) = 0;
 
+    // While on, a statement that would write is refused (Failed) before it runs: a procedure
+    // declared to read only runs outside any transaction, and must not write there.
+    virtual void setReadsOnly(bool on) = 0;
+
     // Makes the store refuse (Truncated) a text longer than its char(n) or varchar(n) column,
     // for the tables there are now. A store that checks widths by itself does nothing.
     virtual void enforceColumnWidths() = 0;

@@ -51,10 +51,10 @@ void clientInfoPru(ProcContext& ctx) {
 
 void registerClientProcedures(engine::Catalogue& catalogue) {
     const Param level{"@field_level", Arg::Integer};
-    catalogue.add("cl_cr_select_client", selectClient, {"@ref_group_cd", "@policy_iss_off_cd", "@client_no"});
-    catalogue.add("cl_chl_tclient_rut_prs", clientByRut, {"@ref_group_cd", "@policy_iss_off_cd", "@rut_no"});
+    catalogue.add("cl_cr_select_client", selectClient, {"@ref_group_cd", "@policy_iss_off_cd", "@client_no"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_chl_tclient_rut_prs", clientByRut, {"@ref_group_cd", "@policy_iss_off_cd", "@rut_no"}, engine::Access::ReadsOnly);
     catalogue.add("koru_cr_tclntinf_prs", clientInfoPrs,
-                  {"@policy_iss_off_cd", "@client_no", level, "@field_key", "@field_type"});
+                  {"@policy_iss_off_cd", "@client_no", level, "@field_key", "@field_type"}, engine::Access::ReadsOnly);
     catalogue.add("koru_cr_tclntinf_pru", clientInfoPru,
                   {"@policy_iss_off_cd", "@client_no", level, "@field_key", "@field_type", "@field_value",
                    "@src_sys_id", "@userid_cd"});

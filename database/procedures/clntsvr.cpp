@@ -177,16 +177,16 @@ void registerRequestQueueProcedures(engine::Catalogue& catalogue) {
                   {"@wip_no", "@wip_iteration_no", "@service_cd", "@delete_fg", "@userid_cd"});
     catalogue.add("cl_cr_tclntsvr_prs", tclntsvrPrs,
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
-                   {"@view_bind_success", Arg::Integer}});
+                   {"@view_bind_success", Arg::Integer}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tclntsvr_failed_prs", tclntsvrFailedPrs,
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
-                   {"@view_bind_success", Arg::Integer}, {"@exit_check_fg", Arg::Text, "N"}});
-    catalogue.add("cl_cr_chk_tclntsvr_status", chkTclntsvrStatus, {"@wip_no"});
-    catalogue.add("cl_cr_sel_least_inst_no", selLeastInstNo, {"@service_cd", {"@bind_instances", Arg::SmallInt}});
-    catalogue.add("cl_cr_tpolkeyw_wip_chk", tpolkeywWipChk, {"@policy_no", cert, "@trans_mode"});
+                   {"@view_bind_success", Arg::Integer}, {"@exit_check_fg", Arg::Text, "N"}}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_chk_tclntsvr_status", chkTclntsvrStatus, {"@wip_no"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_sel_least_inst_no", selLeastInstNo, {"@service_cd", {"@bind_instances", Arg::SmallInt}}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tpolkeyw_wip_chk", tpolkeywWipChk, {"@policy_no", cert, "@trans_mode"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chn_Getnext_endors_no", getNextEndorsNo,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
-                   endorsement, "@ref_group_cd"});
+                   endorsement, "@ref_group_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_set_polkey_rectype", setPolkeyRectype, {"@wip_no", "@wip_iteration_no"});
     catalogue.add("cl_cr_populate_endrs", populateEndrs,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", "@trans_type", cert,

@@ -38,7 +38,7 @@ void labelTranslate(ProcContext& ctx) {
 void registerLabelProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_chn_label_translate", labelTranslate,
                   {"@ref_group_cd", {"@language_id", Arg::Integer}, "@caption", "@src_sys_id",
-                   {"@label_id", Arg::Integer}});
+                   {"@label_id", Arg::Integer}}, engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -178,19 +178,19 @@ void registerNumberingProcedures(engine::Catalogue& catalogue) {
     const Param cert{"@certificate_no", Arg::Integer}, endorsement{"@endorsement_no", Arg::Integer};
     catalogue.add("cl_cr_select_spidnum", selectSpidnum, {"@userid_cd", "@pol_iss_off_cd"});
     catalogue.add("cl_cr_select_newnumber", selectNewnumber, {"@pol_iss_off_cd", "@number_kind"});
-    catalogue.add("cl_chn_select_branch_code", selectBranchCode, {"@pol_iss_off_sub_cd"});
+    catalogue.add("cl_chn_select_branch_code", selectBranchCode, {"@pol_iss_off_sub_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chn_tpolrnge_prs", tpolrngePrs,
                   {"@ref_group_cd", "@product_cd", "@range_cd_1", "@branch_cd", "@sub_branch_cd", "@range_cd_2",
                    "@userid_cd", "@src_sys_id"});
     catalogue.add("cl_chl_selectwip_tcertificate", selectWipCertificate,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
-                   endorsement, "@rights_ref_group", "@access_cd", "@userid_cd"});
-    catalogue.add("cl_chl_tpolicy_cert_prs", tpolicyCertPrs, {"@master_policy_no"});
+                   endorsement, "@rights_ref_group", "@access_cd", "@userid_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_chl_tpolicy_cert_prs", tpolicyCertPrs, {"@master_policy_no"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chl_tpolicy_cert_next", tpolicyCertNext, {"@master_policy_no"});
     catalogue.add("cl_chl_insert_tcertificate_chl", insertCertificate,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, "@userid_cd"});
-    catalogue.add("cl_chl_tpolicy_prs", tpolicyPrs, {"@product_cd"});
+    catalogue.add("cl_chl_tpolicy_prs", tpolicyPrs, {"@product_cd"}, engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -176,32 +176,32 @@ void registerPolicyServiceProcedures(engine::Catalogue& catalogue) {
         level{"@field_level", Arg::Integer}, trigger{"@trigger_cd"};
     catalogue.add("lad_TPolicyw_LAD_prs", ladPolicywPrs,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
-                   endorsement, level, "@field_key", "@field_type"});
+                   endorsement, level, "@field_key", "@field_type"}, engine::Access::ReadsOnly);
     catalogue.add("lad_TPolicyw_LAD_pru", ladPolicywPru,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, level, "@field_key", "@field_type", "@field_value", "@src_sys_id", "@userid_cd"});
     catalogue.add("lad_TPolicy_LAD_prs", ladPolicyPrs,
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement, level, "@field_key",
-                   "@field_type"});
+                   "@field_type"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tprnwrulw_prs", renewalRulesWipPrs,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
-                   endorsement, "@product_cd", {"@product_dt", Arg::Date}, "@ref_group_cd"});
+                   endorsement, "@product_cd", {"@product_dt", Arg::Date}, "@ref_group_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tprnwrulw_enq_prs", renewalRulesEnqPrs,
-                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement});
-    catalogue.add("lad_TTrigRef_LAD_prs", trigRefPrs, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger});
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement}, engine::Access::ReadsOnly);
+    catalogue.add("lad_TTrigRef_LAD_prs", trigRefPrs, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger}, engine::Access::ReadsOnly);
     catalogue.add("lad_TTrigRef_LAD_prd", trigRefPrd, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger});
     catalogue.add("lad_TTrigRef_LAD_Send", trigRefSend,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger, "@sent_to_userid"});
     catalogue.add("lad_TTrigRef_LAD_Approve", trigRefApprove,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger, "@approved_fg"});
-    catalogue.add("cl_cr_check_pol_maint_wip", checkPolMaintWip, {"@wip_no", "@wip_iteration_no"});
+    catalogue.add("cl_cr_check_pol_maint_wip", checkPolMaintWip, {"@wip_no", "@wip_iteration_no"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chl_Insert_Prdr_Particip", insertPrdrParticip,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, "@rights_ref_group", "@producer_no", "@magt_no", "@addl_producer_no",
                    {"@producer_pct", Arg::Number}, {"@magt_pct", Arg::Number}, {"@addl_producer_pct", Arg::Number},
                    "@userid_cd", "@src_sys_id", {"@option_no", Arg::Integer}});
-    catalogue.add("cl_chl_TImpCert_prs", impCertPrs, {{"@import_no", Arg::Integer}, "@wip_no"});
-    catalogue.add("cl_chl_tImpCert_Wip_prs", impCertWipPrs, {"@wip_no"});
+    catalogue.add("cl_chl_TImpCert_prs", impCertPrs, {{"@import_no", Arg::Integer}, "@wip_no"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_chl_tImpCert_Wip_prs", impCertWipPrs, {"@wip_no"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chl_TImpCert_PremiumUpdate", impCertPremiumUpdate, {"@wip_no", {"@premium_amt", Arg::Number}});
 }
 

@@ -65,14 +65,14 @@ void policyLocForm(ProcContext& ctx) {
 
 void registerPolicyLookupProcedures(engine::Catalogue& catalogue) {
     const Param language{"@language_id", Arg::Integer}, productDate{"@product_dt", Arg::Date};
-    catalogue.add("cl_cr_tproduct_prs", productPrs, {"@ref_group_cd", "@product_cd", language});
+    catalogue.add("cl_cr_tproduct_prs", productPrs, {"@ref_group_cd", "@product_cd", language}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_GET_PRODSRC", productionSource,
-                  {"@producer_type_cd", {"@effective_dt", Arg::Date}, language});
-    catalogue.add("cl_cr_get_line_of_business", lineOfBusiness, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd"});
+                  {"@producer_type_cd", {"@effective_dt", Arg::Date}, language}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_get_line_of_business", lineOfBusiness, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_get_lnofbusi_tbl", statsTable,
-                  {"@wip_no", "@wip_iteration_no", "@product_cd", "@section_cd", "@ref_group_cd", productDate});
+                  {"@wip_no", "@wip_iteration_no", "@product_cd", "@section_cd", "@ref_group_cd", productDate}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_get_policy_loc_form", policyLocForm,
-                  {"@product_cd", "@level_cd", "@ref_group_cd", productDate});
+                  {"@product_cd", "@level_cd", "@ref_group_cd", productDate}, engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

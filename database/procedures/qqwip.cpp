@@ -27,7 +27,7 @@ void selectAllQuickQuoteWips(ProcContext& ctx) {
 
 void registerQuickQuoteWipProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_SELECT_ALL_QQWIP", selectAllQuickQuoteWips,
-                  {"@userid_cd", "@wip_select_cd", "@src_sys_id", {"@language_id", Arg::Integer}, "@ref_group_cd"});
+                  {"@userid_cd", "@wip_select_cd", "@src_sys_id", {"@language_id", Arg::Integer}, "@ref_group_cd"}, engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -155,21 +155,21 @@ void validateCity(ProcContext& ctx) {
 void registerReferenceProcedures(engine::Catalogue& catalogue) {
     const Param language{"@language_id", Arg::Integer};
     catalogue.add("cl_cr_select_treftab", selectTreftab,
-                  {"@table_name", "@ref_group_cd", {"@code", Arg::Text, nullptr}, {"@language_id", Arg::Integer, 1}});
-    catalogue.add("cl_cr_select_tcmbtab", selectTcmbtab, {"@table_name", "@ref_group_cd"});
+                  {"@table_name", "@ref_group_cd", {"@code", Arg::Text, nullptr}, {"@language_id", Arg::Integer, 1}}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_select_tcmbtab", selectTcmbtab, {"@table_name", "@ref_group_cd"}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_TREFTAB", selectChnTreftab,
-                  {"@table_name", "@ref_group_cd", "@code", language, "@src_sys_id"});
+                  {"@table_name", "@ref_group_cd", "@code", language, "@src_sys_id"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_prop_select_prs", propSelect,
-                  {"@ref_group_cd", "@wip_no", "@wip_iteration_no", {"@location_no", Arg::Integer}, "@prop_kind"});
-    catalogue.add("cl_cr_select_country", selectCountry, {"@country_cd", language});
-    catalogue.add("cl_cr_select_state", selectState, {"@country_cd", "@region_cd", language});
-    catalogue.add("cl_cr_select_district", selectDistrict, {"@country_cd", "@state_cd", "@city_cd", language});
-    catalogue.add("cl_cr_SelectCity", selectCity, {"@country_cd", "@postal_cd", language, "@state_cd", "@district_cd"});
+                  {"@ref_group_cd", "@wip_no", "@wip_iteration_no", {"@location_no", Arg::Integer}, "@prop_kind"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_select_country", selectCountry, {"@country_cd", language}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_select_state", selectState, {"@country_cd", "@region_cd", language}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_select_district", selectDistrict, {"@country_cd", "@state_cd", "@city_cd", language}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_SelectCity", selectCity, {"@country_cd", "@postal_cd", language, "@state_cd", "@district_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_SelectDistrict", selectDistrictOfCity,
-                  {"@country_cd", "@city_cd", language, "@postal_cd", "@state_cd"});
-    catalogue.add("cl_cr_SelectZip", selectZip, {"@ref_group_cd", "@city_cd", "@state_cd"});
-    catalogue.add("cl_cr_get_city_zipcodes", cityZipcodes, {"@city_name", "@postal_cd", "@ref_group_cd"});
-    catalogue.add("cl_cr_validate_city", validateCity, {"@city_name", "@ref_group_cd"});
+                  {"@country_cd", "@city_cd", language, "@postal_cd", "@state_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_SelectZip", selectZip, {"@ref_group_cd", "@city_cd", "@state_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_get_city_zipcodes", cityZipcodes, {"@city_name", "@postal_cd", "@ref_group_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_validate_city", validateCity, {"@city_name", "@ref_group_cd"}, engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

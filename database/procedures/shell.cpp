@@ -129,13 +129,13 @@ void systemMisc(ProcContext& ctx, qint64 languageId) {
 }  // namespace
 
 void registerShellProcedures(engine::Catalogue& catalogue) {
-    catalogue.add("cl_cr_toffprof_prs", toffprofPrs, {"@pol_iss_off_cd"});
-    catalogue.add("cl_cr_tuserid_prs", tuseridPrs, {"@userid_cd", "@ref_group_cd"});
-    catalogue.add("cl_cr_get_datefmt", getDatefmt, {"@userid_cd"});
+    catalogue.add("cl_cr_toffprof_prs", toffprofPrs, {"@pol_iss_off_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tuserid_prs", tuseridPrs, {"@userid_cd", "@ref_group_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_get_datefmt", getDatefmt, {"@userid_cd"}, engine::Access::ReadsOnly);
     catalogue.add("SP_PASSWORD", spPassword, {"@old", "@new", {"@loginame", Arg::Text, nullptr}});
-    catalogue.add("CL_CHN_GET_MENU_ITEMS", getMenuItems, {"@ref_group_cd", "@group_id", "@app_name"});
-    catalogue.add("CL_CHN_CHECK_MENU_ITEM", checkMenuItem, {"@ref_group_cd", "@group_id", "@app_name", "@item_name"});
-    catalogue.add("cl_cr_get_all_languages", getAllLanguages, {"@ref_group_cd"});
+    catalogue.add("CL_CHN_GET_MENU_ITEMS", getMenuItems, {"@ref_group_cd", "@group_id", "@app_name"}, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_CHECK_MENU_ITEM", checkMenuItem, {"@ref_group_cd", "@group_id", "@app_name", "@item_name"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_get_all_languages", getAllLanguages, {"@ref_group_cd"}, engine::Access::ReadsOnly);
     // (kind) in English; (kind, language id) in that language.
     catalogue.add(
         "cl_cr_system_misc", [](ProcContext& ctx) { systemMisc(ctx, kEnglish); }, {{"@misc_kind", Arg::Integer}});

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <thread>
 #include <variant>
 
 namespace koru::test {
@@ -296,6 +297,43 @@ TEST_P(EngineSession, RealLockConflictIsADeadlockVictim) {
     // The victim's transaction is gone: its retry runs on its own.
     ASSERT_TRUE(b->execute("insert into tuserid values ('l2', 'x')").ok);
     EXPECT_FALSE(b->execute("commit tran").ok);
+    EXPECT_EQ(users(), 3);
+}
+
+// A procedure that only reads takes no write lock and is refused a write.
+TEST_P(EngineSession, AReadingProcedureNeedsNoWriteLockAndMayNotWrite) {
+    engine::catalogue().add(
+        "t_reads", [](engine::ProcContext& ctx) { ctx.selectResult("SELECT count(*) FROM tuserid"); },
+        engine::Signature::any(), engine::Access::ReadsOnly);
+    engine::catalogue().add(
+        "t_sneaks",
+        [](engine::ProcContext& ctx) {
+            ctx.selectResult("SELECT count(*) FROM tuserid");
+            ctx.store().exec("INSERT INTO tuserid VALUES ('sn', 'x')");
+        },
+        engine::Signature::any(), engine::Access::ReadsOnly);
+    const LockTimeout shortWait(200);
+    auto writer = login();
+    ASSERT_TRUE(writer->execute("begin tran insert into tuserid values ('w1', 'x')").ok);
+    std::thread reader([&] {
+        auto r = login();
+        // Another session holds the write lock (on SQLite, of the whole file).
+        const engine::BatchOutcome out = r->execute("exec t_reads");
+        EXPECT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
+        EXPECT_EQ(resultSets(out).value(0).rows, (QVector<QStringList>{{"1"}}));
+    });
+    reader.join();
+    ASSERT_TRUE(writer->execute("commit tran").ok);
+
+    auto s = login();
+    const engine::BatchOutcome out = s->execute("exec t_sneaks");
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(users(), 2);
+    // Inside the caller's transaction too, and the transaction goes on.
+    ASSERT_TRUE(s->execute("begin tran insert into tuserid values ('t1', 'x')").ok);
+    EXPECT_FALSE(s->execute("exec t_sneaks").ok);
+    EXPECT_TRUE(s->execute("exec t_reads").ok);
+    ASSERT_TRUE(s->execute("commit tran").ok);
     EXPECT_EQ(users(), 3);
 }
 

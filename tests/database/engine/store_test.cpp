@@ -2,6 +2,7 @@
 // columns carry the names the old server gave them.
 #include "tests/database/engine/engine_fixture.h"
 
+#include "database/engine/pg_store.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 #include "tests/database/procedures/procedures_fixture.h"
@@ -165,6 +166,78 @@ TEST_P(StoreColumnNames, AsTheOldServerNamedThem) {
     }
 }
 
+// Statements and table columns are kept per connection: what they give must follow the schema,
+// whether this connection or another one changed it.
+class StoreKeptStatements : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        sql("CREATE TABLE tkept (id INT PRIMARY KEY, code VARCHAR(5))");
+        sql("INSERT INTO tkept VALUES (1, 'A')");
+    }
+    // One connection to the business database, kept for the test.
+    std::unique_ptr<engine::Store> ownStore() {
+        if (store() == TestStore::SQLite) return engine::openStore(QDir(dir_).filePath("koru.db"));
+        engine::pg::Opened opened = engine::pg::open(place(), {}, {});
+        if (!opened.connection) return nullptr;
+        return engine::pg::schemaStore(opened.connection, QStringLiteral("koru"));
+    }
+    static QStringList namesAndTypes(const engine::BatchOutcome& out) {
+        QStringList names;
+        for (const auto& rs : resultSets(out))
+            for (const auto& c : rs.columns) names << c.name + QLatin1Char(':') + QString::number(int(c.type));
+        return names;
+    }
+};
+
+TEST_P(StoreKeptStatements, FollowTheSchemaWhoeverChangedIt) {
+    auto s = login();
+    const QString select = QStringLiteral("select * from tkept");
+    const QString typed = QString::number(int(engine::ColumnType::Int));
+    ASSERT_EQ(namesAndTypes(s->execute(select)), QStringList({"id:" + typed, "code:0"}));
+
+    // Another connection adds a column: the same text shows it, typed.
+    sql("ALTER TABLE tkept ADD COLUMN d DATETIME");
+    const QString dated = QString::number(int(engine::ColumnType::DateTime));
+    EXPECT_EQ(namesAndTypes(s->execute(select)), QStringList({"id:" + typed, "code:0", "d:" + dated}));
+    EXPECT_TRUE(s->execute("insert into tkept (id, code, d) values (2, 'B', '12/31/2026')").ok);
+}
+
+TEST_P(StoreKeptStatements, FollowTheConnectionsOwnSchemaChanges) {
+    std::unique_ptr<engine::Store> db = ownStore();
+    ASSERT_TRUE(db);
+    const QString select = QStringLiteral("SELECT * FROM tkept");
+    ASSERT_EQ(db->query(select).columns.size(), 2);
+    ASSERT_EQ(db->tableColumns("tkept").size(), 2);
+    db->exec("DROP TABLE tkept");
+    EXPECT_THROW(db->query(select), engine::StoreError);
+    EXPECT_TRUE(db->tableColumns("tkept").isEmpty());
+    db->exec("CREATE TABLE tkept (other MONEY)");
+    const engine::StoreResult r = db->query(select);
+    ASSERT_EQ(r.columns.size(), 1);
+    EXPECT_EQ(r.columns[0].type, engine::ColumnType::Money);
+    ASSERT_EQ(db->tableColumns("tkept").size(), 1);
+    EXPECT_EQ(db->tableColumns("tkept")[0].name, "other");
+}
+
+TEST_P(StoreKeptStatements, AFailedOrRefusedStatementLeavesItsTextUsable) {
+    auto s = login();
+    const QString insert = QStringLiteral("insert into tkept (id, code) values (1, 'again')");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_FALSE(s->execute(insert).ok);  // a second id 1
+        EXPECT_EQ(resultSets(s->execute("select count(*) from tkept")).value(0).rows, (QVector<QStringList>{{"1"}}));
+    }
+    // A kept select holds no snapshot: the next run sees what another connection wrote since.
+    const QString select = QStringLiteral("select code from tkept where id = 1");
+    ASSERT_EQ(resultSets(s->execute(select)).value(0).rows, (QVector<QStringList>{{"A"}}));
+    EXPECT_EQ(sql("UPDATE tkept SET code = 'Z' WHERE id = 1").changes, 1);
+    EXPECT_EQ(resultSets(s->execute(select)).value(0).rows, (QVector<QStringList>{{"Z"}}));
+    EXPECT_TRUE(s->execute("update tkept set code = 'Y' where id = 1").ok);
+}
+
+KORU_INSTANTIATE_STORES(StoreKeptStatements);
 KORU_INSTANTIATE_STORES(StoreWidths);
 KORU_INSTANTIATE_STORES(ProcedureTest);
 KORU_INSTANTIATE_STORES(StoreColumnNames);
