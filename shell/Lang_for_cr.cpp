@@ -49,6 +49,16 @@ void openSource(const char* what, const std::function<void()>& open) {
     }
 }
 
+// A text's number as the download has always read it: a decimal rounded to the nearest whole
+// number, a blank or anything else no number giving 0 (skipped by the writer). The server sends
+// plain integers, which need no floating point.
+qint32 textNumber(const QString& id) {
+    bool ok = false;
+    const int n = QStringView(id).trimmed().toInt(&ok);
+    if (ok) return n;
+    return qint32(std::lround(id.trimmed().toDouble()));
+}
+
 }  // namespace
 
 QString LanguageItem(const QString& name, const QString& id) {
@@ -98,10 +108,10 @@ int DownloadTexts(const QString& procedureText, const QString& path, int recordL
     if (r == dbclient::NO_MORE_ROWS || r == dbclient::FAIL) return -1;
     QVector<QPair<qint32, QString>> rows;
     for (; r != dbclient::NO_MORE_ROWS && r != dbclient::FAIL; r = SqlNextRow(giDBConn)) {
-        const double number = SqlData(giDBConn, 1).trimmed().toDouble();
+        const qint32 number = textNumber(SqlData(giDBConn, 1));
         QString text = SqlData(giDBConn, 2);
         if (text == u"NULL") text.clear();
-        rows.push_back({qint32(std::lround(number)), text});
+        rows.push_back({number, text});
     }
     return WriteRecordFile(path, recordLength, rows) ? 1 : 0;
 }

@@ -94,46 +94,69 @@ QString ReadRecordText(qint16 fileNumber, qint32 record) {
     return QString::fromUtf8(rec.mid(2, qMin(count, int(rec.size()) - 2)));
 }
 
-bool WriteRecordFile(const QString& path, int recordLength,
-                     const QVector<QPair<qint32, QString>>& rows) {
+namespace {
+
+// A record as the readers expect it: the byte count, the text cut to the room at a character
+// boundary, zeros to the end of the record.
+void putRecord(char* at, int recordLength, const QString& path, qint32 number, const QString& value) {
+    const int room = recordLength - 2;
+    QByteArray bytes = value.toUtf8();
+    if (bytes.size() > room) {
+        int cut = room;
+        // Never split a character: step back over continuation bytes.
+        while (cut > 0 && (uchar(bytes.at(cut)) & 0xC0) == 0x80) --cut;
+        qWarning("Record file %s: text %d is longer than %d bytes and was cut", qPrintable(path), int(number), room);
+        bytes.truncate(cut);
+    }
+    qToLittleEndian<quint16>(quint16(bytes.size()), at);
+    std::copy(bytes.cbegin(), bytes.cend(), at + 2);
+    std::fill(at + 2 + bytes.size(), at + recordLength, '\0');
+}
+
+bool skipped(const QString& path, qint32 number) {
+    if (number >= 1) return false;
+    qWarning("Record file %s: row number %d skipped (records count from 1)", qPrintable(path), int(number));
+    return true;
+}
+
+bool writeFailed(const QString& path, const QFile& f) {
+    qWarning("Record file %s cannot be written: %s", qPrintable(path), qPrintable(f.errorString()));
+    return false;
+}
+
+}  // namespace
+
+bool WriteRecordFile(const QString& path, int recordLength, const QVector<QPair<qint32, QString>>& rows,
+                     qint64 imageLimit) {
     QFile::remove(path);
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        qWarning("Record file %s cannot be written: %s", qPrintable(path),
-                 qPrintable(f.errorString()));
-        return false;
-    }
-    const int room = recordLength - 2;
-    for (const auto& [number, value] : rows) {
-        if (number < 1) {
-            qWarning("Record file %s: row number %d skipped (records count from 1)",
-                     qPrintable(path), int(number));
-            continue;
-        }
-        QByteArray bytes = value.toUtf8();
-        if (bytes.size() > room) {
-            int cut = room;
-            // Never split a character: step back over continuation bytes.
-            while (cut > 0 && (uchar(bytes.at(cut)) & 0xC0) == 0x80) --cut;
-            qWarning("Record file %s: text %d is longer than %d bytes and was cut",
-                     qPrintable(path), int(number), room);
-            bytes.truncate(cut);
-        }
+    if (!f.open(QIODevice::WriteOnly)) return writeFailed(path, f);
+
+    qint32 last = 0;
+    for (const auto& row : rows) last = qMax(last, row.first);
+    const qint64 size = qint64(last) * recordLength;
+    if (size <= imageLimit) {
+        // The whole file in memory and one write: a seek per record costs a write each. Gaps
+        // stay zeros, as the holes a seek past the end leaves read; a later row of the same
+        // number replaces the record whole.
+        QByteArray image(size, '\0');
+        for (const auto& [number, value] : rows)
+            if (!skipped(path, number))
+                putRecord(image.data() + qint64(number - 1) * recordLength, recordLength, path, number, value);
+        if (f.write(image) != image.size()) return writeFailed(path, f);
+    } else {
+        // Numbers so far apart that the image would not fit in memory: record by record,
+        // the gaps left as holes.
         QByteArray record(recordLength, '\0');
-        qToLittleEndian<quint16>(quint16(bytes.size()), record.data());
-        std::copy(bytes.cbegin(), bytes.cend(), record.begin() + 2);
-        if (!f.seek(qint64(number - 1) * recordLength) || f.write(record) != record.size()) {
-            qWarning("Record file %s cannot be written: %s", qPrintable(path),
-                     qPrintable(f.errorString()));
-            return false;
+        for (const auto& [number, value] : rows) {
+            if (skipped(path, number)) continue;
+            putRecord(record.data(), recordLength, path, number, value);
+            if (!f.seek(qint64(number - 1) * recordLength) || f.write(record) != record.size())
+                return writeFailed(path, f);
         }
     }
-    // The last records sit in the write buffer until here: a failing flush loses them.
-    if (!f.flush()) {
-        qWarning("Record file %s cannot be written: %s", qPrintable(path),
-                 qPrintable(f.errorString()));
-        return false;
-    }
+    // Buffered bytes reach the file only here: a failing flush loses them.
+    if (!f.flush()) return writeFailed(path, f);
     return true;
 }
 

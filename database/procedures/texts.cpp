@@ -56,40 +56,57 @@ void getAllTexts(ProcContext& ctx, const TextTable& t) {
     }
     const qint64 languageId = lang.rows.first().first().toLongLong();
 
-    const QString inLanguage = QStringLiteral("COALESCE(l.%1, e.%1)").arg(text);
-    const QString english = QStringLiteral("COALESCE(e.%1, '')").arg(text);
-    QString key;
-    switch (sortKind) {
-    case 2: key = english; break;
-    case 3: key = inLanguage; break;
-    default: key = QStringLiteral("i.%1").arg(id); break;
-    }
+    const QString table = QString::fromLatin1(t.table);
+    const QString english = QString::number(kEnglish);
 
-    QVariantList params{languageId, languageId};
-    QStringList where;
-    if (key.startsWith(QLatin1String("i."))) {
-        // The bounds come as texts; for this sort kind they are ids, and one that is none bounds nothing.
+    if (sortKind != 2 && sortKind != 3) {
+        // By id, the order of the primary key (id, language): one walk of it, both languages'
+        // rows of an id side by side, with no join and no sort (the login download).
+        QVariantList params{languageId, languageId};
+        QString bounds;
+        // The bounds come as texts; here they are ids, and one that is none bounds nothing.
         bool okLo = false, okHi = false;
         const qint64 lo = from.toLongLong(&okLo), hi = to.toLongLong(&okHi);
-        if (okLo) { where << key + QStringLiteral(" >= ?"); params << lo; }
-        if (okHi) { where << key + QStringLiteral(" <= ?"); params << hi; }
-    } else {
-        if (!from.isEmpty()) { where << key + QStringLiteral(" >= ?"); params << from; }
-        if (!to.isEmpty()) {
-            where << QStringLiteral("SUBSTR(%1, 1, ?) <= ?").arg(key);
-            params << static_cast<qint64>(to.size()) << to;
+        if (okLo) {
+            bounds += QStringLiteral(" AND t.%1 >= ?").arg(id);
+            params << lo;
         }
+        if (okHi) {
+            bounds += QStringLiteral(" AND t.%1 <= ?").arg(id);
+            params << hi;
+        }
+        const QString inEnglish = QStringLiteral("MAX(CASE WHEN t.language_id = %1 THEN t.%2 END)").arg(english, text);
+        ctx.selectResult(
+            QStringLiteral("SELECT t.%1 AS %1, COALESCE(MAX(CASE WHEN t.language_id = ? THEN t.%2 END), %3) AS %2, "
+                           "%3 AS english_text FROM %4 t WHERE t.language_id IN (?, %5)%6 "
+                           "GROUP BY t.%1 ORDER BY t.%1")
+                .arg(id, text, inEnglish, table, english, bounds),
+            params);
+        return;
+    }
+
+    const QString inLanguage = QStringLiteral("COALESCE(l.%1, e.%1)").arg(text);
+    const QString key = sortKind == 2 ? QStringLiteral("COALESCE(e.%1, '')").arg(text) : inLanguage;
+    QVariantList params{languageId, languageId};
+    QStringList where;
+    if (!from.isEmpty()) {
+        where << key + QStringLiteral(" >= ?");
+        params << from;
+    }
+    if (!to.isEmpty()) {
+        where << QStringLiteral("SUBSTR(%1, 1, ?) <= ?").arg(key);
+        params << static_cast<qint64>(to.size()) << to;
     }
 
     const QString sql =
-        QStringLiteral("SELECT i.%1 AS %1, %3 AS %2, e.%2 AS english_text "
-                       "FROM (SELECT DISTINCT %1 FROM %4 WHERE language_id IN (?, %5)) i "
-                       "LEFT JOIN %4 l ON l.%1 = i.%1 AND l.language_id = ? "
-                       "LEFT JOIN %4 e ON e.%1 = i.%1 AND e.language_id = %5 "
-                       "%6ORDER BY %7, i.%1")
-            .arg(id, text, inLanguage, QString::fromLatin1(t.table), QString::number(kEnglish),
-                 where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(" AND ") + ' ',
-                 key);
+        QStringLiteral(
+            "SELECT i.%1 AS %1, %3 AS %2, e.%2 AS english_text "
+            "FROM (SELECT DISTINCT %1 FROM %4 WHERE language_id IN (?, %5)) i "
+            "LEFT JOIN %4 l ON l.%1 = i.%1 AND l.language_id = ? "
+            "LEFT JOIN %4 e ON e.%1 = i.%1 AND e.language_id = %5 "
+            "%6ORDER BY %7, i.%1")
+            .arg(id, text, inLanguage, table, english,
+                 where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(" AND ") + ' ', key);
     ctx.selectResult(sql, params);
 }
 
@@ -110,7 +127,7 @@ void registerTextProcedures(engine::Catalogue& catalogue) {
                                      {"@from_key", Arg::Text, ""}, {"@to_key", Arg::Text, ""}};
     catalogue.add("cl_cr_get_all_messages", [](ProcContext& ctx) { getAllTexts(ctx, kMessages); }, download);
     catalogue.add("cl_cr_get_all_labels", [](ProcContext& ctx) { getAllTexts(ctx, kLabels); }, download);
-    catalogue.add("cl_cr_tlanguage_prs", tlanguagePrs, {{"@language_id", Arg::Integer}, "@ref_group_cd"});
+    catalogue.add("cl_cr_tlanguage_prs", tlanguagePrs, {{"@language_id", Arg::Integer}, "@ref_group_cd"}, engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

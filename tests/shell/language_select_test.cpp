@@ -9,8 +9,10 @@
 #include "platform/forms/msgbox.h"
 #include "shell/Lang_for_cr.h"
 #include "tests/shell/defaults_fixture.h"
+#include "tests/support/test_procedures.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -118,6 +120,32 @@ TEST_F(LanguageDownloadTest, NoMessagesAsksWhetherToGoOnWithoutThem) {
     EXPECT_FALSE(forms::isLoaded(s.get()));
     EXPECT_EQ(gobjLabel.Fetch(5), "Five");
     EXPECT_EQ(gobjMessage.Fetch(46), "<46>");  // the fixture's own message file
+}
+
+// The id column is read as a whole number the way it always was: blanks around it, a decimal
+// rounded half away from zero, and anything that is no number in range reads 0 and is skipped.
+TEST_F(LanguageDownloadTest, TextIdsAreReadAsTheyAlwaysWere) {
+    registerTestProcedures();
+    const QString path = windir->file("ids.RND");
+    struct Case {
+        const char* id;
+        int record;  // 0: no record written
+    } cases[] = {
+        {"12", 12}, {"12.0", 12}, {" 7 ", 7},        {"007", 7},  {"+8", 8},    {"12.4", 12}, {"12.5", 13},
+        {"2.5", 3}, {"1e2", 100}, {"0.6", 1},        {"0.4", 0},  {"0", 0},     {"-3", 0},    {"", 0},
+        {"abc", 0}, {"7x", 0},    {"3000000000", 0}, {"-0.5", 0}, {"65.5", 66},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_EQ(Lang_for_cr::DownloadTexts(QStringLiteral("exec koru_test_echo '%1', 'text'").arg(c.id), path,
+                                             kLabelRecordLength),
+                  1);
+        EXPECT_EQ(QFile(path).size(), qint64(c.record) * kLabelRecordLength);
+        if (c.record == 0) continue;
+        gobjLabel.RetrieveFromFile(path, kLabelRecordLength);
+        EXPECT_EQ(gobjLabel.Fetch(c.record), "text");
+        gobjLabel.Reset();
+    }
 }
 
 }  // namespace

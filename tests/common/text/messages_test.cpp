@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QtEndian>
 
 #include <csignal>
+#include <limits>
 
 #include <sys/resource.h>
 
@@ -134,6 +136,135 @@ TEST_F(MessageFiles, AWriteThatDoesNotReachTheDiskIsAFailure) {
     QVector<QPair<qint32, QString>> rows;
     for (int n = 1; n <= 4; ++n) rows.push_back({n, "text " + QString::number(n)});
     EXPECT_TRUE(WriteRecordFile(path, kMessageRecordLength, rows)) << "without the limit";
+}
+
+using Rows = QVector<QPair<qint32, QString>>;
+
+// The writer as it was, one seek and one write per record: what every file it writes must
+// still match byte for byte.
+bool writeRecordsOneByOne(const QString& path, int recordLength, const Rows& rows) {
+    QFile::remove(path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const int room = recordLength - 2;
+    for (const auto& [number, value] : rows) {
+        if (number < 1) {
+            qWarning("Record file %s: row number %d skipped (records count from 1)", qPrintable(path), int(number));
+            continue;
+        }
+        QByteArray bytes = value.toUtf8();
+        if (bytes.size() > room) {
+            int cut = room;
+            while (cut > 0 && (uchar(bytes.at(cut)) & 0xC0) == 0x80) --cut;
+            qWarning("Record file %s: text %d is longer than %d bytes and was cut", qPrintable(path), int(number),
+                     room);
+            bytes.truncate(cut);
+        }
+        QByteArray record(recordLength, '\0');
+        qToLittleEndian<quint16>(quint16(bytes.size()), record.data());
+        std::copy(bytes.cbegin(), bytes.cend(), record.begin() + 2);
+        if (!f.seek(qint64(number - 1) * recordLength) || f.write(record) != record.size()) return false;
+    }
+    return f.flush();
+}
+
+// The warnings of one scope, with the file's own path taken out so two files compare.
+class WarningLog {
+public:
+    explicit WarningLog(QString path) : path_(std::move(path)) {
+        current() = this;
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            current()->lines << QString(m).replace(current()->path_, "FILE");
+        });
+    }
+    ~WarningLog() {
+        qInstallMessageHandler(previous_);
+        current() = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static WarningLog*& current() {
+        static WarningLog* log = nullptr;
+        return log;
+    }
+    QString path_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+struct Written {
+    bool ok = false;
+    QByteArray bytes;
+    QStringList warnings;
+};
+
+template <typename Write>
+Written writeWith(const QString& path, Write write) {
+    Written w;
+    {
+        const WarningLog log(path);
+        w.ok = write();
+        w.warnings = log.lines;
+    }
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) w.bytes = f.readAll();
+    return w;
+}
+
+TEST_F(MessageFiles, TheFileIsTheOneWrittenRecordByRecord) {
+    const QString room258(258, 'a');
+    // The cut falls inside a two-byte and a three-byte character, and just after one.
+    const QString splitsTwo = QString(257, 'x') + QString::fromUtf8("é") + "tail";
+    const QString splitsThree = QString(256, 'x') + QString::fromUtf8("中") + "tail";
+    const QString endsAtCut = QString(255, 'x') + QString::fromUtf8("中") + "tail";
+    const QString label59 = QString(57, 'y') + QString::fromUtf8("é");
+    struct Case {
+        const char* what;
+        int recordLength;
+        Rows rows;
+    } cases[] = {
+        {"no rows", kMessageRecordLength, {}},
+        {"only numbers below 1", kMessageRecordLength, {{0, "zero"}, {-4, "negative"}}},
+        {"in order", kMessageRecordLength, {{1, "one"}, {2, "two"}, {3, "three"}}},
+        {"out of order with gaps", kMessageRecordLength, {{9, "nine"}, {2, "two"}, {5, ""}, {1, "one"}}},
+        {"a later row replaces a longer one", kMessageRecordLength, {{3, room258}, {1, "x"}, {3, "short"}}},
+        {"a later row replaces a shorter one", kMessageRecordLength, {{2, "short"}, {2, room258}}},
+        {"numbers below 1 among the others",
+         kMessageRecordLength,
+         {{4, "four"}, {0, "zero"}, {2, "two"}, {-1, "minus"}, {std::numeric_limits<qint32>::min(), "min"}}},
+        {"overlong texts cut at a character",
+         kMessageRecordLength,
+         {{1, splitsTwo}, {2, splitsThree}, {3, endsAtCut}, {4, room258 + "b"}, {5, room258}}},
+        {"labels", kLabelRecordLength, {{7, QString(60, 'L')}, {3, label59 + "z"}, {1, QString::fromUtf8("中文")}}},
+        {"permissions", kPermisRecordLength, {{2, "Y"}, {1, QString(47, 'p')}}},
+    };
+    const QString path = windir.file("new.RND");
+    const QString reference = windir.file("old.RND");
+    for (const Case& c : cases) {
+        const Written old =
+            writeWith(reference, [&] { return writeRecordsOneByOne(reference, c.recordLength, c.rows); });
+        ASSERT_TRUE(old.ok) << c.what;
+        // The default writes the file in one go; a limit of 0 bytes takes the record-by-record way.
+        for (const qint64 limit : {kRecordImageLimit, qint64(0)}) {
+            const Written w = writeWith(path, [&] { return WriteRecordFile(path, c.recordLength, c.rows, limit); });
+            EXPECT_TRUE(w.ok) << c.what << ", limit " << limit;
+            EXPECT_EQ(w.bytes, old.bytes) << c.what << ", limit " << limit;
+            EXPECT_EQ(w.warnings, old.warnings) << c.what << ", limit " << limit;
+        }
+    }
+}
+
+// A stray number far beyond the others would make an image of gigabytes: the file gets the
+// two records with a hole between, as before.
+TEST_F(MessageFiles, ANumberFarBeyondTheOthersLeavesAHole) {
+    const QString path = windir.file("far.RND");
+    const qint32 far = qint32(kRecordImageLimit / kLabelRecordLength) + 1000;
+    ASSERT_TRUE(WriteRecordFile(path, kLabelRecordLength, {{2, "two"}, {far, "far"}}));
+    EXPECT_EQ(QFile(path).size(), qint64(far) * kLabelRecordLength);
+    gobjLabel.RetrieveFromFile(path, kLabelRecordLength);
+    EXPECT_EQ(gobjLabel.Fetch(2), "two");
+    EXPECT_EQ(gobjLabel.Fetch(far), "far");
+    EXPECT_EQ(gobjLabel.Fetch(far - 1), "No label is available for the identifer: " + QString::number(far - 1));
 }
 
 TEST_F(MessageFiles, RewritingReplacesTheOldFile) {

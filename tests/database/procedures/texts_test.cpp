@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace koru::test {
 namespace {
 
@@ -58,6 +60,46 @@ TEST_P(TextProcedures, SortKindsAndRanges) {
         for (const QStringList& row : labels(QString::fromUtf8(c.args)))
             if (row.first().toInt() >= 100 && row.first().toInt() <= 102) ids << row.first();
         EXPECT_EQ(ids, c.ids) << c.args;
+    }
+}
+
+// By id the texts come from a walk of the key, by text from the join: both give the same rows.
+TEST_P(TextProcedures, ByIdTheSameRowsAsByText) {
+    // 103 only in Chinese, 104 in English only, 105 in Chinese and a language not asked for.
+    ASSERT_TRUE(run(QStringLiteral("insert into tlabel (label_id, language_id, label_text) values (103, 2, 'Only')\n"
+                                   "insert into tlabel (label_id, language_id, label_text) values (104, 1, 'Eng')\n"
+                                   "insert into tlabel (label_id, language_id, label_text) values (105, 2, 'Cin')\n"
+                                   "insert into tlabel (label_id, language_id, label_text) values (105, 3, 'Tres')\n"
+                                   "insert into tlabel (label_id, language_id, label_text) values (106, 3, 'Drei')\n"))
+                    .ok);
+    struct Case {
+        const char* language;
+        const char* from;
+        const char* to;
+        int rows;
+    } cases[] = {
+        {"'Chinese', 'CHN001'", "", "", 6},       {"'English', 'CHN001'", "", "", 4},
+        {"'Chinese', 'CHN001'", "101", "104", 4}, {"'Chinese', 'CHN001'", "103", "", 3},
+        {"'Chinese', 'CHN001'", "x", "102", 3},  // a bound that is no id bounds nothing
+    };
+    for (const Case& c : cases) {
+        const QString bounds = QStringLiteral(", '%1', '%2'").arg(QLatin1String(c.from), QLatin1String(c.to));
+        const auto byId = firstResult(
+            run(QStringLiteral("exec cl_cr_get_all_labels %1, 1%2").arg(QLatin1String(c.language), bounds)));
+        // By text, with no bounds (they would bound the text), cut to the id range and put in id order.
+        const auto byText =
+            firstResult(run(QStringLiteral("exec cl_cr_get_all_labels %1, 3, '', ''").arg(QLatin1String(c.language))));
+        QVector<QStringList> expected = byText.rows;
+        const qint64 lo = QByteArray(c.from).toLongLong(), hi = *c.to ? QByteArray(c.to).toLongLong() : 1LL << 40;
+        expected.removeIf([&](const QStringList& r) { return r[0].toLongLong() < lo || r[0].toLongLong() > hi; });
+        std::sort(expected.begin(), expected.end(),
+                  [](const QStringList& a, const QStringList& b) { return a[0].toLongLong() < b[0].toLongLong(); });
+        EXPECT_EQ(byId.rows, expected) << c.language << c.from << c.to;
+        EXPECT_EQ(byId.rows.size(), c.rows) << c.language << c.from << c.to;
+        EXPECT_EQ(columnNames(byId), columnNames(byText));
+        ASSERT_EQ(byId.columns.size(), byText.columns.size());
+        for (int i = 0; i < byId.columns.size(); ++i)
+            EXPECT_EQ(byId.columns[i].type, byText.columns[i].type) << columnNames(byId)[i].toStdString();
     }
 }
 
