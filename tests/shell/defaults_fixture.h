@@ -33,8 +33,8 @@ public:
     }
     void user(const QString& issComp, const QString& language, const QString& prodnSrc = "'XX'") {
         sql("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, iss_comp_cd, prodn_src_cd, "
-            "language_id, branch_cd) VALUES ('CHN001', 'tester', '2099-12-31', " + issComp + ", " + prodnSrc + ", " +
-            language + ", '007')");
+            "language_id, branch_cd) VALUES ('CHN001', " +
+            userLiteral() + ", '2099-12-31', " + issComp + ", " + prodnSrc + ", " + language + ", '007')");
     }
 };
 

@@ -40,8 +40,8 @@ protected:
         auto s = engine::connect(server->place(), server->user(), gstrPassword, "test", "TEST").session;
         if (!s) return {};
         s->use("KORU");
-        const auto out = s->execute(
-            "select password_exp_date, user_suspend_fg from tuserid where userid_cd = 'tester'");
+        const auto out =
+            s->execute("select password_exp_date, user_suspend_fg from tuserid where userid_cd = " + userLiteral());
         for (const auto& item : out.items)
             if (const auto* rs = std::get_if<engine::ResultSet>(&item))
                 if (!rs->rows.isEmpty()) return rs->rows.first();
@@ -227,7 +227,7 @@ TEST_F(LoginTest, SuspensionWritesTheFlagTheLoginReadsAndNeedsTheRow) {
     EXPECT_TRUE(login->subUpdSuspend());
     EXPECT_EQ(userColumns().value(1), "Y");
 
-    sql("delete from tuserid where userid_cd = 'tester'");
+    sql("delete from tuserid where userid_cd = " + userLiteral());
     EXPECT_FALSE(login->subUpdSuspend());  // no row touched is no success
     EXPECT_FALSE(login->fncUpdExpireDate());
 }

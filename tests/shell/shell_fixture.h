@@ -13,6 +13,7 @@
 #include "platform/forms/registry.h"
 #include "platform/winapi/profile.h"
 #include "shell/frmLanguageSelect.h"
+#include "shell/security.h"
 #include "shell/startup.h"
 #include "tests/support/fixtures.h"
 
@@ -32,6 +33,7 @@ namespace koru::test {
 
 class ShellTest : public ::testing::Test {
 public:
+    ShellTest() { skipUnlessSessionStore(); }
     void SetUp() override {
         ResetSessionState();
         server = std::make_unique<TempServer>();
@@ -104,8 +106,12 @@ public:
     // The TUSERID row of the tester: expiry as a literal ('2099-12-31' or NULL) and suspension.
     void userRow(const QString& expiry, const QString& suspend = "N") {
         sql("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg) VALUES "
-            "('CHN001', 'tester', " + expiry + ", '" + suspend + "')");
+            "('CHN001', " +
+            userLiteral() + ", " + expiry + ", '" + suspend + "')");
     }
+    // The tester's login name as a literal of a command text; on PostgreSQL it carries the
+    // server's suffix.
+    QString userLiteral() const { return "'" + DoubleApostrophes(server->user()) + "'"; }
 
     static QString isoLiteral(const QDate& d) { return "'" + d.toString(Qt::ISODate) + "'"; }
 

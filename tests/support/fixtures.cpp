@@ -29,12 +29,22 @@
 
 namespace koru::test {
 
-TempServer::TempServer() {
-    // Hashing at full strength would make every test slow.
-    qputenv("KORU_FAST_HASH", "1");
+TestStore sessionStore() {
+    const QString store = qEnvironmentVariable("KORU_TEST_SESSION_STORE");
+    return store.compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0 ? TestStore::PostgreSQL
+                                                                                : TestStore::SQLite;
+}
+
+void skipUnlessSessionStore() { KORU_SKIP_UNLESS_SESSION_STORE(); }
+
+TempServer::TempServer() : server_(sessionStore(), TestServer::Content::Koru) {
     password_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    engine::AdminResult r = engine::initServer(dir(), "KORU", false);
-    if (r.ok) r = engine::addUser(dir(), user(), password_);
+    if (!server_.ok()) {
+        error_ = server_.error();
+        return;
+    }
+    user_ = server_.loginName(QStringLiteral("tester"));
+    const engine::AdminResult r = server_.addLogin(QStringLiteral("tester"), password_);
     ok_ = r.ok;
     error_ = r.error;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Test fixtures: a temporary server directory, a temporary Windows directory, and a logged-in
-// session with a scripted message-box responder.
+// Test fixtures: a temporary server, a temporary Windows directory, and a logged-in session with
+// a scripted message-box responder.
 
 #include "platform/forms/msgbox.h"
+#include "tests/support/stores.h"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +11,45 @@
 #include <QPair>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariantList>
 #include <QVector>
 
 #include <memory>
 
 namespace koru::test {
 
-// A fresh server directory (schema and seed of database KORU) with the password login "tester".
+// The store of the session-based tests: PostgreSQL when KORU_TEST_SESSION_STORE=postgresql (the
+// second registration of those programs), else SQLite.
+TestStore sessionStore();
+
+// Skips the running test unless the session store can be tested here.
+#define KORU_SKIP_UNLESS_SESSION_STORE() KORU_SKIP_UNLESS_STORE(::koru::test::sessionStore())
+
+// The same from a fixture's constructor, where a skip also keeps SetUp, whichever subclass
+// overrides it, from running.
+void skipUnlessSessionStore();
+
+// A fresh server on the session store (schema and seed of database KORU) with a password login:
+// "tester" on SQLite, "tester" with the server's suffix on PostgreSQL, where roles are
+// cluster-wide.
 class TempServer {
 public:
     TempServer();
-    QString dir() const { return dir_.path(); }
-    QString place() const { return "sqlite:" + dir_.path(); }
-    QString user() const { return QStringLiteral("tester"); }
+    TestStore store() const { return server_.store(); }
+    QString place() const { return server_.place(); }
+    QString user() const { return user_; }
     QString password() const { return password_; }
     bool ok() const { return ok_; }
     QString error() const { return error_; }
 
+    // Plain SQL on database KORU, behind the engine. Throws engine::StoreError.
+    engine::StoreResult sql(const QString& text, const QVariantList& params = {}) {
+        return server_.sql(QStringLiteral("KORU"), text, params);
+    }
+
 private:
-    QTemporaryDir dir_;
+    TestServer server_;
+    QString user_;
     QString password_;
     bool ok_ = false;
     QString error_;
@@ -60,6 +81,7 @@ QVector<QPair<qint32, QString>> testMessages();
 // instead of happening.
 class SessionTest : public ::testing::Test {
 protected:
+    SessionTest() { skipUnlessSessionStore(); }
     void SetUp() override;
     void TearDown() override;
 

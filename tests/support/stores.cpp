@@ -22,8 +22,6 @@
 namespace koru::test {
 namespace {
 
-const char* const kTemplate = "koru_tmpl";
-
 QString pgBasePlace() { return qEnvironmentVariable("KORU_TEST_PG_PLACE"); }
 
 // The place of another database of the test cluster.
@@ -79,13 +77,16 @@ private:
     PGconn* conn_;
 };
 
-// The template database holds KORU with its schema, seed and demo data; the first process to
-// need it makes it, the others wait until it is marked a template.
-bool ensureTemplate(QString* why) {
+// The template databases hold KORU with its schema and seed (koru_tmpl also the demo data); the
+// first process to need one makes it, the others wait until it is marked a template.
+const char* const kTemplate = "koru_tmpl";
+const char* const kPlainTemplate = "koru_tmpl_plain";
+
+bool ensureTemplate(const QString& name, bool demo, QString* why) {
     static std::mutex m;
-    static bool made = false;
+    static QStringList made;
     std::lock_guard lock(m);
-    if (made) return true;
+    if (made.contains(name)) return true;
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 180000) {
@@ -95,29 +96,27 @@ bool ensureTemplate(QString* why) {
             return false;
         }
         const QVariant ready =
-            pg.scalar(QStringLiteral("SELECT datistemplate::text FROM pg_database WHERE datname = $1"),
-                      {QString::fromLatin1(kTemplate)});
+            pg.scalar(QStringLiteral("SELECT datistemplate::text FROM pg_database WHERE datname = $1"), {name});
         if (ready.toString() == QLatin1String("true")) {
-            made = true;
+            made << name;
             return true;
         }
         if (ready.isNull()) {
             QString state;
-            if (pg.command(QStringLiteral("CREATE DATABASE %1").arg(QLatin1String(kTemplate)), &state, why)) {
-                const engine::AdminResult init = engine::initServer(pgPlaceOf(kTemplate), QStringLiteral("KORU"), true);
+            if (pg.command(QStringLiteral("CREATE DATABASE %1").arg(name), &state, why)) {
+                const engine::AdminResult init = engine::initServer(pgPlaceOf(name), QStringLiteral("KORU"), demo);
                 // A connection left on the template would stop every copy of it.
                 pg.command(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                                           "WHERE datname = '%1' AND pid <> pg_backend_pid()")
-                               .arg(QLatin1String(kTemplate)));
+                               .arg(name));
                 if (!init.ok) {
                     *why = QStringLiteral("initServer on the template: ") + init.error;
-                    pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(QLatin1String(kTemplate)));
+                    pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
                     return false;
                 }
-                if (!pg.command(QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE true").arg(QLatin1String(kTemplate)),
-                                nullptr, why))
+                if (!pg.command(QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE true").arg(name), nullptr, why))
                     return false;
-                made = true;
+                made << name;
                 return true;
             }
             // Another process made it first (42P04, or 23505 when both were at it at once), or was
@@ -167,9 +166,11 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
             return;
         }
         switch (content) {
-            case Content::Demo: {
+            case Content::Demo:
+            case Content::Koru: {
                 dir_ = tmp_->path();
-                const engine::AdminResult init = engine::initServer(dir_, QStringLiteral("KORU"), true);
+                const engine::AdminResult init =
+                    engine::initServer(dir_, QStringLiteral("KORU"), content == Content::Demo);
                 ok_ = init.ok;
                 error_ = init.error;
                 break;
@@ -199,16 +200,16 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
     pgDatabase_ = QStringLiteral("koru_t") + suffix_;
     place_ = pgPlaceOf(pgDatabase_);
     // Also for an empty database: initServer made the cluster's group roles that logins join.
-    if (!ensureTemplate(&error_)) return;
+    const QString tmpl = QLatin1String(content == Content::Koru ? kPlainTemplate : kTemplate);
+    if (!ensureTemplate(tmpl, content != Content::Koru, &error_)) return;
     Pg pg(QStringLiteral("koru"));
     if (!pg.ok()) {
         error_ = pg.error();
         return;
     }
-    const QString create =
-        content == Content::Demo
-            ? QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pgDatabase_, QLatin1String(kTemplate))
-            : QStringLiteral("CREATE DATABASE %1").arg(pgDatabase_);
+    const QString create = content == Content::Demo || content == Content::Koru
+                               ? QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pgDatabase_, tmpl)
+                               : QStringLiteral("CREATE DATABASE %1").arg(pgDatabase_);
     if (!pg.command(create, nullptr, &error_)) {
         pgDatabase_.clear();
         return;

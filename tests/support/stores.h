@@ -73,6 +73,7 @@ class TestServer {
 public:
     enum class Content {
         Demo,       // database KORU with schema, seed and demo data
+        Koru,       // database KORU with schema and seed, no demo data
         EmptyKoru,  // an empty business database "koru" beside the logins
         Nothing,    // nothing yet: the test initialises it (koru-admin init)
     };

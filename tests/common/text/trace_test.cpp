@@ -85,6 +85,7 @@ TEST_F(Trace, AppendsToAnExistingFile) {
 
 // A trace file that cannot be written never fails the routine that traces.
 TEST_F(Trace, UnwritableTraceFileDoesNotFailTheCommand) {
+    KORU_SKIP_UNLESS_SESSION_STORE();
     TempServer server;
     ASSERT_TRUE(server.ok());
     forms::ScriptedResponder boxes;

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include <chrono>
 #include <mutex>
 
@@ -24,16 +22,18 @@ constexpr char kLongSelect[] = "select count(*) from tkoru_many a, tkoru_many b,
 class QueryTimeOut : public ::testing::Test {
 protected:
     void SetUp() override {
+        KORU_SKIP_UNLESS_SESSION_STORE();
         ASSERT_TRUE(server.ok()) << server.error().toStdString();
-        auto db = engine::openStore(QDir(server.dir()).filePath("KORU.db"));
-        db->exec("CREATE TABLE tkoru_many (n INTEGER)");
-        db->exec("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < ?) "
-                 "INSERT INTO tkoru_many (n) SELECT i FROM c",
-                 {3000});
+        // 1 to 3000; a test's own row is 0.
+        server.sql("CREATE TABLE tkoru_many (n INTEGER)");
+        server.sql(
+            "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < ?) "
+            "INSERT INTO tkoru_many (n) SELECT i FROM c",
+            {3000});
         static std::once_flag once;
         std::call_once(once, [] {
             engine::catalogue().add("koru_test_slow_write", [](engine::ProcContext& ctx) {
-                ctx.store().exec("INSERT INTO tkoru_many (n) VALUES (-1)");
+                ctx.store().exec("INSERT INTO tkoru_many (n) VALUES (0)");
                 ctx.selectResult("SELECT count(*) FROM tkoru_many a, tkoru_many b, tkoru_many c");
             });
         });
@@ -78,8 +78,8 @@ protected:
 TEST_F(QueryTimeOut, ALongSelectIsStoppedAndTheTransactionGoesOn) {
     auto c = open();  // opened without a time-out: the change reaches it
     ASSERT_TRUE(c);
-    c->setSqlCmd("begin tran insert into tkoru_many (n) values (-1)");
-    ASSERT_EQ(c->SqlExec(), dbclient::SUCCEED);
+    c->setSqlCmd("begin tran insert into tkoru_many (n) values (0)");
+    ASSERT_EQ(c->SqlExec(), dbclient::SUCCEED) << events.join('|').toStdString();
 
     control.SqlTime = 1;
     int rc = dbclient::SUCCEED;
@@ -90,12 +90,12 @@ TEST_F(QueryTimeOut, ALongSelectIsStoppedAndTheTransactionGoesOn) {
     EXPECT_LT(took, std::chrono::seconds(5));
 
     events.clear();
-    EXPECT_EQ(value(*c, "select count(*) from tkoru_many where n = -1"), "1");  // still in its transaction
+    EXPECT_EQ(value(*c, "select count(*) from tkoru_many where n = 0"), "1");  // still in its transaction
     c->setSqlCmd("commit tran");
     EXPECT_EQ(c->SqlExec(), dbclient::SUCCEED);
     EXPECT_TRUE(events.isEmpty()) << events.join('|').toStdString();
     auto other = open();
-    EXPECT_EQ(value(*other, "select count(*) from tkoru_many where n = -1"), "1");
+    EXPECT_EQ(value(*other, "select count(*) from tkoru_many where n = 0"), "1");
 }
 
 TEST_F(QueryTimeOut, AProcedureThatRunsLongIsUndoneWhole) {
@@ -110,7 +110,7 @@ TEST_F(QueryTimeOut, AProcedureThatRunsLongIsUndoneWhole) {
 
     control.SqlTime = 0;
     events.clear();
-    EXPECT_EQ(value(*c, "select count(*) from tkoru_many where n = -1"), "0");
+    EXPECT_EQ(value(*c, "select count(*) from tkoru_many where n = 0"), "0");
     EXPECT_EQ(value(*c, "select count(*) from tkoru_many"), "3000");
     EXPECT_TRUE(events.isEmpty()) << events.join('|').toStdString();
 }
