@@ -20,7 +20,14 @@ namespace {
 // The object of an open connection; the caller's copy keeps it alive for the whole call even
 // when an event handler closes everything meanwhile.
 SqlConnection lookup(qint16 conn) {
-    const auto it = gcolSqlConnections.constFind(QString::number(conn));
+    // Every call of the control looks its connection up; the key text is made once per number.
+    static qint16 lastConn = 0;
+    static QString lastKey = QStringLiteral("0");
+    if (conn != lastConn) {
+        lastConn = conn;
+        lastKey = QString::number(conn);
+    }
+    const auto it = gcolSqlConnections.constFind(lastKey);
     if (it == gcolSqlConnections.constEnd() || !*it)
         throw RuntimeError(3420, "Object invalid or no longer set: connection " +
                                      QString::number(conn) + " is not open");

@@ -20,33 +20,46 @@ QString& reportedFailure() {
 
 }  // namespace
 
-void TraceRoutine(const QString& traceName, qint16 mode) {
+namespace {
+
+bool tracing() { return !gstrSqlTraceFile.isEmpty() && !RTrimBlanks(gstrSqlTraceFile).isEmpty(); }
+
+// Keeps the depth whether or not a trace file is set; the line is only made for one.
+template <class Name>
+void traceRoutine(const Name& traceName, qint16 mode) {
+    const bool on = tracing();
+    auto name = [&] { return QString(traceName); };
     QString line;
     if (mode == 0) {
         ++giTraceDepth;
         if (giTraceDepth > 0) {
-            line = QString(4 * giTraceDepth, u' ') + traceName + " Enter";
+            if (on) line = QString(4 * giTraceDepth, u' ') + name() + " Enter";
         } else {
             giTraceDepth = 0;
-            line = traceName + " Enter";
+            if (on) line = name() + " Enter";
         }
     } else if (mode == 1) {
         if (giTraceDepth > 0) {
-            line = QString(4 * giTraceDepth, u' ') + traceName + " Exit";
+            if (on) line = QString(4 * giTraceDepth, u' ') + name() + " Exit";
         } else {
             giTraceDepth = 0;
-            line = traceName + " Exit";
+            if (on) line = name() + " Exit";
         }
         --giTraceDepth;
-    } else {
-        line = traceName + " [???]";
+    } else if (on) {
+        line = name() + " [???]";
     }
-    WriteTraceLine(line);
+    if (on) WriteTraceLine(line);
 }
 
+}  // namespace
+
+void TraceRoutine(const QString& traceName, qint16 mode) { traceRoutine(traceName, mode); }
+void TraceRoutine(const char* traceName, qint16 mode) { traceRoutine(QLatin1String(traceName), mode); }
+
 void WriteTraceLine(const QString& text) {
+    if (!tracing()) return;
     const QString name = RTrimBlanks(gstrSqlTraceFile);
-    if (name.isEmpty()) return;
 
     // Opened and closed for every line, so nothing is lost when the program ends abruptly.
     QFile f(name);

@@ -8,6 +8,8 @@ namespace koru {
 
 // Writes the Enter / Exit line of a traced routine: mode 0 entry, 1 exit, other values " [???]".
 void TraceRoutine(const QString& traceName, qint16 mode);
+// The same for a routine's name written in the code: nothing is built while tracing is off.
+void TraceRoutine(const char* traceName, qint16 mode);
 // Appends one dated line to the trace file while tracing is on. Never fails its caller: a file
 // that cannot be written is reported once and skipped.
 void WriteTraceLine(const QString& text);

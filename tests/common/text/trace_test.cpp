@@ -71,6 +71,19 @@ TEST_F(Trace, OffWritesNothing) {
     EXPECT_EQ(giTraceDepth, 0) << "the depth counts whether or not tracing is on";
 }
 
+TEST_F(Trace, SwitchedOnInsideARoutineIndentsByTheDepthCountedWhileOff) {
+    TraceRoutine("Outer", 0);
+    TraceRoutine(QStringLiteral("Inner"), 0);
+    gstrSqlTraceFile = "TRACE.DAT";
+    TraceRoutine("Deep", 0);
+    TraceRoutine("Deep", 1);
+    gstrSqlTraceFile.clear();
+    TraceRoutine(QStringLiteral("Inner"), 1);
+    TraceRoutine("Outer", 1);
+    EXPECT_EQ(texts(), QStringList({"            Deep Enter", "            Deep Exit"}));
+    EXPECT_EQ(giTraceDepth, 0);
+}
+
 TEST_F(Trace, AppendsToAnExistingFile) {
     {
         QFile f(windir.file("TRACE.DAT"));
