@@ -485,6 +485,17 @@ private:
     }
     bool syntax(const QString& near) { return fail(102, syntaxErrorText(near)); }
     void out(const QString& s) { chunks_ << s; }
+    // A "-" before a number where no operand precedes it (first, or after an operator, a comma,
+    // an opening parenthesis or a keyword) is the number's sign.
+    bool signOfNumber(int k, int e) const {
+        const Item& x = it_[k];
+        if (x.tok.kind != K::Op || x.tok.text != QLatin1String("-") || orderBy_) return false;
+        if (k + 1 >= e || it_[k + 1].tok.kind != K::Number) return false;
+        if (k == 0) return true;
+        const Item& before = it_[k - 1];
+        return before.tok.kind == K::Op || before.tok.kind == K::LParen || before.tok.kind == K::Comma ||
+               (before.tok.kind == K::Word && !before.isName());
+    }
 
     QVector<Item> it_;
     const ColumnsOf& columnsOf_;
@@ -716,6 +727,17 @@ bool Builder::emit(int b, int e) {
         }
         if (isLiteral(x)) {
             if (!literal(k, dateContext(k))) return false;
+            continue;
+        }
+        if (signOfNumber(k, e)) {
+            // One negative parameter: PostgreSQL cannot apply "-" to an untyped one.
+            const QString& digits = it_[k + 1].tok.text;
+            bool ok = false;
+            const qlonglong n = digits.toLongLong(&ok);
+            if (ok) tr_.params << -n;
+            else tr_.params << -digits.toDouble();
+            out(QStringLiteral("?"));
+            ++k;
             continue;
         }
         if (x.tok.kind == K::Word) {

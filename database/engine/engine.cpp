@@ -595,10 +595,13 @@ BatchOutcome SessionImpl::writeText(const QString& objectName, const QByteArray&
         Store& s = store();
         try {
             QString colName;
+            bool isText = false;
             for (const StoreColumn& c : s.tableColumns(table))
                 if (c.name.compare(column, Qt::CaseInsensitive) == 0 &&
-                    (c.type == ColumnType::Text || c.type == ColumnType::Image))
+                    (c.type == ColumnType::Text || c.type == ColumnType::Image)) {
                     colName = c.name;
+                    isText = c.type == ColumnType::Text;
+                }
             if (colName.isEmpty())
                 abortWith(out, msg(207, 16, QStringLiteral("Invalid column name '%1'.").arg(column)));
             if (ptr.size() != 16 || ptr.left(8) != tableTag(table))
@@ -607,7 +610,7 @@ BatchOutcome SessionImpl::writeText(const QString& objectName, const QByteArray&
             // Names were checked against the table's own columns; the data is bound.
             const qint64 n = s.exec(
                 QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE %3 = ?").arg(table, colName, s.rowIdColumn()),
-                {data, rowid});
+                {isText ? QVariant(QString::fromUtf8(data)) : QVariant(data), rowid});
             if (n != 1) abortWith(out, msg(7123, 16, QStringLiteral("Invalid text or image pointer value.")));
             out.items.push_back(Done{n});
         } catch (const StoreError& e) {

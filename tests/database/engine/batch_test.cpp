@@ -144,6 +144,12 @@ TEST(EngineBatch, PlainStatementsBindEveryLiteral) {
          {"q", "2027-01-15T00:00:00.000"}},
         {"delete t where d between '1/1/2026' and '2026-02-01'", "delete FROM t where d between ? and ?",
          {"2026-01-01T00:00:00.000", "2026-02-01T00:00:00.000"}},
+        // A sign is part of its number; a minus between operands stays an operator.
+        {"insert t (n, a) values (-1, -2.5)", "insert INTO t ( n , a ) values ( ? , ? )", {-1, -2.5}},
+        {"select n - 1, n-2, -n from t where n = -3 or n > - 4", "select n - ? , n - ? , - n from t where n = ? or n > ?",
+         {1, 2, -3, -4}},
+        {"select case when n < 0 then -1 else 1 end from t", "select case when n < ? then ? else ? end from t",
+         {0, -1, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -120,6 +120,14 @@ TEST_P(EngineSession, WireTextsOfAPlainSelect) {
     EXPECT_EQ(rs[0].columns[0].name, "d");
 }
 
+TEST_P(EngineSession, SignedNumbersAndArithmetic) {
+    auto s = login();
+    ASSERT_TRUE(s->execute("insert into tvals (id, i, n, m) values (-1, -7, -2.5, -0.25)").ok);
+    const auto out = s->execute("select id, i - 1, -i, n * -2, m from tvals where id = -1 and i < -6");
+    ASSERT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
+    EXPECT_EQ(resultSets(out).value(0).rows, (QVector<QStringList>{{"-1", "-8", "7", "5", "-0.25"}}));
+}
+
 TEST_P(EngineSession, ServerDateInStyle100) {
     auto s = login();
     engine::BatchOutcome out = s->execute("select convert(char(20),getdate(),100)");

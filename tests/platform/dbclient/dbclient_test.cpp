@@ -128,8 +128,6 @@ TEST_F(ControlTest, SqlExitClosesEveryConnection) {
 
 // A large text column written in chunks through its text pointer, as the document archive does.
 TEST_F(ControlTest, TextColumnIsWrittenInChunks) {
-    if (server.store() == TestStore::PostgreSQL)
-        GTEST_SKIP() << "the engine binds a text column's chunks as bytes, which PostgreSQL stores as their hex escape";
     // By the owner of the tables: on PostgreSQL a login may not create one.
     server.sql("CREATE TABLE tkoru_test_doc (id INTEGER, doc_text TEXT)");
     server.sql("INSERT INTO tkoru_test_doc (id, doc_text) VALUES (?, ?)", {1, "old"});
