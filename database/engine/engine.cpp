@@ -130,9 +130,12 @@ ResultSet toResultSet(const StoreResult& r, const QString& rowidTable = QString(
     ResultSet rs;
     const bool ptrs = !rowidTable.isEmpty();
     const int ncols = int(r.columns.size()) - (ptrs ? 1 : 0);
+    rs.columns.reserve(ncols);
     for (int c = 0; c < ncols; ++c) rs.columns.push_back({r.columns[c].name, r.columns[c].type});
+    rs.rows.reserve(r.rows.size());
     for (const QVariantList& row : r.rows) {
         QStringList texts;
+        texts.reserve(ncols);
         for (int c = 0; c < ncols; ++c) texts << wireText(row[c], r.columns[c].type, r.columns[c].scale);
         rs.rows.push_back(texts);
         if (ptrs) {

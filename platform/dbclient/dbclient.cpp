@@ -93,12 +93,12 @@ struct Connection::Impl {
         return rs && row >= 0 && row < rs->rows.size() ? &rs->rows[row] : nullptr;
     }
 
-    // Keeps the outcome's results and raises its server messages in order.
-    void take(const engine::BatchOutcome& out) {
+    // Keeps the outcome's results (moved, not copied) and raises its server messages in order.
+    void take(engine::BatchOutcome& out) {
         clearResults();
-        for (const engine::BatchItem& item : out.items) {
-            if (const auto* rs = std::get_if<engine::ResultSet>(&item)) {
-                results.push_back(*rs);
+        for (engine::BatchItem& item : out.items) {
+            if (auto* rs = std::get_if<engine::ResultSet>(&item)) {
+                results.push_back(std::move(*rs));
             } else if (const auto* st = std::get_if<engine::ReturnStatus>(&item)) {
                 retStatus = st->status;
             } else if (const auto* done = std::get_if<engine::Done>(&item)) {
@@ -123,7 +123,7 @@ int Connection::RetCode() const { return d->retCode; }
 
 void Connection::setSqlUse(const QString& database) {
     if (!d->checkAlive()) return;
-    const engine::BatchOutcome out = d->session->use(database);
+    engine::BatchOutcome out = d->session->use(database);
     const int rc = out.ok ? SUCCEED : FAIL;
     d->take(out);
     d->clearResults();
@@ -150,7 +150,7 @@ int Connection::SqlExec() {
     d->retStatus = 0;
     d->rowCount = -1;
     d->applyQueryTime();
-    const engine::BatchOutcome out = d->session->execute(text);
+    engine::BatchOutcome out = d->session->execute(text);
     const int rc = out.ok ? SUCCEED : FAIL;
     d->lastSend = rc;
     d->take(out);
@@ -293,7 +293,7 @@ int Connection::SqlMoreText(qint32 size, const QByteArray& text) {
     const QByteArray data = d->writeData;
     d->writeData.clear();
     d->applyQueryTime();
-    const engine::BatchOutcome out = d->session->writeText(d->writeObject, d->writePointer, data);
+    engine::BatchOutcome out = d->session->writeText(d->writeObject, d->writePointer, data);
     const int rc = out.ok ? SUCCEED : FAIL;
     d->lastSend = rc;
     d->take(out);
