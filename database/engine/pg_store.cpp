@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 
 #include <map>
+#include <unordered_map>
 #include <set>
 
 namespace koru::engine::pg {
@@ -208,48 +209,103 @@ public:
     int lockTimeoutMs = -1;
     bool password = false;
     std::map<Oid, std::map<int, StoreColumn>> declared;  // result columns' declared types by table
+    static constexpr size_t kMaxPrepared = 256;
+    std::unordered_map<QByteArray, QByteArray> prepared;  // text and kinds of values -> statement name
+    qint64 preparedCount = 0;
 
     bool alive() const { return PQstatus(conn) == CONNECTION_OK; }
 
-    // Runs one statement; throws StoreError.
-    std::unique_ptr<Result> run(const QByteArray& sql, const QVariantList& params = {}) {
-        std::vector<QByteArray> texts(size_t(params.size()));
-        std::vector<const char*> values(size_t(params.size()));
-        std::vector<int> lengths(size_t(params.size())), formats(size_t(params.size()));
-        std::vector<Oid> types(size_t(params.size()), 0);
-        for (int i = 0; i < params.size(); ++i) {
-            const QVariant& p = params[i];
-            if (p.isNull()) {
-                values[size_t(i)] = nullptr;
-                continue;
-            }
-            QByteArray& t = texts[size_t(i)];
+    // Values as libpq takes them: texts (bytes for bytea), NULL as a null pointer.
+    struct Bound {
+        std::vector<QByteArray> texts;
+        std::vector<const char*> values;
+        std::vector<int> lengths, formats;
+        std::vector<Oid> types;
+    };
+    static Bound bind(const QVariantList& params) {
+        Bound b;
+        const size_t n = size_t(params.size());
+        b.texts.resize(n);
+        b.values.resize(n);
+        b.lengths.resize(n);
+        b.formats.resize(n);
+        b.types.assign(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const QVariant& p = params[int(i)];
+            if (p.isNull()) continue;
+            QByteArray& t = b.texts[i];
             switch (p.typeId()) {
                 case QMetaType::Bool: t = p.toBool() ? "1" : "0"; break;
                 case QMetaType::Double:
                 case QMetaType::Float: t = QString::number(p.toDouble(), 'g', QLocale::FloatingPointShortest).toUtf8(); break;
                 case QMetaType::QByteArray:
                     t = p.toByteArray();
-                    formats[size_t(i)] = 1;
-                    types[size_t(i)] = kBytea;
+                    b.formats[i] = 1;
+                    b.types[i] = kBytea;
                     break;
                 case QMetaType::QDateTime: t = isoText(p.toDateTime()).toUtf8(); break;
                 case QMetaType::QDate: t = isoText(p.toDate().startOfDay()).toUtf8(); break;
                 default: t = p.toString().toUtf8();
             }
-            values[size_t(i)] = t.constData();
-            lengths[size_t(i)] = int(t.size());
+            b.values[i] = t.constData();
+            b.lengths[i] = int(t.size());
         }
-        auto r = std::make_unique<Result>(PQexecParams(conn, sql.constData(), int(params.size()), types.data(),
-                                                       values.data(), lengths.data(), formats.data(), 0));
-        const ExecStatusType st = r->r ? PQresultStatus(r->r) : PGRES_FATAL_ERROR;
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-            StoreError e = classify(conn, r->r);
-            if (!alive()) depth = 0;
-            throw e;
-        }
+        return b;
+    }
+    [[noreturn]] void failWith(PGresult* r) {
+        StoreError e = classify(conn, r);
+        if (!alive()) depth = 0;
+        throw e;
+    }
+    static bool ok(PGresult* r) {
+        const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
+    }
+
+    // Runs one statement; throws StoreError.
+    std::unique_ptr<Result> run(const QByteArray& sql, const QVariantList& params = {}) {
+        const Bound b = bind(params);
+        auto r = std::make_unique<Result>(PQexecParams(conn, sql.constData(), int(params.size()), b.types.data(),
+                                                       b.values.data(), b.lengths.data(), b.formats.data(), 0));
+        if (!ok(r->r)) failWith(r->r);
         return r;
     }
+
+    // Runs one statement prepared on the server the first time its text comes (per kind of
+    // values: bytes or text), so later runs skip parsing and planning. Throws StoreError.
+    std::unique_ptr<Result> runPrepared(const QByteArray& sql, const QVariantList& params) {
+        const Bound b = bind(params);
+        QByteArray key = sql;
+        key += '\0';
+        for (Oid t : b.types) key += t == kBytea ? 'b' : 't';
+        auto it = prepared.find(key);
+        for (int attempt = 0;; ++attempt) {
+            if (it == prepared.end()) {
+                if (prepared.size() >= kMaxPrepared) forgetPrepared();
+                const QByteArray name = "koru_p" + QByteArray::number(++preparedCount);
+                Result p(PQprepare(conn, name.constData(), sql.constData(), int(params.size()), b.types.data()));
+                if (!ok(p.r)) failWith(p.r);
+                it = prepared.emplace(key, name).first;
+            }
+            auto r = std::make_unique<Result>(PQexecPrepared(conn, it->second.constData(), int(params.size()),
+                                                             b.values.data(), b.lengths.data(), b.formats.data(), 0));
+            if (ok(r->r)) return r;
+            // Another connection changed a table's columns since: the kept statement is of no use.
+            const char* state = PQresultErrorField(r->r, PG_DIAG_SQLSTATE);
+            if (!state || qstrcmp(state, "0A000") != 0) failWith(r->r);
+            const QByteArray stale = it->second;
+            prepared.erase(it);
+            it = prepared.end();
+            if (attempt > 0 || depth > 0) failWith(r->r);  // inside a transaction the error stands
+            run("DEALLOCATE " + stale);
+        }
+    }
+    void forgetPrepared() {
+        if (prepared.empty()) return;
+        prepared.clear();
+        run("DEALLOCATE ALL");
+    }
+
     void command(const char* sql) { run(QByteArray(sql)); }
 
     // The schema, lock time-out and deadline of the next statement.
@@ -342,7 +398,7 @@ public:
         if (guarded) c_->command("SAVEPOINT koru_stmt");
         std::unique_ptr<Result> r;
         try {
-            r = c_->run(text, params);
+            r = c_->runPrepared(text, params);
         } catch (const StoreError&) {
             if (guarded && c_->alive()) {
                 Result undo(PQexec(c_->conn, "ROLLBACK TO SAVEPOINT koru_stmt; RELEASE SAVEPOINT koru_stmt"));
@@ -354,6 +410,7 @@ public:
 
         if (isDdl) {
             c_->declared.clear();
+            c_->forgetPrepared();
             addRowIdWhereNeeded(sql);
         }
         return result(sql, r->r);
