@@ -181,6 +181,23 @@ void prepareLoginTable(pg::Connection& c) {
 AdminResult initPg(const QString& place, const QString& database, bool demo) {
     try {
         const auto c = adminConnection(place);
+        // Names compare and sort character by character, as on the embedded store: a name
+        // search by prefix is a range of the index, which a language's collation would bend.
+        {
+            auto s = pg::schemaStore(std::shared_ptr<pg::Connection>(c.get(), [](pg::Connection*) {}),
+                                     QStringLiteral("public"));
+            const QVariantList row =
+                s->query(QStringLiteral("SELECT datcollate, datlocprovider FROM pg_database "
+                                        "WHERE datname = current_database()"))
+                    .rows.value(0);
+            const QString collation = row.value(0).toString();
+            static const QStringList plain{QStringLiteral("C"), QStringLiteral("POSIX"), QStringLiteral("C.UTF-8"),
+                                           QStringLiteral("C.utf8")};
+            if (!plain.contains(collation) || row.value(1).toString() != QLatin1String("c"))
+                return failed(QStringLiteral("The database sorts text by the collation %1; KORU needs one made with "
+                                             "createdb --locale=C.UTF-8 --template=template0.")
+                                  .arg(collation));
+        }
         const QString schema = pg::schemaName(database);
         pg::prepareSchema(*c, schema);
         {

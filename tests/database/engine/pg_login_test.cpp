@@ -175,6 +175,23 @@ TEST_F(PgLoginTest, AMemberOfTheAdministratorsKeepsLoginsAndAUserCannot) {
     engine::pg::administer(*admin_, QStringLiteral("DROP ROLE IF EXISTS %1"), {boss});
 }
 
+// Name searches are ranges of an index: they need text compared character by character.
+TEST_F(PgLoginTest, AnOfficeIsMadeOnlyInADatabaseThatComparesTextByCharacter) {
+    const QString db = unique("icu_");
+    try {
+        engine::pg::administer(*admin_,
+                               QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'en-US'"),
+                               {db});
+    } catch (const engine::StoreError& e) {
+        GTEST_SKIP() << "this server has no ICU collations: " << e.what();
+    }
+    const QString place = pgPlace().left(pgPlace().lastIndexOf(QLatin1Char('/')) + 1) + db;
+    const auto init = engine::initServer(place, QStringLiteral("KORU"), false);
+    EXPECT_FALSE(init.ok);
+    EXPECT_TRUE(init.error.contains(QLatin1String("createdb --locale=C.UTF-8"))) << init.error.toStdString();
+    engine::pg::administer(*admin_, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)"), {db});
+}
+
 TEST_F(PgLoginTest, SpPasswordChecksTheOldPasswordAndSetsTheNewOne) {
     auto a = login(QStringLiteral("first pw"));
     ASSERT_TRUE(a.session);
