@@ -1,6 +1,7 @@
 // koru-screenshot SCREEN OUT.png
 // Builds one screen on a fresh demo server, shows it as its loading would (without waiting for
-// input) and writes what it shows to a PNG. Exits 2 for an unknown screen name.
+// input) and writes what it shows to a PNG. Exits 2 for an unknown screen name, 1 when the
+// screen refuses to open or has not rendered within 30 seconds.
 
 #include "app/screens.h"
 #include "common/db/spcall.h"
@@ -9,6 +10,7 @@
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "database/engine/server.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "shell/Lang_for_cr.h"
@@ -22,14 +24,36 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 namespace {
 
 using namespace koru;
 
+// A small rating worksheet, as the search screen finds one open behind it.
+void prepareDemoWorksheet() {
+    static forms::Grid sheet;
+    sheet.setGridStyle(forms::Grid::Spreadsheet);
+    sheet.setMaxCols(5);
+    sheet.setMaxRows(4);
+    const QStringList heads{"Level", "Section", "Description", "Sum insured", "Premium"};
+    for (int c = 1; c <= heads.size(); ++c) sheet.SetText(c, 0, heads[c - 1]);
+    const QStringList rows[] = {{"1", "Property", "Buildings", "5,000,000.00", "7,500.00"},
+                                {"2", "Property", "Stock", "1,200,000.00", "2,160.00"},
+                                {"1", "Liability", "Public liability", "10,000,000.00", "4,800.00"},
+                                {"2", "Money", "Cash in transit", "200,000.00", "950.00"}};
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= heads.size(); ++c) sheet.SetText(c, r, rows[r - 1][c - 1]);
+    gobjSearchGrid = &sheet;
+}
+
 // Screens that only show in a given state get that state first.
 void prepareFor(const QString& screenName) {
+    if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     gstrRightsRefGroup = gstrRefGroupCd;
     gstrPassword = gstrMainPassword;
     if (screenName.compare("frmLogin", Qt::CaseInsensitive) == 0) {
@@ -52,6 +76,13 @@ int main(int argc, char** argv) {
     }
     const QString screenName = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
+
+    // A screen that waits for something that never comes fails the run instead of hanging it.
+    std::thread([screenName = std::string(argv[1])] {
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+        std::fprintf(stderr, "screen %s did not render within 30 s\n", screenName.c_str());
+        std::_Exit(1);
+    }).detach();
 
     registerAllScreens();
     if (!forms::isScreenRegistered(screenName)) {
