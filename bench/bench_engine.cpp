@@ -3,6 +3,7 @@
 // procedure call through the engine and through the client path the screens use, and a client
 // name search over a million clients. The ratios and their goals are printed at the end.
 #include "bench/ratios.h"
+#include "bench/raw_sqlite.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
@@ -85,65 +86,22 @@ const char* const kSearchSql =
     "SELECT client_no, last_name, rut_no FROM tclient WHERE ref_group_cd = ? AND last_name >= ? AND last_name < ? "
     "ORDER BY last_name, client_no LIMIT ?";
 
-class Lite {
-public:
-    explicit Lite(const QString& file) {
-        if (sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            error = sqlite3_errmsg(db_);
-        else sqlite3_busy_timeout(db_, 10000);
-    }
-    ~Lite() { sqlite3_close(db_); }
-    Lite(const Lite&) = delete;
-    Lite& operator=(const Lite&) = delete;
+using Lite = koru::bench::RawSqlite;
 
-    sqlite3_stmt* prepare(const char* sql) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
-            error = sqlite3_errmsg(db_);
-        return st;
-    }
-    bool exec(const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
-
-    // Fills tclient with kClients rows in one transaction.
-    bool seedClients() {
-        sqlite3_stmt* ins =
-            prepare("INSERT INTO tclient (ref_group_cd, client_no, last_name, rut_no) VALUES ('CHN001', ?, ?, ?)");
-        if (!ins || !exec("BEGIN")) return false;
-        bool ok = true;
-        for (int n = 0; n < kClients && ok; ++n) {
+// Fills tclient with kClients rows in one transaction.
+bool seedClients(Lite& db) {
+    return db.insertAll(
+        db.prepare("INSERT INTO tclient (ref_group_cd, client_no, last_name, rut_no) VALUES ('CHN001', ?, ?, ?)"),
+        [](sqlite3_stmt* ins, int n) {
+            if (n >= kClients) return false;
             const QByteArray number = 'C' + QByteArray::number(n).rightJustified(9, '0');
             const QByteArray name = clientName(n), rut = QByteArray::number(n % 99999999).rightJustified(10, ' ');
             sqlite3_bind_text(ins, 1, number.constData(), int(number.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(ins, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(ins, 3, rut.constData(), int(rut.size()), SQLITE_TRANSIENT);
-            ok = sqlite3_step(ins) == SQLITE_DONE;
-            if (!ok) error = sqlite3_errmsg(db_);
-            sqlite3_reset(ins);
-        }
-        sqlite3_finalize(ins);
-        return exec(ok ? "COMMIT" : "ROLLBACK") && ok;
-    }
-
-    // Rows of a prepared statement after binding, every column read as text; then reset.
-    static int readAll(sqlite3_stmt* st, int columns) {
-        int rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        }
-        sqlite3_reset(st);
-        return rows;
-    }
-
-    std::string error;
-
-private:
-    sqlite3* db_ = nullptr;
-};
+            return true;
+        });
+}
 
 // One demo server whose database holds the million clients, reached three ways.
 struct Office {
@@ -161,7 +119,7 @@ struct Office {
         }
         raw = std::make_unique<Lite>(QDir(dir.path()).filePath("KORU.db"));
         // The raw range needs the index whether or not the schema makes it.
-        if (!raw->error.empty() || !raw->seedClients() ||
+        if (!raw->error.empty() || !seedClients(*raw) ||
             !raw->exec("CREATE INDEX IF NOT EXISTS tclient_name ON tclient (ref_group_cd, last_name, client_no)") ||
             !raw->exec("ANALYZE")) {
             why = "seed: " + QString::fromStdString(raw->error);
@@ -315,15 +273,4 @@ void printRatios() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("KORU_FAST_HASH", "1");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    koru::InitDatabaseLibrary();
-    koru::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatios();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return koru::bench::runWithRatios(argc, argv, printRatios); }

@@ -3,6 +3,7 @@
 // runs on KORU_BENCH_PG_PLACE (scripts/koru bench starts a throwaway cluster for it), as a login
 // of its own; without the variable it reports itself skipped.
 #include "bench/ratios.h"
+#include "bench/raw_sqlite.h"
 #include "common/db/sqlcmd.h"
 #include "common/globals.h"
 #include "common/text/messages.h"
@@ -98,65 +99,31 @@ QVector<int> missingIds(const QSet<int>& present, int wanted) {
 
 // --- Embedded store ----------------------------------------------------------------------
 
-class Lite {
-public:
-    explicit Lite(const QString& file) {
-        if (sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            error = sqlite3_errmsg(db_);
-        else sqlite3_busy_timeout(db_, 10000);
-    }
-    ~Lite() { sqlite3_close(db_); }
-    Lite(const Lite&) = delete;
-    Lite& operator=(const Lite&) = delete;
+using Lite = koru::bench::RawSqlite;
 
-    sqlite3_stmt* prepare(const QByteArray& sql) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v3(db_, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
-            error = sqlite3_errmsg(db_);
-        return st;
-    }
-    bool exec(const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
-
-    // Brings language 1 up to `wanted` rows of table, in one transaction.
-    bool seed(const char* table, const char* id, const char* text, int wanted, QByteArray (*make)(int)) {
-        QSet<int> present;
-        sqlite3_stmt* q = prepare(QStringLiteral("SELECT %1 FROM %2 WHERE language_id = ?")
-                                      .arg(QLatin1String(id), QLatin1String(table))
-                                      .toUtf8());
-        if (!q) return false;
-        sqlite3_bind_int(q, 1, kEnglish);
-        while (sqlite3_step(q) == SQLITE_ROW) present << sqlite3_column_int(q, 0);
-        sqlite3_finalize(q);
-        sqlite3_stmt* ins = prepare(QStringLiteral("INSERT INTO %1 (%2, language_id, %3) VALUES (?, ?, ?)")
-                                        .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text))
-                                        .toUtf8());
-        if (!ins || !exec("BEGIN")) return false;
-        bool ok = true;
-        for (int n : missingIds(present, wanted)) {
-            const QByteArray t = make(n);
-            sqlite3_bind_int(ins, 1, n);
-            sqlite3_bind_int(ins, 2, kEnglish);
-            sqlite3_bind_text(ins, 3, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(ins) != SQLITE_DONE) {
-                error = sqlite3_errmsg(db_);
-                ok = false;
-                break;
-            }
-            sqlite3_reset(ins);
-        }
-        sqlite3_finalize(ins);
-        return exec(ok ? "COMMIT" : "ROLLBACK") && ok;
-    }
-
-    std::string error;
-
-private:
-    sqlite3* db_ = nullptr;
-};
+// Brings language 1 up to `wanted` rows of table, in one transaction.
+bool seed(Lite& db, const char* table, const char* id, const char* text, int wanted, QByteArray (*make)(int)) {
+    QSet<int> present;
+    sqlite3_stmt* q = db.prepare(
+        QStringLiteral("SELECT %1 FROM %2 WHERE language_id = ?").arg(QLatin1String(id), QLatin1String(table)).toUtf8());
+    if (!q) return false;
+    sqlite3_bind_int(q, 1, kEnglish);
+    while (sqlite3_step(q) == SQLITE_ROW) present << sqlite3_column_int(q, 0);
+    sqlite3_finalize(q);
+    const auto missing = missingIds(present, wanted);
+    return db.insertAll(db.prepare(QStringLiteral("INSERT INTO %1 (%2, language_id, %3) VALUES (?, ?, ?)")
+                                       .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text))
+                                       .toUtf8()),
+                        [&](sqlite3_stmt* ins, int k) {
+                            if (k >= int(missing.size())) return false;
+                            const int n = missing[k];
+                            const QByteArray t = make(n);
+                            sqlite3_bind_int(ins, 1, n);
+                            sqlite3_bind_int(ins, 2, kEnglish);
+                            sqlite3_bind_text(ins, 3, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                            return true;
+                        });
+}
 
 // --- Shared-office store -----------------------------------------------------------------
 
@@ -290,8 +257,8 @@ struct LiteOffice : Office {
         place = "sqlite:" + dir.path();
         user = QStringLiteral("DEMO");
         raw = std::make_unique<Lite>(QDir(dir.path()).filePath("KORU.db"));
-        if (!raw->error.empty() || !raw->seed("tlabel", "label_id", "label_text", kLabels, labelText) ||
-            !raw->seed("tmessage", "message_id", "message_text", kMessages, messageText)) {
+        if (!raw->error.empty() || !seed(*raw, "tlabel", "label_id", "label_text", kLabels, labelText) ||
+            !seed(*raw, "tmessage", "message_id", "message_text", kMessages, messageText)) {
             why = "seed: " + QString::fromStdString(raw->error);
             return;
         }
@@ -540,16 +507,4 @@ void printRatios() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The shell's download may raise a box; offscreen, a ScriptedResponder answers it.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("KORU_FAST_HASH", "1");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    koru::InitDatabaseLibrary();
-    koru::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatios();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return koru::bench::runWithRatios(argc, argv, printRatios); }

@@ -1,7 +1,11 @@
 #pragma once
 // What the bench programs share: a console reporter that keeps each benchmark's real time per
 // iteration, so a program can print how a path compares with its baseline at the end.
+#include "common/db/sqlcmd.h"
+
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -66,6 +70,21 @@ inline void printRatio(const std::string& label, const std::string& a, const std
     std::printf("%-44s %8.2fx  (cpu %.2fx; %s / %s)", label.c_str(), ratio, cpu, a.c_str(), b.c_str());
     if (goal > 0) std::printf("  goal <= %.1fx: %s", goal, ratio <= goal ? "met" : "MISSED");
     std::printf("\n");
+}
+
+// The main of a bench program: offscreen (the client path may raise a box, which a scripted
+// responder answers), the database library up, every benchmark, then the program's ratios.
+inline int runWithRatios(int argc, char** argv, void (*printRatios)()) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("KORU_FAST_HASH", "1");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    koru::InitDatabaseLibrary();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace koru::bench
