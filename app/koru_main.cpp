@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "common/db/sqlconn.h"
 #include "platform/context/context.h"
+#include "shell/program_icon.h"
 #include "shell/security.h"
 #include "shell/startup.h"
 
@@ -15,6 +16,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("koru");
+    QApplication::setWindowIcon(koru::ProgramIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription("KORU commercial-lines insurance client");

@@ -2,6 +2,7 @@
 
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "common/text/trace.h"
@@ -16,8 +17,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 
 #include <cmath>
+#include <optional>
 
 namespace koru::Lang_for_cr {
 
@@ -59,6 +63,18 @@ qint32 textNumber(const QString& id) {
     return qint32(std::lround(id.trimmed().toDouble()));
 }
 
+QString languageId(const QString& item) { return item.mid(kIdColumn).trimmed(); }
+
+std::optional<QStringList> textLanguages() {
+    QVector<QStringList> rows;
+    if (!ReadCommandRows("exec cl_cr_get_text_languages " + SQL_FormatValue(gstrRefGroupCd.trimmed(), 1), &rows))
+        return std::nullopt;
+    QStringList ids;
+    for (const QStringList& row : rows)
+        if (!row.isEmpty()) ids << row.first().trimmed();
+    return ids;
+}
+
 }  // namespace
 
 QString LanguageItem(const QString& name, const QString& id) {
@@ -85,6 +101,8 @@ bool frmLanguageSelect_Form_Load_Core(frmLanguageSelect& s) {
 }
 
 bool frmLanguageSelect_LoadLanguages_Core(frmLanguageSelect& s) {
+    // Asked first: adding the items raises the list's Click, which reads it.
+    s.mcolTextLanguages = textLanguages();
     const QString text = "EXECUTE cl_cr_get_all_languages " + SQL_FormatValue(gstrRefGroupCd.trimmed(), 1);
     if (SqlCmd(giDBConn, text) == 0 || SqlCancel(giDBConn) == 0 || SqlExec(giDBConn) == 0) return true;
     int match = -1;
@@ -152,10 +170,25 @@ bool frmLanguageSelect_cmdOK_Click_Core(frmLanguageSelect& s) {
     QString name = item.left(45);
     while (name.endsWith(u' ')) name.chop(1);
     gstrLanguageName = name;
-    gstrLanguageID = item.mid(kIdColumn).trimmed();
+    gstrLanguageID = languageId(item);
     if (!DownloadLanguageTexts()) return true;
     forms::setMousePointer(forms::vbDefault);
     forms::Unload(&s);
+    return true;
+}
+
+bool frmLanguageSelect_cmbLanguage_Click_Core(frmLanguageSelect& s) {
+    const bool chosen = s.cmbLanguage->currentIndex() >= 0;
+    s.lblNoTexts->setVisible(chosen && s.mcolTextLanguages &&
+                             !s.mcolTextLanguages->contains(languageId(s.cmbLanguage->currentText())));
+    return true;
+}
+
+bool frmLanguageSelect_Form_QueryUnload_Core(frmLanguageSelect& s, bool& cancel, int unloadMode) {
+    if (unloadMode == forms::vbFormControlMenu) {
+        cancel = true;
+        s.cmdOK->click();
+    }
     return true;
 }
 

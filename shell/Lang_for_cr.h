@@ -12,6 +12,10 @@ namespace koru::Lang_for_cr {
 bool frmLanguageSelect_Form_Load_Core(frmLanguageSelect& screen);
 bool frmLanguageSelect_LoadLanguages_Core(frmLanguageSelect& screen);
 bool frmLanguageSelect_cmdOK_Click_Core(frmLanguageSelect& screen);
+// The notice for a language without texts of its own, which reads them in English.
+bool frmLanguageSelect_cmbLanguage_Click_Core(frmLanguageSelect& screen);
+// The close button (and Esc) accepts: without the download no box of the run has a text.
+bool frmLanguageSelect_Form_QueryUnload_Core(frmLanguageSelect& screen, bool& cancel, int unloadMode);
 
 // The combo item of a language: name in 30 characters, 70 blanks, the id.
 QString LanguageItem(const QString& name, const QString& id);

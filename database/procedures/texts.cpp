@@ -120,6 +120,16 @@ void tlanguagePrs(ProcContext& ctx) {
                      {languageId ? QVariant(*languageId) : QVariant(), refGroup, refGroup});
 }
 
+// (reference group) -> id of each of the group's languages that has a label or a message of its
+// own; the others read every text in English.
+void getTextLanguages(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT g.language_id FROM tlanguage g WHERE g.ref_group_cd = ? "
+                                    "AND (EXISTS (SELECT 1 FROM tlabel t WHERE t.language_id = g.language_id) "
+                                    "OR EXISTS (SELECT 1 FROM tmessage m WHERE m.language_id = g.language_id)) "
+                                    "ORDER BY g.language_id"),
+                     {ctx.text(0).trimmed()});
+}
+
 }  // namespace
 
 void registerTextProcedures(engine::Catalogue& catalogue) {
@@ -128,6 +138,7 @@ void registerTextProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_get_all_messages", [](ProcContext& ctx) { getAllTexts(ctx, kMessages); }, download);
     catalogue.add("cl_cr_get_all_labels", [](ProcContext& ctx) { getAllTexts(ctx, kLabels); }, download);
     catalogue.add("cl_cr_tlanguage_prs", tlanguagePrs, {{"@language_id", Arg::Integer}, "@ref_group_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_get_text_languages", getTextLanguages, {"@ref_group_cd"}, engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

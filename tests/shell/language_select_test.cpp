@@ -13,11 +13,13 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,6 +78,64 @@ TEST_F(LanguageDownloadTest, AcceptWritesBothFilesAndOpensThemAsTheSessionsTexts
     EXPECT_FALSE(forms::isLoaded(s.get()));
 }
 
+// The screen cannot be left without the texts: from then on every box would say it has none.
+TEST_F(LanguageDownloadTest, EscAndTheCloseButtonDownloadAsAcceptDoes) {
+    const struct {
+        const char* how;
+        std::function<void(frmLanguageSelect&)> leave;
+    } cases[] = {
+        {"Esc", [](frmLanguageSelect& s) { QTest::keyClick(&s, Qt::Key_Escape); }},
+        {"close button", [](frmLanguageSelect& s) { s.close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        gobjLabel.Reset();
+        gobjMessage.Reset();
+        gstrLanguageName = "English";
+        auto s = load();
+        s->show();
+        c.leave(*s);
+        EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+        EXPECT_EQ(gstrLabelFilename, windir->file("tplabel1.RND"));
+        EXPECT_EQ(gobjLabel.Fetch(5), "Five");
+        EXPECT_EQ(gobjMessage.Fetch(607), "No texts");
+        EXPECT_FALSE(forms::isLoaded(s.get()));
+        EXPECT_FALSE(s->isVisible());
+    }
+}
+
+// Such a language reads every text in English (the download fills its holes from English);
+// the screen says so before the user accepts it.
+TEST_F(LanguageDownloadTest, ALanguageWithoutTextsOfItsOwnSaysEnglishIsShown) {
+    sql("INSERT INTO tlanguage VALUES ('CHN001', 3, 'Thai')");
+    sql("INSERT INTO tmessage VALUES (1, 3, 'Thai one')");
+    gstrLanguageName = "Chinese";
+    auto s = load();
+    s->show();
+    ASSERT_EQ(s->cmbLanguage->count(), 3);
+    EXPECT_TRUE(s->lblNoTexts->isVisible());  // preselected, and the fixture has no Chinese text
+    const struct {
+        int index;
+        bool notice;
+    } cases[] = {{0, false}, {2, false}, {1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        s->cmbLanguage->setCurrentIndex(c.index);
+        EXPECT_EQ(s->lblNoTexts->isVisible(), c.notice);
+    }
+}
+
+// Captions are labels: Tab goes only through what the user chooses.
+TEST_F(LanguageDownloadTest, TabGoesOnlyThroughTheChoices) {
+    auto s = load();
+    QStringList tabStops;
+    for (const QWidget* w : s->findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus) tabStops << w->objectName();
+    tabStops.sort();
+    EXPECT_EQ(tabStops, (QStringList{"cmbDate", "cmbLanguage", "cmdOK"}));
+    EXPECT_EQ(s->lblDateFormat->buddy(), s->cmbDate);
+}
+
 TEST_F(LanguageDownloadTest, ALanguageNameWithAnApostropheIsSentAsOneLiteral) {
     sql("INSERT INTO tlanguage VALUES ('CHN001', 3, 'O''Brien')");
     sql("INSERT INTO tlabel VALUES (2, 3, 'Dos')");
@@ -96,6 +156,11 @@ TEST_F(LanguageDownloadTest, NoLabelsKeepsTheScreenOpenAndTheOldFiles) {
     QTest::mouseClick(s->cmdOK, Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(607) + "\n" + GetMessageText(609)});
     EXPECT_EQ(boxes->boxes()[0].icon(), forms::vbCritical);
+    EXPECT_TRUE(forms::isLoaded(s.get()));
+    // Esc is Accept here too, so it meets the same box and stays.
+    boxes->clear();
+    QTest::keyClick(s.get(), Qt::Key_Escape);
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(607) + "\n" + GetMessageText(609)});
     EXPECT_TRUE(forms::isLoaded(s.get()));
     gobjLabel.RetrieveFromFile(windir->file("tplabel1.RND"), kLabelRecordLength);
     EXPECT_EQ(gobjLabel.Fetch(1), "old");

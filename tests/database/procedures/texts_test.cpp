@@ -144,6 +144,39 @@ TEST_P(TextProcedures, LanguageNameById) {
     }
 }
 
+// A language is one with texts of its own when it has a label or a message; English stands in
+// for the others, which the language choice says.
+TEST_P(TextProcedures, LanguagesWithTextsOfTheirOwn) {
+    ASSERT_TRUE(
+        run(QStringLiteral("delete from tmessage\n"
+                           "insert into tlanguage (ref_group_cd, language_id, language_name) "
+                           "values ('CHN001', 3, 'Thai')\n"
+                           "insert into tlanguage (ref_group_cd, language_id, language_name) "
+                           "values ('CHN001', 4, 'Malay')\n"
+                           "insert into tlanguage (ref_group_cd, language_id, language_name) "
+                           "values ('OTHER', 5, 'Spanish')\n"
+                           "insert into tmessage (message_id, language_id, message_text) values (7, 1, 'Seven')\n"
+                           "insert into tmessage (message_id, language_id, message_text) values (7, 4, 'Tujuh')\n"
+                           "insert into tlabel (label_id, language_id, label_text) values (100, 5, 'Cien')\n"))
+            .ok);
+    struct Case {
+        const char* group;
+        QStringList ids;
+    } cases[] = {
+        {"'CHN001'", {"1", "2", "4"}},  // Chinese by its labels, Malay by a message, Thai by nothing
+        {"' CHN001 '", {"1", "2", "4"}},
+        {"'OTHER'", {"5"}},
+        {"'NOSUCH'", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        QStringList ids;
+        for (const QStringList& row : firstResult(run(QStringLiteral("exec cl_cr_get_text_languages ") + c.group)).rows)
+            ids << row.first();
+        EXPECT_EQ(ids, c.ids);
+    }
+}
+
 KORU_INSTANTIATE_STORES(TextProcedures);
 
 }  // namespace
