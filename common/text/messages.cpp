@@ -2,10 +2,13 @@
 
 #include "common/globals.h"
 #include "common/text/numtext.h"
+#include "database/engine/seed_texts.h"
+#include "database/engine/store.h"
 #include "platform/forms/msgbox.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QtEndian>
 
 #include <map>
@@ -60,6 +63,29 @@ QString text(qint32 n) { return QString::number(n); }
 
 // Record n of an open file, or empty when it has none (a record past the end is empty).
 QString recordText(qint16 fileNumber, qint32 n) { return ReadRecordText(fileNumber, n); }
+
+// The English texts of a seed file by number, read once. A damaged seed gives none: the
+// sources then answer as they do without any text.
+QHash<qint32, QString> readEnglish(const QString& path) {
+    QHash<qint32, QString> texts;
+    try {
+        for (const engine::SeedText& t : engine::readSeedTexts(path))
+            if (t.languageId == engine::kSeedEnglish) texts.insert(t.number, t.text);
+    } catch (const engine::StoreError& e) {
+        qWarning("Built-in texts %s cannot be read: %s", qPrintable(path), e.what());
+    }
+    return texts;
+}
+
+const QHash<qint32, QString>& builtInMessages() {
+    static const QHash<qint32, QString> texts = readEnglish(engine::kSeedMessagesPath);
+    return texts;
+}
+
+const QHash<qint32, QString>& builtInLabels() {
+    static const QHash<qint32, QString> texts = readEnglish(engine::kSeedLabelsPath);
+    return texts;
+}
 
 }  // namespace
 
@@ -184,9 +210,13 @@ void clsMessageSource::RetrieveFromFile(const QString& szFileName, qint16 iRecor
 
 QString clsMessageSource::Fetch(qint32 lIdentifer) const {
     switch (kind_) {
-        case 0:
+        case 0: {
+            // Until the download opens the file, the English texts built into the program.
+            const auto it = builtInMessages().constFind(lIdentifer);
+            if (it != builtInMessages().cend()) return *it;
             return "No message source has been designated.\rUnable to retrieve a message for the identifer: (" +
                    text(lIdentifer) + ")";
+        }
         case 2: {
             if (lIdentifer <= 0)
                 return "The following message identifer is invalid: (" + text(lIdentifer) + ")";
@@ -244,7 +274,11 @@ void clsLabelSource::RetrieveFromFile(const QString& szFileName, qint16 iRecordS
 
 QString clsLabelSource::Fetch(qint32 lIdentifer) const {
     switch (kind_) {
-        case 0: return "No label source has been designated";
+        case 0: {
+            const auto it = builtInLabels().constFind(lIdentifer);
+            if (it != builtInLabels().cend()) return *it;
+            return "No label source has been designated";
+        }
         case 2: {
             const QString t = lIdentifer != 0 ? recordText(fileNumber_, lIdentifer) : QString();
             if (t.isEmpty()) return "No label is available for the identifer: " + text(lIdentifer);

@@ -1,7 +1,8 @@
 #pragma once
 // Numbered message and label texts, read by number from the local record files that the
 // language download writes at login. Record n holds text n: a 16-bit little-endian byte count,
-// then that many bytes of UTF-8 text.
+// then that many bytes of UTF-8 text. Until a source has its file open it answers with the
+// English texts of the seed, built into the program, so boxes before the download read.
 
 #include "platform/forms/runtime_error.h"
 
@@ -55,7 +56,8 @@ private:
     qint16 fileNumber_ = 0;
 };
 
-// The session's sources, kind 0 until the language download opens their files.
+// The session's sources, kind 0 (the built-in English texts) until the language download opens
+// their files.
 inline clsMessageSource gobjMessage;
 inline clsLabelSource gobjLabel;
 

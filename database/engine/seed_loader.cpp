@@ -1,5 +1,6 @@
 #include "database/engine/seed_loader.h"
 
+#include "database/engine/seed_texts.h"
 #include "database/engine/store.h"
 
 #include <QDir>
@@ -108,29 +109,15 @@ void runSqlFile(Store& store, const QString& path) {
     flush();
 }
 
-// Texts: number<TAB>language_id<TAB>text, the text taken as it is to the end of the line.
+// Texts of a seed file, each row as the seed file gives it.
 void loadTexts(Store& store, const QString& path, const QString& insertSql) {
-    const QStringList lines = readResource(path).split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith('\r')) line.chop(1);
-        if (line.isEmpty() || line.startsWith('#')) continue;
-        const int tab1 = line.indexOf('\t');
-        const int tab2 = tab1 < 0 ? -1 : line.indexOf('\t', tab1 + 1);
-        bool okNumber = false, okLanguage = false;
-        const int number = tab1 < 0 ? 0 : line.left(tab1).trimmed().toInt(&okNumber);
-        const int language =
-            tab2 < 0 ? 0 : line.mid(tab1 + 1, tab2 - tab1 - 1).trimmed().toInt(&okLanguage);
-        if (!okNumber || !okLanguage)
-            fail(QStringLiteral("%1 line %2: expected number<TAB>language_id<TAB>text")
-                     .arg(path)
-                     .arg(i + 1));
+    for (const SeedText& t : readSeedTexts(path)) {
         try {
-            store.exec(insertSql, {number, language, line.mid(tab2 + 1)});
+            store.exec(insertSql, {t.number, t.languageId, t.text});
         } catch (const StoreError& e) {
             throw StoreError(e.kind, QStringLiteral("%1 line %2: %3")
                                          .arg(path)
-                                         .arg(i + 1)
+                                         .arg(t.line)
                                          .arg(QString::fromStdString(e.what()))
                                          .toStdString());
         }
@@ -140,10 +127,10 @@ void loadTexts(Store& store, const QString& path, const QString& insertSql) {
 void seed(Store& store, bool demo) {
     for (const QString& f : resourceFiles(QStringLiteral(":/database/seed"), QStringLiteral("*.sql")))
         runSqlFile(store, f);
-    loadTexts(store, QStringLiteral(":/database/seed/messages.tsv"),
+    loadTexts(store, kSeedMessagesPath,
               QStringLiteral("INSERT INTO tmessage (message_id, language_id, message_text) "
                              "VALUES (?, ?, ?)"));
-    loadTexts(store, QStringLiteral(":/database/seed/labels.tsv"),
+    loadTexts(store, kSeedLabelsPath,
               QStringLiteral("INSERT INTO tlabel (label_id, language_id, label_text) "
                              "VALUES (?, ?, ?)"));
     if (demo)

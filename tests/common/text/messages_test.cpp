@@ -2,6 +2,7 @@
 #include "common/text/messages.h"
 
 #include "common/globals.h"
+#include "database/engine/seed_texts.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
 #include "tests/support/fixtures.h"
@@ -12,6 +13,7 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <functional>
 #include <limits>
 
 #include <sys/resource.h>
@@ -315,9 +317,72 @@ TEST_F(MessageFiles, GetMessageTextBeforeTheFileIsSet) {
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().first().text, "Message File not yet loaded \r\nmessage - 620");
 
-    // Once the name is set, a source that never opened answers with its fixed text.
+    // Once the name is set, a source that never opened answers with the built-in text, or its
+    // fixed text for a number the program has none for.
     gstrMsgFilename = windir.file("tpmessg1.RND");
-    EXPECT_TRUE(GetMessageText(620).startsWith("No message source has been designated."));
+    EXPECT_EQ(GetMessageText(620), "Database library error");
+    EXPECT_TRUE(GetMessageText(5).startsWith("No message source has been designated."));
+}
+
+TEST_F(MessageFiles, BuiltInEnglishTextsUntilTheDownloadOpensTheFiles) {
+    gstrMsgFilename = windir.file("tpmessg1.RND");
+    // The boxes of the login and of the exit, before any download.
+    const struct {
+        qint32 number;
+        const char* text;
+    } before[] = {
+        {12020, "Do you want to start with the outstanding cover notes and quotes?"},
+        {1886, "There are incomplete transactions in the process status queue, would you like to :"},
+        {1546, "Login failed. Check the user id and the password."},
+    };
+    for (const auto& c : before) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(GetMessageText(c.number), c.text);
+    }
+    EXPECT_EQ(gobjLabel.Fetch(130001), "&New Business");
+    EXPECT_EQ(gobjLabel.Fetch(130041), "Review Process Status ") << "as the seed has it, blanks included";
+    // A number the built-in texts lack, or none at all, reads as before.
+    EXPECT_EQ(GetMessageText(99999),
+              "No message source has been designated.\rUnable to retrieve a message for the identifer: (99999)");
+    EXPECT_EQ(GetMessageText(0),
+              "No message source has been designated.\rUnable to retrieve a message for the identifer: (0)");
+    EXPECT_EQ(gobjLabel.Fetch(99999), "No label source has been designated");
+
+    // The download's files answer from then on, also for numbers the program has a text for.
+    writeMessages({{12020, "Downloaded question"}, {7, "seven"}});
+    const QString labels = windir.file("tplabel1.RND");
+    ASSERT_TRUE(WriteRecordFile(labels, kLabelRecordLength, {{130001, "&Downloaded"}}));
+    gobjLabel.RetrieveFromFile(labels, kLabelRecordLength);
+    EXPECT_EQ(GetMessageText(12020), "Downloaded question");
+    EXPECT_EQ(GetMessageText(1546), "No message available for the message identifer: (1546)");
+    EXPECT_EQ(gobjLabel.Fetch(130001), "&Downloaded");
+    EXPECT_EQ(gobjLabel.Fetch(130002), "No label is available for the identifer: 130002");
+
+    // A source closed again falls back on the built-in texts.
+    gobjMessage.Reset();
+    EXPECT_EQ(GetMessageText(12020), before[0].text);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(MessageFiles, EveryEnglishSeedTextIsBuiltIn) {
+    // The built-in texts are the seed itself, not a copy that could drift from it.
+    const struct {
+        QString path;
+        std::function<QString(qint32)> fetch;
+    } files[] = {
+        {engine::kSeedMessagesPath, [](qint32 n) { return gobjMessage.Fetch(n); }},
+        {engine::kSeedLabelsPath, [](qint32 n) { return gobjLabel.Fetch(n); }},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.path.toStdString());
+        const QVector<engine::SeedText> texts = engine::readSeedTexts(f.path);
+        ASSERT_FALSE(texts.isEmpty());
+        for (const engine::SeedText& t : texts) {
+            if (t.languageId == engine::kSeedEnglish) {
+                EXPECT_EQ(f.fetch(t.number), t.text) << t.number;
+            }
+        }
+    }
 }
 
 TEST_F(MessageFiles, ConversionReturnCodes) {
