@@ -6,9 +6,9 @@
 #include "common/text/trace.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
+#include "common/ui/open_screen.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
-#include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
 #include "shell/frmCopyForm.h"
 #include "shell/startup.h"
@@ -45,7 +45,8 @@ bool frmCopyForm_Form_Load_Core(frmCopyForm& s) {
     bool coverNotes = false;
     if (gbRightNewBusiness)
         coverNotes = forms::MsgBox(GetMessageText(12020), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) == forms::vbYes;
-    QWidget* first = coverNotes ? forms::createScreen(QStringLiteral("frmCHNCovrNotesQuotes")) : nullptr;
+    // Until the cover-notes screen is built, Yes says so and the main menu follows.
+    QWidget* first = coverNotes ? LoadScreen(QStringLiteral("frmCHNCovrNotesQuotes")) : nullptr;
     if (first) first->show();
     else ShowMainMenu();
     return true;

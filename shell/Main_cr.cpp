@@ -205,7 +205,7 @@ bool frmMain_cmdEnquiry_Click_Core(frmMain&) {
 bool frmMain_cmdClientGrp_Click_Core(frmMain&) {
     prologue();
     gstrSearchKey = QStringLiteral("-1");
-    QWidget* search = LoadScreen(gfrmClientSearch, QStringLiteral("The client search"));
+    QWidget* search = LoadScreen(gfrmClientSearch, QStringLiteral("ClientSearch"));
     if (search) {
         search->show();
         DisableMainMenu();
@@ -223,7 +223,7 @@ bool frmMain_cmdProducer_Click_Core(frmMain&) {
     ClearProducerRecord(gProducerMain);
     ClearProducerRecord(gProducerSub);
     gstrProducerMode = QStringLiteral("M");
-    QWidget* search = LoadScreen(gfrmProducerSearch, QStringLiteral("The producer search"));
+    QWidget* search = LoadScreen(gfrmProducerSearch, QStringLiteral("ProducerSearch"));
     if (search) {
         search->show();
         DisableMainMenu();
@@ -287,7 +287,7 @@ bool frmMain_cmdReceipt_Click_Core(frmMain&) {
 
 bool frmMain_cmdTrimo_Click_Core(frmMain&) {
     // The submission import builds on the submission gateway's screens.
-    ShowNotAvailable(QStringLiteral("The submission import"));
+    ShowNotAvailable(QStringLiteral("SubmissionImport"));
     return true;
 }
 

@@ -25,7 +25,7 @@ bool load_clntsrvr() {
     gbProcessAdminMode = false;
     // Checked first, so that no WIP number is spent on a screen that cannot open.
     if (gfrmNext.isNothing() || !forms::isScreenRegistered(gfrmNext.formName())) {
-        ShowNotAvailable(gfrmNext.isNothing() ? QStringLiteral("The next screen") : gfrmNext.formName());
+        ShowNotAvailable(gfrmNext.formName());
         TraceRoutine(QStringLiteral("load_clntsrvr"), 1);
         return false;
     }

@@ -9,8 +9,51 @@
 
 namespace koru {
 
+namespace {
+
+struct NotBuilt {
+    const char* name;     // form name, role or routine, as callers give it
+    const char* caption;  // what the user knows it by
+    bool screen;          // a screen: its caption is quoted
+};
+
+// The screens and commands that callers may reach before they are built, by the captions of the
+// screens themselves.
+constexpr NotBuilt kNotBuilt[] = {
+    {"frmGInfoML", "General Information", true},
+    {"frmQQInfo", "Non Binding Indication - General Information", true},
+    {"frmPolicySelect", "Policy Selection", true},
+    {"frmEnquiryPolicySelect", "Policy Selection", true},
+    {"frmReinstatement", "Reinstatement - Policy Selection", true},
+    {"frmMLRenewalReviewList", "Renewal Review List", true},
+    {"frmCHNCReports", "Report Selection", true},
+    {"frmAdmin", "Administrative Tasks", true},
+    {"frmDba", "DBA Functions", true},
+    {"frmProcess", "Process Status", true},
+    {"frmPolMaint", "Policy Maint/Cancel Rewrite", true},
+    {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
+    {"ClientSearch", "The client search", false},
+    {"ProducerSearch", "The producer search", false},
+    {"SubmissionImport", "The submission import", false},
+    {"VireoModeStart", "The Vireo link", false},
+    {"CreateWIPFromDurlRequest", "The DURL request selection", false},
+};
+
+}  // namespace
+
+QString NotAvailableText(const QString& what) {
+    for (const NotBuilt& n : kNotBuilt) {
+        // Form names compare as the registry compares them.
+        if (what.compare(QLatin1String(n.name), Qt::CaseInsensitive) != 0) continue;
+        const QString caption = QString::fromLatin1(n.caption);
+        return (n.screen ? "The screen \"" + caption + "\"" : caption) + " is not available yet.";
+    }
+    // Never the internal name: it means nothing to the user.
+    return QStringLiteral("This screen is not available yet.");
+}
+
 void ShowNotAvailable(const QString& what) {
-    forms::MsgBox(what + " is not available yet.", forms::vbOKOnly | forms::vbInformation);
+    forms::MsgBox(NotAvailableText(what), forms::vbOKOnly | forms::vbInformation);
 }
 
 QWidget* LoadScreen(const QString& formName) {

@@ -14,6 +14,9 @@ class ScreenSlot;
 // box that says so.
 QWidget* LoadScreen(const QString& formName);
 QWidget* LoadScreen(const ScreenSlot& slot, const QString& role);
+// A box naming, in the user's words, the screen or command (by its form name or routine) that is
+// not built yet.
 void ShowNotAvailable(const QString& what);
+QString NotAvailableText(const QString& what);
 
 }  // namespace koru

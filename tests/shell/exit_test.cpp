@@ -95,7 +95,7 @@ TEST_F(ExitTest, FailedRequestsOfferTheExitOptions) {
     const std::vector<Case> cases = {
         {"optExit", 1, {}, false},
         {"cancel", 0, {}, true},
-        {"optRevProcess", 0, {"frmProcess is not available yet."}, true},
+        {"optRevProcess", 0, {"The screen \"Process Status\" is not available yet."}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);

@@ -46,14 +46,15 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         {"cmdCancellation", "XS", "frmPolicySelect", true, false, false, "", true},
         {"cmdReinstatement", "IS", "frmReinstatement", true, false, false, "", true},
         {"cmdResume", "", "frmPolicySelect", false, true, false, "", true},
-        {"cmdRenewalReview", "?", "", true, no, false, "frmMLRenewalReviewList is not available yet.", false},
-        {"cmdEnquiry", "QS", "?", true, false, false, "frmEnquiryPolicySelect is not available yet.", false},
-        {"cmdMarineCertificates", "QS", "?", true, false, false, "frmEnquiryPolicySelect is not available yet.",
+        {"cmdRenewalReview", "?", "", true, no, false, "The screen \"Renewal Review List\" is not available yet.",
          false},
+        {"cmdEnquiry", "QS", "?", true, false, false, "The screen \"Policy Selection\" is not available yet.", false},
+        {"cmdMarineCertificates", "QS", "?", true, false, false,
+         "The screen \"Policy Selection\" is not available yet.", false},
         {"cmdClientGrp", "CS", "?", no, no, false, "The client search is not available yet.", false},
-        {"cmdGenRpt", "?", "?", no, no, false, "frmCHNCReports is not available yet.", false},
-        {"cmdDataProc", "?", "", no, no, false, "frmAdmin is not available yet.", false},
-        {"cmdAdmin", "?", "?", no, no, false, "frmDba is not available yet.", false},
+        {"cmdGenRpt", "?", "?", no, no, false, "The screen \"Report Selection\" is not available yet.", false},
+        {"cmdDataProc", "?", "", no, no, false, "The screen \"Administrative Tasks\" is not available yet.", false},
+        {"cmdAdmin", "?", "?", no, no, false, "The screen \"DBA Functions\" is not available yet.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button.toStdString());
@@ -87,6 +88,45 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         }
         // A screen that is not built leaves the menu usable.
         EXPECT_EQ(enabledCommands().isEmpty(), c.menuDisabled);
+    }
+}
+
+TEST_F(MenuTest, CommandsWhoseScreenIsNotBuiltNameItInWords) {
+    start(allRights());
+    // The commands the rights above leave off, or that need a gateway: run as if enabled.
+    const struct {
+        const char* button;
+        const char* box;
+    } cases[] = {
+        {"cmdProducer", "The producer search is not available yet."},
+        {"cmdPolicyMaint", "The screen \"Policy Maint/Cancel Rewrite\" is not available yet."},
+        {"CmdDurl", "The DURL request selection is not available yet."},
+        {"cmdTrimo", "The submission import is not available yet."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        RefreshMainMenuRights();
+        button(c.button)->setEnabled(true);
+        boxes->clear();
+        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        EXPECT_EQ(boxes->texts(), QStringList{c.box});
+    }
+
+    // Every command, by its button and by its menu entry: no box names a screen by its form name.
+    for (const frmMain::CommandPair& p : menu()->commandPairs()) {
+        for (bool byMenu : {false, true}) {
+            SCOPED_TRACE(p.button->objectName().toStdString() + (byMenu ? " (menu)" : ""));
+            for (QWidget* w : forms::loadedScreens())
+                if (builtScreens().contains(w->objectName())) delete w;
+            RefreshMainMenuRights();
+            p.button->setEnabled(true);
+            p.menu->setEnabled(true);
+            boxes->clear();
+            if (byMenu) p.menu->trigger();
+            else QTest::mouseClick(p.button, Qt::LeftButton);
+            for (const QString& text : boxes->texts())
+                EXPECT_FALSE(text.contains("frm", Qt::CaseInsensitive)) << text.toStdString();
+        }
     }
 }
 
@@ -231,7 +271,7 @@ TEST_F(MenuTest, F3StartsTheSiblingLinkAndActivationClearsTheEndorsementMarks) {
     QTest::keyClick(menu(), Qt::Key_F4);
     EXPECT_TRUE(boxes->boxes().isEmpty());
     QTest::keyClick(button("cmdNewBusiness"), Qt::Key_F3);
-    EXPECT_EQ(boxes->texts(), QStringList{"VireoModeStart is not available yet."});
+    EXPECT_EQ(boxes->texts(), QStringList{"The Vireo link is not available yet."});
 
     for (const QString& style : {QString("S"), QString("X")}) {
         gbAuditEndtAccepted = true;

@@ -165,6 +165,30 @@ TEST_F(StartupTest, MainLoadsTheStartUpScreenAndShowsTheMainWindow) {
     EXPECT_EQ(gstrPolicyNoMode, "Y");
 }
 
+TEST_F(StartupTest, CoverNotesAnswerSaysTheirScreenIsNotBuiltAndTheMainMenuFollows) {
+    const QString question = "Do you want to start with the outstanding cover notes and quotes?";
+    const struct {
+        int answer;
+        QStringList boxes;
+    } cases[] = {
+        {forms::vbYes, {question, "The screen \"Outstanding Cover Notes/Quotes\" is not available yet."}},
+        {forms::vbNo, {question}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TearDown();
+        SetUp();
+        grant({"NewBusiness"});
+        boxes->queueAnswer(c.answer);
+        ASSERT_TRUE(Main()) << allBoxes().toStdString();
+        EXPECT_EQ(boxes->texts(), c.boxes);
+        EXPECT_EQ(boxes->boxes().first().buttons(), forms::vbYesNo);
+        QWidget* main = forms::loadedScreen("frmMain");
+        ASSERT_TRUE(main);
+        EXPECT_TRUE(main->isVisible());
+    }
+}
+
 TEST_F(MenuTest, CommandLineStartWithoutARightsGroupSaysWhyItEnds) {
     gstrGroupID.clear();
     EXPECT_FALSE(InitializeApplication());
