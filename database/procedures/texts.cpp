@@ -135,8 +135,10 @@ void getTextLanguages(ProcContext& ctx) {
 void registerTextProcedures(engine::Catalogue& catalogue) {
     const engine::Signature download{"@language_name", "@ref_group_cd", {"@sort_kind", Arg::Integer, 1},
                                      {"@from_key", Arg::Text, ""}, {"@to_key", Arg::Text, ""}};
-    catalogue.add("cl_cr_get_all_messages", [](ProcContext& ctx) { getAllTexts(ctx, kMessages); }, download);
-    catalogue.add("cl_cr_get_all_labels", [](ProcContext& ctx) { getAllTexts(ctx, kLabels); }, download);
+    catalogue.add("cl_cr_get_all_messages", [](ProcContext& ctx) { getAllTexts(ctx, kMessages); }, download,
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_get_all_labels", [](ProcContext& ctx) { getAllTexts(ctx, kLabels); }, download,
+                  engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tlanguage_prs", tlanguagePrs, {{"@language_id", Arg::Integer}, "@ref_group_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_get_text_languages", getTextLanguages, {"@ref_group_cd"}, engine::Access::ReadsOnly);
 }
