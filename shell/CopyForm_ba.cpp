@@ -3,6 +3,7 @@
 #include "common/db/sqlcmd.h"
 #include "common/globals.h"
 #include "platform/context/context.h"
+#include "shell/security.h"
 #include "shell/startup.h"
 
 namespace koru::CopyForm_ba {
@@ -11,7 +12,10 @@ bool frmCopyForm_Form_Load_Before() {
     if (!gstrCommandLine.trimmed().isEmpty()) return true;
     context::XQ5Context XQ5Context1;
     XQ5Context1.AppName = ProgramTitle();
+    // A mistyped password is asked again in the dialog, not found out by the login's boxes.
+    XQ5Context1.CheckSignOn = SignOnRefusal;
     if (!XQ5Context1.Connect()) {
+        if (XQ5Context1.SignOnRefused) ShowSignOnRefused();
         ShutdownAndEnd();
         return false;
     }

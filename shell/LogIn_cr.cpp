@@ -24,11 +24,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace koru {
 
@@ -117,6 +120,14 @@ bool changePassword(const QString& newPassword) {
     return SqlRetStatus(giSqlConn) == 0;
 }
 
+// A box wide enough for all of its text (a server place is long).
+void fitToText(QLineEdit* box) {
+    const QFontMetrics fm = box->fontMetrics();
+    // The size hint is 17 "x" wide plus the frame and margins.
+    const int frame = box->sizeHint().width() - 17 * fm.horizontalAdvance(u'x');
+    box->setMinimumWidth(std::max(box->sizeHint().width(), fm.horizontalAdvance(box->text()) + frame));
+}
+
 bool savesCaption(const QObject* c) {
     if (const auto* a = qobject_cast<const QAction*>(c)) return a->text() != u"-";
     return qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QGroupBox*>(c) ||
@@ -125,8 +136,7 @@ bool savesCaption(const QObject* c) {
 
 }  // namespace
 
-QString PreparePassword(QString& password) {
-    password = password.toUpper();
+QString PreparePassword(const QString& password) {
     const qsizetype n = password.trimmed().size();
     if (n < 5) {
         warn(text("PASSWORD must have at least 5 characters | 3097"), loginTitle());
@@ -134,7 +144,7 @@ QString PreparePassword(QString& password) {
     }
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = password.at(i);
-        if (c < u'A' || c > u'Z') {
+        if ((c < u'A' || c > u'Z') && (c < u'a' || c > u'z')) {
             warn(text("Only characters are allowed| 3099"), loginTitle());
             return QStringLiteral("error2");
         }
@@ -230,6 +240,11 @@ bool Form_Load_Core(frmLogin& s) {
     s.txtUserID->setText(gstrLoginID);
     s.txtSQLServer->setText(gstrServerName);
     s.txtDatabase->setText(EnvironmentName(gstrDatabase));
+    // The login runs with the password the sign-on took; the screen never holds it.
+    s.lblPassword->setVisible(false);
+    s.txtPassword->setVisible(false);
+    fitToText(s.txtSQLServer);
+    s.adjustSize();
     return true;
 }
 
@@ -262,8 +277,7 @@ bool cmdLogin_Click_Core(frmLogin& s) {
     }
 
     if (!s.txtNewPassword->text().trimmed().isEmpty()) {
-        QString typed = s.txtNewPassword->text();
-        const QString newPassword = PreparePassword(typed);
+        const QString newPassword = PreparePassword(s.txtNewPassword->text());
         if (newPassword == u"error1" || newPassword == u"error2") {
             s.txtNewPassword->setFocus();
             forms::setMousePointer(forms::vbDefault);
@@ -291,6 +305,8 @@ bool cmdLogin_Click_Core(frmLogin& s) {
         if (!today.isValid() || !expiry.isValid() || expiry < today) {
             s.mbPasswordExpired = true;
             warn(text("Password has expired, Please provide new password!| 3451"), infoTitle());
+            // The screen shows now, for the new password.
+            s.txtNewPassword->setFocus();
             return false;
         }
     }
@@ -340,7 +356,8 @@ bool Form_QueryUnload_Core(frmLogin& s, bool& cancel, int unloadMode) {
 }
 
 bool Form_GotFocus_Core(frmLogin& s) {
-    if (QApplication::activeWindow() == &s) s.txtUserID->setFocus();
+    // The new password is the one box the user types in; the others only say who and where.
+    if (QApplication::activeWindow() == &s) s.txtNewPassword->setFocus();
     return true;
 }
 
@@ -364,6 +381,7 @@ bool cmbLanguage_click_Core(frmLogin& s) {
     // Only what is shown changes: the database the connections use stays the one given.
     s.txtDatabase->setText(EnvironmentName(gstrDatabase));
     s.subFRestoreCaptions();
+    fitToText(s.txtSQLServer);  // the language's font may be wider
     return true;
 }
 

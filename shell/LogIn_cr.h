@@ -13,9 +13,10 @@ inline bool gbLoginComplete = false;
 // Settings file of the report engine's data sources, in the Windows directory.
 inline constexpr const char* kDataSourceFile = "REPORTS.INI";
 
-// The rule for a new password: upper-cased in place; at least 5 characters, letters A to Z
-// only. Gives the password to set, or "error1" / "error2" after the rule's message.
-QString PreparePassword(QString& password);
+// The rule for a new password: at least 5 characters, letters only, trailing blanks ignored.
+// Gives the password to set, its letters' case as typed, since the sign-on sends the password
+// as typed and stored logins keep case; or "error1" / "error2" after the rule's message.
+QString PreparePassword(const QString& password);
 
 // What the login screen shows for a database: its environment.
 QString EnvironmentName(const QString& database);

@@ -12,9 +12,10 @@ namespace koru {
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // The new password takes letters and blanks; anything else is refused with a beep.
+    // The new password takes letters only, so that what is typed is what is set; anything else
+    // is refused with a beep.
     txtNewPassword->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z ]*")), txtNewPassword));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]*")), txtNewPassword));
     forms::markLoaded(this);
 
     forms::bind(cmdLogin, &QPushButton::clicked, [this] { return LogIn_cr::cmdLogin_Click_Core(*this); });

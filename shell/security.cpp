@@ -5,6 +5,7 @@
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "platform/dbclient/dbclient.h"
 #include "platform/forms/msgbox.h"
 #include "platform/winapi/locale.h"
 #include "platform/winapi/profile.h"
@@ -52,17 +53,51 @@ QString widenField(QString format, QChar c) {
     return format.insert(at, format.at(at));
 }
 
-}  // namespace
-
-qint16 OpenLoginConnection(const QString& server, const QString& database, const QString& user,
-                           const QString& password) {
+QString workstationName() {
     QString workstation = ReadSettingText(QStringLiteral("system.ini"), QStringLiteral("Network"),
                                           QStringLiteral("ComputerName"), 100, QString());
     if (workstation.isEmpty())
         workstation = ReadSettingText(QStringLiteral("lanman.ini"), QStringLiteral("Workstation"),
                                       QStringLiteral("ComputerName"), 100, QString());
     if (workstation.isEmpty()) workstation = gstrDBAppName;
-    gstrWorkstation = workstation;
+    return workstation;
+}
+
+const char* const kLoginRefused = "Incorrect User ID or Password.| 3495";
+
+// The sign-on comes before the login screen sets a language: a text the library does not have
+// is its English, before the bar.
+QString signOnText(const char* key) {
+    const QString k = QString::fromLatin1(key);
+    const QString text = LoadLanguageString(k);
+    return text == k ? k.section(u'|', 0, 0).trimmed() : text;
+}
+
+}  // namespace
+
+QString SignOnRefusal(const QString& server, const QString& user, const QString& password) {
+    // A control of its own: its events reach no box and leave the session's numbers alone.
+    dbclient::Control quiet;
+    int reason = 0;
+    quiet.onError([&reason](int code, const QString&) { reason = code; });
+    quiet.SqlLoginTime = gVbsqlControl.SqlLoginTime;
+    quiet.USERID = user;
+    quiet.Password = password;
+    const auto conn = quiet.SqlOpenConnection(server, workstationName(), programName());
+    if (conn) {
+        conn->SqlClose();
+        return QString();
+    }
+    return isLoginRefused(reason) ? signOnText(kLoginRefused) : QString();
+}
+
+void ShowSignOnRefused() {
+    forms::MsgBox(signOnText(kLoginRefused), forms::vbCritical, signOnText("- SQL ERROR -| 13"));
+}
+
+qint16 OpenLoginConnection(const QString& server, const QString& database, const QString& user,
+                           const QString& password) {
+    gstrWorkstation = workstationName();
     gstrDBAppName = programName();
     glLastSqlMessageNo = 0;
     giVbsqlErrorNo = 0;
@@ -79,7 +114,7 @@ qint16 OpenLoginConnection(const QString& server, const QString& database, const
     const qint32 reason = giVbsqlErrorNo != 0 ? giVbsqlErrorNo : glLastSqlMessageNo;
     QString text;
     if (isLoginRefused(reason))
-        text = LoadLanguageString(QStringLiteral("Incorrect User ID or Password.| 3495"));
+        text = LoadLanguageString(QString::fromLatin1(kLoginRefused));
     else if (isServerUnknown(reason))
         text = server + " " + LoadLanguageString(QStringLiteral("server is unavailable or does not exist.| 3494"));
     else

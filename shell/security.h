@@ -12,6 +12,12 @@ namespace koru {
 // Connection number with the database selected, or 0 after the failure's message.
 qint16 OpenLoginConnection(const QString& server, const QString& database, const QString& user,
                            const QString& password);
+// For the sign-on dialog: asks the server, without the database events' boxes, whether it takes
+// the user and password. The refusal's text when it does not; empty when it does, or when it
+// fails for another reason, which the login then reports.
+QString SignOnRefusal(const QString& server, const QString& user, const QString& password);
+// The one box after the sign-on dialog took its last refused password.
+void ShowSignOnRefused();
 bool CheckLoginPrerequisites();
 bool SyncSqlLocalization();
 bool ReadRefGroupCd();

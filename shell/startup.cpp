@@ -85,15 +85,12 @@ void startGateways() {
 }
 
 // The login screen's load runs the login. It is shown only to take a new password for an
-// expired one; start-up goes on only after a login that passed every check.
+// expired one (the login core readies it for that); start-up goes on only after a login that
+// passed every check.
 bool runLogin() {
     gbLoginComplete = false;
     QPointer<frmLogin> login = new frmLogin;
-    if (!gbLoginComplete && login && login->mbPasswordExpired) {
-        login->txtNewPassword->setReadOnly(false);
-        login->txtNewPassword->setFocus();
-        forms::ShowModal(login);
-    }
+    if (!gbLoginComplete && login && login->mbPasswordExpired) forms::ShowModal(login);
     if (!gbLoginComplete && login) forms::Unload(login, forms::vbFormCode);
     return gbLoginComplete;
 }
@@ -170,7 +167,10 @@ bool InitializeApplication() {
         gstrPassword = l.password;
         if (gstrPassword.isEmpty() || gstrPassword == u"-") {
             gstrPassword.clear();
-            if (!context::AskSignOn(gstrAppTitle, gstrServerName, gstrLoginID, gstrPassword)) return false;
+            const context::SignOn answer =
+                context::AskSignOn(gstrAppTitle, gstrServerName, gstrLoginID, gstrPassword, SignOnRefusal);
+            if (answer == context::SignOn::Refused) ShowSignOnRefused();
+            if (answer != context::SignOn::Given) return false;
         }
         if (!CheckLoginPrerequisites()) return false;
     }

@@ -51,6 +51,7 @@ bool XQ5Context::Connect() {
     DBName.clear();
     GroupID.clear();
     RefGroup.clear();
+    SignOnRefused = false;
     bool local = false;
 
     const QString path = QDir(winapi::WindowsDirectory()).filePath(QString::fromLatin1(kContextFileName));
@@ -90,12 +91,15 @@ bool XQ5Context::Connect() {
         USERID = o.user;
     }
     if (local) return true;
-    return AskSignOn(AppName, ServerName, USERID, Password);
+    const SignOn answer = AskSignOn(AppName, ServerName, USERID, Password, CheckSignOn);
+    SignOnRefused = answer == SignOn::Refused;
+    return answer == SignOn::Given;
 }
 
 void XQ5Context::Disconnect() {}
 
-bool AskSignOn(const QString& appName, const QString& server, QString& user, QString& password) {
+SignOn AskSignOn(const QString& appName, const QString& server, QString& user, QString& password,
+                 const SignOnCheck& check) {
     QDialog dialog;
     dialog.setObjectName(QStringLiteral("dlgSignOn"));
     dialog.setWindowTitle(appName.isEmpty() ? QStringLiteral("Sign on") : appName + QStringLiteral(" - Sign on"));
@@ -107,18 +111,53 @@ bool AskSignOn(const QString& appName, const QString& server, QString& user, QSt
     auto* txtPassword = new QLineEdit(&dialog);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
+    // Why the last password was not taken; empty until one was refused.
+    auto* lblMessage = new QLabel(&dialog);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    lblMessage->setVisible(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(QStringLiteral("Server"), lblServer);
     form->addRow(QStringLiteral("User ID"), txtUser);
     form->addRow(QStringLiteral("Password"), txtPassword);
+    form->addRow(lblMessage);
     form->addRow(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+
+    int tries = 0;
+    bool decided = false;
+    QString refusal;
+    // One password tried; true when it settles the sign-on (taken, or the last one refused).
+    auto tryPassword = [&] {
+        ++tries;
+        refusal = check ? check(server, txtUser->text().trimmed(), txtPassword->text()) : QString();
+        if (refusal.isEmpty() || tries >= kSignOnTries) return decided = true;
+        lblMessage->setText(refusal);
+        lblMessage->setVisible(true);
+        txtPassword->clear();
+        txtPassword->setFocus();
+        return false;
+    };
+    // A refused password keeps the dialog open for the next one.
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (tryPassword()) dialog.accept();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     (user.isEmpty() ? txtUser : txtPassword)->setFocus();
-    if (forms::ShowModal(&dialog) != QDialog::Accepted) return false;
+    for (;;) {
+        const int before = tries;
+        const int answer = forms::ShowModal(&dialog);
+        if (decided) break;
+        if (answer != QDialog::Accepted) return SignOn::Cancelled;
+        // Accepted without its OK button (a scripted answer): the password is tried here.
+        if (tries == before && tryPassword()) break;
+    }
     user = txtUser->text().trimmed();
     password = txtPassword->text();
-    return true;
+    if (!refusal.isEmpty()) {
+        password.clear();
+        return SignOn::Refused;
+    }
+    return SignOn::Given;
 }
 
 }  // namespace koru::context

@@ -33,6 +33,16 @@ void setOverrides(const Overrides& overrides);
 // The embedded default server directory of this user (it may not exist).
 QString EmbeddedServerDir();
 
+// Asks the server whether it takes a user id and password: the refusal to show in the sign-on
+// dialog before it asks again, or empty when the sign-on may go on (also when the failure is
+// not the password's: the login reports that itself).
+using SignOnCheck = std::function<QString(const QString& server, const QString& user, const QString& password)>;
+
+// Passwords the sign-on dialog takes before it gives up.
+inline constexpr int kSignOnTries = 3;
+
+enum class SignOn { Given, Cancelled, Refused };
+
 class XQ5Context {
 public:
     QString AppName;
@@ -42,6 +52,10 @@ public:
     QString DBName;
     QString GroupID;
     QString RefGroup;
+    // Checks each password the dialog takes; without it the first one is taken unchecked.
+    SignOnCheck CheckSignOn;
+    // Set when Connect failed because the server refused every password tried.
+    bool SignOnRefused = false;
 
     // True when the context of the signed-on user is available (after the sign-on dialog, when
     // it had to ask). The reason of a refusal goes to the log.
@@ -49,8 +63,10 @@ public:
     void Disconnect();
 };
 
-// The sign-on dialog: asks for the user id (prefilled) and the password of a server. False
-// when the user cancelled.
-bool AskSignOn(const QString& appName, const QString& server, QString& user, QString& password);
+// The sign-on dialog: asks for the user id (prefilled) and the password of a server. With a
+// check, a refused password is asked again with the refusal shown in the dialog, kSignOnTries
+// passwords in all; Refused after the last one.
+SignOn AskSignOn(const QString& appName, const QString& server, QString& user, QString& password,
+                 const SignOnCheck& check = {});
 
 }  // namespace koru::context

@@ -6,8 +6,10 @@
 #include "common/globals.h"
 #include "common/text/dates.h"
 #include "database/engine/engine.h"
+#include "platform/context/context.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/registry.h"
 #include "platform/language/language.h"
 #include "platform/winapi/locale.h"
 #include "platform/winapi/profile.h"
@@ -15,12 +17,18 @@
 #include "shell/security.h"
 #include "tests/shell/shell_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 #include <variant>
@@ -164,12 +172,13 @@ TEST_F(LoginTest, ExpiredPasswordIsChangedThroughTheScreenWithoutTracingIt) {
     ASSERT_TRUE(login->mbPasswordExpired);
     ASSERT_FALSE(gbLoginComplete);
 
-    login->txtNewPassword->setText("newpw");
+    QTest::keyClicks(login->txtNewPassword, "NewPw");
     login->cmdLogin->click();
     EXPECT_TRUE(gbLoginComplete) << allBoxes().toStdString();
     EXPECT_EQ(programEnds, 0);
-    EXPECT_EQ(gstrPassword, "NEWPW");
-    EXPECT_TRUE(canLogIn("NEWPW"));
+    EXPECT_EQ(gstrPassword, "NewPw");
+    EXPECT_TRUE(canLogIn("NewPw"));
+    EXPECT_FALSE(canLogIn("NEWPW"));
     EXPECT_FALSE(canLogIn(oldPassword));
     const QStringList row = userColumns();
     ASSERT_EQ(row.size(), 2);
@@ -181,7 +190,7 @@ TEST_F(LoginTest, ExpiredPasswordIsChangedThroughTheScreenWithoutTracingIt) {
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
     const QByteArray traced = trace.readAll();
     EXPECT_FALSE(traced.contains(oldPassword.toUtf8()));
-    EXPECT_FALSE(traced.contains("NEWPW"));
+    EXPECT_FALSE(traced.contains("NewPw"));
     EXPECT_TRUE(traced.contains("TUSERID"));  // the other commands are traced
 }
 
@@ -196,6 +205,65 @@ TEST_F(LoginTest, NewPasswordRefusedByTheRuleChangesNothing) {
     EXPECT_TRUE(boxShown("PASSWORD must have at least 5 characters")) << allBoxes().toStdString();
     EXPECT_TRUE(canLogIn(server->password()));
     EXPECT_EQ(gstrPassword, server->password());
+}
+
+// The next start asks the sign-on dialog for the password, which sends it as it was typed.
+TEST_F(LoginTest, PasswordChangedOnTheExpiredScreenSignsOnNextTimeAsTyped) {
+    userRow(isoLiteral(QDate::currentDate().addDays(-1)));
+    QPointer<frmLogin> login = load();
+    ASSERT_TRUE(login && login->mbPasswordExpired);
+    QTest::keyClicks(login->txtNewPassword, "Spring");
+    login->cmdLogin->click();
+    ASSERT_TRUE(gbLoginComplete) << allBoxes().toStdString();
+
+    // The next start: nothing of this login's password is kept.
+    gstrPassword.clear();
+    gbLoginComplete = false;
+    forms::setModalHandler([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("txtPassword")->setText("Spring");
+        return int(QDialog::Accepted);
+    });
+    QString user = server->user(), password;
+    ASSERT_EQ(context::AskSignOn("KORU", gstrServerName, user, password, SignOnRefusal), context::SignOn::Given);
+    gstrLoginID = user;
+    gstrPassword = password;
+    boxes->clear();
+    load();
+    EXPECT_TRUE(gbLoginComplete) << allBoxes().toStdString();
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+}
+
+// The screen shows only for the new password: the focus is there, the current password is not
+// on it, and a long server name is readable whole.
+TEST_F(LoginTest, ExpiredPasswordScreenOpensOnTheNewPassword) {
+    userRow(isoLiteral(QDate::currentDate().addDays(-1)));
+    const QString alias = "COMMERCIAL-LINES-OFFICE-SERVER-OF-THE-SHANGHAI-BRANCH";
+    ASSERT_TRUE(winapi::WriteProfileString("SQLSERVER", alias, server->place()));
+    gstrServerName = alias;
+    QPointer<frmLogin> login = load();
+    ASSERT_TRUE(login && login->mbPasswordExpired) << allBoxes().toStdString();
+    login->show();
+    login->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), login);
+    EXPECT_EQ(login->focusWidget(), login->txtNewPassword);
+    EXPECT_FALSE(login->txtNewPassword->isReadOnly());
+    EXPECT_FALSE(login->txtPassword->isVisible());
+    EXPECT_FALSE(login->lblPassword->isVisible());
+    EXPECT_TRUE(login->txtPassword->text().isEmpty());
+    EXPECT_EQ(login->txtSQLServer->text(), alias);
+    const QFontMetrics fm = login->txtSQLServer->fontMetrics();
+    EXPECT_GE(login->txtSQLServer->width(), fm.horizontalAdvance(alias)) << login->txtSQLServer->width();
+
+    // Coming back to the screen puts the focus on the new password again.
+    login->txtUserID->setFocus();
+    LogIn_cr::Form_GotFocus_Core(*login);
+    EXPECT_EQ(login->focusWidget(), login->txtNewPassword);
+
+    // A blank typed into the new password is refused like any other key that is not a letter.
+    login->txtNewPassword->clear();
+    QTest::keyClicks(login->txtNewPassword, "ab c1d");
+    EXPECT_EQ(login->txtNewPassword->text(), "abcd");
 }
 
 TEST_F(LoginTest, CancelAfterExpiryEndsWithoutSuspendingTheUser) {
@@ -243,6 +311,119 @@ TEST_F(LoginTest, RunningTheLoginAgainClosesTheConnectionItReplaces) {
     EXPECT_NE(giSqlConn, first);
     EXPECT_FALSE(gcolSqlConnections.contains(QString::number(first)));
     EXPECT_EQ(gcolSqlConnections.size(), open);
+}
+
+// A start from the sign-on context (or a command line without a password): the sign-on
+// dialog asks for the password and, while the server refuses it, asks again.
+class SignOnTest : public ShellTest {
+public:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ini("KORU", "ServerName", "OFFICE");
+        ini("KORU", "NameOfPipe", "query");
+        userRow("'2099-12-31'");
+        sql("INSERT INTO tlanguage (ref_group_cd, language_id, language_name) VALUES ('CHN001', 1, 'English')");
+        const QString path = windir->file(context::kContextFileName);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[Context]\nServerName=" + server->place() + "\nDBName=KORU\nUSERID=" + server->user() +
+                 "\nGroupID=UW\nRefGroup=CHN001\n")
+                    .toUtf8());
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        gstrServerName.clear();
+        gstrDatabase.clear();
+        gstrLoginID.clear();
+        gstrPassword.clear();
+    }
+    void TearDown() override {
+        ReleaseInstanceLock();
+        ShellTest::TearDown();
+    }
+
+    // The dialog answered with the passwords in turn (an empty one: Cancel); what it showed
+    // each time it asked is kept.
+    void answer(const QStringList& passwords) {
+        forms::setModalHandler(withLanguageSelect([this, passwords](QWidget* dialog) {
+            if (dialog->objectName() != u"dlgSignOn") return int(QDialog::Rejected);
+            auto* message = dialog->findChild<QLabel*>("lblMessage");
+            auto* password = dialog->findChild<QLineEdit*>("txtPassword");
+            shownMessages << (message->isVisibleTo(dialog) ? message->text() : QString());
+            shownPasswords << password->text();
+            const QString next = passwords.value(shownMessages.size() - 1);
+            if (next.isEmpty()) return int(QDialog::Rejected);
+            password->setText(next);
+            return int(QDialog::Accepted);
+        }));
+    }
+
+    QStringList shownMessages;
+    QStringList shownPasswords;
+};
+
+TEST_F(SignOnTest, RefusedPasswordIsAskedAgainUpToThreeTimesThenOneBoxEnds) {
+    const QString right = "*";  // the password of the test's server
+    const QString refused = "Incorrect User ID or Password.";
+    struct Case {
+        const char* name;
+        bool commandLine;  // else the sign-on context
+        QStringList passwords;
+        bool starts;
+        QStringList messages;  // in the dialog, each time it asked
+        QStringList boxes;
+    };
+    const std::vector<Case> cases = {
+        {"right at once", false, {right}, true, {""}, {}},
+        {"wrong, then right", false, {"wrong-one", right}, true, {"", refused}, {}},
+        {"two wrong, then right", false, {"wrong-one", "Wrong-Two", right}, true, {"", refused, refused}, {}},
+        {"three wrong", false, {"wrong-one", "wrong-two", "wrong-three", right}, false, {"", refused, refused},
+         {refused}},
+        {"wrong, then cancel", false, {"wrong-one", ""}, false, {"", refused}, {}},
+        {"command line: wrong, then right", true, {"wrong-one", right}, true, {"", refused}, {}},
+        {"command line: three wrong", true, {"wrong-one", "wrong-two", "wrong-three"}, false,
+         {"", refused, refused}, {refused}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.commandLine) {
+            gstrCommandLine = "KORU " + server->place() + " " + server->user() + " -";
+            gstrGroupID = "UW";  // as the context would have given it
+        }
+        shownMessages.clear();
+        shownPasswords.clear();
+        QStringList passwords = c.passwords;
+        passwords.replaceInStrings(QRegularExpression("^\\*$"), server->password());
+        answer(passwords);
+        QStringList logged;
+        static QStringList* log = nullptr;
+        log = &logged;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { log->append(m); });
+        const bool started = Main();
+        qInstallMessageHandler(previous);
+
+        EXPECT_EQ(started, c.starts) << allBoxes().toStdString();
+        EXPECT_EQ(gbMainSessionOpen, c.starts);
+        EXPECT_EQ(shownMessages, c.messages);
+        // A refused password is not offered again.
+        EXPECT_EQ(shownPasswords, QStringList(c.messages.size(), QString()));
+        EXPECT_EQ(boxes->texts(), c.boxes);
+        if (!c.boxes.isEmpty()) {
+            EXPECT_EQ(boxes->boxes().first().icon(), forms::vbCritical);
+        }
+        EXPECT_EQ(programEnds, c.starts ? 0 : 1);
+        if (c.starts) {
+            EXPECT_EQ(gstrMainPassword, server->password());
+        }
+        const QString all = logged.join('\n');
+        for (const QString& p : passwords) {
+            if (!p.isEmpty()) {
+                EXPECT_FALSE(all.contains(p)) << all.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(LanguageTest, OnlyEnglishHidesTheChoiceAndTranslatesTheSpanishCaptions) {
@@ -307,15 +488,15 @@ TEST(PreparePassword, AppliesTheRuleForNewPasswords) {
         {"   abcd  ", "error1", "PASSWORD must have at least 5 characters"},
         {"abc1e", "error2", "Only characters are allowed"},
         {" abcde", "error2", "Only characters are allowed"},
-        {"abcde", "ABCDE", ""},
-        {"Abcdef  ", "ABCDEF", ""},
+        {"abcde", "abcde", ""},  // the case typed is the case set
+        {"Abcdef  ", "Abcdef", ""},
+        {"ABCDEZ", "ABCDEZ", ""},
+        {"abcd\u00e9", "error2", "Only characters are allowed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         boxes.clear();
-        QString typed = c.typed;
-        EXPECT_EQ(PreparePassword(typed), c.result);
-        EXPECT_EQ(typed, c.typed.toUpper());
+        EXPECT_EQ(PreparePassword(c.typed), c.result);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boxes.boxes().isEmpty());
         } else {

@@ -55,6 +55,27 @@ TEST_F(SecurityTest, LocalisationFileFollowsTheRegionalSeparators) {
     EXPECT_TRUE(boxes->boxes().isEmpty());
 }
 
+// The sign-on dialog's check: only a refused password is its business, and it asks quietly.
+TEST_F(SecurityTest, SignOnCheckNamesOnlyARefusedPasswordAndShowsNothing) {
+    const struct {
+        const char* name;
+        QString server, password, refusal;
+    } cases[] = {
+        {"taken", server->place(), server->password(), ""},
+        {"refused", server->place(), server->password() + "x", "Incorrect User ID or Password."},
+        {"case matters", server->place(), server->password().toUpper(), "Incorrect User ID or Password."},
+        {"no such server: the login says so", "NOSUCH", server->password(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        glLastSqlMessageNo = 0;
+        EXPECT_EQ(SignOnRefusal(c.server, server->user(), c.password), c.refusal);
+        EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+        EXPECT_EQ(glLastSqlMessageNo, 0);
+        EXPECT_TRUE(gcolSqlConnections.isEmpty());
+    }
+}
+
 TEST(DoubleApostrophes, DoublesEachApostrophe) {
     EXPECT_EQ(DoubleApostrophes("O'Neil"), "O''Neil");
     EXPECT_EQ(DoubleApostrophes("a''b"), "a''''b");

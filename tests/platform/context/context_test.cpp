@@ -9,9 +9,12 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -75,6 +78,52 @@ TEST_F(ContextTest, ContextFileGivesTheLoginSetAndTheDialogThePassword) {
 
     forms::setModalHandler([](QWidget*) { return int(QDialog::Rejected); });
     EXPECT_FALSE(c.Connect());
+}
+
+// OK with a refused password keeps the dialog open with the reason; the next password is tried
+// in the same dialog, and the last refusal ends the asking.
+TEST_F(ContextTest, SignOnDialogAsksAgainInItselfWhileThePasswordIsRefused) {
+    const struct {
+        QStringList typed;
+        context::SignOn outcome;
+        int checked;
+    } cases[] = {
+        {{"Secret"}, context::SignOn::Given, 1},
+        {{"secret", "Secret"}, context::SignOn::Given, 2},
+        {{"secret", "SECRET", "Secret"}, context::SignOn::Given, 3},
+        {{"secret", "SECRET", "secreT", "Secret"}, context::SignOn::Refused, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.join(',').toStdString());
+        QStringList checked;
+        const context::SignOnCheck check = [&](const QString& server, const QString& user, const QString& pw) {
+            EXPECT_EQ(server, "OFFICE");
+            EXPECT_EQ(user, "jsmith");
+            checked << pw;
+            return pw == u"Secret" ? QString() : QStringLiteral("Refused.");
+        };
+        QStringList seen;  // the message before each password, and whether the box was empty
+        forms::setModalHandler([&](QWidget* dialog) {
+            auto* d = static_cast<QDialog*>(dialog);
+            auto* message = d->findChild<QLabel*>("lblMessage");
+            auto* password = d->findChild<QLineEdit*>("txtPassword");
+            auto* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            for (const QString& p : c.typed) {
+                seen << (message->isVisibleTo(d) ? message->text() : "-") + (password->text().isEmpty() ? "" : "!");
+                password->setText(p);
+                ok->click();
+                if (d->result() == QDialog::Accepted) break;
+            }
+            return d->result();
+        });
+        QString user = "jsmith", password;
+        EXPECT_EQ(context::AskSignOn("KORU", "OFFICE", user, password, check), c.outcome);
+        EXPECT_EQ(checked, c.typed.mid(0, c.checked));
+        QStringList expected{"-"};
+        while (expected.size() < c.checked) expected << "Refused.";
+        EXPECT_EQ(seen.mid(0, c.checked), expected);
+        EXPECT_EQ(password, c.outcome == context::SignOn::Given ? "Secret" : "");
+    }
 }
 
 TEST_F(ContextTest, FileOthersCanReadIsRefusedAndNoContextMeansNoStart) {
