@@ -29,7 +29,7 @@ void fillNameCodeCombo(QWidget* combo, const QString& text, qint16 width, bool t
              rc = SqlNextRow(giDBConn)) {
             QString entry = PadToWidth(SqlData(giDBConn, 1), width) + SqlData(giDBConn, 2);
             if (trimEntry) entry = TrimBlanks(entry);
-            if (combo && isListOrCombo(combo)) forms::AddItem(combo, entry);
+            if (combo && isListOrCombo(combo)) forms::setShownWidth(combo, forms::AddItem(combo, entry), width);
         }
     }
     forms::setMousePointer(forms::vbDefault);
@@ -83,8 +83,13 @@ int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const
         items.push_back({entry, qint16(items.size())});
     }
     if (items.size() > 1) SortItemArray(0, qint16(items.size() - 1), items);
+    // The description fills the width and may meet its code with one blank: the list shows the width.
+    const bool shownByWidth = listName != u"EST-REVENUE-CODE";  // normalised numbers can shift
     if (list && isListOrCombo(list))
-        for (const SortItem& item : items) forms::AddItem(list, item.Text);
+        for (const SortItem& item : items) {
+            const int at = forms::AddItem(list, item.Text);
+            if (shownByWidth) forms::setShownWidth(list, at, width);
+        }
     forms::setMousePointer(savedPointer);
     return SQL_FlushResults(giDBConn);
 }
@@ -122,7 +127,7 @@ void FillPropertyCodeList(const QString& kind, QWidget* list, qint16 width) {
              rc = SqlNextRow(giDBConn)) {
             const QString entry = PadToWidth(RTrimBlanks(SqlData(giDBConn, 2)), width) + u' ' +
                                   TrimBlanks(SqlData(giDBConn, 1));
-            if (list && isListOrCombo(list)) forms::AddItem(list, entry);
+            if (list && isListOrCombo(list)) forms::setShownWidth(list, forms::AddItem(list, entry), width);
         }
     }
     SQL_FlushResults(giDBConn);

@@ -59,6 +59,22 @@ void setListIndex(QWidget* list, int index);
 qint32 ItemData(const QWidget* list, int index);
 void setItemData(QWidget* list, int index, qint32 data);
 // The default property of a list: a combo's current text, a list box's selected item's text.
+// An editable combo showing its current item's head gives the item's whole text.
 QString ListText(const QWidget* list);
+
+// --- Shown text of list items ------------------------------------------------------------------
+// Screens build items as a head, a padding run and a tail (a code, a number) that the old list
+// control's fixed width kept out of view while the cores still read it. A padding run is the last
+// run of two or more blanks between non-blank text; trailing blanks are padding too. Lists show
+// the head only; List, ListText, the widgets' item texts and the item data keep the whole text.
+QString ShownText(const QString& item);
+// For items whose head has a known width (a description cut or padded to it, then one blank and
+// the code): the item shows its first `width` characters.
+void setShownWidth(QWidget* list, int index, int width);
+QString ShownItemText(const QWidget* list, int index);
+// From now on the lists and combos of the screen (or the one given) show item heads, in the closed
+// combo, its edit part and its drop-down, and size themselves by them. markLoaded does it for every
+// screen; lists made by code later need it once.
+void showItemHeads(QWidget* screenOrList);
 
 }  // namespace koru::forms

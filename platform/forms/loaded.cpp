@@ -1,5 +1,7 @@
 #include "platform/forms/loaded.h"
 
+#include "platform/forms/controls.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPointer>
@@ -53,6 +55,7 @@ void markLoaded(QWidget* screen) {
     prune();
     collection().append(screen);
     screen->installEventFilter(new CloseBridge(screen));
+    showItemHeads(screen);
 }
 
 bool isLoaded(const QString& formName) { return loadedScreen(formName) != nullptr; }

@@ -29,7 +29,8 @@ public:
 };
 
 // Adds the screen to the loaded collection under its objectName (the form name) and routes its
-// close button through QueryUnload with mode 0. Leaves the collection when destroyed.
+// close button through QueryUnload with mode 0; its lists show item heads (controls.h). Leaves the
+// collection when destroyed.
 void markLoaded(QWidget* screen);
 bool isLoaded(const QString& formName);
 bool isLoaded(const QWidget* screen);
