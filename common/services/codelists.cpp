@@ -29,7 +29,10 @@ void fillNameCodeCombo(QWidget* combo, const QString& text, qint16 width, bool t
              rc = SqlNextRow(giDBConn)) {
             QString entry = PadToWidth(SqlData(giDBConn, 1), width) + SqlData(giDBConn, 2);
             if (trimEntry) entry = TrimBlanks(entry);
-            if (combo && isListOrCombo(combo)) forms::setShownWidth(combo, forms::AddItem(combo, entry), width);
+            if (combo && isListOrCombo(combo)) {
+                const int at = forms::AddItem(combo, entry);
+                if (width > 0) forms::setShownWidth(combo, at, width);  // without a width only the code is there
+            }
         }
     }
     forms::setMousePointer(forms::vbDefault);
@@ -84,7 +87,7 @@ int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const
     }
     if (items.size() > 1) SortItemArray(0, qint16(items.size() - 1), items);
     // The description fills the width and may meet its code with one blank: the list shows the width.
-    const bool shownByWidth = listName != u"EST-REVENUE-CODE";  // normalised numbers can shift
+    const bool shownByWidth = width > 0 && listName != u"EST-REVENUE-CODE";  // normalised numbers shift
     if (list && isListOrCombo(list))
         for (const SortItem& item : items) {
             const int at = forms::AddItem(list, item.Text);
@@ -127,7 +130,10 @@ void FillPropertyCodeList(const QString& kind, QWidget* list, qint16 width) {
              rc = SqlNextRow(giDBConn)) {
             const QString entry = PadToWidth(RTrimBlanks(SqlData(giDBConn, 2)), width) + u' ' +
                                   TrimBlanks(SqlData(giDBConn, 1));
-            if (list && isListOrCombo(list)) forms::setShownWidth(list, forms::AddItem(list, entry), width);
+            if (list && isListOrCombo(list)) {
+                const int at = forms::AddItem(list, entry);
+                if (width > 0) forms::setShownWidth(list, at, width);
+            }
         }
     }
     SQL_FlushResults(giDBConn);
