@@ -489,21 +489,18 @@ void SqliteStore::enforceColumnWidths() {
         }
         if (tooLong.isEmpty()) continue;
         const QString quoted = quoteIdent(table);
-        const auto trigger = [&](const char* suffix) { return quoteIdent(prefix + table + QLatin1String(suffix)); };
-        exec(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 WHEN %3")
-                 .arg(trigger("_ins"), quoted, tooLong.join(QStringLiteral(" OR "))) +
-             raise);
-        exec(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 WHEN %3")
-                 .arg(trigger("_upd"), quoted, changedTooLong.join(QStringLiteral(" OR "))) +
-             raise);
+        const auto trigger = [&](const char* suffix, const char* when, const QStringList& any, const QString& body) {
+            exec(QStringLiteral("CREATE TRIGGER %1 %2 ON %3 WHEN %4")
+                     .arg(quoteIdent(prefix + table + QLatin1String(suffix)), QLatin1String(when), quoted,
+                          any.join(QStringLiteral(" OR "))) +
+                 body);
+        };
         const QString cutBody = QStringLiteral(" BEGIN UPDATE %1 SET %2 WHERE rowid = NEW.rowid; END")
                                     .arg(quoted, cut.join(QStringLiteral(", ")));
-        exec(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3")
-                 .arg(trigger("_cut_ins"), quoted, overWidth.join(QStringLiteral(" OR "))) +
-             cutBody);
-        exec(QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %2 WHEN %3")
-                 .arg(trigger("_cut_upd"), quoted, overWidth.join(QStringLiteral(" OR "))) +
-             cutBody);
+        trigger("_ins", "BEFORE INSERT", tooLong, raise);
+        trigger("_upd", "BEFORE UPDATE", changedTooLong, raise);
+        trigger("_cut_ins", "AFTER INSERT", overWidth, cutBody);
+        trigger("_cut_upd", "AFTER UPDATE", overWidth, cutBody);
     }
 }
 
