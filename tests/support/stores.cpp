@@ -4,7 +4,9 @@
 #include "database/engine/master.h"
 #include "database/engine/sqlite_store.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -77,10 +79,27 @@ private:
     PGconn* conn_;
 };
 
-// The template databases hold KORU with its schema and seed (koru_tmpl also the demo data); the
-// first process to need one makes it, the others wait until it is marked a template.
-const char* const kTemplate = "koru_tmpl";
-const char* const kPlainTemplate = "koru_tmpl_plain";
+// The template databases hold KORU with its schema and seed (the demo one also the demo data);
+// the first process to need one makes it, the others wait until it is marked a template. Their
+// names carry a digest of the schema and seed built into the program, so a cluster that lives on
+// across builds never hands out a database of an older schema.
+QString templateName(bool demo) {
+    static const QString digest = [] {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        QDirIterator it(QStringLiteral(":/database"), QDir::Files, QDirIterator::Subdirectories);
+        QStringList files;
+        while (it.hasNext()) files << it.next();
+        files.sort();
+        for (const QString& f : files) {
+            QFile file(f);
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            h.addData(f.toUtf8());
+            h.addData(file.readAll());
+        }
+        return QString::fromLatin1(h.result().toHex().left(10));
+    }();
+    return (demo ? QStringLiteral("koru_tmpl_demo_") : QStringLiteral("koru_tmpl_plain_")) + digest;
+}
 
 bool ensureTemplate(const QString& name, bool demo, QString* why) {
     static std::mutex m;
@@ -200,7 +219,7 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
     pgDatabase_ = QStringLiteral("koru_t") + suffix_;
     place_ = pgPlaceOf(pgDatabase_);
     // Also for an empty database: initServer made the cluster's group roles that logins join.
-    const QString tmpl = QLatin1String(content == Content::Koru ? kPlainTemplate : kTemplate);
+    const QString tmpl = templateName(content != Content::Koru);
     if (!ensureTemplate(tmpl, content != Content::Koru, &error_)) return;
     Pg pg(QStringLiteral("koru"));
     if (!pg.ok()) {
