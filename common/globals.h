@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <memory>
@@ -273,5 +274,17 @@ inline std::shared_ptr<WordSession> gobjWord;
 // --- Worksheet search ---------------------------------------------------------------------------
 // The grid the search dialog searches; the rating screen sets it before the show and clears it after.
 inline QPointer<QObject> gobjSearchGrid;
+
+// --- Product header of the policy in work (read by the worksheet's product structure) -----------
+inline QString gstrLocDetailFormCd;      // the product's location detail-screen code
+inline bool gbBlankLiability = false;    // the product's liability may stay blank
+inline QString gstrUserPermission;       // premium permission copied into every new worksheet row
+inline double gcurAuthorityLimit = 0;    // the user's authority on the product; 0: none
+inline qint16 giTermDaysOff = 0;         // days taken off the one-year term for the expiry
+inline QString gstrDeductType;           // A amount, D whole number, P percentage, T text
+inline QString gstrDeductKind;           // policy-level deductible kind ("01", "02" ...)
+inline QVariant gvDefaultDeduct;         // typed by gstrDeductType
+inline QString gstrProdRangeTypeCd;      // the two codes the policy-number range lookup takes
+inline QString gstrProdRangeSubCd;
 
 }  // namespace koru

@@ -16,12 +16,19 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 struct UpgradeStep {
     int toVersion;
     std::function<void(Store&)> apply;
 };
+
+void addColumnIfMissing(Store& store, const QString& table, const QString& column,
+                                         const QString& declaration) {
+    for (const StoreColumn& c : store.tableColumns(table))
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0) return;
+    store.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, declaration));
+}
 
 // Steps run in order on a database older than kSchemaVersion, after the CREATE files, so a
 // step only alters tables that already existed (addColumnIfMissing keeps that safe when the
@@ -43,16 +50,33 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // The client name index (tclient_name): its CREATE INDEX IF NOT EXISTS in clients.sql has
         // already run on this database, like every schema file, so an older one has it by now.
         {3, [](Store&) {}},
+        // The product header and the sections gain what the worksheet's product structure reads;
+        // the element, link, label and user-product tables are new and made by product.sql.
+        {4, [](Store& store) {
+             const char* const product[][2] = {
+                 {"loc_detail_form_cd", "varchar(11)"}, {"product_nm", "varchar(60)"},
+                 {"product_type_cd", "varchar(10)"},    {"rate_basis_fg", "char(1)"},
+                 {"coinsurance_fg", "char(1)"},         {"min_premium_amt", "money"},
+                 {"policy_form_cd", "varchar(20)"},     {"term_days_off", "int"},
+                 {"deduct_type_cd", "varchar(1)"},      {"default_deduct_val", "varchar(20)"},
+                 {"deduct_kind_cd", "varchar(2)"},      {"pol_range_type_cd", "varchar(10)"},
+                 {"pol_range_sub_cd", "varchar(10)"},   {"blank_liab_fg", "char(1)"}};
+             for (const auto& c : product)
+                 addColumnIfMissing(store, QStringLiteral("tproduct"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+             const char* const section[][2] = {
+                 {"section_nm", "varchar(60)"},     {"form_cd", "varchar(11)"},
+                 {"mandatory_form_fg", "char(1)"},  {"indicator_cd", "varchar(2)"},
+                 {"deduct_type_cd", "varchar(1)"},  {"default_deduct_val", "varchar(20)"},
+                 {"deduct_kind_cd", "varchar(2)"}};
+             for (const auto& c : section)
+                 addColumnIfMissing(store, QStringLiteral("tprodsect"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+         }},
     };
     return steps;
 }
 
-[[maybe_unused]] void addColumnIfMissing(Store& store, const QString& table, const QString& column,
-                                         const QString& declaration) {
-    for (const StoreColumn& c : store.tableColumns(table))
-        if (c.name.compare(column, Qt::CaseInsensitive) == 0) return;
-    store.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, declaration));
-}
 
 [[noreturn]] void fail(const QString& what) {
     throw StoreError(StoreError::Kind::Failed, what.toStdString());

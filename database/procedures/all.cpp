@@ -17,6 +17,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerClientProcedures(catalogue);
     registerQuickQuoteWipProcedures(catalogue);
     registerPolicyLookupProcedures(catalogue);
+    registerProductProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

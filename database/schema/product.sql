@@ -1,5 +1,7 @@
 -- Products: the product header, the statistics table of each section, the screen that follows
--- the general information, and the default production source by producer type.
+-- the general information, the default production source by producer type, and the product's
+-- structure (sections, risks, coverages, the links between them, labels) with each user's
+-- authority on it.
 
 CREATE TABLE IF NOT EXISTS tproduct (
     ref_group_cd          varchar(10) NOT NULL,
@@ -7,6 +9,23 @@ CREATE TABLE IF NOT EXISTS tproduct (
     -- major line, e.g. '08' engineering
     major_line_cd         varchar(2),
     line_of_business_cd   varchar(20),
+    -- screen code of the location detail screen (e.g. 'FRMPROPLOCN')
+    loc_detail_form_cd    varchar(11),
+    product_nm            varchar(60),
+    product_type_cd       varchar(10),
+    rate_basis_fg         char(1),
+    coinsurance_fg        char(1),
+    min_premium_amt       money,
+    policy_form_cd        varchar(20),
+    -- days taken off the one-year term when the expiry is derived from the inception
+    term_days_off         int,
+    -- type of default_deduct_val: 'A' amount, 'D' whole number, 'P' percentage, 'T' text
+    deduct_type_cd        varchar(1),
+    default_deduct_val    varchar(20),
+    deduct_kind_cd        varchar(2),
+    pol_range_type_cd     varchar(10),
+    pol_range_sub_cd      varchar(10),
+    blank_liab_fg         char(1),
     PRIMARY KEY (ref_group_cd, product_cd)
 );
 
@@ -16,7 +35,94 @@ CREATE TABLE IF NOT EXISTS tprodsect (
     section_cd         varchar(2)  NOT NULL,
     effective_dt       datetime    NOT NULL,
     stats_table_nm     varchar(30),
+    section_nm         varchar(60),
+    -- screen code of the section's detail screen; blank: none
+    form_cd            varchar(11),
+    -- 'Y': the detail screen must be filled in
+    mandatory_form_fg  char(1),
+    indicator_cd       varchar(2),
+    deduct_type_cd     varchar(1),
+    default_deduct_val varchar(20),
+    deduct_kind_cd     varchar(2),
     PRIMARY KEY (ref_group_cd, product_cd, section_cd, effective_dt)
+);
+
+-- Risks of a section; a later effective_dt is a new version of the same risk.
+CREATE TABLE IF NOT EXISTS tprodrisk (
+    ref_group_cd       varchar(10) NOT NULL,
+    product_cd         varchar(10) NOT NULL,
+    section_cd         varchar(2)  NOT NULL,
+    risk_no            int         NOT NULL,
+    effective_dt       datetime    NOT NULL,
+    risk_nm            varchar(60),
+    form_cd            varchar(11),
+    mandatory_form_fg  char(1),
+    sort_order_no      int,
+    default_limit_amt  money,
+    indicator_cd       varchar(2),
+    deduct_type_cd     varchar(1),
+    default_deduct_val varchar(20),
+    deduct_kind_cd     varchar(2),
+    PRIMARY KEY (ref_group_cd, product_cd, section_cd, risk_no, effective_dt)
+);
+
+-- Coverages of a risk.
+CREATE TABLE IF NOT EXISTS tprodcvrg (
+    ref_group_cd         varchar(10) NOT NULL,
+    product_cd           varchar(10) NOT NULL,
+    section_cd           varchar(2)  NOT NULL,
+    risk_no              int         NOT NULL,
+    coverage_no          int         NOT NULL,
+    effective_dt         datetime    NOT NULL,
+    coverage_nm          varchar(60),
+    form_cd              varchar(11),
+    mandatory_form_fg    char(1),
+    sort_order_no        int,
+    default_limit_amt    money,
+    indicator_cd         varchar(2),
+    deduct_type_cd       varchar(1),
+    default_deduct_val   varchar(20),
+    deduct_kind_cd       varchar(2),
+    -- what the worksheet may change on the coverage row
+    rate_modify_allowed  varchar(10),
+    PRIMARY KEY (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt)
+);
+
+-- Links between elements: level 'P' (the policy), 'S', 'R', 'C' (or 'E', not an element) with
+-- its number; link type 'M' the child is mandatory under the parent, 'E' the two exclude each
+-- other.
+CREATE TABLE IF NOT EXISTS tprodlink (
+    ref_group_cd       varchar(10) NOT NULL,
+    product_cd         varchar(10) NOT NULL,
+    parent_level_cd    char(1)     NOT NULL,
+    parent_no          int         NOT NULL,
+    child_level_cd     char(1)     NOT NULL,
+    child_no           int         NOT NULL,
+    link_type_cd       varchar(2)  NOT NULL,
+    effective_dt       datetime    NOT NULL,
+    expiry_dt          datetime    NOT NULL,
+    PRIMARY KEY (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                 effective_dt)
+);
+
+-- The product's own captions of labels (location, section, risk, coverage ...).
+CREATE TABLE IF NOT EXISTS tprodlabel (
+    ref_group_cd       varchar(10) NOT NULL,
+    product_cd         varchar(10) NOT NULL,
+    label_id           int         NOT NULL,
+    language_id        int         NOT NULL,
+    label_text         varchar(60),
+    PRIMARY KEY (ref_group_cd, product_cd, label_id, language_id)
+);
+
+-- A user's rights on a product: the premium permission of new rows and the authority limit.
+CREATE TABLE IF NOT EXISTS tproduqt (
+    ref_group_cd       varchar(10) NOT NULL,
+    userid_cd          varchar(30) NOT NULL,
+    product_cd         varchar(10) NOT NULL,
+    user_permission_cd varchar(10),
+    autho_limit        money,
+    PRIMARY KEY (ref_group_cd, userid_cd, product_cd)
 );
 
 CREATE TABLE IF NOT EXISTS tprodform (

@@ -1,0 +1,156 @@
+-- Two demo products of office CHN001 with their structure: PRP01 property, LIA01 liability.
+-- The links say what a new worksheet row must bring with it ('M') and what may not stand
+-- together ('E'); the user DEMO has an authority only on the property product.
+
+INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
+                      product_type_cd, rate_basis_fg, coinsurance_fg, min_premium_amt, policy_form_cd, term_days_off,
+                      deduct_type_cd, default_deduct_val, deduct_kind_cd, pol_range_type_cd, pol_range_sub_cd,
+                      blank_liab_fg)
+VALUES ('CHN001', 'PRP01', '01', 'PROPERTY', 'FRMPROPLOCN', 'Property All Risks', 'PROP', 'Y', 'N', 500, 'PAR01', 1,
+        'A', '5000', '01', 'PR', '01', 'N');
+INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
+                      product_type_cd, rate_basis_fg, coinsurance_fg, min_premium_amt, policy_form_cd, term_days_off,
+                      deduct_type_cd, default_deduct_val, deduct_kind_cd, pol_range_type_cd, pol_range_sub_cd,
+                      blank_liab_fg)
+VALUES ('CHN001', 'LIA01', '02', 'LIABILITY', 'FRMCASULOCN', 'Public and Products Liability', 'LIAB', 'N', 'N', 800,
+        'PPL01', 0, 'P', '10', '02', 'LI', '01', 'Y');
+
+INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
+                       mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'PRP01', '01', '2000-01-01T00:00:00.000', 'tpropstat', 'Material Damage', 'FRMPROPSECT', 'Y',
+        'M', 'A', '5000', '01');
+INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
+                       mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'PRP01', '02', '2000-01-01T00:00:00.000', 'tbistat', 'Business Interruption', 'FRMBISECT', 'N',
+        'O', 'D', '7', '03');
+INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
+                       mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'LIA01', '01', '2000-01-01T00:00:00.000', 'tliabstat', 'Public Liability', 'FRMLIABSECT', 'Y',
+        'M', 'A', '2000', '01');
+INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
+                       mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'LIA01', '02', '2000-01-01T00:00:00.000', 'tliabstat', 'Products Liability', '', 'N',
+        'O', 'P', '10', '02');
+
+INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, risk_nm, form_cd, mandatory_form_fg,
+                       sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'PRP01', '01', 1, '2000-01-01T00:00:00.000', 'Buildings', 'FRMPDBI', 'Y', 1, 1000000, 'M', 'A',
+        '5000', '01');
+INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, risk_nm, form_cd, mandatory_form_fg,
+                       sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'PRP01', '01', 2, '2000-01-01T00:00:00.000', 'Contents', 'FRMPDBI', 'N', 2, 250000, 'O', 'A',
+        '2500', '01');
+INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, risk_nm, form_cd, mandatory_form_fg,
+                       sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'PRP01', '01', 3, '2000-01-01T00:00:00.000', 'Stock', '', 'N', 3, 0, 'O', 'T', 'NIL', '01');
+INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, risk_nm, form_cd, mandatory_form_fg,
+                       sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'PRP01', '02', 1, '2000-01-01T00:00:00.000', 'Gross Profit', 'FRMBIDET', 'N', 1, 500000, 'M', 'D',
+        '7', '03');
+INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, risk_nm, form_cd, mandatory_form_fg,
+                       sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'LIA01', '01', 1, '2000-01-01T00:00:00.000', 'Premises', 'FRMLIABDET', 'Y', 1, 2000000, 'M', 'A',
+        '2000', '01');
+INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, risk_nm, form_cd, mandatory_form_fg,
+                       sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'LIA01', '01', 2, '2000-01-01T00:00:00.000', 'Tenants', 'FRMLIABDET', 'N', 2, 1000000, 'O', 'A',
+        '1000', '01');
+INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, risk_nm, form_cd, mandatory_form_fg,
+                       sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'LIA01', '02', 1, '2000-01-01T00:00:00.000', 'Products', '', 'N', 1, 1000000, 'M', 'P', '10', '02');
+
+INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
+                       mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+VALUES ('CHN001', 'PRP01', '01', 1, 1, '2000-01-01T00:00:00.000', 'Fire and Lightning', '', 'N', 1, 1000000, 'M',
+        'A', '5000', '01', 'RP');
+INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
+                       mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+VALUES ('CHN001', 'PRP01', '01', 1, 2, '2000-01-01T00:00:00.000', 'Flood', 'FRMCATDET', 'Y', 2, 500000, 'O',
+        'P', '2.5', '02', 'R');
+INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
+                       mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+VALUES ('CHN001', 'PRP01', '01', 1, 3, '2000-01-01T00:00:00.000', 'Earthquake', 'FRMCATDET', 'Y', 3, 500000, 'O',
+        'P', '5', '02', 'R');
+INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
+                       mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+VALUES ('CHN001', 'PRP01', '01', 2, 1, '2000-01-01T00:00:00.000', 'Fire and Lightning', '', 'N', 1, 250000, 'M',
+        'A', '2500', '01', 'RP');
+INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
+                       mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+VALUES ('CHN001', 'PRP01', '02', 1, 1, '2000-01-01T00:00:00.000', 'Loss of Gross Profit', '', 'N', 1, 500000, 'M',
+        'D', '7', '03', 'P');
+INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
+                       mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+VALUES ('CHN001', 'LIA01', '01', 1, 1, '2000-01-01T00:00:00.000', 'Bodily Injury', '', 'N', 1, 2000000, 'M',
+        'A', '2000', '01', 'RP');
+INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
+                       mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+VALUES ('CHN001', 'LIA01', '01', 1, 2, '2000-01-01T00:00:00.000', 'Property Damage', '', 'N', 2, 1000000, 'M',
+        'A', '2000', '01', 'RP');
+INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
+                       mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+VALUES ('CHN001', 'LIA01', '02', 1, 1, '2000-01-01T00:00:00.000', 'Products Bodily Injury', '', 'N', 1, 1000000, 'M',
+        'P', '10', '02', 'R');
+
+-- Property: Material Damage under every location, Buildings in it, fire on the buildings; flood
+-- and earthquake exclude each other; a stock link that ran out in 2001.
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', 'P', 0, 'S', 1, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', 'S', 1, 'R', 1, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', 'R', 1, 'C', 1, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', 'C', 2, 'C', 3, 'E', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', 'C', 3, 'C', 2, 'E', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', 'S', 1, 'R', 3, 'M', '2000-01-01T00:00:00.000', '2001-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', 'E', 1, 'S', 2, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+
+-- Liability: Public Liability under every location, Premises in it with both its coverages;
+-- premises and tenants exclude each other.
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'LIA01', 'P', 0, 'S', 1, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'LIA01', 'S', 1, 'R', 1, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'LIA01', 'R', 1, 'C', 1, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'LIA01', 'R', 1, 'C', 2, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'LIA01', 'R', 1, 'R', 2, 'E', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'LIA01', 'R', 2, 'R', 1, 'E', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+
+INSERT INTO tprodlabel (ref_group_cd, product_cd, label_id, language_id, label_text)
+VALUES ('CHN001', 'PRP01', 696, 1, 'Risk Location');
+INSERT INTO tprodlabel (ref_group_cd, product_cd, label_id, language_id, label_text)
+VALUES ('CHN001', 'LIA01', 696, 1, 'Premises');
+INSERT INTO tprodlabel (ref_group_cd, product_cd, label_id, language_id, label_text)
+VALUES ('CHN001', 'LIA01', 231, 1, 'Exposure');
+
+INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, autho_limit)
+VALUES ('CHN001', 'DEMO', 'PRP01', 'Y', 500000);

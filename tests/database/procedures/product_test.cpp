@@ -1,0 +1,115 @@
+#include "tests/database/procedures/procedures_fixture.h"
+
+namespace koru::test {
+namespace {
+
+using ProductProcedures = ProcedureTest;
+
+QStringList firstColumn(const engine::ResultSet& rs) {
+    QStringList out;
+    for (const auto& r : rs.rows) out << r.value(0).trimmed();
+    return out;
+}
+
+TEST_P(ProductProcedures, ElementsOfTheDemoProductsByBranch) {
+    const struct {
+        const char* call;
+        QStringList numbers;
+    } cases[] = {
+        {"exec cl_cr_GetSections 'PRP01', 'CHN001', '01/01/2010', 0", {"01", "02"}},
+        {"exec cl_cr_get_risks 'PRP01', '01', 'CHN001', '01/01/2010', 0", {"1", "2", "3"}},
+        {"exec cl_cr_get_risks 'PRP01', '1', 'CHN001', '', 0", {"1", "2", "3"}},  // one digit, no date
+        {"exec cl_cr_get_coverages 'PRP01', '01', '00001', 'CHN001', '01/01/2010', 0", {"1", "2", "3"}},
+        {"exec cl_cr_get_coverages 'LIA01', '02', '00001', 'CHN001', '01/01/2010', 1", {"1"}},
+        {"exec cl_cr_get_risks 'PRP01', '01', 'CHN001', '01/01/1990', 0", {}},  // before the product existed
+        {"exec cl_cr_get_risks 'PRP01', '01', 'OTHER', '01/01/2010', 0", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(firstColumn(firstResult(run(QString::fromUtf8(c.call)))), c.numbers);
+    }
+}
+
+TEST_P(ProductProcedures, ElementColumnsSitWhereTheWorksheetReadsThem) {
+    const auto risks = firstResult(run(QStringLiteral("exec cl_cr_get_risks 'PRP01', '01', 'CHN001', '', 0")));
+    ASSERT_EQ(risks.columns.size(), 36);
+    ASSERT_FALSE(risks.rows.isEmpty());
+    const QStringList& buildings = risks.rows[0];
+    EXPECT_EQ(buildings[1].trimmed(), QStringLiteral("Buildings"));
+    EXPECT_EQ(buildings[2].trimmed(), QStringLiteral("FRMPDBI"));
+    EXPECT_EQ(buildings[16].toDouble(), 1000000.0);
+    EXPECT_EQ(buildings[33].trimmed(), QStringLiteral("A"));
+    EXPECT_EQ(buildings[35].trimmed(), QStringLiteral("Y"));
+
+    const auto coverages =
+        firstResult(run(QStringLiteral("exec cl_cr_get_coverages 'PRP01', '01', '00001', 'CHN001', '', 0")));
+    ASSERT_EQ(coverages.columns.size(), 40);
+    ASSERT_EQ(coverages.rows.size(), 3);
+    const QStringList& flood = coverages.rows[1];
+    EXPECT_EQ(flood[1].trimmed(), QStringLiteral("Flood"));
+    EXPECT_EQ(flood[7].trimmed(), QStringLiteral("FRMCATDET"));
+    EXPECT_EQ(flood[27].toDouble(), 500000.0);
+    EXPECT_EQ(flood[37].trimmed(), QStringLiteral("2.5"));
+    EXPECT_EQ(flood[39].trimmed(), QStringLiteral("R"));
+
+    const auto info = firstResult(run(QStringLiteral("exec cl_chn_get_product_info 'LIA01', 'CHN001', ''")));
+    ASSERT_EQ(info.rows.size(), 1);
+    EXPECT_EQ(info.columns.size(), 13);
+    EXPECT_EQ(info.rows[0][0].trimmed(), QStringLiteral("FRMCASULOCN"));
+    EXPECT_EQ(info.rows[0][8].trimmed(), QStringLiteral("P"));
+}
+
+TEST_P(ProductProcedures, LinksInForceOnTheDate) {
+    // The stock link ran out in 2001: only a blank date or one before its end shows it.
+    const struct {
+        const char* date;
+        int rows;
+    } cases[] = {{"", 7}, {"06/01/2001", 7}, {"01/01/2010", 6}, {"01/01/1999", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        const auto rs = firstResult(
+            run(QStringLiteral("exec cl_cr_get_prod_link_info 'PRP01', 'CHN001', '%1'").arg(QLatin1String(c.date))));
+        EXPECT_EQ(rs.rows.size(), c.rows);
+        if (!rs.rows.isEmpty()) {
+            EXPECT_EQ(rs.columns.size(), 7);
+        }
+    }
+}
+
+TEST_P(ProductProcedures, UserRightsAndLabelsOfAProduct) {
+    EXPECT_EQ(value(run(QStringLiteral("exec koru_cr_get_autho_limit 'CHN001', 'DEMO', 'PRP01'"))).toDouble(),
+              500000.0);
+    EXPECT_TRUE(
+        firstResult(run(QStringLiteral("exec koru_cr_get_autho_limit 'CHN001', 'DEMO', 'LIA01'"))).rows.isEmpty());
+    EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_user_permission_prs 'DEMO', 'PRP01', 'CHN001'"))).trimmed(),
+              QStringLiteral("Y"));
+    EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_tprd_blank_liab_prs 'CHN001', 'LIA01', '01/01/2010'"))).trimmed(),
+              QStringLiteral("Y"));
+    EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_get_prod_label 'CHN001', 'LIA01', 696, 1"))).trimmed(),
+              QStringLiteral("Premises"));
+    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_get_prod_label 'CHN001', 'LIA01', 696, 2"))).rows.isEmpty());
+}
+
+TEST_P(ProductProcedures, BadArgumentsAreRefusedWithAMessage) {
+    const char* const calls[] = {
+        "exec cl_cr_get_risks 'PRP01', 'AB', 'CHN001', '', 0",
+        "exec cl_cr_get_coverages 'PRP01', '123', '00001', 'CHN001', '', 0",
+        "exec cl_cr_get_coverages 'PRP01', '01', 'risk', 'CHN001', '', 0",
+        "exec cl_cr_GetSections '', 'CHN001', '', 0",
+        "exec cl_cr_get_prod_link_info 'PRP01', 'CHN001', 'not a date'",
+    };
+    for (const char* call : calls) {
+        SCOPED_TRACE(call);
+        const auto o = run(QString::fromUtf8(call));
+        const auto m = messages(o);
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_GE(m.first().severity, 11);
+        EXPECT_FALSE(m.first().text.isEmpty());
+        for (const auto& item : o.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item));
+    }
+}
+
+KORU_INSTANTIATE_STORES(ProductProcedures);
+
+}  // namespace
+}  // namespace koru::test

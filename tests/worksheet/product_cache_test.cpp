@@ -1,0 +1,272 @@
+#include "worksheet/product_cache.h"
+
+#include "common/globals.h"
+#include "database/engine/engine.h"
+#include "tests/support/fixtures.h"
+
+#include <QFile>
+
+namespace koru::test {
+namespace {
+
+TEST(ProductKeys, BuildWithWildcardsInsideTheKey) {
+    const struct {
+        qint32 l, s, r, c;
+        qint16 form;
+        const char* key;
+    } cases[] = {
+        {0, 2, 0, 4, 0, "L????S02R?????C00004"},
+        {1, 0, 0, 0, 0, "L0001"},
+        {0, 0, 0, 0, 0, ""},
+        {0, 0, 0, 0, 7, "L????S??R?????C?????#007"},
+        {12, 3, 45, 0, 0, "L0012S03R00045"},
+        {0, 123, 0, 0, 0, "L????S123"},  // wider than its field: every digit kept
+    };
+    for (const auto& c : cases) {
+        QString key = QStringLiteral("stale");
+        EXPECT_EQ(ProdKeyBuild(c.l, c.s, c.r, c.c, c.form, key), kProdOk);
+        EXPECT_EQ(key, QString::fromLatin1(c.key)) << c.l << ' ' << c.s << ' ' << c.r << ' ' << c.c;
+    }
+}
+
+TEST(ProductKeys, PatternMatching) {
+    const struct {
+        const char* text;
+        const char* pattern;
+        bool match;
+    } cases[] = {
+        {"L0001S01R00005", "L????S??R00005", true},
+        {"L0001S01R00006", "L????S??R00005", false},
+        {"L0001", "L????", true},
+        {"L0001S01", "L????", false},  // "?" is exactly one character
+        {"L0001S01", "L*", true},
+        {"L0001S01", "L####S##", true},
+        {"L????S01", "L####S##", false},  // "#" wants a digit
+        {"l0001", "L????", false},        // letters compare exactly
+        {"L0001S01R00005C00012", "L????S??R?????C00012", true},
+        {"L0001S01R00005C00012", "*C00012", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " ~ " + c.pattern);
+        EXPECT_EQ(ProdKeyMatches(QString::fromLatin1(c.text), QString::fromLatin1(c.pattern)), c.match);
+    }
+}
+
+// A session on a server that holds the two demo products; the tester has an authority of
+// 500,000 on the property product and no row for the liability one.
+class ProductCacheTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        if (HasFatalFailure()) return;
+        QFile seed(QStringLiteral(":/database/seed/demo/products.sql"));
+        ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+        QString statement;
+        for (const QString& line : QString::fromUtf8(seed.readAll()).split(u'\n')) {
+            if (line.trimmed().startsWith(QStringLiteral("--"))) continue;
+            statement += line + u'\n';
+            if (line.trimmed().endsWith(u';')) {
+                statement.chop(2);
+                server->sql(statement);
+                statement.clear();
+            }
+        }
+        server->sql(QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                                   "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'Y', 500000)"),
+                    {server->user()});
+        gstrRefGroupCd = QStringLiteral("CHN001");
+        gstrLoginID = server->user();
+        gstrLanguageID = QStringLiteral("1");
+        gvProdEffDt = QStringLiteral("01/01/2010");
+        ProdResetCaches();
+        SetProductErrorReporter(
+            [this](const QString& routine, qint16 n) { reports << routine + ":" + QString::number(n); });
+    }
+    void TearDown() override {
+        SetProductErrorReporter({});
+        ProdResetCaches();
+        gcurAuthorityLimit = 0;
+        SessionTest::TearDown();
+    }
+
+    void useProduct(const char* product) {
+        gstrProductCd = QString::fromLatin1(product);
+        ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdOk);
+    }
+
+    static bool mandatory(const char* rowKey) {
+        bool m = false;
+        EXPECT_EQ(ProdIsMandatory(QString::fromLatin1(rowKey), m), kProdOk);
+        return m;
+    }
+
+    QStringList reports;
+};
+
+TEST_F(ProductCacheTest, MandatoryRowsOfTheDemoProducts) {
+    const struct {
+        const char* product;
+        const char* rowKey;
+        bool mandatory;
+    } cases[] = {
+        {"PRP01", "L0001S01", true},               // Material Damage under every location
+        {"PRP01", "L0003S02", false},              // the 'E' row naming section 2 is no link
+        {"PRP01", "L0001S01R00001", true},         // Buildings in Material Damage
+        {"PRP01", "L0001S02R00001", false},        // risk 1 of another section
+        {"PRP01", "L0001S01R00003", false},        // the stock link ran out in 2001
+        {"PRP01", "L0002S01R00001C00001", true},   // fire on the buildings
+        {"PRP01", "L0002S01R00002C00001", false},  // coverage 1 is mandatory under risk 1 only
+        {"PRP01", "L0002S01R00001C00002", false},  // flood is optional
+        {"PRP01", "L0001", false},                 // a location row has no parent row with a key
+        {"LIA01", "L0001S01R00001C00002", true},
+        {"LIA01", "L0001S01R00002", false},
+        {"LIA01", "L0001S02", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.product) + " " + c.rowKey);
+        useProduct(c.product);
+        EXPECT_EQ(mandatory(c.rowKey), c.mandatory);
+    }
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(' ').toStdString();
+}
+
+TEST_F(ProductCacheTest, ExclusiveElementsOfTheDemoProducts) {
+    const struct {
+        const char* product;
+        const char* key1;
+        const char* key2;
+        bool exclusive;
+    } cases[] = {
+        {"PRP01", "L????S??R?????C00002", "L0001S01R00001C00003", true},  // flood and earthquake
+        {"PRP01", "L????S??R?????C00003", "L0001S01R00001C00002", true},
+        {"PRP01", "L????S??R?????C00002", "L0001S01R00001C00001", false},
+        {"LIA01", "L????S??R00001", "L0004S01R00002", true},  // premises and tenants
+        {"LIA01", "L????S??R00001", "L0004S01R00001", false},
+        {"PRP01", "L????S??R00001", "L0004S01R00002", false},  // that rule is the liability product's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.product) + " " + c.key1 + " " + c.key2);
+        useProduct(c.product);
+        bool exclusive = !c.exclusive;
+        EXPECT_EQ(
+            ProdKeysAreMutuallyExclusive(QString::fromLatin1(c.key1), QString::fromLatin1(c.key2), exclusive).toInt(),
+            kProdOk);
+        EXPECT_EQ(exclusive, c.exclusive);
+    }
+}
+
+TEST_F(ProductCacheTest, AFailedLinkReadIsReportedAndRefusesDeletes) {
+    gstrProductCd = QStringLiteral("PRP01");
+    engine::injectFault(server->place(), engine::Fault::FailStatement);
+    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdBadIndex);
+    EXPECT_EQ(reports, QStringList{QStringLiteral("ProdGetAllLinks:3002")});
+    EXPECT_FALSE(ProdLinksKnown());
+
+    // Contents is optional, but while the links are unknown no row may be deleted or undeleted.
+    bool isMandatory = false, exclusive = false;
+    EXPECT_NE(ProdIsMandatory(QStringLiteral("L0001S01R00002"), isMandatory), kProdOk);
+    EXPECT_TRUE(isMandatory);
+    EXPECT_NE(
+        ProdKeysAreMutuallyExclusive(QStringLiteral("L????S??R00001"), QStringLiteral("L0001S01R00002"), exclusive)
+            .toInt(),
+        kProdOk);
+    EXPECT_TRUE(exclusive);
+
+    // The failed read is not taken as loaded: the same call reads again.
+    engine::clearFaults(server->place());
+    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdOk);
+    EXPECT_TRUE(ProdLinksKnown());
+    EXPECT_FALSE(mandatory("L0001S01R00002"));
+    EXPECT_TRUE(mandatory("L0001S01R00001"));
+}
+
+TEST_F(ProductCacheTest, LinksAreReadOncePerProductAndDate) {
+    useProduct("PRP01");
+    const auto links = ProductLink.size();
+    ProdCacheEntry e;
+    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 1, 1, 0, 0, e), kProdOk);
+    server->sql(QStringLiteral("DELETE FROM tprodlink"));
+
+    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdOk);
+    EXPECT_EQ(ProductLink.size(), links);
+    EXPECT_FALSE(fpcProdCache.isEmpty());
+
+    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, QStringLiteral("01/01/2011")), kProdOk);
+    EXPECT_TRUE(ProductLink.isEmpty());
+    EXPECT_TRUE(fpcProdCache.isEmpty());
+}
+
+TEST_F(ProductCacheTest, ElementsLoadBranchByBranchInKeyOrder) {
+    useProduct("PRP01");
+    ProdCacheEntry e;
+    // Risks of section 1 first, then the sections, whose smaller keys go to the front.
+    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 1, 2, 0, e), kProdOk);
+    EXPECT_EQ(e.Key, QStringLiteral("L????S01R00002"));
+    EXPECT_EQ(e.Description, QStringLiteral("Contents"));
+    EXPECT_EQ(e.DefaultLimit, 250000.0);
+    EXPECT_EQ(e.FormMode, 3);
+    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 2, 0, 0, e), kProdOk);
+    EXPECT_EQ(e.Description, QStringLiteral("Business Interruption"));
+    EXPECT_EQ(e.DefaultDeduct, QVariant(qint32(7)));
+    // Coverages of risk 1 go right after their risk.
+    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 1, 1, 2, e), kProdOk);
+    EXPECT_EQ(e.FormMode, 2);
+    EXPECT_EQ(e.RateModifyAllowed, QStringLiteral("R"));
+    EXPECT_EQ(e.DefaultDeduct.toDouble(), 2.5);
+
+    QStringList keys;
+    for (const auto& entry : fpcProdCache) keys << entry.Key;
+    EXPECT_EQ(keys, (QStringList{"L????S01", "L????S01R00001", "L????S01R00001C00001", "L????S01R00001C00002",
+                                 "L????S01R00001C00003", "L????S01R00002", "L????S01R00003", "L????S02"}));
+
+    // A second load of a loaded branch appends nothing.
+    qint16 index = -1;
+    EXPECT_EQ(
+        ProdLoadProdCache(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 1, 5, 0, QStringLiteral("L????S01R00005"), index),
+        kProdRowNotFound);
+    EXPECT_EQ(fpcProdCache.size(), keys.size());
+
+    // An element the product does not have.
+    EXPECT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 1, 9, 0, e), kProdNotFound);
+    EXPECT_EQ(e.Key, QStringLiteral("L0007S01R00009"));
+    EXPECT_EQ(e.FormMode, 0);
+
+    // Children of one level under a parent, loading what is missing.
+    QVector<qint32> found;
+    qint16 count = 0;
+    ASSERT_EQ(ProdFindProd(QStringLiteral("L0003S02"), QStringLiteral("R"), found, count), kProdOk);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(fpcProdCache[found[0]].Description, QStringLiteral("Gross Profit"));
+    ASSERT_EQ(ProdFindProd(QStringLiteral("L????S02"), QStringLiteral("R"), found, count), kProdOk);
+    EXPECT_EQ(count, 0);  // no location number
+}
+
+TEST_F(ProductCacheTest, ProductInfoGivesNoAuthorityWithoutAUserRow) {
+    gstrProductCd = QStringLiteral("PRP01");
+    ASSERT_EQ(ProdGetInfo(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdOk);
+    EXPECT_EQ(gcurAuthorityLimit, 500000.0);
+    EXPECT_EQ(gstrUserPermission, QStringLiteral("Y"));
+    EXPECT_EQ(gstrLocDetailFormCd, QStringLiteral("FRMPROPLOCN"));
+    EXPECT_EQ(gvDefaultDeduct.toDouble(), 5000.0);
+    EXPECT_FALSE(gbBlankLiability);
+    EXPECT_EQ(giTermDaysOff, 1);
+
+    gstrProductCd = QStringLiteral("LIA01");
+    ASSERT_EQ(ProdGetInfo(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdOk);
+    EXPECT_EQ(gcurAuthorityLimit, 0.0);
+    EXPECT_TRUE(gstrUserPermission.isEmpty());
+    EXPECT_EQ(gstrLocDetailFormCd, QStringLiteral("FRMCASULOCN"));
+    EXPECT_EQ(gstrDeductType, QStringLiteral("P"));
+    EXPECT_TRUE(gbBlankLiability);
+}
+
+TEST_F(ProductCacheTest, LabelsOfTheProductInWork) {
+    gstrProductCd = QStringLiteral("LIA01");
+    EXPECT_EQ(ProdGetLabel(696), QStringLiteral("Premises"));
+    EXPECT_EQ(ProdGetLabel(547), QString());
+    gstrLanguageID = QStringLiteral("2");
+    EXPECT_EQ(ProdGetLabel(696), QString());
+}
+
+}  // namespace
+}  // namespace koru::test
