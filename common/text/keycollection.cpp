@@ -14,16 +14,18 @@ namespace {
 }
 }  // namespace
 
-int KeyCollection::indexOfKey(const QString& key) const {
-    for (int i = 0; i < keys_.size(); ++i)
-        if (keys_[i].compare(key, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+int KeyCollection::indexOfKey(const QString& key) const { return index_.value(key.toCaseFolded(), -1); }
+
+void KeyCollection::reindex() {
+    index_.clear();
+    for (int i = 0; i < keys_.size(); ++i) index_.insert(keys_[i].toCaseFolded(), i);
 }
 
 void KeyCollection::Add(const QVariant& data, const QString& szKey, const QVariant&, const QVariant&) {
     if (indexOfKey(szKey) >= 0)
         throw RuntimeError(457, QStringLiteral("This key is already associated with an element of this collection"),
                            QStringLiteral("KeyCollection::Add"));
+    index_.insert(szKey.toCaseFolded(), int(keys_.size()));
     data_.append(data);
     keys_.append(szKey);
 }
@@ -54,6 +56,7 @@ void KeyCollection::Remove(qint32 position) {
     if (position < 1 || position > Count()) invalidArgument("KeyCollection::Remove");
     data_.removeAt(position - 1);
     keys_.removeAt(position - 1);
+    reindex();
 }
 
 void KeyCollection::Remove(const QString& key) {
@@ -61,6 +64,7 @@ void KeyCollection::Remove(const QString& key) {
     if (i < 0) invalidArgument("KeyCollection::Remove");
     data_.removeAt(i);
     keys_.removeAt(i);
+    reindex();
 }
 
 void KeyCollection::DebugPrint() const {

@@ -3,6 +3,7 @@
 // also gives back the key of the item at a position. Positions are 1-based. Objects are kept as
 // QObject pointers inside the QVariant, so Item hands back the same object.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -16,6 +17,7 @@ public:
     void Add(const QVariant& data, const QString& szKey, const QVariant& vBefore = {},
              const QVariant& vAfter = {});
     qint32 Count() const { return qint32(keys_.size()); }
+    bool Contains(const QString& key) const { return indexOfKey(key) >= 0; }
     QVariant Item(qint32 position) const;
     QVariant Item(const QString& key) const;
     QString Key(qint32 position) const;
@@ -27,8 +29,10 @@ public:
 
 private:
     int indexOfKey(const QString& key) const;
+    void reindex();
     QVector<QVariant> data_;
     QStringList keys_;
+    QHash<QString, int> index_;  // case-folded key -> position - 1
 };
 
 inline KeyCollection gkcolCountries;
