@@ -1,0 +1,467 @@
+// The worksheet row store: keys, finds, children, compaction, bounds and marks.
+
+#include "worksheet/gridstore.h"
+
+#include "tests/worksheet/worksheet_fixture.h"
+#include "worksheet/grid_errors.h"
+
+#include <gtest/gtest.h>
+
+namespace koru::test {
+namespace {
+
+TEST_F(WorksheetTest, KeyTextIsBuiltAndParsedWithItsWidths) {
+    const struct {
+        const char* level;
+        qint32 loc, sect, risk, cov;
+        const char* key;
+    } built[] = {
+        {"L", 7, 0, 0, 0, "L0007"},
+        {"S", 7, 3, 0, 0, "L0007S03"},
+        {"R", 12, 3, 45, 0, "L0012S03R00045"},
+        {"C", 1, 1, 1, 2, "L0001S01R00001C00002"},
+        {"C", 9999, 99, 99999, 99999, "L9999S99R99999C99999"},
+        {"P", 1, 1, 1, 1, "as passed"},
+        {"E", 1, 1, 1, 1, "as passed"},
+    };
+    for (const auto& c : built) {
+        SCOPED_TRACE(c.key);
+        GridRow row;
+        row.Level = c.level;
+        row.LocNo = c.loc;
+        row.SectCd = c.sect;
+        row.RiskCd = c.risk;
+        row.CovCd = c.cov;
+        QString key = "as passed";
+        ASSERT_EQ(GridMakeKey(row, key), 0);
+        EXPECT_EQ(key, c.key);
+        if (row.Level == "P" || row.Level == "E") continue;
+        qint32 loc = -1, sect = -1, risk = -1, cov = -1;
+        ASSERT_EQ(GridParseKey(key, loc, sect, risk, cov), 0);
+        // Parts above the row's level read 0.
+        EXPECT_EQ(loc, c.loc);
+        EXPECT_EQ(sect, row.Level == "L" ? 0 : c.sect);
+        EXPECT_EQ(risk, row.Level == "R" || row.Level == "C" ? c.risk : 0);
+        EXPECT_EQ(cov, row.Level == "C" ? c.cov : 0);
+    }
+
+    const struct {
+        const char* key;
+        qint32 loc, sect, risk, cov;
+    } parsed[] = {
+        {"L0003S02", 3, 2, 0, 0},
+        {"LABCDS01", 0, 1, 0, 0},      // a part that is not numeric reads 0
+        {"S05L0002", 2, 5, 0, 0},      // each part is found by its own letter
+        {"", 0, 0, 0, 0},
+        {"L0001S01R00001C00002", 1, 1, 1, 2},
+    };
+    for (const auto& c : parsed) {
+        SCOPED_TRACE(c.key);
+        qint32 loc = -1, sect = -1, risk = -1, cov = -1;
+        EXPECT_EQ(GridParseKey(c.key, loc, sect, risk, cov), 0);
+        EXPECT_EQ(loc, c.loc);
+        EXPECT_EQ(sect, c.sect);
+        EXPECT_EQ(risk, c.risk);
+        EXPECT_EQ(cov, c.cov);
+    }
+}
+
+TEST_F(WorksheetTest, ClearLeavesThePolicyRowAloneAndAddsGrowTenSlotsAtATime) {
+    EXPECT_EQ(giGridCapacity, 10);
+    EXPECT_EQ(giGridRowsInUse, 1);
+    EXPECT_EQ(giGridActiveRow, 1);
+    EXPECT_EQ(gaGridRows[0].Name, "(Policy)");
+    qint16 size = 0;
+    EXPECT_EQ(GridSize(size), 0);
+    EXPECT_EQ(size, 1);
+    QString key = "kept";
+    EXPECT_EQ(GridFindKey(0, key), kGridBadRowIndex) << "the policy row has no key";
+    EXPECT_EQ(key, "kept");
+
+    for (qint32 loc = 1; loc <= 8; ++loc) add("L", 0, loc);
+    EXPECT_EQ(giGridCapacity, 10) << "nine in use, one slot to spare";
+    add("L", 0, 9);
+    EXPECT_EQ(giGridCapacity, 20) << "the ninth row added grows both arrays";
+    EXPECT_EQ(giGridRowsInUse, 10);
+    expectConsistent();
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+}
+
+TEST_F(WorksheetTest, GetAndUpdateRowKeepTheRowsIdentity) {
+    const qint16 loc = add("L", 0, 1);
+    const qint16 sect = add("S", loc, 1, 4);
+    GridRow record;
+    qint16 n = giGridRowsInUse;
+    record.Name = "untouched";
+    EXPECT_EQ(GridGetRow(n, record), kGridBadRowIndex);
+    EXPECT_EQ(record.Name, "untouched");
+
+    // The active line of the spread names the row.
+    forms::Grid spread;
+    spread.setGridStyle(forms::Grid::Spreadsheet);
+    spread.setMaxCols(14);
+    spread.setMaxRows(3);
+    ASSERT_EQ(GridAttach(&spread), 0);
+    EXPECT_EQ(GridAttach(nullptr), kGridNoSpread);
+    spread.SetActiveCell(1, spread.ActiveRow() - 1 + 3);  // spread line 3 = display line 2
+    n = -1;
+    ASSERT_EQ(GridGetRow(n, record), 0);
+    EXPECT_EQ(n, gaGridLines[2].Row);
+    EXPECT_EQ(record.Level, gaGridRows[size_t(n)].Level);
+
+    // A section keeps its name; a location takes the new one. Identity and deletion never move.
+    for (qint16 row : {loc, sect}) {
+        SCOPED_TRACE(row);
+        qint16 m = row;
+        ASSERT_EQ(GridGetRow(m, record), 0);
+        const GridRow before = record;
+        record.Name = "renamed";
+        record.Premium = 125.5;
+        record.Deleted = true;
+        record.LocNo = 77;
+        record.Row = 5;
+        ASSERT_EQ(GridUpdateRow(row, record, false), 0);
+        const GridRow& stored = gaGridRows[size_t(row)];
+        EXPECT_EQ(stored.Name, row == loc ? "renamed" : before.Name);
+        EXPECT_EQ(stored.Premium, 125.5);
+        EXPECT_FALSE(stored.Deleted);
+        EXPECT_EQ(stored.LocNo, 1);
+        EXPECT_EQ(stored.Row, row);
+        EXPECT_TRUE(stored.Changed);
+    }
+    EXPECT_EQ(GridUpdateRow(giGridRowsInUse, record, false), kGridBadRowIndex);
+}
+
+// Location 1 > section 1 > risks 1, 2, 3; location 2 > section 1 > risk 1 > coverage 1.
+class WorksheetTreeTest : public WorksheetTest {
+protected:
+    void SetUp() override {
+        WorksheetTest::SetUp();
+        SetUpTree();
+    }
+
+public:
+    void SetUpTree() {
+        loc1 = add("L", 0, 1);
+        loc2 = add("L", 0, 2);
+        sect1 = add("S", loc1, 1, 1);
+        risk1 = add("R", sect1, 1, 1, 1, 0, 10);
+        risk3 = add("R", sect1, 1, 1, 3, 0, 30);
+        risk2 = add("R", sect1, 1, 1, 2, 0, 20);  // placed between by its sort number
+        sect2 = add("S", loc2, 2, 1);
+        risk21 = add("R", sect2, 2, 1, 1);
+        cov = add("C", risk21, 2, 1, 1, 1);
+    }
+    QString keyOf(qint16 n) {
+        QString key;
+        EXPECT_EQ(GridFindKey(n, key), 0);
+        return key;
+    }
+    qint16 loc1 = 0, loc2 = 0, sect1 = 0, risk1 = 0, risk2 = 0, risk3 = 0, sect2 = 0, risk21 = 0, cov = 0;
+};
+
+TEST_F(WorksheetTreeTest, LinesFollowTheTreeAndSortOrder) {
+    expectConsistent();
+    const qint16 expected[] = {0, loc1, sect1, risk1, risk2, risk3, loc2, sect2, risk21, cov};
+    for (qint16 l = 0; l < giGridRowsInUse; ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(gaGridLines[size_t(l)].Row, expected[l]);
+    }
+    // An equal sort number goes after its sibling, a smaller one before.
+    const qint16 same = add("R", sect1, 1, 1, 4, 0, 20);
+    const qint16 first = add("R", sect1, 1, 1, 5, 0, 5);
+    EXPECT_EQ(gaGridRows[size_t(same)].Phys, gaGridRows[size_t(risk2)].Phys + 1);
+    EXPECT_EQ(gaGridRows[size_t(first)].Phys, gaGridRows[size_t(sect1)].Phys + 1);
+    EXPECT_EQ(gaGridRows[size_t(loc2)].Phys, gaGridRows[size_t(risk3)].Phys + 1);
+    expectConsistent();
+}
+
+TEST_F(WorksheetTreeTest, FindsAndChildrenSeeDeletedRowsAsThePartSays) {
+    gaGridRows[size_t(risk2)].Deleted = true;
+    const struct {
+        qint16 (*find)(const QString&, qint16&);
+        bool coverageExists;
+        qint16 result;
+        const char* name;
+    } finds[] = {
+        {GridFindRow, false, 0, "plain find"},
+        {GridFindRowUndel, false, kGridNoSuchRow, "undeleted only"},
+        {GridFindRowUndel, true, kGridNoSuchRow, "undeleted only, stored coverage"},
+        {GridFindRowDisplayable, false, kGridNoSuchRow, "displayable, never stored"},
+        {GridFindRowDisplayable, true, 0, "displayable, stored"},
+    };
+    for (const auto& f : finds) {
+        SCOPED_TRACE(f.name);
+        gaGridRows[size_t(risk2)].CoverageExists = f.coverageExists;
+        qint16 n = -1;
+        EXPECT_EQ(f.find(keyOf(risk2), n), f.result);
+        if (f.result == 0) {
+            EXPECT_EQ(n, risk2);
+        }
+    }
+
+    qint16 count = -1;
+    QVector<qint16> children;
+    GridRow section = gaGridRows[size_t(sect1)];
+    ASSERT_EQ(GridGetChildren(section, count, children), 0);
+    EXPECT_EQ(children, (QVector<qint16>{risk1, risk2, risk3})) << "display order, deleted included";
+    ASSERT_EQ(GridCountChildren(section, count), 0);
+    EXPECT_EQ(count, 2);
+    ASSERT_EQ(GridCountChildren(gaGridRows[size_t(loc2)], count), 0);
+    EXPECT_EQ(count, 1) << "direct children only";
+    ASSERT_EQ(GridGetChildren(gaGridRows[size_t(cov)], count, children), 0);
+    EXPECT_EQ(count, 0);
+
+    qint16 n = -1;
+    EXPECT_EQ(GridFindLocation(2, n), 0);
+    EXPECT_EQ(n, loc2);
+    EXPECT_EQ(GridFindLocation(3, n), kGridNoSuchRow);
+
+    // A key whose row has since changed its parts finds nothing.
+    const QString key = keyOf(risk1);
+    gaGridRows[size_t(risk1)].RiskCd = 9;
+    EXPECT_EQ(GridFindRow(key, n), kGridNoSuchRow);
+    EXPECT_EQ(GridFindRow("L0009", n), kGridNoSuchRow);
+}
+
+TEST_F(WorksheetTreeTest, MaxNumberCountsDeletedRowsOnlyWhenStored) {
+    gaGridRows[size_t(risk3)].Deleted = true;
+    qint32 highest = -1;
+    ASSERT_EQ(GridGetMaxNumber("R", highest), 0);
+    EXPECT_EQ(highest, 2);
+    gaGridRows[size_t(risk3)].CoverageExists = true;
+    ASSERT_EQ(GridGetMaxNumber("R", highest), 0);
+    EXPECT_EQ(highest, 3);
+    ASSERT_EQ(GridGetMaxNumber("L", highest), 0);
+    EXPECT_EQ(highest, 2);
+    ASSERT_EQ(GridGetMaxNumber("P", highest), 0);
+    EXPECT_EQ(highest, 0);
+    EXPECT_EQ(GridGetMaxNumber("X", highest), kGridBadLevel);
+}
+
+void markForRemoval(qint16 n) {
+    gaGridRows[size_t(n)].DestroyPending = true;
+    gaGridLines[size_t(gaGridRows[size_t(n)].Phys)].DestroyPending = true;
+}
+
+TEST_F(WorksheetTreeTest, CompactionRemovesMarkedRowsAndRenumbersTheRest) {
+    int refreshes = 0, totals = 0;
+    GridHooks().refresh = [&] {
+        ++refreshes;
+        return qint16(0);
+    };
+    GridHooks().updateTotals = [&] {
+        ++totals;
+        return qint16(0);
+    };
+    const QString covKey = keyOf(cov), risk3Key = keyOf(risk3);
+    const QString covName = gaGridRows[size_t(cov)].Name;
+    markForRemoval(risk1);
+    markForRemoval(risk2);
+    const qint16 capacity = giGridCapacity;
+
+    ASSERT_EQ(GridCompact(), 0);
+    EXPECT_EQ(giGridRowsInUse, 8);
+    EXPECT_EQ(giGridCapacity, capacity - 2);
+    expectConsistent();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(totals, 1);
+
+    qint16 n = -1;
+    ASSERT_EQ(GridFindRow(covKey, n), 0);
+    EXPECT_EQ(gaGridRows[size_t(n)].Name, covName);
+    const GridRow& moved = gaGridRows[size_t(n)];
+    EXPECT_EQ(gaGridRows[size_t(moved.Parent)].Level, "R");
+    EXPECT_EQ(gaGridRows[size_t(gaGridRows[size_t(moved.Parent)].Parent)].Level, "S");
+    ASSERT_EQ(GridFindRow(risk3Key, n), 0);
+    qint16 count = 0;
+    ASSERT_EQ(GridCountChildren(gaGridRows[size_t(gaGridRows[size_t(n)].Parent)], count), 0);
+    EXPECT_EQ(count, 1);
+    qint32 l = 0, s = 0, r = 0, c = 0;
+    GridParseKey(keyOf(1), l, s, r, c);
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+}
+
+TEST_F(WorksheetTreeTest, CompactionThatDoesNotAddUpMovesNothing) {
+    const struct {
+        const char* name;
+        void (*mark)(WorksheetTreeTest&);
+    } cases[] = {
+        {"two rows marked, one line",
+         [](WorksheetTreeTest& t) {
+             markForRemoval(t.risk1);
+             gaGridRows[size_t(t.risk2)].DestroyPending = true;
+         }},
+        {"a line marked for a row that stays",
+         [](WorksheetTreeTest& t) {
+             gaGridRows[size_t(t.risk1)].DestroyPending = true;
+             gaGridLines[size_t(gaGridRows[size_t(t.risk2)].Phys)].DestroyPending = true;
+         }},
+        {"a parent goes, its child stays", [](WorksheetTreeTest& t) { markForRemoval(t.risk21); }},
+        {"the policy row", [](WorksheetTreeTest&) { markForRemoval(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridClear();
+        DropGridKeys();
+        SetUpTree();
+        c.mark(*this);
+        const auto rows = gaGridRows;
+        const auto lines = gaGridLines;
+        const qint16 capacity = giGridCapacity, inUse = giGridRowsInUse;
+        const qint32 keys = gcolGridKeys.Count();
+        boxes->clear();
+
+        EXPECT_EQ(GridCompact(), kGridFailed);
+        ASSERT_EQ(boxes->boxes().size(), 1);
+        EXPECT_EQ(boxes->boxes()[0].text.left(34), "GRIDAPI:GridCompact Error (1000) -");
+        EXPECT_EQ(giGridCapacity, capacity);
+        EXPECT_EQ(giGridRowsInUse, inUse);
+        EXPECT_EQ(gcolGridKeys.Count(), keys);
+        ASSERT_EQ(gaGridRows.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(gaGridRows[i].Row, rows[i].Row);
+            EXPECT_EQ(gaGridRows[i].Parent, rows[i].Parent);
+            EXPECT_EQ(gaGridRows[i].Phys, rows[i].Phys);
+            EXPECT_EQ(gaGridRows[i].Name, rows[i].Name);
+            EXPECT_EQ(gaGridLines[i].Row, lines[i].Row);
+        }
+    }
+}
+
+TEST_F(WorksheetTest, RowsPastTheSixteenBitBoundOrTheKeyWidthsAreRefused) {
+    const struct {
+        const char* what;
+        qint32 loc, sect, risk, cov;
+        const char* level;
+        const char* says;
+    } wide[] = {
+        {"location 10000", 10000, 0, 0, 0, "L", "Location number 10000"},
+        {"section 100", 1, 100, 0, 0, "S", "Section code 100"},
+        {"risk 100000", 1, 1, 100000, 0, "R", "Risk code 100000"},
+        {"negative coverage", 1, 1, 1, -1, "C", "Coverage code -1"},
+    };
+    for (const auto& c : wide) {
+        SCOPED_TRACE(c.what);
+        boxes->clear();
+        GridRow row;
+        row.Level = c.level;
+        row.LocNo = c.loc;
+        row.SectCd = c.sect;
+        row.RiskCd = c.risk;
+        row.CovCd = c.cov;
+        qint16 n = -1;
+        EXPECT_EQ(GridStoreNewRow(row, 0, n), kGridFailed);
+        EXPECT_EQ(giGridRowsInUse, 1);
+        ASSERT_EQ(boxes->boxes().size(), 1);
+        EXPECT_TRUE(boxes->boxes()[0].text.contains(c.says)) << boxes->boxes()[0].text.toStdString();
+    }
+
+    // Fill the store to its last row (the switch read once, not from a file for every call).
+    gstrIniFilename.clear();
+    boxes->clear();
+    for (qint32 i = 1; i < kGridMaxSlots - 1; ++i) {
+        GridRow row;
+        row.Level = "L";
+        row.LocNo = 1 + i % kGridMaxLocNo;
+        qint16 n = -1;
+        ASSERT_EQ(GridStoreNewRow(row, 0, n), 0) << i;
+        ASSERT_EQ(n, i);
+    }
+    EXPECT_EQ(giGridRowsInUse, kGridMaxSlots - 1);
+    EXPECT_EQ(giGridCapacity, kGridMaxSlots);
+    EXPECT_TRUE(boxes->boxes().isEmpty());
+
+    GridRow row;
+    row.Level = "L";
+    row.LocNo = 1;
+    qint16 n = -1;
+    EXPECT_EQ(GridStoreNewRow(row, 0, n), kGridFailed);
+    EXPECT_EQ(giGridRowsInUse, kGridMaxSlots - 1);
+    EXPECT_EQ(giGridCapacity, kGridMaxSlots);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_TRUE(boxes->boxes()[0].text.contains("at most 32766 rows")) << boxes->boxes()[0].text.toStdString();
+    EXPECT_EQ(gaGridLines[size_t(kGridMaxSlots - 2)].Row, kGridMaxSlots - 2) << "the last line is intact";
+}
+
+TEST_F(WorksheetTreeTest, MarksTellTheSaveAndTheRatingScreen) {
+    const struct {
+        const char* mode;
+        int disabled;
+    } modes[] = {{"NS", 1}, {"ES", 1}, {"QS", 0}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        gstrAppMode = m.mode;
+        nextDisabled = 0;
+        ASSERT_EQ(GridMarkRiskUnChanged(risk1), 0);
+        ASSERT_EQ(GridMarkRiskChanged(risk1), 0);
+        EXPECT_TRUE(gaGridRows[size_t(risk1)].RiskChanged);
+        EXPECT_TRUE(gaGridRows[size_t(risk1)].Changed);
+        EXPECT_EQ(nextDisabled, m.disabled);
+        ASSERT_EQ(GridMarkRiskUnChanged(risk1), 0);
+        EXPECT_FALSE(gaGridRows[size_t(risk1)].RiskChanged);
+        EXPECT_FALSE(gaGridRows[size_t(risk1)].Changed);
+        EXPECT_EQ(nextDisabled, m.disabled) << "clearing touches no button";
+    }
+
+    // A clean update leaves the row unmarked, yet the button was disabled on the way.
+    gstrAppMode = "NS";
+    nextDisabled = 0;
+    GridRow record = gaGridRows[size_t(risk2)];
+    record.Changed = false;
+    ASSERT_EQ(GridUpdateRowClean(risk2, record), 0);
+    EXPECT_FALSE(gaGridRows[size_t(risk2)].Changed);
+    EXPECT_EQ(nextDisabled, 1);
+
+    int totals = 0;
+    GridHooks().updateTotals = [&] {
+        ++totals;
+        return qint16(0);
+    };
+    ASSERT_EQ(GridUpdateRow(risk2, record, true), 0);
+    EXPECT_EQ(totals, 1);
+    GridHooks().updateTotals = [] { return qint16(1000); };
+    EXPECT_EQ(GridUpdateRow(risk2, record, true), kGridFailed) << "a failed total is the update's failure";
+
+    // Everything undeleted is rewritten at the next save.
+    gaGridRows[size_t(risk3)].Deleted = true;
+    nextDisabled = 0;
+    GridMarkAllRowsDirty();
+    for (qint16 i = 0; i < giGridRowsInUse; ++i) EXPECT_EQ(gaGridRows[size_t(i)].Changed, i != risk3) << i;
+    EXPECT_EQ(nextDisabled, 0);
+}
+
+TEST_F(WorksheetTest, ClearAndEmptyRowStartOver) {
+    GridRow row;
+    row.Level = "C";
+    row.Name = "x";
+    row.Premium = 5;
+    row.Deleted = row.CoverageExists = row.DestroyPending = row.UserPremiumEntered = true;
+    row.FormMode = 2;
+    GridEmptyRow(row);
+    EXPECT_EQ(row.Level, "E");
+    EXPECT_EQ(row.Phys, -1);
+    EXPECT_EQ(row.Premium, 0);
+    EXPECT_EQ(row.FormMode, 1);
+    EXPECT_FALSE(row.Deleted);
+    EXPECT_FALSE(row.CoverageExists);
+    EXPECT_TRUE(row.DestroyPending) << "left for the compaction";
+    EXPECT_TRUE(row.UserPremiumEntered);
+
+    int prepared = 0, setups = 0, drawn = 0;
+    GridHooks().preparePolicyLine = [&] { ++prepared; };
+    GridHooks().setup = [&] { ++setups; };
+    GridHooks().refreshRow = [&](qint16 r) {
+        drawn += r == 0 ? 1 : 100;
+        return qint16(0);
+    };
+    add("L", 0, 1);
+    GridClear();
+    EXPECT_EQ(giGridRowsInUse, 1);
+    EXPECT_EQ(gaGridRows[1].Level, "E");
+    EXPECT_EQ(gcolGridKeys.Count(), 1) << "the loaders drop the keys, not the clear";
+    EXPECT_EQ(prepared + setups + drawn, 3);
+}
+
+}  // namespace
+}  // namespace koru::test

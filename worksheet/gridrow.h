@@ -1,0 +1,64 @@
+#pragma once
+// One row of the rating worksheet and one entry of its display index.
+
+#include <QString>
+#include <QVariant>
+
+namespace koru {
+
+struct GridRow {
+    QString Name;
+    QString Level = QStringLiteral("E");  // "P", "L", "S", "R", "C" or "E" (empty slot)
+    qint16 Row = 0;
+    qint16 Parent = 0;
+    qint16 Phys = -1;  // display line; spread line is Phys + 1
+    qint32 LocNo = 0;
+    // Key parts: the product element the row stands for.
+    qint32 SectCd = 0;
+    qint32 RiskCd = 0;
+    qint32 CovCd = 0;
+    // Object numbers: the instance in the work tables.
+    qint32 SectNo = 0;
+    qint32 RiskNo = 0;
+    qint32 CovNo = 0;
+    double PerOccLimit = 0;
+    double AggLimit = 0;
+    double OtherLimit = 0;
+    double Rate = 0;
+    double UserRate = 0;
+    QVariant Deductible = 0.0;  // a number, a text or a date
+    QString ExtraText;
+    double Premium = 0;
+    double UserPremium = 0;
+    double EndorsePremium = 0;
+    double AddlPremium = 0;
+    bool Deleted = false;
+    bool Changed = false;
+    bool RiskChanged = false;
+    qint16 FormMode = 1;  // 1 no detail screen, 2 mandatory, 3 optional
+    bool DetailDone = false;
+    QString RateModifyAllowed;   // "A", "R", "P" or blank
+    QString UserPremiumAllowed;  // the same letters
+    qint16 SpareFlag = 0;
+    bool CoverageExists = false;
+    bool DestroyPending = false;
+    bool UndeletePending = false;
+    bool DeductibleEntered = false;
+    bool EndorsePremiumZeroed = false;
+    bool EndorsePremiumEntered = false;
+    bool UserPremiumEntered = false;
+};
+
+struct GridLine {
+    qint16 Row = 0;
+    qint16 SortOrder = 0;
+    bool Deleted = false;
+    bool RolledUp = false;
+    bool Hidden = false;
+    bool DestroyPending = false;
+};
+
+// The caller's copy of the row in hand; the store never reads it.
+inline GridRow gGridRow;
+
+}  // namespace koru
