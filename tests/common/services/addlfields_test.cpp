@@ -149,8 +149,10 @@ TEST_F(SvcAddlFields, WrittenCodeKeepsQuotesAndBlankEndorsementGoesAsZero) {
 
 TEST_F(SvcAddlFields, ProductTypeFrameFollowsTheProductLine) {
     FillRefTableList("CL-PRODUCT-TYPE-CODE", screen.productType, 60, "N");
-    ASSERT_TRUE(run("insert into tproduct values ('CHN001', 'ENG1', '08', 'ENGINEERING')"));
-    ASSERT_TRUE(run("insert into tproduct values ('CHN001', 'PRP1', '01', 'PROPERTY')"));
+    ASSERT_TRUE(run("insert into tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd) "
+                    "values ('CHN001', 'ENG1', '08', 'ENGINEERING')"));
+    ASSERT_TRUE(run("insert into tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd) "
+                    "values ('CHN001', 'PRP1', '01', 'PROPERTY')"));
 
     // No product chosen: disabled, back to "01NONE".
     gstrProductTypeCd = "02ENGR";

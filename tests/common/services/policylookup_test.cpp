@@ -55,13 +55,16 @@ TEST_F(SvcPolicyLookup, DefaultProductionSourceKeepsTheLastNonBlankCode) {
 
 TEST_F(SvcPolicyLookup, LineOfBusinessAndStatsTable) {
     EXPECT_EQ(GetLineOfBusiness(), "");
-    ASSERT_TRUE(run("insert into tproduct values ('CHN001', 'ENG1', '08', 'engineering')"));
+    ASSERT_TRUE(run("insert into tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd) "
+                    "values ('CHN001', 'ENG1', '08', 'engineering')"));
     ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, product_cd) "
                     "values ('001', '4711', '1', 'CHN001', 'ENG1')"));
     EXPECT_EQ(GetLineOfBusiness(), "ENGINEERING");
 
-    ASSERT_TRUE(run("insert into tprodsect values ('CHN001', 'ENG1', '03', '2020-01-01', 'tpboilmc')"));
-    ASSERT_TRUE(run("insert into tprodsect values ('CHN001', 'ENG1', '03', '2022-01-01', 'tpnewer')"));
+    ASSERT_TRUE(run("insert into tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm) "
+                    "values ('CHN001', 'ENG1', '03', '2020-01-01', 'tpboilmc')"));
+    ASSERT_TRUE(run("insert into tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm) "
+                    "values ('CHN001', 'ENG1', '03', '2022-01-01', 'tpnewer')"));
     QString code = "03";
     EXPECT_EQ(GetStatsTable(code), "TPBOILMC");
     code = "04";
