@@ -36,8 +36,10 @@ bool gLinksKnown = true;
 QVector<qint32> gFoundList;
 qint16 gFoundLower = 0, gFoundUpper = 0;
 
+// A trapped failure shows the grid engine's internal error box unless a caller set another way.
 void report(const QString& routine, qint16 number) {
     if (gReporter) gReporter(routine, number);
+    else ReportInternalError(routine, number);
 }
 
 // Entry and exit lines of a traced routine, on every way out.
@@ -160,7 +162,7 @@ qint16 ProdKeyBuild(qint32 location, qint32 section, qint32 risk, qint32 coverag
     part(section, "S", 2);
     part(location, "L", 4);
     key = k.trimmed();
-    return kProdOk;
+    return kGridOk;
 }
 
 qint16 ProdParseParent(const ProdCacheEntry& entry, QString& parentKey) {
@@ -168,21 +170,21 @@ qint16 ProdParseParent(const ProdCacheEntry& entry, QString& parentKey) {
         const int at = entry.Key.indexOf(letter);
         if (at >= 0) {
             parentKey = entry.Key.left(at);
-            return kProdOk;
+            return kGridOk;
         }
     }
     parentKey.clear();
-    return kProdOk;
+    return kGridOk;
 }
 
 qint16 ProdCacheFindKey(const QString& key, qint16& index) {
     index = findIn(key, int(fpcProdCache.size()));
-    return index < 0 ? kProdNotFound : kProdOk;
+    return index < 0 ? kProdNotFound : kGridOk;
 }
 
 bool ProdCacheHasKey(const QString& key) {
     qint16 index = -1;
-    return ProdCacheFindKey(key, index) == kProdOk;
+    return ProdCacheFindKey(key, index) == kGridOk;
 }
 
 void ProdSortCache() {
@@ -204,7 +206,7 @@ qint16 ProdLoadProdCache(const QString& refGroup, const QString& product, const 
     clsHourGlass hourglass;
     index = 0;
     qint16 conn = 0;
-    if (OpenAdditionalConnection(conn) != 1 || conn == 0) return kProdRowNotFound;  // the opening showed its box
+    if (OpenAdditionalConnection(conn) != 1 || conn == 0) return kGridNoSuchRow;  // the opening showed its box
     struct Closer {
         qint16 conn;
         ~Closer() { SqlClose(conn); }
@@ -227,7 +229,7 @@ qint16 ProdLoadProdCache(const QString& refGroup, const QString& product, const 
             command = "exec cl_cr_GetSections " + QuotedText(product) + ", " + QuotedText(refGroup) + ", " +
                       QuotedText(date) + ", " + toggle;
         }
-        if (SQL_Select(conn, command) == dbclient::FAIL) return kProdRowNotFound;
+        if (SQL_Select(conn, command) == dbclient::FAIL) return kGridNoSuchRow;
         const int before = int(fpcProdCache.size());
         int appended = 0;
         while (SqlNextRow(conn) == dbclient::REG_ROW) {
@@ -278,10 +280,10 @@ qint16 ProdLoadProdCache(const QString& refGroup, const QString& product, const 
             ++appended;
         }
         if (appended > 0) ProdSortCache();
-        return ProdCacheFindKey(key, index) == kProdOk ? kProdOk : kProdRowNotFound;
+        return ProdCacheFindKey(key, index) == kGridOk ? kGridOk : kGridNoSuchRow;
     } catch (const std::exception&) {
-        report(QStringLiteral("ProdLoadProdCache"), kProdTrapped);
-        return kProdTrapped;
+        report(QStringLiteral("ProdLoadProdCache"), kGridFailed);
+        return kGridFailed;
     }
 }
 
@@ -299,19 +301,19 @@ qint16 ProdGetProd(QString& key, qint32 location, qint32 section, qint32 risk, q
         replace(u'L', location, 4);
         qint16 index = -1;
         const qint16 found = ProdCacheFindKey(key, index);
-        if (found == kProdOk) {
+        if (found == kGridOk) {
             entry = fpcProdCache[index];
-            return kProdOk;
+            return kGridOk;
         }
         const KeyParts p = parseKey(key);
         if (ProdLoadProdCache(gstrRefGroupCd, gstrProductCd, gvProdEffDt, p.section, p.risk, p.coverage, key, index) !=
-            kProdOk)
+            kGridOk)
             return kProdNotFound;
         entry = fpcProdCache[index];
-        return kProdOk;
+        return kGridOk;
     } catch (const std::exception&) {
-        report(QStringLiteral("ProdGetProd"), kProdBadIndex);
-        return kProdBadIndex;
+        report(QStringLiteral("ProdGetProd"), kProdBadIndexOrDatabase);
+        return kProdBadIndexOrDatabase;
     }
 }
 
@@ -321,30 +323,30 @@ qint16 ProdGetForm(const QString& refGroup, const QString& product, const QStrin
     QString key;
     ProdKeyBuild(location, section, risk, coverage, 0, key);
     qint16 index = -1;
-    if (ProdCacheFindKey(key, index) == kProdOk) {
+    if (ProdCacheFindKey(key, index) == kGridOk) {
         entry = fpcProdCache[index];
-        return kProdOk;
+        return kGridOk;
     }
     const qint16 load = ProdLoadProdCache(refGroup, product, date, section, risk, coverage, key, index);
-    if (load == kProdOk) {
+    if (load == kGridOk) {
         entry = fpcProdCache[index];
-        return kProdOk;
+        return kGridOk;
     }
-    if (load == kProdRowNotFound) {
+    if (load == kGridNoSuchRow) {
         entry = ProdCacheEntry{};
         entry.Key = key;
         entry.Description = GetMessageText(1665);
         entry.DefaultDeduct = 0;
         return kProdNotFound;
     }
-    report(QStringLiteral("ProdGetForm"), kProdTrapped);
-    return kProdTrapped;
+    report(QStringLiteral("ProdGetForm"), kGridFailed);
+    return kGridFailed;
 }
 
 qint16 ProdGetCacheEntry(qint16 index, ProdCacheEntry& entry) {
-    if (index < 0 || index >= fpcProdCache.size()) return kProdBadIndex;
+    if (index < 0 || index >= fpcProdCache.size()) return kProdBadIndexOrDatabase;
     entry = fpcProdCache[index];
-    return kProdOk;
+    return kGridOk;
 }
 
 qint16 ProdFindProd(const QString& parentKey, const QString& level, QVector<qint32>& found, qint16& count) {
@@ -365,7 +367,7 @@ qint16 ProdFindProd(const QString& parentKey, const QString& level, QVector<qint
         asked = &p.coverage;
     } else {
         gFoundLower = gFoundUpper = 0;
-        return kProdOk;
+        return kGridOk;
     }
     auto pass = [&] {
         for (int i = 0; i < fpcProdCache.size(); ++i) {
@@ -375,7 +377,7 @@ qint16 ProdFindProd(const QString& parentKey, const QString& level, QVector<qint
         }
     };
     pass();
-    qint16 result = kProdOk;
+    qint16 result = kGridOk;
     if (found.isEmpty()) {
         if (*asked == 0) *asked = 1;
         qint16 index = 0;
@@ -394,7 +396,7 @@ qint16 ProdFindProd(const QString& parentKey, const QString& level, QVector<qint
 qint16 ProdGetAllLinks(const QString& refGroup, const QString& product, const QString& date) {
     Traced traced("ProdGetAllLinks");
     if (gLinkKey.loaded && gLinkKey.refGroup == refGroup && gLinkKey.product == product && gLinkKey.date == date)
-        return kProdOk;
+        return kGridOk;
     ProductLink.clear();
     fpcProdCache.clear();
     gLinkKey = {refGroup, product, date, false};
@@ -406,8 +408,8 @@ qint16 ProdGetAllLinks(const QString& refGroup, const QString& product, const QS
     SP_AddParam(date);
     if (SP_Exec() != dbclient::SUCCEED || SP_Results() != dbclient::SUCCEED) {
         SQL_FlushResults(giDBConn);
-        report(QStringLiteral("ProdGetAllLinks"), kProdBadIndex);
-        return kProdBadIndex;
+        report(QStringLiteral("ProdGetAllLinks"), kProdBadIndexOrDatabase);
+        return kProdBadIndexOrDatabase;
     }
     auto keyOf = [](const QString& letter, qint32 n) {
         QString k;
@@ -424,8 +426,8 @@ qint16 ProdGetAllLinks(const QString& refGroup, const QString& product, const QS
         if (ProductLink.size() >= kMaxEntries) {
             SQL_FlushResults(giDBConn);
             ProductLink.clear();
-            report(QStringLiteral("ProdGetAllLinks"), kProdTrapped);
-            return kProdTrapped;
+            report(QStringLiteral("ProdGetAllLinks"), kGridFailed);
+            return kGridFailed;
         }
         if (ProductLink.size() % 10 == 0) QCoreApplication::processEvents();
         ProductLink.append({keyOf(parentLevel, ValInt32(SP_Data(2))), keyOf(childLevel, ValInt32(SP_Data(4))),
@@ -434,22 +436,22 @@ qint16 ProdGetAllLinks(const QString& refGroup, const QString& product, const QS
     if (row == dbclient::FAIL) {
         ProductLink.clear();
         SQL_FlushResults(giDBConn);
-        report(QStringLiteral("ProdGetAllLinks"), kProdBadIndex);
-        return kProdBadIndex;
+        report(QStringLiteral("ProdGetAllLinks"), kProdBadIndexOrDatabase);
+        return kProdBadIndexOrDatabase;
     }
     SQL_FlushResults(giDBConn);
     gLinkKey.loaded = true;
     gLinksKnown = true;
-    return kProdOk;
+    return kGridOk;
 }
 
 qint16 ProdGetLink(qint16 index, ProdLinkEntry& entry) {
     if (index < 0 || index >= ProductLink.size()) {
-        report(QStringLiteral("ProdGetLink"), kProdBadIndex);
-        return kProdBadIndex;
+        report(QStringLiteral("ProdGetLink"), kProdBadIndexOrDatabase);
+        return kProdBadIndexOrDatabase;
     }
     entry = ProductLink[index];
-    return kProdOk;
+    return kGridOk;
 }
 
 qint16 ProdFindLinks(const QString& key, const QString& linkType, const QString& date, QVector<qint32>& found,
@@ -462,7 +464,7 @@ qint16 ProdFindLinks(const QString& key, const QString& linkType, const QString&
         const bool hasParent = gParentLookup ? gParentLookup(key, &text) : keyParent(key, &text);
         if (!hasParent) {
             gFoundLower = gFoundUpper = 0;
-            return kProdOk;
+            return kGridOk;
         }
     }
     const std::optional<QDateTime> on = IsDate(date) ? ParseDateText(date) : std::nullopt;
@@ -479,14 +481,14 @@ qint16 ProdFindLinks(const QString& key, const QString& linkType, const QString&
     gFoundList = found;
     gFoundLower = 0;
     gFoundUpper = count > 0 ? count - 1 : 0;
-    return kProdOk;
+    return kGridOk;
 }
 
 qint16 ProdIsMandatory(const QString& rowKey, bool& mandatory) {
     Traced traced("ProdIsMandatory");
     if (!gLinksKnown) {
         mandatory = true;  // the links could not be read: refuse rather than guess
-        return kProdBadIndex;
+        return kProdBadIndexOrDatabase;
     }
     mandatory = false;
     QVector<qint32> found;
@@ -494,14 +496,14 @@ qint16 ProdIsMandatory(const QString& rowKey, bool& mandatory) {
     ProdFindLinks(rowKey, QStringLiteral("M"), QString(), found, count);
     for (qint32 i : found)
         if (ProdKeyMatches(rowKey, ProductLink[i].ChildKey)) mandatory = true;
-    return kProdOk;
+    return kGridOk;
 }
 
 QVariant ProdKeysAreMutuallyExclusive(const QString& key1, const QString& key2, bool& exclusive) {
     Traced traced("ProdKeysAreMutuallyExclusive");
     if (!gLinksKnown) {
         exclusive = true;
-        return kProdBadIndex;
+        return kProdBadIndexOrDatabase;
     }
     exclusive = false;
     QVector<qint32> found;
@@ -509,7 +511,7 @@ QVariant ProdKeysAreMutuallyExclusive(const QString& key1, const QString& key2, 
     ProdFindLinks(key1, QStringLiteral("E"), QString(), found, count);
     for (qint32 i : found)
         if (ProdKeyMatches(key2, ProductLink[i].ChildKey)) exclusive = true;
-    return kProdOk;
+    return kGridOk;
 }
 
 qint16 ProdGetInfo(const QString& refGroup, const QString& product, const QString& date) {
@@ -520,7 +522,7 @@ qint16 ProdGetInfo(const QString& refGroup, const QString& product, const QStrin
     SP_AddParam(product);
     SP_AddParam(refGroup);
     SP_AddParam(date);
-    if (SP_Exec() != dbclient::SUCCEED) return kProdBadIndex;
+    if (SP_Exec() != dbclient::SUCCEED) return kProdBadIndexOrDatabase;
     int results;
     while ((results = SP_Results()) == dbclient::SUCCEED) {
         while (SP_NextRow() == dbclient::REG_ROW) {
@@ -539,17 +541,17 @@ qint16 ProdGetInfo(const QString& refGroup, const QString& product, const QStrin
             gstrProdRangeSubCd = TrimBlanks(SP_Data(13));
         }
     }
-    if (results == dbclient::FAIL) return kProdBadIndex;
+    if (results == dbclient::FAIL) return kProdBadIndexOrDatabase;
 
     gstrUserPermission.clear();
     SP_Begin(QStringLiteral("cl_cr_user_permission_prs"));
     SP_AddParam(gstrLoginID);
     SP_AddParam(product);
     SP_AddParam(refGroup);
-    if (SP_Exec() != dbclient::SUCCEED) return kProdBadIndex;
+    if (SP_Exec() != dbclient::SUCCEED) return kProdBadIndexOrDatabase;
     while ((results = SP_Results()) == dbclient::SUCCEED)
         while (SP_NextRow() == dbclient::REG_ROW) gstrUserPermission = RTrimBlanks(SP_Data(1));
-    if (results == dbclient::FAIL) return kProdBadIndex;
+    if (results == dbclient::FAIL) return kProdBadIndexOrDatabase;
 
     QString shortDate = date;
     if (const auto d = ParseDateText(date)) shortDate = DateToText(d->date());
@@ -566,7 +568,7 @@ qint16 ProdGetInfo(const QString& refGroup, const QString& product, const QStrin
                         &rows) &&
         !rows.isEmpty())
         gcurAuthorityLimit = ValText(TrimBlanks(rows.first().value(0)));
-    return kProdOk;
+    return kGridOk;
 }
 
 QString ProdGetLabel(qint16 labelNo) {

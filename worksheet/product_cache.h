@@ -3,6 +3,8 @@
 // sorted cache of its elements filled branch by branch, all its links, and its label captions.
 // Keys carry "L????": elements do not depend on the location, so one entry serves every one.
 
+#include "worksheet/grid_errors.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -11,12 +13,7 @@
 
 namespace koru {
 
-// Result codes of the product structure (the grid engine's table).
-inline constexpr qint16 kProdOk = 0;
-inline constexpr qint16 kProdTrapped = 1000;
-inline constexpr qint16 kProdRowNotFound = 2003;
-inline constexpr qint16 kProdNotFound = 3001;
-inline constexpr qint16 kProdBadIndex = 3002;
+// Result codes: the grid engine's (worksheet/grid_errors.h).
 
 struct ProdCacheEntry {
     QString Key;
@@ -52,8 +49,8 @@ inline ProdInfoKept gProdInfoKept;
 inline QVector<ProdCacheEntry> fpcProdCache;
 inline QVector<ProdLinkEntry> ProductLink;
 
-// Where the routines report a trapped failure (routine name, error number): the grid engine's
-// internal error box once the worksheet binds it; nothing until then.
+// Where the routines report a trapped failure (routine name, error number): by default the grid
+// engine's internal error box.
 using ProductErrorReporter = std::function<void(const QString& routine, qint16 number)>;
 void SetProductErrorReporter(ProductErrorReporter reporter);
 

@@ -24,7 +24,7 @@ TEST(ProductKeys, BuildWithWildcardsInsideTheKey) {
     };
     for (const auto& c : cases) {
         QString key = QStringLiteral("stale");
-        EXPECT_EQ(ProdKeyBuild(c.l, c.s, c.r, c.c, c.form, key), kProdOk);
+        EXPECT_EQ(ProdKeyBuild(c.l, c.s, c.r, c.c, c.form, key), kGridOk);
         EXPECT_EQ(key, QString::fromLatin1(c.key)) << c.l << ' ' << c.s << ' ' << c.r << ' ' << c.c;
     }
 }
@@ -91,12 +91,12 @@ protected:
 
     void useProduct(const char* product) {
         gstrProductCd = QString::fromLatin1(product);
-        ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdOk);
+        ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
     }
 
     static bool mandatory(const char* rowKey) {
         bool m = false;
-        EXPECT_EQ(ProdIsMandatory(QString::fromLatin1(rowKey), m), kProdOk);
+        EXPECT_EQ(ProdIsMandatory(QString::fromLatin1(rowKey), m), kGridOk);
         return m;
     }
 
@@ -150,7 +150,7 @@ TEST_F(ProductCacheTest, ExclusiveElementsOfTheDemoProducts) {
         bool exclusive = !c.exclusive;
         EXPECT_EQ(
             ProdKeysAreMutuallyExclusive(QString::fromLatin1(c.key1), QString::fromLatin1(c.key2), exclusive).toInt(),
-            kProdOk);
+            kGridOk);
         EXPECT_EQ(exclusive, c.exclusive);
     }
 }
@@ -158,23 +158,23 @@ TEST_F(ProductCacheTest, ExclusiveElementsOfTheDemoProducts) {
 TEST_F(ProductCacheTest, AFailedLinkReadIsReportedAndRefusesDeletes) {
     gstrProductCd = QStringLiteral("PRP01");
     engine::injectFault(server->place(), engine::Fault::FailStatement);
-    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdBadIndex);
+    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdBadIndexOrDatabase);
     EXPECT_EQ(reports, QStringList{QStringLiteral("ProdGetAllLinks:3002")});
     EXPECT_FALSE(ProdLinksKnown());
 
     // Contents is optional, but while the links are unknown no row may be deleted or undeleted.
     bool isMandatory = false, exclusive = false;
-    EXPECT_NE(ProdIsMandatory(QStringLiteral("L0001S01R00002"), isMandatory), kProdOk);
+    EXPECT_NE(ProdIsMandatory(QStringLiteral("L0001S01R00002"), isMandatory), kGridOk);
     EXPECT_TRUE(isMandatory);
     EXPECT_NE(
         ProdKeysAreMutuallyExclusive(QStringLiteral("L????S??R00001"), QStringLiteral("L0001S01R00002"), exclusive)
             .toInt(),
-        kProdOk);
+        kGridOk);
     EXPECT_TRUE(exclusive);
 
     // The failed read is not taken as loaded: the same call reads again.
     engine::clearFaults(server->place());
-    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdOk);
+    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
     EXPECT_TRUE(ProdLinksKnown());
     EXPECT_FALSE(mandatory("L0001S01R00002"));
     EXPECT_TRUE(mandatory("L0001S01R00001"));
@@ -184,14 +184,14 @@ TEST_F(ProductCacheTest, LinksAreReadOncePerProductAndDate) {
     useProduct("PRP01");
     const auto links = ProductLink.size();
     ProdCacheEntry e;
-    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 1, 1, 0, 0, e), kProdOk);
+    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 1, 1, 0, 0, e), kGridOk);
     server->sql(QStringLiteral("DELETE FROM tprodlink"));
 
-    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdOk);
+    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
     EXPECT_EQ(ProductLink.size(), links);
     EXPECT_FALSE(fpcProdCache.isEmpty());
 
-    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, QStringLiteral("01/01/2011")), kProdOk);
+    EXPECT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, QStringLiteral("01/01/2011")), kGridOk);
     EXPECT_TRUE(ProductLink.isEmpty());
     EXPECT_TRUE(fpcProdCache.isEmpty());
 }
@@ -200,16 +200,16 @@ TEST_F(ProductCacheTest, ElementsLoadBranchByBranchInKeyOrder) {
     useProduct("PRP01");
     ProdCacheEntry e;
     // Risks of section 1 first, then the sections, whose smaller keys go to the front.
-    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 1, 2, 0, e), kProdOk);
+    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 1, 2, 0, e), kGridOk);
     EXPECT_EQ(e.Key, QStringLiteral("L????S01R00002"));
     EXPECT_EQ(e.Description, QStringLiteral("Contents"));
     EXPECT_EQ(e.DefaultLimit, 250000.0);
     EXPECT_EQ(e.FormMode, 3);
-    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 2, 0, 0, e), kProdOk);
+    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 2, 0, 0, e), kGridOk);
     EXPECT_EQ(e.Description, QStringLiteral("Business Interruption"));
     EXPECT_EQ(e.DefaultDeduct, QVariant(qint32(7)));
     // Coverages of risk 1 go right after their risk.
-    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 1, 1, 2, e), kProdOk);
+    ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 1, 1, 2, e), kGridOk);
     EXPECT_EQ(e.FormMode, 2);
     EXPECT_EQ(e.RateModifyAllowed, QStringLiteral("R"));
     EXPECT_EQ(e.DefaultDeduct.toDouble(), 2.5);
@@ -223,7 +223,7 @@ TEST_F(ProductCacheTest, ElementsLoadBranchByBranchInKeyOrder) {
     qint16 index = -1;
     EXPECT_EQ(
         ProdLoadProdCache(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 1, 5, 0, QStringLiteral("L????S01R00005"), index),
-        kProdRowNotFound);
+        kGridNoSuchRow);
     EXPECT_EQ(fpcProdCache.size(), keys.size());
 
     // An element the product does not have.
@@ -234,16 +234,16 @@ TEST_F(ProductCacheTest, ElementsLoadBranchByBranchInKeyOrder) {
     // Children of one level under a parent, loading what is missing.
     QVector<qint32> found;
     qint16 count = 0;
-    ASSERT_EQ(ProdFindProd(QStringLiteral("L0003S02"), QStringLiteral("R"), found, count), kProdOk);
+    ASSERT_EQ(ProdFindProd(QStringLiteral("L0003S02"), QStringLiteral("R"), found, count), kGridOk);
     ASSERT_EQ(count, 1);
     EXPECT_EQ(fpcProdCache[found[0]].Description, QStringLiteral("Gross Profit"));
-    ASSERT_EQ(ProdFindProd(QStringLiteral("L????S02"), QStringLiteral("R"), found, count), kProdOk);
+    ASSERT_EQ(ProdFindProd(QStringLiteral("L????S02"), QStringLiteral("R"), found, count), kGridOk);
     EXPECT_EQ(count, 0);  // no location number
 }
 
 TEST_F(ProductCacheTest, ProductInfoGivesNoAuthorityWithoutAUserRow) {
     gstrProductCd = QStringLiteral("PRP01");
-    ASSERT_EQ(ProdGetInfo(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdOk);
+    ASSERT_EQ(ProdGetInfo(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
     EXPECT_EQ(gcurAuthorityLimit, 500000.0);
     EXPECT_EQ(gstrUserPermission, QStringLiteral("Y"));
     EXPECT_EQ(gstrLocDetailFormCd, QStringLiteral("FRMPROPLOCN"));
@@ -252,7 +252,7 @@ TEST_F(ProductCacheTest, ProductInfoGivesNoAuthorityWithoutAUserRow) {
     EXPECT_EQ(giTermDaysOff, 1);
 
     gstrProductCd = QStringLiteral("LIA01");
-    ASSERT_EQ(ProdGetInfo(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kProdOk);
+    ASSERT_EQ(ProdGetInfo(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
     EXPECT_EQ(gcurAuthorityLimit, 0.0);
     EXPECT_TRUE(gstrUserPermission.isEmpty());
     EXPECT_EQ(gstrLocDetailFormCd, QStringLiteral("FRMCASULOCN"));
