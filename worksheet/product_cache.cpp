@@ -484,34 +484,34 @@ qint16 ProdFindLinks(const QString& key, const QString& linkType, const QString&
     return kGridOk;
 }
 
-qint16 ProdIsMandatory(const QString& rowKey, bool& mandatory) {
-    Traced traced("ProdIsMandatory");
+namespace {
+
+// Whether a link of the type from fromKey reaches toKey. While the links could not be read the
+// answer is yes, with the failure, so that nothing is deleted or undeleted on a guess.
+qint16 linkReaches(const QString& fromKey, const QString& type, const QString& toKey, bool& reaches) {
     if (!gLinksKnown) {
-        mandatory = true;  // the links could not be read: refuse rather than guess
+        reaches = true;
         return kProdBadIndexOrDatabase;
     }
-    mandatory = false;
+    reaches = false;
     QVector<qint32> found;
     qint16 count = 0;
-    ProdFindLinks(rowKey, QStringLiteral("M"), QString(), found, count);
+    ProdFindLinks(fromKey, type, QString(), found, count);
     for (qint32 i : found)
-        if (ProdKeyMatches(rowKey, ProductLink[i].ChildKey)) mandatory = true;
+        if (ProdKeyMatches(toKey, ProductLink[i].ChildKey)) reaches = true;
     return kGridOk;
+}
+
+}  // namespace
+
+qint16 ProdIsMandatory(const QString& rowKey, bool& mandatory) {
+    Traced traced("ProdIsMandatory");
+    return linkReaches(rowKey, QStringLiteral("M"), rowKey, mandatory);
 }
 
 QVariant ProdKeysAreMutuallyExclusive(const QString& key1, const QString& key2, bool& exclusive) {
     Traced traced("ProdKeysAreMutuallyExclusive");
-    if (!gLinksKnown) {
-        exclusive = true;
-        return kProdBadIndexOrDatabase;
-    }
-    exclusive = false;
-    QVector<qint32> found;
-    qint16 count = 0;
-    ProdFindLinks(key1, QStringLiteral("E"), QString(), found, count);
-    for (qint32 i : found)
-        if (ProdKeyMatches(key2, ProductLink[i].ChildKey)) exclusive = true;
-    return kGridOk;
+    return linkReaches(key1, QStringLiteral("E"), key2, exclusive);
 }
 
 qint16 ProdGetInfo(const QString& refGroup, const QString& product, const QString& date) {
