@@ -26,12 +26,7 @@ TEST_F(WorksheetTest, KeyTextIsBuiltAndParsedWithItsWidths) {
     };
     for (const auto& c : built) {
         SCOPED_TRACE(c.key);
-        GridRow row;
-        row.Level = c.level;
-        row.LocNo = c.loc;
-        row.SectCd = c.sect;
-        row.RiskCd = c.risk;
-        row.CovCd = c.cov;
+        GridRow row = keyedRow(c.level, c.loc, c.sect, c.risk, c.cov);
         QString key = "as passed";
         ASSERT_EQ(GridMakeKey(row, key), 0);
         EXPECT_EQ(key, c.key);
@@ -344,12 +339,7 @@ TEST_F(WorksheetTest, RowsPastTheSixteenBitBoundOrTheKeyWidthsAreRefused) {
     for (const auto& c : wide) {
         SCOPED_TRACE(c.what);
         boxes->clear();
-        GridRow row;
-        row.Level = c.level;
-        row.LocNo = c.loc;
-        row.SectCd = c.sect;
-        row.RiskCd = c.risk;
-        row.CovCd = c.cov;
+        GridRow row = keyedRow(c.level, c.loc, c.sect, c.risk, c.cov);
         qint16 n = -1;
         EXPECT_EQ(GridStoreNewRow(row, 0, n), kGridFailed);
         EXPECT_EQ(giGridRowsInUse, 1);

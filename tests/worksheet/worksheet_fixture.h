@@ -51,18 +51,27 @@ protected:
         if (value) winapi::WritePrivateProfileString("Debug", "DisableOnError", value, gstrIniFilename);
     }
 
+    // A row of the level with the key parts given.
+    static GridRow keyedRow(const QString& level, qint32 loc, qint32 sect, qint32 risk, qint32 cov) {
+        GridRow row;
+        row.Level = level;
+        row.LocNo = loc;
+        row.SectCd = sect;
+        row.RiskCd = risk;
+        row.CovCd = cov;
+        return row;
+    }
+
     // Adds a row of the level under parent with the key parts and object numbers given.
     qint16 add(const char* level, qint16 parent, qint32 loc, qint32 sect = 0, qint32 risk = 0, qint32 cov = 0,
                qint16 sortOrder = 0) {
-        GridRow row;
-        row.Level = level;
+        GridRow row = keyedRow(level, loc, sect, risk, cov);
         row.Parent = parent;
         row.Name = QString(level) + QString::number(loc) + "/" + QString::number(sect) + "/" + QString::number(risk) +
                    "/" + QString::number(cov);
-        row.LocNo = loc;
-        row.SectCd = row.SectNo = sect;
-        row.RiskCd = row.RiskNo = risk;
-        row.CovCd = row.CovNo = cov;
+        row.SectNo = sect;
+        row.RiskNo = risk;
+        row.CovNo = cov;
         qint16 n = -1;
         EXPECT_EQ(GridStoreNewRow(row, sortOrder, n), 0) << level << loc << "/" << sect << "/" << risk << "/" << cov;
         return n;
