@@ -678,6 +678,17 @@ LoginOutcome unknownServer() {
     return out;
 }
 
+// A logged-in session opened in its first database, with that database's messages.
+LoginOutcome startIn(std::unique_ptr<SessionImpl> session, const QString& database) {
+    BatchOutcome opened;
+    if (!session->open(database, opened)) return loginFailed();
+    LoginOutcome out;
+    for (const BatchItem& item : opened.items)
+        if (const auto* m = std::get_if<ServerMessage>(&item)) out.messages.push_back(*m);
+    out.session = std::move(session);
+    return out;
+}
+
 // A login on PostgreSQL is a role; PostgreSQL itself checks the password or the peer.
 LoginOutcome connectPg(const QString& place, const QString& user, const QString& password,
                        const QString& application) {
@@ -697,13 +708,7 @@ LoginOutcome connectPg(const QString& place, const QString& user, const QString&
         if (!wanted.isEmpty() && pg::findSchema(*opened.connection, wanted)) database = wanted;
         auto session = std::make_unique<SessionImpl>(placeFor(placeKey(place)), login, opened.connection);
         opened.connection.reset();
-        BatchOutcome out;
-        if (!session->open(database, out)) return loginFailed();
-        LoginOutcome result;
-        for (const BatchItem& item : out.items)
-            if (const auto* m = std::get_if<ServerMessage>(&item)) result.messages.push_back(*m);
-        result.session = std::move(session);
-        return result;
+        return startIn(std::move(session), database);
     } catch (const StoreError&) {
         return loginFailed();
     }
@@ -715,12 +720,7 @@ LoginOutcome connect(const QString& place, const QString& user, const QString& p
                      const QString& /*workstation*/, const QString& application) {
     if (pg::isPlace(place)) return connectPg(place, user, password, application);
     const QString dir = placeDir(place);
-    if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) {
-        LoginOutcome out;
-        out.libraryError = liberr::UnknownServer;
-        out.libraryErrorText = QStringLiteral("Server name not found in configuration files.");
-        return out;
-    }
+    if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) return unknownServer();
     try {
         std::optional<master::Login> login;
         {
@@ -735,14 +735,7 @@ LoginOutcome connect(const QString& place, const QString& user, const QString& p
         QString database = QStringLiteral("master");
         if (!login->defaultDatabase.isEmpty() && !master::databaseFile(dir, login->defaultDatabase).isEmpty())
             database = login->defaultDatabase;
-        auto session = std::make_unique<SessionImpl>(placeFor(dir), *login);
-        BatchOutcome opened;
-        if (!session->open(database, opened)) return loginFailed();
-        LoginOutcome out;
-        for (const BatchItem& item : opened.items)
-            if (const auto* m = std::get_if<ServerMessage>(&item)) out.messages.push_back(*m);
-        out.session = std::move(session);
-        return out;
+        return startIn(std::make_unique<SessionImpl>(placeFor(dir), *login), database);
     } catch (const StoreError&) {
         return loginFailed();
     }
