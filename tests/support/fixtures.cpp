@@ -142,6 +142,17 @@ void ResetSessionState() {
     gstrAppMode.clear();
     gstrProductCd.clear();
     gvProdEffDt.clear();
+    // The product header the worksheet's product structure reads.
+    gstrLocDetailFormCd.clear();
+    gbBlankLiability = false;
+    gstrUserPermission.clear();
+    gcurAuthorityLimit = 0;
+    giTermDaysOff = 0;
+    gstrDeductType.clear();
+    gstrDeductKind.clear();
+    gvDefaultDeduct.clear();
+    gstrProdRangeTypeCd.clear();
+    gstrProdRangeSubCd.clear();
     gstrCurLocNo.clear();
     gstrPolDetBranchCd.clear();
     gstrPolDetSubOfficeCd.clear();
