@@ -2,6 +2,8 @@
 
 #include "worksheet/product_cache.h"
 
+#include "worksheet/gridstore.h"
+
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
@@ -54,23 +56,13 @@ private:
 
 QString digits(qint32 n, int width) { return QString::number(n).rightJustified(width, u'0'); }
 
-// The numbers of a key's parts; a wildcard or a missing part reads 0.
+// The numbers of a key's parts, as the row store reads them; a wildcard or a missing part reads 0.
 struct KeyParts {
     qint32 location = 0, section = 0, risk = 0, coverage = 0;
 };
 KeyParts parseKey(const QString& key) {
     KeyParts p;
-    auto part = [&](QChar letter, int width) -> qint32 {
-        const int at = key.indexOf(letter);
-        if (at < 0) return 0;
-        bool ok = false;
-        const qint32 n = key.mid(at + 1, width).toInt(&ok);
-        return ok ? n : 0;
-    };
-    p.location = part(u'L', 4);
-    p.section = part(u'S', 2);
-    p.risk = part(u'R', 5);
-    p.coverage = part(u'C', 5);
+    GridParseKey(key, p.location, p.section, p.risk, p.coverage);
     return p;
 }
 
