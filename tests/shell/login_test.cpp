@@ -315,14 +315,10 @@ TEST_F(LoginTest, RunningTheLoginAgainClosesTheConnectionItReplaces) {
 
 // A start from the sign-on context (or a command line without a password): the sign-on
 // dialog asks for the password and, while the server refuses it, asks again.
-class SignOnTest : public ShellTest {
+class SignOnTest : public StartShellTest {
 public:
     void SetUp() override {
-        ShellTest::SetUp();
-        ini("KORU", "ServerName", "OFFICE");
-        ini("KORU", "NameOfPipe", "query");
-        userRow("'2099-12-31'");
-        sql("INSERT INTO tlanguage (ref_group_cd, language_id, language_name) VALUES ('CHN001', 1, 'English')");
+        StartShellTest::SetUp();
         const QString path = windir->file(context::kContextFileName);
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -331,14 +327,6 @@ public:
                     .toUtf8());
         f.close();
         ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        gstrServerName.clear();
-        gstrDatabase.clear();
-        gstrLoginID.clear();
-        gstrPassword.clear();
-    }
-    void TearDown() override {
-        ReleaseInstanceLock();
-        ShellTest::TearDown();
     }
 
     // The dialog answered with the passwords in turn (an empty one: Cancel); what it showed

@@ -128,4 +128,25 @@ public:
     int programEnds = 0;
 };
 
+// A whole start of the program on the test server: the office's settings, a user whose password
+// is good till 2099, English, and no sign-on yet. Each start takes the instance lock; it goes.
+class StartShellTest : public ShellTest {
+public:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ini("KORU", "ServerName", "OFFICE");
+        ini("KORU", "NameOfPipe", "query");
+        userRow("'2099-12-31'");
+        sql("INSERT INTO tlanguage (ref_group_cd, language_id, language_name) VALUES ('CHN001', 1, 'English')");
+        gstrServerName.clear();
+        gstrDatabase.clear();
+        gstrLoginID.clear();
+        gstrPassword.clear();
+    }
+    void TearDown() override {
+        ReleaseInstanceLock();
+        ShellTest::TearDown();
+    }
+};
+
 }  // namespace koru::test

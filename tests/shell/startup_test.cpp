@@ -46,26 +46,14 @@ TEST(CommandLine, WordsFillDatabaseServerUserAndThePassword) {
     }
 }
 
-class StartupTest : public ShellTest {
+class StartupTest : public StartShellTest {
 public:
     void SetUp() override {
-        ShellTest::SetUp();
-        ini("KORU", "ServerName", "OFFICE");
-        ini("KORU", "NameOfPipe", "query");
-        userRow("'2099-12-31'");
+        StartShellTest::SetUp();
         gstrCommandLine = "KORU " + server->place() + " " + server->user() + " " + server->password();
         // The rights group the sign-on context would have given; the start needs one.
         gstrGroupID = "UW";
-        sql("INSERT INTO tlanguage (ref_group_cd, language_id, language_name) VALUES ('CHN001', 1, 'English')");
         forms::setModalHandler(withLanguageSelect());
-        gstrServerName.clear();
-        gstrDatabase.clear();
-        gstrLoginID.clear();
-        gstrPassword.clear();
-    }
-    void TearDown() override {
-        ReleaseInstanceLock();
-        ShellTest::TearDown();
     }
 };
 
