@@ -16,7 +16,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 4;
+constexpr int kSchemaVersion = 5;
 
 struct UpgradeStep {
     int toVersion;
@@ -72,6 +72,12 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& c : section)
                  addColumnIfMissing(store, QStringLiteral("tprodsect"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
+         }},
+        // Product elements gain their name in the office's own language.
+        {5, [](Store& store) {
+             for (const char* table : {"tprodsect", "tprodrisk", "tprodcvrg"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("local_nm"),
+                                    QStringLiteral("varchar(60)"));
          }},
     };
     return steps;
@@ -202,5 +208,7 @@ void applySchemaAndSeed(Store& store, bool demo) {
         throw;
     }
 }
+
+int schemaVersion() { return kSchemaVersion; }
 
 }  // namespace koru::engine

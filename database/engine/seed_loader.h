@@ -13,4 +13,7 @@ class Store;
 // Throws StoreError on failure.
 void applySchemaAndSeed(Store& store, bool demo);
 
+// The version of the schema this program writes.
+int schemaVersion();
+
 }  // namespace koru::engine

@@ -63,6 +63,14 @@ bool productGiven(ProcContext& ctx, int i) {
     return false;
 }
 
+// The element's name column: with the list-language switch on (1), the name in the office's own
+// language where the product has one.
+QString elementName(ProcContext& ctx, int toggleArg, const char* nameColumn) {
+    const QString name = QStringLiteral("e.") + QString::fromLatin1(nameColumn);
+    if (ctx.integer(toggleArg).value_or(0) != 1) return name;
+    return QStringLiteral("COALESCE(NULLIF(e.local_nm, ''), %1) AS %2").arg(name, QString::fromLatin1(nameColumn));
+}
+
 // (product, reference group, product date) -> the product header: location screen, name, type,
 // two flags, minimum premium, policy form, term days off, deductible type, default deductible,
 // deductible kind, the two policy-number range codes.
@@ -81,7 +89,8 @@ void productInfo(ProcContext& ctx) {
 void sections(ProcContext& ctx) {
     if (!productGiven(ctx, 0)) return;
     const QString date = ctx.date(2);
-    ctx.selectResult(QStringLiteral("SELECT e.section_cd, e.section_nm, e.stats_table_nm, e.effective_dt, e.form_cd, "
+    ctx.selectResult(QStringLiteral("SELECT e.section_cd, ") + elementName(ctx, 3, "section_nm") +
+                         QStringLiteral(", e.stats_table_nm, e.effective_dt, e.form_cd, "
                                     "e.indicator_cd, e.mandatory_form_fg, e.deduct_kind_cd, e.deduct_type_cd, "
                                     "e.default_deduct_val FROM tprodsect e WHERE e.product_cd = ? AND "
                                     "e.ref_group_cd = ? AND ") +
@@ -98,7 +107,7 @@ void risks(ProcContext& ctx) {
     if (!productGiven(ctx, 0) || !sectionCode(ctx, 1, &section)) return;
     const QString date = ctx.date(3);
     const QString list = positionalColumns(36, {{1, "e.risk_no"},
-                                                {2, "e.risk_nm"},
+                                                {2, elementName(ctx, 4, "risk_nm")},
                                                 {3, "e.form_cd"},
                                                 {4, "e.section_cd"},
                                                 {5, "e.effective_dt"},
@@ -125,7 +134,7 @@ void coverages(ProcContext& ctx) {
     if (!productGiven(ctx, 0) || !sectionCode(ctx, 1, &section)) return;
     const QString date = ctx.date(4);
     const QString list = positionalColumns(40, {{1, "e.coverage_no"},
-                                                {2, "e.coverage_nm"},
+                                                {2, elementName(ctx, 5, "coverage_nm")},
                                                 {3, "e.section_cd"},
                                                 {4, "e.risk_no"},
                                                 {5, "e.effective_dt"},

@@ -36,6 +36,8 @@ CREATE TABLE IF NOT EXISTS tprodsect (
     effective_dt       datetime    NOT NULL,
     stats_table_nm     varchar(30),
     section_nm         varchar(60),
+    -- the name in the office's own language, shown while the list-language switch is on
+    local_nm           varchar(60),
     -- screen code of the section's detail screen; blank: none
     form_cd            varchar(11),
     -- 'Y': the detail screen must be filled in
@@ -55,6 +57,7 @@ CREATE TABLE IF NOT EXISTS tprodrisk (
     risk_no            int         NOT NULL,
     effective_dt       datetime    NOT NULL,
     risk_nm            varchar(60),
+    local_nm           varchar(60),
     form_cd            varchar(11),
     mandatory_form_fg  char(1),
     sort_order_no      int,
@@ -75,6 +78,7 @@ CREATE TABLE IF NOT EXISTS tprodcvrg (
     coverage_no          int         NOT NULL,
     effective_dt         datetime    NOT NULL,
     coverage_nm          varchar(60),
+    local_nm             varchar(60),
     form_cd              varchar(11),
     mandatory_form_fg    char(1),
     sort_order_no        int,

@@ -154,3 +154,14 @@ VALUES ('CHN001', 'LIA01', 231, 1, 'Exposure');
 
 INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, autho_limit)
 VALUES ('CHN001', 'DEMO', 'PRP01', 'Y', 500000);
+
+-- Names in the office's own language, shown while the list-language switch is on; Stock keeps
+-- only its English name.
+UPDATE tprodsect SET local_nm = '物质损失' WHERE ref_group_cd = 'CHN001' AND product_cd = 'PRP01' AND section_cd = '01';
+UPDATE tprodsect SET local_nm = '营业中断' WHERE ref_group_cd = 'CHN001' AND product_cd = 'PRP01' AND section_cd = '02';
+UPDATE tprodrisk SET local_nm = '建筑物' WHERE ref_group_cd = 'CHN001' AND product_cd = 'PRP01' AND section_cd = '01'
+    AND risk_no = 1;
+UPDATE tprodrisk SET local_nm = '室内财产' WHERE ref_group_cd = 'CHN001' AND product_cd = 'PRP01' AND section_cd = '01'
+    AND risk_no = 2;
+UPDATE tprodcvrg SET local_nm = '火灾及雷击' WHERE ref_group_cd = 'CHN001' AND product_cd = 'PRP01'
+    AND section_cd = '01' AND risk_no = 1 AND coverage_no = 1;

@@ -54,7 +54,7 @@ TEST_P(SeedTest, UpgradeMendsThreeLetterCountryCodesOnce) {
     ASSERT_NO_FATAL_FAILURE(initAgain());
     // CHL stays beside the existing CL rather than break the key.
     EXPECT_EQ(countryCodes(), (QStringList{"CHL", "CL", "CN", "HK"}));
-    EXPECT_EQ(firstResult(run("select version from tschema_version")).rows.value(0).value(0), "4");
+    EXPECT_EQ(firstResult(run("select version from tschema_version")).rows.value(0).value(0), QString::number(engine::schemaVersion()));
 }
 
 TEST_P(SeedTest, UpgradeAddsTheClientNameIndex) {
@@ -71,7 +71,7 @@ TEST_P(SeedTest, UpgradeAddsTheClientNameIndex) {
     EXPECT_EQ(value(run("select last_name from tclient where ref_group_cd = 'CHN001' and last_name >= 'WO' "
                         "and last_name < 'WP'")),
               "WONG");
-    EXPECT_EQ(value(run("select version from tschema_version")), "4");
+    EXPECT_EQ(value(run("select version from tschema_version")), QString::number(engine::schemaVersion()));
 }
 
 TEST_P(SeedTest, UpgradeGivesTheProductTablesTheirStructureColumns) {
@@ -82,6 +82,7 @@ TEST_P(SeedTest, UpgradeGivesTheProductTablesTheirStructureColumns) {
         for (const char* column : {"loc_detail_form_cd", "term_days_off", "blank_liab_fg"})
             server->sql(QStringLiteral("KORU"), QStringLiteral("ALTER TABLE tproduct DROP COLUMN %1").arg(column));
         server->sql(QStringLiteral("KORU"), QStringLiteral("ALTER TABLE tprodsect DROP COLUMN form_cd"));
+        server->sql(QStringLiteral("KORU"), QStringLiteral("ALTER TABLE tprodrisk DROP COLUMN local_nm"));
     }
     ASSERT_TRUE(run("insert into tproduct (ref_group_cd, product_cd, major_line_cd) values ('CHN001', 'OLD', '01')\n"
                     "update tschema_version set version = 3")
@@ -91,7 +92,8 @@ TEST_P(SeedTest, UpgradeGivesTheProductTablesTheirStructureColumns) {
                         "and term_days_off is null and blank_liab_fg is null")),
               "01");
     EXPECT_TRUE(run("select form_cd from tprodsect").ok);
-    EXPECT_EQ(value(run("select version from tschema_version")), "4");
+    EXPECT_TRUE(run("select local_nm from tprodrisk").ok);
+    EXPECT_EQ(value(run("select version from tschema_version")), QString::number(engine::schemaVersion()));
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);

@@ -30,6 +30,25 @@ TEST_P(ProductProcedures, ElementsOfTheDemoProductsByBranch) {
     }
 }
 
+TEST_P(ProductProcedures, ListLanguageSwitchShowsTheLocalNameWhereThereIsOne) {
+    const struct {
+        const char* call;
+        QStringList names;
+    } cases[] = {
+        {"exec cl_cr_GetSections 'PRP01', 'CHN001', '', 0", {"Material Damage", "Business Interruption"}},
+        {"exec cl_cr_GetSections 'PRP01', 'CHN001', '', 1", {"物质损失", "营业中断"}},
+        {"exec cl_cr_get_risks 'PRP01', '01', 'CHN001', '', 1", {"建筑物", "室内财产", "Stock"}},
+        {"exec cl_cr_get_coverages 'PRP01', '01', '00001', 'CHN001', '', 1", {"火灾及雷击", "Flood", "Earthquake"}},
+        {"exec cl_cr_get_coverages 'PRP01', '01', '00001', 'CHN001', '', 0", {"Fire and Lightning", "Flood", "Earthquake"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        QStringList names;
+        for (const QStringList& row : firstResult(run(QString::fromUtf8(c.call))).rows) names << row[1].trimmed();
+        EXPECT_EQ(names, c.names);
+    }
+}
+
 TEST_P(ProductProcedures, ElementColumnsSitWhereTheWorksheetReadsThem) {
     const auto risks = firstResult(run(QStringLiteral("exec cl_cr_get_risks 'PRP01', '01', 'CHN001', '', 0")));
     ASSERT_EQ(risks.columns.size(), 36);
