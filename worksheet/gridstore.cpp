@@ -4,8 +4,12 @@
 #include "common/text/messages.h"
 #include "common/text/translate.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/registry.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddump.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -323,10 +327,21 @@ qint32 GridIndexInsert(qint16 n, const QString& level, qint16& line, qint16 sort
             }
         }
         checkLineIndex(at);
-        for (qint32 l = giGridRowsInUse - 1; l > at; --l) {
-            gaGridLines[size_t(l)] = gaGridLines[size_t(l - 1)];
-            gaGridRows[size_t(gaGridLines[size_t(l)].Row)].Phys = qint16(l);
-            if (GridHooks().setRowCells && GridHooks().setRowCells(qint16(l)) != kGridOk) RaiseGridError(kGridFailed);
+        const qint32 last = giGridRowsInUse - 1;
+        const auto place = [](qint32 l, const GridLine& entry) {
+            gaGridLines[size_t(l)] = entry;
+            gaGridRows[size_t(entry.Row)].Phys = qint16(l);
+        };
+        for (qint32 l = last; l > at; --l) place(l, gaGridLines[size_t(l - 1)]);
+        const auto& cells = GridHooks().setRowCells;
+        for (qint32 l = last; cells && l > at; --l) {
+            if (cells(qint16(l)) == kGridOk) continue;
+            // The display refused a moved line: put every line back where it was, so that the
+            // caller can drop the new row without leaving the index shifted.
+            for (qint32 back = at; back < last; ++back) place(back, gaGridLines[size_t(back + 1)]);
+            gaGridLines[size_t(last)] = GridLine{};
+            for (qint32 redraw = l; redraw < last; ++redraw) cells(qint16(redraw));
+            RaiseGridError(kGridFailed);
         }
         GridLine& entry = gaGridLines[size_t(at)];
         entry.Row = n;
@@ -548,6 +563,15 @@ qint16 GridStoreNewRow(GridRow& row, qint16 sortOrder, qint16& n) {
         row.Phys = line;
         return kGridOk;
     });
+}
+
+void GridLoadFirstEntity() {
+    QPointer<QWidget> screen = forms::createScreen(QStringLiteral("frmEntity"));
+    if (!screen) return;
+    screen->hide();
+    QCoreApplication::processEvents();
+    // The screen may have unloaded itself while its load finished.
+    if (auto* entity = dynamic_cast<FirstEntityScreen*>(screen.data())) entity->GetFirstEntity();
 }
 
 }  // namespace koru

@@ -83,4 +83,16 @@ void GridMarkAllRowsDirty();
 // leaves the store as it was. 0, or 1000 after the box.
 qint16 GridStoreNewRow(GridRow& row, qint16 sortOrder, qint16& n);
 
+// The entity screen ("frmEntity") offers this: run its OK processing, hidden, for the entity its
+// load chose, which stores that location and adds its rows to the worksheet.
+class FirstEntityScreen {
+public:
+    virtual ~FirstEntityScreen() = default;
+    virtual void GetFirstEntity() = 0;
+};
+
+// Loads the entity screen without showing it, lets its load finish and has it store its first
+// entity. Nothing happens while that screen is not there. Never traps errors.
+void GridLoadFirstEntity();
+
 }  // namespace koru

@@ -5,6 +5,11 @@
 #include "tests/worksheet/worksheet_fixture.h"
 #include "worksheet/grid_errors.h"
 
+#include "platform/forms/registry.h"
+
+#include <QTimer>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace koru::test {
@@ -169,6 +174,27 @@ TEST_F(WorksheetTreeTest, LinesFollowTheTreeAndSortOrder) {
     EXPECT_EQ(gaGridRows[size_t(first)].Phys, gaGridRows[size_t(sect1)].Phys + 1);
     EXPECT_EQ(gaGridRows[size_t(loc2)].Phys, gaGridRows[size_t(risk3)].Phys + 1);
     expectConsistent();
+}
+
+TEST_F(WorksheetTreeTest, ARowTheDisplayRefusesLeavesTheLinesAsTheyWere) {
+    std::vector<qint16> before;
+    for (qint16 l = 0; l < giGridRowsInUse; ++l) before.push_back(gaGridLines[size_t(l)].Row);
+    const qint16 inUse = giGridRowsInUse;
+    int calls = 0;
+    GridHooks().setRowCells = [&](qint16) { return qint16(++calls == 3 ? 1000 : 0); };
+    GridRow row = keyedRow("R", 1, 1, 4, 0);
+    row.Parent = sect1;
+    qint16 n = -1;
+    EXPECT_EQ(GridStoreNewRow(row, 15, n), kGridFailed);  // between risks 1 and 2: six lines move
+    GridHooks().setRowCells = nullptr;
+
+    EXPECT_EQ(giGridRowsInUse, inUse);
+    for (qint16 l = 0; l < giGridRowsInUse; ++l) EXPECT_EQ(gaGridLines[size_t(l)].Row, before[size_t(l)]) << l;
+    QString key = "L0001S01R00004";
+    qint16 found = 0;
+    EXPECT_NE(GridFindRow(key, found), 0) << "the refused row has no key";
+    expectConsistent();
+    EXPECT_EQ(add("R", sect1, 1, 1, 4, 0, 15), inUse) << "and the slot is free for the next row";
 }
 
 TEST_F(WorksheetTreeTest, FindsAndChildrenSeeDeletedRowsAsThePartSays) {
@@ -451,6 +477,48 @@ TEST_F(WorksheetTest, ClearAndEmptyRowStartOver) {
     EXPECT_EQ(gaGridRows[1].Level, "E");
     EXPECT_EQ(gcolGridKeys.Count(), 1) << "the loaders drop the keys, not the clear";
     EXPECT_EQ(prepared + setups + drawn, 3);
+}
+
+// An entity screen whose load picks its entity only once the window events have run, as a
+// screen that fills its lists after showing would.
+class FakeEntityScreen : public QWidget, public FirstEntityScreen {
+public:
+    static inline bool available = false;
+    static inline bool shownWhenAsked = true;
+    FakeEntityScreen() {
+        QTimer::singleShot(0, this, [this] { chosen = 7; });
+    }
+    void GetFirstEntity() override {
+        shownWhenAsked = isVisible();
+        GridRow row;
+        GridEmptyRow(row);
+        row.Level = "L";
+        row.LocNo = chosen;
+        row.Parent = 0;
+        qint16 n = -1;
+        GridStoreNewRow(row, 0, n);
+        deleteLater();
+    }
+    qint32 chosen = 0;
+};
+
+TEST_F(WorksheetTest, FirstEntityIsStoredByTheHiddenEntityScreenOnceItsLoadHasRun) {
+    forms::registerScreen(QStringLiteral("frmEntity"), []() -> QWidget* {
+        return FakeEntityScreen::available ? new FakeEntityScreen : nullptr;
+    });
+    const qint16 before = giGridRowsInUse;
+    FakeEntityScreen::available = false;
+    GridLoadFirstEntity();
+    EXPECT_EQ(giGridRowsInUse, before) << "no entity screen, nothing stored";
+
+    FakeEntityScreen::available = true;
+    GridLoadFirstEntity();
+    FakeEntityScreen::available = false;
+    ASSERT_EQ(giGridRowsInUse, before + 1);
+    qint16 n = -1;
+    EXPECT_EQ(GridFindLocation(7, n), 0);
+    EXPECT_EQ(n, before);
+    EXPECT_FALSE(FakeEntityScreen::shownWhenAsked);
 }
 
 }  // namespace
