@@ -27,7 +27,6 @@ namespace {
 constexpr int kMaxEntries = 32767;  // indexes are 16-bit
 
 ProductErrorReporter gReporter;
-ProductRowParentLookup gParentLookup;
 
 struct LinkLoadKey {
     QString refGroup, product, date;
@@ -92,22 +91,23 @@ QVariant typedDeduct(const QString& type, const QString& value, const QVariant& 
 QString upperTrim(const QString& t) { return TrimBlanks(t).toUpper(); }
 
 // The key of a row's parent row, as the row store would give it: the key without its last part.
-bool keyParent(const QString& rowKey, QString* parentKey) {
-    static const char letters[] = {'#', 'C', 'R', 'S'};
-    for (char letter : letters) {
-        const int at = rowKey.indexOf(QLatin1Char(letter));
-        if (at > 0) {
-            *parentKey = rowKey.left(at);
-            return true;
-        }
-    }
-    return false;  // a location row: its parent, the policy row, has no key
+enum class ParentRow { Found, None, NotInWorksheet };
+
+// The key of the row's parent row, as the worksheet holds it; the policy row's is empty.
+ParentRow worksheetParent(const QString& rowKey, QString* parentKey) {
+    QString key = rowKey;
+    qint16 n = 0;
+    if (GridFindRow(key, n) != kGridOk) return ParentRow::NotInWorksheet;
+    GridRow row, parent;
+    if (GridGetRow(n, row) != kGridOk) return ParentRow::None;
+    qint16 p = row.Parent;
+    if (p == n || GridGetRow(p, parent) != kGridOk) return ParentRow::None;
+    return GridFindKey(p, *parentKey) == kGridOk ? ParentRow::Found : ParentRow::None;
 }
 
 }  // namespace
 
 void SetProductErrorReporter(ProductErrorReporter reporter) { gReporter = std::move(reporter); }
-void SetProductRowParentLookup(ProductRowParentLookup lookup) { gParentLookup = std::move(lookup); }
 bool ProdLinksKnown() { return gLinksKnown; }
 
 void ProdResetCaches() {
@@ -453,8 +453,10 @@ qint16 ProdFindLinks(const QString& key, const QString& linkType, const QString&
     count = 0;
     QString text = key;
     if (linkType == u"M") {
-        const bool hasParent = gParentLookup ? gParentLookup(key, &text) : keyParent(key, &text);
-        if (!hasParent) {
+        const ParentRow parent = worksheetParent(key, &text);
+        if (parent != ParentRow::Found) {
+            if (parent == ParentRow::NotInWorksheet) report(QStringLiteral("ProdFindLinks"), kGridNoSuchRow);
+            gFoundList.clear();
             gFoundLower = gFoundUpper = 0;
             return kGridOk;
         }

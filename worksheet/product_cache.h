@@ -54,11 +54,6 @@ inline QVector<ProdLinkEntry> ProductLink;
 using ProductErrorReporter = std::function<void(const QString& routine, qint16 number)>;
 void SetProductErrorReporter(ProductErrorReporter reporter);
 
-// The worksheet row store's answer to "the key of this row's parent row" (false: no such row or
-// no parent row). Until the row store binds it, the parent is the key without its last part.
-using ProductRowParentLookup = std::function<bool(const QString& rowKey, QString* parentKey)>;
-void SetProductRowParentLookup(ProductRowParentLookup lookup);
-
 // True while the links of the product in work were read; false after a failed read, when
 // ProdIsMandatory and ProdKeysAreMutuallyExclusive answer True so no delete or undelete passes.
 bool ProdLinksKnown();

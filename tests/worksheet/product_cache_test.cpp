@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "database/engine/engine.h"
 #include "tests/support/fixtures.h"
+#include "worksheet/gridstore.h"
 
 #include <QFile>
 
@@ -85,6 +86,7 @@ protected:
     void TearDown() override {
         SetProductErrorReporter({});
         ProdResetCaches();
+        DropGridKeys();
         gcurAuthorityLimit = 0;
         SessionTest::TearDown();
     }
@@ -94,7 +96,23 @@ protected:
         ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
     }
 
+    // The row of the key and every row above it stand in a fresh worksheet; then the question.
     static bool mandatory(const char* rowKey) {
+        GridClear();
+        DropGridKeys();
+        qint32 parts[4] = {};
+        GridParseKey(QString::fromLatin1(rowKey), parts[0], parts[1], parts[2], parts[3]);
+        qint16 parent = 0;
+        for (int depth = 0; depth < 4 && parts[depth] != 0; ++depth) {
+            GridRow row;
+            row.Level = QString(QChar(u"LSRC"[depth]));
+            row.LocNo = parts[0];
+            row.SectCd = depth >= 1 ? parts[1] : 0;
+            row.RiskCd = depth >= 2 ? parts[2] : 0;
+            row.CovCd = depth >= 3 ? parts[3] : 0;
+            row.Parent = parent;
+            EXPECT_EQ(GridStoreNewRow(row, 0, parent), kGridOk);
+        }
         bool m = false;
         EXPECT_EQ(ProdIsMandatory(QString::fromLatin1(rowKey), m), kGridOk);
         return m;
@@ -128,6 +146,14 @@ TEST_F(ProductCacheTest, MandatoryRowsOfTheDemoProducts) {
         EXPECT_EQ(mandatory(c.rowKey), c.mandatory);
     }
     EXPECT_TRUE(reports.isEmpty()) << reports.join(' ').toStdString();
+
+    // The parent is the worksheet's: a row that is not there is reported and has no links.
+    GridClear();
+    DropGridKeys();
+    bool m = true;
+    EXPECT_EQ(ProdIsMandatory(QStringLiteral("L0001S01"), m), kGridOk);
+    EXPECT_FALSE(m);
+    EXPECT_EQ(reports, QStringList{QStringLiteral("ProdFindLinks:2003")});
 }
 
 TEST_F(ProductCacheTest, ExclusiveElementsOfTheDemoProducts) {
