@@ -4,6 +4,8 @@
 #include "platform/forms/keypress.h"
 
 #include <QComboBox>
+#include <QDoubleValidator>
+#include <QLocale>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,6 +23,8 @@ constexpr int kComboRole = Qt::UserRole + 2;
 constexpr int kLockedRole = Qt::UserRole + 3;
 constexpr int kBackRole = Qt::UserRole + 4;
 constexpr int kForeRole = Qt::UserRole + 5;
+constexpr int kMaxLenRole = Qt::UserRole + 6;
+constexpr int kFloatRole = Qt::UserRole + 7;
 
 // Windows virtual-key code of a Qt key; 0 for keys the old control did not report.
 qint16 virtualKeyOf(const QKeyEvent* e) {
@@ -77,7 +81,18 @@ public:
             if (!items.isEmpty()) combo->addItems(items.split(u'\t'));
             return combo;
         }
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            if (const int most = grid_->TypeMaxEditLen(row, col); most > 0) line->setMaxLength(most);
+            if (grid_->CellType(row, col) == Grid::CellTypeFloat) {
+                const Grid::FloatFormat f = grid_->TypeFloat(row, col);
+                auto* validator = new QDoubleValidator(f.min, f.max, f.decimals, line);
+                validator->setNotation(QDoubleValidator::StandardNotation);
+                validator->setLocale(QLocale::c());
+                line->setValidator(validator);
+            }
+        }
+        return editor;
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -508,6 +523,7 @@ void Grid::setCellType(int row, int col, int type) {
         const QString text = TextMatrix(r, c);
         it->setData(kTypeRole, row < 0 ? QVariant() : QVariant(type));
         if (type != CellTypeCheckBox) it->setData(Qt::CheckStateRole, QVariant());
+        if (type != CellTypePicture) it->setData(Qt::DecorationRole, QVariant());
         refreshFlags(it, r, c);
         setTextMatrix(r, c, text);
     });
@@ -527,6 +543,65 @@ void Grid::setTypeComboBoxList(int row, int col, const QString& items) {
     forCells(row, col, [&](QTableWidgetItem* it, int, int) {
         it->setData(kComboRole, row < 0 ? QVariant() : QVariant(items));
     });
+}
+
+int Grid::CellHAlign(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (!it || !it->data(Qt::TextAlignmentRole).isValid()) return HAlignLeft;
+    const int a = it->data(Qt::TextAlignmentRole).toInt();
+    return (a & Qt::AlignRight) ? HAlignRight : (a & Qt::AlignHCenter) ? HAlignCenter : HAlignLeft;
+}
+
+void Grid::setCellHAlign(int row, int col, int align) {
+    const Qt::Alignment h = align == HAlignRight ? Qt::AlignRight : align == HAlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
+    forCells(row, col, [&](QTableWidgetItem* it, int, int) { it->setTextAlignment(h | Qt::AlignVCenter); });
+}
+
+QPixmap Grid::CellPicture(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    return it ? it->data(Qt::DecorationRole).value<QPixmap>() : QPixmap();
+}
+
+void Grid::setCellPicture(int row, int col, const QPixmap& picture) {
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
+    forCells(row, col, [&](QTableWidgetItem* it, int, int) {
+        it->setData(Qt::DecorationRole, picture);
+        it->setTextAlignment(Qt::AlignCenter);
+    });
+}
+
+int Grid::TypeMaxEditLen(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (it && it->data(kMaxLenRole).isValid()) return it->data(kMaxLenRole).toInt();
+    return columnDefaults_.value(col).maxEditLen;
+}
+
+void Grid::setTypeMaxEditLen(int row, int col, int length) {
+    if (row < 0) {
+        for (int c = (col < 0 ? fixedCols_ : col); c <= (col < 0 ? Cols() - 1 : col); ++c)
+            columnDefaults_[c].maxEditLen = length;
+    }
+    forCells(row, col, [&](QTableWidgetItem* it, int, int) {
+        it->setData(kMaxLenRole, row < 0 ? QVariant() : QVariant(length));
+    });
+}
+
+Grid::FloatFormat Grid::TypeFloat(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    FloatFormat f;
+    if (!it || !it->data(kFloatRole).isValid()) return f;
+    const QVariantList v = it->data(kFloatRole).toList();
+    f.decimals = v.value(0).toInt();
+    f.min = v.value(1).toDouble();
+    f.max = v.value(2).toDouble();
+    f.separators = v.value(3).toBool();
+    return f;
+}
+
+void Grid::setTypeFloat(int row, int col, const FloatFormat& format) {
+    const QVariantList v{format.decimals, format.min, format.max, format.separators};
+    forCells(row, col, [&](QTableWidgetItem* it, int, int) { it->setData(kFloatRole, v); });
 }
 
 bool Grid::CellLocked(int row, int col) const {

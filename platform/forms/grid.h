@@ -11,6 +11,7 @@
 // while the data scrolls. Widths and heights are in twips (15 per pixel).
 
 #include <QHash>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QTableWidget>
@@ -36,7 +37,19 @@ public:
         CellTypeInteger = 3,
         CellTypeStaticText = 5,
         CellTypeComboBox = 8,
+        CellTypePicture = 9,
         CellTypeCheckBox = 10,
+    };
+
+    // Horizontal alignment of a cell's text.
+    enum HAlignValue { HAlignLeft = 0, HAlignRight = 1, HAlignCenter = 2 };
+
+    // What the in-place editor of a number cell accepts.
+    struct FloatFormat {
+        int decimals = 2;
+        double min = -99999999.99;
+        double max = 99999999.99;
+        bool separators = true;
     };
 
     // Action values.
@@ -122,6 +135,17 @@ public:
     // Items of a combo-box cell, tab-separated.
     QString TypeComboBoxList(int row, int col) const;
     void setTypeComboBoxList(int row, int col, const QString& items);
+    int CellHAlign(int row, int col) const;
+    void setCellHAlign(int row, int col, int align);
+    // A picture cell shows its picture centred, neither scaled nor stretched; a cell given
+    // another type loses its picture.
+    QPixmap CellPicture(int row, int col) const;
+    void setCellPicture(int row, int col, const QPixmap& picture);
+    // The longest text the in-place editor takes; 0 for no limit.
+    int TypeMaxEditLen(int row, int col) const;
+    void setTypeMaxEditLen(int row, int col, int length);
+    FloatFormat TypeFloat(int row, int col) const;
+    void setTypeFloat(int row, int col, const FloatFormat& format);
     bool CellLocked(int row, int col) const;
     void setCellLocked(int row, int col, bool locked);
     // Colours as hexadecimal BGR values; -1 when the cell has none of its own.
@@ -161,6 +185,7 @@ private:
         int type = CellTypeEdit;
         QString comboList;
         bool locked = false;
+        int maxEditLen = 0;
     };
 
     bool isDataCell(int row, int col) const;

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -125,6 +126,53 @@ TEST(Grid, TypingInASpreadsheetCellRaisesChangeButCodeDoesNot) {
     ASSERT_EQ(change.count(), 1);
     EXPECT_EQ(change[0][0].toInt(), 2);
     EXPECT_EQ(change[0][1].toInt(), 1);
+}
+
+TEST(Grid, PicturesAlignmentAndWhatTheEditorsAccept) {
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
+    g.setMaxCols(3);
+    g.setMaxRows(2);
+    g.show();
+
+    QPixmap plus(8, 8);
+    plus.fill(Qt::black);
+    g.setCellType(1, 1, forms::Grid::CellTypePicture);
+    g.setCellPicture(1, 1, plus);
+    EXPECT_EQ(g.CellPicture(1, 1).cacheKey(), plus.cacheKey());
+    g.setCellType(1, 1, forms::Grid::CellTypeStaticText);
+    EXPECT_TRUE(g.CellPicture(1, 1).isNull()) << "a text cell again shows no picture";
+
+    g.setCellHAlign(1, 2, forms::Grid::HAlignRight);
+    EXPECT_EQ(g.CellHAlign(1, 2), forms::Grid::HAlignRight);
+    EXPECT_EQ(g.CellHAlign(2, 2), forms::Grid::HAlignLeft);
+
+    // A limit set for the whole column holds for every row, also one added later.
+    g.setTypeMaxEditLen(-1, 2, 4);
+    g.setMaxRows(3);
+    EXPECT_EQ(g.TypeMaxEditLen(3, 2), 4);
+    const struct {
+        int row, col;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {3, 2, "abcdefg", "abcd"},
+        {1, 3, "12x3.456", "123.45"},  // a number cell: digits, one point, two decimals
+    };
+    g.setCellType(1, 3, forms::Grid::CellTypeFloat);
+    g.setTypeFloat(1, 3, forms::Grid::FloatFormat{});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g.SetActiveCell(c.col, c.row);
+        QTest::keyClicks(&g, QString::fromLatin1(c.typed).left(1));
+        auto* editor = g.findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed).mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
+        EXPECT_EQ(g.GetText(c.col, c.row), c.stored);
+    }
 }
 
 TEST(Grid, KeyDownSeesVirtualKeysAndMayCancelThem) {
