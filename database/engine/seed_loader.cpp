@@ -73,7 +73,8 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QStringLiteral("tprodsect"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
          }},
-        // Product elements gain their name in the office's own language.
+        // Product elements gain their name in the office's own language; the work grid of the
+        // worksheet (twrkgrid) is new and made by worksheet.sql.
         {5, [](Store& store) {
              for (const char* table : {"tprodsect", "tprodrisk", "tprodcvrg"})
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("local_nm"),

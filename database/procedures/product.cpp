@@ -34,15 +34,6 @@ QString latestVersion(const QString& table, const QString& keyColumns) {
         .arg(table, match);
 }
 
-// The select list of a result whose readers take columns by position: the given expressions
-// at their (1-based) places, NULL in the places nobody reads.
-QString positionalColumns(int count, const QMap<int, QString>& columns) {
-    QStringList list;
-    for (int i = 1; i <= count; ++i)
-        list << (columns.contains(i) ? columns.value(i) : QStringLiteral("NULL AS col%1").arg(i));
-    return list.join(QStringLiteral(", "));
-}
-
 // Section numbers travel as two digits ('01'); a caller may send '1' or ' 01 '.
 bool sectionCode(ProcContext& ctx, int i, QString* code) {
     const QString t = ctx.trimmed(i);
@@ -201,6 +192,13 @@ void productLabel(ProcContext& ctx) {
 }
 
 }  // namespace
+
+QString positionalColumns(int count, const QMap<int, QString>& columns) {
+    QStringList list;
+    for (int i = 1; i <= count; ++i)
+        list << (columns.contains(i) ? columns.value(i) : QStringLiteral("NULL AS col%1").arg(i));
+    return list.join(QStringLiteral(", "));
+}
 
 void registerProductProcedures(engine::Catalogue& catalogue) {
     const Param productDate{"@product_dt", Arg::Date, ""}, toggle{"@list_lang_fg", Arg::Integer, 0};

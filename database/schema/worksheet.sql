@@ -1,0 +1,31 @@
+-- The rating worksheet of a policy in work, one row per worksheet row: the WIP and iteration,
+-- the row's object numbers (location, section, risk, coverage instances) and product element
+-- codes, its level, name, limits, rates, premiums and deductible. The rating routine writes the
+-- rated values back and marks the row rated.
+CREATE TABLE IF NOT EXISTS twrkgrid (
+    wip_no              varchar(10) NOT NULL,
+    wip_iter_no         varchar(2)  NOT NULL,
+    loc_no              int         NOT NULL,
+    sect_no             int         NOT NULL,
+    risk_no             int         NOT NULL,
+    cov_no              int         NOT NULL,
+    sect_cd             int         NOT NULL DEFAULT 0,
+    risk_cd             int         NOT NULL DEFAULT 0,
+    cov_cd              int         NOT NULL DEFAULT 0,
+    -- 'P' policy, 'L' location, 'S' section, 'R' risk, 'C' coverage
+    level_cd            char(1)     NOT NULL,
+    row_nm              varchar(60),
+    per_occ_limit_amt   money,
+    agg_limit_amt       money,
+    other_limit_amt     money,
+    rate                numeric(12,6),
+    user_rate           numeric(12,6),
+    premium_amt         money,
+    user_premium_amt    money,
+    endorse_premium_amt money,
+    addl_premium_amt    money,
+    deductible_txt      varchar(60),
+    -- 'Y' once the rating routine has written the row's rated values
+    rated_fg            char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no)
+);
