@@ -70,6 +70,21 @@ protected:
         return out;
     }
 
+    // The call is refused: an error message (its text returned) and no result set.
+    QString expectRefused(const char* call) {
+        SCOPED_TRACE(call);
+        const auto o = run(QString::fromUtf8(call));
+        const auto m = messages(o);
+        if (m.isEmpty()) {
+            ADD_FAILURE() << "no message";
+            return QString();
+        }
+        EXPECT_GE(m.first().severity, 11);
+        EXPECT_FALSE(m.first().text.isEmpty());
+        for (const auto& item : o.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item));
+        return m.first().text;
+    }
+
     static std::optional<int> returnStatus(const engine::BatchOutcome& o) {
         std::optional<int> status;
         for (const auto& item : o.items)

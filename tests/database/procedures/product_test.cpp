@@ -117,15 +117,7 @@ TEST_P(ProductProcedures, BadArgumentsAreRefusedWithAMessage) {
         "exec cl_cr_GetSections '', 'CHN001', '', 0",
         "exec cl_cr_get_prod_link_info 'PRP01', 'CHN001', 'not a date'",
     };
-    for (const char* call : calls) {
-        SCOPED_TRACE(call);
-        const auto o = run(QString::fromUtf8(call));
-        const auto m = messages(o);
-        ASSERT_FALSE(m.isEmpty());
-        EXPECT_GE(m.first().severity, 11);
-        EXPECT_FALSE(m.first().text.isEmpty());
-        for (const auto& item : o.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item));
-    }
+    for (const char* call : calls) expectRefused(call);
 }
 
 KORU_INSTANTIATE_STORES(ProductProcedures);

@@ -55,15 +55,7 @@ TEST_P(WorksheetProcedures, AWorksheetNeedsItsWipAndIteration) {
         "exec cl_cr_twrkgrid_rateprem_prs '0000000042', ''",
         "exec cl_cr_twrkgrid_rbreturn '  ', '01'",
     };
-    for (const char* call : calls) {
-        SCOPED_TRACE(call);
-        const auto o = run(QString::fromUtf8(call));
-        const auto m = messages(o);
-        ASSERT_FALSE(m.isEmpty());
-        EXPECT_GE(m.first().severity, 11);
-        EXPECT_TRUE(m.first().text.contains(QStringLiteral("WIP number")));
-        for (const auto& item : o.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item));
-    }
+    for (const char* call : calls) EXPECT_TRUE(expectRefused(call).contains(QStringLiteral("WIP number"))) << call;
     // A WIP of no rows answers an empty result, not an error.
     EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_twrkgrid_rateprem_prs '0000000099', '01'"))).rows.isEmpty());
 }
