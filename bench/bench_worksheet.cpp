@@ -1,7 +1,9 @@
 // The worksheet row store: a 5,000-row worksheet loaded in tree order and compacted after a fifth
-// of its coverages went, beside a plain loop doing the same on a vector.
+// of its coverages went, and its premiums totalled, each beside a plain loop doing the same on a
+// vector.
 #include "bench/ratios.h"
 #include "worksheet/gridstore.h"
+#include "worksheet/gridtotals.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,12 +92,57 @@ void BM_LoadAndCompact_Vector(benchmark::State& state) {
     }
 }
 
+// Coverage premiums rolled up to risks, sections, locations and the policy.
+void BM_Totals_Store(benchmark::State& state) {
+    loadStore();
+    for (qint16 i = 0; i < giGridRowsInUse; ++i)
+        if (gaGridRows[size_t(i)].Level == "C") gaGridRows[size_t(i)].Premium = 10.25;
+    for (auto _ : state) {
+        if (GridUpdateTotals() != 0) state.SkipWithError("the totals failed");
+        benchmark::DoNotOptimize(gaGridRows[0].Premium);
+    }
+    if (gaGridRows[0].Premium != 10.25 * kLocations * kRisks * kCoverages) state.SkipWithError("the total is wrong");
+}
+
+// The same two passes over a vector in display order: a parent takes the sum of the children
+// below it.
+void BM_Totals_Vector(benchmark::State& state) {
+    std::vector<GridRow> rows(1, makeRow("P", 0, 0, 0, 0, 0));
+    for (qint32 loc = 1; loc <= kLocations; ++loc) {
+        rows.push_back(makeRow("L", 0, loc, 0, 0, 0));
+        rows.push_back(makeRow("S", 0, loc, 1, 0, 0));
+        for (qint32 risk = 1; risk <= kRisks; ++risk) {
+            rows.push_back(makeRow("R", 0, loc, 1, risk, 0));
+            for (qint32 cov = 1; cov <= kCoverages; ++cov) {
+                rows.push_back(makeRow("C", 0, loc, 1, risk, cov));
+                rows.back().Premium = 10.25;
+            }
+        }
+    }
+    std::vector<double> totals(rows.size());
+    for (auto _ : state) {
+        double sums[5] = {};  // by depth: policy, location, section, risk, coverage
+        for (size_t i = rows.size(); i-- > 0;) {
+            const QString& level = rows[i].Level;
+            const int depth = level == "C" ? 4 : level == "R" ? 3 : level == "S" ? 2 : level == "L" ? 1 : 0;
+            totals[i] = depth == 4 ? rows[i].Premium : sums[depth + 1];
+            if (depth < 4) sums[depth + 1] = 0;
+            sums[depth] += totals[i];
+        }
+        for (size_t i = 0; i < rows.size(); ++i) rows[i].Premium = totals[i];
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
 BENCHMARK(BM_LoadAndCompact_Store)->Unit(benchmark::kMillisecond)->Name("Worksheet/store");
 BENCHMARK(BM_LoadAndCompact_Vector)->Unit(benchmark::kMillisecond)->Name("Worksheet/vector");
+BENCHMARK(BM_Totals_Store)->Unit(benchmark::kMicrosecond)->Name("WorksheetTotals/store");
+BENCHMARK(BM_Totals_Vector)->Unit(benchmark::kMicrosecond)->Name("WorksheetTotals/vector");
 
 void printRatios() {
     std::printf("\nRatios of real time per iteration\n");
     koru::bench::printRatio("Worksheet: 5,000 rows loaded and compacted", "Worksheet/store", "Worksheet/vector");
+    koru::bench::printRatio("Worksheet: 5,000 rows totalled", "WorksheetTotals/store", "WorksheetTotals/vector");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "worksheet/grid_errors.h"
+#include "worksheet/griddisplay.h"
 #include "worksheet/griddump.h"
 
 #include <QCoreApplication>
@@ -73,7 +74,7 @@ qint16 findRowChecked(const QString& key, qint16& n, bool refuseDeleted, bool ke
 }  // namespace
 
 GridDisplayHooks& GridHooks() {
-    static GridDisplayHooks hooks;
+    static GridDisplayHooks hooks = GridStandardHooks();
     return hooks;
 }
 

@@ -33,8 +33,8 @@ inline constexpr qint32 kGridMaxSectCd = 99;
 inline constexpr qint32 kGridMaxRiskCd = 99999;
 inline constexpr qint32 kGridMaxCovCd = 99999;
 
-// What the store asks of the worksheet's display and totals. Until those are filled in, each
-// call does nothing (and succeeds).
+// What the store asks of the worksheet's display and totals (GridStandardHooks, griddisplay.h,
+// by default); an empty hook does nothing and succeeds.
 struct GridDisplayHooks {
     std::function<void()> preparePolicyLine;        // cells of spread line 1 for the policy row
     std::function<void()> setup;                    // lay out the spread

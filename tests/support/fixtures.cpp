@@ -133,6 +133,9 @@ void ResetSessionState() {
         *right = false;
 
     // The policy in work, its client and producer, and its requests to the servers.
+    gcurPolicyEndorsePremium = 0;
+    gbIsCBUProduct = false;
+    gstrCancelTypeCd.clear();
     gstrRefNo.clear();
     gstrWipIterNo.clear();
     gstrPolicyNo.clear();

@@ -2,10 +2,7 @@
 
 #include "common/globals.h"
 #include "database/engine/engine.h"
-#include "tests/support/fixtures.h"
-#include "worksheet/gridstore.h"
-
-#include <QFile>
+#include "tests/worksheet/product_fixture.h"
 
 namespace koru::test {
 namespace {
@@ -53,44 +50,8 @@ TEST(ProductKeys, PatternMatching) {
     }
 }
 
-// A session on a server that holds the two demo products; the tester has an authority of
-// 500,000 on the property product and no row for the liability one.
-class ProductCacheTest : public SessionTest {
+class ProductCacheTest : public ProductSessionTest {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        if (HasFatalFailure()) return;
-        QFile seed(QStringLiteral(":/database/seed/demo/products.sql"));
-        ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
-        QString statement;
-        for (const QString& line : QString::fromUtf8(seed.readAll()).split(u'\n')) {
-            if (line.trimmed().startsWith(QStringLiteral("--"))) continue;
-            statement += line + u'\n';
-            if (line.trimmed().endsWith(u';')) {
-                statement.chop(2);
-                server->sql(statement);
-                statement.clear();
-            }
-        }
-        server->sql(QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
-                                   "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'Y', 500000)"),
-                    {server->user()});
-        gstrRefGroupCd = QStringLiteral("CHN001");
-        gstrLoginID = server->user();
-        gstrLanguageID = QStringLiteral("1");
-        gvProdEffDt = QStringLiteral("01/01/2010");
-        ProdResetCaches();
-        SetProductErrorReporter(
-            [this](const QString& routine, qint16 n) { reports << routine + ":" + QString::number(n); });
-    }
-    void TearDown() override {
-        SetProductErrorReporter({});
-        ProdResetCaches();
-        DropGridKeys();
-        gcurAuthorityLimit = 0;
-        SessionTest::TearDown();
-    }
-
     void useProduct(const char* product) {
         gstrProductCd = QString::fromLatin1(product);
         ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
@@ -117,8 +78,6 @@ protected:
         EXPECT_EQ(ProdIsMandatory(QString::fromLatin1(rowKey), m), kGridOk);
         return m;
     }
-
-    QStringList reports;
 };
 
 TEST_F(ProductCacheTest, MandatoryRowsOfTheDemoProducts) {

@@ -1,0 +1,57 @@
+#pragma once
+// A session on a server that holds the two demo products (PRP01 property, LIA01 liability) of
+// office CHN001; the tester has an authority of 500,000 on the property product and no row for
+// the liability one. Product caches start empty and failures are collected, not boxed.
+
+#include "common/globals.h"
+#include "tests/support/fixtures.h"
+#include "worksheet/gridstore.h"
+#include "worksheet/product_cache.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace koru::test {
+
+class ProductSessionTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        if (HasFatalFailure()) return;
+        QFile seed(QStringLiteral(":/database/seed/demo/products.sql"));
+        ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+        QString statement;
+        for (const QString& line : QString::fromUtf8(seed.readAll()).split(u'\n')) {
+            if (line.trimmed().startsWith(QStringLiteral("--"))) continue;
+            statement += line + u'\n';
+            if (line.trimmed().endsWith(u';')) {
+                statement.chop(2);
+                server->sql(statement);
+                statement.clear();
+            }
+        }
+        server->sql(QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                                   "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'Y', 500000)"),
+                    {server->user()});
+        gstrRefGroupCd = QStringLiteral("CHN001");
+        gstrLoginID = server->user();
+        gstrLanguageID = QStringLiteral("1");
+        gvProdEffDt = QStringLiteral("01/01/2010");
+        ProdResetCaches();
+        SetProductErrorReporter(
+            [this](const QString& routine, qint16 n) { reports << routine + ":" + QString::number(n); });
+    }
+    void TearDown() override {
+        SetProductErrorReporter({});
+        ProdResetCaches();
+        DropGridKeys();
+        gcurAuthorityLimit = 0;
+        SessionTest::TearDown();
+    }
+
+    QStringList reports;
+};
+
+}  // namespace koru::test

@@ -1,0 +1,143 @@
+#include "worksheet/gridtotals.h"
+
+#include "common/db/spcall.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/text/numtext.h"
+#include "worksheet/grid_errors.h"
+#include "worksheet/griddisplay.h"
+#include "worksheet/gridstore.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <cmath>
+
+namespace koru {
+
+namespace {
+
+// Amounts are kept as currency: four decimals.
+double currency(double value) { return std::round(value * 10000.0) / 10000.0; }
+
+// A column's amount as the server sent it, read in the workstation's number format.
+double amountOf(const QStringList& row, int column) {
+    QString text = NormalizeNumberText(TrimBlanks(row.value(column - 1)));
+    StripCommasAndDollars(text);
+    return currency(ValText(text));
+}
+
+qint32 numberOf(const QStringList& row, int column) {
+    const QString text = TrimBlanks(row.value(column - 1));
+    return text.isEmpty() ? 0 : ValInt32(text);
+}
+
+QString deductibleText(const QVariant& value) {
+    return value.typeId() == QMetaType::QString ? value.toString() : value.isNull() ? QString() : value.toString();
+}
+
+QString wipArguments() { return SQL_FormatValue(gstrRefNo, 1) + "," + SQL_FormatValue(gstrWipIterNo, 1); }
+
+}  // namespace
+
+qint16 GridUpdateTotals() {
+    return RunGridRoutine(QStringLiteral("GRIDAPI:GridUpdateTotals"), true, kGridFailed, [&]() -> qint16 {
+        if (GridUpdateDeferred()) return kGridOk;
+        const qint32 lines = giGridRowsInUse;
+        QVector<double> totals(lines, 0.0);
+        double coverages = 0, risks = 0, sections = 0, locations = 0, policy = 0;
+        QString last;
+        // A parent takes its user premium or else what its children below it add up to.
+        const auto rollUp = [&last](const GridRow& copy, const char* childLevel, double& childSum, double& total) {
+            if (last != QLatin1String(childLevel)) return;
+            total = copy.UserPremium != 0 ? copy.UserPremium : childSum;
+            childSum = 0;
+        };
+        for (qint32 l = lines - 1; l >= 0; --l) {
+            const GridLine& entry = gaGridLines[size_t(l)];
+            if (entry.Deleted) continue;
+            GridRow copy = gaGridRows[size_t(entry.Row)];
+            if (copy.UserPremiumAllowed == "R" && copy.UserRate != 0 && copy.PerOccLimit != 0)
+                copy.UserPremium = currency(copy.UserRate * copy.PerOccLimit);
+            double& total = totals[l];
+            if (copy.Level == "C") {
+                total = copy.Premium;
+                coverages = currency(coverages + total);
+            } else if (copy.Level == "R") {
+                rollUp(copy, "C", coverages, total);
+                risks = currency(risks + total);
+            } else if (copy.Level == "S") {
+                rollUp(copy, "R", risks, total);
+                sections = currency(sections + total);
+            } else if (copy.Level == "L") {
+                rollUp(copy, "S", sections, total);
+                locations = currency(locations + total);
+            } else if (copy.Level == "P") {
+                rollUp(copy, "L", locations, total);
+                policy = currency(policy + total);
+            }
+            last = copy.Level;
+        }
+        for (qint32 l = lines - 1; l >= 0; --l) {
+            const GridLine& entry = gaGridLines[size_t(l)];
+            if (!entry.Deleted) gaGridRows[size_t(entry.Row)].Premium = totals[l];
+        }
+        gaGridRows[0].EndorsePremium = gcurPolicyEndorsePremium;
+        if (GridRefreshPremiums().toInt() != kGridOk) RaiseGridError(kGridFailed);
+        return kGridOk;
+    });
+}
+
+qint16 GridUpdateRates() {
+    return RunGridRoutine(QStringLiteral("GridUpdateRates"), false, kGridFailed, [&]() -> qint16 {
+        QVector<QStringList> rows;
+        if (!ReadCommandRows("exec cl_cr_twrkgrid_rbreturn " + wipArguments(), &rows))
+            RaiseGridError(kGridFailed, QStringLiteral("The rated worksheet could not be prepared."));
+        if (!ReadCommandRows("exec cl_cr_twrkgrid_rateprem_prs " + wipArguments(), &rows))
+            RaiseGridError(kGridFailed, QStringLiteral("The rated values of the worksheet could not be read."));
+        for (const QStringList& rated : rows) {
+            GridRow key;
+            GridEmptyRow(key);
+            key.LocNo = numberOf(rated, 3);
+            key.SectCd = numberOf(rated, 4);
+            key.RiskCd = numberOf(rated, 5);
+            key.CovCd = numberOf(rated, 6);
+            key.Level = key.LocNo == 0    ? QStringLiteral("P")
+                        : key.SectCd == 0 ? QStringLiteral("L")
+                        : key.RiskCd == 0 ? QStringLiteral("S")
+                        : key.CovCd == 0  ? QStringLiteral("R")
+                                          : QStringLiteral("C");
+            if (key.Level == "P") gcurPolicyEndorsePremium = amountOf(rated, 10);
+            QString text;
+            GridMakeKey(key, text);
+            if (text.isEmpty()) continue;
+            qint16 n = 0;
+            GridRow row;
+            if (GridFindRow(text, n) != kGridOk)
+                RaiseGridError(kGridFailed, QStringLiteral("The worksheet has no row %1.").arg(text));
+            if (GridGetRow(n, row) != kGridOk) RaiseGridError(kGridFailed);
+
+            // Each rated row is judged on its own: an unchanged row after a changed one stays as it was.
+            bool changed = false;
+            const auto take = [&changed](double& field, double value) {
+                if (field == value) return;
+                field = value;
+                changed = true;
+            };
+            take(row.Rate, amountOf(rated, 8));
+            take(row.Premium, amountOf(rated, 9));
+            take(row.EndorsePremium, amountOf(rated, 10));
+            row.UserRate = amountOf(rated, 11);
+            const QString deductible = TrimBlanks(rated.value(17));
+            const QString current = deductibleText(row.Deductible);
+            if (!current.isEmpty() && current != deductible) {
+                row.Deductible = deductible;
+                changed = true;
+            }
+            if (changed && GridUpdateRowClean(n, row) != kGridOk) RaiseGridError(kGridFailed);
+        }
+        return kGridOk;
+    });
+}
+
+}  // namespace koru
