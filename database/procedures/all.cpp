@@ -18,6 +18,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerQuickQuoteWipProcedures(catalogue);
     registerPolicyLookupProcedures(catalogue);
     registerProductProcedures(catalogue);
+    registerProducerProcedures(catalogue);
 }
 
 }  // namespace koru::procedures
