@@ -2,6 +2,7 @@
 // e-mails, remark, typed addresses and commission rates all together or not at all.
 #include "producers/producer_detail.h"
 
+#include "common/db/sqlcmd.h"
 #include "common/services/clienttaxid.h"
 #include "common/text/dates.h"
 #include "platform/winapi/profile.h"
@@ -265,6 +266,32 @@ TEST_F(ProducerSaveTest, InsertStoresRemarkAndRatesWithTheProducerOrNothing) {
               1234567.0);
     EXPECT_TRUE(screen.rates->rows[0].stored);
     EXPECT_FALSE(screen.rates->rows[0].changed);
+}
+
+TEST_F(ProducerSaveTest, ARemarkTheServerRefusesStopsTheInsert) {
+    screen.remarks = std::make_unique<forms::Grid>();
+    screen.remarks->setCols(5);
+    screen.remarks->setRows(2);
+    screen.remarks->setTextMatrix(1, 1, shortDate("May  6 2021 12:00:00:000AM"));
+    screen.remarks->setTextMatrix(1, 3, QString(300, u'x'));  // longer than a remark line may be
+    const QString before = count("tproducer") + count("ttext") + count("tphonref");
+    ProducerRecord r = distinctProducer("a");
+    r.RemarkId = 0;
+    EXPECT_FALSE(InsertProducer(screen, r));
+    EXPECT_EQ(count("tproducer") + count("ttext") + count("tphonref"), before);
+    EXPECT_EQ(r.ProducerCd.trimmed(), "");
+    // Only the server's reason: the save does not roll back a transaction that is gone.
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_TRUE(boxes->texts().first().contains("254")) << boxes->texts().first().toStdString();
+    EXPECT_EQ(addresses.savedCalls, 0);
+
+    // A bad date: nothing is sent and the session is left without a transaction.
+    boxes->clear();
+    screen.remarks->setTextMatrix(1, 1, "13/45/2021");
+    EXPECT_FALSE(InsertProducer(screen, r));
+    EXPECT_EQ(boxes->texts(), QStringList{"<46>"});
+    EXPECT_EQ(count("tproducer") + count("ttext") + count("tphonref"), before);
+    EXPECT_EQ(ExecuteSQLCommand("rollback transaction"), 0);  // none open
 }
 
 TEST_F(ProducerSaveTest, UpdateFailingHalfWayStoresNothing) {
