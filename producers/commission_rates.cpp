@@ -36,7 +36,6 @@ QString storedAmount(const QString& typed) {
     return t.isEmpty() ? t : QString::number(ValText(t), 'f', 2);
 }
 
-
 }  // namespace
 
 void ProducerCommissionRates::markSaved() {

@@ -69,7 +69,6 @@ private:
     bool open_;
 };
 
-
 // Removals and changed rows of the loaded limits screen; nothing when it is not loaded.
 bool saveRates(ProducerDetailScreen& s, const ProducerRecord& record, bool withRemovals) {
     const ProducerCommissionRates* rates = s.loadedCommissionRates();
@@ -83,12 +82,14 @@ bool saveRates(ProducerDetailScreen& s, const ProducerRecord& record, bool withR
 int ValidateProducerDetail(ProducerDetailScreen& s, const ProducerRecord& edited) {
     QString failures;
     const auto fail = [&failures](qint32 message) { failures += GetMessageText(message) + QStringLiteral("\r\n"); };
-    const QString altLName = winapi::GetPrivateProfileString(QStringLiteral("KORU"), QStringLiteral("AltLName"),
-                                                     QStringLiteral(" "), gstrIniPath + QStringLiteral("wuq.ini"));
+    const QString altLName =
+        winapi::GetPrivateProfileString(QStringLiteral("KORU"), QStringLiteral("AltLName"), QStringLiteral(" "),
+                                        gstrIniPath + QStringLiteral("wuq.ini"));
     if (s.txtPLName()->text().isEmpty()) fail(kMsgLastName);
     if (altLName.startsWith(u'Y') && s.txtAltLName()->text().isEmpty()) fail(kMsgAltLastName);
     if (forms::ListText(s.cmbCategory()).isEmpty()) fail(kMsgCategory);
-    if (s.txtPCode()->text().trimmed().isEmpty() && listCode(s.cmbCategory()) == QLatin1String("S")) fail(kMsgTypedCode);
+    if (s.txtPCode()->text().trimmed().isEmpty() && listCode(s.cmbCategory()) == QLatin1String("S"))
+        fail(kMsgTypedCode);
     if (!s.OptInd()->isChecked() && !s.OptOrg()->isChecked()) fail(kMsgIndOrOrg);
     // A producer that is not stored yet needs an address.
     if (CurrentAddressList().AddressCount() <= 0 && edited.ProducerNo == 0) fail(kMsgAddress);
@@ -147,10 +148,11 @@ void ReadProducerScreen(ProducerDetailScreen& s, ProducerRecord& r) {
 }
 
 bool SaveProducerEMails(const ProducerRecord& r) {
-    const QStringList args{text(gstrRefGroupCd), text(r.ProducerCd),     text(r.HomeEMail), text(r.WorkEMail),
+    const QStringList args{text(gstrRefGroupCd),     text(r.ProducerCd),     text(r.HomeEMail), text(r.WorkEMail),
                            text(gstrPolicyIssOffCd), text(gstrEnsureUserID), text(gstrSrcSysID)};
-    const bool sent = ExecuteSQLCommand(QStringLiteral("exec lad_tphonref_EMail_pru ") + args.join(QStringLiteral(", "))) == 1 &&
-                      SqlRetStatus(giDBConn) == 0;
+    const bool sent =
+        ExecuteSQLCommand(QStringLiteral("exec lad_tphonref_EMail_pru ") + args.join(QStringLiteral(", "))) == 1 &&
+        SqlRetStatus(giDBConn) == 0;
     SQL_FlushResults(giDBConn);
     return sent;
 }
@@ -168,23 +170,68 @@ bool InsertProducer(ProducerDetailScreen& s, ProducerRecord& record) {
         if (outcome != TextGridOutcome::Saved) return false;
     }
 
-    const QStringList args{
-        text(gstrRefGroupCd),        text(gstrPolicyIssOffCd),    text(r.LastName),         text(r.FirstName),
-        text(r.Initial),             date(r.AgreementDate),       date(r.CancelDate),       text(r.StatusCd),
-        text(r.ProducerTypeCd),      text(r.BranchCd),            text(r.Col9Text),         number(r.BondAmount),
-        number(r.OverdueDays),       number(r.RemarkId),          number(r.CreditTerm),     text(QStringLiteral(" ")),
-        text(r.Col14Text),           text(r.NetGrossInd),         text(r.AddressLine1),     text(r.AddressLine2),
-        text(r.AddressLine3),        text(r.AddressLine4),        text(r.Col30Text),        text(r.Col53Text),
-        text(r.HomeFax),             text(r.WorkFax),             text(r.HomePhone),        text(r.WorkPhone),
-        text(r.HomeBeeper),          text(r.WorkBeeper),          text(r.HomeMobile),       text(r.WorkMobile),
-        text(r.CategoryCd),          text(r.Col34Text),           text(r.CreditRejectReasonCd), number(r.CreditLimit),
-        text(r.BondTypeCd),          number(r.BondValidity),      text(r.TaxApplicable),    date(r.RegisterDate),
-        text(r.Col43Flag),           text(r.Col44Flag),           text(r.Col45Cd),          text(r.AgrLicNo),
-        text(r.IssueCompanyCd),      text(r.AltLastName),         text(r.AltFirstName),     text(r.Col50Text),
-        text(gstrEnsureUserID),      LanguageIdLiteral(),         text(gstrSrcSysID),       text(r.Col56Text),
-        text(r.Col54Text),           text(r.Col55Text),           text(r.AddressLine5),     text(r.Col31Text),
-        text(s.txtPCode()->text().trimmed()), date(r.Col57Date),  text(r.IndOrgInd),        text(r.CorpNominee),
-        text(r.BusRegNo),            text(r.RUTNo.trimmed())};
+    const QStringList args{text(gstrRefGroupCd),
+                           text(gstrPolicyIssOffCd),
+                           text(r.LastName),
+                           text(r.FirstName),
+                           text(r.Initial),
+                           date(r.AgreementDate),
+                           date(r.CancelDate),
+                           text(r.StatusCd),
+                           text(r.ProducerTypeCd),
+                           text(r.BranchCd),
+                           text(r.Col9Text),
+                           number(r.BondAmount),
+                           number(r.OverdueDays),
+                           number(r.RemarkId),
+                           number(r.CreditTerm),
+                           text(QStringLiteral(" ")),
+                           text(r.Col14Text),
+                           text(r.NetGrossInd),
+                           text(r.AddressLine1),
+                           text(r.AddressLine2),
+                           text(r.AddressLine3),
+                           text(r.AddressLine4),
+                           text(r.Col30Text),
+                           text(r.Col53Text),
+                           text(r.HomeFax),
+                           text(r.WorkFax),
+                           text(r.HomePhone),
+                           text(r.WorkPhone),
+                           text(r.HomeBeeper),
+                           text(r.WorkBeeper),
+                           text(r.HomeMobile),
+                           text(r.WorkMobile),
+                           text(r.CategoryCd),
+                           text(r.Col34Text),
+                           text(r.CreditRejectReasonCd),
+                           number(r.CreditLimit),
+                           text(r.BondTypeCd),
+                           number(r.BondValidity),
+                           text(r.TaxApplicable),
+                           date(r.RegisterDate),
+                           text(r.Col43Flag),
+                           text(r.Col44Flag),
+                           text(r.Col45Cd),
+                           text(r.AgrLicNo),
+                           text(r.IssueCompanyCd),
+                           text(r.AltLastName),
+                           text(r.AltFirstName),
+                           text(r.Col50Text),
+                           text(gstrEnsureUserID),
+                           LanguageIdLiteral(),
+                           text(gstrSrcSysID),
+                           text(r.Col56Text),
+                           text(r.Col54Text),
+                           text(r.Col55Text),
+                           text(r.AddressLine5),
+                           text(r.Col31Text),
+                           text(s.txtPCode()->text().trimmed()),
+                           date(r.Col57Date),
+                           text(r.IndOrgInd),
+                           text(r.CorpNominee),
+                           text(r.BusRegNo),
+                           text(r.RUTNo.trimmed())};
     if (ExecuteSQLCommand(QStringLiteral("Execute cl_cra_insert_producer ") + args.join(QStringLiteral(", "))) != 1)
         return false;
 
@@ -218,26 +265,65 @@ bool UpdateProducer(ProducerDetailScreen& s, const ProducerRecord& r) {
     SaveTransaction tran;
     if (!tran.isOpen()) return false;
 
-    QStringList args{text(r.ProducerCd),        text(gstrRefGroupCd),     number(r.Col16Number),
-                     text(r.LastName),          text(r.FirstName),        text(r.Initial),
-                     date(r.AgreementDate),     date(r.CancelDate),       text(r.StatusCd),
-                     text(r.ProducerTypeCd),    text(r.BranchCd),         text(r.Col9Text),
-                     amount(r.BondAmount),      amount(r.OverdueDays),    number(r.RemarkId),
-                     amount(r.CreditTerm),      text(QStringLiteral(" ")), text(r.Col14Text),
-                     text(r.NetGrossInd),       text(r.AddressLine1),     text(r.AddressLine2),
-                     text(r.AddressLine3),      text(r.AddressLine4),     text(r.Col30Text),
-                     text(r.Col53Text),         text(r.HomeFax),          text(r.WorkFax),
-                     text(r.HomePhone),         text(r.WorkPhone),        text(r.HomeBeeper),
-                     text(r.WorkBeeper),        text(r.HomeMobile),       text(r.WorkMobile),
-                     text(r.Col34Text),         number(r.ProducerNo),     text(r.CategoryCd),
-                     text(r.CreditRejectReasonCd), number(r.CreditLimit), text(r.BondTypeCd),
-                     number(r.BondValidity),    text(r.TaxApplicable),    date(r.RegisterDate),
-                     text(r.Col43Flag),         text(r.Col44Flag),        text(r.Col45Cd),
-                     text(r.AgrLicNo),          text(r.IssueCompanyCd),   text(r.AltLastName),
-                     text(r.AltFirstName),      text(r.Col50Text),        text(gstrEnsureUserID),
-                     text(gstrSrcSysID),        text(r.IndOrgInd),        date(r.Col57Date),
-                     text(r.Col56Text),         text(r.Col54Text),        text(r.Col55Text),
-                     text(r.AddressLine5),      text(r.Col31Text)};
+    QStringList args{text(r.ProducerCd),
+                     text(gstrRefGroupCd),
+                     number(r.Col16Number),
+                     text(r.LastName),
+                     text(r.FirstName),
+                     text(r.Initial),
+                     date(r.AgreementDate),
+                     date(r.CancelDate),
+                     text(r.StatusCd),
+                     text(r.ProducerTypeCd),
+                     text(r.BranchCd),
+                     text(r.Col9Text),
+                     amount(r.BondAmount),
+                     amount(r.OverdueDays),
+                     number(r.RemarkId),
+                     amount(r.CreditTerm),
+                     text(QStringLiteral(" ")),
+                     text(r.Col14Text),
+                     text(r.NetGrossInd),
+                     text(r.AddressLine1),
+                     text(r.AddressLine2),
+                     text(r.AddressLine3),
+                     text(r.AddressLine4),
+                     text(r.Col30Text),
+                     text(r.Col53Text),
+                     text(r.HomeFax),
+                     text(r.WorkFax),
+                     text(r.HomePhone),
+                     text(r.WorkPhone),
+                     text(r.HomeBeeper),
+                     text(r.WorkBeeper),
+                     text(r.HomeMobile),
+                     text(r.WorkMobile),
+                     text(r.Col34Text),
+                     number(r.ProducerNo),
+                     text(r.CategoryCd),
+                     text(r.CreditRejectReasonCd),
+                     number(r.CreditLimit),
+                     text(r.BondTypeCd),
+                     number(r.BondValidity),
+                     text(r.TaxApplicable),
+                     date(r.RegisterDate),
+                     text(r.Col43Flag),
+                     text(r.Col44Flag),
+                     text(r.Col45Cd),
+                     text(r.AgrLicNo),
+                     text(r.IssueCompanyCd),
+                     text(r.AltLastName),
+                     text(r.AltFirstName),
+                     text(r.Col50Text),
+                     text(gstrEnsureUserID),
+                     text(gstrSrcSysID),
+                     text(r.IndOrgInd),
+                     date(r.Col57Date),
+                     text(r.Col56Text),
+                     text(r.Col54Text),
+                     text(r.Col55Text),
+                     text(r.AddressLine5),
+                     text(r.Col31Text)};
     const QString empty = QStringLiteral("''");
     for (int i = 60; i <= 69; ++i) args << empty;
     args << QStringLiteral("0");

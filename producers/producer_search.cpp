@@ -33,8 +33,7 @@ ProducerSearchResult runSearch(forms::Grid& grid, QStringList args, const int (&
     const QString source = ProducerChangeSourceCd();
     if (!source.isEmpty()) args << SQL_FormatValue(source, 1);
     emptyGrid(grid);
-    const QString command =
-        QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + args.join(QStringLiteral(", "));
+    const QString command = QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + args.join(QStringLiteral(", "));
     if (SQL_Select(giDBConn, command) != 1) {
         SQL_FlushResults(giDBConn);
         return ProducerSearchResult::Failed;

@@ -21,18 +21,16 @@ namespace {
 
 // The 61 columns of the producer read, in the order the client reads them.
 const char* const kProducerColumns[] = {
-    "producer_cd",      "first_name",       "last_name",       "agreement_dt",     "cancel_dt",
-    "status_cd",        "producer_type_cd", "branch_cd",       "col9_text",        "bond_amt",
-    "overdue_days",     "credit_term",      "col13_text",      "col14_text",       "net_gross_ind",
-    "col16_no",         "remark_id",        "home_fax",        "work_fax",         "home_phone",
-    "work_phone",       "home_beeper",      "work_beeper",     "home_mobile",      "work_mobile",
-    "producer_no",      "address_line_1",   "address_line_2",  "address_line_4",   "col30_text",
-    "col31_text",       "address_line_5",   "category_cd",     "col34_text",       "credit_reject_cd",
-    "credit_limit",     "bond_type_cd",     "bond_validity",   "tax_appl_ind",     "col40_flag",
-    "credit_flag",      "register_dt",      "col43_flag",      "col44_flag",       "col45_cd",
-    "agr_lic_no",       "issue_company_cd", "alt_last_name",   "alt_first_name",   "col50_text",
-    "prod_comm_type_cd", "address_line_3",  "col53_text",      "col54_text",       "col55_text",
-    "col56_text",       "col57_dt",         "ind_org_ind",     "corp_nominee",     "bus_reg_no",
+    "producer_cd",      "first_name",     "last_name",         "agreement_dt",   "cancel_dt",        "status_cd",
+    "producer_type_cd", "branch_cd",      "col9_text",         "bond_amt",       "overdue_days",     "credit_term",
+    "col13_text",       "col14_text",     "net_gross_ind",     "col16_no",       "remark_id",        "home_fax",
+    "work_fax",         "home_phone",     "work_phone",        "home_beeper",    "work_beeper",      "home_mobile",
+    "work_mobile",      "producer_no",    "address_line_1",    "address_line_2", "address_line_4",   "col30_text",
+    "col31_text",       "address_line_5", "category_cd",       "col34_text",     "credit_reject_cd", "credit_limit",
+    "bond_type_cd",     "bond_validity",  "tax_appl_ind",      "col40_flag",     "credit_flag",      "register_dt",
+    "col43_flag",       "col44_flag",     "col45_cd",          "agr_lic_no",     "issue_company_cd", "alt_last_name",
+    "alt_first_name",   "col50_text",     "prod_comm_type_cd", "address_line_3", "col53_text",       "col54_text",
+    "col55_text",       "col56_text",     "col57_dt",          "ind_org_ind",    "corp_nominee",     "bus_reg_no",
     "rut_no",
 };
 
@@ -54,25 +52,63 @@ struct Field {
 // Positions of the insert's arguments (cl_cra_insert_producer).
 const std::vector<Field>& insertFields() {
     static const std::vector<Field> fields = {
-        {2, "last_name"},         {3, "first_name"},        {5, "agreement_dt", Kind::Date},
-        {6, "cancel_dt", Kind::Date}, {7, "status_cd"},     {8, "producer_type_cd"},
-        {9, "branch_cd"},         {10, "col9_text"},        {11, "bond_amt", Kind::Number},
-        {12, "overdue_days", Kind::Whole}, {13, "remark_id", Kind::Whole}, {14, "credit_term", Kind::Number},
-        {15, "col13_text"},       {16, "col14_text"},       {17, "net_gross_ind"},
-        {18, "address_line_1"},   {19, "address_line_2"},   {20, "address_line_3"},
-        {21, "address_line_4"},   {22, "col30_text"},       {23, "col53_text"},
-        {24, "home_fax"},         {25, "work_fax"},         {26, "home_phone"},
-        {27, "work_phone"},       {28, "home_beeper"},      {29, "work_beeper"},
-        {30, "home_mobile"},      {31, "work_mobile"},      {32, "category_cd"},
-        {33, "col34_text"},       {34, "credit_reject_cd"}, {35, "credit_limit", Kind::Whole},
-        {36, "bond_type_cd"},     {37, "bond_validity", Kind::Whole}, {38, "tax_appl_ind"},
-        {39, "register_dt", Kind::Date}, {40, "col43_flag"}, {41, "col44_flag"},
-        {42, "col45_cd"},         {43, "agr_lic_no"},       {44, "issue_company_cd"},
-        {45, "alt_last_name"},    {46, "alt_first_name"},   {47, "col50_text"},
-        {48, "userid_cd"},        {49, "language_id", Kind::Whole}, {50, "src_sys_id"},
-        {51, "col56_text"},       {52, "col54_text"},       {53, "col55_text"},
-        {54, "address_line_5"},   {55, "col31_text"},       {57, "col57_dt", Kind::Date},
-        {58, "ind_org_ind"},      {59, "corp_nominee"},     {60, "bus_reg_no"},
+        {2, "last_name"},
+        {3, "first_name"},
+        {5, "agreement_dt", Kind::Date},
+        {6, "cancel_dt", Kind::Date},
+        {7, "status_cd"},
+        {8, "producer_type_cd"},
+        {9, "branch_cd"},
+        {10, "col9_text"},
+        {11, "bond_amt", Kind::Number},
+        {12, "overdue_days", Kind::Whole},
+        {13, "remark_id", Kind::Whole},
+        {14, "credit_term", Kind::Number},
+        {15, "col13_text"},
+        {16, "col14_text"},
+        {17, "net_gross_ind"},
+        {18, "address_line_1"},
+        {19, "address_line_2"},
+        {20, "address_line_3"},
+        {21, "address_line_4"},
+        {22, "col30_text"},
+        {23, "col53_text"},
+        {24, "home_fax"},
+        {25, "work_fax"},
+        {26, "home_phone"},
+        {27, "work_phone"},
+        {28, "home_beeper"},
+        {29, "work_beeper"},
+        {30, "home_mobile"},
+        {31, "work_mobile"},
+        {32, "category_cd"},
+        {33, "col34_text"},
+        {34, "credit_reject_cd"},
+        {35, "credit_limit", Kind::Whole},
+        {36, "bond_type_cd"},
+        {37, "bond_validity", Kind::Whole},
+        {38, "tax_appl_ind"},
+        {39, "register_dt", Kind::Date},
+        {40, "col43_flag"},
+        {41, "col44_flag"},
+        {42, "col45_cd"},
+        {43, "agr_lic_no"},
+        {44, "issue_company_cd"},
+        {45, "alt_last_name"},
+        {46, "alt_first_name"},
+        {47, "col50_text"},
+        {48, "userid_cd"},
+        {49, "language_id", Kind::Whole},
+        {50, "src_sys_id"},
+        {51, "col56_text"},
+        {52, "col54_text"},
+        {53, "col55_text"},
+        {54, "address_line_5"},
+        {55, "col31_text"},
+        {57, "col57_dt", Kind::Date},
+        {58, "ind_org_ind"},
+        {59, "corp_nominee"},
+        {60, "bus_reg_no"},
         {61, "rut_no"},
     };
     return fields;
@@ -83,25 +119,63 @@ const std::vector<Field>& insertFields() {
 // taken and ignored.
 const std::vector<Field>& updateFields() {
     static const std::vector<Field> fields = {
-        {2, "col16_no", Kind::Whole}, {3, "last_name"},    {4, "first_name"},
-        {6, "agreement_dt", Kind::Date}, {7, "cancel_dt", Kind::Date}, {8, "status_cd"},
-        {9, "producer_type_cd"},  {10, "branch_cd"},        {11, "col9_text"},
-        {12, "bond_amt", Kind::Number}, {13, "overdue_days", Kind::Whole}, {14, "remark_id", Kind::Whole},
-        {15, "credit_term", Kind::Number}, {16, "col13_text"}, {17, "col14_text"},
-        {18, "net_gross_ind"},    {19, "address_line_1"},   {20, "address_line_2"},
-        {21, "address_line_3"},   {22, "address_line_4"},   {23, "col30_text"},
-        {24, "col53_text"},       {25, "home_fax"},         {26, "work_fax"},
-        {27, "home_phone"},       {28, "work_phone"},       {29, "home_beeper"},
-        {30, "work_beeper"},      {31, "home_mobile"},      {32, "work_mobile"},
-        {33, "col34_text"},       {35, "category_cd"},      {36, "credit_reject_cd"},
-        {37, "credit_limit", Kind::Whole}, {38, "bond_type_cd"}, {39, "bond_validity", Kind::Whole},
-        {40, "tax_appl_ind"},     {41, "register_dt", Kind::Date}, {42, "col43_flag"},
-        {43, "col44_flag"},       {44, "col45_cd"},         {45, "agr_lic_no"},
-        {46, "issue_company_cd"}, {47, "alt_last_name"},    {48, "alt_first_name"},
-        {49, "col50_text"},       {50, "userid_cd"},        {51, "src_sys_id"},
-        {52, "ind_org_ind"},      {53, "col57_dt", Kind::Date}, {54, "col56_text"},
-        {55, "col54_text"},       {56, "col55_text"},       {57, "address_line_5"},
-        {58, "col31_text"},       {75, "rut_no"},           {86, "corp_nominee"},
+        {2, "col16_no", Kind::Whole},
+        {3, "last_name"},
+        {4, "first_name"},
+        {6, "agreement_dt", Kind::Date},
+        {7, "cancel_dt", Kind::Date},
+        {8, "status_cd"},
+        {9, "producer_type_cd"},
+        {10, "branch_cd"},
+        {11, "col9_text"},
+        {12, "bond_amt", Kind::Number},
+        {13, "overdue_days", Kind::Whole},
+        {14, "remark_id", Kind::Whole},
+        {15, "credit_term", Kind::Number},
+        {16, "col13_text"},
+        {17, "col14_text"},
+        {18, "net_gross_ind"},
+        {19, "address_line_1"},
+        {20, "address_line_2"},
+        {21, "address_line_3"},
+        {22, "address_line_4"},
+        {23, "col30_text"},
+        {24, "col53_text"},
+        {25, "home_fax"},
+        {26, "work_fax"},
+        {27, "home_phone"},
+        {28, "work_phone"},
+        {29, "home_beeper"},
+        {30, "work_beeper"},
+        {31, "home_mobile"},
+        {32, "work_mobile"},
+        {33, "col34_text"},
+        {35, "category_cd"},
+        {36, "credit_reject_cd"},
+        {37, "credit_limit", Kind::Whole},
+        {38, "bond_type_cd"},
+        {39, "bond_validity", Kind::Whole},
+        {40, "tax_appl_ind"},
+        {41, "register_dt", Kind::Date},
+        {42, "col43_flag"},
+        {43, "col44_flag"},
+        {44, "col45_cd"},
+        {45, "agr_lic_no"},
+        {46, "issue_company_cd"},
+        {47, "alt_last_name"},
+        {48, "alt_first_name"},
+        {49, "col50_text"},
+        {50, "userid_cd"},
+        {51, "src_sys_id"},
+        {52, "ind_org_ind"},
+        {53, "col57_dt", Kind::Date},
+        {54, "col56_text"},
+        {55, "col54_text"},
+        {56, "col55_text"},
+        {57, "address_line_5"},
+        {58, "col31_text"},
+        {75, "rut_no"},
+        {86, "corp_nominee"},
         {87, "bus_reg_no"},
     };
     return fields;
@@ -113,8 +187,7 @@ QVariant orNull(const QString& text) { return text.isEmpty() ? QVariant() : QVar
 // width), dates as ISO text, numbers as numbers; blanks as NULL.
 QVariant fieldValue(ProcContext& ctx, const Field& f) {
     switch (f.kind) {
-        case Kind::Date:
-            return orNull(ctx.date(f.arg));
+        case Kind::Date: return orNull(ctx.date(f.arg));
         case Kind::Number: {
             const auto n = ctx.number(f.arg);
             return n ? QVariant(*n) : QVariant();
@@ -124,8 +197,7 @@ QVariant fieldValue(ProcContext& ctx, const Field& f) {
             const auto n = ctx.number(f.arg);
             return n ? QVariant(qint64(qRound64(*n))) : QVariant();
         }
-        case Kind::Text:
-            break;
+        case Kind::Text: break;
     }
     QString t = ctx.text(f.arg);
     while (t.endsWith(u' ')) t.chop(1);
@@ -163,15 +235,14 @@ bool producerExists(ProcContext& ctx, const QString& group, const QString& code)
 // The filter of a producer-change endorsement: only producers whose type may serve the policy's
 // production source. An empty source filters nothing.
 QString sourceFilter() {
-    return QStringLiteral(" AND (? = '' OR EXISTS (SELECT 1 FROM tprodsrc s WHERE s.producer_type_cd = "
-                          "p.producer_type_cd AND s.prodn_src_cd = ?))");
+    return QStringLiteral(
+        " AND (? = '' OR EXISTS (SELECT 1 FROM tprodsrc s WHERE s.producer_type_cd = "
+        "p.producer_type_cd AND s.prodn_src_cd = ?))");
 }
 
 bool knownSource(ProcContext& ctx, const QString& source) {
     return source.isEmpty() ||
-           !ctx.store()
-                .query(QStringLiteral("SELECT 1 FROM tprodsrc WHERE prodn_src_cd = ?"), {source})
-                .rows.isEmpty();
+           !ctx.store().query(QStringLiteral("SELECT 1 FROM tprodsrc WHERE prodn_src_cd = ?"), {source}).rows.isEmpty();
 }
 
 // The search's one row that tells the caller it was refused.
@@ -238,8 +309,10 @@ void insertProducer(ProcContext& ctx) {
         code = ctx.trimmed(56);
         QString reason;
         if (code.isEmpty()) reason = QStringLiteral("A producer of category 'S' needs a typed producer code.");
-        else if (code.size() > 10) reason = QStringLiteral("Producer code '%1' is longer than 10 characters.").arg(code);
-        else if (producerExists(ctx, group, code)) reason = QStringLiteral("Producer code '%1' is already in use.").arg(code);
+        else if (code.size() > 10)
+            reason = QStringLiteral("Producer code '%1' is longer than 10 characters.").arg(code);
+        else if (producerExists(ctx, group, code))
+            reason = QStringLiteral("Producer code '%1' is already in use.").arg(code);
         if (!reason.isEmpty()) return refuse(ctx, reason);
     }
     qint64 number = takeNextId(ctx, QStringLiteral("tproducer"), QStringLiteral("producer_no"));
@@ -275,7 +348,8 @@ void insertProducer(ProcContext& ctx) {
 void updateProducer(ProcContext& ctx) {
     const QString code = ctx.trimmed(0);
     const QString group = ctx.trimmed(1);
-    if (!producerExists(ctx, group, code)) return refuse(ctx, QStringLiteral("Producer '%1' does not exist.").arg(code));
+    if (!producerExists(ctx, group, code))
+        return refuse(ctx, QStringLiteral("Producer '%1' does not exist.").arg(code));
     if (!checkProducer(ctx, 3, 52)) return;
     QStringList sets;
     QVariantList values;
@@ -327,7 +401,8 @@ void commissionPrs(ProcContext& ctx) {
 void commissionPru(ProcContext& ctx) {
     const QString code = ctx.trimmed(0), product = ctx.trimmed(1), workingAs = ctx.trimmed(2).toUpper();
     const QString type = ctx.trimmed(3).toUpper(), group = ctx.trimmed(9);
-    if (!producerExists(ctx, group, code)) return refuse(ctx, QStringLiteral("Producer '%1' does not exist.").arg(code));
+    if (!producerExists(ctx, group, code))
+        return refuse(ctx, QStringLiteral("Producer '%1' does not exist.").arg(code));
     if (product.isEmpty()) return refuse(ctx, QStringLiteral("A commission rate needs a product."));
     if (!workingAs.isEmpty() && workingAs != QLatin1String("M") && workingAs != QLatin1String("S") &&
         workingAs != QLatin1String("A"))
@@ -397,11 +472,12 @@ void registerProducerProcedures(engine::Catalogue& catalogue) {
                    Param("@userid_cd", Arg::Text, ""), Param("@src_sys_id", Arg::Text, "")});
 
     catalogue.add("cl_cr_tprodcom_prs", commissionPrs, {"@producer_cd", "@ref_group_cd"}, Access::ReadsOnly);
-    catalogue.add("cl_cr_tprodcom_pru", commissionPru,
-                  {"@producer_cd", "@product_cd", "@working_as_cd", "@comm_type_cd", Param("@commission", Arg::Number, 0),
-                   Param("@renewal_comm", Arg::Number, 0), Param("@auth_limit", Arg::Number, 0),
-                   Param("@quota", Arg::Number, 0), Param("@userid_cd", Arg::Text, ""), Param("@ref_group_cd", Arg::Text, ""),
-                   Param("@src_sys_id", Arg::Text, "")});
+    catalogue.add(
+        "cl_cr_tprodcom_pru", commissionPru,
+        {"@producer_cd", "@product_cd", "@working_as_cd", "@comm_type_cd", Param("@commission", Arg::Number, 0),
+         Param("@renewal_comm", Arg::Number, 0), Param("@auth_limit", Arg::Number, 0), Param("@quota", Arg::Number, 0),
+         Param("@userid_cd", Arg::Text, ""), Param("@ref_group_cd", Arg::Text, ""),
+         Param("@src_sys_id", Arg::Text, "")});
     catalogue.add("cl_cr_tprodcom_prd", commissionPrd,
                   {"@producer_cd", "@product_cd", "@working_as_cd", "@ref_group_cd"});
 }

@@ -16,17 +16,21 @@ protected:
         producer.ProducerCd = "P1";
         for (const char* line : {"'PRP01', 'M', 'P', 15, 10, 500000, 2000000", "'LIA01', 'S', 'A', 800, 0, 250000, 0",
                                  "'ENG01', 'A', 'P', 5, 5, 0, 0"})
-            ASSERT_TRUE(run(QStringLiteral("insert into tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, "
-                                           "comm_type_cd, commission, renewal_comm, auth_limit, quota, userid_cd) "
-                                           "values ('CHN001', 'P1', %1, 'OLD')")
-                                .arg(QLatin1String(line))));
+            ASSERT_TRUE(
+                run(QStringLiteral("insert into tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, "
+                                   "comm_type_cd, commission, renewal_comm, auth_limit, quota, userid_cd) "
+                                   "values ('CHN001', 'P1', %1, 'OLD')")
+                        .arg(QLatin1String(line))));
     }
     QVector<QStringList> stored() {
-        return rows("select product_cd, working_as_cd, comm_type_cd, commission, auth_limit, userid_cd from tprodcom "
-                    "where producer_cd = 'P1' order by product_cd, working_as_cd");
+        return rows(
+            "select product_cd, working_as_cd, comm_type_cd, commission, auth_limit, userid_cd from tprodcom "
+            "where producer_cd = 'P1' order by product_cd, working_as_cd");
     }
     // The save as the producer update runs it.
-    bool save() { return DeleteProducerCommissionRates(producer, rates) && SaveProducerCommissionRates(producer, rates); }
+    bool save() {
+        return DeleteProducerCommissionRates(producer, rates) && SaveProducerCommissionRates(producer, rates);
+    }
 
     ProducerRecord producer;
     ProducerCommissionRates rates;

@@ -36,8 +36,9 @@ TEST_F(ProducerLoadTest, EachModeFillsItsCopyFromTheRowItKeeps) {
         ctx.emitResult(textRows(61, {readRow("P1", "First"), readRow("P2", "Second")}));
     });
     storeProducer("P1", "First", "", "I", "01", 1);
-    ASSERT_TRUE(run("insert into tphonref (ref_group_cd, producer_cd, home_email, work_email) "
-                    "values ('CHN001', 'P1', 'home@p1', 'work@p1')"));
+    ASSERT_TRUE(
+        run("insert into tphonref (ref_group_cd, producer_cd, home_email, work_email) "
+            "values ('CHN001', 'P1', 'home@p1', 'work@p1')"));
     const struct {
         const char* mode;
         ProducerRecord* copy;
@@ -117,10 +118,12 @@ TEST_F(ProducerLoadTest, UnknownCodeOrFailedReadKeepsTheCopy) {
 TEST_F(ProducerLoadTest, ProducerChangeEndorsementAddsTheProductionSource) {
     // The producer's type serves production source 01; the policy's is 02, so the read with the
     // source finds nothing.
-    ASSERT_TRUE(run("insert into tprodsrc (producer_type_cd, prodn_src_cd, language_id, description, effective_dt) "
-                    "values ('01', '01', 1, 'Agency', '2000-01-01T00:00:00.000')"));
-    ASSERT_TRUE(run("insert into tprodsrc (producer_type_cd, prodn_src_cd, language_id, description, effective_dt) "
-                    "values ('02', '02', 1, 'Broker', '2000-01-01T00:00:00.000')"));
+    ASSERT_TRUE(
+        run("insert into tprodsrc (producer_type_cd, prodn_src_cd, language_id, description, effective_dt) "
+            "values ('01', '01', 1, 'Agency', '2000-01-01T00:00:00.000')"));
+    ASSERT_TRUE(
+        run("insert into tprodsrc (producer_type_cd, prodn_src_cd, language_id, description, effective_dt) "
+            "values ('02', '02', 1, 'Broker', '2000-01-01T00:00:00.000')"));
     storeProducer("P1", "Agent", "", "I", "01", 1);
     gstrPolDetProdSourceCd = "02";
     auto ginfo = std::make_unique<QWidget>();

@@ -28,7 +28,9 @@ protected:
     static ProducerRecord distinctProducer(const QString& salt) {
         ProducerRecord r;
         int n = 0;
-        const auto t = [&](const char* base) { return QStringLiteral("%1%2%3").arg(QLatin1String(base), salt).arg(++n); };
+        const auto t = [&](const char* base) {
+            return QStringLiteral("%1%2%3").arg(QLatin1String(base), salt).arg(++n);
+        };
         r.LastName = t("O'Last");
         r.FirstName = t("First'");
         r.AltLastName = t("AltL");
@@ -89,16 +91,62 @@ protected:
     }
     // Every field the writes carry, as text, for a field-by-field comparison.
     static QStringList carried(const ProducerRecord& r) {
-        return {r.LastName, r.FirstName, r.AltLastName, r.AltFirstName, r.Col50Text, r.Col56Text, r.AddressLine1,
-                r.AddressLine2, r.AddressLine3, r.AddressLine4, r.Col30Text, r.Col53Text, r.Col54Text, r.Col55Text,
-                r.Col31Text, r.AddressLine5, r.WorkPhone, r.WorkFax, r.WorkBeeper, r.HomePhone, r.HomeFax,
-                r.HomeBeeper, r.HomeMobile, r.WorkMobile, r.StatusCd, QString::number(r.CreditTerm),
-                QString::number(r.OverdueDays), r.Col9Text, r.AgreementDate, r.BranchCd, r.BondAmount,
-                RightAlignRUT(r.RUTNo), r.CancelDate, QString::number(r.RemarkId), r.ProducerTypeCd, r.CategoryCd,
-                r.Col14Text, r.NetGrossInd, r.Col34Text, r.CreditRejectReasonCd, QString::number(r.CreditLimit),
-                r.BondTypeCd, QString::number(r.BondValidity), r.TaxApplicable, r.RegisterDate, r.Col43Flag,
-                r.Col44Flag, r.Col45Cd, r.AgrLicNo, r.IssueCompanyCd, r.Col57Date, r.IndOrgInd, r.CorpNominee,
-                r.BusRegNo, r.WorkEMail, r.HomeEMail};
+        return {r.LastName,
+                r.FirstName,
+                r.AltLastName,
+                r.AltFirstName,
+                r.Col50Text,
+                r.Col56Text,
+                r.AddressLine1,
+                r.AddressLine2,
+                r.AddressLine3,
+                r.AddressLine4,
+                r.Col30Text,
+                r.Col53Text,
+                r.Col54Text,
+                r.Col55Text,
+                r.Col31Text,
+                r.AddressLine5,
+                r.WorkPhone,
+                r.WorkFax,
+                r.WorkBeeper,
+                r.HomePhone,
+                r.HomeFax,
+                r.HomeBeeper,
+                r.HomeMobile,
+                r.WorkMobile,
+                r.StatusCd,
+                QString::number(r.CreditTerm),
+                QString::number(r.OverdueDays),
+                r.Col9Text,
+                r.AgreementDate,
+                r.BranchCd,
+                r.BondAmount,
+                RightAlignRUT(r.RUTNo),
+                r.CancelDate,
+                QString::number(r.RemarkId),
+                r.ProducerTypeCd,
+                r.CategoryCd,
+                r.Col14Text,
+                r.NetGrossInd,
+                r.Col34Text,
+                r.CreditRejectReasonCd,
+                QString::number(r.CreditLimit),
+                r.BondTypeCd,
+                QString::number(r.BondValidity),
+                r.TaxApplicable,
+                r.RegisterDate,
+                r.Col43Flag,
+                r.Col44Flag,
+                r.Col45Cd,
+                r.AgrLicNo,
+                r.IssueCompanyCd,
+                r.Col57Date,
+                r.IndOrgInd,
+                r.CorpNominee,
+                r.BusRegNo,
+                r.WorkEMail,
+                r.HomeEMail};
     }
     static std::string trimmedAll(QStringList l) {
         for (QString& s : l) s = s.trimmed();
@@ -107,6 +155,15 @@ protected:
     // A date in the workstation's short form, as the load gives it back.
     static QString shortDate(const char* serverText) { return FormatServerDate(QString::fromLatin1(serverText)); }
     QString count(const char* table) { return value(QStringLiteral("select count(*) from %1").arg(table)); }
+    // The remarks screen open with one remark line.
+    void openRemarks(const QString& remark) {
+        screen.remarks = std::make_unique<forms::Grid>();
+        screen.remarks->setCols(5);
+        screen.remarks->setRows(2);
+        screen.remarks->setTextMatrix(1, 1, shortDate("May  6 2021 12:00:00:000AM"));
+        screen.remarks->setTextMatrix(1, 2, "tester");
+        screen.remarks->setTextMatrix(1, 3, remark);
+    }
 
     DetailScreen screen;
 };
@@ -129,8 +186,8 @@ TEST_F(ProducerSaveTest, ChecksFailInOrderInOneBox) {
          "<1033>\r\n"},
         {"typed code given", [](DetailScreen& s) { forms::setListIndex(&s.category, 1), s.pCode.setText(" X1 "); },
          &unstored, 1, ""},
-        {"no kind", [](DetailScreen& s) { s.optInd.setAutoExclusive(false), s.optInd.setChecked(false); }, &unstored,
-         1, "<1467>\r\n"},
+        {"no kind", [](DetailScreen& s) { s.optInd.setAutoExclusive(false), s.optInd.setChecked(false); }, &unstored, 1,
+         "<1467>\r\n"},
         {"new without address", [](DetailScreen&) {}, &unstored, 0, "<1666>\r\n"},
         {"stored without address", [](DetailScreen&) {}, &stored, 0, ""},
         {"two failures", [](DetailScreen& s) { s.plName.clear(); }, &unstored, 0, "<6>\r\n<1666>\r\n"},
@@ -179,7 +236,8 @@ TEST_F(ProducerSaveTest, EveryFieldSurvivesInsertLoadUpdateAndLoad) {
         ProducerRecord* copy = ProducerRecordOfMode(mode);
         ASSERT_TRUE(LoadProducerRecord());
         ProducerRecord expected = inserted;
-        if (QString(mode) == "A") expected.WorkEMail = expected.HomeEMail = QString();  // the read of "A" has no e-mails
+        if (QString(mode) == "A")
+            expected.WorkEMail = expected.HomeEMail = QString();  // the read of "A" has no e-mails
         EXPECT_EQ(trimmedAll(carried(*copy)), trimmedAll(carried(expected)));
         EXPECT_EQ(copy->ProducerCd, inserted.ProducerCd);
         EXPECT_EQ(copy->ProducerNo, inserted.ProducerNo);
@@ -212,9 +270,8 @@ TEST_F(ProducerSaveTest, InsertTakesCodeAndNumberFromTheTwoColumnRowOnly) {
     EXPECT_EQ(value("select work_email from tphonref where producer_cd = 'AGT7'"), r.WorkEMail.trimmed());
 
     // A server that answers without the row: nothing is stored and the record keeps its values.
-    const StandInProcedure insert("cl_cra_insert_producer", [](engine::ProcContext& ctx) {
-        ctx.emitResult(textRows(1, {{"1"}}));
-    });
+    const StandInProcedure insert("cl_cra_insert_producer",
+                                  [](engine::ProcContext& ctx) { ctx.emitResult(textRows(1, {{"1"}})); });
     ProducerRecord other = distinctProducer("b");
     const QString producers = count("tproducer"), emails = count("tphonref");
     EXPECT_FALSE(InsertProducer(screen, other));
@@ -226,12 +283,7 @@ TEST_F(ProducerSaveTest, InsertTakesCodeAndNumberFromTheTwoColumnRowOnly) {
 }
 
 TEST_F(ProducerSaveTest, InsertStoresRemarkAndRatesWithTheProducerOrNothing) {
-    screen.remarks = std::make_unique<forms::Grid>();
-    screen.remarks->setCols(5);
-    screen.remarks->setRows(2);
-    screen.remarks->setTextMatrix(1, 1, shortDate("May  6 2021 12:00:00:000AM"));
-    screen.remarks->setTextMatrix(1, 2, "tester");
-    screen.remarks->setTextMatrix(1, 3, "Met at the branch");
+    openRemarks("Met at the branch");
     screen.rates = std::make_unique<ProducerCommissionRates>();
     ProducerCommissionRow row;
     row.productCd = "PRP01";
@@ -258,8 +310,9 @@ TEST_F(ProducerSaveTest, InsertStoresRemarkAndRatesWithTheProducerOrNothing) {
     r.RemarkId = 0;
     ASSERT_TRUE(InsertProducer(screen, r)) << boxes->texts().join(" | ").toStdString();
     EXPECT_GT(r.RemarkId, 0);
-    EXPECT_EQ(value(QStringLiteral("select text_desc from ttext where text_type_cd = 'P' and text_id = %1").arg(r.RemarkId)),
-              "Met at the branch");
+    EXPECT_EQ(
+        value(QStringLiteral("select text_desc from ttext where text_type_cd = 'P' and text_id = %1").arg(r.RemarkId)),
+        "Met at the branch");
     EXPECT_EQ(value("select remark_id from tproducer where producer_cd = '" + r.ProducerCd.trimmed() + "'"),
               QString::number(r.RemarkId));
     EXPECT_EQ(value("select auth_limit from tprodcom where producer_cd = '" + r.ProducerCd.trimmed() + "'").toDouble(),
@@ -269,11 +322,7 @@ TEST_F(ProducerSaveTest, InsertStoresRemarkAndRatesWithTheProducerOrNothing) {
 }
 
 TEST_F(ProducerSaveTest, ARemarkTheServerRefusesStopsTheInsert) {
-    screen.remarks = std::make_unique<forms::Grid>();
-    screen.remarks->setCols(5);
-    screen.remarks->setRows(2);
-    screen.remarks->setTextMatrix(1, 1, shortDate("May  6 2021 12:00:00:000AM"));
-    screen.remarks->setTextMatrix(1, 3, QString(300, u'x'));  // longer than a remark line may be
+    openRemarks(QString(300, u'x'));  // longer than a remark line may be
     const QString before = count("tproducer") + count("ttext") + count("tphonref");
     ProducerRecord r = distinctProducer("a");
     r.RemarkId = 0;
@@ -314,7 +363,7 @@ TEST_F(ProducerSaveTest, UpdateFailingHalfWayStoresNothing) {
     EXPECT_EQ(value("select last_name from tproducer where producer_cd = '" + code + "'"), r.LastName.trimmed());
     EXPECT_EQ(value("select work_email from tphonref where producer_cd = '" + code + "'"), r.WorkEMail.trimmed());
     EXPECT_FALSE(boxes->texts().isEmpty());  // the server's reason was shown
-    EXPECT_EQ(addresses.resets, 1);           // from the insert only: the list is kept for another try
+    EXPECT_EQ(addresses.resets, 1);          // from the insert only: the list is kept for another try
 
     // An unknown producer: the server says so and nothing changes.
     boxes->clear();

@@ -5,9 +5,9 @@
 
 #include "common/db/svcquery.h"
 #include "common/globals.h"
+#include "common/services/codelists.h"
 #include "common/text/messages.h"
 #include "database/engine/procedure.h"
-#include "common/services/codelists.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/grid.h"
 #include "producers/address_list.h"
@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         auto texts = testMessages();
-        for (qint32 n : {6, 292, 770, 1032, 1033, 1247, 1467, 1666}) texts.push_back({n, "<" + QString::number(n) + ">"});
+        for (qint32 n : {6, 292, 770, 1032, 1033, 1247, 1467, 1666})
+            texts.push_back({n, "<" + QString::number(n) + ">"});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         gstrRefGroupCd = "CHN001";
@@ -111,8 +112,8 @@ public:
         workFax{&host}, indivId{&host}, homeMobile{&host}, workMobile{&host}, workEMail{&host}, homeEMail{&host};
     QComboBox status, branch, category, type;
     QRadioButton optInd{&host}, optOrg{&host};
-    std::unique_ptr<forms::Grid> remarks;               // set while the remarks screen is "open"
-    std::unique_ptr<ProducerCommissionRates> rates;     // set while the limits screen is "loaded"
+    std::unique_ptr<forms::Grid> remarks;            // set while the remarks screen is "open"
+    std::unique_ptr<ProducerCommissionRates> rates;  // set while the limits screen is "loaded"
 
     QLineEdit* txtPLName() override { return &plName; }
     QLineEdit* txtPFName() override { return &pfName; }

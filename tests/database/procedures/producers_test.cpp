@@ -169,9 +169,19 @@ TEST_P(ProducerProcedures, RefusedWritesSayWhyAndChangeNothing) {
 }
 
 TEST_P(ProducerProcedures, UpdateRewritesTheColumnsAndTakesThePlaceholders) {
-    QMap<int, QString> values{{3, "7"},    {4, "'Wang'"}, {5, "'Fang'"}, {7, "'04/05/2020'"}, {13, "1234.50"},
-                              {16, "30.00"}, {35, "999"}, {36, "'B'"},   {42, "'01/02/2019'"}, {58, "'Hangzhou'"},
-                              {76, "'76.543.210-K'"}, {87, "'Nominee'"}, {88, "'REG-1'"}};
+    QMap<int, QString> values{{3, "7"},
+                              {4, "'Wang'"},
+                              {5, "'Fang'"},
+                              {7, "'04/05/2020'"},
+                              {13, "1234.50"},
+                              {16, "30.00"},
+                              {35, "999"},
+                              {36, "'B'"},
+                              {42, "'01/02/2019'"},
+                              {58, "'Hangzhou'"},
+                              {76, "'76.543.210-K'"},
+                              {87, "'Nominee'"},
+                              {88, "'REG-1'"}};
     for (int i = 60; i <= 86; ++i)
         if (i != 70 && i != 76) values.insert(i, "''");
     const auto o = run(update("1", values));
@@ -217,7 +227,8 @@ TEST_P(ProducerProcedures, CommissionRatesByProductAndRole) {
     EXPECT_EQ(loaded.rows[1][6].trimmed(), "500000.00");
 
     // The same product and role is rewritten; another role is a row of its own.
-    ASSERT_TRUE(run("exec cl_cr_tprodcom_pru '1', 'PRP01', 'M', 'A', 20, 5, 1234567.00, 0, 'tester', 'CHN001', 'CL'").ok);
+    ASSERT_TRUE(
+        run("exec cl_cr_tprodcom_pru '1', 'PRP01', 'M', 'A', 20, 5, 1234567.00, 0, 'tester', 'CHN001', 'CL'").ok);
     ASSERT_TRUE(run("exec cl_cr_tprodcom_pru '1', 'PRP01', 'S', 'P', 3, 2, 0, 0, 'tester', 'CHN001', 'CL'").ok);
     ASSERT_TRUE(run("exec cl_cr_tprodcom_prd '1', 'LIA01', 'S', 'CHN001'").ok);
     const auto rs = firstResult(run("exec cl_cr_tprodcom_prs '1', 'CHN001'"));
