@@ -102,7 +102,12 @@ TEST_F(ProducerLoadTest, EmptyNumberColumnsReadAsZero) {
 
 TEST_F(ProducerLoadTest, UnknownCodeOrFailedReadKeepsTheCopy) {
     storeProducer("P1", "Kept", "", "I", "01", 1);
+    ASSERT_TRUE(run("insert into tproducer (ref_group_cd, producer_cd, last_name, ind_org_ind, producer_no) "
+                    "values ('CHN001', 'O''K', 'Quoted', 'O', 2)"));
     gstrProducerMode = "M";
+    gstrSelProducerCd = " O'K ";  // one argument, apostrophe and all
+    ASSERT_TRUE(LoadProducerRecord());
+    EXPECT_EQ(gProducerMain.LastName.trimmed(), "Quoted");
     gstrSelProducerCd = "P1";
     ASSERT_TRUE(LoadProducerRecord());
     for (const char* code : {"NOSUCH", "P1"}) {
