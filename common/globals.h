@@ -241,6 +241,10 @@ inline QString gstrDurlWipFlag;          // "Y" while the WIP comes from a loss-
 inline QString gstrSearchKey;            // "-1": the search was opened from the main menu
 inline QString gstrGInfoContext;         // "NB", "NBI", "EQ" or empty
 inline QString gstrProducerMode;         // "M", "S" or "A"
+inline QString gstrSelProducerCd;        // the code a search hands back: a producer's or a client's
+inline QString gstrProdCommTypeCd;       // commission type of the last producer or client loaded
+inline QString gstrRUTNo;                // tax id of the last producer or client loaded (15 characters)
+inline bool gbProducerChangeEndt = false;  // the endorsement in work changes a producer (code 33)
 inline QString gstrEndtStyleCd;          // "S" while a one-time endorsement is in work
 inline QString gstrVireoMode;            // the sibling system's mode letter
 inline qint16 giQuoteOption = 0;         // 0 none, 1 indication, 2 quote

@@ -38,7 +38,14 @@ QString keyArguments(const QString& textType) {
 }  // namespace
 
 QString SaveTextGrid(const forms::Grid* grid, qint32 textId, const QVariant& unused, const QString& textType) {
+    TextGridOutcome outcome = TextGridOutcome::Saved;
+    return SaveTextGrid(grid, textId, unused, textType, outcome);
+}
+
+QString SaveTextGrid(const forms::Grid* grid, qint32 textId, const QVariant& unused, const QString& textType,
+                     TextGridOutcome& outcome) {
     (void)unused;
+    outcome = TextGridOutcome::Saved;
     const QString unchanged = QString::number(textId);
     if (!grid) return unchanged;
 
@@ -56,11 +63,19 @@ QString SaveTextGrid(const forms::Grid* grid, qint32 textId, const QVariant& unu
         lines.append(l);
     }
     // All dates first: a bad one leaves the stored text as it was.
-    for (const RemarkLine& l : lines)
-        if (!ValidateDateText(l.date)) return unchanged;
+    for (const RemarkLine& l : lines) {
+        if (!ValidateDateText(l.date)) {
+            outcome = TextGridOutcome::NotSent;
+            return unchanged;
+        }
+    }
     if (lines.isEmpty()) return unchanged;
 
-    if (!SQLTransaction(0)) return unchanged;
+    if (!SQLTransaction(0)) {
+        outcome = TextGridOutcome::NotSent;
+        return unchanged;
+    }
+    outcome = TextGridOutcome::RolledBack;  // until the commit went through
     qint32 id = textId;
     for (const RemarkLine& l : lines) {
         QString command;
@@ -85,6 +100,7 @@ QString SaveTextGrid(const forms::Grid* grid, qint32 textId, const QVariant& unu
         SQLTransaction(2);
         return unchanged;
     }
+    outcome = TextGridOutcome::Saved;
     return QString::number(id);
 }
 

@@ -20,4 +20,13 @@ class Grid;
 // in when nothing was saved.
 QString SaveTextGrid(const forms::Grid* grid, qint32 textId, const QVariant& unused, const QString& textType);
 
+// How a save of a remark grid ended, for a caller that nests it in its own transaction.
+enum class TextGridOutcome {
+    Saved,       // every line written (or none to write)
+    NotSent,     // a bad date, or no transaction could begin: the caller's transaction is intact
+    RolledBack,  // a line could not be written: the rollback ended the caller's transaction too
+};
+QString SaveTextGrid(const forms::Grid* grid, qint32 textId, const QVariant& unused, const QString& textType,
+                     TextGridOutcome& outcome);
+
 }  // namespace koru

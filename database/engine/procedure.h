@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace koru::engine {
@@ -57,6 +58,7 @@ class Signature {
 public:
     Signature() = default;
     Signature(std::initializer_list<Param> params) : params_(params) {}
+    explicit Signature(std::vector<Param> params) : params_(std::move(params)) {}
     // Takes whatever it is given, read untyped: only for procedures that tests register.
     static Signature any();
 

@@ -28,13 +28,14 @@ void registerQuickQuoteWipProcedures(koru::engine::Catalogue& catalogue);
 void registerPolicyLookupProcedures(koru::engine::Catalogue& catalogue);
 void registerProductProcedures(koru::engine::Catalogue& catalogue);
 void registerWorksheetProcedures(koru::engine::Catalogue& catalogue);
+void registerProducerProcedures(koru::engine::Catalogue& catalogue);
 
-// The next number of a table's key column, taken in one statement from the table's counter row
-// in tnextnum; the counter starts, and catches up, past the highest number in the table.
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.
 QString positionalColumns(int count, const QMap<int, QString>& columns);
 
+// The next number of a table's key column, taken in one statement from the table's counter row
+// in tnextnum; the counter starts, and catches up, past the highest number in the table.
 qint64 takeNextId(koru::engine::ProcContext& ctx, const QString& table, const QString& column);
 
 }  // namespace koru::procedures

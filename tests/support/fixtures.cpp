@@ -175,6 +175,13 @@ void ResetSessionState() {
         rule->clear();
     gClientRecord = ClientRecord{};
     gProducerMain = ProducerRecord{};
+    gProducerSub = ProducerRecord{};
+    gProducerAddl = ProducerRecord{};
+    gstrProducerMode.clear();
+    gstrSelProducerCd.clear();
+    gstrProdCommTypeCd.clear();
+    gstrRUTNo.clear();
+    gbProducerChangeEndt = false;
     gstrRequestDt.clear();
     gstrTransEffDt.clear();
     gstrProcessCd.clear();

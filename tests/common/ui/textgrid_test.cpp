@@ -84,7 +84,9 @@ TEST_F(SaveTextGridTest, AnInvalidDateAnywhereSavesNothing) {
     addRow("", "3/1/2024", "ann", "valid");
     addRow("", "2/30/2024", "ann", "not a date");
     addRow("", "3/3/2024", "ann", "valid too");
-    EXPECT_EQ(SaveTextGrid(&grid, 0, {}, "P"), "0");
+    TextGridOutcome outcome = TextGridOutcome::Saved;
+    EXPECT_EQ(SaveTextGrid(&grid, 0, {}, "P", outcome), "0");
+    EXPECT_EQ(outcome, TextGridOutcome::NotSent);
     EXPECT_EQ(boxes->texts(), QStringList{"<46>"});
     EXPECT_TRUE(stored().isEmpty());
 }
@@ -93,13 +95,16 @@ TEST_F(SaveTextGridTest, ALineTheServerRefusesRollsBackTheWholeText) {
     addRow("", "3/1/2024", "ann", "first");
     addRow("", "3/2/2024", "ann", QString(300, 'x'));  // longer than a remark line may be
     addRow("", "3/3/2024", "ann", "third");
-    EXPECT_EQ(SaveTextGrid(&grid, 0, {}, "P"), "0");
+    TextGridOutcome outcome = TextGridOutcome::Saved;
+    EXPECT_EQ(SaveTextGrid(&grid, 0, {}, "P", outcome), "0");
+    EXPECT_EQ(outcome, TextGridOutcome::RolledBack);
     boxes->clear();
     EXPECT_TRUE(stored().isEmpty());
 
     // The session is usable afterwards: no transaction was left open.
     grid.setTextMatrix(2, 3, "second");
-    EXPECT_EQ(SaveTextGrid(&grid, 0, {}, "P"), "1");
+    EXPECT_EQ(SaveTextGrid(&grid, 0, {}, "P", outcome), "1");
+    EXPECT_EQ(outcome, TextGridOutcome::Saved);
     EXPECT_EQ(stored().size(), 3);
     EXPECT_EQ(ExecuteSQLCommand("rollback transaction"), 0);  // none open
 }

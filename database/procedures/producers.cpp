@@ -1,0 +1,485 @@
+// Producers: the producer master (read, searches, insert, update), its e-mail addresses and its
+// commission rates per product.
+
+#include "database/procedures/procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace koru::procedures {
+
+using engine::Arg;
+using engine::ColumnType;
+using engine::Param;
+using engine::ProcContext;
+
+namespace {
+
+// The 61 columns of the producer read, in the order the client reads them.
+const char* const kProducerColumns[] = {
+    "producer_cd",      "first_name",     "last_name",         "agreement_dt",   "cancel_dt",        "status_cd",
+    "producer_type_cd", "branch_cd",      "col9_text",         "bond_amt",       "overdue_days",     "credit_term",
+    "col13_text",       "col14_text",     "net_gross_ind",     "col16_no",       "remark_id",        "home_fax",
+    "work_fax",         "home_phone",     "work_phone",        "home_beeper",    "work_beeper",      "home_mobile",
+    "work_mobile",      "producer_no",    "address_line_1",    "address_line_2", "address_line_4",   "col30_text",
+    "col31_text",       "address_line_5", "category_cd",       "col34_text",     "credit_reject_cd", "credit_limit",
+    "bond_type_cd",     "bond_validity",  "tax_appl_ind",      "col40_flag",     "credit_flag",      "register_dt",
+    "col43_flag",       "col44_flag",     "col45_cd",          "agr_lic_no",     "issue_company_cd", "alt_last_name",
+    "alt_first_name",   "col50_text",     "prod_comm_type_cd", "address_line_3", "col53_text",       "col54_text",
+    "col55_text",       "col56_text",     "col57_dt",          "ind_org_ind",    "corp_nominee",     "bus_reg_no",
+    "rut_no",
+};
+
+// A caller's mistake: the server's message, and the call writes nothing.
+constexpr qint32 kBadProducerArgument = 20120;
+
+// The row a search gives when it refuses to search.
+constexpr const char* kRefusedSearch = "-100";
+
+// How one argument of the insert or update is stored.
+enum class Kind { Text, Number, Whole, Date };
+
+struct Field {
+    int arg;  // 0-based position in the call
+    const char* column;
+    Kind kind = Kind::Text;
+};
+
+// Positions of the insert's arguments (cl_cra_insert_producer).
+const std::vector<Field>& insertFields() {
+    static const std::vector<Field> fields = {
+        {2, "last_name"},
+        {3, "first_name"},
+        {5, "agreement_dt", Kind::Date},
+        {6, "cancel_dt", Kind::Date},
+        {7, "status_cd"},
+        {8, "producer_type_cd"},
+        {9, "branch_cd"},
+        {10, "col9_text"},
+        {11, "bond_amt", Kind::Number},
+        {12, "overdue_days", Kind::Whole},
+        {13, "remark_id", Kind::Whole},
+        {14, "credit_term", Kind::Number},
+        {15, "col13_text"},
+        {16, "col14_text"},
+        {17, "net_gross_ind"},
+        {18, "address_line_1"},
+        {19, "address_line_2"},
+        {20, "address_line_3"},
+        {21, "address_line_4"},
+        {22, "col30_text"},
+        {23, "col53_text"},
+        {24, "home_fax"},
+        {25, "work_fax"},
+        {26, "home_phone"},
+        {27, "work_phone"},
+        {28, "home_beeper"},
+        {29, "work_beeper"},
+        {30, "home_mobile"},
+        {31, "work_mobile"},
+        {32, "category_cd"},
+        {33, "col34_text"},
+        {34, "credit_reject_cd"},
+        {35, "credit_limit", Kind::Whole},
+        {36, "bond_type_cd"},
+        {37, "bond_validity", Kind::Whole},
+        {38, "tax_appl_ind"},
+        {39, "register_dt", Kind::Date},
+        {40, "col43_flag"},
+        {41, "col44_flag"},
+        {42, "col45_cd"},
+        {43, "agr_lic_no"},
+        {44, "issue_company_cd"},
+        {45, "alt_last_name"},
+        {46, "alt_first_name"},
+        {47, "col50_text"},
+        {48, "userid_cd"},
+        {49, "language_id", Kind::Whole},
+        {50, "src_sys_id"},
+        {51, "col56_text"},
+        {52, "col54_text"},
+        {53, "col55_text"},
+        {54, "address_line_5"},
+        {55, "col31_text"},
+        {57, "col57_dt", Kind::Date},
+        {58, "ind_org_ind"},
+        {59, "corp_nominee"},
+        {60, "bus_reg_no"},
+        {61, "rut_no"},
+    };
+    return fields;
+}
+
+// Positions of the update's arguments (cl_cr_update_producer). The producer number (35) is the
+// owner of the producer's addresses and never changes; positions 60 to 75 and 77 to 86 are
+// taken and ignored.
+const std::vector<Field>& updateFields() {
+    static const std::vector<Field> fields = {
+        {2, "col16_no", Kind::Whole},
+        {3, "last_name"},
+        {4, "first_name"},
+        {6, "agreement_dt", Kind::Date},
+        {7, "cancel_dt", Kind::Date},
+        {8, "status_cd"},
+        {9, "producer_type_cd"},
+        {10, "branch_cd"},
+        {11, "col9_text"},
+        {12, "bond_amt", Kind::Number},
+        {13, "overdue_days", Kind::Whole},
+        {14, "remark_id", Kind::Whole},
+        {15, "credit_term", Kind::Number},
+        {16, "col13_text"},
+        {17, "col14_text"},
+        {18, "net_gross_ind"},
+        {19, "address_line_1"},
+        {20, "address_line_2"},
+        {21, "address_line_3"},
+        {22, "address_line_4"},
+        {23, "col30_text"},
+        {24, "col53_text"},
+        {25, "home_fax"},
+        {26, "work_fax"},
+        {27, "home_phone"},
+        {28, "work_phone"},
+        {29, "home_beeper"},
+        {30, "work_beeper"},
+        {31, "home_mobile"},
+        {32, "work_mobile"},
+        {33, "col34_text"},
+        {35, "category_cd"},
+        {36, "credit_reject_cd"},
+        {37, "credit_limit", Kind::Whole},
+        {38, "bond_type_cd"},
+        {39, "bond_validity", Kind::Whole},
+        {40, "tax_appl_ind"},
+        {41, "register_dt", Kind::Date},
+        {42, "col43_flag"},
+        {43, "col44_flag"},
+        {44, "col45_cd"},
+        {45, "agr_lic_no"},
+        {46, "issue_company_cd"},
+        {47, "alt_last_name"},
+        {48, "alt_first_name"},
+        {49, "col50_text"},
+        {50, "userid_cd"},
+        {51, "src_sys_id"},
+        {52, "ind_org_ind"},
+        {53, "col57_dt", Kind::Date},
+        {54, "col56_text"},
+        {55, "col54_text"},
+        {56, "col55_text"},
+        {57, "address_line_5"},
+        {58, "col31_text"},
+        {75, "rut_no"},
+        {86, "corp_nominee"},
+        {87, "bus_reg_no"},
+    };
+    return fields;
+}
+
+QVariant orNull(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
+// The argument as the column keeps it: texts without trailing blanks (callers pad them to their
+// width), dates as ISO text, numbers as numbers; blanks as NULL.
+QVariant fieldValue(ProcContext& ctx, const Field& f) {
+    switch (f.kind) {
+        case Kind::Date: return orNull(ctx.date(f.arg));
+        case Kind::Number: {
+            const auto n = ctx.number(f.arg);
+            return n ? QVariant(*n) : QVariant();
+        }
+        case Kind::Whole: {
+            // Integer columns take whole numbers; a store may refuse a double's text for them.
+            const auto n = ctx.number(f.arg);
+            return n ? QVariant(qint64(qRound64(*n))) : QVariant();
+        }
+        case Kind::Text: break;
+    }
+    QString t = ctx.text(f.arg);
+    while (t.endsWith(u' ')) t.chop(1);
+    return orNull(t);
+}
+
+// Tells the caller what is wrong with its call; the call then writes nothing and ends with
+// status 1.
+void refuse(ProcContext& ctx, const QString& text) {
+    ctx.error(kBadProducerArgument, text);
+    ctx.setReturnStatus(1);
+}
+
+// The checks every stored producer passes; false when one failed and was reported.
+bool checkProducer(ProcContext& ctx, int lastNameArg, int kindArg) {
+    if (ctx.trimmed(lastNameArg).isEmpty()) {
+        refuse(ctx, QStringLiteral("A producer needs a last name."));
+        return false;
+    }
+    const QString kind = ctx.trimmed(kindArg).toUpper();
+    if (kind != QLatin1String("I") && kind != QLatin1String("O")) {
+        refuse(ctx, QStringLiteral("A producer is an individual ('I') or an organisation ('O')."));
+        return false;
+    }
+    return true;
+}
+
+bool producerExists(ProcContext& ctx, const QString& group, const QString& code) {
+    return !ctx.store()
+                .query(QStringLiteral("SELECT 1 FROM tproducer WHERE ref_group_cd = ? AND producer_cd = ?"),
+                       {group, code})
+                .rows.isEmpty();
+}
+
+// The filter of a producer-change endorsement: only producers whose type may serve the policy's
+// production source. An empty source filters nothing.
+QString sourceFilter() {
+    return QStringLiteral(
+        " AND (? = '' OR EXISTS (SELECT 1 FROM tprodsrc s WHERE s.producer_type_cd = "
+        "p.producer_type_cd AND s.prodn_src_cd = ?))");
+}
+
+bool knownSource(ProcContext& ctx, const QString& source) {
+    return source.isEmpty() ||
+           !ctx.store().query(QStringLiteral("SELECT 1 FROM tprodsrc WHERE prodn_src_cd = ?"), {source}).rows.isEmpty();
+}
+
+// The search's one row that tells the caller it was refused.
+void refuseSearch(ProcContext& ctx) {
+    engine::ResultSet rs;
+    for (const char* c : {"producer_cd", "name_1", "name_2", "address_line_1", "city", "producer_type_cd"})
+        rs.columns.append({QString::fromLatin1(c), ColumnType::Char});
+    rs.rows.append({QString::fromLatin1(kRefusedSearch), QString(), QString(), QString(), QString(), QString()});
+    ctx.emitResult(rs);
+}
+
+// (producer code, reference group [, production source]) -> the producer's 61 columns; no row
+// for an unknown code or one whose type does not serve the production source.
+void selectProducer(ProcContext& ctx) {
+    QStringList columns;
+    for (const char* c : kProducerColumns) columns << QStringLiteral("p.") + QLatin1String(c);
+    const QString source = ctx.trimmed(2);
+    ctx.selectResult(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM tproducer p WHERE p.ref_group_cd = ? AND p.producer_cd = ?") +
+                         sourceFilter(),
+                     {ctx.trimmed(1), ctx.trimmed(0), source, source});
+}
+
+// (reference group, code pattern [, production source]) -> code, last name, first name, address
+// line 1, city, type of every matching producer, by code; "-100" alone for an unknown source.
+void codeSearch(ProcContext& ctx) {
+    const QString source = ctx.trimmed(2);
+    if (!knownSource(ctx, source)) return refuseSearch(ctx);
+    ctx.selectResult(QStringLiteral("SELECT p.producer_cd, p.last_name, p.first_name, p.address_line_1, "
+                                    "p.address_line_5, p.producer_type_cd FROM tproducer p "
+                                    "WHERE p.ref_group_cd = ? AND UPPER(p.producer_cd) LIKE UPPER(?)") +
+                         sourceFilter() + QStringLiteral(" ORDER BY p.producer_cd"),
+                     {ctx.trimmed(0), ctx.trimmed(1), source, source});
+}
+
+// (reference group, last-name pattern, first-name pattern, kind pattern, alternate-name flag
+// [, production source]) -> code, first name, last name, address line 1, city, type, by name.
+// Flag "1" matches the alternate names.
+void nameSearch(ProcContext& ctx) {
+    const QString source = ctx.trimmed(5);
+    if (!knownSource(ctx, source)) return refuseSearch(ctx);
+    const bool alternate = ctx.trimmed(4) == QLatin1String("1");
+    const QString last = alternate ? QStringLiteral("p.alt_last_name") : QStringLiteral("p.last_name");
+    const QString first = alternate ? QStringLiteral("p.alt_first_name") : QStringLiteral("p.first_name");
+    const QString pattern = [](const QString& t) { return t.isEmpty() ? QStringLiteral("%") : t; }(ctx.trimmed(3));
+    ctx.selectResult(QStringLiteral("SELECT p.producer_cd, p.first_name, p.last_name, p.address_line_1, "
+                                    "p.address_line_5, p.producer_type_cd FROM tproducer p "
+                                    "WHERE p.ref_group_cd = ? AND UPPER(COALESCE(%1, '')) LIKE UPPER(?) "
+                                    "AND UPPER(COALESCE(%2, '')) LIKE UPPER(?) AND UPPER(p.ind_org_ind) LIKE UPPER(?)")
+                             .arg(last, first) +
+                         sourceFilter() + QStringLiteral(" ORDER BY p.last_name, p.first_name, p.producer_cd"),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), pattern, source, source});
+}
+
+// The 62 values of a new producer (reference group, office, names, ... the typed code at 57,
+// ... tax id) -> one row: the new producer's code and number. Category "S" keeps the typed code;
+// the others are numbered.
+void insertProducer(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0);
+    if (!checkProducer(ctx, 2, 58)) return;
+    const bool typedCode = ctx.trimmed(32).toUpper() == QLatin1String("S");
+    QString code;
+    if (typedCode) {
+        code = ctx.trimmed(56);
+        QString reason;
+        if (code.isEmpty()) reason = QStringLiteral("A producer of category 'S' needs a typed producer code.");
+        else if (code.size() > 10)
+            reason = QStringLiteral("Producer code '%1' is longer than 10 characters.").arg(code);
+        else if (producerExists(ctx, group, code))
+            reason = QStringLiteral("Producer code '%1' is already in use.").arg(code);
+        if (!reason.isEmpty()) return refuse(ctx, reason);
+    }
+    qint64 number = takeNextId(ctx, QStringLiteral("tproducer"), QStringLiteral("producer_no"));
+    if (!typedCode) {
+        // The producer's number is its code; a number that a typed code took already is passed over.
+        while (producerExists(ctx, group, QString::number(number)))
+            number = takeNextId(ctx, QStringLiteral("tproducer"), QStringLiteral("producer_no"));
+        code = QString::number(number);
+    }
+
+    QStringList columns{QStringLiteral("ref_group_cd"), QStringLiteral("producer_cd"), QStringLiteral("producer_no"),
+                        QStringLiteral("policy_iss_off_cd"), QStringLiteral("col16_no")};
+    QVariantList values{group, code, number, orNull(ctx.trimmed(1)), 0};
+    for (const Field& f : insertFields()) {
+        columns << QLatin1String(f.column);
+        values << fieldValue(ctx, f);
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+    ctx.store().exec(QStringLiteral("INSERT INTO tproducer (") + columns.join(QStringLiteral(", ")) +
+                         QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                     values);
+
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("producer_cd"), ColumnType::Char}, {QStringLiteral("producer_no"), ColumnType::Int}};
+    rs.rows.append({code, QString::number(number)});
+    ctx.emitResult(rs);
+    ctx.setReturnStatus(0);
+}
+
+// The 88 values of a stored producer (code, reference group, ...): rewrites its columns. An
+// unknown producer changes nothing and is reported.
+void updateProducer(ProcContext& ctx) {
+    const QString code = ctx.trimmed(0);
+    const QString group = ctx.trimmed(1);
+    if (!producerExists(ctx, group, code))
+        return refuse(ctx, QStringLiteral("Producer '%1' does not exist.").arg(code));
+    if (!checkProducer(ctx, 3, 52)) return;
+    QStringList sets;
+    QVariantList values;
+    for (const Field& f : updateFields()) {
+        sets << QLatin1String(f.column) + QStringLiteral(" = ?");
+        values << fieldValue(ctx, f);
+    }
+    values << group << code;
+    ctx.store().exec(QStringLiteral("UPDATE tproducer SET ") + sets.join(QStringLiteral(", ")) +
+                         QStringLiteral(" WHERE ref_group_cd = ? AND producer_cd = ?"),
+                     values);
+    ctx.setReturnStatus(0);
+}
+
+// (reference group, producer code) -> group, code, home e-mail, work e-mail.
+void emailPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT ref_group_cd, producer_cd, home_email, work_email FROM tphonref "
+                                    "WHERE ref_group_cd = ? AND producer_cd = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
+// (reference group, producer code, home e-mail, work e-mail, office, user, source system):
+// keeps the producer's two addresses.
+void emailPru(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0);
+    const QString code = ctx.trimmed(1);
+    if (code.isEmpty()) return refuse(ctx, QStringLiteral("The e-mail addresses need a producer code."));
+    ctx.store().exec(QStringLiteral("DELETE FROM tphonref WHERE ref_group_cd = ? AND producer_cd = ?"), {group, code});
+    ctx.store().exec(QStringLiteral("INSERT INTO tphonref (ref_group_cd, producer_cd, home_email, work_email, "
+                                    "policy_iss_off_cd, userid_cd, src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {group, code, orNull(ctx.trimmed(2)), orNull(ctx.trimmed(3)), orNull(ctx.trimmed(4)),
+                      orNull(ctx.trimmed(5)), orNull(ctx.trimmed(6))});
+    ctx.setReturnStatus(0);
+}
+
+// (producer code, reference group) -> product code and name, working as, type, commission,
+// renewal commission, authority limit, quota of each stored rate, by product.
+void commissionPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT c.product_cd, d.product_nm, c.working_as_cd, c.comm_type_cd, c.commission, "
+                                    "c.renewal_comm, c.auth_limit, c.quota FROM tprodcom c LEFT JOIN tproduct d "
+                                    "ON d.ref_group_cd = c.ref_group_cd AND d.product_cd = c.product_cd "
+                                    "WHERE c.producer_cd = ? AND c.ref_group_cd = ? "
+                                    "ORDER BY c.product_cd, c.working_as_cd"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
+// (producer code, product, working as, type, commission, renewal commission, authority limit,
+// quota, user, reference group, source system): writes the rate of that product and role.
+void commissionPru(ProcContext& ctx) {
+    const QString code = ctx.trimmed(0), product = ctx.trimmed(1), workingAs = ctx.trimmed(2).toUpper();
+    const QString type = ctx.trimmed(3).toUpper(), group = ctx.trimmed(9);
+    if (!producerExists(ctx, group, code))
+        return refuse(ctx, QStringLiteral("Producer '%1' does not exist.").arg(code));
+    if (product.isEmpty()) return refuse(ctx, QStringLiteral("A commission rate needs a product."));
+    if (!workingAs.isEmpty() && workingAs != QLatin1String("M") && workingAs != QLatin1String("S") &&
+        workingAs != QLatin1String("A"))
+        return refuse(ctx, QStringLiteral("Working as '%1' is not 'M', 'S' or 'A'.").arg(workingAs));
+    if (type != QLatin1String("P") && type != QLatin1String("A"))
+        return refuse(ctx, QStringLiteral("Commission type '%1' is not 'P' (percent) or 'A' (amount).").arg(type));
+    const QVariantList key{group, code, product, workingAs};
+    ctx.store().exec(QStringLiteral("DELETE FROM tprodcom WHERE ref_group_cd = ? AND producer_cd = ? AND "
+                                    "product_cd = ? AND working_as_cd = ?"),
+                     key);
+    QVariantList values = key;
+    values << type;
+    for (int i = 4; i <= 7; ++i) values << ctx.number(i).value_or(0);
+    values << orNull(ctx.trimmed(8)) << orNull(ctx.trimmed(10));
+    ctx.store().exec(QStringLiteral("INSERT INTO tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, "
+                                    "comm_type_cd, commission, renewal_comm, auth_limit, quota, userid_cd, "
+                                    "src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     values);
+    ctx.setReturnStatus(0);
+}
+
+// (producer code, product, working as, reference group): removes that rate.
+void commissionPrd(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("DELETE FROM tprodcom WHERE producer_cd = ? AND product_cd = ? AND "
+                                    "working_as_cd = ? AND ref_group_cd = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper(), ctx.trimmed(3)});
+    ctx.setReturnStatus(0);
+}
+
+// The insert's and update's parameters: texts that may be left out, numbers and dates where
+// the field list stores one.
+engine::Signature producerSignature(int count, const std::vector<Field>& fields) {
+    std::vector<Param> params;
+    for (int i = 0; i < count; ++i) {
+        params.emplace_back("@arg", Arg::Text, "");
+        params.back().name = QStringLiteral("@arg%1").arg(i + 1);
+    }
+    for (const Field& f : fields) {
+        if (f.kind == Kind::Text) continue;
+        const Arg kind = f.kind == Kind::Date ? Arg::Date : Arg::Number;
+        params[f.arg] = Param("@arg", kind, nullptr);
+        params[f.arg].name = QStringLiteral("@%1").arg(QLatin1String(f.column));
+    }
+    return engine::Signature(std::move(params));
+}
+
+}  // namespace
+
+void registerProducerProcedures(engine::Catalogue& catalogue) {
+    using engine::Access;
+    catalogue.add("cl_chn_select_producer", selectProducer,
+                  {"@producer_cd", "@ref_group_cd", Param("@prodn_src_cd", Arg::Text, "")}, Access::ReadsOnly);
+    catalogue.add("cl_chn_producer_code_search", codeSearch,
+                  {"@ref_group_cd", "@producer_cd", Param("@prodn_src_cd", Arg::Text, "")}, Access::ReadsOnly);
+    catalogue.add("cl_chn_gr_producer_name_search", nameSearch,
+                  {"@ref_group_cd", "@last_name", "@first_name", Param("@ind_org_ind", Arg::Text, "%"),
+                   Param("@alt_name_fg", Arg::Text, "0"), Param("@prodn_src_cd", Arg::Text, "")},
+                  Access::ReadsOnly);
+
+    catalogue.add("cl_cra_insert_producer", insertProducer, producerSignature(62, insertFields()));
+    catalogue.add("cl_cr_update_producer", updateProducer, producerSignature(88, updateFields()));
+
+    catalogue.add("lad_tphonref_EMail_prs", emailPrs, {"@ref_group_cd", "@producer_cd"}, Access::ReadsOnly);
+    catalogue.add("lad_tphonref_EMail_pru", emailPru,
+                  {"@ref_group_cd", "@producer_cd", Param("@home_email", Arg::Text, ""),
+                   Param("@work_email", Arg::Text, ""), Param("@policy_iss_off_cd", Arg::Text, ""),
+                   Param("@userid_cd", Arg::Text, ""), Param("@src_sys_id", Arg::Text, "")});
+
+    catalogue.add("cl_cr_tprodcom_prs", commissionPrs, {"@producer_cd", "@ref_group_cd"}, Access::ReadsOnly);
+    catalogue.add(
+        "cl_cr_tprodcom_pru", commissionPru,
+        {"@producer_cd", "@product_cd", "@working_as_cd", "@comm_type_cd", Param("@commission", Arg::Number, 0),
+         Param("@renewal_comm", Arg::Number, 0), Param("@auth_limit", Arg::Number, 0), Param("@quota", Arg::Number, 0),
+         Param("@userid_cd", Arg::Text, ""), Param("@ref_group_cd", Arg::Text, ""),
+         Param("@src_sys_id", Arg::Text, "")});
+    catalogue.add("cl_cr_tprodcom_prd", commissionPrd,
+                  {"@producer_cd", "@product_cd", "@working_as_cd", "@ref_group_cd"});
+}
+
+}  // namespace koru::procedures

@@ -1,0 +1,40 @@
+-- Demo producers of office CHN001: an individual agent with a numbered code and a broker firm
+-- of category 'S' with a typed code, each with e-mail addresses and commission rates, and the
+-- production sources their types may serve.
+
+INSERT INTO tprodsrc (producer_type_cd, prodn_src_cd, language_id, description, effective_dt)
+VALUES ('01', '01', 1, 'Agency business', '2000-01-01T00:00:00.000');
+INSERT INTO tprodsrc (producer_type_cd, prodn_src_cd, language_id, description, effective_dt)
+VALUES ('02', '02', 1, 'Broker business', '2000-01-01T00:00:00.000');
+
+INSERT INTO tproducer (ref_group_cd, producer_cd, first_name, last_name, agreement_dt, status_cd, producer_type_cd,
+                       branch_cd, bond_amt, overdue_days, credit_term, col16_no, remark_id, work_phone, work_mobile,
+                       producer_no, address_line_1, address_line_5, category_cd, credit_limit, bond_validity,
+                       register_dt, agr_lic_no, issue_company_cd, alt_last_name, alt_first_name, prod_comm_type_cd,
+                       ind_org_ind, rut_no, policy_iss_off_cd, language_id, userid_cd)
+VALUES ('CHN001', '1', 'Wei', 'Zhang', '2015-03-01T00:00:00.000', 'A', '01', '001', 5000, 30, 45, 0, 0,
+        '010-6512 3456', '138 0013 8000', 1, '12 Jianguo Road', 'Beijing', 'A', 200000, 12,
+        '2015-02-15T00:00:00.000', 'AG-0001', 'KC0001', 'Zhang', 'Wei', 'CM', 'I', '110105', '001', 1, 'DEMO');
+INSERT INTO tproducer (ref_group_cd, producer_cd, first_name, last_name, agreement_dt, status_cd, producer_type_cd,
+                       branch_cd, bond_amt, overdue_days, credit_term, col16_no, remark_id, work_phone, producer_no,
+                       address_line_1, address_line_5, category_cd, credit_limit, bond_validity, register_dt,
+                       agr_lic_no, issue_company_cd, prod_comm_type_cd, ind_org_ind, corp_nominee, bus_reg_no,
+                       policy_iss_off_cd, language_id, userid_cd)
+VALUES ('CHN001', 'BRK001', '', 'Eastern Harbour Brokers Ltd', '2012-07-01T00:00:00.000', 'A', '02', '002', 20000,
+        60, 90, 0, 0, '021-6321 0000', 2, '88 Century Avenue', 'Shanghai', 'S', 1000000, 24,
+        '2012-06-20T00:00:00.000', 'BR-0002', 'KC0001', 'DM', 'O', 'Li Na', '310000400012345', '001', 1, 'DEMO');
+
+INSERT INTO tphonref (ref_group_cd, producer_cd, home_email, work_email, policy_iss_off_cd, userid_cd)
+VALUES ('CHN001', '1', 'wei.zhang@example.com', 'zhang.wei@agency.example.com', '001', 'DEMO');
+INSERT INTO tphonref (ref_group_cd, producer_cd, home_email, work_email, policy_iss_off_cd, userid_cd)
+VALUES ('CHN001', 'BRK001', NULL, 'office@harbour-brokers.example.com', '001', 'DEMO');
+
+INSERT INTO tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, comm_type_cd, commission, renewal_comm,
+                      auth_limit, quota, userid_cd)
+VALUES ('CHN001', '1', 'PRP01', 'M', 'P', 15, 10, 500000, 2000000, 'DEMO');
+INSERT INTO tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, comm_type_cd, commission, renewal_comm,
+                      auth_limit, quota, userid_cd)
+VALUES ('CHN001', '1', 'LIA01', 'S', 'P', 12.5, 7.5, 250000, 1000000, 'DEMO');
+INSERT INTO tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, comm_type_cd, commission, renewal_comm,
+                      auth_limit, quota, userid_cd)
+VALUES ('CHN001', 'BRK001', 'PRP01', 'A', 'P', 17.5, 12, 5000000, 20000000, 'DEMO');

@@ -1,0 +1,21 @@
+-- Reference lists of the producer screens (reference group CHN001).
+
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-STATUS-CODE', 'A', 1, 'Active');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-STATUS-CODE', 'I', 1, 'Inactive');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-STATUS-CODE', 'T', 1, 'Terminated');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PROD-BRANCH', '001', 1, 'Beijing Branch');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PROD-BRANCH', '002', 1, 'Shanghai Branch');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PROD-BRANCH', '003', 1, 'Guangzhou Branch');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-TYPE-CODE', '01', 1, 'Agent');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-TYPE-CODE', '02', 1, 'Broker');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-TYPE-CODE', '03', 1, 'Direct');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-CATEGORY', 'A', 1, 'Agency');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-CATEGORY', 'B', 1, 'Brokerage');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-CATEGORY', 'S', 1, 'Special (typed code)');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CREDIT-REJECT-REASON', '01', 1, 'Overdue premium');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CREDIT-REJECT-REASON', '02', 1, 'Bond expired');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'BOND-TYPE-CODE', '01', 1, 'Bank guarantee');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'BOND-TYPE-CODE', '02', 1, 'Cash deposit');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'ISSUING-COMPANY-CODE', 'KC0001', 1, 'Demo Insurance Company');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-LINK-TYPE-CODE', 'SUB', 1, 'Sub-agent');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-LINK-TYPE-CODE', 'GRP', 1, 'Group member');

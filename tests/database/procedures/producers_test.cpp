@@ -1,0 +1,246 @@
+// The producer procedures on each store: the read with its 61 columns, the two searches, the
+// insert and update with their checks, the e-mail addresses and the commission rates.
+#include "tests/database/procedures/procedures_fixture.h"
+
+#include <QMap>
+
+namespace koru::test {
+namespace {
+
+class ProducerProcedures : public ProcedureTest {
+protected:
+    // A call of count arguments, each '' unless given (1-based positions, literals as written).
+    static QString call(const char* procedure, int count, const QMap<int, QString>& given) {
+        QStringList args;
+        for (int i = 1; i <= count; ++i) args << given.value(i, QStringLiteral("''"));
+        return QStringLiteral("exec %1 %2").arg(QLatin1String(procedure), args.join(QStringLiteral(", ")));
+    }
+    // An insert of an individual producer; more holds the arguments that differ.
+    static QString insert(QMap<int, QString> more) {
+        const QMap<int, QString> base{{1, "'CHN001'"}, {2, "'001'"}, {3, "'Li'"}, {33, "'A'"}, {59, "'I'"}};
+        for (auto it = base.begin(); it != base.end(); ++it)
+            if (!more.contains(it.key())) more.insert(it.key(), it.value());
+        return call("cl_cra_insert_producer", 62, more);
+    }
+    static QString update(const QString& code, QMap<int, QString> more) {
+        const QMap<int, QString> base{{1, "'" + code + "'"}, {2, "'CHN001'"}, {4, "'Li'"}, {53, "'I'"}, {70, "0"}};
+        for (auto it = base.begin(); it != base.end(); ++it)
+            if (!more.contains(it.key())) more.insert(it.key(), it.value());
+        return call("cl_cr_update_producer", 88, more);
+    }
+    QStringList producer(const QString& code) {
+        const auto rs = firstResult(run("exec cl_chn_select_producer '" + code + "', 'CHN001'"));
+        return rs.rows.isEmpty() ? QStringList() : rs.rows[0];
+    }
+    QString count(const char* table) { return value(run(QStringLiteral("select count(*) from %1").arg(table))); }
+    static QStringList codes(const engine::ResultSet& rs) {
+        QStringList out;
+        for (const auto& r : rs.rows) out << r.value(0).trimmed();
+        return out;
+    }
+};
+
+TEST_P(ProducerProcedures, ReadGivesTheSixtyOneColumnsInTheirPlaces) {
+    const auto rs = firstResult(run("exec cl_chn_select_producer ' 1 ', 'CHN001'"));
+    ASSERT_EQ(rs.columns.size(), 61);
+    ASSERT_EQ(rs.rows.size(), 1);
+    const QStringList& r = rs.rows[0];
+    EXPECT_EQ(r[0].trimmed(), "1");
+    EXPECT_EQ(r[1].trimmed(), "Wei");
+    EXPECT_EQ(r[2].trimmed(), "Zhang");
+    EXPECT_EQ(r[3].trimmed(), "Mar  1 2015 12:00:00:000AM");
+    EXPECT_EQ(r[4].trimmed(), "NULL");
+    EXPECT_EQ(r[9].trimmed(), "5000.00");
+    EXPECT_EQ(r[25].trimmed(), "1");
+    EXPECT_EQ(r[32].trimmed(), "A");
+    EXPECT_EQ(r[50].trimmed(), "CM");
+    EXPECT_EQ(r[57].trimmed(), "I");
+    EXPECT_EQ(r[60].trimmed(), "110105");
+    EXPECT_TRUE(firstResult(run("exec cl_chn_select_producer '1', 'OTHER'")).rows.isEmpty());
+}
+
+TEST_P(ProducerProcedures, ProductionSourceKeepsOnlyProducersOfFittingType) {
+    const struct {
+        const char* call;
+        QStringList codes;
+    } cases[] = {
+        {"exec cl_chn_select_producer '1', 'CHN001', '01'", {"1"}},
+        {"exec cl_chn_select_producer '1', 'CHN001', '02'", {}},
+        {"exec cl_chn_select_producer 'BRK001', 'CHN001', '02'", {"BRK001"}},
+        {"exec cl_chn_select_producer 'BRK001', 'CHN001', ''", {"BRK001"}},
+        {"exec cl_chn_producer_code_search 'CHN001', '%', '02'", {"BRK001"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', '%', '0', '01'", {"1"}},
+        // An unknown production source refuses the search.
+        {"exec cl_chn_producer_code_search 'CHN001', '%', '99'", {"-100"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', '%', '0', '99'", {"-100"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(codes(firstResult(run(QString::fromUtf8(c.call)))), c.codes);
+    }
+}
+
+TEST_P(ProducerProcedures, SearchesMatchPatternsWithoutRegardToCase) {
+    const struct {
+        const char* call;
+        QStringList codes;
+    } cases[] = {
+        {"exec cl_chn_producer_code_search 'CHN001', 'b%'", {"BRK001"}},
+        {"exec cl_chn_producer_code_search 'CHN001', '%'", {"1", "BRK001"}},
+        {"exec cl_chn_producer_code_search 'CHN001', '%00%'", {"BRK001"}},
+        {"exec cl_chn_producer_code_search 'CHN001', 'X%'", {}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', 'zha%', '%', 'I%', '0'", {"1"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', 'zha%', '%', 'O%', '0'", {}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', 'O%', '0'", {"BRK001"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', '%Harbour%', '%', '%', '0'", {"BRK001"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', 'we%', '%', '0'", {"1"}},
+        // Alternate names: only the agent has them.
+        {"exec cl_chn_gr_producer_name_search 'CHN001', 'Zh%', '%', '%', '1'", {"1"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', 'Eastern%', '%', '%', '1'", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(codes(firstResult(run(QString::fromUtf8(c.call)))), c.codes);
+    }
+    // The code search gives the last name before the first name, the name search the other way.
+    const auto byCode = firstResult(run("exec cl_chn_producer_code_search 'CHN001', '1%'"));
+    ASSERT_EQ(byCode.rows.size(), 1);
+    EXPECT_EQ(byCode.rows[0].mid(0, 6), (QStringList{"1", "Zhang", "Wei", "12 Jianguo Road", "Beijing", "01"}));
+    const auto byName = firstResult(run("exec cl_chn_gr_producer_name_search 'CHN001', 'Zhang%', '%', '%', '0'"));
+    ASSERT_EQ(byName.rows.size(), 1);
+    EXPECT_EQ(byName.rows[0].mid(0, 3), (QStringList{"1", "Wei", "Zhang"}));
+}
+
+TEST_P(ProducerProcedures, InsertNumbersTheCodeOrKeepsTheTypedOne) {
+    const auto numbered = firstResult(run(insert({{3, "'O''Brien'"}, {57, "'IGNORED'"}})));
+    ASSERT_EQ(numbered.rows.size(), 1);
+    ASSERT_EQ(numbered.columns.size(), 2);
+    const QString code = numbered.rows[0][0].trimmed();
+    EXPECT_EQ(code, numbered.rows[0][1].trimmed());  // the number is the code
+    EXPECT_GT(code.toInt(), 2);
+    EXPECT_EQ(producer(code).value(2).trimmed(), "O'Brien");
+
+    const auto typed = firstResult(run(insert({{33, "'S'"}, {57, "' AGT9 '"}})));
+    ASSERT_EQ(typed.rows.size(), 1);
+    EXPECT_EQ(typed.rows[0][0].trimmed(), "AGT9");
+    EXPECT_EQ(typed.rows[0][1].toInt(), code.toInt() + 1);
+
+    // A typed code that is a number is passed over by the numbering.
+    const QString taken = QString::number(code.toInt() + 3);
+    ASSERT_FALSE(firstResult(run(insert({{33, "'S'"}, {57, "'" + taken + "'"}}))).rows.isEmpty());
+    const auto after = firstResult(run(insert({})));
+    ASSERT_EQ(after.rows.size(), 1);
+    EXPECT_EQ(after.rows[0][0].trimmed(), QString::number(code.toInt() + 4));
+    EXPECT_EQ(producer(taken).value(32).trimmed(), "S");
+}
+
+TEST_P(ProducerProcedures, RefusedWritesSayWhyAndChangeNothing) {
+    const QString before = count("tproducer");
+    const QString counter = value(run("select sum(last_no) from tnextnum"));
+    const struct {
+        QString call;
+        const char* reason;
+    } cases[] = {
+        {insert({{3, "'  '"}}), "A producer needs a last name."},
+        {insert({{59, "'X'"}}), "A producer is an individual ('I') or an organisation ('O')."},
+        {insert({{33, "'S'"}}), "A producer of category 'S' needs a typed producer code."},
+        {insert({{33, "'S'"}, {57, "'BRK001'"}}), "Producer code 'BRK001' is already in use."},
+        {update("NOSUCH", {}), "Producer 'NOSUCH' does not exist."},
+        {update("1", {{4, "''"}}), "A producer needs a last name."},
+        {"exec cl_cr_tprodcom_pru '1', 'PRP01', 'M', 'X', 1, 1, 1, 1, 'tester', 'CHN001', ''",
+         "Commission type 'X' is not 'P' (percent) or 'A' (amount)."},
+        {"exec cl_cr_tprodcom_pru 'NOSUCH', 'PRP01', 'M', 'P', 1, 1, 1, 1, 'tester', 'CHN001', ''",
+         "Producer 'NOSUCH' does not exist."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call.toStdString());
+        const auto o = run(c.call);
+        EXPECT_EQ(returnStatus(o), 1);
+        const auto m = messages(o);
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_EQ(m.last().number, 20120);
+        EXPECT_EQ(m.last().text, QLatin1String(c.reason));
+    }
+    EXPECT_EQ(count("tproducer"), before);
+    EXPECT_EQ(value(run("select sum(last_no) from tnextnum")), counter);
+    EXPECT_EQ(producer("1").value(2).trimmed(), "Zhang");
+    // A date that is no date is refused before anything runs.
+    EXPECT_FALSE(run(insert({{6, "'02/30/2021'"}})).ok);
+}
+
+TEST_P(ProducerProcedures, UpdateRewritesTheColumnsAndTakesThePlaceholders) {
+    QMap<int, QString> values{{3, "7"},
+                              {4, "'Wang'"},
+                              {5, "'Fang'"},
+                              {7, "'04/05/2020'"},
+                              {13, "1234.50"},
+                              {16, "30.00"},
+                              {35, "999"},
+                              {36, "'B'"},
+                              {42, "'01/02/2019'"},
+                              {58, "'Hangzhou'"},
+                              {76, "'76.543.210-K'"},
+                              {87, "'Nominee'"},
+                              {88, "'REG-1'"}};
+    for (int i = 60; i <= 86; ++i)
+        if (i != 70 && i != 76) values.insert(i, "''");
+    const auto o = run(update("1", values));
+    ASSERT_TRUE(o.ok) << (messages(o).isEmpty() ? "" : messages(o).last().text.toStdString());
+    const QStringList r = producer("1");
+    ASSERT_EQ(r.size(), 61);
+    EXPECT_EQ(r[15].trimmed(), "7");
+    EXPECT_EQ(r[2].trimmed(), "Wang");
+    EXPECT_EQ(r[1].trimmed(), "Fang");
+    EXPECT_EQ(r[3].trimmed(), "Apr  5 2020 12:00:00:000AM");
+    EXPECT_EQ(r[9].trimmed(), "1234.50");
+    EXPECT_EQ(r[11].toDouble(), 30.0);
+    EXPECT_EQ(r[25].trimmed(), "1");  // the producer number stays
+    EXPECT_EQ(r[32].trimmed(), "B");
+    EXPECT_EQ(r[41].trimmed(), "Jan  2 2019 12:00:00:000AM");
+    EXPECT_EQ(r[31].trimmed(), "Hangzhou");
+    EXPECT_EQ(r[60].trimmed(), "76.543.210-K");
+    EXPECT_EQ(r[58].trimmed(), "Nominee");
+    EXPECT_EQ(r[59].trimmed(), "REG-1");
+    EXPECT_EQ(r[50].trimmed(), "CM");  // not one of the update's columns
+}
+
+TEST_P(ProducerProcedures, EMailAddressesAreKeptPerProducer) {
+    ASSERT_TRUE(run("exec lad_tphonref_EMail_pru 'CHN001', '1', 'h@x.cn', 'w''s@y.cn', '001', 'tester', 'CL'").ok);
+    const auto rs = firstResult(run("exec lad_tphonref_EMail_prs 'CHN001', '1'"));
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(rs.rows[0][2].trimmed(), "h@x.cn");
+    EXPECT_EQ(rs.rows[0][3].trimmed(), "w's@y.cn");
+    ASSERT_TRUE(run("exec lad_tphonref_EMail_pru 'CHN001', '1', '', 'w@y.cn', '001', 'tester', 'CL'").ok);
+    const auto again = firstResult(run("exec lad_tphonref_EMail_prs 'CHN001', '1'"));
+    ASSERT_EQ(again.rows.size(), 1);
+    EXPECT_EQ(again.rows[0][2].trimmed(), "NULL");
+    EXPECT_TRUE(firstResult(run("exec lad_tphonref_EMail_prs 'OTHER', '1'")).rows.isEmpty());
+}
+
+TEST_P(ProducerProcedures, CommissionRatesByProductAndRole) {
+    const auto loaded = firstResult(run("exec cl_cr_tprodcom_prs '1', 'CHN001'"));
+    ASSERT_EQ(loaded.columns.size(), 8);
+    ASSERT_EQ(loaded.rows.size(), 2);
+    EXPECT_EQ(loaded.rows[0][0].trimmed(), "LIA01");
+    EXPECT_EQ(loaded.rows[0][2].trimmed(), "S");
+    EXPECT_EQ(loaded.rows[1][1].trimmed(), "Property All Risks");
+    EXPECT_EQ(loaded.rows[1][6].trimmed(), "500000.00");
+
+    // The same product and role is rewritten; another role is a row of its own.
+    ASSERT_TRUE(
+        run("exec cl_cr_tprodcom_pru '1', 'PRP01', 'M', 'A', 20, 5, 1234567.00, 0, 'tester', 'CHN001', 'CL'").ok);
+    ASSERT_TRUE(run("exec cl_cr_tprodcom_pru '1', 'PRP01', 'S', 'P', 3, 2, 0, 0, 'tester', 'CHN001', 'CL'").ok);
+    ASSERT_TRUE(run("exec cl_cr_tprodcom_prd '1', 'LIA01', 'S', 'CHN001'").ok);
+    const auto rs = firstResult(run("exec cl_cr_tprodcom_prs '1', 'CHN001'"));
+    ASSERT_EQ(rs.rows.size(), 2);
+    EXPECT_EQ(rs.rows[0].mid(2, 2), (QStringList{"M", "A"}));
+    EXPECT_EQ(rs.rows[0][4].toDouble(), 20.0);
+    EXPECT_EQ(rs.rows[0][6].trimmed(), "1234567.00");
+    EXPECT_EQ(rs.rows[1][2].trimmed(), "S");
+    EXPECT_EQ(firstResult(run("exec cl_cr_tprodcom_prs 'BRK001', 'CHN001'")).rows.size(), 1);
+}
+
+KORU_INSTANTIATE_STORES(ProducerProcedures);
+
+}  // namespace
+}  // namespace koru::test
