@@ -236,6 +236,15 @@ inline QString gstrQuoteMode;
 inline QString gstrQQStatus;             // "NQ", "CQ", "QS"
 inline QString gstrDurlWipFlag;          // "Y" while the WIP comes from a loss-history request
 inline QString gstrSearchKey;            // "-1": the search was opened from the main menu
+// What a client or producer search hands back: a client number for LoadClientRecord, a
+// producer code for the producer load.
+inline QString gstrSelProducerCd;
+// The tax id of the client or producer loaded last, as the record stores it (15 characters).
+inline QString gstrCurrentRUTNo;
+// Country code of the address being edited; the country lists select it.
+inline QString gstrAddrCountryCd;
+// True while the general-information screen is loaded (its load sets it, its unload clears it).
+inline bool gbGInfoOpen = false;
 inline QString gstrGInfoContext;         // "NB", "NBI", "EQ" or empty
 inline QString gstrProducerMode;         // "M", "S" or "A"
 inline QString gstrEndtStyleCd;          // "S" while a one-time endorsement is in work
