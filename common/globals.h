@@ -245,6 +245,9 @@ inline QString gstrCurrentRUTNo;
 inline QString gstrAddrCountryCd;
 // True while the general-information screen is loaded (its load sets it, its unload clears it).
 inline bool gbGInfoOpen = false;
+// The parent (group) client chosen while linking in the client search; the next client save
+// writes the link and empties it.
+inline QString gstrLinkParentNo;
 inline QString gstrGInfoContext;         // "NB", "NBI", "EQ" or empty
 inline QString gstrProducerMode;         // "M", "S" or "A"
 inline QString gstrEndtStyleCd;          // "S" while a one-time endorsement is in work

@@ -4,16 +4,23 @@
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
+#include "database/procedures/client_args.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
 
 #include <QDateTime>
+#include <QVariantMap>
+
+#include <cmath>
+#include <vector>
 
 namespace koru::procedures {
 
 using engine::Arg;
 using engine::Param;
+using engine::ColumnType;
 using engine::ProcContext;
+using engine::Signature;
 
 namespace {
 
@@ -181,6 +188,353 @@ void emailPrs(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
+// --- Client insert and update ---------------------------------------------------------------
+
+// The values of one client call, sorted by where they go.
+struct ClientValues {
+    QString group;
+    QString clientNo;
+    qint64 addressId = 0;
+    qint64 address2Id = 0;
+    bool secondAddressFlag = false;  // the insert's "PH"
+    QVariantMap client, main, second;
+};
+
+engine::Arg argKind(const clientsave::Arg& a) {
+    switch (a.kind) {
+        case clientsave::Kind::Text: return Arg::Text;
+        case clientsave::Kind::Number: return Arg::Number;
+        case clientsave::Kind::Integer: return Arg::Integer;
+        case clientsave::Kind::Date: return Arg::Date;
+        case clientsave::Kind::Const: return a.constant[0] == '\'' ? Arg::Text : Arg::Number;
+    }
+    return Arg::Text;
+}
+
+QString paramName(const clientsave::Arg& a, int no) {
+    if (!a.name) return QStringLiteral("@value%1").arg(no);
+    const QString n = QString::fromLatin1(a.name);
+    const QString again = a.echo ? QStringLiteral("_again") : QString();
+    if (n.startsWith(u"b.")) return QStringLiteral("@addr2_") + n.mid(2) + again;
+    return u'@' + (n.size() > 2 && n.at(1) == u'.' ? n.mid(2) : n) + again;
+}
+
+Signature clientSignature(const clientsave::Arg (&args)[clientsave::kClientArgCount]) {
+    std::vector<Param> params;
+    for (int i = 0; i < clientsave::kClientArgCount; ++i) {
+        Param p("@value", argKind(args[i]));
+        p.name = paramName(args[i], i + 1);
+        params.push_back(p);
+    }
+    return Signature(std::move(params));
+}
+
+// Whole numbers bind as integers, so a text column (the preferred language) keeps "2", not "2.0".
+QVariant numberValue(std::optional<double> n) {
+    if (!n) return {};
+    if (std::floor(*n) == *n && std::abs(*n) < 1e15) return QVariant(qint64(*n));
+    return QVariant(*n);
+}
+
+// Reads and checks every value; false after the message for one that does not fit its column.
+bool readClientValues(ProcContext& ctx, const clientsave::Arg (&args)[clientsave::kClientArgCount],
+                      ClientValues& v) {
+    for (int i = 0; i < clientsave::kClientArgCount; ++i) {
+        const clientsave::Arg& a = args[i];
+        if (a.kind == clientsave::Kind::Const || a.echo || !a.name) continue;
+        QVariant value;
+        switch (a.kind) {
+            case clientsave::Kind::Text:
+            case clientsave::Kind::Number: {
+                // A number kept in a text column (the preferred language) must fit it as well.
+                if (a.kind == clientsave::Kind::Number) value = numberValue(ctx.number(i));
+                const QString t = a.kind == clientsave::Kind::Text ? ctx.trimmed(i) : value.toString();
+                if (a.width > 0 && t.size() > a.width) {
+                    ctx.error(kBadClientArgument, QStringLiteral("The value '%1' of %2 is longer than %3 characters.")
+                                                      .arg(t, paramName(a, i + 1))
+                                                      .arg(a.width));
+                    return false;
+                }
+                if (a.kind == clientsave::Kind::Text) value = t;
+                break;
+            }
+            case clientsave::Kind::Integer: {
+                const auto n = ctx.integer(i);
+                if (n) value = *n;
+                break;
+            }
+            case clientsave::Kind::Date: {
+                const QString d = ctx.date(i);
+                if (!d.isEmpty()) value = d;
+                break;
+            }
+            case clientsave::Kind::Const: break;
+        }
+        const QString name = QString::fromLatin1(a.name);
+        if (name.startsWith(u"c."))
+            v.client.insert(name.mid(2), value);
+        else if (name.startsWith(u"a."))
+            v.main.insert(name.mid(2), value);
+        else if (name.startsWith(u"b."))
+            v.second.insert(name.mid(2), value);
+        else if (name == u"ref_group_cd")
+            v.group = value.toString();
+        else if (name == u"client_no")
+            v.clientNo = value.toString();
+        else if (name == u"address_id")
+            v.addressId = value.toLongLong();
+        else if (name == u"address2_id")
+            v.address2Id = value.toLongLong();
+        else if (name == u"addr2_fg")
+            v.secondAddressFlag = !value.toString().isEmpty();
+    }
+    if (!v.group.isEmpty()) return true;
+    ctx.error(kBadClientArgument, QStringLiteral("A reference group is required."));
+    return false;
+}
+
+bool hasValue(const QVariantMap& row) {
+    for (const QVariant& value : row)
+        if (!value.toString().isEmpty()) return true;
+    return false;
+}
+
+void insertRow(ProcContext& ctx, const QString& table, const QVariantMap& row) {
+    QStringList marks;
+    for (qsizetype i = 0; i < row.size(); ++i) marks << QStringLiteral("?");
+    // Column names come from the program's own argument table, never from the call.
+    ctx.store().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(table, row.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                     row.values());
+}
+
+void updateRow(ProcContext& ctx, const QString& table, const QVariantMap& row, const QString& where,
+               const QVariantList& key) {
+    QStringList sets;
+    for (const QString& column : row.keys()) sets << column + QStringLiteral(" = ?");
+    ctx.store().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where),
+                     QVariantList(row.values()) + key);
+}
+
+void addressRow(QVariantMap& row, qint64 id, const QString& office, const QString& clientNo, const char* type) {
+    row.insert(QStringLiteral("address_id"), id);
+    row.insert(QStringLiteral("policy_iss_off_cd"), office);
+    row.insert(QStringLiteral("client_no"), clientNo);
+    row.insert(QStringLiteral("address_type_cd"), QString::fromLatin1(type));
+}
+
+bool clientExists(ProcContext& ctx, const QString& group, const QString& clientNo) {
+    return !ctx.store()
+                .query(QStringLiteral("SELECT 1 FROM tclient WHERE ref_group_cd = ? AND client_no = ?"), {group, clientNo})
+                .rows.isEmpty();
+}
+
+void emitClientKeys(ProcContext& ctx, const QString& clientNo, qint64 addressId, qint64 address2Id) {
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("client_no"), ColumnType::Char},
+                  {QStringLiteral("address_id"), ColumnType::Int},
+                  {QStringLiteral("address2_id"), ColumnType::Int}};
+    rs.rows.append({clientNo, QString::number(addressId), QString::number(address2Id)});
+    ctx.emitResult(rs);
+}
+
+// The 154 values of kInsertArgs -> client number, main address key, second address key (0 when
+// the client has no second address). A blank client number takes the next free one.
+void chnInsertClient(ProcContext& ctx) {
+    ClientValues v;
+    if (!readClientValues(ctx, clientsave::kInsertArgs, v)) return;
+    if (v.clientNo.isEmpty()) {
+        do {
+            v.clientNo = QString::number(takeNextNumber(ctx, QStringLiteral("tclient"), QString()));
+        } while (clientExists(ctx, v.group, v.clientNo));
+    } else if (clientExists(ctx, v.group, v.clientNo)) {
+        ctx.error(kBadClientArgument, QStringLiteral("Client %1 exists already.").arg(v.clientNo));
+        return;
+    }
+    const QString office = v.client.value(QStringLiteral("policy_iss_off_cd")).toString();
+    const qint64 addressId = takeNextId(ctx, QStringLiteral("taddrs"), QStringLiteral("address_id"));
+    addressRow(v.main, addressId, office, v.clientNo, "1");
+    insertRow(ctx, QStringLiteral("taddrs"), v.main);
+    qint64 address2Id = 0;
+    if (v.secondAddressFlag && hasValue(v.second)) {
+        address2Id = takeNextId(ctx, QStringLiteral("taddrs"), QStringLiteral("address_id"));
+        addressRow(v.second, address2Id, office, v.clientNo, "2");
+        insertRow(ctx, QStringLiteral("taddrs"), v.second);
+    }
+    v.client.insert(QStringLiteral("ref_group_cd"), v.group);
+    v.client.insert(QStringLiteral("client_no"), v.clientNo);
+    v.client.insert(QStringLiteral("address_id"), addressId);
+    v.client.insert(QStringLiteral("address2_id"), address2Id);
+    insertRow(ctx, QStringLiteral("tclient"), v.client);
+    emitClientKeys(ctx, v.clientNo, addressId, address2Id);
+}
+
+// Writes an address row of the client: the one under its key, or a new one when the key is 0 or
+// names none. Gives the row's key; 0 for a second address that is blank and has no row.
+qint64 saveAddress(ProcContext& ctx, QVariantMap row, qint64 id, const QString& office, const QString& clientNo,
+                   const char* type) {
+    const bool known = id > 0 && !ctx.store()
+                                      .query(QStringLiteral("SELECT 1 FROM taddrs WHERE address_id = ? AND client_no = ?"),
+                                             {id, clientNo})
+                                      .rows.isEmpty();
+    if (known) {
+        updateRow(ctx, QStringLiteral("taddrs"), row, QStringLiteral("address_id = ?"), {id});
+        return id;
+    }
+    if (type[0] == '2' && !hasValue(row)) return 0;
+    const qint64 newId = takeNextId(ctx, QStringLiteral("taddrs"), QStringLiteral("address_id"));
+    addressRow(row, newId, office, clientNo, type);
+    insertRow(ctx, QStringLiteral("taddrs"), row);
+    return newId;
+}
+
+// The 154 values of kUpdateArgs -> client number, main address key, second address key.
+void chnUpdateClient(ProcContext& ctx) {
+    ClientValues v;
+    if (!readClientValues(ctx, clientsave::kUpdateArgs, v)) return;
+    if (!checkClientNo(ctx, v.clientNo)) return;
+    if (!clientExists(ctx, v.group, v.clientNo)) {
+        ctx.error(kBadClientArgument, QStringLiteral("There is no client %1 to update.").arg(v.clientNo));
+        return;
+    }
+    const QString office = v.client.value(QStringLiteral("policy_iss_off_cd")).toString();
+    v.client.remove(QStringLiteral("policy_iss_off_cd"));  // the office that made the client stays
+    const qint64 addressId = saveAddress(ctx, v.main, v.addressId, office, v.clientNo, "1");
+    const qint64 address2Id = saveAddress(ctx, v.second, v.address2Id, office, v.clientNo, "2");
+    v.client.insert(QStringLiteral("address_id"), addressId);
+    v.client.insert(QStringLiteral("address2_id"), address2Id);
+    updateRow(ctx, QStringLiteral("tclient"), v.client, QStringLiteral("ref_group_cd = ? AND client_no = ?"),
+              {v.group, v.clientNo});
+    emitClientKeys(ctx, v.clientNo, addressId, address2Id);
+}
+
+// A text argument that must fit its column; false after the message.
+bool fits(ProcContext& ctx, int i, int width, const char* what) {
+    if (ctx.trimmed(i).size() <= width) return true;
+    ctx.error(kBadClientArgument,
+              QStringLiteral("The %1 '%2' is longer than %3 characters.").arg(QString::fromLatin1(what), ctx.trimmed(i)).arg(width));
+    return false;
+}
+
+// (group, client, home e-mail, work e-mail, office, user, source system): the client's e-mails.
+void emailPru(ProcContext& ctx) {
+    const QString clientNo = ctx.trimmed(1), office = ctx.trimmed(4);
+    if (!checkClientNo(ctx, clientNo) || !fits(ctx, 2, 45, "home e-mail") || !fits(ctx, 3, 45, "work e-mail")) return;
+    ctx.store().exec(QStringLiteral("DELETE FROM tphone WHERE policy_iss_off_cd = ? AND client_no = ?"), {office, clientNo});
+    ctx.store().exec(QStringLiteral("INSERT INTO tphone (policy_iss_off_cd, client_no, ref_group_cd, home_email, "
+                                    "work_email, userid_cd, src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {office, clientNo, ctx.trimmed(0), ctx.trimmed(2), ctx.trimmed(3), ctx.trimmed(5), ctx.trimmed(6)});
+    ctx.setReturnStatus(0);
+}
+
+// (parent client, client, office, user): the client under its parent; a link made twice stays one.
+void linkPri(ProcContext& ctx) {
+    const QString parent = ctx.trimmed(0), clientNo = ctx.trimmed(1), office = ctx.trimmed(2);
+    if (!checkClientNo(ctx, parent) || !checkClientNo(ctx, clientNo)) return;
+    if (parent == clientNo) {
+        ctx.error(kBadClientArgument, QStringLiteral("Client %1 cannot be linked to itself.").arg(clientNo));
+        return;
+    }
+    ctx.store().exec(QStringLiteral("DELETE FROM tlink WHERE policy_iss_off_cd = ? AND parent_client_no = ? "
+                                    "AND client_no = ?"),
+                     {office, parent, clientNo});
+    ctx.store().exec(QStringLiteral("INSERT INTO tlink (policy_iss_off_cd, parent_client_no, client_no, userid_cd) "
+                                    "VALUES (?, ?, ?, ?)"),
+                     {office, parent, clientNo, ctx.trimmed(3)});
+    ctx.setReturnStatus(0);
+}
+
+// --- Contact lists ---------------------------------------------------------------------------
+
+constexpr int kContactKeyArgs = 3;  // kind, office, group
+
+QVariantList contactKey(const ProcContext& ctx) { return {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)}; }
+
+// A list key the server handed out; false after the message for any other.
+bool knownContactList(ProcContext& ctx, qint64 id) {
+    const auto counter = ctx.store().query(
+        QStringLiteral("SELECT last_no FROM tnextnum WHERE number_kind = 'tcontact' AND pol_iss_off_cd = ''"));
+    const qint64 last = counter.rows.isEmpty() ? 0 : counter.rows[0].value(0).toLongLong();
+    if (id > 0 && id <= last) return true;
+    ctx.error(kBadClientArgument, QStringLiteral("There is no contact list %1.").arg(id));
+    return false;
+}
+
+// Stores one contact row from the 13 row values starting at argument first.
+bool writeContact(ProcContext& ctx, qint64 id, qint64 rowNo, int first) {
+    const int widths[] = {45, 2, 45, 45};
+    const char* const names[] = {"last name", "middle initial", "first name", "comments"};
+    for (int k = 0; k < 4; ++k)
+        if (!fits(ctx, first + k, widths[k], names[k])) return false;
+    if (ctx.trimmed(first).isEmpty()) {
+        ctx.error(kBadClientArgument, QStringLiteral("A contact needs a last name."));
+        return false;
+    }
+    const auto gender = ctx.integer(first + 10);
+    QVariantList key = contactKey(ctx);
+    key << id << rowNo;
+    ctx.store().exec(QStringLiteral("DELETE FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
+                                    "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
+                     key);
+    ctx.store().exec(QStringLiteral("INSERT INTO tcontact (owner_kind_cd, policy_iss_off_cd, ref_group_cd, contact_id, "
+                                    "row_no, last_name, middle_initial, first_name, comments, src_sys_id, userid_cd, "
+                                    "title_cd, gender_cd, business_dept, decision_type) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     key + QVariantList{ctx.trimmed(first), ctx.trimmed(first + 1), ctx.trimmed(first + 2),
+                                        ctx.trimmed(first + 3), ctx.trimmed(first + 4), ctx.trimmed(first + 5),
+                                        ctx.trimmed(first + 9), gender ? QVariant(*gender) : QVariant(),
+                                        ctx.trimmed(first + 11), ctx.trimmed(first + 12)});
+    return true;
+}
+
+// (kind, office, group, list key) -> row, last name, MI, first name, title, comments, title code,
+// source system, gender (0 male, 1 female), department, decision type; in list order.
+void selectContacts(ProcContext& ctx) {
+    QVariantList p = contactKey(ctx);
+    p << ctx.integer(3).value_or(0);
+    ctx.selectResult(QStringLiteral("SELECT k.row_no, k.last_name, k.middle_initial, k.first_name, "
+                                    "COALESCE(t.description, k.title_cd) AS title, k.comments, k.title_cd, "
+                                    "k.src_sys_id, k.gender_cd, k.business_dept, k.decision_type FROM tcontact k "
+                                    "LEFT JOIN treftab t ON t.table_name = 'CONTACT-TITLE' AND t.code = k.title_cd "
+                                    "AND t.ref_group_cd = k.ref_group_cd AND t.language_id = 1 "
+                                    "WHERE k.owner_kind_cd = ? AND k.policy_iss_off_cd = ? AND k.ref_group_cd = ? "
+                                    "AND k.contact_id = ? ORDER BY k.row_no"),
+                     p);
+}
+
+// (kind, office, group, list key): removes every row of the list.
+void deleteContacts(ProcContext& ctx) {
+    const qint64 id = ctx.integer(3).value_or(0);
+    if (!knownContactList(ctx, id)) return;
+    QVariantList p = contactKey(ctx);
+    p << id;
+    ctx.store().exec(QStringLiteral("DELETE FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
+                                    "AND ref_group_cd = ? AND contact_id = ?"),
+                     p);
+    ctx.setReturnStatus(0);
+}
+
+// (kind, office, group, 13 row values) -> the key of a new list holding that row as its first.
+void insertContact(ProcContext& ctx) {
+    const qint64 id = takeNextId(ctx, QStringLiteral("tcontact"), QStringLiteral("contact_id"));
+    if (!writeContact(ctx, id, 1, kContactKeyArgs)) return;
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("contact_id"), ColumnType::Int}};
+    rs.rows.append({QString::number(id)});
+    ctx.emitResult(rs);
+}
+
+// (kind, office, group, list key, row number, 13 row values): stores the row under that number.
+void updateContact(ProcContext& ctx) {
+    const qint64 id = ctx.integer(3).value_or(0), rowNo = ctx.integer(4).value_or(0);
+    if (!knownContactList(ctx, id)) return;
+    if (rowNo < 1) {
+        ctx.error(kBadClientArgument, QStringLiteral("Contact rows are numbered from 1, not %1.").arg(rowNo));
+        return;
+    }
+    if (writeContact(ctx, id, rowNo, kContactKeyArgs + 2)) ctx.setReturnStatus(0);
+}
+
 // (reference group, office, client number) -> the client; column 8 is the tax id.
 void selectClient(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT client_no, last_name, NULL, NULL, NULL, NULL, NULL, rut_no FROM tclient "
@@ -233,6 +587,27 @@ void registerClientProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_org_nm_history_prs", orgNameHistory, {clientKey[0], clientKey[1], clientKey[2]},
                   engine::Access::ReadsOnly);
     catalogue.add("lad_tphone_EMail_prs", emailPrs, {"@policy_iss_off_cd", "@client_no"}, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_INSERT_CLIENT", chnInsertClient, clientSignature(clientsave::kInsertArgs));
+    catalogue.add("CL_CHN_UPDATE_CLIENT", chnUpdateClient, clientSignature(clientsave::kUpdateArgs));
+    catalogue.add("lad_tphone_EMail_pru", emailPru,
+                  {"@ref_group_cd", "@client_no", "@home_email", "@work_email", "@policy_iss_off_cd", "@userid_cd",
+                   "@src_sys_id"});
+    catalogue.add("cl_cr_tlink_pri", linkPri, {"@parent_client_no", "@client_no", "@policy_iss_off_cd", "@userid_cd"});
+    const Param contactKind{"@owner_kind_cd"}, contactOffice{"@policy_iss_off_cd"}, contactGroup{"@ref_group_cd"};
+    const Param contactId{"@contact_id", Arg::Integer}, rowNo{"@row_no", Arg::Integer};
+    const std::initializer_list<Param> contactRow = {
+        "@last_name", "@middle_initial", "@first_name", "@comments", "@src_sys_id", "@userid_cd",
+        {"@number1", Arg::Number}, {"@number2", Arg::Number}, {"@number3", Arg::Number}, "@title_cd",
+        {"@gender_cd", Arg::Integer}, "@business_dept", "@decision_type"};
+    std::vector<Param> insertParams{contactKind, contactOffice, contactGroup};
+    insertParams.insert(insertParams.end(), contactRow);
+    std::vector<Param> updateParams{contactKind, contactOffice, contactGroup, contactId, rowNo};
+    updateParams.insert(updateParams.end(), contactRow);
+    catalogue.add("CL_CHN_SELECT_TCONTACT", selectContacts, {contactKind, contactOffice, contactGroup, contactId},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_DELETE_TCONTACT", deleteContacts, {contactKind, contactOffice, contactGroup, contactId});
+    catalogue.add("CL_CHN_INSERT_TCONTACT", insertContact, Signature(std::move(insertParams)));
+    catalogue.add("CL_CHN_UPDATE_TCONTACT", updateContact, Signature(std::move(updateParams)));
     catalogue.add("cl_chl_tclient_rut_prs", clientByRut, {"@ref_group_cd", "@policy_iss_off_cd", "@rut_no"}, engine::Access::ReadsOnly);
     catalogue.add("koru_cr_tclntinf_prs", clientInfoPrs,
                   {"@policy_iss_off_cd", "@client_no", level, "@field_key", "@field_type"}, engine::Access::ReadsOnly);

@@ -175,6 +175,28 @@ CREATE TABLE IF NOT EXISTS tlink (
     PRIMARY KEY (policy_iss_off_cd, parent_client_no, client_no)
 );
 
+-- Contact persons by list: the owner's kind ("C" client), office, group and list key, one row
+-- per person in list order. A client row carries its list key (contact_id).
+CREATE TABLE IF NOT EXISTS tcontact (
+    owner_kind_cd      char(1)     NOT NULL,
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    ref_group_cd       varchar(10) NOT NULL,
+    contact_id         int         NOT NULL,
+    row_no             int         NOT NULL,
+    last_name          varchar(45) NOT NULL,
+    middle_initial     varchar(2),
+    first_name         varchar(45),
+    comments           varchar(45),
+    title_cd           char(1),
+    -- 0 male, 1 female, NULL not known
+    gender_cd          int,
+    business_dept      varchar(255),
+    decision_type      varchar(255),
+    src_sys_id         varchar(2),
+    userid_cd          varchar(30),
+    PRIMARY KEY (owner_kind_cd, policy_iss_off_cd, ref_group_cd, contact_id, row_no)
+);
+
 CREATE TABLE IF NOT EXISTS tclntinf (
     policy_iss_off_cd  varchar(10) NOT NULL,
     client_no          varchar(10) NOT NULL,

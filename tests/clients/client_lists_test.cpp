@@ -10,29 +10,20 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
-#include "tests/support/fixtures.h"
+#include "tests/clients/clients_fixture.h"
 
 #include <QComboBox>
-#include <QFile>
 
 #include <memory>
 
 namespace koru::test {
 namespace {
 
-class ClientListsTest : public SessionTest {
+class ClientListsTest : public ClientSession {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        gstrRefGroupCd = "CHN001";
-        gstrLanguageID = "1";
-        gstrSqlTraceFile = "TRACE.DAT";
-    }
     // The last code-list command the trace shows.
     QString lastTraceLine() {
-        QFile f(windir->file("TRACE.DAT"));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+        const QStringList lines = trace().split('\n', Qt::SkipEmptyParts);
         for (auto it = lines.crbegin(); it != lines.crend(); ++it)
             if (it->contains("cl_chn_select_treftab")) return it->trimmed();
         return {};

@@ -8,7 +8,7 @@
 #include "common/text/dates.h"
 #include "common/text/numtext.h"
 #include "platform/forms/loaded.h"
-#include "tests/support/fixtures.h"
+#include "tests/clients/clients_fixture.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -21,16 +21,8 @@
 namespace koru::test {
 namespace {
 
-class ClientLoadTest : public SessionTest {
+class ClientLoadTest : public ClientSession {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        ASSERT_TRUE(LoadShortDateFormat());
-        gstrRefGroupCd = "CHN001";
-        gstrPolicyIssOffCd = "001";
-        gstrLanguageID = "1";
-    }
-
     void insert(const QString& table, const QVariantMap& values) {
         QStringList marks;
         QVariantList params;

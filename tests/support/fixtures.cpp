@@ -179,6 +179,7 @@ void ResetSessionState() {
     gstrCurrentRUTNo.clear();
     gstrAddrCountryCd.clear();
     gbGInfoOpen = false;
+    gstrLinkParentNo.clear();
     gProducerMain = ProducerRecord{};
     gstrRequestDt.clear();
     gstrTransEffDt.clear();

@@ -2,6 +2,10 @@
 // lists of the client screens.
 #include "tests/database/procedures/procedures_fixture.h"
 
+#include "database/procedures/client_args.h"
+
+#include <QMap>
+
 namespace koru::test {
 namespace {
 
@@ -136,6 +140,79 @@ TEST_P(ClientProcedures, ChinaCodeListsByGroupCodeAndSystem) {
         for (const auto& row : firstResult(out).rows) codes << row[0];
         EXPECT_EQ(codes, c.codes);
     }
+}
+
+// A client call with every value blank or 0 except those given by their place (1-based).
+QString clientCall(const char* procedure, const clientsave::Arg (&args)[clientsave::kClientArgCount],
+                   const QMap<int, QString>& values) {
+    QStringList out;
+    for (int i = 0; i < clientsave::kClientArgCount; ++i) {
+        const clientsave::Arg& a = args[i];
+        QString v = a.kind == clientsave::Kind::Const ? QString::fromLatin1(a.constant)
+                    : a.kind == clientsave::Kind::Text || a.kind == clientsave::Kind::Date ? QStringLiteral("' '")
+                                                                                           : QStringLiteral("0");
+        out << values.value(i + 1, v);
+    }
+    return QStringLiteral("exec %1 ").arg(QString::fromLatin1(procedure)) + out.join(", ");
+}
+
+TEST_P(ClientProcedures, ClientWritesRefuseBadValuesAndWriteNothing) {
+    const QString longName = "'" + QString(91, u'n') + "'";
+    const struct {
+        QString call;
+        const char* message;
+    } cases[] = {
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, longName}}),
+         "is longer than 90 characters"},
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "' '"}}), "A reference group is required."},
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {129, "'8000001'"}}),
+         "Client 8000001 exists already."},
+        {clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs, {{1, "'CHN001'"}, {3, "'NOSUCH'"}}),
+         "There is no client NOSUCH to update."},
+        {"exec lad_tphone_EMail_pru 'CHN001','8000001','" + QString(46, u'h') + "','w','001','u','2'",
+         "home e-mail"},
+        {"exec cl_cr_tlink_pri '8000001', '8000001', '001', 'u'", "cannot be linked to itself"},
+        {"exec CL_CHN_DELETE_TCONTACT 'C','001','CHN001',5", "There is no contact list 5."},
+        {"exec CL_CHN_UPDATE_TCONTACT 'C','001','CHN001',0,1,'Lee','','','','2','u',0,0,0,' ',0,'',''",
+         "There is no contact list 0."},
+        {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001',' ','','','','2','u',0,0,0,' ',0,'',''",
+         "A contact needs a last name."},
+    };
+    const QStringList tables = {"tclient", "taddrs", "tphone", "tlink", "tcontact"};
+    auto counts = [&] {
+        QStringList n;
+        for (const QString& t : tables) n << value(run("select count(*) from " + t));
+        return n;
+    };
+    const QStringList before = counts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call.left(120).toStdString());
+        const auto m = messages(run(c.call));
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_EQ(m[0].number, 20110);
+        EXPECT_TRUE(m[0].text.contains(QString::fromLatin1(c.message))) << m[0].text.toStdString();
+        EXPECT_EQ(counts(), before);
+    }
+}
+
+TEST_P(ClientProcedures, ContactListReadsBackInOrderWithItsTitles) {
+    const QString key = value(run("exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','K','Ann','hi','2','u',0,0,0,"
+                                  "'D',1,'Sales','Final'"));
+    ASSERT_FALSE(key.isEmpty());
+    ASSERT_TRUE(run("exec CL_CHN_UPDATE_TCONTACT 'C','001','CHN001'," + key +
+                    ",2,'Wu','','Bo','','2','u',0,0,0,' ',NULL,'',''")
+                    .ok);
+    const auto rs = firstResult(run("exec CL_CHN_SELECT_TCONTACT 'C','001','CHN001'," + key));
+    ASSERT_EQ(rs.rows.size(), 2);
+    const QStringList& first = rs.rows[0];
+    EXPECT_EQ(first.mid(1, 5), (QStringList{"Lee", "K", "Ann", "Doctor", "hi"}));
+    EXPECT_EQ(first.mid(8, 3), (QStringList{"1", "Sales", "Final"}));
+    EXPECT_EQ(rs.rows[1][1], "Wu");
+    EXPECT_EQ(rs.rows[1][8], "NULL");
+    // Another owner kind or office sees none of them.
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_SELECT_TCONTACT 'P','001','CHN001'," + key)).rows.isEmpty());
+    ASSERT_TRUE(run("exec CL_CHN_DELETE_TCONTACT 'C','001','CHN001'," + key).ok);
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_SELECT_TCONTACT 'C','001','CHN001'," + key)).rows.isEmpty());
 }
 
 KORU_INSTANTIATE_STORES(ClientProcedures);
