@@ -212,24 +212,25 @@ bool saveSteps(bool insert) {
 bool saveClient(bool insert) {
     ClientRecord& r = gClientRecord;
     const ClientRecord kept = r;
+    // What a save writes into the record goes back when the save does not stand.
+    const auto restore = [&] {
+        r.ClientId = kept.ClientId;
+        r.ContactId = kept.ContactId;
+        r.AddressId = kept.AddressId;
+        r.Address2Id = kept.Address2Id;
+    };
     bool saved = false;
     {
         ClientTransaction unit;
         try {
             saved = unit.begun() && saveSteps(insert) && unit.commit();
         } catch (...) {
-            r.ClientId = kept.ClientId;
-            r.ContactId = kept.ContactId;
-            r.AddressId = kept.AddressId;
-            r.Address2Id = kept.Address2Id;
+            restore();
             throw;
         }
     }
     if (!saved) {
-        r.ClientId = kept.ClientId;
-        r.ContactId = kept.ContactId;
-        r.AddressId = kept.AddressId;
-        r.Address2Id = kept.Address2Id;
+        restore();
         return false;
     }
     gstrLinkParentNo.clear();

@@ -10,6 +10,7 @@
 #include "common/services/clienttaxid.h"
 #include "common/text/dates.h"
 #include "database/engine/procedure.h"
+#include "platform/forms/runtime_error.h"
 #include "tests/clients/clients_fixture.h"
 
 #include <QDate>
@@ -279,6 +280,17 @@ TEST_F(ClientSaveTest, ARefusedSaveWritesNothingAndKeepsTheRecord) {
         EXPECT_EQ(count("tphone"), 0);
         setClientAddressListSaver({});
     }
+}
+
+TEST_F(ClientSaveTest, ANumberFieldThatIsNoNumberStopsTheSaveBeforeAnythingStays) {
+    gClientRecord = individual();
+    gClientRecord.PreferredLanguageCd = "zh";
+    gClientContacts.setRows({{"Ann", "", "Lee", "Mrs", "", "Female", "", ""}});
+    const ClientRecord before = gClientRecord;
+    EXPECT_THROW(InsertClientRecord(), RuntimeError);
+    EXPECT_EQ(gClientRecord, before);
+    EXPECT_EQ(count("tcontact"), 0);
+    EXPECT_EQ(count("tclient"), 0);
 }
 
 TEST_F(ClientSaveTest, WaitingContactsAndTheLinkGoWithTheNewClient) {
