@@ -239,11 +239,22 @@ inline QString gstrQuoteMode;
 inline QString gstrQQStatus;             // "NQ", "CQ", "QS"
 inline QString gstrDurlWipFlag;          // "Y" while the WIP comes from a loss-history request
 inline QString gstrSearchKey;            // "-1": the search was opened from the main menu
+// What a client or producer search hands back: a client number for LoadClientRecord, a
+// producer code for the producer load.
+inline QString gstrSelProducerCd;
+// The tax id of the client or producer loaded last, as the record stores it (15 characters);
+// both loads write it.
+inline QString gstrCurrentRUTNo;
+// Country code of the address being edited; the country lists select it.
+inline QString gstrAddrCountryCd;
+// True while the general-information screen is loaded (its load sets it, its unload clears it).
+inline bool gbGInfoOpen = false;
+// The parent (group) client chosen while linking in the client search; the next client save
+// writes the link and empties it.
+inline QString gstrLinkParentNo;
 inline QString gstrGInfoContext;         // "NB", "NBI", "EQ" or empty
 inline QString gstrProducerMode;         // "M", "S" or "A"
-inline QString gstrSelProducerCd;        // the code a search hands back: a producer's or a client's
 inline QString gstrProdCommTypeCd;       // commission type of the last producer or client loaded
-inline QString gstrRUTNo;                // tax id of the last producer or client loaded (15 characters)
 inline bool gbProducerChangeEndt = false;  // the endorsement in work changes a producer (code 33)
 inline QString gstrEndtStyleCd;          // "S" while a one-time endorsement is in work
 inline QString gstrVireoMode;            // the sibling system's mode letter

@@ -144,7 +144,7 @@ bool LoadProducerRecord() {
     for (const QStringList& row : rows) {
         fillRecord(*copy, row);
         gstrProdCommTypeCd = FixedWidth(row.value(50), 2);
-        gstrRUTNo = copy->RUTNo;
+        gstrCurrentRUTNo = copy->RUTNo;
         if (firstOnly) {
             GetProducerEMails(*copy);
             break;

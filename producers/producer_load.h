@@ -18,7 +18,7 @@ ProducerRecord* ProducerRecordOfMode(const QString& mode);
 QString ProducerChangeSourceCd();
 
 // Reads the producer whose code is in gstrSelProducerCd into the copy of gstrProducerMode
-// ("M" and "S" take the first row, "A" the last); sets gstrProdCommTypeCd and gstrRUTNo. True
+// ("M" and "S" take the first row, "A" the last); sets gstrProdCommTypeCd and gstrCurrentRUTNo. True
 // when the server returned a row; the copy and the two globals keep their values otherwise.
 bool LoadProducerRecord();
 

@@ -134,7 +134,7 @@ QString SP_Data(qint16 column) { return SqlData(giSPConn, column); }
 
 int SQL_Select(qint16 conn, const QString& text, CommandTrace trace) {
     TraceRoutine("SQL_Select", 0);
-    if (trace == CommandTrace::Write) WriteTraceLine(text);
+    trace.trace(text);
     SQL_FlushResults(conn);
     int result = 0;
     if (SqlCancel(conn) != 0 && SqlCmd(conn, text) != 0 && SqlExec(conn) != 0)

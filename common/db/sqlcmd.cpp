@@ -87,12 +87,17 @@ int OpenAdditionalConnection(qint16& conn) {
     return 0;
 }
 
+void CommandTrace::trace(const QString& text) const {
+    if (kind_ == Kind::Write) WriteTraceLine(text);
+    if (kind_ == Kind::As) WriteTraceLine(line_);
+}
+
 int ExecuteSQLCommand(const QString& text, CommandTrace trace) {
     TraceRoutine("ExecuteSQLCommand", 0);
     int result = 0;
     SQL_FlushResults(giDBConn);
     if (SqlCancel(giDBConn) != 0) {
-        if (trace == CommandTrace::Write) WriteTraceLine(text);
+        trace.trace(text);
         if (SqlCmd(giDBConn, text) != 0) {
             // A 1205 left over from a command sent elsewhere must not resend this one.
             gstrDeadlockFlag = "N";

@@ -8,9 +8,27 @@
 
 namespace koru {
 
-// Whether the sending routine writes the command text to the trace file. A text that carries a
-// password (SP_PASSWORD) is sent with Omit.
-enum class CommandTrace { Write, Omit };
+// What the sending routine writes to the trace file: the command text (Write), nothing (Omit: a
+// text that carries a password, SP_PASSWORD), or a line given in its place (As: the text with
+// its private values masked).
+class CommandTrace {
+public:
+    static const CommandTrace Write;
+    static const CommandTrace Omit;
+    static CommandTrace As(const QString& line) { return CommandTrace(Kind::As, line); }
+
+    // Writes the trace line for that command text, if any.
+    void trace(const QString& text) const;
+    bool operator==(const CommandTrace&) const = default;
+
+private:
+    enum class Kind { Write, Omit, As };
+    explicit CommandTrace(Kind kind, const QString& line = QString()) : kind_(kind), line_(line) {}
+    Kind kind_;
+    QString line_;
+};
+inline const CommandTrace CommandTrace::Write{CommandTrace::Kind::Write};
+inline const CommandTrace CommandTrace::Omit{CommandTrace::Kind::Omit};
 
 // Resends of one command chosen as a deadlock victim before it is given up.
 inline constexpr int kMaxDeadlockResends = 10;

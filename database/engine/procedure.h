@@ -58,6 +58,7 @@ class Signature {
 public:
     Signature() = default;
     Signature(std::initializer_list<Param> params) : params_(params) {}
+    // For a signature built from a table of its parameters.
     explicit Signature(std::vector<Param> params) : params_(std::move(params)) {}
     // Takes whatever it is given, read untyped: only for procedures that tests register.
     static Signature any();

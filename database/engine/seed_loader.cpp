@@ -16,7 +16,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 5;
+constexpr int kSchemaVersion = 6;
 
 struct UpgradeStep {
     int toVersion;
@@ -79,6 +79,46 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const char* table : {"tprodsect", "tprodrisk", "tprodcvrg"})
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("local_nm"),
                                     QStringLiteral("varchar(60)"));
+         }},
+        // The client master gains every field of the client in work (the client screens and the
+        // client search read them); the address, name, e-mail and link tables are new (clients.sql).
+        {6, [](Store& store) {
+             const QString columns = QStringLiteral(
+                 "policy_iss_off_cd varchar(10); local_name varchar(90); first_name varchar(45); "
+                 "middle_initial varchar(2); client_type_cd varchar(3); remark_id int; contact_id int; "
+                 "address_id int; address2_id int; client_extra_cd varchar(3); client_extra_no varchar(15); "
+                 "prod1_cd varchar(10); prod1_comm numeric(10,4); prod1_comm_type char(1); "
+                 "prod1_last_name varchar(45); prod1_first_name varchar(45); prod1_type_cd varchar(2); "
+                 "prod2_cd varchar(10); prod2_comm numeric(10,4); prod2_comm_type char(1); "
+                 "prod2_last_name varchar(45); prod2_first_name varchar(45); prod2_type_cd varchar(2); "
+                 "prod3_cd varchar(10); prod3_comm numeric(10,4); prod3_comm_type char(1); "
+                 "prod3_last_name varchar(45); prod3_first_name varchar(45); home_phone varchar(25); "
+                 "home_fax varchar(25); home_beeper varchar(25); work_phone varchar(25); work_fax varchar(25); "
+                 "work_beeper varchar(25); mobile1 varchar(25); mobile2 varchar(25); title varchar(45); "
+                 "salary numeric(12,2); birth_dt datetime; indiv_text1 varchar(45); sex char(1); "
+                 "marital_status varchar(25); indiv_text2 varchar(45); indiv_text3 varchar(30); "
+                 "race_cd varchar(30); indiv_number int; indiv_code1 varchar(20); indiv_code2 varchar(20); "
+                 "indiv_code3 varchar(20); indiv_code4 varchar(20); occupation_cd varchar(45); "
+                 "national_id_no varchar(45); company_name varchar(90); hired_dt datetime; "
+                 "occupation varchar(50); ss_no varchar(25); total_sales numeric(12,2); "
+                 "industry_class_cd varchar(45); sub_sic_cd varchar(45); sic_cd varchar(45); duns_no varchar(45); "
+                 "employee_count int; wages numeric(15,2); inception_dt datetime; "
+                 "major_client_group_cd varchar(10); nature_of_business_cd varchar(4); "
+                 "form_of_business_cd varchar(3); base_country_cd varchar(3); customer_segment varchar(25); "
+                 "registration_no varchar(25); business_scope varchar(25); website varchar(25); "
+                 "major_shareholders varchar(25); paid_in_capital numeric(12,2); tax_exempt_fg char(1); "
+                 "registered_fg varchar(1); client_status_fg char(1); effective_dt datetime; "
+                 "customer_since_dt datetime; preferred_language_cd varchar(10); customer_level varchar(25); "
+                 "gpw_actual numeric(12,2); gpw_budget numeric(12,2); satisfaction_score varchar(25); "
+                 "loyalty_index varchar(25); behavior_mode varchar(25); bank_cd varchar(25); "
+                 "credit_card_no varchar(25); credit_card_exp_dt datetime; credit_card_status varchar(25); "
+                 "credit_card_cd varchar(25); method_of_payment varchar(25); dont_mail_mktg_fg char(1); "
+                 "userid_cd varchar(30)");
+             for (const QString& c : columns.split(u';', Qt::SkipEmptyParts)) {
+                 const QString d = c.trimmed();
+                 const qsizetype blank = d.indexOf(u' ');
+                 addColumnIfMissing(store, QStringLiteral("tclient"), d.left(blank), d.mid(blank + 1));
+             }
          }},
     };
     return steps;

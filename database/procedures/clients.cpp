@@ -1,17 +1,539 @@
-// Clients: lookups of the client master and the client's additional information fields.
+// Clients: the client master with its addresses, dated names and e-mails, and the client's
+// additional information fields.
 
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
+#include "database/procedures/client_args.h"
 #include "database/engine/store.h"
+#include "database/engine/wire.h"
+
+#include <QDateTime>
+#include <QVariantMap>
+
+#include <cmath>
+#include <vector>
 
 namespace koru::procedures {
 
 using engine::Arg;
 using engine::Param;
+using engine::ColumnType;
 using engine::ProcContext;
+using engine::Signature;
 
 namespace {
+
+// A call the procedure cannot answer (no client number, one too long).
+constexpr qint32 kBadClientArgument = 20110;
+constexpr int kClientColumns = 113;
+constexpr int kClientNoWidth = 10;
+
+// Columns of the client read by position, as the client record takes them: c the client row, a its
+// main and b its second address. Positions not listed are NULL.
+struct ClientColumn {
+    int no;
+    const char* column;
+};
+
+constexpr ClientColumn kCommonColumns[] = {
+    {1, "c.client_no"}, {2, "c.last_name"}, {3, "c.local_name"}, {4, "c.first_name"}, {5, "c.middle_initial"},
+    {6, "c.client_type_cd"}, {7, "c.remark_id"}, {8, "c.rut_no"}, {9, "c.contact_id"}, {10, "c.prod2_cd"},
+    {11, "c.prod2_comm"}, {12, "c.prod2_comm_type"}, {13, "c.prod1_cd"}, {14, "c.prod1_comm"},
+    {15, "c.prod1_comm_type"}, {16, "c.client_extra_cd"}, {17, "c.address2_id"}, {18, "c.home_fax"},
+    {19, "c.work_fax"}, {20, "c.home_phone"}, {21, "c.work_phone"}, {22, "c.home_beeper"}, {23, "c.work_beeper"},
+    {24, "c.address_id"}, {25, "a.address_line1"}, {26, "a.address_line2"}, {27, "a.address_line3"},
+    {28, "a.city"}, {29, "a.district"}, {30, "a.province"}, {31, "a.country"}, {32, "c.prod2_last_name"},
+    {33, "c.prod2_first_name"}, {34, "c.prod1_last_name"}, {35, "c.prod1_first_name"}, {69, "c.effective_dt"},
+    {77, "c.prod3_last_name"}, {78, "c.prod3_first_name"}, {79, "c.prod3_cd"}, {80, "c.prod3_comm"},
+    {81, "c.prod3_comm_type"}, {82, "c.registered_fg"}, {83, "c.client_status_fg"}, {89, "c.customer_since_dt"},
+    {90, "c.preferred_language_cd"}, {91, "c.customer_level"}, {92, "c.gpw_actual"}, {93, "c.gpw_budget"},
+    {94, "c.satisfaction_score"}, {95, "c.loyalty_index"}, {96, "c.behavior_mode"}, {97, "c.bank_cd"},
+    {98, "c.credit_card_no"}, {99, "c.credit_card_exp_dt"}, {100, "c.credit_card_status"},
+    {101, "c.credit_card_cd"}, {102, "c.method_of_payment"}, {103, "c.dont_mail_mktg_fg"},
+    {104, "c.customer_segment"}, {105, "c.registration_no"}, {106, "c.business_scope"}, {107, "c.website"},
+    {108, "c.major_shareholders"}, {109, "c.paid_in_capital"}, {110, "c.hired_dt"}, {111, "c.occupation"},
+    {112, "c.ss_no"}, {113, "a.district_cd"},
+};
+
+// Client types below "03".
+constexpr ClientColumn kIndividualColumns[] = {
+    {36, "c.title"}, {37, "c.salary"}, {38, "c.birth_dt"}, {39, "c.indiv_text1"}, {40, "c.sex"},
+    {41, "c.marital_status"}, {42, "c.indiv_text2"}, {43, "b.address_line1"}, {44, "b.address_line2"},
+    {45, "b.address_line3"}, {46, "b.city"}, {47, "b.district"}, {48, "b.province"}, {49, "c.mobile1"},
+    {50, "c.mobile2"}, {51, "a.street_no"}, {54, "c.prod1_type_cd"}, {55, "c.prod2_type_cd"}, {56, "a.postal_cd"},
+    {57, "a.city_cd"}, {58, "a.province_cd"}, {59, "b.country"}, {60, "b.postal_cd"}, {61, "b.district_cd"},
+    {62, "b.province_cd"}, {63, "b.street_no"}, {65, "c.race_cd"}, {72, "c.tax_exempt_fg"},
+    {87, "c.national_id_no"}, {88, "c.company_name"},
+};
+
+// Groups and organisations. Column 83 is the status flag in both layouts, so the major client
+// group travels in 87, which this layout leaves free.
+constexpr ClientColumn kGroupColumns[] = {
+    {36, "c.total_sales"}, {37, "c.industry_class_cd"}, {38, "c.sub_sic_cd"}, {39, "c.sic_cd"},
+    {40, "c.inception_dt"}, {41, "c.employee_count"}, {42, "c.wages"}, {43, "c.duns_no"}, {44, "b.address_line1"},
+    {45, "b.address_line2"}, {46, "b.address_line3"}, {47, "b.city"}, {48, "b.district"}, {49, "b.province"},
+    {50, "c.mobile1"}, {51, "c.mobile2"}, {52, "a.street_no"}, {55, "c.prod1_type_cd"}, {56, "c.prod2_type_cd"},
+    {57, "a.postal_cd"}, {58, "a.city_cd"}, {59, "a.province_cd"}, {60, "b.country"}, {61, "b.postal_cd"},
+    {62, "b.district_cd"}, {63, "b.province_cd"}, {64, "b.street_no"}, {66, "c.tax_exempt_fg"},
+    {74, "a.location_cd"}, {84, "c.nature_of_business_cd"}, {85, "c.form_of_business_cd"},
+    {86, "c.base_country_cd"}, {87, "c.major_client_group_cd"},
+};
+
+template <size_t N>
+void placeColumns(QStringList& list, const ClientColumn (&columns)[N]) {
+    for (const ClientColumn& c : columns) {
+        QString expr = QString::fromLatin1(c.column);
+        // Both addresses have the same column names; each result column gets its own.
+        if (expr.startsWith(u"b.")) expr += QStringLiteral(" AS addr2_") + expr.mid(2);
+        list[c.no - 1] = expr;
+    }
+}
+
+QString clientSelect(bool individual) {
+    QStringList list;
+    for (int i = 1; i <= kClientColumns; ++i) list << QStringLiteral("NULL AS unused_%1").arg(i);
+    placeColumns(list, kCommonColumns);
+    if (individual)
+        placeColumns(list, kIndividualColumns);
+    else
+        placeColumns(list, kGroupColumns);
+    return QStringLiteral("SELECT ") + list.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM tclient c LEFT JOIN taddrs a ON a.address_id = c.address_id "
+                          "LEFT JOIN taddrs b ON b.address_id = c.address2_id "
+                          "WHERE c.ref_group_cd = ? AND c.client_no = ?");
+}
+
+// A client number the caller must give: false after the message when there is none or it is
+// longer than a client number.
+bool checkClientNo(ProcContext& ctx, const QString& clientNo) {
+    if (!clientNo.isEmpty() && clientNo.size() <= kClientNoWidth) return true;
+    ctx.error(kBadClientArgument,
+              clientNo.isEmpty() ? QStringLiteral("A client number is required.")
+                                 : QStringLiteral("'%1' is not a client number of at most %2 characters.")
+                                       .arg(clientNo)
+                                       .arg(kClientNoWidth));
+    return false;
+}
+
+// (reference group, office, client number, language) -> the client in 113 columns, laid out for an
+// individual (type below "03") or a group or organisation; no row for an unknown client.
+void chnSelectClient(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), clientNo = ctx.trimmed(2);
+    if (!checkClientNo(ctx, clientNo)) return;
+    const auto type = ctx.store().query(
+        QStringLiteral("SELECT client_type_cd FROM tclient WHERE ref_group_cd = ? AND client_no = ?"), {group, clientNo});
+    const bool individual = type.rows.isEmpty() || type.rows[0].value(0).toString().trimmed().toInt() < 3;
+    ctx.selectResult(clientSelect(individual), {group, clientNo});
+}
+
+// The current moment as the store keeps date-times.
+QString nowText() { return engine::isoText(QDateTime::currentDateTime()); }
+
+// (group, office, client, policy, certificate, date) -> the name the client had at that date: the
+// one booked for that policy and certificate, else the dated one; no row before its first name.
+void enqBookName(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), clientNo = ctx.trimmed(2), policyNo = ctx.trimmed(3);
+    if (!checkClientNo(ctx, clientNo)) return;
+    const QString date = ctx.date(5).isEmpty() ? nowText() : ctx.date(5);
+    const qint64 cert = ctx.integer(4).value_or(0);
+    const auto booked = ctx.store().query(
+        QStringLiteral("SELECT 1 FROM tclntname WHERE ref_group_cd = ? AND client_no = ? AND policy_no = ? "
+                       "AND policy_no <> '' AND cert_no = ? AND effective_dt <= ?"),
+        {group, clientNo, policyNo, cert, date});
+    if (!booked.rows.isEmpty()) {
+        ctx.selectResult(QStringLiteral("SELECT client_nm FROM tclntname WHERE ref_group_cd = ? AND client_no = ? "
+                                        "AND policy_no = ? AND cert_no = ? AND effective_dt <= ? "
+                                        "ORDER BY effective_dt DESC LIMIT 1"),
+                         {group, clientNo, policyNo, cert, date});
+        return;
+    }
+    ctx.selectResult(QStringLiteral("SELECT client_nm FROM tclntname WHERE ref_group_cd = ? AND client_no = ? "
+                                    "AND policy_no = '' AND effective_dt <= ? ORDER BY effective_dt DESC LIMIT 1"),
+                     {group, clientNo, date});
+}
+
+// (group, office, client) -> name, date: the dated name in force now; a client without dated
+// names gives its own name without a date.
+void clientCurrentName(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), clientNo = ctx.trimmed(2);
+    if (!checkClientNo(ctx, clientNo)) return;
+    const QVariantList dated{group, clientNo, nowText()};
+    const QString where = QStringLiteral("FROM tclntname WHERE ref_group_cd = ? AND client_no = ? AND policy_no = '' "
+                                         "AND effective_dt <= ?");
+    if (!ctx.store().query(QStringLiteral("SELECT 1 ") + where, dated).rows.isEmpty()) {
+        ctx.selectResult(QStringLiteral("SELECT client_nm, effective_dt ") + where +
+                             QStringLiteral(" ORDER BY effective_dt DESC LIMIT 1"),
+                         dated);
+        return;
+    }
+    ctx.selectResult(QStringLiteral("SELECT last_name, NULL AS effective_dt FROM tclient WHERE ref_group_cd = ? "
+                                    "AND client_no = ?"),
+                     {group, clientNo});
+}
+
+// (group, office, client) -> name, date of every dated name, the latest first.
+void orgNameHistory(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), clientNo = ctx.trimmed(2);
+    if (!checkClientNo(ctx, clientNo)) return;
+    ctx.selectResult(QStringLiteral("SELECT client_nm, effective_dt FROM tclntname WHERE ref_group_cd = ? "
+                                    "AND client_no = ? AND policy_no = '' ORDER BY effective_dt DESC"),
+                     {group, clientNo});
+}
+
+// (office, client) -> office, client, home e-mail, work e-mail; no row for a client without them.
+void emailPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT policy_iss_off_cd, client_no, home_email, work_email FROM tphone "
+                                    "WHERE policy_iss_off_cd = ? AND client_no = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
+// --- Client insert and update ---------------------------------------------------------------
+
+// The values of one client call, sorted by where they go.
+struct ClientValues {
+    QString group;
+    QString clientNo;
+    qint64 addressId = 0;
+    qint64 address2Id = 0;
+    bool secondAddressFlag = false;  // the insert's "PH"
+    QVariantMap client, main, second;
+};
+
+engine::Arg argKind(const clientsave::Arg& a) {
+    switch (a.kind) {
+        case clientsave::Kind::Text: return Arg::Text;
+        case clientsave::Kind::Number: return Arg::Number;
+        case clientsave::Kind::Integer: return Arg::Integer;
+        case clientsave::Kind::Date: return Arg::Date;
+        case clientsave::Kind::Const: return a.constant[0] == '\'' ? Arg::Text : Arg::Number;
+    }
+    return Arg::Text;
+}
+
+QString paramName(const clientsave::Arg& a, int no) {
+    if (!a.name) return QStringLiteral("@value%1").arg(no);
+    const QString n = QString::fromLatin1(a.name);
+    const QString again = a.echo ? QStringLiteral("_again") : QString();
+    if (n.startsWith(u"b.")) return QStringLiteral("@addr2_") + n.mid(2) + again;
+    return u'@' + (n.size() > 2 && n.at(1) == u'.' ? n.mid(2) : n) + again;
+}
+
+Signature clientSignature(const clientsave::Arg (&args)[clientsave::kClientArgCount]) {
+    std::vector<Param> params;
+    for (int i = 0; i < clientsave::kClientArgCount; ++i) {
+        Param p("@value", argKind(args[i]));
+        p.name = paramName(args[i], i + 1);
+        params.push_back(p);
+    }
+    return Signature(std::move(params));
+}
+
+// Whole numbers bind as integers, so a text column (the preferred language) keeps "2", not "2.0".
+QVariant numberValue(std::optional<double> n) {
+    if (!n) return {};
+    if (std::floor(*n) == *n && std::abs(*n) < 1e15) return QVariant(qint64(*n));
+    return QVariant(*n);
+}
+
+// Reads and checks every value; false after the message for one that does not fit its column.
+bool readClientValues(ProcContext& ctx, const clientsave::Arg (&args)[clientsave::kClientArgCount],
+                      ClientValues& v) {
+    for (int i = 0; i < clientsave::kClientArgCount; ++i) {
+        const clientsave::Arg& a = args[i];
+        if (a.kind == clientsave::Kind::Const || a.echo || !a.name) continue;
+        QVariant value;
+        switch (a.kind) {
+            case clientsave::Kind::Text:
+            case clientsave::Kind::Number: {
+                // A number kept in a text column (the preferred language) must fit it as well.
+                if (a.kind == clientsave::Kind::Number) value = numberValue(ctx.number(i));
+                const QString t = a.kind == clientsave::Kind::Text ? ctx.trimmed(i) : value.toString();
+                if (a.width > 0 && t.size() > a.width) {
+                    ctx.error(kBadClientArgument, QStringLiteral("The value '%1' of %2 is longer than %3 characters.")
+                                                      .arg(t, paramName(a, i + 1))
+                                                      .arg(a.width));
+                    return false;
+                }
+                if (a.kind == clientsave::Kind::Text) value = t;
+                break;
+            }
+            case clientsave::Kind::Integer: {
+                const auto n = ctx.integer(i);
+                if (n) value = *n;
+                break;
+            }
+            case clientsave::Kind::Date: {
+                const QString d = ctx.date(i);
+                if (!d.isEmpty()) value = d;
+                break;
+            }
+            case clientsave::Kind::Const: break;
+        }
+        const QString name = QString::fromLatin1(a.name);
+        if (name.startsWith(u"c."))
+            v.client.insert(name.mid(2), value);
+        else if (name.startsWith(u"a."))
+            v.main.insert(name.mid(2), value);
+        else if (name.startsWith(u"b."))
+            v.second.insert(name.mid(2), value);
+        else if (name == u"ref_group_cd")
+            v.group = value.toString();
+        else if (name == u"client_no")
+            v.clientNo = value.toString();
+        else if (name == u"address_id")
+            v.addressId = value.toLongLong();
+        else if (name == u"address2_id")
+            v.address2Id = value.toLongLong();
+        else if (name == u"addr2_fg")
+            v.secondAddressFlag = !value.toString().isEmpty();
+    }
+    if (!v.group.isEmpty()) return true;
+    ctx.error(kBadClientArgument, QStringLiteral("A reference group is required."));
+    return false;
+}
+
+bool hasValue(const QVariantMap& row) {
+    for (const QVariant& value : row)
+        if (!value.toString().isEmpty()) return true;
+    return false;
+}
+
+void insertRow(ProcContext& ctx, const QString& table, const QVariantMap& row) {
+    QStringList marks;
+    for (qsizetype i = 0; i < row.size(); ++i) marks << QStringLiteral("?");
+    // Column names come from the program's own argument table, never from the call.
+    ctx.store().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(table, row.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                     row.values());
+}
+
+void updateRow(ProcContext& ctx, const QString& table, const QVariantMap& row, const QString& where,
+               const QVariantList& key) {
+    QStringList sets;
+    for (const QString& column : row.keys()) sets << column + QStringLiteral(" = ?");
+    ctx.store().exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where),
+                     QVariantList(row.values()) + key);
+}
+
+void addressRow(QVariantMap& row, qint64 id, const QString& office, const QString& clientNo, const char* type) {
+    row.insert(QStringLiteral("address_id"), id);
+    row.insert(QStringLiteral("policy_iss_off_cd"), office);
+    row.insert(QStringLiteral("client_no"), clientNo);
+    row.insert(QStringLiteral("address_type_cd"), QString::fromLatin1(type));
+}
+
+bool clientExists(ProcContext& ctx, const QString& group, const QString& clientNo) {
+    return !ctx.store()
+                .query(QStringLiteral("SELECT 1 FROM tclient WHERE ref_group_cd = ? AND client_no = ?"), {group, clientNo})
+                .rows.isEmpty();
+}
+
+void emitClientKeys(ProcContext& ctx, const QString& clientNo, qint64 addressId, qint64 address2Id) {
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("client_no"), ColumnType::Char},
+                  {QStringLiteral("address_id"), ColumnType::Int},
+                  {QStringLiteral("address2_id"), ColumnType::Int}};
+    rs.rows.append({clientNo, QString::number(addressId), QString::number(address2Id)});
+    ctx.emitResult(rs);
+}
+
+// The 154 values of kInsertArgs -> client number, main address key, second address key (0 when
+// the client has no second address). A blank client number takes the next free one.
+void chnInsertClient(ProcContext& ctx) {
+    ClientValues v;
+    if (!readClientValues(ctx, clientsave::kInsertArgs, v)) return;
+    if (v.clientNo.isEmpty()) {
+        do {
+            v.clientNo = QString::number(takeNextNumber(ctx, QStringLiteral("tclient"), QString()));
+        } while (clientExists(ctx, v.group, v.clientNo));
+    } else if (clientExists(ctx, v.group, v.clientNo)) {
+        ctx.error(kBadClientArgument, QStringLiteral("Client %1 exists already.").arg(v.clientNo));
+        return;
+    }
+    const QString office = v.client.value(QStringLiteral("policy_iss_off_cd")).toString();
+    const qint64 addressId = takeNextId(ctx, QStringLiteral("taddrs"), QStringLiteral("address_id"));
+    addressRow(v.main, addressId, office, v.clientNo, "1");
+    insertRow(ctx, QStringLiteral("taddrs"), v.main);
+    qint64 address2Id = 0;
+    if (v.secondAddressFlag && hasValue(v.second)) {
+        address2Id = takeNextId(ctx, QStringLiteral("taddrs"), QStringLiteral("address_id"));
+        addressRow(v.second, address2Id, office, v.clientNo, "2");
+        insertRow(ctx, QStringLiteral("taddrs"), v.second);
+    }
+    v.client.insert(QStringLiteral("ref_group_cd"), v.group);
+    v.client.insert(QStringLiteral("client_no"), v.clientNo);
+    v.client.insert(QStringLiteral("address_id"), addressId);
+    v.client.insert(QStringLiteral("address2_id"), address2Id);
+    insertRow(ctx, QStringLiteral("tclient"), v.client);
+    emitClientKeys(ctx, v.clientNo, addressId, address2Id);
+}
+
+// Writes an address row of the client: the one under its key, or a new one when the key is 0 or
+// names none. Gives the row's key; 0 for a second address that is blank and has no row.
+qint64 saveAddress(ProcContext& ctx, QVariantMap row, qint64 id, const QString& office, const QString& clientNo,
+                   const char* type) {
+    const bool known = id > 0 && !ctx.store()
+                                      .query(QStringLiteral("SELECT 1 FROM taddrs WHERE address_id = ? AND client_no = ?"),
+                                             {id, clientNo})
+                                      .rows.isEmpty();
+    if (known) {
+        updateRow(ctx, QStringLiteral("taddrs"), row, QStringLiteral("address_id = ?"), {id});
+        return id;
+    }
+    if (type[0] == '2' && !hasValue(row)) return 0;
+    const qint64 newId = takeNextId(ctx, QStringLiteral("taddrs"), QStringLiteral("address_id"));
+    addressRow(row, newId, office, clientNo, type);
+    insertRow(ctx, QStringLiteral("taddrs"), row);
+    return newId;
+}
+
+// The 154 values of kUpdateArgs -> client number, main address key, second address key.
+void chnUpdateClient(ProcContext& ctx) {
+    ClientValues v;
+    if (!readClientValues(ctx, clientsave::kUpdateArgs, v)) return;
+    if (!checkClientNo(ctx, v.clientNo)) return;
+    if (!clientExists(ctx, v.group, v.clientNo)) {
+        ctx.error(kBadClientArgument, QStringLiteral("There is no client %1 to update.").arg(v.clientNo));
+        return;
+    }
+    const QString office = v.client.value(QStringLiteral("policy_iss_off_cd")).toString();
+    v.client.remove(QStringLiteral("policy_iss_off_cd"));  // the office that made the client stays
+    const qint64 addressId = saveAddress(ctx, v.main, v.addressId, office, v.clientNo, "1");
+    const qint64 address2Id = saveAddress(ctx, v.second, v.address2Id, office, v.clientNo, "2");
+    v.client.insert(QStringLiteral("address_id"), addressId);
+    v.client.insert(QStringLiteral("address2_id"), address2Id);
+    updateRow(ctx, QStringLiteral("tclient"), v.client, QStringLiteral("ref_group_cd = ? AND client_no = ?"),
+              {v.group, v.clientNo});
+    emitClientKeys(ctx, v.clientNo, addressId, address2Id);
+}
+
+// A text argument that must fit its column; false after the message.
+bool fits(ProcContext& ctx, int i, int width, const char* what) {
+    if (ctx.trimmed(i).size() <= width) return true;
+    ctx.error(kBadClientArgument,
+              QStringLiteral("The %1 '%2' is longer than %3 characters.").arg(QString::fromLatin1(what), ctx.trimmed(i)).arg(width));
+    return false;
+}
+
+// (group, client, home e-mail, work e-mail, office, user, source system): the client's e-mails.
+void emailPru(ProcContext& ctx) {
+    const QString clientNo = ctx.trimmed(1), office = ctx.trimmed(4);
+    if (!checkClientNo(ctx, clientNo) || !fits(ctx, 2, 45, "home e-mail") || !fits(ctx, 3, 45, "work e-mail")) return;
+    ctx.store().exec(QStringLiteral("DELETE FROM tphone WHERE policy_iss_off_cd = ? AND client_no = ?"), {office, clientNo});
+    ctx.store().exec(QStringLiteral("INSERT INTO tphone (policy_iss_off_cd, client_no, ref_group_cd, home_email, "
+                                    "work_email, userid_cd, src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {office, clientNo, ctx.trimmed(0), ctx.trimmed(2), ctx.trimmed(3), ctx.trimmed(5), ctx.trimmed(6)});
+    ctx.setReturnStatus(0);
+}
+
+// (parent client, client, office, user): the client under its parent; a link made twice stays one.
+void linkPri(ProcContext& ctx) {
+    const QString parent = ctx.trimmed(0), clientNo = ctx.trimmed(1), office = ctx.trimmed(2);
+    if (!checkClientNo(ctx, parent) || !checkClientNo(ctx, clientNo)) return;
+    if (parent == clientNo) {
+        ctx.error(kBadClientArgument, QStringLiteral("Client %1 cannot be linked to itself.").arg(clientNo));
+        return;
+    }
+    ctx.store().exec(QStringLiteral("DELETE FROM tlink WHERE policy_iss_off_cd = ? AND parent_client_no = ? "
+                                    "AND client_no = ?"),
+                     {office, parent, clientNo});
+    ctx.store().exec(QStringLiteral("INSERT INTO tlink (policy_iss_off_cd, parent_client_no, client_no, userid_cd) "
+                                    "VALUES (?, ?, ?, ?)"),
+                     {office, parent, clientNo, ctx.trimmed(3)});
+    ctx.setReturnStatus(0);
+}
+
+// --- Contact lists ---------------------------------------------------------------------------
+
+constexpr int kContactKeyArgs = 3;  // kind, office, group
+
+QVariantList contactKey(const ProcContext& ctx) { return {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)}; }
+
+// A list key the server handed out; false after the message for any other.
+bool knownContactList(ProcContext& ctx, qint64 id) {
+    const auto counter = ctx.store().query(
+        QStringLiteral("SELECT last_no FROM tnextnum WHERE number_kind = 'tcontact' AND pol_iss_off_cd = ''"));
+    const qint64 last = counter.rows.isEmpty() ? 0 : counter.rows[0].value(0).toLongLong();
+    if (id > 0 && id <= last) return true;
+    ctx.error(kBadClientArgument, QStringLiteral("There is no contact list %1.").arg(id));
+    return false;
+}
+
+// Stores one contact row from the 13 row values starting at argument first.
+bool writeContact(ProcContext& ctx, qint64 id, qint64 rowNo, int first) {
+    const int widths[] = {45, 2, 45, 45};
+    const char* const names[] = {"last name", "middle initial", "first name", "comments"};
+    for (int k = 0; k < 4; ++k)
+        if (!fits(ctx, first + k, widths[k], names[k])) return false;
+    if (ctx.trimmed(first).isEmpty()) {
+        ctx.error(kBadClientArgument, QStringLiteral("A contact needs a last name."));
+        return false;
+    }
+    const auto gender = ctx.integer(first + 10);
+    QVariantList key = contactKey(ctx);
+    key << id << rowNo;
+    ctx.store().exec(QStringLiteral("DELETE FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
+                                    "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
+                     key);
+    ctx.store().exec(QStringLiteral("INSERT INTO tcontact (owner_kind_cd, policy_iss_off_cd, ref_group_cd, contact_id, "
+                                    "row_no, last_name, middle_initial, first_name, comments, src_sys_id, userid_cd, "
+                                    "title_cd, gender_cd, business_dept, decision_type) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     key + QVariantList{ctx.trimmed(first), ctx.trimmed(first + 1), ctx.trimmed(first + 2),
+                                        ctx.trimmed(first + 3), ctx.trimmed(first + 4), ctx.trimmed(first + 5),
+                                        ctx.trimmed(first + 9), gender ? QVariant(*gender) : QVariant(),
+                                        ctx.trimmed(first + 11), ctx.trimmed(first + 12)});
+    return true;
+}
+
+// (kind, office, group, list key) -> row, last name, MI, first name, title, comments, title code,
+// source system, gender (0 male, 1 female), department, decision type; in list order.
+void selectContacts(ProcContext& ctx) {
+    QVariantList p = contactKey(ctx);
+    p << ctx.integer(3).value_or(0);
+    ctx.selectResult(QStringLiteral("SELECT k.row_no, k.last_name, k.middle_initial, k.first_name, "
+                                    "COALESCE(t.description, k.title_cd) AS title, k.comments, k.title_cd, "
+                                    "k.src_sys_id, k.gender_cd, k.business_dept, k.decision_type FROM tcontact k "
+                                    "LEFT JOIN treftab t ON t.table_name = 'CONTACT-TITLE' AND t.code = k.title_cd "
+                                    "AND t.ref_group_cd = k.ref_group_cd AND t.language_id = 1 "
+                                    "WHERE k.owner_kind_cd = ? AND k.policy_iss_off_cd = ? AND k.ref_group_cd = ? "
+                                    "AND k.contact_id = ? ORDER BY k.row_no"),
+                     p);
+}
+
+// (kind, office, group, list key): removes every row of the list.
+void deleteContacts(ProcContext& ctx) {
+    const qint64 id = ctx.integer(3).value_or(0);
+    if (!knownContactList(ctx, id)) return;
+    QVariantList p = contactKey(ctx);
+    p << id;
+    ctx.store().exec(QStringLiteral("DELETE FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
+                                    "AND ref_group_cd = ? AND contact_id = ?"),
+                     p);
+    ctx.setReturnStatus(0);
+}
+
+// (kind, office, group, 13 row values) -> the key of a new list holding that row as its first.
+void insertContact(ProcContext& ctx) {
+    const qint64 id = takeNextId(ctx, QStringLiteral("tcontact"), QStringLiteral("contact_id"));
+    if (!writeContact(ctx, id, 1, kContactKeyArgs)) return;
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("contact_id"), ColumnType::Int}};
+    rs.rows.append({QString::number(id)});
+    ctx.emitResult(rs);
+}
+
+// (kind, office, group, list key, row number, 13 row values): stores the row under that number.
+void updateContact(ProcContext& ctx) {
+    const qint64 id = ctx.integer(3).value_or(0), rowNo = ctx.integer(4).value_or(0);
+    if (!knownContactList(ctx, id)) return;
+    if (rowNo < 1) {
+        ctx.error(kBadClientArgument, QStringLiteral("Contact rows are numbered from 1, not %1.").arg(rowNo));
+        return;
+    }
+    if (writeContact(ctx, id, rowNo, kContactKeyArgs + 2)) ctx.setReturnStatus(0);
+}
 
 // (reference group, office, client number) -> the client; column 8 is the tax id.
 void selectClient(ProcContext& ctx) {
@@ -52,6 +574,40 @@ void clientInfoPru(ProcContext& ctx) {
 void registerClientProcedures(engine::Catalogue& catalogue) {
     const Param level{"@field_level", Arg::Integer};
     catalogue.add("cl_cr_select_client", selectClient, {"@ref_group_cd", "@policy_iss_off_cd", "@client_no"}, engine::Access::ReadsOnly);
+    const Param language{"@language_id", Arg::Integer, 1};
+    const Param clientKey[] = {"@ref_group_cd", "@policy_iss_off_cd", "@client_no"};
+    catalogue.add("CL_CHN_SELECT_CLIENT", chnSelectClient, {clientKey[0], clientKey[1], clientKey[2], language},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_enq_book_name", enqBookName,
+                  {clientKey[0], clientKey[1], clientKey[2], "@policy_no", {"@cert_no", Arg::Integer, 0},
+                   {"@effective_dt", Arg::Date, nullptr}},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_client_current_nm_prs", clientCurrentName, {clientKey[0], clientKey[1], clientKey[2]},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_org_nm_history_prs", orgNameHistory, {clientKey[0], clientKey[1], clientKey[2]},
+                  engine::Access::ReadsOnly);
+    catalogue.add("lad_tphone_EMail_prs", emailPrs, {"@policy_iss_off_cd", "@client_no"}, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_INSERT_CLIENT", chnInsertClient, clientSignature(clientsave::kInsertArgs));
+    catalogue.add("CL_CHN_UPDATE_CLIENT", chnUpdateClient, clientSignature(clientsave::kUpdateArgs));
+    catalogue.add("lad_tphone_EMail_pru", emailPru,
+                  {"@ref_group_cd", "@client_no", "@home_email", "@work_email", "@policy_iss_off_cd", "@userid_cd",
+                   "@src_sys_id"});
+    catalogue.add("cl_cr_tlink_pri", linkPri, {"@parent_client_no", "@client_no", "@policy_iss_off_cd", "@userid_cd"});
+    const Param contactKind{"@owner_kind_cd"}, contactOffice{"@policy_iss_off_cd"}, contactGroup{"@ref_group_cd"};
+    const Param contactId{"@contact_id", Arg::Integer}, rowNo{"@row_no", Arg::Integer};
+    const std::initializer_list<Param> contactRow = {
+        "@last_name", "@middle_initial", "@first_name", "@comments", "@src_sys_id", "@userid_cd",
+        {"@number1", Arg::Number}, {"@number2", Arg::Number}, {"@number3", Arg::Number}, "@title_cd",
+        {"@gender_cd", Arg::Integer}, "@business_dept", "@decision_type"};
+    std::vector<Param> insertParams{contactKind, contactOffice, contactGroup};
+    insertParams.insert(insertParams.end(), contactRow);
+    std::vector<Param> updateParams{contactKind, contactOffice, contactGroup, contactId, rowNo};
+    updateParams.insert(updateParams.end(), contactRow);
+    catalogue.add("CL_CHN_SELECT_TCONTACT", selectContacts, {contactKind, contactOffice, contactGroup, contactId},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_DELETE_TCONTACT", deleteContacts, {contactKind, contactOffice, contactGroup, contactId});
+    catalogue.add("CL_CHN_INSERT_TCONTACT", insertContact, Signature(std::move(insertParams)));
+    catalogue.add("CL_CHN_UPDATE_TCONTACT", updateContact, Signature(std::move(updateParams)));
     catalogue.add("cl_chl_tclient_rut_prs", clientByRut, {"@ref_group_cd", "@policy_iss_off_cd", "@rut_no"}, engine::Access::ReadsOnly);
     catalogue.add("koru_cr_tclntinf_prs", clientInfoPrs,
                   {"@policy_iss_off_cd", "@client_no", level, "@field_key", "@field_type"}, engine::Access::ReadsOnly);

@@ -24,9 +24,9 @@ void oneValue(ProcContext& ctx, const QString& column, const QString& value, Col
     ctx.emitResult(rs);
 }
 
-// Advances the counter of (kind, office) and gives the new value, in one statement: two
-// sessions never read the same counter.
-qint64 nextNumber(ProcContext& ctx, const QString& kind, const QString& office) {
+}  // namespace
+
+qint64 takeNextNumber(ProcContext& ctx, const QString& kind, const QString& office) {
     const auto r = ctx.store().query(
         QStringLiteral("INSERT INTO tnextnum (number_kind, pol_iss_off_cd, last_no) VALUES (?, ?, 1) "
                        "ON CONFLICT (number_kind, pol_iss_off_cd) DO UPDATE SET last_no = tnextnum.last_no + 1 "
@@ -35,9 +35,11 @@ qint64 nextNumber(ProcContext& ctx, const QString& kind, const QString& office) 
     return r.rows.value(0).value(0).toLongLong();
 }
 
+namespace {
+
 // (user id, blank) -> a new WIP number.
 void selectSpidnum(ProcContext& ctx) {
-    oneValue(ctx, QStringLiteral("wip_no"), QString::number(nextNumber(ctx, QStringLiteral("WIP"), QString())),
+    oneValue(ctx, QStringLiteral("wip_no"), QString::number(takeNextNumber(ctx, QStringLiteral("WIP"), QString())),
              ColumnType::Char);
 }
 
@@ -47,7 +49,7 @@ void selectNewnumber(ProcContext& ctx) {
     if (kind.isEmpty()) {
         throw std::runtime_error(QStringLiteral("No kind of number was given.").toStdString());
     }
-    oneValue(ctx, QStringLiteral("new_no"), QString::number(nextNumber(ctx, kind, ctx.trimmed(0))),
+    oneValue(ctx, QStringLiteral("new_no"), QString::number(takeNextNumber(ctx, kind, ctx.trimmed(0))),
              ColumnType::Char);
 }
 

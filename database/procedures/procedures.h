@@ -37,5 +37,8 @@ QString positionalColumns(int count, const QMap<int, QString>& columns);
 // The next number of a table's key column, taken in one statement from the table's counter row
 // in tnextnum; the counter starts, and catches up, past the highest number in the table.
 qint64 takeNextId(koru::engine::ProcContext& ctx, const QString& table, const QString& column);
+// Advances the counter of (kind, office) in tnextnum and gives the new value, in one statement:
+// two sessions never read the same counter.
+qint64 takeNextNumber(koru::engine::ProcContext& ctx, const QString& kind, const QString& office);
 
 }  // namespace koru::procedures

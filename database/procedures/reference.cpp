@@ -30,13 +30,18 @@ void selectTcmbtab(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
-// (list name, reference group, NULL, language, source system) -> code, description of the
-// entries of that source system and of every system.
+// (list name, reference group, code, language, source system, option, manager kind) -> code,
+// description of the entries of that source system and of every system. "ALL" as the group or
+// the system takes every one; a code narrows the list to that entry. The option (0) and the
+// producing offices' manager kind ("B" or "N") leave the list as it is.
 void selectChnTreftab(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT code, description FROM treftab WHERE table_name = ? "
-                                    "AND ref_group_cd = ? AND language_id = ? "
-                                    "AND (src_sys_id IS NULL OR src_sys_id = ?) ORDER BY code"),
-                     {ctx.trimmed(0), ctx.trimmed(1), languageOf(ctx, 3), ctx.trimmed(4)});
+    const QString group = ctx.trimmed(1), code = ctx.trimmed(2), system = ctx.trimmed(4);
+    ctx.selectResult(QStringLiteral("SELECT code, MIN(description) AS description FROM treftab WHERE table_name = ? "
+                                    "AND (? = 'ALL' OR ref_group_cd = ?) AND language_id = ? "
+                                    "AND (? = '' OR code = ?) "
+                                    "AND (? = 'ALL' OR src_sys_id IS NULL OR src_sys_id = ?) "
+                                    "GROUP BY code ORDER BY code"),
+                     {ctx.trimmed(0), group, group, languageOf(ctx, 3), code, code, system, system});
 }
 
 // (reference group, WIP, iteration, location, kind) -> code, description.
@@ -158,7 +163,9 @@ void registerReferenceProcedures(engine::Catalogue& catalogue) {
                   {"@table_name", "@ref_group_cd", {"@code", Arg::Text, nullptr}, {"@language_id", Arg::Integer, 1}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_select_tcmbtab", selectTcmbtab, {"@table_name", "@ref_group_cd"}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_TREFTAB", selectChnTreftab,
-                  {"@table_name", "@ref_group_cd", "@code", language, "@src_sys_id"}, engine::Access::ReadsOnly);
+                  {"@table_name", "@ref_group_cd", "@code", language, {"@src_sys_id", Arg::Text, "ALL"},
+                   {"@option", Arg::Integer, 0}, {"@manager_kind", Arg::Text, nullptr}},
+                  engine::Access::ReadsOnly);
     catalogue.add("cl_cr_prop_select_prs", propSelect,
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", {"@location_no", Arg::Integer}, "@prop_kind"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_select_country", selectCountry, {"@country_cd", language}, engine::Access::ReadsOnly);

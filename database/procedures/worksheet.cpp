@@ -10,7 +10,7 @@ using engine::ProcContext;
 
 namespace {
 
-constexpr qint32 kBadWorksheetArgument = 20110;
+constexpr qint32 kBadWorksheetArgument = 20130;
 
 // The WIP number and its iteration, both required.
 bool wipGiven(ProcContext& ctx, QString* wip, QString* iteration) {

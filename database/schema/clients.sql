@@ -1,11 +1,113 @@
--- Clients: the client master and the additional information fields of a client.
+-- Clients: the client master with its addresses, dated names, e-mails and links, and the
+-- additional information fields of a client.
 
+-- One row per client of a reference group. Numbers come from tnextnum; the office is where the
+-- client was made. Producer names and types are those of the client's default producers.
 CREATE TABLE IF NOT EXISTS tclient (
     ref_group_cd       varchar(10) NOT NULL,
     client_no          varchar(10) NOT NULL,
     last_name          varchar(90),
     -- national tax id (RUT), stored right-aligned in ten characters
     rut_no             varchar(15),
+    policy_iss_off_cd  varchar(10),
+    local_name         varchar(90),
+    first_name         varchar(45),
+    middle_initial     varchar(2),
+    -- "02" individual, "03" group, "04" organisation
+    client_type_cd     varchar(3),
+    remark_id          int,
+    contact_id         int,
+    address_id         int,
+    address2_id        int,
+    client_extra_cd    varchar(3),
+    client_extra_no    varchar(15),
+    prod1_cd           varchar(10),
+    prod1_comm         numeric(10,4),
+    prod1_comm_type    char(1),
+    prod1_last_name    varchar(45),
+    prod1_first_name   varchar(45),
+    prod1_type_cd      varchar(2),
+    prod2_cd           varchar(10),
+    prod2_comm         numeric(10,4),
+    prod2_comm_type    char(1),
+    prod2_last_name    varchar(45),
+    prod2_first_name   varchar(45),
+    prod2_type_cd      varchar(2),
+    prod3_cd           varchar(10),
+    prod3_comm         numeric(10,4),
+    prod3_comm_type    char(1),
+    prod3_last_name    varchar(45),
+    prod3_first_name   varchar(45),
+    home_phone         varchar(25),
+    home_fax           varchar(25),
+    home_beeper        varchar(25),
+    work_phone         varchar(25),
+    work_fax           varchar(25),
+    work_beeper        varchar(25),
+    mobile1            varchar(25),
+    mobile2            varchar(25),
+    -- individuals
+    title              varchar(45),
+    salary             numeric(12,2),
+    birth_dt           datetime,
+    indiv_text1        varchar(45),
+    sex                char(1),
+    marital_status     varchar(25),
+    indiv_text2        varchar(45),
+    indiv_text3        varchar(30),
+    race_cd            varchar(30),
+    indiv_number       int,
+    indiv_code1        varchar(20),
+    indiv_code2        varchar(20),
+    indiv_code3        varchar(20),
+    indiv_code4        varchar(20),
+    occupation_cd      varchar(45),
+    national_id_no     varchar(45),
+    company_name       varchar(90),
+    hired_dt           datetime,
+    occupation         varchar(50),
+    ss_no              varchar(25),
+    -- groups and organisations
+    total_sales        numeric(12,2),
+    industry_class_cd  varchar(45),
+    sub_sic_cd         varchar(45),
+    sic_cd             varchar(45),
+    duns_no            varchar(45),
+    employee_count     int,
+    wages              numeric(15,2),
+    inception_dt       datetime,
+    major_client_group_cd  varchar(10),
+    nature_of_business_cd  varchar(4),
+    form_of_business_cd    varchar(3),
+    base_country_cd        varchar(3),
+    customer_segment   varchar(25),
+    registration_no    varchar(25),
+    business_scope     varchar(25),
+    website            varchar(25),
+    major_shareholders varchar(25),
+    paid_in_capital    numeric(12,2),
+    -- flags: "Y"/"N"; the status "E" stops new business for the client
+    tax_exempt_fg      char(1),
+    registered_fg      varchar(1),
+    client_status_fg   char(1),
+    effective_dt       datetime,
+    -- customer relationship
+    customer_since_dt  datetime,
+    preferred_language_cd  varchar(10),
+    customer_level     varchar(25),
+    gpw_actual         numeric(12,2),
+    gpw_budget         numeric(12,2),
+    satisfaction_score varchar(25),
+    loyalty_index      varchar(25),
+    behavior_mode      varchar(25),
+    bank_cd            varchar(25),
+    credit_card_no     varchar(25),
+    credit_card_exp_dt datetime,
+    credit_card_status varchar(25),
+    credit_card_cd     varchar(25),
+    method_of_payment  varchar(25),
+    dont_mail_mktg_fg  char(1),
+    userid_cd          varchar(30),
     PRIMARY KEY (ref_group_cd, client_no)
 );
 
@@ -13,6 +115,87 @@ CREATE TABLE IF NOT EXISTS tclient (
 -- the search is the range last_name >= prefix AND last_name < the prefix raised by one
 -- (engine/prefix_range.h), rows in name order. A LIKE pattern cannot use it on SQLite.
 CREATE INDEX IF NOT EXISTS tclient_name ON tclient (ref_group_cd, last_name, client_no);
+
+-- A client's addresses by key: the client row points at its main (address_id) and second
+-- (address2_id) address.
+CREATE TABLE IF NOT EXISTS taddrs (
+    address_id         int         NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    client_no          varchar(10) NOT NULL,
+    -- "1" main, "2" second address
+    address_type_cd    char(1)     NOT NULL,
+    street_no          varchar(10),
+    address_line1      varchar(45),
+    address_line2      varchar(45),
+    address_line3      varchar(45),
+    city               varchar(45),
+    city_cd            varchar(10),
+    district           varchar(45),
+    district_cd        varchar(10),
+    province           varchar(45),
+    province_cd        varchar(10),
+    postal_cd          varchar(15),
+    country            varchar(45),
+    region_cd          varchar(3),
+    location_cd        varchar(3),
+    PRIMARY KEY (address_id)
+);
+
+-- Names of groups and organisations over time: a dated name holds from its effective date;
+-- a booked name (policy_no not blank) is the one a policy and certificate were written under.
+CREATE TABLE IF NOT EXISTS tclntname (
+    ref_group_cd       varchar(10) NOT NULL,
+    client_no          varchar(10) NOT NULL,
+    effective_dt       datetime    NOT NULL,
+    policy_no          varchar(10) NOT NULL DEFAULT '',
+    cert_no            int         NOT NULL DEFAULT 0,
+    policy_iss_off_cd  varchar(10),
+    client_nm          varchar(90) NOT NULL,
+    PRIMARY KEY (ref_group_cd, client_no, effective_dt, policy_no, cert_no)
+);
+
+-- The e-mail addresses of a client.
+CREATE TABLE IF NOT EXISTS tphone (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    client_no          varchar(10) NOT NULL,
+    ref_group_cd       varchar(10),
+    home_email         varchar(45),
+    work_email         varchar(45),
+    userid_cd          varchar(30),
+    src_sys_id         varchar(2),
+    PRIMARY KEY (policy_iss_off_cd, client_no)
+);
+
+-- A client under its parent client (the client link tree).
+CREATE TABLE IF NOT EXISTS tlink (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    parent_client_no   varchar(10) NOT NULL,
+    client_no          varchar(10) NOT NULL,
+    userid_cd          varchar(30),
+    PRIMARY KEY (policy_iss_off_cd, parent_client_no, client_no)
+);
+
+-- Contact persons by list: the owner's kind ("C" client), office, group and list key, one row
+-- per person in list order. A client row carries its list key (contact_id).
+CREATE TABLE IF NOT EXISTS tcontact (
+    owner_kind_cd      char(1)     NOT NULL,
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    ref_group_cd       varchar(10) NOT NULL,
+    contact_id         int         NOT NULL,
+    row_no             int         NOT NULL,
+    last_name          varchar(45) NOT NULL,
+    middle_initial     varchar(2),
+    first_name         varchar(45),
+    comments           varchar(45),
+    title_cd           char(1),
+    -- 0 male, 1 female, NULL not known
+    gender_cd          int,
+    business_dept      varchar(255),
+    decision_type      varchar(255),
+    src_sys_id         varchar(2),
+    userid_cd          varchar(30),
+    PRIMARY KEY (owner_kind_cd, policy_iss_off_cd, ref_group_cd, contact_id, row_no)
+);
 
 CREATE TABLE IF NOT EXISTS tclntinf (
     policy_iss_off_cd  varchar(10) NOT NULL,

@@ -13,7 +13,7 @@ class ProducerLoadTest : public ProducerSession {
 protected:
     static void clearCopies() {
         for (ProducerRecord* copy : {&gProducerMain, &gProducerSub, &gProducerAddl}) *copy = ProducerRecord{};
-        gstrRUTNo.clear();
+        gstrCurrentRUTNo.clear();
         gstrProdCommTypeCd.clear();
     }
 };
@@ -58,7 +58,7 @@ TEST_F(ProducerLoadTest, EachModeFillsItsCopyFromTheRowItKeeps) {
         EXPECT_EQ(c.copy->ProducerCd.trimmed(), c.code);
         EXPECT_EQ(c.copy->HomeEMail.trimmed(), c.homeEMail);
         EXPECT_EQ(c.copy->CategoryCd.trimmed(), "v3");  // two characters of "v33"
-        EXPECT_EQ(gstrRUTNo, RightAlignRUT(QString(c.code) + "-R").leftJustified(15, u' '));
+        EXPECT_EQ(gstrCurrentRUTNo, RightAlignRUT(QString(c.code) + "-R").leftJustified(15, u' '));
         EXPECT_EQ(gstrProdCommTypeCd, "DM");
         for (ProducerRecord* other : {&gProducerMain, &gProducerSub, &gProducerAddl}) {
             if (other != c.copy) {
@@ -73,7 +73,7 @@ TEST_F(ProducerLoadTest, EachModeFillsItsCopyFromTheRowItKeeps) {
     gstrProducerMode = "X";
     EXPECT_TRUE(LoadProducerRecord());
     EXPECT_EQ(gProducerMain.ProducerCd.trimmed(), "");
-    EXPECT_EQ(gstrRUTNo, "");
+    EXPECT_EQ(gstrCurrentRUTNo, "");
     EXPECT_EQ(gstrProdCommTypeCd, "");
 }
 

@@ -242,7 +242,7 @@ TEST_F(ProducerSaveTest, EveryFieldSurvivesInsertLoadUpdateAndLoad) {
         EXPECT_EQ(copy->ProducerCd, inserted.ProducerCd);
         EXPECT_EQ(copy->ProducerNo, inserted.ProducerNo);
         EXPECT_EQ(copy->RUTNo.str(), RightAlignRUT("1234567").leftJustified(15, u' '));
-        EXPECT_EQ(gstrRUTNo, copy->RUTNo.str());
+        EXPECT_EQ(gstrCurrentRUTNo, copy->RUTNo.str());
     }
 
     ProducerRecord updated = distinctProducer("b");

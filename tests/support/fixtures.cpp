@@ -7,6 +7,7 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/services/addlfields.h"
+#include "common/services/client_contacts.h"
 #include "common/services/client_record.h"
 #include "common/services/clntsvr.h"
 #include "common/services/numbering.h"
@@ -174,13 +175,19 @@ void ResetSessionState() {
                           &gstrRnwFinalLapse})
         rule->clear();
     gClientRecord = ClientRecord{};
+    gClientContacts.clear();
+    gstrClientProdTypeCd.clear();
+    gstrClientSubProdTypeCd.clear();
+    gstrSelProducerCd.clear();
+    gstrCurrentRUTNo.clear();
+    gstrAddrCountryCd.clear();
+    gbGInfoOpen = false;
+    gstrLinkParentNo.clear();
     gProducerMain = ProducerRecord{};
     gProducerSub = ProducerRecord{};
     gProducerAddl = ProducerRecord{};
     gstrProducerMode.clear();
-    gstrSelProducerCd.clear();
     gstrProdCommTypeCd.clear();
-    gstrRUTNo.clear();
     gbProducerChangeEndt = false;
     gstrRequestDt.clear();
     gstrTransEffDt.clear();

@@ -40,6 +40,7 @@ protected:
     void SetUp() override {
         ProcedureTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        server->sql("KORU", "DELETE FROM tclient");  // only the names below, not the demo office's
         const QStringList names = {"GARCIA",
                                    "GARCIA LOPEZ",
                                    "GARCIAZ",

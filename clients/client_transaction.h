@@ -1,0 +1,45 @@
+#pragma once
+// One all-or-nothing unit of the client saves. Units nest: the server counts nested begins, and
+// only the outermost unit rolls back, which undoes everything the nested ones wrote.
+
+#include "common/db/sqlcmd.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace koru {
+
+class ClientTransaction {
+public:
+    ClientTransaction() : begun_(SQLTransaction(0)) {
+        if (begun_) ++depth_;
+    }
+    ~ClientTransaction() {
+        if (!begun_ || finished_) return;
+        if (--depth_ == 0) SQLTransaction(2);
+    }
+    ClientTransaction(const ClientTransaction&) = delete;
+    ClientTransaction& operator=(const ClientTransaction&) = delete;
+
+    bool begun() const { return begun_; }
+    // False when the server refused the commit; the unit then rolls back as it ends.
+    bool commit() {
+        if (!begun_ || !SQLTransaction(1)) return false;
+        finished_ = true;
+        --depth_;
+        return true;
+    }
+
+private:
+    static inline int depth_ = 0;
+    bool begun_;
+    bool finished_ = false;
+};
+
+// Sends one call of a save and reads the rows of all its result sets. False when the call was not
+// made or the server refused it with a message (which the command layer has shown).
+bool RunSaveStep(const QString& text, QVector<QStringList>* rows = nullptr,
+                 const CommandTrace& trace = CommandTrace::Write);
+
+}  // namespace koru

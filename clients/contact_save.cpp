@@ -1,0 +1,83 @@
+#include "clients/contact_save.h"
+
+#include "clients/client_transaction.h"
+#include "common/db/spcall.h"
+#include "common/globals.h"
+#include "common/services/client_record.h"
+#include "common/services/codelists.h"
+#include "common/text/numtext.h"
+#include "platform/forms/controls.h"
+
+#include <QComboBox>
+
+namespace koru {
+
+namespace {
+
+constexpr int kTitleWidth = 60;
+
+QString text(const QString& value) { return SQL_FormatValue(value, 1); }
+
+// The one-character code of the title list's item that the cell's text begins like; empty when
+// none does.
+QString titleCode(QComboBox& titles, const QString& cell) {
+    QString wanted = TrimBlanks(cell.left(40));
+    const qint16 at = FindListIndexByPrefix(&titles, wanted);
+    return at < 0 ? QString() : forms::List(&titles, at).mid(kTitleWidth + 1, 1);
+}
+
+// The row's values after the list key: last, MI, first, comments, source system, user, three
+// zeros, title code, gender (NULL when the cell is neither), department, decision type.
+QString rowValues(QComboBox& titles, const ContactRow& row) {
+    const QString gender = row.Gender == u"Male" ? QStringLiteral("0")
+                           : row.Gender == u"Female" ? QStringLiteral("1")
+                                                     : QStringLiteral("NULL");
+    return QStringList{text(row.LastName),     text(row.MInitial),           text(row.FirstName),
+                       text(row.Comments),     text(gstrSrcSysID),           text(gstrEnsureUserID),
+                       QStringLiteral("0"),    QStringLiteral("0"),          QStringLiteral("0"),
+                       text(titleCode(titles, row.Title)), gender,            text(row.BusinessDept),
+                       text(row.DecisionType)}
+        .join(u',');
+}
+
+QString listKey(const QString& kind) {
+    return text(kind) + u',' + text(gstrPolicyIssOffCd) + u',' + text(gstrRefGroupCd);
+}
+
+bool writeList(QComboBox& titles, const QVector<ContactRow>& rows, const QString& kind) {
+    ClientRecord& r = gClientRecord;
+    if (r.ContactId != 0 &&
+        !RunSaveStep("EXECUTE CL_CHN_DELETE_TCONTACT " + listKey(kind) + u',' + QString::number(r.ContactId)))
+        return false;
+    int rowNo = 0;
+    for (const ContactRow& row : rows) {
+        if (TrimBlanks(row.LastName).isEmpty()) break;
+        ++rowNo;
+        if (r.ContactId == 0) {
+            QVector<QStringList> back;
+            if (!RunSaveStep("EXECUTE CL_CHN_INSERT_TCONTACT " + listKey(kind) + u',' + rowValues(titles, row), &back) ||
+                back.isEmpty())
+                return false;
+            r.ContactId = ValInt32(TrimBlanks(back[0].value(0)));
+            if (r.ContactId == 0) return false;
+        } else if (!RunSaveStep("EXECUTE CL_CHN_UPDATE_TCONTACT " + listKey(kind) + u',' + QString::number(r.ContactId) +
+                                u',' + QString::number(rowNo) + u',' + rowValues(titles, row))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SaveClientContacts(const QVector<ContactRow>& rows, const QString& kind) {
+    QComboBox titles;
+    FillRefTableList(QStringLiteral("CONTACT-TITLE"), &titles, kTitleWidth, QStringLiteral("Y"));
+    const qint32 keptKey = gClientRecord.ContactId;
+    ClientTransaction unit;
+    if (unit.begun() && writeList(titles, rows, kind) && unit.commit()) return true;
+    gClientRecord.ContactId = keptKey;
+    return false;
+}
+
+}  // namespace koru

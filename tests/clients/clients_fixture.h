@@ -1,0 +1,30 @@
+#pragma once
+// A logged-in session of the demo office (group CHN001, office 001, language 1) for the client
+// routines, with the workstation's date format loaded and the command trace on.
+
+#include "common/globals.h"
+#include "common/text/dates.h"
+#include "tests/support/fixtures.h"
+
+#include <QFile>
+
+namespace koru::test {
+
+class ClientSession : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        ASSERT_TRUE(LoadShortDateFormat());
+        gstrRefGroupCd = "CHN001";
+        gstrPolicyIssOffCd = "001";
+        gstrLanguageID = "1";
+        gstrSrcSysID = "2";
+        gstrSqlTraceFile = "TRACE.DAT";
+    }
+    QString trace() const {
+        QFile f(windir->file("TRACE.DAT"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+};
+
+}  // namespace koru::test

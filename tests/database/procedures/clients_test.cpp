@@ -1,0 +1,221 @@
+// Client procedures: the client read in its two layouts, dated names, e-mails, and the code
+// lists of the client screens.
+#include "tests/database/procedures/procedures_fixture.h"
+
+#include "database/procedures/client_args.h"
+
+#include <QMap>
+
+namespace koru::test {
+namespace {
+
+using ClientProcedures = ProcedureTest;
+
+TEST_P(ClientProcedures, ClientReadHasOneLayoutPerKindOfClient) {
+    const struct {
+        const char* call;
+        int rows;
+        QString col36, col83, col87;
+    } cases[] = {
+        {"exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000001', 1", 1, "Mr", "A", "310101198005170011"},
+        {"exec CL_CHN_SELECT_CLIENT 'CHN001', '001', ' 8000002 ', 1", 1, "120000000.00", "A", "GWL"},
+        {"exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000002'", 1, "120000000.00", "A", "GWL"},  // language left out
+        {"exec CL_CHN_SELECT_CLIENT 'OTHER', '001', '8000001', 1", 0, "", "", ""},
+        {"exec CL_CHN_SELECT_CLIENT 'CHN001', '001', 'NOSUCH', 1", 0, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto out = run(c.call);
+        ASSERT_TRUE(out.ok);
+        const auto rs = firstResult(out);
+        EXPECT_EQ(rs.columns.size(), 113);
+        ASSERT_EQ(rs.rows.size(), c.rows);
+        if (!c.rows) continue;
+        EXPECT_EQ(rs.rows[0][35].toStdString(), c.col36.toStdString());
+        EXPECT_EQ(rs.rows[0][82].toStdString(), c.col83.toStdString());
+        EXPECT_EQ(rs.rows[0][86].toStdString(), c.col87.toStdString());
+    }
+    // The main address's district code closes both layouts.
+    EXPECT_EQ(firstResult(run("exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000001', 1")).rows[0][112], "31015");
+    EXPECT_EQ(firstResult(run("exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000002', 1")).rows[0][112], "11005");
+}
+
+TEST_P(ClientProcedures, AMissingOrOverlongClientNumberIsRefused) {
+    for (const char* call : {"exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '', 1",
+                             "exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '12345678901', 1",
+                             "exec cl_cr_enq_book_name 'CHN001', '001', '', 'P1', 0, '2021-01-01'",
+                             "exec cl_cr_client_current_nm_prs 'CHN001', '001', ' '",
+                             "exec cl_cr_org_nm_history_prs 'CHN001', '001', '12345678901'"}) {
+        SCOPED_TRACE(call);
+        const auto m = messages(run(call));
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_EQ(m[0].number, 20110);
+        EXPECT_EQ(m[0].severity, 16);
+    }
+}
+
+TEST_P(ClientProcedures, NameAtADateIsTheBookedOneElseTheDatedOne) {
+    ASSERT_TRUE(run("insert into tclntname (ref_group_cd, client_no, effective_dt, policy_no, cert_no, client_nm) "
+                    "values ('CHN001', '8000002', '2020-05-01T00:00:00.000', 'P1', 3, 'Booked name')")
+                    .ok);
+    const struct {
+        const char* call;
+        const char* name;  // "" for no row
+    } cases[] = {
+        {"exec cl_cr_enq_book_name 'CHN001', '001', '8000002', 'X', 0, '2000-01-01'", "Great Wall Freight Ltd"},
+        {"exec cl_cr_enq_book_name 'CHN001', '001', '8000002', 'X', 0, '2022-07-01'", "Great Wall Logistics Ltd"},
+        {"exec cl_cr_enq_book_name 'CHN001', '001', '8000002', 'X', 0, '1990-01-01'", ""},
+        {"exec cl_cr_enq_book_name 'CHN001', '001', '8000002', 'P1', 3, '2021-01-01'", "Booked name"},
+        {"exec cl_cr_enq_book_name 'CHN001', '001', '8000002', 'P1', 4, '2021-01-01'", "Great Wall Freight Ltd"},
+        {"exec cl_cr_enq_book_name 'CHN001', '001', '8000002', 'P1', 3, '2019-01-01'", "Great Wall Freight Ltd"},
+        {"exec cl_cr_enq_book_name 'CHN001', '001', '8000001', '', 0, '2021-01-01'", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto rs = firstResult(run(c.call));
+        ASSERT_EQ(rs.rows.size(), *c.name ? 1 : 0);
+        if (*c.name) {
+            EXPECT_EQ(rs.rows[0][0].toStdString(), c.name);
+        }
+    }
+}
+
+TEST_P(ClientProcedures, CurrentNameAndHistory) {
+    ASSERT_TRUE(run("insert into tclntname (ref_group_cd, client_no, effective_dt, client_nm) "
+                    "values ('CHN001', '8000002', '2999-01-01T00:00:00.000', 'Not yet')")
+                    .ok);
+    auto current = firstResult(run("exec cl_cr_client_current_nm_prs 'CHN001', '001', '8000002'"));
+    ASSERT_EQ(current.rows.size(), 1);
+    EXPECT_EQ(current.rows[0][0], "Great Wall Logistics Ltd");
+    EXPECT_EQ(current.rows[0][1], "Jul  1 2022 12:00:00:000AM");
+    // Without dated names: the client's own name, no date.
+    current = firstResult(run("exec cl_cr_client_current_nm_prs 'CHN001', '001', '8000001'"));
+    ASSERT_EQ(current.rows.size(), 1);
+    EXPECT_EQ(current.rows[0], (QStringList{"Wang", "NULL"}));
+    EXPECT_TRUE(firstResult(run("exec cl_cr_client_current_nm_prs 'CHN001', '001', 'NOSUCH'")).rows.isEmpty());
+
+    const auto history = firstResult(run("exec cl_cr_org_nm_history_prs 'CHN001', '001', '8000002'"));
+    ASSERT_EQ(history.rows.size(), 3);
+    EXPECT_EQ(history.rows[0][0], "Not yet");
+    EXPECT_EQ(history.rows[1][0], "Great Wall Logistics Ltd");
+    EXPECT_EQ(history.rows[2][0], "Great Wall Freight Ltd");
+}
+
+TEST_P(ClientProcedures, EMailsOfAClient) {
+    auto rs = firstResult(run("exec lad_tphone_EMail_prs '001','8000001'"));
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(rs.rows[0].mid(2), (QStringList{"li.wang@home.example", "li.wang@pudong.example"}));
+    EXPECT_TRUE(firstResult(run("exec lad_tphone_EMail_prs '002','8000001'")).rows.isEmpty());
+}
+
+TEST_P(ClientProcedures, ChinaCodeListsByGroupCodeAndSystem) {
+    ASSERT_TRUE(run("insert into treftab (ref_group_cd, table_name, code, language_id, description, src_sys_id) "
+                    "values ('CHN001', 'TITLE-X', 'M', 1, 'Mister', NULL)\n"
+                    "insert into treftab (ref_group_cd, table_name, code, language_id, description, src_sys_id) "
+                    "values ('OTHER', 'TITLE-X', 'M', 1, 'Mister', NULL)\n"
+                    "insert into treftab (ref_group_cd, table_name, code, language_id, description, src_sys_id) "
+                    "values ('OTHER', 'TITLE-X', 'D', 1, 'Doctor', '7')\n"
+                    "insert into treftab (ref_group_cd, table_name, code, language_id, description, src_sys_id) "
+                    "values ('CHN001', 'TITLE-X', 'S', 2, 'Xiansheng', NULL)")
+                    .ok);
+    const struct {
+        const char* call;
+        QStringList codes;
+    } cases[] = {
+        // The landed five-value form: one group, one system.
+        {"exec CL_CHN_SELECT_TREFTAB 'TITLE-X', 'CHN001', NULL, 1, '2'", {"M"}},
+        {"exec CL_CHN_SELECT_TREFTAB 'TITLE-X', 'OTHER', NULL, 1, '7'", {"D", "M"}},
+        {"exec CL_CHN_SELECT_TREFTAB 'TITLE-X', 'OTHER', NULL, 1, '2'", {"M"}},
+        // The client screens' form: every group and system, once per code; a sub-code narrows it.
+        {"Execute cl_chn_select_treftab  'TITLE-X ' , 'ALL' , ' ' ,1,'ALL',0", {"D", "M"}},
+        {"Execute cl_chn_select_treftab  'TITLE-X ' , 'ALL' , 'M' ,1,'ALL',0", {"M"}},
+        {"Execute cl_chn_select_treftab  'TITLE-X ' , 'ALL' , ' ' ,2,'ALL',0", {"S"}},
+        {"Execute cl_chn_select_treftab  'TITLE-X' , 'ALL' , ' ' ,1,'ALL',0, 'N'", {"D", "M"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto out = run(c.call);
+        ASSERT_TRUE(out.ok);
+        QStringList codes;
+        for (const auto& row : firstResult(out).rows) codes << row[0];
+        EXPECT_EQ(codes, c.codes);
+    }
+}
+
+// A client call with every value blank or 0 except those given by their place (1-based).
+QString clientCall(const char* procedure, const clientsave::Arg (&args)[clientsave::kClientArgCount],
+                   const QMap<int, QString>& values) {
+    QStringList out;
+    for (int i = 0; i < clientsave::kClientArgCount; ++i) {
+        const clientsave::Arg& a = args[i];
+        QString v = a.kind == clientsave::Kind::Const ? QString::fromLatin1(a.constant)
+                    : a.kind == clientsave::Kind::Text || a.kind == clientsave::Kind::Date ? QStringLiteral("' '")
+                                                                                           : QStringLiteral("0");
+        out << values.value(i + 1, v);
+    }
+    return QStringLiteral("exec %1 ").arg(QString::fromLatin1(procedure)) + out.join(", ");
+}
+
+TEST_P(ClientProcedures, ClientWritesRefuseBadValuesAndWriteNothing) {
+    const QString longName = "'" + QString(91, u'n') + "'";
+    const struct {
+        QString call;
+        const char* message;
+    } cases[] = {
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, longName}}),
+         "is longer than 90 characters"},
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "' '"}}), "A reference group is required."},
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {129, "'8000001'"}}),
+         "Client 8000001 exists already."},
+        {clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs, {{1, "'CHN001'"}, {3, "'NOSUCH'"}}),
+         "There is no client NOSUCH to update."},
+        {"exec lad_tphone_EMail_pru 'CHN001','8000001','" + QString(46, u'h') + "','w','001','u','2'",
+         "home e-mail"},
+        {"exec cl_cr_tlink_pri '8000001', '8000001', '001', 'u'", "cannot be linked to itself"},
+        {"exec CL_CHN_DELETE_TCONTACT 'C','001','CHN001',5", "There is no contact list 5."},
+        {"exec CL_CHN_UPDATE_TCONTACT 'C','001','CHN001',0,1,'Lee','','','','2','u',0,0,0,' ',0,'',''",
+         "There is no contact list 0."},
+        {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001',' ','','','','2','u',0,0,0,' ',0,'',''",
+         "A contact needs a last name."},
+    };
+    const QStringList tables = {"tclient", "taddrs", "tphone", "tlink", "tcontact"};
+    auto counts = [&] {
+        QStringList n;
+        for (const QString& t : tables) n << value(run("select count(*) from " + t));
+        return n;
+    };
+    const QStringList before = counts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call.left(120).toStdString());
+        const auto m = messages(run(c.call));
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_EQ(m[0].number, 20110);
+        EXPECT_TRUE(m[0].text.contains(QString::fromLatin1(c.message))) << m[0].text.toStdString();
+        EXPECT_EQ(counts(), before);
+    }
+}
+
+TEST_P(ClientProcedures, ContactListReadsBackInOrderWithItsTitles) {
+    const QString key = value(run("exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','K','Ann','hi','2','u',0,0,0,"
+                                  "'D',1,'Sales','Final'"));
+    ASSERT_FALSE(key.isEmpty());
+    ASSERT_TRUE(run("exec CL_CHN_UPDATE_TCONTACT 'C','001','CHN001'," + key +
+                    ",2,'Wu','','Bo','','2','u',0,0,0,' ',NULL,'',''")
+                    .ok);
+    const auto rs = firstResult(run("exec CL_CHN_SELECT_TCONTACT 'C','001','CHN001'," + key));
+    ASSERT_EQ(rs.rows.size(), 2);
+    const QStringList& first = rs.rows[0];
+    EXPECT_EQ(first.mid(1, 5), (QStringList{"Lee", "K", "Ann", "Doctor", "hi"}));
+    EXPECT_EQ(first.mid(8, 3), (QStringList{"1", "Sales", "Final"}));
+    EXPECT_EQ(rs.rows[1][1], "Wu");
+    EXPECT_EQ(rs.rows[1][8], "NULL");
+    // Another owner kind or office sees none of them.
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_SELECT_TCONTACT 'P','001','CHN001'," + key)).rows.isEmpty());
+    ASSERT_TRUE(run("exec CL_CHN_DELETE_TCONTACT 'C','001','CHN001'," + key).ok);
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_SELECT_TCONTACT 'C','001','CHN001'," + key)).rows.isEmpty());
+}
+
+KORU_INSTANTIATE_STORES(ClientProcedures);
+
+}  // namespace
+}  // namespace koru::test
