@@ -8,6 +8,7 @@
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "common/services/numbering.h"
 #include "common/text/messages.h"
 #include "database/engine/server.h"
 #include "platform/forms/grid.h"
@@ -54,6 +55,12 @@ void prepareDemoWorksheet() {
 // Screens that only show in a given state get that state first.
 void prepareFor(const QString& screenName) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
+    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0) {
+        // New business, as the main menu starts it.
+        gstrAppMode = QStringLiteral("NS");
+        gstrRefNo = GenerateNumber(QStringLiteral("WIP")).trimmed();
+        gstrWipIterNo = QStringLiteral("1");
+    }
     gstrRightsRefGroup = gstrRefGroupCd;
     gstrPassword = gstrMainPassword;
     if (screenName.compare("frmLogin", Qt::CaseInsensitive) == 0) {

@@ -243,6 +243,20 @@ inline QString gstrVireoMode;            // the sibling system's mode letter
 inline qint16 giQuoteOption = 0;         // 0 none, 1 indication, 2 quote
 inline qint16 giPolSelectRowCount = 0;   // rows of the policy selection grid
 inline QString gstrMasterLinkType;       // M, P, U or E
+// --- The general-information screen in use --------------------------------------------------------
+inline bool gbGInfoOpen = false;         // a general-information screen is loaded
+inline bool gbCopyPolicyReload = false;  // the copy-policy dialog reloads the screen
+inline bool gbFixedMasterLink = false;   // imported bank-certificate WIP: the master link stays fixed
+// The previous-losses entry the claims experience screen keeps between openings; while loaded is
+// False the screen reads it from the database.
+struct PrevLossesEntry {
+    QString text1, text2, text3;
+    qint16 lossClaims = 0;
+    QString currencyCd;
+    qint32 lossAmount = 0;
+    bool loaded = false;
+};
+inline PrevLossesEntry gPrevLosses;
 // Master-policy processing state (ResetMasterPolicyState gives the start values).
 struct MasterPolicyState {
     QString copyWipIterNo = QStringLiteral("1");  // iteration of the WIP a new WIP is copied from

@@ -9,6 +9,7 @@
 #include "common/services/addlfields.h"
 #include "common/services/client_record.h"
 #include "common/services/clntsvr.h"
+#include "common/services/codelists.h"
 #include "common/services/numbering.h"
 #include "common/services/producer_record.h"
 #include "common/text/dates.h"
@@ -193,6 +194,13 @@ void ResetSessionState() {
     gbProcessAdminMode = false;
     gfrmProcessCaller = nullptr;
     gobjWord.reset();
+    gbGInfoOpen = false;
+    gbCopyPolicyReload = false;
+    gbFixedMasterLink = false;
+    gPrevLosses = {};
+    giListLangToggle = 0;
+    gstrGInfoContext.clear();
+    giQuoteOption = 0;
 
     // Start-up: the command line, the sign-on context, the gateways, the login and its language.
     gstrCommandLine.clear();
