@@ -9,14 +9,22 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/services/numbering.h"
+#include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "database/engine/server.h"
+#include "newbusiness/ginfo_screen.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/columncombo.h"
+#include "platform/forms/dateedit.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "shell/Lang_for_cr.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QTabWidget>
 #include <QDir>
 #include <QPixmap>
 #include <QPointer>
@@ -69,6 +77,18 @@ void prepareFor(const QString& screenName) {
                           SQL_FormatValue(gstrLoginID, 1));
         SQL_FlushResults(giDBConn);
     }
+}
+
+// Screens shown with something chosen on them, as a user would have left them.
+void fillIn(const QString& screenName, QWidget* screen) {
+    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0) return;
+    auto* g = dynamic_cast<GInfoScreen*>(screen);
+    if (!g) return;
+    // The product tab with an inception date and the first product offered for it.
+    g->SSTab->setCurrentIndex(1);
+    g->txtInceptDt->setText(DateToText(QDate::currentDate()));
+    g->ReloadProdList();
+    forms::setListIndex(g->cmbProdList, 0);
 }
 
 }  // namespace
@@ -135,6 +155,7 @@ int main(int argc, char** argv) {
     prepareFor(screenName);
     QPointer<QWidget> screen = forms::createScreen(screenName);
     if (screen) screen->show();
+    if (screen) fillIn(screenName, screen);
     for (int i = 0; i < 5 && screen; ++i) QApplication::processEvents();
     if (!screen || !screen->isVisible()) {
         // The screen refused to open here; say what it said.

@@ -104,6 +104,9 @@ inline KeyCollection gcolOffices;
 // --- Policy in work: product, policy details, master policy -------------------------------------
 inline QString gstrProductCd;
 inline QString gvProdEffDt;         // product effective date (text)
+inline QString gstrPrevProductCd;   // product the product list held when it was last left
+inline QString gstrEndEffDt;        // default effective time of the chosen product ("h:mmAMPM")
+inline bool gbExtendPolPeriod = false;  // extend-policy-period endorsement chosen at the selection
 inline QString gstrCurLocNo;        // current location number of the worksheet
 inline QString gstrProdRangeCd1;    // product header columns 12 and 13 (number ranges)
 inline QString gstrProdRangeCd2;
@@ -257,6 +260,12 @@ struct PrevLossesEntry {
     bool loaded = false;
 };
 inline PrevLossesEntry gPrevLosses;
+// The submission of the submission gateway the policy in work was started from (what the
+// general information reads of it).
+struct clsOrvaneSubmission {
+    QString MajorLine;
+};
+inline std::shared_ptr<clsOrvaneSubmission> gobjOrvaneSubmission;
 // Master-policy processing state (ResetMasterPolicyState gives the start values).
 struct MasterPolicyState {
     QString copyWipIterNo = QStringLiteral("1");  // iteration of the WIP a new WIP is copied from

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/services/codelists.h"
+#include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/loaded.h"
 #include "shell/rights.h"
@@ -49,7 +50,7 @@ bool frmGInfoML_Form_Unload_Core(GInfoScreen& s, bool&) {
     gPrevLosses.currencyCd = gstrCurrencyCd;
     RefreshMainMenuRights();
     gbGInfoOpen = false;
-    (void)s;
+    if (frmGInfoML* full = s.fullScreen()) full->m_cProducers.reset();
     if (gstrAppMode == u"QS")
         if (QWidget* selection = forms::loadedScreen(QStringLiteral("frmEnquiryPolicySelect")))
             selection->setEnabled(true);

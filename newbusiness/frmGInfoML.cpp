@@ -268,6 +268,19 @@ void frmGInfoML::load_commis_TrigRef() {
 
 void frmGInfoML::sLoadProducerData() { runEvent(QStringLiteral("sLoadProducerData")); }
 
+void frmGInfoML::sRelatedProducer(const ProducerPtr& cProd, bool bFormLoadFg) {
+    GInfoArgs a;
+    a.producer = cProd;
+    a.formLoad = bFormLoadFg;
+    runEvent(QStringLiteral("sRelatedProducer"), a);
+}
+
+void frmGInfoML::sRemoveRelatedProducer(const ProducerPtr& cProd) {
+    GInfoArgs a;
+    a.producer = cProd;
+    runEvent(QStringLiteral("sRemoveRelatedProducer"), a);
+}
+
 void frmGInfoML::QueryUnload(bool& cancel, int unloadMode) {
     GInfoArgs a;
     a.Cancel = cancel;

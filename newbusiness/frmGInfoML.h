@@ -4,6 +4,7 @@
 // frames and the menus. Its handlers only run the event table's steps (ginfo_events.h).
 
 #include "newbusiness/ginfo_screen.h"
+#include "newbusiness/policy_producers.h"
 #include "platform/forms/loaded.h"
 #include "ui_frmGInfoML.h"
 
@@ -40,11 +41,14 @@ public:
     qint32 m_nTmpPrevEndorCnt = 0;      // previous endorsement count
     bool m_bManCntModFg = false;        // the user changed the manual endorsement count
     bool m_bMainProd = false;
+    std::shared_ptr<clsCHNProducers> m_cProducers;  // the producers of the policy in work
 
     // --- Public methods of the full screen only --------------------------------------------------
     qint16 fManual_Endorsement_Count();
     void load_commis_TrigRef();
     void sLoadProducerData();
+    void sRelatedProducer(const ProducerPtr& cProd, bool bFormLoadFg);
+    void sRemoveRelatedProducer(const ProducerPtr& cProd);
 
     void QueryUnload(bool& cancel, int unloadMode) override;
     void Unload(bool& cancel) override;

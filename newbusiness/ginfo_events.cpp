@@ -7,6 +7,7 @@
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoML_ba.h"
 #include "newbusiness/GInfoML_cr.h"
+#include "newbusiness/ProductList_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/runtime_error.h"
@@ -46,7 +47,10 @@ bool loadStandIn(GInfoScreen& s, GInfoArgs&) {
     if (!gbCopyPolicyReload) SetTransactionTitle(w, w->windowTitle(), w->windowTitle());
     s.txtRefText->setText(gstrRefNo);
     s.m_strScreenCaption = w->windowTitle();
-    if (frmGInfoML* full = s.fullScreen()) full->blnginfo = true;
+    if (frmGInfoML* full = s.fullScreen()) {
+        full->m_cProducers = std::make_shared<clsCHNProducers>();
+        full->blnginfo = true;
+    }
     return true;
 }
 
@@ -101,7 +105,8 @@ QHash<QString, GInfoEvent> programSteps() {
     // Events of the full screen whose handler calls the core directly, without hooks.
     const char* const direct[] = {
         "sprProducer_Change", "sprProducer_DblClick", "sprProducer_KeyPress", "cmbProductType_DropDown",
-        "load_commis_TrigRef", "sLoadProducerData", "txtAddlProducer_Change", "txtAddlProducer_KeyPress",
+        "load_commis_TrigRef", "sLoadProducerData", "sRelatedProducer", "sRemoveRelatedProducer",
+        "txtAddlProducer_Change", "txtAddlProducer_KeyPress",
     };
     QHash<QString, GInfoEvent> t;
     for (const char* name : hooked) t.insert(QString::fromLatin1(name), {pass, pass, pass});
@@ -123,6 +128,40 @@ QHash<QString, GInfoEvent> programSteps() {
     core("cmdGenLnCancel_Click", cancelStandIn);
     core("cmdGenLnOK_click", okStandIn);
     core("PrepareGenScreenBuf", prepareGenScreenBufStandIn);
+
+    using namespace ProductList_cr;
+    core("InitProductList", [](GInfoScreen& s, GInfoArgs& a) {
+        a.texts.resize(2);
+        return frmGInfoML_InitProductList_Core(s, a.texts[0], a.texts[1], s.m_strLoadedProductCd, s.m_strProdEffDt);
+    });
+    core("ReloadProdList", [](GInfoScreen& s, GInfoArgs&) {
+        return frmGInfoML_ReloadProdList_Core(s, s.m_strLoadedProductCd, s.m_strProdEffDt);
+    });
+    core("ProcessProdList", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_ProcessProdList_Core(s); });
+    core("ChangeListLang", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_ChangeListLang_Core(s); });
+    core("IsProductListEnabledForNewBusiness", [](GInfoScreen& s, GInfoArgs& a) {
+        bool result = a.result.toBool();
+        const bool go = frmGInfoML_IsProductListEnabledForNewBusiness_Core(s, result);
+        a.result = result;
+        return go;
+    });
+    core("locate_rec_in_product_list", [](GInfoScreen& s, GInfoArgs& a) {
+        a.numbers.resize(2);
+        qint16 result = qint16(a.result.toInt());
+        const bool go = frmGInfoML_locate_rec_in_product_list_Core(s, a.list, a.texts.value(0), a.numbers[0],
+                                                                   a.numbers[1], result);
+        a.result = result;
+        return go;
+    });
+    core("cmbProdList_Click", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProdList_Click_Core(s); });
+    core("cmbProdList_DropDown", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProdList_DropDown_Core(s); });
+    core("cmbProdList_GotFocus", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProdList_GotFocus_Core(s); });
+    core("cmbProdList_KeyPress",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_cmbProdList_KeyPress_Core(s, a.KeyAscii); });
+    core("cmbProdList_LostFocus",
+         [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProdList_LostFocus_Core(s); });
+    core("cmbProductType_DropDown",
+         [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProductType_DropDown_Core(s); });
     return t;
 }
 

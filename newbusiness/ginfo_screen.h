@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -35,6 +36,7 @@ class Grid;
 
 namespace koru {
 
+class clsCHNProducer;
 class frmGInfoML;
 
 // The controls both screens carry under these names; arrays are the old control arrays (name_N
@@ -93,6 +95,8 @@ struct GInfoArgs {
     QStringList texts;      // text arguments in their order (strFetchAllFg, EffectiveDate ...)
     QList<qint16> numbers;  // number arguments in their order (duplicate_check ...)
     QWidget* list = nullptr;  // locate_rec_in_product_list's combo
+    std::shared_ptr<clsCHNProducer> producer;  // sRelatedProducer's cProd and bFormLoadFg
+    bool formLoad = false;
     QVariant result;          // a method's result: starts False, 0 or empty
 };
 

@@ -73,6 +73,21 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QStringLiteral("tprodsect"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
          }},
+        // The product list reads the product's dates, flag, time, other name and segment; the
+        // WIP key row keeps the product chosen on the general information. (Renumbered at merge.)
+        {5, [](Store& store) {
+             const char* const product[][2] = {
+                 {"product_alt_nm", "varchar(60)"}, {"effective_dt", "datetime"}, {"expiry_dt", "datetime"},
+                 {"product_fg", "varchar(1)"},      {"effective_tm", "varchar(7)"},
+                 {"market_segment_cd", "varchar(2)"}};
+             for (const auto& c : product)
+                 addColumnIfMissing(store, QStringLiteral("tproduct"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("product_cd"),
+                                QStringLiteral("varchar(10)"));
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("product_eff_dt"),
+                                QStringLiteral("datetime"));
+         }},
     };
     return steps;
 }

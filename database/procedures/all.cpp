@@ -18,6 +18,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerQuickQuoteWipProcedures(catalogue);
     registerPolicyLookupProcedures(catalogue);
     registerProductProcedures(catalogue);
+    registerProductListProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -26,6 +26,7 @@ void registerClientProcedures(koru::engine::Catalogue& catalogue);
 void registerQuickQuoteWipProcedures(koru::engine::Catalogue& catalogue);
 void registerPolicyLookupProcedures(koru::engine::Catalogue& catalogue);
 void registerProductProcedures(koru::engine::Catalogue& catalogue);
+void registerProductListProcedures(koru::engine::Catalogue& catalogue);
 
 // The next number of a table's key column, taken in one statement from the table's counter row
 // in tnextnum; the counter starts, and catches up, past the highest number in the table.

@@ -178,7 +178,15 @@ bool isList(const QWidget* control) {
 int AddItem(QWidget* list, const QString& text, int index) {
     if (auto* c = qobject_cast<QComboBox*>(list)) {
         if (index < 0 || index > c->count()) index = c->count();
-        c->insertItem(index, text);
+        if (c->currentIndex() < 0 && !c->isEditable()) {
+            // The old list stayed without a selection when items were added; Qt would select the
+            // first one and raise Click for it.
+            const QSignalBlocker quiet(c);
+            c->insertItem(index, text);
+            c->setCurrentIndex(-1);
+        } else {
+            c->insertItem(index, text);
+        }
         return index;
     }
     if (auto* l = qobject_cast<QListWidget*>(list)) {
@@ -686,8 +694,12 @@ QWidget* ActiveControl() { return QApplication::focusWidget(); }
 bool isActiveControl(const QWidget* control) {
     const QWidget* focus = QApplication::focusWidget();
     if (!control || !focus) return false;
-    // An editable combo's focus sits in its edit part.
-    return focus == control || (qobject_cast<const QComboBox*>(control) && focus->parentWidget() == control);
+    if (focus == control) return true;
+    // A combo is active while its edit part or its dropped-down list has the focus.
+    if (!qobject_cast<const QComboBox*>(control)) return false;
+    for (const QWidget* w = focus->parentWidget(); w; w = w->parentWidget())
+        if (w == control) return true;
+    return false;
 }
 
 }  // namespace koru::forms

@@ -5,12 +5,21 @@
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_events.h"
 #include "newbusiness/newbusiness_screens.h"
+#include "common/text/dates.h"
 #include "platform/forms/loaded.h"
+#include "platform/winapi/locale.h"
 #include "tests/shell/menu_fixture.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QStringList>
+
+#include <ostream>
+
+// Texts in failure messages as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "{\"" << l.join("\", \"").toStdString() << "\"}"; }
 
 namespace koru::test {
 
@@ -18,6 +27,14 @@ class GInfoTest : public MenuTest {
 public:
     void SetUp() override {
         MenuTest::SetUp();
+        // The workstation writes dates month first.
+        winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, "MM/dd/yyyy");
+        winapi::SetLocaleInfo(winapi::LOCALE_SDATE, "/");
+        winapi::SetLocaleInfo(winapi::LOCALE_IDATE, "0");
+        giDateOrder = giMonthWidth = giDayWidth = 0;
+        gstrDateSeparator.clear();
+        gstrBlankDateMask.clear();
+        ASSERT_TRUE(LoadShortDateFormat());
         registerNewBusinessScreens();
         ResetGInfoEvents();
     }

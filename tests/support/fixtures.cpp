@@ -143,6 +143,11 @@ void ResetSessionState() {
     gstrAppMode.clear();
     gstrProductCd.clear();
     gvProdEffDt.clear();
+    gstrPrevProductCd.clear();
+    gstrEndEffDt.clear();
+    gbExtendPolPeriod = false;
+    gobjOrvaneSubmission.reset();
+    gstrSubmissionNo = QString(12, u' ');
     // The product header the worksheet's product structure reads.
     gstrLocDetailFormCd.clear();
     gbBlankLiability = false;
