@@ -8,14 +8,23 @@
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "common/services/numbering.h"
+#include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "database/engine/server.h"
+#include "newbusiness/ginfo_screen.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/columncombo.h"
+#include "platform/forms/dateedit.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "shell/Lang_for_cr.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QTabWidget>
 #include <QDir>
 #include <QPixmap>
 #include <QPointer>
@@ -54,6 +63,12 @@ void prepareDemoWorksheet() {
 // Screens that only show in a given state get that state first.
 void prepareFor(const QString& screenName) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
+    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0) {
+        // New business, as the main menu starts it.
+        gstrAppMode = QStringLiteral("NS");
+        gstrRefNo = GenerateNumber(QStringLiteral("WIP")).trimmed();
+        gstrWipIterNo = QStringLiteral("1");
+    }
     gstrRightsRefGroup = gstrRefGroupCd;
     gstrPassword = gstrMainPassword;
     if (screenName.compare("frmLogin", Qt::CaseInsensitive) == 0) {
@@ -62,6 +77,18 @@ void prepareFor(const QString& screenName) {
                           SQL_FormatValue(gstrLoginID, 1));
         SQL_FlushResults(giDBConn);
     }
+}
+
+// Screens shown with something chosen on them, as a user would have left them.
+void fillIn(const QString& screenName, QWidget* screen) {
+    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0) return;
+    auto* g = dynamic_cast<GInfoScreen*>(screen);
+    if (!g) return;
+    // The product tab with an inception date and the first product offered for it.
+    g->SSTab->setCurrentIndex(1);
+    g->txtInceptDt->setText(DateToText(QDate::currentDate()));
+    g->ReloadProdList();
+    forms::setListIndex(g->cmbProdList, 0);
 }
 
 }  // namespace
@@ -128,6 +155,7 @@ int main(int argc, char** argv) {
     prepareFor(screenName);
     QPointer<QWidget> screen = forms::createScreen(screenName);
     if (screen) screen->show();
+    if (screen) fillIn(screenName, screen);
     for (int i = 0; i < 5 && screen; ++i) QApplication::processEvents();
     if (!screen || !screen->isVisible()) {
         // The screen refused to open here; say what it said.

@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "common/dialogs/screens.h"
+#include "newbusiness/newbusiness_screens.h"
 #include "shell/shell_screens.h"
 
 namespace koru {
@@ -8,6 +9,7 @@ namespace koru {
 void registerAllScreens() {
     registerCommonScreens();
     registerShellScreens();
+    registerNewBusinessScreens();
 }
 
 }  // namespace koru

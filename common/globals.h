@@ -104,6 +104,9 @@ inline KeyCollection gcolOffices;
 // --- Policy in work: product, policy details, master policy -------------------------------------
 inline QString gstrProductCd;
 inline QString gvProdEffDt;         // product effective date (text)
+inline QString gstrPrevProductCd;   // product the product list held when it was last left
+inline QString gstrEndEffDt;        // default effective time of the chosen product ("h:mmAMPM")
+inline bool gbExtendPolPeriod = false;  // extend-policy-period endorsement chosen at the selection
 inline QString gstrCurLocNo;        // current location number of the worksheet
 inline QString gstrProdRangeCd1;    // product header columns 12 and 13 (number ranges)
 inline QString gstrProdRangeCd2;
@@ -261,6 +264,25 @@ inline QString gstrVireoMode;            // the sibling system's mode letter
 inline qint16 giQuoteOption = 0;         // 0 none, 1 indication, 2 quote
 inline qint16 giPolSelectRowCount = 0;   // rows of the policy selection grid
 inline QString gstrMasterLinkType;       // M, P, U or E
+// --- The general-information screen in use --------------------------------------------------------
+inline bool gbCopyPolicyReload = false;  // the copy-policy dialog reloads the screen
+inline bool gbFixedMasterLink = false;   // imported bank-certificate WIP: the master link stays fixed
+// The previous-losses entry the claims experience screen keeps between openings; while loaded is
+// False the screen reads it from the database.
+struct PrevLossesEntry {
+    QString text1, text2, text3;
+    qint16 lossClaims = 0;
+    QString currencyCd;
+    qint32 lossAmount = 0;
+    bool loaded = false;
+};
+inline PrevLossesEntry gPrevLosses;
+// The submission of the submission gateway the policy in work was started from (what the
+// general information reads of it).
+struct clsOrvaneSubmission {
+    QString MajorLine;
+};
+inline std::shared_ptr<clsOrvaneSubmission> gobjOrvaneSubmission;
 // Master-policy processing state (ResetMasterPolicyState gives the start values).
 struct MasterPolicyState {
     QString copyWipIterNo = QStringLiteral("1");  // iteration of the WIP a new WIP is copied from

@@ -4,6 +4,7 @@
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
+#include "common/text/dates.h"
 #include "common/text/numtext.h"
 #include "common/text/textutil.h"
 #include "platform/forms/controls.h"
@@ -169,6 +170,14 @@ qint16 FindListIndexByPrefix(const QWidget* list, QString& text) {
     const int n = forms::ListCount(list);
     for (int i = 0; i < n; ++i)
         if (RTrimBlanks(forms::List(list, i).left(text.size())).toUpper() == text) return qint16(i);
+    return -1;
+}
+
+qint16 FindListIndexByField(const QWidget* list, qint16 field, const QString& value) {
+    const QString key = TrimBlanks(value);
+    const int count = forms::ListCount(list);
+    for (int i = 0; i < count; ++i)
+        if (TrimBlanks(GetListItemField(list, qint16(i), field)) == key) return qint16(i);
     return -1;
 }
 

@@ -34,6 +34,9 @@ qint16 FindListIndexByText(const QWidget* list, const QString& text, qint16 leng
 // The text is upper-cased and cut of trailing blanks in place.
 qint16 FindListIndexByPrefix(const QWidget* list, QString& text);
 void SelectListItemByData(QWidget* list, qint32 value);
+// The first entry whose Tab-separated field (from 1; past the last, the last field) equals the
+// value, both trimmed, in exact case; -1 when none does or the list is empty.
+qint16 FindListIndexByField(const QWidget* list, qint16 field, const QString& value);
 
 qint16 GetListLanguageId();
 

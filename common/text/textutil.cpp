@@ -56,6 +56,7 @@ qint16 FindNthChar(const QString& text, qint16 n, qint16 charCode) {
 }
 
 QString GetDelimitedField(const QString& text, int field, const QString& delimiter) {
+    if (field < 1) return {};
     qsizetype start = 0;
     for (int k = 1; k < field; ++k) {
         const qsizetype at = text.indexOf(delimiter, start);

@@ -37,6 +37,7 @@ constexpr NotBuilt kNotBuilt[] = {
     {"SubmissionImport", "The submission import", false},
     {"VireoModeStart", "The Vireo link", false},
     {"CreateWIPFromDurlRequest", "The DURL request selection", false},
+    {"cmdGenLnOK_click", "Saving the general information", false},
 };
 
 }  // namespace

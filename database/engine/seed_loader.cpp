@@ -16,7 +16,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 6;
+constexpr int kSchemaVersion = 7;
 
 struct UpgradeStep {
     int toVersion;
@@ -119,6 +119,21 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  const qsizetype blank = d.indexOf(u' ');
                  addColumnIfMissing(store, QStringLiteral("tclient"), d.left(blank), d.mid(blank + 1));
              }
+         }},
+        // The product list reads the product's dates, flag, time, other name and segment; the
+        // WIP key row keeps the product chosen on the general information.
+        {7, [](Store& store) {
+             const char* const product[][2] = {
+                 {"product_alt_nm", "varchar(60)"}, {"effective_dt", "datetime"}, {"expiry_dt", "datetime"},
+                 {"product_fg", "varchar(1)"},      {"effective_tm", "varchar(7)"},
+                 {"market_segment_cd", "varchar(2)"}};
+             for (const auto& c : product)
+                 addColumnIfMissing(store, QStringLiteral("tproduct"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("product_cd"),
+                                QStringLiteral("varchar(10)"));
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("product_eff_dt"),
+                                QStringLiteral("datetime"));
          }},
     };
     return steps;

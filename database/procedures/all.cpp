@@ -20,6 +20,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerProductProcedures(catalogue);
     registerWorksheetProcedures(catalogue);
     registerProducerProcedures(catalogue);
+    registerProductListProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

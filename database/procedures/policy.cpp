@@ -33,10 +33,34 @@ void freeWip(ProcContext& ctx) {
     ctx.emitResult(rs);
 }
 
+constexpr qint32 kBadWipArgument = 20110;
+
+// (reference group, WIP number, iteration, product, product date) -> nothing; the product
+// chosen on the general information goes on the WIP's key row. A WIP not written yet has no
+// row, and nothing changes.
+void setWipProduct(ProcContext& ctx) {
+    const QString wipNo = ctx.trimmed(1);
+    const QString product = ctx.trimmed(3);
+    if (wipNo.isEmpty()) {
+        ctx.error(kBadWipArgument, QStringLiteral("A WIP number is required."));
+        return;
+    }
+    if (product.isEmpty() || product.size() > 10) {
+        ctx.error(kBadWipArgument, QStringLiteral("'%1' is not a product code.").arg(product));
+        return;
+    }
+    const QString date = ctx.date(4);
+    ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET product_cd = ?, product_eff_dt = ? WHERE wip_no = ? "
+                                    "AND wip_iteration_no = ?"),
+                     {product, date.isEmpty() ? QVariant() : QVariant(date), wipNo, ctx.trimmed(2)});
+}
+
 }  // namespace
 
 void registerPolicyProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_free_wip", freeWip, {"@wip_no", "@wip_iteration_no", "@trans_type", "@policy_iss_off_cd"});
+    catalogue.add("cl_cr_tpolkeyw_rnlfg_pru", setWipProduct,
+                  {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@product_cd", {"@product_eff_dt", engine::Arg::Date}});
 }
 
 }  // namespace koru::procedures

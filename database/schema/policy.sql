@@ -15,6 +15,9 @@ CREATE TABLE IF NOT EXISTS tpolkeyw (
     wip_marker_cd      varchar(3),
     -- 'N' once a worksheet change made the last rating results stale
     rating_result_fg   char(1),
+    -- product chosen on the general information and its product date
+    product_cd         varchar(10),
+    product_eff_dt     datetime,
     PRIMARY KEY (policy_iss_off_cd, wip_no, wip_iteration_no)
 );
 

@@ -26,6 +26,16 @@ CREATE TABLE IF NOT EXISTS tproduct (
     pol_range_type_cd     varchar(10),
     pol_range_sub_cd      varchar(10),
     blank_liab_fg         char(1),
+    -- name in the other list language; blank: the name above
+    product_alt_nm        varchar(60),
+    -- the product list offers the product from effective_dt up to expiry_dt (NULL: no end)
+    effective_dt          datetime,
+    expiry_dt             datetime,
+    product_fg            varchar(1),
+    -- default effective time of a policy, "12:00AM"
+    effective_tm          varchar(7),
+    -- 'MA' major, 'CO' commercial, 'CA' captive; NULL: every segment
+    market_segment_cd     varchar(2),
     PRIMARY KEY (ref_group_cd, product_cd)
 );
 

@@ -1,10 +1,14 @@
 #include "platform/forms/controls.h"
 
+#include "platform/forms/columncombo.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -16,6 +20,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -172,7 +178,15 @@ bool isList(const QWidget* control) {
 int AddItem(QWidget* list, const QString& text, int index) {
     if (auto* c = qobject_cast<QComboBox*>(list)) {
         if (index < 0 || index > c->count()) index = c->count();
-        c->insertItem(index, text);
+        if (c->currentIndex() < 0 && !c->isEditable()) {
+            // The old list stayed without a selection when items were added; Qt would select the
+            // first one and raise Click for it.
+            const QSignalBlocker quiet(c);
+            c->insertItem(index, text);
+            c->setCurrentIndex(-1);
+        } else {
+            c->insertItem(index, text);
+        }
         return index;
     }
     if (auto* l = qobject_cast<QListWidget*>(list)) {
@@ -586,6 +600,7 @@ void showHeads(QWidget* list) {
     if (list->objectName().startsWith(QLatin1String("qt_"))) return;  // Qt's own inner lists
     if (auto* c = qobject_cast<QComboBox*>(list)) {
         if (c->property(kHeadsShown).toBool()) return;
+        if (qobject_cast<ColumnCombo*>(c)) return;  // shows its columns itself
         c->setProperty(kHeadsShown, true);
         new ComboHeads(c);
     } else if (auto* l = qobject_cast<QListWidget*>(list)) {
@@ -629,6 +644,62 @@ void showItemHeads(QWidget* screenOrList) {
     showHeads(screenOrList);
     for (QComboBox* c : screenOrList->findChildren<QComboBox*>()) showHeads(c);
     for (QListWidget* l : screenOrList->findChildren<QListWidget*>()) showHeads(l);
+}
+
+// --- Values set by code, default button, active control ----------------------------------------
+
+int Value(const QAbstractButton* control) {
+    if (auto* check = qobject_cast<const QCheckBox*>(control)) {
+        switch (check->checkState()) {
+            case Qt::Checked: return 1;
+            case Qt::PartiallyChecked: return 2;
+            default: return 0;
+        }
+    }
+    return control && control->isChecked() ? 1 : 0;
+}
+
+void setValue(QAbstractButton* control, int value) {
+    if (!control) return;
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        const Qt::CheckState state = value == 2 ? Qt::PartiallyChecked : value ? Qt::Checked : Qt::Unchecked;
+        if (state == Qt::PartiallyChecked) check->setTristate(true);
+        if (check->checkState() == state) return;
+        check->setCheckState(state);
+        Q_EMIT check->clicked(state == Qt::Checked);
+        return;
+    }
+    const bool on = value != 0;
+    if (!control->isCheckable()) {
+        // A command button's Value = True runs its Click.
+        if (on) control->click();
+        return;
+    }
+    if (control->isChecked() == on) return;
+    control->setChecked(on);
+    // An option set on raises its Click; one cleared by its group raises nothing.
+    if (on || !qobject_cast<QRadioButton*>(control)) Q_EMIT control->clicked(on);
+}
+
+void setDefaultButton(QPushButton* button, bool on) {
+    if (!button) return;
+    if (on) button->setAutoDefault(true);
+    button->setDefault(on);
+}
+
+bool isDefaultButton(const QPushButton* button) { return button && button->isDefault(); }
+
+QWidget* ActiveControl() { return QApplication::focusWidget(); }
+
+bool isActiveControl(const QWidget* control) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!control || !focus) return false;
+    if (focus == control) return true;
+    // A combo is active while its edit part or its dropped-down list has the focus.
+    if (!qobject_cast<const QComboBox*>(control)) return false;
+    for (const QWidget* w = focus->parentWidget(); w; w = w->parentWidget())
+        if (w == control) return true;
+    return false;
 }
 
 }  // namespace koru::forms

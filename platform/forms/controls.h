@@ -7,7 +7,9 @@
 #include <QList>
 #include <QString>
 
+class QAbstractButton;
 class QObject;
+class QPushButton;
 class QWidget;
 
 namespace koru::forms {
@@ -76,5 +78,20 @@ QString ShownItemText(const QWidget* list, int index);
 // combo, its edit part and its drop-down, and size themselves by them. markLoaded does it for every
 // screen; lists made by code later need it once.
 void showItemHeads(QWidget* screenOrList);
+
+// --- Values set by code ------------------------------------------------------------------------
+// A check box's value is 0 unchecked, 1 checked, 2 grey; an option's 1 when set. Setting a value
+// that differs raises the control's clicked, as the user's click would; setting 1 on a command
+// button runs its Click.
+int Value(const QAbstractButton* control);
+void setValue(QAbstractButton* control, int value);
+
+// --- Default button: the one Enter presses -----------------------------------------------------
+void setDefaultButton(QPushButton* button, bool on);
+bool isDefaultButton(const QPushButton* button);
+
+// --- The control with the keyboard focus (already the new one while the old one loses it) ------
+QWidget* ActiveControl();
+bool isActiveControl(const QWidget* control);
 
 }  // namespace koru::forms

@@ -11,12 +11,16 @@ void ShowErrorNumberBox(long number, const QString& description) {
     MsgBox("Error Number " + QString::number(number) + ". " + description, vbOKOnly);
 }
 
+bool RunSteps(const Step& before, const Step& core, const Step& after) {
+    if (before && !before()) return false;
+    if (core && !core()) return false;
+    if (after && !after()) return false;
+    return true;
+}
+
 bool RunEvent(const Step& before, const Step& core, const Step& after) {
     try {
-        if (before && !before()) return false;
-        if (core && !core()) return false;
-        if (after && !after()) return false;
-        return true;
+        return RunSteps(before, core, after);
     } catch (const RuntimeError& e) {
         ShowErrorNumberBox(e.number(), e.description());
     } catch (const std::exception& e) {

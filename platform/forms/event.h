@@ -15,6 +15,10 @@ using Step = std::function<bool()>;
 // chain or an error escaped (after its box was shown).
 bool RunEvent(const Step& before, const Step& core, const Step& after = {});
 
+// The same three steps without the trap: an error goes on to the caller (public methods of a
+// screen, whose callers handle it or end in their own event's box).
+bool RunSteps(const Step& before, const Step& core, const Step& after = {});
+
 // The box an escaping error ends in: "Error Number " + number + ". " + description.
 void ShowErrorNumberBox(long number, const QString& description);
 

@@ -26,44 +26,6 @@ constexpr int kForeRole = Qt::UserRole + 5;
 constexpr int kMaxLenRole = Qt::UserRole + 6;
 constexpr int kFloatRole = Qt::UserRole + 7;
 
-// Windows virtual-key code of a Qt key; 0 for keys the old control did not report.
-qint16 virtualKeyOf(const QKeyEvent* e) {
-    const int k = e->key();
-    switch (k) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return 18;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Delete: return 46;
-        default: break;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return qint16(112 + (k - Qt::Key_F1));
-    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z)) return qint16(k);
-    return 0;
-}
-
-qint16 shiftOf(const QKeyEvent* e) {
-    qint16 s = 0;
-    if (e->modifiers() & Qt::ShiftModifier) s |= 1;
-    if (e->modifiers() & Qt::ControlModifier) s |= 2;
-    if (e->modifiers() & Qt::AltModifier) s |= 4;
-    return s;
-}
-
 }  // namespace
 
 // In-place editors of the spreadsheet cells, by cell type.
@@ -677,9 +639,9 @@ void Grid::setReDraw(bool redraw) {
 // --- Keys ----------------------------------------------------------------------------------------
 
 void Grid::keyPressEvent(QKeyEvent* event) {
-    qint16 vk = virtualKeyOf(event);
+    qint16 vk = KeyCodeOf(event);
     if (vk != 0) {
-        Q_EMIT KeyDown(vk, shiftOf(event));
+        Q_EMIT KeyDown(vk, ShiftOf(event));
         if (vk == 0) {
             event->accept();
             return;

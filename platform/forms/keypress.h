@@ -25,4 +25,18 @@ qint16 KeyAsciiOf(const QKeyEvent* event);
 // Sends one character key to the control as if it were typed (goes through onKeyPress filters).
 void SendKeyAscii(QWidget* control, qint16 keyAscii);
 
+// --- KeyDown with the screen seeing keys first (the old KeyPreview) -----------------------------
+// Key codes are the old virtual-key numbers (8 Backspace, 13 Enter, 48-57 digits, 65-90 letters,
+// 112-123 F1-F12, 192 the key left of 1 ...); Shift holds 1 Shift, 2 Ctrl, 4 Alt.
+using KeyDownHandler = std::function<void(qint16& keyCode, qint16& shift)>;
+
+// The handler sees every key pressed in the screen, before the control with the focus; a key
+// code set to 0 goes no further.
+void onKeyDown(QWidget* screen, KeyDownHandler handler);
+
+qint16 KeyCodeOf(const QKeyEvent* event);
+qint16 ShiftOf(const QKeyEvent* event);
+// Hands the key's code and shift state to the handler; true when it set the code to 0.
+bool TakeKeyDown(const QKeyEvent* event, const KeyDownHandler& handler);
+
 }  // namespace koru::forms

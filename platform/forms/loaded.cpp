@@ -24,6 +24,8 @@ bool runUnload(QWidget* screen, int mode) {
     bool cancel = false;
     if (auto* ev = dynamic_cast<UnloadEvents*>(screen)) {
         ev->QueryUnload(cancel, mode);
+        // A screen that unloaded itself from its QueryUnload (a Cancel that leaves) is gone.
+        if (screen->property("koruUnloading").toBool()) return true;
         if (cancel) return false;
         ev->Unload(cancel);
         if (cancel) return false;
@@ -80,7 +82,7 @@ QList<QWidget*> loadedScreens() {
 }
 
 bool Unload(QWidget* screen, int unloadMode) {
-    if (!screen || !isLoaded(screen)) return true;
+    if (!screen || !isLoaded(screen) || screen->property("koruUnloading").toBool()) return true;
     return runUnload(screen, unloadMode);
 }
 

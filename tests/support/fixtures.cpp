@@ -10,6 +10,7 @@
 #include "common/services/client_contacts.h"
 #include "common/services/client_record.h"
 #include "common/services/clntsvr.h"
+#include "common/services/codelists.h"
 #include "common/services/numbering.h"
 #include "common/services/producer_record.h"
 #include "common/text/dates.h"
@@ -146,6 +147,11 @@ void ResetSessionState() {
     gstrAppMode.clear();
     gstrProductCd.clear();
     gvProdEffDt.clear();
+    gstrPrevProductCd.clear();
+    gstrEndEffDt.clear();
+    gbExtendPolPeriod = false;
+    gobjOrvaneSubmission.reset();
+    gstrSubmissionNo = QString(12, u' ');
     // The product header the worksheet's product structure reads.
     gstrLocDetailFormCd.clear();
     gbBlankLiability = false;
@@ -210,6 +216,12 @@ void ResetSessionState() {
     gbProcessAdminMode = false;
     gfrmProcessCaller = nullptr;
     gobjWord.reset();
+    gbCopyPolicyReload = false;
+    gbFixedMasterLink = false;
+    gPrevLosses = {};
+    giListLangToggle = 0;
+    gstrGInfoContext.clear();
+    giQuoteOption = 0;
 
     // Start-up: the command line, the sign-on context, the gateways, the login and its language.
     gstrCommandLine.clear();

@@ -31,6 +31,28 @@ TEST(SvcListLookups, PaddedCodeNeedsTheExactWidth) {
     EXPECT_EQ(FindListIndexByPaddedCode(&empty, "", 60), -1);
 }
 
+TEST(SvcListLookups, EntryByTabField) {
+    QComboBox combo;
+    forms::AddItem(&combo, "Property\t01/01/2026\tPRP01\tY\t12:00AM");
+    forms::AddItem(&combo, "Liability\t07/01/2021\tLIA01\tY\t12:00AM");
+    forms::AddItem(&combo, "Liability 2\t07/01/2021\t LIA01 \tN\t12:00AM");
+    const struct {
+        qint16 field;
+        const char* value;
+        qint16 index;
+    } cases[] = {
+        {3, "LIA01", 1},       {3, "  PRP01 ", 0},  // both sides compared trimmed
+        {3, "lia01", -1},      {2, "07/01/2021", 1}, {9, "12:00AM", 0},  // past the last field: the last
+        {3, "", -1},           {0, "", 0},           // field 0 is empty in every entry
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " " + c.value);
+        EXPECT_EQ(FindListIndexByField(&combo, c.field, QString::fromLatin1(c.value)), c.index);
+    }
+    QComboBox empty;
+    EXPECT_EQ(FindListIndexByField(&empty, 1, ""), -1);
+}
+
 TEST(SvcListLookups, TextPrefixCodeAndItemData) {
     QListWidget list;
     EXPECT_EQ(FindListIndexByText(&list, "", 5), -1);

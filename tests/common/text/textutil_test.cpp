@@ -27,10 +27,23 @@ TEST(TextUtil, FindNthCharAndDelimitedFields) {
     EXPECT_EQ(FindNthChar(line, 2, 9), 4);
     EXPECT_EQ(FindNthChar(line, 3, 9), 0);
     EXPECT_EQ(FindNthChar(line, 5, 9), 0);
-    EXPECT_EQ(GetDelimitedField(line, 1, "\t"), "a");
-    EXPECT_EQ(GetDelimitedField(line, 3, "\t"), "c");
-    EXPECT_EQ(GetDelimitedField(line, 7, "\t"), "c");
-    EXPECT_EQ(GetDelimitedField("a\t\tc", 2, "\t"), "");
+}
+
+TEST(TextUtil, DelimitedFieldsCountFromOneAndRepeatTheLast) {
+    const struct {
+        const char* text;
+        int field;
+        const char* expected;
+    } cases[] = {
+        {"A\tB\tC", 1, "A"}, {"A\tB\tC", 2, "B"},  {"A\tB\tC", 3, "C"},    {"A\tB\tC", 4, "C"},
+        {"A\tB\tC", 0, ""},  {"A\tB\tC", -3, ""},  {"A\t\tC", 2, ""},      {"A\t\tC", 3, "C"},
+        {"A\tB\t", 3, ""},   {"A\tB\t", 5, ""},    {"", 1, ""},             {"", 4, ""},
+        {"ABC", 1, "ABC"},    {"ABC", 9, "ABC"},    {" A \tB", 1, " A "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " field " + std::to_string(c.field));
+        EXPECT_EQ(GetDelimitedField(QString::fromLatin1(c.text), c.field, "\t"), QString::fromLatin1(c.expected));
+    }
 }
 
 TEST(TextUtil, SortItemArrayMovesIndexesAlong) {

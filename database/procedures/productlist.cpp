@@ -1,0 +1,59 @@
+// The product list of the general information: the products of a reference group offered at a
+// date for a market segment, in the session's list language or the other one.
+
+#include "database/procedures/procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+namespace koru::procedures {
+
+using engine::Arg;
+using engine::ProcContext;
+
+namespace {
+
+// (producer, user, reference group, date, transaction type, loaded product, loaded product
+// date, producer-product link "Y"/"N", market segment "MA"/"CO"/"CA"/blank) -> code, name,
+// product date, flag, a date-time text ending in the effective time ("12:00AM"). A blank date
+// offers every product; the loaded product is offered whatever its dates, so a policy in work
+// keeps it; a product without a segment is offered for every segment.
+void selectProducts(ProcContext& ctx, const QString& nameColumn) {
+    const QString date = ctx.date(3);
+    const QString segment = ctx.trimmed(8);
+    QString sql = QStringLiteral("SELECT product_cd, ") + nameColumn +
+                  QStringLiteral(" AS product_nm, effective_dt, product_fg, "
+                                 "'Jan  1 1900 ' || COALESCE(effective_tm, '12:00AM') AS effective_tm "
+                                 "FROM tproduct WHERE ref_group_cd = ?");
+    QVariantList params{ctx.trimmed(2)};
+    // Only a real date is compared with the product's dates (a blank one is no date at all).
+    if (!date.isEmpty()) {
+        sql += QStringLiteral(" AND (product_cd = ? OR ((effective_dt IS NULL OR effective_dt <= ?) "
+                              "AND (expiry_dt IS NULL OR expiry_dt >= ?)))");
+        params << ctx.trimmed(5) << date << date;
+    }
+    if (!segment.isEmpty()) {
+        sql += QStringLiteral(" AND (market_segment_cd IS NULL OR market_segment_cd = '' OR market_segment_cd = ?)");
+        params << segment;
+    }
+    ctx.selectResult(sql + QStringLiteral(" ORDER BY product_nm, product_cd"), params);
+}
+
+void selectProductList(ProcContext& ctx) { selectProducts(ctx, QStringLiteral("product_nm")); }
+
+// The other list language: the product's other name where it has one.
+void selectProductListAlt(ProcContext& ctx) {
+    selectProducts(ctx, QStringLiteral("COALESCE(NULLIF(product_alt_nm, ''), product_nm)"));
+}
+
+}  // namespace
+
+void registerProductListProcedures(engine::Catalogue& catalogue) {
+    const engine::Signature signature{"@producer_cd",     "@userid_cd",  "@ref_group_cd",
+                                      {"@eff_dt", Arg::Date}, "@trans_type", "@product_cd",
+                                      {"@product_eff_dt", Arg::Date}, "@prdr_prod_link_fg", "@market_segment_cd"};
+    catalogue.add("cl_chl_select_tproduct", selectProductList, signature, engine::Access::ReadsOnly);
+    catalogue.add("cl_chl_select_tproduct_alt", selectProductListAlt, signature, engine::Access::ReadsOnly);
+}
+
+}  // namespace koru::procedures

@@ -1,0 +1,317 @@
+#include "newbusiness/frmGInfoML.h"
+
+#include "common/globals.h"
+#include "newbusiness/ginfo_events.h"
+#include "platform/forms/columncombo.h"
+#include "platform/forms/control_events.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/dateedit.h"
+#include "platform/forms/edits.h"
+#include "platform/forms/event.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/keypress.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+
+namespace koru {
+
+namespace {
+
+template <typename T>
+void bindOne(QWidget* form, T*& member, const QString& name, QStringList& missing) {
+    member = form->findChild<T*>(name);
+    if (!member) missing << name;
+}
+
+constexpr qint32 kRed = 0x0000FF;  // BGR
+
+}  // namespace
+
+#define KORU_GINFOML_BIND_ONE(type, name) bindOne(form, name, QStringLiteral(#name), missing);
+
+QStringList GInfoMLControls::bindControls(QWidget* form) {
+    QStringList missing;
+    KORU_GINFOML_CONTROLS(KORU_GINFOML_BIND_ONE, KORU_GINFOML_BIND_ONE)
+    return missing;
+}
+
+frmGInfoML::frmGInfoML(QWidget* parent) : QDialog(parent) {
+    ui_.setupUi(this);
+    layout()->setMenuBar(ui_.menuBar);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    missing_ = GInfoControls::bindControls(this) + GInfoMLControls::bindControls(this);
+
+    txtRUTNo->setMask(QStringLiteral("%%% %%% %%%-?"));
+    txtRUTNo->setAcceptedChars(QStringLiteral("0123456789Kk"));
+    txtRUTNo->setRawLength(15);
+    cmbProdList->setColumnSetting(QStringLiteral("25;6;5;3;5"));
+    cmbUnderWriterID->setColumnSetting(QStringLiteral("8;45"));
+    for (forms::AmountEdit* box : txtComm) box->setDecimals(2);
+    for (forms::AmountEdit* box : txtParticipation) box->setDecimals(2);
+    forms::setDefaultButton(ui_.cmdGenLnOK, true);
+
+    forms::markLoaded(this);
+    wire();
+    runEvent(QStringLiteral("Form_Initialize"));
+    Form_Load();
+}
+
+void frmGInfoML::Form_Load() {
+    forms::RunEvent({}, [this] {
+        m_bLoading = true;
+        m_bManCntModFg = false;
+        m_bMainProd = false;
+        GInfoArgs args;
+        if (runMethod(QStringLiteral("Form_Load"), args)) gstrGInfoContext = QStringLiteral("NB");
+        m_bLoading = false;
+        if (giQuoteOption == 2) framasterPolicy->hide();
+        runEvent(QStringLiteral("txtExpDt_LostFocus"));
+        return true;
+    });
+}
+
+void frmGInfoML::wireKeyPress(QWidget* control, const QString& event) {
+    forms::onKeyPress(control, [this, event](qint16& keyAscii) {
+        GInfoArgs a;
+        a.KeyAscii = keyAscii;
+        if (runEvent(event, a) || a.KeyAscii != keyAscii) keyAscii = a.KeyAscii;
+    });
+}
+
+void frmGInfoML::wire() {
+    const auto on = [this](const char* event) {
+        const QString name = QString::fromLatin1(event);
+        return [this, name] { runEvent(name); };
+    };
+    // Buttons and menu items.
+    const std::pair<QObject*, const char*> clicks[] = {
+        {ui_.cmdGenLnOK, "cmdGenLnOK_click"}, {ui_.cmdGenLnCancel, "cmdGenLnCancel_Click"},
+        {ui_.cmdInsData, "cmdInsData_Click"}, {ui_.cmdMalAutoApp, "cmdMalAutoApp_Click"},
+        {ui_.cmdPolicyDetail, "cmdPolicyDetail_Click"}, {ui_.cmdComments, "cmdComments_Click"},
+        {ui_.cmdpolexperience, "cmdpolexperience_Click"}, {ui_.cmdMasterPolicy, "cmdMasterPolicy_Click"},
+        {ui_.cmdProdAdd, "cmdProdAdd_Click"}, {ui_.cmdProdDel, "cmdProdDel_Click"},
+        {ui_.optPrimary, "optPrimary_Click"}, {ui_.optExcess, "optExcess_Click"}, {ui_.optUF, "optUF_Click"},
+        {ui_.optUDP, "optUDP_Click"}, {ui_.optUS, "optUS_Click"},
+    };
+    for (const auto& [control, event] : clicks)
+        connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, on(event));
+    const std::pair<QAction*, const char*> menus[] = {
+        {ui_.mnuExit, "mnuExit_Click"}, {ui_.mnuInsuredData, "mnuInsuredData_Click"},
+        {ui_.mnuPolicyDetails, "mnuPolicyDetails_Click"}, {ui_.mnuPolicyRemarks, "mnuPolicyRemarks_Click"},
+        {ui_.mnuCopyPolicy, "mnuCopyPolicy_Click"}, {ui_.mnuEntitlement, "mnuEntitlement_Click"},
+        {ui_.mnuNCDVerification, "mnuNCDVerification_Click"}, {ui_.mnuWithdrawal, "mnuWithdrawal_Click"},
+        {ui_.PaymentHistory, "PaymentHistory_Click"}, {ui_.PolicyArchive, "PolicyArchive_Click"},
+    };
+    for (const auto& [action, event] : menus) connect(action, &QAction::triggered, this, on(event));
+    for (int i = 0; i < 3; ++i) {
+        connect(optPct[i], &QRadioButton::clicked, this, [this, i] {
+            GInfoArgs a;
+            a.Index = qint16(i);
+            runEvent(QStringLiteral("optPct_Click"), a);
+        });
+        const auto indexed = [this, i](const char* event) {
+            const QString name = QString::fromLatin1(event);
+            return [this, i, name] {
+                GInfoArgs a;
+                a.Index = qint16(i);
+                runEvent(name, a);
+            };
+        };
+        connect(txtComm[i], &QLineEdit::textChanged, this, indexed("txtComm_Change"));
+        forms::onClick(txtComm[i], indexed("txtComm_Click"));
+        forms::onGotFocus(txtComm[i], indexed("txtComm_GotFocus"));
+        forms::onLostFocus(txtComm[i], indexed("txtComm_LostFocus"));
+    }
+
+    // Text changes (by typing or by code).
+    const std::pair<QLineEdit*, const char*> changes[] = {
+        {txtClientId, "txtClientID_Change"}, {txtInceptDt, "txtInceptDt_Change"},
+        {txtProducerCd, "txtProducerCd_Change"}, {txtSubProdNo, "txtSubProdNo_Change"},
+        {txtSubProducerCd, "txtSubProducerCd_Change"}, {txtAddlProducer, "txtAddlProducer_Change"},
+    };
+    for (const auto& [box, event] : changes) connect(box, &QLineEdit::textChanged, this, on(event));
+
+    // Focus.
+    const std::pair<QWidget*, const char*> gotFocus[] = {
+        {cmbProdList, "cmbProdList_GotFocus"}, {txtInceptDt, "txtInceptDt_GotFocus"},
+        {txtExpDt, "txtExpDt_GotFocus"}, {txtProposalDt, "txtProposalDt_GotFocus"},
+        {txtProdNo, "txtProdNo_GotFocus"}, {txtSubProdNo, "txtSubProdNo_GotFocus"},
+    };
+    for (const auto& [control, event] : gotFocus) forms::onGotFocus(control, on(event));
+    const std::pair<QWidget*, const char*> lostFocus[] = {
+        {txtClientId, "txtClientID_LostFocus"}, {cmbProdList, "cmbProdList_LostFocus"},
+        {txtInceptDt, "txtInceptDt_LostFocus"}, {txtExpDt, "txtExpDt_LostFocus"},
+        {txtEndorEffDt, "txtEndorEffDt_LostFocus"}, {txtEndorExpDt, "txtEndorExpDt_LostFocus"},
+        {txtEndAppDt, "txtEndAppDt_lostfocus"}, {txtEffectiveTime, "txtEffectiveTime_LostFocus"},
+        {txtInstallDate, "txtInstallDate_LostFocus"}, {txtProposalDt, "txtProposalDt_LostFocus"},
+        {txtProdNo, "txtProdNo_LostFocus"}, {txtProducerCd, "txtProducerCd_LostFocus"},
+        {txtSubProdNo, "txtSubProdNo_LostFocus"},
+    };
+    for (const auto& [control, event] : lostFocus) forms::onLostFocus(control, on(event));
+
+    // Keys.
+    const std::pair<QWidget*, const char*> keys[] = {
+        {txtClientId, "txtClientId_KeyPress"}, {txtInsuredName, "txtInsuredName_KeyPress"},
+        {chkMailLocn1, "chkMailLocn1_KeyPress"}, {cmbProdList, "cmbProdList_KeyPress"},
+        {txtProdNo, "txtProdNo_KeyPress"}, {txtProducerCd, "txtProducerCd_KeyPress"},
+        {txtSubProdNo, "txtSubProdNo_KeyPress"}, {txtSubProducerCd, "txtSubProducerCd_KeyPress"},
+        {txtAddlProducer, "txtAddlProducer_KeyPress"},
+    };
+    for (const auto& [control, event] : keys) wireKeyPress(control, QString::fromLatin1(event));
+    forms::onControlKeyDown(txtInsuredName, [this](qint16& keyCode, qint16& shift) {
+        GInfoArgs a;
+        a.KeyCode = keyCode;
+        a.Shift = shift;
+        runEvent(QStringLiteral("txtInsuredName_KeyDown"), a);
+        keyCode = a.KeyCode;
+    });
+    // The screen sees every key first.
+    forms::onKeyDown(this, [this](qint16& keyCode, qint16& shift) {
+        GInfoArgs a;
+        a.KeyCode = keyCode;
+        a.Shift = shift;
+        runEvent(QStringLiteral("Form_KeyDown"), a);
+        keyCode = a.KeyCode;
+        shift = a.Shift;
+    });
+
+    // Lists: Click when the selection changes (also by code), not when the list is cleared.
+    const auto listClick = [this](QComboBox* combo, const char* event) {
+        const QString name = QString::fromLatin1(event);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, name] {
+            if (combo->count() > 0) runEvent(name);
+        });
+    };
+    listClick(cmbProdList, "cmbProdList_Click");
+    listClick(cmbInstallOption, "cmbInstallOption_Click");
+    listClick(cmbLinks, "cmbLinks_Change");
+    connect(cmbLinks, &QComboBox::editTextChanged, this, on("cmbLinks_Change"));
+    connect(cmbProdList, &forms::DropDownCombo::DropDown, this, on("cmbProdList_DropDown"));
+    connect(ui_.cmbProductType, &forms::DropDownCombo::DropDown, this, on("cmbProductType_DropDown"));
+
+    // The producer grid.
+    connect(sprProducer, &forms::Grid::Change, this, [this](int col, int row) {
+        GInfoArgs a;
+        a.Col = col;
+        a.Row = row;
+        runEvent(QStringLiteral("sprProducer_Change"), a);
+    });
+    connect(sprProducer, &forms::Grid::DblClick, this, [this] {
+        GInfoArgs a;
+        a.Col = sprProducer->currentColumn();
+        a.Row = sprProducer->currentRow();
+        runEvent(QStringLiteral("sprProducer_DblClick"), a);
+    });
+    connect(sprProducer, &forms::Grid::KeyPress, this, [this](qint16& keyAscii) {
+        GInfoArgs a;
+        a.KeyAscii = keyAscii;
+        runEvent(QStringLiteral("sprProducer_KeyPress"), a);
+        keyAscii = a.KeyAscii;
+    });
+
+    // Worked in the screen itself.
+    connect(txtManEndCnt, &QLineEdit::textChanged, this, [this] {
+        forms::RunEvent({}, [this] {
+            txtManEndCnt_Change();
+            return true;
+        });
+    });
+    forms::onKeyPress(txtManEndCnt, [this](qint16& keyAscii) {
+        forms::RunEvent({}, [this, &keyAscii] {
+            txtManEndCnt_KeyPress(keyAscii);
+            return true;
+        });
+    });
+    for (QRadioButton* segment : {optMarketSegmMajor, optMarketSegmCommercial, optMarketSegmCaptive})
+        connect(segment, &QRadioButton::clicked, this, [this] {
+            forms::RunEvent({}, [this] {
+                optMarketSegm_Click();
+                return true;
+            });
+        });
+}
+
+void frmGInfoML::txtManEndCnt_KeyPress(qint16& keyAscii) {
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8) return;
+    QApplication::beep();
+    keyAscii = 0;
+}
+
+void frmGInfoML::txtManEndCnt_Change() {
+    if (txtManEndCnt->text().isEmpty()) return;
+    const qint32 value = txtManEndCnt->Value();
+    m_nManual_Endt_Count = qint16(qBound<qint32>(-32768, value, 32767));
+    // Values put in by the load neither turn red nor count as the user's change.
+    if (txtManEndCnt->isEnabled() && !m_bLoading) {
+        forms::setForeColor(txtManEndCnt, kRed);
+        m_bManCntModFg = true;
+    }
+}
+
+void frmGInfoML::optMarketSegm_Click() {
+    // A new segment offers other products: the choice starts again.
+    if (cmbProdList->isEnabled()) forms::setListIndex(cmbProdList, -1);
+}
+
+qint16 frmGInfoML::fManual_Endorsement_Count() {
+    GInfoArgs a;
+    a.result = qint16(0);
+    runMethod(QStringLiteral("fManual_Endorsement_Count"), a);
+    return qint16(a.result.toInt());
+}
+
+void frmGInfoML::load_commis_TrigRef() {
+    runMethod(QStringLiteral("load_commis_TrigRef"));
+}
+
+void frmGInfoML::sLoadProducerData() { runEvent(QStringLiteral("sLoadProducerData")); }
+
+void frmGInfoML::sRelatedProducer(const ProducerPtr& cProd, bool bFormLoadFg) {
+    GInfoArgs a;
+    a.producer = cProd;
+    a.formLoad = bFormLoadFg;
+    runEvent(QStringLiteral("sRelatedProducer"), a);
+}
+
+void frmGInfoML::sRemoveRelatedProducer(const ProducerPtr& cProd) {
+    GInfoArgs a;
+    a.producer = cProd;
+    runEvent(QStringLiteral("sRemoveRelatedProducer"), a);
+}
+
+void frmGInfoML::QueryUnload(bool& cancel, int unloadMode) {
+    GInfoArgs a;
+    a.Cancel = cancel;
+    a.UnloadMode = qint16(unloadMode);
+    runEvent(QStringLiteral("Form_QueryUnload"), a);
+    cancel = a.Cancel;
+}
+
+void frmGInfoML::Unload(bool& cancel) {
+    GInfoArgs a;
+    a.Cancel = cancel;
+    if (runEvent(QStringLiteral("Form_Unload"), a)) {
+        gstrGInfoContext.clear();
+        giQuoteOption = 0;
+    }
+    cancel = a.Cancel;
+}
+
+void frmGInfoML::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) runEvent(QStringLiteral("Form_Activate"));
+}
+
+void frmGInfoML::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    runEvent(QStringLiteral("Form_Resize"));
+}
+
+void frmGInfoML::focusInEvent(QFocusEvent* event) {
+    QDialog::focusInEvent(event);
+    runEvent(QStringLiteral("Form_GotFocus"));
+}
+
+}  // namespace koru

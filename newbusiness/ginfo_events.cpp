@@ -1,0 +1,186 @@
+#include "newbusiness/ginfo_events.h"
+
+#include "common/db/sqlcmd.h"
+#include "common/globals.h"
+#include "common/text/translate.h"
+#include "common/ui/formutil.h"
+#include "common/ui/open_screen.h"
+#include "newbusiness/GInfoML_ba.h"
+#include "newbusiness/GInfoML_cr.h"
+#include "newbusiness/ProductList_cr.h"
+#include "newbusiness/frmGInfoML.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/runtime_error.h"
+
+#include <QHash>
+#include <QTabWidget>
+
+namespace koru {
+
+namespace {
+
+using namespace GInfoML_cr;
+
+// A hook or a core that does nothing and lets the next step run.
+bool pass(GInfoScreen&, GInfoArgs&) { return true; }
+
+// --- Stand-ins for the load and the commit, until their own work replaces them ---------------------
+
+// The part of the load the screen needs to be usable: the screen in use, placed, its captions in
+// the session's language and the key of the policy in work.
+bool loadStandIn(GInfoScreen& s, GInfoArgs&) {
+    QWidget* w = s.widget();
+    gfrmGInfo.set(w->objectName());
+    CenterForm(w);
+    s.txtPolicy->clear();
+    s.txtRenewalCertNo->setText(QStringLiteral("000000"));
+    s.txtCertNo->setText(QStringLiteral("0"));
+    gbGInfoOpen = true;
+    const auto word = [](const char* english) {
+        return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(english), -1);
+    };
+    s.SSTab->setTabText(0, word("C&lient Information"));
+    s.SSTab->setTabText(2, word("Prod&ucer Information"));
+    s.SSTab->setTabText(1, word("Produc&t && Policy Information"));
+    s.SSTab->setCurrentIndex(0);
+    TranslateFormLabels(w, gstrRefGroupCd, gstrLanguageID, giDBConn);
+    if (!gbCopyPolicyReload) SetTransactionTitle(w, w->windowTitle(), w->windowTitle());
+    s.txtRefText->setText(gstrRefNo);
+    s.m_strScreenCaption = w->windowTitle();
+    if (frmGInfoML* full = s.fullScreen()) {
+        full->m_cProducers = std::make_shared<clsCHNProducers>();
+        full->blnginfo = true;
+    }
+    return true;
+}
+
+// Cancel leaves the screen; the WIP is kept as it is.
+bool cancelStandIn(GInfoScreen& s, GInfoArgs&) {
+    s.m_strMasterPolicyNo.clear();
+    forms::Unload(s.widget(), forms::vbFormCode);
+    return true;
+}
+
+// Saving the general information is not built yet: nothing is saved and the screen stays.
+bool okStandIn(GInfoScreen&, GInfoArgs&) {
+    ShowNotAvailable(QStringLiteral("cmdGenLnOK_click"));
+    return false;
+}
+
+bool prepareGenScreenBufStandIn(GInfoScreen&, GInfoArgs& a) {
+    a.result = QString();
+    return true;
+}
+
+QHash<QString, GInfoEvent> programSteps() {
+    // Events and methods with a before-hook and an after-hook; the core returns True until built.
+    const char* const hooked[] = {
+        "Form_Initialize", "Form_Load", "Form_Activate", "Form_GotFocus", "Form_KeyDown", "Form_Resize",
+        "Form_QueryUnload", "Form_Unload",
+        "cmdGenLnOK_click", "cmdGenLnCancel_Click", "mnuExit_Click", "cmdInsData_Click", "mnuInsuredData_Click",
+        "cmdMalAutoApp_Click", "cmdPolicyDetail_Click", "mnuPolicyDetails_Click", "cmdComments_Click",
+        "mnuPolicyRemarks_Click", "cmdpolexperience_Click", "mnuCopyPolicy_Click", "mnuEntitlement_Click",
+        "mnuNCDVerification_Click", "mnuWithdrawal_Click", "PaymentHistory_Click", "PolicyArchive_Click",
+        "cmdMasterPolicy_Click", "cmdProdAdd_Click", "cmdProdDel_Click",
+        "txtClientID_Change", "txtClientId_KeyPress", "txtClientID_LostFocus", "txtInsuredName_KeyDown",
+        "txtInsuredName_KeyPress", "chkMailLocn1_KeyPress",
+        "cmbProdList_Click", "cmbProdList_DropDown", "cmbProdList_GotFocus", "cmbProdList_KeyPress",
+        "cmbProdList_LostFocus", "cmbLinks_Change", "optPrimary_Click", "optExcess_Click", "optUF_Click",
+        "optUDP_Click", "optUS_Click", "optPct_Click",
+        "txtInceptDt_Change", "txtInceptDt_GotFocus", "txtInceptDt_LostFocus", "txtExpDt_GotFocus",
+        "txtExpDt_LostFocus", "txtEndorEffDt_LostFocus", "txtEndorExpDt_LostFocus", "txtEndAppDt_lostfocus",
+        "txtEffectiveTime_LostFocus", "txtInstallDate_LostFocus", "txtProposalDt_GotFocus",
+        "txtProposalDt_LostFocus", "cmbInstallOption_Click",
+        "txtProdNo_GotFocus", "txtProdNo_KeyPress", "txtProdNo_LostFocus", "txtProducerCd_Change",
+        "txtProducerCd_KeyPress", "txtProducerCd_LostFocus", "txtSubProdNo_Change", "txtSubProdNo_GotFocus",
+        "txtSubProdNo_KeyPress", "txtSubProdNo_LostFocus", "txtSubProducerCd_Change", "txtSubProducerCd_KeyPress",
+        "txtComm_Change", "txtComm_Click", "txtComm_GotFocus", "txtComm_LostFocus",
+        "Load_UnderWriterID", "AdminIndicator", "ChangeListLang", "Endorsement_Count", "fManual_Endorsement_Count",
+        "Fin_Clmade", "Chkuwriproducts", "GetCharge", "GetDateRuleCode", "InitProductList", "ReloadProdList",
+        "ProcessProdList", "IsProductListEnabledForNewBusiness", "locate_rec_in_product_list",
+        "InsertPolicyDetails", "load_client_data", "load_commis", "GetBookName", "SetBookEffectiveName",
+        "PolicyRow", "PrepareGenScreenBuf", "ValidateInput", "ShowRatingScreen", "ProcessInceptionDate",
+        "ProcessEndorEffectDate", "ProcessInstallDate", "WipExists", "MasterPolicyM2W", "SubMLGINFOXQ5Conv",
+    };
+    // Events of the full screen whose handler calls the core directly, without hooks.
+    const char* const direct[] = {
+        "sprProducer_Change", "sprProducer_DblClick", "sprProducer_KeyPress", "cmbProductType_DropDown",
+        "load_commis_TrigRef", "sLoadProducerData", "sRelatedProducer", "sRemoveRelatedProducer",
+        "txtAddlProducer_Change", "txtAddlProducer_KeyPress",
+    };
+    QHash<QString, GInfoEvent> t;
+    for (const char* name : hooked) t.insert(QString::fromLatin1(name), {pass, pass, pass});
+    for (const char* name : direct) t.insert(QString::fromLatin1(name), {{}, pass, {}});
+
+    const auto core = [&t](const char* name, GInfoStep step) { t[QString::fromLatin1(name)].core = std::move(step); };
+    core("Form_Initialize", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_Form_Initialize_Core(s); });
+    core("Form_Load", loadStandIn);
+    core("Form_GotFocus", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_Form_GotFocus_Core(s); });
+    core("Form_KeyDown", [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_Form_KeyDown_Core(s, a.KeyCode, a.Shift); });
+    core("Form_QueryUnload", [](GInfoScreen& s, GInfoArgs& a) {
+        return frmGInfoML_Form_QueryUnload_Core(s, a.Cancel, a.UnloadMode, s.m_strMasterPolicyNo);
+    });
+    core("mnuExit_Click", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_mnuExit_Click_Core(s, s.m_strMasterPolicyNo); });
+    core("Form_Unload", [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_Form_Unload_Core(s, a.Cancel); });
+    t[QStringLiteral("Form_Unload")].after = [](GInfoScreen& s, GInfoArgs& a) {
+        return GInfoML_ba::frmGInfoML_Form_Unload_After(s, a.Cancel);
+    };
+    core("cmdGenLnCancel_Click", cancelStandIn);
+    core("cmdGenLnOK_click", okStandIn);
+    core("PrepareGenScreenBuf", prepareGenScreenBufStandIn);
+
+    using namespace ProductList_cr;
+    core("InitProductList", [](GInfoScreen& s, GInfoArgs& a) {
+        a.texts.resize(2);
+        return frmGInfoML_InitProductList_Core(s, a.texts[0], a.texts[1], s.m_strLoadedProductCd, s.m_strProdEffDt);
+    });
+    core("ReloadProdList", [](GInfoScreen& s, GInfoArgs&) {
+        return frmGInfoML_ReloadProdList_Core(s, s.m_strLoadedProductCd, s.m_strProdEffDt);
+    });
+    core("ProcessProdList", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_ProcessProdList_Core(s); });
+    core("ChangeListLang", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_ChangeListLang_Core(s); });
+    core("IsProductListEnabledForNewBusiness", [](GInfoScreen& s, GInfoArgs& a) {
+        bool result = a.result.toBool();
+        const bool go = frmGInfoML_IsProductListEnabledForNewBusiness_Core(s, result);
+        a.result = result;
+        return go;
+    });
+    core("locate_rec_in_product_list", [](GInfoScreen& s, GInfoArgs& a) {
+        a.numbers.resize(2);
+        qint16 result = qint16(a.result.toInt());
+        const bool go = frmGInfoML_locate_rec_in_product_list_Core(s, a.list, a.texts.value(0), a.numbers[0],
+                                                                   a.numbers[1], result);
+        a.result = result;
+        return go;
+    });
+    core("cmbProdList_Click", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProdList_Click_Core(s); });
+    core("cmbProdList_DropDown", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProdList_DropDown_Core(s); });
+    core("cmbProdList_GotFocus", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProdList_GotFocus_Core(s); });
+    core("cmbProdList_KeyPress",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_cmbProdList_KeyPress_Core(s, a.KeyAscii); });
+    core("cmbProdList_LostFocus",
+         [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProdList_LostFocus_Core(s); });
+    core("cmbProductType_DropDown",
+         [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProductType_DropDown_Core(s); });
+    return t;
+}
+
+QHash<QString, GInfoEvent>& table() {
+    static QHash<QString, GInfoEvent> t = programSteps();
+    return t;
+}
+
+}  // namespace
+
+GInfoEvent& GInfoEvents(const QString& name) {
+    auto it = table().find(name);
+    if (it == table().end())
+        throw RuntimeError(438, "Object doesn't support this property or method: " + name);
+    return *it;
+}
+
+QStringList GInfoEventNames() { return table().keys(); }
+
+void ResetGInfoEvents() { table() = programSteps(); }
+
+}  // namespace koru

@@ -1,0 +1,12 @@
+#include "newbusiness/newbusiness_screens.h"
+
+#include "newbusiness/frmGInfoML.h"
+#include "platform/forms/registry.h"
+
+namespace koru {
+
+void registerNewBusinessScreens() {
+    forms::registerScreen(QStringLiteral("frmGInfoML"), [] { return new frmGInfoML; });
+}
+
+}  // namespace koru

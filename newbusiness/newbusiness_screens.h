@@ -1,0 +1,8 @@
+#pragma once
+// The screens of the new-business folder, registered by form name.
+
+namespace koru {
+
+void registerNewBusinessScreens();
+
+}  // namespace koru

@@ -1,0 +1,71 @@
+#include "platform/forms/control_events.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace koru::forms {
+
+namespace {
+
+class EventBridge : public QObject {
+public:
+    EventBridge(QWidget* control, QEvent::Type type, ControlEvent handler)
+        : QObject(control), type_(type), handler_(std::move(handler)) {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != type_ || running_) return false;
+        if (type_ == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        // The control handles the event first (a date box shows its mask when it takes the focus),
+        // then the screen's handler runs, as the old controls raised their events.
+        running_ = true;
+        watched->event(event);
+        running_ = false;
+        handler_();
+        return true;
+    }
+
+private:
+    QEvent::Type type_;
+    ControlEvent handler_;
+    bool running_ = false;
+};
+
+class ControlKeyDown : public QObject {
+public:
+    ControlKeyDown(QWidget* control, KeyDownHandler handler) : QObject(control), handler_(std::move(handler)) {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::KeyPress && TakeKeyDown(static_cast<QKeyEvent*>(event), handler_);
+    }
+
+private:
+    KeyDownHandler handler_;
+};
+
+}  // namespace
+
+void onGotFocus(QWidget* control, ControlEvent handler) {
+    if (control && handler) new EventBridge(control, QEvent::FocusIn, std::move(handler));
+}
+
+void onLostFocus(QWidget* control, ControlEvent handler) {
+    if (control && handler) new EventBridge(control, QEvent::FocusOut, std::move(handler));
+}
+
+void onClick(QWidget* control, ControlEvent handler) {
+    if (control && handler) new EventBridge(control, QEvent::MouseButtonRelease, std::move(handler));
+}
+
+void onControlKeyDown(QWidget* control, KeyDownHandler handler) {
+    if (control && handler) new ControlKeyDown(control, std::move(handler));
+}
+
+}  // namespace koru::forms

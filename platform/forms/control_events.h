@@ -1,0 +1,23 @@
+#pragma once
+// The plain controls' events that Qt has no signal for: GotFocus, LostFocus, Click on a box and
+// KeyDown on one control (KeyDown of the whole screen is onKeyDown in keypress.h).
+
+#include "platform/forms/keypress.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace koru::forms {
+
+using ControlEvent = std::function<void()>;
+
+void onGotFocus(QWidget* control, ControlEvent handler);
+// While the handler runs the control with the focus is already the new one (ActiveControl).
+void onLostFocus(QWidget* control, ControlEvent handler);
+// A mouse click released over the control.
+void onClick(QWidget* control, ControlEvent handler);
+// The control's own KeyDown, before it handles the key; a key code set to 0 goes no further.
+void onControlKeyDown(QWidget* control, KeyDownHandler handler);
+
+}  // namespace koru::forms

@@ -1,0 +1,76 @@
+#pragma once
+// The general information screen on a workstation started up to its main menu (every command
+// allowed), with the real screen registered and the event table as the program has it.
+
+#include "newbusiness/frmGInfoML.h"
+#include "newbusiness/ginfo_events.h"
+#include "newbusiness/newbusiness_screens.h"
+#include "common/text/dates.h"
+#include "platform/forms/loaded.h"
+#include "platform/winapi/locale.h"
+#include "tests/shell/menu_fixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QStringList>
+
+#include <ostream>
+
+// Texts in failure messages as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "{\"" << l.join("\", \"").toStdString() << "\"}"; }
+
+namespace koru::test {
+
+class GInfoTest : public MenuTest {
+public:
+    void SetUp() override {
+        MenuTest::SetUp();
+        // The workstation writes dates month first.
+        winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, "MM/dd/yyyy");
+        winapi::SetLocaleInfo(winapi::LOCALE_SDATE, "/");
+        winapi::SetLocaleInfo(winapi::LOCALE_IDATE, "0");
+        giDateOrder = giMonthWidth = giDayWidth = 0;
+        gstrDateSeparator.clear();
+        gstrBlankDateMask.clear();
+        ASSERT_TRUE(LoadShortDateFormat());
+        registerNewBusinessScreens();
+        ResetGInfoEvents();
+    }
+    void TearDown() override {
+        ResetGInfoEvents();
+        MenuTest::TearDown();
+    }
+
+    // The main menu up and a new-business WIP in work.
+    void startNewBusiness() {
+        start(allRights());
+        gstrAppMode = "NS";
+        gstrRefNo = "W000000001";
+    }
+    static frmGInfoML* openScreen() { return new frmGInfoML; }
+    static frmGInfoML* loadedScreen() {
+        return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")));
+    }
+    // Screens unloaded by code are destroyed once the event loop gets to them.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Counts the runs of an entry's core, which still does its work.
+    int* countCore(const QString& event) {
+        auto counter = std::make_shared<int>(0);
+        counters_.push_back(counter);
+        GInfoEvent& e = GInfoEvents(event);
+        GInfoStep inner = e.core;
+        e.core = [counter, inner](GInfoScreen& s, GInfoArgs& a) {
+            ++*counter;
+            return inner ? inner(s, a) : true;
+        };
+        return counter.get();
+    }
+
+private:
+    std::vector<std::shared_ptr<int>> counters_;
+};
+
+}  // namespace koru::test
