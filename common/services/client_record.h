@@ -21,7 +21,17 @@ struct ClientRecord {
     FixedText<2> MInitial;
     ClientProducerSlot Producers[3];
     FixedText<10> ClientId;
-    FixedText<45> CountryName;
+    FixedText<45> CountryName;  // also the main address's country
+    // The main address.
+    FixedText<10> StreetNo;
+    FixedText<45> AddressLine1;
+    FixedText<45> AddressLine2;
+    FixedText<45> AddressLine3;
+    FixedText<45> City;
+    FixedText<45> District;
+    FixedText<3> RegionCd;  // the address's territory letter, kept after the district
+    FixedText<45> Province;
+    FixedText<15> PostalCode;
     FixedText<25> HomePhone;
     FixedText<25> HomeBeeper;
     FixedText<25> HomeFax;

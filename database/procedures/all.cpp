@@ -19,6 +19,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerPolicyLookupProcedures(catalogue);
     registerProductProcedures(catalogue);
     registerWorksheetProcedures(catalogue);
+    registerWorksheetRowProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

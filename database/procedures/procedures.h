@@ -28,6 +28,7 @@ void registerQuickQuoteWipProcedures(koru::engine::Catalogue& catalogue);
 void registerPolicyLookupProcedures(koru::engine::Catalogue& catalogue);
 void registerProductProcedures(koru::engine::Catalogue& catalogue);
 void registerWorksheetProcedures(koru::engine::Catalogue& catalogue);
+void registerWorksheetRowProcedures(koru::engine::Catalogue& catalogue);
 
 // The next number of a table's key column, taken in one statement from the table's counter row
 // in tnextnum; the counter starts, and catches up, past the highest number in the table.
