@@ -21,11 +21,7 @@ protected:
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
         gstrProductCd = QStringLiteral("PRP01");
-        gstrRefNo = QStringLiteral("0000000042");
-        gstrWipIterNo = QStringLiteral("01");
-        gstrPolicyIssOffCd = QStringLiteral("001");
-        gstrRenewalCertNo = QStringLiteral("000000");
-        gstrSrcSysID = QStringLiteral("CN");
+        setWorkInProgress();
         server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
                                    "sect_cd, risk_cd, cov_cd, level_cd, row_nm) VALUES "
                                    "('0000000042', '01', 1, 1, 1, 1, 1, 1, 1, 'C', 'Fire')"));

@@ -300,10 +300,7 @@ protected:
             "mandatory_form_fg) VALUES ('CHN001', 'AHP01', '01', '2000-01-01T00:00:00.000', 'Plan A', '', 'N')"));
         gstrProductCd = QStringLiteral("AHP01");
         gstrAppMode = QStringLiteral("NS");
-        gstrRefNo = QStringLiteral("0000000042");
-        gstrWipIterNo = QStringLiteral("01");
-        gstrPolicyIssOffCd = QStringLiteral("001");
-        gstrRenewalCertNo = QStringLiteral("000000");
+        setWorkInProgress();
         gstrCountryCd = QStringLiteral("CN");
         gClientRecord.StreetNo = QStringLiteral("88");
         gClientRecord.AddressLine1 = QStringLiteral("  Century Avenue");
