@@ -11,6 +11,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
+#include "platform/forms/runtime_error.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/gridstore.h"
@@ -19,6 +20,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+#include <exception>
 #include <limits>
 
 namespace koru {
@@ -187,9 +190,31 @@ GridAddServices& GridAddServiceHooks() {
 }
 
 qint16 GetNextOSPObjectNo(qint16 candidate, const QString& level) {
-    if (const auto& broker = GridAddServiceHooks().nextOSPObjectNo) return broker(candidate, level);
-    forms::MsgBox(QStringLiteral("Unable to get Next OSP Object Number"), forms::vbCritical | forms::vbOKOnly,
-                  gstrAppTitle);
+    // Each level's work table and the column that numbers it.
+    static const struct {
+        const char* level;
+        const char* table;
+        const char* column;
+    } kNumbered[] = {{"L", "TPOLLOC", "Location_no"},
+                     {"S", "TPOLSECT", "Sect_Obj_no"},
+                     {"R", "TPOLRISK", "Risk_Obj_no"},
+                     {"C", "TCOVGOBJ", "Cov_Obj_no"}};
+    QString source = gstrAppTitle;
+    try {
+        for (const auto& n : kNumbered) {
+            if (level != QLatin1String(n.level)) continue;
+            const auto& broker = GridAddServiceHooks().nextOSPObjectNumber;
+            if (!broker) throw RuntimeError(429, QStringLiteral("The out-of-sequence broker is not available."));
+            const qint32 next = broker(QString::fromLatin1(n.table), QString::fromLatin1(n.column));
+            const qint32 number = level == "L" ? next - 1 : std::max<qint32>(candidate, next);
+            if (number < 0 || number > std::numeric_limits<qint16>::max()) break;
+            return qint16(number);
+        }
+    } catch (const RuntimeError& e) {
+        if (!e.source().isEmpty()) source = e.source();
+    } catch (const std::exception&) {
+    }
+    forms::MsgBox(QStringLiteral("Unable to get Next OSP Object Number"), forms::vbCritical | forms::vbOKOnly, source);
     return -1;
 }
 

@@ -14,16 +14,17 @@ namespace koru {
 
 // What the row add asks of subsystems above the worksheet, installed by them at start-up.
 struct GridAddServices {
-    // The out-of-sequence broker's number for a level (L, S, R, C) given the local candidate;
-    // -1 after its own box.
-    std::function<qint16(qint16 candidate, const QString& level)> nextOSPObjectNo;
+    // The out-of-sequence broker: the next number of a work table's key column ("TPOLSECT",
+    // "Sect_Obj_no"). Raises koru::RuntimeError, with its source, when it cannot answer.
+    std::function<qint32(const QString& table, const QString& column)> nextOSPObjectNumber;
     // Adds the mandatory risks (and their coverages) of a new section row; the count added.
     std::function<qint16(GridRow& section)> addMandatoryRisks;
 };
 GridAddServices& GridAddServiceHooks();
 
-// Through the installed broker; with none, its failure box "Unable to get Next OSP Object
-// Number" and -1.
+// The out-of-sequence number of a new row of the level (L, S, R, C), the local next number being
+// the candidate: the broker's number less 1 for a location, else the larger of the two. -1 after
+// the box "Unable to get Next OSP Object Number" when the broker (or none) cannot answer.
 qint16 GetNextOSPObjectNo(qint16 candidate, const QString& level);
 // Through the installed routine; with none, 0: the user picks the risks in the policy-add dialog.
 qint16 AddMandatoryRisks(GridRow& section);

@@ -4,6 +4,7 @@
 #include "common/services/client_record.h"
 #include "common/text/messages.h"
 #include "platform/forms/registry.h"
+#include "platform/forms/runtime_error.h"
 #include "tests/worksheet/product_fixture.h"
 #include "tests/worksheet/rating_host.h"
 #include "worksheet/grid_errors.h"
@@ -38,8 +39,9 @@ protected:
         GridResetDisplay();
         DropGridKeys();
         GridClear();
-        GridAddServiceHooks().nextOSPObjectNo = [this](qint16 candidate, const QString& level) {
-            brokerAsked << level + QString::number(candidate);
+        GridAddServiceHooks().nextOSPObjectNumber = [this](const QString& table, const QString& column) {
+            brokerAsked << table + "." + column;
+            if (brokerFails) throw RuntimeError(440, QStringLiteral("no session"), QStringLiteral("OSP Broker"));
             return brokerAnswer;
         };
     }
@@ -70,7 +72,8 @@ protected:
     }
 
     QStringList brokerAsked;
-    qint16 brokerAnswer = 40;
+    qint32 brokerAnswer = 40;
+    bool brokerFails = false;
 };
 
 TEST_F(GridAddRowTest, ObjectNumbersFollowTheHighestOfTheLevelInTheWholeWorksheet) {
@@ -123,37 +126,48 @@ TEST_F(GridAddRowTest, OutOfSequenceNumbersComeFromTheBroker) {
         const char* level;
         qint16 parent;
         qint32 sect, risk, cov;
+        qint32 broker;
         qint32 GridRow::*number;
+        qint32 expected;
         const char* asked;
     } cases[] = {
-        {"S", loc.Row, 2, 0, 0, &GridRow::SectNo, "S2"},
-        {"R", section.Row, 1, 2, 0, &GridRow::RiskNo, "R2"},
-        {"C", risk.Row, 1, 1, 1, &GridRow::CovNo, "C1"},
-        {"L", 0, 0, 0, 0, &GridRow::LocNo, "L2"},  // in an endorsement the broker numbers locations too
+        {"S", loc.Row, 2, 0, 0, 40, &GridRow::SectNo, 40, "TPOLSECT.Sect_Obj_no"},
+        {"S", loc.Row, 2, 0, 0, 7, &GridRow::SectNo, 41, "TPOLSECT.Sect_Obj_no"},  // below the local next one
+        {"R", section.Row, 1, 2, 0, 40, &GridRow::RiskNo, 40, "TPOLRISK.Risk_Obj_no"},
+        {"C", risk.Row, 1, 1, 1, 40, &GridRow::CovNo, 40, "TCOVGOBJ.Cov_Obj_no"},
+        {"L", 0, 0, 0, 0, 40, &GridRow::LocNo, 39, "TPOLLOC.Location_no"},  // endorsements number locations too
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.broker));
         gbUseOSPNumbers = true;
         brokerAsked.clear();
-        EXPECT_EQ(add(c.level, c.parent, c.sect, c.risk, c.cov).*c.number, 40);
-        EXPECT_EQ(brokerAsked, QStringList{c.asked}) << "the local next number is the candidate";
+        brokerAnswer = c.broker;
+        EXPECT_EQ(add(c.level, c.parent, c.sect, c.risk, c.cov).*c.number, c.expected);
+        EXPECT_EQ(brokerAsked, QStringList{c.asked});
     }
 
-    // No number from the broker: nothing is added.
+    // No number from the broker, or no broker at all: its box, and nothing is added.
     const qint16 before = giGridRowsInUse;
-    brokerAnswer = -1;
+    brokerFails = true;
     qint32 result = 0;
     add("C", risk.Row, 1, 1, 2, {}, &result);
     EXPECT_EQ(result, kGridBadLevel);
+    GridAddServiceHooks().nextOSPObjectNumber = {};
+    add("C", risk.Row, 1, 1, 2, {}, &result);
+    EXPECT_EQ(result, kGridBadLevel);
     EXPECT_EQ(giGridRowsInUse, before);
+    ASSERT_EQ(boxes->boxes().size(), 2);
+    EXPECT_EQ(boxes->boxes()[0].text, "Unable to get Next OSP Object Number");
+    EXPECT_EQ(boxes->boxes()[0].title, "OSP Broker") << "titled with the failure's source";
+    EXPECT_EQ(boxes->boxes()[1].text, "Unable to get Next OSP Object Number");
 
     // Outside an endorsement a location add switches the broker off for good.
     gstrAppMode = QStringLiteral("NS");
     brokerAsked.clear();
     const GridRow plain = add("L", 0);
-    EXPECT_EQ(plain.LocNo, 41);
+    EXPECT_EQ(plain.LocNo, 40);
     EXPECT_FALSE(gbUseOSPNumbers);
-    EXPECT_EQ(add("S", plain.Row, 1).SectNo, 41);
+    EXPECT_EQ(add("S", plain.Row, 1).SectNo, 42);
     EXPECT_TRUE(brokerAsked.isEmpty());
 }
 
