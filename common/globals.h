@@ -315,6 +315,13 @@ inline std::shared_ptr<WordSession> gobjWord;
 // The grid the search dialog searches; the rating screen sets it before the show and clears it after.
 inline QPointer<QObject> gobjSearchGrid;
 
+// --- Worksheet row add ------------------------------------------------------------------------
+// New row numbers come from the out-of-sequence broker (endorsements only; a location add outside
+// "ES" switches it off).
+inline bool gbUseOSPNumbers = false;
+// True while the location screen was opened by the rating screen's Add Location, not a drill-down.
+inline bool gbGridAddMode = false;
+
 // --- Product header of the policy in work (read by the worksheet's product structure) -----------
 inline QString gstrLocDetailFormCd;      // the product's location detail-screen code
 inline bool gbBlankLiability = false;    // the product's liability may stay blank

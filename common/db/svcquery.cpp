@@ -41,4 +41,10 @@ bool SendCommand(const QString& text) {
     return sent;
 }
 
+bool SendCommandAccepted(const QString& text) {
+    const bool accepted = ExecuteSQLCommand(text) == 1 && SqlRetStatus(giDBConn) == 0;
+    SQL_FlushResults(giDBConn);
+    return accepted;
+}
+
 }  // namespace koru

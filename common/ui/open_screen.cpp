@@ -32,6 +32,7 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmProcess", "Process Status", true},
     {"frmPolMaint", "Policy Maint/Cancel Rewrite", true},
     {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
+    {"frmPolicyAdd", "Policy Add", true},
     {"ClientSearch", "The client search", false},
     {"ProducerSearch", "The producer search", false},
     {"SubmissionImport", "The submission import", false},

@@ -21,6 +21,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerWorksheetProcedures(catalogue);
     registerProducerProcedures(catalogue);
     registerProductListProcedures(catalogue);
+    registerWorksheetRowProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -30,6 +30,7 @@ void registerProductProcedures(koru::engine::Catalogue& catalogue);
 void registerWorksheetProcedures(koru::engine::Catalogue& catalogue);
 void registerProducerProcedures(koru::engine::Catalogue& catalogue);
 void registerProductListProcedures(koru::engine::Catalogue& catalogue);
+void registerWorksheetRowProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.

@@ -157,6 +157,8 @@ void ResetSessionState() {
     gbBlankLiability = false;
     gstrUserPermission.clear();
     gcurAuthorityLimit = 0;
+    gbUseOSPNumbers = false;
+    gbGridAddMode = false;
     giTermDaysOff = 0;
     gstrDeductType.clear();
     gstrDeductKind.clear();

@@ -51,6 +51,15 @@ protected:
         SessionTest::TearDown();
     }
 
+    // The policy in work: WIP 0000000042/01 of office 001, no policy number yet.
+    static void setWorkInProgress() {
+        gstrRefNo = QStringLiteral("0000000042");
+        gstrWipIterNo = QStringLiteral("01");
+        gstrPolicyIssOffCd = QStringLiteral("001");
+        gstrRenewalCertNo = QStringLiteral("000000");
+        gstrSrcSysID = QStringLiteral("CN");
+    }
+
     QStringList reports;
 };
 

@@ -165,3 +165,31 @@ UPDATE tprodrisk SET local_nm = '室内财产' WHERE ref_group_cd = 'CHN001' AND
     AND risk_no = 2;
 UPDATE tprodcvrg SET local_nm = '火灾及雷击' WHERE ref_group_cd = 'CHN001' AND product_cd = 'PRP01'
     AND section_cd = '01' AND risk_no = 1 AND coverage_no = 1;
+
+-- Standard endorsements of the property product: a premium adjustment clause on every policy
+-- (another only offered), a flood zone clause with its wording document on the flood cover, the
+-- fire brigade clause on every fire cover of buildings, and a clause withdrawn in 2005.
+INSERT INTO tprodstend (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, attach_level_cd, stend_cd,
+                        stend_desc, mandatory_fg, doc_kind_cd, effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', '00', 0, 0, 'E', 'PA01', 'Premium Adjustment Clause', 'Y', '',
+        '2000-01-01T00:00:00.000', NULL);
+INSERT INTO tprodstend (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, attach_level_cd, stend_cd,
+                        stend_desc, mandatory_fg, doc_kind_cd, effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', '00', 0, 0, 'E', 'PA02', 'Instalment Premium Clause', '', '',
+        '2000-01-01T00:00:00.000', NULL);
+INSERT INTO tprodstend (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, attach_level_cd, stend_cd,
+                        stend_desc, mandatory_fg, doc_kind_cd, effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', '00', 0, 0, 'E', 'OLD1', 'Withdrawn Clause', 'Y', '',
+        '2000-01-01T00:00:00.000', '2005-12-31T00:00:00.000');
+INSERT INTO tprodstend (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, attach_level_cd, stend_cd,
+                        stend_desc, mandatory_fg, doc_kind_cd, effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', '01', 1, 2, 'E', 'FL01', 'Flood Zone Clause', 'M', 'W',
+        '2000-01-01T00:00:00.000', NULL);
+INSERT INTO tprodstend (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, attach_level_cd, stend_cd,
+                        stend_desc, mandatory_fg, doc_kind_cd, effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', '01', 1, 1, 'C', 'FR01', 'Fire Brigade Charges Clause', 'Y', 'F',
+        '2000-01-01T00:00:00.000', NULL);
+INSERT INTO tstendtmpl (ref_group_cd, product_cd, stend_cd, template_txt_id, template_txt)
+VALUES ('CHN001', 'PRP01', 'FL01', 9001, 'The insured location lies in flood zone ____. Losses by flood are covered up to the limit stated.');
+INSERT INTO tstendtmpl (ref_group_cd, product_cd, stend_cd, template_txt_id, template_txt)
+VALUES ('CHN001', 'PRP01', 'FR01', 9002, 'Charges of a fire brigade called to the insured buildings are covered.');

@@ -1,0 +1,149 @@
+#include "worksheet/clauses.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/text/dates.h"
+#include "common/text/fixedtext.h"
+#include "common/text/numtext.h"
+#include "common/text/trace.h"
+#include "platform/dbclient/dbclient.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/runtime_error.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <exception>
+
+namespace koru {
+
+namespace {
+
+struct EndorsementEntry {
+    QString description;  // 60 characters
+    QString code;         // 4 characters
+    QString kind;         // 1 character: "F", "W", "M" take a template
+    QString indicator;
+};
+
+QString text(const QString& value) { return SQL_FormatValue(value, 1); }
+QString number(qint64 value) { return QString::number(value); }
+QString digits(qint32 value, int width) { return QString::number(value).rightJustified(width, u'0'); }
+
+QString command(const char* procedure, const QStringList& values) {
+    return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
+}
+
+// "R" once the general information shows a policy number, else "P".
+QString endorsementLevel() {
+    if (QWidget* ginfo = gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName()))
+        if (const auto* policy = ginfo->findChild<QLineEdit*>(QStringLiteral("txtPolicy")))
+            if (!TrimBlanks(policy->text()).isEmpty()) return QStringLiteral("R");
+    return QStringLiteral("P");
+}
+
+// The mandatory entries of one list query appended to list; false when the query failed.
+bool collectMandatory(const QString& query, QVector<EndorsementEntry>& list) {
+    QVector<QStringList> rows;
+    if (!ReadCommandRows(query, &rows) || SqlRetStatus(giDBConn) != 0) return false;
+    for (const QStringList& r : rows) {
+        const QString indicator = TrimBlanks(r.value(2)).toUpper();
+        if (indicator != u"Y" && indicator != u"M") continue;
+        list.append({FixedWidth(r.value(1), 60), FixedWidth(r.value(0), 4), FixedWidth(r.value(3), 1), r.value(2)});
+    }
+    return true;
+}
+
+bool takesTemplate(const QString& kind) { return kind == u"F" || kind == u"W" || kind == u"M"; }
+
+bool insertMandatory(const GridRow& row) {
+    const QString level = endorsementLevel();
+    QVector<EndorsementEntry> list;
+    // Both lists are read before anything is attached: a list that cannot be read attaches none.
+    if (!collectMandatory(command("cl_ch_standard_endor_prs",
+                                  {text(gstrProductCd), text(gstrRefGroupCd), text(digits(row.SectCd, 2)),
+                                   text(digits(row.RiskCd, 5)), text(digits(row.CovCd, 5)), SqlDateLiteral(gvProdEffDt)}),
+                          list))
+        return false;
+    if (!collectMandatory(command("cl_cr_cov_lvl_endor_prs",
+                                  {text(gstrRefNo), text(gstrWipIterNo), text(gstrRefGroupCd), number(row.LocNo),
+                                   number(row.SectNo), number(row.RiskNo), number(row.CovNo), text(gstrProductCd),
+                                   QuotedText(gvProdEffDt), text(gstrProductCd), SqlDateLiteral(gvProdEffDt)}),
+                          list))
+        return false;
+    for (const EndorsementEntry& e : list) {
+        QString templateCode;
+        if (takesTemplate(e.kind)) {
+            QVector<QStringList> rows;
+            if (!ReadCommandRows(command("cl_ch_template_cd_prs",
+                                         {text(gstrRefGroupCd), text(gstrProductCd), text(TrimBlanks(e.code))}),
+                                 &rows))
+                return false;
+            if (!rows.isEmpty()) templateCode = TrimBlanks(rows.last().value(0));
+        }
+        QStringList values{text(gstrRefNo),          text(gstrWipIterNo),    text(gstrPolicyNo),
+                           number(glCertNo),         text(gstrRenewalCertNo), number(glEndorNo),
+                           QuotedText(e.code),       text(gstrEnsureUserID), text(gstrPolicyIssOffCd),
+                           text(gstrRefGroupCd),     text(gstrSrcSysID),     text(level),
+                           number(row.RiskNo),       number(row.LocNo),      QStringLiteral("''"),
+                           number(0),                number(row.SectNo),     number(row.CovNo),
+                           QStringLiteral("''")};
+        if (!templateCode.isEmpty()) values << SQL_FormatValue(templateCode, 2);
+        if (!SendCommandAccepted(command("cl_ch_tpolstenw_pri", values))) return false;
+        if (!templateCode.isEmpty() && e.kind == u"W" &&
+            !SendCommandAccepted(command("cl_cr_ttextdoc_pri", {text(gstrPolicyIssOffCd), SQL_FormatValue(templateCode, 2),
+                                                                number(1), text(gstrSrcSysID), text(gstrEnsureUserID)})))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+qint16 ClauseSelection_ExistingRows(const GridRow& row) {
+    TraceRoutine("GRIDAPI:ClauseSelection_ExistingRows", 0);
+    qint16 count = 1;
+    try {
+        if (row.Level == "P" || row.Level == "S" || row.Level == "R" || row.Level == "C") {
+            const QString query = command("cl_chl_Twrkgrid_prs", {text(gstrRefNo), text(gstrWipIterNo),
+                                                                  number(row.LocNo), number(row.SectNo),
+                                                                  number(row.RiskNo), number(row.CovNo)});
+            // A query that could not be run says nothing about the row: never "new".
+            count = -1;
+            if (ExecuteSQLCommand(query) == 1 && SqlRetStatus(giDBConn) == 0 &&
+                SqlResults(giDBConn) == dbclient::SUCCEED) {
+                qint16 rows = 0;
+                int rc;
+                while ((rc = SqlNextRow(giDBConn)) == dbclient::REG_ROW) ++rows;
+                if (rc == dbclient::NO_MORE_ROWS) count = rows;
+            }
+        }
+        SQL_FlushResults(giDBConn);
+    } catch (const std::exception&) {
+        count = -1;
+    }
+    TraceRoutine("GRIDAPI:ClauseSelection_ExistingRows", 1);
+    return count;
+}
+
+bool ClauseSelection_InsertMandatoryEndorsements(const GridRow& row) {
+    TraceRoutine("GRIDAPI:ClauseSelection_InsertMandatoryEndorsements", 0);
+    bool done = false;
+    try {
+        done = insertMandatory(row);
+        SQL_FlushResults(giDBConn);
+    } catch (const RuntimeError& e) {
+        forms::MsgBox(QString::number(e.number()) + "\r\n" + e.description(), forms::vbCritical);
+    } catch (const std::exception& e) {
+        forms::MsgBox(QStringLiteral("1000\r\n") + QString::fromUtf8(e.what()), forms::vbCritical);
+    }
+    TraceRoutine("GRIDAPI:ClauseSelection_InsertMandatoryEndorsements", 1);
+    return done;
+}
+
+}  // namespace koru

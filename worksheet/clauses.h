@@ -1,0 +1,21 @@
+#pragma once
+// The product's mandatory standard endorsements, attached to a worksheet row the first time the
+// row is stored in the work tables.
+
+#include "worksheet/gridrow.h"
+
+#include <QtGlobal>
+
+namespace koru {
+
+// How many work grid rows the database holds for a policy, section, risk or coverage row (0: the
+// row is new there); 1 for any other level, so location rows never get endorsements; -1 when the
+// database could not be asked (nothing may then be attached).
+qint16 ClauseSelection_ExistingRows(const GridRow& row);
+
+// Attaches every endorsement the product marks mandatory ("Y" or "M") on the row's element and on
+// its coverage, with the template document of a word-processor wording. False when a query or an
+// insert failed (those attached before stay) or after its own box for an unexpected error.
+bool ClauseSelection_InsertMandatoryEndorsements(const GridRow& row);
+
+}  // namespace koru
