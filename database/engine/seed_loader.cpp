@@ -80,6 +80,13 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("local_nm"),
                                     QStringLiteral("varchar(60)"));
          }},
+        // The work grid keeps deleted worksheet rows until they are undeleted or committed.
+        {5, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("twrkgrid"), QStringLiteral("deleted_fg"),
+                                QStringLiteral("char(1)"));
+             addColumnIfMissing(store, QStringLiteral("twrkgrid"), QStringLiteral("cancel_type_desc"),
+                                QStringLiteral("varchar(85)"));
+         }},
     };
     return steps;
 }

@@ -136,6 +136,8 @@ void ResetSessionState() {
     gcurPolicyEndorsePremium = 0;
     gbIsCBUProduct = false;
     gstrCancelTypeCd.clear();
+    gstrCancelTypeDesc.clear();
+    gstrLineOfBusiness.clear();
     gstrRefNo.clear();
     gstrWipIterNo.clear();
     gstrPolicyNo.clear();
