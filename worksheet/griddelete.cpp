@@ -1,6 +1,7 @@
 #include "worksheet/griddelete.h"
 
 #include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
@@ -40,6 +41,14 @@ QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 QString number(qint32 value) { return QString::number(value); }
 QString code(qint32 value, int width) { return text(QString::number(value).rightJustified(width, '0')); }
 QString wip() { return text(gstrRefNo) + "," + text(gstrWipIterNo); }
+
+// True when the command ran and the procedure did not refuse it (a refusal is a server message
+// and return status 1, which leave the command itself sent).
+bool carriedOut(const QString& command) {
+    const bool sent = ExecuteSQLCommand(command) == 1;
+    SQL_FlushResults(giDBConn);
+    return sent && SqlRetStatus(giDBConn) == 0;
+}
 
 // The section rows whose detail records go with the row: the row itself when it has a section
 // code, else the sections shown under the location.
@@ -193,11 +202,7 @@ qint16 GridDeleteFromWip(qint16 n) {
         // The worksheet's first row after the policy row (its first location) carries the policy
         // and the cancellation's description.
         if (n == 1) command += "," + text(gstrPolicyNo) + "," + text(gstrCancelTypeDesc.left(85));
-        if (ExecuteSQLCommand(command) != 1) {
-            SQL_FlushResults(giDBConn);
-            return kGridNotAllowed;
-        }
-        SQL_FlushResults(giDBConn);
+        if (!carriedOut(command)) return kGridNotAllowed;
         if (row.Level == "L" && hooks.deleteLocationLAD) hooks.deleteLocationLAD(gstrRefNo, gstrWipIterNo, row.LocNo);
         SendCommand("exec cl_cr_tpolstenw_prd " + wip() + "," + text(QString()) + ",0," + text(QString()) + ",0," +
                     number(row.RiskNo) + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
@@ -219,8 +224,8 @@ qint16 GridUndeleteFromWip(qint16 n) {
                           number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
                           text(row.Level);
         if (n == 1) command += "," + text(gstrPolicyNo);
-        const bool restored = SendCommand(command);
-        const bool factors = SendCommand("exec cl_cr_adjfact_unprd " + wip() + "," + number(row.LocNo) + "," +
+        const bool restored = carriedOut(command);
+        const bool factors = carriedOut("exec cl_cr_adjfact_unprd " + wip() + "," + number(row.LocNo) + "," +
                                          number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) +
                                          "," + text(gstrAppMode));
         // Both must have been carried out; until then the row keeps its restore for the next save.
@@ -239,9 +244,8 @@ qint16 GridDeductResumeWip(const GridRow& row, const QString& status) {
         const QString command = QStringLiteral("exec ") +
                                 (clear ? QStringLiteral("cl_cr_alldeduct_prd ") : QStringLiteral("cl_cr_alldeduct_pru ")) +
                                 wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," + number(row.CovNo) +
-                                "," + number(row.RiskNo) + "," + text(gstrEnsureUserID) + "," + text(status);
-        if (ExecuteSQLCommand(command) != 1) RaiseGridError(kGridFailed);
-        SQL_FlushResults(giDBConn);
+                                "," + number(row.RiskNo) + "," + text(gstrEnsureUserID) + "," + QuotedText(status);
+        if (!carriedOut(command)) RaiseGridError(kGridFailed);
         return kGridOk;
     });
 }

@@ -288,8 +288,8 @@ void registerWorksheetProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_TWRKGRID_PRUNDEL", undeleteWorksheetRow,
                   {"@wip_no", "@wip_iter_no", loc, sect, risk, cov, "@level_cd", {"@policy_no", Arg::Text, nullptr}});
     catalogue.add("cl_cr_tpolstenw_prd", deleteRowEndorsements,
-                  {"@wip_no", "@wip_iter_no", {"@endor_cd", Arg::Text, ""}, {"@endor_seq_no", Arg::Integer, 0},
-                   {"@template_cd", Arg::Text, ""}, {"@text_seq_no", Arg::Integer, 0}, risk, loc, sect, cov});
+                  {"@wip_no", "@wip_iter_no", "@endor_cd", {"@endor_seq_no", Arg::Integer}, "@template_cd",
+                   {"@text_seq_no", Arg::Integer}, risk, loc, sect, cov});
     const engine::Signature factors{"@wip_no", "@wip_iter_no", loc, sect, risk, cov, {"@app_mode", Arg::Text, ""}};
     catalogue.add("cl_cr_adjfact_prd", [](ProcContext& ctx) { deleteRowFactors(ctx, true); }, factors);
     catalogue.add("cl_cr_adjfact_unprd", [](ProcContext& ctx) { deleteRowFactors(ctx, false); }, factors);
