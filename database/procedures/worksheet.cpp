@@ -6,8 +6,6 @@
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
-#include <QRegularExpression>
-
 namespace koru::procedures {
 
 using engine::Arg;
@@ -76,18 +74,6 @@ void refuse(ProcContext& ctx, const QString& text) {
 
 // --- Detail screens of product elements ------------------------------------------------------
 
-// Section codes travel as two digits ('01'); a caller may send '1' or ' 01 '.
-bool sectionCodeOf(ProcContext& ctx, int i, QString* code) {
-    const QString t = ctx.trimmed(i);
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,2}$"));
-    if (!digits.match(t).hasMatch()) {
-        refuse(ctx, QStringLiteral("Section '%1' is not a section number of two digits.").arg(t));
-        return false;
-    }
-    *code = t.rightJustified(2, u'0');
-    return true;
-}
-
 bool productAndGroup(ProcContext& ctx, int product, int group) {
     if (!ctx.trimmed(product).isEmpty() && !ctx.trimmed(group).isEmpty()) return true;
     refuse(ctx, QStringLiteral("A product code and its reference group are required."));
@@ -96,27 +82,22 @@ bool productAndGroup(ProcContext& ctx, int product, int group) {
 
 // The element's screen code and mandatory-screen flag in its version in force on the date (a
 // blank date: the latest); no row for an element the product does not have.
-void elementForm(ProcContext& ctx, const QString& table, const QString& keyColumns, const QVariantList& keys,
+void elementForm(ProcContext& ctx, const QString& table, const QString& keyColumns, QVariantList keys,
                  const QString& date) {
-    QString match, own;
-    for (const QString& c : keyColumns.split(u',')) {
-        match += QStringLiteral(" AND v.%1 = e.%1").arg(c.trimmed());
-        own += QStringLiteral(" AND e.%1 = ?").arg(c.trimmed());
-    }
-    QVariantList params = keys;
-    params << (date.isEmpty() ? QStringLiteral("9999-12-31T00:00:00.000") : date);
+    QString own;
+    for (const QString& c : keyColumns.split(u',')) own += QStringLiteral(" AND e.%1 = ?").arg(c.trimmed());
+    keys << dateOrLatest(date);
     ctx.selectResult(QStringLiteral("SELECT e.form_cd, e.mandatory_form_fg FROM %1 e WHERE e.ref_group_cd = ? AND "
-                                    "e.product_cd = ?%2 AND e.effective_dt = (SELECT MAX(v.effective_dt) FROM %1 v "
-                                    "WHERE v.ref_group_cd = e.ref_group_cd AND v.product_cd = e.product_cd%3 AND "
-                                    "v.effective_dt <= ?)")
-                         .arg(table, own, match),
-                     params);
+                                    "e.product_cd = ?%2 AND ")
+                             .arg(table, own) +
+                         latestVersion(table, keyColumns),
+                     keys);
 }
 
 // (reference group, product, section, product date) -> the section's screen code, mandatory flag.
 void sectionForm(ProcContext& ctx) {
     QString section;
-    if (!productAndGroup(ctx, 1, 0) || !sectionCodeOf(ctx, 2, &section)) return;
+    if (!productAndGroup(ctx, 1, 0) || !sectionCode(ctx, 2, &section, kBadWorksheetArgument)) return;
     elementForm(ctx, QStringLiteral("tprodsect"), QStringLiteral("section_cd"),
                 {ctx.trimmed(0), ctx.trimmed(1), section}, ctx.date(3));
 }
@@ -124,7 +105,7 @@ void sectionForm(ProcContext& ctx) {
 // (product, section, risk, reference group, product date) -> the risk's screen code, mandatory flag.
 void riskForm(ProcContext& ctx) {
     QString section;
-    if (!productAndGroup(ctx, 0, 3) || !sectionCodeOf(ctx, 1, &section)) return;
+    if (!productAndGroup(ctx, 0, 3) || !sectionCode(ctx, 1, &section, kBadWorksheetArgument)) return;
     elementForm(ctx, QStringLiteral("tprodrisk"), QStringLiteral("section_cd, risk_no"),
                 {ctx.trimmed(3), ctx.trimmed(0), section, ctx.integer(2).value_or(0)}, ctx.date(4));
 }
@@ -133,7 +114,7 @@ void riskForm(ProcContext& ctx) {
 // mandatory flag.
 void coverageForm(ProcContext& ctx) {
     QString section;
-    if (!productAndGroup(ctx, 0, 4) || !sectionCodeOf(ctx, 1, &section)) return;
+    if (!productAndGroup(ctx, 0, 4) || !sectionCode(ctx, 1, &section, kBadWorksheetArgument)) return;
     elementForm(ctx, QStringLiteral("tprodcvrg"), QStringLiteral("section_cd, risk_no, coverage_no"),
                 {ctx.trimmed(4), ctx.trimmed(0), section, ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)},
                 ctx.date(5));

@@ -55,22 +55,15 @@ protected:
     // A row of the worksheet, stored in the work grid unless `stored` is false.
     qint16 add(const char* level, qint16 parent, qint32 loc, qint32 sect = 0, qint32 risk = 0, qint32 cov = 0,
                double premium = 0, bool stored = true) {
-        GridRow row;
-        row.Level = QString::fromLatin1(level);
-        row.Parent = parent;
-        row.LocNo = loc;
-        row.SectCd = row.SectNo = sect;
-        row.RiskCd = row.RiskNo = risk;
-        row.CovCd = row.CovNo = cov;
-        row.Premium = premium;
-        row.CoverageExists = stored;
-        qint16 n = -1;
-        EXPECT_EQ(GridStoreNewRow(row, 0, n), kGridOk);
+        const qint16 n = addRow(level, parent, loc, sect, risk, cov, [&](GridRow& row) {
+            row.Premium = premium;
+            row.CoverageExists = stored;
+        });
         if (stored)
             server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
                                        "sect_cd, risk_cd, cov_cd, level_cd) VALUES ('0000000042', '01', ?, ?, ?, ?, "
                                        "?, ?, ?, ?)"),
-                        {loc, sect, risk, cov, sect, risk, cov, row.Level});
+                        {loc, sect, risk, cov, sect, risk, cov, QString::fromLatin1(level)});
         return n;
     }
 

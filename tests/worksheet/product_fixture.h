@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace koru::test {
@@ -49,6 +51,23 @@ protected:
         DropGridKeys();
         gcurAuthorityLimit = 0;
         SessionTest::TearDown();
+    }
+
+    // Stores a worksheet row of the level under the parent; element codes equal the object numbers.
+    static qint16 addRow(const char* level, qint16 parent, qint32 loc, qint32 sect, qint32 risk, qint32 cov,
+                         const std::function<void(GridRow&)>& fill = {}) {
+        GridRow row;
+        GridEmptyRow(row);
+        row.Level = QString::fromLatin1(level);
+        row.Parent = parent;
+        row.LocNo = loc;
+        row.SectCd = row.SectNo = sect;
+        row.RiskCd = row.RiskNo = risk;
+        row.CovCd = row.CovNo = cov;
+        if (fill) fill(row);
+        qint16 n = -1;
+        EXPECT_EQ(GridStoreNewRow(row, 0, n), 0) << level << loc << "/" << sect << "/" << risk << "/" << cov;
+        return n;
     }
 
     QStringList reports;

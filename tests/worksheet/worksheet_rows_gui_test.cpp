@@ -74,20 +74,11 @@ protected:
 
     static qint16 add(const char* level, qint16 parent, qint32 l, qint32 s, qint32 r, qint32 c, const char* name,
                       double premium) {
-        GridRow row;
-        GridEmptyRow(row);
-        row.Level = QString::fromLatin1(level);
-        row.Name = QString::fromLatin1(name);
-        row.Parent = parent;
-        row.LocNo = l;
-        row.SectCd = row.SectNo = s;
-        row.RiskCd = row.RiskNo = r;
-        row.CovCd = row.CovNo = c;
-        row.Premium = premium;
-        row.CoverageExists = true;  // loaded from the work grid
-        qint16 n = -1;
-        EXPECT_EQ(GridStoreNewRow(row, 0, n), kGridOk);
-        return n;
+        return addRow(level, parent, l, s, r, c, [&](GridRow& row) {
+            row.Name = QString::fromLatin1(name);
+            row.Premium = premium;
+            row.CoverageExists = true;  // loaded from the work grid
+        });
     }
     static int line(qint16 row) { return gaGridRows[size_t(row)].Phys + 1; }
     qint64 pictureIn(qint16 row) const { return host->sprRating->CellPicture(line(row), 1).cacheKey(); }
