@@ -200,6 +200,7 @@ QString GridCoverageFormName(const QString& code) { return formOf(kCoverageScree
 
 qint16 GridShowLocationForm() {
     return runDispatch(QStringLiteral("GridShowLocationForm"), false, []() -> qint16 {
+        gbMoneyGuardLiab = false;
         const QString code = gstrLocDetailFormCd.trimmed();
         if (code == "HKHM6LOCFRM") {
             if (productLine() == "02" && gobjGridSpread) {
@@ -251,6 +252,7 @@ qint16 GridShowSectionForm() {
     RateButtons buttons;
     buttons.remember();
     return runDispatch(QStringLiteral("GridShowSectionForm"), true, [&]() -> qint16 {
+        gbMoneyGuardLiab = false;
         const QString code =
             screenCode("exec cl_cr_get_section_form " + SQL_FormatValue(gstrRefGroupCd, 1) + "," +
                        SQL_FormatValue(gstrProductCd, 1) + "," + padded(gGridRow.SectCd, 2) + "," +
@@ -276,23 +278,26 @@ qint16 GridShowSectionForm() {
 
 qint16 GridShowRiskForm() {
     return runDispatch(QStringLiteral("GridShowRiskForm"), false, []() -> qint16 {
+        gbMoneyGuardLiab = false;
         const QString code = screenCode("exec cl_cr_get_risk_form " + SQL_FormatValue(gstrProductCd, 1) + "," +
                                         padded(gGridRow.SectCd, 2) + "," + padded(gGridRow.RiskCd, 5) + "," +
                                         SQL_FormatValue(gstrRefGroupCd, 1) + "," + SQL_FormatValue(gvProdEffDt, 1));
-        // Set on every call, so a later risk screen never sees the guard screen's state.
-        gbMoneyGuardLiab = code == "FRMMCLIAB";
         if (code == "FRMAHGROUP") {
             forms::MsgBox(GetMessageText(kMsgGroupRiskRefused), forms::vbOKOnly);
             return kGridOk;
         }
         const QString form = GridRiskFormName(code);
+        // Only the guard screen opened from here sees it; no later screen inherits it.
+        gbMoneyGuardLiab = code == "FRMMCLIAB";
         if (!form.isEmpty()) showModal(form);
+        gbMoneyGuardLiab = false;
         return kGridOk;
     });
 }
 
 qint16 GridShowCoverageForm() {
     return runDispatch(QStringLiteral("GridShowCoverageForm"), false, []() -> qint16 {
+        gbMoneyGuardLiab = false;
         const QString code = screenCode("exec cl_cr_get_coverage_form " + SQL_FormatValue(gstrProductCd, 1) + "," +
                                         padded(gGridRow.SectCd, 2) + "," + padded(gGridRow.RiskCd, 5) + "," +
                                         padded(gGridRow.CovCd, 5) + "," + SQL_FormatValue(gstrRefGroupCd, 1) + "," +

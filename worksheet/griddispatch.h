@@ -12,7 +12,8 @@ namespace koru {
 // Kind of the section in hand, read by the energy screens and the property screen while they
 // are open ("CAR", "EAR", "MB", "CHM", "UTL", "EEI", "PIT"); empty otherwise.
 inline QString gstrEnergyFormKind;
-// True while the risk screen in hand is the money and guard liability screen.
+// True while the dispatch has the money and guard liability screen open; every dispatch call
+// sets it, so no other screen sees it.
 inline bool gbMoneyGuardLiab = false;
 
 // What the dispatch asks of neighbours that live elsewhere; an empty hook does nothing.

@@ -24,12 +24,9 @@ protected:
     void SetUp() override {
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrAppMode = QStringLiteral("NS");
-        gstrRefNo = QStringLiteral("0000000042");
-        gstrWipIterNo = QStringLiteral("01");
+        propertyInWork();
+        if (HasFatalFailure()) return;
         gstrPolicyNo = QStringLiteral("P000000001");
-        ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
         GridHooks() = GridDisplayHooks{};
         DropGridKeys();
         GridClear();

@@ -72,8 +72,8 @@ protected:
     void SetUp() override {
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrAppMode = QStringLiteral("NS");
+        propertyInWork();
+        if (HasFatalFailure()) return;
         for (const char* name : kStandIns)
             forms::registerScreen(QString::fromLatin1(name), [name] { return new StandIn(QString::fromLatin1(name)); });
         forms::registerScreen(QStringLiteral("frmLocationPVN"), [] { return new LocationStandIn; });
@@ -236,6 +236,11 @@ TEST_F(GridDispatchTest, RiskAndCoverageCodesNameTheirScreens) {
     ASSERT_EQ(forms(), (QStringList{"frmMoneyLiabGuardDetail", "frmLiabDetail"}));
     EXPECT_TRUE(shown[0].guard);
     EXPECT_FALSE(shown[1].guard);
+    // Once the guard screen is closed, a screen opened another way does not see it either.
+    setRisk("FRMMCLIAB");
+    EXPECT_EQ(GridShowRiskForm(), kGridOk);
+    EXPECT_FALSE(gbMoneyGuardLiab);
+    shown.clear();
 
     shown.clear();
     setRisk("FRMAHGROUP");

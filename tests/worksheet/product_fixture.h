@@ -53,6 +53,15 @@ protected:
         SessionTest::TearDown();
     }
 
+    // The property product in work on WIP 0000000042/01 in new business, its links read.
+    void propertyInWork() {
+        gstrProductCd = QStringLiteral("PRP01");
+        gstrAppMode = QStringLiteral("NS");
+        gstrRefNo = QStringLiteral("0000000042");
+        gstrWipIterNo = QStringLiteral("01");
+        ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), 0);
+    }
+
     // Stores a worksheet row of the level under the parent; element codes equal the object numbers.
     static qint16 addRow(const char* level, qint16 parent, qint32 loc, qint32 sect, qint32 risk, qint32 cov,
                          const std::function<void(GridRow&)>& fill = {}) {

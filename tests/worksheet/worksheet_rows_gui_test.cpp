@@ -43,11 +43,8 @@ protected:
     void SetUp() override {
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrAppMode = QStringLiteral("NS");
-        gstrRefNo = QStringLiteral("0000000042");
-        gstrWipIterNo = QStringLiteral("01");
-        ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
+        propertyInWork();
+        if (HasFatalFailure()) return;
         forms::registerScreen(QStringLiteral("frmPropertyDetailPVN"), [] { return new SectionStandIn; });
         GridHooks() = GridStandardHooks();
         GridResetDisplay();
