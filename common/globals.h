@@ -238,6 +238,8 @@ inline double gdblCompanyShare = 1.0;
 inline double gcurPolicyEndorsePremium = 0;  // endorsement premium of the policy as a whole
 inline bool gbIsCBUProduct = false;          // set by the general information of the policy in work
 inline QString gstrCancelTypeCd;             // cancellation type of the policy in work ("011" ...)
+inline QString gstrCancelTypeDesc;           // its description: the first 85 characters of the type chosen
+inline QString gstrLineOfBusiness;           // line of business of the policy in work ("PL" ...)
 inline QString gstrQuoteMode;
 inline QString gstrQQStatus;             // "NQ", "CQ", "QS"
 inline QString gstrDurlWipFlag;          // "Y" while the WIP comes from a loss-history request

@@ -19,27 +19,36 @@ RatingScreenHooks& hooks() {
     return h;
 }
 
-void switchOff(QWidget* screen, const QString& name, int toolIndex) {
-    if (hooks().enableRateButton) {
-        hooks().enableRateButton(name, toolIndex, false);
-        return;
-    }
-    if (auto* w = screen->findChild<QWidget*>(name)) w->setEnabled(false);
-}
-
 }  // namespace
 
 void setRatingScreenHooks(RatingScreenHooks h) { hooks() = std::move(h); }
+
+void EnableRateButton(const QString& button, int toolIndex, bool enabled) {
+    if (hooks().enableRateButton) {
+        hooks().enableRateButton(button, toolIndex, enabled);
+        return;
+    }
+    if (QWidget* rate = forms::loadedScreen(QStringLiteral("frmNewRate")))
+        if (auto* w = rate->findChild<QWidget*>(button)) w->setEnabled(enabled);
+}
+
+void SetQuoteMenuState() {
+    if (hooks().setQuoteMenuState) hooks().setQuoteMenuState();
+}
+
+void DisableIssueQuoteMenu() {
+    if (hooks().disableIssueQuoteMenu) hooks().disableIssueQuoteMenu();
+}
 
 void InvalidateRatingResults() {
     // Modes beginning with Q only view a policy: nothing there can change its results.
     if (!gstrAppMode.left(1).toUpper().startsWith(u'Q')) {
         if (QWidget* rate = forms::loadedScreen(QStringLiteral("frmNewRate"))) {
-            switchOff(rate, QStringLiteral("cmdPremSumm"), 7);
-            switchOff(rate, QStringLiteral("cmdReins"), 6);
-            switchOff(rate, QStringLiteral("cmdCommission"), 2);
-            switchOff(rate, QStringLiteral("cmdCoinsurance"), 8);
-            if (hooks().disableIssueQuoteMenu) hooks().disableIssueQuoteMenu();
+            EnableRateButton(QStringLiteral("cmdPremSumm"), 7, false);
+            EnableRateButton(QStringLiteral("cmdReins"), 6, false);
+            EnableRateButton(QStringLiteral("cmdCommission"), 2, false);
+            EnableRateButton(QStringLiteral("cmdCoinsurance"), 8, false);
+            DisableIssueQuoteMenu();
             if (auto* ok = rate->findChild<QWidget*>(QStringLiteral("cmdOK"))) ok->setEnabled(false);
         }
     }

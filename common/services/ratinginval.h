@@ -15,8 +15,14 @@ namespace koru {
 struct RatingScreenHooks {
     std::function<void(const QString& button, int toolIndex, bool enabled)> enableRateButton;
     std::function<void()> disableIssueQuoteMenu;
+    std::function<void()> setQuoteMenuState;
 };
 void setRatingScreenHooks(RatingScreenHooks hooks);
+
+// The rating screen's result buttons and quote menu; nothing while that screen is not loaded.
+void EnableRateButton(const QString& button, int toolIndex, bool enabled);
+void SetQuoteMenuState();
+void DisableIssueQuoteMenu();
 
 void InvalidateRatingResults();
 void UpdatePolriflag();

@@ -16,7 +16,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 7;
+constexpr int kSchemaVersion = 8;
 
 struct UpgradeStep {
     int toVersion;
@@ -134,6 +134,13 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                 QStringLiteral("varchar(10)"));
              addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("product_eff_dt"),
                                 QStringLiteral("datetime"));
+         }},
+        // The work grid keeps deleted worksheet rows until they are undeleted or committed.
+        {8, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("twrkgrid"), QStringLiteral("deleted_fg"),
+                                QStringLiteral("char(1)"));
+             addColumnIfMissing(store, QStringLiteral("twrkgrid"), QStringLiteral("cancel_type_desc"),
+                                QStringLiteral("varchar(85)"));
          }},
     };
     return steps;

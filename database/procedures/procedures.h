@@ -43,4 +43,13 @@ qint64 takeNextId(koru::engine::ProcContext& ctx, const QString& table, const QS
 // two sessions never read the same counter.
 qint64 takeNextNumber(koru::engine::ProcContext& ctx, const QString& kind, const QString& office);
 
+// Product elements (tprodsect, tprodrisk, tprodcvrg) by version: the condition that keeps the
+// latest version of each element (alias e) effective on a date bound after it, and that date
+// (a blank one reads as the end of time).
+QString latestVersion(const QString& table, const QString& keyColumns);
+QString dateOrLatest(const QString& date);
+// Section argument i as its two digits ('1' and ' 01 ' read as '01'); false after a refusal
+// under the message number given.
+bool sectionCode(koru::engine::ProcContext& ctx, int i, QString* code, qint32 errorNumber);
+
 }  // namespace koru::procedures

@@ -21,32 +21,6 @@ namespace {
 // A caller's argument that cannot name an element.
 constexpr qint32 kBadProductArgument = 20100;
 
-// A blank date reads as the end of time: the latest version of everything.
-QString dateOrLatest(const QString& date) { return date.isEmpty() ? QStringLiteral("9999-12-31T00:00:00.000") : date; }
-
-// The latest version of each element effective on the date.
-QString latestVersion(const QString& table, const QString& keyColumns) {
-    QString match;
-    for (const QString& c : keyColumns.split(u',')) match += QStringLiteral(" AND v.%1 = e.%1").arg(c.trimmed());
-    return QStringLiteral(
-               "e.effective_dt = (SELECT MAX(v.effective_dt) FROM %1 v WHERE v.ref_group_cd = "
-               "e.ref_group_cd AND v.product_cd = e.product_cd%2 AND v.effective_dt <= ?)")
-        .arg(table, match);
-}
-
-// Section numbers travel as two digits ('01'); a caller may send '1' or ' 01 '.
-bool sectionCode(ProcContext& ctx, int i, QString* code) {
-    const QString t = ctx.trimmed(i);
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,2}$"));
-    if (!digits.match(t).hasMatch()) {
-        ctx.error(kBadProductArgument, QStringLiteral("Section '%1' is not a section number of two digits.").arg(t));
-        ctx.setReturnStatus(1);
-        return false;
-    }
-    *code = t.rightJustified(2, u'0');
-    return true;
-}
-
 bool productGiven(ProcContext& ctx, int i) {
     if (!ctx.trimmed(i).isEmpty()) return true;
     ctx.error(kBadProductArgument, QStringLiteral("A product code is required."));
@@ -95,7 +69,7 @@ void sections(ProcContext& ctx) {
 // kind, 34 type, 35 default, 36 mandatory-screen flag.
 void risks(ProcContext& ctx) {
     QString section;
-    if (!productGiven(ctx, 0) || !sectionCode(ctx, 1, &section)) return;
+    if (!productGiven(ctx, 0) || !sectionCode(ctx, 1, &section, kBadProductArgument)) return;
     const QString date = ctx.date(3);
     const QString list = positionalColumns(36, {{1, "e.risk_no"},
                                                 {2, elementName(ctx, 4, "risk_nm")},
@@ -122,7 +96,7 @@ void risks(ProcContext& ctx) {
 // 36 deductible kind, 37 type, 38 default, 39 mandatory-screen flag, 40 what may be modified.
 void coverages(ProcContext& ctx) {
     QString section;
-    if (!productGiven(ctx, 0) || !sectionCode(ctx, 1, &section)) return;
+    if (!productGiven(ctx, 0) || !sectionCode(ctx, 1, &section, kBadProductArgument)) return;
     const QString date = ctx.date(4);
     const QString list = positionalColumns(40, {{1, "e.coverage_no"},
                                                 {2, elementName(ctx, 5, "coverage_nm")},
@@ -192,6 +166,29 @@ void productLabel(ProcContext& ctx) {
 }
 
 }  // namespace
+
+QString dateOrLatest(const QString& date) { return date.isEmpty() ? QStringLiteral("9999-12-31T00:00:00.000") : date; }
+
+QString latestVersion(const QString& table, const QString& keyColumns) {
+    QString match;
+    for (const QString& c : keyColumns.split(u',')) match += QStringLiteral(" AND v.%1 = e.%1").arg(c.trimmed());
+    return QStringLiteral(
+               "e.effective_dt = (SELECT MAX(v.effective_dt) FROM %1 v WHERE v.ref_group_cd = "
+               "e.ref_group_cd AND v.product_cd = e.product_cd%2 AND v.effective_dt <= ?)")
+        .arg(table, match);
+}
+
+bool sectionCode(ProcContext& ctx, int i, QString* code, qint32 errorNumber) {
+    const QString t = ctx.trimmed(i);
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,2}$"));
+    if (!digits.match(t).hasMatch()) {
+        ctx.error(errorNumber, QStringLiteral("Section '%1' is not a section number of two digits.").arg(t));
+        ctx.setReturnStatus(1);
+        return false;
+    }
+    *code = t.rightJustified(2, u'0');
+    return true;
+}
 
 QString positionalColumns(int count, const QMap<int, QString>& columns) {
     QStringList list;

@@ -1,11 +1,15 @@
-// The rating worksheet's rows in the work grid, as the worksheet reads them back after rating.
+// The rating worksheet's rows in the work grid, as the worksheet reads them back after rating;
+// the detail screens the product names for its elements; deleting and undeleting rows in work.
 
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
+#include "database/engine/store.h"
 
 namespace koru::procedures {
 
+using engine::Arg;
+using engine::Param;
 using engine::ProcContext;
 
 namespace {
@@ -61,12 +65,219 @@ void ratedPremiums(ProcContext& ctx) {
                      {wip, iteration});
 }
 
+
+// A refusal of the caller's arguments: a server message and return status 1.
+void refuse(ProcContext& ctx, const QString& text) {
+    ctx.error(kBadWorksheetArgument, text);
+    ctx.setReturnStatus(1);
+}
+
+// --- Detail screens of product elements ------------------------------------------------------
+
+bool productAndGroup(ProcContext& ctx, int product, int group) {
+    if (!ctx.trimmed(product).isEmpty() && !ctx.trimmed(group).isEmpty()) return true;
+    refuse(ctx, QStringLiteral("A product code and its reference group are required."));
+    return false;
+}
+
+// The element's screen code and mandatory-screen flag in its version in force on the date (a
+// blank date: the latest); no row for an element the product does not have.
+void elementForm(ProcContext& ctx, const QString& table, const QString& keyColumns, QVariantList keys,
+                 const QString& date) {
+    QString own;
+    for (const QString& c : keyColumns.split(u',')) own += QStringLiteral(" AND e.%1 = ?").arg(c.trimmed());
+    keys << dateOrLatest(date);
+    ctx.selectResult(QStringLiteral("SELECT e.form_cd, e.mandatory_form_fg FROM %1 e WHERE e.ref_group_cd = ? AND "
+                                    "e.product_cd = ?%2 AND ")
+                             .arg(table, own) +
+                         latestVersion(table, keyColumns),
+                     keys);
+}
+
+// (reference group, product, section, product date) -> the section's screen code, mandatory flag.
+void sectionForm(ProcContext& ctx) {
+    QString section;
+    if (!productAndGroup(ctx, 1, 0) || !sectionCode(ctx, 2, &section, kBadWorksheetArgument)) return;
+    elementForm(ctx, QStringLiteral("tprodsect"), QStringLiteral("section_cd"),
+                {ctx.trimmed(0), ctx.trimmed(1), section}, ctx.date(3));
+}
+
+// (product, section, risk, reference group, product date) -> the risk's screen code, mandatory flag.
+void riskForm(ProcContext& ctx) {
+    QString section;
+    if (!productAndGroup(ctx, 0, 3) || !sectionCode(ctx, 1, &section, kBadWorksheetArgument)) return;
+    elementForm(ctx, QStringLiteral("tprodrisk"), QStringLiteral("section_cd, risk_no"),
+                {ctx.trimmed(3), ctx.trimmed(0), section, ctx.integer(2).value_or(0)}, ctx.date(4));
+}
+
+// (product, section, risk, coverage, reference group, product date) -> the coverage's screen code,
+// mandatory flag.
+void coverageForm(ProcContext& ctx) {
+    QString section;
+    if (!productAndGroup(ctx, 0, 4) || !sectionCode(ctx, 1, &section, kBadWorksheetArgument)) return;
+    elementForm(ctx, QStringLiteral("tprodcvrg"), QStringLiteral("section_cd, risk_no, coverage_no"),
+                {ctx.trimmed(4), ctx.trimmed(0), section, ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)},
+                ctx.date(5));
+}
+
+// --- Deleting and undeleting rows in work ----------------------------------------------------
+
+// A worksheet row in work: its WIP and its object numbers. The depth says how many of the
+// numbers pick it (1 a location and all below it ... 4 one coverage); a shallower pick takes
+// the rows below.
+struct RowInWork {
+    QString wip, iteration;
+    qint64 loc = 0, sect = 0, risk = 0, cov = 0;
+    int depth = 4;
+
+    QString where() const {
+        static const char* const columns[] = {"loc_no", "sect_no", "risk_no", "cov_no"};
+        QString w = QStringLiteral("wip_no = ? AND wip_iter_no = ?");
+        for (int i = 0; i < depth; ++i) w += QStringLiteral(" AND %1 = ?").arg(QString::fromLatin1(columns[i]));
+        return w;
+    }
+    QVariantList params() const {
+        QVariantList p{wip, iteration};
+        const qint64 numbers[] = {loc, sect, risk, cov};
+        for (int i = 0; i < depth; ++i) p << numbers[i];
+        return p;
+    }
+};
+
+// Reads the WIP (arguments 0 and 1) and the numbers at the positions given; none may be negative.
+bool rowInWork(ProcContext& ctx, int loc, int sect, int risk, int cov, RowInWork* row) {
+    if (!wipGiven(ctx, &row->wip, &row->iteration)) return false;
+    const int positions[] = {loc, sect, risk, cov};
+    qint64* numbers[] = {&row->loc, &row->sect, &row->risk, &row->cov};
+    for (int i = 0; i < 4; ++i) {
+        *numbers[i] = ctx.integer(positions[i]).value_or(-1);
+        if (*numbers[i] < 0) {
+            refuse(ctx, QStringLiteral("The worksheet row's location, section, risk and coverage numbers must be "
+                                       "given and not negative."));
+            return false;
+        }
+    }
+    return true;
+}
+
+// A pick by the numbers alone: 0 stands for "every one" below the last number given.
+void pickByNumbers(RowInWork* row) {
+    row->depth = row->cov ? 4 : row->risk ? 3 : row->sect ? 2 : 1;
+}
+
+// The row's level picks how deep its numbers go.
+bool pickByLevel(ProcContext& ctx, int levelArg, RowInWork* row) {
+    const QString level = ctx.trimmed(levelArg).toUpper();
+    const int depth = QStringLiteral("LSRC").indexOf(level) + 1;
+    if (level.size() != 1 || depth == 0) {
+        refuse(ctx, QStringLiteral("Level '%1' is not a worksheet row level (L, S, R or C).").arg(level));
+        return false;
+    }
+    row->depth = depth;
+    return true;
+}
+
+void markDeleted(ProcContext& ctx, const QString& table, const RowInWork& row, bool deleted) {
+    ctx.store().exec(QStringLiteral("UPDATE %1 SET deleted_fg = ? WHERE ").arg(table) + row.where(),
+                     QVariantList{deleted ? QVariant(QStringLiteral("Y")) : QVariant()} + row.params());
+}
+
+// (WIP, iteration, location, section code, section, risk, coverage, risk code, coverage code,
+// stored flag, level, transaction type[, policy number, cancellation description]) -> nothing.
+// A stored row and its subtree are kept marked deleted (the undelete brings them back), with
+// the cancellation's description; a row never stored goes.
+void deleteWorksheetRow(ProcContext& ctx) {
+    RowInWork row;
+    if (!rowInWork(ctx, 2, 4, 5, 6, &row) || !pickByLevel(ctx, 10, &row)) return;
+    if (ctx.trimmed(9).toUpper() == QStringLiteral("Y")) {
+        const QString desc = ctx.text(13);
+        ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET deleted_fg = 'Y', cancel_type_desc = ? WHERE ") +
+                             row.where(),
+                         QVariantList{desc.trimmed().isEmpty() ? QVariant() : QVariant(desc.left(85))} + row.params());
+    } else {
+        ctx.store().exec(QStringLiteral("DELETE FROM twrkgrid WHERE ") + row.where(), row.params());
+    }
+}
+
+// (WIP, iteration, location, section, risk, coverage, level[, policy number]) -> nothing; the row,
+// its subtree and their standard endorsements are back.
+void undeleteWorksheetRow(ProcContext& ctx) {
+    RowInWork row;
+    if (!rowInWork(ctx, 2, 3, 4, 5, &row) || !pickByLevel(ctx, 6, &row)) return;
+    ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET deleted_fg = NULL, cancel_type_desc = NULL WHERE ") +
+                         row.where(),
+                     row.params());
+    markDeleted(ctx, QStringLiteral("tpolstenw"), row, false);
+}
+
+// (WIP, iteration, code, number, code, number, risk, location, section, coverage) -> nothing; the
+// standard endorsements of the row and the rows below it are marked deleted.
+void deleteRowEndorsements(ProcContext& ctx) {
+    RowInWork row;
+    if (!rowInWork(ctx, 7, 8, 6, 9, &row)) return;
+    pickByNumbers(&row);
+    markDeleted(ctx, QStringLiteral("tpolstenw"), row, true);
+}
+
+// (WIP, iteration, location, section, risk, coverage, transaction type) -> nothing; the
+// adjustment factors of the row and the rows below it are marked deleted, or back again.
+void deleteRowFactors(ProcContext& ctx, bool deleted) {
+    RowInWork row;
+    if (!rowInWork(ctx, 2, 3, 4, 5, &row)) return;
+    pickByNumbers(&row);
+    markDeleted(ctx, QStringLiteral("tadjfactw"), row, deleted);
+}
+
+// (WIP, iteration, location, section, coverage, risk, user, row status) -> nothing; the row's own
+// deductibles go (prd), or in a policy change are marked cleared with the status and user (pru).
+void resumeRowDeductibles(ProcContext& ctx, bool remove) {
+    RowInWork row;
+    if (!rowInWork(ctx, 2, 3, 5, 4, &row)) return;
+    if (remove) {
+        ctx.store().exec(QStringLiteral("DELETE FROM tdeductw WHERE ") + row.where(), row.params());
+        return;
+    }
+    ctx.store().exec(QStringLiteral("UPDATE tdeductw SET deleted_fg = 'Y', row_status_txt = ?, userid_cd = ? WHERE ") +
+                         row.where(),
+                     QVariantList{ctx.text(7).left(11), ctx.trimmed(6)} + row.params());
+}
+
 }  // namespace
 
 void registerWorksheetProcedures(engine::Catalogue& catalogue) {
     const auto reads = engine::Access::ReadsOnly;
     catalogue.add("cl_cr_twrkgrid_rbreturn", ratedCount, {"@wip_no", "@wip_iter_no"}, reads);
     catalogue.add("cl_cr_twrkgrid_rateprem_prs", ratedPremiums, {"@wip_no", "@wip_iter_no"}, reads);
+
+    const Param date{"@product_dt", Arg::Date, ""};
+    const Param riskNo{"@risk_cd", Arg::Integer}, coverageNo{"@cov_cd", Arg::Integer};
+    catalogue.add("cl_cr_get_section_form", sectionForm, {"@ref_group_cd", "@product_cd", "@section_cd", date},
+                  reads);
+    catalogue.add("cl_cr_get_risk_form", riskForm, {"@product_cd", "@section_cd", riskNo, "@ref_group_cd", date},
+                  reads);
+    catalogue.add("cl_cr_get_coverage_form", coverageForm,
+                  {"@product_cd", "@section_cd", riskNo, coverageNo, "@ref_group_cd", date}, reads);
+
+    const Param loc{"@loc_no", Arg::Integer}, sect{"@sect_no", Arg::Integer}, risk{"@risk_no", Arg::Integer},
+        cov{"@cov_no", Arg::Integer};
+    const engine::Signature rowDelete{"@wip_no", "@wip_iter_no", loc, "@sect_cd", sect, risk, cov, "@risk_cd",
+                                      "@cov_cd", "@cov_exists_fg", "@level_cd", "@app_mode",
+                                      {"@policy_no", Arg::Text, nullptr}, {"@cancel_type_desc", Arg::Text, nullptr}};
+    // The public-liability line sends its own name for the same delete.
+    catalogue.add("CL_CHN_TWRKGRID_PRD", deleteWorksheetRow, rowDelete);
+    catalogue.add("cl_cr_pl_twrkgrid_prd", deleteWorksheetRow, rowDelete);
+    catalogue.add("CL_CHN_TWRKGRID_PRUNDEL", undeleteWorksheetRow,
+                  {"@wip_no", "@wip_iter_no", loc, sect, risk, cov, "@level_cd", {"@policy_no", Arg::Text, nullptr}});
+    catalogue.add("cl_cr_tpolstenw_prd", deleteRowEndorsements,
+                  {"@wip_no", "@wip_iter_no", "@endor_cd", {"@endor_seq_no", Arg::Integer}, "@template_cd",
+                   {"@text_seq_no", Arg::Integer}, risk, loc, sect, cov});
+    const engine::Signature factors{"@wip_no", "@wip_iter_no", loc, sect, risk, cov, {"@app_mode", Arg::Text, ""}};
+    catalogue.add("cl_cr_adjfact_prd", [](ProcContext& ctx) { deleteRowFactors(ctx, true); }, factors);
+    catalogue.add("cl_cr_adjfact_unprd", [](ProcContext& ctx) { deleteRowFactors(ctx, false); }, factors);
+    const engine::Signature deductibles{"@wip_no", "@wip_iter_no", loc, sect, cov, risk, "@userid_cd",
+                                        {"@row_status", Arg::Text, ""}};
+    catalogue.add("cl_cr_alldeduct_prd", [](ProcContext& ctx) { resumeRowDeductibles(ctx, true); }, deductibles);
+    catalogue.add("cl_cr_alldeduct_pru", [](ProcContext& ctx) { resumeRowDeductibles(ctx, false); }, deductibles);
 }
 
 }  // namespace koru::procedures

@@ -61,6 +61,8 @@ CREATE TABLE IF NOT EXISTS tpolstenw (
     ref_group_cd       varchar(10),
     src_sys_id         varchar(2),
     userid_cd          varchar(30),
+    -- 'Y': the row was deleted from the worksheet; an undelete of the row brings it back
+    deleted_fg         char(1),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, stend_cd)
 );
 

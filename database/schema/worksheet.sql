@@ -27,5 +27,42 @@ CREATE TABLE IF NOT EXISTS twrkgrid (
     deductible_txt      varchar(60),
     -- 'Y' once the rating routine has written the row's rated values
     rated_fg            char(1),
+    -- 'Y': deleted from the worksheet, kept until the policy change is committed or the row is
+    -- undeleted; cancel_type_desc says which cancellation took it
+    deleted_fg          char(1),
+    cancel_type_desc    varchar(85),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no)
+);
+
+-- Adjustment factors of a worksheet row in work (its own and those of the rows below it).
+CREATE TABLE IF NOT EXISTS tadjfactw (
+    wip_no              varchar(10) NOT NULL,
+    wip_iter_no         varchar(2)  NOT NULL,
+    loc_no              int         NOT NULL,
+    sect_no             int         NOT NULL,
+    risk_no             int         NOT NULL,
+    cov_no              int         NOT NULL,
+    factor_cd           varchar(10) NOT NULL,
+    factor_val          numeric(12,6),
+    -- 'Y': the row was deleted from the worksheet; an undelete brings the factor back
+    deleted_fg          char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd)
+);
+
+-- Deductibles of a worksheet row in work, as parsed from the row's deductible text.
+CREATE TABLE IF NOT EXISTS tdeductw (
+    wip_no              varchar(10) NOT NULL,
+    wip_iter_no         varchar(2)  NOT NULL,
+    loc_no              int         NOT NULL,
+    sect_no             int         NOT NULL,
+    risk_no             int         NOT NULL,
+    cov_no              int         NOT NULL,
+    deduct_seq_no       int         NOT NULL,
+    deduct_txt          varchar(60),
+    -- the row's status text when it was last resumed, and by whom
+    row_status_txt      varchar(11),
+    userid_cd           varchar(30),
+    -- 'Y': cleared in a policy change; the save writes the deductibles again
+    deleted_fg          char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, deduct_seq_no)
 );

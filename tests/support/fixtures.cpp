@@ -138,6 +138,8 @@ void ResetSessionState() {
     gcurPolicyEndorsePremium = 0;
     gbIsCBUProduct = false;
     gstrCancelTypeCd.clear();
+    gstrCancelTypeDesc.clear();
+    gstrLineOfBusiness.clear();
     gstrRefNo.clear();
     gstrWipIterNo.clear();
     gstrPolicyNo.clear();

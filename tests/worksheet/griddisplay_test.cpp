@@ -100,18 +100,7 @@ protected:
 public:
     static qint16 add(const char* level, qint16 parent, qint32 loc, qint32 sect, qint32 risk, qint32 cov,
                       const std::function<void(GridRow&)>& fill) {
-        GridRow row;
-        GridEmptyRow(row);
-        row.Level = QString::fromLatin1(level);
-        row.Parent = parent;
-        row.LocNo = loc;
-        row.SectCd = row.SectNo = sect;
-        row.RiskCd = row.RiskNo = risk;
-        row.CovCd = row.CovNo = cov;
-        fill(row);
-        qint16 n = -1;
-        EXPECT_EQ(GridStoreNewRow(row, 0, n), kGridOk) << level << loc << sect << risk << cov;
-        return n;
+        return addRow(level, parent, loc, sect, risk, cov, fill);
     }
     static int line(qint16 row) { return gaGridRows[size_t(row)].Phys + 1; }
     QString cell(qint16 row, int col) const { return host->sprRating->TextMatrix(line(row), col); }

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace koru::test {
@@ -58,6 +60,32 @@ protected:
         gstrPolicyIssOffCd = QStringLiteral("001");
         gstrRenewalCertNo = QStringLiteral("000000");
         gstrSrcSysID = QStringLiteral("CN");
+    }
+
+    // The property product in work on WIP 0000000042/01 in new business, its links read.
+    void propertyInWork() {
+        gstrProductCd = QStringLiteral("PRP01");
+        gstrAppMode = QStringLiteral("NS");
+        gstrRefNo = QStringLiteral("0000000042");
+        gstrWipIterNo = QStringLiteral("01");
+        ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), 0);
+    }
+
+    // Stores a worksheet row of the level under the parent; element codes equal the object numbers.
+    static qint16 addRow(const char* level, qint16 parent, qint32 loc, qint32 sect, qint32 risk, qint32 cov,
+                         const std::function<void(GridRow&)>& fill = {}) {
+        GridRow row;
+        GridEmptyRow(row);
+        row.Level = QString::fromLatin1(level);
+        row.Parent = parent;
+        row.LocNo = loc;
+        row.SectCd = row.SectNo = sect;
+        row.RiskCd = row.RiskNo = risk;
+        row.CovCd = row.CovNo = cov;
+        if (fill) fill(row);
+        qint16 n = -1;
+        EXPECT_EQ(GridStoreNewRow(row, 0, n), 0) << level << loc << "/" << sect << "/" << risk << "/" << cov;
+        return n;
     }
 
     QStringList reports;

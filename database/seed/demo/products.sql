@@ -17,7 +17,7 @@ VALUES ('CHN001', 'LIA01', '02', 'LIABILITY', 'FRMCASULOCN', 'Public and Product
 
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
-VALUES ('CHN001', 'PRP01', '01', '2000-01-01T00:00:00.000', 'tpropstat', 'Material Damage', 'FRMPROPSECT', 'Y',
+VALUES ('CHN001', 'PRP01', '01', '2000-01-01T00:00:00.000', 'tpropstat', 'Material Damage', 'FRMPROPGEP', 'Y',
         'M', 'A', '5000', '01');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
@@ -25,7 +25,7 @@ VALUES ('CHN001', 'PRP01', '02', '2000-01-01T00:00:00.000', 'tbistat', 'Business
         'O', 'D', '7', '03');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
-VALUES ('CHN001', 'LIA01', '01', '2000-01-01T00:00:00.000', 'tliabstat', 'Public Liability', 'FRMLIABSECT', 'Y',
+VALUES ('CHN001', 'LIA01', '01', '2000-01-01T00:00:00.000', 'tliabstat', 'Public Liability', 'FRMLIABDETL', 'Y',
         'M', 'A', '2000', '01');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
@@ -45,7 +45,7 @@ INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_
 VALUES ('CHN001', 'PRP01', '01', 3, '2000-01-01T00:00:00.000', 'Stock', '', 'N', 3, 0, 'O', 'T', 'NIL', '01');
 INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, risk_nm, form_cd, mandatory_form_fg,
                        sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
-VALUES ('CHN001', 'PRP01', '02', 1, '2000-01-01T00:00:00.000', 'Gross Profit', 'FRMBIDET', 'N', 1, 500000, 'M', 'D',
+VALUES ('CHN001', 'PRP01', '02', 1, '2000-01-01T00:00:00.000', 'Gross Profit', 'FRMBI', 'N', 1, 500000, 'M', 'D',
         '7', '03');
 INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, risk_nm, form_cd, mandatory_form_fg,
                        sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)

@@ -60,7 +60,171 @@ TEST_P(WorksheetProcedures, AWorksheetNeedsItsWipAndIteration) {
     EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_twrkgrid_rateprem_prs '0000000099', '01'"))).rows.isEmpty());
 }
 
+
+TEST_P(WorksheetProcedures, EachElementNamesItsDetailScreen) {
+    // A later version of Material Damage with another screen, in force from 2005.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, form_cd, "
+                               "mandatory_form_fg) VALUES ('CHN001', 'PRP01', '01', '2005-01-01T00:00:00.000', "
+                               "'FRMPROPGER', 'N')"));
+    const struct {
+        const char* call;
+        const char* code;  // nullptr: no row
+        const char* mandatory;
+    } cases[] = {
+        {"exec cl_cr_get_section_form 'CHN001', 'PRP01', '01', '01/01/2010'", "FRMPROPGER", "N"},
+        {"exec cl_cr_get_section_form 'CHN001', 'PRP01', '1', '01/01/2003'", "FRMPROPGEP", "Y"},
+        {"exec cl_cr_get_section_form 'CHN001', 'PRP01', '01', ''", "FRMPROPGER", "N"},
+        {"exec cl_cr_get_section_form 'CHN001', 'PRP01', '01', '01/01/1999'", nullptr, nullptr},
+        {"exec cl_cr_get_section_form 'CHN001', 'LIA01', '02', '01/01/2010'", "", "N"},
+        {"exec cl_cr_get_section_form 'OTHER', 'PRP01', '01', '01/01/2010'", nullptr, nullptr},
+        {"exec cl_cr_get_risk_form 'PRP01', '02', '00001', 'CHN001', '01/01/2010'", "FRMBI", "N"},
+        {"exec cl_cr_get_risk_form 'LIA01', '01', '00002', 'CHN001', '01/01/2010'", "FRMLIABDET", "N"},
+        {"exec cl_cr_get_risk_form 'PRP01', '01', '00009', 'CHN001', '01/01/2010'", nullptr, nullptr},
+        {"exec cl_cr_get_coverage_form 'PRP01', '01', '00001', '00002', 'CHN001', '01/01/2010'", "FRMCATDET", "Y"},
+        {"exec cl_cr_get_coverage_form 'PRP01', '01', '00001', '00001', 'CHN001'", "", "N"},
+        {"exec cl_cr_get_coverage_form 'PRP01', '01', '00002', '00002', 'CHN001', '01/01/2010'", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto rs = firstResult(run(QString::fromLatin1(c.call)));
+        ASSERT_EQ(rs.columns.size(), 2);
+        if (!c.code) {
+            EXPECT_TRUE(rs.rows.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(rs.rows.size(), 1);
+        EXPECT_EQ(rs.rows[0][0].trimmed(), QString::fromLatin1(c.code));
+        EXPECT_EQ(rs.rows[0][1].trimmed(), QString::fromLatin1(c.mandatory));
+    }
+    const char* refused[] = {
+        "exec cl_cr_get_section_form 'CHN001', 'PRP01', 'A1', '01/01/2010'",
+        "exec cl_cr_get_section_form 'CHN001', '', '01', '01/01/2010'",
+        "exec cl_cr_get_risk_form 'PRP01', '001', '00001', 'CHN001', '01/01/2010'",
+        "exec cl_cr_get_coverage_form 'PRP01', '01', '00001', '00001', '', '01/01/2010'",
+    };
+    for (const char* call : refused) expectRefused(call);
+}
+
+class WorksheetDeleteProcedures : public WorksheetProcedures {
+protected:
+    void SetUp() override {
+        WorksheetProcedures::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // A second section under location 1 and a second location of WIP 42.
+        for (const char* r : {"1, 2, 0, 0, 2, 0, 0, 'S'", "1, 2, 1, 0, 2, 1, 0, 'R'", "2, 0, 0, 0, 0, 0, 0, 'L'"})
+            server->sql(QStringLiteral("KORU"),
+                        QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, "
+                                       "cov_no, sect_cd, risk_cd, cov_cd, level_cd) VALUES ('0000000042', '01', ") +
+                            QString::fromLatin1(r) + QStringLiteral(")"));
+        for (const char* r : {"1, 1, 1, 1, 'E001'", "1, 1, 0, 0, 'E002'", "1, 2, 1, 0, 'E003'", "2, 0, 0, 0, 'E004'"}) {
+            server->sql(QStringLiteral("KORU"),
+                        QStringLiteral("INSERT INTO tpolstenw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                                       "stend_cd) VALUES ('0000000042', '01', ") +
+                            QString::fromLatin1(r) + QStringLiteral(")"));
+            server->sql(QStringLiteral("KORU"),
+                        QStringLiteral("INSERT INTO tadjfactw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                                       "factor_cd, factor_val) VALUES ('0000000042', '01', ") +
+                            QString::fromLatin1(r) + QStringLiteral(", 1.5)"));
+        }
+    }
+
+    // "loc/sect/risk/cov:deleted" of every row of the table for WIP 42, in key order.
+    QStringList state(const char* table) {
+        const auto r = server->sql(QStringLiteral("KORU"),
+                                   QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, deleted_fg FROM ") +
+                                       QString::fromLatin1(table) +
+                                       QStringLiteral(" WHERE wip_no = '0000000042' ORDER BY loc_no, sect_no, "
+                                                      "risk_no, cov_no"));
+        QStringList out;
+        for (const auto& row : r.rows)
+            out << QStringLiteral("%1/%2/%3/%4:%5")
+                       .arg(row[0].toInt())
+                       .arg(row[1].toInt())
+                       .arg(row[2].toInt())
+                       .arg(row[3].toInt())
+                       .arg(row[4].toString().trimmed());
+        return out;
+    }
+};
+
+TEST_P(WorksheetDeleteProcedures, AStoredRowIsKeptDeletedWithItsSubtreeUntilItIsUndeleted) {
+    const QStringList grid = state("twrkgrid"), endorsements = state("tpolstenw"), factors = state("tadjfactw");
+    ASSERT_TRUE(run(QStringLiteral("exec CL_CHN_TWRKGRID_PRD '0000000042', '01', 1, '01', 1, 0, 0, '00000', "
+                                   "'00000', 'Y', 'S', 'ES', 'P000000001', 'Cancelled at the insured''s request'"))
+                    .ok);
+    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_tpolstenw_prd '0000000042', '01', '', 0, '', 0, 0, 1, 1, 0")).ok);
+    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_adjfact_prd '0000000042', '01', 1, 1, 0, 0, 'ES'")).ok);
+    EXPECT_EQ(state("twrkgrid"), (QStringList{"0/0/0/0:", "1/0/0/0:", "1/1/0/0:Y", "1/1/1/1:Y", "1/2/0/0:",
+                                              "1/2/1/0:", "2/0/0/0:"}));
+    EXPECT_EQ(state("tpolstenw"), (QStringList{"1/1/0/0:Y", "1/1/1/1:Y", "1/2/1/0:", "2/0/0/0:"}));
+    EXPECT_EQ(state("tadjfactw"), state("tpolstenw"));
+    EXPECT_EQ(value(run(QStringLiteral("SELECT cancel_type_desc FROM twrkgrid WHERE wip_no = '0000000042' AND "
+                                       "sect_no = 1 AND risk_no = 1"))),
+              QStringLiteral("Cancelled at the insured's request"));
+    // The other WIP's location 1 stays as it was.
+    EXPECT_EQ(value(run(QStringLiteral("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = '0000000043' AND deleted_fg "
+                                       "IS NULL"))).toInt(), 1);
+
+    ASSERT_TRUE(run(QStringLiteral("exec CL_CHN_TWRKGRID_PRUNDEL '0000000042', '01', 1, 1, 0, 0, 'S', 'P000000001'")).ok);
+    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_adjfact_unprd '0000000042', '01', 1, 1, 0, 0, 'ES'")).ok);
+    EXPECT_EQ(state("twrkgrid"), grid);
+    EXPECT_EQ(state("tpolstenw"), endorsements);
+    EXPECT_EQ(state("tadjfactw"), factors);
+    EXPECT_EQ(value(run(QStringLiteral("SELECT MAX(cancel_type_desc) FROM twrkgrid WHERE wip_no = '0000000042'"))),
+              QStringLiteral("NULL"));
+}
+
+TEST_P(WorksheetDeleteProcedures, ALocationOrARowNeverStoredGoesAtOnce) {
+    // The public-liability name deletes the same way; a row never stored (flag blank) goes.
+    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_pl_twrkgrid_prd '0000000042', '01', 1, '02', 2, 1, 0, '00001', "
+                                   "'00000', ' ', 'R', 'NS'"))
+                    .ok);
+    ASSERT_TRUE(run(QStringLiteral("exec CL_CHN_TWRKGRID_PRD '0000000042', '01', 2, '00', 0, 0, 0, '00000', "
+                                   "'00000', 'Y', 'L', 'NS', 'P000000001', ''"))
+                    .ok);
+    EXPECT_EQ(state("twrkgrid"),
+              (QStringList{"0/0/0/0:", "1/0/0/0:", "1/1/0/0:", "1/1/1/1:", "1/2/0/0:", "2/0/0/0:Y"}));
+}
+
+TEST_P(WorksheetDeleteProcedures, BadRowArgumentsAreRefusedAndChangeNothing) {
+    const QStringList grid = state("twrkgrid"), endorsements = state("tpolstenw");
+    const char* calls[] = {
+        "exec CL_CHN_TWRKGRID_PRD '', '01', 1, '01', 1, 0, 0, '00000', '00000', 'Y', 'S', 'ES'",
+        "exec CL_CHN_TWRKGRID_PRD '0000000042', '01', 1, '01', 1, 0, 0, '00000', '00000', 'Y', 'X', 'ES'",
+        "exec CL_CHN_TWRKGRID_PRD '0000000042', '01', -1, '01', 1, 0, 0, '00000', '00000', 'Y', 'L', 'ES'",
+        "exec CL_CHN_TWRKGRID_PRUNDEL '0000000042', '01', 1, 1, 0, 0, 'P'",
+        "exec CL_CHN_TWRKGRID_PRUNDEL '0000000042', '', 1, 1, 0, 0, 'S'",
+        "exec cl_cr_tpolstenw_prd '0000000042', '01', '', 0, '', 0, 0, -1, 1, 0",
+        "exec cl_cr_adjfact_unprd '  ', '01', 1, 1, 0, 0, 'ES'",
+        "exec cl_cr_alldeduct_prd '0000000042', '01', 1, 1, 1, -5, 'tester', ''",
+    };
+    for (const char* call : calls) expectRefused(call);
+    // Arguments the store cannot take are the engine's refusal.
+    EXPECT_FALSE(run(QStringLiteral("exec CL_CHN_TWRKGRID_PRD '0000000042', '01', 'one', '01', 1, 0, 0, '00000', "
+                                    "'00000', 'Y', 'S', 'ES'"))
+                     .ok);
+    EXPECT_EQ(state("twrkgrid"), grid);
+    EXPECT_EQ(state("tpolstenw"), endorsements);
+}
+
+TEST_P(WorksheetDeleteProcedures, DeductiblesGoOrAreMarkedClearedInAPolicyChange) {
+    for (const char* r : {"1, 1, 1, 1, 1", "1, 1, 1, 1, 2", "1, 1, 1, 2, 1"})
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tdeductw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                                   "deduct_seq_no) VALUES ('0000000042', '01', ") +
+                        QString::fromLatin1(r) + QStringLiteral(")"));
+    // Coverage number before the risk number: risk 1, coverage 2.
+    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_alldeduct_pru '0000000042', '01', 1, 1, 2, 1, 'tester', '  YC Y    Y '"))
+                    .ok);
+    EXPECT_EQ(state("tdeductw"), (QStringList{"1/1/1/1:", "1/1/1/1:", "1/1/1/2:Y"}));
+    EXPECT_EQ(value(run(QStringLiteral("SELECT userid_cd FROM tdeductw WHERE cov_no = 2"))), QStringLiteral("tester"));
+    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_alldeduct_prd '0000000042', '01', 1, 1, 1, 1, 'tester', ''")).ok);
+    EXPECT_EQ(state("tdeductw"), (QStringList{"1/1/1/2:Y"}));
+}
+
 KORU_INSTANTIATE_STORES(WorksheetProcedures);
+KORU_INSTANTIATE_STORES(WorksheetDeleteProcedures);
 
 }  // namespace
 }  // namespace koru::test
