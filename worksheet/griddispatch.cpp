@@ -1,5 +1,7 @@
 #include "worksheet/griddispatch.h"
 
+#include "worksheet/gridadd.h"
+
 #include "common/db/spcall.h"
 #include "common/db/svcquery.h"
 #include "common/dialogs/frmValid.h"
@@ -185,7 +187,11 @@ bool validationListHoldsLines() {
 }  // namespace
 
 GridDispatchHooks& GridDispatchNeighbours() {
-    static GridDispatchHooks hooks;
+    static GridDispatchHooks hooks = [] {
+        GridDispatchHooks h;
+        h.populateAHPlans = PopulateAHPlans;
+        return h;
+    }();
     return hooks;
 }
 

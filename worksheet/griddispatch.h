@@ -21,7 +21,7 @@ struct GridDispatchHooks {
     // Outside enquiry: empties the validation list and adds message 12070 when the row's section
     // has no sum insured.
     std::function<void()> checkEnergySectionTSI;
-    // The plan rows of a line "02" product.
+    // The plan rows of a line "02" product (PopulateAHPlans by default).
     std::function<void()> populateAHPlans;
 };
 GridDispatchHooks& GridDispatchNeighbours();
