@@ -776,12 +776,20 @@ Translated Builder::run() {
     if (kind_ == StmtKind::Select && fromChunk_ > 0 && !rowId_.isEmpty()) {
         bool single = tables_.size() == 1;
         int depth = 0;
-        for (const Item& x : it_) {
+        for (qsizetype i = 0; i < it_.size(); ++i) {
+            const Item& x = it_[i];
             if (x.tok.kind == K::LParen) ++depth;
             if (x.tok.kind == K::RParen) --depth;
             if (depth == 0 && (itemIs(x, "distinct") || itemIs(x, "union") || itemIs(x, "group") ||
                                itemIs(x, "join") || itemIs(x, "except") || itemIs(x, "intersect")))
                 single = false;
+            // An aggregate folds the rows into one: there is no row id to hand out beside it, and
+            // PostgreSQL refuses a bare column next to it.
+            const bool call = i + 1 < it_.size() && it_[i + 1].tok.kind == K::LParen;
+            static const QSet<QString> aggregates = {QStringLiteral("count"), QStringLiteral("sum"),
+                                                     QStringLiteral("min"), QStringLiteral("max"),
+                                                     QStringLiteral("avg")};
+            if (depth == 0 && call && x.parts.size() == 1 && aggregates.contains(x.last())) single = false;
             if (depth > 0 && itemIs(x, "select")) single = false;
         }
         if (single) {

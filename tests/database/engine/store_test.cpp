@@ -151,6 +151,8 @@ TEST_P(StoreColumnNames, AsTheOldServerNamedThem) {
         {"select convert(char(10), getdate(), 101)", {""}},
         {"select upper(user_id) from tuserid union select 'b'", {""}},
         {"select doc_id, doc_text from tdoc", {"doc_id", "doc_text"}},  // with text pointers
+        {"select count(*) from tdoc", {""}},                            // a table with text, folded
+        {"select max(doc_id) as top from tdoc where doc_id > 0", {"top"}},
         {"exec t_named", {"", "total", "top", "user_id"}},
     };
     auto s = login();
