@@ -157,8 +157,8 @@ void renewalRulesWipPrs(ProcContext& ctx) {
     const QString date = ctx.date(8);
     ctx.selectResult(QStringLiteral("SELECT ") + kRuleColumns +
                          QStringLiteral(" FROM tprodrnwrul WHERE ref_group_cd = ? AND product_cd = ? AND "
-                                        "(? = '' OR effective_dt <= ?) ORDER BY effective_dt DESC LIMIT 1"),
-                     {ctx.trimmed(9), ctx.trimmed(7), date, date});
+                                        "effective_dt <= ? ORDER BY effective_dt DESC LIMIT 1"),
+                     {ctx.trimmed(9), ctx.trimmed(7), dateOrLatest(date)});
 }
 
 // (office, policy, cert, renewal cert, endorsement) -> the eight rules of the issued policy.

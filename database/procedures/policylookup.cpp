@@ -15,8 +15,8 @@ using engine::ProcContext;
 
 namespace {
 
-// A blank date means "whatever is effective now"; rows effective later never count.
-const QString kEffectiveOn = QStringLiteral("(? = '' OR effective_dt <= ?)");
+// Rows effective on the date; a blank date reads as the end of time, so every row counts.
+const QString kEffectiveOn = QStringLiteral("effective_dt <= ?");
 
 // (reference group, product, language) -> major line, line of business.
 void productPrs(ProcContext& ctx) {
@@ -31,7 +31,7 @@ void productionSource(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT description, prodn_src_cd FROM tprodsrc WHERE producer_type_cd = ? AND "
                                     "language_id = ? AND ") +
                          kEffectiveOn + QStringLiteral(" ORDER BY effective_dt, prodn_src_cd"),
-                     {ctx.trimmed(0), ctx.integer(2).value_or(0), date, date});
+                     {ctx.trimmed(0), ctx.integer(2).value_or(0), dateOrLatest(date)});
 }
 
 // (WIP, iteration, office) -> the line of business of the WIP's product.
@@ -49,7 +49,7 @@ void statsTable(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT stats_table_nm FROM tprodsect WHERE ref_group_cd = ? AND product_cd = ? AND "
                                     "section_cd = ? AND ") +
                          kEffectiveOn + QStringLiteral(" ORDER BY effective_dt DESC LIMIT 1"),
-                     {ctx.trimmed(4), ctx.trimmed(2), ctx.trimmed(3), date, date});
+                     {ctx.trimmed(4), ctx.trimmed(2), ctx.trimmed(3), dateOrLatest(date)});
 }
 
 // (product, level, reference group, product date) -> level, parameter, screen name.
@@ -58,7 +58,7 @@ void policyLocForm(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT level_cd, form_param, form_name FROM tprodform WHERE product_cd = ? AND "
                                     "level_cd = ? AND ref_group_cd = ? AND ") +
                          kEffectiveOn + QStringLiteral(" ORDER BY effective_dt DESC LIMIT 1"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), date, date});
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), dateOrLatest(date)});
 }
 
 }  // namespace

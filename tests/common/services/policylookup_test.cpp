@@ -69,6 +69,11 @@ TEST_F(SvcPolicyLookup, LineOfBusinessAndStatsTable) {
     EXPECT_EQ(GetStatsTable(code), "TPBOILMC");
     code = "04";
     EXPECT_EQ(GetStatsTable(code), "");
+    // Without a product date the latest version counts.
+    gvProdEffDt.clear();
+    code = "03";
+    EXPECT_EQ(GetStatsTable(code), "TPNEWER");
+    gvProdEffDt = "06/01/2021";
 
     // A statement that fails gives "" and the exit line is still written.
     engine::injectFault(server->place(), engine::Fault::FailStatement);
