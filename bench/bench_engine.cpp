@@ -205,21 +205,27 @@ void engineRun(benchmark::State& state, const QString& text, int rows, int colum
 void BM_Call_Engine(benchmark::State& state) { engineRun(state, kUserCall, 1, kUserColumns); }
 
 // As a screen does it: send, then read each row's columns as text, then clear what is left.
-void BM_Call_Client(benchmark::State& state) {
+// Gives the rows of the last run.
+int clientRun(benchmark::State& state, const char* call, int columns) {
     using namespace koru;
-    if (!ready(state)) return;
     const qint16 conn = office().clientConn;
     forms::ScriptedResponder boxes;
     int rows = 0;
     for (auto _ : state) {
         rows = 0;
-        if (SQL_Select(conn, kUserCall) == dbclient::SUCCEED)
+        if (SQL_Select(conn, call) == dbclient::SUCCEED)
             while (SqlNextRow(conn) == dbclient::REG_ROW) {
                 ++rows;
-                for (qint16 c = 1; c <= kUserColumns; ++c) benchmark::DoNotOptimize(SqlData(conn, c));
+                for (qint16 c = 1; c <= columns; ++c) benchmark::DoNotOptimize(SqlData(conn, c));
             }
         SQL_FlushResults(conn);
     }
+    return rows;
+}
+
+void BM_Call_Client(benchmark::State& state) {
+    if (!ready(state)) return;
+    const int rows = clientRun(state, kUserCall, kUserColumns);
     if (rows != 1) skip(state, "the client path did not return the DEMO row");
 }
 
@@ -272,20 +278,8 @@ void BM_Search_Raw(benchmark::State& state) {
 const char* const kNameSearchCall = "exec CL_CHN_CLIENT_NAME_SEARCH '001', 'garcia lop%', '%', '', '0', ' ', ''";
 
 void BM_NameSearch_Client(benchmark::State& state) {
-    using namespace koru;
     if (!ready(state)) return;
-    const qint16 conn = office().clientConn;
-    forms::ScriptedResponder boxes;
-    int rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        if (SQL_Select(conn, kNameSearchCall) == dbclient::SUCCEED)
-            while (SqlNextRow(conn) == dbclient::REG_ROW) {
-                ++rows;
-                for (qint16 c = 1; c <= 8; ++c) benchmark::DoNotOptimize(SqlData(conn, c));
-            }
-        SQL_FlushResults(conn);
-    }
+    const int rows = clientRun(state, kNameSearchCall, 8);
     state.counters["rows"] = rows;
     if (rows < kPage) skip(state, "the name search did not find the prefix's clients");
 }

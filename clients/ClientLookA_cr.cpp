@@ -22,7 +22,6 @@
 #include "platform/forms/runtime_error.h"
 #include "shell/rights.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 
 namespace koru::ClientLookA_cr {
@@ -286,25 +285,34 @@ qint16 search_type(frmClientLookA& s, qint16& key, const QString& box) {
     return received;
 }
 
-bool sql_client_read(frmClientLookA& s, const QString& type, const QString& nameFlag) {
-    Q_UNUSED(nameFlag);
-    clsHourGlass hourglass;
+namespace {
+
+// Starts the name search of the table with the criteria: the office and the three patterns (the
+// wildcard appended, an empty group sent empty), and for clients the high-character flag, the
+// type (the default "05" as a blank) and the title's description.
+void beginNameSearch(frmClientLookA& s, bool clients, const QString& type) {
     const QString english = s.txtLName->text().trimmed(), local = s.txtLocalName->text().trimmed();
     const QString group = s.txtMajorClientGrpCd->text().trimmed();
-    const bool clients = s.clientTable();
     SP_Begin(clients ? QStringLiteral("CL_CHN_CLIENT_NAME_SEARCH") : QStringLiteral("CL_CHN_PROSPECT_SEARCH"));
     SP_AddParam(gstrPolicyIssOffCd);
     SP_AddParam(english + u'%');
     SP_AddParam(local + u'%');
     SP_AddParam(group.isEmpty() ? QString() : group + u'%');
-    if (clients) {
-        SP_AddParam(StartsWithHighChar(english) || StartsWithHighChar(local) ? QStringLiteral("1")
-                                                                              : QStringLiteral("0"));
-        SP_AddParam(type.trimmed() == u"05" ? QStringLiteral(" ") : type.trimmed());
-        SP_AddParam(chosenTitle(s));
-        const QString number = s.txtClID->text().trimmed();
-        if (!number.isEmpty()) SP_AddParam(NormalizedClientNo(number));
-    }
+    if (!clients) return;
+    SP_AddParam(StartsWithHighChar(english) || StartsWithHighChar(local) ? QStringLiteral("1") : QStringLiteral("0"));
+    SP_AddParam(type.trimmed() == u"05" ? QStringLiteral(" ") : type.trimmed());
+    SP_AddParam(chosenTitle(s));
+}
+
+}  // namespace
+
+bool sql_client_read(frmClientLookA& s, const QString& type, const QString& nameFlag) {
+    Q_UNUSED(nameFlag);
+    clsHourGlass hourglass;
+    const bool clients = s.clientTable();
+    beginNameSearch(s, clients, type);
+    const QString number = s.txtClID->text().trimmed();
+    if (clients && !number.isEmpty()) SP_AddParam(NormalizedClientNo(number));
     s.grdClientResult->setMaxRows(0);
     QVector<QStringList> rows;
     readCall(&rows, clients ? 8 : 6);
@@ -466,17 +474,7 @@ QString fGetClientPhone(const QString& key) {
 
 void sLoadDataForClientID(frmClientLookA& s) {
     clsHourGlass hourglass;
-    const QString english = s.txtLName->text().trimmed(), local = s.txtLocalName->text().trimmed();
-    const QString group = s.txtMajorClientGrpCd->text().trimmed();
-    SP_Begin(QStringLiteral("CL_CHN_CLIENT_NAME_SEARCH"));
-    SP_AddParam(gstrPolicyIssOffCd);
-    SP_AddParam(english + u'%');
-    SP_AddParam(local + u'%');
-    SP_AddParam(group.isEmpty() ? QString() : group + u'%');
-    SP_AddParam(StartsWithHighChar(english) || StartsWithHighChar(local) ? QStringLiteral("1") : QStringLiteral("0"));
-    const QString type = typeCode(s).trimmed();
-    SP_AddParam(type == u"05" ? QStringLiteral(" ") : type);
-    SP_AddParam(chosenTitle(s));
+    beginNameSearch(s, true, typeCode(s));
     SP_AddParam(NormalizedClientNo(s.txtClID->text()));
     s.grdClientResult->setMaxRows(0);
     QVector<QStringList> rows;
