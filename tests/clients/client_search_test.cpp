@@ -193,6 +193,39 @@ TEST_F(ClientSearchTest, MinimumNameLength) {
     EXPECT_EQ(column(2), (QStringList{"8000001", "8000003"}));
 }
 
+TEST_F(ClientSearchTest, TypeAndKeyRulesOfTheCriteria) {
+    open();
+    // An individual type opens the title and closes the group; a table option the reverse.
+    chooseType("02");
+    EXPECT_TRUE(screen->cmbTitle->isEnabled());
+    EXPECT_EQ(forms::BackColor(screen->cmbTitle), 0xFFFFFF);
+    EXPECT_FALSE(screen->txtMajorClientGrpCd->isEnabled());
+    EXPECT_EQ(forms::BackColor(screen->txtMajorClientGrpCd), 0xC0C0C0);
+    QTest::mouseClick(screen->optSearch_0, Qt::LeftButton);
+    EXPECT_FALSE(screen->cmbTitle->isEnabled());
+    EXPECT_TRUE(screen->txtMajorClientGrpCd->isEnabled());
+
+    // Backspace in the English name empties the link outline; in the local name it does not.
+    screen->txtClID->setText("8000002");
+    enter(screen->txtClID);
+    ASSERT_EQ(screen->outSearch->ListCount(), 1);
+    screen->txtLocalName->setText("ab");
+    QTest::keyClick(screen->txtLocalName, Qt::Key_Backspace);
+    EXPECT_EQ(screen->outSearch->ListCount(), 1);
+    screen->txtLName->setText("ab");
+    QTest::keyClick(screen->txtLName, Qt::Key_Backspace);
+    EXPECT_EQ(screen->outSearch->ListCount(), 0);
+    EXPECT_EQ(screen->txtLName->text(), "a");
+
+    // A full local name takes no further character; an eleventh digit is refused too.
+    screen->txtLocalName->setText(QString(90, u'x'));
+    type(screen->txtLocalName, "y");
+    EXPECT_EQ(screen->txtLocalName->text(), QString(90, u'x'));
+    screen->txtClID->setText("1234567890");
+    type(screen->txtClID, "1");
+    EXPECT_EQ(screen->txtClID->text(), "1234567890");
+}
+
 TEST_F(ClientSearchTest, CreateNeedsBothTablesSearched) {
     open();
     type(screen->txtLName, "wang");
