@@ -7,12 +7,6 @@ namespace {
 
 using ClientSearchProcedures = ProcedureTest;
 
-QStringList column(const engine::ResultSet& rs, int c) {
-    QStringList out;
-    for (const QStringList& row : rs.rows) out << row.value(c);
-    return out;
-}
-
 TEST_P(ClientSearchProcedures, NamePatternsAreCaseBlindPrefixesWithWildcards) {
     const struct {
         const char* args;
