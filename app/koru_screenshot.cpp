@@ -4,6 +4,8 @@
 // screen refuses to open or has not rendered within 30 seconds.
 
 #include "app/screens.h"
+#include "clients/ClientLookA_cr.h"
+#include "clients/frmClientLookA.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
@@ -81,6 +83,14 @@ void prepareFor(const QString& screenName) {
 
 // Screens shown with something chosen on them, as a user would have left them.
 void fillIn(const QString& screenName, QWidget* screen) {
+    if (auto* search = qobject_cast<frmClientLookA*>(screen)) {
+        // The office's clients listed, as after Enter in an English name of "%".
+        gstrPolicyIssOffCd = QStringLiteral("001");
+        search->txtLName->setText(QStringLiteral("%"));
+        qint16 enter = 13;
+        ClientLookA_cr::search_type(*search, enter, QStringLiteral("lname"));
+        return;
+    }
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0) return;
     auto* g = dynamic_cast<GInfoScreen*>(screen);
     if (!g) return;

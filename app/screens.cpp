@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "clients/clients_screens.h"
 #include "common/dialogs/screens.h"
 #include "newbusiness/newbusiness_screens.h"
 #include "shell/shell_screens.h"
@@ -10,6 +11,7 @@ void registerAllScreens() {
     registerCommonScreens();
     registerShellScreens();
     registerNewBusinessScreens();
+    registerClientScreens();
 }
 
 }  // namespace koru

@@ -88,10 +88,21 @@ const char* const kSearchSql =
 
 using Lite = koru::bench::RawSqlite;
 
-// Fills tclient with kClients rows in one transaction.
+// Fills tclient with kClients rows of office 001, and their English-name keys, in one transaction each.
 bool seedClients(Lite& db) {
-    return db.insertAll(
-        db.prepare("INSERT INTO tclient (ref_group_cd, client_no, last_name, rut_no) VALUES ('CHN001', ?, ?, ?)"),
+    const bool keys = db.insertAll(
+        db.prepare("INSERT INTO tclntkey (policy_iss_off_cd, name_kind_cd, name_key, ref_group_cd, client_no) "
+                   "VALUES ('001', 'E', ?, 'CHN001', ?)"),
+        [](sqlite3_stmt* ins, int n) {
+            if (n >= kClients) return false;
+            const QByteArray number = 'C' + QByteArray::number(n).rightJustified(9, '0'), name = clientName(n);
+            sqlite3_bind_text(ins, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(ins, 2, number.constData(), int(number.size()), SQLITE_TRANSIENT);
+            return true;
+        });
+    return keys && db.insertAll(
+        db.prepare("INSERT INTO tclient (ref_group_cd, policy_iss_off_cd, client_no, last_name, rut_no, contact_id) "
+                   "VALUES ('CHN001', '001', ?, ?, ?, 0)"),
         [](sqlite3_stmt* ins, int n) {
             if (n >= kClients) return false;
             const QByteArray number = 'C' + QByteArray::number(n).rightJustified(9, '0');
@@ -194,21 +205,27 @@ void engineRun(benchmark::State& state, const QString& text, int rows, int colum
 void BM_Call_Engine(benchmark::State& state) { engineRun(state, kUserCall, 1, kUserColumns); }
 
 // As a screen does it: send, then read each row's columns as text, then clear what is left.
-void BM_Call_Client(benchmark::State& state) {
+// Gives the rows of the last run.
+int clientRun(benchmark::State& state, const char* call, int columns) {
     using namespace koru;
-    if (!ready(state)) return;
     const qint16 conn = office().clientConn;
     forms::ScriptedResponder boxes;
     int rows = 0;
     for (auto _ : state) {
         rows = 0;
-        if (SQL_Select(conn, kUserCall) == dbclient::SUCCEED)
+        if (SQL_Select(conn, call) == dbclient::SUCCEED)
             while (SqlNextRow(conn) == dbclient::REG_ROW) {
                 ++rows;
-                for (qint16 c = 1; c <= kUserColumns; ++c) benchmark::DoNotOptimize(SqlData(conn, c));
+                for (qint16 c = 1; c <= columns; ++c) benchmark::DoNotOptimize(SqlData(conn, c));
             }
         SQL_FlushResults(conn);
     }
+    return rows;
+}
+
+void BM_Call_Client(benchmark::State& state) {
+    if (!ready(state)) return;
+    const int rows = clientRun(state, kUserCall, kUserColumns);
     if (rows != 1) skip(state, "the client path did not return the DEMO row");
 }
 
@@ -255,12 +272,25 @@ void BM_Search_Raw(benchmark::State& state) {
     if (rows != kPage) skip(state, "the raw range did not return a page");
 }
 
+// The client search screen's name search, whole: the command text, the engine, the procedure
+// (its key range and pattern check) and every row read as text on the client side. The prefix
+// has about 600 clients.
+const char* const kNameSearchCall = "exec CL_CHN_CLIENT_NAME_SEARCH '001', 'garcia lop%', '%', '', '0', ' ', ''";
+
+void BM_NameSearch_Client(benchmark::State& state) {
+    if (!ready(state)) return;
+    const int rows = clientRun(state, kNameSearchCall, 8);
+    state.counters["rows"] = rows;
+    if (rows < kPage) skip(state, "the name search did not find the prefix's clients");
+}
+
 BENCHMARK(BM_Call_Engine)->Unit(benchmark::kMicrosecond)->Name("Call/engine");
 BENCHMARK(BM_Call_Client)->Unit(benchmark::kMicrosecond)->Name("Call/client");
 BENCHMARK(BM_Call_Raw)->Unit(benchmark::kMicrosecond)->Name("Call/raw");
 BENCHMARK(BM_Search_Engine)->Unit(benchmark::kMicrosecond)->Name("Search/engine");
 BENCHMARK(BM_Search_EngineLike)->Unit(benchmark::kMicrosecond)->Name("Search/engine-like");
 BENCHMARK(BM_Search_Raw)->Unit(benchmark::kMicrosecond)->Name("Search/raw");
+BENCHMARK(BM_NameSearch_Client)->Unit(benchmark::kMillisecond)->Name("NameSearch/client");
 
 void printRatios() {
     using koru::bench::printRatio;

@@ -225,6 +225,9 @@ inline ScreenSlot gfrmGInfo;           // the general-information screen in use 
 inline ScreenSlot gfrmNext;            // the screen to show after a menu pick
 inline ScreenSlot gfrmClientSearch;    // role slots of the edition's search screens
 inline ScreenSlot gfrmProducerSearch;
+inline ScreenSlot gfrmAddressList;     // role slots bound with the two above (BindGenericForms)
+inline ScreenSlot gfrmProducerDetail;
+inline ScreenSlot gfrmProducerAgreement;
 inline bool gbIsQuickQuote = false;
 inline bool gbWipIsQuickQuote = false;
 inline bool gbWorksheetExists = false;   // the WIP already has worksheet rows on the server
@@ -244,6 +247,17 @@ inline QString gstrQuoteMode;
 inline QString gstrQQStatus;             // "NQ", "CQ", "QS"
 inline QString gstrDurlWipFlag;          // "Y" while the WIP comes from a loss-history request
 inline QString gstrSearchKey;            // "-1": the search was opened from the main menu
+// The client search: an opener wants a client picked and handed back; the general information
+// reloads its client boxes on its next activation; which tables were searched since the search
+// opened (Create needs both); what the chosen row is for (1 to 6); the client screen was reached
+// from a search row; the state of the link grouping.
+inline bool gbClientPickMode = false;
+inline bool gbReloadClientData = false;
+inline bool gbClientTableSearched = false;
+inline bool gbProspectTableSearched = false;
+inline qint16 giClientAction = 0;
+inline bool gbFromClientSearch = false;
+inline qint16 giLinkGroupState = 0;
 // What a client or producer search hands back: a client number for LoadClientRecord, a
 // producer code for the producer load.
 inline QString gstrSelProducerCd;

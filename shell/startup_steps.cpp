@@ -5,6 +5,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
+#include "producers/producer_context.h"
 #include "shell/defaults.h"
 #include "shell/frmLanguageSelect.h"
 #include "shell/frmMain.h"
@@ -24,7 +25,7 @@ void DisableMainMenu() {
 void LoadSessionAfterLogin() {
     ClearDefltData();
     GetDefltData();
-    // The role slots of the edition's screens are bound here once those screens exist.
+    BindGenericForms();
     QPointer<QWidget> language = new frmLanguageSelect;
     forms::ShowModal(language);
     if (language) forms::Unload(language);

@@ -33,4 +33,7 @@ inline PrefixRange prefixRange(const QString& prefix) {
     return {prefix, std::nullopt};
 }
 
+// The form of a name that a case-blind prefix search compares: trimmed and upper-cased.
+inline QString nameKey(const QString& name) { return name.trimmed().toUpper(); }
+
 }  // namespace koru::engine

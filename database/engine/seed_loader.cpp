@@ -1,5 +1,6 @@
 #include "database/engine/seed_loader.h"
 
+#include "database/engine/prefix_range.h"
 #include "database/engine/seed_texts.h"
 #include "database/engine/store.h"
 
@@ -141,6 +142,22 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                 QStringLiteral("char(1)"));
              addColumnIfMissing(store, QStringLiteral("twrkgrid"), QStringLiteral("cancel_type_desc"),
                                 QStringLiteral("varchar(85)"));
+         }},
+        // The client search finds clients by name keys (tclntkey, new); the clients there
+        // already get theirs. The keys are derived, so the step rebuilds them all.
+        {9, [](Store& store) {
+             store.exec(QStringLiteral("DELETE FROM tclntkey"));
+             const StoreResult clients = store.query(QStringLiteral(
+                 "SELECT policy_iss_off_cd, ref_group_cd, client_no, last_name, local_name FROM tclient"));
+             for (const QVariantList& c : clients.rows)
+                 for (int i = 0; i < 2; ++i) {
+                     const QString key = nameKey(c.value(3 + i).toString());
+                     if (key.isEmpty()) continue;
+                     store.exec(QStringLiteral("INSERT INTO tclntkey (policy_iss_off_cd, name_kind_cd, name_key, "
+                                               "ref_group_cd, client_no) VALUES (?, ?, ?, ?, ?)"),
+                                {c.value(0).toString().trimmed(), i == 0 ? QStringLiteral("E") : QStringLiteral("L"),
+                                 key, c.value(1), c.value(2)});
+                 }
          }},
     };
     return steps;

@@ -5,12 +5,15 @@
 
 #include "database/engine/procedure.h"
 #include "database/procedures/client_args.h"
+#include "database/engine/prefix_range.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -338,6 +341,25 @@ void emitClientKeys(ProcContext& ctx, const QString& clientNo, qint64 addressId,
     ctx.emitResult(rs);
 }
 
+// Rewrites the client's name keys from its row, so that the search finds it under its names now.
+void writeNameKeys(ProcContext& ctx, const QString& group, const QString& clientNo) {
+    ctx.store().exec(QStringLiteral("DELETE FROM tclntkey WHERE ref_group_cd = ? AND client_no = ?"), {group, clientNo});
+    const auto row = ctx.store().query(
+        QStringLiteral("SELECT policy_iss_off_cd, last_name, local_name FROM tclient WHERE ref_group_cd = ? "
+                       "AND client_no = ?"),
+        {group, clientNo});
+    if (row.rows.isEmpty()) return;
+    const QString office = row.rows[0].value(0).toString().trimmed();
+    const char* const kinds[] = {"E", "L"};
+    for (int i = 0; i < 2; ++i) {
+        const QString key = engine::nameKey(row.rows[0].value(i + 1).toString());
+        if (key.isEmpty()) continue;
+        ctx.store().exec(QStringLiteral("INSERT INTO tclntkey (policy_iss_off_cd, name_kind_cd, name_key, "
+                                        "ref_group_cd, client_no) VALUES (?, ?, ?, ?, ?)"),
+                         {office, QString::fromLatin1(kinds[i]), key, group, clientNo});
+    }
+}
+
 // The 154 values of kInsertArgs -> client number, main address key, second address key (0 when
 // the client has no second address). A blank client number takes the next free one.
 void chnInsertClient(ProcContext& ctx) {
@@ -366,6 +388,7 @@ void chnInsertClient(ProcContext& ctx) {
     v.client.insert(QStringLiteral("address_id"), addressId);
     v.client.insert(QStringLiteral("address2_id"), address2Id);
     insertRow(ctx, QStringLiteral("tclient"), v.client);
+    writeNameKeys(ctx, v.group, v.clientNo);
     emitClientKeys(ctx, v.clientNo, addressId, address2Id);
 }
 
@@ -405,6 +428,7 @@ void chnUpdateClient(ProcContext& ctx) {
     v.client.insert(QStringLiteral("address2_id"), address2Id);
     updateRow(ctx, QStringLiteral("tclient"), v.client, QStringLiteral("ref_group_cd = ? AND client_no = ?"),
               {v.group, v.clientNo});
+    writeNameKeys(ctx, v.group, v.clientNo);
     emitClientKeys(ctx, v.clientNo, addressId, address2Id);
 }
 
@@ -558,6 +582,250 @@ void clientInfoPrs(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3)});
 }
 
+// --- Client search -----------------------------------------------------------------------------
+
+constexpr int kPatternWidth = 91;  // a name box holds 90, the search adds "%"
+
+// A name pattern as the search screen sends it: "%" any run, "_" any one character, compared
+// without regard to case. The literal text before the first wildcard is what an index range
+// can answer; the whole pattern is then checked on each row the range gives.
+class NamePattern {
+public:
+    explicit NamePattern(const QString& pattern) {
+        const QString key = pattern.trimmed().toUpper();
+        qsizetype wild = key.indexOf(QRegularExpression(QStringLiteral("[%_]")));
+        prefix_ = wild < 0 ? key : key.left(wild);
+        QString re;
+        for (const QChar c : key) {
+            if (c == u'%') re += QStringLiteral(".*");
+            else if (c == u'_') re += u'.';
+            else re += QRegularExpression::escape(QString(c));
+        }
+        empty_ = key.isEmpty();
+        re_ = QRegularExpression(QStringLiteral("\\A(?:") + re + QStringLiteral(")\\z"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+    }
+    const QString& prefix() const { return prefix_; }
+    bool empty() const { return empty_; }
+    bool matches(const QVariant& value) const { return re_.match(engine::nameKey(value.toString())).hasMatch(); }
+
+private:
+    QString prefix_;
+    QRegularExpression re_;
+    bool empty_ = true;
+};
+
+// False after the message when a text argument is longer than its use allows.
+bool withinWidth(ProcContext& ctx, int i, int width, const char* what) {
+    if (ctx.text(i).trimmed().size() <= width) return true;
+    ctx.error(kBadClientArgument, QStringLiteral("The %1 is longer than %2 characters.").arg(QLatin1String(what)).arg(width));
+    return false;
+}
+
+bool checkOffice(ProcContext& ctx) {
+    if (ctx.trimmed(0).isEmpty()) {
+        ctx.error(kBadClientArgument, QStringLiteral("An issuing office is required."));
+        return false;
+    }
+    return withinWidth(ctx, 0, 10, "issuing office");
+}
+
+// The client kind letter of a client type: "01" N, "02" I, "03" G, anything else O.
+QString kindLetter(const QVariant& type) {
+    switch (type.toString().trimmed().toInt()) {
+    case 1: return QStringLiteral("N");
+    case 2: return QStringLiteral("I");
+    case 3: return QStringLiteral("G");
+    default: return QStringLiteral("O");
+    }
+}
+
+QString wireValue(const QVariant& v) { return engine::wireText(v, ColumnType::Char); }
+
+engine::ResultSet textResult(std::initializer_list<const char*> names) {
+    engine::ResultSet rs;
+    for (const char* n : names) rs.columns.append({QString::fromLatin1(n), ColumnType::Char});
+    return rs;
+}
+
+// The rows of a name search: through the key range of the English (else the local) prefix, or
+// the whole office when neither has one. select lists the columns of c (tclient) or p
+// (tprospect); keyed tells the key table of the range.
+QVector<QVariantList> nameRange(ProcContext& ctx, const QString& select, const QString& table, const QString& alias,
+                                const QString& office, const NamePattern& english, const NamePattern& local,
+                                const QString& filters, const QVariantList& filterParams) {
+    const bool clients = table == u"tclient";
+    QString kind = QStringLiteral("E"), prefix = english.prefix();
+    if (prefix.isEmpty()) {
+        kind = QStringLiteral("L");
+        prefix = local.prefix();
+    }
+    QString sql = select;
+    QVariantList params;
+    if (prefix.isEmpty()) {
+        sql += QStringLiteral(" FROM %1 %2 WHERE %2.policy_iss_off_cd = ?").arg(table, alias);
+        params << office;
+    } else {
+        const engine::PrefixRange range = engine::prefixRange(prefix);
+        if (clients) {
+            sql += QStringLiteral(" FROM tclntkey k JOIN tclient c ON c.ref_group_cd = k.ref_group_cd AND "
+                                  "c.client_no = k.client_no WHERE k.policy_iss_off_cd = ? AND k.name_kind_cd = ? "
+                                  "AND k.name_key >= ?");
+            params << office << kind << range.low;
+            if (range.high) {
+                sql += QStringLiteral(" AND k.name_key < ?");
+                params << *range.high;
+            }
+        } else {
+            const QString column = kind == u"E" ? QStringLiteral("p.last_name_key") : QStringLiteral("p.local_name_key");
+            sql += QStringLiteral(" FROM tprospect p WHERE p.policy_iss_off_cd = ? AND %1 >= ?").arg(column);
+            params << office << range.low;
+            if (range.high) {
+                sql += QStringLiteral(" AND %1 < ?").arg(column);
+                params << *range.high;
+            }
+        }
+    }
+    sql += filters;
+    params += filterParams;
+    return ctx.store().query(sql, params).rows;
+}
+
+// (office, English pattern, local pattern, group pattern, high-character flag, type or blank,
+// title description, client number) -> major client group, client number, English name, local
+// name, contact person, phone key, title, kind letter; in English-name order.
+void chnClientNameSearch(ProcContext& ctx) {
+    if (!checkOffice(ctx) || !withinWidth(ctx, 1, kPatternWidth, "English name pattern") ||
+        !withinWidth(ctx, 2, kPatternWidth, "local name pattern") ||
+        !withinWidth(ctx, 3, kPatternWidth, "major client group pattern") || !withinWidth(ctx, 5, 3, "client type") ||
+        !withinWidth(ctx, 6, 60, "title"))
+        return;
+    const QString clientNo = ctx.trimmed(7);
+    if (!clientNo.isEmpty() && !checkClientNo(ctx, clientNo)) return;
+    const QString office = ctx.trimmed(0), type = ctx.trimmed(5), title = engine::nameKey(ctx.text(6));
+    const NamePattern english(ctx.text(1)), local(ctx.text(2)), group(ctx.text(3));
+    QString filters;
+    QVariantList params;
+    if (!type.isEmpty()) {
+        filters += QStringLiteral(" AND c.client_type_cd = ?");
+        params << type;
+    }
+    if (!clientNo.isEmpty()) {
+        filters += QStringLiteral(" AND c.client_no = ?");
+        params << clientNo;
+    }
+    const auto rows = nameRange(
+        ctx,
+        QStringLiteral("SELECT c.major_client_group_cd, c.client_no, c.last_name, c.local_name, "
+                       "(SELECT t.last_name FROM tcontact t WHERE t.owner_kind_cd = 'C' AND "
+                       "t.policy_iss_off_cd = c.policy_iss_off_cd AND t.ref_group_cd = c.ref_group_cd AND "
+                       "t.contact_id = c.contact_id ORDER BY t.row_no LIMIT 1) AS contact_person, c.title, "
+                       "c.client_type_cd"),
+        QStringLiteral("tclient"), QStringLiteral("c"), office, english, local, filters, params);
+    struct Found {
+        QString order;
+        QStringList row;
+    };
+    QVector<Found> found;
+    for (const QVariantList& r : rows) {
+        if (!english.matches(r[2]) || !local.matches(r[3]) || (!group.empty() && !group.matches(r[0]))) continue;
+        if (!title.isEmpty() && engine::nameKey(r[5].toString()) != title) continue;
+        found.append({engine::nameKey(r[2].toString()) + u'\x01' + r[1].toString(),
+                      {wireValue(r[0]), wireValue(r[1]), wireValue(r[2]), wireValue(r[3]), wireValue(r[4]),
+                       wireValue(r[1]), wireValue(r[5]), kindLetter(r[6])}});
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.order < b.order; });
+    engine::ResultSet rs = textResult({"major_client_group_cd", "client_no", "last_name", "local_name",
+                                       "contact_person", "phone_key", "title", "client_kind"});
+    rs.rows.reserve(found.size());
+    for (Found& f : found) rs.rows.append(std::move(f.row));
+    ctx.emitResult(std::move(rs));
+}
+
+const char* const kProspectColumns =
+    "SELECT p.client_no, p.master_prospect_no, p.prospect_no, p.last_name, p.local_name, p.telephone, "
+    "p.major_client_group_cd";
+
+engine::ResultSet prospectResult(QVector<QVariantList> rows) {
+    std::sort(rows.begin(), rows.end(), [](const QVariantList& a, const QVariantList& b) {
+        const QString ka = engine::nameKey(a[3].toString()), kb = engine::nameKey(b[3].toString());
+        return ka != kb ? ka < kb : a[2].toString() < b[2].toString();
+    });
+    engine::ResultSet rs =
+        textResult({"client_no", "master_prospect_no", "prospect_no", "last_name", "local_name", "telephone"});
+    for (const QVariantList& r : rows)
+        rs.rows.append({wireValue(r[0]), wireValue(r[1]), wireValue(r[2]), wireValue(r[3]), wireValue(r[4]),
+                        wireValue(r[5])});
+    return rs;
+}
+
+// (office, English pattern, local pattern, group pattern) -> client number (empty while not a
+// client), master prospect number, prospect number, English name, local name, telephone.
+void chnProspectSearch(ProcContext& ctx) {
+    if (!checkOffice(ctx) || !withinWidth(ctx, 1, kPatternWidth, "English name pattern") ||
+        !withinWidth(ctx, 2, kPatternWidth, "local name pattern") ||
+        !withinWidth(ctx, 3, kPatternWidth, "major client group pattern"))
+        return;
+    const NamePattern english(ctx.text(1)), local(ctx.text(2)), group(ctx.text(3));
+    auto rows = nameRange(ctx, QString::fromLatin1(kProspectColumns), QStringLiteral("tprospect"),
+                          QStringLiteral("p"), ctx.trimmed(0), english, local, QString(), {});
+    rows.removeIf([&](const QVariantList& r) {
+        return !english.matches(r[3]) || !local.matches(r[4]) || (!group.empty() && !group.matches(r[6]));
+    });
+    ctx.emitResult(prospectResult(std::move(rows)));
+}
+
+// (office, number) -> the prospects whose prospect or client number it is, as the prospect
+// search gives them; a group, when given, must be theirs.
+void chnProspectIdSearch(ProcContext& ctx) {
+    if (!checkOffice(ctx) || !withinWidth(ctx, 1, 10, "number") || !withinWidth(ctx, 2, 10, "major client group"))
+        return;
+    const QString number = ctx.trimmed(1), group = ctx.trimmed(2);
+    QString sql = QString::fromLatin1(kProspectColumns) +
+                  QStringLiteral(" FROM tprospect p WHERE p.policy_iss_off_cd = ? AND (p.prospect_no = ? OR "
+                                 "p.client_no = ?)");
+    QVariantList params{ctx.trimmed(0), number, number};
+    if (!group.isEmpty()) {
+        sql += QStringLiteral(" AND p.major_client_group_cd = ?");
+        params << group;
+    }
+    ctx.emitResult(prospectResult(ctx.store().query(sql, params).rows));
+}
+
+// (office, key) -> the telephone of the client of that phone key: work, else home, else mobile.
+void chnSelectPhone(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT COALESCE(NULLIF(work_phone, ''), NULLIF(home_phone, ''), mobile1) "
+                                    "AS telephone FROM tclient WHERE policy_iss_off_cd = ? AND client_no = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
+// (office, client number) -> number, name, major client group, tax id, type, telephone, city,
+// local name, kind 1-4 (N, I, G, O), the number of clients linked beneath it.
+void clientIdSearch(ProcContext& ctx) {
+    if (!checkOffice(ctx)) return;
+    const QString clientNo = ctx.trimmed(1);
+    if (!checkClientNo(ctx, clientNo)) return;
+    const auto rows =
+        ctx.store()
+            .query(QStringLiteral("SELECT c.client_no, c.last_name, c.major_client_group_cd, c.rut_no, "
+                                  "c.client_type_cd, COALESCE(NULLIF(c.work_phone, ''), c.home_phone), a.city, "
+                                  "c.local_name, (SELECT COUNT(*) FROM tlink l WHERE l.policy_iss_off_cd = "
+                                  "c.policy_iss_off_cd AND l.parent_client_no = c.client_no) FROM tclient c "
+                                  "LEFT JOIN taddrs a ON a.address_id = c.address_id WHERE c.policy_iss_off_cd = ? "
+                                  "AND c.client_no = ?"),
+                   {ctx.trimmed(0), clientNo})
+            .rows;
+    engine::ResultSet rs = textResult({"client_no", "last_name", "major_client_group_cd", "rut_no", "client_type_cd",
+                                       "telephone", "city", "local_name", "client_kind", "sub_link_count"});
+    for (const QVariantList& r : rows) {
+        const int kind = QStringLiteral("NIGO").indexOf(kindLetter(r[4])) + 1;
+        rs.rows.append({wireValue(r[0]), wireValue(r[1]), wireValue(r[2]), wireValue(r[3]), wireValue(r[4]),
+                        wireValue(r[5]), wireValue(r[6]), wireValue(r[7]), QString::number(kind),
+                        QString::number(r[8].toLongLong())});
+    }
+    ctx.emitResult(std::move(rs));
+}
+
 // (office, client, 1, key, "1", value, "CL", user): writes one field.
 void clientInfoPru(ProcContext& ctx) {
     const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3)};
@@ -611,6 +879,18 @@ void registerClientProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_chl_tclient_rut_prs", clientByRut, {"@ref_group_cd", "@policy_iss_off_cd", "@rut_no"}, engine::Access::ReadsOnly);
     catalogue.add("koru_cr_tclntinf_prs", clientInfoPrs,
                   {"@policy_iss_off_cd", "@client_no", level, "@field_key", "@field_type"}, engine::Access::ReadsOnly);
+    const Param office{"@policy_iss_off_cd"};
+    catalogue.add("CL_CHN_CLIENT_NAME_SEARCH", chnClientNameSearch,
+                  {office, "@last_name", "@local_name", "@major_client_group_cd", {"@high_char_fg", Arg::Text, "0"},
+                   {"@client_type_cd", Arg::Text, ""}, {"@title", Arg::Text, ""}, {"@client_no", Arg::Text, ""}},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_PROSPECT_SEARCH", chnProspectSearch,
+                  {office, "@last_name", "@local_name", {"@major_client_group_cd", Arg::Text, ""}},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_PROSPECT_ID_SEARCH", chnProspectIdSearch,
+                  {office, "@number", {"@major_client_group_cd", Arg::Text, ""}}, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_SELECT_PHONE", chnSelectPhone, {office, "@phone_key"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_client_id_search", clientIdSearch, {office, "@client_no"}, engine::Access::ReadsOnly);
     catalogue.add("koru_cr_tclntinf_pru", clientInfoPru,
                   {"@policy_iss_off_cd", "@client_no", level, "@field_key", "@field_type", "@field_value",
                    "@src_sys_id", "@userid_cd"});

@@ -115,6 +115,20 @@ CREATE TABLE IF NOT EXISTS tclient (
 -- the search is the range last_name >= prefix AND last_name < the prefix raised by one
 -- (engine/prefix_range.h), rows in name order. A LIKE pattern cannot use it on SQLite.
 CREATE INDEX IF NOT EXISTS tclient_name ON tclient (ref_group_cd, last_name, client_no);
+-- The client search without a name prefix lists the office's clients.
+CREATE INDEX IF NOT EXISTS tclient_office ON tclient (policy_iss_off_cd, client_no);
+
+-- The client search's name keys: each client's English ("E") and local ("L") name upper-cased,
+-- written by the client save, so that a case-blind name prefix is a range on this key.
+CREATE TABLE IF NOT EXISTS tclntkey (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    name_kind_cd       char(1)     NOT NULL,
+    name_key           varchar(90) NOT NULL,
+    ref_group_cd       varchar(10) NOT NULL,
+    client_no          varchar(10) NOT NULL,
+    PRIMARY KEY (policy_iss_off_cd, name_kind_cd, name_key, ref_group_cd, client_no)
+);
+CREATE INDEX IF NOT EXISTS tclntkey_client ON tclntkey (ref_group_cd, client_no);
 
 -- A client's addresses by key: the client row points at its main (address_id) and second
 -- (address2_id) address.
@@ -205,3 +219,20 @@ CREATE TABLE IF NOT EXISTS tclntinf (
     userid_cd          varchar(30),
     PRIMARY KEY (policy_iss_off_cd, client_no, field_key)
 );
+
+-- Prospects: parties quoted for that are not (yet) clients; client_no is filled once one is.
+CREATE TABLE IF NOT EXISTS tprospect (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    prospect_no        varchar(10) NOT NULL,
+    master_prospect_no varchar(10),
+    client_no          varchar(10),
+    last_name          varchar(90),
+    local_name         varchar(90),
+    major_client_group_cd  varchar(10),
+    telephone          varchar(25),
+    last_name_key      varchar(90),
+    local_name_key     varchar(90),
+    PRIMARY KEY (policy_iss_off_cd, prospect_no)
+);
+CREATE INDEX IF NOT EXISTS tprospect_name_key ON tprospect (policy_iss_off_cd, last_name_key);
+CREATE INDEX IF NOT EXISTS tprospect_local_key ON tprospect (policy_iss_off_cd, local_name_key);

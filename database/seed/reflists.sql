@@ -1,9 +1,16 @@
 -- Reference lists of the screens (reference group CHN001; conveyance codes are shared by all
 -- groups under 000000) and the address geography of the edition's country.
 
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TYPE', 'C', 1, 'Corporate');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TYPE', 'I', 1, 'Individual');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TYPE', 'G', 1, 'Government');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TYPE', '01', 1, 'Named Insured');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TYPE', '02', 1, 'Individual');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TYPE', '03', 1, 'Group');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TYPE', '04', 1, 'Organization');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TYPE', '05', 1, 'All Types');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TITLE', '1', 1, 'Mr');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TITLE', '2', 1, 'Mrs');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TITLE', '3', 1, 'Ms');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TITLE', '4', 1, 'Miss');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT-TITLE', '5', 1, 'Dr');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-PRODUCT-TYPE-CODE', '01NONE', 1, 'None');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-PRODUCT-TYPE-CODE', '02ENGR', 1, 'Engineering');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-PRODUCT-TYPE-CODE', '03MACH', 1, 'Machinery');

@@ -249,6 +249,26 @@ TEST_F(ClientSaveTest, TheTraceHidesCardSocialSecurityAndNationalIds) {
     EXPECT_TRUE(t.contains("'*****'"));
 }
 
+// The search finds a saved client under its names as they are now, whatever their case.
+TEST_F(ClientSaveTest, TheSaveKeepsTheSearchNameKeys) {
+    gClientRecord = individual();
+    ASSERT_TRUE(InsertClientRecord()) << boxes->texts().join(" | ").toStdString();
+    const QString clientNo = gClientRecord.ClientId.trimmed();
+    auto found = [](const char* pattern) {
+        QVector<QStringList> rows;
+        ReadCommandRows(QStringLiteral("exec CL_CHN_CLIENT_NAME_SEARCH '001', '%1', '%', ''").arg(pattern), &rows);
+        QStringList numbers;
+        for (const QStringList& r : rows) numbers << r.value(1).trimmed();
+        return numbers;
+    };
+    EXPECT_EQ(found("chen''s%"), QStringList{clientNo});
+    gClientRecord.LastName = "Renamed";
+    ASSERT_TRUE(UpdateClientRecord()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(found("chen''s%").isEmpty());
+    EXPECT_EQ(found("RENAMED%"), QStringList{clientNo});
+    EXPECT_EQ(count("tclntkey"), 2);  // the English and the local name
+}
+
 TEST_F(ClientSaveTest, ARefusedSaveWritesNothingAndKeepsTheRecord) {
     server->sql("INSERT INTO tclient (ref_group_cd, client_no, last_name) VALUES ('CHN001', '77', 'Taken')");
     const struct {

@@ -51,7 +51,7 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         {"cmdEnquiry", "QS", "?", true, false, false, "The screen \"Policy Selection\" is not available yet.", false},
         {"cmdMarineCertificates", "QS", "?", true, false, false,
          "The screen \"Policy Selection\" is not available yet.", false},
-        {"cmdClientGrp", "CS", "?", no, no, false, "The client search is not available yet.", false},
+        {"cmdClientGrp", "CS", "?", no, no, false, "The screen \"Client Search\" is not available yet.", false},
         {"cmdGenRpt", "?", "?", no, no, false, "The screen \"Report Selection\" is not available yet.", false},
         {"cmdDataProc", "?", "", no, no, false, "The screen \"Administrative Tasks\" is not available yet.", false},
         {"cmdAdmin", "?", "?", no, no, false, "The screen \"DBA Functions\" is not available yet.", false},
@@ -98,7 +98,7 @@ TEST_F(MenuTest, CommandsWhoseScreenIsNotBuiltNameItInWords) {
         const char* button;
         const char* box;
     } cases[] = {
-        {"cmdProducer", "The producer search is not available yet."},
+        {"cmdProducer", "The screen \"Producers Search\" is not available yet."},
         {"cmdPolicyMaint", "The screen \"Policy Maint/Cancel Rewrite\" is not available yet."},
         {"CmdDurl", "The DURL request selection is not available yet."},
         {"cmdTrimo", "The submission import is not available yet."},

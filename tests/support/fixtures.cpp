@@ -215,6 +215,15 @@ void ResetSessionState() {
     // The screens' shared state.
     gfrmGInfo.clear();
     gfrmNext.clear();
+    for (ScreenSlot* slot : {&gfrmClientSearch, &gfrmProducerSearch, &gfrmAddressList, &gfrmProducerDetail,
+                             &gfrmProducerAgreement})
+        slot->clear();
+    // The client search.
+    gstrSearchKey.clear();
+    gstrClientSearchNo.clear();
+    gbClientPickMode = gbReloadClientData = gbClientTableSearched = gbProspectTableSearched = false;
+    gbFromClientSearch = false;
+    giClientAction = giLinkGroupState = 0;
     gobjSearchGrid = nullptr;
     gbExitConfirmed = false;
     gbProcessAdminMode = false;

@@ -91,12 +91,13 @@ protected:
 TEST_F(SvcCodeListLoad, RefTableWithBlankFirstEntrySortedByDescription) {
     QComboBox combo;
     EXPECT_EQ(FillRefTableList("CLIENT-TYPE", &combo, 50, "N"), 2);
-    ASSERT_EQ(forms::ListCount(&combo), 4);
+    ASSERT_EQ(forms::ListCount(&combo), 6);
     EXPECT_EQ(forms::List(&combo, 0), "");
-    EXPECT_EQ(forms::List(&combo, 1), PadToWidth("Corporate", 50) + " C");
-    EXPECT_EQ(forms::List(&combo, 2), PadToWidth("Government", 50) + " G");
-    EXPECT_EQ(forms::List(&combo, 3), PadToWidth("Individual", 50) + " I");
-    EXPECT_EQ(FindListIndexByPaddedCode(&combo, "g", 50), 2);
+    EXPECT_EQ(forms::List(&combo, 1), PadToWidth("All Types", 50) + " 05");
+    EXPECT_EQ(forms::List(&combo, 2), PadToWidth("Group", 50) + " 03");
+    EXPECT_EQ(forms::List(&combo, 3), PadToWidth("Individual", 50) + " 02");
+    EXPECT_EQ(forms::List(&combo, 5), PadToWidth("Organization", 50) + " 04");
+    EXPECT_EQ(FindListIndexByPaddedCode(&combo, "03", 50), 2);
 
     // Conveyance codes are shared by all reference groups.
     QListWidget list;
@@ -111,7 +112,7 @@ TEST_F(SvcCodeListLoad, ReferenceGroupWithAQuoteIsSentAsText) {
     EXPECT_EQ(forms::ListCount(&combo), 0);
     gstrRefGroupCd = "CHN001";
     FillRefTableList("CLIENT-TYPE", &combo, 50, "Y");
-    EXPECT_EQ(forms::ListCount(&combo), 3);
+    EXPECT_EQ(forms::ListCount(&combo), 5);
 }
 
 TEST_F(SvcCodeListLoad, CountryAndStateCombos) {

@@ -40,7 +40,7 @@ protected:
         r.ClientId = "C0001";
         r.CountryName = "hong";
         r.WorkEMail = "zhang@example.com";
-        r.InsuredTypeCd = "G";
+        r.InsuredTypeCd = "03";
         r.TaxExemptFg = "Y";
         r.RegisteredFg = "N";
     }
@@ -71,7 +71,7 @@ TEST_F(SvcCountryClient, LoadShowsAnExistingClient) {
     EXPECT_EQ(c<QLineEdit>(s, "txtClientID")->text(), "C0001");
     EXPECT_FALSE(c<QLineEdit>(s, "txtClientID")->isEnabled());
     EXPECT_EQ(forms::ListText(c<QComboBox>(s, "cmbCountry")).left(9), "Hong Kong");
-    EXPECT_EQ(forms::ListText(c<QComboBox>(s, "cmbInsuredType")).mid(61), "G");
+    EXPECT_EQ(forms::ListText(c<QComboBox>(s, "cmbInsuredType")).mid(61), "03");
     EXPECT_FALSE(c<QComboBox>(s, "cmbInsuredType")->isEnabled());
     EXPECT_EQ(c<QLineEdit>(s, "txtWorkEMail")->text(), "zhang@example.com");
     EXPECT_EQ(c<QCheckBox>(s, "chkTaxExempt")->checkState(), Qt::Checked);

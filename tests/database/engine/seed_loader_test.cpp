@@ -74,6 +74,31 @@ TEST_P(SeedTest, UpgradeAddsTheClientNameIndex) {
     EXPECT_EQ(value(run("select version from tschema_version")), QString::number(engine::schemaVersion()));
 }
 
+TEST_P(SeedTest, UpgradeGivesTheClientsThereTheirSearchNameKeys) {
+    // A database of the version before the name keys, with a client written without them.
+    ASSERT_TRUE(run("insert into tclient (ref_group_cd, client_no, policy_iss_off_cd, last_name, local_name) "
+                    "values ('CHN001', '77', '001', 'Lin Tao', '')\n"
+                    "delete from tclntkey\n"
+                    "update tschema_version set version = 8")
+                    .ok);
+    auto found = [this] {
+        QStringList numbers;
+        for (const QStringList& r : firstResult(run("exec CL_CHN_CLIENT_NAME_SEARCH '001','lin%','%',''")).rows)
+            numbers << r[1];
+        return numbers;
+    };
+    ASSERT_TRUE(found().isEmpty());
+    // Running the step again (a second start of the same program) keeps one key per name.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_NO_FATAL_FAILURE(initAgain());
+        EXPECT_EQ(found(), QStringList{"77"});
+        EXPECT_EQ(value(run("select count(*) from tclntkey where client_no = '77'")), "1");
+    }
+    // The demo clients got theirs back too.
+    EXPECT_EQ(value(run("select count(*) from tclntkey where client_no = '8000002'")), "2");
+}
+
 TEST_P(SeedTest, UpgradeGivesTheProductTablesTheirStructureColumns) {
     // A database of version 3: the product header and sections without the structure columns
     // (SQLite's width triggers name every column, so there the columns stay and the step must

@@ -57,6 +57,13 @@ protected:
         return rs.rows.isEmpty() ? QString() : rs.rows[0].value(0);
     }
 
+    // Column c (0-based) of every row.
+    static QStringList column(const engine::ResultSet& rs, int c) {
+        QStringList out;
+        for (const QStringList& row : rs.rows) out << row.value(c);
+        return out;
+    }
+
     static QStringList columnNames(const engine::ResultSet& rs) {
         QStringList names;
         for (const auto& c : rs.columns) names << c.name.toLower();

@@ -1,0 +1,12 @@
+#include "clients/clients_screens.h"
+
+#include "clients/frmClientLookA.h"
+#include "platform/forms/registry.h"
+
+namespace koru {
+
+void registerClientScreens() {
+    forms::registerScreen(QStringLiteral("frmClientLookA"), [] { return new frmClientLookA; });
+}
+
+}  // namespace koru

@@ -1,0 +1,8 @@
+#pragma once
+// The screens of the clients folder, registered by form name.
+
+namespace koru {
+
+void registerClientScreens();
+
+}  // namespace koru

@@ -1,0 +1,71 @@
+#include "clients/frmClientLookA.h"
+
+#include "clients/ClientLookA_cr.h"
+#include "platform/forms/bind.h"
+#include "platform/forms/event.h"
+#include "platform/forms/keypress.h"
+#include "platform/forms/loaded.h"
+
+#include <QKeyEvent>
+
+namespace koru {
+
+frmClientLookA::frmClientLookA(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    forms::markLoaded(this);
+    using namespace ClientLookA_cr;
+    for (QRadioButton* option : {optSearch_0, optSearch_1})
+        forms::bind(option, &QRadioButton::clicked, [this] { return optSearch_Click_Core(*this); });
+    forms::bind(cmbClientType, &QComboBox::currentIndexChanged, [this] { return cmbClientType_Click_Core(*this); });
+    forms::onKeyPress(txtLName, [this](qint16& key) {
+        forms::RunEvent({}, [&] { return txtLName_KeyPress_Core(*this, key); });
+    });
+    forms::onKeyPress(txtLocalName, [this](qint16& key) {
+        forms::RunEvent({}, [&] { return txtLocalName_KeyPress_Core(*this, key); });
+    });
+    forms::onKeyPress(txtMajorClientGrpCd, [this](qint16& key) {
+        forms::RunEvent({}, [&] { return txtMajorClientGrpCd_KeyPress_Core(*this, key); });
+    });
+    forms::onKeyPress(txtFName, [this](qint16& key) {
+        forms::RunEvent({}, [&] { return txtFName_KeyPress_Core(*this, key); });
+    });
+    forms::onKeyPress(cmbTitle, [this](qint16& key) {
+        forms::RunEvent({}, [&] { return cmbTitle_KeyPress_Core(*this, key); });
+    });
+    forms::onKeyPress(txtClID, [this](qint16& key) {
+        forms::RunEvent({}, [&] { return txtClID_KeyPress_Core(*this, key); });
+    });
+    forms::bind(txtLName, &QLineEdit::textChanged, [this] { return txtLName_Change_Core(*this); });
+    forms::bind(grdClientResult, &forms::Grid::Click, [this] { return grdClientResult_Click_Core(*this); });
+    forms::bind(grdClientResult, &forms::Grid::DblClick, [this] { return grdClientResult_DblClick_Core(*this); });
+    forms::bind(cmdClear, &QPushButton::clicked, [this] { return cmdClear_Click_Core(*this); });
+    forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
+    for (QPushButton* action : {cmdOK, cmdSelect, cmdCreate, cmdView, cmdViewPolicies, cmdCopyPros2Client})
+        forms::bind(action, &QPushButton::clicked, [this, action] { return action_Click_Core(*this, action); });
+    forms::RunEvent({}, [this] { return Form_Load_Core(*this); });
+}
+
+void frmClientLookA::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    forms::RunEvent({}, [this] { return ClientLookA_cr::Form_Activate_Core(*this); });
+}
+
+void frmClientLookA::QueryUnload(bool& cancel, int unloadMode) {
+    // The close button asks as Cancel does; Cancel itself unloads by code.
+    if (unloadMode == forms::vbFormControlMenu)
+        forms::RunEvent({}, [&] { return cancel = !ClientLookA_cr::cmdCancel_Steps(*this), true; });
+}
+
+void frmClientLookA::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        cmdCancel->click();
+        return;
+    }
+    // Enter belongs to the criteria boxes; no button is the default.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return;
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace koru

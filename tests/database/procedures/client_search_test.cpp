@@ -1,0 +1,101 @@
+// Client search procedures: name patterns over clients and prospects, the telephone, the search
+// by number, and what bad input gets.
+#include "tests/database/procedures/procedures_fixture.h"
+
+namespace koru::test {
+namespace {
+
+using ClientSearchProcedures = ProcedureTest;
+
+TEST_P(ClientSearchProcedures, NamePatternsAreCaseBlindPrefixesWithWildcards) {
+    const struct {
+        const char* args;
+        QStringList clients;
+    } cases[] = {
+        {"'wa%','%',''", {"8000001", "8000003"}},
+        {"'WANG%','%',''", {"8000001", "8000003"}},
+        {"'great%','%',''", {"8000004", "8000002"}},      // in name order
+        {"'g_eat w%','%',''", {"8000002"}},               // a typed "_" stays a wildcard
+        {"'%logistics%','%',''", {"8000002"}},            // no literal prefix: the office's clients
+        {"'%','长城%',''", {"8000002"}},                   // the local name's prefix
+        {"'%','%','gw%'", {"8000004", "8000002"}},        // the major client group
+        {"'%','%',''", {"8000004", "8000002", "8000001", "8000003"}},
+        {"'wa%','%','',' ','02'", {"8000001", "8000003"}},
+        {"'wa%','%','','0','04'", {}},
+        {"'wa%','%','','0',' ','MRS'", {"8000003"}},      // the title's description
+        {"'%','%','','0',' ','','8000004'", {"8000004"}},
+        {"'wax%','%',''", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto o = run(QStringLiteral("exec CL_CHN_CLIENT_NAME_SEARCH '001',") + QString::fromUtf8(c.args));
+        ASSERT_TRUE(o.ok);
+        EXPECT_EQ(column(firstResult(o), 1), c.clients);
+    }
+    // Another office has none of them.
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_CLIENT_NAME_SEARCH '002','%','%',''")).rows.isEmpty());
+}
+
+TEST_P(ClientSearchProcedures, NameSearchRowsAndTelephone) {
+    const auto rs = firstResult(run("exec CL_CHN_CLIENT_NAME_SEARCH '001','Great Wall%','%','','0',' ','',''"));
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(rs.rows[0], (QStringList{"GWL", "8000002", "Great Wall Logistics Ltd", "长城物流有限公司", "NULL",
+                                       "8000002", "NULL", "O"}));
+    const auto wang = firstResult(run("exec CL_CHN_CLIENT_NAME_SEARCH '001','wang%','%',''"));
+    EXPECT_EQ(column(wang, 7), (QStringList{"I", "I"}));
+    EXPECT_EQ(column(wang, 6), (QStringList{"Mr", "Mrs"}));
+    // Work phone, else home phone; nothing for an unknown key.
+    EXPECT_EQ(value(run("exec CL_CHN_SELECT_PHONE '001','8000002'")), "010-6500-1000");
+    EXPECT_EQ(value(run("exec CL_CHN_SELECT_PHONE '001','8000003'")), "021-5555-0303");
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_SELECT_PHONE '001','0000000000'")).rows.isEmpty());
+}
+
+TEST_P(ClientSearchProcedures, ProspectsByNameAndByNumber) {
+    const auto all = firstResult(run("exec CL_CHN_PROSPECT_SEARCH '001','great%','%',''"));
+    EXPECT_EQ(column(all, 2), (QStringList{"9100001", "9100003"}));
+    EXPECT_EQ(all.rows[0], (QStringList{"", "9100001", "9100001", "Great River Foods Ltd", "大河食品有限公司",
+                                        "027-8600-1100"}));
+    EXPECT_EQ(column(firstResult(run("exec CL_CHN_PROSPECT_SEARCH '001','%','王%',''")), 2),
+              (QStringList{"9100002"}));
+    EXPECT_EQ(column(firstResult(run("exec CL_CHN_PROSPECT_SEARCH '001','%','%','gwl%'")), 2),
+              (QStringList{"9100003"}));
+    // By its own number or the client number it became; a group given must be its own.
+    EXPECT_EQ(column(firstResult(run("exec CL_CHN_PROSPECT_ID_SEARCH '001','9100002',''")), 3),
+              (QStringList{"Wang Min"}));
+    EXPECT_EQ(column(firstResult(run("exec CL_CHN_PROSPECT_ID_SEARCH '001','8000002','GWL'")), 2),
+              (QStringList{"9100003"}));
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_PROSPECT_ID_SEARCH '001','8000002','XYZ'")).rows.isEmpty());
+}
+
+TEST_P(ClientSearchProcedures, ClientByNumberWithKindAndSubLinks) {
+    const auto group = firstResult(run("exec cl_cr_client_id_search '001','8000002'"));
+    ASSERT_EQ(group.rows.size(), 1);
+    const QStringList& g = group.rows[0];
+    EXPECT_EQ(g.mid(0, 3), (QStringList{"8000002", "Great Wall Logistics Ltd", "GWL"}));
+    EXPECT_EQ(g[8], "4");
+    EXPECT_EQ(g[9], "1");  // the shipping company beneath it
+    const auto person = firstResult(run("exec cl_cr_client_id_search '001','8000001'"));
+    ASSERT_EQ(person.rows.size(), 1);
+    EXPECT_EQ(person.rows[0][8], "2");
+    EXPECT_EQ(person.rows[0][9], "0");
+    EXPECT_TRUE(firstResult(run("exec cl_cr_client_id_search '001','0000000123'")).rows.isEmpty());
+}
+
+TEST_P(ClientSearchProcedures, BadInputGetsAMessageAndChangesNothing) {
+    // Text that looks like SQL is a pattern like any other.
+    const auto o = run("exec CL_CHN_CLIENT_NAME_SEARCH '001','''; drop table tlink --%','%',''");
+    ASSERT_TRUE(o.ok);
+    EXPECT_TRUE(firstResult(o).rows.isEmpty());
+    EXPECT_EQ(value(run("select count(*) from tlink")), "1");
+    EXPECT_TRUE(expectRefused("exec CL_CHN_CLIENT_NAME_SEARCH '','%','%',''").contains("office"));
+    const std::string longName = "exec CL_CHN_CLIENT_NAME_SEARCH '001','" + std::string(92, 'A') + "','%',''";
+    EXPECT_TRUE(expectRefused(longName.c_str()).contains("English name"));
+    EXPECT_FALSE(expectRefused("exec CL_CHN_CLIENT_NAME_SEARCH '001','%','%','','0',' ','','12345678901'").isEmpty());
+    EXPECT_FALSE(expectRefused("exec cl_cr_client_id_search '001',''").isEmpty());
+    EXPECT_FALSE(expectRefused("exec CL_CHN_PROSPECT_SEARCH '001'").isEmpty());
+}
+
+KORU_INSTANTIATE_STORES(ClientSearchProcedures);
+
+}  // namespace
+}  // namespace koru::test
