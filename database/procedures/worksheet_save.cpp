@@ -295,7 +295,7 @@ void registerWorksheetSaveProcedures(engine::Catalogue& catalogue) {
                    "@ref_group_cd", {"@row_status", Arg::Text, ""}, {"@extra", Arg::Text, ""}});
     catalogue.add("CL_CHN_TWRKGRID_COVER_PRI", saveCoverageRow,
                   {"@ref_group_cd", "@wip_no", "@wip_iter_no", "@product_cd", loc, "@sect_cd", "@risk_cd", "@cov_cd",
-                   risk, "@per_occ_limit", {"@blank", Arg::Text, ""}, {"@row_status", Arg::Text, ""}, "@app_mode",
+                   risk, "@per_occ_limit", "@blank", "@row_status", "@app_mode",
                    "@userid_cd", sect, cov, "@pol_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endor,
                    "@src_sys_id", {"@extra_txt", Arg::Text, ""}, {"@product_dt", Arg::Text, ""}});
 
@@ -325,7 +325,7 @@ void registerWorksheetSaveProcedures(engine::Catalogue& catalogue) {
     const auto deductible = [&](Arg valueKind) {
         return engine::Signature{"@ref_group_cd", "@wip_no", "@wip_iter_no", "@pol_iss_off_cd", "@policy_no", cert,
                                  "@renewal_cert_no", endor, loc, "@sect_cd", sect, cov, risk, "@userid_cd",
-                                 {"@blank", Arg::Text, ""}, "@deduct_type_cd", {"@deduct_value", valueKind},
+                                 "@blank", "@deduct_type_cd", {"@deduct_value", valueKind},
                                  {"@src_sys_id", Arg::Text, ""}, {"@row_status", Arg::Text, ""},
                                  {"@app_mode", Arg::Text, ""}};
     };
