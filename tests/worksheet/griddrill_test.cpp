@@ -1,8 +1,7 @@
 #include "worksheet/griddrill.h"
 
 #include "common/globals.h"
-#include "tests/worksheet/product_fixture.h"
-#include "tests/worksheet/rating_host.h"
+#include "tests/worksheet/host_fixture.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddisplay.h"
 
@@ -12,19 +11,11 @@ namespace koru::test {
 namespace {
 
 // policy; location 1: section 1: risk 1: coverage 1 (rate and premium may be typed, "A")
-class GridDrillTest : public ProductSessionTest {
+class GridDrillTest : public HostWorksheetTest {
 protected:
     void SetUp() override {
-        ProductSessionTest::SetUp();
+        HostWorksheetTest::SetUp();
         if (HasFatalFailure()) return;
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrAppMode = QStringLiteral("NS");
-        GridHooks() = GridStandardHooks();
-        GridResetDisplay();
-        host = std::make_unique<RatingHost>();
-        ASSERT_EQ(GridAttach(host->sprRating), kGridOk);
-        DropGridKeys();
-        GridClear();
         gaGridRows[0].UserPremiumAllowed = QStringLiteral("A");
         loc = addRow("L", 0, 1, 0, 0, 0);
         sect = addRow("S", loc, 1, 1, 0, 0);
@@ -32,17 +23,6 @@ protected:
         cov = addRow("C", risk, 1, 1, 1, 1, [](GridRow& r) { r.RateModifyAllowed = r.UserPremiumAllowed = "A"; });
         ASSERT_EQ(GridRefresh(0), kGridOk);
     }
-    void TearDown() override {
-        GridResetDisplay();
-        gobjGridSpread = nullptr;
-        host.reset();
-        gstrAppMode.clear();
-        gstrEndtTypeCd.clear();
-        gstrCancelTypeCd.clear();
-        ProductSessionTest::TearDown();
-    }
-    static int line(qint16 row) { return gaGridRows[size_t(row)].Phys + 1; }
-    static const GridRow& at(qint16 n) { return gaGridRows[size_t(n)]; }
     qint16 doubleClick(qint16 row, int col) {
         host->sprRating->SetActiveCell(col, line(row));
         return GridDblClickHandler(line(row), col);
@@ -53,7 +33,6 @@ protected:
         return r == line(row) && c == col && host->sprRating->CellType(line(row), col) == forms::Grid::CellTypeEdit;
     }
 
-    std::unique_ptr<RatingHost> host;
     qint16 loc = 0, sect = 0, risk = 0, cov = 0;
 };
 

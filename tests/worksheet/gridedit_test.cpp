@@ -2,8 +2,7 @@
 
 #include "common/globals.h"
 #include "common/text/messages.h"
-#include "tests/worksheet/product_fixture.h"
-#include "tests/worksheet/rating_host.h"
+#include "tests/worksheet/host_fixture.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddisplay.h"
 
@@ -18,19 +17,11 @@ namespace {
 //     section 1 1,000,000
 //       risk 1 500,000/0/250,000: coverage 1 Fire 500,000/0/250,000 (rate 0.125), coverage 2 Flood (none)
 //   location 2: section 2 300,000
-class GridEditTest : public ProductSessionTest {
+class GridEditTest : public HostWorksheetTest {
 protected:
     void SetUp() override {
-        ProductSessionTest::SetUp();
+        HostWorksheetTest::SetUp();
         if (HasFatalFailure()) return;
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrAppMode = QStringLiteral("NS");
-        GridHooks() = GridStandardHooks();
-        GridResetDisplay();
-        host = std::make_unique<RatingHost>();
-        ASSERT_EQ(GridAttach(host->sprRating), kGridOk);
-        DropGridKeys();
-        GridClear();
         gaGridRows[0].PerOccLimit = 1000000;
         loc1 = addRow("L", 0, 1, 0, 0, 0, [](GridRow& r) { r.Name = "Warehouse"; });
         sect1 = addRow("S", loc1, 1, 1, 0, 0, [](GridRow& r) { r.PerOccLimit = 1000000; });
@@ -46,33 +37,23 @@ protected:
         ASSERT_EQ(GridRefresh(0), kGridOk);
         ASSERT_EQ(GridSnapshotLimits(), 0);
     }
-    void TearDown() override {
-        GridResetDisplay();
-        gobjGridSpread = nullptr;
-        host.reset();
-        gstrAppMode.clear();
-        ProductSessionTest::TearDown();
-    }
 
     static void limits(GridRow& r, double per, double agg, double other) {
         r.PerOccLimit = per;
         r.AggLimit = agg;
         r.OtherLimit = other;
     }
-    static int line(qint16 row) { return gaGridRows[size_t(row)].Phys + 1; }
     QString cell(qint16 row, int col) const { return host->sprRating->TextMatrix(line(row), col); }
     // The user types the text into the cell.
     void type(qint16 row, int col, const QString& text) {
         host->sprRating->setTextMatrix(line(row), col, text);
         GridChangeHandler(line(row), col);
     }
-    static const GridRow& at(qint16 n) { return gaGridRows[size_t(n)]; }
     static QString limitsOf(qint16 n) {
         const auto whole = [](double v) { return QString::number(v, 'f', 0); };
         return whole(at(n).PerOccLimit) + "/" + whole(at(n).AggLimit) + "/" + whole(at(n).OtherLimit);
     }
 
-    std::unique_ptr<RatingHost> host;
     qint16 loc1 = 0, sect1 = 0, risk1 = 0, fire = 0, flood = 0, loc2 = 0, sect2 = 0;
 };
 

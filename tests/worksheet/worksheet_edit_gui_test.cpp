@@ -2,8 +2,7 @@
 // it: the user opens amount cells, types into them and saves the worksheet.
 
 #include "common/globals.h"
-#include "tests/worksheet/product_fixture.h"
-#include "tests/worksheet/rating_host.h"
+#include "tests/worksheet/host_fixture.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/griddrill.h"
@@ -20,22 +19,16 @@
 namespace koru::test {
 namespace {
 
-class WorksheetEditGui : public ProductSessionTest {
+class WorksheetEditGui : public HostWorksheetTest {
 protected:
     void SetUp() override {
-        ProductSessionTest::SetUp();
+        HostWorksheetTest::SetUp();
         if (HasFatalFailure()) return;
         propertyInWork();
         if (HasFatalFailure()) return;
         setWorkInProgress();
         gstrEnsureUserID = QStringLiteral("tester");
-        GridHooks() = GridStandardHooks();
-        GridResetDisplay();
-        host = std::make_unique<RatingHost>();
         forms::Grid* spread = host->sprRating;
-        ASSERT_EQ(GridAttach(spread), kGridOk);
-        DropGridKeys();
-        GridClear();
         const auto all = [](GridRow& r) { r.RateModifyAllowed = r.UserPremiumAllowed = QStringLiteral("A"); };
         loc = addRow("L", 0, 1, 0, 0, 0, [](GridRow& r) { r.Name = "Warehouse"; });
         sect = addRow("S", loc, 1, 1, 0, 0, [](GridRow& r) { r.Name = "Material Damage"; });
@@ -47,26 +40,16 @@ protected:
             all(r);
             r.Name = "Fire";
         });
-        gaGridRows[0].Changed = true;
-        for (qint16 n = 1; n < giGridRowsInUse; ++n) gaGridRows[size_t(n)].Changed = true;
+        for (qint16 n = 0; n < giGridRowsInUse; ++n) gaGridRows[size_t(n)].Changed = true;
         ASSERT_EQ(GridRefresh(0), kGridOk);
         host->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
         ASSERT_GT(spread->Rows(), line(fire));
         // Wired once the worksheet is drawn, as the rating screen does after its load.
         QObject::connect(spread, &forms::Grid::Change, spread, [](int col, int row) { GridChangeHandler(row, col); });
-
-    }
-    void TearDown() override {
-        host.reset();
-        gobjGridSpread = nullptr;
-        GridResetDisplay();
-        ProductSessionTest::TearDown();
     }
 
-    static int line(qint16 row) { return gaGridRows[size_t(row)].Phys + 1; }
-
-    // Double-clicks the cell and types the text into the editor it opens, then Enter.
+    // Clicks the cell, opens it as the double-click event does, and commits the typed text.
     void typeInto(qint16 row, int col, const QString& text) {
         forms::Grid* spread = host->sprRating;
         spread->setLeftCol(col);  // in view
@@ -92,7 +75,6 @@ protected:
         item->setText(text);
     }
 
-    std::unique_ptr<RatingHost> host;
     qint16 loc = 0, sect = 0, risk = 0, fire = 0;
 };
 
