@@ -243,6 +243,8 @@ inline bool gbIsCBUProduct = false;          // set by the general information o
 inline QString gstrCancelTypeCd;             // cancellation type of the policy in work ("011" ...)
 inline QString gstrCancelTypeDesc;           // its description: the first 85 characters of the type chosen
 inline QString gstrLineOfBusiness;           // line of business of the policy in work ("PL" ...)
+inline QString gstrEndtTypeCd;               // endorsement change code (2 characters; "80", "81" ...)
+inline QString gstrPolChangeAuthority;       // the user's policy-change authority, upper case ("SUW" ...)
 inline QString gstrQuoteMode;
 inline QString gstrQQStatus;             // "NQ", "CQ", "QS"
 inline QString gstrDurlWipFlag;          // "Y" while the WIP comes from a loss-history request

@@ -294,9 +294,10 @@ qint16 GridRefreshRow(const GridRow& row) {
             if (ProdGetProd(key, 0, 0, 0, 0, element) != kGridOk)
                 RaiseGridError(kProdBadIndexOrDatabase,
                                QStringLiteral("The product has no element %1.").arg(key));
-            if (!key.isEmpty() && deductible.trimmed() != "0") spread->setTextMatrix(r, 8, deductible);
-        } else if (row.Row == 0 && deductible.trimmed() != "0") {
-            spread->setTextMatrix(r, 8, deductible);
+            // A cell with nothing to show is cleared: a refused entry must not stay in view.
+            spread->setTextMatrix(r, 8, !key.isEmpty() && deductible.trimmed() != "0" ? deductible : QString());
+        } else if (row.Row == 0) {
+            spread->setTextMatrix(r, 8, deductible.trimmed() != "0" ? deductible : QString());
         }
 
         staticCell(spread, r, 9, Grid::HAlignRight);
@@ -436,6 +437,8 @@ bool GridDeferUpdate(bool on) {
 }
 
 bool GridUpdateDeferred() { return state().deferred; }
+
+void GridEndDeferral() { state().deferred = false; }
 
 qint16 GridShowDeleted(bool show) {
     return RunGridRoutine(QStringLiteral("GridShowDeleted"), true, kGridFailed, [&]() -> qint16 {

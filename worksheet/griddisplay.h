@@ -52,6 +52,8 @@ void GridCellColor(qint32 fore, qint32 back);
 // On suspends totals and redraws; off again runs the totals once. Returns the new state.
 bool GridDeferUpdate(bool on);
 bool GridUpdateDeferred();
+// Off without the totals run (the save has just written what the totals would show).
+void GridEndDeferral();
 qint16 GridShowDeleted(bool show);
 bool GridDeletedShown();
 // The cell a drill-down opened for in-place editing (spread row and column; 0, 0 for none),

@@ -1,8 +1,7 @@
 #include "worksheet/griddisplay.h"
 
 #include "common/globals.h"
-#include "tests/worksheet/product_fixture.h"
-#include "tests/worksheet/rating_host.h"
+#include "tests/worksheet/host_fixture.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/gridtotals.h"
 
@@ -30,19 +29,11 @@ using forms::Grid;
 //       section 2 Business Interruption (300,000)
 //         risk 1 Gross Profit
 //           coverage 1 (premium 70)
-class WorksheetDisplayTest : public ProductSessionTest {
+class WorksheetDisplayTest : public HostWorksheetTest {
 protected:
     void SetUp() override {
-        ProductSessionTest::SetUp();
+        HostWorksheetTest::SetUp();
         if (HasFatalFailure()) return;
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrAppMode = QStringLiteral("NS");
-        GridHooks() = GridStandardHooks();
-        GridResetDisplay();
-        host = std::make_unique<RatingHost>();
-        ASSERT_EQ(GridAttach(host->sprRating), kGridOk);
-        DropGridKeys();
-        GridClear();
         gaGridRows[0].PerOccLimit = 1000000;
 
         loc1 = add("L", 0, 1, 0, 0, 0, [](GridRow& r) {
@@ -88,13 +79,8 @@ protected:
         ASSERT_EQ(GridRefresh(0), kGridOk);
     }
     void TearDown() override {
-        GridResetDisplay();
-        gobjGridSpread = nullptr;
-        host.reset();
-        GridHooks() = GridStandardHooks();
-        gstrAppMode.clear();
         gdblCompanyShare = 1.0;
-        ProductSessionTest::TearDown();
+        HostWorksheetTest::TearDown();
     }
 
 public:
@@ -102,7 +88,6 @@ public:
                       const std::function<void(GridRow&)>& fill) {
         return addRow(level, parent, loc, sect, risk, cov, fill);
     }
-    static int line(qint16 row) { return gaGridRows[size_t(row)].Phys + 1; }
     QString cell(qint16 row, int col) const { return host->sprRating->TextMatrix(line(row), col); }
     bool hidden(qint16 row) const { return host->sprRating->RowHidden(line(row)); }
     qint64 pictureIn(qint16 row) const { return host->sprRating->CellPicture(line(row), 1).cacheKey(); }
@@ -112,7 +97,6 @@ public:
         gaGridLines[size_t(gaGridRows[size_t(row)].Phys)].Deleted = true;
     }
 
-    std::unique_ptr<RatingHost> host;
     qint16 loc1 = 0, sect1 = 0, risk1 = 0, cov1 = 0, cov2 = 0, loc2 = 0, sect21 = 0, sect22 = 0, risk22 = 0, cov22 = 0;
 };
 

@@ -1,0 +1,341 @@
+// Saving the rating worksheet into the work tables of the policy in work: the rows of each level
+// with their codes, limits, user rates and premiums, endorsement and additional premiums, and
+// the deductibles parsed from a row's deductible text.
+
+#include "database/procedures/procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+namespace koru::procedures {
+
+using engine::Arg;
+using engine::Param;
+using engine::ProcContext;
+
+namespace {
+
+constexpr qint32 kBadSaveArgument = 20132;
+
+bool refuse(ProcContext& ctx, const QString& text) {
+    ctx.error(kBadSaveArgument, text);
+    ctx.setReturnStatus(1);
+    return false;
+}
+
+// One worksheet row in work by its WIP and object numbers.
+struct SavedRow {
+    QString wip, iteration;
+    qint64 loc = 0, sect = 0, risk = 0, cov = 0;
+
+    static QString where() {
+        return QStringLiteral("wip_no = ? AND wip_iter_no = ? AND loc_no = ? AND sect_no = ? AND risk_no = ? AND "
+                              "cov_no = ?");
+    }
+    QVariantList key() const { return {wip, iteration, loc, sect, risk, cov}; }
+    QString name() const {
+        return QStringLiteral("%1/%2/%3/%4 of WIP %5/%6").arg(loc).arg(sect).arg(risk).arg(cov).arg(wip, iteration);
+    }
+};
+
+// The WIP at positions 0 and 1 and the location, section, risk and coverage numbers at the
+// positions given; none of the numbers may be negative.
+// The WIP number and its iteration at positions i and i + 1, both required.
+bool wipOf(ProcContext& ctx, int i, SavedRow* row) {
+    row->wip = ctx.trimmed(i);
+    row->iteration = ctx.trimmed(i + 1);
+    if (!row->wip.isEmpty() && !row->iteration.isEmpty()) return true;
+    return refuse(ctx, QStringLiteral("A WIP number and its iteration are required."));
+}
+
+bool savedRow(ProcContext& ctx, int loc, int sect, int risk, int cov, SavedRow* row, int wip = 0) {
+    if (!wipOf(ctx, wip, row)) return false;
+    const int positions[] = {loc, sect, risk, cov};
+    qint64* numbers[] = {&row->loc, &row->sect, &row->risk, &row->cov};
+    for (int i = 0; i < 4; ++i) {
+        *numbers[i] = ctx.integer(positions[i]).value_or(-1);
+        if (*numbers[i] < 0)
+            return refuse(ctx, QStringLiteral("The worksheet row's location, section, risk and coverage numbers "
+                                              "must be given and not negative."));
+    }
+    return true;
+}
+
+// The row prefix of the premium procedures: WIP, iteration, location, section, coverage, risk.
+bool prefixRow(ProcContext& ctx, SavedRow* row) { return savedRow(ctx, 2, 3, 5, 4, row); }
+
+// An element code sent as digits ("01", "00001"); blank or '' reads as 0.
+bool elementCode(ProcContext& ctx, int i, const char* what, qint64* code) {
+    const QString t = ctx.trimmed(i);
+    bool ok = true;
+    *code = t.isEmpty() ? 0 : t.toLongLong(&ok);
+    if (ok && *code >= 0 && t.size() <= 5) return true;
+    return refuse(ctx, QStringLiteral("%1 '%2' is not an element code.").arg(QLatin1String(what), t));
+}
+
+// Writes the row's level and codes: a row of the same numbers that was deleted from the
+// worksheet is replaced (its old values belong to the deleted row), a live one keeps its values.
+void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint64 sectCd, qint64 riskCd,
+              qint64 covCd) {
+    engine::Store& store = ctx.store();
+    store.exec(QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
+               row.key());
+    const qint64 updated = store.exec(
+        QStringLiteral("UPDATE twrkgrid SET level_cd = ?, sect_cd = ?, risk_cd = ?, cov_cd = ? WHERE ") + SavedRow::where(),
+        QVariantList{level, sectCd, riskCd, covCd} + row.key());
+    if (updated > 0) return;
+    store.exec(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
+                              "risk_cd, cov_cd, level_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               row.key() + QVariantList{sectCd, riskCd, covCd, level});
+}
+
+// Sets columns of a live row; refused when the row is not in work.
+bool updateRow(ProcContext& ctx, const SavedRow& row, const QString& assignments, const QVariantList& values) {
+    const qint64 updated =
+        ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET ") + assignments + QStringLiteral(" WHERE ") +
+                             SavedRow::where() + QStringLiteral(" AND deleted_fg IS NULL"),
+                         values + row.key());
+    if (updated > 0) return true;
+    return refuse(ctx, QStringLiteral("The worksheet row %1 is not in work.").arg(row.name()));
+}
+
+// The policy row of the work grid (all numbers 0), created when it is not there yet.
+void storePolicyRow(ProcContext& ctx, const SavedRow& row) {
+    const auto found =
+        ctx.store().query(QStringLiteral("SELECT COUNT(*) FROM twrkgrid WHERE ") + SavedRow::where() +
+                              QStringLiteral(" AND deleted_fg IS NULL"),
+                          row.key());
+    if (found.rows.value(0).value(0).toLongLong() == 0) storeRow(ctx, row, QStringLiteral("P"), 0, 0, 0);
+}
+
+// A limit sent as text ("250000", "1.5e+06"); blank is 0.
+bool limitText(ProcContext& ctx, int i, double* value) {
+    const QString t = ctx.trimmed(i);
+    bool ok = true;
+    *value = t.isEmpty() ? 0 : t.toDouble(&ok);
+    if (ok && *value >= 0) return true;
+    return refuse(ctx, QStringLiteral("Limit '%1' is not an amount.").arg(t));
+}
+
+// (WIP, iteration, product, transaction type, user, location, policy number, certificate,
+// renewal certificate, endorsement number, product date) -> nothing; the location row is in work.
+void saveLocationRow(ProcContext& ctx) {
+    SavedRow row;
+    if (!wipOf(ctx, 0, &row)) return;
+    row.loc = ctx.integer(5).value_or(0);
+    if (row.loc <= 0) return (void)refuse(ctx, QStringLiteral("A location row needs its location number."));
+    storeRow(ctx, row, QStringLiteral("L"), 0, 0, 0);
+}
+
+// (WIP, iteration, location, section code, risk, risk code, office, section, coverage, coverage
+// code, source system, user, policy number, certificate, renewal certificate, endorsement number,
+// transaction type, reference group, row status, blank) -> nothing; the section row (risk 0) or
+// risk row is in work with its codes.
+void saveSectionOrRiskRow(ProcContext& ctx) {
+    SavedRow row;
+    qint64 sectCd = 0, riskCd = 0, covCd = 0;
+    if (!savedRow(ctx, 2, 7, 4, 8, &row) || !elementCode(ctx, 3, "Section code", &sectCd) ||
+        !elementCode(ctx, 5, "Risk code", &riskCd) || !elementCode(ctx, 9, "Coverage code", &covCd))
+        return;
+    if (row.loc == 0 || row.sect == 0)
+        return (void)refuse(ctx, QStringLiteral("A section or risk row needs its location and section numbers."));
+    storeRow(ctx, row, row.risk == 0 ? QStringLiteral("S") : QStringLiteral("R"), sectCd, riskCd, covCd);
+}
+
+// (reference group, WIP, iteration, product, location, section code, risk code, coverage code,
+// risk, per-occurrence limit (text), blank, row status, transaction type, user, section,
+// coverage, office, policy number, certificate, renewal certificate, endorsement number, source
+// system, extra text, product date) -> nothing; the coverage row is in work with its limit.
+void saveCoverageRow(ProcContext& ctx) {
+    SavedRow row;
+    qint64 sectCd = 0, riskCd = 0, covCd = 0;
+    double limit = 0;
+    if (!savedRow(ctx, 4, 14, 8, 15, &row, 1)) return;
+    if (row.loc <= 0 || row.sect <= 0 || row.risk <= 0 || row.cov <= 0)
+        return (void)refuse(ctx, QStringLiteral("A coverage row needs its location, section, risk and coverage "
+                                                "numbers."));
+    if (!elementCode(ctx, 5, "Section code", &sectCd) || !elementCode(ctx, 6, "Risk code", &riskCd) ||
+        !elementCode(ctx, 7, "Coverage code", &covCd) || !limitText(ctx, 9, &limit))
+        return;
+    storeRow(ctx, row, QStringLiteral("C"), sectCd, riskCd, covCd);
+    updateRow(ctx, row, QStringLiteral("per_occ_limit_amt = ?"), {limit});
+}
+
+// (row prefix, user, user rate[, user premium]) -> nothing; the user's rate, or with a premium
+// the user's premium, of the coverage.
+void saveUserRateOrPremium(ProcContext& ctx) {
+    SavedRow row;
+    if (!prefixRow(ctx, &row)) return;
+    const std::optional<double> premium = ctx.number(8);
+    if (premium) {
+        updateRow(ctx, row, QStringLiteral("user_premium_amt = ?"), {*premium});
+        return;
+    }
+    updateRow(ctx, row, QStringLiteral("user_rate = ?"), {ctx.number(7).value_or(0)});
+}
+
+// (row prefix, user, transaction type) -> nothing; the endorsement premium follows the user's
+// premium (none when the user gave none, for the rating routine to work out).
+void endorsePremiumFromUserPremium(ProcContext& ctx) {
+    SavedRow row;
+    if (!prefixRow(ctx, &row)) return;
+    updateRow(ctx, row,
+              QStringLiteral("endorse_premium_amt = CASE WHEN user_premium_amt <> 0 THEN user_premium_amt END"), {});
+}
+
+// (row prefix, user, transaction type) -> one row: the coverage's premium in force (0 when none).
+void premiumInForce(ProcContext& ctx) {
+    SavedRow row;
+    if (!prefixRow(ctx, &row)) return;
+    ctx.selectResult(QStringLiteral("SELECT COALESCE(SUM(premium_amt), 0) AS premium_amt FROM twrkgrid WHERE ") +
+                         SavedRow::where() + QStringLiteral(" AND deleted_fg IS NULL"),
+                     row.key());
+}
+
+// (row prefix, user[, endorsement premium]) -> nothing; the amount the user entered, or none
+// (the rating routine works it out).
+void saveEndorsePremium(ProcContext& ctx) {
+    SavedRow row;
+    if (!prefixRow(ctx, &row)) return;
+    const std::optional<double> amount = ctx.number(7);
+    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {amount ? QVariant(*amount) : QVariant()});
+}
+
+// (row prefix, user, return premium) -> nothing; a cancellation's return premium of the coverage.
+void saveReturnPremium(ProcContext& ctx) {
+    SavedRow row;
+    if (!prefixRow(ctx, &row)) return;
+    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {ctx.number(7).value_or(0)});
+}
+
+// (row prefix, user, rate, additional premium) -> nothing.
+void saveAdditionalPremium(ProcContext& ctx) {
+    SavedRow row;
+    if (!prefixRow(ctx, &row)) return;
+    updateRow(ctx, row, QStringLiteral("addl_premium_amt = ?"), {ctx.number(8).value_or(0)});
+}
+
+// (WIP, iteration, endorsement premium) -> nothing; the cancellation premium of the policy row.
+void saveCancellationPremium(ProcContext& ctx) {
+    SavedRow row;
+    if (!wipOf(ctx, 0, &row)) return;
+    storePolicyRow(ctx, row);
+    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {ctx.number(2).value_or(0)});
+}
+
+// (WIP, iteration, location, section, risk, coverage, per-occurrence, aggregate and other limit)
+// -> nothing; the row's limits (the policy row is created when it is not in work yet).
+void saveLimits(ProcContext& ctx) {
+    SavedRow row;
+    if (!savedRow(ctx, 2, 3, 4, 5, &row)) return;
+    QVariantList limits;
+    for (int i = 6; i <= 8; ++i) {
+        const double v = ctx.number(i).value_or(0);
+        if (v < 0) return (void)refuse(ctx, QStringLiteral("A limit cannot be negative (%1).").arg(v));
+        limits << v;
+    }
+    if (row.loc == 0 && row.sect == 0 && row.risk == 0 && row.cov == 0) storePolicyRow(ctx, row);
+    updateRow(ctx, row, QStringLiteral("per_occ_limit_amt = ?, agg_limit_amt = ?, other_limit_amt = ?"), limits);
+}
+
+// (reference group, WIP, iteration, office, policy number, certificate, renewal certificate,
+// endorsement number, location, section code, section, coverage, risk, user, blank, type letter,
+// value, source system, row status, transaction type) -> nothing; one deductible of the row,
+// after those it has. `text` takes the value as text (type T), otherwise an amount.
+void saveDeductible(ProcContext& ctx, bool text) {
+    SavedRow row;
+    if (!savedRow(ctx, 8, 10, 12, 11, &row, 1)) return;
+    const QString type = ctx.trimmed(15).toUpper();
+    const QString allowed = text ? QStringLiteral("T") : QStringLiteral("APDH");
+    if (type.size() != 1 || !allowed.contains(type))
+        return (void)refuse(ctx, QStringLiteral("'%1' is not a deductible type of %2 (%3).")
+                                     .arg(type, text ? QStringLiteral("text") : QStringLiteral("amount"), allowed));
+    QString value;
+    if (text) {
+        value = ctx.text(16).trimmed();
+    } else {
+        const double amount = ctx.number(16).value_or(0);
+        if (amount < 0) return (void)refuse(ctx, QStringLiteral("A deductible cannot be negative (%1).").arg(amount));
+        value = QString::number(amount, 'f', 2);
+    }
+    const auto next = ctx.store().query(
+        QStringLiteral("SELECT COALESCE(MAX(deduct_seq_no), 0) + 1 FROM tdeductw WHERE ") + SavedRow::where(),
+        row.key());
+    ctx.store().exec(QStringLiteral("INSERT INTO tdeductw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                                    "deduct_seq_no, deduct_txt, row_status_txt, userid_cd) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     row.key() + QVariantList{next.rows.value(0).value(0).toLongLong(), (type + "-" + value).left(60),
+                                              ctx.text(18).left(11), ctx.trimmed(13)});
+}
+
+// (WIP, iteration, location, section, risk, coverage, user, row status, deductible text, blank,
+// transaction type) -> nothing; the row's deductible text.
+void saveDeductibleText(ProcContext& ctx) {
+    SavedRow row;
+    if (!savedRow(ctx, 2, 3, 4, 5, &row)) return;
+    const QString deductible = ctx.text(8).trimmed();
+    if (deductible.size() > 60)
+        return (void)refuse(ctx, QStringLiteral("A deductible text has at most 60 characters."));
+    if (row.loc == 0 && row.sect == 0 && row.risk == 0 && row.cov == 0) storePolicyRow(ctx, row);
+    updateRow(ctx, row, QStringLiteral("deductible_txt = ?"),
+              {deductible.isEmpty() ? QVariant() : QVariant(deductible)});
+}
+
+}  // namespace
+
+void registerWorksheetSaveProcedures(engine::Catalogue& catalogue) {
+    const Param loc{"@loc_no", Arg::Integer}, sect{"@sect_no", Arg::Integer}, risk{"@risk_no", Arg::Integer},
+        cov{"@cov_no", Arg::Integer}, cert{"@certificate_no", Arg::Integer}, endor{"@endor_no", Arg::Integer};
+    catalogue.add("cl_cra_twrkgrid_policy_pri", saveLocationRow,
+                  {"@wip_no", "@wip_iter_no", "@product_cd", "@app_mode", "@userid_cd", loc, "@policy_no", cert,
+                   "@renewal_cert_no", endor, {"@product_dt", Arg::Date, ""}});
+    catalogue.add("CL_CHN_TWRKGRID_PRI", saveSectionOrRiskRow,
+                  {"@wip_no", "@wip_iter_no", loc, "@sect_cd", risk, "@risk_cd", "@pol_iss_off_cd", sect, cov,
+                   "@cov_cd", "@src_sys_id", "@userid_cd", "@policy_no", cert, "@renewal_cert_no", endor, "@app_mode",
+                   "@ref_group_cd", {"@row_status", Arg::Text, ""}, {"@extra", Arg::Text, ""}});
+    catalogue.add("CL_CHN_TWRKGRID_COVER_PRI", saveCoverageRow,
+                  {"@ref_group_cd", "@wip_no", "@wip_iter_no", "@product_cd", loc, "@sect_cd", "@risk_cd", "@cov_cd",
+                   risk, "@per_occ_limit", "@blank", "@row_status", "@app_mode",
+                   "@userid_cd", sect, cov, "@pol_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endor,
+                   "@src_sys_id", {"@extra_txt", Arg::Text, ""}, {"@product_dt", Arg::Text, ""}});
+
+    const std::vector<Param> prefix{"@wip_no", "@wip_iter_no", loc, sect, cov, risk, "@userid_cd"};
+    const auto withPrefix = [&prefix](std::initializer_list<Param> rest) {
+        std::vector<Param> params = prefix;
+        params.insert(params.end(), rest);
+        return engine::Signature(params);
+    };
+    catalogue.add("CL_CHN_TWRKGRID_RATEPREM_PRU", saveUserRateOrPremium,
+                  withPrefix({{"@user_rate", Arg::Number}, {"@user_premium", Arg::Number, nullptr}}));
+    catalogue.add("cl_cr_twrkgrid_ueep_ip_pru", endorsePremiumFromUserPremium,
+                  withPrefix({{"@app_mode", Arg::Text, ""}}));
+    catalogue.add("cl_cr_twrkgrid_ip_prs", premiumInForce, withPrefix({{"@app_mode", Arg::Text, ""}}),
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_twrkgrid_endprem_pru", saveEndorsePremium,
+                  withPrefix({{"@endorse_premium", Arg::Number, nullptr}}));
+    catalogue.add("cl_cr_twrkgrid_return_prem_pru", saveReturnPremium, withPrefix({{"@return_premium", Arg::Number}}));
+    catalogue.add("cl_cr_twrkgrid_addprem_pru", saveAdditionalPremium,
+                  withPrefix({{"@rate", Arg::Number}, {"@addl_premium", Arg::Number}}));
+    catalogue.add("CL_CHN_UPD_TWRKGRID_CANCEL_ARP", saveCancellationPremium,
+                  {"@wip_no", "@wip_iter_no", {"@endorse_premium", Arg::Number}});
+    catalogue.add("cl_chn_twrkgrid_liab_pri", saveLimits,
+                  {"@wip_no", "@wip_iter_no", loc, sect, risk, cov, {"@per_occ_limit", Arg::Number},
+                   {"@agg_limit", Arg::Number}, {"@other_limit", Arg::Number}});
+
+    const auto deductible = [&](Arg valueKind) {
+        return engine::Signature{"@ref_group_cd", "@wip_no", "@wip_iter_no", "@pol_iss_off_cd", "@policy_no", cert,
+                                 "@renewal_cert_no", endor, loc, "@sect_cd", sect, cov, risk, "@userid_cd",
+                                 "@blank", "@deduct_type_cd", {"@deduct_value", valueKind},
+                                 {"@src_sys_id", Arg::Text, ""}, {"@row_status", Arg::Text, ""},
+                                 {"@app_mode", Arg::Text, ""}};
+    };
+    catalogue.add("cl_cr_alldeduct_pri", [](ProcContext& ctx) { saveDeductible(ctx, false); },
+                  deductible(Arg::Number));
+    catalogue.add("cl_cr_alldeduct_text_pri", [](ProcContext& ctx) { saveDeductible(ctx, true); },
+                  deductible(Arg::Text));
+    catalogue.add("cl_cr_twrkgrid_ded_pri", saveDeductibleText,
+                  {"@wip_no", "@wip_iter_no", loc, sect, risk, cov, "@userid_cd", {"@row_status", Arg::Text, ""},
+                   {"@deduct_txt", Arg::Text, ""}, {"@blank", Arg::Text, ""}, {"@app_mode", Arg::Text, ""}});
+}
+
+}  // namespace koru::procedures

@@ -1,0 +1,212 @@
+#include "worksheet/gridedit.h"
+
+#include "common/globals.h"
+#include "common/text/messages.h"
+#include "tests/worksheet/host_fixture.h"
+#include "worksheet/grid_errors.h"
+#include "worksheet/griddisplay.h"
+
+#include <memory>
+
+namespace koru::test {
+namespace {
+
+// A worksheet on the test host, limits as per-occurrence/aggregate/other:
+//   policy 1,000,000
+//   location 1
+//     section 1 1,000,000
+//       risk 1 500,000/0/250,000: coverage 1 Fire 500,000/0/250,000 (rate 0.125), coverage 2 Flood (none)
+//   location 2: section 2 300,000
+class GridEditTest : public HostWorksheetTest {
+protected:
+    void SetUp() override {
+        HostWorksheetTest::SetUp();
+        if (HasFatalFailure()) return;
+        gaGridRows[0].PerOccLimit = 1000000;
+        loc1 = addRow("L", 0, 1, 0, 0, 0, [](GridRow& r) { r.Name = "Warehouse"; });
+        sect1 = addRow("S", loc1, 1, 1, 0, 0, [](GridRow& r) { r.PerOccLimit = 1000000; });
+        risk1 = addRow("R", sect1, 1, 1, 1, 0, [](GridRow& r) { limits(r, 500000, 0, 250000); });
+        fire = addRow("C", risk1, 1, 1, 1, 1, [](GridRow& r) {
+            limits(r, 500000, 0, 250000);
+            r.Rate = r.UserRate = 0.125;
+            r.AddlPremium = 25;
+        });
+        flood = addRow("C", risk1, 1, 1, 1, 2);
+        loc2 = addRow("L", 0, 2, 0, 0, 0, [](GridRow& r) { r.PerOccLimit = 7; });
+        sect2 = addRow("S", loc2, 2, 2, 0, 0, [](GridRow& r) { r.PerOccLimit = 300000; });
+        ASSERT_EQ(GridRefresh(0), kGridOk);
+        ASSERT_EQ(GridSnapshotLimits(), 0);
+    }
+
+    static void limits(GridRow& r, double per, double agg, double other) {
+        r.PerOccLimit = per;
+        r.AggLimit = agg;
+        r.OtherLimit = other;
+    }
+    QString cell(qint16 row, int col) const { return host->sprRating->TextMatrix(line(row), col); }
+    // The user types the text into the cell.
+    void type(qint16 row, int col, const QString& text) {
+        host->sprRating->setTextMatrix(line(row), col, text);
+        GridChangeHandler(line(row), col);
+    }
+    static QString limitsOf(qint16 n) {
+        const auto whole = [](double v) { return QString::number(v, 'f', 0); };
+        return whole(at(n).PerOccLimit) + "/" + whole(at(n).AggLimit) + "/" + whole(at(n).OtherLimit);
+    }
+
+    qint16 loc1 = 0, sect1 = 0, risk1 = 0, fire = 0, flood = 0, loc2 = 0, sect2 = 0;
+};
+
+TEST_F(GridEditTest, EachColumnChecksWhatIsTypedAndRefusedEntriesChangeNothing) {
+    const struct {
+        int col;
+        const char* text;
+        qint32 message;  // 0: accepted
+        std::function<bool(const GridRow&)> stored;
+    } cases[] = {
+        {7, "", 0, [](const GridRow& r) { return r.Rate == 0 && r.UserRate == 0; }},
+        {7, "100", 0, [](const GridRow& r) { return r.Rate == 100 && r.UserRate == 100; }},
+        {7, "100.01", 649, {}},
+        {7, "-1", 649, {}},
+        {7, "lots", 649, {}},
+        {8, "A-", 344, {}},
+        {8, "A-1000", 0, [](const GridRow& r) { return r.Deductible == "A-1000/" && r.DeductibleEntered; }},
+        {8, "A-1000000000/", 0, [](const GridRow& r) { return r.Deductible == "A-1000000000/"; }},
+        {8, "T-see wording/P-2.5/D-30/H-4/", 0,
+         [](const GridRow& r) { return r.Deductible == "T-see wording/P-2.5/D-30/H-4/"; }},
+        {8, "A-1000000001/", 344, {}},
+        {8, "P-150/", 592, {}},
+        {8, "D-366/", 344, {}},
+        {8, "A1000/", 344, {}},
+        {8, "A-many/", 344, {}},
+        {8, "X-5/", 344, {}},  // a kind the product does not know
+        {8, "", 0, [](const GridRow& r) { return r.Deductible.toString().isEmpty() && r.DeductibleEntered; }},
+        {9, "1234.567", 0, [](const GridRow& r) { return r.UserPremium == 1234.57 && r.UserPremiumEntered; }},
+        {9, "much", 602, {}},
+        {9, "1000000000", 629, {}},
+        {10, "-12.5", 0, [](const GridRow& r) { return r.EndorsePremium == -12.5 && !r.EndorsePremiumZeroed; }},
+        {10, "0", 0,
+         [](const GridRow& r) { return r.EndorsePremium == 0 && r.EndorsePremiumZeroed && r.EndorsePremiumEntered; }},
+        {10, "", 0, [](const GridRow& r) { return !r.EndorsePremiumZeroed && r.EndorsePremiumEntered; }},
+        {10, "1e10", 629, {}},
+        {14, "0", 0, [](const GridRow& r) { return r.AddlPremium == 0; }},
+        {14, "40", 0, [](const GridRow& r) { return r.AddlPremium == 40; }},
+        {14, "x", 602, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("column %1 '%2'").arg(c.col).arg(QLatin1String(c.text)).toStdString());
+        boxes->clear();
+        ASSERT_EQ(GridSnapshotLimits(), 0);  // every row unchanged
+        const GridRow before = at(fire);
+        const QString drawn = cell(fire, c.col);
+        type(fire, c.col, QString::fromLatin1(c.text));
+        if (c.message == 0) {
+            EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+            EXPECT_TRUE(at(fire).Changed);
+            EXPECT_TRUE(c.stored(at(fire)));
+        } else {
+            ASSERT_EQ(boxes->boxes().size(), 1);
+            EXPECT_EQ(boxes->boxes()[0].text, GetMessageText(c.message));
+            EXPECT_FALSE(at(fire).Changed) << "nothing stored";
+            EXPECT_EQ(at(fire).Rate, before.Rate);
+            EXPECT_EQ(at(fire).Deductible, before.Deductible);
+            EXPECT_EQ(at(fire).UserPremium, before.UserPremium);
+            EXPECT_EQ(at(fire).EndorsePremium, before.EndorsePremium);
+            EXPECT_EQ(cell(fire, c.col), drawn) << "redrawn from the row store";
+        }
+        EXPECT_TRUE(GridUpdateDeferred()) << "left on";
+    }
+}
+
+TEST_F(GridEditTest, TheSameAdditionalPremiumStoresNothing) {
+    ASSERT_EQ(at(fire).AddlPremium, 25);
+    type(fire, 14, QStringLiteral("25.00"));
+    EXPECT_FALSE(at(fire).Changed);
+    EXPECT_TRUE(boxes->boxes().isEmpty());
+}
+
+TEST_F(GridEditTest, LimitsTravelToTheRowsThatCarriedTheSame) {
+    // A location's limits stay its own.
+    type(loc1, 6, QStringLiteral("5"));
+    EXPECT_EQ(limitsOf(loc1), "5/0/0");
+    EXPECT_EQ(limitsOf(sect1), "1000000/0/0");
+
+    // The risk's new limits reach the fire cover (same limits) and the flood cover (none).
+    type(risk1, 6, QStringLiteral("600,000/1,200,000"));
+    EXPECT_EQ(limitsOf(risk1), "600000/1200000/0");
+    EXPECT_EQ(limitsOf(fire), "600000/1200000/0");
+    EXPECT_EQ(limitsOf(flood), "600000/1200000/0");
+    EXPECT_EQ(cell(risk1, 6), GridLimitsText(at(risk1)));
+
+    // The policy's limits reach every row that had the policy's or none; locations keep theirs.
+    type(0, 6, QStringLiteral("2000000"));
+    EXPECT_EQ(limitsOf(sect1), "2000000/0/0");
+    EXPECT_EQ(limitsOf(risk1), "600000/1200000/0");
+    EXPECT_EQ(limitsOf(sect2), "300000/0/0");
+    EXPECT_EQ(limitsOf(loc2), "7/0/0");
+
+    // A section cleared takes the policy's limits (its parent is a location); a row below that
+    // had its old limits gets the zero limits typed, one with limits of its own keeps them.
+    limits(gaGridRows[size_t(risk1)], 2000000, 0, 0);
+    GridSnapshotLimits();
+    type(sect1, 6, QString());
+    EXPECT_EQ(limitsOf(sect1), "2000000/0/0");
+    EXPECT_EQ(limitsOf(risk1), "0/0/0");
+    EXPECT_EQ(limitsOf(fire), "600000/1200000/0");
+
+    // Equal limits store nothing.
+    GridSnapshotLimits();
+    type(sect2, 6, QStringLiteral("300000"));
+    EXPECT_FALSE(at(sect2).Changed);
+    EXPECT_TRUE(boxes->boxes().isEmpty());
+}
+
+TEST_F(GridEditTest, ARefusedLimitsTextChangesNothing) {
+    const QString drawn = cell(risk1, 6);
+    for (const char* text : {"750000/abc", "123456789012", "1/2/much"}) {
+        SCOPED_TRACE(text);
+        boxes->clear();
+        type(risk1, 6, QString::fromLatin1(text));
+        EXPECT_EQ(boxes->boxes().size(), 1);
+        EXPECT_EQ(limitsOf(risk1), "500000/0/250000");
+        EXPECT_EQ(limitsOf(fire), "500000/0/250000");
+        EXPECT_EQ(cell(risk1, 6), drawn);
+    }
+}
+
+TEST_F(GridEditTest, ADeletedRowTakesNoEdit) {
+    gaGridRows[size_t(fire)].Deleted = true;
+    type(fire, 7, QStringLiteral("5"));
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(boxes->boxes()[0].text, GetMessageText(12172));
+    EXPECT_EQ(at(fire).Rate, 0.125);
+}
+
+TEST_F(GridEditTest, LimitsTexts) {
+    const struct {
+        const char* text;
+        bool valid;
+        double per, agg, other;
+    } cases[] = {
+        {"", true, 0, 0, 0},
+        {"1000", true, 1000, 0, 0},
+        {" 1,000 / 2,000 / 3 ", true, 1000, 2000, 3},
+        {"/500", true, 0, 500, 0},
+        {"100/", true, 100, 0, 0},
+        {"100/abc", false, 100, 0, 0},
+        {"99999999999", true, 99999999999.0, 0, 0},
+        {"100000000000", false, 0, 0, 0},
+        {"1.23456", true, 1.2346, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double per = -1, agg = -1, other = -1;
+        EXPECT_EQ(GridParseLimits(QString::fromLatin1(c.text), per, agg, other), c.valid);
+        EXPECT_DOUBLE_EQ(per, c.per);
+        EXPECT_DOUBLE_EQ(agg, c.agg);
+        EXPECT_DOUBLE_EQ(other, c.other);
+    }
+}
+
+}  // namespace
+}  // namespace koru::test

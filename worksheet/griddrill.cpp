@@ -1,0 +1,174 @@
+#include "worksheet/griddrill.h"
+
+#include "common/globals.h"
+#include "common/services/rateprem.h"
+#include "common/services/ratinginval.h"
+#include "common/text/messages.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/msgbox.h"
+#include "worksheet/grid_errors.h"
+#include "worksheet/griddelete.h"
+#include "worksheet/griddispatch.h"
+#include "worksheet/griddisplay.h"
+#include "worksheet/gridstore.h"
+
+#include <QApplication>
+
+namespace koru {
+
+namespace {
+
+constexpr qint32 kMsgRowDeleted = 12172;
+constexpr qint32 kMsgCbuSectionEmpty = 12152;
+
+bool either(const QString& code, const char* a, const char* b) { return code == QLatin1String(a) || code == QLatin1String(b); }
+
+// An endorsement with change code 80 or 81 opens no amount cell.
+bool amountChangeAllowed() { return !(either(gstrEndtTypeCd, "80", "81") && gstrAppMode == "ES"); }
+
+void leaveEditMode(forms::Grid* spread) {
+    if (QTableWidgetItem* item = spread->currentItem()) spread->closePersistentEditor(item);
+}
+
+// Opens the cell of display line `line` for typing: current, pending, right-aligned.
+qint16 openAmountCell(forms::Grid* spread, qint16 line, qint16 col) {
+    const int row = line + 1;
+    spread->SetActiveCell(col, row);
+    GridSetPendingCell(qint16(row), col);
+    spread->setCellHAlign(row, col, forms::Grid::HAlignRight);
+    spread->setCellType(row, col, forms::Grid::CellTypeEdit);
+    InvalidateRatingResults();
+    return kGridOk;
+}
+
+forms::Grid* spreadOrRaise() {
+    if (!gobjGridSpread) RaiseGridError(kGridNoSpreadForClick);
+    return gobjGridSpread;
+}
+
+}  // namespace
+
+qint16 GridDblClickHandler(qint32 spreadRow, qint32 col) {
+    if (!gobjGridSpread) return kGridNoSpreadForClick;
+    return RunGridRoutine(QStringLiteral("GridDblClickHandler"), true, kGridFailed, [&]() -> qint16 {
+        forms::Grid* spread = gobjGridSpread;
+        const qint16 line = qint16(spreadRow - 1);
+        if (line < 0 || line >= giGridRowsInUse) return kGridOk;  // the heading row, or past the worksheet
+        const GridRow& row = gaGridRows[size_t(gaGridLines[size_t(line)].Row)];
+        if (gbIsCBUProduct) {
+            if (col == 7) return kGridOk;
+            if (col == 6 && !(row.Level == "S" && row.SectCd == 6)) return kGridOk;
+            if ((col == 9 || col == 10) && row.Level != "S") return kGridOk;
+        }
+        if (col >= 11 && col <= 13) return kGridOk;
+        if (line == 0 && col != 6 && col != 8) return kGridOk;
+        if (col == 1) {
+            if (row.Level == "C") {
+                QApplication::beep();
+                return kGridOk;
+            }
+            spread->SetActiveCell(1, spreadRow);
+            GridLine& entry = gaGridLines[size_t(line)];
+            if (entry.Deleted) return kGridOk;
+            entry.RolledUp = !entry.RolledUp;
+            if (entry.RolledUp) GridHideChildren(line);
+            else GridUnhideChildren(line);
+            return kGridOk;
+        }
+        return GridDrillDown(line, qint16(col));
+    });
+}
+
+qint16 GridDrillDown(qint16 line, qint16 col) {
+    try {
+        forms::Grid* spread = spreadOrRaise();
+        qint16 active = -1;
+        if (GridGetRow(active, gGridRow) != kGridOk) RaiseGridError(kGridFailed);
+        if (gstrAppMode != "QS" && GridValidateDelete(gGridRow) == kGridAlreadyDeleted) {
+            forms::MsgBox(GetMessageText(kMsgRowDeleted), forms::vbInformation, gstrAppTitle);
+            leaveEditMode(spread);
+            return kGridDrillDownRefused;
+        }
+        const QString level = gGridRow.Level;
+        if (col >= 2 && col <= 5) {
+            static const char* const levels[] = {"L", "S", "R", "C"};
+            if (level != QLatin1String(levels[col - 2])) return kGridDrillDownRefused;
+            gbGridAddMode = false;
+            qint16 result = kGridOk;
+            if (col == 2) result = GridShowLocationForm();
+            if (col == 3) {
+                qint16 children = 0;
+                if (gbIsCBUProduct && (GridCountChildren(gGridRow, children), children == 0)) {
+                    forms::MsgBox(GetMessageText(kMsgCbuSectionEmpty), forms::vbCritical, gstrDBAppName);
+                    return kGridOk;
+                }
+                result = GridShowSectionForm();
+            }
+            if (col == 4) result = GridShowRiskForm();
+            if (col == 5) result = GridShowCoverageForm();
+            if (result != kGridOk) RaiseGridError(result);
+            return kGridOk;
+        }
+        const bool notQuoteOrCancel = gstrAppMode != "QS" && gstrAppMode != "XS";
+        const bool amountsOpen = amountChangeAllowed() && notQuoteOrCancel;
+        const bool endorseOpen = amountChangeAllowed() && gstrAppMode != "QS" &&
+                                 (gstrAppMode != "XS" || gstrCancelTypeCd == "011");
+        if (col == 6 || col == 7 || col == 8 || col == 9 || col == 14 || col == 10) {
+            if (col == 10 ? endorseOpen : amountsOpen) {
+                if (col == 7 && level != "R" && level != "C") return kGridDrillDownRefused;
+                if (col == 7) GridDrillRate(line, col);
+                if (col == 9 || col == 10 || col == 14) GridDrillPrem(line, col);
+                // Limits (6) and deductibles (8) open through their pick lists.
+            } else {
+                if (col == 7 || col == 9) leaveEditMode(spread);
+                spread->setCellType(line + 1, col, forms::Grid::CellTypeStaticText);
+                QApplication::beep();
+            }
+        }
+        return kGridOk;
+    } catch (const RuntimeError& e) {
+        if (!ErrorHandlingEnabled()) throw;
+        ReportInternalError(QStringLiteral("GridDrillDown"), qint16(e.number()), e.description());
+        return qint16(e.number());
+    }
+}
+
+qint16 GridDrillPrem(qint16 line, qint16 col) {
+    return RunGridRoutine(QStringLiteral("GridDrillPrem"), true, kGridFailed, [&]() -> qint16 {
+        forms::Grid* spread = spreadOrRaise();
+        const GridRow& row = gGridRow;
+        const bool userMay = either(row.UserPremiumAllowed, "A", "P");
+        const bool cbuSection = gbIsCBUProduct && row.Level == "S";
+        bool allowed = true;
+        if (col == 9) {
+            const bool permitted =
+                userMay && (cbuSection || (either(row.RateModifyAllowed, "A", "P") && !gbIsCBUProduct));
+            allowed = ToggleAmountColumnHighlight(line, kPremiumColumn, row.RateModifyAllowed, spread, permitted,
+                                                  row.Level);
+        } else if (col == 10) {
+            const bool when = (row.Level == "P" && gstrAppMode == "XS" && gstrCancelTypeCd == "011") ||
+                              gstrAppMode == "ES";
+            allowed = when && userMay && (cbuSection || !gbIsCBUProduct);
+        }
+        if (!allowed) {
+            leaveEditMode(spread);
+            return kGridDrillDownRefused;
+        }
+        return openAmountCell(spread, line, col);
+    });
+}
+
+qint16 GridDrillRate(qint16 line, qint16 col) {
+    return RunGridRoutine(QStringLiteral("GridDrillRate"), true, kGridFailed, [&]() -> qint16 {
+        forms::Grid* spread = spreadOrRaise();
+        const GridRow& row = gGridRow;
+        const bool permitted = either(row.RateModifyAllowed, "A", "R") && either(row.UserPremiumAllowed, "A", "R");
+        if (!ToggleAmountColumnHighlight(line, qint16(col), row.RateModifyAllowed, spread, permitted, row.Level)) {
+            leaveEditMode(spread);
+            return kGridDrillDownRefused;
+        }
+        return openAmountCell(spread, line, col);
+    });
+}
+
+}  // namespace koru

@@ -1,0 +1,332 @@
+#include "worksheet/gridedit.h"
+
+#include "common/globals.h"
+#include "common/text/messages.h"
+#include "common/text/textutil.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/msgbox.h"
+#include "worksheet/grid_errors.h"
+#include "worksheet/griddelete.h"
+#include "worksheet/griddisplay.h"
+#include "worksheet/gridstore.h"
+#include "worksheet/gridtotals.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace koru {
+
+namespace {
+
+constexpr qint32 kMsgRowDeleted = 12172;
+constexpr qint32 kMsgNotNumeric = 602;
+constexpr qint32 kMsgLimitTooLarge = 660;
+constexpr qint32 kMsgPremiumTooLarge = 629;
+constexpr qint32 kMsgBadRate = 649;
+constexpr qint32 kMsgBadDeductible = 344;
+constexpr qint32 kMsgBadPercentage = 592;
+constexpr qint32 kMsgNegativeReturnPremium = 1775;
+
+constexpr double kMaxLimit = 99999999999.0;
+constexpr double kMaxPremium = 999999999.0;
+constexpr double kMaxDeductibleAmount = 1000000000.0;
+
+// A number as the user types it: blanks around it, thousands separators and a sign allowed.
+bool numeric(const QString& text, double* value) {
+    QString t = text.trimmed();
+    t.remove(u',');
+    if (t.isEmpty()) return false;
+    bool ok = false;
+    *value = QLocale::c().toDouble(t, &ok);
+    return ok && std::isfinite(*value);
+}
+
+void refuse(qint32 message) { forms::MsgBox(GetMessageText(message), forms::vbOKOnly); }
+
+void raiseIfFailed(qint16 result) {
+    if (result != kGridOk) RaiseGridError(result);
+}
+
+bool cancelledWithReturnPremium() { return gstrAppMode == "XS" && gstrCancelTypeCd == "011"; }
+
+double round2(double value) { return RoundToDecimals(value, 2).toDouble(); }
+
+// The deductible text as it is stored ("/" closing the last segment), or empty after the box
+// of the first segment that fails.
+QString checkedDeductible(const QString& typed) {
+    QString text = typed.trimmed();
+    if (text.size() <= 2) {
+        refuse(kMsgBadDeductible);
+        return QString();
+    }
+    if (!text.endsWith(u'/')) text += u'/';
+    QStringList segments = text.split(u'/');
+    segments.removeLast();
+    for (const QString& segment : segments) {
+        const qsizetype dash = segment.indexOf(u'-');
+        const QString letter = segment.trimmed().left(1).toUpper();
+        if (dash < 0) {
+            refuse(kMsgBadDeductible);
+            return QString();
+        }
+        if (letter == "T") continue;
+        double value = 0;
+        // A kind the product does not know is not stored either.
+        if (!QStringLiteral("APDH").contains(letter) || letter.isEmpty() || !numeric(segment.mid(dash + 1), &value) ||
+            (letter == "A" && value > kMaxDeductibleAmount) || (letter == "D" && (value < 0 || value > 365))) {
+            refuse(kMsgBadDeductible);
+            return QString();
+        }
+        if (letter == "P" && (value < 0 || value > 100)) {
+            refuse(kMsgBadPercentage);
+            return QString();
+        }
+    }
+    return text;
+}
+
+// A premium column's amount: false after its box.
+bool premiumAmount(const QString& text, double* value) {
+    if (!numeric(text, value)) {
+        refuse(kMsgNotNumeric);
+        return false;
+    }
+    if (*value > kMaxPremium) {
+        refuse(kMsgPremiumTooLarge);
+        return false;
+    }
+    return true;
+}
+
+// For a CBU product's section row the amount belongs to the first coverage of its first risk:
+// the work copy moves down as far as those rows exist. True when it reached the coverage.
+bool moveToFirstCoverage() {
+    if (!gbIsCBUProduct || gGridRow.Level != "S") return false;
+    for (int depth = 0; depth < 2; ++depth) {
+        qint16 count = 0;
+        QVector<qint16> children;
+        raiseIfFailed(GridGetChildren(gGridRow, count, children));
+        if (count == 0 || children.isEmpty()) return false;
+        qint16 child = children.first();
+        raiseIfFailed(GridGetRow(child, gGridRow));
+    }
+    return true;
+}
+
+// The limits edit of a row below the policy row's locations, or of the policy row: rows below
+// it that carried its old limits, or none, take the new ones.
+void spreadLimits(qint16 n, double perOcc, double agg, double other) {
+    const qint16 inUse = giGridRowsInUse;
+    std::vector<bool> marked(size_t(inUse), n == 0);
+    if (n > 0) marked[size_t(n)] = true;
+    for (qint16 i = 1; i < inUse; ++i) {
+        const GridRow& r = gaGridRows[size_t(i)];
+        if (r.Level != "L" && r.Parent >= 0 && r.Parent < inUse && marked[size_t(r.Parent)]) marked[size_t(i)] = true;
+    }
+    if (n != 0 && gGridRow.PerOccLimit == 0) {
+        const qint16 parent = gGridRow.Parent;
+        const GridRow& source =
+            gaGridRows[size_t(parent >= 0 && parent < inUse && gaGridRows[size_t(parent)].Level != "L" ? parent : 0)];
+        gGridRow.PerOccLimit = source.PerOccLimit;
+        gGridRow.AggLimit = source.AggLimit;
+        gGridRow.OtherLimit = source.OtherLimit;
+    }
+    GridLimitSnapshot& s = gGridLimitSnapshot;
+    const double oldPer = s.perOcc[size_t(n)], oldAgg = s.agg[size_t(n)], oldOther = s.other[size_t(n)];
+    for (qint16 i = 0; i < inUse; ++i) {
+        GridRow r = gaGridRows[size_t(i)];
+        if (i != n && marked[size_t(i)] && r.Level != "L") {
+            const bool none = r.PerOccLimit == 0 && r.AggLimit == 0 && r.OtherLimit == 0;
+            const bool same = r.PerOccLimit == oldPer && r.AggLimit == oldAgg && r.OtherLimit == oldOther;
+            if (none || same) {
+                r.PerOccLimit = perOcc;
+                r.AggLimit = agg;
+                r.OtherLimit = other;
+                raiseIfFailed(GridUpdateRow(i, r, true));
+            }
+        }
+        s.perOcc[size_t(i)] = gaGridRows[size_t(i)].PerOccLimit;
+        s.agg[size_t(i)] = gaGridRows[size_t(i)].AggLimit;
+        s.other[size_t(i)] = gaGridRows[size_t(i)].OtherLimit;
+    }
+    s.perOcc[size_t(n)] = perOcc;
+    s.agg[size_t(n)] = agg;
+    s.other[size_t(n)] = other;
+}
+
+// Column 6: true when the row is to be stored.
+bool editLimits(forms::Grid* spread, qint32 spreadRow, const QString& text) {
+    double perOcc = 0, agg = 0, other = 0;
+    if (!GridParseLimits(text, perOcc, agg, other)) {
+        // A refused text changes nothing, whatever parts it had read.
+        spread->setTextMatrix(spreadRow, 6, QString());
+        return false;
+    }
+    if (perOcc == gGridRow.PerOccLimit && agg == gGridRow.AggLimit && other == gGridRow.OtherLimit) return false;
+    gGridRow.PerOccLimit = perOcc;
+    gGridRow.AggLimit = agg;
+    gGridRow.OtherLimit = other;
+    GridLimitSnapshot& s = gGridLimitSnapshot;
+    const size_t size = size_t(qMax<qint16>(giGridRowsInUse, 0));
+    if (s.perOcc.size() < size) {
+        s.perOcc.resize(size);
+        s.agg.resize(size);
+        s.other.resize(size);
+    }
+    if (gGridRow.Level != "L") spreadLimits(gGridRow.Row, perOcc, agg, other);
+    return true;
+}
+
+// Columns 7 to 14: true when the row is to be stored; a refused entry has shown its box.
+bool editAmount(qint32 col, const QString& text) {
+    double value = 0;
+    const bool empty = text.trimmed().isEmpty();
+    switch (col) {
+        case 7:
+            gGridRow.UserRate = 0;
+            if (empty) value = 0;
+            else if (!numeric(text, &value) || value < 0 || value > 100) return refuse(kMsgBadRate), false;
+            gGridRow.Rate = gGridRow.UserRate = value;
+            return true;
+        case 8: {
+            QString deductible;
+            if (!empty && (deductible = checkedDeductible(text)).isEmpty()) return false;
+            gGridRow.Deductible = deductible;
+            gGridRow.DeductibleEntered = true;
+            gGridRow.Changed = true;
+            return true;
+        }
+        case 9:
+            gGridRow.Premium = gGridRow.UserPremium = 0;
+            if (empty) return true;
+            if (!premiumAmount(text, &value)) return false;
+            value = round2(value);
+            gGridRow.UserPremium = value;
+            gGridRow.UserPremiumEntered = true;
+            if (moveToFirstCoverage()) {
+                gGridRow.UserPremium = gGridRow.Premium = value;
+                gGridRow.UserPremiumEntered = true;
+            }
+            return true;
+        case 10:
+            gGridRow.EndorsePremium = 0;
+            if (empty) {
+                gGridRow.EndorsePremiumZeroed = false;
+                gGridRow.EndorsePremiumEntered = true;
+                return true;
+            }
+            if (!premiumAmount(text, &value)) return false;
+            if (cancelledWithReturnPremium() && value < 0) return refuse(kMsgNegativeReturnPremium), false;
+            value = round2(value);
+            if (!(gbIsCBUProduct && gGridRow.Level == "S") || moveToFirstCoverage()) gGridRow.EndorsePremium = value;
+            if (gGridRow.EndorsePremium == 0) gGridRow.EndorsePremiumZeroed = true;
+            gGridRow.EndorsePremiumEntered = true;
+            return true;
+        case 14: {
+            if (empty) {
+                gGridRow.AddlPremium = 0;
+                return true;
+            }
+            if (!premiumAmount(text, &value)) return false;
+            const double amount = std::round(value * 10000) / 10000;
+            if (amount == gGridRow.AddlPremium) return false;
+            gGridRow.AddlPremium = amount;
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+void GridChangeHandler(qint32 spreadRow, qint32 col) {
+    forms::Grid* spread = gobjGridSpread;
+    raiseIfFailed(GridGetPhysicalRow(qint16(spreadRow - 1), gGridRow));
+    bool store = false;
+    if (GridValidateDelete(gGridRow) == kGridAlreadyDeleted) {
+        forms::MsgBox(GetMessageText(kMsgRowDeleted), forms::vbInformation, gstrAppTitle);
+    } else {
+        const QString text = spread ? spread->TextMatrix(spreadRow, col) : QString();
+        if (col == 6) {
+            store = spread && editLimits(spread, spreadRow, text);
+        } else if (col == 7 || col == 9 || col == 10 || col == 14) {
+            store = editAmount(col, text);
+            if (!store && col != 14 && spread) spread->setTextMatrix(spreadRow, col, QString());
+            // An unchanged additional premium stores nothing and shows no box.
+        } else {
+            store = editAmount(col, text);
+        }
+    }
+    const bool policyInCancellation = gGridRow.Level == "P" && cancelledWithReturnPremium();
+    if (store) raiseIfFailed(GridUpdateRow(gGridRow.Row, gGridRow, !policyInCancellation));
+    if (!policyInCancellation) raiseIfFailed(GridUpdateTotals());
+    GridEndDeferral();
+    // Redrawn from the row store: a refused entry shows what is stored, not the cleared copy.
+    raiseIfFailed(GridRefreshRow(gaGridRows[size_t(gGridRow.Row)]));
+    if (!(col == 10 && gbIsCBUProduct)) {
+        for (qint16 i = gGridRow.Row + 1; i < giGridRowsInUse; ++i)
+            if (gaGridRows[size_t(i)].Level != "L") raiseIfFailed(GridRefreshRow(gaGridRows[size_t(i)]));
+    }
+    GridDeferUpdate(true);
+}
+
+bool GridParseLimits(const QString& text, double& perOcc, double& agg, double& other) {
+    perOcc = agg = other = 0;
+    if (text.isEmpty()) return true;
+    QStringList parts;
+    const qsizetype first = text.indexOf(u'/');
+    if (first < 0) {
+        parts << text.trimmed();
+    } else {
+        parts << text.left(first).trimmed();
+        const qsizetype second = text.indexOf(u'/', first + 1);
+        if (second < 0) {
+            parts << text.mid(first + 1).trimmed();
+        } else {
+            parts << text.mid(first + 1, second - first - 1).trimmed() << text.mid(second + 1).trimmed();
+        }
+    }
+    double* outputs[] = {&perOcc, &agg, &other};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i].isEmpty()) continue;
+        double value = 0;
+        if (!numeric(parts[i], &value)) {
+            refuse(kMsgNotNumeric);
+            return false;
+        }
+        if (value > kMaxLimit) {
+            refuse(kMsgLimitTooLarge);
+            return false;
+        }
+        *outputs[i] = std::round(value * 10000) / 10000;
+    }
+    return true;
+}
+
+qint16 GridSnapshotLimits() {
+    GridLimitSnapshot& s = gGridLimitSnapshot;
+    const size_t n = size_t(qMax<qint16>(giGridCapacity, 0));
+    s.perOcc.assign(n, 0);
+    s.agg.assign(n, 0);
+    s.other.assign(n, 0);
+    for (size_t i = 0; i < n && i < gaGridRows.size(); ++i) {
+        if (i > 0) gaGridRows[i].Changed = false;
+        s.perOcc[i] = gaGridRows[i].PerOccLimit;
+        s.agg[i] = gaGridRows[i].AggLimit;
+        s.other[i] = gaGridRows[i].OtherLimit;
+    }
+    return 0;
+}
+
+double GridSumLiabilityLimits() {
+    double sum = 0;
+    for (qint16 l = 0; l < giGridRowsInUse; ++l) {
+        const GridLine& line = gaGridLines[size_t(l)];
+        if (!line.Deleted) sum += gaGridRows[size_t(line.Row)].PerOccLimit;
+    }
+    return sum;
+}
+
+}  // namespace koru

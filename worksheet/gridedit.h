@@ -1,0 +1,33 @@
+#pragma once
+// Editing the worksheet's cells: the change handler that checks a typed limits text, rate,
+// deductible or premium and writes it into the row, the limits parser, and the limit snapshot
+// that tells a limits edit which rows still carry the limits the edited row had.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace koru {
+
+// Per-occurrence, aggregate and other limit of every slot, by row index, as they were at the
+// last load, save or limits edit.
+struct GridLimitSnapshot {
+    std::vector<double> perOcc, agg, other;
+};
+inline GridLimitSnapshot gGridLimitSnapshot;
+
+// The text of spread row `spreadRow` (display line + 1), column `col` has changed: checks it,
+// stores it into the row (limits travel down to the rows that carried the same), retotals and
+// redraws from the row store. A refused entry shows its message and changes nothing. Leaves
+// deferred updating on. Errors of the routines it calls go to the caller.
+void GridChangeHandler(qint32 spreadRow, qint32 col);
+// "per-occurrence/aggregate/other"; missing or empty parts are 0. False after message 602 (not a
+// number) or 660 (above 99,999,999,999); the outputs then hold the parts read before it.
+bool GridParseLimits(const QString& text, double& perOcc, double& agg, double& other);
+// Clears Changed of every slot but the policy row's and takes the snapshot of every slot: 0.
+qint16 GridSnapshotLimits();
+// The per-occurrence limits of every line not marked deleted, the policy row included.
+double GridSumLiabilityLimits();
+
+}  // namespace koru

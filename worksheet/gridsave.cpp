@@ -1,0 +1,401 @@
+#include "worksheet/gridsave.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/text/translate.h"
+#include "common/ui/progress.h"
+#include "worksheet/clauses.h"
+#include "worksheet/grid_errors.h"
+#include "worksheet/griddelete.h"
+#include "worksheet/griddisplay.h"
+#include "worksheet/gridedit.h"
+#include "worksheet/gridstore.h"
+#include "worksheet/product_cache.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace koru {
+
+namespace {
+
+bool gSaving = false;
+
+QString text(const QString& value) { return SQL_FormatValue(value, 1); }
+QString number(qint32 value) { return QString::number(value); }
+QString general(double value);
+// A plain number with its decimals, two at least when it has none (1000.00, 0.125).
+QString amount(double value) { return SQL_FormatValue(general(value), 3); }
+QString code(qint32 value, int width) { return text(QString::number(value).rightJustified(width, '0')); }
+QString wip() { return text(gstrRefNo) + "," + text(gstrWipIterNo); }
+
+// A general number with "." as decimal mark and no exponent (1000000, 2.5).
+QString general(double value) {
+    QString t = QString::number(value, 'f', 4);
+    while (t.endsWith('0')) t.chop(1);
+    if (t.endsWith('.')) t.chop(1);
+    return t;
+}
+
+// WIP, iteration, location, section, coverage, risk: the premium procedures' row prefix.
+QString premiumPrefix(const GridRow& row) {
+    return wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," + number(row.CovNo) + "," +
+           number(row.RiskNo);
+}
+
+// A command the row cannot do without: one that cannot be sent or that the server refuses fails
+// the row.
+void required(const QString& command) {
+    if (!SendCommandAccepted(command)) RaiseGridError(kGridFailed, QStringLiteral("The server did not accept: ") + command);
+}
+
+void requiredResult(qint16 result, const char* what) {
+    if (result != 0) RaiseGridError(kGridFailed, QStringLiteral("%1 failed (%2).").arg(QLatin1String(what)).arg(result));
+}
+
+void saveCoverage(const GridRow& row, const QString& status) {
+    const QString prefix = premiumPrefix(row), user = text(gstrEnsureUserID);
+    required("EXECUTE CL_CHN_TWRKGRID_COVER_PRI " + text(gstrRefGroupCd) + "," + wip() + "," + text(gstrProductCd) +
+             "," + number(row.LocNo) + "," + code(row.SectCd, 2) + "," + code(row.RiskCd, 5) + "," +
+             code(row.CovCd, 5) + "," + number(row.RiskNo) + "," + text(general(row.PerOccLimit)) + ",''," +
+             text(status) + "," + text(gstrAppMode) + "," + user + "," + number(row.SectNo) + "," +
+             number(row.CovNo) + "," + text(gstrPolIssOffCd) + "," + text(gstrPolicyNo) + "," + number(glCertNo) +
+             "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," + text(gstrSrcSysID) + "," +
+             text(row.ExtraText) + "," + text(gvProdEffDt));
+    required("EXEC CL_CHN_TWRKGRID_RATEPREM_PRU " + prefix + "," + user + "," + amount(row.UserRate));
+    if (row.UserPremiumEntered) {
+        const QString premium = row.UserPremium != 0 ? amount(row.UserPremium)
+                                : row.UserRate != 0  ? QStringLiteral("000.00")
+                                                     : amount(row.Premium);
+        required("EXEC CL_CHN_TWRKGRID_RATEPREM_PRU " + prefix + "," + user + ",0," + premium);
+    }
+    const QString fromUserPremium = "exec cl_cr_twrkgrid_ueep_ip_pru " + prefix + "," + user + "," + text(gstrAppMode);
+    if (row.UserPremium != 0 && gstrAppMode == "RS") required(fromUserPremium);
+    if (gstrAppMode == "ES") {
+        QVector<QStringList> rows;
+        double inForce = 0;
+        if (ReadCommandRows("exec cl_cr_twrkgrid_ip_prs " + prefix + "," + user + "," + text(gstrAppMode), &rows) &&
+            !rows.isEmpty())
+            inForce = rows.last().value(0).trimmed().toDouble();
+        if (inForce != 0 && row.UserPremium == 0 && !row.EndorsePremiumEntered) SendCommand(fromUserPremium);
+        QString endorse = "exec cl_cr_twrkgrid_endprem_pru " + prefix + "," + user;
+        if (row.EndorsePremiumEntered) {
+            if (row.EndorsePremium != 0) endorse += "," + amount(row.EndorsePremium);
+            else if (row.EndorsePremiumZeroed) endorse += ",0.00";
+        }
+        required(endorse);
+    }
+    if (gstrAppMode == "XS" && gstrCancelTypeCd == "011" && row.EndorsePremium != 0)
+        required("exec cl_cr_twrkgrid_return_prem_pru " + prefix + "," + user + "," + amount(row.EndorsePremium));
+    if (row.AddlPremium != 0)
+        required("exec cl_cr_twrkgrid_addprem_pru " + prefix + "," + user + ",0," + amount(row.AddlPremium));
+}
+
+// The row's deductibles, cleared first and written again entry by entry from its text
+// ("A-1000/T-see wording/"); an entry without its closing "/" is not read.
+void saveDeductibles(const GridRow& row, const QString& status) {
+    requiredResult(GridDeductResumeWip(row, status), "GridDeductResumeWip");
+    const QString deductible = row.Deductible.toString();
+    if (!deductible.isEmpty()) {
+        const QString prefix = text(gstrRefGroupCd) + "," + wip() + "," + text(gstrPolicyIssOffCd) + "," +
+                               text(gstrPolicyNo) + "," + number(glCertNo) + "," + text(gstrRenewalCertNo) + "," +
+                               number(glEndorNo) + "," + number(row.LocNo) + "," + text(number(row.SectCd)) + "," +
+                               number(row.SectNo) + "," + number(row.CovNo) + "," + number(row.RiskNo) + "," +
+                               text(gstrEnsureUserID) + "," + text(QStringLiteral(" "));
+        QStringList entries = deductible.split('/');
+        entries.removeLast();  // what follows the last "/"
+        for (const QString& entry : entries) {
+            const qsizetype dash = entry.indexOf('-');
+            if (entry.trimmed().isEmpty() || dash < 0) continue;
+            const QString type = entry.trimmed().left(1).toUpper(), value = entry.mid(dash + 1);
+            const bool isText = type == "T";
+            bool numeric = true;
+            const double figure = isText ? 0 : value.trimmed().toDouble(&numeric);
+            if (!numeric)
+                RaiseGridError(kGridFailed, QStringLiteral("Deductible %1 is not an amount.").arg(entry.trimmed()));
+            const QString literal = isText ? text(value) : amount(figure);
+            required(QStringLiteral("exec ") +
+                     (isText ? QStringLiteral("cl_cr_alldeduct_text_pri ") : QStringLiteral("cl_cr_alldeduct_pri ")) +
+                     prefix + "," + text(type) + "," + literal + "," + text(gstrSrcSysID) + "," + text(status) + "," +
+                     text(gstrAppMode));
+        }
+    }
+    required("exec cl_cr_twrkgrid_ded_pri " + wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
+             number(row.RiskNo) + "," + number(row.CovNo) + "," + text(gstrEnsureUserID) + "," + text(status) + "," +
+             text(deductible) + "," + text(QStringLiteral(" ")) + "," + text(gstrAppMode));
+}
+
+QString levelLabel(const GridRow& row) {
+    static const struct {
+        const char* level;
+        int column;
+        const char* fallback;
+    } labels[] = {{"L", 2, "Location"}, {"S", 3, "Section"}, {"R", 4, "Risk"}, {"C", 5, "Coverage"}};
+    for (const auto& l : labels) {
+        if (row.Level != QLatin1String(l.level)) continue;
+        const QString heading = GridHeadings().value(l.column);
+        return heading.isEmpty() ? QString::fromLatin1(l.fallback) : heading;
+    }
+    return QString();
+}
+
+// "Saving " or "Deleting " and the row: "(Policy)" for the policy row, else its level and name.
+QString progressCaption(const char* verb, const GridRow& row) {
+    if (row.Level == "P")
+        return QLatin1String(verb) + "(" +
+               TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Policy"), -1) + ")";
+    const QString label = levelLabel(row);
+    return label.isEmpty() ? QString() : QLatin1String(verb) + label + " " + row.Name;
+}
+
+// One save from start to end: the transaction, the rows as they were before it, the progress
+// window and the worksheet's screen kept from input. Whatever ends the save (a failure, an
+// error that goes on to the caller) undoes the transaction and the rows' marks unless it was
+// committed.
+class SaveRun {
+public:
+    SaveRun() : rows_(gaGridRows), screen_(gobjGridSpread ? gobjGridSpread->window() : nullptr) {
+        gSaving = true;
+        if (screen_) {
+            wasEnabled_ = screen_->isEnabled();
+            screen_->setEnabled(false);
+        }
+    }
+    ~SaveRun() {
+        try {
+            if (begun_ && !committed_) SQLTransaction(2);
+            if (!committed_) gaGridRows = rows_;
+            CloseProgress();
+        } catch (...) {
+        }
+        if (screen_) screen_->setEnabled(wasEnabled_);
+        gSaving = false;
+    }
+    SaveRun(const SaveRun&) = delete;
+    SaveRun& operator=(const SaveRun&) = delete;
+
+    void begin() {
+        if (!SQLTransaction(0)) RaiseGridError(kGridFailed, QStringLiteral("The save could not start a transaction."));
+        begun_ = true;
+    }
+    void commit() {
+        if (!SQLTransaction(1))
+            RaiseGridError(kGridFailed, QStringLiteral("The save could not be committed."));
+        committed_ = true;
+    }
+
+private:
+    std::vector<GridRow> rows_;
+    QPointer<QWidget> screen_;
+    bool wasEnabled_ = true;
+    bool begun_ = false;
+    bool committed_ = false;
+};
+
+// Raised for a step that has shown its own box already: the save fails without a second one.
+struct ReportedFailure {};
+
+void failedStep(qint16 result, const QString& what, const GridRow& row) {
+    if (result == kGridFailed) throw ReportedFailure{};
+    RaiseGridError(kGridFailed, QStringLiteral("%1 %2 %3 was not carried out (%4); nothing was saved.")
+                                    .arg(what, levelLabel(row), row.Name.trimmed())
+                                    .arg(result));
+}
+
+}  // namespace
+
+GridSaveHooks& GridSaveNeighbours() {
+    static GridSaveHooks hooks;
+    return hooks;
+}
+
+QString GetRowStatusFlags(const GridRow& row) {
+    const QChar change = !row.Changed ? u' ' : row.CoverageExists ? u'C' : u'N';
+    return QStringLiteral("  ") + (row.CoverageExists ? u'Y' : u' ') + change + (row.FormMode > 1 ? u'Y' : u' ') +
+           QStringLiteral("    ") + (row.RiskChanged ? u'Y' : u' ') + u' ';
+}
+
+bool GridSaving() { return gSaving; }
+
+qint16 GridSave() {
+    if (gSaving) return kGridNotAllowed;
+    try {
+        return RunGridRoutine(QStringLiteral("GridSave"), false, kGridFailed, [&]() -> qint16 {
+            SaveRun run;
+            run.begin();
+            qint16 n = 0;
+            GridSize(n);
+            const qint32 step = 100 / qMax<qint16>(n, 1);
+            bool destroy = false;
+            for (qint16 i = 0; i < n; ++i) {
+                ShowProgress();
+                SetProgressPercent(qint16(step * i / 2));
+                const GridRow& row = gaGridRows[size_t(gaGridLines[size_t(i)].Row)];
+                if (row.DestroyPending) destroy = true;
+                if (!row.Deleted || gaGridRows[size_t(row.Parent)].Deleted || row.Level == "P") continue;
+                SetProgressCaption(progressCaption("Deleting ", row));
+                QCoreApplication::processEvents();
+                const qint16 deleted = GridDeleteFromWip(row.Row);
+                if (deleted != kGridOk) failedStep(deleted, QStringLiteral("Deleting"), gaGridRows[size_t(row.Row)]);
+            }
+            ShowProgress();
+            SetProgressPercent(0);
+            for (qint16 i = 0; i < n; ++i) {
+                SetProgressPercent(qint16(step * i));
+                const qint16 r = gaGridLines[size_t(i)].Row;
+                if (gaGridRows[size_t(r)].Deleted) continue;
+                SetProgressCaption(progressCaption("Saving ", gaGridRows[size_t(r)]));
+                QCoreApplication::processEvents();
+                // The restore ends the row's undelete itself (Changed and UndeletePending), only
+                // when it was carried out.
+                if (gaGridRows[size_t(r)].UndeletePending && GridUndeleteFromWip(r) != 1)
+                    failedStep(kGridNotAllowed, QStringLiteral("Restoring"), gaGridRows[size_t(r)]);
+                if (gaGridRows[size_t(r)].Changed) {
+                    const qint16 saved = GridSaveRow(gaGridRows[size_t(r)]);
+                    if (saved != kGridOk) failedStep(saved, QStringLiteral("Saving"), gaGridRows[size_t(r)]);
+                }
+            }
+            run.commit();
+            if (destroy && GridCompact() != kGridOk) RaiseGridError(kGridFailed);
+            if (GridSnapshotLimits() != kGridOk) RaiseGridError(kGridFailed);
+            GridEndDeferral();
+            return kGridOk;
+        });
+    } catch (const ReportedFailure&) {
+        return kGridFailed;
+    }
+}
+
+qint16 GridSaveRow(GridRow& row) {
+    return RunGridRoutine(QStringLiteral("GridSaveRow"), false, kGridFailed, [&]() -> qint16 {
+        const qint16 existing = ClauseSelection_ExistingRows(row);
+        if (existing < 0) RaiseGridError(kGridFailed, QStringLiteral("The work grid could not be read."));
+        const bool isNew = existing == 0;
+        const QString status = GetRowStatusFlags(row), user = text(gstrEnsureUserID);
+        const GridSaveHooks& hooks = GridSaveNeighbours();
+        if (row.Level == "P") {
+            if (gstrAppMode == "XS" && gstrCancelTypeCd == "011") {
+                SP_Begin(QStringLiteral("CL_CHN_UPD_TWRKGRID_CANCEL_ARP"));
+                SP_AddParam(gstrRefNo);
+                SP_AddParam(gstrWipIterNo);
+                SP_AddParam(row.EndorsePremium);
+                SP_Exec();
+                SQL_FlushResults(giDBConn);
+            }
+        } else if (row.Level == "L") {
+            required(" exec cl_cra_twrkgrid_policy_pri " + wip() + "," + text(gstrProductCd) + "," +
+                     text(gstrAppMode) + "," + user + "," + number(row.LocNo) + "," + text(gstrPolicyNo) + "," +
+                     number(glCertNo) + "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
+                     SQL_FormatValue(gvProdEffDt, 4));
+        } else if (row.Level == "S" || row.Level == "R") {
+            required("EXECUTE CL_CHN_TWRKGRID_PRI " + wip() + "," + number(row.LocNo) + "," + code(row.SectCd, 2) +
+                     "," + number(row.RiskNo) + "," + (row.RiskCd == 0 ? QStringLiteral("''") : code(row.RiskCd, 5)) +
+                     "," + text(gstrPolIssOffCd) + "," + number(row.SectNo) + "," + number(row.CovNo) + "," +
+                     code(row.CovCd, 5) + "," + text(gstrSrcSysID) + "," + user + "," + text(gstrPolicyNo) + "," +
+                     number(glCertNo) + "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
+                     text(gstrAppMode) + "," + text(gstrRefGroupCd) + ",'" + status + "',''");
+            if (row.Level == "R" && hooks.insertRiskLocation)
+                requiredResult(hooks.insertRiskLocation(row), "InsertRiskLocation");
+            if (hooks.updateStatTables) requiredResult(hooks.updateStatTables(row), "UpdateStatTables");
+        } else if (row.Level == "C") {
+            if (hooks.saveDefaultCoverageExtension) hooks.saveDefaultCoverageExtension(row);
+            saveCoverage(row, status);
+        } else {
+            RaiseGridError(kGridBadLevel);
+        }
+        if (isNew && !ClauseSelection_InsertMandatoryEndorsements(row))
+            RaiseGridError(kGridFailed, QStringLiteral("The row's mandatory endorsements could not be attached."));
+        if (row.Level != "L")
+            required("exec cl_chn_twrkgrid_liab_pri " + wip() + "," + number(row.LocNo) + "," + number(row.SectNo) +
+                     "," + number(row.RiskNo) + "," + number(row.CovNo) + "," + general(row.PerOccLimit) + "," +
+                     general(row.AggLimit) + "," + general(row.OtherLimit));
+        if (row.DeductibleEntered) saveDeductibles(row, status);
+        row.Changed = false;
+        row.EndorsePremiumEntered = false;
+        row.EndorsePremiumZeroed = false;
+        row.UserPremiumEntered = false;
+        return kGridOk;
+    });
+}
+
+qint16 GridValidateHierarchy() {
+    return RunGridRoutine(QStringLiteral("GridValidateHierarchy"), true, kGridFailed, [&]() -> qint16 {
+        for (qint16 i = 0; i < giGridRowsInUse; ++i) {
+            const GridRow& row = gaGridRows[size_t(i)];
+            if (row.Level == "P" || row.Level == "E") continue;
+            if (row.Level == "L") {
+                if (row.Parent != 0) return kGridNoSuchRow;
+                continue;
+            }
+            if (row.Level != "S" && row.Level != "R" && row.Level != "C") RaiseGridError(kGridBadLevel);
+            if (row.Parent < 0 || row.Parent >= giGridRowsInUse) return kGridNoSuchRow;
+            QString parentKey, namedKey;
+            qint16 parent = row.Parent;
+            qint16 named = gaGridRows[size_t(parent)].Row;
+            if (GridFindKey(parent, parentKey) != kGridOk || GridFindKey(named, namedKey) != kGridOk ||
+                parentKey != namedKey)
+                return kGridNoSuchRow;
+        }
+        return kGridOk;
+    });
+}
+
+qint16 GridCheckIntegrity(qint32& status) {
+    return RunGridRoutine(QStringLiteral("GridCheckIntegrity"), true, kGridFailed, [&]() -> qint16 {
+        const qint16 hierarchy = GridValidateHierarchy();
+        if (hierarchy != kGridOk) {
+            status = kGridHierarchyBroken;
+            return hierarchy;
+        }
+        for (qint16 i = 0; i < giGridRowsInUse; ++i) {
+            GridRow row;
+            qint16 n = i;
+            if (GridGetRow(n, row) != kGridOk) RaiseGridError(kGridFailed);
+            if (row.Level == "P" || row.Level == "E") continue;
+            if (row.Level != "L" && row.Level != "S" && row.Level != "R" && row.Level != "C") {
+                status = kGridHierarchyBroken;
+                return kGridOk;
+            }
+            ProdCacheEntry entry;
+            const qint16 found = ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, row.LocNo, row.SectCd,
+                                             row.RiskCd, row.CovCd, entry);
+            if (found == kProdNotFound) continue;
+            if (found != kGridOk) RaiseGridError(kGridFailed);
+            if (entry.FormMode == 2 && !row.DetailDone) {
+                status = kGridDetailMissing;
+                return kGridOk;
+            }
+        }
+        status = kGridIntegrityOk;
+        return kGridOk;
+    });
+}
+
+bool GridNoEndorsementPremium() {
+    for (qint16 i = 0; i < giGridRowsInUse; ++i) {
+        const GridRow& row = gaGridRows[size_t(i)];
+        if (row.Level == "P" && !row.Deleted && row.EndorsePremium != 0) return false;
+    }
+    return true;
+}
+
+bool GridHasDuplicateKeys() {
+    try {
+        QStringList keys;
+        for (qint16 i = 1; i < giGridRowsInUse; ++i) {
+            QString key;
+            GridFindKey(i, key);
+            keys << key.trimmed();
+        }
+        for (qsizetype a = 0; a < keys.size(); ++a)
+            for (qsizetype b = a + 1; b < keys.size(); ++b)
+                if (!keys[a].isEmpty() && keys[a] == keys[b] && !gaGridRows[size_t(a + 1)].Deleted) return true;
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace koru
