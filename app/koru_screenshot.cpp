@@ -64,10 +64,11 @@ void prepareDemoWorksheet() {
 void prepareFor(const QString& screenName) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0) {
-        // New business, as the main menu starts it.
+        // The demo office's new-business WIP, resumed from the WIP selection.
         gstrAppMode = QStringLiteral("NS");
-        gstrRefNo = GenerateNumber(QStringLiteral("WIP")).trimmed();
+        gstrRefNo = QStringLiteral("W900000010");
         gstrWipIterNo = QStringLiteral("1");
+        gbResumeWip = true;
     }
     gstrRightsRefGroup = gstrRefGroupCd;
     gstrPassword = gstrMainPassword;
@@ -84,11 +85,8 @@ void fillIn(const QString& screenName, QWidget* screen) {
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0) return;
     auto* g = dynamic_cast<GInfoScreen*>(screen);
     if (!g) return;
-    // The product tab with an inception date and the first product offered for it.
+    // The product tab of the loaded WIP.
     g->SSTab->setCurrentIndex(1);
-    g->txtInceptDt->setText(DateToText(QDate::currentDate()));
-    g->ReloadProdList();
-    forms::setListIndex(g->cmbProdList, 0);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerProducerProcedures(catalogue);
     registerProductListProcedures(catalogue);
     registerWorksheetRowProcedures(catalogue);
+    registerGenInfoProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

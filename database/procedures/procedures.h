@@ -31,6 +31,7 @@ void registerWorksheetProcedures(koru::engine::Catalogue& catalogue);
 void registerProducerProcedures(koru::engine::Catalogue& catalogue);
 void registerProductListProcedures(koru::engine::Catalogue& catalogue);
 void registerWorksheetRowProcedures(koru::engine::Catalogue& catalogue);
+void registerGenInfoProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.
