@@ -136,7 +136,7 @@ QString mediumTime(const QString& text) {
 }
 
 QString underwritingYear(const QString& inception) {
-    const QDate d = QDate::fromString(inception, GetShortDatePattern());
+    const QDate d = QDate::fromString(FormatDateMDY(inception), QStringLiteral("MM/dd/yyyy"));
     if (!d.isValid()) return QString();
     return QString::number(d.year() + (d.month() == 12 ? 1 : 0));
 }
@@ -150,11 +150,11 @@ void enableExcelMenus(GInfoScreen& s) {
         if (auto* excel = menu->findChild<QAction*>(QStringLiteral("mnuExcel"))) excel->setEnabled(true);
 }
 
-// Ends the load early: the screen stays as far as it got and the transaction is not open.
+// Ends the load early when the WIP could not be copied or its status not recorded (the server
+// has said why): there is nothing to work on, so the screen goes back to the main menu.
 bool endLoad(GInfoScreen& s) {
     forms::setMousePointer(forms::vbDefault);
     gbGInfoOpen = false;
-    // A failed copy or status update leaves nothing to work on: back to the main menu.
     forms::Unload(s.widget(), forms::vbFormCode);
     return true;
 }
@@ -532,8 +532,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
                                  SQL_FormatValue(gstrPolicyIssOffCd, 1) + QStringLiteral(", ") +
                                  SQL_FormatValue(gstrRefNo, 1) + QStringLiteral(", ") +
                                  SQL_FormatValue(gstrLoginID, 1) + QStringLiteral(", 0");
-            if (ExecuteSQLCommand(text) == 0) return endLoad(s);
-            SQL_FlushResults(giDBConn);
+            if (!SendCommandAccepted(text)) return endLoad(s);
         }
         gstrMasterRunStateFg = QStringLiteral("0");
         if (gstrMasterLinkType == u"E") forms::setListIndex(s.cmbLinks, LinkTypeIndex(QStringLiteral("E")));
@@ -547,8 +546,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
     if (!isEnquiry()) {
         const QString text = QStringLiteral("exec cl_cr_update_pol_status_cd ") + keyArgs() + QStringLiteral(", ") +
                              SQL_FormatValue(gstrAppMode, 1);
-        if (ExecuteSQLCommand(text) == 0) return endLoad(s);
-        SQL_FlushResults(giDBConn);
+        if (!SendCommandAccepted(text)) return endLoad(s);
     }
 
     // 13. The issued policy to work and the producer changes.
@@ -714,10 +712,10 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
     // 36. Blank dates of new business: today, and a year's cover from today.
     if (gstrAppMode == u"NS") {
         const QDate today = QDate::currentDate();
-        if (IsDateBlank(s.txtProposalDt->text())) s.txtProposalDt->setText(today.toString(GetShortDatePattern()));
+        if (IsDateBlank(s.txtProposalDt->text())) s.txtProposalDt->setText(DateToText(today));
         if (IsDateBlank(s.txtInceptDt->text())) {
-            s.txtInceptDt->setText(today.toString(GetShortDatePattern()));
-            s.txtExpDt->setText(today.addYears(1).toString(GetShortDatePattern()));
+            s.txtInceptDt->setText(DateToText(today));
+            s.txtExpDt->setText(DateToText(today.addYears(1)));
             s.txtUnderwritingYear->setText(underwritingYear(s.txtInceptDt->text()));
         }
     }

@@ -6,10 +6,9 @@
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/engine/wire.h"
 
 #include <QDateTime>
-
-#include <stdexcept>
 
 namespace koru::procedures {
 
@@ -26,9 +25,12 @@ constexpr qint32 kUnknownStatusKind = 20132;
 
 qint64 num(const ProcContext& ctx, int i) { return ctx.integer(i).value_or(0); }
 
-// A writing procedure that cannot do its work fails the whole call: nothing it wrote stays and
-// the caller's command reports the failure.
-[[noreturn]] void refuse(const QString& why) { throw std::runtime_error(why.toStdString()); }
+// A call that cannot do its work says why and answers with return status 1, before it has
+// written anything.
+void refuse(ProcContext& ctx, const QString& why) {
+    ctx.error(kBadGenInfoArgument, why);
+    ctx.setReturnStatus(1);
+}
 
 // The values of the general-information row by position (1 to 90); an empty name is a position
 // nobody reads, sent as NULL.
@@ -167,14 +169,16 @@ void midtermM2W(ProcContext& ctx) {
     const QString mode = ctx.trimmed(3).toUpper();
     const bool resume = num(ctx, 4) != 0;
     if (wip.isEmpty() || iteration.isEmpty() || mode.isEmpty()) {
-        refuse(QStringLiteral("A WIP number, iteration and transaction type are required."));
+        refuse(ctx, QStringLiteral("A WIP number, iteration and transaction type are required."));
+        return;
     }
     const auto key = ctx.store().query(
         QStringLiteral("SELECT policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no FROM tpolkeyw "
                        "WHERE wip_no = ? AND wip_iteration_no = ? AND policy_no IS NOT NULL AND policy_no <> ''"),
         {wip, iteration});
     if (key.rows.isEmpty()) {
-        refuse(QStringLiteral("WIP %1 is not tied to an issued policy.").arg(wip));
+        refuse(ctx, QStringLiteral("WIP %1 is not tied to an issued policy.").arg(wip));
+        return;
     }
     const QString office = key.rows[0].value(0).toString().trimmed();
     const QString policy = key.rows[0].value(1).toString().trimmed();
@@ -183,7 +187,8 @@ void midtermM2W(ProcContext& ctx) {
     if (renewal.isEmpty()) renewal = QStringLiteral("000000");
     const IssuedKey issued = latestIssued(ctx, office, policy, cert, renewal);
     if (!issued.found) {
-        refuse(QStringLiteral("Policy %1 has no issued record to copy.").arg(policy));
+        refuse(ctx, QStringLiteral("Policy %1 has no issued record to copy.").arg(policy));
+        return;
     }
     const bool hasRecord = !ctx.store()
                                 .query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"),
@@ -228,12 +233,14 @@ void w2wMain(ProcContext& ctx) {
     const QString office = ctx.trimmed(2);
     const QString wip = ctx.trimmed(3);
     if (master.isEmpty() || wip.isEmpty() || office.isEmpty() || master == wip) {
-        refuse(QStringLiteral("A master WIP, an office and a new WIP are required."));
+        refuse(ctx, QStringLiteral("A master WIP, an office and a new WIP are required."));
+        return;
     }
     if (ctx.store()
             .query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"), {master, masterIter})
             .rows.isEmpty()) {
-        refuse(QStringLiteral("Master WIP %1 has no record to copy.").arg(master));
+        refuse(ctx, QStringLiteral("Master WIP %1 has no record to copy.").arg(master));
+        return;
     }
     const QString one = QStringLiteral("1");
     ctx.store().exec(QStringLiteral("DELETE FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"), {wip, one});
@@ -270,9 +277,10 @@ void updatePolStatusCd(ProcContext& ctx) {
     const QString iteration = ctx.trimmed(1);
     const QString mode = ctx.trimmed(2).toUpper();
     if (wip.isEmpty() || iteration.isEmpty() || mode.isEmpty() || mode.size() > 2) {
-        refuse(QStringLiteral("A WIP number, iteration and transaction type are required."));
+        refuse(ctx, QStringLiteral("A WIP number, iteration and transaction type are required."));
+        return;
     }
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    const QString now = engine::isoText(QDateTime::currentDateTime());
     if (ctx.store().exec(QStringLiteral("UPDATE tpolstatw SET trans_type_cd = ?, status_dt = ?, userid_cd = ? "
                                         "WHERE wip_no = ? AND wip_iteration_no = ?"),
                          {mode, now, ctx.loginName(), wip, iteration}) == 0)
@@ -314,7 +322,8 @@ void tmasterpolwPri(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0);
     const QString master = ctx.trimmed(7);
     if (wip.isEmpty() || master.isEmpty()) {
-        refuse(QStringLiteral("A WIP number and a master policy number are required."));
+        refuse(ctx, QStringLiteral("A WIP number and a master policy number are required."));
+        return;
     }
     ctx.store().exec(QStringLiteral("DELETE FROM tmasterpolw WHERE wip_no = ? AND wip_iteration_no = ?"),
                      {wip, ctx.trimmed(1)});
@@ -377,7 +386,8 @@ void polRenewedPrs(ProcContext& ctx) {
 // endorsement WIP is marked as copied from its policy.
 void updCopiedPolicy(ProcContext& ctx) {
     if (ctx.trimmed(0).isEmpty()) {
-        refuse(QStringLiteral("A WIP number is required."));
+        refuse(ctx, QStringLiteral("A WIP number is required."));
+        return;
     }
     ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET copied_fg = 'Y' WHERE wip_no = ? AND wip_iteration_no = ? "
                                     "AND policy_iss_off_cd = ?"),
@@ -386,7 +396,7 @@ void updCopiedPolicy(ProcContext& ctx) {
 
 // (WIP, iteration) -> the renewal proposal of the WIP closed: its proposal date is today.
 void updRenlPropCloseDts(ProcContext& ctx) {
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-ddT00:00:00.000"));
+    const QString today = engine::isoText(QDateTime(QDate::currentDate(), QTime(0, 0)));
     ctx.store().exec(QStringLiteral("UPDATE tpolicyw SET proposal_dt = ? WHERE wip_no = ? AND wip_iteration_no = ? "
                                     "AND proposal_dt IS NULL"),
                      {today, ctx.trimmed(0), ctx.trimmed(1)});
@@ -413,7 +423,7 @@ void registerGenInfoProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_ENQUIRY_GINFO_PRS", enquiryGenInfoPrs,
                   {"@policy_no", cert, "@renewal_cert_no", endorsement, "@policy_iss_off_cd"}, Access::ReadsOnly);
     catalogue.add("CL_CHN_MIDTERM_M2W", midtermM2W,
-                  {"@wip_no", "@wip_iteration_no", {"@trans_eff_dt", Arg::Date, nullptr}, "@trans_type",
+                  {"@wip_no", "@wip_iteration_no", {"@trans_eff_dt", Arg::Date}, "@trans_type",
                    {"@resume_fg", Arg::Integer, 0}});
     catalogue.add("CL_CHN_MIDTERM_ENQ_M2W", midtermEnqM2W, {"@policy_no", cert, "@renewal_cert_no", endorsement},
                   Access::ReadsOnly);

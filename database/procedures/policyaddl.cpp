@@ -154,11 +154,16 @@ void renewalRulesWipPrs(ProcContext& ctx) {
                          wipKey(ctx));
         return;
     }
+    // A blank product date takes the latest rules; only a real date is compared (PostgreSQL
+    // refuses a blank text as a date).
     const QString date = ctx.date(8);
+    QVariantList params{ctx.trimmed(9), ctx.trimmed(7)};
+    if (!date.isEmpty()) params << date;
     ctx.selectResult(QStringLiteral("SELECT ") + kRuleColumns +
-                         QStringLiteral(" FROM tprodrnwrul WHERE ref_group_cd = ? AND product_cd = ? AND "
-                                        "(? = '' OR effective_dt <= ?) ORDER BY effective_dt DESC LIMIT 1"),
-                     {ctx.trimmed(9), ctx.trimmed(7), date, date});
+                         QStringLiteral(" FROM tprodrnwrul WHERE ref_group_cd = ? AND product_cd = ?") +
+                         (date.isEmpty() ? QString() : QStringLiteral(" AND effective_dt <= ?")) +
+                         QStringLiteral(" ORDER BY effective_dt DESC LIMIT 1"),
+                     params);
 }
 
 // (office, policy, cert, renewal cert, endorsement) -> the eight rules of the issued policy.

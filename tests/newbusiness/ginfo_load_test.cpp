@@ -324,12 +324,26 @@ TEST_F(GInfoLoadTest, ACopyPolicyReloadKeepsProducerClientAndInceptionAndSevenLi
     delete s.data();
 }
 
+TEST_F(GInfoLoadTest, AStoredDecemberInceptionWritesNextYear) {
+    sql("UPDATE tpolicyw SET inception_dt = '2026-12-05T00:00:00.000', proposal_dt = NULL WHERE wip_no = 'W900000010'");
+    gstrRefNo = "W900000010";
+    gbResumeWip = true;
+    QPointer<frmGInfoML> s = load();
+    EXPECT_EQ(s->txtInceptDt->text(), "12/05/2026");
+    EXPECT_EQ(s->txtUnderwritingYear->text(), "2027");
+    EXPECT_EQ(s->txtProposalDt->text(), QDate::currentDate().toString("MM/dd/yyyy"));  // blank: today
+    EXPECT_EQ(s->txtPolicyStatus->text(), "REFER");
+    EXPECT_EQ(forms::ForeColor(s->txtPolicyStatus), 0xFF0000);  // blue
+    delete s.data();
+}
+
 TEST_F(GInfoLoadTest, ANewWipGetsTodayAndAYearOfCover) {
     QPointer<frmGInfoML> s = load();
     const QDate today = QDate::currentDate();
     EXPECT_EQ(s->txtProposalDt->text(), today.toString("MM/dd/yyyy"));
     EXPECT_EQ(s->txtInceptDt->text(), today.toString("MM/dd/yyyy"));
     EXPECT_EQ(s->txtExpDt->text(), today.addYears(1).toString("MM/dd/yyyy"));
+    EXPECT_EQ(s->txtUnderwritingYear->text(), QString::number(today.year() + (today.month() == 12 ? 1 : 0)));
     EXPECT_EQ(s->txtEndorsement->text(), "0");
     EXPECT_EQ(text("SELECT trans_type_cd FROM tpolkeyw WHERE wip_no = 'W000000001'"), "NS");
     delete s.data();
