@@ -64,11 +64,15 @@ void prepareDemoWorksheet() {
 void prepareFor(const QString& screenName) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0) {
-        // The demo office's new-business WIP, resumed from the WIP selection.
-        gstrAppMode = QStringLiteral("NS");
-        gstrRefNo = QStringLiteral("W900000010");
+        // An endorsement of the demo office's first policy, as the policy selection hands it over.
+        gstrAppMode = QStringLiteral("ES");
+        gstrRefNo = QStringLiteral("W900000011");
         gstrWipIterNo = QStringLiteral("1");
-        gbResumeWip = true;
+        gstrPolicyIssOffCd = QStringLiteral("001");
+        gstrPolicyNo = QStringLiteral("P000000001");
+        glCertNo = 0;
+        gstrRenewalCertNo = QStringLiteral("000000");
+        gstrTransEffDt = DateToText(QDate::currentDate());
     }
     gstrRightsRefGroup = gstrRefGroupCd;
     gstrPassword = gstrMainPassword;

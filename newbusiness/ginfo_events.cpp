@@ -6,6 +6,7 @@
 #include "newbusiness/GInfoML_ba.h"
 #include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/GInfoML_cr.h"
+#include "newbusiness/GInfoState_cr.h"
 #include "newbusiness/ProductList_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "platform/forms/loaded.h"
@@ -92,7 +93,13 @@ QHash<QString, GInfoEvent> programSteps() {
     };
     // The screen's arrangement by transaction, in the load's order (table A at the start, the link
     // of each record row, table B after the record, the link controls, table D at the end).
-    core("ScreenState_LinkRow", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_LinkRow_Core(s); });
+    core("ScreenState_TableA", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_TableA_Core(s); });
+    core("ScreenState_LinkRow", [](GInfoScreen& s, GInfoArgs&) {
+        return ScreenState_LinkRow_Core(s) && ScreenState_LinkRowRest_Core(s);
+    });
+    core("ScreenState_TableB", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_TableB_Core(s); });
+    core("ScreenState_Links", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_Links_Core(s); });
+    core("ScreenState_TableD", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_TableD_Core(s); });
     // The master policy's own link status; no link until the master-policy processing answers.
     core("CheckMasterPolicyStatus", pass);
     core("ShowRatingScreen", [](GInfoScreen&, GInfoArgs&) {

@@ -18,6 +18,7 @@ inline bool gbCheckWipName = false;    // compare the stored WIP name with the c
 inline bool gbQuickQuoteConverted = false;
 inline QString gstrAutoAppForm;
 inline QString gstrStdEndtWithRIFg;
+inline QString gstrEndtTypeCd;         // change code of the endorsement chosen ("80", "81" lock dates)
 inline QString gstrChangeRecTypeCd;    // last change of the policy: record type and date
 inline QString gstrChangeRecDt;
 inline QString gdtExtPolPeriodDt;      // extend-policy-period date chosen at the selection

@@ -64,6 +64,9 @@ public:
         gstrTransEffDt.clear();
         gstrEndtStyleCd.clear();
         gbResumeWip = false;
+        gstrEndtTypeCd.clear();
+        gbExtendPolPeriod = false;
+        gstrRecordTypeCd.clear();
     }
 
     // The procedures the load sent, in order (from the command trace).
@@ -390,6 +393,112 @@ TEST_F(GInfoLoadTest, NewBusinessFromTheMenuLoadsAFreshWip) {
     EXPECT_EQ(s->txtEndorsement->text(), "0");
     QTest::mouseClick(s->cmdGenLnCancel, Qt::LeftButton);
     settle();
+}
+
+// Typing into the box is possible: a text box not read-only, a list or option enabled.
+bool editable(const QWidget* w) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(w)) return box->isEnabled() && !box->isReadOnly();
+    return w->isEnabled();
+}
+
+TEST_F(GInfoLoadTest, TheScreenIsArrangedForTheTransaction) {
+    sql("UPDATE tpolicy SET endors_eff_dt = NULL WHERE policy_no = 'P000000003'");
+    sql("UPDATE tpolicy SET bordereaux_fg = 'N' WHERE policy_no = 'P000000004'");
+    const QString today = QDate::currentDate().toString("MM/dd/yyyy");
+    const struct {
+        const char* name;
+        std::function<void()> select;
+        std::function<void(frmGInfoML*)> check;
+    } cases[] = {
+        {"endorsement of kind 81 locks six boxes",
+         [] {
+             selectPolicy("ES", "W900000011", "P000000001");
+             gstrEndtTypeCd = "81";
+         },
+         [](frmGInfoML* s) {
+             for (QWidget* w : std::initializer_list<QWidget*>{s->txtInceptDt, s->txtInstallDate, s->txtEndorEffDt,
+                                                               s->txtEndorExpDt, s->txtEndAppDt, s->txtEffectiveTime})
+                 EXPECT_FALSE(editable(w)) << w->objectName().toStdString();
+             EXPECT_FALSE(editable(s->txtClientId));
+             EXPECT_FALSE(editable(s->txtExpDt));
+             EXPECT_TRUE(s->chkBordereaux->isChecked());
+         }},
+        {"extend-period endorsement opens the expiry",
+         [] {
+             selectPolicy("ES", "W900000011", "P000000001");
+             gbExtendPolPeriod = true;
+         },
+         [](frmGInfoML* s) {
+             EXPECT_TRUE(editable(s->txtExpDt));
+             EXPECT_FALSE(editable(s->txtEndorEffDt));
+             EXPECT_FALSE(editable(s->txtEndorExpDt));
+         }},
+        {"cancellation proposes today",
+         [] {
+             selectPolicy("XS", "W900000013", "P000000003");
+             gstrTransEffDt.clear();  // no date chosen: the issued record has none either
+         },
+         [today](frmGInfoML* s) {
+             EXPECT_EQ(s->txtEndorEffDt->text(), today);
+             EXPECT_FALSE(s->txtEndorExpDt->isVisibleTo(s));
+             EXPECT_FALSE(editable(s->cmbProdList));
+         }},
+        {"reinstatement gets no table B", [] { selectPolicy("IS", "W900000014", "P000000004", 1); },
+         [](frmGInfoML* s) { EXPECT_TRUE(editable(s->txtPolicy)); }},
+        {"enquiry of a cancelled policy",
+         [] {
+             selectPolicy("QS", "", "P000000004", 1);
+             gstrRecordTypeCd = "X";
+         },
+         [](frmGInfoML* s) {
+             EXPECT_FALSE(editable(s->txtClientId));
+             EXPECT_TRUE(s->cmdGenLnCancel->isEnabled());
+             EXPECT_EQ(s->txtEndorEffDt->text(), "05/01/2026");
+             EXPECT_FALSE(s->txtEndorExpDt->isVisibleTo(s));
+             EXPECT_FALSE(s->chkBordereaux->isChecked());
+         }},
+        {"a Q type other than QS is not locked",
+         [] {
+             gstrAppMode = "QN";
+             gstrRefNo = "W900000010";
+             gbResumeWip = true;
+         },
+         [](frmGInfoML* s) { EXPECT_TRUE(editable(s->txtClientId)); }},
+        {"underlying policy: its link and the master controls",
+         [] {
+             selectPolicy("ES", "W900000015", "P000000005");
+             gstrMasterPolicyNo = "P000000006";
+         },
+         [](frmGInfoML* s) {
+             EXPECT_EQ(forms::ListIndex(s->cmbLinks), GInfoML_cr::LinkTypeIndex("U"));
+             EXPECT_EQ(s->cmbLinks->currentText(), "Underlyer");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetLoadGlobals();
+        c.select();
+        QPointer<frmGInfoML> s = load();
+        ASSERT_TRUE(s);
+        c.check(s);
+        delete s.data();
+        settle();
+    }
+}
+
+TEST_F(GInfoLoadTest, TheManualEndorsementCountNeedsItsRight) {
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right);
+        if (right) grant({"ManualEndtCnt"});
+        selectPolicy("ES", "W900000011", "P000000001");
+        QPointer<frmGInfoML> s = load();
+        EXPECT_EQ(editable(s->txtManEndCnt), right);
+        if (right) {
+            EXPECT_EQ(s->txtManEndCnt->text(), "0");
+        }
+        delete s.data();
+        settle();
+    }
 }
 
 }  // namespace
