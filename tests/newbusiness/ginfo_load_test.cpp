@@ -440,7 +440,7 @@ TEST_F(GInfoLoadTest, TheScreenIsArrangedForTheTransaction) {
          },
          [today](frmGInfoML* s) {
              EXPECT_EQ(s->txtEndorEffDt->text(), today);
-             EXPECT_FALSE(s->txtEndorExpDt->isVisibleTo(s));
+             EXPECT_TRUE(s->txtEndorExpDt->isHidden());
              EXPECT_FALSE(editable(s->cmbProdList));
          }},
         {"reinstatement gets no table B", [] { selectPolicy("IS", "W900000014", "P000000004", 1); },
@@ -454,7 +454,7 @@ TEST_F(GInfoLoadTest, TheScreenIsArrangedForTheTransaction) {
              EXPECT_FALSE(editable(s->txtClientId));
              EXPECT_TRUE(s->cmdGenLnCancel->isEnabled());
              EXPECT_EQ(s->txtEndorEffDt->text(), "05/01/2026");
-             EXPECT_FALSE(s->txtEndorExpDt->isVisibleTo(s));
+             EXPECT_TRUE(s->txtEndorExpDt->isHidden());
              EXPECT_FALSE(s->chkBordereaux->isChecked());
          }},
         {"a Q type other than QS is not locked",
@@ -481,6 +481,44 @@ TEST_F(GInfoLoadTest, TheScreenIsArrangedForTheTransaction) {
         QPointer<frmGInfoML> s = load();
         ASSERT_TRUE(s);
         c.check(s);
+        delete s.data();
+        settle();
+    }
+}
+
+// A master run starts each underlying policy's WIP from the master's, on the master's link.
+TEST_F(GInfoLoadTest, AMasterRunShowsTheLinkOfTheUnderlyingPolicy) {
+    const struct {
+        const char* link;
+        const char* entry;
+        const char* caption;
+        bool excess;
+    } cases[] = {
+        {"U", "U", "Underlyers", false},
+        {"E", "E", "Links", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        ResetLoadGlobals();
+        gstrAppMode = "NS";
+        gstrRefNo = "W000000001";
+        gstrMasterRunFg = "1";
+        gstrMasterWipNo = "W900000008";
+        gstrMasterWipIterNo = "1";
+        gstrMasterLinkType = c.link;
+        gstrMasterPolicyNo = "P000000006";
+        QPointer<frmGInfoML> s = load();
+        ASSERT_TRUE(s);
+        EXPECT_NE(gstrRefNo, "W000000001");
+        EXPECT_EQ(forms::ListIndex(s->cmbLinks), GInfoML_cr::LinkTypeIndex(QString::fromLatin1(c.entry)));
+        EXPECT_FALSE(s->cmbLinks->isEnabled());
+        EXPECT_EQ(s->cmdMasterPolicy->text(), c.caption);
+        EXPECT_EQ(s->optExcess->isChecked(), c.excess);
+        EXPECT_EQ(s->txtMasterPolicy->text(), "P000000006");
+        EXPECT_FALSE(s->txtMasterPolicy->isHidden());
+        if (QString(c.link) == "U") {
+            EXPECT_EQ(text("SELECT master_policy_no FROM tmasterpolw WHERE wip_no = '" + gstrRefNo + "'"), "P000000006");
+        }
         delete s.data();
         settle();
     }
