@@ -66,10 +66,15 @@ void prepareDemoWorksheet() {
 void prepareFor(const QString& screenName) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0) {
-        // New business, as the main menu starts it.
-        gstrAppMode = QStringLiteral("NS");
-        gstrRefNo = GenerateNumber(QStringLiteral("WIP")).trimmed();
+        // An endorsement of the demo office's first policy, as the policy selection hands it over.
+        gstrAppMode = QStringLiteral("ES");
+        gstrRefNo = QStringLiteral("W900000011");
         gstrWipIterNo = QStringLiteral("1");
+        gstrPolicyIssOffCd = QStringLiteral("001");
+        gstrPolicyNo = QStringLiteral("P000000001");
+        glCertNo = 0;
+        gstrRenewalCertNo = QStringLiteral("000000");
+        gstrTransEffDt = DateToText(QDate::currentDate());
     }
     gstrRightsRefGroup = gstrRefGroupCd;
     gstrPassword = gstrMainPassword;
@@ -94,11 +99,8 @@ void fillIn(const QString& screenName, QWidget* screen) {
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0) return;
     auto* g = dynamic_cast<GInfoScreen*>(screen);
     if (!g) return;
-    // The product tab with an inception date and the first product offered for it.
+    // The product tab of the loaded WIP.
     g->SSTab->setCurrentIndex(1);
-    g->txtInceptDt->setText(DateToText(QDate::currentDate()));
-    g->ReloadProdList();
-    forms::setListIndex(g->cmbProdList, 0);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ void frmGInfoML::Form_Load() {
         m_bManCntModFg = false;
         m_bMainProd = false;
         GInfoArgs args;
-        if (runMethod(QStringLiteral("Form_Load"), args)) gstrGInfoContext = QStringLiteral("NB");
+        // A load that closed the screen again (a failed copy or status update) leaves no work kind.
+        if (runMethod(QStringLiteral("Form_Load"), args) && gbGInfoOpen) gstrGInfoContext = QStringLiteral("NB");
         m_bLoading = false;
         if (giQuoteOption == 2) framasterPolicy->hide();
         runEvent(QStringLiteral("txtExpDt_LostFocus"));

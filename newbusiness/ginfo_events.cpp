@@ -2,11 +2,11 @@
 
 #include "common/db/sqlcmd.h"
 #include "common/globals.h"
-#include "common/text/translate.h"
-#include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoML_ba.h"
+#include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/GInfoML_cr.h"
+#include "newbusiness/GInfoState_cr.h"
 #include "newbusiness/ProductList_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "platform/forms/loaded.h"
@@ -25,34 +25,6 @@ using namespace GInfoML_cr;
 bool pass(GInfoScreen&, GInfoArgs&) { return true; }
 
 // --- Stand-ins for the load and the commit, until their own work replaces them ---------------------
-
-// The part of the load the screen needs to be usable: the screen in use, placed, its captions in
-// the session's language and the key of the policy in work.
-bool loadStandIn(GInfoScreen& s, GInfoArgs&) {
-    QWidget* w = s.widget();
-    gfrmGInfo.set(w->objectName());
-    CenterForm(w);
-    s.txtPolicy->clear();
-    s.txtRenewalCertNo->setText(QStringLiteral("000000"));
-    s.txtCertNo->setText(QStringLiteral("0"));
-    gbGInfoOpen = true;
-    const auto word = [](const char* english) {
-        return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(english), -1);
-    };
-    s.SSTab->setTabText(0, word("C&lient Information"));
-    s.SSTab->setTabText(2, word("Prod&ucer Information"));
-    s.SSTab->setTabText(1, word("Produc&t && Policy Information"));
-    s.SSTab->setCurrentIndex(0);
-    TranslateFormLabels(w, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    if (!gbCopyPolicyReload) SetTransactionTitle(w, w->windowTitle(), w->windowTitle());
-    s.txtRefText->setText(gstrRefNo);
-    s.m_strScreenCaption = w->windowTitle();
-    if (frmGInfoML* full = s.fullScreen()) {
-        full->m_cProducers = std::make_shared<clsCHNProducers>();
-        full->blnginfo = true;
-    }
-    return true;
-}
 
 // Cancel leaves the screen; the WIP is kept as it is.
 bool cancelStandIn(GInfoScreen& s, GInfoArgs&) {
@@ -106,7 +78,8 @@ QHash<QString, GInfoEvent> programSteps() {
     const char* const direct[] = {
         "sprProducer_Change", "sprProducer_DblClick", "sprProducer_KeyPress", "cmbProductType_DropDown",
         "load_commis_TrigRef", "sLoadProducerData", "sRelatedProducer", "sRemoveRelatedProducer",
-        "txtAddlProducer_Change", "txtAddlProducer_KeyPress",
+        "txtAddlProducer_Change", "txtAddlProducer_KeyPress", "ScreenState_TableA", "ScreenState_LinkRow",
+        "ScreenState_TableB", "ScreenState_Links", "ScreenState_TableD", "CheckMasterPolicyStatus",
     };
     QHash<QString, GInfoEvent> t;
     for (const char* name : hooked) t.insert(QString::fromLatin1(name), {pass, pass, pass});
@@ -114,7 +87,25 @@ QHash<QString, GInfoEvent> programSteps() {
 
     const auto core = [&t](const char* name, GInfoStep step) { t[QString::fromLatin1(name)].core = std::move(step); };
     core("Form_Initialize", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_Form_Initialize_Core(s); });
-    core("Form_Load", loadStandIn);
+    core("Form_Load", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_Form_Load_Core(s); });
+    t[QStringLiteral("Form_Load")].before = [](GInfoScreen& s, GInfoArgs&) {
+        return GInfoML_ba::frmGInfoML_Form_Load_Before(s);
+    };
+    // The screen's arrangement by transaction, in the load's order (table A at the start, the link
+    // of each record row, table B after the record, the link controls, table D at the end).
+    core("ScreenState_TableA", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_TableA_Core(s); });
+    core("ScreenState_LinkRow", [](GInfoScreen& s, GInfoArgs&) {
+        return ScreenState_LinkRow_Core(s) && ScreenState_LinkRowRest_Core(s);
+    });
+    core("ScreenState_TableB", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_TableB_Core(s); });
+    core("ScreenState_Links", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_Links_Core(s); });
+    core("ScreenState_TableD", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_TableD_Core(s); });
+    // The master policy's own link status; no link until the master-policy processing answers.
+    core("CheckMasterPolicyStatus", pass);
+    core("ShowRatingScreen", [](GInfoScreen&, GInfoArgs&) {
+        ShowNotAvailable(QStringLiteral("ShowRatingScreen"));
+        return true;
+    });
     core("Form_GotFocus", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_Form_GotFocus_Core(s); });
     core("Form_KeyDown", [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_Form_KeyDown_Core(s, a.KeyCode, a.Shift); });
     core("Form_QueryUnload", [](GInfoScreen& s, GInfoArgs& a) {

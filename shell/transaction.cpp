@@ -39,6 +39,8 @@ bool load_clntsrvr() {
     // Pending requests of the user come first for every transaction but new business; the
     // process status screen decides that once it exists.
     QWidget* next = LoadScreen(gfrmNext.formName());
+    // A screen whose load closed it again (a failed copy of the policy in work) is not shown.
+    if (next && !forms::isLoaded(next)) next = nullptr;
     if (next) next->show();
     TraceRoutine(QStringLiteral("load_clntsrvr"), 1);
     return next != nullptr;

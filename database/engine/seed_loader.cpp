@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 9;
+constexpr int kSchemaVersion = 10;
 
 struct UpgradeStep {
     int toVersion;
@@ -158,6 +158,46 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                 {c.value(0).toString().trimmed(), i == 0 ? QStringLiteral("E") : QStringLiteral("L"),
                                  key, c.value(1), c.value(2)});
                  }
+         }},
+        // The general-information record of a WIP, its transaction and the copied-endorsement mark.
+        {10, [](Store& store) {
+             const char* const record[][2] = {
+                 {"certificate_no", "int NOT NULL DEFAULT 0"}, {"renewal_cert_no", "varchar(6)"},
+                 {"endorsement_no", "int NOT NULL DEFAULT 0"}, {"client_no", "varchar(10)"},
+                 {"mail_locn1_fg", "char(1)"}, {"inception_dt", "datetime"}, {"endors_eff_dt", "datetime"},
+                 {"endors_exp_dt", "datetime"}, {"trans_type_cd", "varchar(2)"}, {"manager_cd", "varchar(10)"},
+                 {"prodn_src_cd", "varchar(10)"}, {"currency_cd", "varchar(3)"}, {"report_office_cd", "varchar(10)"},
+                 {"issue_office_cd", "varchar(10)"}, {"issue_company_cd", "varchar(10)"},
+                 {"country_cd", "varchar(10)"}, {"prod_comm_pct", "numeric(9,4)"}, {"prod_comm_type_cd", "char(1)"},
+                 {"prod_comm_src_cd", "varchar(2)"}, {"sub_comm_pct", "numeric(9,4)"},
+                 {"sub_comm_type_cd", "char(1)"}, {"sub_comm_src_cd", "varchar(2)"},
+                 {"sub_producer_cd", "varchar(10)"}, {"remarks_id", "int"}, {"notices_to_cd", "varchar(2)"},
+                 {"proposal_dt", "datetime"}, {"endors_app_dt", "datetime"}, {"prior_policy_no", "varchar(20)"},
+                 {"annual_renewal_fg", "char(1)"}, {"times_renewed", "varchar(4)"}, {"installment_dt", "datetime"},
+                 {"installment_opt_cd", "varchar(2)"}, {"lead_policy_no", "varchar(20)"},
+                 {"branch_cd", "varchar(3)"}, {"payment_mode_cd", "varchar(2)"}, {"bank_cd", "varchar(10)"},
+                 {"bank_acct_no", "varchar(30)"}, {"dept_cd", "varchar(10)"}, {"company_share_pct", "numeric(9,4)"},
+                 {"product_eff_dt", "datetime"}, {"admin_ind", "char(1)"}, {"claim_ind", "char(1)"},
+                 {"policy_text_id", "varchar(10)"}, {"renewal_cd", "varchar(2)"}, {"pol_detail_cd_a", "varchar(10)"},
+                 {"pol_detail_cd_b", "varchar(10)"}, {"effective_tm", "varchar(8)"}, {"one_time_endt_fg", "char(1)"},
+                 {"program_type_cd", "varchar(3)"}, {"submission_no", "varchar(12)"},
+                 {"assumed_ri_co_cd", "varchar(6)"}, {"submission_ind", "varchar(2)"},
+                 {"audit_freq_cd", "varchar(2)"}, {"bordereaux_fg", "char(1)"}, {"doc_insured_name", "varchar(90)"},
+                 {"underwriter_id", "varchar(8)"}, {"master_link_type_cd", "char(1)"},
+                 {"distr_channel_cd", "varchar(2)"}, {"quilvanto_fg", "char(1)"}, {"lta_exp_dt", "datetime"},
+                 {"primary_excess_cd", "char(1)"}, {"actual_quote_dt", "datetime"},
+                 {"premium_from_amt", "varchar(20)"}, {"premium_to_amt", "varchar(20)"},
+                 {"deductible_rmk", "varchar(60)"}, {"no_of_months", "varchar(4)"}, {"sub_branch_cd", "varchar(3)"},
+                 {"issue_sub_office_cd", "varchar(2)"}, {"addl_comm_type_cd", "char(1)"},
+                 {"addl_comm_src_cd", "varchar(2)"}, {"addl_producer_cd", "varchar(10)"},
+                 {"addl_comm_pct", "numeric(9,4)"}};
+             for (const auto& c : record)
+                 addColumnIfMissing(store, QStringLiteral("tpolicyw"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("trans_type_cd"),
+                                QStringLiteral("varchar(2)"));
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("copied_fg"),
+                                QStringLiteral("char(1)"));
          }},
     };
     return steps;

@@ -154,6 +154,7 @@ void renewalRulesWipPrs(ProcContext& ctx) {
                          wipKey(ctx));
         return;
     }
+    // A blank product date takes the latest rules.
     const QString date = ctx.date(8);
     ctx.selectResult(QStringLiteral("SELECT ") + kRuleColumns +
                          QStringLiteral(" FROM tprodrnwrul WHERE ref_group_cd = ? AND product_cd = ? AND "

@@ -47,3 +47,15 @@ INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, 
 INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '31', '3101', '15', '200120');
 INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '44', '4401', '04', '510030');
 INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '44', '4403', '03', '518000');
+
+-- Instalment options: one set of rows under both spellings of the list's name.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', 'A', 1, 'Annual');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', 'S', 1, 'Semi-Annual');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', 'Q', 1, 'Quarterly');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', 'M', 1, 'Monthly');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', 'V', 1, 'Variable');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'A', 1, 'Annual');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'S', 1, 'Semi-Annual');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'Q', 1, 'Quarterly');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'M', 1, 'Monthly');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'V', 1, 'Variable');

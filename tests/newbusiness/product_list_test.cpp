@@ -277,7 +277,9 @@ TEST_F(ProductListTest, NewBusinessPicksAProductFlipsTheLanguageAndCancels) {
     s->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(s));
     s->SSTab->setCurrentIndex(1);
+    // The load proposes today; the user types over it.
     s->txtInceptDt->setFocus();
+    s->txtInceptDt->clear();
     QTest::keyClicks(s->txtInceptDt, "01152023");
     EXPECT_EQ(s->txtInceptDt->text(), "01/15/2023");
 

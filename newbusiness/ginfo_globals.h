@@ -1,0 +1,43 @@
+#pragma once
+// Globals of the policy in work that the load of the general information fills and the later
+// screens of the transaction read (the record's values, the producer-change row, the master run).
+
+#include <QString>
+
+namespace koru {
+
+// --- Steering the load ---------------------------------------------------------------------------
+inline QString gstrMasterRunFg;        // "1" while the underlying policies of a master are run in turn
+inline QString gstrMasterWipNo;        // the master's WIP a master run copies from (10)
+inline QString gstrMasterWipIterNo;    // its iteration (2)
+inline QString gstrMasterRunStateFg;   // step flag of the master run
+inline qint16 giMasterPolicyCount = 0; // policies picked on the master-policy grid
+inline bool gbWipCopied = false;       // the policy in work was created by copying
+inline bool gbClientPicked = false;
+inline bool gbCheckWipName = false;    // compare the stored WIP name with the client's once
+inline bool gbQuickQuoteConverted = false;
+inline QString gstrAutoAppForm;
+inline QString gstrStdEndtWithRIFg;
+inline QString gstrChangeRecTypeCd;    // last change of the policy: record type and date
+inline QString gstrChangeRecDt;
+inline QString gdtExtPolPeriodDt;      // extend-policy-period date chosen at the selection
+
+// --- Values of the general-information record ------------------------------------------------------
+inline QString gstrInsuredName;
+inline QString gvPolInspDt;            // inception date as the screen held it
+inline QString gvEndorEffDt;           // endorsement effective date as stored
+inline QString gstrPrimaryExcessCd;    // "P" or "E"
+inline QString gstrLinkTypeLoaded;     // link type as the load found it ("Z": loss-history marker)
+inline bool gbConvertDispCur = false;  // a display currency is chosen: the screen converts its amounts
+
+// --- Producer-change row of a mid-term transaction ("0": no change) ---------------------------------
+inline QString gstrGIProdChgFg, gstrGIProducerCd, gstrGIProducerName, gstrGIProdChgText, gstrGIProdCommTypeCd;
+inline double gcurGIProdComm = 0;
+inline QString gstrGISubProdChgFg, gstrGISubProducerCd, gstrGISubProducerName, gstrGISubProdChgText,
+    gstrGISubProdCommTypeCd;
+inline double gcurGISubProdComm = 0;
+inline QString gstrGIAddlProdChgFg, gstrGIAddlProducerCd, gstrGIAddlProducerName, gstrGIAddlProdCommTypeCd;
+inline double gcurGIAddlProdComm = 0;
+inline QString gstrGIEnqProdText;
+
+}  // namespace koru
