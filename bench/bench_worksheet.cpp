@@ -151,7 +151,6 @@ void BM_Totals_Vector(benchmark::State& state) {
     }
 }
 
-
 // The save. Each location of the demo property product holds Material Damage with Buildings
 // (Fire and Lightning, Flood) and Contents (Fire and Lightning), and Business Interruption with
 // Gross Profit (Loss of Gross Profit): ten rows, 500 locations, 5,000 rows under the policy row.
