@@ -1,12 +1,29 @@
 // The worksheet row store: a 5,000-row worksheet loaded in tree order and compacted after a fifth
 // of its coverages went, and its premiums totalled, each beside a plain loop doing the same on a
-// vector.
+// vector; and a 5,000-row worksheet of the demo property product saved into a demo office beside
+// raw sqlite3 writing the same rows into the same tables.
 #include "bench/ratios.h"
+#include "bench/raw_sqlite.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "database/engine/server.h"
+#include "platform/forms/msgbox.h"
+#include "worksheet/griddisplay.h"
+#include "worksheet/gridsave.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/gridtotals.h"
+#include "worksheet/product_cache.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QtGlobal>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -134,15 +151,252 @@ void BM_Totals_Vector(benchmark::State& state) {
     }
 }
 
+// The save. Each location of the demo property product holds Material Damage with Buildings
+// (Fire and Lightning, Flood) and Contents (Fire and Lightning), and Business Interruption with
+// Gross Profit (Loss of Gross Profit): ten rows, 500 locations, 5,000 rows under the policy row.
+constexpr int kSaveLocations = 500, kSaveRows = 1 + kSaveLocations * 10;
+// The mandatory endorsements a new worksheet gets: the policy's, and each location's flood and
+// fire brigade clauses.
+constexpr int kSaveEndorsements = 1 + kSaveLocations * 2;
+
+// The work tables the save writes, and the WIP it writes them for.
+const char* const kWorkTables[] = {"twrkgrid", "tpolstenw", "tdeductw", "tlocatew"};
+const char* const kWip = "0000000042";
+
+using Lite = koru::bench::RawSqlite;
+
+// Rows of one table as the save left them, kept to be written again by the raw baseline.
+struct TableRows {
+    std::string table;
+    int columns = 0;
+    std::vector<std::vector<sqlite3_value*>> rows;
+    ~TableRows() {
+        for (auto& row : rows)
+            for (sqlite3_value* v : row) sqlite3_value_free(v);
+    }
+};
+
+// A demo office signed on as the shell does, with the property product in work on WIP 42/01.
+struct SaveOffice {
+    QTemporaryDir dir;
+    std::unique_ptr<Lite> raw;
+    std::vector<std::unique_ptr<TableRows>> saved;  // after the first save
+    QString why;
+
+    SaveOffice() {
+        const engine::AdminResult init = engine::initServer(dir.path(), "KORU", true);
+        if (!init.ok) {
+            why = "initServer: " + init.error;
+            return;
+        }
+        raw = std::make_unique<Lite>(QDir(dir.path()).filePath("KORU.db"));
+        if (!raw->error.empty()) {
+            why = QString::fromStdString(raw->error);
+            return;
+        }
+        giDBConn = 0;
+        gstrMainServer = "sqlite:" + dir.path();
+        gstrMainUser = gstrEnsureUserID = gstrLoginID = QStringLiteral("DEMO");
+        gstrMainPassword.clear();
+        gstrMainDatabase = QStringLiteral("KORU");
+        forms::ScriptedResponder boxes;
+        if (ConnectMainSession() != 1) {
+            why = "the client library could not sign on: " + boxes.texts().join(" / ");
+            return;
+        }
+        gstrRefGroupCd = QStringLiteral("CHN001");
+        gstrLanguageID = QStringLiteral("1");
+        gvProdEffDt = QStringLiteral("01/01/2010");
+        gstrProductCd = QStringLiteral("PRP01");
+        gstrAppMode = QStringLiteral("NS");
+        gstrRefNo = QString::fromLatin1(kWip);
+        gstrWipIterNo = QStringLiteral("01");
+        gstrPolicyIssOffCd = gstrPolIssOffCd = QStringLiteral("001");
+        gstrRenewalCertNo = QStringLiteral("000000");
+        gstrSrcSysID = QStringLiteral("CN");
+        ProdResetCaches();
+        if (ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt) != 0)
+            why = "the demo product's links could not be read: " + boxes.texts().join(" / ");
+    }
+
+    // Empties the work tables of the WIP.
+    bool clear() {
+        for (const char* table : kWorkTables)
+            if (!raw->exec((std::string("DELETE FROM ") + table + " WHERE wip_no = '" + kWip + "'").c_str()))
+                return false;
+        return true;
+    }
+    qint64 count(const char* table) {
+        sqlite3_stmt* st = raw->prepare(QByteArray("SELECT COUNT(*) FROM ") + table + " WHERE wip_no = '" + kWip + "'");
+        const qint64 n = st && sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        return n;
+    }
+    // Keeps every row the save wrote, to be written again by the baseline.
+    void keepSaved() {
+        for (const char* table : kWorkTables) {
+            auto t = std::make_unique<TableRows>();
+            t->table = table;
+            sqlite3_stmt* st = raw->prepare(QByteArray("SELECT * FROM ") + table + " WHERE wip_no = '" + kWip + "'");
+            if (!st) return;
+            t->columns = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                std::vector<sqlite3_value*> row;
+                for (int c = 0; c < t->columns; ++c) row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
+                t->rows.push_back(std::move(row));
+            }
+            sqlite3_finalize(st);
+            if (!t->rows.empty()) saved.push_back(std::move(t));
+        }
+    }
+};
+
+SaveOffice& saveOffice() {
+    static SaveOffice o;
+    return o;
+}
+
+qint16 addSaveRow(const char* level, qint16 parent, qint32 loc, qint32 sect, qint32 risk, qint32 cov, qint32 riskCd,
+                  const char* name) {
+    GridRow row;
+    GridEmptyRow(row);
+    row.Level = QString::fromLatin1(level);
+    row.Parent = parent;
+    row.Name = QString::fromLatin1(name);
+    row.LocNo = loc;
+    row.SectCd = row.SectNo = sect;
+    row.RiskNo = risk;
+    row.RiskCd = riskCd;
+    row.CovCd = row.CovNo = cov;
+    row.PerOccLimit = level[0] == 'C' ? 100000.0 * cov : 0;
+    row.Changed = true;
+    qint16 n = -1;
+    GridStoreNewRow(row, 0, n);
+    return n;
+}
+
+// The worksheet as built by hand: nothing stored yet, every row changed.
+bool loadSaveStore() {
+    DropGridKeys();
+    GridClear();
+    gaGridRows[0].Changed = true;
+    for (qint32 loc = 1; loc <= kSaveLocations; ++loc) {
+        const qint16 l = addSaveRow("L", 0, loc, 0, 0, 0, 0, "Warehouse");
+        const qint16 md = addSaveRow("S", l, loc, 1, 0, 0, 0, "Material Damage");
+        const qint16 buildings = addSaveRow("R", md, loc, 1, 1, 0, 1, "Buildings");
+        addSaveRow("C", buildings, loc, 1, 1, 1, 1, "Fire and Lightning");
+        addSaveRow("C", buildings, loc, 1, 1, 2, 1, "Flood");
+        const qint16 contents = addSaveRow("R", md, loc, 1, 2, 0, 2, "Contents");
+        addSaveRow("C", contents, loc, 1, 2, 1, 2, "Fire and Lightning");
+        const qint16 bi = addSaveRow("S", l, loc, 2, 0, 0, 0, "Business Interruption");
+        const qint16 profit = addSaveRow("R", bi, loc, 2, 1, 0, 1, "Gross Profit");
+        addSaveRow("C", profit, loc, 2, 1, 1, 1, "Loss of Gross Profit");
+    }
+    return giGridRowsInUse == kSaveRows;
+}
+
+bool saveReady(benchmark::State& state) {
+    SaveOffice& o = saveOffice();
+    if (o.why.isEmpty()) return true;
+    state.SkipWithError(o.why.toStdString().c_str());
+    return false;
+}
+
+// The first save's check: every row in the work grid, the mandatory endorsements attached.
+bool checkSave(benchmark::State& state, SaveOffice& o) {
+    if (o.count("twrkgrid") == kSaveRows && o.count("tpolstenw") == kSaveEndorsements) return true;
+    state.SkipWithError(("the save wrote " + std::to_string(o.count("twrkgrid")) + " work grid rows and " +
+                         std::to_string(o.count("tpolstenw")) + " endorsements")
+                            .c_str());
+    return false;
+}
+
+// The offscreen platform warns each time the progress window's caption changes, once a row.
+QtMessageHandler gPreviousHandler = nullptr;
+void quietProgress(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (gPreviousHandler) gPreviousHandler(type, context, message);
+}
+
+void BM_Save_Grid(benchmark::State& state) {
+    if (!saveReady(state)) return;
+    SaveOffice& o = saveOffice();
+    GridHooks() = GridDisplayHooks{};
+    forms::ScriptedResponder boxes;
+    gPreviousHandler = qInstallMessageHandler(quietProgress);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool ready = o.clear() && loadSaveStore();
+        state.ResumeTiming();
+        if (!ready) {
+            state.SkipWithError("the worksheet could not be set up");
+            break;
+        }
+        if (GridSave() != 0) {
+            state.SkipWithError(("the save failed: " + boxes.texts().join(" / ")).toStdString().c_str());
+            break;
+        }
+        state.PauseTiming();
+        const bool ok = checkSave(state, o);
+        if (ok && o.saved.empty()) o.keepSaved();
+        state.ResumeTiming();
+        if (!ok) break;
+    }
+    qInstallMessageHandler(gPreviousHandler);
+    GridHooks() = GridStandardHooks();
+    if (!boxes.boxes().isEmpty()) state.SkipWithError(("boxes: " + boxes.texts().join(" / ")).toStdString().c_str());
+}
+
+// The same rows written by plain sqlite3 into the same tables in one transaction.
+void BM_Save_Raw(benchmark::State& state) {
+    if (!saveReady(state)) return;
+    SaveOffice& o = saveOffice();
+    if (o.saved.empty()) {
+        state.SkipWithError("the worksheet save did not run first");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool cleared = o.clear();
+        state.ResumeTiming();
+        bool ok = cleared && o.raw->exec("BEGIN");
+        for (const auto& t : o.saved) {
+            if (!ok) break;
+            QByteArray sql = "INSERT INTO " + QByteArray(t->table.c_str()) + " VALUES (?";
+            for (int c = 1; c < t->columns; ++c) sql += ",?";
+            sqlite3_stmt* ins = o.raw->prepare(sql + ")");
+            ok = ins != nullptr;
+            for (const auto& row : t->rows) {
+                if (!ok) break;
+                for (int c = 0; c < t->columns; ++c) sqlite3_bind_value(ins, c + 1, row[size_t(c)]);
+                ok = sqlite3_step(ins) == SQLITE_DONE;
+                sqlite3_reset(ins);
+            }
+            sqlite3_finalize(ins);
+        }
+        ok = o.raw->exec(ok ? "COMMIT" : "ROLLBACK") && ok;
+        state.PauseTiming();
+        ok = ok && checkSave(state, o);
+        state.ResumeTiming();
+        if (!ok) {
+            if (!o.raw->error.empty()) state.SkipWithError(o.raw->error.c_str());
+            break;
+        }
+    }
+}
+
 BENCHMARK(BM_LoadAndCompact_Store)->Unit(benchmark::kMillisecond)->Name("Worksheet/store");
 BENCHMARK(BM_LoadAndCompact_Vector)->Unit(benchmark::kMillisecond)->Name("Worksheet/vector");
 BENCHMARK(BM_Totals_Store)->Unit(benchmark::kMicrosecond)->Name("WorksheetTotals/store");
 BENCHMARK(BM_Totals_Vector)->Unit(benchmark::kMicrosecond)->Name("WorksheetTotals/vector");
+BENCHMARK(BM_Save_Grid)->Unit(benchmark::kMillisecond)->Iterations(3)->Name("WorksheetSave/grid");
+BENCHMARK(BM_Save_Raw)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("WorksheetSave/raw");
 
 void printRatios() {
     std::printf("\nRatios of real time per iteration\n");
     koru::bench::printRatio("Worksheet: 5,000 rows loaded and compacted", "Worksheet/store", "Worksheet/vector");
     koru::bench::printRatio("Worksheet: 5,000 rows totalled", "WorksheetTotals/store", "WorksheetTotals/vector");
+    koru::bench::printRatio("Worksheet: 5,000 rows saved", "WorksheetSave/grid", "WorksheetSave/raw");
 }
 
 }  // namespace
