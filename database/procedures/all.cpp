@@ -23,6 +23,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerProductListProcedures(catalogue);
     registerWorksheetRowProcedures(catalogue);
     registerWorksheetSaveProcedures(catalogue);
+    registerWorksheetDrillProcedures(catalogue);
 }
 
 }  // namespace koru::procedures
