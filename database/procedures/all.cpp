@@ -24,6 +24,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerWorksheetRowProcedures(catalogue);
     registerWorksheetSaveProcedures(catalogue);
     registerGenInfoProcedures(catalogue);
+    registerWorksheetDrillProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

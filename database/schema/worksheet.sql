@@ -66,3 +66,42 @@ CREATE TABLE IF NOT EXISTS tdeductw (
     deleted_fg          char(1),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, deduct_seq_no)
 );
+
+-- How the limits of a product element are entered on the worksheet, by version: '01' not at
+-- all, '02' typed, '03' picked from the element's limits list, '04' picked or typed.
+-- Codes as the worksheet sends them: section two digits ('00' the policy row), risk and
+-- coverage five digits ('00000' none).
+CREATE TABLE IF NOT EXISTS tliabtype (
+    ref_group_cd        varchar(10) NOT NULL,
+    product_cd          varchar(10) NOT NULL,
+    section_cd          varchar(2)  NOT NULL,
+    risk_cd             varchar(5)  NOT NULL,
+    coverage_cd         varchar(5)  NOT NULL,
+    level_cd            varchar(1)  NOT NULL,
+    effective_dt        datetime    NOT NULL,
+    liab_type_cd        varchar(2),
+    PRIMARY KEY (ref_group_cd, product_cd, section_cd, risk_cd, coverage_cd, level_cd, effective_dt)
+);
+
+-- The limits texts offered for a product element, by version; code_txt is the section code
+-- (two digits), the risk code (five) and, for a coverage, the coverage code (five).
+CREATE TABLE IF NOT EXISTS tliabamt (
+    ref_group_cd        varchar(10) NOT NULL,
+    product_cd          varchar(10) NOT NULL,
+    code_txt            varchar(12) NOT NULL,
+    effective_dt        datetime    NOT NULL,
+    seq_no              int         NOT NULL,
+    limit_txt           varchar(40) NOT NULL,
+    PRIMARY KEY (ref_group_cd, product_cd, code_txt, effective_dt, seq_no)
+);
+
+-- The deductible texts offered for a product element; code_txt holds only the element codes
+-- that are not 0 (section two digits, risk and coverage five), blank for the policy row.
+CREATE TABLE IF NOT EXISTS tdeduct (
+    ref_group_cd        varchar(10) NOT NULL,
+    product_cd          varchar(10) NOT NULL,
+    code_txt            varchar(12) NOT NULL,
+    seq_no              int         NOT NULL,
+    deduct_txt          varchar(60) NOT NULL,
+    PRIMARY KEY (ref_group_cd, product_cd, code_txt, seq_no)
+);

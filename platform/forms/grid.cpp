@@ -25,6 +25,7 @@ constexpr int kBackRole = Qt::UserRole + 4;
 constexpr int kForeRole = Qt::UserRole + 5;
 constexpr int kMaxLenRole = Qt::UserRole + 6;
 constexpr int kFloatRole = Qt::UserRole + 7;
+constexpr int kComboEditableRole = Qt::UserRole + 8;
 
 }  // namespace
 
@@ -40,7 +41,8 @@ public:
         if (grid_->CellType(row, col) == Grid::CellTypeComboBox) {
             auto* combo = new QComboBox(parent);
             const QString items = grid_->TypeComboBoxList(row, col);
-            if (!items.isEmpty()) combo->addItems(items.split(u'\t'));
+            if (!items.isEmpty()) combo->addItems(items.split(u'\t', Qt::SkipEmptyParts));
+            combo->setEditable(grid_->TypeComboBoxEditable(row, col));
             return combo;
         }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -59,7 +61,9 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            combo->setCurrentIndex(combo->findText(index.data(Qt::DisplayRole).toString()));
+            const QString text = index.data(Qt::DisplayRole).toString();
+            combo->setCurrentIndex(combo->findText(text));
+            if (combo->isEditable()) combo->setEditText(text);
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);
@@ -504,6 +508,22 @@ void Grid::setTypeComboBoxList(int row, int col, const QString& items) {
     }
     forCells(row, col, [&](QTableWidgetItem* it, int, int) {
         it->setData(kComboRole, row < 0 ? QVariant() : QVariant(items));
+    });
+}
+
+bool Grid::TypeComboBoxEditable(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    if (it && it->data(kComboEditableRole).isValid()) return it->data(kComboEditableRole).toBool();
+    return columnDefaults_.value(col).comboEditable;
+}
+
+void Grid::setTypeComboBoxEditable(int row, int col, bool editable) {
+    if (row < 0) {
+        for (int c = (col < 0 ? fixedCols_ : col); c <= (col < 0 ? Cols() - 1 : col); ++c)
+            columnDefaults_[c].comboEditable = editable;
+    }
+    forCells(row, col, [&](QTableWidgetItem* it, int, int) {
+        it->setData(kComboEditableRole, row < 0 ? QVariant() : QVariant(editable));
     });
 }
 

@@ -135,6 +135,9 @@ public:
     // Items of a combo-box cell, tab-separated.
     QString TypeComboBoxList(int row, int col) const;
     void setTypeComboBoxList(int row, int col, const QString& items);
+    // Whether a combo-box cell also takes a typed text besides its items (default: items only).
+    bool TypeComboBoxEditable(int row, int col) const;
+    void setTypeComboBoxEditable(int row, int col, bool editable);
     int CellHAlign(int row, int col) const;
     void setCellHAlign(int row, int col, int align);
     // A picture cell shows its picture centred, neither scaled nor stretched; a cell given
@@ -184,6 +187,7 @@ private:
     struct ColumnDefaults {
         int type = CellTypeEdit;
         QString comboList;
+        bool comboEditable = false;
         bool locked = false;
         int maxEditLen = 0;
     };

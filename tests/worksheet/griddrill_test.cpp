@@ -5,6 +5,8 @@
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddisplay.h"
 
+#include <QComboBox>
+
 #include <memory>
 
 namespace koru::test {
@@ -23,6 +25,30 @@ protected:
         cov = addRow("C", risk, 1, 1, 1, 1, [](GridRow& r) { r.RateModifyAllowed = r.UserPremiumAllowed = "A"; });
         ASSERT_EQ(GridRefresh(0), kGridOk);
     }
+    void TearDown() override {
+        gstrDeductKind.clear();
+        gstrCountryCd.clear();
+        gstrPolChangeAuthority.clear();
+        HostWorksheetTest::TearDown();
+    }
+    // Business interruption under the same location: its risk's limits stay closed, and both
+    // its section and its risk pick their deductibles from a list.
+    void addInterruption() {
+        sect2 = addRow("S", loc, 1, 2, 0, 0);
+        risk2 = addRow("R", sect2, 1, 2, 1, 0);
+        ASSERT_EQ(GridRefresh(0), kGridOk);
+    }
+    // The cell as a pick list: its items, or "closed" / "typed" for the other states.
+    QString cellState(qint16 row, int col) const {
+        qint16 r = 0, c = 0;
+        GridGetPendingCell(r, c);
+        const int type = host->sprRating->CellType(line(row), col);
+        if (r != line(row) || c != col) return type == forms::Grid::CellTypeStaticText ? "closed" : "not pending";
+        if (type == forms::Grid::CellTypeEdit) return QStringLiteral("typed");
+        if (type != forms::Grid::CellTypeComboBox) return QStringLiteral("pending, type %1").arg(type);
+        return host->sprRating->TypeComboBoxList(line(row), col) +
+               (host->sprRating->TypeComboBoxEditable(line(row), col) ? "|free" : "|list");
+    }
     qint16 doubleClick(qint16 row, int col) {
         host->sprRating->SetActiveCell(col, line(row));
         return GridDblClickHandler(line(row), col);
@@ -33,7 +59,7 @@ protected:
         return r == line(row) && c == col && host->sprRating->CellType(line(row), col) == forms::Grid::CellTypeEdit;
     }
 
-    qint16 loc = 0, sect = 0, risk = 0, cov = 0;
+    qint16 loc = 0, sect = 0, risk = 0, cov = 0, sect2 = 0, risk2 = 0;
 };
 
 TEST_F(GridDrillTest, AmountCellsOpenByTransactionLevelAndPermission) {
@@ -100,6 +126,100 @@ TEST_F(GridDrillTest, ADeletedRowOpensNothing) {
     EXPECT_FALSE(opened(cov, 7));
     gobjGridSpread = nullptr;
     EXPECT_EQ(GridDblClickHandler(line(cov), 7), kGridNoSpreadForClick);
+}
+
+TEST_F(GridDrillTest, LimitsOpenAsTheElementsLiabilityTypeSays) {
+    addInterruption();
+    const struct {
+        const char* name;
+        qint16* row;
+        qint16 result;
+        const char* state;
+    } cases[] = {
+        {"risk, list only", &risk, kGridOk, "1000000/2000000\t2500000/5000000\t|list"},
+        {"coverage, list or typed", &cov, kGridOk, "500000\t1000000/1000000\t|free"},
+        {"section without a type", &sect, kGridOk, "typed"},
+        {"policy without a type", nullptr, kGridOk, "typed"},
+        {"risk closed", &risk2, kGridOk, "closed"},
+        {"location", &loc, kGridDrillDownRefused, "closed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridSetPendingCell(0, 0);
+        GridRefresh(0);
+        const qint16 row = c.row ? *c.row : qint16(0);
+        EXPECT_EQ(doubleClick(row, 6), c.result);
+        EXPECT_EQ(cellState(row, 6), QString::fromLatin1(c.state));
+    }
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+
+    // The in-place editor offers the list, and free typing only where the type allows it.
+    for (qint16 row : {risk, cov}) {
+        GridRefresh(0);
+        ASSERT_EQ(doubleClick(row, 6), kGridOk);
+        forms::Grid* spread = host->sprRating;
+        QTableWidgetItem* item = spread->item(line(row) - spread->FixedRows(), 6 - spread->FixedCols());
+        ASSERT_NE(item, nullptr);
+        spread->openPersistentEditor(item);
+        auto* combo = qobject_cast<QComboBox*>(spread->indexWidget(spread->indexFromItem(item)));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->count(), 2) << "no empty item after the last tab";
+        EXPECT_EQ(combo->isEditable(), row == cov);
+        spread->closePersistentEditor(item);
+    }
+}
+
+TEST_F(GridDrillTest, AnInvalidLimitsTextShowsItsMessageAndStaysOffered) {
+    server->sql(QStringLiteral("INSERT INTO tliabamt (ref_group_cd, product_cd, code_txt, effective_dt, seq_no, "
+                               "limit_txt) VALUES ('CHN001', 'PRP01', '0100001', '2000-01-01T00:00:00.000', 3, "
+                               "'1000000/many')"));
+    EXPECT_EQ(doubleClick(risk, 6), kGridOk);
+    EXPECT_EQ(boxes->boxes().size(), 1) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(cellState(risk, 6), "1000000/2000000\t2500000/5000000\t1000000/many\t|list");
+}
+
+TEST_F(GridDrillTest, DeductiblesOpenAsTheDeductibleKindSays) {
+    addInterruption();
+    const struct {
+        const char* name;
+        qint16* row;
+        const char* policyKind;
+        const char* country;
+        const char* authority;
+        const char* state;
+    } cases[] = {
+        {"coverage of kind 01", &cov, "", "", "", "closed"},
+        {"section of kind 03", &sect2, "", "", "", "D-7/\tD-14/\t|list"},
+        {"risk of kind 03", &risk2, "", "", "", "D-7/\tD-30/\t|list"},
+        {"policy, 02 elsewhere", nullptr, "02", "156", "", "typed"},
+        {"policy, 02 in 132", nullptr, "02", "132", "", "pending, type 5"},
+        {"policy, 02 in 132 with SUW", nullptr, "02", "132", "SUW", "typed"},
+        {"policy, no kind in 132", nullptr, "", "132", "", "typed"},
+        {"policy, 04 without a list", nullptr, "04", "", "", "|free"},
+        {"policy, 01", nullptr, "01", "", "", "closed"},
+        {"policy, another kind", nullptr, "09", "", "", "closed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridSetPendingCell(0, 0);
+        GridRefresh(0);
+        gstrDeductKind = QString::fromLatin1(c.policyKind);
+        gstrCountryCd = QString::fromLatin1(c.country);
+        gstrPolChangeAuthority = QString::fromLatin1(c.authority);
+        const qint16 row = c.row ? *c.row : qint16(0);
+        EXPECT_EQ(doubleClick(row, 8), kGridOk);
+        EXPECT_EQ(cellState(row, 8), QString::fromLatin1(c.state));
+    }
+    GridRefresh(0);
+    EXPECT_EQ(doubleClick(loc, 8), kGridOk);
+    EXPECT_EQ(cellState(loc, 8), "closed") << "a location has no deductible";
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+
+    // An element the product does not have is reported and its look-up's result returned.
+    GridGetPhysicalRow(qint16(line(sect) - 1), gGridRow);
+    gGridRow.SectCd = 7;
+    EXPECT_EQ(GridDrillDeduct(qint16(line(sect) - 1), 8), kProdNotFound);
+    EXPECT_EQ(boxes->boxes().size(), 1);
 }
 
 }  // namespace

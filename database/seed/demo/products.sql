@@ -193,3 +193,26 @@ INSERT INTO tstendtmpl (ref_group_cd, product_cd, stend_cd, template_txt_id, tem
 VALUES ('CHN001', 'PRP01', 'FL01', 9001, 'The insured location lies in flood zone ____. Losses by flood are covered up to the limit stated.');
 INSERT INTO tstendtmpl (ref_group_cd, product_cd, stend_cd, template_txt_id, template_txt)
 VALUES ('CHN001', 'PRP01', 'FR01', 9002, 'Charges of a fire brigade called to the insured buildings are covered.');
+-- How the property product's limits are entered, and the limits and deductibles it offers.
+INSERT INTO tliabtype (ref_group_cd, product_cd, section_cd, risk_cd, coverage_cd, level_cd, effective_dt, liab_type_cd)
+VALUES ('CHN001', 'PRP01', '01', '00001', '00000', 'R', '2000-01-01T00:00:00.000', '03');
+INSERT INTO tliabtype (ref_group_cd, product_cd, section_cd, risk_cd, coverage_cd, level_cd, effective_dt, liab_type_cd)
+VALUES ('CHN001', 'PRP01', '01', '00001', '00001', 'C', '2000-01-01T00:00:00.000', '04');
+INSERT INTO tliabtype (ref_group_cd, product_cd, section_cd, risk_cd, coverage_cd, level_cd, effective_dt, liab_type_cd)
+VALUES ('CHN001', 'PRP01', '02', '00001', '00000', 'R', '2000-01-01T00:00:00.000', '01');
+INSERT INTO tliabamt (ref_group_cd, product_cd, code_txt, effective_dt, seq_no, limit_txt)
+VALUES ('CHN001', 'PRP01', '0100001', '2000-01-01T00:00:00.000', 1, '1000000/2000000');
+INSERT INTO tliabamt (ref_group_cd, product_cd, code_txt, effective_dt, seq_no, limit_txt)
+VALUES ('CHN001', 'PRP01', '0100001', '2000-01-01T00:00:00.000', 2, '2500000/5000000');
+INSERT INTO tliabamt (ref_group_cd, product_cd, code_txt, effective_dt, seq_no, limit_txt)
+VALUES ('CHN001', 'PRP01', '010000100001', '2000-01-01T00:00:00.000', 1, '500000');
+INSERT INTO tliabamt (ref_group_cd, product_cd, code_txt, effective_dt, seq_no, limit_txt)
+VALUES ('CHN001', 'PRP01', '010000100001', '2000-01-01T00:00:00.000', 2, '1000000/1000000');
+INSERT INTO tdeduct (ref_group_cd, product_cd, code_txt, seq_no, deduct_txt)
+VALUES ('CHN001', 'PRP01', '02', 1, 'D-7/');
+INSERT INTO tdeduct (ref_group_cd, product_cd, code_txt, seq_no, deduct_txt)
+VALUES ('CHN001', 'PRP01', '02', 2, 'D-14/');
+INSERT INTO tdeduct (ref_group_cd, product_cd, code_txt, seq_no, deduct_txt)
+VALUES ('CHN001', 'PRP01', '0200001', 1, 'D-7/');
+INSERT INTO tdeduct (ref_group_cd, product_cd, code_txt, seq_no, deduct_txt)
+VALUES ('CHN001', 'PRP01', '0200001', 2, 'D-30/');
