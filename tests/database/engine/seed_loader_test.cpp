@@ -121,6 +121,31 @@ TEST_P(SeedTest, UpgradeGivesTheProductTablesTheirStructureColumns) {
     EXPECT_EQ(value(run("select version from tschema_version")), QString::number(engine::schemaVersion()));
 }
 
+TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
+    // A database one version before each step, without the column the step adds (on SQLite the
+    // width triggers keep every column, so there the step must leave it be).
+    const struct {
+        int before;
+        const char* table;
+        const char* column;
+    } cases[] = {
+        {4, "tprodcvrg", "local_nm"},         {5, "tclient", "customer_level"},
+        {6, "tproduct", "market_segment_cd"}, {6, "tpolkeyw", "product_eff_dt"},
+        {7, "twrkgrid", "cancel_type_desc"},  {9, "tpolicyw", "lead_policy_no"},
+        {9, "tpolkeyw", "copied_fg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        if (GetParam() == TestStore::PostgreSQL)
+            server->sql(QStringLiteral("KORU"), QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                                                    .arg(QLatin1String(c.table), QLatin1String(c.column)));
+        ASSERT_TRUE(run(QStringLiteral("update tschema_version set version = %1").arg(c.before)).ok);
+        ASSERT_NO_FATAL_FAILURE(initAgain());
+        EXPECT_TRUE(run(QStringLiteral("select %1 from %2").arg(QLatin1String(c.column), QLatin1String(c.table))).ok);
+        EXPECT_EQ(value(run("select version from tschema_version")), QString::number(engine::schemaVersion()));
+    }
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
