@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/services/codelists.h"
+#include "common/ui/editgrid.h"
 #include "platform/viewer/viewer.h"
 #include "platform/winapi/profile.h"
 #include "worksheet/grid_errors.h"
@@ -35,18 +36,7 @@ QString zeroFilled(qint32 value, int width) {
 }
 
 // "Standard": thousands separators and two decimals, with the workstation's separators.
-QString standardNumber(double value) {
-    const QString thousands = gstrThousandSep.trimmed().isEmpty() ? QStringLiteral(",") : gstrThousandSep.trimmed();
-    const QString decimal = gstrDecimalSep.trimmed().isEmpty() ? QStringLiteral(".") : gstrDecimalSep.trimmed();
-    const QString digits = QString::number(std::fabs(value), 'f', 2);
-    const QString whole = digits.left(digits.size() - 3);
-    QString grouped;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += thousands;
-        grouped += whole[i];
-    }
-    return (value < 0 && digits != "0.00" ? "-" : "") + grouped + decimal + digits.right(2);
-}
+QString standardNumber(double value) { return FormatNumberPattern(value, QStringLiteral("#,##0.00")); }
 
 QString generalDate(const QDateTime& when) {
     const QLocale locale;
