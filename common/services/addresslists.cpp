@@ -23,6 +23,8 @@
 #include <QSignalBlocker>
 #include <QVector>
 
+#include <initializer_list>
+
 #include <exception>
 
 namespace koru {
@@ -288,6 +290,13 @@ QString codeOf(const QWidget& screen, const char* name) { return CascadeCode(com
 // The code of the location screen's country entry: what follows the description and its blank.
 QString countryCodeOf(const QComboBox* list) { return list ? TrimBlanks(list->currentText().mid(31)) : QString(); }
 
+// The home country and the codes of the named lists, each a text literal followed by ", ".
+QString codeArgs(const QWidget& screen, std::initializer_list<const char*> lists) {
+    QString args = SQL_FormatValue(gstrCountryCd, 1) + ", ";
+    for (const char* name : lists) args += SQL_FormatValue(codeOf(screen, name), 1) + ", ";
+    return args;
+}
+
 constexpr qint16 kProvinceWidth = 60;
 constexpr qint16 kListWidth = 90;
 constexpr qint16 kLocationCountryWidth = 30;
@@ -295,6 +304,15 @@ constexpr int kGridProvinceCol = 5;
 constexpr int kGridCityCol = 6;
 constexpr int kGridDistrictCol = 7;
 constexpr int kGridZipCol = 8;
+
+// Sends a level's command and loads its list, then its grid cell.
+void loadAddressLevel(QWidget& screen, const char* name, const QString& text, int col, const QString& countryCd) {
+    QComboBox* list = combo(screen, name);
+    QVector<QStringList> rows;
+    const bool ready = ReadCommandRows(text, &rows);
+    loadEntries(list, ready, rows, kListWidth);
+    prepareGridCell(screen, list, col, countryCd);
+}
 
 }  // namespace
 
@@ -317,27 +335,16 @@ void LoadCHNProvinceCombo(QWidget& screen, const QString& countryCd) {
 }
 
 void LoadCHNCityCombo(QWidget& screen, const QString& countryCd) {
-    QComboBox* list = combo(screen, "cmbCity");
-    QVector<QStringList> rows;
-    const bool ready = ReadCommandRows("EXECUTE CL_CHN_SELECT_CITY " + SQL_FormatValue(gstrCountryCd, 1) + ", " +
-                                           SQL_FormatValue(codeOf(screen, "cmbProvince"), 1) + ", " +
-                                           SQL_FormatValue(codeOf(screen, "cmbDistrict"), 1) + ", " +
-                                           LanguageIdLiteral(),
-                                       &rows);
-    loadEntries(list, ready, rows, kListWidth);
-    prepareGridCell(screen, list, kGridCityCol, countryCd);
+    loadAddressLevel(screen, "cmbCity",
+                     "EXECUTE CL_CHN_SELECT_CITY " + codeArgs(screen, {"cmbProvince", "cmbDistrict"}) + LanguageIdLiteral(),
+                     kGridCityCol, countryCd);
 }
 
 void LoadCHNDistrictCombo(QWidget& screen, const QString& countryCd) {
-    QComboBox* list = combo(screen, "cmbDistrict");
-    QVector<QStringList> rows;
-    const bool ready = ReadCommandRows("Exec CL_CHN_GET_DISTRICTS " + SQL_FormatValue(gstrCountryCd, 1) + ", " +
-                                           SQL_FormatValue(codeOf(screen, "cmbProvince"), 1) + ", " +
-                                           SQL_FormatValue(codeOf(screen, "cmbDistrict"), 1) + ", " +
-                                           SQL_FormatValue(codeOf(screen, "cmbCity"), 1) + ", " + LanguageIdLiteral(),
-                                       &rows);
-    loadEntries(list, ready, rows, kListWidth);
-    prepareGridCell(screen, list, kGridDistrictCol, countryCd);
+    loadAddressLevel(screen, "cmbDistrict",
+                     "Exec CL_CHN_GET_DISTRICTS " + codeArgs(screen, {"cmbProvince", "cmbDistrict", "cmbCity"}) +
+                         LanguageIdLiteral(),
+                     kGridDistrictCol, countryCd);
 }
 
 void LoadCHNPostalCodeCombo(QWidget& screen, const QString& countryCd) {
@@ -387,9 +394,9 @@ void LoadIndustryClassCombo(QComboBox* list) {
 bool frmThClientAddress2_cmbProvince_Click_Core(QWidget& screen) {
     if (kindOf(screen) == CascadeScreen::Location) {
         QVector<QStringList> rows;
-        ReadCommandRows("Execute CL_CHN_GETCRESTA " + SQL_FormatValue(gstrCountryCd, 1) + ", " +
-                            SQL_FormatValue(codeOf(screen, "cmbProvince"), 1),
-                        &rows);
+        QString args = codeArgs(screen, {"cmbProvince"});
+        args.chop(2);
+        ReadCommandRows("Execute CL_CHN_GETCRESTA " + args, &rows);
         if (auto* cresta = control<QLineEdit>(screen, "txtCresta"); cresta && !rows.isEmpty())
             cresta->setText(TrimBlanks(rows.last().value(0)));
     }

@@ -297,9 +297,12 @@ void chnGetSicSubsic(ProcContext& ctx) {
                          {icc, icc});
 }
 
-// () -> description, code of every industry class.
+// (industry class) -> description, code of every industry class; a class narrows the list to it.
 void chnGetAllIcc(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT description, industry_class_cd FROM tindclass ORDER BY description"));
+    const QString icc = ctx.trimmed(0);
+    ctx.selectResult(QStringLiteral("SELECT description, industry_class_cd FROM tindclass "
+                                    "WHERE (? = '' OR industry_class_cd = ?) ORDER BY description"),
+                     {icc, icc});
 }
 
 }  // namespace
@@ -342,7 +345,8 @@ void registerReferenceProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_GET_SIC_SUBSIC", chnGetSicSubsic,
                   {"@sic_cd", {"@industry_class_cd", Arg::Text, ""}, {"@sub_sic_fg", Arg::Text, ""}},
                   engine::Access::ReadsOnly);
-    catalogue.add("CL_CHN_GET_ALL_ICC", chnGetAllIcc, {}, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_GET_ALL_ICC", chnGetAllIcc, {{"@industry_class_cd", Arg::Text, ""}},
+                  engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -55,6 +55,7 @@ TEST_P(CascadeProcedures, ClassificationListsWithAndWithoutTheirOptionalArgument
         QStringList rows;
     } cases[] = {
         {"exec CL_CHN_GET_ALL_ICC", {"Manufacturing=MFG", "Retail Trade=RET", "Transportation and Warehousing=TRN"}},
+        {"exec CL_CHN_GET_ALL_ICC 'TRN'", {"Transportation and Warehousing=TRN"}},
         {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001'",
          {"Factory=L201", "Office=L901", "Shop=L301", "Truck Terminal=L102", "Warehouse=L101"}},
         {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', ' '",
