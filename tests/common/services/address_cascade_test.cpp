@@ -10,6 +10,7 @@
 #include "platform/forms/columncombo.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/runtime_error.h"
 #include "tests/common/services/services_fixture.h"
 
@@ -385,6 +386,21 @@ TEST_F(SvcAddressCascade, ClassificationListsSendTheirOptionalArgumentsOnlyWhenG
         EXPECT_EQ(c.list->currentIndex(), c.taken);
     }
     EXPECT_EQ(sic.itemText(0), PadToWidth("Bonded Warehousing", 90) + "51");
+
+    // The location screen sends the product chosen on the general information screen; other
+    // screens send none.
+    QWidget ginfo;
+    ginfo.setObjectName("frmGInfoML");
+    auto* products = new QComboBox(&ginfo);
+    products->setObjectName("cmbProdList");
+    products->addItem("Fire\t01/01/2026\tP01\tY");
+    forms::markLoaded(&ginfo);
+    sent();
+    LoadLocalOccupancyCombo(s, "TRN");
+    CascadeFixtureScreen org("frmOrgGroupDetail");
+    LoadLocalOccupancyCombo(org, "TRN");
+    EXPECT_EQ(sent(), (Strings{"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', 'P01', 'TRN'",
+                               "exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', ' ', 'TRN'"}));
     EXPECT_EQ(CascadeCode(&sic), "51");
     EXPECT_EQ(icc.itemData(2).toString(), "TRN");
 }
