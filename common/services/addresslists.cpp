@@ -178,13 +178,12 @@ bool ValidateCityZipCode(QString& city, QComboBox* postalList) {
 
 namespace {
 
-enum class CascadeScreen { Other, ClientInfo, Location, AdditionalInterest };
+enum class CascadeScreen { Other, ClientInfo, Location };
 
 CascadeScreen kindOf(const QWidget& screen) {
     const QString name = screen.objectName();
     if (name == u"frmThClientInfo") return CascadeScreen::ClientInfo;
     if (name == u"frmLocationPVN") return CascadeScreen::Location;
-    if (name == u"frmAdditionalInterestDetail") return CascadeScreen::AdditionalInterest;
     return CascadeScreen::Other;
 }
 

@@ -43,7 +43,7 @@ bool ValidateCityZipCode(QString& city, QComboBox* postalList);
 // txtCresta; cmbLocalOccupancy; the forms::Grid grdAddress; and the screen's public
 // Q_INVOKABLE SetAddressControlMode(bool bUseLocalFlag). A screen needs those of the events it
 // wires. The screen's object name (its form name) tells the client information screen
-// (grid cells), the location screen (CRESTA zone, product) from the others.
+// (grid cells) and the location screen (CRESTA zone, product) from the others.
 //
 // Entries are the name padded (60 for provinces, 90 for the rest) followed by the code; the code
 // is also the entry's item data, which is where the cascade reads it back whole.
