@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 10;
+constexpr int kSchemaVersion = 11;
 
 struct UpgradeStep {
     int toVersion;
@@ -198,6 +198,13 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                 QStringLiteral("varchar(2)"));
              addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("copied_fg"),
                                 QStringLiteral("char(1)"));
+         }},
+        // Occupancies and SICs belong to an industry class, a sub-SIC to its SIC.
+        {11, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpropcode"), QStringLiteral("industry_class_cd"),
+                                QStringLiteral("varchar(10)"));
+             addColumnIfMissing(store, QStringLiteral("tpropcode"), QStringLiteral("sic_cd"),
+                                QStringLiteral("varchar(10)"));
          }},
     };
     return steps;

@@ -155,6 +155,156 @@ void validateCity(ProcContext& ctx) {
         ctx.selectResult(QStringLiteral("SELECT DISTINCT city_name FROM tcity ORDER BY city_name"));
 }
 
+// --- The China address cascade and the business classification lists ------------------------
+// Blank codes narrow nothing; a code that is given must exist, or the call is refused with a
+// message and gives no rows.
+
+constexpr qint32 kUnknownAddressCode = 20150;
+constexpr qint32 kUnknownClassCode = 20151;
+
+// False after the refusal when the code is given and the select finds no row for it.
+bool knownCode(ProcContext& ctx, qint32 number, const QString& code, const QString& what, const QString& sql,
+               const QVariantList& params) {
+    if (code.isEmpty() || !ctx.store().query(sql, params).rows.isEmpty()) return true;
+    ctx.error(number, QStringLiteral("%1 '%2' is not known.").arg(what, code));
+    return false;
+}
+
+bool knownCountry(ProcContext& ctx, const QString& country) {
+    return knownCode(ctx, kUnknownAddressCode, country, QStringLiteral("Country"),
+                     QStringLiteral("SELECT 1 FROM tcountry WHERE country_cd = ?"), {country});
+}
+
+bool knownProvince(ProcContext& ctx, const QString& country, const QString& province) {
+    return knownCode(ctx, kUnknownAddressCode, province, QStringLiteral("Province"),
+                     QStringLiteral("SELECT 1 FROM tstate WHERE (? = '' OR country_cd = ?) AND state_cd = ?"),
+                     {country, country, province});
+}
+
+bool knownCity(ProcContext& ctx, const QString& country, const QString& city) {
+    return knownCode(ctx, kUnknownAddressCode, city, QStringLiteral("City"),
+                     QStringLiteral("SELECT 1 FROM tcity WHERE (? = '' OR country_cd = ?) AND city_cd = ?"),
+                     {country, country, city});
+}
+
+bool knownDistrict(ProcContext& ctx, const QString& country, const QString& city, const QString& district) {
+    return knownCode(ctx, kUnknownAddressCode, district, QStringLiteral("District"),
+                     QStringLiteral("SELECT 1 FROM tdistrict WHERE (? = '' OR country_cd = ?) "
+                                    "AND (? = '' OR city_cd = ?) AND district_cd = ?"),
+                     {country, country, city, city, district});
+}
+
+bool knownIndustryClass(ProcContext& ctx, const QString& icc) {
+    return knownCode(ctx, kUnknownClassCode, icc, QStringLiteral("Industry class"),
+                     QStringLiteral("SELECT 1 FROM tindclass WHERE industry_class_cd = ?"), {icc});
+}
+
+// (country, province) -> CRESTA zones of the province.
+void chnGetCresta(ProcContext& ctx) {
+    const QString country = ctx.trimmed(0), province = ctx.trimmed(1);
+    if (!knownCountry(ctx, country) || !knownProvince(ctx, country, province)) return;
+    ctx.selectResult(QStringLiteral("SELECT cresta_zone_cd FROM tcresta WHERE country_cd = ? AND state_cd = ? "
+                                    "ORDER BY cresta_zone_cd"),
+                     {country, province});
+}
+
+// (country, language) -> province code, name.
+void chnGetProvinces(ProcContext& ctx) {
+    const QString country = ctx.trimmed(0);
+    if (!knownCountry(ctx, country)) return;
+    ctx.selectResult(QStringLiteral("SELECT state_cd, state_name FROM tstate WHERE country_cd = ? "
+                                    "AND language_id = ? ORDER BY state_name"),
+                     {country, languageOf(ctx, 1)});
+}
+
+// (country, province, district, language) -> city name, code of the province's cities (none
+// without a province); a district keeps the cities that have it.
+void chnSelectCity(ProcContext& ctx) {
+    const QString country = ctx.trimmed(0), province = ctx.trimmed(1), district = ctx.trimmed(2);
+    if (!knownCountry(ctx, country) || !knownProvince(ctx, country, province) ||
+        !knownDistrict(ctx, country, QString(), district))
+        return;
+    ctx.selectResult(QStringLiteral("SELECT c.city_name, c.city_cd FROM tcity c WHERE c.country_cd = ? "
+                                    "AND c.state_cd = ? AND c.language_id = ? "
+                                    "AND (? = '' OR EXISTS (SELECT 1 FROM tdistrict d WHERE d.country_cd = c.country_cd "
+                                    "AND d.city_cd = c.city_cd AND d.district_cd = ?)) ORDER BY c.city_name"),
+                     {country, province, languageOf(ctx, 3), district, district});
+}
+
+// (country, province, district, city, language) -> district name, code of the city's districts
+// (none without a city); a province or a district narrows them.
+void chnGetDistricts(ProcContext& ctx) {
+    const QString country = ctx.trimmed(0), province = ctx.trimmed(1), district = ctx.trimmed(2),
+                  city = ctx.trimmed(3);
+    if (!knownCountry(ctx, country) || !knownProvince(ctx, country, province) || !knownCity(ctx, country, city) ||
+        !knownDistrict(ctx, country, city, district))
+        return;
+    ctx.selectResult(QStringLiteral("SELECT d.district_name, d.district_cd FROM tdistrict d "
+                                    "JOIN tcity c ON c.country_cd = d.country_cd AND c.city_cd = d.city_cd "
+                                    "AND c.language_id = d.language_id "
+                                    "WHERE d.country_cd = ? AND d.city_cd = ? AND d.language_id = ? "
+                                    "AND (? = '' OR c.state_cd = ?) AND (? = '' OR d.district_cd = ?) "
+                                    "ORDER BY d.district_name"),
+                     {country, city, languageOf(ctx, 4), province, province, district, district});
+}
+
+// (district, reference group, province, city) -> postal codes of the district, or of the city
+// when no district is given; nothing without either.
+void chnGetDistrictZipcodes(ProcContext& ctx) {
+    const QString district = ctx.trimmed(0), group = ctx.trimmed(1), province = ctx.trimmed(2),
+                  city = ctx.trimmed(3);
+    if (!knownProvince(ctx, QString(), province) || !knownCity(ctx, QString(), city) ||
+        !knownDistrict(ctx, QString(), city, district))
+        return;
+    ctx.selectResult(QStringLiteral("SELECT postal_cd FROM tzipcode WHERE ref_group_cd = ? "
+                                    "AND (? <> '' OR ? <> '') AND (? = '' OR district_cd = ?) "
+                                    "AND (? = '' OR state_cd = ?) AND (? = '' OR city_cd = ?) ORDER BY postal_cd"),
+                     {group, district, city, district, district, province, province, city, city});
+}
+
+// (reference group, product, industry class) -> description, code of the local occupancies of
+// the class (and of every class); the product does not narrow the list.
+void chnGetLocalOccupancy(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), icc = ctx.trimmed(2);
+    if (!knownIndustryClass(ctx, icc)) return;
+    ctx.selectResult(QStringLiteral("SELECT prop_desc, prop_cd FROM tpropcode WHERE ref_group_cd = ? AND prop_kind = 'L' "
+                                    "AND (? = '' OR industry_class_cd IS NULL OR industry_class_cd = ?) "
+                                    "ORDER BY prop_desc"),
+                     {group, icc, icc});
+}
+
+// (SIC, industry class, "Y" for the sub-SICs) -> description, code: the SICs of the class, or
+// with "Y" the sub-SICs of the SIC.
+void chnGetSicSubsic(ProcContext& ctx) {
+    const QString sic = ctx.trimmed(0), icc = ctx.trimmed(1);
+    const bool sub = ctx.trimmed(2).compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+    if (!knownIndustryClass(ctx, icc) ||
+        !knownCode(ctx, kUnknownClassCode, sic, QStringLiteral("SIC"),
+                   QStringLiteral("SELECT 1 FROM tpropcode WHERE prop_kind = 'S' AND sic_cd IS NULL AND prop_cd = ?"),
+                   {sic}))
+        return;
+    if (sub)
+        ctx.selectResult(QStringLiteral("SELECT MIN(prop_desc) AS prop_desc, prop_cd FROM tpropcode "
+                                        "WHERE prop_kind = 'S' AND sic_cd = ? "
+                                        "AND (? = '' OR industry_class_cd IS NULL OR industry_class_cd = ?) "
+                                        "GROUP BY prop_cd ORDER BY prop_cd"),
+                         {sic, icc, icc});
+    else
+        ctx.selectResult(QStringLiteral("SELECT MIN(prop_desc) AS prop_desc, prop_cd FROM tpropcode "
+                                        "WHERE prop_kind = 'S' AND sic_cd IS NULL "
+                                        "AND (? = '' OR industry_class_cd IS NULL OR industry_class_cd = ?) "
+                                        "GROUP BY prop_cd ORDER BY prop_cd"),
+                         {icc, icc});
+}
+
+// (industry class) -> description, code of every industry class; a class narrows the list to it.
+void chnGetAllIcc(ProcContext& ctx) {
+    const QString icc = ctx.trimmed(0);
+    ctx.selectResult(QStringLiteral("SELECT description, industry_class_cd FROM tindclass "
+                                    "WHERE (? = '' OR industry_class_cd = ?) ORDER BY description"),
+                     {icc, icc});
+}
+
 }  // namespace
 
 void registerReferenceProcedures(engine::Catalogue& catalogue) {
@@ -177,6 +327,26 @@ void registerReferenceProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_SelectZip", selectZip, {"@ref_group_cd", "@city_cd", "@state_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_get_city_zipcodes", cityZipcodes, {"@city_name", "@postal_cd", "@ref_group_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_validate_city", validateCity, {"@city_name", "@ref_group_cd"}, engine::Access::ReadsOnly);
+
+    const Param optionalLanguage{"@language_id", Arg::Integer, 1};
+    catalogue.add("CL_CHN_GETCRESTA", chnGetCresta, {"@country_cd", "@state_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_GETPROVINCES", chnGetProvinces, {"@country_cd", optionalLanguage}, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_SELECT_CITY", chnSelectCity,
+                  {"@country_cd", "@state_cd", {"@district_cd", Arg::Text, ""}, optionalLanguage},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_GET_DISTRICTS", chnGetDistricts,
+                  {"@country_cd", "@state_cd", "@district_cd", "@city_cd", optionalLanguage}, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_GET_DISTRICT_ZIPCODES", chnGetDistrictZipcodes,
+                  {"@district_cd", "@ref_group_cd", {"@state_cd", Arg::Text, ""}, {"@city_cd", Arg::Text, ""}},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_GET_LOCAL_OCCUPANCY", chnGetLocalOccupancy,
+                  {"@ref_group_cd", {"@product_cd", Arg::Text, ""}, {"@industry_class_cd", Arg::Text, ""}},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_GET_SIC_SUBSIC", chnGetSicSubsic,
+                  {"@sic_cd", {"@industry_class_cd", Arg::Text, ""}, {"@sub_sic_fg", Arg::Text, ""}},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_GET_ALL_ICC", chnGetAllIcc, {{"@industry_class_cd", Arg::Text, ""}},
+                  engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -18,6 +18,10 @@ CREATE TABLE IF NOT EXISTS tpropcode (
     prop_kind     char(1)     NOT NULL,
     prop_cd       varchar(10) NOT NULL,
     prop_desc     varchar(60) NOT NULL,
+    -- the industry class the entry belongs to; NULL for every class
+    industry_class_cd varchar(10),
+    -- a sub-SIC's own SIC; NULL for an occupancy or a SIC
+    sic_cd        varchar(10),
     PRIMARY KEY (ref_group_cd, prop_kind, prop_cd)
 );
 
@@ -63,4 +67,19 @@ CREATE TABLE IF NOT EXISTS tzipcode (
     district_cd   varchar(10),
     postal_cd     varchar(10) NOT NULL,
     PRIMARY KEY (ref_group_cd, country_cd, city_cd, postal_cd)
+);
+
+-- CRESTA zones of a province; a province may lie in several.
+CREATE TABLE IF NOT EXISTS tcresta (
+    country_cd      varchar(10) NOT NULL,
+    state_cd        varchar(10) NOT NULL,
+    cresta_zone_cd  varchar(10) NOT NULL,
+    PRIMARY KEY (country_cd, state_cd, cresta_zone_cd)
+);
+
+-- Industry classes of the business classification lists.
+CREATE TABLE IF NOT EXISTS tindclass (
+    industry_class_cd  varchar(10) NOT NULL,
+    description        varchar(60) NOT NULL,
+    PRIMARY KEY (industry_class_cd)
 );

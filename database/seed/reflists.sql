@@ -48,6 +48,39 @@ INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, 
 INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '44', '4401', '04', '510030');
 INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '44', '4403', '03', '518000');
 
+-- Tianjin has one city, one district and one postal code; Guangdong several of each.
+INSERT INTO tstate (country_cd, state_cd, language_id, state_name, region_cd) VALUES ('CN', '12', 1, 'Tianjin', 'N');
+INSERT INTO tcity (country_cd, state_cd, city_cd, language_id, city_name) VALUES ('CN', '12', '1201', 1, 'Tianjin');
+INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '1201', '01', 1, 'Heping');
+INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '12', '1201', '01', '300041');
+INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '4401', '06', 1, 'Tianhe');
+INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '44', '4401', '04', '510040');
+INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '44', '4401', '06', '510620');
+
+-- CRESTA zones by province; Guangdong lies in two.
+INSERT INTO tcresta (country_cd, state_cd, cresta_zone_cd) VALUES ('CN', '11', 'CHN_11');
+INSERT INTO tcresta (country_cd, state_cd, cresta_zone_cd) VALUES ('CN', '12', 'CHN_12');
+INSERT INTO tcresta (country_cd, state_cd, cresta_zone_cd) VALUES ('CN', '31', 'CHN_31');
+INSERT INTO tcresta (country_cd, state_cd, cresta_zone_cd) VALUES ('CN', '44', 'CHN_44A');
+INSERT INTO tcresta (country_cd, state_cd, cresta_zone_cd) VALUES ('CN', '44', 'CHN_44B');
+
+-- Industry classes with their local occupancies (L), SICs and sub-SICs (S; a sub-SIC names its SIC).
+INSERT INTO tindclass (industry_class_cd, description) VALUES ('MFG', 'Manufacturing');
+INSERT INTO tindclass (industry_class_cd, description) VALUES ('RET', 'Retail Trade');
+INSERT INTO tindclass (industry_class_cd, description) VALUES ('TRN', 'Transportation and Warehousing');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L101', 'Warehouse', 'TRN', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L102', 'Truck Terminal', 'TRN', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L201', 'Factory', 'MFG', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L301', 'Shop', 'RET', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L901', 'Office', NULL, NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '2211', 'Cotton Weaving', 'MFG', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '4212', 'Local Trucking', 'TRN', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '4225', 'General Warehousing', 'TRN', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '11', 'Broadwoven Fabric Mills', 'MFG', '2211');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '41', 'Trucking with Storage', 'TRN', '4212');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '42', 'Trucking without Storage', 'TRN', '4212');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '51', 'Bonded Warehousing', 'TRN', '4225');
+
 -- Instalment options: one set of rows under both spellings of the list's name.
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', 'A', 1, 'Annual');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', 'S', 1, 'Semi-Annual');

@@ -527,6 +527,20 @@ void Grid::setTypeComboBoxEditable(int row, int col, bool editable) {
     });
 }
 
+int Grid::TypeComboBoxCurSel(int row, int col) const {
+    if (CellType(row, col) != CellTypeComboBox) return -1;
+    const QString text = TextMatrix(row, col);
+    if (text.isEmpty()) return -1;
+    return int(TypeComboBoxList(row, col).split(u'\t', Qt::SkipEmptyParts).indexOf(text));
+}
+
+void Grid::setTypeComboBoxCurSel(int row, int col, int index) {
+    if (!isDataCell(row, col) || CellType(row, col) != CellTypeComboBox) return;
+    const QStringList entries = TypeComboBoxList(row, col).split(u'\t', Qt::SkipEmptyParts);
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
+    setTextMatrix(row, col, index >= 0 && index < entries.size() ? entries.at(index) : QString());
+}
+
 int Grid::CellHAlign(int row, int col) const {
     const QTableWidgetItem* it = cellItem(row, col);
     if (!it || !it->data(Qt::TextAlignmentRole).isValid()) return HAlignLeft;

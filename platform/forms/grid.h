@@ -138,6 +138,10 @@ public:
     // Whether a combo-box cell also takes a typed text besides its items (default: items only).
     bool TypeComboBoxEditable(int row, int col) const;
     void setTypeComboBoxEditable(int row, int col, bool editable);
+    // The chosen entry of one combo-box cell, from 0; -1 for none, and for a cell of another type.
+    // The cell shows the whole text of its chosen entry: choosing one writes it, -1 empties it.
+    int TypeComboBoxCurSel(int row, int col) const;
+    void setTypeComboBoxCurSel(int row, int col, int index);
     int CellHAlign(int row, int col) const;
     void setCellHAlign(int row, int col, int align);
     // A picture cell shows its picture centred, neither scaled nor stretched; a cell given

@@ -18,8 +18,8 @@ TEST_F(SvcPolicy, AddressCascade) {
     QStringList codes;
     LoadStateCombo(&states, codes);
     EXPECT_TRUE(gbStateListLoaded);
-    ASSERT_EQ(states.count(), 3);
-    EXPECT_EQ(codes, (QStringList{"11", "44", "31"}));
+    ASSERT_EQ(states.count(), 4);
+    EXPECT_EQ(codes, (QStringList{"11", "44", "31", "12"}));
     EXPECT_EQ(forms::ItemData(&states, 1), qint32('S'));
 
     // City with no district and no postal code chosen: blanks do not narrow the list.
@@ -53,7 +53,7 @@ TEST_F(SvcPolicy, CascadeLoadFlags) {
     LoadStateCombo(&states, codes);
     EXPECT_FALSE(gbStateListLoaded);
     EXPECT_EQ(codes, QStringList{QString()});
-    EXPECT_EQ(states.count(), 3);  // the entries before the bad row stay
+    EXPECT_EQ(states.count(), 4);  // the entries before the bad row stay
 
     // A command that fails without raising is a load without rows.
     gstrAddrCityCd = "4401";

@@ -123,7 +123,7 @@ TEST_F(SvcCodeListLoad, CountryAndStateCombos) {
 
     QComboBox states;
     FillStateCodeCombo(&states, "CN", "", 20);
-    ASSERT_EQ(forms::ListCount(&states), 3);
+    ASSERT_EQ(forms::ListCount(&states), 4);
     EXPECT_EQ(forms::List(&states, 0), PadToWidth("Beijing", 20) + "11");
 
     QComboBox districts;
@@ -133,8 +133,10 @@ TEST_F(SvcCodeListLoad, CountryAndStateCombos) {
 }
 
 TEST_F(SvcClient, PropertyCodeListsByKind) {
+    ASSERT_TRUE(run("delete from tpropcode"));  // only these rows
     for (const char* row : {"'L', 'L02', 'Warehouse'", "'L', 'L01', 'Office  '", "'S', 'S10', 'Textiles'"})
-        ASSERT_TRUE(run(QString("insert into tpropcode values ('CHN001', %1)").arg(row)));
+        ASSERT_TRUE(run(QString("insert into tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc) "
+                                "values ('CHN001', %1)").arg(row)));
     gstrRefNo = "4711";
     gstrCurLocNo = "1";
 

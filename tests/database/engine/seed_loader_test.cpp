@@ -132,7 +132,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {4, "tprodcvrg", "local_nm"},         {5, "tclient", "customer_level"},
         {6, "tproduct", "market_segment_cd"}, {6, "tpolkeyw", "product_eff_dt"},
         {7, "twrkgrid", "cancel_type_desc"},  {9, "tpolicyw", "lead_policy_no"},
-        {9, "tpolkeyw", "copied_fg"},
+        {9, "tpolkeyw", "copied_fg"},         {10, "tpropcode", "sic_cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPixmap>
@@ -173,6 +174,43 @@ TEST(Grid, PicturesAlignmentAndWhatTheEditorsAccept) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
         EXPECT_EQ(g.GetText(c.col, c.row), c.stored);
     }
+}
+
+TEST(Grid, ComboCellShowsItsChosenEntry) {
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
+    g.setMaxCols(2);
+    g.setMaxRows(1);
+    g.setCellType(1, 1, forms::Grid::CellTypeComboBox);
+    g.setTypeComboBoxList(1, 1, "Beijing  11\tShanghai  31\t");
+    EXPECT_EQ(g.TypeComboBoxCurSel(1, 1), -1);
+    const struct {
+        int chosen;
+        const char* shown;
+        int read;
+    } cases[] = {{1, "Shanghai  31", 1}, {0, "Beijing  11", 0}, {-1, "", -1}, {2, "", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        g.setTypeComboBoxCurSel(1, 1, c.chosen);
+        EXPECT_EQ(g.GetText(1, 1), c.shown);
+        EXPECT_EQ(g.TypeComboBoxCurSel(1, 1), c.read);
+    }
+    // The user's pick in the cell's drop-down is the chosen entry too.
+    g.show();
+    g.SetActiveCell(1, 1);
+    g.editItem(g.item(0, 0));
+    auto* editor = g.findChild<QComboBox*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setCurrentIndex(1);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.TypeComboBoxCurSel(1, 1), 1);
+
+    // Another cell type has no chosen entry, and choosing one writes nothing.
+    g.SetText(2, 1, "typed");
+    g.setTypeComboBoxCurSel(1, 2, 0);
+    EXPECT_EQ(g.TypeComboBoxCurSel(1, 2), -1);
+    EXPECT_EQ(g.GetText(2, 1), "typed");
 }
 
 TEST(Grid, KeyDownSeesVirtualKeysAndMayCancelThem) {

@@ -1,0 +1,105 @@
+// The China address cascade's procedures and the business classification lists on the seed
+// geography: what each level gives, blank codes, optional trailing arguments, and refused codes.
+#include "tests/database/procedures/procedures_fixture.h"
+
+namespace koru::test {
+namespace {
+
+using CascadeProcedures = ProcedureTest;
+
+// Column 0 and column 1 of every row, joined "a=b".
+QStringList pairs(const engine::ResultSet& rs) {
+    QStringList out;
+    for (const QStringList& row : rs.rows) out << row.value(0).trimmed() + u'=' + row.value(1).trimmed();
+    return out;
+}
+
+TEST_P(CascadeProcedures, EachLevelListsTheOneBelow) {
+    const struct {
+        const char* call;
+        QStringList rows;  // "first column=second column", or the first column alone
+        bool single;
+    } cases[] = {
+        {"Execute CL_CHN_GETPROVINCES 'CN', 1", {"11=Beijing", "44=Guangdong", "31=Shanghai", "12=Tianjin"}, false},
+        {"Execute CL_CHN_GETPROVINCES 'HK', 1", {}, false},  // a known country without provinces
+        {"Execute CL_CHN_GETPROVINCES 'CN'", {"11=Beijing", "44=Guangdong", "31=Shanghai", "12=Tianjin"}, false},
+        {"EXECUTE CL_CHN_SELECT_CITY 'CN', '44', ' ', 1", {"Guangzhou=4401", "Shenzhen=4403"}, false},
+        {"EXECUTE CL_CHN_SELECT_CITY 'CN', '44', '03', 1", {"Shenzhen=4403"}, false},  // the cities with that district
+        {"EXECUTE CL_CHN_SELECT_CITY 'CN', ' ', ' ', 1", {}, false},                   // no province, no cities
+        {"EXECUTE CL_CHN_SELECT_CITY 'CN', '12'", {"Tianjin=1201"}, false},
+        {"Exec CL_CHN_GET_DISTRICTS 'CN', '44', ' ', '4401', 1", {"Tianhe=06", "Yuexiu=04"}, false},
+        {"Exec CL_CHN_GET_DISTRICTS 'CN', ' ', ' ', '4401', 1", {"Tianhe=06", "Yuexiu=04"}, false},
+        {"Exec CL_CHN_GET_DISTRICTS 'CN', '31', ' ', '4401', 1", {}, false},  // a city of another province
+        {"Exec CL_CHN_GET_DISTRICTS 'CN', '44', ' ', ' ', 1", {}, false},
+        {"exec CL_CHN_GET_DISTRICT_ZIPCODES '04', 'CHN001', '44', '4401'", {"510030", "510040"}, true},
+        {"exec CL_CHN_GET_DISTRICT_ZIPCODES ' ', 'CHN001', '11', '1101'", {"100000"}, true},  // a city without districts
+        {"exec CL_CHN_GET_DISTRICT_ZIPCODES '01', 'CHN001', ' ', '1201'", {"300041"}, true},
+        {"exec CL_CHN_GET_DISTRICT_ZIPCODES ' ', 'CHN001'", {}, true},
+        {"exec CL_CHN_GET_DISTRICT_ZIPCODES '04', 'OTHER', '44', '4401'", {}, true},
+        {"Execute CL_CHN_GETCRESTA 'CN', '44'", {"CHN_44A", "CHN_44B"}, true},
+        {"Execute CL_CHN_GETCRESTA 'CN', ' '", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto out = run(QString::fromUtf8(c.call));
+        ASSERT_TRUE(out.ok);
+        EXPECT_TRUE(messages(out).isEmpty());
+        const auto rs = firstResult(out);
+        EXPECT_EQ(c.single ? column(rs, 0) : pairs(rs), c.rows);
+    }
+}
+
+TEST_P(CascadeProcedures, ClassificationListsWithAndWithoutTheirOptionalArguments) {
+    const struct {
+        const char* call;
+        QStringList rows;
+    } cases[] = {
+        {"exec CL_CHN_GET_ALL_ICC", {"Manufacturing=MFG", "Retail Trade=RET", "Transportation and Warehousing=TRN"}},
+        {"exec CL_CHN_GET_ALL_ICC 'TRN'", {"Transportation and Warehousing=TRN"}},
+        {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001'",
+         {"Factory=L201", "Office=L901", "Shop=L301", "Truck Terminal=L102", "Warehouse=L101"}},
+        {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', ' '",
+         {"Factory=L201", "Office=L901", "Shop=L301", "Truck Terminal=L102", "Warehouse=L101"}},
+        // An industry class keeps its own and the entries of every class.
+        {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', 'P01', 'TRN'", {"Office=L901", "Truck Terminal=L102", "Warehouse=L101"}},
+        {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'OTHER', ' ', 'TRN'", {}},
+        {"exec CL_CHN_GET_SIC_SUBSIC ' '", {"Cotton Weaving=2211", "Local Trucking=4212", "General Warehousing=4225"}},
+        {"exec CL_CHN_GET_SIC_SUBSIC ' ', 'TRN'", {"Local Trucking=4212", "General Warehousing=4225"}},
+        {"exec CL_CHN_GET_SIC_SUBSIC '4212', 'TRN'", {"Local Trucking=4212", "General Warehousing=4225"}},
+        {"exec CL_CHN_GET_SIC_SUBSIC '4212', 'TRN', 'Y'", {"Trucking with Storage=41", "Trucking without Storage=42"}},
+        {"exec CL_CHN_GET_SIC_SUBSIC '4225', ' ', 'Y'", {"Bonded Warehousing=51"}},
+        {"exec CL_CHN_GET_SIC_SUBSIC '4212', 'MFG', 'Y'", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto out = run(QString::fromUtf8(c.call));
+        ASSERT_TRUE(out.ok);
+        EXPECT_EQ(pairs(firstResult(out)), c.rows);
+    }
+}
+
+TEST_P(CascadeProcedures, AnUnknownCodeIsRefusedWithItsName) {
+    const struct {
+        const char* call;
+        const char* text;
+    } cases[] = {
+        {"Execute CL_CHN_GETPROVINCES 'XX', 1", "Country 'XX' is not known."},
+        {"Execute CL_CHN_GETCRESTA 'CN', '99'", "Province '99' is not known."},
+        {"EXECUTE CL_CHN_SELECT_CITY 'CN', '4''4', ' ', 1", "Province '4'4' is not known."},
+        {"EXECUTE CL_CHN_SELECT_CITY 'CN', '44', '77', 1", "District '77' is not known."},
+        {"Exec CL_CHN_GET_DISTRICTS 'CN', '44', ' ', '9999', 1", "City '9999' is not known."},
+        {"Exec CL_CHN_GET_DISTRICTS 'CN', '44', '15', '4401', 1", "District '15' is not known."},  // Shanghai's
+        {"exec CL_CHN_GET_DISTRICT_ZIPCODES '04', 'CHN001', '44', '4403'", "District '04' is not known."},
+        {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', ' ', 'ZZZ'", "Industry class 'ZZZ' is not known."},
+        {"exec CL_CHN_GET_SIC_SUBSIC '9999', ' ', 'Y'", "SIC '9999' is not known."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(expectRefused(c.call), QString::fromUtf8(c.text));
+    const auto out = run("Execute CL_CHN_GETPROVINCES 'XX', 1");
+    ASSERT_FALSE(messages(out).isEmpty());
+    EXPECT_EQ(messages(out).first().number, 20150);
+}
+
+KORU_INSTANTIATE_STORES(CascadeProcedures);
+
+}  // namespace
+}  // namespace koru::test
