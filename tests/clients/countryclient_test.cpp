@@ -1,12 +1,12 @@
 // The client-information screen of the edition showing the client record in work.
 #include "common/services/countryclient.h"
 
-#include "common/dialogs/screens.h"
+#include "clients/clients_screens.h"
 #include "common/services/client_record.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
-#include "tests/common/services/services_fixture.h"
+#include "tests/clients/clients_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,11 +19,11 @@
 namespace koru::test {
 namespace {
 
-class SvcCountryClient : public SvcClient {
+class SvcCountryClient : public ClientSession {
 protected:
     void SetUp() override {
-        SvcClient::SetUp();
-        registerCommonScreens();
+        ClientSession::SetUp();
+        registerClientScreens();
         ClientRecord& r = gClientRecord;
         r.LastName = "  Zhang Industries ";
         r.LocalLastName = "Local";

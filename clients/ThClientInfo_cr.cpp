@@ -1,6 +1,6 @@
-#include "common/dialogs/ThClientInfo_cr.h"
+#include "clients/ThClientInfo_cr.h"
 
-#include "common/dialogs/frmThClientInfo.h"
+#include "clients/frmThClientInfo.h"
 #include "common/globals.h"
 #include "common/services/client_record.h"
 #include "common/services/codelists.h"

@@ -1,6 +1,6 @@
-#include "common/dialogs/frmThClientInfo.h"
+#include "clients/frmThClientInfo.h"
 
-#include "common/dialogs/ThClientInfo_cr.h"
+#include "clients/ThClientInfo_cr.h"
 #include "common/services/countryclient.h"
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
