@@ -1,11 +1,12 @@
 // The client information screen on the real engine, shown modally as the client search shows it:
-// the user opens a demo client for change, edits its CRM details, cancels both screens, and
-// nothing has changed.
+// the user opens a demo client for change, picks another country, edits its CRM details, cancels
+// both screens, and nothing has changed.
 #include "clients/client_load.h"
 #include "clients/client_screen.h"
 #include "clients/frmCHNCRMDetails.h"
 #include "clients/frmThClientInfo.h"
 #include "common/db/svcquery.h"
+#include "common/services/codelists.h"
 #include "common/services/countryclient.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
@@ -61,6 +62,16 @@ TEST_F(ClientInfoGui, ChangingADemoClientsCRMAndCancellingLeavesItUnchanged) {
         EXPECT_EQ(info->txtLastName->text(), "Great Wall Logistics Ltd");
         EXPECT_TRUE(forms::Locked(info->txtLastName)) << "an organisation's name changes only by the name edit";
         EXPECT_TRUE(info->cmdChangeName->isEnabled());
+        // Another country chosen and the box left: the foreign layout, the address parts blanked.
+        info->txtAddress1->setText("1 Jianguomenwai Avenue");
+        info->cmbCountry->setFocus();
+        forms::setListIndex(info->cmbCountry, FindListIndexByPaddedCode(info->cmbCountry, "HK", 44));
+        EXPECT_FALSE(info->cmbCity->isHidden()) << "choosing alone changes nothing";
+        info->txtWorkPhone->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(info->cmbCity->isHidden());
+        EXPECT_FALSE(info->txtCity->isHidden());
+        EXPECT_EQ(info->txtAddress1->text(), " ");
         QTimer::singleShot(0, [&] {
             auto* crm = qobject_cast<frmCHNCRMDetails*>(forms::loadedScreen("frmCHNCRMDetails"));
             ASSERT_NE(crm, nullptr);
@@ -77,6 +88,7 @@ TEST_F(ClientInfoGui, ChangingADemoClientsCRMAndCancellingLeavesItUnchanged) {
         });
         QTest::mouseClick(info->cmdCRM, Qt::LeftButton);  // returns once the CRM screen has closed
         afterCRM = gClientRecord;
+        EXPECT_FALSE(info->txtCity->isHidden()) << "back from the CRM screen, still the foreign layout";
         boxes->queueAnswer(forms::vbYes);
         QTest::mouseClick(info->cmdCancel, Qt::LeftButton);
         infoCancelled = true;
