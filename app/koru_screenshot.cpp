@@ -1,10 +1,11 @@
-// koru-screenshot SCREEN OUT.png
+// koru-screenshot SCREEN[:STATE] OUT.png
 // Builds one screen on a fresh demo server, shows it as its loading would (without waiting for
 // input) and writes what it shows to a PNG. Exits 2 for an unknown screen name, 1 when the
 // screen refuses to open or has not rendered within 30 seconds.
 
 #include "app/screens.h"
 #include "clients/ClientLookA_cr.h"
+#include "clients/client_load.h"
 #include "clients/frmClientLookA.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
@@ -62,6 +63,37 @@ void prepareDemoWorksheet() {
     gobjSearchGrid = &sheet;
 }
 
+// The client screens on a demo client: frmThClientInfo to view the organisation (":add" a new
+// individual), frmCHNCRMDetails of the organisation (":individual" of the individual).
+void prepareClient(const QString& screenName, const QString& state) {
+    const bool info = screenName.compare("frmThClientInfo", Qt::CaseInsensitive) == 0;
+    if (!info && screenName.compare("frmCHNCRMDetails", Qt::CaseInsensitive) != 0) return;
+    gstrCountryCd = QStringLiteral("CN");
+    gstrAppMode = QStringLiteral("CS");
+    gbRightCreateClient = true;
+    if (info && state == u"add") {
+        ClearClientRecord();
+        gClientRecord.LastName = QStringLiteral("Chen");
+        gClientRecord.FirstName = QStringLiteral("Mei");
+        gClientRecord.InsuredTypeCd = QStringLiteral("02");
+        giClientMode = 1;
+        return;
+    }
+    gstrSelProducerCd = state == u"individual" ? QStringLiteral("8000001") : QStringLiteral("8000002");
+    LoadClientRecord();
+    giClientMode = info ? 0 : 2;
+    giClientAction = info ? 3 : 2;
+    if (info) return;
+    ClientRecord& r = gClientRecord;
+    r.CustomerSinceDt = DateToText(QDate(2019, 3, 1));
+    r.CustomerLevel = QStringLiteral("Gold");
+    r.GPWActual = QStringLiteral("1250000");
+    r.GPWBudget = QStringLiteral("1400000");
+    r.MethodOfPayment = QStringLiteral("Bank transfer");
+    r.CustomerSegment = QStringLiteral("Logistics");
+    r.Occupation = QStringLiteral("Engineer");
+}
+
 // Screens that only show in a given state get that state first.
 void prepareFor(const QString& screenName) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
@@ -110,10 +142,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("koru");
     QTextStream err(stderr);
     if (argc != 3) {
-        err << "usage: koru-screenshot SCREEN OUT.png\n";
+        err << "usage: koru-screenshot SCREEN[:STATE] OUT.png\n";
         return 2;
     }
-    const QString screenName = QString::fromLocal8Bit(argv[1]);
+    const QString screenArg = QString::fromLocal8Bit(argv[1]);
+    const QString screenName = screenArg.section(u':', 0, 0);
+    const QString screenState = screenArg.section(u':', 1);
     const QString out = QString::fromLocal8Bit(argv[2]);
 
     // A screen that waits for something that never comes fails the run instead of hanging it.
@@ -165,6 +199,7 @@ int main(int argc, char** argv) {
     forms::ScriptedResponder boxes;
     setEndProgramSeam([] {});
     prepareFor(screenName);
+    prepareClient(screenName, screenState);
     QPointer<QWidget> screen = forms::createScreen(screenName);
     if (screen) screen->show();
     if (screen) fillIn(screenName, screen);

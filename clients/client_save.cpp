@@ -143,7 +143,8 @@ const QHash<QString, Field>& recordFields() {
 
 // Kept out of the trace file.
 bool isPrivate(const QString& name) {
-    return name == u"c.credit_card_no" || name == u"c.ss_no" || name == u"c.national_id_no";
+    return name == u"c.credit_card_no" || name == u"c.credit_card_cd" || name == u"c.ss_no" ||
+           name == u"c.national_id_no";
 }
 
 // Dates that go as date texts rather than checked dates.

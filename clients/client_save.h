@@ -27,8 +27,8 @@ bool SaveClientEMails(const ClientRecord& record);
 using ClientAddressListSaver = std::function<bool(const QString& clientNo)>;
 void setClientAddressListSaver(ClientAddressListSaver saver);
 
-// The command text of the client call; the trace line masks the card, social security and
-// national id numbers.
+// The command text of the client call; the trace line masks the card number and code, the social
+// security and the national id numbers.
 QString ClientSaveCommand(const ClientRecord& record, bool insert, bool masked = false);
 
 }  // namespace koru

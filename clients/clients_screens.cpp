@@ -1,12 +1,16 @@
 #include "clients/clients_screens.h"
 
+#include "clients/frmCHNCRMDetails.h"
 #include "clients/frmClientLookA.h"
+#include "clients/frmThClientInfo.h"
 #include "platform/forms/registry.h"
 
 namespace koru {
 
 void registerClientScreens() {
     forms::registerScreen(QStringLiteral("frmClientLookA"), [] { return new frmClientLookA; });
+    forms::registerScreen(QStringLiteral("frmThClientInfo"), [] { return new frmThClientInfo; });
+    forms::registerScreen(QStringLiteral("frmCHNCRMDetails"), [] { return new frmCHNCRMDetails; });
 }
 
 }  // namespace koru

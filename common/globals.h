@@ -259,6 +259,13 @@ inline bool gbClientTableSearched = false;
 inline bool gbProspectTableSearched = false;
 inline qint16 giClientAction = 0;
 inline bool gbFromClientSearch = false;
+// The client information screen: its mode (0 view, 1 add, 2 modify), set by the opener.
+inline qint16 giClientMode = 0;
+// What the policy list screen lists: a name (60 characters), a number (10) and its kind (1 a client,
+// 2 a producer).
+inline QString gstrPolicyViewName;
+inline QString gstrPolicyViewCode;
+inline qint16 giPolicyViewType = 0;
 inline qint16 giLinkGroupState = 0;
 // What a client or producer search hands back: a client number for LoadClientRecord, a
 // producer code for the producer load.

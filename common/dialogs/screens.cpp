@@ -4,7 +4,6 @@
 #include "common/dialogs/frmKeywordSearch.h"
 #include "common/dialogs/frmProgress.h"
 #include "common/dialogs/frmSearch.h"
-#include "common/dialogs/frmThClientInfo.h"
 #include "common/dialogs/frmValid.h"
 #include "platform/forms/registry.h"
 
@@ -16,7 +15,6 @@ void registerCommonScreens() {
     forms::registerScreen("frmDocumentDialog", [] { return new frmDocumentDialog; });
     forms::registerScreen("frmSearch", [] { return new frmSearch; });
     forms::registerScreen("frmKeywordSearch", [] { return new frmKeywordSearch; });
-    forms::registerScreen("frmThClientInfo", [] { return new frmThClientInfo; });
 }
 
 }  // namespace koru

@@ -33,7 +33,7 @@ void setCaption(QObject* control, const QString& text);
 // --- Colours ---------------------------------------------------------------------------------
 inline constexpr qint32 kColorWhite = 0xFFFFFF;  // editable background
 inline constexpr qint32 kColorGrey = 0xC0C0C0;   // view-only background
-inline constexpr qint32 kColorYellow = 0x00FFFF; // required entry
+inline constexpr qint32 kColorYellow = 0x00FFFF;  // required entry
 QColor ColorFromBgr(qint32 bgr);
 qint32 BgrFromColor(const QColor& color);
 // Back colour of the control's input area (the palette's Base role; Window for the others).

@@ -50,5 +50,17 @@ TEST(KoruScreenshot, EveryRegisteredScreenRenders) {
     }
 }
 
+// A screen name may carry the state to show it in.
+TEST(KoruScreenshot, ClientScreensRenderInTheirStates) {
+    QTemporaryDir dir;
+    for (const char* screen : {"frmThClientInfo:add", "frmCHNCRMDetails:individual"}) {
+        SCOPED_TRACE(screen);
+        const QString png = dir.filePath(QStringLiteral("shot.png"));
+        const Shot shot = screenshot(QString::fromLatin1(screen), png);
+        EXPECT_EQ(shot.exitCode, 0) << shot.err.toStdString();
+        EXPECT_FALSE(QImage(png).isNull());
+    }
+}
+
 }  // namespace
 }  // namespace koru::test

@@ -2,7 +2,7 @@
 #include "clients/client_lists.h"
 
 #include "clients/client_screen.h"
-#include "common/dialogs/screens.h"
+#include "clients/clients_screens.h"
 #include "common/globals.h"
 #include "common/services/codelists.h"
 #include "common/services/countryclient.h"
@@ -133,7 +133,7 @@ TEST_F(ClientListsTest, DefaultCountryIsTheOfficesAndLocksTheList) {
 }
 
 TEST_F(ClientListsTest, ClientScreenOpensOnceAndModally) {
-    registerCommonScreens();
+    registerClientScreens();
     QList<QWidget*> shown;
     forms::setModalHandler([&](QWidget* screen) {
         shown << screen;

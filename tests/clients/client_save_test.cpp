@@ -97,7 +97,7 @@ protected:
         r.CreditCardNo = "4111222233334444";
         r.CreditCardExpDt = date(2027, 9, 30);
         r.CreditCardStatus = "OK";
-        r.CreditCardCode = "VI";
+        r.CreditCardCode = "CVC-4711";
         r.MethodOfPayment = "Cash";
         r.DontMailMktgLiterature = "1";
         r.CustomerSegment = "seg";
@@ -238,14 +238,15 @@ TEST_F(ClientSaveTest, ConditionalValuesOfTheCommand) {
     }
 }
 
-TEST_F(ClientSaveTest, TheTraceHidesCardSocialSecurityAndNationalIds) {
+TEST_F(ClientSaveTest, TheTraceHidesCardNumberAndCodeSocialSecurityAndNationalIds) {
     gClientRecord = individual();
     ASSERT_TRUE(InsertClientRecord());
     ASSERT_TRUE(UpdateClientRecord());
     const QString t = trace();
     EXPECT_TRUE(t.contains("CL_CHN_INSERT_CLIENT")) << t.toStdString();
     EXPECT_TRUE(t.contains("CL_CHN_UPDATE_CLIENT"));
-    for (const char* secret : {"4111222233334444", "SS-998877", "NID-310101"}) EXPECT_FALSE(t.contains(secret)) << secret;
+    for (const char* secret : {"4111222233334444", "CVC-4711", "SS-998877", "NID-310101"})
+        EXPECT_FALSE(t.contains(secret)) << secret;
     EXPECT_TRUE(t.contains("'*****'"));
 }
 

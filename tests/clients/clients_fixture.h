@@ -7,6 +7,7 @@
 #include "tests/support/fixtures.h"
 
 #include <QFile>
+#include <QString>
 
 namespace koru::test {
 
@@ -20,6 +21,17 @@ protected:
         gstrLanguageID = "1";
         gstrSrcSysID = "2";
         gstrSqlTraceFile = "TRACE.DAT";
+    }
+    // The rows of a demo seed file (":/database/seed/demo/...") for the tables named (all: none named).
+    void loadDemoRows(const QString& file, const QStringList& tables = {}) {
+        QFile demo(":/database/seed/demo/" + file);
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly)) << file.toStdString();
+        for (QString line : QString::fromUtf8(demo.readAll()).split('\n')) {
+            line = line.trimmed();
+            if (!line.startsWith("INSERT INTO ")) continue;
+            const QString table = line.section(' ', 2, 2);
+            if (tables.isEmpty() || tables.contains(table)) server->sql(line.chopped(1));
+        }
     }
     QString trace() const {
         QFile f(windir->file("TRACE.DAT"));

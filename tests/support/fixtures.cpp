@@ -7,10 +7,12 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/services/addlfields.h"
+#include "common/services/address_layout.h"
 #include "common/services/client_contacts.h"
 #include "common/services/client_record.h"
 #include "common/services/clntsvr.h"
 #include "common/services/codelists.h"
+#include "common/services/countryclient.h"
 #include "common/services/numbering.h"
 #include "common/services/producer_record.h"
 #include "common/text/dates.h"
@@ -224,6 +226,13 @@ void ResetSessionState() {
     gbClientPickMode = gbReloadClientData = gbClientTableSearched = gbProspectTableSearched = false;
     gbFromClientSearch = false;
     giClientAction = giLinkGroupState = 0;
+    // The client information screen and its sub-screens.
+    giClientMode = 0;
+    gstrPolicyViewName.clear();
+    gstrPolicyViewCode.clear();
+    giPolicyViewType = 0;
+    gbUseLocalAddress = true;
+    gfrmClientInfo = nullptr;
     gobjSearchGrid = nullptr;
     gbExitConfirmed = false;
     gbProcessAdminMode = false;

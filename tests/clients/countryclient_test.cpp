@@ -1,12 +1,12 @@
 // The client-information screen of the edition showing the client record in work.
 #include "common/services/countryclient.h"
 
-#include "common/dialogs/screens.h"
+#include "clients/clients_screens.h"
 #include "common/services/client_record.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
-#include "tests/common/services/services_fixture.h"
+#include "tests/clients/clients_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,11 +19,11 @@
 namespace koru::test {
 namespace {
 
-class SvcCountryClient : public SvcClient {
+class SvcCountryClient : public ClientSession {
 protected:
     void SetUp() override {
-        SvcClient::SetUp();
-        registerCommonScreens();
+        ClientSession::SetUp();
+        registerClientScreens();
         ClientRecord& r = gClientRecord;
         r.LastName = "  Zhang Industries ";
         r.LocalLastName = "Local";
@@ -40,7 +40,7 @@ protected:
         r.ClientId = "C0001";
         r.CountryName = "hong";
         r.WorkEMail = "zhang@example.com";
-        r.InsuredTypeCd = "03";
+        r.InsuredTypeCd = "04";
         r.TaxExemptFg = "Y";
         r.RegisteredFg = "N";
     }
@@ -71,7 +71,7 @@ TEST_F(SvcCountryClient, LoadShowsAnExistingClient) {
     EXPECT_EQ(c<QLineEdit>(s, "txtClientID")->text(), "C0001");
     EXPECT_FALSE(c<QLineEdit>(s, "txtClientID")->isEnabled());
     EXPECT_EQ(forms::ListText(c<QComboBox>(s, "cmbCountry")).left(9), "Hong Kong");
-    EXPECT_EQ(forms::ListText(c<QComboBox>(s, "cmbInsuredType")).mid(61), "03");
+    EXPECT_EQ(forms::ListText(c<QComboBox>(s, "cmbInsuredType")).mid(61), "04");
     EXPECT_FALSE(c<QComboBox>(s, "cmbInsuredType")->isEnabled());
     EXPECT_EQ(c<QLineEdit>(s, "txtWorkEMail")->text(), "zhang@example.com");
     EXPECT_EQ(c<QCheckBox>(s, "chkTaxExempt")->checkState(), Qt::Checked);
@@ -93,13 +93,16 @@ TEST_F(SvcCountryClient, UnknownCountryLeavesTheListOpenAndRegisteredYes) {
     EXPECT_EQ(c<QCheckBox>(s, "chkTaxExempt")->checkState(), Qt::Unchecked);
 }
 
-TEST_F(SvcCountryClient, NewClientIsNotShownAndAMissingScreenIsAnError) {
+TEST_F(SvcCountryClient, NewClientShowsOnlyWhatItHasAndAMissingScreenIsAnError) {
     gClientRecord = ClientRecord{};
     gClientRecord.LastName = "Typed in search";
+    gbRightCreateClient = true;
+    giClientMode = 1;
     {
         auto screen = open();
         QWidget* s = screen.get();
-        EXPECT_EQ(c<QLineEdit>(s, "txtLastName")->text(), "");
+        EXPECT_EQ(c<QLineEdit>(s, "txtLastName")->text(), "Typed in search");
+        EXPECT_EQ(c<QLineEdit>(s, "txtClientID")->text(), "");
         EXPECT_TRUE(c<QComboBox>(s, "cmbInsuredType")->isEnabled());
     }
     EXPECT_EQ(gfrmClientInfo.data(), nullptr);

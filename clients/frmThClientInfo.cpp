@@ -1,0 +1,84 @@
+#include "clients/frmThClientInfo.h"
+
+#include "clients/ThClientInfo_ba.h"
+#include "clients/ThClientInfo_cr.h"
+#include "common/services/address_layout.h"
+#include "common/services/countryclient.h"
+#include "platform/forms/bind.h"
+#include "platform/forms/control_events.h"
+#include "platform/forms/event.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QShowEvent>
+
+namespace koru {
+
+frmThClientInfo::frmThClientInfo(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Disabled entries (the client number, a fixed type or country) stay readable on grey.
+    const QColor shown(0x50, 0x50, 0x50);
+    QPalette readable = palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, shown);
+    setPalette(readable);
+    for (QComboBox* list : {cmbInsuredType, cmbCountry}) {
+        QPalette p = list->palette();
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, shown);
+        list->setPalette(p);
+    }
+    // The sub-screens and the shared routines reach the open screen through its slot.
+    gfrmClientInfo = this;
+    forms::markLoaded(this);
+    using namespace ThClientInfo_cr;
+    forms::onLostFocus(cmbCountry, [this] {
+        forms::RunEvent([this] {
+            return ThClientInfo_ba::frmThClientInfo_cmbCountry_LostFocus_Before(
+                this, mstrLastCountryCd, [this](bool local) { SetAddressControlMode(local); });
+        }, {});
+    });
+    forms::bind(cmbInsuredType, &QComboBox::currentIndexChanged, [this] { return cmbInsuredType_Click_Core(*this); });
+    forms::bind(cmdAddInsInfo, &QPushButton::clicked, [this] { return cmdAddInsInfo_Click_Core(*this); });
+    forms::bind(cmdAddress2, &QPushButton::clicked, [this] { return cmdAddress2_Click_Core(*this); });
+    forms::bind(cmdContact, &QPushButton::clicked, [this] { return cmdContact_Click_Core(*this); });
+    forms::bind(cmdCRM, &QPushButton::clicked, [this] { return cmdCRM_Click_Core(*this); });
+    forms::bind(cmdViewPolicies, &QPushButton::clicked, [this] { return cmdViewPolicies_Click_Core(*this); });
+    forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
+    forms::RunEvent({}, [this] { return Form_Load_Core(*this); });
+}
+
+void frmThClientInfo::SetAddressControlMode(bool bUseLocalFlag) {
+    frmThClientAddress2_SetAddressControlMode_Core(this, bUseLocalFlag, mbUseLocalAddress);
+}
+
+void frmThClientInfo::frmThClientInf_LoadClientData() {
+    forms::RunSteps({}, [this] { return ThClientInfo_cr::LoadClientData_Core(*this); });
+}
+
+void frmThClientInfo::frmThClientInf_Loaddata() {
+    forms::RunSteps({}, [this] { return ThClientInfo_cr::Loaddata_Core(*this); });
+}
+
+void frmThClientInfo::frmThClientInf_UnloadForms() {
+    forms::RunSteps({}, [this] { return ThClientInfo_cr::UnloadForms_Core(*this); });
+}
+
+void frmThClientInfo::Form_Activate() {
+    forms::RunEvent({}, [this] { return ThClientInfo_cr::Form_Activate_Core(*this); },
+                    [this] { return ThClientInfo_cr::Form_Activate_After(*this); });
+}
+
+void frmThClientInfo::QueryUnload(bool& cancel, int unloadMode) {
+    // The close button asks as Cancel does; Cancel itself unloads by code.
+    if (unloadMode == forms::vbFormControlMenu)
+        forms::RunEvent({}, [&] { return cancel = !ThClientInfo_cr::Cancel_Steps(*this), true; });
+}
+
+void frmThClientInfo::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) Form_Activate();
+}
+
+}  // namespace koru

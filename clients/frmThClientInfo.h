@@ -1,0 +1,37 @@
+#pragma once
+// The client information screen of the country edition: the client in work with its names,
+// producers, phones, e-mail addresses, country, address layout, client type and flags, and the
+// buttons to its sub-screens.
+
+#include "platform/forms/loaded.h"
+
+#include "ui_frmThClientInfo.h"
+
+#include <QDialog>
+
+namespace koru {
+
+class frmThClientInfo : public QDialog, public Ui::frmThClientInfo, public forms::UnloadEvents {
+    Q_OBJECT
+public:
+    explicit frmThClientInfo(QWidget* parent = nullptr);
+
+    // Public methods the client routines and the sub-screens call by name.
+    void SetAddressControlMode(bool bUseLocalFlag);
+    void frmThClientInf_LoadClientData();
+    void frmThClientInf_Loaddata();
+    void frmThClientInf_UnloadForms();
+    // Runs on every return to the screen: when it is shown and when a sub-screen closes.
+    void Form_Activate();
+
+    void QueryUnload(bool& cancel, int unloadMode) override;
+
+    QString mstrLastCountryCd;    // the country cmbCountry showed when last looked at
+    QString mstrRecordCountryCd;  // the code of the record's own country, kept by the load
+    bool mbUseLocalAddress = true;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace koru

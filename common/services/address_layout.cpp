@@ -1,0 +1,46 @@
+#include "common/services/address_layout.h"
+
+#include "common/text/numtext.h"
+#include "platform/forms/controls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPalette>
+#include <QWidget>
+
+namespace koru {
+
+namespace {
+
+QWidget* child(QWidget* screen, const char* name) { return screen->findChild<QWidget*>(QString::fromLatin1(name)); }
+
+void setShown(QWidget* screen, const char* name, bool shown) {
+    if (QWidget* w = child(screen, name)) w->setVisible(shown);
+}
+
+}  // namespace
+
+bool frmThClientAddress2_SetAddressControlMode_Core(QWidget* screen, bool local, bool& useLocalFlag) {
+    useLocalFlag = local;
+    if (!screen) return true;
+    for (const char* typed : {"txtCity", "txtDistrict", "txtProvince", "txtZip"}) setShown(screen, typed, !local);
+    for (const char* list : {"cmbCity", "cmbDistrict", "cmbProvince", "cmbZip"}) setShown(screen, list, local);
+    // Only the location screen carries the CRESTA zone.
+    setShown(screen, "txtCresta", local);
+    setShown(screen, "lblCresta", local);
+    if (local) return true;
+    if (QWidget* province = child(screen, "cmbProvince")) forms::setListIndex(province, -1);
+    if (screen->objectName() == u"frmAdditionalInterestDetail") {
+        // A country without a postal address ("999") does not require the first address line.
+        QWidget* line1 = child(screen, "txtAddr1");
+        QWidget* country = child(screen, "cmbCountry");
+        if (line1 && country) {
+            const bool none = TrimBlanks(forms::ListText(country).right(3)) == u"999";
+            forms::setBackColor(line1, none ? forms::BgrFromColor(QApplication::palette().color(QPalette::Base))
+                                            : forms::kColorYellow);
+        }
+    }
+    return true;
+}
+
+}  // namespace koru

@@ -1,0 +1,110 @@
+// The client information screen on the real engine, shown modally as the client search shows it:
+// the user opens a demo client for change, picks another country, edits its CRM details, cancels
+// both screens, and nothing has changed.
+#include "clients/client_load.h"
+#include "clients/client_screen.h"
+#include "clients/frmCHNCRMDetails.h"
+#include "clients/frmThClientInfo.h"
+#include "common/db/svcquery.h"
+#include "common/services/codelists.h"
+#include "common/services/countryclient.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
+#include "tests/clients/client_info_fixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+namespace koru::test {
+namespace {
+
+class ClientInfoGui : public ClientInfoSession {
+protected:
+    void SetUp() override {
+        ClientInfoSession::SetUp();
+        forms::setModalHandler({});  // real modal shows
+        loadDemoRows("office.sql", {"tlanguage"});
+        loadDemoRows("clients.sql");
+        // Whatever goes wrong, no dialog is left waiting for a user.
+        QTimer::singleShot(30000, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+        });
+    }
+    static QVector<QStringList> clientRow() {
+        QVector<QStringList> rows;
+        ReadCommandRows("select * from tclient where ref_group_cd = 'CHN001' and client_no = '8000002'", &rows);
+        return rows;
+    }
+};
+
+TEST_F(ClientInfoGui, ChangingADemoClientsCRMAndCancellingLeavesItUnchanged) {
+    const auto stored = clientRow();
+    ASSERT_EQ(stored.size(), 1);
+    gstrSelProducerCd = "8000002";
+    ASSERT_TRUE(LoadClientRecord());
+    giClientMode = 2;
+    gbFromClientSearch = true;
+    // The search the client was taken from stays open behind the screen.
+    gfrmClientSearch.set("frmClientLookA");
+    std::unique_ptr<QWidget> search(forms::createScreen("frmClientLookA"));
+    search->show();
+    const ClientRecord loaded = gClientRecord;
+
+    bool crmEdited = false, infoCancelled = false;
+    ClientRecord afterCRM;
+    QTimer::singleShot(0, [&] {
+        auto* info = qobject_cast<frmThClientInfo*>(gfrmClientInfo.data());
+        ASSERT_NE(info, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(info));
+        EXPECT_EQ(info->txtLastName->text(), "Great Wall Logistics Ltd");
+        EXPECT_TRUE(forms::Locked(info->txtLastName)) << "an organisation's name changes only by the name edit";
+        EXPECT_TRUE(info->cmdChangeName->isEnabled());
+        // Another country chosen and the box left: the foreign layout, the address parts blanked.
+        info->txtAddress1->setText("1 Jianguomenwai Avenue");
+        info->cmbCountry->setFocus();
+        forms::setListIndex(info->cmbCountry, FindListIndexByPaddedCode(info->cmbCountry, "HK", 44));
+        EXPECT_FALSE(info->cmbCity->isHidden()) << "choosing alone changes nothing";
+        info->txtWorkPhone->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(info->cmbCity->isHidden());
+        EXPECT_FALSE(info->txtCity->isHidden());
+        EXPECT_EQ(info->txtAddress1->text(), " ");
+        QTimer::singleShot(0, [&] {
+            auto* crm = qobject_cast<frmCHNCRMDetails*>(forms::loadedScreen("frmCHNCRMDetails"));
+            ASSERT_NE(crm, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(crm));
+            EXPECT_TRUE(crm->fraOrgCRM->isEnabled());
+            EXPECT_FALSE(crm->fraIndvCRM->isEnabled());
+            crm->txtCustomerLevel->setFocus();
+            QTest::keyClicks(crm->txtCustomerLevel, "Platinum");
+            QTest::keyClicks(crm->txtWebsite, "changed.example.com");
+            EXPECT_EQ(crm->txtCustomerLevel->text(), "Platinum");
+            boxes->queueAnswer(forms::vbYes);
+            QTest::mouseClick(crm->cmdCancel, Qt::LeftButton);
+            crmEdited = true;
+        });
+        QTest::mouseClick(info->cmdCRM, Qt::LeftButton);  // returns once the CRM screen has closed
+        afterCRM = gClientRecord;
+        EXPECT_FALSE(info->txtCity->isHidden()) << "back from the CRM screen, still the foreign layout";
+        boxes->queueAnswer(forms::vbYes);
+        QTest::mouseClick(info->cmdCancel, Qt::LeftButton);
+        infoCancelled = true;
+    });
+    ShowClientInfoForm();
+    settle();
+
+    EXPECT_TRUE(crmEdited);
+    EXPECT_TRUE(infoCancelled);
+    EXPECT_TRUE(afterCRM == loaded) << "Cancel on the CRM screen leaves the record as it was";
+    EXPECT_EQ(boxes->texts(), QStringList({"<1752>", "<1752>"}));
+    EXPECT_TRUE(gfrmClientInfo.isNull());
+    EXPECT_FALSE(forms::isLoaded("frmCHNCRMDetails"));
+    EXPECT_TRUE(gClientRecord == ClientRecord{}) << "Cancel empties the client in work";
+    EXPECT_EQ(clientRow(), stored) << "nothing reached the database";
+}
+
+}  // namespace
+}  // namespace koru::test
