@@ -188,8 +188,8 @@ void RefreshProductionSource(GInfoScreen& s) {
 qint32 WindowBackgroundColor() { return forms::BgrFromColor(QApplication::palette().color(QPalette::Base)); }
 
 bool frmGInfoML_sLoadProducerData_Core(GInfoScreen& screen) {
+    // No DoEvents here: the refresh runs inside other handlers, which must not be entered again.
     frmGInfoML* s = screen.fullScreen();
-    forms::DoEvents();
     if (!s || !s->m_cProducers) return true;
     const clsCHNProducers& all = *s->m_cProducers;
     forms::Grid& g = *s->sprProducer;

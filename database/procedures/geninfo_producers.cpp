@@ -66,11 +66,9 @@ void polSupervisorComm(ProcContext& ctx) {
 // (group, producer, manager, department, month "mm") -> the related producer of the producer's
 // sales campaign in that month; no row for a blank producer.
 void getSalesCampProd(ProcContext& ctx) {
-    const QString month = ctx.trimmed(4);
-    bool ok = false;
-    const int m = month.toInt(&ok);
-    if (month.size() != 2 || !ok || m < 1 || m > 12)
-        return (void)refuse(ctx, QStringLiteral("'%1' is not a month from 01 to 12.").arg(month));
+    const qint64 m = ctx.integer(4).value_or(0);
+    if (m < 1 || m > 12) return (void)refuse(ctx, QStringLiteral("%1 is not a month from 1 to 12.").arg(m));
+    const QString month = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
     ctx.selectResult(QStringLiteral("SELECT related_cd, related_nm, producer_cd, camp_month, commission, override_cd "
                                     "FROM tsalescamp WHERE ref_group_cd = ? AND producer_cd = ? AND manager_cd = ? "
                                     "AND dept_cd = ? AND camp_month = ? ORDER BY related_cd"),
@@ -103,8 +101,7 @@ void registerGenInfoProducerProcedures(engine::Catalogue& catalogue) {
     supervisor.insert(supervisor.end(), policy.begin(), policy.end());
     catalogue.add("CL_CHN_POL_SUPERVISOR_COMM", polSupervisorComm, engine::Signature(supervisor), Access::ReadsOnly);
     catalogue.add("CL_CHN_GET_SALESCAMPPROD", getSalesCampProd,
-                  {"@ref_group_cd", "@producer_cd", {"@manager_cd", Arg::Text, ""}, {"@dept_cd", Arg::Text, ""},
-                   "@camp_month"},
+                  {"@ref_group_cd", "@producer_cd", "@manager_cd", "@dept_cd", {"@camp_month", Arg::Integer}},
                   Access::ReadsOnly);
     catalogue.add("CL_CHN_POL_SALES_CAMP", polSalesCamp, engine::Signature(std::vector<Param>(policy)),
                   Access::ReadsOnly);

@@ -74,10 +74,12 @@ TEST_F(GInfoClientTest, ClientNumberLookupTakesTheClientWithItsProducers) {
     typeClient("8000008");
     EXPECT_EQ(s->txtInsuredName->text(), "Yangtze Cold Chain Co");
     // Main, second (a broker) and, from the after-hook, the additional producer.
-    EXPECT_EQ(codes(), (QStringList{"3", "BRK001", "2", "SV03", "RP02"}));
-    EXPECT_EQ(s->m_cProducers->GetProducer(3)->ProducerType(), 3);
-    EXPECT_EQ(s->m_cProducers->GetProducer(3)->Override(), "N");
-    EXPECT_EQ(s->m_cProducers->GetProducer(3)->Commission(), 2.0f);
+    EXPECT_EQ(codes(), (QStringList{"3", "BRK001", "SV04", "2", "SV03", "RP02"}));
+    const ProducerPtr additional = s->m_cProducers->GetProducerByType(3);
+    ASSERT_TRUE(additional);
+    EXPECT_EQ(additional->ProducerCode(), "2");
+    EXPECT_EQ(additional->Override(), "N");
+    EXPECT_EQ(additional->Commission(), 2.0f);
     EXPECT_TRUE(s->optAmount[2]->isChecked());
 
     // No number, or an unknown one: the client and every producer go, without a message.

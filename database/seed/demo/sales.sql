@@ -29,6 +29,8 @@ INSERT INTO tprodsupv (ref_group_cd, producer_cd, product_cd, supervisor_cd, sup
 VALUES ('CHN001', '1', 'PRP01', 'SV02', 'Zhao Min', 1, 'N');
 INSERT INTO tprodsupv (ref_group_cd, producer_cd, product_cd, supervisor_cd, supervisor_nm, commission, override_cd)
 VALUES ('CHN001', '2', 'PRP01', 'SV03', 'He Ping', 1.5, 'N');
+INSERT INTO tprodsupv (ref_group_cd, producer_cd, product_cd, supervisor_cd, supervisor_nm, commission, override_cd)
+VALUES ('CHN001', 'BRK001', 'PRP01', 'SV04', 'Qian Lu', 1.25, 'Y');
 
 -- A year-round campaign of the office's manager for producers 1 and 2.
 INSERT INTO tsalescamp (ref_group_cd, producer_cd, manager_cd, dept_cd, camp_month, related_cd, related_nm,

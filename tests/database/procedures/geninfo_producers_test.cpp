@@ -16,6 +16,7 @@ TEST_P(GenInfoProducerProcedures, SupervisorsAndCampaignOfAProducer) {
         {"Exec CL_CHN_GET_SALES_SUPERVISOR 'CHN001','1','LIA01',0,''", {}},
         {"Exec CL_CHN_GET_SALES_SUPERVISOR 'CHN001','','PRP01',0,''", {}},
         {"Exec CL_CHN_GET_SALESCAMPPROD 'CHN001','2','01','','07'", {"RP02"}},
+        {"Exec CL_CHN_GET_SALESCAMPPROD 'CHN001','2','01','','7'", {"RP02"}},
         {"Exec CL_CHN_GET_SALESCAMPPROD 'CHN001','2','02','','07'", {}},
         {"Exec CL_CHN_GET_SALESCAMPPROD 'CHN001','2','01','D1','07'", {}},
     };
@@ -67,9 +68,9 @@ TEST_P(GenInfoProducerProcedures, StoredSupervisorCommissionAndCampaignOfAPolicy
 }
 
 TEST_P(GenInfoProducerProcedures, BadArgumentsAreRefusedWithAMessage) {
+    expectRefused("Exec CL_CHN_GET_SALESCAMPPROD 'CHN001','1','01','','ab'");
     for (const char* call : {"Exec CL_CHN_GET_SALESCAMPPROD 'CHN001','1','01','','13'",
-                             "Exec CL_CHN_GET_SALESCAMPPROD 'CHN001','1','01','','7'",
-                             "Exec CL_CHN_GET_SALESCAMPPROD 'CHN001','1','01','','ab'",
+                             "Exec CL_CHN_GET_SALESCAMPPROD 'CHN001','1','01','','00'",
                              "Exec CL_CHN_GET_SALES_SUPERVISOR 'CHN001','1','PRP01',-1,''",
                              "Exec CL_CHN_POL_SUPERVISOR_COMM 'SV01','',0,'000000',0,'001','',''",
                              "Exec CL_CHN_POL_SALES_CAMP ' ',0,'000000',0,'001'"}) {
