@@ -80,7 +80,7 @@ void frmGInfoML::setUpProducerGrid() {
     g.setGridStyle(forms::Grid::Spreadsheet);
     g.setMaxCols(5);
     g.setMaxRows(0);
-    const int widths[] = {300, 900, 1650, 700, 750, 900};
+    const int widths[] = {300, 1125, 1500, 900, 825, 1200};
     for (int c = 0; c < 6; ++c) g.setColWidth(c, widths[c]);
     for (int c : {4, 5}) {
         g.setCellType(-1, c, forms::Grid::CellTypeFloat);
