@@ -296,6 +296,8 @@ bool frmGInfoML_load_client_data_Core(GInfoScreen& s, QString& m_strProdCommSrc,
     ClearProducerRecord(gProducerMain);
     ClearProducerRecord(gProducerSub);
     ClearProducerRecord(gProducerAddl);
+    // Until a producer is read here, the last producer type is the client's second one.
+    gstrProdCommTypeCd = gstrClientSubProdTypeCd;
     gstrPolDetProdSourceCd.clear();
     frmGInfoML* full = s.fullScreen();
     if (!id.isEmpty()) {

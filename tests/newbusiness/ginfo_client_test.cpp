@@ -216,6 +216,15 @@ TEST_F(GInfoClientTest, ClientProducersNamesAndCommissions) {
         EXPECT_EQ(s->m_strProdCommSrc, c.source);
         EXPECT_EQ(s->optPct[0]->isChecked(), c.percent);
     }
+    // Producer types "DM" given with the client keep the commission boxes closed.
+    server->sql("UPDATE tclient SET prod1_type_cd = 'DM', prod2_type_cd = 'DM' WHERE client_no = '8100003'");
+    typeClient("8100001");
+    typeClient("8100003");
+    EXPECT_FALSE(s->txtComm[0]->isEnabled());
+    EXPECT_FALSE(s->txtComm[1]->isEnabled());
+    typeClient("8100001");
+    EXPECT_TRUE(s->txtComm[0]->isEnabled());
+    EXPECT_TRUE(s->txtComm[1]->isEnabled());
     EXPECT_EQ(GInfoML_cr::ClientCommissionText("7.5"), "7.5000");
     EXPECT_EQ(GInfoML_cr::ClientCommissionText("12"), "12.0000");
 }
