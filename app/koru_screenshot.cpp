@@ -15,6 +15,7 @@
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "database/engine/server.h"
+#include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/columncombo.h"
@@ -107,6 +108,8 @@ void prepareFor(const QString& screenName) {
         glCertNo = 0;
         gstrRenewalCertNo = QStringLiteral("000000");
         gstrTransEffDt = DateToText(QDate::currentDate());
+        // The endorsement changes the policy's producer.
+        gbProducerChangeEndt = true;
     }
     gstrRightsRefGroup = gstrRefGroupCd;
     gstrPassword = gstrMainPassword;
@@ -131,8 +134,14 @@ void fillIn(const QString& screenName, QWidget* screen) {
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0) return;
     auto* g = dynamic_cast<GInfoScreen*>(screen);
     if (!g) return;
-    // The product tab of the loaded WIP.
-    g->SSTab->setCurrentIndex(1);
+    // The producer tab of the loaded WIP: the policy's producers with their supervisors and
+    // related producer, as the end of the load derives them.
+    if (frmGInfoML* full = g->fullScreen(); full && full->m_cProducers) {
+        for (qint32 slot = 1; slot <= 3; ++slot)
+            if (ProducerPtr p = full->m_cProducers->GetProducerByType(slot)) full->sRelatedProducer(p, true);
+        full->sLoadProducerData();
+    }
+    g->SSTab->setCurrentIndex(2);
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ void decideEndorsementNo(GInfoScreen& s) {
 }
 
 void loadClient(GInfoScreen& s) {
-    gstrSelProducerCd = s.txtClientId->text();
+    gstrSelProducerCd = s.txtClientID->text();
     if (gstrSelProducerCd.trimmed().isEmpty() || !LoadClientRecord()) return;
     s.txtCountry->setText(gClientRecord.CountryName);
     s.txtInsuredName->setText((QString(gClientRecord.FirstName).trimmed() + u' ' +
@@ -309,7 +309,7 @@ void ApplyGenInfoRow(GInfoScreen& s, const QStringList& row, bool enquiry) {
     const QString kept = producerOnScreen().trimmed();
     setProducerCode(s, 1, gbCopyPolicyReload && !kept.isEmpty() ? kept : col(5));
     if (!gstrGIProducerCd.trimmed().isEmpty()) setProducerCode(s, 1, gstrGIProducerCd.trimmed());
-    if (!gbCopyPolicyReload || s.txtClientId->text().isEmpty()) s.txtClientId->setText(col(6));
+    if (!gbCopyPolicyReload || s.txtClientID->text().isEmpty()) s.txtClientID->setText(col(6));
     s.m_strLoadedProductCd = col(7);
     setYesNoBox(s.chkMailLocn1, col(9));
 
@@ -680,7 +680,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
         const QString text = QStringLiteral("Execute cl_cr_wipname  ") + QuotedText(gstrRefNo.trimmed()) +
                              QStringLiteral(",  ") + QuotedText(gstrWipIterNo) + QStringLiteral(",  ") +
                              QuotedText(gstrRefGroupCd) + QStringLiteral(",  ") + QuotedText(gstrPolicyIssOffCd) +
-                             QStringLiteral(",  ") + SQL_FormatValue(s.txtClientId->text(), 1) + QStringLiteral(",  ") +
+                             QStringLiteral(",  ") + SQL_FormatValue(s.txtClientID->text(), 1) + QStringLiteral(",  ") +
                              QuotedText(gstrPolicyNo) + QStringLiteral(", ") + QString::number(glCertNo);
         QVector<QStringList> names;
         if (ReadCommandRows(text, &names) && !names.isEmpty() &&

@@ -2,7 +2,14 @@
 
 #include "common/db/spcall.h"
 #include "common/globals.h"
+#include "common/services/client_record.h"
+#include "common/text/numtext.h"
+#include "newbusiness/GInfoClient_cr.h"
+#include "newbusiness/GInfoProducerBoxes_cr.h"
+#include "newbusiness/GInfoProducers_cr.h"
+#include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_globals.h"
+#include "platform/forms/edits.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/controls.h"
@@ -21,9 +28,7 @@ namespace {
 
 constexpr qint32 kYellow = 0x00FFFF;  // BGR
 
-qint32 windowBackground() {
-    return forms::BgrFromColor(QApplication::palette().color(QPalette::Base));
-}
+qint32 windowBackground() { return GInfoML_cr::WindowBackgroundColor(); }
 
 }  // namespace
 
@@ -32,7 +37,7 @@ bool frmGInfoML_Form_Load_Before(GInfoScreen& s) {
     s.chkMailLocn1->setEnabled(false);
     s.optMarketSegmMajor->setEnabled(false);
     gbQuickQuoteConverted = false;
-    for (QWidget* required : std::initializer_list<QWidget*>{s.txtInsuredName, s.txtClientId})
+    for (QWidget* required : std::initializer_list<QWidget*>{s.txtInsuredName, s.txtClientID})
         forms::setBackColor(required, kYellow);
     forms::setBackColor(s.txtProposalDt, gstrAppMode == u"NS" || gstrAppMode == u"RS" ? kYellow : windowBackground());
     const qint32 period = s.isFullScreen() ? kYellow : windowBackground();
@@ -56,5 +61,23 @@ bool frmGInfoML_Form_Unload_After(GInfoScreen&, bool&) {
     gstrPrevInceptDt.clear();
     return true;
 }
+
+bool frmGInfoML_load_client_data_After(GInfoScreen& s, QString&, QString&) {
+    s.txtRUTNo->setRawData(gClientRecord.RUTNo.str());
+    if (TrimBlanks(gClientRecord.ClientId).isEmpty() || !s.cmbProdList->isEnabled()) return true;
+    GInfoML_cr::TakeClientAdditionalProducer(s);
+    return true;
+}
+
+bool frmGInfoML_txtClientID_Change_After(GInfoScreen& s) {
+    if (QApplication::focusWidget() != s.txtRUTNo) s.txtRUTNo->setRawData(QString());
+    return true;
+}
+
+bool frmGInfoML_txtAddlProducer_KeyPress_Hook(GInfoScreen& s, qint16& KeyAscii) {
+    return GInfoML_cr::ProducerName_KeyPress_Core(s, 2, KeyAscii);
+}
+
+bool frmGInfoML_txtAddlProducer_Change_Hook(GInfoScreen& s) { return GInfoML_cr::ProducerName_Change_Core(s, 2); }
 
 }  // namespace koru::GInfoML_ba

@@ -2,6 +2,8 @@
 // Hooks of the general-information screens that do something; every other hook returns True
 // and is not written (the event table stands in for it).
 
+#include <QString>
+
 namespace koru {
 class GInfoScreen;
 }
@@ -12,5 +14,13 @@ namespace koru::GInfoML_ba {
 bool frmGInfoML_Form_Load_Before(GInfoScreen& s);
 // The fixed master link and the kept inception date end with the screen.
 bool frmGInfoML_Form_Unload_After(GInfoScreen& s, bool& Cancel);
+
+// After the client load: the client's tax number, and its additional producer with the policy.
+bool frmGInfoML_load_client_data_After(GInfoScreen& s, QString& m_strProdCommSrc, QString& m_strSubProdCommSrc);
+// A new client number empties the tax number, unless the user is typing in that box.
+bool frmGInfoML_txtClientID_Change_After(GInfoScreen& s);
+// The additional producer's name box: the producer search, and its commission box by its name.
+bool frmGInfoML_txtAddlProducer_KeyPress_Hook(GInfoScreen& s, qint16& KeyAscii);
+bool frmGInfoML_txtAddlProducer_Change_Hook(GInfoScreen& s);
 
 }  // namespace koru::GInfoML_ba

@@ -95,7 +95,7 @@ void rowE(GInfoScreen& s) {
         forms::setBackColor(s.txtExpDt, 0xFFFFFF);
         lock({s.txtEndorEffDt, s.txtEndorExpDt});
     }
-    lock({s.txtClientId, s.txtInsuredName});
+    lock({s.txtClientID, s.txtInsuredName});
     s.lblEndAppDt->setText(label("End App"));
     s.cmbInstallOption->setEnabled(false);
     if (gstrEndtTypeCd == u"80") lock({s.txtInceptDt, s.txtInstallDate});
@@ -122,13 +122,13 @@ void rowXS(GInfoScreen& s) {
     lock({s.txtPolicy, s.txtCertNo, s.txtEndorsement, s.txtRenewalCertNo, s.txtInceptDt, s.txtExpDt, s.txtProposalDt,
           s.cmbProdList});
     enable({s.optPct[0], s.optAmount[0], s.chkMailLocn1, s.chkQuilvanto}, false);
-    lock({s.txtComm[0], s.txtClientId, s.txtEndorEffDt});
+    lock({s.txtComm[0], s.txtClientID, s.txtEndorEffDt});
     s.lblEndAppDt->setText(label("Canc App"));
     if (IsDateBlank(s.txtEndorEffDt->text())) s.txtEndorEffDt->setText(DateToText(QDate::currentDate()));
 }
 
 void rowRS(GInfoScreen& s) {
-    lock({s.txtInsuredName, s.txtClientId, s.txtPolicy, s.txtCertNo, s.txtEndorsement, s.txtRenewalCertNo});
+    lock({s.txtInsuredName, s.txtClientID, s.txtPolicy, s.txtCertNo, s.txtEndorsement, s.txtRenewalCertNo});
     for (QLineEdit* d : {static_cast<QLineEdit*>(s.txtEndorEffDt), static_cast<QLineEdit*>(s.txtEndorExpDt),
                          static_cast<QLineEdit*>(s.txtEndAppDt)})
         ClearDateText(d);
@@ -242,7 +242,7 @@ bool ScreenState_TableD_Core(GInfoScreen& s) {
         forms::setValue(s.chkBordereaux2, 1);
     }
     if (gstrAppMode == u"XS") {
-        lock({s.txtInsuredName, s.txtClientId});
+        lock({s.txtInsuredName, s.txtClientID});
         if (quick) {
             for (QWidget* c : producerBoxes) SetControlEditable(c, false);
             lock({s.optPct[0], s.optPct[1], s.optAmount[0], s.optAmount[1], s.chkBordereaux, s.chkBordereaux2,

@@ -11,6 +11,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/keypress.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
@@ -51,6 +52,7 @@ frmGInfoML::frmGInfoML(QWidget* parent) : QDialog(parent) {
     for (forms::AmountEdit* box : txtComm) box->setDecimals(2);
     for (forms::AmountEdit* box : txtParticipation) box->setDecimals(2);
     forms::setDefaultButton(ui_.cmdGenLnOK, true);
+    setUpProducerGrid();
 
     forms::markLoaded(this);
     wire();
@@ -71,6 +73,21 @@ void frmGInfoML::Form_Load() {
         runEvent(QStringLiteral("txtExpDt_LostFocus"));
         return true;
     });
+}
+
+void frmGInfoML::setUpProducerGrid() {
+    forms::Grid& g = *sprProducer;
+    g.setGridStyle(forms::Grid::Spreadsheet);
+    g.setMaxCols(5);
+    g.setMaxRows(0);
+    const int widths[] = {300, 1125, 1500, 900, 825, 1200};
+    for (int c = 0; c < 6; ++c) g.setColWidth(c, widths[c]);
+    for (int c : {4, 5}) {
+        g.setCellType(-1, c, forms::Grid::CellTypeFloat);
+        g.setTypeFloat(-1, c, {2, 0, 999.99, false});
+        g.setCellHAlign(-1, c, forms::Grid::HAlignRight);
+    }
+    g.setTypeMaxEditLen(-1, 1, 10);
 }
 
 void frmGInfoML::wireKeyPress(QWidget* control, const QString& event) {
@@ -128,7 +145,7 @@ void frmGInfoML::wire() {
 
     // Text changes (by typing or by code).
     const std::pair<QLineEdit*, const char*> changes[] = {
-        {txtClientId, "txtClientID_Change"}, {txtInceptDt, "txtInceptDt_Change"},
+        {txtClientID, "txtClientID_Change"}, {txtInceptDt, "txtInceptDt_Change"},
         {txtProducerCd, "txtProducerCd_Change"}, {txtSubProdNo, "txtSubProdNo_Change"},
         {txtSubProducerCd, "txtSubProducerCd_Change"}, {txtAddlProducer, "txtAddlProducer_Change"},
     };
@@ -142,7 +159,7 @@ void frmGInfoML::wire() {
     };
     for (const auto& [control, event] : gotFocus) forms::onGotFocus(control, on(event));
     const std::pair<QWidget*, const char*> lostFocus[] = {
-        {txtClientId, "txtClientID_LostFocus"}, {cmbProdList, "cmbProdList_LostFocus"},
+        {txtClientID, "txtClientID_LostFocus"}, {cmbProdList, "cmbProdList_LostFocus"},
         {txtInceptDt, "txtInceptDt_LostFocus"}, {txtExpDt, "txtExpDt_LostFocus"},
         {txtEndorEffDt, "txtEndorEffDt_LostFocus"}, {txtEndorExpDt, "txtEndorExpDt_LostFocus"},
         {txtEndAppDt, "txtEndAppDt_lostfocus"}, {txtEffectiveTime, "txtEffectiveTime_LostFocus"},
@@ -154,7 +171,7 @@ void frmGInfoML::wire() {
 
     // Keys.
     const std::pair<QWidget*, const char*> keys[] = {
-        {txtClientId, "txtClientId_KeyPress"}, {txtInsuredName, "txtInsuredName_KeyPress"},
+        {txtClientID, "txtClientId_KeyPress"}, {txtInsuredName, "txtInsuredName_KeyPress"},
         {chkMailLocn1, "chkMailLocn1_KeyPress"}, {cmbProdList, "cmbProdList_KeyPress"},
         {txtProdNo, "txtProdNo_KeyPress"}, {txtProducerCd, "txtProducerCd_KeyPress"},
         {txtSubProdNo, "txtSubProdNo_KeyPress"}, {txtSubProducerCd, "txtSubProducerCd_KeyPress"},
@@ -211,6 +228,14 @@ void frmGInfoML::wire() {
         runEvent(QStringLiteral("sprProducer_KeyPress"), a);
         keyAscii = a.KeyAscii;
     });
+    // Enter that ends a cell's edit is the grid's Enter too: the typed code is looked up.
+    connect(sprProducer->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint != QAbstractItemDelegate::SubmitModelCache) return;
+                GInfoArgs a;
+                a.KeyAscii = 13;
+                runEvent(QStringLiteral("sprProducer_KeyPress"), a);
+            });
 
     // Worked in the screen itself.
     connect(txtManEndCnt, &QLineEdit::textChanged, this, [this] {

@@ -25,6 +25,8 @@ struct GInfoMLControls {
 
 class frmGInfoML : public QDialog, public GInfoScreen, public GInfoMLControls, public forms::UnloadEvents {
     Q_OBJECT
+    // The producer read asks the screen by name whether its main producer is being chosen.
+    Q_PROPERTY(bool m_bMainProd MEMBER m_bMainProd)
 public:
     // Creates and loads the screen (Initialize, then Load); not shown.
     explicit frmGInfoML(QWidget* parent = nullptr);
@@ -63,6 +65,7 @@ protected:
 private:
     void wire();
     void wireKeyPress(QWidget* control, const QString& event);
+    void setUpProducerGrid();
     void txtManEndCnt_Change();
     void txtManEndCnt_KeyPress(qint16& keyAscii);
     void optMarketSegm_Click();

@@ -4,7 +4,10 @@
 #include "common/globals.h"
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoML_ba.h"
+#include "newbusiness/GInfoClient_cr.h"
 #include "newbusiness/GInfoLoad_cr.h"
+#include "newbusiness/GInfoProducerBoxes_cr.h"
+#include "newbusiness/GInfoProducers_cr.h"
 #include "newbusiness/GInfoML_cr.h"
 #include "newbusiness/GInfoState_cr.h"
 #include "newbusiness/ProductList_cr.h"
@@ -153,6 +156,65 @@ QHash<QString, GInfoEvent> programSteps() {
          [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProdList_LostFocus_Core(s); });
     core("cmbProductType_DropDown",
          [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmbProductType_DropDown_Core(s); });
+
+    // The producers of the policy: the grid, the producer boxes, the client and its producers.
+    core("sLoadProducerData", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_sLoadProducerData_Core(s); });
+    core("sRelatedProducer",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_sRelatedProducer_Core(s, a.producer, a.formLoad); });
+    core("sRemoveRelatedProducer",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_sRemoveRelatedProducer_Core(s, a.producer); });
+    core("cmdProdAdd_Click", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmdProdAdd_Click_Core(s); });
+    core("cmdProdDel_Click", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmdProdDel_Click_Core(s); });
+    core("sprProducer_DblClick", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_sprProducer_DblClick_Core(s); });
+    core("sprProducer_Change",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_sprProducer_Change_Core(s, a.Col, a.Row); });
+    core("sprProducer_KeyPress",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_sprProducer_KeyPress_Core(s, a.KeyAscii); });
+    const auto slotCore = [&core](const char* name, int slot, auto fn) {
+        core(name, [slot, fn](GInfoScreen& s, GInfoArgs& a) { return fn(s, slot, a); });
+    };
+    const auto gotFocus = [](GInfoScreen& s, int k, GInfoArgs&) { return ProducerName_GotFocus_Core(s, k); };
+    const auto nameKey = [](GInfoScreen& s, int k, GInfoArgs& a) { return ProducerName_KeyPress_Core(s, k, a.KeyAscii); };
+    const auto nameLeft = [](GInfoScreen& s, int k, GInfoArgs&) { return ProducerName_LostFocus_Core(s, k); };
+    const auto codeChange = [](GInfoScreen& s, int k, GInfoArgs&) { return ProducerCode_Change_Core(s, k); };
+    const auto codeKey = [](GInfoScreen& s, int k, GInfoArgs& a) { return ProducerCode_KeyPress_Core(s, k, a.KeyAscii); };
+    slotCore("txtProdNo_GotFocus", 0, gotFocus);
+    slotCore("txtSubProdNo_GotFocus", 1, gotFocus);
+    slotCore("txtProdNo_KeyPress", 0, nameKey);
+    slotCore("txtSubProdNo_KeyPress", 1, nameKey);
+    slotCore("txtProdNo_LostFocus", 0, nameLeft);
+    slotCore("txtSubProdNo_LostFocus", 1, nameLeft);
+    slotCore("txtProducerCd_Change", 0, codeChange);
+    slotCore("txtSubProducerCd_Change", 1, codeChange);
+    slotCore("txtProducerCd_KeyPress", 0, codeKey);
+    slotCore("txtSubProducerCd_KeyPress", 1, codeKey);
+    core("txtSubProdNo_Change", [](GInfoScreen& s, GInfoArgs&) { return ProducerName_Change_Core(s, 1); });
+    core("txtProducerCd_LostFocus", [](GInfoScreen& s, GInfoArgs&) { return ProducerCode_LostFocus_Core(s); });
+    core("txtAddlProducer_KeyPress",
+         [](GInfoScreen& s, GInfoArgs& a) { return GInfoML_ba::frmGInfoML_txtAddlProducer_KeyPress_Hook(s, a.KeyAscii); });
+    core("txtAddlProducer_Change",
+         [](GInfoScreen& s, GInfoArgs&) { return GInfoML_ba::frmGInfoML_txtAddlProducer_Change_Hook(s); });
+    core("txtClientId_KeyPress",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_txtClientId_KeyPress_Core(s, a.KeyAscii); });
+    core("txtClientID_LostFocus", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_txtClientID_LostFocus_Core(s); });
+    t[QStringLiteral("txtClientID_Change")].after = [](GInfoScreen& s, GInfoArgs&) {
+        return GInfoML_ba::frmGInfoML_txtClientID_Change_After(s);
+    };
+    core("txtInsuredName_KeyPress",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_txtInsuredName_KeyPress_Core(s, a.KeyAscii); });
+    core("txtInsuredName_KeyDown", [](GInfoScreen& s, GInfoArgs& a) {
+        return frmGInfoML_txtInsuredName_KeyDown_Core(s, a.KeyCode, a.Shift);
+    });
+    core("load_client_data", [](GInfoScreen& s, GInfoArgs&) {
+        return frmGInfoML_load_client_data_Core(s, s.m_strProdCommSrc, s.m_strSubProdCommSrc);
+    });
+    t[QStringLiteral("load_client_data")].after = [](GInfoScreen& s, GInfoArgs&) {
+        return GInfoML_ba::frmGInfoML_load_client_data_After(s, s.m_strProdCommSrc, s.m_strSubProdCommSrc);
+    };
+    core("GetBookName",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_GetBookName_Core(s, a.texts.value(0)); });
+    core("SetBookEffectiveName",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_SetBookEffectiveName_Core(s, a.texts.value(0)); });
     return t;
 }
 

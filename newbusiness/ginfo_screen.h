@@ -47,7 +47,7 @@ class frmGInfoML;
     X(QComboBox, cmbLinks) X(forms::ColumnCombo, cmbUnderWriterID)                                            \
     X(QLineEdit, txtRefText) X(QLineEdit, txtPolicy) X(QLineEdit, txtCertNo) X(QLineEdit, txtRenewalCertNo)   \
     X(QLineEdit, txtEndorsement) X(QLineEdit, txtPolicyStatus)                                                 \
-    X(QLineEdit, txtClientId) X(QLineEdit, txtInsuredName) X(QLineEdit, txtDBNumber) X(QLineEdit, txtCountry) \
+    X(QLineEdit, txtClientID) X(QLineEdit, txtInsuredName) X(QLineEdit, txtDBNumber) X(QLineEdit, txtCountry) \
     X(QLineEdit, txtBookName) X(forms::DateEdit, txtEffectiveDate) X(forms::FormattedEdit, txtRUTNo)          \
     X(QCheckBox, chkMailLocn1) X(QCheckBox, chkQuilvanto) X(QRadioButton, optMarketSegmMajor)                 \
     X(forms::DateEdit, txtInceptDt) X(forms::DateEdit, txtExpDt) X(forms::DateEdit, txtEndorEffDt)            \

@@ -89,7 +89,7 @@ bool writePolicyField(QWidget* screen, const QString& key, const QString& value)
 }
 
 QString clientArgs(QWidget* screen) {
-    return QuotedText(gstrPolicyIssOffCd) + ", " + QuotedText(TrimBlanks(controlText(screen, "txtClientId"))) +
+    return QuotedText(gstrPolicyIssOffCd) + ", " + QuotedText(TrimBlanks(controlText(screen, "txtClientID"))) +
            ", 1, " + QuotedText(kMarketSegmentKey) + ", '1'";
 }
 
@@ -149,7 +149,7 @@ bool SaveClientMarketSegment(QWidget* screen) {
     const QString code = tickedCode(screen, kSegmentOptions);
     gstrMarketSegmentCd = code;
     // A segment belongs to a client: without one there is nothing to write it to.
-    if (isViewOnlyMode() || code.isEmpty() || TrimBlanks(controlText(screen, "txtClientId")).isEmpty()) return false;
+    if (isViewOnlyMode() || code.isEmpty() || TrimBlanks(controlText(screen, "txtClientID")).isEmpty()) return false;
     return SendCommand("exec koru_cr_tclntinf_pru " + clientArgs(screen) + ", " + codeLiteral(code) + ", 'CL', " +
                        QuotedText(gstrEnsureUserID));
 }

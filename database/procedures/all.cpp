@@ -25,6 +25,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerWorksheetSaveProcedures(catalogue);
     registerGenInfoProcedures(catalogue);
     registerWorksheetDrillProcedures(catalogue);
+    registerGenInfoProducerProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -133,27 +133,35 @@ void chnSelectClient(ProcContext& ctx) {
 // The current moment as the store keeps date-times.
 QString nowText() { return engine::isoText(QDateTime::currentDateTime()); }
 
-// (group, office, client, policy, certificate, date) -> the name the client had at that date: the
-// one booked for that policy and certificate, else the dated one; no row before its first name.
+// (group, office, client, policy, certificate, date) -> the name the client had at that date (the
+// one booked for that policy and certificate, else the dated one), the booked name (blank when
+// none) and the date the dated name took effect; no row before the client's first name.
 void enqBookName(ProcContext& ctx) {
     const QString group = ctx.trimmed(0), clientNo = ctx.trimmed(2), policyNo = ctx.trimmed(3);
     if (!checkClientNo(ctx, clientNo)) return;
     const QString date = ctx.date(5).isEmpty() ? nowText() : ctx.date(5);
     const qint64 cert = ctx.integer(4).value_or(0);
     const auto booked = ctx.store().query(
-        QStringLiteral("SELECT 1 FROM tclntname WHERE ref_group_cd = ? AND client_no = ? AND policy_no = ? "
-                       "AND policy_no <> '' AND cert_no = ? AND effective_dt <= ?"),
+        QStringLiteral("SELECT client_nm FROM tclntname WHERE ref_group_cd = ? AND client_no = ? AND policy_no = ? "
+                       "AND policy_no <> '' AND cert_no = ? AND effective_dt <= ? ORDER BY effective_dt DESC LIMIT 1"),
         {group, clientNo, policyNo, cert, date});
-    if (!booked.rows.isEmpty()) {
-        ctx.selectResult(QStringLiteral("SELECT client_nm FROM tclntname WHERE ref_group_cd = ? AND client_no = ? "
-                                        "AND policy_no = ? AND cert_no = ? AND effective_dt <= ? "
-                                        "ORDER BY effective_dt DESC LIMIT 1"),
-                         {group, clientNo, policyNo, cert, date});
+    const auto dated = ctx.store().query(
+        QStringLiteral("SELECT client_nm, effective_dt FROM tclntname WHERE ref_group_cd = ? AND client_no = ? "
+                       "AND policy_no = '' AND effective_dt <= ? ORDER BY effective_dt DESC LIMIT 1"),
+        {group, clientNo, date});
+    if (booked.rows.isEmpty() && dated.rows.isEmpty()) {
+        ctx.emitResult({{{QStringLiteral("client_nm")}, {QStringLiteral("booked_nm")},
+                         {QStringLiteral("effective_dt"), engine::ColumnType::DateTime}}, {}, {}});
         return;
     }
-    ctx.selectResult(QStringLiteral("SELECT client_nm FROM tclntname WHERE ref_group_cd = ? AND client_no = ? "
-                                    "AND policy_no = '' AND effective_dt <= ? ORDER BY effective_dt DESC LIMIT 1"),
-                     {group, clientNo, date});
+    const QString bookedName = booked.rows.isEmpty() ? QString() : booked.rows[0].value(0).toString();
+    const QVariant changed = dated.rows.isEmpty() ? QVariant() : dated.rows[0].value(1);
+    const QString name = !bookedName.isEmpty() ? bookedName : dated.rows[0].value(0).toString();
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("client_nm")}, {QStringLiteral("booked_nm")},
+                  {QStringLiteral("effective_dt"), engine::ColumnType::DateTime}};
+    rs.rows = {{name, bookedName, engine::wireText(changed, engine::ColumnType::DateTime)}};
+    ctx.emitResult(std::move(rs));
 }
 
 // (group, office, client) -> name, date: the dated name in force now; a client without dated

@@ -242,7 +242,7 @@ TEST_F(GInfoTest, ListLanguageKeyFlipsTheFlagAndTakesTheKey) {
         Qt::KeyboardModifiers mods;
         qint16 flagBefore, flagAfter;
         bool taken;
-        const char* text;  // the name box after the key
+        const char* text;  // the text box after the key
     } cases[] = {
         {Qt::Key_Backspace, Qt::ControlModifier, 0, 1, true, "abc"},
         {Qt::Key_Backspace, Qt::ControlModifier, 1, 0, true, "abc"},
@@ -254,15 +254,15 @@ TEST_F(GInfoTest, ListLanguageKeyFlipsTheFlagAndTakesTheKey) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.mods).toString().toStdString());
-        s->txtInsuredName->setText("abc");
-        s->txtInsuredName->setFocus();
+        s->txtDBNumber->setText("abc");
+        s->txtDBNumber->setFocus();
         giListLangToggle = c.flagBefore;
         *langChanges = 0;
-        QTest::keyClick(s->txtInsuredName, c.key, c.mods);
+        QTest::keyClick(s->txtDBNumber, c.key, c.mods);
         EXPECT_EQ(giListLangToggle, c.flagAfter);
         EXPECT_EQ(*langChanges, c.taken ? 1 : 0);
         EXPECT_EQ(keyCodeAfter == 0, c.taken);
-        EXPECT_EQ(s->txtInsuredName->text(), c.text);
+        EXPECT_EQ(s->txtDBNumber->text(), c.text);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/shell/menu_fixture.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QEvent>
 #include <QPointer>
 #include <QStringList>
@@ -50,6 +51,16 @@ public:
         gstrRefNo = "W000000001";
     }
     static frmGInfoML* openScreen() { return new frmGInfoML; }
+    // One file of the demo office, statement by statement.
+    void loadDemo(const QString& name) {
+        QFile f(":/database/seed/demo/" + name + ".sql");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+            if (!line.trimmed().startsWith(QStringLiteral("--"))) lines << line;
+        for (const QString& statement : lines.join(u'\n').split(QStringLiteral(";\n")))
+            if (!statement.trimmed().isEmpty()) server->sql(statement.trimmed());
+    }
     static frmGInfoML* loadedScreen() {
         return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")));
     }

@@ -41,16 +41,6 @@ public:
         ResetLoadGlobals();
         GInfoTest::TearDown();
     }
-    // One file of the demo office, statement by statement.
-    void loadDemo(const QString& name) {
-        QFile f(":/database/seed/demo/" + name + ".sql");
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-        QStringList lines;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
-            if (!line.trimmed().startsWith(QStringLiteral("--"))) lines << line;
-        for (const QString& statement : lines.join(u'\n').split(QStringLiteral(";\n")))
-            if (!statement.trimmed().isEmpty()) server->sql(statement.trimmed());
-    }
     static void ResetLoadGlobals() {
         gstrMasterRunFg.clear();
         gstrMasterWipNo.clear();
@@ -192,7 +182,7 @@ TEST_F(GInfoLoadTest, AnEndorsementTakesTheIssuedPolicyTheProducerChangeAndTheNe
     QPointer<frmGInfoML> s = load();
     EXPECT_EQ(gstrAppMode, "ES");
     EXPECT_EQ(s->txtPolicy->text(), "P000000001");
-    EXPECT_EQ(s->txtClientId->text(), "8000002");
+    EXPECT_EQ(s->txtClientID->text(), "8000002");
     EXPECT_EQ(s->txtInsuredName->text(), "Great Wall Logistics Ltd");
     EXPECT_EQ(glEndorNo, 2);  // endorsement 1 is issued: the next one
     EXPECT_EQ(s->txtEndorsement->text(), "2");
@@ -268,7 +258,7 @@ TEST_F(GInfoLoadTest, ARowLandsInItsGlobalsStateAndControls) {
     EXPECT_EQ(gstrPolicyNo, "v1");
     EXPECT_EQ(glCertNo, 7);
     EXPECT_EQ(glEndorNo, 3);
-    EXPECT_EQ(s->txtClientId->text(), "v6");
+    EXPECT_EQ(s->txtClientID->text(), "v6");
     EXPECT_EQ(s->m_strLoadedProductCd, "v7");
     EXPECT_EQ(gstrAppMode, "NS");
     EXPECT_EQ(gstrPolDetManagerCd, "v15");
@@ -315,7 +305,7 @@ TEST_F(GInfoLoadTest, ACopyPolicyReloadKeepsProducerClientAndInceptionAndSevenLi
     gbCopyPolicyReload = true;
     s->runMethod("Form_Load");
     EXPECT_EQ(mainProducer(), "1");
-    EXPECT_EQ(s->txtClientId->text(), "8000001");
+    EXPECT_EQ(s->txtClientID->text(), "8000001");
     EXPECT_EQ(s->txtInceptDt->text(), inception);
     EXPECT_FALSE(gbCopyPolicyReload);
     ASSERT_EQ(s->cmbLinks->count(), 7);
@@ -419,7 +409,7 @@ TEST_F(GInfoLoadTest, TheScreenIsArrangedForTheTransaction) {
              for (QWidget* w : std::initializer_list<QWidget*>{s->txtInceptDt, s->txtInstallDate, s->txtEndorEffDt,
                                                                s->txtEndorExpDt, s->txtEndAppDt, s->txtEffectiveTime})
                  EXPECT_FALSE(editable(w)) << w->objectName().toStdString();
-             EXPECT_FALSE(editable(s->txtClientId));
+             EXPECT_FALSE(editable(s->txtClientID));
              EXPECT_FALSE(editable(s->txtExpDt));
              EXPECT_TRUE(s->chkBordereaux->isChecked());
          }},
@@ -451,7 +441,7 @@ TEST_F(GInfoLoadTest, TheScreenIsArrangedForTheTransaction) {
              gstrRecordTypeCd = "X";
          },
          [](frmGInfoML* s) {
-             EXPECT_FALSE(editable(s->txtClientId));
+             EXPECT_FALSE(editable(s->txtClientID));
              EXPECT_TRUE(s->cmdGenLnCancel->isEnabled());
              EXPECT_EQ(s->txtEndorEffDt->text(), "05/01/2026");
              EXPECT_TRUE(s->txtEndorExpDt->isHidden());
@@ -463,7 +453,7 @@ TEST_F(GInfoLoadTest, TheScreenIsArrangedForTheTransaction) {
              gstrRefNo = "W900000010";
              gbResumeWip = true;
          },
-         [](frmGInfoML* s) { EXPECT_TRUE(editable(s->txtClientId)); }},
+         [](frmGInfoML* s) { EXPECT_TRUE(editable(s->txtClientID)); }},
         {"underlying policy: its link and the master controls",
          [] {
              selectPolicy("ES", "W900000015", "P000000005");

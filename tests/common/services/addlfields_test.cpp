@@ -22,7 +22,7 @@ struct GInfoScreen : QWidget {
             option(segments, n);
         auto* eq = new QGroupBox(this);
         for (const char* n : {"optEQAccumulationPerLocation", "optEQAccumulationBlanket"}) option(eq, n);
-        clientId = edit("txtClientId");
+        clientId = edit("txtClientID");
         endorsement = edit("txtEndorsement");
         prodList = combo("cmbProdList");
         productType = combo("cmbProductType");

@@ -146,6 +146,18 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
     }
 }
 
+// Tables new since a database was made come with the next start, empty.
+TEST_P(SeedTest, UpgradeCreatesTheSalesSupervisorAndCampaignTables) {
+    const char* const tables[] = {"tprodsupv", "tsalescamp", "tpolsupv", "tpolsalescamp"};
+    for (const char* table : tables) server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(table));
+    ASSERT_TRUE(run(QStringLiteral("update tschema_version set version = %1").arg(engine::schemaVersion() - 1)).ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        EXPECT_TRUE(run(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).ok);
+    }
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

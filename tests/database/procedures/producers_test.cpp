@@ -69,7 +69,7 @@ TEST_P(ProducerProcedures, ProductionSourceKeepsOnlyProducersOfFittingType) {
         {"exec cl_chn_select_producer 'BRK001', 'CHN001', '02'", {"BRK001"}},
         {"exec cl_chn_select_producer 'BRK001', 'CHN001', ''", {"BRK001"}},
         {"exec cl_chn_producer_code_search 'CHN001', '%', '02'", {"BRK001"}},
-        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', '%', '0', '01'", {"1"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', '%', '0', '01'", {"2", "3", "4", "1"}},
         // An unknown production source refuses the search.
         {"exec cl_chn_producer_code_search 'CHN001', '%', '99'", {"-100"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', '%', '0', '99'", {"-100"}},
@@ -86,12 +86,12 @@ TEST_P(ProducerProcedures, SearchesMatchPatternsWithoutRegardToCase) {
         QStringList codes;
     } cases[] = {
         {"exec cl_chn_producer_code_search 'CHN001', 'b%'", {"BRK001"}},
-        {"exec cl_chn_producer_code_search 'CHN001', '%'", {"1", "BRK001"}},
+        {"exec cl_chn_producer_code_search 'CHN001', '%'", {"1", "2", "3", "4", "BRK001"}},
         {"exec cl_chn_producer_code_search 'CHN001', '%00%'", {"BRK001"}},
         {"exec cl_chn_producer_code_search 'CHN001', 'X%'", {}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', 'zha%', '%', 'I%', '0'", {"1"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', 'zha%', '%', 'O%', '0'", {}},
-        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', 'O%', '0'", {"BRK001"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', 'O%', '0'", {"BRK001", "3"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', '%Harbour%', '%', '%', '0'", {"BRK001"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', '%', 'we%', '%', '0'", {"1"}},
         // Alternate names: only the agent has them.

@@ -1,0 +1,165 @@
+#include "newbusiness/GInfoProducerBoxes_cr.h"
+
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "common/services/producer_record.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "common/ui/open_screen.h"
+#include "newbusiness/GInfoProducers_cr.h"
+#include "newbusiness/ginfo_screen.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/edits.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/pointer.h"
+#include "platform/forms/registry.h"
+#include "producers/producer_load.h"
+#include "shell/startup_steps.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace koru::GInfoML_cr {
+
+namespace {
+
+constexpr qint32 kMsgNoProducer = 1747;
+constexpr qint32 kMsgRemoveProducer = 1748;
+constexpr int kProducerTab = 2;
+
+struct Boxes {
+    QLineEdit* name;
+    QLineEdit* code;
+    QLineEdit* comm;
+    ProducerRecord* record;
+    const char* mode;
+};
+
+Boxes boxes(GInfoScreen& s, int slot) {
+    if (slot == 0) return {s.txtProdNo, s.txtProducerCd, s.txtComm[0], &gProducerMain, "M"};
+    if (slot == 1) return {s.txtSubProdNo, s.txtSubProducerCd, s.txtComm[1], &gProducerSub, "S"};
+    return {s.txtAddlProducer, s.txtAddlProducerCd, s.txtComm[2], &gProducerAddl, "A"};
+}
+
+// Last name, ", " and first name; the main producer's name search drops ", " without a first name.
+QString shownName(const ProducerRecord& r, bool lastAloneWithoutFirst) {
+    const QString first = RTrimBlanks(r.FirstName), last = RTrimBlanks(r.LastName);
+    if (lastAloneWithoutFirst && first.isEmpty()) return last;
+    return last + QStringLiteral(", ") + first;
+}
+
+QString& nameOnEntry(GInfoScreen& s, int slot) { return slot == 0 ? s.m_strProdNameOnEntry : s.m_strSubProdNameOnEntry; }
+
+void codeLookup(GInfoScreen& s, int slot) {
+    const Boxes b = boxes(s, slot);
+    gstrSelProducerCd = TrimBlanks(b.code->text());
+    if (gstrSelProducerCd.isEmpty()) return;
+    gstrProducerMode = QString::fromLatin1(b.mode);
+    if (LoadProducerRecord()) {
+        b.name->setText(shownName(*b.record, false));
+        b.comm->setEnabled(TrimBlanks(gstrProdCommTypeCd) != u"DM");
+        return;
+    }
+    b.code->clear();
+    if (slot == 1) {
+        b.name->clear();
+        b.comm->clear();
+    }
+}
+
+}  // namespace
+
+bool ProducerName_GotFocus_Core(GInfoScreen& s, int slot) {
+    s.SSTab->setCurrentIndex(kProducerTab);
+    nameOnEntry(s, slot) = boxes(s, slot).name->text();
+    return true;
+}
+
+bool ProducerName_KeyPress_Core(GInfoScreen& s, int slot, qint16& KeyAscii) {
+    const Boxes b = boxes(s, slot);
+    forms::setMousePointer(forms::vbHourglass);
+    gstrSearchKey = QString(QChar(KeyAscii));
+    // With results pending the search cannot run: the key goes into the box.
+    if (SqlCancel(giDBConn) != 0) {
+        gstrProducerMode = QString::fromLatin1(b.mode);
+        if (QWidget* search = LoadScreen(gfrmProducerSearch, QStringLiteral("ProducerSearch")))
+            forms::ShowModal(search);
+        DisableMainMenu();
+        const QString code = TrimBlanks(b.record->ProducerCd);
+        b.code->setText(code);
+        if (!code.isEmpty()) {
+            b.name->setText(shownName(*b.record, slot == 0));
+            b.comm->setEnabled(TrimBlanks(gstrProdCommTypeCd) != u"DM");
+        } else {
+            b.name->clear();
+            b.code->clear();
+        }
+        KeyAscii = 0;
+    }
+    forms::setMousePointer(forms::vbDefault);
+    if (slot == 0) RefreshProductionSource(s);
+    return true;
+}
+
+bool ProducerName_LostFocus_Core(GInfoScreen& s, int slot) {
+    qint16& removed = slot == 0 ? s.m_bProdRemoved : s.m_bSubProdRemoved;
+    removed = 0;
+    if (gstrAppMode.left(1).toUpper() == u"N") return true;
+    const Boxes b = boxes(s, slot);
+    if (TrimBlanks(s.txtProdNo->text()).isEmpty() && TrimBlanks(s.txtSubProdNo->text()).isEmpty()) {
+        forms::MsgBox(GetMessageText(kMsgNoProducer), forms::vbExclamation, gstrAppTitle);
+        return true;
+    }
+    const QString before = nameOnEntry(s, slot);
+    if (TrimBlanks(before).isEmpty() || !TrimBlanks(b.name->text()).isEmpty()) return true;
+    if (forms::MsgBox(GetMessageText(kMsgRemoveProducer), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) ==
+        forms::vbYes) {
+        removed = 1;
+        b.code->setText(QStringLiteral(" "));
+        b.comm->setText(QStringLiteral("0"));
+    } else {
+        b.name->setText(before);
+    }
+    return true;
+}
+
+bool ProducerName_Change_Core(GInfoScreen& s, int slot) {
+    const Boxes b = boxes(s, slot);
+    const bool blank = TrimBlanks(b.name->text()).isEmpty();
+    if (blank) b.comm->clear();
+    b.comm->setEnabled(!blank);
+    return true;
+}
+
+bool ProducerCode_Change_Core(GInfoScreen& s, int slot) {
+    const Boxes b = boxes(s, slot);
+    // Only the user's typing: a code the program puts in keeps the producer it belongs to.
+    if (!b.code->hasFocus() || (slot == 1 && gstrAppMode == u"RS")) return true;
+    ClearProducerRecord(*b.record);
+    b.name->clear();
+    b.comm->clear();
+    (slot == 0 ? s.m_strProdCommSrc : s.m_strSubProdCommSrc).clear();
+    return true;
+}
+
+bool ProducerCode_KeyPress_Core(GInfoScreen& s, int slot, qint16& KeyAscii) {
+    forms::setDefaultButton(s.cmdGenLnOK, false);
+    if (KeyAscii == 8) return true;
+    if (KeyAscii == 13) {
+        codeLookup(s, slot);
+        forms::setDefaultButton(s.cmdGenLnOK, true);
+    } else if (KeyAscii < '0' || KeyAscii > '9') {
+        KeyAscii = 0;
+    }
+    if (slot == 0) RefreshProductionSource(s);
+    return true;
+}
+
+bool ProducerCode_LostFocus_Core(GInfoScreen& s) {
+    codeLookup(s, 0);
+    RefreshProductionSource(s);
+    return true;
+}
+
+}  // namespace koru::GInfoML_cr
