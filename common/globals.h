@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -273,6 +274,15 @@ inline bool gbGInfoOpen = false;
 // The parent (group) client chosen while linking in the client search; the next client save
 // writes the link and empties it.
 inline QString gstrLinkParentNo;
+// The client search's hand-back: the mode the client information screen opens in (0 view, 1 add,
+// 2 modify); the client numbers the additional insurance screen lists ([0] the policy's own
+// client, then the additional insureds), which a pick may not take again; the client whose
+// policies the policy view lists, with its name and the list kind (1 a client).
+inline qint16 giClientMode = 0;
+inline QStringList gstrAddlInsuredNos;
+inline QString gstrPolicyViewCode;  // 10 characters
+inline QString gstrPolicyViewName;  // 60 characters
+inline qint16 giPolicyViewType = 0;
 inline QString gstrGInfoContext;         // "NB", "NBI", "EQ" or empty
 inline QString gstrProducerMode;         // "M", "S" or "A"
 inline QString gstrProdCommTypeCd;       // commission type of the last producer or client loaded

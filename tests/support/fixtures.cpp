@@ -193,6 +193,12 @@ void ResetSessionState() {
     gstrAddrCountryCd.clear();
     gbGInfoOpen = false;
     gstrLinkParentNo.clear();
+    // The client search's hand-back.
+    giClientMode = 0;
+    gstrAddlInsuredNos.clear();
+    gstrPolicyViewCode.clear();
+    gstrPolicyViewName.clear();
+    giPolicyViewType = 0;
     gProducerMain = ProducerRecord{};
     gProducerSub = ProducerRecord{};
     gProducerAddl = ProducerRecord{};
