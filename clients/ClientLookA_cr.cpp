@@ -445,7 +445,8 @@ qint32 pickRefusal() {
     if (forms::isLoaded(QStringLiteral("frmClientAdditionalInsuranceDetail"))) {
         const QString clientNo = gClientRecord.ClientId.trimmed();
         for (qsizetype at = 0; at < gstrAddlInsuredNos.size(); ++at)
-            if (gstrAddlInsuredNos[at].trimmed() == clientNo) return at == 0 ? kMsgPolicyClient : kMsgAlreadyAddlInsured;
+            if (gstrAddlInsuredNos[at].trimmed() == clientNo)
+                return at == 0 ? kMsgPolicyClient : kMsgAlreadyAddlInsured;
     }
     if (gbClientPickMode && gClientRecord.ClientStatusFlag.trimmed() == u"E") return kMsgClientBlocked;
     return 0;

@@ -807,11 +807,12 @@ void chnSelectProspect(ProcContext& ctx) {
         ctx.error(kBadProspect, QStringLiteral("A prospect number is required."));
         return;
     }
+    // The stored telephone is the work phone.
     static const char* const columns[] = {
-        "client_no",     "last_name",         "local_name",           "address_line1",  "address_line2",
-        "address_line3", "postal_cd",         "location_cd",          "major_client_group_cd",
-        "industry_class_cd", "nature_of_business_cd", "employee_count", "base_country_cd", "telephone",
-        "home_phone",    "work_fax",          "mobile_phone"};
+        "client_no",         "last_name",    "local_name",     "address_line1",         "address_line2",
+        "address_line3",     "postal_cd",    "location_cd",    "major_client_group_cd", "industry_class_cd",
+        "nature_of_business_cd", "employee_count", "base_country_cd", "telephone", "home_phone",
+        "work_fax",          "mobile_phone"};
     QStringList select;
     engine::ResultSet rs;
     for (const char* c : columns) {
@@ -935,8 +936,8 @@ void registerClientProcedures(engine::Catalogue& catalogue) {
                   engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_PROSPECT_ID_SEARCH", chnProspectIdSearch,
                   {office, "@number", {"@major_client_group_cd", Arg::Text, ""}}, engine::Access::ReadsOnly);
-    catalogue.add("CL_CHN_SELECT_PROSPECT", chnSelectProspect, {office, "@prospect_no", {"@ref_group_cd", Arg::Text, ""}},
-                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_SELECT_PROSPECT", chnSelectProspect,
+                  {office, "@prospect_no", {"@ref_group_cd", Arg::Text, ""}}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_PHONE", chnSelectPhone, {office, "@phone_key"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_client_id_search", clientIdSearch, {office, "@client_no"}, engine::Access::ReadsOnly);
     catalogue.add("koru_cr_tclntinf_pru", clientInfoPru,
