@@ -260,6 +260,13 @@ inline bool gbClientTableSearched = false;
 inline bool gbProspectTableSearched = false;
 inline qint16 giClientAction = 0;
 inline bool gbFromClientSearch = false;
+// The client information screen: its mode (0 view, 1 add, 2 modify), set by the opener.
+inline qint16 giClientMode = 0;
+// What the policy list screen lists: a name (60 characters), a number (10) and its kind (1 a client,
+// 2 a producer).
+inline QString gstrPolicyViewName;
+inline QString gstrPolicyViewCode;
+inline qint16 giPolicyViewType = 0;
 inline qint16 giLinkGroupState = 0;
 // What a client or producer search hands back: a client number for LoadClientRecord, a
 // producer code for the producer load.
@@ -274,15 +281,9 @@ inline bool gbGInfoOpen = false;
 // The parent (group) client chosen while linking in the client search; the next client save
 // writes the link and empties it.
 inline QString gstrLinkParentNo;
-// The client search's hand-back: the mode the client information screen opens in (0 view, 1 add,
-// 2 modify); the client numbers the additional insurance screen lists ([0] the policy's own
-// client, then the additional insureds), which a pick may not take again; the client whose
-// policies the policy view lists, with its name and the list kind (1 a client).
-inline qint16 giClientMode = 0;
+// The client numbers the additional insurance screen lists: [0] the policy's own client, then
+// the additional insureds; the client search refuses to pick them again.
 inline QStringList gstrAddlInsuredNos;
-inline QString gstrPolicyViewCode;  // 10 characters
-inline QString gstrPolicyViewName;  // 60 characters
-inline qint16 giPolicyViewType = 0;
 inline QString gstrGInfoContext;         // "NB", "NBI", "EQ" or empty
 inline QString gstrProducerMode;         // "M", "S" or "A"
 inline QString gstrProdCommTypeCd;       // commission type of the last producer or client loaded
