@@ -1,5 +1,7 @@
 #include "clients/ClientLookA_cr.h"
 
+#include "clients/client_load.h"
+#include "clients/client_screen.h"
 #include "clients/frmClientLookA.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
@@ -7,6 +9,7 @@
 #include "common/services/client_record.h"
 #include "common/services/codelists.h"
 #include "common/text/dates.h"
+#include "common/text/fixedtext.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/textutil.h"
@@ -405,19 +408,231 @@ bool cmdCancel_Click_Core(frmClientLookA& s) {
     return true;
 }
 
-bool action_Click_Core(frmClientLookA& s, QPushButton* button) {
-    Q_UNUSED(s);
-    Q_UNUSED(button);
-    ShowNotAvailable(QStringLiteral("client_state_set"));
+// --- Acting on the chosen client ----------------------------------------------------------------
+
+namespace {
+
+constexpr qint32 kMsgNoRowChosen = 3, kMsgAlreadyAddlInsured = 312, kMsgPolicyClient = 313;
+constexpr qint32 kMsgClientBlocked = 2667;
+
+// The data row the grid's cursor is on, else 0; a row without a number in that column (an
+// empty grid's first row) is none.
+int currentDataRow(const frmClientLookA& s, int numberColumn = 2) {
+    const forms::Grid* g = s.grdClientResult;
+    const int row = g->ActiveRow();
+    if (row < 1 || row > g->MaxRows()) return 0;
+    return RTrimBlanks(g->TextMatrix(row, numberColumn)).trimmed().isEmpty() ? 0 : row;
+}
+
+// The chosen row's client number into gstrSelProducerCd under the hourglass; false after
+// message 3 when no row is chosen.
+bool takeChosenClientNo(frmClientLookA& s) {
+    const int row = currentDataRow(s);
+    if (!row) {
+        errorBox(GetMessageText(kMsgNoRowChosen));
+        forms::setMousePointer(forms::vbDefault);
+        return false;
+    }
+    forms::setMousePointer(forms::vbHourglass);
+    gstrSelProducerCd = s.grdClientResult->TextMatrix(row, 2);
+    return true;
+}
+
+// Why the loaded client may not be handed back to the opener: 313 for the policy's own client
+// and 312 for an additional insured already listed on the additional insurance screen, 2667 for
+// a client whose status stops new business; 0 when it may.
+qint32 pickRefusal() {
+    if (forms::isLoaded(QStringLiteral("frmClientAdditionalInsuranceDetail"))) {
+        const QString clientNo = gClientRecord.ClientId.trimmed();
+        for (qsizetype at = 0; at < gstrAddlInsuredNos.size(); ++at)
+            if (gstrAddlInsuredNos[at].trimmed() == clientNo)
+                return at == 0 ? kMsgPolicyClient : kMsgAlreadyAddlInsured;
+    }
+    if (gbClientPickMode && gClientRecord.ClientStatusFlag.trimmed() == u"E") return kMsgClientBlocked;
+    return 0;
+}
+
+// Hands the client in gstrSelProducerCd back to the opener and closes, or refuses it and stays
+// open, still picking, with nothing of that client left in the record.
+void handBack(frmClientLookA& s) {
+    if (!LoadClientRecord()) {
+        forms::setMousePointer(forms::vbDefault);
+        return;
+    }
+    const qint32 refusal = pickRefusal();
+    if (refusal == kMsgClientBlocked) {
+        forms::MsgBox(GetMessageText(refusal), forms::vbExclamation, gstrAppTitle);
+        ClearClientRecord();
+    } else if (refusal) {
+        errorBox(GetMessageText(refusal));
+        s.txtClID->clear();
+        ClearClientRecord();
+    } else {
+        gstrSearchKey.clear();
+        gbClientPickMode = false;
+        giClientMode = 1;
+        forms::setMousePointer(forms::vbDefault);
+        forms::Unload(&s, forms::vbFormCode);
+        return;
+    }
+    forms::setMousePointer(forms::vbDefault);
+}
+
+// Opens the client information screen on the client in gstrSelProducerCd; the search stays
+// behind it.
+void openClient(qint16 mode) {
+    const bool found = LoadClientRecord();
+    forms::setMousePointer(forms::vbDefault);
+    if (!found) return;
+    giClientMode = mode;
+    ShowClientInfoForm();
+}
+
+// The search closes and Type asks what the new client in the record is.
+void startNewClient(frmClientLookA& s) {
+    giClientMode = 1;
+    forms::setMousePointer(forms::vbDefault);
+    forms::Unload(&s, forms::vbFormCode);
+    ShowWithModalStyle(LoadScreen(QStringLiteral("frmLinkType")));
+}
+
+// Select and the double-click on the chosen row's client number: hand it back when an opener
+// waits, else open it to change or to view as the user's right allows. The general information
+// reloads its client unless a pick was refused, so that its boxes keep what they had then.
+void takeRow(frmClientLookA& s, const QString& clientNo) {
+    gbFromClientSearch = true;
+    gstrSelProducerCd = clientNo;
+    giClientAction = gbClientPickMode ? 1 : gbRightCreateClient ? 2 : 3;
+    const bool picking = giClientAction == 1;
+    client_state_set(s);
+    if (!picking || !gbClientPickMode) gbReloadClientData = true;
+}
+
+}  // namespace
+
+bool cmdSelect_Click_Core(frmClientLookA& s) {
+    gbFromClientSearch = true;
+    if (takeChosenClientNo(s)) takeRow(s, gstrSelProducerCd);
+    return true;
+}
+
+bool cmdOK_Click_Core(frmClientLookA& s) {
+    gbFromClientSearch = true;
+    if (!takeChosenClientNo(s)) return true;
+    giClientAction = 2;
+    client_state_set(s);
+    return true;
+}
+
+bool cmdView_Click_Core(frmClientLookA& s) {
+    if (!takeChosenClientNo(s)) {
+        gbFromClientSearch = false;
+        return true;
+    }
+    giClientAction = 3;
+    client_state_set(s);
+    return true;
+}
+
+bool cmdCreate_Click_Core(frmClientLookA& s) {
+    forms::setMousePointer(forms::vbHourglass);
+    gstrSelProducerCd.clear();
+    giClientAction = gbRightCreateClient ? 4 : 5;
+    client_state_set(s);
+    gClientRecord.EffectiveDt = QString();
+    return true;
+}
+
+bool cmdCopyPros2Client_Click_Core(frmClientLookA& s) {
+    const int row = currentDataRow(s, 3);
+    if (!row) return true;
+    SP_Begin(QStringLiteral("CL_CHN_SELECT_PROSPECT"));
+    SP_AddParam(gstrPolicyIssOffCd);
+    SP_AddParam(s.grdClientResult->TextMatrix(row, 3));
+    SP_AddParam(gstrRefGroupCd);
+    QVector<QStringList> rows;
+    if (!readCall(&rows, 17) || rows.isEmpty()) return true;
+    const QStringList& p = rows.first();
+    ClearClientRecord();
+    ClientRecord& r = gClientRecord;
+    r.InsuredTypeCd = QStringLiteral("04");
+    r.ClientId = p[0];
+    gstrSelProducerCd = FixedWidth(p[0], 10);
+    r.LastName = p[1];
+    r.FirstName = QString();
+    r.MInitial = QString();
+    r.LocalLastName = p[2];
+    r.AddressLine1 = p[3];
+    r.AddressLine2 = p[4];
+    r.AddressLine3 = p[5];
+    r.PostalCode = p[6];
+    r.LocationCd = p[7];
+    r.MajorClientGroupCd = p[8];
+    r.IndustryClassCd = p[9];
+    r.NatureOfBusinessCd = p[10];
+    r.EmployeeCount = p[11];
+    r.BaseCountryCd = p[12];
+    r.WorkPhone = p[13];
+    r.HomePhone = p[14];
+    r.WorkFax = p[15];
+    r.MobilePhone1 = p[16];
+    gbFromClientSearch = true;
+    giClientAction = 6;
+    client_state_set(s);
+    return true;
+}
+
+bool cmdViewPolicies_Click_Core(frmClientLookA& s) {
+    forms::setMousePointer(forms::vbHourglass);
+    const int row = currentDataRow(s);
+    if (!row) {
+        errorBox(GetMessageText(kMsgNoRowChosen));
+    } else {
+        gstrPolicyViewCode = FixedWidth(s.grdClientResult->TextMatrix(row, 2), 10);
+        gstrPolicyViewName = FixedWidth(s.grdClientResult->TextMatrix(row, 3), 60);
+        giPolicyViewType = 1;
+        if (QWidget* view = LoadScreen(QStringLiteral("frmPolicyView"))) {
+            PlaceFormAtBottomOf(&s, view);
+            if (PolicyViewHasRows()) ShowWithModalStyle(view);
+            else forms::Unload(view, forms::vbFormCode);
+        }
+    }
+    forms::DoEvents();
+    forms::setMousePointer(forms::vbDefault);
     return true;
 }
 
 void client_state_set(frmClientLookA& s) {
-    if (giClientAction == 5) {
-        SearchClientById(s);
+    gstrLinkParentNo.clear();
+    switch (giClientAction) {
+    case 1:
+        handBack(s);
         return;
+    case 2:
+        openClient(2);
+        return;
+    case 3:
+        openClient(0);
+        return;
+    case 4:
+        giClientMode = 1;
+        forms::setMousePointer(forms::vbDefault);
+        ClearClientRecord();
+        gClientRecord.LastName = s.txtLName->text();
+        gClientRecord.FirstName = s.txtFName->text();
+        gClientRecord.Title = chosenTitle(s);
+        startNewClient(s);
+        return;
+    case 5:
+        SearchClientById(s);
+        forms::setMousePointer(forms::vbDefault);
+        return;
+    case 6:
+        startNewClient(s);
+        return;
+    default:
+        forms::setMousePointer(forms::vbDefault);
     }
-    ShowNotAvailable(QStringLiteral("client_state_set"));
 }
 
 // --- Result grid and search by number ----------------------------------------------------------
@@ -602,11 +817,7 @@ bool grdClientResult_DblClick_Core(frmClientLookA& s) {
     if (row < 1 || row > g->MaxRows()) return true;
     s.txtClID->setText(g->TextMatrix(row, 2));
     if (RTrimBlanks(s.txtClID->text()).isEmpty()) return true;
-    gbFromClientSearch = true;
-    gstrSelProducerCd = s.txtClID->text().trimmed();
-    giClientAction = gbClientPickMode ? 1 : gbRightCreateClient ? 2 : 3;
-    client_state_set(s);
-    gbReloadClientData = true;
+    takeRow(s, s.txtClID->text().trimmed());
     return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The client search's behaviour: criteria and their keys, the name searches of the client and
-// prospect tables, the result grid, the search by client number, Clear and Cancel.
+// prospect tables, the result grid, the search by client number, Clear and Cancel, and what the
+// chosen client is for (client_state_set by giClientAction: 1 hand back, 2 change, 3 view,
+// 4 create from the criteria, 5 search by number, 6 create from a prospect).
 
 #include <QString>
 
-class QPushButton;
 
 namespace koru {
 
@@ -29,8 +30,12 @@ bool cmdClear_Click_Core(frmClientLookA& s);
 bool cmdCancel_Click_Core(frmClientLookA& s);
 // The questions of Cancel and of the close button; False keeps the screen open.
 bool cmdCancel_Steps(frmClientLookA& s);
-// Select, Client Detail, Create, View, View Policies, Copy Prospect To Client.
-bool action_Click_Core(frmClientLookA& s, QPushButton* button);
+bool cmdSelect_Click_Core(frmClientLookA& s);
+bool cmdOK_Click_Core(frmClientLookA& s);
+bool cmdView_Click_Core(frmClientLookA& s);
+bool cmdCreate_Click_Core(frmClientLookA& s);
+bool cmdCopyPros2Client_Click_Core(frmClientLookA& s);
+bool cmdViewPolicies_Click_Core(frmClientLookA& s);
 
 // The screen's methods.
 void clearall(frmClientLookA& s);

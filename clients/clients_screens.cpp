@@ -2,6 +2,7 @@
 
 #include "clients/frmCHNCRMDetails.h"
 #include "clients/frmClientLookA.h"
+#include "clients/frmLinkType.h"
 #include "clients/frmThClientInfo.h"
 #include "platform/forms/registry.h"
 
@@ -11,6 +12,7 @@ void registerClientScreens() {
     forms::registerScreen(QStringLiteral("frmClientLookA"), [] { return new frmClientLookA; });
     forms::registerScreen(QStringLiteral("frmThClientInfo"), [] { return new frmThClientInfo; });
     forms::registerScreen(QStringLiteral("frmCHNCRMDetails"), [] { return new frmCHNCRMDetails; });
+    forms::registerScreen(QStringLiteral("frmLinkType"), [] { return new frmLinkType; });
 }
 
 }  // namespace koru

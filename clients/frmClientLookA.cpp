@@ -41,8 +41,12 @@ frmClientLookA::frmClientLookA(QWidget* parent) : QDialog(parent) {
     forms::bind(grdClientResult, &forms::Grid::DblClick, [this] { return grdClientResult_DblClick_Core(*this); });
     forms::bind(cmdClear, &QPushButton::clicked, [this] { return cmdClear_Click_Core(*this); });
     forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
-    for (QPushButton* action : {cmdOK, cmdSelect, cmdCreate, cmdView, cmdViewPolicies, cmdCopyPros2Client})
-        forms::bind(action, &QPushButton::clicked, [this, action] { return action_Click_Core(*this, action); });
+    forms::bind(cmdSelect, &QPushButton::clicked, [this] { return cmdSelect_Click_Core(*this); });
+    forms::bind(cmdOK, &QPushButton::clicked, [this] { return cmdOK_Click_Core(*this); });
+    forms::bind(cmdView, &QPushButton::clicked, [this] { return cmdView_Click_Core(*this); });
+    forms::bind(cmdCreate, &QPushButton::clicked, [this] { return cmdCreate_Click_Core(*this); });
+    forms::bind(cmdCopyPros2Client, &QPushButton::clicked, [this] { return cmdCopyPros2Client_Click_Core(*this); });
+    forms::bind(cmdViewPolicies, &QPushButton::clicked, [this] { return cmdViewPolicies_Click_Core(*this); });
     forms::RunEvent({}, [this] { return Form_Load_Core(*this); });
 }
 

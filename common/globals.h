@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -280,6 +281,9 @@ inline bool gbGInfoOpen = false;
 // The parent (group) client chosen while linking in the client search; the next client save
 // writes the link and empties it.
 inline QString gstrLinkParentNo;
+// The client numbers the additional insurance screen lists: [0] the policy's own client, then
+// the additional insureds; the client search refuses to pick them again.
+inline QStringList gstrAddlInsuredNos;
 inline QString gstrGInfoContext;         // "NB", "NBI", "EQ" or empty
 inline QString gstrProducerMode;         // "M", "S" or "A"
 inline QString gstrProdCommTypeCd;       // commission type of the last producer or client loaded

@@ -436,7 +436,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
     frmGInfoML* full = s.fullScreen();
 
     // 1. Start.
-    gbClientPicked = false;
+    gbReloadClientData = false;
     TraceRoutine("frmGInfoML:Form_Load", 0);
     forms::setMousePointer(forms::vbHourglass);
     gfrmGInfo.set(w->objectName());

@@ -13,7 +13,6 @@ inline QString gstrMasterWipIterNo;    // its iteration (2)
 inline QString gstrMasterRunStateFg;   // step flag of the master run
 inline qint16 giMasterPolicyCount = 0; // policies picked on the master-policy grid
 inline bool gbWipCopied = false;       // the policy in work was created by copying
-inline bool gbClientPicked = false;
 inline bool gbCheckWipName = false;    // compare the stored WIP name with the client's once
 inline bool gbQuickQuoteConverted = false;
 inline QString gstrAutoAppForm;

@@ -1,6 +1,7 @@
 #include "common/ui/open_screen.h"
 
 #include "common/globals.h"
+#include "common/ui/formutil.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -33,6 +34,7 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmPolMaint", "Policy Maint/Cancel Rewrite", true},
     {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
     {"frmPolicyAdd", "Policy Add", true},
+    {"frmPolicyView", "Policy View", true},
     {"frmClientLookA", "Client Search", true},
     {"frmProducerSearchA", "Producers Search", true},
     {"frmProducerDetailA", "Producers : Information", true},
@@ -44,7 +46,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmPolicyView", "Policy View", true},
     {"frmAddressA", "The address list", false},
     {"ClientSearch", "The client search", false},
-    {"client_state_set", "Acting on the chosen client", false},
     {"ProducerSearch", "The producer search", false},
     {"SubmissionImport", "The submission import", false},
     {"VireoModeStart", "The Vireo link", false},
@@ -85,6 +86,12 @@ QWidget* LoadScreen(const ScreenSlot& slot, const QString& role) {
         return nullptr;
     }
     return LoadScreen(slot.formName());
+}
+
+void ShowWithModalStyle(QWidget* screen) {
+    if (!screen) return;
+    if (GetModalShowStyle() == 1) forms::ShowModal(screen);
+    else screen->show();
 }
 
 }  // namespace koru

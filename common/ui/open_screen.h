@@ -14,6 +14,9 @@ class ScreenSlot;
 // box that says so.
 QWidget* LoadScreen(const QString& formName);
 QWidget* LoadScreen(const ScreenSlot& slot, const QString& role);
+// Shows the screen with the style of GetModalShowStyle: modal while the main menu is disabled or
+// a modal screen is open, else beside them. Nothing for nullptr.
+void ShowWithModalStyle(QWidget* screen);
 // A box naming, in the user's words, the screen or command (by its form name or routine) that is
 // not built yet.
 void ShowNotAvailable(const QString& what);

@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 11;
+constexpr int kSchemaVersion = 12;
 
 struct UpgradeStep {
     int toVersion;
@@ -205,6 +205,20 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                 QStringLiteral("varchar(10)"));
              addColumnIfMissing(store, QStringLiteral("tpropcode"), QStringLiteral("sic_cd"),
                                 QStringLiteral("varchar(10)"));
+         }},
+        // The prospects gain the address, classification and phones that Copy Prospect To Client
+        // reads into the new client.
+        {12, [](Store& store) {
+             const char* const prospect[][2] = {
+                 {"address_line1", "varchar(45)"},     {"address_line2", "varchar(45)"},
+                 {"address_line3", "varchar(45)"},     {"postal_cd", "varchar(15)"},
+                 {"location_cd", "varchar(3)"},        {"industry_class_cd", "varchar(45)"},
+                 {"nature_of_business_cd", "varchar(4)"}, {"employee_count", "varchar(45)"},
+                 {"base_country_cd", "varchar(3)"},    {"home_phone", "varchar(25)"},
+                 {"work_fax", "varchar(25)"},          {"mobile_phone", "varchar(25)"}};
+             for (const auto& c : prospect)
+                 addColumnIfMissing(store, QStringLiteral("tprospect"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
          }},
     };
     return steps;

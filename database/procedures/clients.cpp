@@ -29,6 +29,8 @@ namespace {
 
 // A call the procedure cannot answer (no client number, one too long).
 constexpr qint32 kBadClientArgument = 20110;
+// A prospect the call does not name, or one the office does not have.
+constexpr qint32 kBadProspect = 20160, kUnknownProspect = 20161;
 constexpr int kClientColumns = 113;
 constexpr int kClientNoWidth = 10;
 
@@ -800,6 +802,51 @@ void chnProspectIdSearch(ProcContext& ctx) {
     ctx.emitResult(prospectResult(ctx.store().query(sql, params).rows));
 }
 
+// (office, prospect number, reference group) -> the prospect as Copy Prospect To Client takes it:
+// client number (empty while not a client), English name, local name, address lines 1 to 3,
+// postal code, location, major client group, industry class, nature of business, employees,
+// base country, work phone, home phone, work fax, mobile. Prospects are kept per office.
+void chnSelectProspect(ProcContext& ctx) {
+    if (!checkOffice(ctx) || !withinWidth(ctx, 1, 10, "prospect number") ||
+        !withinWidth(ctx, 2, 10, "reference group"))
+        return;
+    const QString office = ctx.trimmed(0), prospectNo = ctx.trimmed(1);
+    if (prospectNo.isEmpty()) {
+        ctx.error(kBadProspect, QStringLiteral("A prospect number is required."));
+        return;
+    }
+    // The stored telephone is the work phone.
+    static const char* const columns[] = {
+        "client_no",         "last_name",    "local_name",     "address_line1",         "address_line2",
+        "address_line3",     "postal_cd",    "location_cd",    "major_client_group_cd", "industry_class_cd",
+        "nature_of_business_cd", "employee_count", "base_country_cd", "telephone", "home_phone",
+        "work_fax",          "mobile_phone"};
+    QStringList select;
+    engine::ResultSet rs;
+    for (const char* c : columns) {
+        select << QString::fromLatin1(c);
+        rs.columns.append({QString::fromLatin1(c), ColumnType::Char});
+    }
+    rs.columns[13].name = QStringLiteral("work_phone");
+    const auto rows = ctx.store()
+                          .query(QStringLiteral("SELECT %1 FROM tprospect WHERE policy_iss_off_cd = ? AND "
+                                                "prospect_no = ?")
+                                     .arg(select.join(QStringLiteral(", "))),
+                                 {office, prospectNo})
+                          .rows;
+    if (rows.isEmpty()) {
+        ctx.error(kUnknownProspect, QStringLiteral("There is no prospect %1 in office %2.").arg(prospectNo, office));
+        return;
+    }
+    for (const QVariantList& r : rows) {
+        QStringList row;
+        // A column the prospect never had (an upgraded database) reads as empty, not as NULL.
+        for (const QVariant& v : r) row << (v.isNull() ? QString() : wireValue(v));
+        rs.rows.append(row);
+    }
+    ctx.emitResult(std::move(rs));
+}
+
 // (office, key) -> the telephone of the client of that phone key: work, else home, else mobile.
 void chnSelectPhone(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT COALESCE(NULLIF(work_phone, ''), NULLIF(home_phone, ''), mobile1) "
@@ -897,6 +944,8 @@ void registerClientProcedures(engine::Catalogue& catalogue) {
                   engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_PROSPECT_ID_SEARCH", chnProspectIdSearch,
                   {office, "@number", {"@major_client_group_cd", Arg::Text, ""}}, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_SELECT_PROSPECT", chnSelectProspect,
+                  {office, "@prospect_no", {"@ref_group_cd", Arg::Text, ""}}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_PHONE", chnSelectPhone, {office, "@phone_key"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_client_id_search", clientIdSearch, {office, "@client_no"}, engine::Access::ReadsOnly);
     catalogue.add("koru_cr_tclntinf_pru", clientInfoPru,

@@ -232,6 +232,19 @@ CREATE TABLE IF NOT EXISTS tprospect (
     telephone          varchar(25),
     last_name_key      varchar(90),
     local_name_key     varchar(90),
+    -- What Copy Prospect To Client takes into the new client; telephone is the work phone.
+    address_line1      varchar(45),
+    address_line2      varchar(45),
+    address_line3      varchar(45),
+    postal_cd          varchar(15),
+    location_cd        varchar(3),
+    industry_class_cd  varchar(45),
+    nature_of_business_cd  varchar(4),
+    employee_count     varchar(45),
+    base_country_cd    varchar(3),
+    home_phone         varchar(25),
+    work_fax           varchar(25),
+    mobile_phone       varchar(25),
     PRIMARY KEY (policy_iss_off_cd, prospect_no)
 );
 CREATE INDEX IF NOT EXISTS tprospect_name_key ON tprospect (policy_iss_off_cd, last_name_key);

@@ -1,89 +1,11 @@
 // The client search screen on a workstation started up to its main menu: what each search
 // sends, what the grid and the criteria show, the messages, the Create gate and Cancel.
-#include "clients/ClientLookA_cr.h"
-#include "clients/clients_screens.h"
-#include "clients/frmClientLookA.h"
 #include "common/db/svcquery.h"
-#include "common/services/codelists.h"
-#include "common/text/messages.h"
-#include "platform/forms/controls.h"
 #include "producers/producer_context.h"
-#include "tests/shell/menu_fixture.h"
-
-#include <QFile>
-#include <QPointer>
-#include <QTest>
+#include "tests/clients/client_search_fixture.h"
 
 namespace koru::test {
 namespace {
-
-class ClientSearchTest : public MenuTest {
-public:
-    void SetUp() override {
-        MenuTest::SetUp();
-        registerClientScreens();
-        // The demo office's clients and prospects.
-        QFile demo(":/database/seed/demo/clients.sql");
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        for (QString line : QString::fromUtf8(demo.readAll()).split('\n')) {
-            line = line.trimmed();
-            if (line.startsWith("INSERT")) server->sql(line.chopped(1));
-        }
-    }
-    void TearDown() override {
-        delete screen;
-        MenuTest::TearDown();
-    }
-
-    // The main menu up with or without the right to create clients, and the search opened as the
-    // opener leaves it.
-    void open(const QString& searchKey = "-1", bool pick = false, bool canCreate = true) {
-        QStringList rights = allRights();
-        if (canCreate) rights << "CreateClient";
-        if (!started) start(rights);
-        started = true;
-        gstrPolicyIssOffCd = "001";
-        gstrAppMode = "CS";
-        gstrSqlTraceFile = "TRACE.DAT";
-        gstrSearchKey = searchKey;
-        gbClientPickMode = pick;
-        screen = new frmClientLookA;
-        screen->show();
-        boxes->clear();
-    }
-
-    // Enter in a box, as the user types it.
-    static void enter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
-    void type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        QTest::keyClicks(box, text);
-    }
-
-    // The last call of the procedure written to the trace.
-    QString lastCall(const QString& procedure) const {
-        QFile f(windir->file("TRACE.DAT"));
-        if (!f.open(QIODevice::ReadOnly)) return QString();
-        QString last;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
-            if (line.contains(procedure, Qt::CaseInsensitive)) last = line.mid(line.indexOf("exec", 0, Qt::CaseInsensitive));
-        return last.trimmed();
-    }
-
-    QStringList column(int c) const {
-        QStringList out;
-        for (int r = 1; r <= screen->grdClientResult->MaxRows(); ++r) out << screen->grdClientResult->TextMatrix(r, c);
-        return out;
-    }
-
-    void chooseType(const QString& code) {
-        forms::setListIndex(screen->cmbClientType, FindListIndexByPaddedCode(screen->cmbClientType, code, 60));
-    }
-
-    static QString msg(qint32 n) { return GetMessageText(n); }
-
-    QPointer<frmClientLookA> screen;
-    bool started = false;
-};
 
 TEST_F(ClientSearchTest, LoadsTypesWithoutNamedInsuredAndTheDefaultChosen) {
     open();

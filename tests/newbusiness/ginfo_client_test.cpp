@@ -25,7 +25,7 @@ class GInfoClientTest : public GInfoPolicyTest {
 public:
     void TearDown() override {
         ClearClientRecord();
-        gbClientPickMode = gbClientPicked = gbClientTableSearched = gbProspectTableSearched = false;
+        gbClientPickMode = gbReloadClientData = gbClientTableSearched = gbProspectTableSearched = false;
         gstrInsuredName.clear();
         GInfoPolicyTest::TearDown();
     }

@@ -64,7 +64,7 @@ struct SearchStandIns {
 
     void clientSearch() {
         ++clientShown;
-        gbClientTableSearched = gbProspectTableSearched = gbClientPicked = false;
+        gbClientTableSearched = gbProspectTableSearched = gbReloadClientData = false;
         if (!clientPick.isEmpty()) {
             gstrSelProducerCd = clientPick;
             LoadClientRecord();
@@ -74,7 +74,7 @@ struct SearchStandIns {
             } else {
                 gbClientPickMode = false;
                 gstrSearchKey.clear();
-                gbClientPicked = true;
+                gbReloadClientData = true;
                 gbClientTableSearched = true;
                 return;
             }

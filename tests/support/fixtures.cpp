@@ -195,6 +195,8 @@ void ResetSessionState() {
     gstrAddrCountryCd.clear();
     gbGInfoOpen = false;
     gstrLinkParentNo.clear();
+    // The client search's hand-back.
+    gstrAddlInsuredNos.clear();
     gProducerMain = ProducerRecord{};
     gProducerSub = ProducerRecord{};
     gProducerAddl = ProducerRecord{};

@@ -133,6 +133,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {6, "tproduct", "market_segment_cd"}, {6, "tpolkeyw", "product_eff_dt"},
         {7, "twrkgrid", "cancel_type_desc"},  {9, "tpolicyw", "lead_policy_no"},
         {9, "tpolkeyw", "copied_fg"},         {10, "tpropcode", "sic_cd"},
+        {11, "tprospect", "address_line1"}, {11, "tprospect", "mobile_phone"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

@@ -95,6 +95,63 @@ TEST_P(ClientSearchProcedures, BadInputGetsAMessageAndChangesNothing) {
     EXPECT_FALSE(expectRefused("exec CL_CHN_PROSPECT_SEARCH '001'").isEmpty());
 }
 
+TEST_P(ClientSearchProcedures, ProspectForCopyingIntoANewClient) {
+    const struct {
+        const char* call;
+        QStringList row;
+    } cases[] = {
+        {"exec CL_CHN_SELECT_PROSPECT '001','9100001','CHN001'",
+         {"", "Great River Foods Ltd", "大河食品有限公司", "Hanzheng Street 18", "Qiaokou District", "Wuhan", "430030",
+          "HQ", "", "FOD", "FOOD", "320", "CN", "027-8600-1100", "", "027-8600-1101", "139-0000-0111"}},
+        {"exec CL_CHN_SELECT_PROSPECT ' 001 ',' 9100003 '",  // padded, and the group left out
+         {"8000002", "Great Wall Logistics Ltd", "长城物流有限公司", "Jianguomenwai Avenue 1", "Trade Centre", "Beijing",
+          "100004", "HQ", "GWL", "TRN", "LOGI", "850", "CN", "010-6500-1000", "", "010-6500-1001", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto o = run(c.call);
+        ASSERT_TRUE(o.ok);
+        EXPECT_TRUE(messages(o).isEmpty());
+        const auto rs = firstResult(o);
+        EXPECT_EQ(rs.columns.size(), 17);
+        ASSERT_EQ(rs.rows.size(), 1);
+        EXPECT_EQ(rs.rows[0], c.row);
+    }
+    // A prospect written before its address columns existed gives them empty.
+    ASSERT_TRUE(run("insert into tprospect (policy_iss_off_cd, prospect_no, last_name) values ('001', '9100009', 'Bare')").ok);
+    const auto bare = firstResult(run("exec CL_CHN_SELECT_PROSPECT '001','9100009','CHN001'"));
+    ASSERT_EQ(bare.rows.size(), 1);
+    EXPECT_EQ(bare.rows[0], (QStringList{"", "Bare"} + QStringList(15, QString())));
+}
+
+TEST_P(ClientSearchProcedures, AnUnknownOrMissingProspectIsRefusedAndChangesNothing) {
+    const auto count = [this] { return value(run("select count(*) from tprospect")); };
+    const QString before = count();
+    const struct {
+        const char* call;
+        qint32 number;
+        const char* says;
+    } cases[] = {
+        {"exec CL_CHN_SELECT_PROSPECT '001','9199999','CHN001'", 20161, "no prospect 9199999"},
+        {"exec CL_CHN_SELECT_PROSPECT '002','9100001','CHN001'", 20161, "office 002"},
+        {"exec CL_CHN_SELECT_PROSPECT '001','''; delete from tprospect --','CHN001'", 20110, "longer than 10"},
+        {"exec CL_CHN_SELECT_PROSPECT '001',''' or 1=1','CHN001'", 20161, "no prospect"},
+        {"exec CL_CHN_SELECT_PROSPECT '001',' ','CHN001'", 20160, "required"},
+        {"exec CL_CHN_SELECT_PROSPECT '','9100001','CHN001'", 20110, "office"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto o = run(c.call);
+        const auto m = messages(o);
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_EQ(m[0].number, c.number);
+        EXPECT_EQ(m[0].severity, 16);
+        EXPECT_TRUE(m[0].text.contains(c.says)) << m[0].text.toStdString();
+        for (const auto& item : o.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item));
+    }
+    EXPECT_EQ(count(), before);
+}
+
 KORU_INSTANTIATE_STORES(ClientSearchProcedures);
 
 }  // namespace
