@@ -12,6 +12,7 @@
 #include "common/text/messages.h"
 #include "platform/forms/controls.h"
 #include "tests/shell/menu_fixture.h"
+#include "tests/support/qt_print.h"
 
 #include <QDialog>
 #include <QFile>
@@ -22,9 +23,6 @@
 #include <functional>
 #include <ostream>
 
-// Texts in failure messages as texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "{\"" << l.join("\", \"").toStdString() << "\"}"; }
 
 namespace koru::test {
 class ClientSearchTest : public MenuTest {

@@ -9,6 +9,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/winapi/locale.h"
 #include "tests/shell/menu_fixture.h"
+#include "tests/support/qt_print.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,9 +19,6 @@
 
 #include <ostream>
 
-// Texts in failure messages as texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "{\"" << l.join("\", \"").toStdString() << "\"}"; }
 
 namespace koru::test {
 
