@@ -7,6 +7,7 @@
 #include "clients/ClientLookA_cr.h"
 #include "clients/client_load.h"
 #include "clients/frmClientLookA.h"
+#include "clients/frmThClientInfo.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
@@ -64,8 +65,9 @@ void prepareDemoWorksheet() {
     gobjSearchGrid = &sheet;
 }
 
-// The client screens on a demo client: frmThClientInfo to view the organisation (":add" a new
-// individual), frmCHNCRMDetails of the organisation (":individual" of the individual).
+// The client screens on a demo client: frmThClientInfo to view the organisation in the local
+// address layout (":foreign" at its Hong Kong address, ":add" a new individual), frmCHNCRMDetails
+// of the organisation (":individual" of the individual).
 void prepareClient(const QString& screenName, const QString& state) {
     const bool info = screenName.compare("frmThClientInfo", Qt::CaseInsensitive) == 0;
     if (!info && screenName.compare("frmCHNCRMDetails", Qt::CaseInsensitive) != 0) return;
@@ -84,6 +86,7 @@ void prepareClient(const QString& screenName, const QString& state) {
     LoadClientRecord();
     giClientMode = info ? 0 : 2;
     giClientAction = info ? 3 : 2;
+    if (info && state == u"foreign") gClientRecord.CountryName = QStringLiteral("Hong Kong");
     if (info) return;
     ClientRecord& r = gClientRecord;
     r.CustomerSinceDt = DateToText(QDate(2019, 3, 1));
@@ -121,8 +124,27 @@ void prepareFor(const QString& screenName) {
     }
 }
 
+// The organisation's main address (Beijing) picked from the cascade, its one postal code taken
+// when the list opens; at the Hong Kong address the foreign layout's boxes as typed.
+void fillInClientAddress(frmThClientInfo& info, const QString& state) {
+    if (state == u"foreign") {
+        info.txtAddress1->setText(QStringLiteral("20 Queen's Road Central"));
+        info.txtDistrict->setText(QStringLiteral("Central"));
+        info.txtCity->setText(QStringLiteral("Hong Kong"));
+        info.txtProvince->setText(QStringLiteral("Hong Kong"));
+        return;
+    }
+    info.txtAddress1->setText(QStringLiteral("1 Jianguomenwai Avenue"));
+    forms::setListIndex(info.cmbProvince, info.cmbProvince->findData(QStringLiteral("11")));
+    Q_EMIT info.cmbZip->DropDown();
+}
+
 // Screens shown with something chosen on them, as a user would have left them.
-void fillIn(const QString& screenName, QWidget* screen) {
+void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
+    if (auto* info = qobject_cast<frmThClientInfo*>(screen); info && state != u"add") {
+        fillInClientAddress(*info, state);
+        return;
+    }
     if (auto* search = qobject_cast<frmClientLookA*>(screen)) {
         // The office's clients listed, as after Enter in an English name of "%".
         gstrPolicyIssOffCd = QStringLiteral("001");
@@ -211,7 +233,7 @@ int main(int argc, char** argv) {
     prepareClient(screenName, screenState);
     QPointer<QWidget> screen = forms::createScreen(screenName);
     if (screen) screen->show();
-    if (screen) fillIn(screenName, screen);
+    if (screen) fillIn(screenName, screenState, screen);
     for (int i = 0; i < 5 && screen; ++i) QApplication::processEvents();
     if (!screen || !screen->isVisible()) {
         // The screen refused to open here; say what it said.

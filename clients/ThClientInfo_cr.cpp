@@ -5,6 +5,7 @@
 #include "clients/client_screen.h"
 #include "clients/frmThClientInfo.h"
 #include "common/globals.h"
+#include "common/services/addresslists.h"
 #include "common/services/client_record.h"
 #include "common/services/codelists.h"
 #include "common/services/countryclient.h"
@@ -112,6 +113,8 @@ bool Form_Load_Core(frmThClientInfo& s) {
     const QString code = CountryCodeOf(s.cmbCountry);
     s.SetAddressControlMode(TrimBlanks(code) == TrimBlanks(gstrCountryCd));
     s.mstrLastCountryCd = TrimBlanks(code);
+    // The local layout picks from the home country's provinces.
+    if (s.mbUseLocalAddress) LoadCHNProvinceCombo(s, gstrCountryCd);
     if (!readOnly()) s.cmbCountry->setEnabled(true);
 
     s.fraLocal->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "clients/ThClientInfo_ba.h"
 #include "clients/ThClientInfo_cr.h"
 #include "common/services/address_layout.h"
+#include "common/services/addresslists.h"
 #include "common/services/countryclient.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/control_events.h"
@@ -18,13 +19,17 @@ namespace koru {
 
 frmThClientInfo::frmThClientInfo(QWidget* parent) : QDialog(parent) {
     setupUi(this);
+    // Before the load: choosing the province it loads must already run the cascade.
+    WireAddressCascade(*this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // Disabled entries (the client number, a fixed type or country) stay readable on grey.
+    // Disabled entries (the client number, a fixed type or country, a viewed address) stay
+    // readable on grey.
     const QColor shown(0x50, 0x50, 0x50);
     QPalette readable = palette();
     readable.setColor(QPalette::Disabled, QPalette::Text, shown);
     setPalette(readable);
-    for (QComboBox* list : {cmbInsuredType, cmbCountry}) {
+    for (QComboBox* list : std::initializer_list<QComboBox*>{cmbInsuredType, cmbCountry, cmbProvince, cmbCity,
+                                                          cmbDistrict, cmbZip}) {
         QPalette p = list->palette();
         p.setColor(QPalette::Disabled, QPalette::ButtonText, shown);
         list->setPalette(p);

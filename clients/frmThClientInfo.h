@@ -17,7 +17,7 @@ public:
     explicit frmThClientInfo(QWidget* parent = nullptr);
 
     // Public methods the client routines and the sub-screens call by name.
-    void SetAddressControlMode(bool bUseLocalFlag);
+    Q_INVOKABLE void SetAddressControlMode(bool bUseLocalFlag);
     void frmThClientInf_LoadClientData();
     void frmThClientInf_Loaddata();
     void frmThClientInf_UnloadForms();

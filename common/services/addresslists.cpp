@@ -269,9 +269,11 @@ void loadEntries(QComboBox* list, bool ready, const QVector<QStringList>& rows, 
 void prepareGridCell(QWidget& screen, const QComboBox* list, int col, const QString& countryCd) {
     if (kindOf(screen) != CascadeScreen::ClientInfo) return;
     auto* grid = control<forms::Grid>(screen, "grdAddress");
-    if (!grid) return;
+    // No address row yet (an empty grid): there is no cell to prepare, and a row outside the data
+    // must not reach the cell setters, which read -1 as every row of the column.
+    const int row = grid ? grid->Row() : -1;
+    if (!grid || row < grid->FixedRows() || row >= grid->Rows()) return;
     grid->setCol(col);
-    const int row = grid->Row();
     if (!isHomeCountry(countryCd)) {
         grid->setCellType(row, col, forms::Grid::CellTypeEdit);
         return;

@@ -1,6 +1,6 @@
 // The client information screen on the real engine, shown modally as the client search shows it:
 // the user opens a demo client for change, picks another country, edits its CRM details, cancels
-// both screens, and nothing has changed.
+// both screens, and nothing has changed; the address boxes cascade down to the postal code.
 #include "clients/client_load.h"
 #include "clients/client_screen.h"
 #include "clients/frmCHNCRMDetails.h"
@@ -8,9 +8,11 @@
 #include "common/db/svcquery.h"
 #include "common/services/codelists.h"
 #include "common/services/countryclient.h"
+#include "common/services/addresslists.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "tests/clients/client_info_fixture.h"
+#include "tests/support/gui_actions.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -104,6 +106,39 @@ TEST_F(ClientInfoGui, ChangingADemoClientsCRMAndCancellingLeavesItUnchanged) {
     EXPECT_FALSE(forms::isLoaded("frmCHNCRMDetails"));
     EXPECT_TRUE(gClientRecord == ClientRecord{}) << "Cancel empties the client in work";
     EXPECT_EQ(clientRow(), stored) << "nothing reached the database";
+}
+
+// The load gives the local layout the home country's provinces; the user picks Guangdong,
+// Guangzhou and Tianhe with the mouse, and Tianhe's one postal code is taken.
+TEST_F(ClientInfoGui, PickingTheAddressWithTheMouseTakesTheSinglePostalCode) {
+    gstrSelProducerCd = "8000002";
+    ASSERT_TRUE(LoadClientRecord());
+    std::unique_ptr<frmThClientInfo> info = openInfo();
+    ASSERT_NE(info, nullptr);
+    info->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(info.get()));
+    ASSERT_FALSE(info->cmbProvince->isHidden()) << "a client in China: the local layout";
+    QStringList provinces;
+    for (int i = 0; i < info->cmbProvince->count(); ++i) provinces << info->cmbProvince->itemData(i).toString();
+    EXPECT_EQ(provinces, QStringList({"11", "44", "31", "12"}));
+    EXPECT_EQ(info->cmbProvince->currentIndex(), -1) << "the load picks no province for the user";
+
+    for (const auto& [list, code] : {std::pair{info->cmbProvince, "44"}, std::pair{info->cmbCity, "4401"},
+                                     std::pair{info->cmbDistrict, "06"}}) {
+        SCOPED_TRACE(code);
+        const int at = list->findData(QString::fromLatin1(code));
+        ASSERT_GE(at, 0);
+        ClickListEntry(list, at);
+        EXPECT_EQ(CascadeCode(list), code);
+    }
+    EXPECT_EQ(info->cmbZip->count(), 1);
+    EXPECT_EQ(info->cmbZip->currentText(), "510620");
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join('|').toStdString();
+
+    // Another district of several postal codes waits for the user's pick.
+    ClickListEntry(info->cmbDistrict, info->cmbDistrict->findData(QStringLiteral("04")));
+    EXPECT_EQ(info->cmbZip->count(), 2);
+    EXPECT_EQ(info->cmbZip->currentIndex(), -1);
 }
 
 }  // namespace

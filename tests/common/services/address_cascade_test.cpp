@@ -13,6 +13,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/runtime_error.h"
 #include "tests/common/services/services_fixture.h"
+#include "tests/support/gui_actions.h"
 
 #include <QDialog>
 #include <QFile>
@@ -264,6 +265,27 @@ TEST_F(SvcAddressCascade, ClientScreenGridCellsFollowTheLists) {
     EXPECT_EQ(g.GetText(8, 2), "300041");
 }
 
+// A client without address rows: the lists load and the grid is left as it was, also when the
+// addressed row lies outside the data (-1 would otherwise set the whole column).
+TEST_F(SvcAddressCascade, ClientScreenWithoutAnAddressRowLeavesTheGridAlone) {
+    CascadeFixtureScreen s("frmThClientInfo");
+    forms::Grid& g = *s.grid;
+    g.setMaxRows(0);
+    g.setCol(2);
+    for (int row : {2, 0, -1}) {
+        SCOPED_TRACE(row);
+        g.setRow(row);
+        LoadCHNProvinceCombo(s, "CN");
+        EXPECT_EQ(s.codes("cmbProvince").size(), 4);
+        LoadCHNPostalCodeCombo(s, "CN");
+        EXPECT_EQ(g.Col(), 2);
+    }
+    g.setMaxRows(1);
+    EXPECT_EQ(g.CellType(1, 5), forms::Grid::CellTypeEdit);
+    EXPECT_TRUE(g.TypeComboBoxList(1, 5).isEmpty());
+    EXPECT_EQ(g.CellBackColor(1, 5), -1);
+}
+
 TEST_F(SvcAddressCascade, LocationScreenTakesTheProvincesLastCrestaZone) {
     ASSERT_TRUE(run("insert into tstate (country_cd, state_cd, language_id, state_name, region_cd) "
                     "values ('CN', '46', 1, 'Hainan', 'S')"));
@@ -410,14 +432,7 @@ TEST_F(SvcAddressCascade, PickingWithTheMouseRunsTheCascade) {
     CascadeFixtureScreen s("frmThClientInfo");
     s.show();
     LoadCHNProvinceCombo(s, "CN");
-    auto choose = [](QComboBox* c, const QString& code) {
-        c->showPopup();
-        QAbstractItemView* view = c->view();
-        const QModelIndex index = view->model()->index(c->findData(code), 0);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        QCoreApplication::processEvents();
-    };
+    auto choose = [](QComboBox* c, const QString& code) { ClickListEntry(c, c->findData(code)); };
     choose(s.combo("cmbProvince"), "44");
     choose(s.combo("cmbCity"), "4401");
     choose(s.combo("cmbDistrict"), "06");
