@@ -125,22 +125,6 @@ void setCommission(GInfoScreen& s, int k, const QString& text, double replacemen
 }
 
 
-// The effective time as the record gives it ("12:00AM"), shown as a medium time.
-QString mediumTime(const QString& text) {
-    const QString t = text.trimmed();
-    for (const char* f : {"h:mmAP", "h:mm AP", "hh:mmAP", "h:mm:ss AP", "HH:mm", "H:mm"}) {
-        const QTime time = QTime::fromString(t.toUpper(), QString::fromLatin1(f));
-        if (time.isValid()) return time.toString(QStringLiteral("hh:mm AP"));
-    }
-    return t;
-}
-
-QString underwritingYear(const QString& inception) {
-    const QDate d = QDate::fromString(FormatDateMDY(inception), QStringLiteral("MM/dd/yyyy"));
-    if (!d.isValid()) return QString();
-    return QString::number(d.year() + (d.month() == 12 ? 1 : 0));
-}
-
 // Runs a screen-state step of the event table (the tables of the screen's arrangement).
 void arrange(GInfoScreen& s, const char* step) { s.runMethod(QString::fromLatin1(step)); }
 
@@ -238,6 +222,30 @@ void loadProducerNames(GInfoScreen& s) {
 }
 
 }  // namespace
+
+// The effective time as the record or the user gives it ("12:00AM", "10:30 am"); invalid when it
+// is no time.
+QTime TimeOfText(const QString& text) {
+    const QString t = text.trimmed().toUpper();
+    for (const char* f : {"h:mmAP", "h:mm AP", "hh:mmAP", "h:mm:ss AP", "HH:mm", "H:mm"}) {
+        const QTime time = QTime::fromString(t, QString::fromLatin1(f));
+        if (time.isValid()) return time;
+    }
+    return {};
+}
+
+// The effective time shown as a medium time; a text that is no time stays as it is.
+QString mediumTime(const QString& text) {
+    const QTime time = TimeOfText(text);
+    return time.isValid() ? time.toString(QStringLiteral("hh:mm AP")) : text.trimmed();
+}
+
+QString underwritingYear(const QString& inception) {
+    const QDate d = QDate::fromString(FormatDateMDY(inception), QStringLiteral("MM/dd/yyyy"));
+    if (!d.isValid()) return QString();
+    return QString::number(d.year() + (d.month() == 12 ? 1 : 0));
+}
+
 
 const QStringList& LinkTypeCodes() {
     static const QStringList codes = {QStringLiteral(" "), QStringLiteral("M"), QStringLiteral("U"), QStringLiteral("E"),

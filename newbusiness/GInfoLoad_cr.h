@@ -4,6 +4,7 @@
 // state and the controls, and the screen's own methods called on the way. Serves both screens.
 
 #include <QString>
+#include <QTime>
 #include <QStringList>
 
 namespace koru {
@@ -30,5 +31,12 @@ int LinkTypeIndex(const QString& code);
 void ApplyGenInfoRow(GInfoScreen& s, const QStringList& row, bool enquiry);
 // The producer-change row of a mid-term copy into its globals.
 void TakeProducerChanges(const QStringList& row, bool enquiry);
+
+// The time of an effective-time text ("12:00AM", "10:30 am", "15:30"); invalid when it is none.
+QTime TimeOfText(const QString& text);
+// The effective time as a medium time ("09:30 AM"); a text that is no time stays as it is.
+QString mediumTime(const QString& text);
+// The year of the inception date, the next year for a December inception; empty for no date.
+QString underwritingYear(const QString& inception);
 
 }  // namespace koru::GInfoML_cr

@@ -13,6 +13,7 @@
 #include "common/text/numtext.h"
 #include "common/ui/formutil.h"
 #include "common/ui/hourglass.h"
+#include "newbusiness/GInfoDates_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/dbclient/dbclient.h"
@@ -150,6 +151,7 @@ bool frmGInfoML_cmbProdList_Click_Core(GInfoScreen& s) {
     if (!TrimBlanks(forms::ListText(s.cmbProdList)).isEmpty() && forms::isActiveControl(s.cmbProdList) &&
         (mode.startsWith(u'R') || mode.startsWith(u'N')))
         s.ProcessInceptionDate();
+    if (IsDateControlBlank(s.txtExpDt) && !gbExtendPolPeriod) GInfoML_cr::ProcessExpiryDate(s);
     if (gstrAppMode == u"NS") {
         if (!gbResumeWip) s.txtEffectiveTime->setText(gstrEndEffDt);
         s.cmdPolicyDetail->setEnabled(!TrimBlanks(s.txtProducerCd->text()).isEmpty() &&

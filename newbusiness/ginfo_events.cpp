@@ -5,6 +5,7 @@
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoML_ba.h"
 #include "newbusiness/GInfoClient_cr.h"
+#include "newbusiness/GInfoDates_cr.h"
 #include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/GInfoProducerBoxes_cr.h"
 #include "newbusiness/GInfoProducers_cr.h"
@@ -215,6 +216,34 @@ QHash<QString, GInfoEvent> programSteps() {
          [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_GetBookName_Core(s, a.texts.value(0)); });
     core("SetBookEffectiveName",
          [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_SetBookEffectiveName_Core(s, a.texts.value(0)); });
+
+    // The date and time boxes and the product's date rule.
+    const auto plain = [&core](const char* name, bool (*fn)(GInfoScreen&)) {
+        core(name, [fn](GInfoScreen& s, GInfoArgs&) { return fn(s); });
+    };
+    plain("txtInceptDt_LostFocus", frmGInfoML_txtInceptDt_LostFocus_Core);
+    t[QStringLiteral("txtInceptDt_LostFocus")].after = [](GInfoScreen& s, GInfoArgs&) {
+        return frmGInfoML_txtInceptDt_LostFocus_After(s);
+    };
+    plain("txtInceptDt_GotFocus", frmGInfoML_txtInceptDt_GotFocus_Core);
+    plain("ProcessInceptionDate", frmGInfoML_ProcessInceptionDate_Core);
+    plain("txtExpDt_GotFocus", frmGInfoML_txtExpDt_GotFocus_Core);
+    plain("txtExpDt_LostFocus", frmGInfoML_txtExpDt_LostFocus_Core);
+    plain("txtEndorEffDt_LostFocus", frmGInfoML_txtEndorEffDt_LostFocus_Core);
+    plain("ProcessEndorEffectDate", frmGInfoML_ProcessEndorEffectDate_Core);
+    core("txtEndorExpDt_LostFocus",
+         [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_txtEndorExpDt_LostFocus_Core(s, s.m_dtEndorExpDt); });
+    plain("txtEndAppDt_lostfocus", frmGInfoML_txtEndAppDt_lostfocus_Core);
+    plain("txtInstallDate_LostFocus", frmGInfoML_txtInstallDate_LostFocus_Core);
+    plain("txtEffectiveTime_LostFocus", frmGInfoML_txtEffectiveTime_LostFocus_Core);
+    plain("txtProposalDt_GotFocus", frmGInfoML_txtProposalDt_GotFocus_Core);
+    plain("txtProposalDt_LostFocus", frmGInfoML_txtProposalDt_LostFocus_Core);
+    core("GetDateRuleCode", [](GInfoScreen& s, GInfoArgs& a) {
+        QString result;
+        const bool go = frmGInfoML_GetDateRuleCode_Core(s, result);
+        a.result = result;
+        return go;
+    });
     return t;
 }
 

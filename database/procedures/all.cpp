@@ -26,6 +26,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoProcedures(catalogue);
     registerWorksheetDrillProcedures(catalogue);
     registerGenInfoProducerProcedures(catalogue);
+    registerGenInfoDateProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -158,3 +158,14 @@ CREATE TABLE IF NOT EXISTS tprodsrc (
     effective_dt       datetime    NOT NULL,
     PRIMARY KEY (producer_type_cd, prodn_src_cd, language_id)
 );
+
+-- Date rules of a product: for each kind of rule ("01"), the code in force from effective_dt
+-- ("01" the inception date is mandatory, "02" the endorsement effective date is).
+CREATE TABLE IF NOT EXISTS tprdtrul (
+    ref_group_cd   varchar(10) NOT NULL,
+    product_cd     varchar(10) NOT NULL,
+    rule_type_cd   varchar(2)  NOT NULL,
+    effective_dt   datetime    NOT NULL,
+    date_rule_cd   varchar(2)  NOT NULL,
+    PRIMARY KEY (ref_group_cd, product_cd, rule_type_cd, effective_dt)
+);

@@ -25,3 +25,10 @@ INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_
                       market_segment_cd)
 VALUES ('CHN001', 'PRP90', '01', 'PROPERTY', 'Property All Risks (2010 wording)', '财产一切险（2010）', 'PROP', 1,
         '2010-01-01T00:00:00.000', '2019-12-31T00:00:00.000', 'Y', '12:00AM', NULL);
+
+-- Date rules: the property product needs the inception date, the liability product the
+-- endorsement effective date; the engineering product has none.
+INSERT INTO tprdtrul (ref_group_cd, product_cd, rule_type_cd, effective_dt, date_rule_cd)
+VALUES ('CHN001', 'PRP01', '01', '2020-01-01T00:00:00.000', '01');
+INSERT INTO tprdtrul (ref_group_cd, product_cd, rule_type_cd, effective_dt, date_rule_cd)
+VALUES ('CHN001', 'LIA01', '01', '2021-07-01T00:00:00.000', '02');
