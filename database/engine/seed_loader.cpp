@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 12;
+constexpr int kSchemaVersion = 13;
 
 struct UpgradeStep {
     int toVersion;
@@ -218,6 +218,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  {"work_fax", "varchar(25)"},          {"mobile_phone", "varchar(25)"}};
              for (const auto& c : prospect)
                  addColumnIfMissing(store, QStringLiteral("tprospect"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+         }},
+        // The client's address list: its rows in taddrs carry the list key, their order, the
+        // mailing flag and who wrote them (taddrlist is made by clients.sql).
+        {13, [](Store& store) {
+             const char* const addrs[][2] = {
+                 {"address_list_id", "int"},       {"sequence_no", "int"},         {"mailing_fg", "char(1)"},
+                 {"owner_kind_cd", "char(1)"},     {"ref_group_cd", "varchar(10)"}, {"src_sys_id", "varchar(2)"},
+                 {"userid_cd", "varchar(30)"}};
+             for (const auto& c : addrs)
+                 addColumnIfMissing(store, QStringLiteral("taddrs"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
          }},
     };

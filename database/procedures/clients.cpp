@@ -892,6 +892,123 @@ void clientInfoPru(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+// --- The client's address list -------------------------------------------------------------------
+// The list's rows sit in taddrs beside the client's main and second address, under the list key
+// of taddrlist (one per office and client) and numbered by sequence_no; mailing_fg "1" marks the
+// mailing address, which the client row also holds as its main address.
+
+// (office, client number) -> the key of that client's address list, made when it has none; 0
+// after the message when the call names no client.
+qint64 addressListOf(ProcContext& ctx, const QString& office, const QString& clientNo) {
+    if (!checkOffice(ctx) || !checkClientNo(ctx, clientNo)) return 0;
+    if (ctx.store().query(QStringLiteral("SELECT 1 FROM tclient WHERE client_no = ?"), {clientNo}).rows.isEmpty()) {
+        ctx.error(kBadClientArgument, QStringLiteral("There is no client %1.").arg(clientNo));
+        return 0;
+    }
+    const auto known = ctx.store().query(
+        QStringLiteral("SELECT address_list_id FROM taddrlist WHERE policy_iss_off_cd = ? AND client_no = ?"),
+        {office, clientNo});
+    if (!known.rows.isEmpty()) return known.rows[0].value(0).toLongLong();
+    const qint64 id = takeNextId(ctx, QStringLiteral("taddrlist"), QStringLiteral("address_list_id"));
+    ctx.store().exec(QStringLiteral("INSERT INTO taddrlist (address_list_id, policy_iss_off_cd, client_no) VALUES (?, ?, ?)"),
+                     {id, office, clientNo});
+    return id;
+}
+
+// (reference group, office, client number) -> the list's addresses other than the mailing one, in
+// their order: country code, country, address lines 1 to 3, province, city, district, postal code,
+// province code, city code, district code.
+void chnSelectClientOtherAddresses(ProcContext& ctx) {
+    const QString clientNo = ctx.trimmed(2);
+    if (!checkClientNo(ctx, clientNo)) return;
+    ctx.selectResult(QStringLiteral("SELECT COALESCE(r.code, '') AS country_cd, a.country, a.address_line1, "
+                                    "a.address_line2, a.address_line3, a.province, a.city, a.district, a.postal_cd, "
+                                    "a.province_cd, a.city_cd, a.district_cd FROM taddrlist l "
+                                    "JOIN taddrs a ON a.address_list_id = l.address_list_id "
+                                    "LEFT JOIN treftab r ON r.ref_group_cd = ? AND r.table_name = 'COUNTRY-CODE' "
+                                    "AND r.language_id = 1 AND r.description = a.country "
+                                    "WHERE l.policy_iss_off_cd = ? AND l.client_no = ? "
+                                    "AND COALESCE(a.mailing_fg, '0') <> '1' ORDER BY a.sequence_no"),
+                     {ctx.trimmed(0), ctx.trimmed(1), clientNo});
+}
+
+// (office, client number) -> n, the key of the client's address list, emptied.
+void chnDeleteAddresses(ProcContext& ctx) {
+    const qint64 id = addressListOf(ctx, ctx.trimmed(0), ctx.trimmed(1));
+    if (id <= 0) return;
+    ctx.store().exec(QStringLiteral("DELETE FROM taddrs WHERE address_list_id = ?"), {id});
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("address_list_id"), ColumnType::Int}};
+    rs.rows.append({QString::number(id)});
+    ctx.emitResult(std::move(rs));
+}
+
+// Argument positions of CL_CHN_INSERT_TADDRS.
+enum ListAddressArg {
+    kAddrOwnerKind = 0, kAddrOffice, kAddrGroup, kAddrLine1, kAddrLine2, kAddrLine3, kAddrProvince, kAddrPostal,
+    kAddrSrcSys = 11, kAddrUser, kAddrList, kAddrSequence, kAddrMailing = 17, kAddrCityCd = 19, kAddrProvinceCd,
+    kAddrCity, kAddrDistrict, kAddrLocation, kAddrCountry, kAddrDistrictCd,
+};
+
+// (26 values, n and the sequence number among them): one address of the list of key n.
+void chnInsertListAddress(ProcContext& ctx) {
+    const qint64 id = ctx.integer(kAddrList).value_or(0), sequence = ctx.integer(kAddrSequence).value_or(0);
+    const auto list = ctx.store().query(
+        QStringLiteral("SELECT policy_iss_off_cd, client_no FROM taddrlist WHERE address_list_id = ?"), {id});
+    if (list.rows.isEmpty()) {
+        ctx.error(kBadClientArgument, QStringLiteral("There is no address list %1.").arg(id));
+        return;
+    }
+    if (sequence < 1) {
+        ctx.error(kBadClientArgument, QStringLiteral("Addresses are numbered from 1, not %1.").arg(sequence));
+        return;
+    }
+    if (ctx.trimmed(kAddrLine1).isEmpty()) {
+        ctx.error(kBadClientArgument, QStringLiteral("An address needs its first address line."));
+        return;
+    }
+    const QString mailing = ctx.trimmed(kAddrMailing);
+    if (mailing != u"0" && mailing != u"1") {
+        ctx.error(kBadClientArgument, QStringLiteral("The mailing flag is 1 or 0, not '%1'.").arg(mailing));
+        return;
+    }
+    const struct {
+        const char* column;
+        int arg;
+        int width;
+        const char* what;
+    } columns[] = {
+        {"owner_kind_cd", kAddrOwnerKind, 1, "owner kind"},
+        {"ref_group_cd", kAddrGroup, 10, "reference group"},
+        {"address_line1", kAddrLine1, 45, "first address line"},
+        {"address_line2", kAddrLine2, 45, "second address line"},
+        {"address_line3", kAddrLine3, 45, "third address line"},
+        {"province", kAddrProvince, 45, "province"},
+        {"postal_cd", kAddrPostal, 15, "postal code"},
+        {"src_sys_id", kAddrSrcSys, 2, "source system"},
+        {"userid_cd", kAddrUser, 30, "user id"},
+        {"city_cd", kAddrCityCd, 10, "city code"},
+        {"province_cd", kAddrProvinceCd, 10, "province code"},
+        {"city", kAddrCity, 45, "city"},
+        {"district", kAddrDistrict, 45, "district"},
+        {"location_cd", kAddrLocation, 3, "location code"},
+        {"country", kAddrCountry, 45, "country"},
+        {"district_cd", kAddrDistrictCd, 10, "district code"},
+    };
+    QVariantMap row;
+    for (const auto& c : columns) {
+        if (!withinWidth(ctx, c.arg, c.width, c.what)) return;
+        row.insert(QString::fromLatin1(c.column), ctx.trimmed(c.arg));
+    }
+    addressRow(row, takeNextId(ctx, QStringLiteral("taddrs"), QStringLiteral("address_id")),
+               list.rows[0].value(0).toString(), list.rows[0].value(1).toString(), "L");
+    row.insert(QStringLiteral("address_list_id"), id);
+    row.insert(QStringLiteral("sequence_no"), sequence);
+    row.insert(QStringLiteral("mailing_fg"), mailing);
+    insertRow(ctx, QStringLiteral("taddrs"), row);
+    ctx.setReturnStatus(0);
+}
+
 }  // namespace
 
 void registerClientProcedures(engine::Catalogue& catalogue) {
@@ -948,6 +1065,24 @@ void registerClientProcedures(engine::Catalogue& catalogue) {
                   {office, "@prospect_no", {"@ref_group_cd", Arg::Text, ""}}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_PHONE", chnSelectPhone, {office, "@phone_key"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_client_id_search", clientIdSearch, {office, "@client_no"}, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_SELECT_CLIENT_OTH_ADDRS", chnSelectClientOtherAddresses,
+                  {clientKey[0], clientKey[1], clientKey[2]}, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_DELETE_ADDRESSES", chnDeleteAddresses, {office, "@client_no"});
+    std::vector<Param> addressParams;
+    for (const char* name : {"@owner_kind_cd", "@policy_iss_off_cd", "@ref_group_cd", "@address_line1",
+                             "@address_line2", "@address_line3", "@province", "@postal_cd", "@text9", "@text10",
+                             "@text11", "@src_sys_id", "@userid_cd"})
+        addressParams.push_back(Param{name});
+    addressParams.push_back({"@address_list_id", Arg::Integer});
+    addressParams.push_back({"@sequence_no", Arg::Integer});
+    addressParams.push_back(Param{"@text16"});
+    addressParams.push_back(Param{"@text17"});
+    addressParams.push_back(Param{"@mailing_fg"});
+    addressParams.push_back({"@number19", Arg::Number});
+    for (const char* name : {"@city_cd", "@province_cd", "@city", "@district", "@location_cd", "@country",
+                             "@district_cd"})
+        addressParams.push_back(Param{name});
+    catalogue.add("CL_CHN_INSERT_TADDRS", chnInsertListAddress, Signature(std::move(addressParams)));
     catalogue.add("koru_cr_tclntinf_pru", clientInfoPru,
                   {"@policy_iss_off_cd", "@client_no", level, "@field_key", "@field_type", "@field_value",
                    "@src_sys_id", "@userid_cd"});

@@ -131,7 +131,8 @@ CREATE TABLE IF NOT EXISTS tclntkey (
 CREATE INDEX IF NOT EXISTS tclntkey_client ON tclntkey (ref_group_cd, client_no);
 
 -- A client's addresses by key: the client row points at its main (address_id) and second
--- (address2_id) address.
+-- (address2_id) address. The rows of the client's address list ("L") carry its list key, their
+-- order and the mailing flag ("1" the mailing address, which is also the main address).
 CREATE TABLE IF NOT EXISTS taddrs (
     address_id         int         NOT NULL,
     policy_iss_off_cd  varchar(10),
@@ -152,7 +153,23 @@ CREATE TABLE IF NOT EXISTS taddrs (
     country            varchar(45),
     region_cd          varchar(3),
     location_cd        varchar(3),
+    address_list_id    int,
+    sequence_no        int,
+    mailing_fg         char(1),
+    owner_kind_cd      char(1),
+    ref_group_cd       varchar(10),
+    src_sys_id         varchar(2),
+    userid_cd          varchar(30),
     PRIMARY KEY (address_id)
+);
+
+-- The key of each client's address list, one per issuing office and client.
+CREATE TABLE IF NOT EXISTS taddrlist (
+    address_list_id    int         NOT NULL,
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    client_no          varchar(10) NOT NULL,
+    PRIMARY KEY (address_list_id),
+    UNIQUE (policy_iss_off_cd, client_no)
 );
 
 -- Names of groups and organisations over time: a dated name holds from its effective date;

@@ -134,6 +134,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {7, "twrkgrid", "cancel_type_desc"},  {9, "tpolicyw", "lead_policy_no"},
         {9, "tpolkeyw", "copied_fg"},         {10, "tpropcode", "sic_cd"},
         {11, "tprospect", "address_line1"}, {11, "tprospect", "mobile_phone"},
+        {12, "taddrs", "address_list_id"},  {12, "taddrs", "mailing_fg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

@@ -215,6 +215,72 @@ TEST_P(ClientProcedures, ContactListReadsBackInOrderWithItsTitles) {
     EXPECT_TRUE(firstResult(run("exec CL_CHN_SELECT_TCONTACT 'C','001','CHN001'," + key)).rows.isEmpty());
 }
 
+// The insert's 26 values for one address of list n at sequence s.
+QString insertAddressCall(const QString& n, int s, const QString& line1, const char* mailing, const char* location = "",
+                          const char* country = "China") {
+    return QStringLiteral("exec CL_CHN_INSERT_TADDRS 'C','001','CHN001','%1','Line 2','','Guangdong','510620','','','',"
+                          "'2','u',%2,%3,'','','%4',0,'4401','44','Guangzhou','Tianhe','%5','%6','06'")
+        .arg(line1, n, QString::number(s), QLatin1String(mailing), QLatin1String(location), QLatin1String(country));
+}
+
+TEST_P(ClientProcedures, AddressListIsReplacedWholeAndReadsBackWithoutTheMailingAddress) {
+    const QString n = value(run("exec CL_CHN_DELETE_ADDRESSES '001', '8000002'"));
+    ASSERT_FALSE(n.isEmpty());
+    EXPECT_EQ(value(run("exec CL_CHN_DELETE_ADDRESSES '001', ' 8000002 '")), n) << "one list per client, kept";
+    ASSERT_TRUE(run(insertAddressCall(n, 1, "1 Jianguomenwai Avenue", "1", "HQ")).ok);
+    ASSERT_TRUE(run(insertAddressCall(n, 2, "8 Tianhe Road", "0")).ok);
+    ASSERT_TRUE(run(insertAddressCall(n, 3, "20 Queen''s Road", "0", "", "Hong Kong")).ok);
+
+    auto others = [&] { return firstResult(run("exec CL_CHN_SELECT_CLIENT_OTH_ADDRS 'CHN001', '001', '8000002'")); };
+    auto rs = others();
+    ASSERT_EQ(rs.columns.size(), 12);
+    ASSERT_EQ(rs.rows.size(), 2);
+    EXPECT_EQ(rs.rows[0], (QStringList{"CN", "China", "8 Tianhe Road", "Line 2", "", "Guangdong", "Guangzhou", "Tianhe",
+                                       "510620", "44", "4401", "06"}));
+    EXPECT_EQ(rs.rows[1].mid(0, 3), (QStringList{"HK", "Hong Kong", "20 Queen's Road"}));
+    EXPECT_EQ(value(run("select location_cd from taddrs where address_list_id = " + n + " and sequence_no = 1")), "HQ");
+    EXPECT_EQ(value(run("select count(*) from taddrs where address_list_id = " + n + " and mailing_fg = '1'")), "1");
+
+    // The next save starts from an empty list; the client's main and second address stay.
+    EXPECT_EQ(value(run("exec CL_CHN_DELETE_ADDRESSES '001', '8000002'")), n);
+    EXPECT_TRUE(others().rows.isEmpty());
+    EXPECT_EQ(value(run("select count(*) from taddrs where client_no = '8000002'")), "2");
+    // Another client gets a list of its own; an unknown one none.
+    EXPECT_NE(value(run("exec CL_CHN_DELETE_ADDRESSES '001', '8000001'")), n);
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_SELECT_CLIENT_OTH_ADDRS 'CHN001', '001', 'NOSUCH'")).rows.isEmpty());
+}
+
+TEST_P(ClientProcedures, ARefusedAddressCallSaysWhyAndChangesNothing) {
+    const QString n = value(run("exec CL_CHN_DELETE_ADDRESSES '001', '8000002'"));
+    ASSERT_TRUE(run(insertAddressCall(n, 1, "1 Jianguomenwai Avenue", "1", "HQ")).ok);
+    const struct {
+        QString call;
+        const char* message;
+    } cases[] = {
+        {"exec CL_CHN_DELETE_ADDRESSES '001', ' '", "A client number is required."},
+        {"exec CL_CHN_DELETE_ADDRESSES '001', 'NOSUCH'", "There is no client NOSUCH."},
+        {"exec CL_CHN_DELETE_ADDRESSES '', '8000002'", "An issuing office is required."},
+        {insertAddressCall("999", 1, "1 Road", "1"), "There is no address list 999."},
+        {insertAddressCall(n, 0, "1 Road", "0"), "Addresses are numbered from 1, not 0."},
+        {insertAddressCall(n, 2, " ", "0"), "An address needs its first address line."},
+        {insertAddressCall(n, 2, "1 Road", "Y"), "The mailing flag is 1 or 0, not 'Y'."},
+        {insertAddressCall(n, 2, QString(46, u'x'), "0"), "first address line is longer than 45"},
+        {insertAddressCall(n, 2, "1 Road", "0", "LONG"), "location code is longer than 3"},
+        {"exec CL_CHN_SELECT_CLIENT_OTH_ADDRS 'CHN001', '001', '12345678901'", "is not a client number"},
+    };
+    const auto before = firstResult(run("select * from taddrs order by address_id")).rows;
+    const QString lists = value(run("select count(*) from taddrlist"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call.toStdString());
+        const auto m = messages(run(c.call));
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_EQ(m[0].number, 20110);
+        EXPECT_TRUE(m[0].text.contains(QString::fromLatin1(c.message))) << m[0].text.toStdString();
+        EXPECT_EQ(firstResult(run("select * from taddrs order by address_id")).rows, before);
+        EXPECT_EQ(value(run("select count(*) from taddrlist")), lists);
+    }
+}
+
 KORU_INSTANTIATE_STORES(ClientProcedures);
 
 }  // namespace
