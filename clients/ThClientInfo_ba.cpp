@@ -2,9 +2,11 @@
 
 #include "clients/ThClientInfo_cr.h"
 #include "common/globals.h"
+#include "common/services/addresslists.h"
 #include "common/text/numtext.h"
 #include "platform/forms/controls.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -22,6 +24,10 @@ bool frmThClientInfo_cmbCountry_LostFocus_Before(QWidget* screen, QString& lastC
             if (auto* box = screen->findChild<QLineEdit*>(QString::fromLatin1(name))) box->setText(QStringLiteral(" "));
         for (const char* name : {"cmbCity", "cmbDistrict"})
             if (QWidget* list = screen->findChild<QWidget*>(QString::fromLatin1(name))) forms::setListIndex(list, -1);
+        // A screen opened on a foreign address has no provinces yet to pick from.
+        auto* provinces = screen->findChild<QComboBox*>(QStringLiteral("cmbProvince"));
+        if (TrimBlanks(code) == TrimBlanks(gstrCountryCd) && provinces && provinces->count() == 0)
+            LoadCHNProvinceCombo(*screen, code);
     }
     lastCountryCd = TrimBlanks(code);
     return false;

@@ -215,6 +215,14 @@ TEST_F(ClientInfoTest, ActivationKeepsAForeignClientForeignAndMendsAnUnknownCoun
     EXPECT_FALSE(localLayout(*s));
     EXPECT_TRUE(s->txtState->isHidden() && s->txtDistrictNo->isHidden() && s->lblState->isHidden() &&
                 s->lblDistrictNo->isHidden());
+    // Switched to the home country, the screen opened foreign gets its provinces to pick from.
+    EXPECT_EQ(s->cmbProvince->count(), 0);
+    forms::setListIndex(s->cmbCountry, FindListIndexByPaddedCode(s->cmbCountry, "CN", 44));
+    ThClientInfo_ba::frmThClientInfo_cmbCountry_LostFocus_Before(
+        s.get(), s->mstrLastCountryCd, [&](bool local) { s->SetAddressControlMode(local); });
+    EXPECT_TRUE(localLayout(*s));
+    EXPECT_GT(s->cmbProvince->count(), 0);
+    EXPECT_EQ(s->cmbProvince->currentIndex(), -1);
 
     gClientRecord.CountryName = "Atlantis";
     auto unknown = openInfo();
