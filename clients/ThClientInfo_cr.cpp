@@ -1,5 +1,7 @@
 #include "clients/ThClientInfo_cr.h"
 
+#include "clients/ClientAddrGrid_cr.h"
+
 #include "clients/client_lists.h"
 #include "clients/client_load.h"
 #include "clients/client_screen.h"
@@ -74,6 +76,7 @@ bool Form_Load_Core(frmThClientInfo& s) {
         slotOption(s, "optAmount", slot)->setEnabled(false);
     }
 
+    s.sDisplayGridLabelsAddress();
     FillRefTableList(QStringLiteral("COUNTRY-CODE"), s.cmbCountry, 44, QStringLiteral("Y"));
     QString countryName = TrimBlanks(gClientRecord.CountryName);
     forms::setListIndex(s.cmbCountry, FindListIndexByPrefix(s.cmbCountry, countryName));
@@ -101,6 +104,7 @@ bool Form_Load_Core(frmThClientInfo& s) {
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
 
     s.frmThClientInf_LoadClientData();
+    ClientAddrGrid_cr::LoadAddresses(s);
 
     if (readOnly()) {
         SetFormReadOnly(&s);
@@ -113,10 +117,19 @@ bool Form_Load_Core(frmThClientInfo& s) {
     const QString code = CountryCodeOf(s.cmbCountry);
     s.SetAddressControlMode(TrimBlanks(code) == TrimBlanks(gstrCountryCd));
     s.mstrLastCountryCd = TrimBlanks(code);
-    // The local layout picks from the home country's provinces.
-    if (s.mbUseLocalAddress) LoadCHNProvinceCombo(s, gstrCountryCd);
+    // The local layout picks from the home country's provinces; the grid's rows keep theirs.
+    if (s.mbUseLocalAddress && s.cmbProvince->count() == 0) {
+        const int row = s.grdAddress->Row();
+        s.grdAddress->setRow(0);
+        LoadCHNProvinceCombo(s, gstrCountryCd);
+        s.grdAddress->setRow(row);
+    }
     if (!readOnly()) s.cmbCountry->setEnabled(true);
 
+    // The grid holds the address lines; boxes beside it would take typing that is never saved.
+    for (QWidget* line : std::initializer_list<QWidget*>{s.txtAddress1, s.txtAddress2, s.txtAddress3, s.lblAddress1,
+                                                         s.lblAddress2, s.lblAddress3})
+        line->hide();
     s.fraLocal->setEnabled(true);
     s.txtEffectiveDate->hide();
     s.lblEffectiveDate->hide();
@@ -196,6 +209,7 @@ bool Loaddata_Core(frmThClientInfo& s) {
     rec.WorkFax = TrimBlanks(s.txtWorkFax->text());
     rec.MobilePhone1 = TrimBlanks(s.txtMbPhone1->text());
     rec.MobilePhone2 = TrimBlanks(s.txtMbPhone2->text());
+    ClientAddrGrid_cr::CopyMailingAddress(rec);
     rec.EffectiveDt = GetDateText(s.txtEffectiveDate);
     rec.WorkEMail = TrimBlanks(s.txtWorkEMail->text());
     rec.HomeEMail = TrimBlanks(s.txtHomeEMail->text());

@@ -19,6 +19,8 @@ std::unique_ptr<clsCHNClientAddrs>& addrsSlot() {
 
 QString text(const QString& v) { return SQL_FormatValue(v, 1); }
 
+int savingDepth = 0;
+
 }  // namespace
 
 clsCHNClientAddrs& gobjClientAddrs() {
@@ -29,10 +31,14 @@ clsCHNClientAddrs& gobjClientAddrs() {
 
 void DiscardClientAddrs() { addrsSlot().reset(); }
 
+ClientAddrsSaving::ClientAddrsSaving() { ++savingDepth; }
+ClientAddrsSaving::~ClientAddrsSaving() { --savingDepth; }
+
 bool SaveClientAddressList(const QString& clientNo) {
     const clsCHNClientAddrs* list = addrsSlot().get();
-    if (!list || list->Count() == 0) return true;
-    if (TrimBlanks(list->ClientNo) != TrimBlanks(clientNo)) return true;
+    if (savingDepth == 0 || !list || list->Count() == 0) return true;
+    const QString owner = TrimBlanks(list->ClientNo);
+    if (!owner.isEmpty() && owner != TrimBlanks(clientNo)) return true;
     QVector<QStringList> rows;
     if (!RunSaveStep("exec CL_CHN_DELETE_ADDRESSES " + text(gstrPolicyIssOffCd) + ", " + text(clientNo), &rows))
         return false;

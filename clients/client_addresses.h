@@ -67,10 +67,22 @@ private:
 clsCHNClientAddrs& gobjClientAddrs();
 void DiscardClientAddrs();
 
+// While one lives, the client save writes the list: the client screen's OK holds one around its
+// insert or update. A save started elsewhere (the insured data, an import) leaves the stored
+// addresses alone, whatever the list still holds.
+class ClientAddrsSaving {
+public:
+    ClientAddrsSaving();
+    ~ClientAddrsSaving();
+    ClientAddrsSaving(const ClientAddrsSaving&) = delete;
+    ClientAddrsSaving& operator=(const ClientAddrsSaving&) = delete;
+};
+
 // Writes the list as the stored addresses of clientNo: the old ones deleted, then each address
-// in order with its sequence number. A list loaded for another client, and an empty one, leave
-// the stored addresses alone (true). False when the server refused a step; the caller's
-// transaction then undoes them all.
+// in order with its sequence number. Outside ClientAddrsSaving, for a list loaded for another
+// client (a list of a new client has no number yet), and for an empty list the stored addresses
+// stay (true). False when the server refused a step; the caller's transaction then undoes them
+// all.
 bool SaveClientAddressList(const QString& clientNo);
 
 }  // namespace koru

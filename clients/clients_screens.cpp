@@ -1,5 +1,7 @@
 #include "clients/clients_screens.h"
 
+#include "clients/client_addresses.h"
+#include "clients/client_save.h"
 #include "clients/frmCHNCRMDetails.h"
 #include "clients/frmClientLookA.h"
 #include "clients/frmLinkType.h"
@@ -13,6 +15,8 @@ void registerClientScreens() {
     forms::registerScreen(QStringLiteral("frmThClientInfo"), [] { return new frmThClientInfo; });
     forms::registerScreen(QStringLiteral("frmCHNCRMDetails"), [] { return new frmCHNCRMDetails; });
     forms::registerScreen(QStringLiteral("frmLinkType"), [] { return new frmLinkType; });
+    // The client save writes the client screen's address list with the client.
+    setClientAddressListSaver(SaveClientAddressList);
 }
 
 }  // namespace koru

@@ -1,5 +1,7 @@
 #include "clients/frmThClientInfo.h"
 
+#include "clients/ClientAddrGrid_cr.h"
+#include "clients/ThClientInfoSave_cr.h"
 #include "clients/ThClientInfo_ba.h"
 #include "clients/ThClientInfo_cr.h"
 #include "common/services/address_layout.h"
@@ -12,6 +14,7 @@
 #include "platform/forms/registry.h"
 
 #include <QColor>
+#include <QHeaderView>
 #include <QPalette>
 #include <QShowEvent>
 
@@ -21,6 +24,9 @@ frmThClientInfo::frmThClientInfo(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     // Before the load: choosing the province it loads must already run the cascade.
     WireAddressCascade(*this);
+    grdAddress->setGridStyle(forms::Grid::Spreadsheet);
+    grdAddress->setMaxCols(ClientAddrGrid_cr::kColMail);
+    grdAddress->setMaxRows(0);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // Disabled entries (the client number, a fixed type or country, a viewed address) stay
     // readable on grey.
@@ -51,6 +57,24 @@ frmThClientInfo::frmThClientInfo(QWidget* parent) : QDialog(parent) {
     forms::bind(cmdCRM, &QPushButton::clicked, [this] { return cmdCRM_Click_Core(*this); });
     forms::bind(cmdViewPolicies, &QPushButton::clicked, [this] { return cmdViewPolicies_Click_Core(*this); });
     forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
+    using namespace ThClientInfoSave_cr;
+    forms::bind(cmdOK, &QPushButton::clicked, [this] { return cmdOK_Click_Core(*this); });
+    forms::bind(cmdChangeName, &QPushButton::clicked, [this] { return cmdChangeName_Click_Core(*this); });
+    forms::bind(cmdCancelName, &QPushButton::clicked, [this] { return cmdCancelName_Click_Core(*this); });
+    forms::onLostFocus(txtEffectiveDate,
+                       [this] { forms::RunEvent({}, [this] { return txtEffectiveDate_LostFocus_Core(*this); }); });
+    using namespace ClientAddrGrid_cr;
+    forms::bind(cmdAdd, &QPushButton::clicked, [this] { return cmdAdd_Click_Core(*this); });
+    forms::bind(cmdDelete, &QPushButton::clicked, [this] { return cmdDelete_Click_Core(*this); });
+    connect(grdAddress, &forms::Grid::Change, this,
+            [this](int col, int row) { forms::RunEvent({}, [=, this] { return grdAddress_Change_Core(*this, col, row); }); });
+    // The grid's rows and columns count from 1 after the heading row and column.
+    const auto click = [this](int col, int row) {
+        forms::RunEvent({}, [=, this] { return grdAddress_Click_Core(*this, col, row); });
+    };
+    connect(grdAddress, &QTableWidget::cellClicked, this, [click](int row, int col) { click(col + 1, row + 1); });
+    connect(grdAddress->verticalHeader(), &QHeaderView::sectionClicked, this, [click](int row) { click(0, row + 1); });
+    connect(grdAddress->horizontalHeader(), &QHeaderView::sectionClicked, this, [click](int col) { click(col + 1, 0); });
     forms::RunEvent({}, [this] { return Form_Load_Core(*this); });
 }
 
@@ -69,6 +93,15 @@ void frmThClientInfo::frmThClientInf_Loaddata() {
 void frmThClientInfo::frmThClientInf_UnloadForms() {
     forms::RunSteps({}, [this] { return ThClientInfo_cr::UnloadForms_Core(*this); });
 }
+
+void frmThClientInfo::frmThClientInf_FormValid(bool& blnFrmValid) {
+    forms::RunSteps({}, [&] { return ThClientInfoSave_cr::FormValid_Core(*this, blnFrmValid); });
+}
+
+void frmThClientInfo::sDisplayGridLabelsAddress() { ClientAddrGrid_cr::DisplayGridLabels(*this); }
+void frmThClientInfo::sSetupAddressGrid(const QString& countryCd) { ClientAddrGrid_cr::SetupAddressGrid(*this, countryCd); }
+void frmThClientInfo::sSetCountry(const QString& countryCd) { ClientAddrGrid_cr::SetCountry(*this, countryCd); }
+QString frmThClientInfo::fValidateAddress() { return ClientAddrGrid_cr::ValidateAddress(*this); }
 
 void frmThClientInfo::Form_Activate() {
     forms::RunEvent({}, [this] { return ThClientInfo_cr::Form_Activate_Core(*this); },

@@ -21,6 +21,12 @@ public:
     void frmThClientInf_LoadClientData();
     void frmThClientInf_Loaddata();
     void frmThClientInf_UnloadForms();
+    void frmThClientInf_FormValid(bool& blnFrmValid);
+    // The address grid.
+    Q_INVOKABLE void sDisplayGridLabelsAddress();
+    Q_INVOKABLE void sSetupAddressGrid(const QString& countryCd);
+    Q_INVOKABLE void sSetCountry(const QString& countryCd);
+    Q_INVOKABLE QString fValidateAddress();
     // Runs on every return to the screen: when it is shown and when a sub-screen closes.
     void Form_Activate();
 
@@ -29,6 +35,7 @@ public:
     QString mstrLastCountryCd;    // the country cmbCountry showed when last looked at
     QString mstrRecordCountryCd;  // the code of the record's own country, kept by the load
     bool mbUseLocalAddress = true;
+    bool mbFormValid = false;  // the result of the last validation
 
 protected:
     void showEvent(QShowEvent* event) override;

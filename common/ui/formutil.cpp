@@ -7,6 +7,7 @@
 #include "common/text/translate.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 
 #include <QAbstractItemView>
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -133,6 +135,9 @@ void SetFormReadOnly(QWidget* form) {
         if (!w || qobject_cast<QLabel*>(w) || qobject_cast<QMenu*>(w)) continue;
         if (auto* grid = qobject_cast<QTableWidget*>(w)) {
             grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            const QSignalBlocker quiet(grid);  // greying the cells is no change of their values
+            // Check-box cells toggle without an editor: only a lock stops them.
+            if (auto* cells = qobject_cast<forms::Grid*>(grid)) cells->setCellLocked(-1, -1, true);
             for (int col = 0; col < grid->columnCount(); ++col) {
                 for (int row = 0; row < grid->rowCount(); ++row) {
                     QTableWidgetItem* item = grid->item(row, col);

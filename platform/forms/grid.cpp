@@ -463,6 +463,8 @@ QRect Grid::CellRect(int row, int col) const {
 
 template <typename Fn>
 void Grid::forCells(int row, int col, Fn fn) {
+    // Formats are set by code: none of them is the user's change of a cell.
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
     const int r0 = row < 0 ? fixedRows_ : row;
     const int r1 = row < 0 ? Rows() - 1 : row;
     const int c0 = col < 0 ? fixedCols_ : col;

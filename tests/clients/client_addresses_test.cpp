@@ -62,6 +62,7 @@ TEST_F(ClientAddressListTest, ValueAndListKeepTrimmedTextsAndPositionsFromOne) {
 }
 
 TEST_F(ClientAddressListTest, TheListIsSavedInOrderAndOnlyForTheClientItWasLoadedFor) {
+    const ClientAddrsSaving saving;
     ASSERT_TRUE(InsertClientRecord());
     EXPECT_TRUE(stored().isEmpty()) << "an empty list stores nothing";
     clsCHNClientAddrs& list = gobjClientAddrs();
@@ -89,6 +90,7 @@ TEST_F(ClientAddressListTest, TheListIsSavedInOrderAndOnlyForTheClientItWasLoade
 }
 
 TEST_F(ClientAddressListTest, ARefusedAddressUndoesTheWholeSave) {
+    const ClientAddrsSaving saving;
     ASSERT_TRUE(InsertClientRecord());
     clsCHNClientAddrs& list = gobjClientAddrs();
     list.ClientNo = gClientRecord.ClientId.trimmed();

@@ -2,6 +2,7 @@
 // back, the address layout by country, the sub-screen buttons and Cancel.
 #include "clients/ThClientInfo_ba.h"
 #include "clients/ThClientInfo_cr.h"
+#include "clients/client_addresses.h"
 #include "clients/frmThClientInfo.h"
 #include "common/services/address_layout.h"
 #include "common/services/codelists.h"
@@ -224,11 +225,14 @@ TEST_F(ClientInfoTest, ActivationKeepsAForeignClientForeignAndMendsAnUnknownCoun
     EXPECT_GT(s->cmbProvince->count(), 0);
     EXPECT_EQ(s->cmbProvince->currentIndex(), -1);
 
+    // A country the list does not know: the address row takes the home country, and so does the
+    // country box the grid works through.
     gClientRecord.CountryName = "Atlantis";
     auto unknown = openInfo();
-    EXPECT_EQ(forms::ListIndex(unknown->cmbCountry), -1);
+    EXPECT_EQ(country(*unknown), "CN");
     EXPECT_TRUE(unknown->cmbCountry->isEnabled());
-    EXPECT_FALSE(localLayout(*unknown));
+    EXPECT_TRUE(localLayout(*unknown));
+    EXPECT_EQ(gobjClientAddrs().GetAddress(1)->CountryCd.str(), "CN");
     unknown->Form_Activate();
     EXPECT_EQ(country(*unknown), "CN");
     EXPECT_TRUE(localLayout(*unknown));

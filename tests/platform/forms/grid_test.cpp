@@ -116,6 +116,15 @@ TEST(Grid, TypingInASpreadsheetCellRaisesChangeButCodeDoesNot) {
     g.show();
     QSignalSpy change(&g, &forms::Grid::Change);
     g.SetText(1, 1, "by code");
+    // Formats set by code are no change either, whichever cell property they set.
+    g.setCellType(1, 2, forms::Grid::CellTypeComboBox);
+    g.setTypeComboBoxList(1, 2, "a\tb\t");
+    g.setTypeComboBoxEditable(1, 2, true);
+    g.setTypeComboBoxCurSel(1, 2, 1);
+    g.setTypeMaxEditLen(2, 1, 10);
+    g.setTypeFloat(2, 2, {});
+    g.setCellLocked(2, 2, false);
+    g.setCellType(1, 2, forms::Grid::CellTypeEdit);
     EXPECT_EQ(change.count(), 0);
     g.SetActiveCell(2, 1);
     QTest::keyClicks(&g, "x");
