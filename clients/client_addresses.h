@@ -16,6 +16,7 @@ public:
     public:
         Text() = default;
         Text(const QString& v) : v_(v.trimmed()) {}  // implicit: set as a text is
+        Text(const char* v) : Text(QString::fromUtf8(v)) {}
         operator const QString&() const { return v_; }
         const QString& str() const { return v_; }
         bool operator==(const Text&) const = default;
