@@ -114,6 +114,12 @@ void frmThClientInfo::QueryUnload(bool& cancel, int unloadMode) {
         forms::RunEvent({}, [&] { return cancel = !ThClientInfo_cr::Cancel_Steps(*this), true; });
 }
 
+void frmThClientInfo::Unload(bool&) {
+    // Destroyed only later: a search shown from OK or Cancel that opens a client must get a new
+    // screen, not this closing one.
+    if (gfrmClientInfo == this) gfrmClientInfo = nullptr;
+}
+
 void frmThClientInfo::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) Form_Activate();

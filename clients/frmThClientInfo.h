@@ -31,6 +31,7 @@ public:
     void Form_Activate();
 
     void QueryUnload(bool& cancel, int unloadMode) override;
+    void Unload(bool& cancel) override;
 
     QString mstrLastCountryCd;    // the country cmbCountry showed when last looked at
     QString mstrRecordCountryCd;  // the code of the record's own country, kept by the load
