@@ -65,9 +65,9 @@ void prepareDemoWorksheet() {
     gobjSearchGrid = &sheet;
 }
 
-// The client screens on a demo client: frmThClientInfo to view the organisation in the local
-// address layout (":foreign" at its Hong Kong address, ":add" a new individual), frmCHNCRMDetails
-// of the organisation (":individual" of the individual).
+// The client screens on a demo client: frmThClientInfo to view the organisation with its three
+// addresses in the local address layout (":foreign" the individual moved to Hong Kong, ":add" a
+// new individual), frmCHNCRMDetails of the organisation (":individual" of the individual).
 void prepareClient(const QString& screenName, const QString& state) {
     const bool info = screenName.compare("frmThClientInfo", Qt::CaseInsensitive) == 0;
     if (!info && screenName.compare("frmCHNCRMDetails", Qt::CaseInsensitive) != 0) return;
@@ -82,11 +82,25 @@ void prepareClient(const QString& screenName, const QString& state) {
         giClientMode = 1;
         return;
     }
-    gstrSelProducerCd = state == u"individual" ? QStringLiteral("8000001") : QStringLiteral("8000002");
+    const bool individual = state == u"individual" || state == u"foreign";
+    gstrSelProducerCd = individual ? QStringLiteral("8000001") : QStringLiteral("8000002");
     LoadClientRecord();
     giClientMode = info ? 0 : 2;
     giClientAction = info ? 3 : 2;
-    if (info && state == u"foreign") gClientRecord.CountryName = QStringLiteral("Hong Kong");
+    if (info && state == u"foreign") {
+        ClientRecord& r = gClientRecord;
+        r.CountryName = QStringLiteral("Hong Kong");
+        r.AddressLine1 = QStringLiteral("20 Queen's Road Central");
+        r.AddressLine2 = QString();
+        r.AddressLine3 = QString();
+        r.City = QStringLiteral("Hong Kong");
+        r.District = QStringLiteral("Central");
+        r.Province = QStringLiteral("Hong Kong");
+        r.PostalCode = QString();
+        r.CityCd = QString();
+        r.DistrictCd = QString();
+        r.ProvinceCd = QString();
+    }
     if (info) return;
     ClientRecord& r = gClientRecord;
     r.CustomerSinceDt = DateToText(QDate(2019, 3, 1));
@@ -124,27 +138,8 @@ void prepareFor(const QString& screenName) {
     }
 }
 
-// The organisation's main address (Beijing) picked from the cascade, its one postal code taken
-// when the list opens; at the Hong Kong address the foreign layout's boxes as typed.
-void fillInClientAddress(frmThClientInfo& info, const QString& state) {
-    if (state == u"foreign") {
-        info.txtAddress1->setText(QStringLiteral("20 Queen's Road Central"));
-        info.txtDistrict->setText(QStringLiteral("Central"));
-        info.txtCity->setText(QStringLiteral("Hong Kong"));
-        info.txtProvince->setText(QStringLiteral("Hong Kong"));
-        return;
-    }
-    info.txtAddress1->setText(QStringLiteral("1 Jianguomenwai Avenue"));
-    forms::setListIndex(info.cmbProvince, info.cmbProvince->findData(QStringLiteral("11")));
-    Q_EMIT info.cmbZip->DropDown();
-}
-
 // Screens shown with something chosen on them, as a user would have left them.
-void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
-    if (auto* info = qobject_cast<frmThClientInfo*>(screen); info && state != u"add") {
-        fillInClientAddress(*info, state);
-        return;
-    }
+void fillIn(const QString& screenName, const QString&, QWidget* screen) {
     if (auto* search = qobject_cast<frmClientLookA*>(screen)) {
         // The office's clients listed, as after Enter in an English name of "%".
         gstrPolicyIssOffCd = QStringLiteral("001");

@@ -108,7 +108,7 @@ TEST_F(ClientInfoGui, ChangingADemoClientsCRMAndCancellingLeavesItUnchanged) {
     EXPECT_EQ(clientRow(), stored) << "nothing reached the database";
 }
 
-// The load gives the local layout the home country's provinces, on the client's own; the user picks Guangdong,
+// The load gives the local layout the home country's provinces; the user picks Guangdong,
 // Guangzhou and Tianhe with the mouse, and Tianhe's one postal code is taken.
 TEST_F(ClientInfoGui, PickingTheAddressWithTheMouseTakesTheSinglePostalCode) {
     gstrSelProducerCd = "8000002";
@@ -121,7 +121,7 @@ TEST_F(ClientInfoGui, PickingTheAddressWithTheMouseTakesTheSinglePostalCode) {
     QStringList provinces;
     for (int i = 0; i < info->cmbProvince->count(); ++i) provinces << info->cmbProvince->itemData(i).toString();
     EXPECT_EQ(provinces, QStringList({"11", "44", "31", "12"}));
-    EXPECT_EQ(CascadeCode(info->cmbProvince), "11") << "the load shows the client's own province";
+    EXPECT_EQ(CascadeCode(info->cmbProvince), "44") << "the lists are left on the last address, the Guangzhou depot";
 
     for (const auto& [list, code] : {std::pair{info->cmbProvince, "44"}, std::pair{info->cmbCity, "4401"},
                                      std::pair{info->cmbDistrict, "06"}}) {
