@@ -37,6 +37,10 @@ void registerWorksheetDrillProcedures(koru::engine::Catalogue& catalogue);
 // Sales supervisors and campaigns of the general information's producers.
 void registerGenInfoProducerProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoDateProcedures(koru::engine::Catalogue& catalogue);
+// The instalment date proposal and the save of the WIP's renewal-date rules.
+void registerGenInfoRenewalProcedures(koru::engine::Catalogue& catalogue);
+// Exchange rates of the currency conversion.
+void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.
