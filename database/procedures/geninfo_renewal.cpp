@@ -22,11 +22,6 @@ constexpr qint32 kBadInstalmentPeriod = 20170;
 constexpr qint32 kRenewalRulesWithoutWip = 20171;
 constexpr qint32 kNegativeRenewalDays = 20172;
 
-void refuse(ProcContext& ctx, qint32 number, const QString& why) {
-    ctx.error(number, why);
-    ctx.setReturnStatus(1);
-}
-
 QDate isoDay(const QString& iso) { return QDate::fromString(iso.left(10), Qt::ISODate); }
 
 // (reference group, product, option, start, end) -> the proposed instalment date in column 1;
@@ -35,7 +30,8 @@ void installDateNewfet(ProcContext& ctx) {
     const QDate start = isoDay(ctx.date(3));
     const QDate end = isoDay(ctx.date(4));
     if (!start.isValid() || !end.isValid() || end < start) {
-        refuse(ctx, kBadInstalmentPeriod, QStringLiteral("An instalment date needs a start date on or before the end date."));
+        refuseCall(ctx, kBadInstalmentPeriod,
+                   QStringLiteral("An instalment date needs a start date on or before the end date."));
         return;
     }
     const engine::StoreResult rule = ctx.store().query(
@@ -64,7 +60,7 @@ const char* const kRuleColumns[] = {"renewed_ct",      "dec_max_days_left", "ren
 void renewalRulesPru(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1), office = ctx.trimmed(2);
     if (wip.isEmpty() || iteration.isEmpty() || office.isEmpty()) {
-        refuse(ctx, kRenewalRulesWithoutWip,
+        refuseCall(ctx, kRenewalRulesWithoutWip,
                QStringLiteral("Renewal date rules need a WIP number, an iteration and an issuing office."));
         return;
     }
@@ -72,7 +68,7 @@ void renewalRulesPru(ProcContext& ctx) {
     for (int i = 0; i < 8; ++i) {
         const qint64 value = ctx.integer(8 + i).value_or(0);
         if (value < 0) {
-            refuse(ctx, kNegativeRenewalDays,
+            refuseCall(ctx, kNegativeRenewalDays,
                    QStringLiteral("The renewal date rule %1 may not be a negative number of days.")
                        .arg(QLatin1String(kRuleColumns[i])));
             return;

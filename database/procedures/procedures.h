@@ -42,6 +42,10 @@ void registerGenInfoRenewalProcedures(koru::engine::Catalogue& catalogue);
 // Exchange rates of the currency conversion.
 void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
 
+// A call that cannot do its work says why under the number and answers with return status 1,
+// before it has written anything.
+void refuseCall(koru::engine::ProcContext& ctx, qint32 number, const QString& why);
+
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.
 QString positionalColumns(int count, const QMap<int, QString>& columns);
