@@ -69,10 +69,10 @@ inline QString gstrNewChangeInd;     // "N" new, "C" change: as the last screen 
 // --- Display currency (set by the display-currency dialog) -------------------------------------
 inline QString gstrDispCurDesc;      // description of the currency chosen on OK
 inline QString gstrPrevDispCurDesc;  // description of the currency the dialog opened with
-inline QString gstrPolCurCd;          // currency of the policy in work, the one amounts are kept in
-inline QString gstrDispCurCd;         // currency the amounts are shown in
-inline QString gstrConvProposalDt;    // rate date: the proposal date as the worksheet last found it,
-inline QString gstrConvInceptDt;      // else the inception date
+inline QString gstrPolCurCd;         // currency of the policy in work, the one amounts are kept in
+inline QString gstrDispCurCd;        // currency the amounts are shown in
+inline QString gstrConvProposalDt;   // rate date: the proposal date as the worksheet last found it,
+inline QString gstrConvInceptDt;     // else the inception date
 
 // --- Session defaults and rights used by the shared services ------------------------------------
 inline QString gstrSrcSysID;        // 2-character source-system id
