@@ -64,10 +64,15 @@ inline qint32 glEndorNo = 0;
 // --- Transaction ----------------------------------------------------------------------------
 inline QString gstrAppMode;  // "NS", "ES", "RS", "XS", "IS", "CS", "PS", "QS", "QN"
 inline QString gstrRecordTypeCd;     // record type of the selected policy
+inline QString gstrNewChangeInd;     // "N" new, "C" change: as the last screen saving detail rows set it
 
 // --- Display currency (set by the display-currency dialog) -------------------------------------
 inline QString gstrDispCurDesc;      // description of the currency chosen on OK
 inline QString gstrPrevDispCurDesc;  // description of the currency the dialog opened with
+inline QString gstrPolCurCd;         // currency of the policy in work, the one amounts are kept in
+inline QString gstrDispCurCd;        // currency the amounts are shown in
+inline QString gstrConvProposalDt;   // rate date: the proposal date as the worksheet last found it,
+inline QString gstrConvInceptDt;     // else the inception date
 
 // --- Session defaults and rights used by the shared services ------------------------------------
 inline QString gstrSrcSysID;        // 2-character source-system id

@@ -33,6 +33,8 @@ qint32 windowBackground() { return GInfoML_cr::WindowBackgroundColor(); }
 }  // namespace
 
 bool frmGInfoML_Form_Load_Before(GInfoScreen& s) {
+    // The load shows the commissions in the policy currency again (a copy-policy reload too).
+    s.m_astrPolCurComm.clear();
     gstrStdEndtWithRIFg = QStringLiteral("0");
     s.chkMailLocn1->setEnabled(false);
     s.optMarketSegmMajor->setEnabled(false);

@@ -6,6 +6,8 @@
 #include "newbusiness/GInfoML_ba.h"
 #include "newbusiness/GInfoClient_cr.h"
 #include "newbusiness/GInfoDates_cr.h"
+#include "newbusiness/GInfoCurrency_cr.h"
+#include "newbusiness/GInfoInstall_cr.h"
 #include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/GInfoProducerBoxes_cr.h"
 #include "newbusiness/GInfoProducers_cr.h"
@@ -244,6 +246,17 @@ QHash<QString, GInfoEvent> programSteps() {
         a.result = result;
         return go;
     });
+
+    // The instalment option and the display currency.
+    plain("cmbInstallOption_Click", frmGInfoML_cmbInstallOption_Click_Core);
+    core("ProcessInstallDate", [](GInfoScreen& s, GInfoArgs& a) {
+        if (a.numbers.isEmpty()) a.numbers = {0};
+        return frmGInfoML_ProcessInstallDate_Core(s, a.numbers[0]);
+    });
+    plain("SubMLGINFOXQ5Conv", frmGInfoML_SubMLGINFOXQ5Conv_Core);
+    plain("optUF_Click", frmGInfoML_optUF_Click_Core);
+    plain("optUS_Click", frmGInfoML_optUS_Click_Core);
+    plain("optUDP_Click", frmGInfoML_optUDP_Click_Core);
     return t;
 }
 

@@ -221,7 +221,17 @@ qint16 GInfoScreen::locate_rec_in_product_list(QWidget* comb, const QString& mat
 }
 
 void GInfoScreen::ProcessInstallDate() {
-    runMethod(QStringLiteral("ProcessInstallDate"));
+    // The screen's own instalment flag, as the load left it.
+    qint16 flag = widget()->property("koruInstallmentFlag").toBool() ? -1 : 0;
+    ProcessInstallDate(flag);
+    widget()->setProperty("koruInstallmentFlag", flag != 0);
+}
+
+void GInfoScreen::ProcessInstallDate(qint16& installmentFlag) {
+    GInfoArgs a;
+    a.numbers = {installmentFlag};
+    runMethod(QStringLiteral("ProcessInstallDate"), a);
+    installmentFlag = a.numbers.value(0);
 }
 
 GInfoScreen* LoadedGInfoScreen() {

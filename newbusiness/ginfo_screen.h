@@ -147,6 +147,7 @@ public:
     qint16 locate_rec_in_product_list(QWidget* comb, const QString& match_code, qint16 concat_length,
                                       qint16 max_length);
     void ProcessInstallDate();
+    void ProcessInstallDate(qint16& installmentFlag);
 
     // --- Screen state, kept between events -------------------------------------------------------
     QString m_strProdCommSrc;
@@ -168,6 +169,9 @@ public:
     QString m_strMasterPolicyNo;
     std::vector<double> m_adblConvAmounts;
     std::vector<double> m_adblConvResults;
+    // The two commission texts in the policy currency while the boxes show converted amounts;
+    // empty while the boxes show the policy currency.
+    QStringList m_astrPolCurComm;
     QString m_strScreenCaption;
     bool m_bLoading = false;
 };

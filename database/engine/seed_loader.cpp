@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 13;
+constexpr int kSchemaVersion = 14;
 
 struct UpgradeStep {
     int toVersion;
@@ -229,6 +229,16 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  {"userid_cd", "varchar(30)"}};
              for (const auto& c : addrs)
                  addColumnIfMissing(store, QStringLiteral("taddrs"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+         }},
+        // The WIP's renewal-date rules keep the policy, transaction and writer of their save.
+        {14, [](Store& store) {
+             const char* const rules[][2] = {
+                 {"policy_no", "varchar(10)"},     {"certificate_no", "int"},  {"renewal_cert_no", "varchar(6)"},
+                 {"endorsement_no", "int"},        {"trans_type_cd", "varchar(2)"}, {"new_change_ind", "char(1)"},
+                 {"src_sys_id", "varchar(2)"},     {"userid_cd", "varchar(30)"}};
+             for (const auto& c : rules)
+                 addColumnIfMissing(store, QStringLiteral("tprnwrulw"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
          }},
     };

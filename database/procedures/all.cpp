@@ -27,6 +27,8 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerWorksheetDrillProcedures(catalogue);
     registerGenInfoProducerProcedures(catalogue);
     registerGenInfoDateProcedures(catalogue);
+    registerGenInfoRenewalProcedures(catalogue);
+    registerCurrencyProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -25,12 +25,7 @@ constexpr qint32 kUnknownStatusKind = 20132;
 
 qint64 num(const ProcContext& ctx, int i) { return ctx.integer(i).value_or(0); }
 
-// A call that cannot do its work says why and answers with return status 1, before it has
-// written anything.
-void refuse(ProcContext& ctx, const QString& why) {
-    ctx.error(kBadGenInfoArgument, why);
-    ctx.setReturnStatus(1);
-}
+void refuse(ProcContext& ctx, const QString& why) { refuseCall(ctx, kBadGenInfoArgument, why); }
 
 // The values of the general-information row by position (1 to 90); an empty name is a position
 // nobody reads, sent as NULL.
@@ -413,6 +408,11 @@ void tmultnatwUpdEndActCd(ProcContext& ctx) {
 }
 
 }  // namespace
+
+void refuseCall(ProcContext& ctx, qint32 number, const QString& why) {
+    ctx.error(number, why);
+    ctx.setReturnStatus(1);
+}
 
 void registerGenInfoProcedures(engine::Catalogue& catalogue) {
     using engine::Access;

@@ -37,6 +37,14 @@ void registerWorksheetDrillProcedures(koru::engine::Catalogue& catalogue);
 // Sales supervisors and campaigns of the general information's producers.
 void registerGenInfoProducerProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoDateProcedures(koru::engine::Catalogue& catalogue);
+// The instalment date proposal and the save of the WIP's renewal-date rules.
+void registerGenInfoRenewalProcedures(koru::engine::Catalogue& catalogue);
+// Exchange rates of the currency conversion.
+void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
+
+// A call that cannot do its work says why under the number and answers with return status 1,
+// before it has written anything.
+void refuseCall(koru::engine::ProcContext& ctx, qint32 number, const QString& why);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.

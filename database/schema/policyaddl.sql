@@ -71,6 +71,15 @@ CREATE TABLE IF NOT EXISTS tprnwrulw (
     grace_ct           int,
     auto_lapse         int,
     final_lapse        int,
+    -- the policy, transaction and writer of the rules as the general information saved them
+    policy_no          varchar(10),
+    certificate_no     int,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int,
+    trans_type_cd      varchar(2),
+    new_change_ind     char(1),
+    src_sys_id         varchar(2),
+    userid_cd          varchar(30),
     PRIMARY KEY (wip_no, wip_iteration_no, policy_iss_off_cd)
 );
 

@@ -169,3 +169,14 @@ CREATE TABLE IF NOT EXISTS tprdtrul (
     date_rule_cd   varchar(2)  NOT NULL,
     PRIMARY KEY (ref_group_cd, product_cd, rule_type_cd, effective_dt)
 );
+
+-- The instalment date a product proposes for an instalment option: month_ct months after the
+-- start of the period (basis_cd 'S') or before its end ('E'), never outside the period.
+CREATE TABLE IF NOT EXISTS tinstdtrul (
+    ref_group_cd    varchar(10) NOT NULL,
+    product_cd      varchar(10) NOT NULL,
+    install_opt_cd  varchar(2)  NOT NULL,
+    basis_cd        char(1)     NOT NULL,
+    month_ct        int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (ref_group_cd, product_cd, install_opt_cd)
+);

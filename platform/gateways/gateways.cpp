@@ -1,6 +1,11 @@
 #include "platform/gateways/gateways.h"
 
+#include "platform/dbclient/dbclient.h"
 #include "platform/forms/runtime_error.h"
+
+#include <QDate>
+
+#include <cmath>
 
 namespace koru::gateways {
 
@@ -26,7 +31,89 @@ void LossHistoryGateway::Connect(const std::shared_ptr<ObjectFactory>&, const QS
     notConfigured(QStringLiteral("The loss-history gateway"), QStringLiteral("DURLGateway"));
 }
 
-qint32 CurrencyConversion::ConnectConversion(const QString&, const QString&, const QString&, const QString&) {
+struct CurrencyConversion::Impl {
+    dbclient::Control control;
+    std::shared_ptr<dbclient::Connection> connection;
+};
+
+CurrencyConversion::CurrencyConversion() : d(std::make_unique<Impl>()) {
+    // The component reports by its codes; the session's error boxes are not its to show.
+    d->control.onError([](int, const QString&) {});
+    d->control.onMessage([](qint32, const QString&) {});
+}
+
+CurrencyConversion::~CurrencyConversion() = default;
+
+qint32 CurrencyConversion::ConnectConversion(const QString& server, const QString& database, const QString& user,
+                                             const QString& password) {
+    d->connection.reset();
+    d->control.USERID = user;
+    d->control.Password = password;
+    auto connection = d->control.SqlOpenConnection(server, QStringLiteral("KORU"), QStringLiteral("KORUCURRENCY"));
+    if (!connection) return kServerNotReached;
+    connection->setSqlUse(database);
+    if (connection->RetCode() != dbclient::SUCCEED) return kDatabaseNotOpened;
+    d->connection = std::move(connection);
+    return 0;
+}
+
+bool CurrencyConversion::IsConnected() const { return d->connection != nullptr; }
+
+qint32 CurrencyConversion::baseRate(const QString& currency, const QString& isoDate, double* rate) {
+    dbclient::Connection& c = *d->connection;
+    const auto literal = [](QString v) { return "'" + v.replace(u'\'', QStringLiteral("''")) + "'"; };
+    // The rate in force on the date; when there is none, whether the currency has a rate at all.
+    for (const QString& date : {isoDate, QString()}) {
+        c.SqlCancel();
+        c.setSqlCmd("exec koru_cr_currency_rate_prs " + literal(currency) + ", " +
+                    (date.isEmpty() ? QStringLiteral("' '") : literal(date)));
+        if (c.SqlExec() != dbclient::SUCCEED || c.SqlResults() != dbclient::SUCCEED) {
+            c.SqlCancel();
+            return kRatesNotRead;
+        }
+        const bool found = c.SqlNextRow() == dbclient::REG_ROW;
+        const double value = found ? c.SqlData(1).toDouble() : 0;
+        c.SqlCancel();
+        if (found) {
+            if (date != isoDate) return kNoRateOnDate;
+            if (!(value > 0)) return kBadRate;
+            *rate = value;
+            return 0;
+        }
+        if (isoDate.isEmpty()) break;
+    }
+    return -1;  // no rate for the currency at all
+}
+
+qint32 CurrencyConversion::ConvertAmounts(const QString& fromCurrency, const QString& toCurrency,
+                                          const QString& dateMDY, const QString&, qint32 count,
+                                          const std::vector<double>& amounts, std::vector<double>& results,
+                                          double& rateUsed, qint32 decimals) {
+    const QString from = fromCurrency.trimmed(), to = toCurrency.trimmed();
+    if (from.isEmpty()) return kNoSourceCurrency;
+    if (to.isEmpty()) return kNoTargetCurrency;
+    if (count < 0 || size_t(count) > amounts.size()) return kBadAmountCount;
+    if (decimals < 0 || decimals > 6) return kBadDecimals;
+    QString isoDate;
+    if (!dateMDY.trimmed().isEmpty()) {
+        const QDate date = QDate::fromString(dateMDY.trimmed(), QStringLiteral("MM/dd/yyyy"));
+        if (!date.isValid()) return kBadConversionDate;
+        isoDate = date.toString(Qt::ISODate);
+    }
+    double rate = 1;
+    if (from != to) {
+        if (!IsConnected()) return kNotConnected;
+        double fromRate = 0, toRate = 0;
+        qint32 rc = baseRate(from, isoDate, &fromRate);
+        if (rc != 0) return rc < 0 ? kUnknownSourceCurrency : rc;
+        rc = baseRate(to, isoDate, &toRate);
+        if (rc != 0) return rc < 0 ? kUnknownTargetCurrency : rc;
+        rate = fromRate / toRate;
+    }
+    const double scale = std::pow(10.0, decimals);
+    if (results.size() < size_t(count)) results.resize(size_t(count));
+    for (qint32 i = 0; i < count; ++i) results[size_t(i)] = std::round(amounts[size_t(i)] * rate * scale) / scale;
+    rateUsed = rate;
     return 0;
 }
 

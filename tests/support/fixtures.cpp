@@ -182,6 +182,9 @@ void ResetSessionState() {
     gstrRiskTypeCd.clear();
     gstrProductTypeCd.clear();
     gstrEqAccumulationCd.clear();
+    for (QString* value : {&gstrPolCurCd, &gstrDispCurCd, &gstrConvProposalDt, &gstrConvInceptDt, &gstrNewChangeInd})
+        value->clear();
+    gobjCurrencyConv.reset();
     for (QString* rule : {&gstrRnwProductCd, &gstrRnwRenewedCt, &gstrRnwDecMaxDaysLeft, &gstrRnwRenewal1Notice,
                           &gstrRnwRenewal2Notice, &gstrRnwRenewal3Notice, &gstrRnwGraceCt, &gstrRnwAutoLapse,
                           &gstrRnwFinalLapse})

@@ -91,7 +91,9 @@ TEST_F(SvcRenewalRules, TransactionTypeChoosesPermanentOrWorkRules) {
         EXPECT_EQ(gstrRnwProductCd, "PRD1") << c.mode;
     }
     // The WIP's own rules win over the product's.
-    ASSERT_TRUE(run("insert into tprnwrulw values ('4711', '1', '001', 5, 15, 25, 35, 45, 55, 65, 75)"));
+    ASSERT_TRUE(run("insert into tprnwrulw (wip_no, wip_iteration_no, policy_iss_off_cd, renewed_ct, "
+                    "dec_max_days_left, renewal1_notice, renewal2_notice, renewal3_notice, grace_ct, auto_lapse, "
+                    "final_lapse) values ('4711', '1', '001', 5, 15, 25, 35, 45, 55, 65, 75)"));
     gstrAppMode = "NS";
     LoadRenewalRules();
     EXPECT_EQ(QStringList({gstrRnwRenewedCt, gstrRnwDecMaxDaysLeft, gstrRnwRenewal1Notice, gstrRnwRenewal2Notice,
