@@ -385,30 +385,31 @@ bool grdAddress_Change_Core(frmThClientInfo& s, int col, int row) {
         case kColLine2: a.AddressLine2 = text; break;
         case kColLine3: a.AddressLine3 = text; break;
         case kColProvince:
-            a.Province = trimmed.left(45);
-            selectShown(s.cmbProvince, text);
-            a.ProvinceCd = CascadeCode(s.cmbProvince);
-            if (!isHome(country)) break;
-            LoadCHNCityCombo(s, country);
-            takeSingle(g, row, kColCity, s.cmbCity, a.city, &a.CityCd, 45);
-            fillDistrict(s, row, a, country);
-            fillZip(s, row, a, country);
-            break;
         case kColCity:
-            a.city = trimmed.left(45);
-            selectShown(s.cmbCity, text);
-            a.CityCd = CascadeCode(s.cmbCity);
+        case kColDistrict: {
+            // A level picked: its name and code, then for the home country each level below it,
+            // taken at once when its list holds one entry.
+            struct Level {
+                QComboBox* list;
+                clsCHNClientAddr::Text* name;
+                clsCHNClientAddr::Text* code;
+            };
+            const Level levels[] = {{s.cmbProvince, &a.Province, &a.ProvinceCd},
+                                    {s.cmbCity, &a.city, &a.CityCd},
+                                    {s.cmbDistrict, &a.District, &a.Districtcd}};
+            const Level& level = levels[col - kColProvince];
+            *level.name = trimmed.left(45);
+            selectShown(level.list, text);
+            *level.code = CascadeCode(level.list);
             if (!isHome(country)) break;
-            fillDistrict(s, row, a, country);
+            if (col < kColCity) {
+                LoadCHNCityCombo(s, country);
+                takeSingle(g, row, kColCity, s.cmbCity, a.city, &a.CityCd, 45);
+            }
+            if (col < kColDistrict) fillDistrict(s, row, a, country);
             fillZip(s, row, a, country);
             break;
-        case kColDistrict:
-            a.District = trimmed.left(45);
-            selectShown(s.cmbDistrict, text);
-            a.Districtcd = CascadeCode(s.cmbDistrict);
-            if (!isHome(country)) break;
-            fillZip(s, row, a, country);
-            break;
+        }
         case kColZip: a.PostalCode = text; break;
         case kColMail: {
             const bool ticked = TrimBlanks(text) == u"1";

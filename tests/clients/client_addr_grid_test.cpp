@@ -33,12 +33,6 @@ protected:
         ClientInfoSession::TearDown();
     }
 
-    // A new organisation, as the link-type choice leaves it.
-    static void newClient() {
-        gClientRecord = ClientRecord{};
-        gClientRecord.LastName = "Pearl River Trading";
-        gClientRecord.InsuredTypeCd = "04";
-    }
     // What the user does in a cell: a text typed, or an entry picked by its code.
     static void type(frmThClientInfo& s, int row, int col, const QString& text) {
         s.grdAddress->setTextMatrix(row, col, text);
@@ -204,15 +198,7 @@ TEST_F(ClientAddrGridTest, OneMailingAddressRowChecksAndDeleteDownToNone) {
 TEST_F(ClientAddrGridTest, AnExistingClientShowsItsMainAddressFirstThenTheOthers) {
     // A client stored with its main address and two others.
     newClient();
-    gClientRecord.CountryName = "China";
-    gClientRecord.AddressLine1 = "12 Nanjing Road";
-    gClientRecord.Province = "Tianjin";
-    gClientRecord.ProvinceCd = "12";
-    gClientRecord.City = "Tianjin";
-    gClientRecord.CityCd = "1201";
-    gClientRecord.District = "Heping";
-    gClientRecord.DistrictCd = "01";
-    gClientRecord.PostalCode = "300041";
+    tianjinMainAddress(gClientRecord);
     gClientRecord.LocationCd = "HQ";
     ASSERT_TRUE(InsertClientRecord());
     const QString clientNo = gClientRecord.ClientId.trimmed();

@@ -83,6 +83,25 @@ protected:
         return r;
     }
 
+    // A new client as the link-type choice leaves it (an organisation unless told).
+    static void newClient(const char* type = "04") {
+        gClientRecord = ClientRecord{};
+        gClientRecord.LastName = "Pearl River Trading";
+        gClientRecord.InsuredTypeCd = type;
+    }
+    // A main address in Tianjin, where the cascade holds one city, district and postal code.
+    static void tianjinMainAddress(ClientRecord& r) {
+        r.CountryName = "China";
+        r.AddressLine1 = "12 Nanjing Road";
+        r.Province = "Tianjin";
+        r.ProvinceCd = "12";
+        r.City = "Tianjin";
+        r.CityCd = "1201";
+        r.District = "Heping";
+        r.DistrictCd = "01";
+        r.PostalCode = "300041";
+    }
+
     QStringList shown;  // modal screens, in the order they were shown
 };
 

@@ -54,11 +54,6 @@ protected:
         ClientInfoSession::TearDown();
     }
 
-    static void newClient(const char* type = "04") {
-        gClientRecord = ClientRecord{};
-        gClientRecord.LastName = "Pearl River Trading";
-        gClientRecord.InsuredTypeCd = type;
-    }
     // The one row of a new client made valid: Tianjin, whose levels are each one entry.
     static void fillRow(frmThClientInfo& s, int row, const QString& line1) {
         forms::Grid* g = s.grdAddress;
@@ -151,12 +146,7 @@ TEST_F(ClientInfoOkTest, AQuickQuoteSavesDespiteTheChecksButNotAClientItCannotFi
 
 TEST_F(ClientInfoOkTest, TheNameEditNeedsAnEffectiveDateNotBeforeTheCurrentNamesDate) {
     newClient();
-    gClientRecord.CountryName = "China";
-    gClientRecord.AddressLine1 = "12 Nanjing Road";
-    gClientRecord.ProvinceCd = "12";
-    gClientRecord.CityCd = "1201";
-    gClientRecord.DistrictCd = "01";
-    gClientRecord.PostalCode = "300041";
+    tianjinMainAddress(gClientRecord);
     ASSERT_TRUE(InsertClientRecord());
     const QString clientNo = gClientRecord.ClientId.trimmed();
     // Dates in the workstation's short form.
