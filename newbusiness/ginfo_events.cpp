@@ -7,6 +7,7 @@
 #include "newbusiness/GInfoClient_cr.h"
 #include "newbusiness/GInfoDates_cr.h"
 #include "newbusiness/GInfoLoad_cr.h"
+#include "newbusiness/GInfoMaster_cr.h"
 #include "newbusiness/GInfoProducerBoxes_cr.h"
 #include "newbusiness/GInfoProducers_cr.h"
 #include "newbusiness/GInfoML_cr.h"
@@ -241,6 +242,21 @@ QHash<QString, GInfoEvent> programSteps() {
     core("GetDateRuleCode", [](GInfoScreen& s, GInfoArgs& a) {
         QString result;
         const bool go = frmGInfoML_GetDateRuleCode_Core(s, result);
+        a.result = result;
+        return go;
+    });
+
+    // The master-policy link and the master run.
+    plain("cmbLinks_Change", frmGInfoML_cmbLinks_Change_Core);
+    core("cmdMasterPolicy_Click", [](GInfoScreen& s, GInfoArgs&) {
+        return frmGInfoML_cmdMasterPolicy_Click_Core(s, s.m_strMasterPolicyFg, s.m_strMasterPolicyNo);
+    });
+    plain("optPrimary_Click", frmGInfoML_optPrimaryExcess_Click_Core);
+    plain("optExcess_Click", frmGInfoML_optPrimaryExcess_Click_Core);
+    plain("MasterPolicyM2W", frmGInfoML_MasterPolicyM2W_Core);
+    core("WipExists", [](GInfoScreen& s, GInfoArgs& a) {
+        bool result = false;
+        const bool go = frmGInfoML_WipExists_Core(s, result);
         a.result = result;
         return go;
     });

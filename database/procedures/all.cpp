@@ -27,6 +27,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerWorksheetDrillProcedures(catalogue);
     registerGenInfoProducerProcedures(catalogue);
     registerGenInfoDateProcedures(catalogue);
+    registerGenInfoMasterProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -37,6 +37,8 @@ void registerWorksheetDrillProcedures(koru::engine::Catalogue& catalogue);
 // Sales supervisors and campaigns of the general information's producers.
 void registerGenInfoProducerProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoDateProcedures(koru::engine::Catalogue& catalogue);
+// The next endorsement of a linked policy and the worksheet row count of a policy in work.
+void registerGenInfoMasterProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.
