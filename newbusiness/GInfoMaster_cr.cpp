@@ -10,6 +10,7 @@
 #include "common/text/numtext.h"
 #include "common/text/translate.h"
 #include "common/ui/open_screen.h"
+#include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/ginfo_globals.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/dbclient/dbclient.h"
@@ -80,41 +81,21 @@ QString readNextEndorsement() {
 }  // namespace
 
 bool frmGInfoML_cmbLinks_Change_Core(GInfoScreen& s) {
-    switch (forms::ListIndex(s.cmbLinks)) {
-    case 0:
-        gstrMasterLinkType = QStringLiteral(" ");
-        gstrMasterPolicyNo.clear();
-        s.optAdmin[0]->setEnabled(true);
-        break;
-    case 1:
-        gstrMasterLinkType = QStringLiteral("M");
-        s.optAdmin[0]->setEnabled(true);
-        break;
-    case 2:
-        gstrMasterLinkType = QStringLiteral("U");
-        forms::setValue(s.optAdmin[1], 1);
+    // The load shows a loaded link with its own screen-state steps; a master run's copied WIP
+    // would otherwise lose the master's number to the copy's own link type.
+    if (s.m_bLoading) return true;
+    // Positions 0 to 5 are link types (LinkTypeCodes); 6 is the loss-history marker.
+    const int position = forms::ListIndex(s.cmbLinks);
+    if (position >= 0 && position <= 5) {
+        gstrMasterLinkType = LinkTypeCodes().value(position);
+        if (position == 0) gstrMasterPolicyNo.clear();
+        if (position == 2) forms::setValue(s.optAdmin[1], 1);
+        if (position == 3) forms::setValue(s.optExcess, 1);
+        if (position == 5) forms::setValue(s.optPrimary, 1);
         // An underlyer is taken on: never "Non-Admin".
-        s.optAdmin[0]->setEnabled(false);
-        break;
-    case 3:
-        gstrMasterLinkType = QStringLiteral("E");
-        forms::setValue(s.optExcess, 1);
-        s.optAdmin[0]->setEnabled(true);
-        break;
-    case 4:
-        gstrMasterLinkType = QStringLiteral("S");
-        s.optAdmin[0]->setEnabled(true);
-        break;
-    case 5:
-        gstrMasterLinkType = QStringLiteral("P");
-        forms::setValue(s.optPrimary, 1);
-        s.optAdmin[0]->setEnabled(true);
-        break;
-    case 6:
+        s.optAdmin[0]->setEnabled(position != 2);
+    } else if (position == 6) {
         gstrLinkTypeLoaded = QStringLiteral("Z");
-        break;
-    default:
-        break;
     }
 
     // Outside new business a link only ends the link mode.

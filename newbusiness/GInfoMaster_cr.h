@@ -13,7 +13,7 @@ class GInfoScreen;
 namespace koru::GInfoML_cr {
 
 // The link type of the list's position, the controls that go with it, and in new business the
-// link mode of the master-policy button.
+// link mode of the master-policy button. Nothing while the screen loads.
 bool frmGInfoML_cmbLinks_Change_Core(GInfoScreen& s);
 // In link mode the link dialog opens; only its OK marks the screen as having linked a master.
 // Outside link mode the button only checks the link type.

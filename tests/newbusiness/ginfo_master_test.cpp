@@ -89,6 +89,21 @@ public:
         boxes->clear();
         return s;
     }
+    // The screen of a new WIP, then the selection's globals of a linked policy's mid-term start.
+    frmGInfoML* openMidTerm(const char* mode, const QString& wip, const QString& policy) {
+        frmGInfoML* s = open();
+        gstrAppMode = mode;
+        gstrRefNo = wip;
+        gstrPolicyNo = policy;
+        glCertNo = 0;
+        return s;
+    }
+    // The WIP's request in the queue as the server process leaves it.
+    void queueRequest(const QString& wip, const QString& state) {
+        sql(QStringLiteral("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, bind_cd, remarks) "
+                           "VALUES (1, '%1', '1', 'M', '%2', 'Copy of the policy failed.  ')")
+                .arg(wip, state));
+    }
     // Selects a position of the links list as a pick would, then runs its event once.
     static void pickLink(frmGInfoML* s, int position) {
         {
@@ -300,11 +315,7 @@ TEST_F(GInfoMasterTest, MasterRunStartWaitsForTheRequestAsItEnds) {
         sql("DELETE FROM tclntsvr");
         sql("UPDATE tpolkeyw SET wip_marker_cd = '901' WHERE wip_no = 'W900000011'");
         gstrRefNo = "W900000011";
-        QPointer<frmGInfoML> s = open();
-        gstrAppMode = "ES";
-        gstrRefNo = "W900000011";
-        gstrPolicyNo = "P000000001";
-        glCertNo = 0;
+        QPointer<frmGInfoML> s = openMidTerm("ES", "W900000011", "P000000001");
         glEndorNo = 0;
         gstrWipChkMarker.clear();
         gstrProcessFlag = "N";
@@ -320,10 +331,7 @@ TEST_F(GInfoMasterTest, MasterRunStartWaitsForTheRequestAsItEnds) {
                                 : c.request == Request::Failed  ? "X"
                                 : c.request == Request::Pending ? "N"
                                                                 : nullptr;
-            if (state)
-                sql(QStringLiteral("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, bind_cd, "
-                                   "remarks) VALUES (1, 'W900000011', '1', 'M', '%1', 'Copy of the policy failed.  ')")
-                        .arg(QString::fromLatin1(state)));
+            if (state) queueRequest("W900000011", QString::fromLatin1(state));
             return c.request != Request::Refused;
         });
         for (int a : c.answers) boxes->queueAnswer(a);
@@ -352,15 +360,11 @@ TEST_F(GInfoMasterTest, MasterRunStartWaitsForTheRequestAsItEnds) {
 }
 
 TEST_F(GInfoMasterTest, EscapeStopsTheWaitBeforeAnyQuestion) {
-    QPointer<frmGInfoML> s = open();
-    gstrAppMode = "ES";
-    gstrRefNo = "W900000011";
-    gstrPolicyNo = "P000000001";
+    QPointer<frmGInfoML> s = openMidTerm("ES", "W900000011", "P000000001");
     giNumTimes = 0;
     gPolicyCopyTiming = {20, 60000};
     setRegisterClientServerProcessSeam([this](const QString&) {
-        sql("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, bind_cd) "
-            "VALUES (1, 'W900000011', '1', 'M', 'N')");
+        queueRequest("W900000011", "N");
         return true;
     });
     QTimer::singleShot(60, [s] {
@@ -414,11 +418,7 @@ TEST_F(GInfoMasterTest, ACancellationIsRegisteredBeforeTheNextEndorsementAndKeep
 }
 
 TEST_F(GInfoMasterTest, KeysWithQuotesGoAsLiterals) {
-    QPointer<frmGInfoML> s = open();
-    gstrAppMode = "ES";
-    gstrRefNo = "W\"1";
-    gstrPolicyNo = "P'1";
-    glCertNo = 0;
+    QPointer<frmGInfoML> s = openMidTerm("ES", "W\"1", "P'1");
     setRegisterClientServerProcessSeam([](const QString&) { return true; });
     const QStringList sent = traced([&] { s->MasterPolicyM2W(); });
     EXPECT_TRUE(sent.contains("exec cl_cr_get_edsn '001','P''1',0")) << sent.join("\n").toStdString();
