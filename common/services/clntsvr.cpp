@@ -266,7 +266,9 @@ WipRequestOutcome WaitForWipRequest(const bool& cancel, QString& failure) {
             failure = TrimBlanks(failure);
             return WipRequestOutcome::Failed;
         }
-        // Still pending, or no answer: the user decides after a round of checks.
+        // The database layer has reported why; asking again would only repeat its box.
+        if (status == RequestStatus::Unreadable) return WipRequestOutcome::Stopped;
+        // Still pending: the user decides after a round of checks.
         if (counter >= checksBeforeAsking) {
             forms::setMousePointer(forms::vbArrow);
             const int answer = forms::MsgBox(GetMessageText(796), forms::vbYesNo | forms::vbQuestion, gstrAppTitle);

@@ -57,7 +57,8 @@ bool RegisterClientServerProcess(const QString& transType);
 enum class WipRequestOutcome {
     Free,     // the server is done (or had nothing); the WIP check set gstrWipChkMarker
     Failed,   // the request failed: failure holds the server's text
-    Stopped,  // the user stopped waiting (question 796 answered No, or cancel set)
+    Stopped,  // the user stopped waiting (question 796 answered No, or cancel set), or the
+              // status could not be read
 };
 // Checks without an answer before question 796 is asked while [KORU] NumberOftimes is unset.
 constexpr int kDefaultWipStatusChecks = 40;

@@ -2,6 +2,7 @@
 #include "common/services/clntsvr.h"
 
 #include "common/globals.h"
+#include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "platform/forms/msgbox.h"
 #include "tests/common/services/services_fixture.h"
@@ -156,6 +157,13 @@ TEST_F(SvcQueue, WipRequestWaitPausesAndStopsOnCancelWithoutAsking) {
     EXPECT_GE(waited.elapsed(), 50);  // paused between the checks, not spinning
     EXPECT_TRUE(boxes->boxes().isEmpty());
     EXPECT_EQ(rows("select wip_no from tclntsvr").size(), 1);
+
+    // A status that cannot be read ends the wait at once.
+    engine::injectFault(server->place(), engine::Fault::DropConnection);
+    cancel = false;
+    giNumTimes = 3;
+    EXPECT_EQ(WaitForWipRequest(cancel, failure), WipRequestOutcome::Stopped);
+    for (const auto& box : boxes->boxes()) EXPECT_NE(box.text, GetMessageText(796));
 }
 
 }  // namespace
