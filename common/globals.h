@@ -234,6 +234,7 @@ inline ScreenSlot gfrmProducerSearch;
 inline ScreenSlot gfrmAddressList;     // role slots bound with the two above (BindGenericForms)
 inline ScreenSlot gfrmProducerDetail;
 inline ScreenSlot gfrmProducerAgreement;
+inline ScreenSlot gfrmMasterPolicyLink;  // role slot of the master-policy link dialog
 inline bool gbIsQuickQuote = false;
 inline bool gbWipIsQuickQuote = false;
 inline bool gbWorksheetExists = false;   // the WIP already has worksheet rows on the server

@@ -527,6 +527,11 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
     if (gstrMasterRunFg == u"1") {
         if (gstrAppMode != u"NS") {
             s.MasterPolicyM2W();
+            // A failed request has closed the screen: nothing is left to load.
+            if (!forms::isLoaded(s.widget())) {
+                gbGInfoOpen = false;
+                return true;
+            }
             s.txtRefText->setText(gstrRefNo);
         } else {
             gstrRefNo = GenerateNumber(QStringLiteral("WIP")).trimmed();

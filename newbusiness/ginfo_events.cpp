@@ -9,6 +9,7 @@
 #include "newbusiness/GInfoCurrency_cr.h"
 #include "newbusiness/GInfoInstall_cr.h"
 #include "newbusiness/GInfoLoad_cr.h"
+#include "newbusiness/GInfoMaster_cr.h"
 #include "newbusiness/GInfoProducerBoxes_cr.h"
 #include "newbusiness/GInfoProducers_cr.h"
 #include "newbusiness/GInfoML_cr.h"
@@ -257,6 +258,21 @@ QHash<QString, GInfoEvent> programSteps() {
     plain("optUF_Click", frmGInfoML_optUF_Click_Core);
     plain("optUS_Click", frmGInfoML_optUS_Click_Core);
     plain("optUDP_Click", frmGInfoML_optUDP_Click_Core);
+
+    // The master-policy link and the master run.
+    plain("cmbLinks_Change", frmGInfoML_cmbLinks_Change_Core);
+    core("cmdMasterPolicy_Click", [](GInfoScreen& s, GInfoArgs&) {
+        return frmGInfoML_cmdMasterPolicy_Click_Core(s, s.m_strMasterPolicyFg, s.m_strMasterPolicyNo);
+    });
+    plain("optPrimary_Click", frmGInfoML_optPrimaryExcess_Click_Core);
+    plain("optExcess_Click", frmGInfoML_optPrimaryExcess_Click_Core);
+    plain("MasterPolicyM2W", frmGInfoML_MasterPolicyM2W_Core);
+    core("WipExists", [](GInfoScreen& s, GInfoArgs& a) {
+        bool result = false;
+        const bool go = frmGInfoML_WipExists_Core(s, result);
+        a.result = result;
+        return go;
+    });
     return t;
 }
 

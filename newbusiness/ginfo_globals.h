@@ -11,6 +11,7 @@ inline QString gstrMasterRunFg;        // "1" while the underlying policies of a
 inline QString gstrMasterWipNo;        // the master's WIP a master run copies from (10)
 inline QString gstrMasterWipIterNo;    // its iteration (2)
 inline QString gstrMasterRunStateFg;   // step flag of the master run
+inline QString gstrMasterLinkMode = QStringLiteral(" ");  // "L" while the master-policy button links
 inline qint16 giMasterPolicyCount = 0; // policies picked on the master-policy grid
 inline bool gbWipCopied = false;       // the policy in work was created by copying
 inline bool gbCheckWipName = false;    // compare the stored WIP name with the client's once

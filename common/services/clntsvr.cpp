@@ -15,8 +15,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
-#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <exception>
@@ -34,15 +35,56 @@ void refreshRights() {
     if (hooks().refreshMainMenuRights) hooks().refreshMainMenuRights();
 }
 
-// Lets the user interface run for up to ms milliseconds (Cancel is clicked here).
+// Lets the user interface run for ms milliseconds (Cancel is clicked here); a timer ends the
+// pause, so nothing spins while it lasts.
 void pauseWithEvents(int ms) {
-    QElapsedTimer t;
-    t.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (t.elapsed() >= ms) break;
-        QThread::msleep(std::min<qint64>(10, ms - t.elapsed()));
-    } while (t.elapsed() < ms);
+    QCoreApplication::processEvents();
+    if (ms <= 0) return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// One read of the WIP's request status.
+enum class RequestStatus { NoRow, Done, Failed, Pending, Unreadable };
+
+RequestStatus readRequestStatus(QString& failure) {
+    RequestStatus status = RequestStatus::Unreadable;
+    try {
+        const QString check = "exec cl_cr_chk_tclntsvr_status " + DoubleQuotedText(TrimBlanks(gstrRefNo));
+        if (SQL_Select(giDBConn, check) == dbclient::SUCCEED) {
+            if (SqlNextRow(giDBConn) != dbclient::REG_ROW) {
+                status = RequestStatus::NoRow;  // the request is done and already removed
+            } else {
+                const QString state = TrimBlanks(SqlData(giDBConn, 1)).toUpper();
+                failure = SqlData(giDBConn, 2);
+                status = state == u"Y" ? RequestStatus::Done : state == u"X" ? RequestStatus::Failed
+                                                                              : RequestStatus::Pending;
+            }
+            SQL_FlushResults(giDBConn);
+        }
+    } catch (const std::exception&) {
+        status = RequestStatus::Unreadable;
+    }
+    return status;
+}
+
+// The WIP is free: column 3 of the WIP check of the policy in work goes to gstrWipChkMarker.
+void runWipCheck() {
+    QVector<QStringList> rows;
+    try {
+        ReadCommandRows("exec cl_cr_tpolkeyw_wip_chk " + DoubleQuotedText(TrimBlanks(gstrPolicyNo)) + ", " +
+                            QString::number(glCertNo) + ", " + DoubleQuotedText(TrimBlanks(gstrAppMode)),
+                        &rows);
+    } catch (const std::exception&) {
+        rows.clear();
+    }
+    if (!rows.isEmpty()) gstrWipChkMarker = TrimBlanks(rows.first().value(2));
+}
+
+ClientServerProcessSeam& processSeam() {
+    static ClientServerProcessSeam seam;
+    return seam;
 }
 
 void endWait(bool& busy, QWidget* panel, QLabel* status) {
@@ -139,24 +181,20 @@ bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* stat
         // One status read: 'F' finished, 'X' failed (text in failure), 'R' running, 'E' unreadable.
         QString failure;
         QChar outcome = u'E';
-        try {
-            const QString check = "exec cl_cr_chk_tclntsvr_status " + DoubleQuotedText(TrimBlanks(gstrRefNo));
-            if (SQL_Select(giDBConn, check) == dbclient::SUCCEED) {
-                if (SqlNextRow(giDBConn) != dbclient::REG_ROW) {
-                    outcome = u'F';  // no row: the request is done and already removed
-                } else {
-                    const QString state = TrimBlanks(SqlData(giDBConn, 1)).toUpper();
-                    failure = SqlData(giDBConn, 2);
-                    outcome = state == u"Y" ? u'Y' : state == u"X" ? u'X' : u'R';
-                }
-                SQL_FlushResults(giDBConn);
-            }
-            if (outcome == u'Y') {
+        switch (readRequestStatus(failure)) {
+        case RequestStatus::NoRow: outcome = u'F'; break;
+        case RequestStatus::Done: outcome = u'Y'; break;
+        case RequestStatus::Failed: outcome = u'X'; break;
+        case RequestStatus::Pending: outcome = u'R'; break;
+        case RequestStatus::Unreadable: outcome = u'E'; break;
+        }
+        if (outcome == u'Y') {
+            try {
                 DeleteClientServerRequest(gstrRefNo, gstrWipIterNo, QStringLiteral("M"), QStringLiteral(" "));
                 outcome = u'F';
+            } catch (const std::exception&) {
+                outcome = u'E';
             }
-        } catch (const std::exception&) {
-            outcome = u'E';
         }
         if (outcome == u'E') {
             // The status cannot be read (connection lost, failing procedure): waiting on
@@ -175,15 +213,7 @@ bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* stat
         }
         const bool finished = outcome == u'F';
         if (finished) {
-            QVector<QStringList> rows;
-            try {
-                ReadCommandRows("exec cl_cr_tpolkeyw_wip_chk " + DoubleQuotedText(TrimBlanks(gstrPolicyNo)) + ", " +
-                                QString::number(glCertNo) + ", " + DoubleQuotedText(TrimBlanks(gstrAppMode)),
-                                &rows);
-            } catch (const std::exception&) {
-                rows.clear();
-            }
-            if (!rows.isEmpty()) gstrWipChkMarker = TrimBlanks(rows.first().value(2));
+            runWipCheck();
             endWait(busy, panel, status);
             forms::setMousePointer(forms::vbHourglass);
             return true;
@@ -208,6 +238,48 @@ bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* stat
             endWait(busy, panel, status);
             return false;
         }
+    }
+}
+
+void setRegisterClientServerProcessSeam(ClientServerProcessSeam seam) { processSeam() = std::move(seam); }
+
+bool RegisterClientServerProcess(const QString& transType) {
+    return processSeam() ? processSeam()(transType) : false;
+}
+
+WipRequestOutcome WaitForWipRequest(const bool& cancel, QString& failure) {
+    const int checksBeforeAsking = giNumTimes >= 1 ? giNumTimes : kDefaultWipStatusChecks;
+    int counter = 0;
+    for (;;) {
+        failure.clear();
+        const RequestStatus status = readRequestStatus(failure);
+        if (status == RequestStatus::NoRow) {
+            runWipCheck();
+            return WipRequestOutcome::Free;
+        }
+        if (status == RequestStatus::Done) {
+            DeleteClientServerRequest(gstrRefNo, gstrWipIterNo, QStringLiteral("M"), QStringLiteral(" "));
+            runWipCheck();
+            return WipRequestOutcome::Free;
+        }
+        if (status == RequestStatus::Failed) {
+            failure = TrimBlanks(failure);
+            return WipRequestOutcome::Failed;
+        }
+        // The database layer has reported why; asking again would only repeat its box.
+        if (status == RequestStatus::Unreadable) return WipRequestOutcome::Stopped;
+        // Still pending: the user decides after a round of checks.
+        if (counter >= checksBeforeAsking) {
+            forms::setMousePointer(forms::vbArrow);
+            const int answer = forms::MsgBox(GetMessageText(796), forms::vbYesNo | forms::vbQuestion, gstrAppTitle);
+            if (answer != forms::vbYes) return WipRequestOutcome::Stopped;
+            forms::setMousePointer(forms::vbHourglass);
+            counter = 0;
+        } else {
+            ++counter;
+        }
+        pauseWithEvents(gPolicyCopyTiming.pauseMs);
+        if (cancel) return WipRequestOutcome::Stopped;
     }
 }
 

@@ -46,4 +46,25 @@ bool WaitForPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* s
 // The polling part of the wait, after the preparation request was posted.
 bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status);
 
+// Writes the client-server process row of the policy in work for the transaction type; True
+// when the row was written. The work that builds the process rows sets the seam; until then no
+// process is registered.
+using ClientServerProcessSeam = std::function<bool(const QString& transType)>;
+void setRegisterClientServerProcessSeam(ClientServerProcessSeam seam);
+bool RegisterClientServerProcess(const QString& transType);
+
+// How the wait for the request of the WIP in work ended.
+enum class WipRequestOutcome {
+    Free,     // the server is done (or had nothing); the WIP check set gstrWipChkMarker
+    Failed,   // the request failed: failure holds the server's text
+    Stopped,  // the user stopped waiting (question 796 answered No, or cancel set), or the
+              // status could not be read
+};
+// Checks without an answer before question 796 is asked while [KORU] NumberOftimes is unset.
+constexpr int kDefaultWipStatusChecks = 40;
+// Polls the request of gstrRefNo, pausing gPolicyCopyTiming.pauseMs between checks while the
+// user interface runs. After giNumTimes further checks without an answer (kDefaultWipStatusChecks
+// when that is 0 or less) it asks question 796; Yes counts again. cancel is read after each pause.
+WipRequestOutcome WaitForWipRequest(const bool& cancel, QString& failure);
+
 }  // namespace koru

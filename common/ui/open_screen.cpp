@@ -44,6 +44,7 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmOrgGroupDetail", "Organization/Group Additional Information", true},
     {"frmClientAdditionallnfo", "Individual Additional Information", true},
     {"frmPolicyView", "Policy View", true},
+    {"frmMasterPolicyLink", "Master Policy Link", true},
     {"frmAddressA", "The address list", false},
     {"ClientSearch", "The client search", false},
     {"ProducerSearch", "The producer search", false},

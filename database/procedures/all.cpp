@@ -29,6 +29,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoDateProcedures(catalogue);
     registerGenInfoRenewalProcedures(catalogue);
     registerCurrencyProcedures(catalogue);
+    registerGenInfoMasterProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -46,6 +46,9 @@ void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
 // before it has written anything.
 void refuseCall(koru::engine::ProcContext& ctx, qint32 number, const QString& why);
 
+// The next endorsement of a linked policy and the worksheet row count of a policy in work.
+void registerGenInfoMasterProcedures(koru::engine::Catalogue& catalogue);
+
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.
 QString positionalColumns(int count, const QMap<int, QString>& columns);

@@ -218,12 +218,14 @@ void ResetSessionState() {
     gstrWipChkMarker.clear();
     gPolicyCopyTiming = {};
     setPolicyCopyHooks({});
+    setRegisterClientServerProcessSeam({});
+    giNumTimes = 0;
 
     // The screens' shared state.
     gfrmGInfo.clear();
     gfrmNext.clear();
     for (ScreenSlot* slot : {&gfrmClientSearch, &gfrmProducerSearch, &gfrmAddressList, &gfrmProducerDetail,
-                             &gfrmProducerAgreement})
+                             &gfrmProducerAgreement, &gfrmMasterPolicyLink})
         slot->clear();
     // The client search.
     gstrSearchKey.clear();

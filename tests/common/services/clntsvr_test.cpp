@@ -2,10 +2,12 @@
 #include "common/services/clntsvr.h"
 
 #include "common/globals.h"
+#include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "platform/forms/msgbox.h"
 #include "tests/common/services/services_fixture.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -129,6 +131,39 @@ TEST_F(SvcQueue, WaitFollowsTheWipStatusCheck) {
     EXPECT_EQ(refreshed, 1);
     state = -2;  // posted, and the server already finished
     EXPECT_TRUE(WaitForPolicyCopy(busy, cancel, nullptr, nullptr));
+}
+
+TEST_F(SvcQueue, NoProcessIsRegisteredUntilItsWorkIsSet) {
+    EXPECT_FALSE(RegisterClientServerProcess("ES"));
+    QString seen;
+    setRegisterClientServerProcessSeam([&seen](const QString& type) {
+        seen = type;
+        return true;
+    });
+    EXPECT_TRUE(RegisterClientServerProcess("XS"));
+    EXPECT_EQ(seen, "XS");
+}
+
+TEST_F(SvcQueue, WipRequestWaitPausesAndStopsOnCancelWithoutAsking) {
+    queueRow("N");
+    giNumTimes = 0;
+    gPolicyCopyTiming = {25, 60000};
+    bool cancel = false;
+    QTimer::singleShot(60, [&] { cancel = true; });
+    QElapsedTimer waited;
+    waited.start();
+    QString failure;
+    EXPECT_EQ(WaitForWipRequest(cancel, failure), WipRequestOutcome::Stopped);
+    EXPECT_GE(waited.elapsed(), 50);  // paused between the checks, not spinning
+    EXPECT_TRUE(boxes->boxes().isEmpty());
+    EXPECT_EQ(rows("select wip_no from tclntsvr").size(), 1);
+
+    // A status that cannot be read ends the wait at once.
+    engine::injectFault(server->place(), engine::Fault::DropConnection);
+    cancel = false;
+    giNumTimes = 3;
+    EXPECT_EQ(WaitForWipRequest(cancel, failure), WipRequestOutcome::Stopped);
+    for (const auto& box : boxes->boxes()) EXPECT_NE(box.text, GetMessageText(796));
 }
 
 }  // namespace
