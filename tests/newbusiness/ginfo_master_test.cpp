@@ -11,6 +11,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "tests/newbusiness/ginfo_fixture.h"
+#include "tests/newbusiness/link_dialog_stand_in.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -26,38 +27,6 @@
 
 namespace koru::test {
 namespace {
-
-// The link dialog's stand-in: shows what it opened on, and answers OK with its pick or Cancel.
-struct LinkDialogStandIn {
-    int shown = 0;
-    QString openedOn;  // gstrMasterPolicyNo when it opened
-    QString pick;      // the number OK takes; empty: Cancel
-    bool pickFirstMaster = false;  // OK on the first master policy of the product, as the dialog lists them
-    QStringList offered;
-
-    void install() {
-        forms::registerScreen(QStringLiteral("frmMasterPolicyLinkStandIn"), [] {
-            auto* w = new QDialog;
-            w->setObjectName(QStringLiteral("frmMasterPolicyLinkStandIn"));
-            return w;
-        });
-        gfrmMasterPolicyLink.set(QStringLiteral("frmMasterPolicyLinkStandIn"));
-        forms::setModalHandler([this](QWidget* screen) {
-            ++shown;
-            openedOn = gstrMasterPolicyNo;
-            delete screen;
-            if (pickFirstMaster) {
-                QComboBox masters;
-                FillMasterPolicyCombo(&masters);
-                for (int i = 0; i < masters.count(); ++i) offered << masters.itemText(i);
-                pick = offered.value(0);
-            }
-            if (pick.isEmpty()) return int(QDialog::Rejected);
-            gstrMasterPolicyNo = pick;
-            return int(QDialog::Accepted);
-        });
-    }
-};
 
 class GInfoMasterTest : public GInfoTest {
 public:
