@@ -139,7 +139,7 @@ void prepareFor(const QString& screenName) {
 }
 
 // Screens shown with something chosen on them, as a user would have left them.
-void fillIn(const QString& screenName, const QString&, QWidget* screen) {
+void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
     if (auto* search = qobject_cast<frmClientLookA*>(screen)) {
         // The office's clients listed, as after Enter in an English name of "%".
         gstrPolicyIssOffCd = QStringLiteral("001");
@@ -158,7 +158,8 @@ void fillIn(const QString& screenName, const QString&, QWidget* screen) {
             if (ProducerPtr p = full->m_cProducers->GetProducerByType(slot)) full->sRelatedProducer(p, true);
         full->sLoadProducerData();
     }
-    g->SSTab->setCurrentIndex(2);
+    // ":product" shows the dates, instalment option and links of the product tab.
+    g->SSTab->setCurrentIndex(state == u"product" ? 1 : 2);
 }
 
 }  // namespace
