@@ -7,6 +7,7 @@
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/named.h"
 #include "platform/forms/runtime_error.h"
 
 #include <QAbstractButton>
@@ -34,9 +35,7 @@ constexpr CodeOption kEqOptions[] = {{"01PLOC", "optEQAccumulationPerLocation"},
 
 template <typename T>
 T* control(QWidget* screen, const char* name) {
-    T* c = screen ? screen->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-    if (!c) throw RuntimeError(424, QStringLiteral("Object required: %1").arg(QLatin1String(name)));
-    return c;
+    return forms::RequiredControl<T>(screen, QString::fromLatin1(name));
 }
 
 QString controlText(QWidget* screen, const char* name) {

@@ -2,6 +2,7 @@
 
 #include "common/text/numtext.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/named.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +13,7 @@ namespace koru {
 
 namespace {
 
-QWidget* child(QWidget* screen, const char* name) { return screen->findChild<QWidget*>(QString::fromLatin1(name)); }
+QWidget* child(QWidget* screen, const char* name) { return forms::NamedControl(screen, QString::fromLatin1(name)); }
 
 void setShown(QWidget* screen, const char* name, bool shown) {
     if (QWidget* w = child(screen, name)) w->setVisible(shown);

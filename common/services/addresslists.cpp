@@ -14,6 +14,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/named.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
 
@@ -189,7 +190,7 @@ CascadeScreen kindOf(const QWidget& screen) {
 
 template <typename T>
 T* control(const QWidget& screen, const char* name) {
-    return screen.findChild<T*>(QLatin1String(name));
+    return forms::NamedControl<T>(&screen, QLatin1String(name));
 }
 
 QComboBox* combo(const QWidget& screen, const char* name) { return control<QComboBox>(screen, name); }

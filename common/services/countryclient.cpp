@@ -4,6 +4,7 @@
 #include "common/services/codelists.h"
 #include "common/text/numtext.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/named.h"
 #include "platform/forms/runtime_error.h"
 
 #include <QAbstractButton>
@@ -19,9 +20,7 @@ QString arrayName(const char* name, int index) { return QString::fromLatin1(name
 
 template <typename T>
 T* control(QWidget* screen, const QString& name) {
-    T* c = screen->findChild<T*>(name);
-    if (!c) throw RuntimeError(424, "Object required: " + name);
-    return c;
+    return forms::RequiredControl<T>(screen, name);
 }
 
 void setText(QWidget* screen, const QString& name, const QString& value) {
