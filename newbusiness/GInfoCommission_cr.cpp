@@ -114,7 +114,13 @@ void readShares(frmGInfoML& full) {
         }
     }
     SQL_FlushResults(giDBConn);
-    for (int slot = 1; slot <= 3; ++slot) full.sRelatedProducer(slotProducer(full, slot), true);
+    // A slot's dependants come once, whatever an earlier product choice of the load added.
+    for (int slot = 1; slot <= 3; ++slot) {
+        const ProducerPtr p = slotProducer(full, slot);
+        if (!p) continue;
+        full.sRemoveRelatedProducer(p);
+        full.sRelatedProducer(p, true);
+    }
 }
 
 void readParticipations(GInfoScreen& s) {

@@ -177,6 +177,12 @@ TEST_F(GInfoCommissionTest, AnImportedCertificateFixesTheLinkOnUnderlyer) {
     EXPECT_FALSE(s->cmdMasterPolicy->isEnabled());
     EXPECT_FALSE(s->txtExpDt->isEnabled());
     EXPECT_EQ(RTrimBlanks(s->txtRUTNo->RawData()), RightAlignRUT("765432109"));
+    // The property product's supervisors of the main producer, each once, though the load's product
+    // choice brought them too.
+    QStringList codes;
+    for (int r = 1; r <= s->sprProducer->MaxRows(); ++r) codes << s->sprProducer->TextMatrix(r, 1);
+    EXPECT_EQ(codes.mid(0, 3), (QStringList{"1", "SV01", "SV02"}));
+    EXPECT_EQ(codes.removeDuplicates(), 0) << codes.join(",").toStdString();
 }
 
 TEST_F(GInfoCommissionTest, ControlsByTransaction) {
