@@ -41,6 +41,9 @@ constexpr qint32 kMsgPercentOutOfRange = 66;
 constexpr qint32 kMsgCorrectOrAmount = 291;
 constexpr qint32 kMsgCommissionAbove100 = 597;
 
+// The value a commission box's Change last checked.
+constexpr const char* kCheckedValue = "koruCheckedCommission";
+
 // The participation role of each slot, in slot order.
 const char* const kRoles[] = {"L", "F", "D"};
 
@@ -298,11 +301,16 @@ bool frmGInfoML_txtComm_Change_Core(GInfoScreen& s, qint16 Index, QString&, QStr
     if (Index <= 0 || Index > 2) return true;
     forms::AmountEdit* box = s.txtComm[size_t(Index)];
     if (box->text().trimmed().isEmpty()) {
+        box->setProperty(kCheckedValue, QVariant());
         // The additional producer has no source of its own: emptying its box keeps the sub-producer's.
         if (Index == 1) m_strSubProdCommSrc.clear();
         return true;
     }
     const double value = ValText(box->text());
+    // The box writes a number it is left with in its own format: the same value is not asked again.
+    const QVariant checked = box->property(kCheckedValue);
+    if (checked.isValid() && checked.toDouble() == value) return true;
+    box->setProperty(kCheckedValue, value);
     if ((value > 100 || value < 0) && forms::Value(s.optPct[size_t(Index)]) != 0) {
         const int answer = forms::MsgBox(GetMessageText(kMsgPercentOutOfRange) + QStringLiteral("\r\n") +
                                              GetMessageText(kMsgCorrectOrAmount),

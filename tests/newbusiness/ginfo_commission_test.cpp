@@ -84,8 +84,9 @@ public:
         return p;
     }
     bool percent(int i) const { return forms::Value(s->optPct[size_t(i)]) != 0; }
-    // A box's text as the load or the user left it, without raising its Change.
+    // A box's text as the load or the user left it after emptying it, without raising its Change.
     void putText(int i, const QString& text) {
+        s->txtComm[size_t(i)]->clear();
         s->txtComm[size_t(i)]->blockSignals(true);
         s->txtComm[size_t(i)]->setText(text);
         s->txtComm[size_t(i)]->blockSignals(false);
