@@ -151,14 +151,8 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0) return;
     auto* g = dynamic_cast<GInfoScreen*>(screen);
     if (!g) return;
-    // The producer tab of the loaded WIP: the policy's producers with their supervisors and
-    // related producer, as the end of the load derives them.
-    if (frmGInfoML* full = g->fullScreen(); full && full->m_cProducers) {
-        for (qint32 slot = 1; slot <= 3; ++slot)
-            if (ProducerPtr p = full->m_cProducers->GetProducerByType(slot)) full->sRelatedProducer(p, true);
-        full->sLoadProducerData();
-    }
-    // ":product" shows the dates, instalment option and links of the product tab.
+    // The producer tab of the loaded WIP: the end of the load has derived the supervisors, the
+    // related producer and the shares. ":product" shows the dates, instalment option and links.
     g->SSTab->setCurrentIndex(state == u"product" ? 1 : 2);
 }
 

@@ -5,6 +5,7 @@
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoML_ba.h"
 #include "newbusiness/GInfoClient_cr.h"
+#include "newbusiness/GInfoCommission_cr.h"
 #include "newbusiness/GInfoDates_cr.h"
 #include "newbusiness/GInfoCurrency_cr.h"
 #include "newbusiness/GInfoInstall_cr.h"
@@ -273,6 +274,20 @@ QHash<QString, GInfoEvent> programSteps() {
         a.result = result;
         return go;
     });
+
+    // Commissions, shares and participations.
+    t[QStringLiteral("Form_Load")].after = [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_Form_Load_After(s); };
+    core("load_commis", [](GInfoScreen& s, GInfoArgs&) {
+        return frmGInfoML_load_commis_Core(s, s.m_strProdCommSrc, s.m_strSubProdCommSrc);
+    });
+    plain("load_commis_TrigRef", frmGInfoML_load_commis_TrigRef_Core);
+    core("txtComm_Change", [](GInfoScreen& s, GInfoArgs& a) {
+        return frmGInfoML_txtComm_Change_Core(s, a.Index, s.m_strProdCommSrc, s.m_strSubProdCommSrc);
+    });
+    core("txtComm_LostFocus", [](GInfoScreen& s, GInfoArgs& a) {
+        return frmGInfoML_txtComm_LostFocus_Core(s, a.Index, s.m_strProdCommSrc, s.m_strSubProdCommSrc);
+    });
+    core("txtComm_Click", [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_txtComm_Click_Core(s, a.Index); });
     return t;
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 14;
+constexpr int kSchemaVersion = 15;
 
 struct UpgradeStep {
     int toVersion;
@@ -240,6 +240,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& c : rules)
                  addColumnIfMissing(store, QStringLiteral("tprnwrulw"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
+         }},
+        // A producer's default rate for a product carries its source.
+        {15, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tprodcom"), QStringLiteral("comm_src_cd"),
+                                QStringLiteral("varchar(2)"));
          }},
     };
     return steps;

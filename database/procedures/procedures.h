@@ -49,6 +49,9 @@ void refuseCall(koru::engine::ProcContext& ctx, qint32 number, const QString& wh
 // The next endorsement of a linked policy and the worksheet row count of a policy in work.
 void registerGenInfoMasterProcedures(koru::engine::Catalogue& catalogue);
 
+// The commission rows, shares, participations and default rates of a policy in work.
+void registerGenInfoCommissionProcedures(koru::engine::Catalogue& catalogue);
+
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.
 QString positionalColumns(int count, const QMap<int, QString>& columns);

@@ -110,6 +110,8 @@ CREATE TABLE IF NOT EXISTS tprodcom (
     quota                money,
     userid_cd            varchar(30),
     src_sys_id           char(2),
+    -- where the rate comes from, handed on with the default rate it proposes
+    comm_src_cd          varchar(2),
     PRIMARY KEY (ref_group_cd, producer_cd, product_cd, working_as_cd)
 );
 

@@ -38,3 +38,14 @@ VALUES ('CHN001', '1', 'LIA01', 'S', 'P', 12.5, 7.5, 250000, 1000000, 'DEMO');
 INSERT INTO tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, comm_type_cd, commission, renewal_comm,
                       auth_limit, quota, userid_cd)
 VALUES ('CHN001', 'BRK001', 'PRP01', 'A', 'P', 17.5, 12, 5000000, 20000000, 'DEMO');
+
+-- Where the default rates come from: the producer's own contract ('PC') or the broker agreement
+-- ('BA'); the sub-producer and a fixed-amount agency rate of the property and liability products.
+UPDATE tprodcom SET comm_src_cd = 'PC' WHERE ref_group_cd = 'CHN001' AND producer_cd = '1';
+UPDATE tprodcom SET comm_src_cd = 'BA' WHERE ref_group_cd = 'CHN001' AND producer_cd = 'BRK001';
+INSERT INTO tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, comm_type_cd, commission, renewal_comm,
+                      auth_limit, quota, userid_cd, comm_src_cd)
+VALUES ('CHN001', '2', 'PRP01', 'S', 'P', 5, 4, 100000, 500000, 'DEMO', 'PC');
+INSERT INTO tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, comm_type_cd, commission, renewal_comm,
+                      auth_limit, quota, userid_cd, comm_src_cd)
+VALUES ('CHN001', '3', 'LIA01', 'M', 'A', 2500, 2000, 100000, 500000, 'DEMO', 'FX');
