@@ -30,6 +30,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoRenewalProcedures(catalogue);
     registerCurrencyProcedures(catalogue);
     registerGenInfoMasterProcedures(catalogue);
+    registerGenInfoSaveProcedures(catalogue);
 }
 
 }  // namespace koru::procedures
