@@ -7,6 +7,7 @@
 #include "newbusiness/GInfoClient_cr.h"
 #include "newbusiness/GInfoProducerBoxes_cr.h"
 #include "newbusiness/GInfoProducers_cr.h"
+#include "newbusiness/GInfoSave_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/edits.h"
@@ -81,5 +82,24 @@ bool frmGInfoML_txtAddlProducer_KeyPress_Hook(GInfoScreen& s, qint16& KeyAscii) 
 }
 
 bool frmGInfoML_txtAddlProducer_Change_Hook(GInfoScreen& s) { return GInfoML_cr::ProducerName_Change_Core(s, 2); }
+
+bool frmGInfoML_cmdGenLnOK_click_Before(GInfoScreen& s) { return GInfoML_cr::OkBeforeChecks(s); }
+
+bool frmGInfoML_cmdGenLnOK_click_After(GInfoScreen&) { return GInfoML_cr::OkAfterEndorsementReset(); }
+
+bool frmGInfoML_PrepareGenScreenBuf_After(GInfoScreen& s, QString& saveText) {
+    saveText += GInfoML_cr::SaveTextTail(s);
+    return true;
+}
+
+bool frmGInfoML_Form_Activate_After(GInfoScreen& s) {
+    const bool open = gstrAppMode != u"XS" && gstrAppMode != u"QS";
+    s.fraAddlProducer->setEnabled(open);
+    if (frmGInfoML* full = s.fullScreen()) full->fraProducer->setEnabled(open);
+    s.txtRUTNo->setRawData(gClientRecord.RUTNo.str());
+    if (gbFixedMasterLink) s.cmdMasterPolicy->setEnabled(false);
+    gstrPrevInceptDt = s.txtInceptDt->text();
+    return true;
+}
 
 }  // namespace koru::GInfoML_ba

@@ -23,4 +23,13 @@ bool frmGInfoML_txtClientID_Change_After(GInfoScreen& s);
 bool frmGInfoML_txtAddlProducer_KeyPress_Hook(GInfoScreen& s, qint16& KeyAscii);
 bool frmGInfoML_txtAddlProducer_Change_Hook(GInfoScreen& s);
 
+// Around the OK: the expiry and end-action checks before it, the endorsement-number reset after
+// it, and the save text's closing values.
+bool frmGInfoML_cmdGenLnOK_click_Before(GInfoScreen& s);
+bool frmGInfoML_cmdGenLnOK_click_After(GInfoScreen& s);
+bool frmGInfoML_PrepareGenScreenBuf_After(GInfoScreen& s, QString& saveText);
+// After every activation: the producer frames by mode, the tax number, the fixed master link's
+// button and the inception date other screens read.
+bool frmGInfoML_Form_Activate_After(GInfoScreen& s);
+
 }  // namespace koru::GInfoML_ba

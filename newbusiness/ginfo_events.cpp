@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoML_ba.h"
+#include "newbusiness/GInfoActivate_cr.h"
 #include "newbusiness/GInfoClient_cr.h"
 #include "newbusiness/GInfoCommission_cr.h"
 #include "newbusiness/GInfoDates_cr.h"
@@ -39,12 +40,6 @@ bool cancelStandIn(GInfoScreen& s, GInfoArgs&) {
     s.m_strMasterPolicyNo.clear();
     forms::Unload(s.widget(), forms::vbFormCode);
     return true;
-}
-
-// Saving the general information is not built yet: nothing is saved and the screen stays.
-bool okStandIn(GInfoScreen&, GInfoArgs&) {
-    ShowNotAvailable(QStringLiteral("cmdGenLnOK_click"));
-    return false;
 }
 
 bool prepareGenScreenBufStandIn(GInfoScreen&, GInfoArgs& a) {
@@ -110,10 +105,7 @@ QHash<QString, GInfoEvent> programSteps() {
     core("ScreenState_TableD", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_TableD_Core(s); });
     // The master policy's own link status; no link until the master-policy processing answers.
     core("CheckMasterPolicyStatus", pass);
-    core("ShowRatingScreen", [](GInfoScreen&, GInfoArgs&) {
-        ShowNotAvailable(QStringLiteral("ShowRatingScreen"));
-        return true;
-    });
+    core("ShowRatingScreen", [](GInfoScreen& s, GInfoArgs&) { return ShowRatingScreenStandIn(s); });
     core("Form_GotFocus", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_Form_GotFocus_Core(s); });
     core("Form_KeyDown", [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_Form_KeyDown_Core(s, a.KeyCode, a.Shift); });
     core("Form_QueryUnload", [](GInfoScreen& s, GInfoArgs& a) {
@@ -125,8 +117,33 @@ QHash<QString, GInfoEvent> programSteps() {
         return GInfoML_ba::frmGInfoML_Form_Unload_After(s, a.Cancel);
     };
     core("cmdGenLnCancel_Click", cancelStandIn);
-    core("cmdGenLnOK_click", okStandIn);
+    core("cmdGenLnOK_click", [](GInfoScreen& s, GInfoArgs&) { return CommitStandIn(s); });
     core("PrepareGenScreenBuf", prepareGenScreenBufStandIn);
+
+    // Around the save: the OK's checks and reset, the save text's closing values.
+    t[QStringLiteral("cmdGenLnOK_click")].before = [](GInfoScreen& s, GInfoArgs&) {
+        return GInfoML_ba::frmGInfoML_cmdGenLnOK_click_Before(s);
+    };
+    t[QStringLiteral("cmdGenLnOK_click")].after = [](GInfoScreen& s, GInfoArgs&) {
+        return GInfoML_ba::frmGInfoML_cmdGenLnOK_click_After(s);
+    };
+    t[QStringLiteral("PrepareGenScreenBuf")].after = [](GInfoScreen& s, GInfoArgs& a) {
+        QString text = a.result.toString();
+        const bool go = GInfoML_ba::frmGInfoML_PrepareGenScreenBuf_After(s, text);
+        a.result = text;
+        return go;
+    };
+    // Each return to the screen, and the worksheet's policy row of the hand-over.
+    core("Form_Activate", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_Form_Activate_Core(s); });
+    t[QStringLiteral("Form_Activate")].after = [](GInfoScreen& s, GInfoArgs&) {
+        return GInfoML_ba::frmGInfoML_Form_Activate_After(s);
+    };
+    core("InsertPolicyDetails", [](GInfoScreen& s, GInfoArgs& a) {
+        bool result = a.result.toBool();
+        const bool go = frmGInfoML_InsertPolicyDetails_Core(s, result);
+        a.result = result;
+        return go;
+    });
 
     using namespace ProductList_cr;
     core("InitProductList", [](GInfoScreen& s, GInfoArgs& a) {

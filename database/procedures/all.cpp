@@ -31,6 +31,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerCurrencyProcedures(catalogue);
     registerGenInfoMasterProcedures(catalogue);
     registerGenInfoCommissionProcedures(catalogue);
+    registerGenInfoSaveProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

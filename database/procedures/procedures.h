@@ -48,6 +48,8 @@ void refuseCall(koru::engine::ProcContext& ctx, qint32 number, const QString& wh
 
 // The next endorsement of a linked policy and the worksheet row count of a policy in work.
 void registerGenInfoMasterProcedures(koru::engine::Catalogue& catalogue);
+// The previous-claims indicator and the producers' end action of the general information's save.
+void registerGenInfoSaveProcedures(koru::engine::Catalogue& catalogue);
 
 // The commission rows, shares, participations and default rates of a policy in work.
 void registerGenInfoCommissionProcedures(koru::engine::Catalogue& catalogue);

@@ -119,12 +119,19 @@ bool limitText(ProcContext& ctx, int i, double* value) {
 
 // (WIP, iteration, product, transaction type, user, location, policy number, certificate,
 // renewal certificate, endorsement number, product date) -> nothing; the location row is in work.
+// Location 0 is the policy row the general information hands over: it answers the WIP number
+// in column 1 once the row is there.
 void saveLocationRow(ProcContext& ctx) {
     SavedRow row;
     if (!wipOf(ctx, 0, &row)) return;
-    row.loc = ctx.integer(5).value_or(0);
-    if (row.loc <= 0) return (void)refuse(ctx, QStringLiteral("A location row needs its location number."));
-    storeRow(ctx, row, QStringLiteral("L"), 0, 0, 0);
+    row.loc = ctx.integer(5).value_or(-1);
+    if (row.loc < 0) return (void)refuse(ctx, QStringLiteral("A location row needs its location number."));
+    if (row.loc > 0) return storeRow(ctx, row, QStringLiteral("L"), 0, 0, 0);
+    storePolicyRow(ctx, row);
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("wip_no"), engine::ColumnType::Text}};
+    rs.rows = {{row.wip}};
+    ctx.emitResult(rs);
 }
 
 // (WIP, iteration, location, section code, risk, risk code, office, section, coverage, coverage

@@ -90,12 +90,17 @@ TEST_F(GInfoTest, UnloadByCodeRunsNoCancelChain) {
 
 TEST_F(GInfoTest, OkSavesNothingYetAndSaysSo) {
     startNewBusiness();
+    gstrWipIterNo = "1";
+    gstrPolicyIssOffCd = "001";
     QPointer<frmGInfoML> s = openScreen();
+    gstrRefGroupCd = "CHN001";
+    gstrProductCd = "PRP01";  // as a product choice leaves it
     s->show();
     QTest::mouseClick(s->cmdGenLnOK, Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), QStringList{"Saving the general information is not available yet."});
     EXPECT_TRUE(s && forms::isLoaded(s));
-    EXPECT_TRUE(s->PrepareGenScreenBuf(0).isEmpty());
+    // Only the values the save text ends with; the record itself is not built yet.
+    EXPECT_TRUE(s->PrepareGenScreenBuf(0).startsWith(", ' ', 0, 'P', "));
 }
 
 TEST_F(GInfoTest, BeforeHookFalseStopsTheEventAndMethodsGiveTheirStartResult) {

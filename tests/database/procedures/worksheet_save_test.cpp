@@ -131,7 +131,7 @@ TEST_P(WorksheetSaveProcedures, BadArgumentsAreRefusedAndChangeNothing) {
         "'','   N       ','NS','tester',1,2,'001',' ',0,'000000',0,'CN',' ','01/01/2010'",
         "EXECUTE CL_CHN_TWRKGRID_PRI '0000000042','01',1,'1x',0,'','001',1,0,'00000','CN','tester',' ',0,"
         "'000000',0,'NS','CHN001','   N       ',''",
-        "exec cl_cra_twrkgrid_policy_pri '0000000042','01','PRP01','NS','tester',0,' ',0,'000000',0,'01/01/2010'",
+        "exec cl_cra_twrkgrid_policy_pri '0000000042','01','PRP01','NS','tester',-1,' ',0,'000000',0,'01/01/2010'",
         "exec cl_cr_alldeduct_pri 'CHN001','0000000042','01','001',' ',0,'000000',0,1,'1',1,2,1,'tester',' ','Q',"
         "10,'CN',' ','NS'",
         "exec cl_cr_alldeduct_text_pri 'CHN001','0000000042','01','001',' ',0,'000000',0,1,'1',1,2,1,'tester',' ',"

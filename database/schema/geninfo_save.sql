@@ -1,0 +1,30 @@
+-- What the save of the general information touches besides its record: the producer rows of a
+-- policy in work, with the end action the commit's producer save sets, and the previous loss and
+-- claims entry of the claims-experience screen, whose presence is the policy's previous-claims
+-- indicator.
+CREATE TABLE IF NOT EXISTS tpolprdrw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    producer_type_cd   int         NOT NULL,
+    producer_grp_no    int         NOT NULL,
+    producer_cd        varchar(10) NOT NULL,
+    comm_pct           numeric(9,4),
+    share_pct          numeric(9,4),
+    -- 'N' new, 'C' changed, 'D' deleted: what the next commit does with the row
+    end_act_cd         char(1),
+    PRIMARY KEY (wip_no, wip_iteration_no, producer_type_cd, producer_grp_no, producer_cd)
+);
+
+CREATE TABLE IF NOT EXISTS tprevclmw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    prev_insurer_nm    varchar(60),
+    loss_claim_ct      int         NOT NULL DEFAULT 0,
+    currency_cd        varchar(3),
+    loss_amt           money,
+    loss_cause_txt     varchar(255),
+    policy_iss_off_cd  varchar(10),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
