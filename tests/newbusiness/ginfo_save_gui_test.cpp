@@ -1,6 +1,7 @@
 // A new-business WIP taken through the shown screen to Next >>: a client picked in the search is
-// found loaded on the return to the screen, a product chosen, participations typed, and the save
-// text ends with them; the worksheet's policy row is written at the hand-over. Real engine.
+// found loaded on the return to the screen, a product chosen (the client's own rate kept against
+// the product's), participations typed, and the save text ends with them; the worksheet's policy
+// row is written at the hand-over. Real engine.
 #include "common/globals.h"
 #include "newbusiness/GInfoML_cr.h"
 #include "platform/forms/columncombo.h"
@@ -48,6 +49,9 @@ TEST_F(GInfoSaveGui, PickedClientTypedParticipationsAndNextCarryThemIntoTheSaveT
     forms::ClearList(s->cmbProdList);
     forms::AddItem(s->cmbProdList, "Property All Risks\t01/01/2020\tPRP01\tY\t12:00AM");
     forms::setListIndex(s->cmbProdList, 0);
+    // The rates the product proposes give way to the client's own rate for its producer.
+    EXPECT_EQ(s->m_strProdCommSrc, "CL");
+    EXPECT_EQ(s->sprProducer->TextMatrix(1, 4), "7.50");
     s->SSTab->setCurrentIndex(2);
     const char* typed[] = {"40", "35", "25"};
     for (int i = 0; i < 3; ++i) {
