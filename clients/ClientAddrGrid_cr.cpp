@@ -43,10 +43,6 @@ constexpr ColumnHead kHeads[] = {
     {117033, "District", 2000},         {117036, "Postal Code", 1000},  {117064, "Mailing Address", 1500},
 };
 
-bool isHome(const QString& countryCd) {
-    return !TrimBlanks(countryCd).isEmpty() && TrimBlanks(countryCd) == TrimBlanks(gstrCountryCd);
-}
-
 qint32 windowColor(const forms::Grid* g) { return forms::BgrFromColor(g->palette().color(QPalette::Base)); }
 
 QString entries(const QComboBox* list) {
@@ -67,12 +63,10 @@ int entryShownBy(const QComboBox* list, const QString& cellText) {
     return -1;
 }
 
+// The cascade keeps each entry's code, trimmed, as its item data.
 int entryWithCode(const QComboBox* list, const QString& code) {
     const QString wanted = TrimBlanks(code);
-    if (wanted.isEmpty() || !list) return -1;
-    for (int i = 0; i < list->count(); ++i)
-        if (TrimBlanks(list->itemData(i).toString()) == wanted) return i;
-    return -1;
+    return wanted.isEmpty() || !list ? -1 : list->findData(wanted);
 }
 
 ClientAddrPtr addressAt(int row) { return gobjClientAddrs().GetAddress(qint16(row)); }
@@ -119,7 +113,7 @@ void showRow(frmThClientInfo& s, int row, const clsCHNClientAddr& a) {
     g->setTextMatrix(row, kColLine1, a.AddressLine1);
     g->setTextMatrix(row, kColLine2, a.AddressLine2);
     g->setTextMatrix(row, kColLine3, a.AddressLine3);
-    if (!isHome(a.CountryCd)) {
+    if (!IsHomeCountry(a.CountryCd)) {
         g->setTextMatrix(row, kColProvince, a.Province);
         g->setTextMatrix(row, kColCity, a.city);
         g->setTextMatrix(row, kColDistrict, a.District);
@@ -144,9 +138,8 @@ void showRow(frmThClientInfo& s, int row, const clsCHNClientAddr& a) {
         if (!TrimBlanks(g->TextMatrix(row, kColCity)).isEmpty()) {
             LoadCHNPostalCodeCombo(s, a.CountryCd);
             QString zip = a.PostalCode;
+            // The loader has made the cell a list of cmbZip's entries.
             const int at = a.PostalCode.str().isEmpty() ? -1 : FindListIndexByPrefix(s.cmbZip, zip);
-            g->setCellType(row, kColZip, forms::Grid::CellTypeComboBox);
-            g->setTypeComboBoxList(row, kColZip, entries(s.cmbZip));
             g->setTypeComboBoxCurSel(row, kColZip, at);
         }
     }
@@ -194,7 +187,7 @@ void SetupAddressGrid(frmThClientInfo& s, const QString& countryCd) {
     SetCountry(s, countryCd);
     g->setCellBackColor(row, kColLine1, forms::kColorYellow);
     g->setCellType(row, kColMail, forms::Grid::CellTypeCheckBox);
-    const bool home = isHome(countryCd);
+    const bool home = IsHomeCountry(countryCd);
     // A row of the home country picks from lists; the screen may not have loaded the provinces yet.
     if (home && s.cmbProvince->count() == 0) LoadCHNProvinceCombo(s, countryCd);
     for (int c = kColProvince; c <= kColZip; ++c) {
@@ -230,7 +223,7 @@ QString ValidateAddress(frmThClientInfo& s) {
     const QString country = rowCountryCd(g, row);
     if (country.isEmpty()) fail(kMsgNoCountry);
     if (TrimBlanks(g->TextMatrix(row, kColLine1)).isEmpty()) fail(kMsgNoLine1);
-    if (isHome(country)) {
+    if (IsHomeCountry(country)) {
         const std::pair<int, qint32> levels[] = {
             {kColProvince, kMsgNoProvince}, {kColCity, kMsgNoCity}, {kColDistrict, kMsgNoDistrict}, {kColZip, kMsgNoZip}};
         for (const auto& [col, msg] : levels)
@@ -271,7 +264,7 @@ void LoadAddresses(frmThClientInfo& s) {
     main->CountryCd = s.mstrRecordCountryCd.isEmpty() ? gstrCountryCd : s.mstrRecordCountryCd;
     main->Country = rec.CountryName.trimmed();
     // A client without a country (a new one) starts in the home country, named.
-    if (main->Country.str().isEmpty() && isHome(main->CountryCd)) main->Country = homeCountry(s).second;
+    if (main->Country.str().isEmpty() && IsHomeCountry(main->CountryCd)) main->Country = homeCountry(s).second;
     main->AddressLine1 = rec.AddressLine1.trimmed();
     main->AddressLine2 = rec.AddressLine2.trimmed();
     main->AddressLine3 = rec.AddressLine3.trimmed();
@@ -363,7 +356,7 @@ bool grdAddress_Change_Core(frmThClientInfo& s, int col, int row) {
             a.Country = trimmed.left(45);
             a.MailFlag = mail;
             for (int c : {kColLine1, kColLine2, kColLine3}) g->setTextMatrix(row, c, QString());
-            if (isHome(a.CountryCd)) {
+            if (IsHomeCountry(a.CountryCd)) {
                 LoadCHNProvinceCombo(s, a.CountryCd);
                 g->setTypeComboBoxCurSel(row, kColProvince, -1);
                 LoadCHNCityCombo(s, a.CountryCd);
@@ -401,7 +394,7 @@ bool grdAddress_Change_Core(frmThClientInfo& s, int col, int row) {
             *level.name = trimmed.left(45);
             selectShown(level.list, text);
             *level.code = CascadeCode(level.list);
-            if (!isHome(country)) break;
+            if (!IsHomeCountry(country)) break;
             if (col < kColCity) {
                 LoadCHNCityCombo(s, country);
                 takeSingle(g, row, kColCity, s.cmbCity, a.city, &a.CityCd, 45);

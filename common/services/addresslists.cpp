@@ -195,9 +195,6 @@ T* control(const QWidget& screen, const char* name) {
 
 QComboBox* combo(const QWidget& screen, const char* name) { return control<QComboBox>(screen, name); }
 
-bool isHomeCountry(const QString& countryCd) {
-    return !TrimBlanks(countryCd).isEmpty() && TrimBlanks(countryCd) == TrimBlanks(gstrCountryCd);
-}
 
 // Emptying a list by code raises no Click, as the old list did not.
 void clearQuietly(QComboBox* list) {
@@ -275,7 +272,7 @@ void prepareGridCell(QWidget& screen, const QComboBox* list, int col, const QStr
     const int row = grid ? grid->Row() : -1;
     if (!grid || row < grid->FixedRows() || row >= grid->Rows()) return;
     grid->setCol(col);
-    if (!isHomeCountry(countryCd)) {
+    if (!IsHomeCountry(countryCd)) {
         grid->setCellType(row, col, forms::Grid::CellTypeEdit);
         return;
     }
@@ -318,6 +315,10 @@ void loadAddressLevel(QWidget& screen, const char* name, const QString& text, in
 
 }  // namespace
 
+bool IsHomeCountry(const QString& countryCd) {
+    return !TrimBlanks(countryCd).isEmpty() && TrimBlanks(countryCd) == TrimBlanks(gstrCountryCd);
+}
+
 QString CascadeCode(const QComboBox* combo) {
     if (!combo || combo->currentIndex() < 0) return QString();
     return TrimBlanks(combo->itemData(combo->currentIndex()).toString());
@@ -325,7 +326,7 @@ QString CascadeCode(const QComboBox* combo) {
 
 void LoadCHNProvinceCombo(QWidget& screen, const QString& countryCd) {
     QComboBox* list = combo(screen, "cmbProvince");
-    if (isHomeCountry(countryCd) && list) {
+    if (IsHomeCountry(countryCd) && list) {
         clearQuietly(list);
         QVector<QStringList> rows;
         if (ReadCommandRows("Execute CL_CHN_GETPROVINCES " + SQL_FormatValue(TrimBlanks(gstrCountryCd).right(3), 1) +
@@ -445,7 +446,7 @@ bool frmLocationPVN_cmbCountry_DropDown_Core(QWidget& screen) {
 
 bool frmLocationPVN_cmbCountry_Click_Core(QWidget& screen, QString& prevCountryCd) {
     const QString code = countryCodeOf(combo(screen, "cmbCountry"));
-    const bool local = isHomeCountry(code);
+    const bool local = IsHomeCountry(code);
     if (!QMetaObject::invokeMethod(&screen, "SetAddressControlMode", Qt::DirectConnection, Q_ARG(bool, local)))
         throw RuntimeError(438, "Object doesn't support this property or method: " + screen.objectName() +
                                     " has no SetAddressControlMode");

@@ -50,6 +50,8 @@ bool ValidateCityZipCode(QString& city, QComboBox* postalList);
 
 // The code of the combo's chosen entry; empty when none is chosen.
 QString CascadeCode(const QComboBox* combo);
+// True for a code, not blank, that is the installation's home country (gstrCountryCd).
+bool IsHomeCountry(const QString& countryCd);
 
 // The country code decides the province list (only the home country's is loaded) and, on the
 // client information screen, whether the address grid's cell becomes a drop-down of the entries.

@@ -27,11 +27,6 @@ class ClientInfoOkTest : public ClientInfoSession {
 protected:
     void SetUp() override {
         ClientInfoSession::SetUp();
-        auto texts = testMessages();
-        for (qint32 n : {9, 12, 13, 15, 16, 17, 46, 101, 102, 125, 132, 1585, 1752, 1792, 1794, 2136, 12115, 12116, 12117})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         gstrAppTitle = "KORU";
         // OK reads the rights again, for this program: the session's group may create clients.
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();

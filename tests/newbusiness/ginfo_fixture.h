@@ -6,6 +6,7 @@
 #include "newbusiness/ginfo_events.h"
 #include "newbusiness/newbusiness_screens.h"
 #include "common/text/dates.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "platform/winapi/locale.h"
 #include "tests/shell/menu_fixture.h"
@@ -16,6 +17,8 @@
 #include <QEvent>
 #include <QPointer>
 #include <QStringList>
+#include <QTabWidget>
+#include <QTest>
 
 #include <ostream>
 
@@ -49,6 +52,16 @@ public:
         gstrRefNo = "W000000001";
     }
     static frmGInfoML* openScreen() { return new frmGInfoML; }
+    // The screen shown and active on its product tab with an empty product list, as the user
+    // starts on it; boxes of the opening are dropped.
+    void showOnProductTab(frmGInfoML* s) {
+        s->show();
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        s->SSTab->setCurrentIndex(1);
+        forms::ClearList(s->cmbProdList);
+        boxes->clear();
+    }
     // One file of the demo office, statement by statement.
     void loadDemo(const QString& name) {
         QFile f(":/database/seed/demo/" + name + ".sql");

@@ -21,12 +21,7 @@ TEST_F(GInfoInstallGui, InceptionThenOptionsPickedByKeyGiveTheirDates) {
     loadDemo("instalments");
     QPointer<frmGInfoML> s = openScreen();
     gstrProductCd = "PRP01";  // as the product choice leaves it
-    s->show();
-    s->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
-    s->SSTab->setCurrentIndex(1);
-    forms::ClearList(s->cmbProdList);
-    boxes->clear();
+    ASSERT_NO_FATAL_FAILURE(showOnProductTab(s));
 
     const QDate inception = QDate::currentDate().addMonths(1);
     s->txtInceptDt->setFocus();

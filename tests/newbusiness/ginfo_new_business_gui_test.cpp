@@ -32,12 +32,7 @@ TEST_F(GInfoNewBusinessGui, DatesInstalmentAndUnderlyerLinkOfANewWip) {
     gstrAppMode = "NS";
     QPointer<frmGInfoML> s = openScreen();
     gstrProductCd = "PRP01";  // as the product choice leaves it
-    s->show();
-    s->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
-    s->SSTab->setCurrentIndex(1);
-    forms::ClearList(s->cmbProdList);
-    boxes->clear();
+    ASSERT_NO_FATAL_FAILURE(showOnProductTab(s));
 
     // An inception in December belongs to the next underwriting year.
     const QDate inception = QDate::currentDate().addMonths(1);
