@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 15;
+constexpr int kSchemaVersion = 16;
 
 struct UpgradeStep {
     int toVersion;
@@ -245,6 +245,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         {15, [](Store& store) {
              addColumnIfMissing(store, QStringLiteral("tprodcom"), QStringLiteral("comm_src_cd"),
                                 QStringLiteral("varchar(2)"));
+         }},
+        // A product says whether it keeps location data of its own.
+        {16, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("loc_data_fg"),
+                                QStringLiteral("char(1)"));
          }},
     };
     return steps;

@@ -32,6 +32,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoMasterProcedures(catalogue);
     registerGenInfoCommissionProcedures(catalogue);
     registerGenInfoSaveProcedures(catalogue);
+    registerGenInfoRecordProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

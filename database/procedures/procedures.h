@@ -53,6 +53,8 @@ void registerGenInfoSaveProcedures(koru::engine::Catalogue& catalogue);
 
 // The commission rows, shares, participations and default rates of a policy in work.
 void registerGenInfoCommissionProcedures(koru::engine::Catalogue& catalogue);
+// The general-information record's save and the product type it and its checks read.
+void registerGenInfoRecordProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.

@@ -36,6 +36,8 @@ CREATE TABLE IF NOT EXISTS tproduct (
     effective_tm          varchar(7),
     -- 'MA' major, 'CO' commercial, 'CA' captive; NULL: every segment
     market_segment_cd     varchar(2),
+    -- 'Y' when the product keeps location data of its own
+    loc_data_fg           char(1),
     PRIMARY KEY (ref_group_cd, product_cd)
 );
 
