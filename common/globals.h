@@ -139,10 +139,12 @@ inline QString gstrPolDetIssueCompanyCd;
 inline QString gstrPolDetCountryCd;
 inline QString gstrPolDetProdSourceCd;
 inline QString gstrPolDetManagerCd = QStringLiteral(" ");
+inline QString gstrPolDetManagerTypeCd;  // no control of its own; defaults to gstrManagerTypeCd
 inline QString gstrPolDetDeptCd = QStringLiteral(" ");
 inline QString gstrPolDetBankCd;
 inline QString gstrPolDetBankAcctNo;
 inline QString gstrPolDetServiceBureauCd;
+inline QString gstrPolDetDecPageTextId;  // the declaration-page text; defaults to gstrGInfoCol57
 inline QString gstrPolDetRenewalCd = QStringLiteral("R");
 inline QString gstrRenewalCdCopy;
 inline QString gstrRenewalFg = QStringLiteral(" ");     // 1 character, "Y" or "N" once confirmed

@@ -404,6 +404,7 @@ void ApplyGenInfoRow(GInfoScreen& s, const QStringList& row, bool enquiry) {
     gvEndorEffDt = date(60);
     gstrGInfoCol61 = col(61);
     gstrGInfoCol65 = gstrPolDetProgramTypeCd = col(65);
+    gstrNamedInsuredNo = col(67);
     if (!gbCopyPolicyReload) gstrSubmissionNo = gstrPolDetSubmissionNo = FixedWidth(col(66), 12);
     s.txtEffectiveTime->setText(mediumTime(raw(62)));
 
@@ -425,8 +426,8 @@ void ApplyGenInfoRow(GInfoScreen& s, const QStringList& row, bool enquiry) {
     gstrPolDetDistrChannelCd = col(75);
     setYesNoBox(s.chkQuilvanto, col(76));
     gstrLTADate = date(77);
-    gstrPrimaryExcessCd = col(78);
-    forms::setValue(gstrPrimaryExcessCd == u"E" ? s.optExcess : s.optPrimary, 1);
+    gstrPrimaryExcess = col(78);
+    forms::setValue(gstrPrimaryExcess == u"E" ? s.optExcess : s.optPrimary, 1);
 
     // 83-86: the enquiry row has no number of months there.
     const int shift = enquiry ? 1 : 0;
@@ -450,6 +451,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
     gfrmGInfo.set(w->objectName());
     CenterForm(w);
     gstrInsuredName.clear();
+    gstrNamedInsuredNo.clear();
     s.txtPolicy->clear();
     s.txtRenewalCertNo->setText(QStringLiteral("000000"));
     s.txtCertNo->setText(QStringLiteral("0"));
@@ -716,7 +718,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
     s.cmdPolicyDetail->setEnabled(forms::ListIndex(s.cmbProdList) >= 0);
     s.m_strScreenCaption = w->windowTitle();
     if (gbConvertDispCur) s.SubMLGINFOXQ5Conv();
-    if (gstrPrimaryExcessCd.isEmpty()) forms::setValue(s.optPrimary, 1);
+    if (gstrPrimaryExcess.isEmpty()) forms::setValue(s.optPrimary, 1);
     gstrLinkTypeLoaded = forms::ListIndex(s.cmbLinks) == LinkTypeIndex(QStringLiteral("Z")) ? QStringLiteral("Z")
                                                                                             : s.m_strLinkTypeCd;
     if (full)

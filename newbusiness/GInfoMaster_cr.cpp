@@ -145,7 +145,7 @@ bool frmGInfoML_cmdMasterPolicy_Click_Core(GInfoScreen& s, QString& m_strMasterP
 }
 
 bool frmGInfoML_optPrimaryExcess_Click_Core(GInfoScreen& s) {
-    gstrPrimaryExcessCd = s.optExcess->isChecked() ? QStringLiteral("E") : QStringLiteral("P");
+    gstrPrimaryExcess = s.optExcess->isChecked() ? QStringLiteral("E") : QStringLiteral("P");
     return true;
 }
 

@@ -172,7 +172,7 @@ bool ScreenState_LinkRowRest_Core(GInfoScreen& s) {
         s.cmdMasterPolicy->setText(label("Underlyers"));
     }
     if (gstrMasterRunFg == u"1") {
-        if (gstrMasterLinkType != u"E" || gstrPrimaryExcessCd != u"P") {
+        if (gstrMasterLinkType != u"E" || gstrPrimaryExcess != u"P") {
             s.cmdMasterPolicy->setText(label("Underlyer"));
             forms::setListIndex(s.cmbLinks, LinkTypeIndex(QStringLiteral("U")));
         } else {
@@ -189,7 +189,7 @@ bool ScreenState_Links_Core(GInfoScreen& s) {
     const bool enquiry = gstrAppMode == u"QS";
     const QString& link = gstrMasterLinkType;
     if (enquiry) s.cmdMasterPolicy->setText(label("Policy Summary"));
-    else if (gstrPrimaryExcessCd != u"E" && link != u"P" && link != u"E") s.cmdMasterPolicy->setText(label("Underlyers"));
+    else if (gstrPrimaryExcess != u"E" && link != u"P" && link != u"E") s.cmdMasterPolicy->setText(label("Underlyers"));
     else s.cmdMasterPolicy->setText(label("Links"));
     if (link == u"U" || link == u"E") s.txtMasterPolicy->setText(gstrMasterPolicyNo);
     show({s.lblMasterPolicy, s.txtMasterPolicy, s.cmdMasterPolicy}, false);

@@ -14,6 +14,7 @@
 #include "newbusiness/GInfoMaster_cr.h"
 #include "newbusiness/GInfoProducerBoxes_cr.h"
 #include "newbusiness/GInfoProducers_cr.h"
+#include "newbusiness/GInfoSaveRecord_cr.h"
 #include "newbusiness/GInfoML_cr.h"
 #include "newbusiness/GInfoState_cr.h"
 #include "newbusiness/ProductList_cr.h"
@@ -39,11 +40,6 @@ bool pass(GInfoScreen&, GInfoArgs&) { return true; }
 bool cancelStandIn(GInfoScreen& s, GInfoArgs&) {
     s.m_strMasterPolicyNo.clear();
     forms::Unload(s.widget(), forms::vbFormCode);
-    return true;
-}
-
-bool prepareGenScreenBufStandIn(GInfoScreen&, GInfoArgs& a) {
-    a.result = QString();
     return true;
 }
 
@@ -118,7 +114,13 @@ QHash<QString, GInfoEvent> programSteps() {
     };
     core("cmdGenLnCancel_Click", cancelStandIn);
     core("cmdGenLnOK_click", [](GInfoScreen& s, GInfoArgs&) { return CommitStandIn(s); });
-    core("PrepareGenScreenBuf", prepareGenScreenBufStandIn);
+    core("PrepareGenScreenBuf", [](GInfoScreen& s, GInfoArgs& a) {
+        QString text;
+        const bool go = frmGInfoML_PrepareGenScreenBuf_Core(s, a.numbers.value(0), text, s.m_strProdCommSrc,
+                                                            s.m_strSubProdCommSrc);
+        a.result = text;
+        return go;
+    });
 
     // Around the save: the OK's checks and reset, the save text's closing values.
     t[QStringLiteral("cmdGenLnOK_click")].before = [](GInfoScreen& s, GInfoArgs&) {

@@ -26,7 +26,9 @@ inline QString gdtExtPolPeriodDt;      // extend-policy-period date chosen at th
 inline QString gstrInsuredName;
 inline QString gvPolInspDt;            // inception date as the screen held it
 inline QString gvEndorEffDt;           // endorsement effective date as stored
-inline QString gstrPrimaryExcessCd;    // "P" or "E"
+inline QString gstrPrimaryExcess;      // "P" primary or "E" excess cover
+inline QString gstrAdminType;          // the administration option of the save: " ", "N", "Y" or none
+inline QString gstrNamedInsuredNo;     // client number of the policy's named insured
 inline QString gstrLinkTypeLoaded;     // link type as the load found it ("Z": loss-history marker)
 inline bool gbConvertDispCur = false;  // a display currency is chosen: the screen converts its amounts
 

@@ -122,6 +122,8 @@ void ResetGeneralInfoGlobals() {
     gstrPolDetBankCd.clear();
     gstrPolDetBankAcctNo.clear();
     gstrPolDetServiceBureauCd.clear();
+    gstrPolDetManagerTypeCd.clear();
+    gstrPolDetDecPageTextId.clear();
     gstrPolDetRenewalCd = QStringLiteral("R");
     gstrRenewalCdCopy.clear();
     gstrRenewalFg = QStringLiteral(" ");

@@ -246,10 +246,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addColumnIfMissing(store, QStringLiteral("tprodcom"), QStringLiteral("comm_src_cd"),
                                 QStringLiteral("varchar(2)"));
          }},
-        // A product says whether it keeps location data of its own.
+        // A product says whether it keeps location data of its own; the general-information
+        // record keeps its manager type and named insured.
         {16, [](Store& store) {
              addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("loc_data_fg"),
                                 QStringLiteral("char(1)"));
+             for (const char* table : {"tpolicyw", "tpolicy"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("manager_type_cd"),
+                                    QStringLiteral("varchar(2)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("named_insured_no"),
+                                    QStringLiteral("varchar(10)"));
+             }
          }},
     };
     return steps;

@@ -53,6 +53,7 @@ CREATE TABLE IF NOT EXISTS tpolicyw (
     endors_exp_dt      datetime,
     trans_type_cd      varchar(2),
     manager_cd         varchar(10),
+    manager_type_cd    varchar(2),
     prodn_src_cd       varchar(10),
     currency_cd        varchar(3),
     report_office_cd   varchar(10),
@@ -93,6 +94,8 @@ CREATE TABLE IF NOT EXISTS tpolicyw (
     one_time_endt_fg   char(1),
     program_type_cd    varchar(3),
     submission_no      varchar(12),
+    -- client number of the policy's named insured
+    named_insured_no   varchar(10),
     assumed_ri_co_cd   varchar(6),
     submission_ind     varchar(2),
     audit_freq_cd      varchar(2),
@@ -148,6 +151,7 @@ CREATE TABLE IF NOT EXISTS tpolicy (
     endors_exp_dt      datetime,
     trans_type_cd      varchar(2),
     manager_cd         varchar(10),
+    manager_type_cd    varchar(2),
     prodn_src_cd       varchar(10),
     currency_cd        varchar(3),
     report_office_cd   varchar(10),
@@ -188,6 +192,8 @@ CREATE TABLE IF NOT EXISTS tpolicy (
     one_time_endt_fg   char(1),
     program_type_cd    varchar(3),
     submission_no      varchar(12),
+    -- client number of the policy's named insured
+    named_insured_no   varchar(10),
     assumed_ri_co_cd   varchar(6),
     submission_ind     varchar(2),
     audit_freq_cd      varchar(2),

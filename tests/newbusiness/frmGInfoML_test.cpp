@@ -3,6 +3,7 @@
 // works itself.
 #include "common/globals.h"
 #include "common/services/codelists.h"
+#include "newbusiness/GInfoML_cr.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/edits.h"
 #include "platform/forms/runtime_error.h"
@@ -88,19 +89,21 @@ TEST_F(GInfoTest, UnloadByCodeRunsNoCancelChain) {
     EXPECT_EQ(*cancels, 0);
 }
 
-TEST_F(GInfoTest, OkSavesNothingYetAndSaysSo) {
+TEST_F(GInfoTest, OkWithoutAMainProducerStopsBeforeTheSave) {
     startNewBusiness();
     gstrWipIterNo = "1";
     gstrPolicyIssOffCd = "001";
     QPointer<frmGInfoML> s = openScreen();
     gstrRefGroupCd = "CHN001";
     gstrProductCd = "PRP01";  // as a product choice leaves it
+    GInfoML_cr::gstrCommitStandInText.clear();
     s->show();
     QTest::mouseClick(s->cmdGenLnOK, Qt::LeftButton);
-    EXPECT_EQ(boxes->texts(), QStringList{"Saving the general information is not available yet."});
+    // The record cannot be built without the policy's main producer: said, nothing saved, screen kept.
+    EXPECT_EQ(boxes->texts(), QStringList{"Error Number 91. Object variable or With block variable not set"});
+    EXPECT_TRUE(GInfoML_cr::gstrCommitStandInText.isEmpty());
+    EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tpolicyw").rows[0][0].toInt(), 0);
     EXPECT_TRUE(s && forms::isLoaded(s));
-    // Only the values the save text ends with; the record itself is not built yet.
-    EXPECT_TRUE(s->PrepareGenScreenBuf(0).startsWith(", ' ', 0, 'P', "));
 }
 
 TEST_F(GInfoTest, BeforeHookFalseStopsTheEventAndMethodsGiveTheirStartResult) {

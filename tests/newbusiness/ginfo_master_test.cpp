@@ -50,7 +50,7 @@ public:
         gstrMasterPolicyNo.clear();
         gstrMasterRunFg.clear();
         gstrLinkTypeLoaded.clear();
-        gstrPrimaryExcessCd.clear();
+        gstrPrimaryExcess.clear();
     }
     frmGInfoML* open(const char* mode = "NS") {
         gstrAppMode = mode;
@@ -157,7 +157,7 @@ TEST_F(GInfoMasterTest, EachLinkPositionSetsItsTypeLayerAdminAndLinkControls) {
         }
         if (c.option) {
             EXPECT_TRUE((s->*(c.option))->isChecked());
-            EXPECT_EQ(gstrPrimaryExcessCd, c.option == &frmGInfoML::optExcess ? "E" : "P");
+            EXPECT_EQ(gstrPrimaryExcess, c.option == &frmGInfoML::optExcess ? "E" : "P");
         }
         EXPECT_EQ(gstrLinkTypeLoaded, c.position == 6 ? "Z" : "");
         EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();

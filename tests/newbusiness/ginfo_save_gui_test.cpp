@@ -63,9 +63,10 @@ TEST_F(GInfoSaveGui, PickedClientTypedParticipationsAndNextCarryThemIntoTheSaveT
     QTest::mouseClick(s->cmdGenLnOK, Qt::LeftButton);
 
     const QString text = GInfoML_cr::gstrCommitStandInText;
-    // The participations as the boxes show them once left, then the language, sub-branch and
-    // claims indicator; no additional producer.
-    EXPECT_TRUE(text.startsWith(", ' ', 0, 'P', ")) << text.toStdString();
+    // The record of the screen, then the participations as the boxes show them once left, the
+    // language, sub-branch and claims indicator; no additional producer.
+    EXPECT_TRUE(text.startsWith("CL_CHN_GENINFO_PRI '001','CHN001','W000000001','1',")) << text.toStdString();
+    EXPECT_TRUE(text.contains(",'PRP01',")) << text.toStdString();
     EXPECT_TRUE(text.endsWith(", 40.00,35.00,25.00,1,' ','N'")) << text.toStdString();
     EXPECT_EQ(boxes->texts(), QStringList{"Saving the general information is not available yet."});
     EXPECT_EQ(server->sql("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W000000001' AND level_cd = 'P'")

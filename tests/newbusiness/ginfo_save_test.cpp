@@ -185,6 +185,10 @@ TEST_F(GInfoSaveTest, MaintenanceEndorsementResetsTheWipsEndorsementNumberAfterT
 }
 
 TEST_F(GInfoSaveTest, SaveTextEndsWithTheAdditionalProducerParticipationsAndIndicators) {
+    // A quote enquiry builds no record of its own, so the text is only the closing values.
+    gstrAppMode = "QS";
+    gstrRefGroupCd = "CHN001";
+    gstrProductCd = "PRP01";
     s->m_strSubProdCommSrc = "CL";
     setParticipations("40.00", "35.00", "25.00");
     gstrSubBranchCd = "SB1";

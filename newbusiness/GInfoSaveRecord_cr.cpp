@@ -1,0 +1,260 @@
+#include "newbusiness/GInfoSaveRecord_cr.h"
+
+#include "common/db/spcall.h"
+#include "common/globals.h"
+#include "common/text/dates.h"
+#include "common/text/numtext.h"
+#include "common/text/trace.h"
+#include "newbusiness/GInfoCurrency_cr.h"
+#include "newbusiness/frmGInfoML.h"
+#include "newbusiness/ginfo_globals.h"
+#include "newbusiness/ginfo_screen.h"
+#include "newbusiness/policy_producers.h"
+#include "platform/dbclient/dbclient.h"
+#include "platform/forms/columncombo.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/dateedit.h"
+#include "platform/forms/edits.h"
+#include "platform/forms/runtime_error.h"
+#include "shell/security.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <array>
+
+namespace koru::GInfoML_cr {
+
+namespace {
+
+constexpr const char* kTraceName = "frmGInfoML:PrepareGenScreenBuf";
+
+QString text(const QString& v) { return SQL_FormatValue(v, 1); }
+QString number(const QString& v) { return SQL_FormatValue(v, 2); }
+QString amount(const QString& v) { return SQL_FormatValue(v, 3); }
+QString date(const QLineEdit* box) { return SqlDateLiteralFromControl(box); }
+const QString kBlank = QStringLiteral("' '");
+
+void defaultWhenBlank(QString& code, const QString& def) {
+    if (TrimBlanks(code).isEmpty()) code = def;
+}
+
+// The product's type decides the CBU flag (the last row counts) and, for a CBU product, the
+// manager type default; a failed call leaves the flag False and the manager type as it was.
+void readProductType() {
+    bool cbu = false;
+    SP_Begin(QStringLiteral("CL_CHN_GET_PRODUCT_TYPE"));
+    SP_AddParam(gstrProductCd);
+    SP_AddParam(gstrRefGroupCd);
+    SP_AddParam(qint64(ValInt32(gstrLanguageID)));
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
+        while (SP_NextRow() != dbclient::NO_MORE_ROWS) {
+            cbu = TrimBlanks(SP_Data(1)).toUpper() == u"CBU";
+            if (cbu) gstrManagerTypeCd = QStringLiteral("B");
+        }
+    }
+    SQL_FlushResults(giDBConn);
+    gbIsCBUProduct = cbu;
+}
+
+// The certificate and endorsement boxes say "0" rather than nothing.
+QString zeroWhenBlank(QLineEdit* box) {
+    if (TrimBlanks(box->text()).isEmpty()) box->setText(QStringLiteral("0"));
+    return box->text();
+}
+
+QString yesNo(const QAbstractButton* box) { return forms::Value(box) == 1 ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+// The transactions whose period is the policy's own; the others send the endorsement's.
+bool periodIsPolicyPeriod() {
+    static const QStringList kinds = {"N", "NS", "NB", "NX", "NW", "RS", "XX", "XS"};
+    return kinds.contains(gstrAppMode);
+}
+
+bool isDateIn(const QLineEdit* box) {
+    const QString t = GetDateText(box);
+    return !IsDateBlank(t) && IsDate(t);
+}
+
+struct Commission {
+    QString value;
+    QString kind;
+};
+
+// The first two producers' commissions: the collection's on the full screen (always percent),
+// the boxes in the policy currency on the quick-quote screen; nothing becomes "0".
+std::array<Commission, 2> commissions(GInfoScreen& s, const ProducerPtr& main, const ProducerPtr& second) {
+    std::array<Commission, 2> out;
+    if (s.isFullScreen()) {
+        out[0] = {QString::number(main->Commission()), QStringLiteral("P")};
+        out[1] = {second ? QString::number(second->Commission()) : QString(), QStringLiteral("P")};
+    } else {
+        for (int i = 0; i < 2; ++i) {
+            out[i].value = TrimBlanks(PolicyCurrencyCommission(s, i));
+            out[i].kind = s.optPct[i]->isChecked()      ? QStringLiteral("P")
+                          : s.optAmount[i]->isChecked() ? QStringLiteral("A")
+                                                        : QString();
+        }
+    }
+    for (Commission& c : out)
+        if (TrimBlanks(c.value).isEmpty()) c.value = QStringLiteral("0");
+    return out;
+}
+
+}  // namespace
+
+void DefaultPolicyDetailCodes() {
+    defaultWhenBlank(gstrPolDetBranchCd, gstrBranchCd);
+    defaultWhenBlank(gstrPolDetSubBranchCd, gstrSubBranchCd);
+    defaultWhenBlank(gstrPolDetNoticesToCd, gstrDefNoticesToCd);
+    defaultWhenBlank(gstrPolDetIssueOfficeCd, gstrPolIssOffCd);
+    defaultWhenBlank(gstrPolDetIssueSubOfficeCd, gstrPolIssOffSubCd);
+    defaultWhenBlank(gstrPolDetReportOfficeCd, gstrReplIssOffCd);
+    defaultWhenBlank(gstrPolDetIssueCompanyCd, gstrIssCompCd);
+    defaultWhenBlank(gstrPolDetCountryCd, gstrCountryCd);
+    defaultWhenBlank(gstrPolDetProdSourceCd, gstrProdnSrcCd);
+    defaultWhenBlank(gstrPolDetCurrencyCd, gstrCurrencyCd);
+    defaultWhenBlank(gstrPolDetManagerTypeCd, gstrManagerTypeCd);
+    defaultWhenBlank(gstrPolDetManagerCd, gstrManagerCd);
+    defaultWhenBlank(gstrPolDetProgramTypeCd, gstrGInfoCol65);
+    defaultWhenBlank(gstrAssumedRICo, gstrGInfoCol68);
+    defaultWhenBlank(gstrPolDetAuditFrequencyCd, gstrDefAuditFrequencyCd);
+    defaultWhenBlank(gstrLeadPolicyRefID, gstrGInfoCol41);
+    defaultWhenBlank(gstrPolDetServiceBureauCd, gstrGInfoCol43);
+    defaultWhenBlank(gstrPolDetDecPageTextId, gstrGInfoCol57);
+    defaultWhenBlank(gstrPolDetDistrChannelCd, gstrDefDistrChannelCd);
+    defaultWhenBlank(gstrTimesRenewed, QStringLiteral("0"));
+}
+
+bool frmGInfoML_PrepareGenScreenBuf_Core(GInfoScreen& s, qint16 confirmation, QString& commandText,
+                                         const QString& mainCommSource, const QString& subCommSource) {
+    TraceRoutine(kTraceName, 0);
+    readProductType();
+    if (gstrAppMode.left(1).toUpper() == u"Q") {
+        TraceRoutine(kTraceName, 1);
+        return true;
+    }
+    DefaultPolicyDetailCodes();
+
+    ProducerPtr main, second;
+    if (frmGInfoML* full = s.fullScreen()) {
+        if (full->m_cProducers) {
+            main = full->m_cProducers->GetProducerByType(clsCHNProducer::kSlot1);
+            second = full->m_cProducers->GetProducerByType(clsCHNProducer::kSlot2);
+        }
+        if (!main) throw RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
+    }
+    const std::array<Commission, 2> comm = commissions(s, main, second);
+
+    gstrAdminType.clear();
+    if (s.optAdmin[0]->isChecked()) gstrAdminType = QStringLiteral(" ");
+    else if (s.optAdmin[1]->isChecked()) gstrAdminType = QStringLiteral("N");
+    else if (s.optAdmin[2]->isChecked()) gstrAdminType = QStringLiteral("Y");
+
+    const QString productCd = GetProdListCode(s.cmbProdList);
+    gvProdEffDt = GetProdListDate(s.cmbProdList);
+
+    // A one-time endorsement: an audit endorsement, or an endorsement running past the policy.
+    if (gbAuditEndtAccepted ||
+        (gstrAppMode == u"ES" && isDateIn(s.txtEndorExpDt) && isDateIn(s.txtExpDt) &&
+         DateControlIsAfter(s.txtEndorExpDt, s.txtExpDt)))
+        gstrEndtStyleCd = QStringLiteral("S");
+    gstrPrimaryExcess = s.optExcess->isChecked() ? QStringLiteral("E") : QStringLiteral("P");
+    if (gstrMasterLinkType == u"E") gstrPrimaryExcess = QStringLiteral("E");
+    else if (gstrMasterLinkType == u"P") gstrPrimaryExcess = QStringLiteral("P");
+
+    const bool policyPeriod = periodIsPolicyPeriod();
+    const QString policyNo = TrimBlanks(s.txtPolicy->text()) == u"0" ? QString() : s.txtPolicy->text();
+    // The renewal flag and the carried code come with the record; the policy details screen,
+    // when the user opens it, takes them over (a blank one would wipe the stored value).
+    const QString renewalFg = TrimBlanks(gstrRenewalFgCopy).isEmpty() ? gstrGInfoCol35 : gstrRenewalFgCopy;
+    const QStringList values = {
+        text(gstrPolicyIssOffCd),                                              // 1
+        text(gstrRefGroupCd),
+        text(s.txtRefText->text()),
+        text(gstrWipIterNo),
+        text(policyNo),                                                        // 5
+        number(zeroWhenBlank(s.txtCertNo)),
+        number(zeroWhenBlank(s.txtEndorsement)),
+        text(s.txtRenewalCertNo->text()),
+        text(renewalFg),
+        text(s.txtClientID->text()),                                           // 10
+        text(main ? main->ProducerCode() : s.txtProducerCd->text()),
+        text(s.isFullScreen() ? (second ? second->ProducerCode() : QString()) : s.txtSubProducerCd->text()),
+        text(productCd),
+        date(policyPeriod ? s.txtInceptDt : s.txtEndorEffDt),
+        date(policyPeriod ? s.txtExpDt : s.txtEndorExpDt),                    // 15
+        text(yesNo(s.chkMailLocn1)),
+        text(gstrAppMode),
+        amount(comm[0].value),
+        text(comm[0].kind),
+        text(mainCommSource),                                                  // 20
+        amount(comm[1].value),
+        text(comm[1].kind),
+        text(subCommSource),
+        text(GetUserID()),
+        text(gstrPolDetManagerCd),                                             // 25
+        text(gstrPolDetManagerTypeCd),
+        text(gstrPolDetProdSourceCd),
+        text(gstrPolDetCurrencyCd),
+        text(gstrPolDetReportOfficeCd),
+        text(gstrPolDetIssueOfficeCd),                                         // 30
+        text(gstrPolDetIssueCompanyCd),
+        text(gstrPolDetCountryCd),
+        number(QString::number(glGInfoCol30)),
+        text(gstrPolDetNoticesToCd),
+        date(s.txtProposalDt),                                                 // 35
+        date(s.txtEndAppDt),
+        gstrAppMode == u"XS" ? date(s.txtEndorEffDt) : kBlank,
+        text(gstrPriorPolicyNo),
+        text(gstrTimesRenewed),
+        text(gstrPolDetIssueSubOfficeCd),                                      // 40
+        date(s.txtInstallDate),
+        text(gstrInstallOpt),
+        text(TrimBlanks(gstrInsuredName)),
+        text(gstrPolDetBranchCd),
+        text(gstrPolDetServiceBureauCd),                                       // 45
+        text(gstrPolDetBankAcctNo),
+        text(gstrPolDetBankCd),
+        text(gstrPolDetDeptCd),
+        text(gstrAppMode),
+        SqlDateLiteral(gvProdEffDt),                                           // 50
+        text(gstrAdminType),
+        kBlank,
+        kBlank,
+        kBlank,
+        kBlank,                                                                // 55
+        text(gstrPolDetDecPageTextId),
+        text(gstrRenewalFg),
+        gstrAdminType == u"N" ? QStringLiteral("'X'") : kBlank,
+        kBlank,
+        text(gstrPolDetRenewalCd),                                             // 60
+        number(QString::number(confirmation)),
+        text(gstrGInfoCol61),
+        kBlank,
+        kBlank,
+        text(s.txtEffectiveTime->text()),                                      // 65
+        kBlank,
+        text(gstrEndtStyleCd),
+        text(gstrPolDetProgramTypeCd),
+        date(s.txtInceptDt),
+        text(gstrAssumedRICo),                                                 // 70
+        text(gstrPolDetSubmissionNo),
+        text(gstrPolDetAuditFrequencyCd),
+        text(forms::Value(s.chkBordereaux) != 0 ? QStringLiteral("Y") : QStringLiteral("N")),
+        text(gstrMasterLinkType == u"U" ? QStringLiteral(" ") : gstrMasterLinkType),
+        text(gstrNamedInsuredNo),                                              // 75
+        text(gstrPolDetDistrChannelCd),
+        text(yesNo(s.chkQuilvanto)),
+        SqlDateLiteral(gstrLTADate),
+        text(gstrPrimaryExcess),
+        s.isFullScreen() ? SQL_FormatValue(s.txtExpDt->text(), 4) : date(s.txtExpDt),  // 80
+        text(gstrLeadPolicyRefID),
+    };
+    commandText = QStringLiteral("CL_CHN_GENINFO_PRI ") + values.join(u',');
+    TraceRoutine(kTraceName, 1);
+    return true;
+}
+
+}  // namespace koru::GInfoML_cr
