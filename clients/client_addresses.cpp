@@ -1,6 +1,6 @@
 #include "clients/client_addresses.h"
 
-#include "clients/client_transaction.h"
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/globals.h"
 #include "common/services/client_record.h"

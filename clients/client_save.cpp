@@ -1,6 +1,6 @@
 #include "clients/client_save.h"
 
-#include "clients/client_transaction.h"
+#include "common/db/save_transaction.h"
 #include "clients/contact_save.h"
 #include "common/db/spcall.h"
 #include "common/globals.h"
@@ -222,7 +222,7 @@ bool saveClient(bool insert) {
     };
     bool saved = false;
     {
-        ClientTransaction unit;
+        SaveTransaction unit;
         try {
             saved = unit.begun() && saveSteps(insert) && unit.commit();
         } catch (...) {

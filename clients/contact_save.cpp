@@ -1,6 +1,6 @@
 #include "clients/contact_save.h"
 
-#include "clients/client_transaction.h"
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/globals.h"
 #include "common/services/client_record.h"
@@ -74,7 +74,7 @@ bool SaveClientContacts(const QVector<ContactRow>& rows, const QString& kind) {
     QComboBox titles;
     FillRefTableList(QStringLiteral("CONTACT-TITLE"), &titles, kTitleWidth, QStringLiteral("Y"));
     const qint32 keptKey = gClientRecord.ContactId;
-    ClientTransaction unit;
+    SaveTransaction unit;
     if (unit.begun() && writeList(titles, rows, kind) && unit.commit()) return true;
     gClientRecord.ContactId = keptKey;
     return false;

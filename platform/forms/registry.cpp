@@ -19,6 +19,8 @@ void registerScreen(const QString& formName, ScreenFactory factory) {
     screens()[formName.toLower()] = {formName, std::move(factory)};
 }
 
+void unregisterScreen(const QString& formName) { screens().remove(formName.toLower()); }
+
 bool isScreenRegistered(const QString& formName) { return screens().contains(formName.toLower()); }
 
 QWidget* createScreen(const QString& formName) {

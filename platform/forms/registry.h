@@ -14,6 +14,8 @@ namespace koru::forms {
 using ScreenFactory = std::function<QWidget*()>;
 
 void registerScreen(const QString& formName, ScreenFactory factory);
+// Takes the name out again (a test's own stand-in, whose factory must not outlive it).
+void unregisterScreen(const QString& formName);
 bool isScreenRegistered(const QString& formName);
 // A new, loaded (not shown) screen, or nullptr for an unknown name. Names are compared
 // without regard to case.

@@ -327,6 +327,8 @@ TEST_F(ClientActionTest, ViewPoliciesShowsTheListOnlyWhenTheClientHasPolicies) {
         EXPECT_EQ(view && view->isVisible(), n > 0);
         delete view;
     }
+    // The factory holds this test's counter.
+    forms::unregisterScreen("frmPolicyView");
 }
 
 }  // namespace

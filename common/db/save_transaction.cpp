@@ -1,4 +1,4 @@
-#include "clients/client_transaction.h"
+#include "common/db/save_transaction.h"
 
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"

@@ -1,6 +1,7 @@
 #pragma once
-// One all-or-nothing unit of the client saves. Units nest: the server counts nested begins, and
-// only the outermost unit rolls back, which undoes everything the nested ones wrote.
+// One all-or-nothing unit of a save (a client, the general information of a WIP). Units nest:
+// the server counts nested begins, and only the outermost unit rolls back, which undoes
+// everything the nested ones wrote.
 
 #include "common/db/sqlcmd.h"
 
@@ -10,17 +11,17 @@
 
 namespace koru {
 
-class ClientTransaction {
+class SaveTransaction {
 public:
-    ClientTransaction() : begun_(SQLTransaction(0)) {
+    SaveTransaction() : begun_(SQLTransaction(0)) {
         if (begun_) ++depth_;
     }
-    ~ClientTransaction() {
+    ~SaveTransaction() {
         if (!begun_ || finished_) return;
         if (--depth_ == 0) SQLTransaction(2);
     }
-    ClientTransaction(const ClientTransaction&) = delete;
-    ClientTransaction& operator=(const ClientTransaction&) = delete;
+    SaveTransaction(const SaveTransaction&) = delete;
+    SaveTransaction& operator=(const SaveTransaction&) = delete;
 
     bool begun() const { return begun_; }
     // False when the server refused the commit; the unit then rolls back as it ends.
