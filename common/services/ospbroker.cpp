@@ -111,8 +111,9 @@ bool CheckOSPConflicts(bool& answer, const QString& action) {
     std::vector<gateways::OSPConflict> conflicts;
     forms::setMousePointer(forms::vbHourglass);
     try {
-        if (!broker) throw RuntimeError(gateways::kOSPCallFailed, QStringLiteral("The out-of-sequence session is not open."),
-                                        QStringLiteral("CheckOSPConflicts"));
+        if (!broker)
+            throw RuntimeError(gateways::kOSPCallFailed, QStringLiteral("The out-of-sequence session is not open."),
+                               QStringLiteral("CheckOSPConflicts"));
         if (!broker->HasConflicts(wipKey, action)) {
             answer = true;
             return answer;

@@ -82,10 +82,11 @@ bool commissionKind(ProcContext& ctx, int i, bool percentOnly, QString* kind) {
     *kind = ctx.trimmed(i).toUpper();
     if (kind->isEmpty()) *kind = QStringLiteral("P");
     if (*kind == u"P" || (!percentOnly && *kind == u"A")) return true;
-    return refused(ctx, kBadCommissionKind,
-                   percentOnly ? QStringLiteral("A related producer's commission is a percent ('P'), not '%1'.")
-                                     .arg(ctx.trimmed(i))
-                               : QStringLiteral("The commission kind must be 'P' or 'A', not '%1'.").arg(ctx.trimmed(i)));
+    return refused(
+        ctx, kBadCommissionKind,
+        percentOnly
+            ? QStringLiteral("A related producer's commission is a percent ('P'), not '%1'.").arg(ctx.trimmed(i))
+            : QStringLiteral("The commission kind must be 'P' or 'A', not '%1'.").arg(ctx.trimmed(i)));
 }
 
 // The renewal certificate as the policy keys hold it: "000000" for a blank one.
@@ -167,9 +168,9 @@ void producerDel(ProcContext& ctx) {
     WipKey key;
     if (!wipKey(ctx, 0, &key)) return;
     for (const char* table : {"tpolsupv", "tpolsalescamp"})
-        ctx.store().exec(QStringLiteral("DELETE FROM %1 WHERE wip_no = ? AND wip_iteration_no = ?")
-                             .arg(QLatin1String(table)),
-                         {key.wip, key.iteration});
+        ctx.store().exec(
+            QStringLiteral("DELETE FROM %1 WHERE wip_no = ? AND wip_iteration_no = ?").arg(QLatin1String(table)),
+            {key.wip, key.iteration});
 }
 
 // (office, group, policy, certificate, endorsement, renewal certificate, WIP, iteration,
@@ -194,36 +195,42 @@ void producerPri(ProcContext& ctx) {
     QString override = ctx.trimmed(15).toUpper();
     if (override.isEmpty()) override = QStringLiteral("N");
     if (override.size() > 1)
-        return (void)refused(ctx, kBadOverride, QStringLiteral("The override flag is one letter, not '%1'.").arg(override));
+        return (void)refused(ctx, kBadOverride,
+                             QStringLiteral("The override flag is one letter, not '%1'.").arg(override));
 
-    const QVariantList policyKey = {ctx.trimmed(2), ctx.integer(3).value_or(0), renewalCert(ctx, 5),
-                                    ctx.integer(4).value_or(0), office, key.wip, key.iteration};
-    const QString keyWhere = QStringLiteral("policy_no = ? AND certificate_no = ? AND renewal_cert_no = ? AND "
-                                            "endorsement_no = ? AND policy_iss_off_cd = ? AND wip_no = ? AND "
-                                            "wip_iteration_no = ? ");
+    const QVariantList policyKey = {
+        ctx.trimmed(2), ctx.integer(3).value_or(0), renewalCert(ctx, 5), ctx.integer(4).value_or(0), office, key.wip,
+        key.iteration};
+    const QString keyWhere = QStringLiteral(
+        "policy_no = ? AND certificate_no = ? AND renewal_cert_no = ? AND "
+        "endorsement_no = ? AND policy_iss_off_cd = ? AND wip_no = ? AND "
+        "wip_iteration_no = ? ");
     const bool supervisor =
         !ctx.store()
-             .query(QStringLiteral("SELECT 1 FROM tprodsupv WHERE ref_group_cd = ? AND supervisor_cd = ?"), {group, producer})
+             .query(QStringLiteral("SELECT 1 FROM tprodsupv WHERE ref_group_cd = ? AND supervisor_cd = ?"),
+                    {group, producer})
              .rows.isEmpty();
     if (supervisor) {
-        ctx.store().exec(QStringLiteral("DELETE FROM tpolsupv WHERE ") + keyWhere + QStringLiteral("AND supervisor_cd = ?"),
-                         policyKey + QVariantList{producer});
+        ctx.store().exec(
+            QStringLiteral("DELETE FROM tpolsupv WHERE ") + keyWhere + QStringLiteral("AND supervisor_cd = ?"),
+            policyKey + QVariantList{producer});
         ctx.store().exec(QStringLiteral("INSERT INTO tpolsupv (policy_no, certificate_no, renewal_cert_no, "
                                         "endorsement_no, policy_iss_off_cd, wip_no, wip_iteration_no, supervisor_cd, "
                                         "commission) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          policyKey + QVariantList{producer, commission});
         return;
     }
-    const auto related = ctx.store().query(
-        QStringLiteral("SELECT related_nm FROM tsalescamp WHERE ref_group_cd = ? AND related_cd = ? "
-                       "ORDER BY producer_cd, camp_month LIMIT 1"),
-        {group, producer});
+    const auto related =
+        ctx.store().query(QStringLiteral("SELECT related_nm FROM tsalescamp WHERE ref_group_cd = ? AND related_cd = ? "
+                                         "ORDER BY producer_cd, camp_month LIMIT 1"),
+                          {group, producer});
     if (related.rows.isEmpty())
         return (void)refused(ctx, kUnknownRelatedProducer,
                              QStringLiteral("%1 is neither a sales supervisor nor a campaign's related producer of %2.")
                                  .arg(producer, group));
-    ctx.store().exec(QStringLiteral("DELETE FROM tpolsalescamp WHERE ") + keyWhere + QStringLiteral("AND related_cd = ?"),
-                     policyKey + QVariantList{producer});
+    ctx.store().exec(
+        QStringLiteral("DELETE FROM tpolsalescamp WHERE ") + keyWhere + QStringLiteral("AND related_cd = ?"),
+        policyKey + QVariantList{producer});
     ctx.store().exec(QStringLiteral("INSERT INTO tpolsalescamp (policy_no, certificate_no, renewal_cert_no, "
                                     "endorsement_no, policy_iss_off_cd, wip_no, wip_iteration_no, related_cd, "
                                     "related_nm, commission, override_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -235,8 +242,9 @@ void producerPri(ProcContext& ctx) {
 void delTpolcommwBc(ProcContext& ctx) {
     WipKey key;
     if (!wipKey(ctx, 0, &key)) return;
-    ctx.store().exec(QStringLiteral("DELETE FROM tpolcommw WHERE wip_no = ? AND wip_iteration_no = ? AND ") + kPolicyLevel,
-                     {key.wip, key.iteration});
+    ctx.store().exec(
+        QStringLiteral("DELETE FROM tpolcommw WHERE wip_no = ? AND wip_iteration_no = ? AND ") + kPolicyLevel,
+        {key.wip, key.iteration});
 }
 
 // (WIP, iteration, endorsement, group, producer, role, kind, rate, amount, premium, share,
@@ -274,13 +282,15 @@ void insTpolcommwBc(ProcContext& ctx) {
     const QVariantList rowKey = {key.wip, key.iteration, producer};
     const auto existing = ctx.store().query(
         QStringLiteral("SELECT producer_role_cd, share_pct FROM tpolcommw WHERE wip_no = ? AND wip_iteration_no = ? "
-                       "AND producer_cd = ? AND ") + kPolicyLevel,
+                       "AND producer_cd = ? AND ") +
+            kPolicyLevel,
         rowKey);
     if (!existing.rows.isEmpty()) {
         if (role != u"R" || existing.rows[0].value(0).toString().trimmed() != u"R") return;
         const double total = std::round((existing.rows[0].value(1).toDouble() + share) * 10000) / 10000;
         ctx.store().exec(QStringLiteral("UPDATE tpolcommw SET share_pct = ? WHERE wip_no = ? AND wip_iteration_no = ? "
-                                        "AND producer_cd = ? AND ") + kPolicyLevel,
+                                        "AND producer_cd = ? AND ") +
+                             kPolicyLevel,
                          QVariantList{total} + rowKey);
         return;
     }
@@ -382,8 +392,9 @@ void updTwrkElements(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET rated_fg = 'N' WHERE wip_no = ? AND wip_iter_no = ? AND "
                                     "(deleted_fg IS NULL OR deleted_fg <> 'Y')"),
                      {key.wip, key.iteration});
-    ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET rating_result_fg = 'N' WHERE wip_no = ? AND wip_iteration_no = ?"),
-                     {key.wip, key.iteration});
+    ctx.store().exec(
+        QStringLiteral("UPDATE tpolkeyw SET rating_result_fg = 'N' WHERE wip_no = ? AND wip_iteration_no = ?"),
+        {key.wip, key.iteration});
 }
 
 }  // namespace
@@ -399,10 +410,10 @@ void registerGenInfoCommitProcedures(engine::Catalogue& catalogue) {
                    iteration, "@producer_cd", "@commission", "@comm_type_cd", "@src_sys_id", "@userid_cd",
                    "@comm_src_cd", "@comm_amt", "@override_cd"});
     catalogue.add("CL_CHN_DEL_TPOLCOMMW_BC", delTpolcommwBc, {wip, iteration});
-    catalogue.add("CL_CHN_INS_TPOLCOMMW_BC", insTpolcommwBc,
-                  {wip, iteration, endorsement, "@ref_group_cd", "@producer_cd", "@producer_role_cd", "@comm_type_cd",
-                   "@comm_pct", "@comm_amt", "@premium_amt", "@share_pct", "@comm_src_cd", "@src_sys_id",
-                   "@userid_cd"});
+    catalogue.add(
+        "CL_CHN_INS_TPOLCOMMW_BC", insTpolcommwBc,
+        {wip, iteration, endorsement, "@ref_group_cd", "@producer_cd", "@producer_role_cd", "@comm_type_cd",
+         "@comm_pct", "@comm_amt", "@premium_amt", "@share_pct", "@comm_src_cd", "@src_sys_id", "@userid_cd"});
     catalogue.add("CL_CHN_TMASTERPOLW_PRD", tmasterpolwPrd, {wip, iteration});
     catalogue.add("cl_cr_delete_tpolcommw", deleteTpolcommw, {wip, iteration, "@producer_role_cd"});
     catalogue.add("cl_cr_update_uw_cd", updateUwCd, {wip, iteration, "@underwriter_txt"});

@@ -14,8 +14,9 @@ class ProgramServicesTest : public SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        server->sql("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd) "
-                    "VALUES ('4711', '1', 1, 0, 0, 0, 'L'), ('4711', '1', 1, 4, 0, 0, 'S')");
+        server->sql(
+            "INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd) "
+            "VALUES ('4711', '1', 1, 0, 0, 0, 'L'), ('4711', '1', 1, 4, 0, 0, 'S')");
         gstrRefNo = "4711      ";
         gstrWipIterNo = "1 ";
         installProgramServices();
@@ -40,10 +41,9 @@ TEST_F(ProgramServicesTest, RowAddNumbersOutOfSequenceRowsThroughTheBroker) {
         const char* level;
         qint16 number;
     } cases[] = {
-        {1, "L", 2},  // the next location, whatever the worksheet proposes
-        {1, "L", 3},
-        {2, "S", 5},  // the broker's number above the one proposed
-        {9, "S", 9},  // the proposed one above the broker's
+        {1, "L", 2},               // the next location, whatever the worksheet proposes
+        {1, "L", 3}, {2, "S", 5},  // the broker's number above the one proposed
+        {9, "S", 9},               // the proposed one above the broker's
         {1, "R", 1},
     };
     for (const auto& c : cases) {

@@ -21,8 +21,9 @@ protected:
         SvcSession::SetUp();
         setTestPolicyKey();
         glEndorNo = 2;
-        ASSERT_TRUE(run("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd) "
-                        "values ('4711', '1', 2, 7, 0, 0, 'S')"));
+        ASSERT_TRUE(
+            run("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd) "
+                "values ('4711', '1', 2, 7, 0, 0, 'S')"));
         forms::setModalHandler([this](QWidget* screen) {
             auto* list = qobject_cast<frmValid*>(screen);
             EXPECT_TRUE(list);
@@ -94,13 +95,14 @@ TEST_F(OSPSessionTest, ConflictsAreListedUnderTheActionAndAnswerFalse) {
     EXPECT_EQ(shownTitle, "AFTERRATE");
     EXPECT_EQ(shownFont, "Courier New");
     ASSERT_EQ(shownLines.size(), 4);
-    EXPECT_EQ(shownLines[0], QString("  Conflict Description").leftJustified(45) + QString("Conf.Date").leftJustified(15) +
-                                 QString("Loc.").leftJustified(8) + QString("  Section").leftJustified(20) +
-                                 QString("  Risk").leftJustified(20) + QString("Coverage").leftJustified(20));
+    EXPECT_EQ(shownLines[0], QString("  Conflict Description").leftJustified(45) +
+                                 QString("Conf.Date").leftJustified(15) + QString("Loc.").leftJustified(8) +
+                                 QString("  Section").leftJustified(20) + QString("  Risk").leftJustified(20) +
+                                 QString("Coverage").leftJustified(20));
     EXPECT_EQ(shownLines[1], QString(125, u'_'));
-    EXPECT_EQ(shownLines[2], QString(45, u'D') + QString("06/30/2026").leftJustified(15) + QString("2").leftJustified(8) +
-                                 QString("01 Property").leftJustified(20) + QString("00003").leftJustified(20) +
-                                 QString("00012").leftJustified(20));
+    EXPECT_EQ(shownLines[2], QString(45, u'D') + QString("06/30/2026").leftJustified(15) +
+                                 QString("2").leftJustified(8) + QString("01 Property").leftJustified(20) +
+                                 QString("00003").leftJustified(20) + QString("00012").leftJustified(20));
     EXPECT_EQ(shownLines[3], QString("Risk removed later").leftJustified(128));
     for (const QString& line : {shownLines[0], shownLines[2], shownLines[3]}) EXPECT_EQ(line.size(), 128);
     EXPECT_TRUE(boxes->boxes().isEmpty());

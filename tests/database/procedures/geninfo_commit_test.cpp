@@ -12,8 +12,9 @@ protected:
         ProcedureTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         // Producer 2 second and producer 3 additional, as the save wrote them.
-        ASSERT_TRUE(ok("update tpolicyw set sub_producer_cd = '2', addl_producer_cd = '3' "
-                       "where wip_no = 'W900000016'"));
+        ASSERT_TRUE(
+            ok("update tpolicyw set sub_producer_cd = '2', addl_producer_cd = '3' "
+               "where wip_no = 'W900000016'"));
     }
 
     bool ok(const QString& text) {
@@ -75,7 +76,8 @@ TEST_P(GenInfoCommitProcedures, ACommitsProducersAndSplitReadBackByTheLoad) {
         "'CL', 'tester'",
         "exec CL_CHN_INS_TPOLCOMMW_BC 'W900000016', '1 ', 0, 'CHN001', '3', '', 'P', 0, 0, 0, 6.67, '', 'CL', 'tester'",
         // A supervisor of both slot producers, and a related producer without a share.
-        "exec CL_CHN_INS_TPOLCOMMW_BC 'W900000016', '1 ', 0, 'CHN001', 'SV01', '', 'P', 0, 0, 0, 60, '', 'CL', 'tester'",
+        "exec CL_CHN_INS_TPOLCOMMW_BC 'W900000016', '1 ', 0, 'CHN001', 'SV01', '', 'P', 0, 0, 0, 60, '', 'CL', "
+        "'tester'",
         "exec CL_CHN_INS_TPOLCOMMW_BC 'W900000016', '1 ', 0, 'CHN001', 'SV01', '', 'P', 0, 0, 0, 33.33, '', 'CL', "
         "'tester'",
         "exec CL_CHN_INS_TPOLCOMMW_BC 'W900000016', '1 ', 0, 'CHN001', 'RP01', '', 'P', 0, 0, 0, 0, '', 'CL', 'tester'",
@@ -127,16 +129,20 @@ TEST_P(GenInfoCommitProcedures, ACommitsProducersAndSplitReadBackByTheLoad) {
 // The split keeps the rows the rating wrote below the policy level; a producer's role may also
 // be given, and an issued WIP's split carries the policy of its record.
 TEST_P(GenInfoCommitProcedures, SplitRowsTakeTheRecordsPolicyAndLeaveTheLocations) {
-    ASSERT_TRUE(ok("update tpolicyw set policy_no = 'P000000009', certificate_no = 2, renewal_cert_no = '000001' "
-                   "where wip_no = 'W900000016'"));
-    ASSERT_TRUE(ok("insert into tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, producer_cd, producer_role_cd, "
-                   "location_no, comm_pct, share_pct) values ('W900000016', '1', '001', '1', 'L', 1, 12, 100)"));
+    ASSERT_TRUE(
+        ok("update tpolicyw set policy_no = 'P000000009', certificate_no = 2, renewal_cert_no = '000001' "
+           "where wip_no = 'W900000016'"));
+    ASSERT_TRUE(
+        ok("insert into tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, producer_cd, producer_role_cd, "
+           "location_no, comm_pct, share_pct) values ('W900000016', '1', '001', '1', 'L', 1, 12, 100)"));
     ASSERT_TRUE(ok("exec CL_CHN_DEL_TPOLCOMMW_BC 'W900000016', '1 '"));
-    ASSERT_TRUE(ok("exec CL_CHN_INS_TPOLCOMMW_BC 'W900000016', '1 ', 3, 'CHN001', 'BRK001', 'd', 'A', 150.5, 0, -20, "
-                   "'100', 'BA', 'CL', 'tester'"));
-    const auto r = rows("select policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, "
-                        "producer_role_cd, comm_type_cd, comm_pct, premium_amt, comm_src_cd from tpolcommw "
-                        "where wip_no = 'W900000016' and producer_cd = 'BRK001'");
+    ASSERT_TRUE(
+        ok("exec CL_CHN_INS_TPOLCOMMW_BC 'W900000016', '1 ', 3, 'CHN001', 'BRK001', 'd', 'A', 150.5, 0, -20, "
+           "'100', 'BA', 'CL', 'tester'"));
+    const auto r = rows(
+        "select policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, "
+        "producer_role_cd, comm_type_cd, comm_pct, premium_amt, comm_src_cd from tpolcommw "
+        "where wip_no = 'W900000016' and producer_cd = 'BRK001'");
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0].mid(0, 7), (QStringList{"001", "P000000009", "2", "000001", "3", "D", "A"}));
     EXPECT_DOUBLE_EQ(r[0].value(7).toDouble(), 150.5);
@@ -150,14 +156,16 @@ TEST_P(GenInfoCommitProcedures, SplitRowsTakeTheRecordsPolicyAndLeaveTheLocation
 // producer's split row stays, and so do the additional producer's.
 TEST_P(GenInfoCommitProcedures, RemovedProducersCommissionRowsGo) {
     ASSERT_TRUE(ok("update tpolicyw set sub_producer_cd = NULL where wip_no = 'W900000016'"));
-    for (const char* values : {"'OLD', 'L', 0", "'OLD', 'L', 1", "'1', 'L', 0", "'2', 'F', 0", "'2', 'F', 1",
-                               "'3', 'D', 0"})
-        ASSERT_TRUE(ok(QStringLiteral("insert into tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, producer_cd, "
-                                      "producer_role_cd, location_no) values ('W900000016', '1', '001', %1)")
-                           .arg(QLatin1String(values))));
+    for (const char* values :
+         {"'OLD', 'L', 0", "'OLD', 'L', 1", "'1', 'L', 0", "'2', 'F', 0", "'2', 'F', 1", "'3', 'D', 0"})
+        ASSERT_TRUE(
+            ok(QStringLiteral("insert into tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, producer_cd, "
+                              "producer_role_cd, location_no) values ('W900000016', '1', '001', %1)")
+                   .arg(QLatin1String(values))));
     const auto left = [this]() {
-        return joined("select producer_cd, location_no from tpolcommw where wip_no = 'W900000016' "
-                      "order by producer_cd, location_no");
+        return joined(
+            "select producer_cd, location_no from tpolcommw where wip_no = 'W900000016' "
+            "order by producer_cd, location_no");
     };
     ASSERT_TRUE(ok("exec cl_cr_delete_tpolcommw 'W900000016', '1 ', 'L'"));
     EXPECT_EQ(left(), (QStringList{"1/0", "2/0", "2/1", "3/0"}));
@@ -214,15 +222,17 @@ TEST_P(GenInfoCommitProcedures, CRMDetailsOfTheClient) {
 // The last steps: the master link removed, a renewal's aviation schedule, the loss-history
 // master, and a mid-term WIP's worksheet to rate again; each text as the commit writes it.
 TEST_P(GenInfoCommitProcedures, LastStepsInTheirOwnTexts) {
-    ASSERT_TRUE(ok("insert into tmasterpolw (wip_no, wip_iteration_no, master_policy_no) values "
-                   "('W900000016', '1', 'P000000006'), ('W900000008', '1', 'P000000006')"));
+    ASSERT_TRUE(
+        ok("insert into tmasterpolw (wip_no, wip_iteration_no, master_policy_no) values "
+           "('W900000016', '1', 'P000000006'), ('W900000008', '1', 'P000000006')"));
     ASSERT_TRUE(ok("execute CL_CHN_TMASTERPOLW_PRD 'W900000016', '1'"));
     EXPECT_EQ(col("select wip_no from tmasterpolw where wip_no in ('W900000016', 'W900000008')"),
               QStringList{"W900000008"});
 
     ASSERT_TRUE(ok("update tpolkeyw set trans_type_cd = 'RS' where wip_no = 'W900000016'"));
-    ASSERT_TRUE(ok("insert into tpavschdw (wip_no, wip_iteration_no, section_cd, seq_no) values "
-                   "('W900000016', '1', 1, 1), ('W900000016', '1', 1, 2), ('W900000016', '2', 1, 1)"));
+    ASSERT_TRUE(
+        ok("insert into tpavschdw (wip_no, wip_iteration_no, section_cd, seq_no) values "
+           "('W900000016', '1', 1, 1), ('W900000016', '1', 1, 2), ('W900000016', '2', 1, 1)"));
     ASSERT_TRUE(ok("cl_cr_tpAvschdW_renewal_delete 'W900000016' , '1'"));
     EXPECT_EQ(col("select wip_iteration_no from tpavschdw"), QStringList{"2"});
 
@@ -231,9 +241,10 @@ TEST_P(GenInfoCommitProcedures, LastStepsInTheirOwnTexts) {
     ASSERT_EQ(master.size(), 1);
     EXPECT_EQ(master[0], (QStringList{"Y", tester()}));
 
-    ASSERT_TRUE(ok("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg, "
-                   "deleted_fg) values ('W900000016', '1', 0, 0, 0, 0, 'P', 'Y', NULL), "
-                   "('W900000016', '1', 1, 0, 0, 0, 'L', 'Y', 'Y'), ('W900000016', '2', 0, 0, 0, 0, 'P', 'Y', NULL)"));
+    ASSERT_TRUE(
+        ok("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg, "
+           "deleted_fg) values ('W900000016', '1', 0, 0, 0, 0, 'P', 'Y', NULL), "
+           "('W900000016', '1', 1, 0, 0, 0, 'L', 'Y', 'Y'), ('W900000016', '2', 0, 0, 0, 0, 'P', 'Y', NULL)"));
     ASSERT_TRUE(ok("exec cl_cr_upd_twrk_elements 'W900000016','1 '"));
     EXPECT_EQ(joined("select wip_iter_no, loc_no, rated_fg from twrkgrid where wip_no = 'W900000016' "
                      "order by wip_iter_no, loc_no"),
@@ -244,17 +255,21 @@ TEST_P(GenInfoCommitProcedures, LastStepsInTheirOwnTexts) {
 // A refused call says why under its number, answers 1 and leaves every table as it was; values
 // are never SQL.
 TEST_P(GenInfoCommitProcedures, RefusalsLeaveTheDataAsItWas) {
-    ASSERT_TRUE(ok("insert into tpavschdw (wip_no, wip_iteration_no, section_cd, seq_no) values ('W900000016', '1', 1, 1)"));
-    ASSERT_TRUE(ok("insert into tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, producer_cd, producer_role_cd) "
-                   "values ('W900000016', '1', '001', '1', 'L')"));
-    const char* const pri = "Exec CL_CHN_PRODUCER_PRI %1, 'CHN001', ' ', 0, 0, ' ', 'W900000016', '1', %2, %3, %4, "
-                            "'CL', 'tester', ' ', 0, %5";
+    ASSERT_TRUE(
+        ok("insert into tpavschdw (wip_no, wip_iteration_no, section_cd, seq_no) values ('W900000016', '1', 1, 1)"));
+    ASSERT_TRUE(
+        ok("insert into tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, producer_cd, producer_role_cd) "
+           "values ('W900000016', '1', '001', '1', 'L')"));
+    const char* const pri =
+        "Exec CL_CHN_PRODUCER_PRI %1, 'CHN001', ' ', 0, 0, ' ', 'W900000016', '1', %2, %3, %4, "
+        "'CL', 'tester', ' ', 0, %5";
     const auto producer = [pri](const char* office, const char* code, const char* comm, const char* kind,
                                 const char* override) {
         return QString::fromLatin1(pri).arg(office, code, comm, kind, override);
     };
-    const char* const ins = "exec CL_CHN_INS_TPOLCOMMW_BC %1, '1 ', 0, 'CHN001', %2, %3, 'P', 0, 0, 0, %4, %5, 'CL', "
-                            "'tester'";
+    const char* const ins =
+        "exec CL_CHN_INS_TPOLCOMMW_BC %1, '1 ', 0, 'CHN001', %2, %3, 'P', 0, 0, 0, %4, %5, 'CL', "
+        "'tester'";
     const auto split = [ins](const char* wip, const char* code, const char* role, const char* share,
                              const char* source = "''") {
         return QString::fromLatin1(ins).arg(wip, code, role, share, source);

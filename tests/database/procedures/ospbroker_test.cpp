@@ -7,10 +7,11 @@ namespace {
 using OSPBrokerProcedures = ProcedureTest;
 
 TEST_P(OSPBrokerProcedures, NextObjectNumberOfEachNumberedColumn) {
-    ASSERT_TRUE(run("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, deleted_fg) "
-                    "values ('W1', '1', 2, 3, 7, 11, 'C', NULL), ('W1', '1', 5, 0, 0, 0, 'L', 'Y'), "
-                    "('W1', '2', 9, 9, 9, 9, 'C', NULL)")
-                    .ok);
+    ASSERT_TRUE(
+        run("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, deleted_fg) "
+            "values ('W1', '1', 2, 3, 7, 11, 'C', NULL), ('W1', '1', 5, 0, 0, 0, 'L', 'Y'), "
+            "('W1', '2', 9, 9, 9, 9, 'C', NULL)")
+            .ok);
     const struct {
         const char* call;
         const char* next;

@@ -22,10 +22,11 @@ protected:
         KORU_SKIP_UNLESS_SESSION_STORE();
         ASSERT_TRUE(server.ok()) << server.error().toStdString();
         // WIP 4711: locations 1 and 3 (3 deleted), sections up to 4, risks up to 12.
-        server.sql("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, deleted_fg) "
-                   "VALUES ('4711', '1', 1, 0, 0, 0, 'L', NULL), ('4711', '1', 1, 4, 0, 0, 'S', NULL), "
-                   "('4711', '1', 1, 4, 12, 0, 'R', NULL), ('4711', '1', 3, 0, 0, 0, 'L', 'Y'), "
-                   "('4711', '2', 9, 0, 0, 0, 'L', NULL)");
+        server.sql(
+            "INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, deleted_fg) "
+            "VALUES ('4711', '1', 1, 0, 0, 0, 'L', NULL), ('4711', '1', 1, 4, 0, 0, 'S', NULL), "
+            "('4711', '1', 1, 4, 12, 0, 'R', NULL), ('4711', '1', 3, 0, 0, 0, 'L', 'Y'), "
+            "('4711', '2', 9, 0, 0, 0, 'L', NULL)");
         start(broker);
     }
     void TearDown() override { gateways::setOSPTestAnswers({}); }
@@ -54,20 +55,21 @@ TEST_F(OSPBrokerTest, ObjectNumbersFromTheWorksheetNeverTwiceInASession) {
         const char *table, *column;
         qint32 answer;
     } cases[] = {
-        {"TPOLLOC", "Location_no", 5},   // next location 4
-        {"TPOLLOC", "Location_no", 6},   // 5: 4 is taken
-        {"TPOLSECT", "Sect_Obj_no", 5},
-        {"tpolsect", "SECT_OBJ_NO", 6},  // names as the broker reads them: any case
-        {"TPOLRISK", "Risk_Obj_no", 13},
-        {"TCOVGOBJ", "Cov_Obj_no", 1},
+        {"TPOLLOC", "Location_no", 5},    // next location 4
+        {"TPOLLOC", "Location_no", 6},    // 5: 4 is taken
+        {"TPOLSECT", "Sect_Obj_no", 5},   // above section 4
+        {"tpolsect", "SECT_OBJ_NO", 6},   // names in any case
+        {"TPOLRISK", "Risk_Obj_no", 13},  // above risk 12
+        {"TCOVGOBJ", "Cov_Obj_no", 1},    // no coverage yet
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
         EXPECT_EQ(broker.GetNextObjectNo(key, c.table, c.column), c.answer);
     }
     // Rows saved meanwhile move the numbers on.
-    server.sql("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd) "
-               "VALUES ('4711', '1', 1, 20, 0, 0, 'S')");
+    server.sql(
+        "INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd) "
+        "VALUES ('4711', '1', 1, 20, 0, 0, 'S')");
     EXPECT_EQ(broker.GetNextObjectNo(key, "TPOLSECT", "Sect_Obj_no"), 21);
     EXPECT_EQ(broker.GetNextObjectNo({"4711", "2", 0}, "TPOLLOC", "Location_no"), 11);
     EXPECT_EQ(broker.GetNextObjectNo({"0815", "1", 0}, "TPOLRISK", "Risk_Obj_no"), 1);
@@ -86,10 +88,12 @@ TEST_F(OSPBrokerTest, FailuresCarryTheBrokersSource) {
         }
         return QString();
     };
-    EXPECT_TRUE(failure([&] { broker.GetNextObjectNo(key, "TPOLICY", "Policy_no"); })
-                    .startsWith("OSPBroker.OSPInterface: No object number for TPOLICY.Policy_no. "));
-    EXPECT_TRUE(failure([&] { broker.GetNextObjectNo(key, "TPOLSECT'; drop table twrkgrid; --", "Sect_Obj_no"); })
-                    .contains("is not a numbered worksheet column"));
+    EXPECT_TRUE(failure([&] {
+                    broker.GetNextObjectNo(key, "TPOLICY", "Policy_no");
+                }).startsWith("OSPBroker.OSPInterface: No object number for TPOLICY.Policy_no. "));
+    EXPECT_TRUE(failure([&] {
+                    broker.GetNextObjectNo(key, "TPOLSECT'; drop table twrkgrid; --", "Sect_Obj_no");
+                }).contains("is not a numbered worksheet column"));
     EXPECT_EQ(server.sql("SELECT COUNT(*) FROM twrkgrid").rows.value(0).value(0).toInt(), 5);
 
     OSPBroker idle;
@@ -98,8 +102,9 @@ TEST_F(OSPBrokerTest, FailuresCarryTheBrokersSource) {
     idle.EndSession(key);  // nothing to end
     EXPECT_FALSE(failure([&] { idle.StartSession(server.place(), "KORU", server.user(), "wrong"); }).isEmpty());
     EXPECT_FALSE(failure([&] { idle.GetNextObjectNo(key, "TPOLLOC", "Location_no"); }).isEmpty());
-    EXPECT_TRUE(failure([&] { idle.StartSession(server.place(), "NOSUCHDB", server.user(), server.password()); })
-                    .contains("cannot open database NOSUCHDB"));
+    EXPECT_TRUE(failure([&] {
+                    idle.StartSession(server.place(), "NOSUCHDB", server.user(), server.password());
+                }).contains("cannot open database NOSUCHDB"));
 }
 
 TEST_F(OSPBrokerTest, TestSwitchListsConflictsOrFails) {
