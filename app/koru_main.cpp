@@ -4,6 +4,7 @@
 // else); with them, the words are the login. A missing password, or "-", is asked for.
 
 #include "app/screens.h"
+#include "app/services.h"
 #include "common/db/sqlconn.h"
 #include "platform/context/context.h"
 #include "shell/program_icon.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     context::setOverrides({parser.value(serverOpt), parser.value(databaseOpt), parser.value(userOpt)});
     gstrCommandLine = parser.positionalArguments().join(' ');
     registerAllScreens();
+    installProgramServices();
 
     if (!Main()) return 1;
     const int rc = app.exec();

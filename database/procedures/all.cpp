@@ -33,6 +33,8 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoCommissionProcedures(catalogue);
     registerGenInfoSaveProcedures(catalogue);
     registerGenInfoRecordProcedures(catalogue);
+    registerGenInfoCommitProcedures(catalogue);
+    registerOSPBrokerProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -22,10 +22,10 @@ constexpr qint32 kBadParticipationRole = 20191;
 constexpr qint32 kPolicyRequired = 20192;
 constexpr qint32 kProductRequired = 20193;
 
-// Rows of one producer come together, the main producer first, then the sub-producer and the
-// additional producer; the policy level before its locations.
+// Rows of one producer come together, the main producer first, then the sub-producer, the
+// additional producer and last their related producers; the policy level before its locations.
 const QString kRoleOrder = QStringLiteral(
-    "CASE c.producer_role_cd WHEN 'L' THEN 1 WHEN 'F' THEN 2 ELSE 3 END");
+    "CASE c.producer_role_cd WHEN 'L' THEN 1 WHEN 'F' THEN 2 WHEN 'D' THEN 3 ELSE 4 END");
 
 bool wipGiven(ProcContext& ctx, int i) {
     if (!ctx.trimmed(i).isEmpty()) return true;

@@ -32,11 +32,12 @@ bool refuse(ProcContext& ctx, const QString& why) {
     return false;
 }
 
-// Arguments first..first+6 as the bound values of kPolicyKey; false after a refusal.
+// Arguments first..first+6 as the bound values of kPolicyKey; false after a refusal. A new
+// business has no policy number yet: its WIP finds its rows.
 bool policyKey(ProcContext& ctx, int first, QVariantList* values) {
     const QString policy = ctx.trimmed(first);
-    if (policy.isEmpty()) return refuse(ctx, QStringLiteral("A policy number is required."));
     const QString wip = ctx.trimmed(first + 5);
+    if (policy.isEmpty() && wip.isEmpty()) return refuse(ctx, QStringLiteral("A policy number or a WIP is required."));
     *values = {policy, ctx.integer(first + 1).value_or(0), ctx.trimmed(first + 2), ctx.integer(first + 3).value_or(0),
                ctx.trimmed(first + 4), wip, wip, ctx.trimmed(first + 6)};
     return true;

@@ -55,6 +55,11 @@ void registerGenInfoSaveProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoCommissionProcedures(koru::engine::Catalogue& catalogue);
 // The general-information record's save and the product type it and its checks read.
 void registerGenInfoRecordProcedures(koru::engine::Catalogue& catalogue);
+// What the general information's commit writes besides its record: related producers, the
+// commission split and the removed producers' commissions, the underwriter, the last steps' updates.
+void registerGenInfoCommitProcedures(koru::engine::Catalogue& catalogue);
+// The worksheet's object numbers the workstation's out-of-sequence broker hands out.
+void registerOSPBrokerProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.

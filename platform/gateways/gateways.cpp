@@ -4,8 +4,11 @@
 #include "platform/forms/runtime_error.h"
 
 #include <QDate>
+#include <QHash>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace koru::gateways {
 
@@ -115,6 +118,118 @@ qint32 CurrencyConversion::ConvertAmounts(const QString& fromCurrency, const QSt
     for (qint32 i = 0; i < count; ++i) results[size_t(i)] = std::round(amounts[size_t(i)] * rate * scale) / scale;
     rateUsed = rate;
     return 0;
+}
+
+namespace {
+
+OSPTestAnswers& testAnswers() {
+    static OSPTestAnswers answers;
+    return answers;
+}
+
+const QString kBrokerSource = QStringLiteral("OSPBroker.OSPInterface");
+
+[[noreturn]] void brokerFailed(const QString& description) {
+    throw RuntimeError(kOSPCallFailed, description, kBrokerSource);
+}
+
+QString textLiteral(QString v) { return "'" + v.replace(u'\'', QStringLiteral("''")) + "'"; }
+
+}  // namespace
+
+void setOSPTestAnswers(OSPTestAnswers answers) { testAnswers() = std::move(answers); }
+
+struct OSPBroker::Impl {
+    dbclient::Control control;
+    std::shared_ptr<dbclient::Connection> connection;
+    QString lastMessage;
+    // The last number handed out, by WIP, table and column.
+    QHash<QString, qint32> handedOut;
+};
+
+OSPBroker::OSPBroker() : d(std::make_unique<Impl>()) {
+    // The broker answers its caller by failures of its own; the server's words go into them.
+    d->control.onError([this](int, const QString& text) { d->lastMessage = text; });
+    d->control.onMessage([this](qint32, const QString& text) { d->lastMessage = text; });
+}
+
+OSPBroker::~OSPBroker() = default;
+
+void OSPBroker::failIfAsked() const {
+    const OSPTestAnswers& t = testAnswers();
+    if (t.brokerFails) throw RuntimeError(kOSPCallFailed, t.description, t.source);
+}
+
+void OSPBroker::requireSession() const {
+    if (!d->connection) brokerFailed(QStringLiteral("The out-of-sequence session has not been started."));
+}
+
+void OSPBroker::StartSession(const QString& server, const QString& database, const QString& user,
+                             const QString& password) {
+    failIfAsked();
+    d->connection.reset();
+    d->handedOut.clear();
+    d->lastMessage.clear();
+    d->control.USERID = user;
+    d->control.Password = password;
+    auto connection = d->control.SqlOpenConnection(server, QStringLiteral("KORU"), QStringLiteral("KORUOSP"));
+    if (!connection) brokerFailed(QStringLiteral("The broker cannot reach the server. ") + d->lastMessage);
+    connection->setSqlUse(database);
+    if (connection->RetCode() != dbclient::SUCCEED)
+        brokerFailed(QStringLiteral("The broker cannot open database %1. ").arg(database) + d->lastMessage);
+    d->connection = std::move(connection);
+}
+
+bool OSPBroker::HasConflicts(const OSPWipKey&, const QString&) {
+    failIfAsked();
+    requireSession();
+    return !testAnswers().conflicts.empty();
+}
+
+qint32 OSPBroker::GetConflicts(const OSPWipKey&, const QString&, std::vector<OSPConflict>& conflicts) {
+    failIfAsked();
+    requireSession();
+    conflicts = testAnswers().conflicts;
+    return conflicts.empty() ? 0 : 1;
+}
+
+qint32 OSPBroker::GetNextObjectNo(const OSPWipKey& key, const QString& table, const QString& column) {
+    failIfAsked();
+    requireSession();
+    dbclient::Connection& c = *d->connection;
+    d->lastMessage.clear();
+    c.SqlCancel();
+    c.setSqlCmd("exec koru_osp_next_object_no " + textLiteral(key.wipNo) + ", " + textLiteral(key.wipIterationNo) +
+                ", " + textLiteral(table) + ", " + textLiteral(column));
+    const bool read = c.SqlExec() == dbclient::SUCCEED && c.SqlResults() == dbclient::SUCCEED &&
+                      c.SqlNextRow() == dbclient::REG_ROW;
+    bool ok = false;
+    const qint64 next = read ? c.SqlData(1).trimmed().toLongLong(&ok) : 0;
+    c.SqlCancel();
+    if (!read || !ok)
+        brokerFailed(QStringLiteral("No object number for %1.%2. ").arg(table, column) + d->lastMessage);
+    const QString object = table.trimmed().toUpper() + u'.' + column.trimmed().toUpper();
+    const QString counter = key.wipNo.trimmed() + u'/' + key.wipIterationNo.trimmed() + u'/' + object;
+    const auto last = d->handedOut.constFind(counter);
+    const qint64 number = last == d->handedOut.cend() ? next : std::max<qint64>(next, qint64(*last) + 1);
+    if (number >= std::numeric_limits<qint32>::max()) brokerFailed(QStringLiteral("Object numbers have run out."));
+    d->handedOut.insert(counter, qint32(number));
+    const bool location = object == QStringLiteral("TPOLLOC.LOCATION_NO");
+    return qint32(location ? number + 1 : number);
+}
+
+void OSPBroker::EndSession(const OSPWipKey&) {
+    failIfAsked();
+    d->connection.reset();
+    d->handedOut.clear();
+}
+
+XQ5Filter::~XQ5Filter() = default;
+
+std::shared_ptr<XQ5Filter> CreateXQ5FilterObject() {
+    const OSPTestAnswers& t = testAnswers();
+    if (t.filterFails) throw RuntimeError(kOSPCallFailed, t.description, t.source);
+    return std::make_shared<XQ5Filter>();
 }
 
 }  // namespace koru::gateways

@@ -2,8 +2,8 @@
 // Sibling systems reached at start-up: the object broker's factory, the submission gateway and
 // the loss-history gateway. None is installed on this workstation yet, so each creation or
 // connect call raises an error with a number, a description and a source, the way a missing
-// component did; start-up reports it and goes on. The currency conversion works locally, on the
-// exchange rates of the database.
+// component did; start-up reports it and goes on. The currency conversion and the
+// out-of-sequence broker work locally, on the database.
 
 #include <QString>
 
@@ -79,6 +79,75 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// One out-of-sequence conflict of an action on a WIP, every field a text.
+struct OSPConflict {
+    QString Description;
+    QString date;
+    QString LocationNo;
+    QString SectionCd;
+    QString RiskCd;
+    QString coverageCd;
+};
+
+// The WIP a broker session is for, taken when the session starts.
+struct OSPWipKey {
+    QString wipNo;           // 10 characters, as held
+    QString wipIterationNo;  // 2 characters, as held
+    qint32 endorsementNo = 0;
+};
+
+// Error number of a failed call of the broker or the filter object.
+inline constexpr long kOSPCallFailed = 440;
+
+// The out-of-sequence broker of this workstation. Its processing has no sequence of its own to
+// check, so no action meets conflicts; it hands out the object numbers of a WIP's new worksheet
+// rows from the worksheet in the database, read on a connection of its own, and never the same
+// number twice in one session. Every failure raises koru::RuntimeError with its source.
+class OSPBroker {
+public:
+    OSPBroker();
+    ~OSPBroker();
+    OSPBroker(const OSPBroker&) = delete;
+    OSPBroker& operator=(const OSPBroker&) = delete;
+
+    // Opens the session's connection (server as the session names it).
+    void StartSession(const QString& server, const QString& database, const QString& user, const QString& password);
+    bool HasConflicts(const OSPWipKey& key, const QString& action);
+    // Fills conflicts with those of the action; non-zero when it filled any.
+    qint32 GetConflicts(const OSPWipKey& key, const QString& action, std::vector<OSPConflict>& conflicts);
+    // The next object number of a numbered table's column ("TPOLSECT", "Sect_Obj_no"). The
+    // broker counts the policy's own object first among the location objects ("TPOLLOC",
+    // "Location_no"), so their answer is one past the next location number.
+    qint32 GetNextObjectNo(const OSPWipKey& key, const QString& table, const QString& column);
+    // Closes the connection and forgets the numbers handed out; nothing to do without a session.
+    void EndSession(const OSPWipKey& key);
+
+private:
+    void failIfAsked() const;
+    void requireSession() const;
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The platform's filter object: made once and kept for the run; nothing calls it.
+class XQ5Filter {
+public:
+    virtual ~XQ5Filter();
+};
+std::shared_ptr<XQ5Filter> CreateXQ5FilterObject();
+
+// Tests only: what the local out-of-sequence components answer from now on; {} is the plain
+// local broker.
+struct OSPTestAnswers {
+    std::vector<OSPConflict> conflicts;  // met by every action
+    bool brokerFails = false;            // every broker call raises the error below
+    bool filterFails = false;            // so does making the filter object
+    QString description;
+    QString source;
+};
+void setOSPTestAnswers(OSPTestAnswers answers);
+
 }  // namespace koru::gateways
 
 namespace koru {
@@ -87,5 +156,6 @@ inline std::shared_ptr<gateways::ObjectFactory> gobjCORBAFactory;
 inline std::shared_ptr<gateways::SubmissionGateway> gobjOrvaneConnection;
 inline std::shared_ptr<gateways::LossHistoryGateway> gobjDURLConnection;
 inline std::shared_ptr<gateways::CurrencyConversion> gobjCurrencyConv;
+inline std::shared_ptr<gateways::XQ5Filter> gobjXQ5Filter;
 
 }  // namespace koru

@@ -14,6 +14,7 @@
 #include "common/services/codelists.h"
 #include "common/services/countryclient.h"
 #include "common/services/numbering.h"
+#include "common/services/ospbroker.h"
 #include "common/services/producer_record.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
@@ -260,6 +261,10 @@ void ResetSessionState() {
     gobjCORBAFactory.reset();
     gobjOrvaneConnection.reset();
     gobjDURLConnection.reset();
+    // The out-of-sequence broker: its test answers first, so that its session ends plainly.
+    gateways::setOSPTestAnswers({});
+    EndCorbaSession();
+    gobjXQ5Filter.reset();
     gbLoginComplete = false;
     language::ResetLanguageLibrary();
     gLastLangFont = {};

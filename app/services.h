@@ -1,0 +1,9 @@
+#pragma once
+
+namespace koru {
+
+// Gives the libraries the services they ask for from above them, as this edition provides them:
+// the out-of-sequence broker's object numbers for the worksheet's row add.
+void installProgramServices();
+
+}  // namespace koru
