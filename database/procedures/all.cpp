@@ -33,6 +33,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoCommissionProcedures(catalogue);
     registerGenInfoSaveProcedures(catalogue);
     registerGenInfoRecordProcedures(catalogue);
+    registerGenInfoValidateProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -55,6 +55,9 @@ void registerGenInfoSaveProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoCommissionProcedures(koru::engine::Catalogue& catalogue);
 // The general-information record's save and the product type it and its checks read.
 void registerGenInfoRecordProcedures(koru::engine::Catalogue& catalogue);
+// The multinational rows, the master policy and the prior policy the general information's checks
+// before its save ask about.
+void registerGenInfoValidateProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.
