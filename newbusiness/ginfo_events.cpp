@@ -16,6 +16,7 @@
 #include "newbusiness/GInfoProducers_cr.h"
 #include "newbusiness/GInfoML_cr.h"
 #include "newbusiness/GInfoState_cr.h"
+#include "newbusiness/GInfoValidate_cr.h"
 #include "newbusiness/ProductList_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "platform/forms/loaded.h"
@@ -119,6 +120,13 @@ QHash<QString, GInfoEvent> programSteps() {
     core("cmdGenLnCancel_Click", cancelStandIn);
     core("cmdGenLnOK_click", [](GInfoScreen& s, GInfoArgs&) { return CommitStandIn(s); });
     core("PrepareGenScreenBuf", prepareGenScreenBufStandIn);
+    // The checks before the save; the screen keeps the endorsement expiry as its load left it.
+    core("ValidateInput", [](GInfoScreen& s, GInfoArgs& a) {
+        bool result = a.result.toBool();
+        const bool go = frmGInfoML_ValidateInput_Core(s, result, s.m_dtEndorExpDt, s.m_strEndorExpDt);
+        a.result = result;
+        return go;
+    });
 
     // Around the save: the OK's checks and reset, the save text's closing values.
     t[QStringLiteral("cmdGenLnOK_click")].before = [](GInfoScreen& s, GInfoArgs&) {
