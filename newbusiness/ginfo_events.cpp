@@ -17,6 +17,7 @@
 #include "newbusiness/GInfoSaveRecord_cr.h"
 #include "newbusiness/GInfoML_cr.h"
 #include "newbusiness/GInfoState_cr.h"
+#include "newbusiness/GInfoValidate_cr.h"
 #include "newbusiness/ProductList_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "platform/forms/loaded.h"
@@ -119,6 +120,13 @@ QHash<QString, GInfoEvent> programSteps() {
         const bool go = frmGInfoML_PrepareGenScreenBuf_Core(s, a.numbers.value(0), text, s.m_strProdCommSrc,
                                                             s.m_strSubProdCommSrc);
         a.result = text;
+        return go;
+    });
+    // The checks before the save; the screen keeps the endorsement expiry as its load left it.
+    core("ValidateInput", [](GInfoScreen& s, GInfoArgs& a) {
+        bool result = a.result.toBool();
+        const bool go = frmGInfoML_ValidateInput_Core(s, result, s.m_dtEndorExpDt, s.m_strEndorExpDt);
+        a.result = result;
         return go;
     });
 

@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 16;
+constexpr int kSchemaVersion = 17;
 
 struct UpgradeStep {
     int toVersion;
@@ -257,6 +257,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("named_insured_no"),
                                     QStringLiteral("varchar(10)"));
              }
+         }},
+        // The commission split the general information writes says which system wrote it.
+        {17, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolcommw"), QStringLiteral("src_sys_id"),
+                                QStringLiteral("varchar(10)"));
          }},
     };
     return steps;

@@ -35,6 +35,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoRecordProcedures(catalogue);
     registerGenInfoCommitProcedures(catalogue);
     registerOSPBrokerProcedures(catalogue);
+    registerGenInfoValidateProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

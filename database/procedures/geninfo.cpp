@@ -22,6 +22,7 @@ namespace {
 constexpr qint32 kBadGenInfoArgument = 20130;
 constexpr qint32 kNothingToCopy = 20131;
 constexpr qint32 kUnknownStatusKind = 20132;
+constexpr qint32 kRenewalExpiryWithoutWip = 20235;
 
 qint64 num(const ProcContext& ctx, int i) { return ctx.integer(i).value_or(0); }
 
@@ -296,9 +297,24 @@ void updatePolStatusCd(ProcContext& ctx) {
 
 // (kind, WIP, ...) -> a row when the WIP is in the state the kind asks about. Kind '1': the WIP
 // already holds an endorsement number of its own (one no issued record of its policy has), which
-// the load then keeps.
+// the load then keeps. Kind '7' (WIP, iteration): the expiry date of the policy a renewal WIP
+// renews, as its latest issued version other than the WIP's own has it; no row for a WIP tied to
+// no issued policy.
 void checkStatus(ProcContext& ctx) {
     const QString kind = ctx.trimmed(0);
+    if (kind == u"7") {
+        if (ctx.trimmed(1).isEmpty()) {
+            refuseCall(ctx, kRenewalExpiryWithoutWip, QStringLiteral("The renewed policy's expiry needs a WIP number."));
+            return;
+        }
+        ctx.selectResult(
+            QStringLiteral("SELECT p.expiry_dt FROM tpolkeyw k JOIN tpolicy p ON p.policy_iss_off_cd = "
+                           "k.policy_iss_off_cd AND p.policy_no = k.policy_no AND p.certificate_no = k.certificate_no "
+                           "WHERE k.wip_no = ? AND k.wip_iteration_no = ? AND (p.wip_no IS NULL OR p.wip_no <> k.wip_no) "
+                           "ORDER BY p.renewal_cert_no DESC, p.endorsement_no DESC LIMIT 1"),
+            {ctx.trimmed(1), ctx.trimmed(2)});
+        return;
+    }
     if (kind == u"1") {
         ctx.selectResult(
             QStringLiteral("SELECT w.wip_no, w.endorsement_no FROM tpolicyw w WHERE w.wip_no = ? "
@@ -431,7 +447,8 @@ void registerGenInfoProcedures(engine::Catalogue& catalogue) {
                   {"@master_wip_no", "@master_wip_iteration_no", "@policy_iss_off_cd", "@wip_no", "@login_id",
                    {"@copy_fg", Arg::Integer, 0}});
     catalogue.add("cl_cr_update_pol_status_cd", updatePolStatusCd, {"@wip_no", "@wip_iteration_no", "@trans_type"});
-    catalogue.add("cl_chn_check_status", checkStatus, {"@status_kind", "@wip_no"}, Access::ReadsOnly);
+    catalogue.add("cl_chn_check_status", checkStatus,
+                  {"@status_kind", "@wip_no", {"@wip_iteration_no", engine::Arg::Text, nullptr}}, Access::ReadsOnly);
     catalogue.add("CL_CHN_TMASTERPOLW_PRI", tmasterpolwPri,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, "@master_policy_no", "@src_sys_id", "@userid_cd"});

@@ -60,6 +60,9 @@ void registerGenInfoRecordProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoCommitProcedures(koru::engine::Catalogue& catalogue);
 // The worksheet's object numbers the workstation's out-of-sequence broker hands out.
 void registerOSPBrokerProcedures(koru::engine::Catalogue& catalogue);
+// The multinational rows, the master policy and the prior policy the general information's checks
+// before its save ask about.
+void registerGenInfoValidateProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.

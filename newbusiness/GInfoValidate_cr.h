@@ -1,0 +1,23 @@
+#pragma once
+// The checks of the general information before its save (Next >>): the header, the policy-detail
+// codes (blank ones take their defaults on the way, and keep them whatever the outcome), the
+// product and commission boxes, the dates, the producer totals, the master policy, the zero
+// commission and the sibling systems' dates. A check that must hold before the later ones stops
+// at once with a box; the date and master-policy checks are collected in the validation list and
+// shown together at the end.
+
+#include <QString>
+
+namespace koru {
+class GInfoScreen;
+}
+
+namespace koru::GInfoML_cr {
+
+// result: True when the policy in work may be saved; False after any stop, a shown list, or a
+// query whose failure the database layer has already reported. m_dtEndorExpDt and
+// m_strEndorExpDt are the endorsement expiry date and its box's text as the load left them.
+// Always answers True, so the after-hook runs.
+bool frmGInfoML_ValidateInput_Core(GInfoScreen& s, bool& result, QString& m_dtEndorExpDt, QString& m_strEndorExpDt);
+
+}  // namespace koru::GInfoML_cr
