@@ -304,14 +304,15 @@ inline QString gstrMasterLinkType;       // M, P, U or E
 // --- The general-information screen in use --------------------------------------------------------
 inline bool gbCopyPolicyReload = false;  // the copy-policy dialog reloads the screen
 inline bool gbFixedMasterLink = false;   // imported bank-certificate WIP: the master link stays fixed
-// The previous-losses entry the claims experience screen keeps between openings; while loaded is
-// False the screen reads it from the database.
+// The previous loss/claims entry confirmed on the claims-experience screen. While it is pending
+// it waits to be written for the WIP, and the screen shows it instead of reading the database.
 struct PrevLossesEntry {
-    QString text1, text2, text3;
-    qint16 lossClaims = 0;
-    QString currencyCd;
-    qint32 lossAmount = 0;
-    bool loaded = false;
+    bool pending = false;
+    QString insurer;         // previous insurer
+    qint16 lossClaims = 0;   // number of losses/claims
+    QString currencyCd;      // currency of the amount
+    qint32 lossAmount = 0;   // in whole units
+    QString cause;           // cause of loss
 };
 inline PrevLossesEntry gPrevLosses;
 // The submission of the submission gateway the policy in work was started from (what the

@@ -4,6 +4,7 @@
 #include "common/services/codelists.h"
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoInstall_cr.h"
+#include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/loaded.h"
@@ -48,8 +49,10 @@ bool frmGInfoML_mnuExit_Click_Core(GInfoScreen& s, QString&) {
 }
 
 bool frmGInfoML_Form_Unload_Core(GInfoScreen& s, bool&) {
+    // The previous-claims record belongs to the WIP just left.
     gPrevLosses = {};
     gPrevLosses.currencyCd = gstrCurrencyCd;
+    gstrPrevClaimsInd.clear();
     RefreshMainMenuRights();
     gbGInfoOpen = false;
     if (frmGInfoML* full = s.fullScreen()) full->m_cProducers.reset();

@@ -8,6 +8,7 @@
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "newbusiness/GInfoCurrency_cr.h"
+#include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_screen.h"
 #include "newbusiness/policy_producers.h"
@@ -19,21 +20,6 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QRadioButton>
-
-namespace koru {
-
-void GetPreviousClaims() {
-    const QStringList values = {SQL_FormatValue(gstrRefNo, 1),          SQL_FormatValue(gstrWipIterNo, 1),
-                                SQL_FormatValue(gstrPolicyNo, 1),       SQL_FormatValue(gstrPolicyIssOffCd, 1),
-                                SQL_FormatValue(QString::number(glEndorNo), 2),
-                                SQL_FormatValue(QString::number(glCertNo), 2), SQL_FormatValue(gstrRenewalCertNo, 1)};
-    QVector<QStringList> rows;
-    if (ReadCommandRows(QStringLiteral("Exec CL_CHN_PREVCLAIM_PRS ") + values.join(QStringLiteral(", ")), &rows) &&
-        !rows.isEmpty())
-        gstrPrevClaimsInd = TrimBlanks(rows[0].value(0));
-}
-
-}  // namespace koru
 
 namespace koru::GInfoML_cr {
 

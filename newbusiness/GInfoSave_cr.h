@@ -8,13 +8,7 @@
 
 namespace koru {
 class GInfoScreen;
-
-// The previous-claims indicator of the policy in work as last read ("Y" or "N").
-inline QString gstrPrevClaimsInd;
-// Reads gstrPrevClaimsInd from the server; a call that brings no row leaves it as it was.
-void GetPreviousClaims();
-
-}  // namespace koru
+}
 
 namespace koru::GInfoML_cr {
 

@@ -16,6 +16,7 @@
 #include "newbusiness/GInfoProducers_cr.h"
 #include "newbusiness/GInfoSaveRecord_cr.h"
 #include "newbusiness/GInfoML_cr.h"
+#include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/GInfoState_cr.h"
 #include "newbusiness/GInfoValidate_cr.h"
 #include "newbusiness/ProductList_cr.h"
@@ -295,6 +296,13 @@ QHash<QString, GInfoEvent> programSteps() {
     plain("optPrimary_Click", frmGInfoML_optPrimaryExcess_Click_Core);
     plain("optExcess_Click", frmGInfoML_optPrimaryExcess_Click_Core);
     plain("MasterPolicyM2W", frmGInfoML_MasterPolicyM2W_Core);
+    // The endorsement counts of the policy; the count goes back as the method's result.
+    core("fManual_Endorsement_Count", [](GInfoScreen& s, GInfoArgs& a) {
+        qint16 count = qint16(a.result.toInt());
+        const bool go = frmGInfoML_fManual_Endorsement_Count_Core(s, count);
+        a.result = count;
+        return go;
+    });
     core("WipExists", [](GInfoScreen& s, GInfoArgs& a) {
         bool result = false;
         const bool go = frmGInfoML_WipExists_Core(s, result);

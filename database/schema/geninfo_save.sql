@@ -1,7 +1,7 @@
 -- What the save of the general information touches besides its record: the producer rows of a
--- policy in work, with the end action the commit's producer save sets, and the previous loss and
+-- policy in work, with the end action the commit's producer save sets, the previous loss and
 -- claims entry of the claims-experience screen, whose presence is the policy's previous-claims
--- indicator.
+-- indicator, and the manual endorsement count of the policy in work and of the issued policy.
 CREATE TABLE IF NOT EXISTS tpolprdrw (
     wip_no             varchar(10) NOT NULL,
     wip_iteration_no   varchar(2)  NOT NULL,
@@ -27,4 +27,36 @@ CREATE TABLE IF NOT EXISTS tprevclmw (
     src_sys_id         varchar(10),
     userid_cd          varchar(30),
     PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
+-- The manual endorsement count of a policy in work ("E" and at least three digits), written when
+-- the WIP is kept, suspended or issued.
+CREATE TABLE IF NOT EXISTS tendtcntw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    endt_count_txt     varchar(10) NOT NULL,
+    proposal_dt        datetime,
+    insured_name       varchar(90),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
+-- The count as issued: one row per certificate and endorsement of a policy, copied from the work
+-- row by the issue; a later WIP of the policy starts from its latest row.
+CREATE TABLE IF NOT EXISTS tendtcnt (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    policy_no          varchar(10) NOT NULL,
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6)  NOT NULL DEFAULT '000000',
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    -- the WIP the count was issued from
+    wip_no             varchar(10),
+    wip_iteration_no   varchar(2),
+    endt_count_txt     varchar(10) NOT NULL,
+    proposal_dt        datetime,
+    insured_name       varchar(90),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no)
 );

@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/services/codelists.h"
 #include "newbusiness/GInfoML_cr.h"
+#include "newbusiness/GInfoRecords_cr.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/edits.h"
 #include "platform/forms/runtime_error.h"
@@ -62,7 +63,9 @@ TEST_F(GInfoTest, NewBusinessOpensTheScreenAndEveryWayBackLeavesToTheMainMenu) {
         lastWip = s->txtRefText->text();
         gbFixedMasterLink = true;
         gstrPrevInceptDt = "01/02/2026";
-        gPrevLosses.loaded = true;
+        gPrevLosses.pending = true;
+        gPrevLosses.insurer = "Old Mutual";
+        gstrPrevClaimsInd = "Y";
 
         w.leave(s);
         settle();
@@ -72,7 +75,9 @@ TEST_F(GInfoTest, NewBusinessOpensTheScreenAndEveryWayBackLeavesToTheMainMenu) {
         EXPECT_FALSE(gbGInfoOpen);
         EXPECT_FALSE(gbFixedMasterLink);
         EXPECT_TRUE(gstrPrevInceptDt.isEmpty());
-        EXPECT_FALSE(gPrevLosses.loaded);
+        EXPECT_FALSE(gPrevLosses.pending);
+        EXPECT_TRUE(gPrevLosses.insurer.isEmpty());
+        EXPECT_TRUE(gstrPrevClaimsInd.isEmpty());
         EXPECT_EQ(gPrevLosses.currencyCd, gstrCurrencyCd);
         EXPECT_TRUE(gstrGInfoContext.isEmpty());
         EXPECT_TRUE(boxes->texts().isEmpty()) << allBoxes().toStdString();

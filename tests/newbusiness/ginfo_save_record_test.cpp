@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/services/numbering.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/GInfoSave_cr.h"
 #include "newbusiness/policy_producers.h"
 #include "platform/forms/columncombo.h"

@@ -7,6 +7,7 @@
 #include "database/engine/engine.h"
 #include "newbusiness/GInfoML_ba.h"
 #include "newbusiness/GInfoML_cr.h"
+#include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/GInfoSave_cr.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"

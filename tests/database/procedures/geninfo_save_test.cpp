@@ -1,5 +1,6 @@
-// The previous-claims indicator, the producers' end action and the work grid's policy row of
-// the general information's save, on the demo office of each store.
+// The previous-claims indicator and entry, the producers' end action, the work grid's policy row
+// and the manual endorsement count of the general information's save, on the demo office of each
+// store.
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -17,6 +18,23 @@ protected:
                                           "loc_no = 0 and sect_no = 0 and risk_no = 0 and cov_no = 0")
                                .arg(QLatin1String(wip)));
         return value(o).toLongLong();
+    }
+    // Every row of a select, its columns joined by "|".
+    QStringList rows(const char* select) {
+        QStringList out;
+        for (const QStringList& row : firstResult(run(QString::fromLatin1(select))).rows) out << row.join(u'|');
+        return out;
+    }
+    QStringList counts(const char* call) {
+        const auto o = run(QString::fromLatin1(call));
+        EXPECT_EQ(returnStatus(o), 0) << call;
+        const auto rs = firstResult(o);
+        return rs.rows.isEmpty() ? QStringList() : rs.rows[0];
+    }
+    QStringList claims() {
+        return rows("select wip_no, wip_iteration_no, prev_insurer_nm, loss_claim_ct, currency_cd, loss_amt, "
+                    "loss_cause_txt, src_sys_id, userid_cd, policy_iss_off_cd from tprevclmw "
+                    "order by wip_no, wip_iteration_no");
     }
 };
 
@@ -81,6 +99,183 @@ TEST_P(GenInfoSaveProcedures, PolicyRowOfTheWorkGridIsWrittenOnceAndAnswered) {
     EXPECT_TRUE(expectRefused("exec cl_cra_twrkgrid_policy_pri ' ','1','PRP01','NS','tester',0,' ',0,' ',0,' '")
                     .contains("WIP number"));
     EXPECT_EQ(policyRows(" "), 0);
+}
+
+TEST_P(GenInfoSaveProcedures, EndorsementCountsOfAWipAndOfItsIssuedPolicy) {
+    for (const char* insert : {
+             "insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, certificate_no, "
+             "renewal_cert_no) values ('001', 'W000000001', '1', 'P000000001', 0, '000000')",
+             "insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, certificate_no, "
+             "renewal_cert_no) values ('001', 'W000000002', '1', 'P000000001', 0, NULL)",
+             "insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no) "
+             "values ('001', 'W000000003', '1', 'P000000003')",
+             // The policy's counts by endorsement; another certificate and another office count apart.
+             "insert into tendtcnt (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, "
+             "endt_count_txt) values ('001', 'P000000001', 0, '000000', 1, 'E003'), "
+             "('001', 'P000000001', 0, '000000', 2, 'E005'), ('001', 'P000000001', 1, '000000', 7, 'E099'), "
+             "('002', 'P000000001', 0, '000000', 8, 'E088')"})
+        ASSERT_TRUE(run(QString::fromLatin1(insert)).ok) << insert;
+
+    // A WIP without a count of its own starts from its policy's latest one.
+    EXPECT_EQ(counts("Execute CL_CHN_ENDT_COUNT_PRS 'W000000001','1'"), (QStringList{"E005", "E005"}));
+    EXPECT_EQ(counts("Execute CL_CHN_ENDT_COUNT_PRS 'W000000002','1'"), (QStringList{"E005", "E005"}));
+    EXPECT_EQ(counts("Execute CL_CHN_ENDT_COUNT_PRS 'W000000003','1'"), (QStringList{"E000", "E000"}));
+    EXPECT_EQ(counts("Execute CL_CHN_ENDT_COUNT_PRS 'W000000009','1'"), (QStringList{"E000", "E000"}));
+
+    // Written, then replaced: one row per WIP, read back as written.
+    const char* write =
+        "Execute CL_CHN_INSERT_ENDT_COUNT 'W000000001', '1', '03/15/2024', ' ', ' ', ' ', ' ', 'O''Brien Ltd', "
+        "' ', 0, 0, 'CN', 'tester', 'E006'";
+    EXPECT_EQ(returnStatus(run(write)), 0);
+    EXPECT_EQ(counts("Execute CL_CHN_ENDT_COUNT_PRS 'W000000001','1'"), (QStringList{"E006", "E005"}));
+    const char* rewrite = "Execute CL_CHN_INSERT_ENDT_COUNT 'W000000001', '1', ' ', ' ', ' ', ' ', ' ', ' ', ' ', "
+                          "0, 0, 'CN', 'tester', 'E1234'";
+    EXPECT_EQ(returnStatus(run(rewrite)), 0);
+    EXPECT_EQ(counts("Execute CL_CHN_ENDT_COUNT_PRS 'W000000001','1'"), (QStringList{"E1234", "E005"}));
+    EXPECT_EQ(rows("select endt_count_txt, proposal_dt, insured_name, src_sys_id, userid_cd from tendtcntw"),
+              QStringList{"E1234|NULL||CN|tester"});
+    EXPECT_EQ(returnStatus(run(write)), 0);
+    EXPECT_EQ(rows("select endt_count_txt, proposal_dt, insured_name from tendtcntw"),
+              QStringList{"E006|Mar 15 2024 12:00:00:000AM|O'Brien Ltd"});
+
+    // The issued policy's count as of an endorsement.
+    const struct {
+        const char* call;
+        QStringList count;
+    } enquiries[] = {
+        {"Execute CL_CHN_ENDT_COUNT_ENQ 'P000000001',0,'000000',2,'001'", {"E005"}},
+        {"Execute CL_CHN_ENDT_COUNT_ENQ 'P000000001',0,'000000',1,'001'", {"E003"}},
+        {"Execute CL_CHN_ENDT_COUNT_ENQ 'P000000001',0,'000000',6,'001'", {"E005"}},
+        {"Execute CL_CHN_ENDT_COUNT_ENQ 'P000000001',0,' ',2,'001'", {"E005"}},
+        {"Execute CL_CHN_ENDT_COUNT_ENQ 'P000000001',1,'000000',9,'001'", {"E099"}},
+        {"Execute CL_CHN_ENDT_COUNT_ENQ 'P000000001',0,'000000',0,'001'", {}},
+        {"Execute CL_CHN_ENDT_COUNT_ENQ 'P000000003',0,'000000',2,'001'", {}},
+        {"Execute CL_CHN_ENDT_COUNT_ENQ 'P000000001'' or ''1''=''1',0,'000000',2,'001'", {}},
+    };
+    for (const auto& c : enquiries) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(counts(c.call), c.count);
+    }
+}
+
+TEST_P(GenInfoSaveProcedures, EndorsementCountRefusalsLeaveTheCountsAsTheyWere) {
+    ASSERT_TRUE(run("insert into tendtcntw (wip_no, wip_iteration_no, endt_count_txt) values ('W000000001', '1', "
+                    "'E007')")
+                    .ok);
+    const struct {
+        const char* call;
+        const char* says;
+    } refused[] = {
+        {"Execute CL_CHN_INSERT_ENDT_COUNT ' ', '1', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, 'CN', 'tester', 'E008'",
+         "WIP number"},
+        {"Execute CL_CHN_INSERT_ENDT_COUNT 'W000000001', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, 'CN', "
+         "'tester', 'E008'",
+         "WIP number"},
+        {"Execute CL_CHN_INSERT_ENDT_COUNT 'W000000001', '1', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, 'CN', "
+         "'tester', 'E'",
+         "letter E"},
+        {"Execute CL_CHN_INSERT_ENDT_COUNT 'W000000001', '1', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, 'CN', "
+         "'tester', '008'",
+         "letter E"},
+        {"Execute CL_CHN_INSERT_ENDT_COUNT 'W000000001', '1', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, 'CN', "
+         "'tester', 'e008'",
+         "letter E"},
+        {"Execute CL_CHN_INSERT_ENDT_COUNT 'W000000001', '1', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, 'CN', "
+         "'tester', 'E-08'",
+         "letter E"},
+        {"Execute CL_CHN_INSERT_ENDT_COUNT 'W000000001', '1', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, 'CN', "
+         "'tester', 'E0000000001'",
+         "letter E"},
+        {"Execute CL_CHN_INSERT_ENDT_COUNT 'W000000001', '1', '13/45/2024', ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, "
+         "'CN', 'tester', 'E008'",
+         ""},
+        {"Execute CL_CHN_ENDT_COUNT_PRS ' ','1'", "WIP number"},
+        {"Execute CL_CHN_ENDT_COUNT_ENQ ' ',0,'000000',2,'001'", "policy number"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.call);
+        EXPECT_TRUE(expectRefused(c.call).contains(QLatin1String(c.says)));
+        EXPECT_EQ(rows("select wip_no, wip_iteration_no, endt_count_txt from tendtcntw"),
+                  QStringList{"W000000001|1|E007"});
+    }
+}
+
+TEST_P(GenInfoSaveProcedures, PreviousClaimsEntryIsInsertedOnceUpdatedAndDeletedByWip) {
+    const char* update = "Execute CL_CHN_PREVCLAIM_UPD 'W000000001', '1', 'New Insurer', 3, 'USD', 9000, "
+                         "'Storm', 'CN', 'clerk'";
+    // No entry yet: the update says so and writes nothing.
+    EXPECT_EQ(counts(update), QStringList{"N"});
+    EXPECT_TRUE(claims().isEmpty());
+
+    const char* insert = "Execute CL_CHN_PREVCLAIM_PRI 'W000000001', '1', 'Old Mutual', 2, 'CNY', 250, "
+                         "'Fire in the ''east'' wing', 'CN', 'tester', '001'";
+    EXPECT_EQ(returnStatus(run(insert)), 0);
+    ASSERT_TRUE(run("Execute CL_CHN_PREVCLAIM_PRI 'W000000002', '1', 'Other', 1, 'CNY', 1, 'Flood', 'CN', 'tester', "
+                    "'001'")
+                    .ok);
+    const QString first = "W000000001|1|Old Mutual|2|CNY|250.00|Fire in the 'east' wing|CN|tester|001";
+    const QString other = "W000000002|1|Other|1|CNY|1.00|Flood|CN|tester|001";
+    EXPECT_EQ(claims(), (QStringList{first, other}));
+    EXPECT_EQ(value(run("Exec CL_CHN_PREVCLAIM_PRS 'W000000001', '1'")), "Y");
+
+    // One entry per WIP: a second insert is refused, not added.
+    EXPECT_TRUE(expectRefused(insert).contains("already has"));
+    EXPECT_EQ(claims(), (QStringList{first, other}));
+
+    EXPECT_EQ(counts(update), QStringList{"Y"});
+    const QString updated = "W000000001|1|New Insurer|3|USD|9000.00|Storm|CN|clerk|001";
+    EXPECT_EQ(claims(), (QStringList{updated, other}));
+
+    // A key that tries to widen the deletion names no WIP.
+    EXPECT_EQ(returnStatus(run("Execute CL_CHN_PREVCLAIM_DEL 'W000000001'' or ''1''=''1', '1'")), 0);
+    EXPECT_EQ(claims(), (QStringList{updated, other}));
+    EXPECT_EQ(returnStatus(run("Execute CL_CHN_PREVCLAIM_DEL 'W000000001', '1'")), 0);
+    EXPECT_EQ(claims(), QStringList{other});
+    EXPECT_EQ(value(run("Exec CL_CHN_PREVCLAIM_PRS 'W000000001', '1'")), "N");
+}
+
+TEST_P(GenInfoSaveProcedures, PreviousClaimsRefusalsLeaveTheEntriesAsTheyWere) {
+    ASSERT_TRUE(run("Execute CL_CHN_PREVCLAIM_PRI 'W000000001', '1', 'Old Mutual', 2, 'CNY', 250, 'Fire', 'CN', "
+                    "'tester', '001'")
+                    .ok);
+    const QStringList before = claims();
+    ASSERT_EQ(before.size(), 1);
+    const struct {
+        const char* call;
+        const char* says;
+    } refused[] = {
+        {"Execute CL_CHN_PREVCLAIM_PRI ' ', '1', 'Old Mutual', 2, 'CNY', 250, 'Fire', 'CN', 'tester', '001'",
+         "WIP number"},
+        {"Execute CL_CHN_PREVCLAIM_PRI 'W000000002', ' ', 'Old Mutual', 2, 'CNY', 250, 'Fire', 'CN', 'tester', "
+         "'001'",
+         "WIP number"},
+        {"Execute CL_CHN_PREVCLAIM_PRI 'W000000002', '1', ' ', 2, 'CNY', 250, 'Fire', 'CN', 'tester', '001'",
+         "previous insurer"},
+        {"Execute CL_CHN_PREVCLAIM_PRI 'W000000002', '1', 'Old Mutual', -1, 'CNY', 250, 'Fire', 'CN', 'tester', "
+         "'001'",
+         "negative"},
+        {"Execute CL_CHN_PREVCLAIM_PRI 'W000000002', '1', 'Old Mutual', 2, 'CNY', -250, 'Fire', 'CN', 'tester', "
+         "'001'",
+         "negative"},
+        {"Execute CL_CHN_PREVCLAIM_PRI 'W000000002', '1', 'Old Mutual', 2, 'CNYX', 250, 'Fire', 'CN', 'tester', "
+         "'001'",
+         "truncated"},
+        {"Execute CL_CHN_PREVCLAIM_PRI 'W000000002', '1', 'Old Mutual', 40000, 'CNY', 250, 'Fire', 'CN', 'tester', "
+         "'001'",
+         ""},
+        {"Execute CL_CHN_PREVCLAIM_UPD ' ', '1', 'New', 3, 'USD', 9000, 'Storm', 'CN', 'clerk'", "WIP number"},
+        {"Execute CL_CHN_PREVCLAIM_UPD 'W000000001', '1', 'New', 3, 'USD', -9000, 'Storm', 'CN', 'clerk'",
+         "negative"},
+        {"Execute CL_CHN_PREVCLAIM_UPD 'W000000001', '1', 'New', 3, 'USDX', 9000, 'Storm', 'CN', 'clerk'",
+         "truncated"},
+        {"Execute CL_CHN_PREVCLAIM_DEL ' ', '1'", "WIP number"},
+        {"Execute CL_CHN_PREVCLAIM_DEL 'W000000001', ''", "WIP number"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.call);
+        EXPECT_TRUE(expectRefused(c.call).contains(QLatin1String(c.says)));
+        EXPECT_EQ(claims(), before);
+    }
 }
 
 }  // namespace

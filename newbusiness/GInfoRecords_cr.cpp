@@ -1,0 +1,150 @@
+#include "newbusiness/GInfoRecords_cr.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/text/dates.h"
+#include "common/text/numtext.h"
+#include "newbusiness/frmGInfoML.h"
+#include "newbusiness/ginfo_screen.h"
+#include "platform/dbclient/dbclient.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
+#include "shell/rights.h"
+
+#include <QLineEdit>
+
+namespace koru::GInfoML_cr {
+
+namespace {
+
+constexpr qint32 kRed = 0x0000FF;  // BGR
+
+QString text(const QString& v) { return SQL_FormatValue(v, 1); }
+QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
+
+// The number of a count text: everything after its letter ("E012" is 12, a lone "E" 0).
+qint32 countOf(const QString& countText) { return ValInt32(TrimBlanks(countText).mid(1)); }
+// A count as the server keeps it: "E" and at least three digits.
+QString countText(qint32 count) { return QStringLiteral("E%1").arg(count, 3, 10, QLatin1Char('0')); }
+
+bool isPolicyStart() { return gstrAppMode == u"RS" || gstrAppMode == u"NS"; }
+
+// The pending entry's values the update and the insert share, in their order.
+QStringList claimValues() {
+    return {text(gstrRefNo),
+            text(gstrWipIterNo),
+            text(gPrevLosses.insurer),
+            number(gPrevLosses.lossClaims),
+            text(gPrevLosses.currencyCd),
+            number(gPrevLosses.lossAmount),
+            text(gPrevLosses.cause),
+            text(gstrSrcSysID),
+            text(gstrLoginID)};
+}
+
+}  // namespace
+
+bool frmGInfoML_fManual_Endorsement_Count_Core(GInfoScreen& s, qint16& count) {
+    const bool enquiry = gstrAppMode == u"QS";
+    const QString call =
+        enquiry ? QStringLiteral("Execute CL_CHN_ENDT_COUNT_ENQ ") +
+                      QStringList{text(gstrPolicyNo), number(glCertNo), text(gstrRenewalCertNo), number(glEndorNo),
+                                  text(gstrPolicyIssOffCd)}
+                          .join(u',')
+                : QStringLiteral("Execute CL_CHN_ENDT_COUNT_PRS ") + text(gstrRefNo) + u',' + text(gstrWipIterNo);
+    qint32 current = 0, previous = 0;
+    if (ExecuteSQLCommand(call) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED) {
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
+            current = countOf(SqlData(giDBConn, 1));
+            if (!enquiry) previous = countOf(SqlData(giDBConn, 2));
+        }
+    }
+    SQL_FlushResults(giDBConn);
+    if (frmGInfoML* full = s.fullScreen()) {
+        full->m_nTmpEndorCnt = current;
+        full->m_nTmpPrevEndorCnt = previous;
+        // A resumed WIP whose count is no longer the policy's: the user counted it before.
+        if (!isPolicyStart() && gbResumeWip && current != previous) forms::setForeColor(full->txtManEndCnt, kRed);
+    }
+    count = qint16(qBound<qint32>(-32768, current, 32767));
+    return true;
+}
+
+bool InsertEndorsementCount(bool& increment) {
+    if (!Ensure_IsAllowed(QStringLiteral("ManualEndtCnt"))) return true;
+    qint32 count = 0;
+    QString proposalDt, insuredName;
+    // The quick quote has no manual count: its new business goes as 0.
+    if (auto* full = qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")))) {
+        count = full->m_nManual_Endt_Count;
+        // An issue counts one more endorsement, unless the user has set the count himself. A
+        // resumed WIP compares the policy's count: its own may already be the one it was kept with.
+        const qint32 base = gbResumeWip ? full->m_nTmpPrevEndorCnt : full->m_nTmpEndorCnt;
+        if (increment && !isPolicyStart() && !full->m_bManCntModFg && base == count) ++count;
+        if (!IsDateBlank(GetDateText(full->txtProposalDt))) proposalDt = GetDateText(full->txtProposalDt);
+        insuredName = full->txtInsuredName->text();
+    }
+    const QStringList values = {text(gstrRefNo),
+                                text(gstrWipIterNo),
+                                SQL_FormatValue(proposalDt, 4),
+                                text(QString()),
+                                text(QString()),
+                                text(QString()),
+                                text(QString()),
+                                text(insuredName),
+                                text(QString()),
+                                number(0),
+                                number(0),
+                                text(gstrSrcSysID),
+                                text(gstrLoginID),
+                                text(countText(count))};
+    // A count the server refuses is not kept: the caller must not go on as if it were.
+    return SendCommandAccepted(QStringLiteral("Execute CL_CHN_INSERT_ENDT_COUNT ") + values.join(QStringLiteral(", ")));
+}
+
+bool UpdatePreviousClaims() {
+    bool updated = false;
+    const QString call = QStringLiteral("Execute CL_CHN_PREVCLAIM_UPD ") + claimValues().join(QStringLiteral(", "));
+    if (SQL_Select(giDBConn, call) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW) {
+        gstrPrevClaimsReply = TrimBlanks(SqlData(giDBConn, 1));
+        if (gstrPrevClaimsReply == u"Y") {
+            gPrevLosses.pending = false;
+            updated = true;
+        }
+    }
+    SQL_FlushResults(giDBConn);
+    return updated;
+}
+
+bool InsertPreviousClaims() {
+    if (TrimBlanks(gPrevLosses.insurer).isEmpty()) return false;
+    const QStringList values = claimValues() << text(gstrPolicyIssOffCd);
+    // Only an entry the server took stops being pending; a refused one is kept for the next write.
+    if (!SendCommandAccepted(QStringLiteral("Execute CL_CHN_PREVCLAIM_PRI ") + values.join(QStringLiteral(", "))))
+        return false;
+    gPrevLosses.pending = false;
+    return true;
+}
+
+bool DeletePreviousClaims() {
+    if (gstrAppMode == u"NS" && !SendCommandAccepted(QStringLiteral("Execute CL_CHN_PREVCLAIM_DEL ") + text(gstrRefNo) +
+                                                     QStringLiteral(", ") + text(gstrWipIterNo)))
+        return false;
+    gPrevLosses.pending = false;
+    return true;
+}
+
+void GetPreviousClaims() {
+    const QStringList values = {text(gstrRefNo),          text(gstrWipIterNo), text(gstrPolicyNo),
+                                text(gstrPolicyIssOffCd), number(glEndorNo),   number(glCertNo),
+                                text(gstrRenewalCertNo)};
+    QVector<QStringList> rows;
+    if (ReadCommandRows(QStringLiteral("Exec CL_CHN_PREVCLAIM_PRS ") + values.join(QStringLiteral(", ")), &rows) &&
+        !rows.isEmpty())
+        gstrPrevClaimsInd = TrimBlanks(rows[0].value(0));
+}
+
+}  // namespace koru::GInfoML_cr
