@@ -4,6 +4,7 @@
 #include "common/dialogs/screens.h"
 #include "newbusiness/newbusiness_screens.h"
 #include "shell/shell_screens.h"
+#include "worksheet/worksheet_screens.h"
 
 namespace koru {
 
@@ -12,6 +13,7 @@ void registerAllScreens() {
     registerShellScreens();
     registerNewBusinessScreens();
     registerClientScreens();
+    registerWorksheetScreens();
 }
 
 }  // namespace koru

@@ -249,6 +249,9 @@ inline bool gbAuditEndtAccepted = false;
 inline double gdblCompanyShare = 1.0;
 inline double gcurPolicyEndorsePremium = 0;  // endorsement premium of the policy as a whole
 inline bool gbIsCBUProduct = false;          // set by the general information of the policy in work
+inline QString gstrPolProducerCd;            // producer of the policy in work, fixed by the hand-off to rating
+inline bool gbAutoApp = false;               // the rating screen was opened by Auto Proposal
+inline QString gstrMasterProcess;            // "1" after committing a WIP linked as master ("M" or "P")
 inline QString gstrCancelTypeCd;             // cancellation type of the policy in work ("011" ...)
 inline QString gstrCancelTypeDesc;           // its description: the first 85 characters of the type chosen
 inline QString gstrLineOfBusiness;           // line of business of the policy in work ("PL" ...)

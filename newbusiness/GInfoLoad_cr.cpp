@@ -17,6 +17,7 @@
 #include "common/text/trace.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
+#include "newbusiness/GInfoCommit_cr.h"
 #include "newbusiness/ProductList_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_globals.h"
@@ -127,12 +128,6 @@ void setCommission(GInfoScreen& s, int k, const QString& text, double replacemen
 
 // Runs a screen-state step of the event table (the tables of the screen's arrangement).
 void arrange(GInfoScreen& s, const char* step) { s.runMethod(QString::fromLatin1(step)); }
-
-void enableExcelMenus(GInfoScreen& s) {
-    s.mnuExcel->setEnabled(true);
-    if (QWidget* menu = forms::loadedScreen(QStringLiteral("frmMain")))
-        if (auto* excel = menu->findChild<QAction*>(QStringLiteral("mnuExcel"))) excel->setEnabled(true);
-}
 
 // Ends the load early when the WIP could not be copied or its status not recorded (the server
 // has said why): there is nothing to work on, so the screen goes back to the main menu.
@@ -645,10 +640,10 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
                                 QuotedText(gstrWipIterNo),
                             &exists) &&
             !exists.isEmpty())
-            enableExcelMenus(s);
+            SetExcelMenus(&s, true);
     } else {
         s.mnuGenInfo->setEnabled(true);
-        enableExcelMenus(s);
+        SetExcelMenus(&s, true);
     }
 
     // 27-28.

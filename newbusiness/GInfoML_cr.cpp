@@ -2,8 +2,6 @@
 
 #include "common/globals.h"
 #include "common/services/codelists.h"
-#include "common/ui/open_screen.h"
-#include "newbusiness/GInfoInstall_cr.h"
 #include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_screen.h"
@@ -59,19 +57,6 @@ bool frmGInfoML_Form_Unload_Core(GInfoScreen& s, bool&) {
     if (gstrAppMode == u"QS")
         if (QWidget* selection = forms::loadedScreen(QStringLiteral("frmEnquiryPolicySelect")))
             selection->setEnabled(true);
-    return true;
-}
-
-bool CommitStandIn(GInfoScreen& s) {
-    gstrCommitStandInText = s.PrepareGenScreenBuf(0);
-    if (!CommitRenewalDateRules()) return false;
-    s.ShowRatingScreen();
-    ShowNotAvailable(QStringLiteral("cmdGenLnOK_click"));
-    return true;
-}
-
-bool ShowRatingScreenStandIn(GInfoScreen& s) {
-    s.InsertPolicyDetails();
     return true;
 }
 

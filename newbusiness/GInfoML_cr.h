@@ -24,12 +24,4 @@ bool frmGInfoML_Form_Unload_Core(GInfoScreen& s, bool& Cancel);
 // The Cancel chain as the Cancel button runs it: before-hook, Cancel core, after-hook.
 void RunCancelChain(GInfoScreen& s);
 
-// Until the commit is built, OK makes the save text (kept in gstrCommitStandInText, not sent),
-// saves the renewal-date rules (False stops it), hands over to the rating screen and says that
-// the record itself is not saved yet.
-inline QString gstrCommitStandInText;
-bool CommitStandIn(GInfoScreen& s);
-// The hand-over: the worksheet's policy row first; nothing further without it.
-bool ShowRatingScreenStandIn(GInfoScreen& s);
-
 }  // namespace koru::GInfoML_cr

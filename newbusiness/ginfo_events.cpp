@@ -7,7 +7,9 @@
 #include "newbusiness/GInfoActivate_cr.h"
 #include "newbusiness/GInfoClient_cr.h"
 #include "newbusiness/GInfoCommission_cr.h"
+#include "newbusiness/GInfoCommit_cr.h"
 #include "newbusiness/GInfoDates_cr.h"
+#include "newbusiness/GInfoHandOff_cr.h"
 #include "newbusiness/GInfoCurrency_cr.h"
 #include "newbusiness/GInfoInstall_cr.h"
 #include "newbusiness/GInfoLoad_cr.h"
@@ -103,7 +105,7 @@ QHash<QString, GInfoEvent> programSteps() {
     core("ScreenState_TableD", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_TableD_Core(s); });
     // The master policy's own link status; no link until the master-policy processing answers.
     core("CheckMasterPolicyStatus", pass);
-    core("ShowRatingScreen", [](GInfoScreen& s, GInfoArgs&) { return ShowRatingScreenStandIn(s); });
+    core("ShowRatingScreen", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_ShowRatingScreen_Core(s); });
     core("Form_GotFocus", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_Form_GotFocus_Core(s); });
     core("Form_KeyDown", [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_Form_KeyDown_Core(s, a.KeyCode, a.Shift); });
     core("Form_QueryUnload", [](GInfoScreen& s, GInfoArgs& a) {
@@ -115,7 +117,13 @@ QHash<QString, GInfoEvent> programSteps() {
         return GInfoML_ba::frmGInfoML_Form_Unload_After(s, a.Cancel);
     };
     core("cmdGenLnCancel_Click", cancelStandIn);
-    core("cmdGenLnOK_click", [](GInfoScreen& s, GInfoArgs&) { return CommitStandIn(s); });
+    core("cmdGenLnOK_click", [](GInfoScreen& s, GInfoArgs&) {
+        return frmGInfoML_cmdGenLnOK_click_Core(s, s.m_bProdRemoved, s.m_bSubProdRemoved, s.m_strMasterPolicyFg,
+                                                s.m_strMasterPolicyNo);
+    });
+    core("cmdMalAutoApp_Click", [](GInfoScreen& s, GInfoArgs&) { return frmQQInfo_cmdMalAutoApp_Click_Core(s); });
+    core("cmdInsData_Click", [](GInfoScreen& s, GInfoArgs&) { return frmQQInfo_cmdInsData_Click_Core(s); });
+    core("mnuInsuredData_Click", [](GInfoScreen& s, GInfoArgs&) { return frmQQInfo_cmdInsData_Click_Core(s); });
     core("PrepareGenScreenBuf", [](GInfoScreen& s, GInfoArgs& a) {
         QString text;
         const bool go = frmGInfoML_PrepareGenScreenBuf_Core(s, a.numbers.value(0), text, s.m_strProdCommSrc,

@@ -1,6 +1,8 @@
 #include "newbusiness/policy_currency.h"
 
 #include "common/globals.h"
+#include "common/text/numtext.h"
+#include "newbusiness/GInfoSaveRecord_cr.h"
 
 namespace koru {
 
@@ -15,6 +17,9 @@ std::function<QString()>& seam() {
 
 QString PolicyDetailCurrency() {
     if (seam()) return seam()().trimmed();
+    // What loading the policy details screen does to the codes: each blank one takes its default.
+    GInfoML_cr::DefaultPolicyDetailCodes();
+    if (TrimBlanks(gstrPolDetSubmissionNo).isEmpty()) gstrPolDetSubmissionNo = gstrSubmissionNo;
     const QString chosen = gstrPolDetCurrencyCd.trimmed();
     return chosen.isEmpty() ? gstrCurrencyCd.trimmed() : chosen;
 }

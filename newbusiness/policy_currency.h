@@ -1,9 +1,10 @@
 #pragma once
 // The currency of the policy in work as the policy details screen holds it (its currency list,
 // read from character 60 on). The general information's checks load that screen unseen to read
-// it. Until the screen is built, the answer is the record's own: the currency chosen on the
-// policy details (gstrPolDetCurrencyCd), else the one the general-information load took from the
-// WIP (gstrCurrencyCd, which for a new WIP is still the office default).
+// it, and that load fills each blank policy-detail code from its default. Until the screen is
+// built, the codes are defaulted here and the answer is the record's own: the currency chosen on
+// the policy details (gstrPolDetCurrencyCd), else the one the general-information load took from
+// the WIP (gstrCurrencyCd, which for a new WIP is still the office default).
 
 #include <QString>
 

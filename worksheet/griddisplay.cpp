@@ -178,6 +178,20 @@ void GridGetRatingLabels() {
 
 QStringList GridHeadings() { return state().headings; }
 
+QString GridLevelLabel(const QString& level) {
+    static const struct {
+        const char* level;
+        int column;
+        const char* fallback;
+    } labels[] = {{"L", 2, "Location"}, {"S", 3, "Section"}, {"R", 4, "Risk"}, {"C", 5, "Coverage"}};
+    for (const auto& l : labels) {
+        if (level != QLatin1String(l.level)) continue;
+        const QString heading = GridHeadings().value(l.column);
+        return heading.isEmpty() ? QString::fromLatin1(l.fallback) : heading;
+    }
+    return QString();
+}
+
 qint16 GridSetRowCells(const GridRow& row) {
     Grid* spread = gobjGridSpread;
     if (!spread) return kGridOk;

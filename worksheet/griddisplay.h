@@ -39,6 +39,9 @@ void GridSetup();
 void GridGetRatingLabels();
 // The heading texts by column (0 to 14), as GridGetRatingLabels left them.
 QStringList GridHeadings();
+// The worksheet's label of a level ("L", "S", "R", "C"): its heading, or the plain English word
+// while the headings are not read; empty for any other level.
+QString GridLevelLabel(const QString& level);
 qint16 GridSetRowCells(const GridRow& row);
 qint16 GridRefreshRow(const GridRow& row);
 // Redraws every line; a line other than 0 becomes the active one.

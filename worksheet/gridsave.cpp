@@ -128,26 +128,13 @@ void saveDeductibles(const GridRow& row, const QString& status) {
              text(deductible) + "," + text(QStringLiteral(" ")) + "," + text(gstrAppMode));
 }
 
-QString levelLabel(const GridRow& row) {
-    static const struct {
-        const char* level;
-        int column;
-        const char* fallback;
-    } labels[] = {{"L", 2, "Location"}, {"S", 3, "Section"}, {"R", 4, "Risk"}, {"C", 5, "Coverage"}};
-    for (const auto& l : labels) {
-        if (row.Level != QLatin1String(l.level)) continue;
-        const QString heading = GridHeadings().value(l.column);
-        return heading.isEmpty() ? QString::fromLatin1(l.fallback) : heading;
-    }
-    return QString();
-}
 
 // "Saving " or "Deleting " and the row: "(Policy)" for the policy row, else its level and name.
 QString progressCaption(const char* verb, const GridRow& row) {
     if (row.Level == "P")
         return QLatin1String(verb) + "(" +
                TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Policy"), -1) + ")";
-    const QString label = levelLabel(row);
+    const QString label = GridLevelLabel(row.Level);
     return label.isEmpty() ? QString() : QLatin1String(verb) + label + " " + row.Name;
 }
 
@@ -201,7 +188,7 @@ struct ReportedFailure {};
 void failedStep(qint16 result, const QString& what, const GridRow& row) {
     if (result == kGridFailed) throw ReportedFailure{};
     RaiseGridError(kGridFailed, QStringLiteral("%1 %2 %3 was not carried out (%4); nothing was saved.")
-                                    .arg(what, levelLabel(row), row.Name.trimmed())
+                                    .arg(what, GridLevelLabel(row.Level), row.Name.trimmed())
                                     .arg(result));
 }
 

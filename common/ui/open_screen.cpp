@@ -51,7 +51,9 @@ constexpr NotBuilt kNotBuilt[] = {
     {"SubmissionImport", "The submission import", false},
     {"VireoModeStart", "The Vireo link", false},
     {"CreateWIPFromDurlRequest", "The DURL request selection", false},
-    {"cmdGenLnOK_click", "Saving the general information", false},
+    {"frmQQMenu", "QQ Menu", true},
+    {"frmInsuredData", "Insured Data", true},
+    {"RatingWorksheet", "The rating worksheet", false},
 };
 
 }  // namespace

@@ -94,19 +94,17 @@ TEST_F(GInfoTest, UnloadByCodeRunsNoCancelChain) {
     EXPECT_EQ(*cancels, 0);
 }
 
-TEST_F(GInfoTest, OkWithoutAMainProducerStopsBeforeTheSave) {
+TEST_F(GInfoTest, OkOnAnEmptyScreenStopsAtTheFirstCheck) {
     startNewBusiness();
     gstrWipIterNo = "1";
     gstrPolicyIssOffCd = "001";
     QPointer<frmGInfoML> s = openScreen();
     gstrRefGroupCd = "CHN001";
     gstrProductCd = "PRP01";  // as a product choice leaves it
-    GInfoML_cr::gstrCommitStandInText.clear();
     s->show();
     QTest::mouseClick(s->cmdGenLnOK, Qt::LeftButton);
-    // The record cannot be built without the policy's main producer: said, nothing saved, screen kept.
-    EXPECT_EQ(boxes->texts(), QStringList{"Error Number 91. Object variable or With block variable not set"});
-    EXPECT_TRUE(GInfoML_cr::gstrCommitStandInText.isEmpty());
+    // The checks stop it at the first thing missing: said, nothing saved, screen kept.
+    EXPECT_EQ(boxes->texts(), QStringList{"Please choose the client first."});
     EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tpolicyw").rows[0][0].toInt(), 0);
     EXPECT_TRUE(s && forms::isLoaded(s));
 }

@@ -5,6 +5,7 @@
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_events.h"
 #include "newbusiness/newbusiness_screens.h"
+#include "worksheet/worksheet_screens.h"
 #include "common/text/dates.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
@@ -12,10 +13,13 @@
 #include "tests/shell/menu_fixture.h"
 #include "tests/support/qt_print.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
@@ -24,6 +28,16 @@
 
 
 namespace koru::test {
+
+// A value set by code without the screen's own handlers reacting to it.
+inline void quietly(QLineEdit* box, const QString& text) {
+    const QSignalBlocker block(box);
+    box->setText(text);
+}
+inline void quietly(QAbstractButton* button, bool on) {
+    const QSignalBlocker block(button);
+    button->setChecked(on);
+}
 
 class GInfoTest : public MenuTest {
 public:
@@ -38,6 +52,7 @@ public:
         gstrBlankDateMask.clear();
         ASSERT_TRUE(LoadShortDateFormat());
         registerNewBusinessScreens();
+        registerWorksheetScreens();
         ResetGInfoEvents();
     }
     void TearDown() override {
@@ -69,8 +84,10 @@ public:
         QStringList lines;
         for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
             if (!line.trimmed().startsWith(QStringLiteral("--"))) lines << line;
+        QStringList statements;
         for (const QString& statement : lines.join(u'\n').split(QStringLiteral(";\n")))
-            if (!statement.trimmed().isEmpty()) server->sql(statement.trimmed());
+            if (!statement.trimmed().isEmpty()) statements << statement.trimmed();
+        server->script(statements);
     }
     static frmGInfoML* loadedScreen() {
         return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")));

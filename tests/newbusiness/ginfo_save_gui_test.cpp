@@ -1,14 +1,14 @@
 // A new-business WIP taken through the shown screen to Next >>: a client picked in the search is
 // found loaded on the return to the screen, a product chosen (the client's own rate kept against
-// the product's), participations typed, and the save text ends with them; the worksheet's policy
-// row is written at the hand-over. Real engine.
+// the product's), shares and participations typed; Next >> saves the WIP, writes the worksheet's
+// policy row and opens the rating screen beside the general information. Real engine.
 #include "common/globals.h"
-#include "newbusiness/GInfoML_cr.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/edits.h"
 #include "tests/newbusiness/ginfo_policy_fixture.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -17,12 +17,11 @@ namespace {
 
 using GInfoSaveGui = GInfoPolicyTest;
 
-TEST_F(GInfoSaveGui, PickedClientTypedParticipationsAndNextCarryThemIntoTheSaveText) {
+TEST_F(GInfoSaveGui, PickedClientTypedSharesAndNextSaveTheWipAndOpenTheRatingScreen) {
     loadDemo("instalments");
     gstrWipIterNo = "1";
     gstrLanguageID = "1";
     gstrSubBranchCd = " ";
-    GInfoML_cr::gstrCommitStandInText.clear();
     int* loads = countCore("load_client_data");
     s->show();
     s->activateWindow();
@@ -52,6 +51,8 @@ TEST_F(GInfoSaveGui, PickedClientTypedParticipationsAndNextCarryThemIntoTheSaveT
     // The rates the product proposes give way to the client's own rate for its producer.
     EXPECT_EQ(s->m_strProdCommSrc, "CL");
     EXPECT_EQ(s->sprProducer->TextMatrix(1, 4), "7.50");
+    // The client's producer takes the whole production.
+    typeCell(5, 1, "100");
     s->SSTab->setCurrentIndex(2);
     const char* typed[] = {"40", "35", "25"};
     for (int i = 0; i < 3; ++i) {
@@ -59,19 +60,45 @@ TEST_F(GInfoSaveGui, PickedClientTypedParticipationsAndNextCarryThemIntoTheSaveT
         s->txtParticipation[size_t(i)]->selectAll();
         QTest::keyClicks(s->txtParticipation[size_t(i)], typed[i]);
     }
+    // What the policy details screen takes from the user; every other code takes its default, the
+    // office's as the sign-on reads them.
+    gstrPolIssOffCd = "001";
+    gstrPolIssOffSubCd = "01";
+    gstrPolDetBranchCd = "SH";
+    gstrPolDetSubBranchCd = "SB1";
+    gstrPolDetServiceBureauCd = "01";
+    gstrPolDetDeptCd = "D01";
+    gstrPolDetSubmissionNo = "SUB000000001";
     boxes->clear();
     QTest::mouseClick(s->cmdGenLnOK, Qt::LeftButton);
 
-    const QString text = GInfoML_cr::gstrCommitStandInText;
-    // The record of the screen, then the participations as the boxes show them once left, the
-    // language, sub-branch and claims indicator; no additional producer.
-    EXPECT_TRUE(text.startsWith("CL_CHN_GENINFO_PRI '001','CHN001','W000000001','1',")) << text.toStdString();
-    EXPECT_TRUE(text.contains(",'PRP01',")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(", 40.00,35.00,25.00,1,' ','N'")) << text.toStdString();
-    EXPECT_EQ(boxes->texts(), QStringList{"Saving the general information is not available yet."});
+    // The demo client has no CRM details: said, and the save goes on.
+    EXPECT_EQ(boxes->texts(), QStringList{"The client has no CRM details yet. Please complete them on the client information."});
+
+    // The record as the server keeps it, with the participations as the boxes show them once left.
+    const auto record = server->sql(
+        "SELECT client_no, product_cd FROM tpolicyw WHERE wip_no = 'W000000001' AND wip_iteration_no = '1'");
+    ASSERT_EQ(record.rows.size(), 1);
+    EXPECT_EQ(record.rows[0][0].toString().trimmed(), "8000006");
+    EXPECT_EQ(record.rows[0][1].toString().trimmed(), "PRP01");
+    const auto shares = server->sql(
+        "SELECT producer_pct, magt_pct, addl_producer_pct FROM tprdrpartw WHERE wip_no = 'W000000001'");
+    ASSERT_EQ(shares.rows.size(), 1);
+    EXPECT_DOUBLE_EQ(shares.rows[0][0].toDouble(), 40.0);
+    EXPECT_DOUBLE_EQ(shares.rows[0][1].toDouble(), 35.0);
+    EXPECT_DOUBLE_EQ(shares.rows[0][2].toDouble(), 25.0);
+    // The worksheet's policy row at the hand-off, and the rating screen beside the general
+    // information, not over it.
     EXPECT_EQ(server->sql("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W000000001' AND level_cd = 'P'")
                   .rows[0][0].toInt(),
               1);
+    QWidget* rating = forms::loadedScreen("frmNewRate");
+    ASSERT_TRUE(rating);
+    EXPECT_TRUE(rating->isVisible());
+    EXPECT_EQ(rating->windowModality(), Qt::NonModal);
+    EXPECT_EQ(rating->findChild<QPushButton*>("cmdAdd")->text(), "&Add Location");
+    EXPECT_EQ(gstrPolProducerCd.trimmed(), s->m_cProducers->GetProducerByType(1)->ProducerCode().trimmed());
+    forms::Unload(rating);
     EXPECT_TRUE(s && forms::isLoaded(s));
 }
 

@@ -24,16 +24,6 @@
 namespace koru::test {
 namespace {
 
-// A value set by code without the screen's own handlers reacting to it.
-void quietly(QLineEdit* box, const QString& text) {
-    const QSignalBlocker block(box);
-    box->setText(text);
-}
-void quietly(QAbstractButton* button, bool on) {
-    const QSignalBlocker block(button);
-    button->setChecked(on);
-}
-
 class GInfoSaveRecordTest : public GInfoTest {
 public:
     void SetUp() override {

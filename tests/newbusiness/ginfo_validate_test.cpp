@@ -120,10 +120,6 @@ public:
         ClearProducerRecord(gProducerSub);
     }
 
-    static void quietly(QLineEdit* box, const QString& text) {
-        const QSignalBlocker quiet(box);
-        box->setText(text);
-    }
     // The policy period, proposed on its first day.
     void setDates(const QString& inception, const QString& expiry) {
         quietly(s->txtInceptDt, inception);
@@ -492,13 +488,23 @@ TEST_F(GInfoValidateTest, BlankPolicyDetailCodesKeepTheirDefaultsWhateverTheResu
         EXPECT_EQ(codes(), all);
     }
 
-    // A failure on the way stops the filling of the codes after it.
+    // A failure on the way stops the checks' own filling of the codes after it (here with a policy
+    // details screen whose load leaves the codes alone)...
     makeValid();
     blankEveryDefaultedCode();
     gProducerMain.ProducerTypeCd = "99";  // no production source
+    setPolicyDetailCurrencySeam([] { return QStringLiteral("CNY"); });
     EXPECT_FALSE(validate());
+    setPolicyDetailCurrencySeam({});
     EXPECT_EQ(boxes->texts(), texts({1047}));
     EXPECT_EQ(codes(), (QStringList{"M9", "", QString(6, u' '), " ", " ", " ", QString(12, u' ')}));
+
+    // ... while the load of the policy details, as it stands in here, has filled every code that
+    // has a default before the first check.
+    boxes->clear();
+    blankEveryDefaultedCode();
+    EXPECT_FALSE(validate());
+    EXPECT_EQ(codes(), (QStringList{"M9", "", "RI0001", "2", "B01", "SB9", FixedWidth("SUB9", 12)}));
 }
 
 TEST_F(GInfoValidateTest, CommissionBoxesAreAtMostAHundredAndABlankOneOfAProducerIsZero) {

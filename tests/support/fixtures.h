@@ -46,6 +46,7 @@ public:
     engine::StoreResult sql(const QString& text, const QVariantList& params = {}) {
         return server_.sql(QStringLiteral("KORU"), text, params);
     }
+    void script(const QStringList& statements) { server_.script(QStringLiteral("KORU"), statements); }
 
 private:
     TestServer server_;

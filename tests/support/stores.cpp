@@ -289,4 +289,16 @@ engine::StoreResult TestServer::sql(const QString& database, const QString& text
     return engine::pg::schemaStore(opened.connection, engine::pg::schemaName(database))->query(text, params);
 }
 
+void TestServer::script(const QString& database, const QStringList& statements) {
+    if (store_ == TestStore::SQLite) {
+        engine::SqliteStore db(QDir(dir_).filePath(database + QStringLiteral(".db")));
+        for (const QString& s : statements) db.query(s, {});
+        return;
+    }
+    const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
+    if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
+    const auto store = engine::pg::schemaStore(opened.connection, engine::pg::schemaName(database));
+    for (const QString& s : statements) store->query(s, {});
+}
+
 }  // namespace koru::test

@@ -102,6 +102,9 @@ public:
 
     // Plain SQL straight on a database of the server, behind the engine. Throws StoreError.
     engine::StoreResult sql(const QString& database, const QString& text, const QVariantList& params = {});
+    // Several statements in order on one connection (a file of seed rows): much quicker than one
+    // sql() each, which opens the store every time.
+    void script(const QString& database, const QStringList& statements);
 
 private:
     TestStore store_;

@@ -1,0 +1,393 @@
+#include "newbusiness/GInfoCommit_cr.h"
+
+#include "common/db/save_transaction.h"
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/services/addlfields.h"
+#include "common/services/bankcert.h"
+#include "common/services/client_record.h"
+#include "common/services/ospbroker.h"
+#include "common/services/policylookup.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "common/text/trace.h"
+#include "common/ui/hourglass.h"
+#include "common/ui/open_screen.h"
+#include "common/ui/formutil.h"
+#include "common/ui/progress.h"
+#include "newbusiness/GInfoInstall_cr.h"
+#include "newbusiness/GInfoRecords_cr.h"
+#include "newbusiness/frmGInfoML.h"
+#include "newbusiness/ginfo_globals.h"
+#include "newbusiness/ginfo_screen.h"
+#include "newbusiness/policy_producers.h"
+#include "platform/dbclient/dbclient.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/pointer.h"
+#include "platform/forms/registry.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include <cmath>
+#include <functional>
+
+namespace koru::GInfoML_cr {
+
+namespace {
+
+constexpr const char* kTraceName = "frmGInfoML:cmdGenLnOK_click";
+constexpr qint32 kMsgNoClient = 52;
+constexpr qint32 kMsgSaveQuestioned = 802;
+constexpr qint32 kMsgOSPCheck = 1836;
+constexpr qint32 kMsgNoCrmInfo = 12167;
+
+QString text(const QString& v) { return SQL_FormatValue(v, 1); }
+QString number(const QString& v) { return SQL_FormatValue(v, 2); }
+QString amount(const QString& v) { return SQL_FormatValue(v, 3); }
+
+bool isEnquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }
+bool newOrRenewal() { return gstrAppMode == u"NS" || gstrAppMode == u"RS"; }
+
+// One write of the save. False when it was not made or the server refused it; the command layer
+// has shown why.
+bool write(const QString& command, QVector<QStringList>* rows = nullptr) {
+    glLastSqlMessageNo = 0;
+    return RunSaveStep(command, rows);
+}
+// The call the builder holds, as one write.
+bool writeBuilt() { return write(gstrSPCommand); }
+
+// The China-edition savers tell a refusal from "nothing to write" only by the server's message.
+bool savedCleanly(bool (*save)(QWidget*), QWidget* screen) {
+    glLastSqlMessageNo = 0;
+    save(screen);
+    return glLastSqlMessageNo == 0;
+}
+
+QString keyArgs() { return text(gstrRefNo) + QStringLiteral(", ") + text(gstrWipIterNo); }
+
+QDate dateOf(const QLineEdit* box) {
+    const auto parsed = ParseDateText(box->text());
+    return parsed ? parsed->date() : QDate(1900, 1, 1);
+}
+
+bool writeRelatedProducers(frmGInfoML& full) {
+    if (!full.m_cProducers) return true;
+    const auto related = full.m_cProducers->GetAllRelatedProducer();
+    for (const ProducerPtr& p : related->GetAllProducers()) {
+        const QStringList values = {
+            text(gstrPolicyIssOffCd), text(gstrRefGroupCd), text(full.txtPolicy->text()),
+            number(full.txtCertNo->text()), number(QString::number(glEndorNo)), text(full.txtRenewalCertNo->text()),
+            text(gstrRefNo), text(gstrWipIterNo), text(p->ProducerCode()),
+            amount(QString::number(double(p->Commission()), 'f', 2)), text(QStringLiteral("P")), text(gstrSrcSysID),
+            text(gstrEnsureUserID), text(QString()), amount(QStringLiteral("0")), text(p->Override())};
+        if (!write(QStringLiteral("Exec CL_CHN_PRODUCER_PRI ") + values.join(QStringLiteral(", ")))) return false;
+    }
+    return true;
+}
+
+// The policy's commission split: the producers that stand by themselves first, then the ones that
+// belong to another, each in the collection's order.
+bool writeCommissionSplit(frmGInfoML& full) {
+    SP_Begin(QStringLiteral("CL_CHN_DEL_TPOLCOMMW_BC"));
+    SP_AddParam(gstrRefNo);
+    SP_AddParam(gstrWipIterNo);
+    if (!writeBuilt()) return false;
+    if (!full.m_cProducers) return true;
+    for (const bool standAlone : {true, false}) {
+        for (const ProducerPtr& p : full.m_cProducers->GetAllProducers()) {
+            if (p->MainProducer().isEmpty() != standAlone) continue;
+            SP_Begin(QStringLiteral("CL_CHN_INS_TPOLCOMMW_BC"));
+            SP_AddParam(gstrRefNo);
+            SP_AddParam(gstrWipIterNo);
+            SP_AddParam(qint64(glEndorNo));
+            SP_AddParam(gstrRefGroupCd);
+            SP_AddParam(p->ProducerCode());
+            SP_AddParam(QString());
+            SP_AddParam(QStringLiteral("P"));
+            SP_AddParam(0);
+            SP_AddParam(0);
+            SP_AddParam(0);
+            // The share as shown (two decimals), not the single-precision value behind it.
+            SP_AddParam(std::round(double(p->ShareProd()) * 100.0) / 100.0);
+            SP_AddParam(QString());
+            SP_AddParam(gstrSrcSysID);
+            SP_AddParam(gstrLoginID);
+            if (!writeBuilt()) return false;
+        }
+    }
+    return true;
+}
+
+bool writeChinaCodes(GInfoScreen& s) {
+    QWidget* screen = s.widget();
+    if (!savedCleanly(SaveClientMarketSegment, screen) || !savedCleanly(SaveRiskTypeCode, screen)) return false;
+    gstrProductTypeCd = forms::ListText(s.cmbProductType).mid(61);
+    if (!savedCleanly(SaveProductTypeCode, screen) || !savedCleanly(SaveEqAccumulationCode, screen)) return false;
+    glLastSqlMessageNo = 0;
+    MarkImportedCertificateInWork();
+    return glLastSqlMessageNo == 0;
+}
+
+// An out-of-sequence endorsement may be saved only when the broker sees no conflict with the
+// endorsements already issued after it.
+bool outOfSequenceCheckPasses() {
+    if (gstrAppMode != u"ES" || !gbOSPStyle) return true;
+    if (!CreateXQ5Filter()) return false;
+    StartCorbaSession();
+    if (!gbOSPBrokerOpen) return false;
+    ShowProgress();
+    SetProgressBarVisible(0);
+    SetProgressCaption(GetMessageText(kMsgOSPCheck));
+    bool noConflicts = false;
+    CheckOSPConflicts(noConflicts, QStringLiteral("POLICYLEVEL"));
+    CloseProgress();
+    if (!noConflicts) return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+struct CommitFlags {
+    qint16& delMainComm;
+    qint16& delSecondComm;
+    QString& masterPolicyFg;
+};
+
+enum class SaveOutcome { Saved, Questioned, Failed };
+
+// Everything the OK writes, as one unit. A "Y" from the server on a first send is undone before
+// the user is asked; any refused write undoes all of it.
+SaveOutcome saveAll(GInfoScreen& s, const QString& command, qint16 confirmation, CommitFlags& f) {
+    frmGInfoML* full = s.fullScreen();
+    SaveTransaction unit;
+    if (!unit.begun()) return SaveOutcome::Failed;
+
+    SP_Begin(QStringLiteral("CL_CHN_PRODUCER_DEL"));
+    SP_AddParam(gstrRefNo);
+    SP_AddParam(gstrWipIterNo);
+    SP_AddParam(gstrSrcSysID);
+    if (!writeBuilt()) return SaveOutcome::Failed;
+
+    QVector<QStringList> reply;
+    if (!write(command, &reply)) return SaveOutcome::Failed;
+    const QString answer = reply.isEmpty() ? QString() : TrimBlanks(reply.last().value(0)).toUpper();
+    if (answer == u"Y" && confirmation == 0) return SaveOutcome::Questioned;
+
+    if (full && (!writeRelatedProducers(*full) || !writeCommissionSplit(*full))) return SaveOutcome::Failed;
+    if (!writeChinaCodes(s) || !outOfSequenceCheckPasses()) return SaveOutcome::Failed;
+    if (!CommitRenewalDateRules()) return SaveOutcome::Failed;
+    if (!write(QStringLiteral("exec cl_cr_update_pol_status_cd ") + keyArgs() + QStringLiteral(", ") + text(gstrAppMode)))
+        return SaveOutcome::Failed;
+
+    const bool linkMaster = f.masterPolicyFg == u"Y";
+    if (linkMaster) {
+        const QStringList values = {
+            text(TrimBlanks(gstrRefNo)),     text(TrimBlanks(gstrWipIterNo)),     text(TrimBlanks(gstrPolicyIssOffCd)),
+            text(TrimBlanks(gstrPolicyNo)),  number(QString::number(glCertNo)),   text(gstrRenewalCertNo),
+            number(QString::number(glEndorNo)), text(TrimBlanks(gstrMasterPolicyNo)), text(TrimBlanks(gstrSrcSysID)),
+            text(TrimBlanks(gstrEnsureUserID))};
+        if (!write(QStringLiteral("execute CL_CHN_TMASTERPOLW_PRI ") + values.join(QStringLiteral(", "))))
+            return SaveOutcome::Failed;
+    }
+    if (forms::ListIndex(s.cmbLinks) < 1 &&
+        !write(QStringLiteral("execute CL_CHN_TMASTERPOLW_PRD ") + text(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") +
+               text(TrimBlanks(gstrWipIterNo))))
+        return SaveOutcome::Failed;
+
+    const QString deleteComm = QStringLiteral("exec cl_cr_delete_tpolcommw ") + keyArgs() + QStringLiteral(", ");
+    if (f.delMainComm && !write(deleteComm + QStringLiteral("'L'"))) return SaveOutcome::Failed;
+    if (f.delSecondComm && !write(deleteComm + QStringLiteral("' '"))) return SaveOutcome::Failed;
+
+    if (!unit.commit()) return SaveOutcome::Failed;
+    if (linkMaster) f.masterPolicyFg = QStringLiteral(" ");
+    // The deletions are done; a second OK must not ask for them again.
+    f.delMainComm = 0;
+    f.delSecondComm = 0;
+    return SaveOutcome::Saved;
+}
+
+// Runs the save; when the server questions it (the save undone), asks 802 and, on Yes, saves once
+// more with the user's confirmation. True once saved.
+bool saveConfirmed(GInfoScreen& s, QString command,
+                   const std::function<SaveOutcome(const QString&, qint16)>& save) {
+    for (qint16 confirmation = 0;; confirmation = 1) {
+        const SaveOutcome outcome = save(command, confirmation);
+        if (outcome != SaveOutcome::Questioned) return outcome == SaveOutcome::Saved;
+        // Asked with nothing of the first send kept.
+        if (forms::MsgBox(GetMessageText(kMsgSaveQuestioned), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) !=
+            forms::vbYes)
+            return false;
+        command = s.PrepareGenScreenBuf(1);
+    }
+}
+
+// The Auto Proposal's save: the record, the China-edition codes and, when the server answers for
+// the WIP, its status; handOff says whether the rating screen is to be loaded.
+SaveOutcome saveForProposal(GInfoScreen& s, const QString& command, qint16 confirmation, bool& handOff) {
+    SaveTransaction unit;
+    if (!unit.begun()) return SaveOutcome::Failed;
+    QVector<QStringList> reply;
+    if (!write(command, &reply)) return SaveOutcome::Failed;
+    const QString answer = reply.isEmpty() ? QString() : TrimBlanks(reply.last().value(0)).toUpper();
+    if (answer == u"Y" && confirmation == 0) return SaveOutcome::Questioned;
+    if (!writeChinaCodes(s)) return SaveOutcome::Failed;
+    handOff = !reply.isEmpty() && !TrimBlanks(reply.first().value(0)).isEmpty();
+    if (handOff &&
+        !write(QStringLiteral("exec cl_cr_update_pol_status_cd ") + keyArgs() + QStringLiteral(", ") + text(gstrAppMode)))
+        return SaveOutcome::Failed;
+    return unit.commit() ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+// The Excel items follow whether the WIP has a policy record; a failed question changes neither.
+void refreshExcelMenus() {
+    QVector<QStringList> rows;
+    if (!ReadCommandRows(QStringLiteral("exec cl_cr_tpolicyw_exists_prs ") + keyArgs(), &rows)) return;
+    SetExcelMenus(LoadedGInfoScreen(), !rows.isEmpty());
+}
+
+void warnOfMissingCrmInfo() {
+    SP_Begin(QStringLiteral("CL_CHN_IS_CRMINFO_EXISTS"));
+    SP_AddParam(gClientRecord.ClientId.str());
+    SP_AddParam(gstrPolicyIssOffCd);
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
+        QStringList answers;
+        while (SP_NextRow() != dbclient::NO_MORE_ROWS) answers << TrimBlanks(SP_Data(1));
+        SQL_FlushResults(giDBConn);
+        for (const QString& a : answers)
+            if (a == u"N") forms::MsgBox(GetMessageText(kMsgNoCrmInfo), forms::vbOKOnly, gstrDBAppName);
+    }
+    SQL_FlushResults(giDBConn);
+}
+
+// The steps after the hand-off; each failure is said by the command layer, and the claims entry
+// that could not be written stays pending for the next save.
+void afterHandOff(GInfoScreen& s) {
+    if (newOrRenewal()) {
+        const QString underwriter =
+            forms::ListIndex(s.cmbUnderWriterID) >= 0 ? forms::ListText(s.cmbUnderWriterID) : QString();
+        write(QStringLiteral("exec cl_cr_update_uw_cd ") + keyArgs() + QStringLiteral(", ") + text(underwriter));
+    }
+    refreshExcelMenus();
+    if (gPrevLosses.pending && !UpdatePreviousClaims()) InsertPreviousClaims();
+}
+
+// What runs after every OK, saved or not.
+void finalSteps(QString& masterPolicyNo) {
+    gstrLineOfBusiness = GetLineOfBusiness();
+    TraceRoutine(kTraceName, 1);
+    if (gstrProductCd.left(2) == u"07" && gstrAppMode == u"RS") {
+        SQL_Select(giDBConn, QStringLiteral("cl_cr_tpAvschdW_renewal_delete ") + text(gstrRefNo) +
+                                 QStringLiteral(" , ") + text(gstrWipIterNo));
+        SQL_FlushResults(giDBConn);
+    }
+    masterPolicyNo.clear();
+    gstrPrevProductCd.clear();
+    if (newOrRenewal() && gstrLinkTypeLoaded == u"Z") {
+        SQL_Select(giDBConn, QStringLiteral("Execute cl_cr_durl_update_master ") +
+                                 QuotedText(gstrRefNo.leftJustified(10, u' ', true)) + QStringLiteral(", ") +
+                                 QuotedText(gstrWipIterNo.leftJustified(2, u' ', true)));
+        SQL_FlushResults(giDBConn);
+    }
+}
+
+// Saves and hands off; returns when the commit stops (nothing written unless it says so).
+void commit(GInfoScreen& s, CommitFlags& flags) {
+    frmGInfoML* full = s.fullScreen();
+    if (full && newOrRenewal()) warnOfMissingCrmInfo();
+
+    QString command = s.PrepareGenScreenBuf(0);
+    gMasterPolicy.periodStartDt = dateOf(s.txtInceptDt);
+    gMasterPolicy.periodEndDt = dateOf(s.txtExpDt);
+    if (full) {
+        const ProducerPtr main = full->m_cProducers ? full->m_cProducers->GetProducerByType(1) : nullptr;
+        if (main) gClientRecord.Producers[0].Commission = QString::number(double(main->Commission()));
+    } else {
+        gClientRecord.Producers[0].Commission = TrimBlanks(s.txtComm[0]->text());
+    }
+    gstrMasterProcess = gstrMasterLinkType == u"M" || gstrMasterLinkType == u"P" ? QStringLiteral("1")
+                                                                                 : QStringLiteral("0");
+    gbUseOSPNumbers = false;
+
+    if (isEnquiry()) {
+        s.ShowRatingScreen();
+        return;
+    }
+
+    if (!saveConfirmed(s, command, [&](const QString& c, qint16 confirmation) {
+            return saveAll(s, c, confirmation, flags);
+        }))
+        return;
+    s.ShowRatingScreen();
+    afterHandOff(s);
+}
+
+}  // namespace
+
+void SetExcelMenus(GInfoScreen* s, bool enabled) {
+    if (s) s->mnuExcel->setEnabled(enabled);
+    if (QWidget* menu = forms::loadedScreen(QStringLiteral("frmMain")))
+        if (auto* excel = menu->findChild<QAction*>(QStringLiteral("mnuExcel"))) excel->setEnabled(enabled);
+}
+
+bool frmGInfoML_cmdGenLnOK_click_Core(GInfoScreen& s, qint16& delMainComm, qint16& delSecondComm,
+                                      QString& masterPolicyFg, QString& masterPolicyNo) {
+    clsHourGlass hourglass;
+    TraceRoutine(kTraceName, 0);
+    gstrAutoAppForm = QStringLiteral("frmAutoDetsML");
+    gbAutoApp = false;
+    if (s.ValidateInput()) {
+        CommitFlags flags{delMainComm, delSecondComm, masterPolicyFg};
+        commit(s, flags);
+    }
+    finalSteps(masterPolicyNo);
+    return true;
+}
+
+bool frmQQInfo_cmdMalAutoApp_Click_Core(GInfoScreen& s) {
+    TraceRoutine(kTraceName, 0);
+    gstrAutoAppForm = QStringLiteral("frmAutoAppML");
+    gbAutoApp = true;
+    clsHourGlass hourglass;
+    const auto end = [] {
+        gstrLineOfBusiness = GetLineOfBusiness();
+        TraceRoutine(kTraceName, 1);
+        return true;
+    };
+    if (!s.ValidateInput()) return end();
+
+    QString command = s.PrepareGenScreenBuf(0);
+    if (isEnquiry()) {
+        // The rating screen's load does the automatic proposal; it is never shown from here.
+        LoadScreen(QStringLiteral("frmNewRate"));
+        return end();
+    }
+
+    bool handOff = false;
+    if (!saveConfirmed(s, command, [&](const QString& c, qint16 confirmation) {
+            return saveForProposal(s, c, confirmation, handOff);
+        }))
+        return end();
+    // With gstrAutoAppForm "frmAutoAppML" the hand-off loads the rating screen unseen.
+    if (handOff) s.ShowRatingScreen();
+    refreshExcelMenus();
+    return end();
+}
+
+bool frmQQInfo_cmdInsData_Click_Core(GInfoScreen& s) {
+    if (!TrimBlanks(gClientRecord.ClientId.str()).isEmpty()) {
+        if (QWidget* insured = LoadScreen(QStringLiteral("frmInsuredData"))) forms::ShowModal(insured);
+        return true;
+    }
+    forms::MsgBox(GetMessageText(kMsgNoClient), forms::vbOKOnly | forms::vbCritical, gstrAppTitle);
+    s.txtInsuredName->setFocus();
+    return true;
+}
+
+}  // namespace koru::GInfoML_cr

@@ -1,0 +1,111 @@
+#include "newbusiness/GInfoHandOff_cr.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/services/client_record.h"
+#include "common/services/producer_record.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "common/text/trace.h"
+#include "common/text/translate.h"
+#include "common/ui/formutil.h"
+#include "common/ui/open_screen.h"
+#include "newbusiness/frmGInfoML.h"
+#include "newbusiness/ginfo_globals.h"
+#include "newbusiness/ginfo_screen.h"
+#include "newbusiness/policy_producers.h"
+#include "platform/dbclient/dbclient.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "worksheet/griddisplay.h"
+#include "worksheet/gridstore.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace koru::GInfoML_cr {
+
+namespace {
+
+constexpr const char* kTraceName = "frmGInfoML:ShowRatingScreen";
+constexpr qint32 kMsgNoPolicyRow = 173;
+
+// A mid-term transaction's worksheet rows are rated again against the saved general information.
+void refreshWorksheetElements() {
+    const QString text = QStringLiteral("exec cl_cr_upd_twrk_elements ") +
+                         QuotedText(gstrRefNo.leftJustified(10, u' ', true)) + u',' +
+                         QuotedText(gstrWipIterNo.leftJustified(2, u' ', true));
+    if (ExecuteSQLCommand(text) == 1) SqlResults(giDBConn);
+    SQL_FlushResults(giDBConn);
+}
+
+void showModeless(QWidget* screen) {
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+}
+
+void openRatingScreen() {
+    QWidget* rating = LoadScreen(QStringLiteral("frmNewRate"));
+    if (!rating) return;
+    // A cancellation whose reason screen was left without a type has nothing to rate.
+    if (gstrAppMode == u"XS" && TrimBlanks(gstrCancelTypeDesc).isEmpty()) {
+        forms::Unload(rating);
+        return;
+    }
+    // The automatic proposal runs in the rating screen's load; the screen stays out of sight.
+    if (gstrAutoAppForm == u"frmAutoAppML") return;
+    showModeless(rating);
+    if (auto* grid = rating->findChild<forms::Grid*>(QStringLiteral("sprRating"))) {
+        // As the grid engine leaves the spread after a redraw: the first line active.
+        grid->setRow(1);
+        grid->setAction(forms::Grid::ActionActiveCell);
+    }
+    if (auto* add = rating->findChild<QPushButton*>(QStringLiteral("cmdAdd")))
+        add->setText(TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
+                                    QStringLiteral("&Add ") + GridLevelLabel(QStringLiteral("L")), -1));
+}
+
+}  // namespace
+
+QString PolicyProducerCode(GInfoScreen& s) {
+    const QString clientProducer = gClientRecord.Producers[0].ProducerCd.str();
+    if (TrimBlanks(clientProducer).isEmpty()) return gProducerMain.ProducerCd.str();
+    if (gstrAppMode != u"NS") return clientProducer;
+    if (frmGInfoML* full = s.fullScreen()) {
+        const ProducerPtr main = full->m_cProducers ? full->m_cProducers->GetProducerByType(1) : nullptr;
+        return main ? main->ProducerCode() : QString();
+    }
+    return s.txtProducerCd->text();
+}
+
+bool frmGInfoML_ShowRatingScreen_Core(GInfoScreen& s) {
+    TraceRoutine(kTraceName, 0);
+    // The worksheet load builds its own key collection.
+    gcolGridKeys = KeyCollection{};
+    if (!s.InsertPolicyDetails()) {
+        forms::MsgBox(GetMessageText(kMsgNoPolicyRow), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+        TraceRoutine(kTraceName, 1);
+        return true;
+    }
+    if (gstrAppMode == u"XS" || gstrAppMode == u"ES" || gstrAppMode == u"RS" || gstrAppMode == u"OS")
+        refreshWorksheetElements();
+    SetControlEditable(s.cmbProdList, false);
+    gstrPolProducerCd = PolicyProducerCode(s);
+
+    if (gstrAppMode == u"NB" || gstrAppMode == u"N") {
+        // No next screen is defined for these: the user stays on the general information.
+        s.cmdGenLnCancel->setEnabled(true);
+    } else if (gbIsQuickQuote) {
+        if (QWidget* menu = LoadScreen(QStringLiteral("frmQQMenu"))) showModeless(menu);
+    } else {
+        openRatingScreen();
+    }
+    TraceRoutine(kTraceName, 1);
+    return true;
+}
+
+}  // namespace koru::GInfoML_cr

@@ -1,0 +1,210 @@
+// Next >>, Auto Proposal and Insured Data of the general information on the real engine: the save
+// and every write after it as one unit (a questioned save undone before the user is asked, a
+// refused write undoing all of it), an enquiry that writes nothing, and the quick-quote screen,
+// which writes no producers. The checks before the save have tests of their own and pass here.
+#include "common/globals.h"
+#include "common/services/client_record.h"
+#include "common/text/messages.h"
+#include "newbusiness/GInfoCommit_cr.h"
+#include "newbusiness/ginfo_globals.h"
+#include "newbusiness/policy_producers.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/registry.h"
+#include "tests/newbusiness/ginfo_policy_fixture.h"
+#include "tests/newbusiness/qq_screen_fixture.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace koru::test {
+namespace {
+
+const char* const kWip = "W000000001";
+
+class GInfoCommitTest : public GInfoPolicyTest {
+public:
+    void SetUp() override {
+        GInfoPolicyTest::SetUp();
+        gstrWipIterNo = "1";
+        gstrLanguageID = "1";
+        gstrSubBranchCd = " ";
+        gstrAutoAppForm.clear();
+        GInfoEvents(QStringLiteral("ValidateInput")).core = [](GInfoScreen&, GInfoArgs& a) {
+            a.result = true;
+            return true;
+        };
+        // The demo client, with CRM details so that its warning stays out of the way.
+        server->sql("UPDATE tclient SET customer_level = 'A' WHERE client_no = '8000006'");
+        gClientRecord.ClientId = QStringLiteral("8000006");
+        gClientRecord.Producers[0].ProducerCd = QStringLiteral("1");
+        fill(*s);
+        // With the sales supervisors SV01 and SV02 and the campaign producer RP01.
+        addSlot(1, "1", "Zhang Wei", 100);
+        boxes->clear();
+    }
+    void TearDown() override {
+        for (QWidget* w : forms::loadedScreens())
+            if (w->objectName() == u"frmNewRate") delete w;
+        gClientRecord = {};
+        gbIsQuickQuote = false;
+        GInfoPolicyTest::TearDown();
+    }
+
+    static void fill(GInfoScreen& screen) {
+        quietly(screen.txtRefText, kWip);
+        quietly(screen.txtClientID, "8000006");
+        quietly(screen.txtInsuredName, "Hui Zhou");
+        quietly(screen.txtInceptDt, "03/01/2027");
+        quietly(screen.txtExpDt, "02/29/2028");
+        quietly(screen.txtRenewalCertNo, "000000");
+        const QSignalBlocker block(screen.cmbProdList);
+        forms::ClearList(screen.cmbProdList);
+        forms::AddItem(screen.cmbProdList, "Property All Risks\t01/01/2020\tPRP01\tY\t12:00AM");
+        screen.cmbProdList->setCurrentIndex(0);
+    }
+
+    int count(const char* table, const char* wip = kWip) {
+        return server->sql(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE wip_no = '%2'").arg(table, wip))
+            .rows[0][0]
+            .toInt();
+    }
+    // What the save writes for a WIP: its record, its related producers (supervisors and campaign
+    // producers) and its commission split.
+    QList<int> written(const char* wip = kWip) {
+        return {count("tpolicyw", wip), count("tpolsupv", wip) + count("tpolsalescamp", wip),
+                count("tpolcommw", wip)};
+    }
+    static QWidget* rating() { return forms::loadedScreen(QStringLiteral("frmNewRate")); }
+    void ok() { s->runEvent("cmdGenLnOK_click"); }
+};
+
+TEST_F(GInfoCommitTest, NextSavesTheRecordItsProducersAndSplitAndOpensTheRatingScreen) {
+    ok();
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    // The record, the three producers related to the main producer, and the split: the producer and
+    // the three.
+    EXPECT_EQ(written(), (QList<int>{1, 3, 4}));
+    EXPECT_EQ(server->sql("SELECT producer_role_cd FROM tpolcommw WHERE wip_no = 'W000000001' AND producer_cd = '1'")
+                  .rows[0][0].toString(),
+              "L");
+    ASSERT_TRUE(rating());
+    EXPECT_TRUE(rating()->isVisible());
+    EXPECT_EQ(gstrAutoAppForm, "frmAutoDetsML");
+    EXPECT_FALSE(gbAutoApp);
+    EXPECT_EQ(gstrPolProducerCd.trimmed(), "1");
+
+    // A second Next >> saves the same WIP again: still one set of everything.
+    ok();
+    EXPECT_EQ(written(), (QList<int>{1, 3, 4}));
+}
+
+TEST_F(GInfoCommitTest, AQuestionedSaveIsUndoneBeforeTheQuestionAndYesSavesOnce) {
+    ok();
+    ASSERT_EQ(written(), (QList<int>{1, 3, 4}));
+    delete rating();
+    // A second WIP of the same client and product over the same period.
+    const char* const second = "W000000002";
+    gstrRefNo = second;
+    quietly(s->txtRefText, second);
+    const QString question = GetMessageText(802);
+
+    boxes->queueAnswer(forms::vbNo);
+    ok();
+    EXPECT_EQ(boxes->texts(), QStringList{question});
+    EXPECT_EQ(written(second), (QList<int>{0, 0, 0}));
+    EXPECT_FALSE(rating());
+
+    boxes->clear();
+    boxes->queueAnswer(forms::vbYes);
+    ok();
+    EXPECT_EQ(boxes->texts(), QStringList{question});
+    EXPECT_EQ(written(second), (QList<int>{1, 3, 4}));
+    EXPECT_TRUE(rating());
+    // The first WIP is as it was.
+    EXPECT_EQ(written(), (QList<int>{1, 3, 4}));
+}
+
+TEST_F(GInfoCommitTest, AWriteRefusedHalfWayLeavesNothingAndOpensNoScreen) {
+    // The master-policy link is the last write; without a master policy number the server refuses it.
+    s->m_strMasterPolicyFg = "Y";
+    gstrMasterPolicyNo.clear();
+    ok();
+    EXPECT_EQ(boxes->texts().size(), 1);
+    EXPECT_TRUE(boxes->texts().value(0).contains("master policy number")) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(written(), (QList<int>{0, 0, 0}));
+    EXPECT_EQ(count("twrkgrid"), 0);
+    EXPECT_FALSE(rating());
+    EXPECT_TRUE(s && forms::isLoaded(s));
+    // Still asked for: the next Next >> writes the link.
+    EXPECT_EQ(s->m_strMasterPolicyFg, "Y");
+}
+
+TEST_F(GInfoCommitTest, AnEnquiryWritesNothingAndGoesToTheRatingScreen) {
+    gstrAppMode = "QS";
+    ok();
+    EXPECT_EQ(written(), (QList<int>{0, 0, 0}));
+    EXPECT_EQ(count("twrkgrid"), 0);
+    ASSERT_TRUE(rating());
+    EXPECT_TRUE(rating()->isVisible());
+}
+
+TEST_F(GInfoCommitTest, TheQuickQuoteScreenWritesNoProducersAndTakesItsOwnCommission) {
+    // Producer rows left from an earlier save of the WIP go with the save.
+    server->sql("INSERT INTO tpolsupv (policy_no, certificate_no, renewal_cert_no, endorsement_no, policy_iss_off_cd, "
+                "wip_no, wip_iteration_no, supervisor_cd) VALUES (' ', 0, '000000', 0, '001', 'W000000001', '1', 'SV09')");
+    QQScreenFixture qq;
+    fill(qq);
+    quietly(qq.txtProducerCd, "1");
+    quietly(qq.txtComm[0], " 7.50 ");
+    gbIsQuickQuote = true;
+    qq.runEvent("cmdGenLnOK_click");
+    EXPECT_EQ(written(), (QList<int>{1, 0, 0}));
+    EXPECT_EQ(gClientRecord.Producers[0].Commission.str().trimmed(), "7.50");
+    // The quick-quote menu is the next screen; it is not built yet.
+    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"QQ Menu\" is not available yet."});
+    EXPECT_FALSE(rating());
+}
+
+TEST_F(GInfoCommitTest, AutoProposalSavesWithoutProducersAndLoadsTheRatingScreenUnseen) {
+    s->runEvent("cmdMalAutoApp_Click");
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(written(), (QList<int>{1, 0, 0}));
+    EXPECT_EQ(gstrAutoAppForm, "frmAutoAppML");
+    EXPECT_TRUE(gbAutoApp);
+    ASSERT_TRUE(rating());
+    EXPECT_FALSE(rating()->isVisible());
+}
+
+TEST_F(GInfoCommitTest, InsuredDataNeedsAClient) {
+    int shown = 0;
+    forms::registerScreen("frmInsuredData", [] {
+        auto* w = new QWidget;
+        w->setObjectName("frmInsuredData");
+        forms::markLoaded(w);
+        return w;
+    });
+    forms::setModalHandler([&shown](QWidget* w) {
+        ++shown;
+        delete w;
+        return 1;
+    });
+    s->show();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    s->runEvent("cmdInsData_Click");
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(boxes->texts().isEmpty());
+
+    gClientRecord.ClientId = QStringLiteral(" ");
+    s->runEvent("cmdInsData_Click");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(52)});
+    EXPECT_TRUE(s->txtInsuredName->hasFocus());
+    forms::setModalHandler({});
+    forms::unregisterScreen("frmInsuredData");
+}
+
+}  // namespace
+}  // namespace koru::test
