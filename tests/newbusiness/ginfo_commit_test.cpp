@@ -4,11 +4,13 @@
 // which writes no producers. The checks before the save have tests of their own and pass here.
 #include "common/globals.h"
 #include "common/services/client_record.h"
+#include "common/services/ospbroker.h"
 #include "common/text/messages.h"
 #include "newbusiness/GInfoCommit_cr.h"
 #include "newbusiness/ginfo_globals.h"
 #include "newbusiness/policy_producers.h"
 #include "platform/forms/controls.h"
+#include "platform/gateways/gateways.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -49,6 +51,7 @@ public:
             if (w->objectName() == u"frmNewRate") delete w;
         gClientRecord = {};
         gbIsQuickQuote = false;
+        gbOSPStyle = false;
         GInfoPolicyTest::TearDown();
     }
 
@@ -139,6 +142,48 @@ TEST_F(GInfoCommitTest, AWriteRefusedHalfWayLeavesNothingAndOpensNoScreen) {
     EXPECT_TRUE(s && forms::isLoaded(s));
     // Still asked for: the next Next >> writes the link.
     EXPECT_EQ(s->m_strMasterPolicyFg, "Y");
+}
+
+TEST_F(GInfoCommitTest, AnOutOfSequenceEndorsementInConflictKeepsNothing) {
+    gstrAppMode = "ES";
+    gbOSPStyle = true;
+    gateways::OSPTestAnswers answers;
+    answers.conflicts = {{"A later endorsement changes this cover", "06/30/2027", "1", "01", "1", "1"}};
+    gateways::setOSPTestAnswers(answers);
+    QStringList shown;
+    forms::setModalHandler([&shown](QWidget* w) {
+        shown << w->objectName();
+        return 1;
+    });
+    ok();
+    forms::setModalHandler({});
+    EXPECT_EQ(written(), (QList<int>{0, 0, 0}));
+    EXPECT_FALSE(rating());
+    EXPECT_EQ(shown, QStringList{"frmValid"}) << "the conflicts are listed";
+
+    // Without a conflict the same endorsement is saved.
+    gateways::setOSPTestAnswers({});
+    ok();
+    EndCorbaSession();
+    gbOSPStyle = false;
+    EXPECT_EQ(written(), (QList<int>{1, 3, 4}));
+}
+
+TEST_F(GInfoCommitTest, AfterTheHandOffTheUnderwriterExcelAndPendingClaimsAreRecorded) {
+    forms::AddItem(s->cmbUnderWriterID, "UW01;Li Na");
+    forms::setListIndex(s->cmbUnderWriterID, 0);
+    s->mnuExcel->setEnabled(false);
+    gPrevLosses.pending = true;
+    gPrevLosses.insurer = "Earlier Insurer";
+    gPrevLosses.lossClaims = 2;
+    ok();
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(server->sql("SELECT underwriter_id FROM tpolicyw WHERE wip_no = 'W000000001'").rows[0][0].toString(),
+              "UW01");
+    EXPECT_TRUE(s->mnuExcel->isEnabled());
+    EXPECT_EQ(count("tprevclmw"), 1);
+    EXPECT_FALSE(gPrevLosses.pending);
+    gPrevLosses = {};
 }
 
 TEST_F(GInfoCommitTest, AnEnquiryWritesNothingAndGoesToTheRatingScreen) {
