@@ -186,6 +186,30 @@ TEST_F(GInfoCommitTest, AfterTheHandOffTheUnderwriterExcelAndPendingClaimsAreRec
     gPrevLosses = {};
 }
 
+TEST_F(GInfoCommitTest, AFailedCheckSavesNothingButTheLastStepsStillRun) {
+    GInfoEvents(QStringLiteral("ValidateInput")).core = [](GInfoScreen&, GInfoArgs& a) {
+        a.result = false;
+        return true;
+    };
+    // A renewal of an aviation product (line 07) linked to the loss-history system.
+    gstrAppMode = "RS";
+    gstrProductCd = "07AV1";
+    gstrLinkTypeLoaded = "Z";
+    gstrPrevProductCd = "PRP01";
+    s->m_strMasterPolicyNo = "M0001";
+    server->sql("INSERT INTO tpavschdw (wip_no, wip_iteration_no, section_cd, seq_no) VALUES ('W000000001', '1', 1, 1)");
+    ok();
+    gstrLinkTypeLoaded.clear();
+    EXPECT_EQ(written(), (QList<int>{0, 0, 0}));
+    EXPECT_EQ(count("tpavschdw"), 0);
+    EXPECT_EQ(server->sql("SELECT in_work_fg FROM tdurlmastw WHERE wip_no = 'W000000001'").rows.value(0).value(0)
+                  .toString(),
+              "Y");
+    EXPECT_TRUE(s->m_strMasterPolicyNo.isEmpty());
+    EXPECT_TRUE(gstrPrevProductCd.isEmpty());
+    EXPECT_FALSE(rating());
+}
+
 TEST_F(GInfoCommitTest, AnEnquiryWritesNothingAndGoesToTheRatingScreen) {
     gstrAppMode = "QS";
     ok();
