@@ -112,7 +112,11 @@ void readShares(frmGInfoML& full) {
         for (size_t row = 1; SP_NextRow() != -2; ++row) {
             if (row > producers) break;
             if (row > 3) continue;
-            if (const ProducerPtr p = slotProducer(full, int(row)))
+            // The row's role names its slot: without a second producer the additional producer's
+            // row comes second, and a related producer's row belongs to no slot.
+            const QString role = SP_Data(2).trimmed().toUpper();
+            const int slot = role.isEmpty() ? int(row) : role == u"L" ? 1 : role == u"F" ? 2 : role == u"D" ? 3 : 0;
+            if (const ProducerPtr p = slot ? slotProducer(full, slot) : nullptr)
                 p->setShareProd(float(ValText(SP_Data(10).trimmed())));
         }
     }

@@ -167,6 +167,23 @@ TEST_F(GInfoCommissionTest, SharesAreReadOnlyForRowsUpToTheNumberOfProducers) {
     }
 }
 
+TEST_F(GInfoCommissionTest, EachShareGoesToTheSlotOfItsRole) {
+    resume("W900000010");
+    // A split without a second producer: the additional producer's row comes second, a supervisor's
+    // third.
+    gstrRefNo = "W900000099";
+    for (const char* row : {"'1', 'L', 60", "'3', 'D', 40", "'SV01', 'R', 5"})
+        server->sql(QStringLiteral("INSERT INTO tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, producer_cd, "
+                                   "producer_role_cd, share_pct) VALUES ('W900000099', '1', '001', %1)")
+                        .arg(QString::fromLatin1(row)));
+    s->m_cProducers = std::make_shared<clsCHNProducers>();
+    addSlot(1, "1");
+    addSlot(3, "3");
+    ASSERT_TRUE(GInfoML_cr::frmGInfoML_Form_Load_After(*s));
+    EXPECT_FLOAT_EQ(slot(1)->ShareProd(), 60);
+    EXPECT_FLOAT_EQ(slot(3)->ShareProd(), 40);
+}
+
 TEST_F(GInfoCommissionTest, AnImportedCertificateFixesTheLinkOnUnderlyer) {
     resume("W900000016");
     EXPECT_TRUE(gbFixedMasterLink);
