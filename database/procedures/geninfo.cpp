@@ -430,6 +430,12 @@ void refuseCall(ProcContext& ctx, qint32 number, const QString& why) {
     ctx.setReturnStatus(1);
 }
 
+bool requireWipKey(ProcContext& ctx, int i, qint32 number, const QString& why) {
+    if (!ctx.trimmed(i).isEmpty() && !ctx.trimmed(i + 1).isEmpty()) return true;
+    refuseCall(ctx, number, why);
+    return false;
+}
+
 void registerGenInfoProcedures(engine::Catalogue& catalogue) {
     using engine::Access;
     const Param cert{"@certificate_no", Arg::Integer};

@@ -54,9 +54,7 @@ struct WipKey {
 bool wipKey(ProcContext& ctx, int i, WipKey* key) {
     key->wip = ctx.trimmed(i);
     key->iteration = ctx.trimmed(i + 1);
-    if (key->wip.isEmpty() || key->iteration.isEmpty())
-        return refused(ctx, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
-    return true;
+    return requireWipKey(ctx, i, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
 // Text argument i as a number from lo to hi, a blank as 0, kept to four decimals (the columns'

@@ -34,9 +34,7 @@ const QString kNoCount = QStringLiteral("E000");
 
 // False after a refusal: the call names no WIP.
 bool wipGiven(ProcContext& ctx, qint32 number, const QString& what) {
-    if (!ctx.trimmed(0).isEmpty() && !ctx.trimmed(1).isEmpty()) return true;
-    refuseCall(ctx, number, what + QStringLiteral(" needs a WIP number and its iteration."));
-    return false;
+    return requireWipKey(ctx, 0, number, what + QStringLiteral(" needs a WIP number and its iteration."));
 }
 
 // One row of texts.

@@ -28,11 +28,9 @@ constexpr Numbered kNumbered[] = {{"TPOLLOC", "Location_no", "loc_no"},
 // (WIP, iteration, table, column) -> one row: the number after the highest the WIP's worksheet
 // uses in that column, deleted rows included (1 for none). Other names are refused.
 void nextObjectNo(ProcContext& ctx) {
-    const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1);
-    if (wip.isEmpty() || iteration.isEmpty()) {
-        refuseCall(ctx, kBadObjectColumn, QStringLiteral("An object number needs the WIP number and its iteration."));
+    if (!requireWipKey(ctx, 0, kBadObjectColumn, QStringLiteral("An object number needs the WIP number and its iteration.")))
         return;
-    }
+    const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1);
     const QString table = ctx.trimmed(2), column = ctx.trimmed(3);
     for (const Numbered& n : kNumbered) {
         if (table.compare(QLatin1String(n.table), Qt::CaseInsensitive) != 0 ||

@@ -45,6 +45,9 @@ void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
 // A call that cannot do its work says why under the number and answers with return status 1,
 // before it has written anything.
 void refuseCall(koru::engine::ProcContext& ctx, qint32 number, const QString& why);
+// True when arguments i and i + 1 (a WIP number and its iteration) are both given; otherwise the
+// call is refused with that number and text.
+bool requireWipKey(koru::engine::ProcContext& ctx, int i, qint32 number, const QString& why);
 
 // The next endorsement of a linked policy and the worksheet row count of a policy in work.
 void registerGenInfoMasterProcedures(koru::engine::Catalogue& catalogue);
