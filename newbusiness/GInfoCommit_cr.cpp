@@ -11,6 +11,7 @@
 #include "common/services/ospbroker.h"
 #include "common/services/policylookup.h"
 #include "common/text/dates.h"
+#include "common/text/fixedtext.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
@@ -162,6 +163,11 @@ struct CommitFlags {
 
 enum class SaveOutcome { Saved, Questioned, Failed };
 
+// The server wants the user's word before this first send is kept: its last row says "Y".
+bool questioned(const QVector<QStringList>& reply, qint16 confirmation) {
+    return confirmation == 0 && !reply.isEmpty() && TrimBlanks(reply.last().value(0)).toUpper() == u"Y";
+}
+
 // Everything the OK writes, as one unit. A "Y" from the server on a first send is undone before
 // the user is asked; any refused write undoes all of it.
 SaveOutcome saveAll(GInfoScreen& s, const QString& command, qint16 confirmation, CommitFlags& f) {
@@ -177,14 +183,12 @@ SaveOutcome saveAll(GInfoScreen& s, const QString& command, qint16 confirmation,
 
     QVector<QStringList> reply;
     if (!write(command, &reply)) return SaveOutcome::Failed;
-    const QString answer = reply.isEmpty() ? QString() : TrimBlanks(reply.last().value(0)).toUpper();
-    if (answer == u"Y" && confirmation == 0) return SaveOutcome::Questioned;
+    if (questioned(reply, confirmation)) return SaveOutcome::Questioned;
 
     if (full && (!writeRelatedProducers(*full) || !writeCommissionSplit(*full))) return SaveOutcome::Failed;
     if (!writeChinaCodes(s) || !outOfSequenceCheckPasses()) return SaveOutcome::Failed;
     if (!CommitRenewalDateRules()) return SaveOutcome::Failed;
-    if (!write(QStringLiteral("exec cl_cr_update_pol_status_cd ") + keyArgs() + QStringLiteral(", ") + text(gstrAppMode)))
-        return SaveOutcome::Failed;
+    if (!write(WipStatusCommand())) return SaveOutcome::Failed;
 
     const bool linkMaster = f.masterPolicyFg == u"Y";
     if (linkMaster) {
@@ -235,21 +239,17 @@ SaveOutcome saveForProposal(GInfoScreen& s, const QString& command, qint16 confi
     if (!unit.begun()) return SaveOutcome::Failed;
     QVector<QStringList> reply;
     if (!write(command, &reply)) return SaveOutcome::Failed;
-    const QString answer = reply.isEmpty() ? QString() : TrimBlanks(reply.last().value(0)).toUpper();
-    if (answer == u"Y" && confirmation == 0) return SaveOutcome::Questioned;
+    if (questioned(reply, confirmation)) return SaveOutcome::Questioned;
     if (!writeChinaCodes(s)) return SaveOutcome::Failed;
     handOff = !reply.isEmpty() && !TrimBlanks(reply.first().value(0)).isEmpty();
-    if (handOff &&
-        !write(QStringLiteral("exec cl_cr_update_pol_status_cd ") + keyArgs() + QStringLiteral(", ") + text(gstrAppMode)))
-        return SaveOutcome::Failed;
+    if (handOff && !write(WipStatusCommand())) return SaveOutcome::Failed;
     return unit.commit() ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 // The Excel items follow whether the WIP has a policy record; a failed question changes neither.
 void refreshExcelMenus() {
-    QVector<QStringList> rows;
-    if (!ReadCommandRows(QStringLiteral("exec cl_cr_tpolicyw_exists_prs ") + keyArgs(), &rows)) return;
-    SetExcelMenus(LoadedGInfoScreen(), !rows.isEmpty());
+    bool hasRecord = false;
+    if (ReadWipHasPolicyRecord(hasRecord)) SetExcelMenus(LoadedGInfoScreen(), hasRecord);
 }
 
 void warnOfMissingCrmInfo() {
@@ -291,8 +291,8 @@ void finalSteps(QString& masterPolicyNo) {
     gstrPrevProductCd.clear();
     if (newOrRenewal() && gstrLinkTypeLoaded == u"Z") {
         SQL_Select(giDBConn, QStringLiteral("Execute cl_cr_durl_update_master ") +
-                                 QuotedText(gstrRefNo.leftJustified(10, u' ', true)) + QStringLiteral(", ") +
-                                 QuotedText(gstrWipIterNo.leftJustified(2, u' ', true)));
+                                 QuotedText(FixedWidth(gstrRefNo, 10)) + QStringLiteral(", ") +
+                                 QuotedText(FixedWidth(gstrWipIterNo, 2)));
         SQL_FlushResults(giDBConn);
     }
 }
@@ -334,6 +334,20 @@ void SetExcelMenus(GInfoScreen* s, bool enabled) {
     if (s) s->mnuExcel->setEnabled(enabled);
     if (QWidget* menu = forms::loadedScreen(QStringLiteral("frmMain")))
         if (auto* excel = menu->findChild<QAction*>(QStringLiteral("mnuExcel"))) excel->setEnabled(enabled);
+}
+
+bool ReadWipHasPolicyRecord(bool& hasRecord) {
+    QVector<QStringList> rows;
+    if (!ReadCommandRows(QStringLiteral("exec cl_cr_tpolicyw_exists_prs ") + QuotedText(gstrRefNo) + u',' +
+                             QuotedText(gstrWipIterNo),
+                         &rows))
+        return false;
+    hasRecord = !rows.isEmpty();
+    return true;
+}
+
+QString WipStatusCommand() {
+    return QStringLiteral("exec cl_cr_update_pol_status_cd ") + keyArgs() + QStringLiteral(", ") + text(gstrAppMode);
 }
 
 bool frmGInfoML_cmdGenLnOK_click_Core(GInfoScreen& s, qint16& delMainComm, qint16& delSecondComm,

@@ -27,5 +27,10 @@ bool frmQQInfo_cmdInsData_Click_Core(GInfoScreen& s);
 
 // The Excel item of the general-information screen in use and of the main menu.
 void SetExcelMenus(GInfoScreen* s, bool enabled);
+// Whether the WIP has its policy record (which the Excel items follow); False when the question
+// itself failed, and hasRecord is then left as it was.
+bool ReadWipHasPolicyRecord(bool& hasRecord);
+// The command that records the transaction in the WIP's status.
+QString WipStatusCommand();
 
 }  // namespace koru::GInfoML_cr

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/services/client_record.h"
 #include "common/services/producer_record.h"
+#include "common/text/fixedtext.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
@@ -36,8 +37,8 @@ constexpr qint32 kMsgNoPolicyRow = 173;
 // A mid-term transaction's worksheet rows are rated again against the saved general information.
 void refreshWorksheetElements() {
     const QString text = QStringLiteral("exec cl_cr_upd_twrk_elements ") +
-                         QuotedText(gstrRefNo.leftJustified(10, u' ', true)) + u',' +
-                         QuotedText(gstrWipIterNo.leftJustified(2, u' ', true));
+                         QuotedText(FixedWidth(gstrRefNo, 10)) + u',' +
+                         QuotedText(FixedWidth(gstrWipIterNo, 2));
     if (ExecuteSQLCommand(text) == 1) SqlResults(giDBConn);
     SQL_FlushResults(giDBConn);
 }

@@ -138,10 +138,6 @@ bool endLoad(GInfoScreen& s) {
     return true;
 }
 
-QString keyArgs() {
-    return SQL_FormatValue(gstrRefNo, 1) + QStringLiteral(", ") + SQL_FormatValue(gstrWipIterNo, 1);
-}
-
 // Step 13: the issued policy copied to work (or read in enquiry) and its producer-change row.
 void readProducerChanges() {
     gstrGIProdChgFg = gstrGISubProdChgFg = QStringLiteral("0");
@@ -554,9 +550,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
     // 11-12. The transaction recorded in the WIP's status.
     if (!gbResumeWip) gstrWipIterNo = QStringLiteral("1");
     if (!isEnquiry()) {
-        const QString text = QStringLiteral("exec cl_cr_update_pol_status_cd ") + keyArgs() + QStringLiteral(", ") +
-                             SQL_FormatValue(gstrAppMode, 1);
-        if (!SendCommandAccepted(text)) return endLoad(s);
+        if (!SendCommandAccepted(WipStatusCommand())) return endLoad(s);
     }
 
     // 13. The issued policy to work and the producer changes.
@@ -635,12 +629,8 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
     // 25-26.
     arrange(s, "ScreenState_TableB");
     if (gstrAppMode.trimmed().toUpper() != u"QS") {
-        QVector<QStringList> exists;
-        if (ReadCommandRows(QStringLiteral("exec cl_cr_tpolicyw_exists_prs ") + QuotedText(gstrRefNo) + u',' +
-                                QuotedText(gstrWipIterNo),
-                            &exists) &&
-            !exists.isEmpty())
-            SetExcelMenus(&s, true);
+        bool hasRecord = false;
+        if (ReadWipHasPolicyRecord(hasRecord) && hasRecord) SetExcelMenus(&s, true);
     } else {
         s.mnuGenInfo->setEnabled(true);
         SetExcelMenus(&s, true);
