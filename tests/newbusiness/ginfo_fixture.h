@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
+
 #include <ostream>
 
 
@@ -94,6 +96,24 @@ public:
     }
     // Screens unloaded by code are destroyed once the event loop gets to them.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // The command texts of the session's trace file, in order (each line after its time stamp).
+    QStringList tracedCommands() const {
+        QFile f(windir->file(QStringLiteral("TRACE.DAT")));
+        QStringList out;
+        if (!f.open(QIODevice::ReadOnly)) return out;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n")))
+            out << line.mid(line.indexOf(QStringLiteral(": ")) + 2);
+        return out;
+    }
+    // The command texts the block sent, traced from an empty file.
+    QStringList tracedDuring(const std::function<void()>& block) {
+        QFile::remove(windir->file(QStringLiteral("TRACE.DAT")));
+        gstrSqlTraceFile = windir->file(QStringLiteral("TRACE.DAT"));
+        block();
+        gstrSqlTraceFile.clear();
+        return tracedCommands();
+    }
 
     // Counts the runs of an entry's core, which still does its work.
     int* countCore(const QString& event) {

@@ -46,12 +46,7 @@ public:
         gstrSqlTraceFile = windir->file("TRACE.DAT");
     }
     QStringList sent(const QString& procedure) const {
-        QFile f(windir->file("TRACE.DAT"));
-        QStringList out;
-        if (!f.open(QIODevice::ReadOnly)) return out;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n")))
-            if (line.contains(procedure, Qt::CaseInsensitive)) out << line.mid(line.indexOf(QStringLiteral(": ")) + 2);
-        return out;
+        return tracedCommands().filter(procedure, Qt::CaseInsensitive);
     }
     // The option chosen as a click on the list chooses it.
     void chooseOption(const QString& code) {

@@ -83,17 +83,9 @@ public:
     }
     // The commands the block sent, as the trace file has them.
     QStringList traced(const std::function<void()>& block) {
-        QFile::remove(windir->file("TRACE.DAT"));
-        gstrSqlTraceFile = windir->file("TRACE.DAT");
-        block();
-        gstrSqlTraceFile.clear();
-        QFile f(windir->file("TRACE.DAT"));
         QStringList out;
-        if (!f.open(QIODevice::ReadOnly)) return out;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"))) {
-            const QString command = line.mid(line.indexOf(QStringLiteral(": ")) + 2);
+        for (const QString& command : tracedDuring(block))
             if (command.startsWith(QStringLiteral("exec"), Qt::CaseInsensitive)) out << command;
-        }
         return out;
     }
     int queueRows() { return server->sql("SELECT COUNT(*) FROM tclntsvr").rows.value(0).value(0).toInt(); }

@@ -55,12 +55,7 @@ public:
 
     // The commands of a procedure sent so far, as the trace has them.
     QStringList sent(const QString& procedure) const {
-        QFile f(windir->file("TRACE.DAT"));
-        QStringList out;
-        if (!f.open(QIODevice::ReadOnly)) return out;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n")))
-            if (line.contains(procedure, Qt::CaseInsensitive)) out << line.mid(line.indexOf(QStringLiteral(": ")) + 2);
-        return out;
+        return tracedCommands().filter(procedure, Qt::CaseInsensitive);
     }
     QStringList rows(const QString& select) {
         QStringList out;

@@ -214,18 +214,10 @@ public:
     }
     // The commands the block sent, as the trace file has them.
     QStringList traced(const std::function<void()>& block) {
-        QFile::remove(windir->file("TRACE.DAT"));
-        gstrSqlTraceFile = windir->file("TRACE.DAT");
-        block();
-        gstrSqlTraceFile.clear();
-        QFile f(windir->file("TRACE.DAT"));
         QStringList out;
-        if (!f.open(QIODevice::ReadOnly)) return out;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"))) {
-            const QString text = line.mid(line.indexOf(QStringLiteral(": ")) + 2);
+        for (const QString& text : tracedDuring(block))
             if (text.contains(QStringLiteral("exec"), Qt::CaseInsensitive) || text.startsWith(QStringLiteral("cl_")))
                 out << text;
-        }
         return out;
     }
 
