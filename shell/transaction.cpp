@@ -41,7 +41,13 @@ bool load_clntsrvr() {
     QWidget* next = LoadScreen(gfrmNext.formName());
     // A screen whose load closed it again (a failed copy of the policy in work) is not shown.
     if (next && !forms::isLoaded(next)) next = nullptr;
-    if (next) next->show();
+    if (next) {
+        next->show();
+        // In front of the main menu, with the keyboard, whichever way the command came: the
+        // window manager does not always give a new window the focus on its own.
+        next->raise();
+        next->activateWindow();
+    }
     TraceRoutine(QStringLiteral("load_clntsrvr"), 1);
     return next != nullptr;
 }

@@ -1,0 +1,45 @@
+// Scenario test main: the program's windows live on the main thread under the X server of
+// KORU_TEST_DISPLAY (or DISPLAY), as they do in koru; the tests run on a second thread, as the
+// user in front of them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMetaObject>
+
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) {
+            ::testing::InitGoogleTest(&argc, argv);
+            return RUN_ALL_TESTS();
+        }
+    const QByteArray display = qgetenv("KORU_TEST_DISPLAY");
+    if (!display.isEmpty()) qputenv("DISPLAY", display);
+    const bool haveDisplay = !qgetenv("DISPLAY").isEmpty();
+    if (!haveDisplay && !qgetenv("CI").isEmpty()) {
+        std::fprintf(stderr, "scenario tests: no X server (KORU_TEST_DISPLAY) in CI\n");
+        return 1;
+    }
+    // The tests' own connection to the server sends keys from their thread.
+    XInitThreads();
+    qputenv("QT_QPA_PLATFORM", haveDisplay ? "xcb" : "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("koru");
+    ::testing::InitGoogleTest(&argc, argv);
+    int rc = 1;
+    std::thread user([&rc] {
+        rc = RUN_ALL_TESTS();
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    });
+    QApplication::exec();
+    user.join();
+    // Screens a scenario left open are not taken down one by one: the run is over.
+    std::fflush(nullptr);
+    std::_Exit(rc);
+}

@@ -1,0 +1,299 @@
+#include "tests/scenarios/scenario_fixture.h"
+
+#include "app/screens.h"
+#include "app/services.h"
+#include "platform/context/context.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QThread>
+#include <QUuid>
+
+#include <X11/Xlib.h>
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <thread>
+
+namespace koru::test {
+
+void OnScreen(const std::function<void()>& f) {
+    if (QThread::currentThread() == qApp->thread()) {
+        f();
+        return;
+    }
+    QMetaObject::invokeMethod(qApp, f, Qt::BlockingQueuedConnection);
+}
+
+// ---- the keys and the mouse -------------------------------------------------------------
+
+XUser::XUser() { display_ = XOpenDisplay(nullptr); }
+
+XUser::~XUser() {
+    if (display_) XCloseDisplay(display_);
+}
+
+void XUser::press(unsigned keycode, bool down) {
+    XTestFakeKeyEvent(display_, keycode, down ? True : False, CurrentTime);
+}
+
+namespace {
+
+unsigned modifierKeycode(Display* d, const QString& name) {
+    const char* sym = name == u"Alt" ? "Alt_L" : name == u"Shift" ? "Shift_L" : "Control_L";
+    return XKeysymToKeycode(d, XStringToKeysym(sym));
+}
+
+}  // namespace
+
+void XUser::key(const char* name, const QStringList& modifiers) {
+    if (!display_) return;
+    const KeySym sym = XStringToKeysym(name);
+    const KeyCode code = XKeysymToKeycode(display_, sym);
+    for (const QString& m : modifiers) press(modifierKeycode(display_, m), true);
+    press(code, true);
+    press(code, false);
+    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) press(modifierKeycode(display_, *it), false);
+    settle();
+}
+
+void XUser::type(const QString& text) {
+    if (!display_) return;
+    const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+    for (const QChar c : text) {
+        // Latin-1 characters are their own key symbols.
+        const KeySym sym = c == u'\n' ? XK_Return : KeySym(c.unicode());
+        const KeyCode code = XKeysymToKeycode(display_, sym);
+        if (!code) continue;
+        const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != sym;
+        if (shifted) press(shift, true);
+        press(code, true);
+        press(code, false);
+        if (shifted) press(shift, false);
+        XSync(display_, False);
+    }
+    settle();
+}
+
+void XUser::click(QPoint global, int button) {
+    if (!display_) return;
+    XTestFakeMotionEvent(display_, -1, global.x(), global.y(), CurrentTime);
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    XTestFakeButtonEvent(display_, unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(display_, unsigned(button), False, CurrentTime);
+    settle();
+}
+
+void XUser::doubleClick(QPoint global) {
+    if (!display_) return;
+    XTestFakeMotionEvent(display_, -1, global.x(), global.y(), CurrentTime);
+    XSync(display_, False);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    }
+    settle();
+}
+
+void XUser::settle() {
+    if (!display_) return;
+    XSync(display_, False);
+    // The windows' thread reads the server's events on its own; two round trips through its
+    // queue let it handle them and what they posted.
+    for (int i = 0; i < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        OnScreen([] { QCoreApplication::processEvents(); });
+    }
+}
+
+// ---- the program ------------------------------------------------------------------------
+
+namespace {
+
+void skipUnlessXServer(const XUser& x) {
+    if (!x.ok()) GTEST_SKIP() << "no X server (KORU_TEST_DISPLAY or DISPLAY) for the scenario tests";
+}
+
+}  // namespace
+
+ScenarioTest::ScenarioTest() {
+    skipUnlessXServer(x);
+    skipUnlessSessionStore();
+}
+
+void ScenarioTest::SetUp() {
+    windir = std::make_unique<TempWinDir>();
+    server = std::make_unique<TestServer>(sessionStore(), TestServer::Content::Demo);
+    ASSERT_TRUE(server->ok()) << server->error().toStdString();
+    password = QUuid::createUuid().toString(QUuid::WithoutBraces).left(12);
+    const engine::AdminResult added = server->addLogin(QStringLiteral("tester"), password);
+    ASSERT_TRUE(added.ok) << added.error.toStdString();
+    user = server->loginName(QStringLiteral("tester"));
+    // The tester works in the demo office as its user does.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, "
+                               "branch_cd) VALUES ('CHN001', ?, '2099-12-31T00:00:00.000', 'N', '001')"),
+                {user});
+    // Rights are kept per program, by the name of its executable: this one holds the demo's.
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT ref_group_cd, "
+                               "group_id, ?, item_name FROM taccess WHERE app_name = 'KORU'"),
+                {program});
+    QFile ctx(windir->file(context::kContextFileName));
+    ASSERT_TRUE(ctx.open(QIODevice::WriteOnly));
+    ctx.write(("[Context]\nServerName=" + server->place() + "\nDBName=KORU\nUSERID=" + user +
+               "\nGroupID=DEMO\nRefGroup=CHN001\n")
+                  .toUtf8());
+    ctx.close();
+    ASSERT_TRUE(ctx.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
+
+void ScenarioTest::TearDown() {
+    OnScreen([] {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        ResetSessionState();
+    });
+    server.reset();
+    windir.reset();
+}
+
+void ScenarioTest::startProgram() {
+    // As koru's main: the screens and services, then the start-up, which shows its dialogs on
+    // the windows' thread while the test goes on.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            static bool registered = false;
+            if (!registered) {
+                registerAllScreens();
+                installProgramServices();
+                registered = true;
+            }
+            context::setOverrides({});
+            if (!Main()) ADD_FAILURE() << "the program did not start";
+        },
+        Qt::QueuedConnection);
+}
+
+void ScenarioTest::signOn() {
+    startProgram();
+    ASSERT_TRUE(waitForWindow(QStringLiteral("dlgSignOn"))) << activeWindow().toStdString();
+    ASSERT_EQ(focusName(), u"txtPassword");
+    x.type(password);
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmLanguageSelect"))) << activeWindow().toStdString();
+    x.key("Return");
+    // The main menu, or the question the start asks in front of it.
+    ASSERT_TRUE(waitUntil(
+        [] {
+            QWidget* w = QApplication::activeWindow();
+            return w && (w->objectName() == u"frmMain" || qobject_cast<QMessageBox*>(w));
+        },
+        30000))
+        << activeWindow().toStdString();
+}
+
+bool ScenarioTest::waitUntil(const std::function<bool()>& pred, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (Look<bool>(pred)) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+}
+
+QString ScenarioTest::activeWindow() {
+    return Look<QString>([] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isActiveWindow()) w = QApplication::activeWindow();
+        if (!w) return QString();
+        if (qobject_cast<QMessageBox*>(w)) return QStringLiteral("QMessageBox");
+        return w->objectName();
+    });
+}
+
+bool ScenarioTest::waitForWindow(const QString& name, int timeoutMs) {
+    return waitUntil(
+        [name] {
+            QWidget* w = QApplication::activeWindow();
+            if (!w) return false;
+            if (name == u"QMessageBox") return qobject_cast<QMessageBox*>(w) != nullptr;
+            return w->objectName() == name && w->isVisible();
+        },
+        timeoutMs);
+}
+
+QString ScenarioTest::boxText() {
+    return Look<QString>([] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box ? box->text() : QString();
+    });
+}
+
+QString ScenarioTest::answerBox(const char* keyName) {
+    if (!waitForWindow(QStringLiteral("QMessageBox"))) return QString();
+    const QString text = boxText();
+    x.key(keyName);
+    return text;
+}
+
+QString ScenarioTest::focusName() {
+    return Look<QString>([] {
+        QWidget* w = QApplication::focusWidget();
+        // The edit part of a combo box answers for the combo.
+        if (w && w->objectName().isEmpty() && w->parentWidget()) w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    });
+}
+
+QWidget* ScenarioTest::screen(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+QWidget* ScenarioTest::control(const QString& screenName, const QString& controlName) {
+    QWidget* s = screen(screenName);
+    return s ? s->findChild<QWidget*>(controlName) : nullptr;
+}
+
+QPoint ScenarioTest::at(const QString& screenName, const QString& controlName, QPoint offset) {
+    return Look<QPoint>([&] {
+        QWidget* c = control(screenName, controlName);
+        if (!c) return QPoint(-1, -1);
+        const QPoint local = offset.x() < 0 ? c->rect().center() : offset;
+        return c->mapToGlobal(local);
+    });
+}
+
+void ScenarioTest::clickOn(const QString& screenName, const QString& controlName, QPoint offset) {
+    const QPoint p = at(screenName, controlName, offset);
+    ASSERT_GE(p.x(), 0) << controlName.toStdString() << " is not shown on " << screenName.toStdString();
+    x.click(p);
+}
+
+bool ScenarioTest::tabTo(const QString& controlName, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (focusName() == controlName) return true;
+        x.key("Tab");
+    }
+    return focusName() == controlName;
+}
+
+QString ScenarioTest::sqlValue(const QString& text) {
+    const engine::StoreResult r = server->sql(QStringLiteral("KORU"), text);
+    if (r.rows.isEmpty() || r.rows[0].isEmpty()) return QString();
+    return r.rows[0][0].toString();
+}
+
+int ScenarioTest::sqlCount(const QString& text) { return sqlValue(text).toInt(); }
+
+}  // namespace koru::test

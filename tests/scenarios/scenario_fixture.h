@@ -1,0 +1,105 @@
+#pragma once
+// A user at a real screen, for the scenario tests: the program runs on its own thread of
+// windows under an X server with a window manager, as `koru` does; the test is the user. Its
+// hands are the X server's test input (keys and mouse reach whatever window and widget the
+// server and the window manager gave the focus), its eyes a look at the widgets taken on the
+// windows' thread. No core is called: what happens, happens through the screens.
+
+#include "tests/support/fixtures.h"
+#include "tests/support/stores.h"
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+struct _XDisplay;
+
+namespace koru::test {
+
+// Runs f on the windows' thread and waits for it: the only way the test looks at a widget.
+void OnScreen(const std::function<void()>& f);
+
+template <class T>
+T Look(const std::function<T()>& f) {
+    T value{};
+    OnScreen([&] { value = f(); });
+    return value;
+}
+
+// The keys and the mouse of the X server the program shows its windows on.
+class XUser {
+public:
+    XUser();
+    ~XUser();
+    XUser(const XUser&) = delete;
+    XUser& operator=(const XUser&) = delete;
+    bool ok() const { return display_ != nullptr; }
+
+    // A key by its X name ("Tab", "Return", "Down", "F4", "a"), with modifiers held
+    // ("Alt", "Shift", "Control").
+    void key(const char* name, const QStringList& modifiers = {});
+    // Types the text key by key (Latin-1 characters), shift where the keyboard needs it.
+    void type(const QString& text);
+    void click(QPoint global, int button = 1);
+    void doubleClick(QPoint global);
+    // Lets the program take what was sent: the server has it, and the windows' thread has
+    // handled what reached it.
+    void settle();
+
+private:
+    void press(unsigned keycode, bool down);
+    ::_XDisplay* display_ = nullptr;
+};
+
+// A fresh server with the demo office and a password login, a Windows directory with the
+// sign-on context naming them, and the program started on the windows' thread.
+class ScenarioTest : public ::testing::Test {
+protected:
+    ScenarioTest();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program as `koru` starts: the start-up runs on the windows' thread.
+    void startProgram();
+    // Signs on: the password in the sign-on dialog, English at the language choice; waits for
+    // the main menu or the question the start asks in front of it.
+    void signOn();
+
+    // Waits (polling the windows) until pred holds; false after timeoutMs.
+    bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 15000);
+    // The active window's object name; a message box reads "QMessageBox".
+    QString activeWindow();
+    bool waitForWindow(const QString& name, int timeoutMs = 15000);
+    // The text of the message box now shown, or empty.
+    QString boxText();
+    // Waits for a message box, returns its text and answers it with the key given.
+    QString answerBox(const char* keyName = "Return");
+    // The widget that has the keyboard focus, its object name.
+    QString focusName();
+    // A visible top-level screen by name, and a control on it.
+    static QWidget* screen(const QString& name);
+    static QWidget* control(const QString& screenName, const QString& controlName);
+    // Where a user clicks on the control (its centre, or an offset from its top left).
+    QPoint at(const QString& screenName, const QString& controlName, QPoint offset = {-1, -1});
+    void clickOn(const QString& screenName, const QString& controlName, QPoint offset = {-1, -1});
+    // Presses Tab until the focus is on the named control (at most limit times).
+    bool tabTo(const QString& controlName, int limit = 60);
+    // Plain SQL on the server's business database, behind the program.
+    QString sqlValue(const QString& text);
+    int sqlCount(const QString& text);
+
+    std::unique_ptr<TestServer> server;
+    std::unique_ptr<TempWinDir> windir;
+    QString user;
+    QString password;
+    XUser x;
+};
+
+}  // namespace koru::test
