@@ -12,6 +12,7 @@
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
 #include "platform/winapi/profile.h"
+#include "platform/winapi/regvalues.h"
 #include "shell/frmLanguageSelect.h"
 
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace koru::Lang_for_cr {
@@ -34,6 +36,21 @@ const char* const kDateFormats[] = {"dd/mm/yy",    "dd-mm-yy",    "dd mm yy",   
                                     "mm dd yy",    "dd/mmm/yy",   "dd-mmm-yy",   "dd mmm yy",   "dd/mmm/yyyy",
                                     "dd-mmm-yyyy", "dd mmm yyyy", "mmm/dd/yy",   "mmm-dd-yy",   "mmm dd yy",
                                     "mmm/dd/yyyy", "mmm-dd-yyyy", "mmm dd yyyy"};
+
+// The date format last accepted, kept per user for the next start.
+const char* const kDateFormatKey = "HKEY_CURRENT_USER\\Software\\Koru";
+const char* const kDateFormatValue = "DateFormat";
+
+// The item of the remembered format; the fourth ("mm/dd/yy") when none is remembered.
+int rememberedDateFormatIndex() {
+    const QString kept = winapi::RegQueryValue(kDateFormatKey, kDateFormatValue).trimmed();
+    for (int i = 0; i < int(std::size(kDateFormats)); ++i)
+        if (kept.compare(QLatin1String(kDateFormats[i]), Qt::CaseInsensitive) == 0) return i;
+    return 3;
+}
+
+// The format of a cmbDate item: the text before its 50 blanks.
+QString dateFormatOfItem(const QString& item) { return item.section(QString(50, u' '), 0, 0).trimmed(); }
 
 QString textArguments() {
     return SQL_FormatValue(gstrLanguageName, 1) + ", " + SQL_FormatValue(gstrRefGroupCd, 1);
@@ -90,7 +107,7 @@ bool frmLanguageSelect_Form_Load_Core(frmLanguageSelect& s) {
     int n = 0;
     for (const char* format : kDateFormats)
         s.cmbDate->addItem(QString::fromLatin1(format) + QString(50, u' ') + QString::number(++n));
-    s.cmbDate->setCurrentIndex(3);
+    s.cmbDate->setCurrentIndex(rememberedDateFormatIndex());
     if (gstrLabelFilename.isEmpty()) gstrLabelFilename = programFile(QStringLiteral("Labels.Rnd"));
     try {
         CloseFileNumber(OpenRandomFile(gstrLabelFilename));
@@ -172,6 +189,7 @@ bool frmLanguageSelect_cmdOK_Click_Core(frmLanguageSelect& s) {
     gstrLanguageName = name;
     gstrLanguageID = languageId(item);
     if (!DownloadLanguageTexts()) return true;
+    winapi::RegSetValue(kDateFormatKey, kDateFormatValue, dateFormatOfItem(s.cmbDate->currentText()));
     forms::setMousePointer(forms::vbDefault);
     forms::Unload(&s);
     return true;

@@ -73,11 +73,12 @@ std::optional<QTime> parseTime(const QString& text) {
 std::optional<QDate> parseDatePart(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;
-    // Month name first ("Jan  5 2004", "January 5, 2004") or second ("5 Jan 2004", "05-Jan-04").
+    // Month name first ("Jan  5 2004", "January 5, 2004", "Jan/05/04") or second ("5 Jan 2004",
+    // "05-Jan-04", "05/Jan/2004").
     static const QRegularExpression named1(
-        QStringLiteral("^([A-Za-z]{3,9})\\.?[\\s-]+(\\d{1,2}),?[\\s,-]+(\\d{2,4})$"));
+        QStringLiteral("^([A-Za-z]{3,9})\\.?[\\s/.-]+(\\d{1,2}),?[\\s,/.-]+(\\d{2,4})$"));
     static const QRegularExpression named2(
-        QStringLiteral("^(\\d{1,2})[\\s-]+([A-Za-z]{3,9})\\.?,?[\\s,-]+(\\d{2,4})$"));
+        QStringLiteral("^(\\d{1,2})[\\s/.-]+([A-Za-z]{3,9})\\.?,?[\\s,/.-]+(\\d{2,4})$"));
     if (auto m = named1.match(t); m.hasMatch()) {
         const QDate d(fullYear(m.captured(3)), monthFromName(m.captured(1)), m.captured(2).toInt());
         return d.isValid() ? std::optional(d) : std::nullopt;
@@ -86,10 +87,11 @@ std::optional<QDate> parseDatePart(const QString& text) {
         const QDate d(fullYear(m.captured(3)), monthFromName(m.captured(2)), m.captured(1).toInt());
         return d.isValid() ? std::optional(d) : std::nullopt;
     }
-    QString sepPattern = QStringLiteral("[/.\\-]");
+    // Digits apart by "/", ".", "-", one blank ("05 12 24") or the locale's own separator.
+    QString sepPattern = QStringLiteral("[/.\\- ]");
     const QString sep = localeValue(winapi::LOCALE_SDATE);
     if (!sep.isEmpty() && !QStringLiteral("/.-").contains(sep))
-        sepPattern = QStringLiteral("(?:[/.\\-]|%1)").arg(QRegularExpression::escape(sep));
+        sepPattern = QStringLiteral("(?:[/.\\- ]|%1)").arg(QRegularExpression::escape(sep));
     const QRegularExpression numeric(
         QStringLiteral("^(\\d{1,4})%1(\\d{1,2})%1(\\d{1,4})$").arg(sepPattern));
     const auto m = numeric.match(t);

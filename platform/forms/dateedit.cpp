@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace koru::forms {
 
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -101,6 +103,10 @@ void DateEdit::skipToNextField() {
             ++field;
         }
         const QString& f = parts[field];
+        // A full field has already moved the cursor on: the separator typed after it
+        // ("12/05/2026") belongs to that field, not to the empty one the cursor is in.
+        if (field > 0 && pos == start && std::none_of(f.begin(), f.end(), [](QChar c) { return c.isDigit(); }))
+            return;
         if (field != yearIndex() && f.size() == 2 && f[0].isDigit() && f[1] == '_') {
             t.replace(start, 2, "0" + f.left(1));
             setText(t);
@@ -127,9 +133,14 @@ void DateEdit::typeDigit(QChar digit) {
         ++field;
     }
     const int end = start + int(parts[field].size());
+    bool fieldDone = false;
     if (pos < end) {
         t[pos] = digit;
         ++pos;
+    } else if (fieldWidth(field) == 1 && parts[field] == u"0") {
+        // A field of width 1 shows no leading zero: "0" then "5" is "5", and the field is done.
+        t[pos - 1] = digit;
+        fieldDone = field < 2;
     } else if (fieldWidth(field) == 1 && parts[field].size() == 1 && parts[field][0].isDigit()) {
         // A field of width 1 takes a second digit ("1" becomes "12").
         t.insert(pos, digit);
@@ -147,7 +158,7 @@ void DateEdit::typeDigit(QChar digit) {
     int s = 0;
     for (int i = 0; i < 2; ++i) {
         const int e = s + int(now[i].size());
-        if (pos == e && !now[i].contains('_') && (fieldWidth(i) == 2 || now[i].size() == 2))
+        if (pos == e && !now[i].contains('_') && (fieldWidth(i) == 2 || now[i].size() == 2 || fieldDone))
             pos = e + int(separator_.size());
         s = e + int(separator_.size());
     }

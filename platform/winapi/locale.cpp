@@ -14,7 +14,9 @@ struct ItemInfo {
 ItemInfo info(LocaleItem item) {
     switch (item) {
         case LOCALE_SDATE: return {"sDate", "/"};
-        case LOCALE_SSHORTDATE: return {"sShortDate", "M/d/yyyy"};
+        // Two-digit day and month: what the date boxes show and what their blank mask
+        // "__/__/____" promises, so a date typed into a box reads back as the same text.
+        case LOCALE_SSHORTDATE: return {"sShortDate", "MM/dd/yyyy"};
         case LOCALE_IDATE: return {"iDate", ""};
         case LOCALE_STIMEFORMAT: return {"sTimeFormat", "h:mm:ss tt"};
         case LOCALE_STHOUSAND: return {"sThousand", ","};

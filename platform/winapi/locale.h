@@ -1,6 +1,7 @@
 #pragma once
 // The workstation's regional settings, kept where the old system kept them: WIN.INI [intl]
-// of the Windows directory. A missing key reads as the United States default.
+// of the Windows directory. A missing key reads as the United States default, with the short
+// date in two-digit fields (MM/dd/yyyy).
 
 #include <QString>
 
@@ -8,7 +9,7 @@ namespace koru::winapi {
 
 enum LocaleItem {
     LOCALE_SDATE,        // date separator ("sDate")
-    LOCALE_SSHORTDATE,   // short-date pattern ("sShortDate", e.g. M/d/yyyy)
+    LOCALE_SSHORTDATE,   // short-date pattern ("sShortDate", e.g. MM/dd/yyyy)
     LOCALE_IDATE,        // date order 0 MDY, 1 DMY, 2 YMD ("iDate")
     LOCALE_STIMEFORMAT,  // long time pattern ("sTimeFormat", e.g. h:mm:ss tt)
     LOCALE_STHOUSAND,    // thousands separator ("sThousand")

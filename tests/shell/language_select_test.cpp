@@ -7,6 +7,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "platform/winapi/regvalues.h"
 #include "shell/Lang_for_cr.h"
 #include "tests/shell/defaults_fixture.h"
 #include "tests/support/test_procedures.h"
@@ -59,6 +60,21 @@ TEST_F(LanguageDownloadTest, TheUsersLanguageIsPreselectedElseTheFirst) {
         EXPECT_TRUE(s->cmbDate->currentText().startsWith("mm/dd/yy "));
         EXPECT_EQ(forms::BackColor(s->cmbLanguage), 0xFFFF);
     }
+}
+
+TEST_F(LanguageDownloadTest, TheAcceptedDateFormatIsPreselectedAtTheNextStart) {
+    gstrLanguageName = "English";
+    auto first = load();
+    first->cmbDate->setCurrentIndex(9);
+    ASSERT_TRUE(first->cmbDate->currentText().startsWith("dd/mmm/yyyy "));
+    QTest::mouseClick(first->cmdOK, Qt::LeftButton);
+    ASSERT_FALSE(forms::isLoaded(first.get()));
+    EXPECT_EQ(winapi::RegQueryValue("HKEY_CURRENT_USER\\Software\\Koru", "DateFormat"), "dd/mmm/yyyy");
+    EXPECT_EQ(load()->cmbDate->currentIndex(), 9);
+
+    // A format the list does not offer leaves the fourth.
+    winapi::RegSetValue("HKEY_CURRENT_USER\\Software\\Koru", "DateFormat", "yyyy.mm.dd");
+    EXPECT_EQ(load()->cmbDate->currentIndex(), 3);
 }
 
 TEST_F(LanguageDownloadTest, AcceptWritesBothFilesAndOpensThemAsTheSessionsTexts) {

@@ -110,8 +110,8 @@ TEST_F(Literals, AddParamValueKinds) {
     SP_AddParam(&edit);
     SP_AddParam(&grey);
     EXPECT_EQ(gstrSPCommand,
-              "exec p '', NULL, NULL, 1, 0, -9000000000, 7, 0.25, -12.5, '3/5/2024', "
-              "'3/5/2024 2:07:09 PM', '''quoted'' ', 2");
+              "exec p '', NULL, NULL, 1, 0, -9000000000, 7, 0.25, -12.5, '03/05/2024', "
+              "'03/05/2024 2:07:09 PM', '''quoted'' ', 2");
     EXPECT_EQ(giSPParamCount, 13);
 }
 

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
+#include <QLocale>
+#include <QTest>
 
 namespace koru::test {
 namespace {
@@ -112,6 +114,88 @@ TEST_F(DatesTest, ValidDatesLieStrictlyBetween1900And2078InTheExactLocaleForm) {
     ASSERT_TRUE(setLocale("dd/MM/yyyy", "/", "1"));
     EXPECT_TRUE(ValidateDateText("31/12/2004"));
     EXPECT_FALSE(ValidateDateText("12/31/2004"));
+}
+
+// Every day of a leap year, typed into a date box the way the box shows it or as its digits
+// alone, passes the check and reads back as the same day, in each short-date layout.
+TEST_F(DatesTest, EveryDayOfALeapYearTypedIntoTheBoxIsAccepted) {
+    gstrAppTitle = "KORU";
+    struct Layout {
+        const char* pattern;
+        const char* separator;
+        const char* order;
+    } layouts[] = {
+        {"MM/dd/yyyy", "/", "0"}, {"M/d/yyyy", "/", "0"}, {"dd/MM/yyyy", "/", "1"}, {"d/M/yyyy", "/", "1"},
+        {"yyyy/MM/dd", "/", "2"}, {"yyyy/M/d", "/", "2"}, {"dd.MM.yyyy", ".", "1"}, {"yyyy-MM-dd", "-", "2"},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.pattern);
+        ASSERT_TRUE(setLocale(l.pattern, l.separator, l.order));
+        QDialog form;
+        auto* edit = new forms::DateEdit(&form);
+        ApplyDateEditFormats(&form);
+        const QString padded = winapi::ToQtDateTimeFormat(GetShortDatePattern());
+        QStringList failures;
+        for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
+            const QString shown = DateToText(day);
+            const QString digits = QLocale::c().toString(day, padded).remove(l.separator);
+            for (const QString& keys : {shown, digits}) {
+                edit->setText(edit->BlankMask());
+                edit->setCursorPosition(0);
+                QTest::keyClicks(edit, keys);
+                const auto back = ParseDateText(edit->text());
+                if (edit->text() != shown || !ValidateDateControl(edit) || !back || back->date() != day)
+                    failures << keys + " -> " + edit->text();
+            }
+        }
+        EXPECT_EQ(failures.mid(0, 5), QStringList()) << failures.size() << " failures";
+        EXPECT_TRUE(boxes->boxes().isEmpty());
+        boxes->clear();
+    }
+}
+
+// The formats offered at start, from dd/mm/yy to mmm dd yyyy, read back as the day they show
+// (a numeric one in a locale of its order).
+TEST_F(DatesTest, StartUpFormatsReadBackAsTheSameDay) {
+    const char* const formats[] = {"dd/mm/yy",    "dd-mm-yy",    "dd mm yy",   "mm/dd/yy",  "mm-dd-yy",
+                                   "mm dd yy",    "dd/mmm/yy",   "dd-mmm-yy",  "dd mmm yy", "dd/mmm/yyyy",
+                                   "dd-mmm-yyyy", "dd mmm yyyy", "mmm/dd/yy",  "mmm-dd-yy", "mmm dd yy",
+                                   "mmm/dd/yyyy", "mmm-dd-yyyy", "mmm dd yyyy"};
+    for (const char* f : formats) {
+        SCOPED_TRACE(f);
+        const QString format = QString::fromLatin1(f);
+        ASSERT_TRUE(format.startsWith("dd") ? setLocale("dd/MM/yyyy", "/", "1") : setLocale("MM/dd/yyyy", "/", "0"));
+        const QString qt = QString(format).replace('m', 'M');
+        QStringList failures;
+        for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
+            const QString text = QLocale::c().toString(day, qt);
+            const auto back = ParseDateText(text);
+            if (!back || back->date() != day) failures << text;
+        }
+        EXPECT_EQ(failures.mid(0, 5), QStringList()) << failures.size() << " failures";
+    }
+}
+
+// Impossible days, a day or month 00 and a thirteenth month are refused with message 46.
+TEST_F(DatesTest, ImpossibleDatesAreRefused) {
+    const struct {
+        const char* pattern;
+        const char* order;
+        const char* text;
+    } cases[] = {
+        {"MM/dd/yyyy", "0", "02/31/2024"}, {"MM/dd/yyyy", "0", "02/30/2024"}, {"MM/dd/yyyy", "0", "00/15/2024"},
+        {"MM/dd/yyyy", "0", "06/00/2024"}, {"MM/dd/yyyy", "0", "13/01/2024"}, {"MM/dd/yyyy", "0", "02/29/2023"},
+        {"dd/MM/yyyy", "1", "31/02/2024"}, {"dd/MM/yyyy", "1", "00/01/2024"}, {"dd/MM/yyyy", "1", "15/13/2024"},
+        {"yyyy/MM/dd", "2", "2024/02/30"}, {"yyyy/MM/dd", "2", "2024/13/01"}, {"yyyy/MM/dd", "2", "2024/00/10"},
+        {"M/d/yyyy", "0", "2/31/2024"},    {"M/d/yyyy", "0", "13/1/2024"},    {"M/d/yyyy", "0", "0/5/2024"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(setLocale(c.pattern, "/", c.order));
+        boxes->clear();
+        EXPECT_FALSE(ValidateDateText(c.text));
+        EXPECT_EQ(boxes->texts(), QStringList{"<46>"});
+    }
 }
 
 TEST_F(DatesTest, ServerDateTextsBecomeDisplayText) {

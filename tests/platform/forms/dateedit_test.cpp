@@ -54,5 +54,41 @@ TEST(FormsDateEdit, RawDataAndTyping) {
     EXPECT_EQ(dmy.selectedText(), "02");
 }
 
+// What a user types, with or without separators, ends as the text the layout shows: two-digit
+// fields padded, one-digit fields without a leading zero.
+TEST(FormsDateEdit, TypedDatesEndInTheLayoutsForm) {
+    struct Case {
+        int order, monthWidth, dayWidth;
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {1, 2, 2, "12/05/2026", "12/05/2026"},  // the separator after a full field is not a skip
+        {1, 2, 2, "12052026", "12/05/2026"},
+        {1, 2, 2, "1/5/2026", "01/05/2026"},
+        {1, 2, 2, "01/15/2023", "01/15/2023"},
+        {2, 2, 2, "31/12/2024", "31/12/2024"},
+        {3, 2, 2, "2024/02/29", "2024/02/29"},
+        {3, 2, 2, "2024/2/09", "2024/02/09"},
+        {1, 1, 1, "12/5/2026", "12/5/2026"},
+        {1, 1, 1, "01052026", "1/5/2026"},  // no leading zero in a one-digit field
+        {1, 1, 1, "01/05/2026", "1/5/2026"},
+        {1, 1, 1, "10/10/2026", "10/10/2026"},
+        {1, 1, 1, "1/15/2023", "1/15/2023"},
+        {3, 1, 1, "2024/01/09", "2024/1/9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        forms::DateEdit edit;
+        edit.setFmtControl(c.order);
+        edit.setFmtSeparator("/");
+        edit.setFmtMonth(c.monthWidth);
+        edit.setFmtDay(c.dayWidth);
+        edit.setText(edit.BlankMask());
+        edit.setCursorPosition(0);
+        QTest::keyClicks(&edit, c.keys);
+        EXPECT_EQ(edit.text(), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace koru::test

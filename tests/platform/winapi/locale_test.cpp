@@ -13,7 +13,7 @@ namespace {
 
 TEST(WinapiLocale, IntlSectionOfWinIniWithDefaults) {
     TempWinDir windir;
-    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_SSHORTDATE), "M/d/yyyy");
+    EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_SSHORTDATE), "MM/dd/yyyy");
     EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_SDATE), "/");
     EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_IDATE), "0");
     EXPECT_EQ(winapi::GetLocaleInfo(winapi::LOCALE_STHOUSAND), ",");
