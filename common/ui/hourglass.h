@@ -1,6 +1,7 @@
 #pragma once
 // Guard for long operations: while it lives the pointer is the hourglass and the window that
-// was active when it was made is disabled. Never raises.
+// was active when it was made is disabled; the control that had the keyboard has it again
+// afterwards. Never raises.
 
 #include <QPointer>
 #include <QWidget>
@@ -20,7 +21,11 @@ public:
 
 private:
     int savedPointer_ = 0;
+    void disableWindow();
+    void enableWindow();
+
     QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;  // the window's control with the keyboard, taken by the disabling
     bool enabled_ = false;
     bool windowWasEnabled_ = false;
 };

@@ -1,6 +1,8 @@
 #include "platform/forms/control_events.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -8,6 +10,8 @@
 namespace koru::forms {
 
 namespace {
+
+int quietFocusDepth = 0;
 
 class EventBridge : public QObject {
 public:
@@ -18,6 +22,13 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != type_ || running_) return false;
+        if (type_ == QEvent::FocusIn || type_ == QEvent::FocusOut) {
+            // A list dropping down or a menu opening takes the keyboard for a moment; the control
+            // stays the active one, as it did for the old controls.
+            if (QuietFocus::active() || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason ||
+                QApplication::activePopupWidget())
+                return false;
+        }
         if (type_ == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;
@@ -51,6 +62,10 @@ private:
 };
 
 }  // namespace
+
+QuietFocus::QuietFocus() { ++quietFocusDepth; }
+QuietFocus::~QuietFocus() { --quietFocusDepth; }
+bool QuietFocus::active() { return quietFocusDepth > 0; }
 
 void onGotFocus(QWidget* control, ControlEvent handler) {
     if (control && handler) new EventBridge(control, QEvent::FocusIn, std::move(handler));

@@ -20,4 +20,16 @@ void onClick(QWidget* control, ControlEvent handler);
 // The control's own KeyDown, before it handles the key; a key code set to 0 goes no further.
 void onControlKeyDown(QWidget* control, KeyDownHandler handler);
 
+// While one lives, the focus moves raise no GotFocus or LostFocus: a window disabled around a
+// long operation and enabled again keeps its active control without the events of leaving and
+// coming back, which the old runtime never raised there.
+class QuietFocus {
+public:
+    QuietFocus();
+    ~QuietFocus();
+    QuietFocus(const QuietFocus&) = delete;
+    QuietFocus& operator=(const QuietFocus&) = delete;
+    static bool active();
+};
+
 }  // namespace koru::forms

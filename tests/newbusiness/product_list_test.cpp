@@ -175,7 +175,9 @@ TEST_F(ProductListTest, DropDownReloadsKeepsTheChoiceAndAppliesTheSubmissionsLin
     }
     gobjOrvaneSubmission.reset();
 
-    // Without an inception date the list is not reloaded.
+    // Without an inception date the list is not reloaded: the user clears the date, then goes to
+    // the list.
+    s->txtInceptDt->setFocus();
     s->txtInceptDt->clear();
     dropDown();
     EXPECT_TRUE(calls.filter("cl_chl_select_tproduct").isEmpty());

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTabWidget>
 
 namespace koru::test {
 namespace {
@@ -23,17 +22,19 @@ protected:
         ASSERT_EQ(answerBox("n"), "Do you want to start with the outstanding cover notes and quotes?");
         ASSERT_TRUE(waitForWindow("frmMain"));
     }
-    int productCount() {
-        return Look<int>([] {
+    // The product codes the list offers (its third column), and the one chosen.
+    QStringList productCodes() {
+        return Look<QStringList>([] {
+            QStringList codes;
             auto* list = qobject_cast<QComboBox*>(control("frmGInfoML", "cmbProdList"));
-            return list ? list->count() : -1;
+            for (int i = 0; list && i < list->count(); ++i) codes << list->itemText(i).split(u'\t').value(2);
+            return codes;
         });
     }
-    void showProductTab() {
-        clickOn("frmGInfoML", "tabGInfo");  // first the window has the mouse's attention
-        OnScreen([] {
-            auto* tabs = qobject_cast<QTabWidget*>(control("frmGInfoML", "tabGInfo"));
-            ASSERT_TRUE(tabs);
+    QString currentProduct() {
+        return Look<QString>([] {
+            auto* list = qobject_cast<QComboBox*>(control("frmGInfoML", "cmbProdList"));
+            return list ? list->currentText().split(u'\t').value(2) : QString();
         });
     }
 };
@@ -47,6 +48,26 @@ TEST_F(NewBusinessScenario, OptionsMenuOpensTheGeneralInformationInFront) {
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << "active: " << activeWindow().toStdString();
     // And it keeps the front: the keyboard types into it.
     EXPECT_TRUE(Look<bool>([] { return screen("frmGInfoML")->isActiveWindow(); }));
+}
+
+TEST_F(NewBusinessScenario, ProductListOffersTheProductsByMouseAndKeyboard) {
+    openGeneralInformation();
+    x.key("t", {"Alt"});  // Product & Policy Information
+    ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
+    clickOn("frmGInfoML", "cmbProdList");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
+    // The demo office sells its property and liability products as new business.
+    EXPECT_EQ(productCodes(), QStringList({"PRP01", "LIA01"}));
+    x.key("Escape");
+    ASSERT_EQ(focusName(), "cmbProdList");
+    // From the keyboard: F4 drops the list down, the arrows and Enter pick.
+    x.key("F4");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
+    x.key("Down");
+    x.key("Return");
+    EXPECT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_EQ(currentProduct(), "LIA01");
+    EXPECT_EQ(focusName(), "cmbProdList");
 }
 
 }  // namespace
