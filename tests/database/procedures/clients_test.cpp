@@ -36,8 +36,8 @@ TEST_P(ClientProcedures, ClientReadHasOneLayoutPerKindOfClient) {
         EXPECT_EQ(rs.rows[0][86].toStdString(), c.col87.toStdString());
     }
     // The main address's district code closes both layouts.
-    EXPECT_EQ(firstResult(run("exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000001', 1")).rows[0][112], "31015");
-    EXPECT_EQ(firstResult(run("exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000002', 1")).rows[0][112], "11005");
+    EXPECT_EQ(firstResult(run("exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000001', 1")).rows[0][112], "15");
+    EXPECT_EQ(firstResult(run("exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000002', 1")).rows[0][112], "05");
 }
 
 TEST_P(ClientProcedures, AMissingOrOverlongClientNumberIsRefused) {

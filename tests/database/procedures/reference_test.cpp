@@ -32,7 +32,8 @@ TEST_P(CascadeProcedures, EachLevelListsTheOneBelow) {
         {"Exec CL_CHN_GET_DISTRICTS 'CN', '31', ' ', '4401', 1", {}, false},  // a city of another province
         {"Exec CL_CHN_GET_DISTRICTS 'CN', '44', ' ', ' ', 1", {}, false},
         {"exec CL_CHN_GET_DISTRICT_ZIPCODES '04', 'CHN001', '44', '4401'", {"510030", "510040"}, true},
-        {"exec CL_CHN_GET_DISTRICT_ZIPCODES ' ', 'CHN001', '11', '1101'", {"100000"}, true},  // a city without districts
+        // No district: the postal codes of the whole city.
+        {"exec CL_CHN_GET_DISTRICT_ZIPCODES ' ', 'CHN001', '11', '1101'", {"100004", "100010", "100020"}, true},
         {"exec CL_CHN_GET_DISTRICT_ZIPCODES '01', 'CHN001', ' ', '1201'", {"300041"}, true},
         {"exec CL_CHN_GET_DISTRICT_ZIPCODES ' ', 'CHN001'", {}, true},
         {"exec CL_CHN_GET_DISTRICT_ZIPCODES '04', 'OTHER', '44', '4401'", {}, true},
