@@ -129,7 +129,8 @@ TEST_P(ClientProcedures, ChinaCodeListsByGroupCodeAndSystem) {
         // The client screens' form: every group and system, once per code; a sub-code narrows it.
         {"Execute cl_chn_select_treftab  'TITLE-X ' , 'ALL' , ' ' ,1,'ALL',0", {"D", "M"}},
         {"Execute cl_chn_select_treftab  'TITLE-X ' , 'ALL' , 'M' ,1,'ALL',0", {"M"}},
-        {"Execute cl_chn_select_treftab  'TITLE-X ' , 'ALL' , ' ' ,2,'ALL',0", {"S"}},
+        // Another language: its own entries, and the English ones of the codes it has none for.
+        {"Execute cl_chn_select_treftab  'TITLE-X ' , 'ALL' , ' ' ,2,'ALL',0", {"D", "M", "S"}},
         {"Execute cl_chn_select_treftab  'TITLE-X' , 'ALL' , ' ' ,1,'ALL',0, 'N'", {"D", "M"}},
     };
     for (const auto& c : cases) {
