@@ -187,8 +187,8 @@ TEST_P(ClientProcedures, TheMainAddressKeepsTheCodeOfItsCity) {
     const auto update = [](const char* clientNo, int addressId, const char* province, const char* city,
                            const char* country) {
         return clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs,
-                          {{1, "'CHN001'"}, {2, "'001'"}, {3, QString("'%1'").arg(clientNo)}, {5, QString::number(addressId)},
-                           {6, "'Name'"}, {25, "'1 Road'"}, {28, QString("'%1'").arg(city)},
+                          {{1, "'CHN001'"}, {2, "'001'"}, {3, QString("'%1'").arg(clientNo)},
+                           {5, QString::number(addressId)}, {6, "'Name'"}, {25, "'1 Road'"}, {28, QString("'%1'").arg(city)},
                            {73, QString("'%1'").arg(province)}, {74, QString("'%1'").arg(country)}});
     };
     const auto insert = [](const char* province, const char* city, const char* cityCd) {
