@@ -370,6 +370,19 @@ void writeNameKeys(ProcContext& ctx, const QString& group, const QString& client
     }
 }
 
+// The code of the main address's city: the one sent, else the city of that name in the address's
+// province (the update sends no city code, so a changed city would keep the old one); empty when
+// the geography has no such city, as for an address abroad.
+void completeCityCode(ProcContext& ctx, QVariantMap& address) {
+    const QString key = QStringLiteral("city_cd");
+    if (!address.value(key).toString().trimmed().isEmpty()) return;
+    const auto r = ctx.store().query(QStringLiteral("SELECT DISTINCT city_cd FROM tcity WHERE state_cd = ? "
+                                                    "AND UPPER(city_name) = UPPER(?)"),
+                                     {address.value(QStringLiteral("province_cd")).toString().trimmed(),
+                                      address.value(QStringLiteral("city")).toString().trimmed()});
+    address.insert(key, r.rows.size() == 1 ? r.rows[0].value(0).toString().trimmed() : QString());
+}
+
 // The 154 values of kInsertArgs -> client number, main address key, second address key (0 when
 // the client has no second address). A blank client number takes the next free one.
 void chnInsertClient(ProcContext& ctx) {
@@ -384,6 +397,7 @@ void chnInsertClient(ProcContext& ctx) {
         return;
     }
     const QString office = v.client.value(QStringLiteral("policy_iss_off_cd")).toString();
+    completeCityCode(ctx, v.main);
     const qint64 addressId = takeNextId(ctx, QStringLiteral("taddrs"), QStringLiteral("address_id"));
     addressRow(v.main, addressId, office, v.clientNo, "1");
     insertRow(ctx, QStringLiteral("taddrs"), v.main);
@@ -397,6 +411,9 @@ void chnInsertClient(ProcContext& ctx) {
     v.client.insert(QStringLiteral("client_no"), v.clientNo);
     v.client.insert(QStringLiteral("address_id"), addressId);
     v.client.insert(QStringLiteral("address2_id"), address2Id);
+    // The insert carries neither: a new client is active from the day it is made.
+    v.client.insert(QStringLiteral("client_status_fg"), QStringLiteral("A"));
+    v.client.insert(QStringLiteral("effective_dt"), engine::isoText(QDateTime(QDate::currentDate(), QTime(0, 0))));
     insertRow(ctx, QStringLiteral("tclient"), v.client);
     writeNameKeys(ctx, v.group, v.clientNo);
     emitClientKeys(ctx, v.clientNo, addressId, address2Id);
@@ -432,6 +449,7 @@ void chnUpdateClient(ProcContext& ctx) {
     }
     const QString office = v.client.value(QStringLiteral("policy_iss_off_cd")).toString();
     v.client.remove(QStringLiteral("policy_iss_off_cd"));  // the office that made the client stays
+    completeCityCode(ctx, v.main);
     const qint64 addressId = saveAddress(ctx, v.main, v.addressId, office, v.clientNo, "1");
     const qint64 address2Id = saveAddress(ctx, v.second, v.address2Id, office, v.clientNo, "2");
     v.client.insert(QStringLiteral("address_id"), addressId);

@@ -37,10 +37,19 @@ qint64 takeNextNumber(ProcContext& ctx, const QString& kind, const QString& offi
 
 namespace {
 
-// (user id, blank) -> a new WIP number.
+// (user id, blank) -> a new WIP number: "W" and the counter in nine digits, the form of the WIP
+// numbers the office holds. A number a WIP already has (one written past the counter) is passed
+// over, so a counter that falls behind never hands out a WIP in use.
 void selectSpidnum(ProcContext& ctx) {
-    oneValue(ctx, QStringLiteral("wip_no"), QString::number(takeNextNumber(ctx, QStringLiteral("WIP"), QString())),
-             ColumnType::Char);
+    QString wip;
+    do {
+        wip = QStringLiteral("W%1").arg(takeNextNumber(ctx, QStringLiteral("WIP"), QString()), 9, 10, QLatin1Char('0'));
+    } while (!ctx.store()
+                  .query(QStringLiteral("SELECT 1 FROM tpolkeyw WHERE wip_no = ? UNION ALL "
+                                        "SELECT 1 FROM tpolicy WHERE wip_no = ?"),
+                         {wip, wip})
+                  .rows.isEmpty());
+    oneValue(ctx, QStringLiteral("wip_no"), wip, ColumnType::Char);
 }
 
 // (issuing office, kind) -> a new number of that kind for the office.

@@ -5,6 +5,8 @@
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
+#include <initializer_list>
+
 namespace koru::procedures {
 
 using engine::Arg;
@@ -16,11 +18,39 @@ namespace {
 // A NULL language is English.
 qint64 languageOf(const ProcContext& ctx, int i) { return ctx.integer(i).value_or(1); }
 
+constexpr qint64 kEnglish = 1;
+
+// The rows of alias (a row of table) in the language bound twice for it, and for each key the
+// language has no row of, the English one: a list seeded only in English still fills in any
+// language. The names are this file's own constants.
+QString inLanguage(const char* table, const char* alias, std::initializer_list<const char*> keys) {
+    QString same;
+    for (const char* key : keys)
+        same += QStringLiteral(" AND x.%1 = %2.%1").arg(QLatin1String(key), QLatin1String(alias));
+    return QStringLiteral("(%2.language_id = ? OR (%2.language_id = %3 AND NOT EXISTS (SELECT 1 FROM %1 x "
+                          "WHERE x.language_id = ?%4)))")
+        .arg(QLatin1String(table), QLatin1String(alias))
+        .arg(kEnglish)
+        .arg(same);
+}
+
+QString cityInLanguage() { return inLanguage("tcity", "c", {"country_cd", "city_cd"}); }
+QString districtInLanguage() { return inLanguage("tdistrict", "d", {"country_cd", "city_cd", "district_cd"}); }
+
+// The district d lies in a city of the state bound twice (a blank state: any city).
+QString cityInState() {
+    return QStringLiteral("EXISTS (SELECT 1 FROM tcity c WHERE c.country_cd = d.country_cd AND c.city_cd = d.city_cd "
+                          "AND (? = '' OR c.state_cd = ?))");
+}
+
 // (list name, reference group, NULL, language) -> code, description.
 void selectTreftab(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT code, description FROM treftab WHERE table_name = ? "
-                                    "AND ref_group_cd = ? AND language_id = ? ORDER BY code"),
-                     {ctx.trimmed(0), ctx.trimmed(1), languageOf(ctx, 3)});
+    const qint64 language = languageOf(ctx, 3);
+    ctx.selectResult(QStringLiteral("SELECT t.code, t.description FROM treftab t WHERE t.table_name = ? "
+                                    "AND t.ref_group_cd = ? AND ") +
+                         inLanguage("treftab", "t", {"table_name", "ref_group_cd", "code"}) +
+                         QStringLiteral(" ORDER BY t.code"),
+                     {ctx.trimmed(0), ctx.trimmed(1), language, language});
 }
 
 // (list name, reference group) -> code, description; these lists have one language.
@@ -36,12 +66,14 @@ void selectTcmbtab(ProcContext& ctx) {
 // producing offices' manager kind ("B" or "N") leave the list as it is.
 void selectChnTreftab(ProcContext& ctx) {
     const QString group = ctx.trimmed(1), code = ctx.trimmed(2), system = ctx.trimmed(4);
-    ctx.selectResult(QStringLiteral("SELECT code, MIN(description) AS description FROM treftab WHERE table_name = ? "
-                                    "AND (? = 'ALL' OR ref_group_cd = ?) AND language_id = ? "
-                                    "AND (? = '' OR code = ?) "
-                                    "AND (? = 'ALL' OR src_sys_id IS NULL OR src_sys_id = ?) "
-                                    "GROUP BY code ORDER BY code"),
-                     {ctx.trimmed(0), group, group, languageOf(ctx, 3), code, code, system, system});
+    const qint64 language = languageOf(ctx, 3);
+    ctx.selectResult(QStringLiteral("SELECT t.code, MIN(t.description) AS description FROM treftab t "
+                                    "WHERE t.table_name = ? AND (? = 'ALL' OR t.ref_group_cd = ?) AND ") +
+                         inLanguage("treftab", "t", {"table_name", "ref_group_cd", "code"}) +
+                         QStringLiteral(" AND (? = '' OR t.code = ?) "
+                                        "AND (? = 'ALL' OR t.src_sys_id IS NULL OR t.src_sys_id = ?) "
+                                        "GROUP BY t.code ORDER BY t.code"),
+                     {ctx.trimmed(0), group, group, language, language, code, code, system, system});
 }
 
 // (reference group, WIP, iteration, location, kind) -> code, description.
@@ -54,54 +86,64 @@ void propSelect(ProcContext& ctx) {
 // (country filter, language) -> name, code; a blank filter lists every country.
 void selectCountry(ProcContext& ctx) {
     const QString f = ctx.trimmed(0);
-    ctx.selectResult(QStringLiteral("SELECT country_name, country_cd FROM tcountry WHERE language_id = ? "
-                                    "AND (? = '' OR country_cd = ?) ORDER BY country_name"),
-                     {languageOf(ctx, 1), f, f});
+    const qint64 language = languageOf(ctx, 1);
+    ctx.selectResult(QStringLiteral("SELECT t.country_name, t.country_cd FROM tcountry t WHERE ") +
+                         inLanguage("tcountry", "t", {"country_cd"}) +
+                         QStringLiteral(" AND (? = '' OR t.country_cd = ?) ORDER BY t.country_name"),
+                     {language, language, f, f});
 }
 
 // (country, region, language) -> name, code, region letter.
 void selectState(ProcContext& ctx) {
     const QString region = ctx.trimmed(1);
-    ctx.selectResult(QStringLiteral("SELECT state_name, state_cd, region_cd FROM tstate WHERE country_cd = ? "
-                                    "AND language_id = ? AND (? = '' OR region_cd = ?) ORDER BY state_name"),
-                     {ctx.trimmed(0), languageOf(ctx, 2), region, region});
+    const qint64 language = languageOf(ctx, 2);
+    ctx.selectResult(QStringLiteral("SELECT t.state_name, t.state_cd, t.region_cd FROM tstate t WHERE t.country_cd = ? "
+                                    "AND ") +
+                         inLanguage("tstate", "t", {"country_cd", "state_cd"}) +
+                         QStringLiteral(" AND (? = '' OR t.region_cd = ?) ORDER BY t.state_name"),
+                     {ctx.trimmed(0), language, language, region, region});
 }
 
 // (country, state, city, language) -> district name, code.
 void selectDistrict(ProcContext& ctx) {
     const QString state = ctx.trimmed(1);
+    const qint64 language = languageOf(ctx, 3);
     ctx.selectResult(QStringLiteral("SELECT d.district_name, d.district_cd FROM tdistrict d "
-                                    "JOIN tcity c ON c.country_cd = d.country_cd AND c.city_cd = d.city_cd "
-                                    "AND c.language_id = d.language_id "
-                                    "WHERE d.country_cd = ? AND (? = '' OR c.state_cd = ?) AND d.city_cd = ? "
-                                    "AND d.language_id = ? ORDER BY d.district_name"),
-                     {ctx.trimmed(0), state, state, ctx.trimmed(2), languageOf(ctx, 3)});
+                                    "WHERE d.country_cd = ? AND ") +
+                         cityInState() + QStringLiteral(" AND d.city_cd = ? AND ") + districtInLanguage() +
+                         QStringLiteral(" ORDER BY d.district_name"),
+                     {ctx.trimmed(0), state, state, ctx.trimmed(2), language, language});
 }
 
 // (country, postal code, language, state, district) -> city name, code; blank levels do not
 // narrow the list.
 void selectCity(ProcContext& ctx) {
     const QString postal = ctx.trimmed(1), state = ctx.trimmed(3), district = ctx.trimmed(4);
-    ctx.selectResult(QStringLiteral("SELECT c.city_name, c.city_cd FROM tcity c WHERE c.country_cd = ? "
-                                    "AND c.language_id = ? AND (? = '' OR c.state_cd = ?) "
-                                    "AND (? = '' OR EXISTS (SELECT 1 FROM tzipcode z WHERE z.country_cd = c.country_cd "
-                                    "AND z.city_cd = c.city_cd AND z.postal_cd = ?)) "
-                                    "AND (? = '' OR EXISTS (SELECT 1 FROM tdistrict d WHERE d.country_cd = c.country_cd "
-                                    "AND d.city_cd = c.city_cd AND d.district_cd = ?)) ORDER BY c.city_name"),
-                     {ctx.trimmed(0), languageOf(ctx, 2), state, state, postal, postal, district, district});
+    const qint64 language = languageOf(ctx, 2);
+    ctx.selectResult(QStringLiteral("SELECT c.city_name, c.city_cd FROM tcity c WHERE c.country_cd = ? AND ") +
+                         cityInLanguage() +
+                         QStringLiteral(" AND (? = '' OR c.state_cd = ?) "
+                                        "AND (? = '' OR EXISTS (SELECT 1 FROM tzipcode z "
+                                        "WHERE z.country_cd = c.country_cd AND z.city_cd = c.city_cd "
+                                        "AND z.postal_cd = ?)) "
+                                        "AND (? = '' OR EXISTS (SELECT 1 FROM tdistrict d "
+                                        "WHERE d.country_cd = c.country_cd AND d.city_cd = c.city_cd "
+                                        "AND d.district_cd = ?)) ORDER BY c.city_name"),
+                     {ctx.trimmed(0), language, language, state, state, postal, postal, district, district});
 }
 
 // (country, city, language, postal code, state) -> district name, district code, city code.
 void selectDistrictOfCity(ProcContext& ctx) {
     const QString postal = ctx.trimmed(3), state = ctx.trimmed(4);
+    const qint64 language = languageOf(ctx, 2);
     ctx.selectResult(QStringLiteral("SELECT d.district_name, d.district_cd, d.city_cd FROM tdistrict d "
-                                    "JOIN tcity c ON c.country_cd = d.country_cd AND c.city_cd = d.city_cd "
-                                    "AND c.language_id = d.language_id "
-                                    "WHERE d.country_cd = ? AND d.city_cd = ? AND d.language_id = ? "
-                                    "AND (? = '' OR EXISTS (SELECT 1 FROM tzipcode z WHERE z.country_cd = d.country_cd "
-                                    "AND z.city_cd = d.city_cd AND z.district_cd = d.district_cd AND z.postal_cd = ?)) "
-                                    "AND (? = '' OR c.state_cd = ?) ORDER BY d.district_name"),
-                     {ctx.trimmed(0), ctx.trimmed(1), languageOf(ctx, 2), postal, postal, state, state});
+                                    "WHERE d.country_cd = ? AND d.city_cd = ? AND ") +
+                         districtInLanguage() +
+                         QStringLiteral(" AND (? = '' OR EXISTS (SELECT 1 FROM tzipcode z "
+                                        "WHERE z.country_cd = d.country_cd AND z.city_cd = d.city_cd "
+                                        "AND z.district_cd = d.district_cd AND z.postal_cd = ?)) AND ") +
+                         cityInState() + QStringLiteral(" ORDER BY d.district_name"),
+                     {ctx.trimmed(0), ctx.trimmed(1), language, language, postal, postal, state, state});
 }
 
 // (reference group, city, state) -> postal codes.
@@ -212,9 +254,11 @@ void chnGetCresta(ProcContext& ctx) {
 void chnGetProvinces(ProcContext& ctx) {
     const QString country = ctx.trimmed(0);
     if (!knownCountry(ctx, country)) return;
-    ctx.selectResult(QStringLiteral("SELECT state_cd, state_name FROM tstate WHERE country_cd = ? "
-                                    "AND language_id = ? ORDER BY state_name"),
-                     {country, languageOf(ctx, 1)});
+    const qint64 language = languageOf(ctx, 1);
+    ctx.selectResult(QStringLiteral("SELECT t.state_cd, t.state_name FROM tstate t WHERE t.country_cd = ? AND ") +
+                         inLanguage("tstate", "t", {"country_cd", "state_cd"}) +
+                         QStringLiteral(" ORDER BY t.state_name"),
+                     {country, language, language});
 }
 
 // (country, province, district, language) -> city name, code of the province's cities (none
@@ -224,11 +268,14 @@ void chnSelectCity(ProcContext& ctx) {
     if (!knownCountry(ctx, country) || !knownProvince(ctx, country, province) ||
         !knownDistrict(ctx, country, QString(), district))
         return;
+    const qint64 language = languageOf(ctx, 3);
     ctx.selectResult(QStringLiteral("SELECT c.city_name, c.city_cd FROM tcity c WHERE c.country_cd = ? "
-                                    "AND c.state_cd = ? AND c.language_id = ? "
-                                    "AND (? = '' OR EXISTS (SELECT 1 FROM tdistrict d WHERE d.country_cd = c.country_cd "
-                                    "AND d.city_cd = c.city_cd AND d.district_cd = ?)) ORDER BY c.city_name"),
-                     {country, province, languageOf(ctx, 3), district, district});
+                                    "AND c.state_cd = ? AND ") +
+                         cityInLanguage() +
+                         QStringLiteral(" AND (? = '' OR EXISTS (SELECT 1 FROM tdistrict d "
+                                        "WHERE d.country_cd = c.country_cd AND d.city_cd = c.city_cd "
+                                        "AND d.district_cd = ?)) ORDER BY c.city_name"),
+                     {country, province, language, language, district, district});
 }
 
 // (country, province, district, city, language) -> district name, code of the city's districts
@@ -239,13 +286,12 @@ void chnGetDistricts(ProcContext& ctx) {
     if (!knownCountry(ctx, country) || !knownProvince(ctx, country, province) || !knownCity(ctx, country, city) ||
         !knownDistrict(ctx, country, city, district))
         return;
+    const qint64 language = languageOf(ctx, 4);
     ctx.selectResult(QStringLiteral("SELECT d.district_name, d.district_cd FROM tdistrict d "
-                                    "JOIN tcity c ON c.country_cd = d.country_cd AND c.city_cd = d.city_cd "
-                                    "AND c.language_id = d.language_id "
-                                    "WHERE d.country_cd = ? AND d.city_cd = ? AND d.language_id = ? "
-                                    "AND (? = '' OR c.state_cd = ?) AND (? = '' OR d.district_cd = ?) "
-                                    "ORDER BY d.district_name"),
-                     {country, city, languageOf(ctx, 4), province, province, district, district});
+                                    "WHERE d.country_cd = ? AND d.city_cd = ? AND ") +
+                         districtInLanguage() + QStringLiteral(" AND ") + cityInState() +
+                         QStringLiteral(" AND (? = '' OR d.district_cd = ?) ORDER BY d.district_name"),
+                     {country, city, language, language, province, province, district, district});
 }
 
 // (district, reference group, province, city) -> postal codes of the district, or of the city

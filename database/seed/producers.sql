@@ -3,6 +3,9 @@
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-STATUS-CODE', 'A', 1, 'Active');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-STATUS-CODE', 'I', 1, 'Inactive');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-STATUS-CODE', 'T', 1, 'Terminated');
+-- The policy screens take a producer whose status is blank or 'N' and refuse any other.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-STATUS-CODE', 'N', 1, 'Normal');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-STATUS-CODE', 'S', 1, 'Suspended');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PROD-BRANCH', '001', 1, 'Beijing Branch');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PROD-BRANCH', '002', 1, 'Shanghai Branch');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PROD-BRANCH', '003', 1, 'Guangzhou Branch');

@@ -37,12 +37,16 @@ INSERT INTO tcity (country_cd, state_cd, city_cd, language_id, city_name) VALUES
 INSERT INTO tcity (country_cd, state_cd, city_cd, language_id, city_name) VALUES ('CN', '44', '4401', 1, 'Guangzhou');
 INSERT INTO tcity (country_cd, state_cd, city_cd, language_id, city_name) VALUES ('CN', '44', '4403', 1, 'Shenzhen');
 
+INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '1101', '01', 1, 'Dongcheng');
+INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '1101', '05', 1, 'Chaoyang');
 INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '3101', '01', 1, 'Huangpu');
 INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '3101', '15', 1, 'Pudong');
 INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '4401', '04', 1, 'Yuexiu');
 INSERT INTO tdistrict (country_cd, city_cd, district_cd, language_id, district_name) VALUES ('CN', '4403', '03', 1, 'Futian');
 
-INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '11', '1101', NULL, '100000');
+INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '11', '1101', '01', '100010');
+INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '11', '1101', '05', '100004');
+INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '11', '1101', '05', '100020');
 INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '31', '3101', '01', '200001');
 INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '31', '3101', '15', '200120');
 INSERT INTO tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) VALUES ('CHN001', 'CN', '44', '4401', '04', '510030');

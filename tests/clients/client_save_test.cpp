@@ -179,6 +179,8 @@ TEST_F(ClientSaveTest, InsertThenLoadThenUpdateKeepEveryField) {
         expected.ClientId = gClientRecord.ClientId;
         expected.AddressId = gClientRecord.AddressId;
         expected.Address2Id = gClientRecord.Address2Id;
+        // The insert carries no status and no date: the new client is active from today.
+        expected.EffectiveDt = DateToText(QDate::currentDate());
         EXPECT_FALSE(expected.ClientId.trimmed().isEmpty());
         EXPECT_GT(expected.AddressId, 0);
         EXPECT_GT(expected.Address2Id, expected.AddressId);
@@ -186,6 +188,7 @@ TEST_F(ClientSaveTest, InsertThenLoadThenUpdateKeepEveryField) {
         gstrSelProducerCd = expected.ClientId;
         ASSERT_TRUE(LoadClientRecord());
         expectSameClient(gClientRecord, expected);
+        EXPECT_EQ(gClientRecord.ClientStatusFlag.trimmed(), "A");
 
         gClientRecord.LastName = "Renamed";
         gClientRecord.Addr2Line1 = "New second line";

@@ -374,10 +374,11 @@ TEST_F(GInfoLoadTest, AFailedCopyOrStatusUpdateClosesTheScreenAndWritesNothing) 
 }
 
 TEST_F(GInfoLoadTest, NewBusinessFromTheMenuLoadsAFreshWip) {
+    gstrRefNo = "W999999999";  // a WIP in work before, never one the generator gives first
     QTest::mouseClick(button("cmdNewBusiness"), Qt::LeftButton);
     QPointer<frmGInfoML> s = loadedScreen();
     ASSERT_TRUE(s);
-    EXPECT_NE(gstrRefNo, "W000000001");
+    EXPECT_NE(gstrRefNo, "W999999999");
     EXPECT_EQ(s->txtRefText->text(), gstrRefNo);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tpolkeyw WHERE wip_no = '" + gstrRefNo.trimmed() + "'"), 1);
     EXPECT_EQ(s->txtEndorsement->text(), "0");
@@ -491,7 +492,7 @@ TEST_F(GInfoLoadTest, AMasterRunShowsTheLinkOfTheUnderlyingPolicy) {
         SCOPED_TRACE(c.link);
         ResetLoadGlobals();
         gstrAppMode = "NS";
-        gstrRefNo = "W000000001";
+        gstrRefNo = "W999999999";
         gstrMasterRunFg = "1";
         gstrMasterWipNo = "W900000008";
         gstrMasterWipIterNo = "1";
@@ -499,7 +500,7 @@ TEST_F(GInfoLoadTest, AMasterRunShowsTheLinkOfTheUnderlyingPolicy) {
         gstrMasterPolicyNo = "P000000006";
         QPointer<frmGInfoML> s = load();
         ASSERT_TRUE(s);
-        EXPECT_NE(gstrRefNo, "W000000001");
+        EXPECT_NE(gstrRefNo, "W999999999");
         EXPECT_EQ(forms::ListIndex(s->cmbLinks), GInfoML_cr::LinkTypeIndex(QString::fromLatin1(c.entry)));
         EXPECT_FALSE(s->cmbLinks->isEnabled());
         EXPECT_EQ(s->cmdMasterPolicy->text(), c.caption);

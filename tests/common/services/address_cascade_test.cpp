@@ -180,16 +180,23 @@ TEST_F(SvcAddressCascade, AHigherLevelEmptiesTheLowerOnesBeforeLoadingTheNext) {
 }
 
 TEST_F(SvcAddressCascade, PostalCodesLoadWhenTheEmptyListOpensAndOnlyThen) {
+    // A province whose one city has no districts: no postal codes until the list opens.
+    ASSERT_TRUE(run("insert into tstate (country_cd, state_cd, language_id, state_name, region_cd) "
+                    "values ('CN', '13', 1, 'Hebei', 'N')\n"
+                    "insert into tcity (country_cd, state_cd, city_cd, language_id, city_name) "
+                    "values ('CN', '13', '1301', 1, 'Shijiazhuang')\n"
+                    "insert into tzipcode (ref_group_cd, country_cd, state_cd, city_cd, district_cd, postal_cd) "
+                    "values ('CHN001', 'CN', '13', '1301', NULL, '050000')"));
     CascadeFixtureScreen s("frmThClientAddress2");
     LoadCHNProvinceCombo(s, "CN");
-    s.pick("cmbProvince", "11");  // Beijing's city has no districts, so no postal codes yet
-    ASSERT_EQ(CascadeCode(s.combo("cmbCity")), "1101");
+    s.pick("cmbProvince", "13");
+    ASSERT_EQ(CascadeCode(s.combo("cmbCity")), "1301");
     ASSERT_EQ(s.combo("cmbZip")->count(), 0);
     sent();
     auto* zip = qobject_cast<forms::DropDownCombo*>(s.combo("cmbZip"));
     Q_EMIT zip->DropDown();
-    EXPECT_EQ(zip->currentText(), "100000");
-    EXPECT_EQ(sent(), Strings{"exec CL_CHN_GET_DISTRICT_ZIPCODES ' ', 'CHN001', '11', '1101'"});
+    EXPECT_EQ(zip->currentText(), "050000");
+    EXPECT_EQ(sent(), Strings{"exec CL_CHN_GET_DISTRICT_ZIPCODES ' ', 'CHN001', '13', '1301'"});
     Q_EMIT zip->DropDown();
     EXPECT_TRUE(sent().empty()) << "a second opening sends nothing";
 }

@@ -34,7 +34,9 @@ TEST_F(SvcPolicy, AddressCascade) {
     EXPECT_EQ(codes, (QStringList{"310101", "310115"}));
 
     // A city without districts gives an empty level, still loaded.
-    LoadDistrictCombo(&districts, codes, "1101", " ", "11");
+    ASSERT_TRUE(run("insert into tcity (country_cd, state_cd, city_cd, language_id, city_name) "
+                    "values ('CN', '11', '1102', 1, 'Yanqing')"));
+    LoadDistrictCombo(&districts, codes, "1102", " ", "11");
     EXPECT_TRUE(gbDistrictListLoaded);
     EXPECT_EQ(districts.count(), 0);
 

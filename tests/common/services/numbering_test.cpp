@@ -61,7 +61,7 @@ TEST_F(SvcQueue, WipNumbersAreNewEachTime) {
     const QString a = GenerateNumber("wip ");
     const QString b = GenerateNumber("WIP");
     ASSERT_FALSE(a.isEmpty());
-    EXPECT_EQ(b.toLongLong(), a.toLongLong() + 1);
+    EXPECT_EQ(b.mid(1).toLongLong(), a.mid(1).toLongLong() + 1);  // "W" and the counter
     const QString r1 = GenerateNumber("Remarks");
     EXPECT_EQ(GenerateNumber("Remarks").toLongLong(), r1.toLongLong() + 1);
 }

@@ -2,8 +2,10 @@
 // lists of the client screens.
 #include "tests/database/procedures/procedures_fixture.h"
 
+#include "database/engine/wire.h"
 #include "database/procedures/client_args.h"
 
+#include <QDateTime>
 #include <QMap>
 
 namespace koru::test {
@@ -36,8 +38,8 @@ TEST_P(ClientProcedures, ClientReadHasOneLayoutPerKindOfClient) {
         EXPECT_EQ(rs.rows[0][86].toStdString(), c.col87.toStdString());
     }
     // The main address's district code closes both layouts.
-    EXPECT_EQ(firstResult(run("exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000001', 1")).rows[0][112], "31015");
-    EXPECT_EQ(firstResult(run("exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000002', 1")).rows[0][112], "11005");
+    EXPECT_EQ(firstResult(run("exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000001', 1")).rows[0][112], "15");
+    EXPECT_EQ(firstResult(run("exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000002', 1")).rows[0][112], "05");
 }
 
 TEST_P(ClientProcedures, AMissingOrOverlongClientNumberIsRefused) {
@@ -129,7 +131,8 @@ TEST_P(ClientProcedures, ChinaCodeListsByGroupCodeAndSystem) {
         // The client screens' form: every group and system, once per code; a sub-code narrows it.
         {"Execute cl_chn_select_treftab  'TITLE-X ' , 'ALL' , ' ' ,1,'ALL',0", {"D", "M"}},
         {"Execute cl_chn_select_treftab  'TITLE-X ' , 'ALL' , 'M' ,1,'ALL',0", {"M"}},
-        {"Execute cl_chn_select_treftab  'TITLE-X ' , 'ALL' , ' ' ,2,'ALL',0", {"S"}},
+        // Another language: its own entries, and the English ones of the codes it has none for.
+        {"Execute cl_chn_select_treftab  'TITLE-X ' , 'ALL' , ' ' ,2,'ALL',0", {"D", "M", "S"}},
         {"Execute cl_chn_select_treftab  'TITLE-X' , 'ALL' , ' ' ,1,'ALL',0, 'N'", {"D", "M"}},
     };
     for (const auto& c : cases) {
@@ -154,6 +157,65 @@ QString clientCall(const char* procedure, const clientsave::Arg (&args)[clientsa
         out << values.value(i + 1, v);
     }
     return QStringLiteral("exec %1 ").arg(QString::fromLatin1(procedure)) + out.join(", ");
+}
+
+TEST_P(ClientProcedures, ANewClientIsActiveFromTodayUnderTheNextFreeNumberAfterTheDemo) {
+    const qint64 demoHighest = value(run("select max(cast(client_no as int)) from tclient")).toLongLong();
+    ASSERT_GE(demoHighest, 8000001);
+    const QString insert = clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs,
+                                      {{1, "'CHN001'"}, {2, "'001'"}, {3, "'Ma'"}, {7, "'02'"}});
+    const QString today = engine::longDateText(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    // A number written past the counter (a client made elsewhere) is passed over.
+    const qint64 taken = demoHighest + 2;
+    ASSERT_TRUE(run("insert into tclient (ref_group_cd, client_no, last_name) values ('CHN001', '" +
+                    QString::number(taken) + "', 'Elsewhere')")
+                    .ok);
+    for (const qint64 expected : {demoHighest + 1, taken + 1}) {
+        SCOPED_TRACE(expected);
+        const auto out = run(insert);
+        ASSERT_TRUE(messages(out).isEmpty()) << messages(out).first().text.toStdString();
+        const QString clientNo = value(out).trimmed();
+        EXPECT_EQ(clientNo, QString::number(expected));
+        const auto row = firstResult(
+            run("select client_status_fg, effective_dt from tclient where client_no = '" + clientNo + "'"));
+        ASSERT_EQ(row.rows.size(), 1);
+        EXPECT_EQ(row.rows[0], (QStringList{"A", today}));
+    }
+}
+
+TEST_P(ClientProcedures, TheMainAddressKeepsTheCodeOfItsCity) {
+    const auto update = [](const char* clientNo, int addressId, const char* province, const char* city,
+                           const char* country) {
+        return clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs,
+                          {{1, "'CHN001'"}, {2, "'001'"}, {3, QString("'%1'").arg(clientNo)},
+                           {5, QString::number(addressId)}, {6, "'Name'"}, {25, "'1 Road'"}, {28, QString("'%1'").arg(city)},
+                           {73, QString("'%1'").arg(province)}, {74, QString("'%1'").arg(country)}});
+    };
+    const auto insert = [](const char* province, const char* city, const char* cityCd) {
+        return clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs,
+                          {{1, "'CHN001'"}, {2, "'001'"}, {3, "'Name'"}, {7, "'02'"}, {14, "'1 Road'"},
+                           {17, QString("'%1'").arg(city)}, {19, QString("'%1'").arg(cityCd)},
+                           {72, QString("'%1'").arg(province)}, {73, "'China'"}});
+    };
+    const struct {
+        QString call;
+        const char* cityCd;
+    } cases[] = {
+        // The update sends no city code: a new city takes its own, not the one stored before.
+        {update("8000001", 1, "11", "Beijing", "China"), "1101"},
+        {update("8000003", 0, "12", "tianjin", "China"), "1201"},   // a first address, the name in any case
+        {update("8000001", 1, " ", "Central", "Hong Kong"), ""},    // abroad: no code
+        {insert("12", "Tianjin", " "), "1201"},
+        {insert("44", "Guangzhou", "4401"), "4401"},                 // a code sent stays
+        {insert("44", "Nowhere", " "), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call.left(60).toStdString());
+        const auto out = run(c.call);
+        ASSERT_TRUE(messages(out).isEmpty()) << messages(out).first().text.toStdString();
+        const QString addressId = firstResult(out).rows.value(0).value(1);
+        EXPECT_EQ(value(run("select city_cd from taddrs where address_id = " + addressId)).trimmed(), c.cityCd);
+    }
 }
 
 TEST_P(ClientProcedures, ClientWritesRefuseBadValuesAndWriteNothing) {

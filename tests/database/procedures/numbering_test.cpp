@@ -33,7 +33,25 @@ TEST_P(SvcNumbering, TwoSessionsNeverGetTheSameNumber) {
         EXPECT_NE(value(blocked), held);
     }
     const QString after = value(other->execute(QStringLiteral("exec cl_cr_select_spidnum 'tester',' '")));
-    EXPECT_GT(after.toLongLong(), held.toLongLong());
+    EXPECT_GT(after.mid(1).toLongLong(), held.mid(1).toLongLong());
+}
+
+TEST_P(SvcNumbering, NewWipNumbersFollowTheOfficesOwnAndPassOverNumbersInUse) {
+    // The highest WIP number the demo holds, in its form: "W" and nine digits.
+    const QString highest = value(run(QStringLiteral(
+        "select max(wip_no) from (select wip_no from tpolkeyw union select wip_no from tpolicy) w")));
+    ASSERT_TRUE(highest.startsWith(u'W')) << highest.toStdString();
+    const auto wip = [](qint64 n) { return QStringLiteral("W%1").arg(n, 9, 10, QLatin1Char('0')); };
+    const qint64 n = highest.mid(1).toLongLong();
+    const QString call = QStringLiteral("exec cl_cr_select_spidnum 'tester',' '");
+    EXPECT_EQ(value(run(call)), wip(n + 1));
+    // WIPs written past the counter, as a key row or as an issued policy only.
+    ASSERT_TRUE(run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no) values ('001', '" + wip(n + 2) +
+                    "', '1')\ninsert into tpolicy (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, "
+                    "policy_no) "
+                    "values ('001', '" + wip(n + 3) + "', '1', 'CHN001', 'PX')")
+                    .ok);
+    EXPECT_EQ(value(run(call)), wip(n + 4));
 }
 
 TEST_P(SvcNumbering, PolicyRangeGivesItsNumbersUpToTheLimit) {

@@ -32,7 +32,8 @@ TEST_P(CascadeProcedures, EachLevelListsTheOneBelow) {
         {"Exec CL_CHN_GET_DISTRICTS 'CN', '31', ' ', '4401', 1", {}, false},  // a city of another province
         {"Exec CL_CHN_GET_DISTRICTS 'CN', '44', ' ', ' ', 1", {}, false},
         {"exec CL_CHN_GET_DISTRICT_ZIPCODES '04', 'CHN001', '44', '4401'", {"510030", "510040"}, true},
-        {"exec CL_CHN_GET_DISTRICT_ZIPCODES ' ', 'CHN001', '11', '1101'", {"100000"}, true},  // a city without districts
+        // No district: the postal codes of the whole city.
+        {"exec CL_CHN_GET_DISTRICT_ZIPCODES ' ', 'CHN001', '11', '1101'", {"100004", "100010", "100020"}, true},
         {"exec CL_CHN_GET_DISTRICT_ZIPCODES '01', 'CHN001', ' ', '1201'", {"300041"}, true},
         {"exec CL_CHN_GET_DISTRICT_ZIPCODES ' ', 'CHN001'", {}, true},
         {"exec CL_CHN_GET_DISTRICT_ZIPCODES '04', 'OTHER', '44', '4401'", {}, true},
@@ -75,6 +76,47 @@ TEST_P(CascadeProcedures, ClassificationListsWithAndWithoutTheirOptionalArgument
         const auto out = run(QString::fromUtf8(c.call));
         ASSERT_TRUE(out.ok);
         EXPECT_EQ(pairs(firstResult(out)), c.rows);
+    }
+}
+
+TEST_P(CascadeProcedures, AnotherLanguageTakesItsOwnEntriesAndEnglishForTheRest) {
+    // Chinese for one entry of a few lists; everything else is seeded in English only.
+    ASSERT_TRUE(run(QString::fromUtf8(
+                        "insert into treftab (ref_group_cd, table_name, code, language_id, description) "
+                        "values ('CHN001', 'CLIENT-TYPE', '02', 2, '个人')\n"
+                        "insert into tstate (country_cd, state_cd, language_id, state_name, region_cd) "
+                        "values ('CN', '31', 2, '上海', 'E')\n"
+                        "insert into tdistrict (country_cd, city_cd, district_cd, language_id, district_name) "
+                        "values ('CN', '3101', '15', 2, '浦东')"))
+                    .ok);
+    const struct {
+        const char* call;
+        QStringList rows;  // in any order: the stores sort Chinese names differently
+    } cases[] = {
+        {"exec cl_cr_select_treftab 'CLIENT-TYPE', 'CHN001', NULL, 2",
+         {"01=Named Insured", "02=个人", "03=Group", "04=Organization", "05=All Types"}},
+        {"Execute cl_chn_select_treftab  'CLIENT-TITLE' , 'ALL' , ' ' ,2,'ALL',0",
+         {"1=Mr", "2=Mrs", "3=Ms", "4=Miss", "5=Dr"}},
+        {"exec cl_cr_select_treftab 'CLIENT-TYPE', 'CHN001', NULL, 1",  // English stays as it was
+         {"01=Named Insured", "02=Individual", "03=Group", "04=Organization", "05=All Types"}},
+        {"Execute CL_CHN_GETPROVINCES 'CN', 2", {"11=Beijing", "12=Tianjin", "31=上海", "44=Guangdong"}},
+        {"EXECUTE CL_CHN_SELECT_CITY 'CN', '31', ' ', 2", {"Shanghai=3101"}},
+        {"Exec CL_CHN_GET_DISTRICTS 'CN', '31', ' ', '3101', 2", {"Huangpu=01", "浦东=15"}},
+        {"Exec CL_CHN_GET_DISTRICTS 'CN', '31', ' ', '3101', 1", {"Huangpu=01", "Pudong=15"}},
+        {"exec cl_cr_select_country '', 2", {"China=CN", "Chile=CL", "Hong Kong=HK"}},
+        {"exec cl_cr_select_state 'CN', '', 2", {"Beijing=11", "Tianjin=12", "上海=31", "Guangdong=44"}},
+        {"exec cl_cr_SelectCity 'CN', ' ', 2, '31', ' '", {"Shanghai=3101"}},
+        {"exec cl_cr_SelectDistrict 'CN', '3101', 2, ' ', '31'", {"Huangpu=01", "浦东=15"}},
+        {"exec cl_cr_select_district 'CN', '31', '3101', 2", {"Huangpu=01", "浦东=15"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto out = run(QString::fromUtf8(c.call));
+        ASSERT_TRUE(out.ok);
+        QStringList got = pairs(firstResult(out)), wanted = c.rows;
+        got.sort();
+        wanted.sort();
+        EXPECT_EQ(got, wanted);
     }
 }
 
