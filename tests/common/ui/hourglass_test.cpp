@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace koru::test {
@@ -43,6 +45,33 @@ TEST(HourGlass, LeavesAnAlreadyDisabledWindowAlone) {
     { clsHourGlass guard; }
     EXPECT_FALSE(window.isEnabled());
     EXPECT_EQ(forms::MousePointer(), forms::vbDefault);
+}
+
+TEST(HourGlass, TheControlWithTheFocusHasItAgainAfterwards) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit;
+    auto* second = new QLineEdit;
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+    {
+        clsHourGlass guard;
+        EXPECT_FALSE(second->hasFocus());
+        guard.setEnabled(true);
+        EXPECT_TRUE(second->hasFocus()) << "handed back early";
+        guard.setEnabled(false);
+    }
+    EXPECT_TRUE(second->hasFocus());
+    // A control gone meanwhile leaves the focus where the window puts it.
+    {
+        clsHourGlass guard;
+        second->hide();
+    }
+    EXPECT_FALSE(second->hasFocus());
 }
 
 }  // namespace
