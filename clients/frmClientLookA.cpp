@@ -39,6 +39,13 @@ frmClientLookA::frmClientLookA(QWidget* parent) : QDialog(parent) {
     forms::bind(txtLName, &QLineEdit::textChanged, [this] { return txtLName_Change_Core(*this); });
     forms::bind(grdClientResult, &forms::Grid::Click, [this] { return grdClientResult_Click_Core(*this); });
     forms::bind(grdClientResult, &forms::Grid::DblClick, [this] { return grdClientResult_DblClick_Core(*this); });
+    // A row reached with the keys is chosen as a click chooses it.
+    connect(grdClientResult, &forms::Grid::SelChange, this, [this] {
+        if (grdClientResult->MovedByKeys()) forms::RunEvent({}, [this] { return grdClientResult_Click_Core(*this); });
+    });
+    connect(grdClientResult, &forms::Grid::KeyPress, this, [this](qint16& key) {
+        forms::RunEvent({}, [&] { return grdClientResult_KeyPress_Core(*this, key); });
+    });
     forms::bind(cmdClear, &QPushButton::clicked, [this] { return cmdClear_Click_Core(*this); });
     forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
     forms::bind(cmdSelect, &QPushButton::clicked, [this] { return cmdSelect_Click_Core(*this); });
@@ -67,7 +74,7 @@ void frmClientLookA::keyPressEvent(QKeyEvent* event) {
         cmdCancel->click();
         return;
     }
-    // Enter belongs to the criteria boxes; no button is the default.
+    // Enter belongs to the criteria boxes and the result grid; no button is the default.
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return;
     QDialog::keyPressEvent(event);
 }
