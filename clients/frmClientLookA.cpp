@@ -1,6 +1,7 @@
 #include "clients/frmClientLookA.h"
 
 #include "clients/ClientLookA_cr.h"
+#include "clients/client_lists.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"
@@ -14,6 +15,8 @@ frmClientLookA::frmClientLookA(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     forms::markLoaded(this);
+    ShowCodesAligned(cmbClientType);
+    ShowCodesAligned(cmbTitle);
     using namespace ClientLookA_cr;
     for (QRadioButton* option : {optSearch_0, optSearch_1})
         forms::bind(option, &QRadioButton::clicked, [this] { return optSearch_Click_Core(*this); });

@@ -4,6 +4,7 @@
 #include "clients/ThClientInfoSave_cr.h"
 #include "clients/ThClientInfo_ba.h"
 #include "clients/ThClientInfo_cr.h"
+#include "clients/client_lists.h"
 #include "common/services/address_layout.h"
 #include "common/services/addresslists.h"
 #include "common/services/countryclient.h"
@@ -40,6 +41,10 @@ frmThClientInfo::frmThClientInfo(QWidget* parent) : QDialog(parent) {
         p.setColor(QPalette::Disabled, QPalette::ButtonText, shown);
         list->setPalette(p);
     }
+    for (QComboBox* list : std::initializer_list<QComboBox*>{cmbInsuredType, cmbCountry, cmbProvince, cmbCity, cmbDistrict})
+        ShowCodesAligned(list);
+    // A padded entry in a cell keeps its name and its code in view.
+    grdAddress->setTextElideMode(Qt::ElideMiddle);
     // The sub-screens and the shared routines reach the open screen through its slot.
     gfrmClientInfo = this;
     forms::markLoaded(this);
