@@ -16,6 +16,7 @@
 #include "platform/forms/msgbox.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPalette>
 #include <QSet>
 #include <QStringList>
@@ -107,6 +108,34 @@ void redraw(forms::Grid* g) {
     g->setReDraw(true);
 }
 
+// The home country's levels of the row: each list loaded and its entry picked by the stored code
+// in the list and in the cell; the address keeps its values when a code is no longer listed.
+void showHomeLevels(frmThClientInfo& s, int row, const clsCHNClientAddr& a) {
+    forms::Grid* g = s.grdAddress;
+    LoadCHNProvinceCombo(s, a.CountryCd);
+    if (!a.ProvinceCd.str().isEmpty()) {
+        const int at = entryWithCode(s.cmbProvince, a.ProvinceCd);
+        g->setTypeComboBoxCurSel(row, kColProvince, at);
+        forms::setListIndex(s.cmbProvince, at);
+    }
+    LoadCHNCityCombo(s, a.CountryCd);
+    const int city = entryWithCode(s.cmbCity, a.CityCd);
+    g->setTypeComboBoxCurSel(row, kColCity, city);
+    forms::setListIndex(s.cmbCity, city);
+    LoadCHNDistrictCombo(s, a.CountryCd);
+    const int district = entryWithCode(s.cmbDistrict, a.Districtcd);
+    g->setTypeComboBoxCurSel(row, kColDistrict, district);
+    forms::setListIndex(s.cmbDistrict, district);
+    if (!TrimBlanks(g->TextMatrix(row, kColCity)).isEmpty()) {
+        LoadCHNPostalCodeCombo(s, a.CountryCd);
+        QString zip = a.PostalCode;
+        // The loader has made the cell a list of cmbZip's entries.
+        const int at = a.PostalCode.str().isEmpty() ? -1 : FindListIndexByPrefix(s.cmbZip, zip);
+        g->setTypeComboBoxCurSel(row, kColZip, at);
+        forms::setListIndex(s.cmbZip, at);
+    }
+}
+
 void showRow(frmThClientInfo& s, int row, const clsCHNClientAddr& a) {
     forms::Grid* g = s.grdAddress;
     SetupAddressGrid(s, a.CountryCd);
@@ -119,31 +148,49 @@ void showRow(frmThClientInfo& s, int row, const clsCHNClientAddr& a) {
         g->setTextMatrix(row, kColDistrict, a.District);
         g->setTextMatrix(row, kColZip, a.PostalCode);
     } else {
-        // Each level is picked by its stored code; the address keeps its values when a code is
-        // no longer in the list.
-        LoadCHNProvinceCombo(s, a.CountryCd);
-        if (!a.ProvinceCd.str().isEmpty()) {
-            const int at = entryWithCode(s.cmbProvince, a.ProvinceCd);
-            g->setTypeComboBoxCurSel(row, kColProvince, at);
-            forms::setListIndex(s.cmbProvince, at);
-        }
-        LoadCHNCityCombo(s, a.CountryCd);
-        const int city = entryWithCode(s.cmbCity, a.CityCd);
-        g->setTypeComboBoxCurSel(row, kColCity, city);
-        forms::setListIndex(s.cmbCity, city);
-        LoadCHNDistrictCombo(s, a.CountryCd);
-        const int district = entryWithCode(s.cmbDistrict, a.Districtcd);
-        g->setTypeComboBoxCurSel(row, kColDistrict, district);
-        forms::setListIndex(s.cmbDistrict, district);
-        if (!TrimBlanks(g->TextMatrix(row, kColCity)).isEmpty()) {
-            LoadCHNPostalCodeCombo(s, a.CountryCd);
-            QString zip = a.PostalCode;
-            // The loader has made the cell a list of cmbZip's entries.
-            const int at = a.PostalCode.str().isEmpty() ? -1 : FindListIndexByPrefix(s.cmbZip, zip);
-            g->setTypeComboBoxCurSel(row, kColZip, at);
-        }
+        showHomeLevels(s, row, a);
     }
     g->setTextMatrix(row, kColMail, QString::number(a.MailFlag));
+}
+
+// The boxes under the grid of the levels, by grid column.
+QComboBox* levelList(frmThClientInfo& s, int col) {
+    switch (col) {
+        case kColProvince: return s.cmbProvince;
+        case kColCity: return s.cmbCity;
+        case kColDistrict: return s.cmbDistrict;
+        case kColZip: return s.cmbZip;
+        default: return nullptr;
+    }
+}
+QLineEdit* levelBox(frmThClientInfo& s, int col) {
+    switch (col) {
+        case kColProvince: return s.txtProvince;
+        case kColCity: return s.txtCity;
+        case kColDistrict: return s.txtDistrict;
+        case kColZip: return s.txtZip;
+        default: return nullptr;
+    }
+}
+
+// The lists and boxes under the grid show the current row: its country and that country's
+// layout, the home country's levels picked by the row's codes, another country's parts typed.
+void followRow(frmThClientInfo& s, int row) {
+    const ClientAddrPtr address = addressAt(row);
+    if (!address) return;
+    const clsCHNClientAddr& a = *address;
+    const bool home = IsHomeCountry(a.CountryCd);
+    SetCountry(s, a.CountryCd);
+    s.SetAddressControlMode(home);
+    // Leaving the country list then is no change of country.
+    s.mstrLastCountryCd = TrimBlanks(a.CountryCd);
+    if (home) {
+        showHomeLevels(s, row, a);
+        return;
+    }
+    const std::pair<QLineEdit*, QString> parts[] = {
+        {s.txtProvince, a.Province}, {s.txtCity, a.city}, {s.txtDistrict, a.District}, {s.txtZip, a.PostalCode}};
+    for (const auto& [box, text] : parts) box->setText(text);
 }
 
 // The home country's code and its description in cmbCountry.
@@ -422,7 +469,8 @@ bool grdAddress_Change_Core(frmThClientInfo& s, int col, int row) {
 
 bool grdAddress_Click_Core(frmThClientInfo& s, int, int row) {
     forms::Grid* g = s.grdAddress;
-    if (row != g->Row()) {
+    const bool moved = row != g->Row();
+    if (moved) {
         const QString failed = ValidateAddress(s);
         if (!failed.isEmpty()) {
             g->setCol(kColCountry);
@@ -432,8 +480,32 @@ bool grdAddress_Click_Core(frmThClientInfo& s, int, int row) {
         }
     }
     g->setRow(row);
+    if (moved) followRow(s, row);
     redraw(g);
     return true;
+}
+
+bool ChooseInCurrentRow(frmThClientInfo& s, int col) {
+    forms::Grid* g = s.grdAddress;
+    const int row = g->Row();
+    const QComboBox* list = levelList(s, col);
+    if (!list || row < 1 || row >= g->Rows() || !addressAt(row) || !IsHomeCountry(rowCountryCd(g, row))) return true;
+    // The cascade's own event may have left the cell a text cell: it lists the entries again.
+    g->setCellType(row, col, forms::Grid::CellTypeComboBox);
+    g->setCellBackColor(row, col, forms::kColorYellow);
+    g->setTypeComboBoxList(row, col, entries(list));
+    g->setTypeComboBoxCurSel(row, col, list->currentIndex());
+    return grdAddress_Change_Core(s, col, row);
+}
+
+bool TypeInCurrentRow(frmThClientInfo& s, int col) {
+    forms::Grid* g = s.grdAddress;
+    const int row = g->Row();
+    const QLineEdit* box = levelBox(s, col);
+    if (!box || row < 1 || row >= g->Rows() || !addressAt(row) || IsHomeCountry(rowCountryCd(g, row))) return true;
+    if (g->TextMatrix(row, col) == box->text()) return true;
+    g->setTextMatrix(row, col, box->text());
+    return grdAddress_Change_Core(s, col, row);
 }
 
 bool cmdAdd_Click_Core(frmThClientInfo& s) {
@@ -450,6 +522,7 @@ bool cmdAdd_Click_Core(frmThClientInfo& s) {
     g->setAction(forms::Grid::ActionActiveCell);
     gobjClientAddrs().Add(newHomeAddress(s));
     SetupAddressGrid(s, gstrCountryCd);
+    followRow(s, row);
     redraw(g);
     s.cmdDelete->setEnabled(true);
     return true;
@@ -462,6 +535,7 @@ bool cmdDelete_Click_Core(frmThClientInfo& s) {
         g->RemoveItem(row);
         g->setRow(row - 1);
         gobjClientAddrs().DeleteAddress(qint16(row));
+        if (row > 1) followRow(s, row - 1);
     }
     if (g->Row() == 0) s.cmdDelete->setEnabled(false);
     redraw(g);

@@ -47,6 +47,11 @@ bool HasMailingAddress();
 
 bool grdAddress_Change_Core(frmThClientInfo& screen, int col, int row);
 bool grdAddress_Click_Core(frmThClientInfo& screen, int col, int row);
+// The user's choice in a list under the grid (province, city, district, postal code by the
+// column it fills) is the choice of that entry in the current row's cell, with all that follows.
+bool ChooseInCurrentRow(frmThClientInfo& screen, int col);
+// The same for a part typed into a box under the grid while the current row is abroad.
+bool TypeInCurrentRow(frmThClientInfo& screen, int col);
 bool cmdAdd_Click_Core(frmThClientInfo& screen);
 bool cmdDelete_Click_Core(frmThClientInfo& screen);
 

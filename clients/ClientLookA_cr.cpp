@@ -65,6 +65,32 @@ void placeAt(frmClientLookA& s, QPushButton* moved, QPushButton* target) {
     s.layoutButtons->insertWidget(s.layoutButtons->indexOf(target), moved);
 }
 
+struct Heading {
+    qint32 label;
+    const char* caption;
+    int width;  // twips; 0: the code width
+};
+constexpr int kShownColumns = 6;
+constexpr Heading kClientHeadings[kShownColumns] = {
+    {13013, "Major Client Group", 1800}, {13012, "Client No", 0},         {13014, "English Name", 2000},
+    {13015, "Local Name", 2000},         {13016, "Contact Person", 1200}, {13017, "Telephone", 1200}};
+constexpr Heading kProspectHeadings[kShownColumns] = {
+    {13012, "Client No", 0},      {13040, "Master Prospect No", 0}, {13039, "Prospect No", 0},
+    {13014, "English Name", 2000}, {13015, "Local Name", 2000},       {13017, "Telephone", 1200}};
+// A name longer than this is cut in its cell; the whole of it is in the client's screens.
+constexpr int kMostColumnWidth = 5000;
+
+// The laid-out widths, widened where a heading or a text of the rows would be cut.
+void fitColumns(frmClientLookA& s) {
+    forms::Grid* g = s.grdClientResult;
+    const int code = s.fontMetrics().horizontalAdvance(QStringLiteral("888888888888")) * 15;
+    const Heading* headings = s.clientTable() ? kClientHeadings : kProspectHeadings;
+    for (int c = 1; c <= kShownColumns; ++c) {
+        const int width = headings[c - 1].width ? headings[c - 1].width : code;
+        g->setColWidthToFit(c, width, qMax(width, kMostColumnWidth));
+    }
+}
+
 // Fills the grid in one pass from the rows read.
 void fillGrid(frmClientLookA& s, const QVector<QStringList>& rows, int columns) {
     forms::Grid* g = s.grdClientResult;
@@ -72,6 +98,7 @@ void fillGrid(frmClientLookA& s, const QVector<QStringList>& rows, int columns) 
     g->setMaxRows(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 1; c <= columns; ++c) g->setTextMatrix(r + 1, c, rows[r].value(c - 1));
+    fitColumns(s);
     g->setUpdatesEnabled(true);
 }
 
@@ -644,26 +671,14 @@ void sDisplayGridLabelsClientResult(frmClientLookA& s) {
     g->setFixedRows(1);
     g->setFixedCols(1);
     g->setColWidth(0, 200);
-    const int code = s.fontMetrics().horizontalAdvance(QStringLiteral("888888888888")) * 15;
-    struct Heading {
-        qint32 label;
-        const char* caption;
-        int width;  // 0: the code width
-    };
-    static const Heading clients[] = {{13013, "Major Client Group", 1800}, {13012, "Client No", 0},
-                                      {13014, "English Name", 2000},       {13015, "Local Name", 2000},
-                                      {13016, "Contact Person", 1200},     {13017, "Telephone", 1200}};
-    static const Heading prospects[] = {{13012, "Client No", 0},       {13040, "Master Prospect No", 0},
-                                        {13039, "Prospect No", 0},     {13014, "English Name", 2000},
-                                        {13015, "Local Name", 2000},   {13017, "Telephone", 1200}};
     const bool clientTable = s.clientTable();
     g->setMaxCols(clientTable ? 8 : 6);
-    const Heading* headings = clientTable ? clients : prospects;
-    for (int c = 1; c <= 6; ++c) {
+    const Heading* headings = clientTable ? kClientHeadings : kProspectHeadings;
+    for (int c = 1; c <= kShownColumns; ++c) {
         const Heading& h = headings[c - 1];
         g->setTextMatrix(0, c, label(QString::fromLatin1(h.caption), h.label));
-        g->setColWidth(c, h.width ? h.width : code);
     }
+    fitColumns(s);
     if (clientTable) {
         g->setColWidth(7, 0);
         g->setColWidth(8, 0);
@@ -819,6 +834,12 @@ bool grdClientResult_DblClick_Core(frmClientLookA& s) {
     if (RTrimBlanks(s.txtClID->text()).isEmpty()) return true;
     takeRow(s, s.txtClID->text().trimmed());
     return true;
+}
+
+bool grdClientResult_KeyPress_Core(frmClientLookA& s, qint16& key) {
+    if (key != kEnter) return true;
+    key = 0;
+    return grdClientResult_DblClick_Core(s);
 }
 
 }  // namespace koru::ClientLookA_cr

@@ -26,6 +26,8 @@ bool txtLName_Change_Core(frmClientLookA& s);
 bool txtClID_KeyPress_Core(frmClientLookA& s, qint16& key);
 bool grdClientResult_Click_Core(frmClientLookA& s);
 bool grdClientResult_DblClick_Core(frmClientLookA& s);
+// Enter on a result row does what a double-click on it does.
+bool grdClientResult_KeyPress_Core(frmClientLookA& s, qint16& key);
 bool cmdClear_Click_Core(frmClientLookA& s);
 bool cmdCancel_Click_Core(frmClientLookA& s);
 // The questions of Cancel and of the close button; False keeps the screen open.

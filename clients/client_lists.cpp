@@ -8,7 +8,9 @@
 #include "common/text/numtext.h"
 #include "platform/forms/controls.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontDatabase>
 
 namespace koru {
 
@@ -74,6 +76,14 @@ void SelectCountryInCombo(QComboBox* combo) { selectCountryHidden(combo, gstrAdd
 
 void SelectCountryInLocationCombo(QComboBox* combo) {
     selectCountryHidden(combo, gstrAddrCountryCd, kLocationCountryCodeAt);
+}
+
+void ShowCodesAligned(QComboBox* combo) {
+    if (!combo) return;
+    // Blanks pad to a count of characters: only a fixed pitch turns that into a column.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (combo->font().pointSizeF() > 0) fixed.setPointSizeF(combo->font().pointSizeF());
+    combo->view()->setFont(fixed);
 }
 
 }  // namespace koru

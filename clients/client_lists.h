@@ -19,4 +19,8 @@ void SelectDefaultCountryAndLock(QComboBox* combo);      // gstrCountryCd
 void SelectCountryInCombo(QComboBox* combo);             // gstrAddrCountryCd
 void SelectCountryInLocationCombo(QComboBox* combo);     // gstrAddrCountryCd
 
+// The open list of a combo whose items are a description padded to a width before their code
+// shows the codes lined up in a column, as the padding means them to be.
+void ShowCodesAligned(QComboBox* combo);
+
 }  // namespace koru

@@ -1,6 +1,7 @@
 #include "clients/frmClientLookA.h"
 
 #include "clients/ClientLookA_cr.h"
+#include "clients/client_lists.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"
@@ -14,6 +15,8 @@ frmClientLookA::frmClientLookA(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     forms::markLoaded(this);
+    ShowCodesAligned(cmbClientType);
+    ShowCodesAligned(cmbTitle);
     using namespace ClientLookA_cr;
     for (QRadioButton* option : {optSearch_0, optSearch_1})
         forms::bind(option, &QRadioButton::clicked, [this] { return optSearch_Click_Core(*this); });
@@ -39,6 +42,13 @@ frmClientLookA::frmClientLookA(QWidget* parent) : QDialog(parent) {
     forms::bind(txtLName, &QLineEdit::textChanged, [this] { return txtLName_Change_Core(*this); });
     forms::bind(grdClientResult, &forms::Grid::Click, [this] { return grdClientResult_Click_Core(*this); });
     forms::bind(grdClientResult, &forms::Grid::DblClick, [this] { return grdClientResult_DblClick_Core(*this); });
+    // A row reached with the keys is chosen as a click chooses it.
+    connect(grdClientResult, &forms::Grid::SelChange, this, [this] {
+        if (grdClientResult->MovedByKeys()) forms::RunEvent({}, [this] { return grdClientResult_Click_Core(*this); });
+    });
+    connect(grdClientResult, &forms::Grid::KeyPress, this, [this](qint16& key) {
+        forms::RunEvent({}, [&] { return grdClientResult_KeyPress_Core(*this, key); });
+    });
     forms::bind(cmdClear, &QPushButton::clicked, [this] { return cmdClear_Click_Core(*this); });
     forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
     forms::bind(cmdSelect, &QPushButton::clicked, [this] { return cmdSelect_Click_Core(*this); });
@@ -67,7 +77,7 @@ void frmClientLookA::keyPressEvent(QKeyEvent* event) {
         cmdCancel->click();
         return;
     }
-    // Enter belongs to the criteria boxes; no button is the default.
+    // Enter belongs to the criteria boxes and the result grid; no button is the default.
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return;
     QDialog::keyPressEvent(event);
 }

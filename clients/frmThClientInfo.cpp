@@ -4,6 +4,7 @@
 #include "clients/ThClientInfoSave_cr.h"
 #include "clients/ThClientInfo_ba.h"
 #include "clients/ThClientInfo_cr.h"
+#include "clients/client_lists.h"
 #include "common/services/address_layout.h"
 #include "common/services/addresslists.h"
 #include "common/services/countryclient.h"
@@ -40,6 +41,10 @@ frmThClientInfo::frmThClientInfo(QWidget* parent) : QDialog(parent) {
         p.setColor(QPalette::Disabled, QPalette::ButtonText, shown);
         list->setPalette(p);
     }
+    for (QComboBox* list : std::initializer_list<QComboBox*>{cmbInsuredType, cmbCountry, cmbProvince, cmbCity, cmbDistrict})
+        ShowCodesAligned(list);
+    // A padded entry in a cell keeps its name and its code in view.
+    grdAddress->setTextElideMode(Qt::ElideMiddle);
     // The sub-screens and the shared routines reach the open screen through its slot.
     gfrmClientInfo = this;
     forms::markLoaded(this);
@@ -75,6 +80,24 @@ frmThClientInfo::frmThClientInfo(QWidget* parent) : QDialog(parent) {
     connect(grdAddress, &QTableWidget::cellClicked, this, [click](int row, int col) { click(col + 1, row + 1); });
     connect(grdAddress->verticalHeader(), &QHeaderView::sectionClicked, this, [click](int row) { click(0, row + 1); });
     connect(grdAddress->horizontalHeader(), &QHeaderView::sectionClicked, this, [click](int col) { click(col + 1, 0); });
+    // Another row reached with the keys is a click on it.
+    connect(grdAddress, &forms::Grid::RowColChange, this, [this, click] {
+        if (grdAddress->MovedByKeys() && grdAddress->ActiveRow() != grdAddress->Row())
+            click(grdAddress->ActiveCol(), grdAddress->ActiveRow());
+    });
+    // The lists and boxes under the grid fill the current row, as its cells do.
+    const std::pair<QComboBox*, int> lists[] = {
+        {cmbProvince, kColProvince}, {cmbCity, kColCity}, {cmbDistrict, kColDistrict}, {cmbZip, kColZip}};
+    for (const auto& [list, col] : lists)
+        connect(list, &QComboBox::activated, this, [this, col] {
+            forms::RunEvent({}, [=, this] { return ChooseInCurrentRow(*this, col); });
+        });
+    const std::pair<QLineEdit*, int> boxes[] = {
+        {txtProvince, kColProvince}, {txtCity, kColCity}, {txtDistrict, kColDistrict}, {txtZip, kColZip}};
+    for (const auto& [box, col] : boxes)
+        connect(box, &QLineEdit::editingFinished, this, [this, col] {
+            forms::RunEvent({}, [=, this] { return TypeInCurrentRow(*this, col); });
+        });
     forms::RunEvent({}, [this] { return Form_Load_Core(*this); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QFocusEvent>
 #include <QLocale>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -94,6 +95,7 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
 
     connect(this, &QTableWidget::currentCellChanged, this, [this] { cursorChanged(); });
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] { selectionMaybeChanged(); });
@@ -114,6 +116,7 @@ void Grid::setGridStyle(GridStyle style) {
     setEditTriggers(style == Spreadsheet ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                                QAbstractItemView::AnyKeyPressed
                                          : QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(style == Spreadsheet);
     if (style == Spreadsheet) {
         setFixedRows(1);
         setFixedCols(1);
@@ -403,6 +406,18 @@ void Grid::setColWidth(int col, int twips) {
     if (col >= Cols()) return;
     setColumnHidden(col - fixedCols_, px <= 0);
     if (px > 0) setColumnWidth(col - fixedCols_, px);
+}
+
+void Grid::setColWidthToFit(int col, int twips, int mostTwips) {
+    if (col < fixedCols_ || col >= Cols() || twips <= 0) {
+        setColWidth(col, twips);
+        return;
+    }
+    const int view = col - fixedCols_;
+    int needed = qMax(horizontalHeader()->sectionSizeHint(view), sizeHintForColumn(view)) *
+                 kTwipsPerPixel;
+    if (mostTwips > 0) needed = qMin(needed, mostTwips);
+    setColWidth(col, qMax(twips, needed));
 }
 
 int Grid::RowHeight(int row) const {
@@ -698,7 +713,32 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    const QScopedValueRollback<bool> keys(movedByKeys_, true);
     QTableWidget::keyPressEvent(event);
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason why = event->reason();
+    // The old list grid always had a current row; the keyboard user must see it and act on it.
+    // Chosen before the view's own entry, which would make a cell current without choosing it.
+    if (style_ == FlexGrid && rowCount() > 0 && columnCount() > 0 &&
+        (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason)) {
+        const QScopedValueRollback<bool> keys(movedByKeys_, true);
+        QModelIndex at = currentIndex();
+        if (!at.isValid()) {
+            int row = 0, col = 0;
+            while (row < rowCount() - 1 && QTableWidget::isRowHidden(row)) ++row;
+            while (col < columnCount() - 1 && isColumnHidden(col)) ++col;
+            at = model()->index(row, col);
+        }
+        if (!selectionModel()->isSelected(at)) {
+            QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+            if (selectionBehavior() == SelectRows) how |= QItemSelectionModel::Rows;
+            if (selectionBehavior() == SelectColumns) how |= QItemSelectionModel::Columns;
+            selectionModel()->setCurrentIndex(at, how);
+        }
+    }
+    QTableWidget::focusInEvent(event);
 }
 
 void Grid::keyboardSearch(const QString& search) {

@@ -22,10 +22,12 @@ class Grid : public QTableWidget {
     Q_OBJECT
 public:
     enum GridStyle {
-        // Row and Col move the cursor (the current cell) whenever they address a data cell.
+        // Row and Col move the cursor (the current cell) whenever they address a data cell. Tab
+        // leaves the grid; reached by the keyboard it has a current, chosen row.
         FlexGrid,
         // Row and Col only address a cell for the other properties; Action 0 makes the addressed
-        // cell the active one. Data cells are edited in place by their cell type.
+        // cell the active one. Data cells are edited in place by their cell type; Tab moves from
+        // cell to cell.
         Spreadsheet,
     };
 
@@ -115,6 +117,9 @@ public:
     // --- Geometry -----------------------------------------------------------------------------
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);  // 0 hides the column
+    // At least twips wide, and wider where its heading or a text of its cells would be cut, up
+    // to mostTwips (0: no limit); a longer text is cut with "...".
+    void setColWidthToFit(int col, int twips, int mostTwips = 0);
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);  // 0 hides the row
     bool RowHidden(int row) const;
@@ -165,6 +170,10 @@ public:
     bool ReDraw() const { return redraw_; }
     void setReDraw(bool redraw);
 
+    // True while the user's keys, or the keyboard's entry into a list grid, move the cursor or
+    // the selection: a SelChange or RowColChange handler tells them from a click and from code.
+    bool MovedByKeys() const { return movedByKeys_; }
+
 Q_SIGNALS:
     // The selection or the cursor changed (by the user or by code).
     void SelChange();
@@ -181,6 +190,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyboardSearch(const QString& search) override;
 
 private:
@@ -217,6 +227,7 @@ private:
     bool redraw_ = true;
     bool settingByCode_ = false;  // texts written by code raise no Change
     bool movingByCode_ = false;   // Row / Col being set: the cursor does not overwrite them
+    bool movedByKeys_ = false;
     QHash<int, ColumnDefaults> columnDefaults_;
     QRect lastSelection_{0, 0, -1, -1};
     int lastCursorRow_ = -1;

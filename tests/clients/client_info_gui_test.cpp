@@ -1,6 +1,8 @@
 // The client information screen on the real engine, shown modally as the client search shows it:
 // the user opens a demo client for change, picks another country, edits its CRM details, cancels
 // both screens, and nothing has changed; the address boxes cascade down to the postal code.
+#include "clients/ClientAddrGrid_cr.h"
+#include "clients/client_addresses.h"
 #include "clients/client_load.h"
 #include "clients/client_screen.h"
 #include "clients/frmCHNCRMDetails.h"
@@ -139,6 +141,49 @@ TEST_F(ClientInfoGui, PickingTheAddressWithTheMouseTakesTheSinglePostalCode) {
     ClickListEntry(info->cmbDistrict, info->cmbDistrict->findData(QStringLiteral("04")));
     EXPECT_EQ(info->cmbZip->count(), 2);
     EXPECT_EQ(info->cmbZip->currentIndex(), -1);
+}
+
+// The lists and boxes under the address grid show the row the user is on, reached with the mouse
+// or the arrows; a part typed there for an address abroad goes into its row.
+TEST_F(ClientInfoGui, TheListsUnderTheGridFollowTheChosenRow) {
+    using namespace ClientAddrGrid_cr;
+    gstrSelProducerCd = "8000002";
+    ASSERT_TRUE(LoadClientRecord());
+    std::unique_ptr<frmThClientInfo> info = openInfo();
+    ASSERT_NE(info, nullptr);
+    info->show();
+    QApplication::setActiveWindow(info.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(info.get()));
+    forms::Grid* g = info->grdAddress;
+    const auto clickRow = [&](int row) {
+        const QModelIndex at = g->model()->index(row - 1, kColLine1 - 1);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
+    };
+    const auto lists = [&] {
+        return QStringList{CascadeCode(info->cmbProvince), CascadeCode(info->cmbCity), CascadeCode(info->cmbDistrict),
+                           info->cmbZip->currentText()};
+    };
+    ASSERT_EQ(g->MaxRows(), 3);
+    EXPECT_EQ(lists(), (QStringList{"44", "4401", "06", "510620"})) << "the last row after the load";
+
+    clickRow(2);
+    EXPECT_TRUE(info->cmbProvince->isHidden()) << "Hong Kong: the boxes of an address abroad";
+    EXPECT_EQ(info->txtCity->text(), "Hong Kong");
+    EXPECT_EQ(info->txtDistrict->text(), "Central");
+    EXPECT_EQ(lists(), (QStringList{"", "", "", ""})) << "nothing of the Guangzhou row is left in the lists";
+    info->txtCity->setFocus();
+    info->txtCity->selectAll();
+    QTest::keyClicks(info->txtCity, "Kowloon");
+    QTest::keyClick(info->txtCity, Qt::Key_Tab);
+    EXPECT_EQ(g->TextMatrix(2, kColCity), "Kowloon");
+    EXPECT_EQ(gobjClientAddrs().GetAddress(2)->city.str(), "Kowloon");
+
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->Row(), 3) << "the arrow moves to the next address as a click does";
+    EXPECT_FALSE(info->cmbProvince->isHidden());
+    EXPECT_EQ(lists(), (QStringList{"44", "4401", "06", "510620"}));
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join('|').toStdString();
 }
 
 }  // namespace

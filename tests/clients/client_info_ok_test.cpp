@@ -11,12 +11,14 @@
 #include "platform/forms/grid.h"
 #include "shell/startup_steps.h"
 #include "tests/clients/client_info_fixture.h"
+#include "tests/support/gui_actions.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 namespace koru::test {
 namespace {
@@ -285,6 +287,55 @@ TEST_F(ClientInfoOkTest, ClientMaintenanceReturnsToTheSearchAfterTheSave) {
     EXPECT_EQ(shown, QStringList({"frmClientLookA"})) << "the search comes back, modally";
     delete forms::loadedScreen("frmClientLookA");
     EXPECT_TRUE(forms::loadedScreen("frmGInfoML") == nullptr) << "no general information screen was made";
+}
+
+// The user picks the address in the lists under the grid, never in its cells: each choice fills
+// the current row as the cell would, a province of one city takes that city with its code, and
+// OK saves the codes.
+TEST_F(ClientInfoOkTest, TheListsUnderTheGridFillTheRowAndOkSavesTheirCodes) {
+    gstrAppMode = "CS";
+    gfrmClientSearch.set("frmClientLookA");
+    newClient();
+    QPointer<frmThClientInfo> s = openInfo().release();
+    s->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+    forms::Grid* g = s->grdAddress;
+    g->setTextMatrix(1, kColLine1, "8 Tianhe Road");
+    Q_EMIT g->Change(kColLine1, 1);
+    const auto pick = [&](QComboBox* list, const QString& code) {
+        const int at = list->findData(code);
+        ASSERT_GE(at, 0) << code.toStdString();
+        ClickListEntry(list, at);
+    };
+    const auto row = [&] {
+        QStringList cells;
+        for (int c = kColProvince; c <= kColZip; ++c) cells << g->TextMatrix(1, c).left(9).trimmed();
+        const ClientAddrPtr a = gobjClientAddrs().GetAddress(1);
+        return cells << a->ProvinceCd.str() + "/" + a->CityCd.str() + "/" + a->Districtcd.str() + "/" +
+                            a->PostalCode.str();
+    };
+
+    pick(s->cmbProvince, "44");
+    EXPECT_EQ(row(), (QStringList{"Guangdong", "", "", "", "44///"}));
+    pick(s->cmbCity, "4401");
+    pick(s->cmbDistrict, "04");
+    EXPECT_EQ(row(), (QStringList{"Guangdong", "Guangzhou", "Yuexiu", "", "44/4401/04/"})) << "two postal codes wait";
+    ClickListEntry(s->cmbZip, 1);
+    EXPECT_EQ(row().value(3), s->cmbZip->itemText(1));
+    EXPECT_EQ(row().value(4), "44/4401/04/" + s->cmbZip->itemText(1));
+
+    pick(s->cmbProvince, "12");
+    EXPECT_EQ(row(), (QStringList{"Tianjin", "Tianjin", "Heping", "300041", "12/1201/01/300041"}));
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join('|').toStdString();
+
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(s.isNull()) << boxes->texts().join('|').toStdString();
+    ASSERT_EQ(clientCount(), 1);
+    EXPECT_EQ(rows("select a.province_cd, a.city_cd, a.district_cd, a.postal_cd from tclient c join taddrs a on "
+                   "a.address_id = c.address_id"),
+              (QVector<QStringList>{{"12", "1201", "01", "300041"}}));
+    delete forms::loadedScreen("frmClientLookA");
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <QCoreApplication>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPixmap>
@@ -264,6 +268,92 @@ TEST(Grid, WholeRowSelectionAndGeometryInTwips) {
     EXPECT_FALSE(g.updatesEnabled());
     g.setReDraw(true);
     EXPECT_TRUE(g.updatesEnabled());
+}
+
+// A list grid between a box and a button, as a screen lays them out, on an active window.
+struct GridBetweenControls {
+    GridBetweenControls() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setCols(3);
+        grid->setRows(4);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+    }
+    QDialog window;
+    QLineEdit* before = new QLineEdit;
+    forms::Grid* grid = new forms::Grid;
+    QPushButton* after = new QPushButton("Next");
+};
+
+TEST(Grid, AListGridReachedByTheKeysHasAChosenRowAndTabLeavesIt) {
+    GridBetweenControls w;
+    forms::Grid* g = w.grid;
+    QList<std::pair<int, bool>> changes;  // the chosen row at each SelChange, and whether keys made it
+    QObject::connect(g, &forms::Grid::SelChange, [&] { changes.append({g->SelStartRow(), g->MovedByKeys()}); });
+
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    ASSERT_TRUE(g->hasFocus());
+    EXPECT_EQ(g->ActiveRow(), 1);
+    EXPECT_EQ(g->SelStartRow(), 1);
+    EXPECT_EQ(g->SelEndRow(), 1);
+    EXPECT_FALSE(g->selectedRanges().isEmpty()) << "the current row is shown chosen";
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->ActiveRow(), 2);
+    EXPECT_EQ(changes, (QList<std::pair<int, bool>>{{1, true}, {2, true}}));
+    EXPECT_FALSE(g->MovedByKeys());
+
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_TRUE(w.after->hasFocus()) << "Tab leaves a list grid";
+    QTest::keyClick(w.after, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(g->hasFocus());
+    EXPECT_EQ(g->ActiveRow(), 2) << "coming back keeps the row";
+
+    // Rows set by code are no key move; a grid emptied and filled again is entered on its first row.
+    changes.clear();
+    g->setRow(3);
+    EXPECT_EQ(changes, (QList<std::pair<int, bool>>{{3, false}}));
+    w.before->setFocus();
+    g->setRows(1);
+    g->setRows(3);
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    EXPECT_EQ(g->ActiveRow(), 1);
+    EXPECT_EQ(g->SelStartRow(), 1);
+}
+
+TEST(Grid, TabMovesFromCellToCellInASpreadsheet) {
+    GridBetweenControls w;
+    forms::Grid* g = w.grid;
+    g->setGridStyle(forms::Grid::Spreadsheet);
+    g->SetActiveCell(1, 1);
+    g->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_TRUE(g->hasFocus());
+    EXPECT_EQ(g->ActiveCol(), 2);
+    EXPECT_EQ(g->ActiveRow(), 1);
+}
+
+TEST(Grid, AColumnFittedToItsTextsKeepsItsWidthAtLeastAndAtMostTheLimit) {
+    forms::Grid g;
+    g.setCols(4);
+    g.setRows(2);
+    g.setTextMatrix(0, 1, "Contact Person");
+    g.setTextMatrix(0, 2, "No");
+    g.setTextMatrix(1, 3, QString(200, 'W'));
+    g.setColWidthToFit(1, 150);
+    g.setColWidthToFit(2, 1500);
+    g.setColWidthToFit(3, 1500, 4500);
+    EXPECT_GE(g.ColWidth(1), g.horizontalHeader()->fontMetrics().horizontalAdvance("Contact Person") * 15)
+        << "a heading is not cut";
+    EXPECT_EQ(g.ColWidth(2), 1500) << "a short heading keeps the width given";
+    EXPECT_EQ(g.ColWidth(3), 4500) << "a long text is cut at the limit";
+    g.setColWidthToFit(3, 0);
+    EXPECT_EQ(g.ColWidth(3), 0) << "0 still hides";
 }
 
 }  // namespace
