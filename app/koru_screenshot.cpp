@@ -29,10 +29,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDialog>
 #include <QTabWidget>
 #include <QDir>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -219,6 +221,15 @@ int main(int argc, char** argv) {
     // that would end the program only closes.
     forms::ScriptedResponder boxes;
     setEndProgramSeam([] {});
+    // Screens a load shows modally (the start-up's language choice) take their default answer,
+    // as the boxes do, so that the one asked for gets to render.
+    forms::setModalHandler([](QWidget* dialog) {
+        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))) {
+            ok->click();
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
     prepareFor(screenName);
     prepareClient(screenName, screenState);
     QPointer<QWidget> screen = forms::createScreen(screenName);

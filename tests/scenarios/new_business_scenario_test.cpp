@@ -12,15 +12,9 @@ class NewBusinessScenario : public ScenarioTest {
 protected:
     // Signs on and opens the general information of a new WIP from the main menu's button.
     void openGeneralInformation() {
-        signOn();
-        answerStartQuestion();
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
         clickOn("frmMain", "cmdNewBusiness");
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
-    }
-    // The start asks whether to begin with the outstanding cover notes and quotes: No.
-    void answerStartQuestion() {
-        ASSERT_EQ(answerBox("n"), "Do you want to start with the outstanding cover notes and quotes?");
-        ASSERT_TRUE(waitForWindow("frmMain"));
     }
     // The product codes the list offers (its third column), and the one chosen.
     QStringList productCodes() {
@@ -40,8 +34,7 @@ protected:
 };
 
 TEST_F(NewBusinessScenario, OptionsMenuOpensTheGeneralInformationInFront) {
-    signOn();
-    answerStartQuestion();
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     x.key("o", {"Alt"});
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
     x.key("n");
@@ -68,6 +61,23 @@ TEST_F(NewBusinessScenario, ProductListOffersTheProductsByMouseAndKeyboard) {
     EXPECT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
     EXPECT_EQ(currentProduct(), "LIA01");
     EXPECT_EQ(focusName(), "cmbProdList");
+}
+
+// A date with a one-digit month or day, typed as the box shows dates, is a date.
+TEST_F(NewBusinessScenario, InceptionDateTypedWithLeadingZerosIsTaken) {
+    openGeneralInformation();
+    x.key("t", {"Alt"});
+    ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "txtInceptDt")->isVisible(); }));
+    clickOn("frmGInfoML", "txtInceptDt");
+    x.key("a", {"Control"});
+    x.key("BackSpace");
+    x.key("Home");
+    x.type("01/05/2027");
+    x.key("Tab");
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    EXPECT_EQ(Look<QString>([] { return control("frmGInfoML", "txtInceptDt")->property("text").toString(); }),
+              "01/05/2027");
+    EXPECT_NE(focusName(), "txtInceptDt");
 }
 
 }  // namespace

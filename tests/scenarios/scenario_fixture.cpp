@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QMetaObject>
 #include <QThread>
 #include <QUuid>
@@ -201,6 +202,12 @@ void ScenarioTest::signOn() {
         << activeWindow().toStdString();
 }
 
+void ScenarioTest::signOnToMainMenu() {
+    ASSERT_NO_FATAL_FAILURE(signOn());
+    ASSERT_EQ(answerBox("n"), "Do you want to start with the outstanding cover notes and quotes?");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
+}
+
 bool ScenarioTest::waitUntil(const std::function<bool()>& pred, int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
@@ -278,6 +285,29 @@ void ScenarioTest::clickOn(const QString& screenName, const QString& controlName
     const QPoint p = at(screenName, controlName, offset);
     ASSERT_GE(p.x(), 0) << controlName.toStdString() << " is not shown on " << screenName.toStdString();
     x.click(p);
+}
+
+QPoint ScenarioTest::cellAt(const QString& screenName, const QString& tableName, int row, const QString& heading) {
+    return Look<QPoint>([&] {
+        auto* table = qobject_cast<QTableWidget*>(control(screenName, tableName));
+        if (!table) return QPoint(-1, -1);
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* h = table->horizontalHeaderItem(c);
+            if (!h || h->text().trimmed() != heading) continue;
+            const QModelIndex at = table->model()->index(row, c);
+            table->scrollTo(at);
+            return table->viewport()->mapToGlobal(table->visualRect(at).center());
+        }
+        return QPoint(-1, -1);
+    });
+}
+
+void ScenarioTest::pick(const QString& screenName, const QString& listName, const QString& typed) {
+    clickOn(screenName, listName);
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) << listName.toStdString();
+    x.type(typed);
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000)) << listName.toStdString();
 }
 
 bool ScenarioTest::tabTo(const QString& controlName, int limit) {

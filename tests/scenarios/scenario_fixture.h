@@ -71,6 +71,8 @@ protected:
     // Signs on: the password in the sign-on dialog, English at the language choice; waits for
     // the main menu or the question the start asks in front of it.
     void signOn();
+    // Signs on and answers No to the question the start asks: the main menu, ready.
+    void signOnToMainMenu();
 
     // Waits (polling the windows) until pred holds; false after timeoutMs.
     bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 15000);
@@ -89,6 +91,12 @@ protected:
     // Where a user clicks on the control (its centre, or an offset from its top left).
     QPoint at(const QString& screenName, const QString& controlName, QPoint offset = {-1, -1});
     void clickOn(const QString& screenName, const QString& controlName, QPoint offset = {-1, -1});
+    // Where a user clicks on a cell of a table control: its row (from 0) and the column whose
+    // heading reads heading.
+    QPoint cellAt(const QString& screenName, const QString& tableName, int row, const QString& heading);
+    // Picks an entry of a list box as a user does: opens it with a click, types the start of the
+    // entry and takes it with Enter.
+    void pick(const QString& screenName, const QString& listName, const QString& typed);
     // Presses Tab until the focus is on the named control (at most limit times).
     bool tabTo(const QString& controlName, int limit = 60);
     // Plain SQL on the server's business database, behind the program.
