@@ -41,17 +41,6 @@ QString numberText(double v) {
     return QString::number(v, 'g', 15);
 }
 
-QString currencyText(const SpCurrency& c) {
-    const qint64 whole = c.units / 10000;
-    qint64 frac = c.units % 10000;
-    QString text = (c.units < 0 && whole == 0 ? "-" : "") + QString::number(whole);
-    if (frac == 0) return text;
-    if (frac < 0) frac = -frac;
-    QString f = QString::number(frac).rightJustified(4, u'0');
-    while (f.endsWith(u'0')) f.chop(1);
-    return text + u'.' + f;
-}
-
 // The text a control shows, for the controls whose default property is a text.
 bool controlText(const QWidget* control, QString* text) {
     if (const auto* e = qobject_cast<const QLineEdit*>(control)) *text = e->text();
@@ -65,9 +54,6 @@ bool controlText(const QWidget* control, QString* text) {
 
 }  // namespace
 
-SpCurrency SpCurrency::fromDouble(double amount) {
-    return SpCurrency{qint64(std::nearbyint(amount * 10000.0))};
-}
 
 SpValue::SpValue(const QWidget* control) {
     if (!control) throw RuntimeError(91, "Object variable or With block variable not set");
@@ -103,7 +89,7 @@ void SP_AddParam(const SpValue& value) {
             else if constexpr (std::is_same_v<T, bool>) return v ? QStringLiteral("1") : QStringLiteral("0");
             else if constexpr (std::is_same_v<T, qint64>) return QString::number(v);
             else if constexpr (std::is_same_v<T, double>) return numberText(v);
-            else if constexpr (std::is_same_v<T, SpCurrency>) return currencyText(v);
+            else if constexpr (std::is_same_v<T, Currency>) return v.toShortText();
             else if constexpr (std::is_same_v<T, QDateTime>) return quoted(DateToText(v));
             else return quoted(v);
         },

@@ -3,6 +3,7 @@
 // Every value becomes a literal here; nothing a user typed is ever pasted into SQL unquoted.
 
 #include "common/db/sqlcmd.h"
+#include "common/text/currency.h"
 #include "common/text/messages.h"  // CloseFileNumber
 
 #include <QDate>
@@ -19,17 +20,11 @@ namespace koru {
 struct SpNull {};   // the database's NULL as a value
 struct SpEmpty {};  // a value never assigned
 
-// A currency amount, held exactly in units of 1/10000.
-struct SpCurrency {
-    qint64 units = 0;
-    static SpCurrency fromDouble(double amount);
-};
-
 // A value handed to a procedure call: what the old variant could hold, made from the C++ value
 // or from a control's default property (a text box's text, a check box's 0/1/2 value).
 class SpValue {
 public:
-    using Data = std::variant<SpEmpty, SpNull, bool, qint64, double, SpCurrency, QDateTime, QString>;
+    using Data = std::variant<SpEmpty, SpNull, bool, qint64, double, Currency, QDateTime, QString>;
 
     SpValue() = default;
     SpValue(SpEmpty) {}
@@ -40,7 +35,7 @@ public:
     SpValue(T v) : data_(qint64(v)) {}
     template <std::floating_point T>
     SpValue(T v) : data_(double(v)) {}
-    SpValue(SpCurrency v) : data_(v) {}
+    SpValue(Currency v) : data_(v) {}
     SpValue(const QDate& v) : data_(QDateTime(v, QTime(0, 0))) {}
     SpValue(const QDateTime& v) : data_(v) {}
     SpValue(const QString& v) : data_(v) {}

@@ -104,7 +104,7 @@ TEST_F(Literals, AddParamValueKinds) {
     SP_AddParam(qint64(-9000000000));
     SP_AddParam(qint16(7));
     SP_AddParam(0.25);
-    SP_AddParam(SpCurrency::fromDouble(-12.5));
+    SP_AddParam(Currency::fromUnits(-125000));
     SP_AddParam(QDate(2024, 3, 5));
     SP_AddParam(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
     SP_AddParam(&edit);
@@ -134,7 +134,7 @@ TEST_F(Literals, DecimalCommaLocale) {
     EXPECT_EQ(SQL_FormatValue("12", 3), "12.00");
     SP_Begin("p");
     SP_AddParam(1234.5);
-    SP_AddParam(SpCurrency::fromDouble(0.1));
+    SP_AddParam(Currency::fromUnits(1000));
     EXPECT_EQ(gstrSPCommand, "exec p 1234.5, 0.1");
 }
 

@@ -1,0 +1,162 @@
+#include "common/text/currency.h"
+
+#include <limits>
+
+namespace koru {
+
+namespace {
+
+using Wide = __int128;
+
+constexpr qint64 kPow10[] = {1, 10, 100, 1000, 10000};
+
+Currency checked(Wide v) {
+    if (v > std::numeric_limits<qint64>::max() || v < std::numeric_limits<qint64>::min()) throw CurrencyOverflow();
+    return Currency::fromUnits(qint64(v));
+}
+
+Wide absWide(Wide v) { return v < 0 ? -v : v; }
+
+// num / den rounded to a whole number by the rule.
+Wide roundedQuotient(Wide num, Wide den, Rounding rule) {
+    if (den == 0) throw CurrencyOverflow();
+    Wide q = num / den;
+    const Wide r = num % den;
+    if (r == 0) return q;
+    const Wide away = ((num < 0) != (den < 0)) ? -1 : 1;
+    const Wide twice = absWide(r) * 2;
+    const Wide whole = absWide(den);
+    switch (rule) {
+    case Rounding::HalfAwayFromZero:
+        if (twice >= whole) q += away;
+        break;
+    case Rounding::HalfToEven:
+        if (twice > whole || (twice == whole && (q % 2) != 0)) q += away;
+        break;
+    case Rounding::Up: q += away; break;
+    case Rounding::Down: break;
+    }
+    return q;
+}
+
+// The digits of a whole number, grouped by three with sep when it is not null.
+QString groupedDigits(quint64 whole, QChar sep) {
+    const QString digits = QString::number(whole);
+    if (sep.isNull()) return digits;
+    QString out;
+    for (int i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += sep;
+        out += digits[i];
+    }
+    return out;
+}
+
+quint64 magnitude(qint64 units) { return units < 0 ? quint64(0) - quint64(units) : quint64(units); }
+
+}  // namespace
+
+Currency Currency::fromWhole(qint64 whole) { return checked(Wide(whole) * kScale); }
+
+std::optional<Currency> Currency::parse(const QString& text, QChar decimalSep, QChar thousandSep) {
+    const QString t = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        negative = t[i] == u'-';
+        ++i;
+        while (i < t.size() && t[i] == u' ') ++i;
+    }
+    Wide whole = 0;
+    int digits = 0;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            whole = whole * 10 + (c.unicode() - u'0');
+            if (whole > Wide(std::numeric_limits<qint64>::max()) / kScale + 1) return std::nullopt;
+            ++digits;
+        } else if (!thousandSep.isNull() && c == thousandSep && c != decimalSep && digits > 0) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    Wide fraction = 0;
+    int decimals = 0;
+    bool beyondHalf = false, exactHalf = false;
+    if (i < t.size() && t[i] == decimalSep) {
+        ++i;
+        bool sawBeyond = false;
+        for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i) {
+            const int d = t[i].unicode() - u'0';
+            ++digits;
+            if (decimals < 4) {
+                fraction = fraction * 10 + d;
+                ++decimals;
+            } else if (!sawBeyond) {
+                sawBeyond = true;
+                beyondHalf = d > 5;
+                exactHalf = d == 5;
+            } else if (d != 0 && exactHalf) {
+                exactHalf = false;
+                beyondHalf = true;
+            }
+        }
+    }
+    if (i != t.size() || digits == 0) return std::nullopt;
+    Wide units = whole * kScale + fraction * kPow10[4 - decimals];
+    // Decimals past the fourth: halves to even, as the old type converted a text.
+    if (beyondHalf || (exactHalf && (units % 2) != 0)) units += 1;
+    if (negative) units = -units;
+    if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min()) return std::nullopt;
+    return Currency::fromUnits(qint64(units));
+}
+
+QString Currency::toWire() const { return toText(4, u'.', QChar(), false); }
+
+QString Currency::toText(int decimals, QChar decimalSep, QChar thousandSep, bool grouped) const {
+    decimals = qBound(0, decimals, 4);
+    const Currency shown = round(decimals, Rounding::HalfAwayFromZero);
+    const quint64 m = magnitude(shown.units_);
+    QString out = shown.units_ < 0 ? QStringLiteral("-") : QString();
+    out += groupedDigits(m / quint64(kScale), grouped ? thousandSep : QChar());
+    if (decimals > 0) {
+        const quint64 frac = (m % quint64(kScale)) / quint64(kPow10[4 - decimals]);
+        out += decimalSep + QString::number(frac).rightJustified(decimals, u'0');
+    }
+    return out;
+}
+
+QString Currency::toShortText() const {
+    QString text = toText(4, u'.', QChar(), false);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0')) text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+    }
+    return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+Currency Currency::round(int decimals, Rounding rule) const {
+    decimals = qBound(0, decimals, 4);
+    const qint64 step = kPow10[4 - decimals];
+    return checked(roundedQuotient(units_, step, rule) * step);
+}
+
+Currency Currency::operator-() const { return checked(-Wide(units_)); }
+Currency Currency::operator+(Currency other) const { return checked(Wide(units_) + other.units_); }
+Currency Currency::operator-(Currency other) const { return checked(Wide(units_) - other.units_); }
+
+Currency Currency::operator*(Currency factor) const {
+    return checked(roundedQuotient(Wide(units_) * factor.units_, kScale, Rounding::HalfToEven));
+}
+
+Currency Currency::operator*(qint64 factor) const { return checked(Wide(units_) * factor); }
+
+Currency Currency::operator/(Currency divisor) const {
+    return checked(roundedQuotient(Wide(units_) * kScale, divisor.units_, Rounding::HalfToEven));
+}
+
+Currency Currency::operator/(qint64 divisor) const {
+    return checked(roundedQuotient(Wide(units_), divisor, Rounding::HalfToEven));
+}
+
+}  // namespace koru

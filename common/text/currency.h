@@ -1,0 +1,85 @@
+#pragma once
+// Money as the old currency type held it: a 64-bit count of ten-thousandths, exact for sums and
+// differences. A product or quotient is rounded to four decimals, halves to even, as that type
+// did; a business rounding names its rule. Overflow is an error (CurrencyOverflow), never a wrap.
+// Rates and percentages are Currency values too: exact to four decimals.
+
+#include <QChar>
+#include <QString>
+
+#include <compare>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+namespace koru {
+
+enum class Rounding {
+    HalfAwayFromZero,  // 2.675 -> 2.68, -2.675 -> -2.68
+    HalfToEven,        // 2.665 -> 2.66, 2.675 -> 2.68
+    Up,                // away from zero: 2.671 -> 2.68
+    Down,              // toward zero: 2.679 -> 2.67
+};
+
+class CurrencyOverflow : public std::overflow_error {
+public:
+    CurrencyOverflow() : std::overflow_error("currency overflow") {}
+};
+
+class Currency {
+public:
+    static constexpr qint64 kScale = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency fromUnits(qint64 tenThousandths) { return Currency(tenThousandths); }
+    static Currency fromWhole(qint64 whole);
+    constexpr qint64 units() const { return units_; }
+
+    static Currency max() { return Currency(std::numeric_limits<qint64>::max()); }
+    static Currency min() { return Currency(std::numeric_limits<qint64>::min()); }
+
+    // A number text as the user or the screen writes it: optional blanks and sign, digits that
+    // the thousands separator may group, the decimal separator and any number of decimals
+    // (past the fourth, rounded halves to even). Empty when it is no number or too large.
+    static std::optional<Currency> parse(const QString& text, QChar decimalSep = u'.', QChar thousandSep = u',');
+    // The server's money text ("1234.5000", "-0.25", "NULL" is no value).
+    static std::optional<Currency> fromWire(const QString& text) { return parse(text, u'.', QChar()); }
+    // Four decimals, "." and no grouping: what the wire and the stores carry.
+    QString toWire() const;
+    // With the given decimals (rounded halves away from zero), separators and grouping.
+    QString toText(int decimals, QChar decimalSep = u'.', QChar thousandSep = u',', bool grouped = false) const;
+    // The shortest exact form: "12.5", "-0.0001", "3".
+    QString toShortText() const;
+
+    Currency round(int decimals, Rounding rule) const;
+    bool isZero() const { return units_ == 0; }
+
+    Currency operator-() const;
+    Currency operator+(Currency other) const;
+    Currency operator-(Currency other) const;
+    Currency& operator+=(Currency other) { return *this = *this + other; }
+    Currency& operator-=(Currency other) { return *this = *this - other; }
+    // By a factor held as Currency (a rate, a share): four decimals, halves to even.
+    Currency operator*(Currency factor) const;
+    Currency operator*(qint64 factor) const;
+    // Division by zero is an error too.
+    Currency operator/(Currency divisor) const;
+    Currency operator/(qint64 divisor) const;
+
+    friend constexpr auto operator<=>(Currency, Currency) = default;
+    friend constexpr bool operator==(Currency, Currency) = default;
+
+private:
+    constexpr explicit Currency(qint64 units) : units_(units) {}
+    qint64 units_ = 0;
+};
+
+// The exact sum of a range of amounts.
+template <class Range>
+Currency SumOf(const Range& amounts) {
+    Currency total;
+    for (const Currency& a : amounts) total += a;
+    return total;
+}
+
+}  // namespace koru

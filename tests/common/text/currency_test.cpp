@@ -1,0 +1,131 @@
+// Money held exactly: the values binary floating point gets wrong, each rounding rule, the
+// texts of the screens and the wire, and overflow as an error.
+#include "common/text/currency.h"
+
+#include <gtest/gtest.h>
+
+#include <QVector>
+
+namespace koru::test {
+namespace {
+
+Currency money(const char* text) {
+    const auto c = Currency::parse(QString::fromLatin1(text));
+    EXPECT_TRUE(c.has_value()) << text;
+    return c.value_or(Currency());
+}
+
+TEST(CurrencyTest, ValuesThatBinaryFloatingPointGetsWrongRoundByEachRule) {
+    const struct {
+        const char* value;
+        int decimals;
+        const char* away;  // halves away from zero
+        const char* even;
+        const char* up;
+        const char* down;
+    } cases[] = {
+        {"2.675", 2, "2.68", "2.68", "2.68", "2.67"},
+        {"1.005", 2, "1.01", "1.00", "1.01", "1.00"},
+        {"2.665", 2, "2.67", "2.66", "2.67", "2.66"},
+        {"-2.675", 2, "-2.68", "-2.68", "-2.68", "-2.67"},
+        {"-0.5", 0, "-1", "0", "-1", "0"},
+        {"1.5", 0, "2", "2", "2", "1"},
+        {"2.5", 0, "3", "2", "3", "2"},
+        {"0.0001", 2, "0.00", "0.00", "0.01", "0.00"},
+        {"12.3456", 4, "12.3456", "12.3456", "12.3456", "12.3456"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " to " + std::to_string(c.decimals));
+        const Currency v = money(c.value);
+        EXPECT_EQ(v.round(c.decimals, Rounding::HalfAwayFromZero).toText(c.decimals), c.away);
+        EXPECT_EQ(v.round(c.decimals, Rounding::HalfToEven).toText(c.decimals), c.even);
+        EXPECT_EQ(v.round(c.decimals, Rounding::Up).toText(c.decimals), c.up);
+        EXPECT_EQ(v.round(c.decimals, Rounding::Down).toText(c.decimals), c.down);
+    }
+}
+
+TEST(CurrencyTest, SumsAreExact) {
+    EXPECT_EQ(money("0.1") + money("0.2"), money("0.3"));
+    // Near the top of the range (about 9.2e14), where a double has no ten-thousandths left.
+    EXPECT_EQ((money("900000000000000") + money("0.0001")).toWire(), "900000000000000.0001");
+    EXPECT_FALSE(Currency::parse("1000000000000000").has_value()) << "beyond the old type's range";
+    QVector<Currency> rows(5000, Currency::fromUnits(1));
+    EXPECT_EQ(SumOf(rows), money("0.5"));
+    // A third of a premium, three times, is the rounded third three times: never a drift.
+    const Currency third = money("100") / 3;
+    EXPECT_EQ(third.toWire(), "33.3333");
+    EXPECT_EQ((third * 3).toWire(), "99.9999");
+}
+
+TEST(CurrencyTest, ProductsAndQuotientsRoundToFourDecimalsHalvesToEven) {
+    EXPECT_EQ((money("10.00") * money("0.125")).toWire(), "1.2500");
+    EXPECT_EQ((money("0.0001") * money("0.5")).toWire(), "0.0000");    // 0.00005: to even
+    EXPECT_EQ((money("0.0003") * money("0.5")).toWire(), "0.0002");    // 0.00015: to even
+    EXPECT_EQ((money("-0.0003") * money("0.5")).toWire(), "-0.0002");
+    EXPECT_EQ((money("1") / money("8")).toWire(), "0.1250");
+    EXPECT_EQ((money("2") / money("3")).toWire(), "0.6667");
+    // As a premium is written: limit times rate per cent, to the cent.
+    const Currency premium = (money("1234567.89") * money("0.375") / 100).round(2, Rounding::HalfAwayFromZero);
+    EXPECT_EQ(premium.toText(2), "4629.63");
+}
+
+TEST(CurrencyTest, TextsOfTheScreensAndTheWire) {
+    const struct {
+        const char* text;
+        QChar dec, thou;
+        std::optional<qint64> units;
+    } parsed[] = {
+        {"1,234.5678", u'.', u',', 12345678},
+        {" -12.5 ", u'.', u',', -125000},
+        {"+3", u'.', u',', 30000},
+        {"1.234,56", u',', u'.', 12345600},
+        {"0.00005", u'.', u',', 0},    // past four decimals: halves to even
+        {"0.00015", u'.', u',', 2},
+        {"0.000151", u'.', u',', 2},
+        {"0.00025", u'.', u',', 2},
+        {"922337203685477.5807", u'.', u',', std::numeric_limits<qint64>::max()},
+        {"-922337203685477.5808", u'.', u',', std::numeric_limits<qint64>::min()},
+        {"922337203685477.5808", u'.', u',', std::nullopt},
+        {"", u'.', u',', std::nullopt},
+        {"-", u'.', u',', std::nullopt},
+        {"12a", u'.', u',', std::nullopt},
+        {"1.2.3", u'.', u',', std::nullopt},
+        {"NULL", u'.', u',', std::nullopt},
+    };
+    for (const auto& c : parsed) {
+        SCOPED_TRACE(c.text);
+        const auto v = Currency::parse(QString::fromLatin1(c.text), c.dec, c.thou);
+        ASSERT_EQ(v.has_value(), c.units.has_value());
+        if (v) {
+            EXPECT_EQ(v->units(), *c.units);
+        }
+    }
+    EXPECT_EQ(money("1234567.891").toText(2, u',', u'.', true), "1.234.567,89");
+    EXPECT_EQ(money("-1234.5").toText(2, u'.', u',', true), "-1,234.50");
+    EXPECT_EQ(money("-0.004").toText(2), "0.00");
+    EXPECT_EQ(money("-12.5").toShortText(), "-12.5");
+    EXPECT_EQ(money("7").toShortText(), "7");
+    EXPECT_EQ(money("-0.0001").toShortText(), "-0.0001");
+    // The wire text reads back unchanged, the extremes too.
+    for (const Currency v : {money("1234.5"), money("-0.0001"), Currency::max(), Currency::min()}) {
+        SCOPED_TRACE(v.toWire().toStdString());
+        EXPECT_EQ(Currency::fromWire(v.toWire()), v);
+    }
+    EXPECT_FALSE(Currency::fromWire("1,234.50").has_value()) << "the wire has no grouping";
+}
+
+TEST(CurrencyTest, OverflowIsAnErrorNeverAWrap) {
+    EXPECT_THROW(Currency::max() + Currency::fromUnits(1), CurrencyOverflow);
+    EXPECT_THROW(Currency::min() - Currency::fromUnits(1), CurrencyOverflow);
+    EXPECT_THROW(-Currency::min(), CurrencyOverflow);
+    EXPECT_THROW(Currency::max() * 2, CurrencyOverflow);
+    EXPECT_THROW(Currency::max() * money("1.5"), CurrencyOverflow);
+    EXPECT_THROW(money("1") / Currency(), CurrencyOverflow);
+    EXPECT_THROW(Currency::fromWhole(std::numeric_limits<qint64>::max() / 1000), CurrencyOverflow);
+    EXPECT_THROW(Currency::max().round(0, Rounding::Up), CurrencyOverflow);
+    QVector<Currency> rows{Currency::max(), Currency::fromUnits(1)};
+    EXPECT_THROW(SumOf(rows), CurrencyOverflow);
+}
+
+}  // namespace
+}  // namespace koru::test
