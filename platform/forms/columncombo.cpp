@@ -1,6 +1,7 @@
 #include "platform/forms/columncombo.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
@@ -21,15 +22,16 @@ public:
         opt.text.clear();
         const QWidget* w = opt.widget;
         (w ? w->style() : combo_->style())->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
-        const int charWidth = opt.fontMetrics.averageCharWidth();
         const QList<int> widths = combo_->ColumnWidths();
+        const QList<int> pixels = combo_->ColumnPixels();
+        const int charWidth = opt.fontMetrics.averageCharWidth();
         int x = opt.rect.left() + 4;
         painter->save();
         painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                             : QPalette::Text));
         for (int i = 0; i < fields.size(); ++i) {
-            const int width = (i < widths.size() ? widths[i] : 10) * charWidth;
             if (i < widths.size() && widths[i] == 0) continue;
+            const int width = i < pixels.size() ? pixels[i] : (i < widths.size() ? widths[i] : 10) * charWidth;
             const QRect cell(x, opt.rect.top(), width - 4, opt.rect.height());
             painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
                               opt.fontMetrics.elidedText(fields[i], Qt::ElideRight, cell.width()));
@@ -40,9 +42,9 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
-        int chars = 0;
-        for (int w : combo_->ColumnWidths()) chars += w;
-        s.setWidth(qMax(s.width(), chars * option.fontMetrics.averageCharWidth() + 8));
+        int pixels = 0;
+        for (int w : combo_->ColumnPixels()) pixels += w;
+        s.setWidth(qMax(s.width(), pixels + 8));
         return s;
     }
 
@@ -80,11 +82,22 @@ void ColumnCombo::paintEvent(QPaintEvent*) {
 }
 
 void ColumnCombo::showPopup() {
+    // The drop-down's load may change the items: measure them after it.
+    Q_EMIT DropDown();
+    const QFontMetrics metrics = view()->fontMetrics();
+    const int charWidth = metrics.averageCharWidth();
+    pixels_.clear();
+    for (int w : widths_) pixels_ << w * charWidth;
+    for (int row = 0; row < count(); ++row) {
+        const QStringList fields = Fields(itemText(row));
+        for (int i = 0; i < fields.size() && i < pixels_.size(); ++i)
+            if (widths_[i] > 0) pixels_[i] = qMax(pixels_[i], metrics.horizontalAdvance(fields[i].trimmed()) + 12);
+    }
     // The drop-down is as wide as its columns, even when the closed combo is narrower.
-    int chars = 0;
-    for (int w : widths_) chars += w;
-    view()->setMinimumWidth(chars * fontMetrics().averageCharWidth() + 24);
-    DropDownCombo::showPopup();
+    int total = 0;
+    for (int w : pixels_) total += w;
+    view()->setMinimumWidth(total + 24);
+    QComboBox::showPopup();
 }
 
 }  // namespace koru::forms

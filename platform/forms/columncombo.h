@@ -28,6 +28,9 @@ public:
     QString ColumnSetting() const { return setting_; }
     void setColumnSetting(const QString& setting);
     QList<int> ColumnWidths() const { return widths_; }
+    // The drop-down's columns in pixels: the setting's widths, widened to the longest field of
+    // each column so that no code or date is cut. Measured when the list drops down.
+    QList<int> ColumnPixels() const { return pixels_; }
 
     // The fields of an item as the combo shows them.
     static QStringList Fields(const QString& item);
@@ -40,6 +43,7 @@ protected:
 private:
     QString setting_;
     QList<int> widths_;
+    QList<int> pixels_;
 };
 
 }  // namespace koru::forms
