@@ -112,13 +112,14 @@ void BM_LoadAndCompact_Vector(benchmark::State& state) {
 // Coverage premiums rolled up to risks, sections, locations and the policy.
 void BM_Totals_Store(benchmark::State& state) {
     loadStore();
+    const Currency premium = Currency::fromUnits(102500);  // 10.25
     for (qint16 i = 0; i < giGridRowsInUse; ++i)
-        if (gaGridRows[size_t(i)].Level == "C") gaGridRows[size_t(i)].Premium = 10.25;
+        if (gaGridRows[size_t(i)].Level == "C") gaGridRows[size_t(i)].Premium = premium;
     for (auto _ : state) {
         if (GridUpdateTotals() != 0) state.SkipWithError("the totals failed");
         benchmark::DoNotOptimize(gaGridRows[0].Premium);
     }
-    if (gaGridRows[0].Premium != 10.25 * kLocations * kRisks * kCoverages) state.SkipWithError("the total is wrong");
+    if (gaGridRows[0].Premium != premium * qint64(kLocations * kRisks * kCoverages)) state.SkipWithError("the total is wrong");
 }
 
 // The same two passes over a vector in display order: a parent takes the sum of the children
@@ -132,18 +133,18 @@ void BM_Totals_Vector(benchmark::State& state) {
             rows.push_back(makeRow("R", 0, loc, 1, risk, 0));
             for (qint32 cov = 1; cov <= kCoverages; ++cov) {
                 rows.push_back(makeRow("C", 0, loc, 1, risk, cov));
-                rows.back().Premium = 10.25;
+                rows.back().Premium = Currency::fromUnits(102500);  // 10.25
             }
         }
     }
-    std::vector<double> totals(rows.size());
+    std::vector<Currency> totals(rows.size());
     for (auto _ : state) {
-        double sums[5] = {};  // by depth: policy, location, section, risk, coverage
+        Currency sums[5] = {};  // by depth: policy, location, section, risk, coverage
         for (size_t i = rows.size(); i-- > 0;) {
             const QString& level = rows[i].Level;
             const int depth = level == "C" ? 4 : level == "R" ? 3 : level == "S" ? 2 : level == "L" ? 1 : 0;
             totals[i] = depth == 4 ? rows[i].Premium : sums[depth + 1];
-            if (depth < 4) sums[depth + 1] = 0;
+            if (depth < 4) sums[depth + 1] = Currency();
             sums[depth] += totals[i];
         }
         for (size_t i = 0; i < rows.size(); ++i) rows[i].Premium = totals[i];
@@ -268,7 +269,7 @@ qint16 addSaveRow(const char* level, qint16 parent, qint32 loc, qint32 sect, qin
     row.RiskNo = risk;
     row.RiskCd = riskCd;
     row.CovCd = row.CovNo = cov;
-    row.PerOccLimit = level[0] == 'C' ? 100000.0 * cov : 0;
+    row.PerOccLimit = level[0] == 'C' ? Currency::fromWhole(100000) * qint64(cov) : Currency();
     row.Changed = true;
     qint16 n = -1;
     GridStoreNewRow(row, 0, n);

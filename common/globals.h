@@ -2,6 +2,7 @@
 // Session and transaction globals that every screen reads and writes (the program's own names).
 // Add a global here only after searching for it under its other likely spellings.
 
+#include "common/text/currency.h"
 #include "common/text/keycollection.h"
 
 #include <QDate>
@@ -247,7 +248,7 @@ inline bool gbMarineCertEnquiry = false;
 inline bool gbNewBusinessStarted = false;
 inline bool gbAuditEndtAccepted = false;
 inline double gdblCompanyShare = 1.0;
-inline double gcurPolicyEndorsePremium = 0;  // endorsement premium of the policy as a whole
+inline Currency gcurPolicyEndorsePremium;  // endorsement premium of the policy as a whole
 inline bool gbIsCBUProduct = false;          // set by the general information of the policy in work
 inline QString gstrPolProducerCd;            // producer of the policy in work, fixed by the hand-off to rating
 inline bool gbAutoApp = false;               // the rating screen was opened by Auto Proposal

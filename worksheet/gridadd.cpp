@@ -87,7 +87,7 @@ qint32 numberRow(GridRow& row) {
         row.LocNo = parent.LocNo;
         row.SectNo = parent.SectNo;
         row.RiskNo = parent.RiskNo;
-        if (row.PerOccLimit == 0) row.PerOccLimit = parent.PerOccLimit;
+        if (row.PerOccLimit.isZero()) row.PerOccLimit = parent.PerOccLimit;
         numbered = takeNumber(row.Level, highest, row.CovNo);
     }
     return numbered ? kGridOk : kGridBadLevel;

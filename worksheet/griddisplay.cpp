@@ -49,7 +49,20 @@ private:
     bool was_;
 };
 
-QString standard(double value) { return FormatNumberPattern(value, QStringLiteral("#,##0.00")); }
+QChar mark(const QString& sep, QChar fallback) {
+    const QString t = sep.trimmed();
+    return t.isEmpty() ? fallback : t[0];
+}
+QChar decimalMark() { return mark(gstrDecimalSep, u'.'); }
+
+QString standard(Currency value) { return GridAmountText(value); }
+
+// A rate with four decimals, or in its shortest exact form.
+QString rateText(Currency rate) { return rate.toText(4, decimalMark(), QChar(), false); }
+QString shortRateText(Currency rate) { return rate.toShortText().replace(u'.', decimalMark()); }
+
+// The company's share as a factor exact to four decimals.
+Currency shareFactor() { return Currency::parse(QString::number(gdblCompanyShare, 'f', 6)).value_or(Currency()); }
 
 bool isCbuBelowSection(const GridRow& row) { return gbIsCBUProduct && (row.Level == "R" || row.Level == "C"); }
 
@@ -287,7 +300,7 @@ qint16 GridRefreshRow(const GridRow& row) {
         // row directly under a location.
         staticCell(spread, r, 6, Grid::HAlignLeft);
         QString limits;
-        if (row.PerOccLimit != 0 || row.AggLimit != 0 || row.OtherLimit != 0) {
+        if (!row.PerOccLimit.isZero() || !row.AggLimit.isZero() || !row.OtherLimit.isZero()) {
             limits = GridLimitsText(row);
             if (row.Row != 0) {
                 const GridRow& parent = gaGridRows[size_t(row.Parent)];
@@ -297,7 +310,7 @@ qint16 GridRefreshRow(const GridRow& row) {
         }
         spread->setTextMatrix(r, 6, limits);
 
-        spread->setTextMatrix(r, 7, FormatNumberPattern(row.Rate != 0 ? row.Rate : row.UserRate, QStringLiteral("#0.0000")));
+        spread->setTextMatrix(r, 7, rateText(!row.Rate.isZero() ? row.Rate : row.UserRate));
 
         staticCell(spread, r, 8, Grid::HAlignLeft);
         const QString deductible = deductibleText(row.Deductible);
@@ -315,20 +328,20 @@ qint16 GridRefreshRow(const GridRow& row) {
         }
 
         staticCell(spread, r, 9, Grid::HAlignRight);
-        spread->setTextMatrix(r, 9, isCbuBelowSection(row) ? standard(0)
-                                                           : standard(row.Premium != 0 ? row.Premium : row.UserPremium));
+        spread->setTextMatrix(r, 9, isCbuBelowSection(row) ? standard(Currency())
+                                                           : standard(!row.Premium.isZero() ? row.Premium : row.UserPremium));
         if (!isCbuBelowSection(row))
-            spread->setTextMatrix(r, 10, row.EndorsePremium != 0 ? standard(row.EndorsePremium) : QString());
-        spread->setTextMatrix(r, 11, GridLimitsText(row, gdblCompanyShare));
+            spread->setTextMatrix(r, 10, !row.EndorsePremium.isZero() ? standard(row.EndorsePremium) : QString());
+        spread->setTextMatrix(r, 11, GridLimitsText(row, shareFactor()));
         if (!isCbuBelowSection(row)) {
-            const auto share = [](double amount) {
-                const double v = RoundToDecimals(amount * gdblCompanyShare, 2).toDouble();
-                return v != 0 ? standard(v) : QString();
+            const auto share = [factor = shareFactor()](Currency amount) {
+                const Currency v = (amount * factor).round(2, Rounding::HalfToEven);
+                return !v.isZero() ? standard(v) : QString();
             };
             spread->setTextMatrix(r, 12, share(row.Premium));
             spread->setTextMatrix(r, 13, share(row.EndorsePremium));
         }
-        spread->setTextMatrix(r, 14, row.AddlPremium != 0 ? standard(row.AddlPremium) : QString());
+        spread->setTextMatrix(r, 14, !row.AddlPremium.isZero() ? standard(row.AddlPremium) : QString());
         return kGridOk;
     });
 }
@@ -371,11 +384,11 @@ QVariant GridRefreshPremiums() {
             const GridRow& row = gaGridRows[size_t(entry.Row)];
             const int r = l + 1;
             spread->setCellHAlign(r, 9, Grid::HAlignRight);
-            if (row.UserPremium == 0 && row.Premium == 0)
-                spread->setTextMatrix(r, 9, gbIsCBUProduct ? standard(0) : QString());
+            if (row.UserPremium.isZero() && row.Premium.isZero())
+                spread->setTextMatrix(r, 9, gbIsCBUProduct ? standard(Currency()) : QString());
             spread->setCellHAlign(r, 7, Grid::HAlignRight);
-            const double rate = row.UserRate != 0 ? row.UserRate : row.Rate;
-            spread->setTextMatrix(r, 7, rate != 0 ? FormatNumberPattern(rate, QString()) : QString());
+            const Currency rate = !row.UserRate.isZero() ? row.UserRate : row.Rate;
+            spread->setTextMatrix(r, 7, !rate.isZero() ? shortRateText(rate) : QString());
         }
         return kGridOk;
     });
@@ -488,11 +501,15 @@ void GridRefreshEditedCell() {
     if (line >= 0 && line < giGridRowsInUse) GridRefreshRow(gaGridRows[size_t(gaGridLines[size_t(line)].Row)]);
 }
 
-QString GridLimitsText(const GridRow& row, double factor) {
+QString GridLimitsText(const GridRow& row, Currency factor) {
     QString text = standard(row.PerOccLimit * factor);
-    if (row.AggLimit != 0) text += "/" + standard(row.AggLimit * factor);
-    if (row.OtherLimit != 0) text += "/" + standard(row.OtherLimit * factor);
+    if (!row.AggLimit.isZero()) text += "/" + standard(row.AggLimit * factor);
+    if (!row.OtherLimit.isZero()) text += "/" + standard(row.OtherLimit * factor);
     return text;
+}
+
+QString GridAmountText(Currency amount) {
+    return amount.toText(2, decimalMark(), mark(gstrThousandSep, u','), true);
 }
 
 GridDisplayHooks GridStandardHooks() {

@@ -264,7 +264,7 @@ qint16 GridDrillLiability(qint16 line, qint16 col) {
             const QStringList items = readColumn(QStringLiteral("cl_cr_tliabamt_prs"), 1);
             // A limits text the parser refuses shows its message but stays offered.
             for (const QString& item : items) {
-                double perOcc = 0, agg = 0, other = 0;
+                Currency perOcc, agg, other;
                 GridParseLimits(item, perOcc, agg, other);
             }
             openPickList(spread, line, col, pickList(items), type == "04");

@@ -6,6 +6,7 @@
 #include "platform/viewer/viewer.h"
 #include "platform/winapi/profile.h"
 #include "worksheet/grid_errors.h"
+#include "worksheet/griddisplay.h"
 #include "worksheet/gridstore.h"
 
 #include <QDate>
@@ -34,9 +35,6 @@ QString zeroFilled(qint32 value, int width) {
     return value < 0 ? "-" + QString::number(-qint64(value)).rightJustified(width, '0')
                      : QString::number(value).rightJustified(width, '0');
 }
-
-// "Standard": thousands separators and two decimals, with the workstation's separators.
-QString standardNumber(double value) { return FormatNumberPattern(value, QStringLiteral("#,##0.00")); }
 
 QString generalDate(const QDateTime& when) {
     const QLocale locale;
@@ -71,8 +69,8 @@ QString deductibleText(const QVariant& value) {
 
 QString valuesText(const GridRow& row) {
     QString out;
-    const auto add = [&out](const char* tag, double value) {
-        if (value != 0) out += QLatin1String(tag) + standardNumber(value) + " ";
+    const auto add = [&out](const char* tag, Currency value) {
+        if (!value.isZero()) out += QLatin1String(tag) + GridAmountText(value) + " ";
     };
     add("PL=", row.PerOccLimit);
     add("AL=", row.AggLimit);

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "common/text/numtext.h"
 #include "common/text/textutil.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
@@ -11,9 +12,7 @@
 #include "worksheet/gridstore.h"
 #include "worksheet/gridtotals.h"
 
-#include <QLocale>
-
-#include <cmath>
+#include <QRegularExpression>
 
 namespace koru {
 
@@ -28,18 +27,46 @@ constexpr qint32 kMsgBadDeductible = 344;
 constexpr qint32 kMsgBadPercentage = 592;
 constexpr qint32 kMsgNegativeReturnPremium = 1775;
 
-constexpr double kMaxLimit = 99999999999.0;
-constexpr double kMaxPremium = 999999999.0;
-constexpr double kMaxDeductibleAmount = 1000000000.0;
+constexpr Currency whole(qint64 n) { return Currency::fromUnits(n * Currency::kScale); }
+constexpr Currency kMaxLimit = whole(99999999999);
+constexpr Currency kMaxPremium = whole(999999999);
+constexpr Currency kMaxDeductibleAmount = whole(1000000000);
 
-// A number as the user types it: blanks around it, thousands separators and a sign allowed.
-bool numeric(const QString& text, double* value) {
-    QString t = text.trimmed();
-    t.remove(u',');
-    if (t.isEmpty()) return false;
+// "1.5e3" as "1500.": the point moved by the exponent, so that no digit is lost; empty when the
+// exponent is no number. A text without one is returned as it is.
+QString withoutExponent(const QString& fixed) {
+    const qsizetype e = fixed.indexOf(u'e', 0, Qt::CaseInsensitive);
+    if (e < 0) return fixed;
     bool ok = false;
-    *value = QLocale::c().toDouble(t, &ok);
-    return ok && std::isfinite(*value);
+    const int shift = fixed.mid(e + 1).toInt(&ok);
+    QString mantissa = fixed.left(e).trimmed().remove(u',');
+    QString sign;
+    if (mantissa.startsWith(u'-') || mantissa.startsWith(u'+')) sign = mantissa.left(1), mantissa.remove(0, 1);
+    if (!ok || qAbs(shift) > 40 || mantissa.isEmpty()) return QString();
+    qsizetype point = mantissa.indexOf(u'.');
+    if (point < 0) point = mantissa.size();
+    else mantissa.remove(point, 1);
+    point += shift;
+    if (point < 0) mantissa.prepend(QString(-point, u'0')), point = 0;
+    if (point > mantissa.size()) mantissa.append(QString(point - mantissa.size(), u'0'));
+    return sign + mantissa.left(point) + u'.' + mantissa.mid(point);
+}
+
+// A number as the user types it, with the workstation's marks: blanks around it, thousands
+// separators, a sign and an exponent allowed; read exactly (past four decimals, halves to
+// even). A positive number beyond what an amount holds reads as the largest, for the range
+// checks to refuse.
+bool numeric(const QString& text, Currency* value) {
+    const QString fixed = withoutExponent(NormalizeNumberText(text).trimmed());
+    if (const std::optional<Currency> read = Currency::parse(fixed, u'.', u',')) {
+        *value = *read;
+        return true;
+    }
+    static const QRegularExpression large(QStringLiteral("^\\+?[0-9,]*\\.?[0-9]*$"));
+    if (fixed.isEmpty() || !fixed.contains(QRegularExpression(QStringLiteral("[0-9]"))) || !large.match(fixed).hasMatch())
+        return false;
+    *value = Currency::max();
+    return true;
 }
 
 void refuse(qint32 message) { forms::MsgBox(GetMessageText(message), forms::vbOKOnly); }
@@ -50,7 +77,7 @@ void raiseIfFailed(qint16 result) {
 
 bool cancelledWithReturnPremium() { return gstrAppMode == "XS" && gstrCancelTypeCd == "011"; }
 
-double round2(double value) { return RoundToDecimals(value, 2).toDouble(); }
+Currency round2(Currency value) { return value.round(2, Rounding::HalfToEven); }
 
 // The deductible text as it is stored ("/" closing the last segment), or empty after the box
 // of the first segment that fails.
@@ -71,14 +98,14 @@ QString checkedDeductible(const QString& typed) {
             return QString();
         }
         if (letter == "T") continue;
-        double value = 0;
+        Currency value;
         // A kind the product does not know is not stored either.
         if (!QStringLiteral("APDH").contains(letter) || letter.isEmpty() || !numeric(segment.mid(dash + 1), &value) ||
-            (letter == "A" && value > kMaxDeductibleAmount) || (letter == "D" && (value < 0 || value > 365))) {
+            (letter == "A" && value > kMaxDeductibleAmount) || (letter == "D" && (value < Currency() || value > whole(365)))) {
             refuse(kMsgBadDeductible);
             return QString();
         }
-        if (letter == "P" && (value < 0 || value > 100)) {
+        if (letter == "P" && (value < Currency() || value > whole(100))) {
             refuse(kMsgBadPercentage);
             return QString();
         }
@@ -87,7 +114,7 @@ QString checkedDeductible(const QString& typed) {
 }
 
 // A premium column's amount: false after its box.
-bool premiumAmount(const QString& text, double* value) {
+bool premiumAmount(const QString& text, Currency* value) {
     if (!numeric(text, value)) {
         refuse(kMsgNotNumeric);
         return false;
@@ -116,7 +143,7 @@ bool moveToFirstCoverage() {
 
 // The limits edit of a row below the policy row's locations, or of the policy row: rows below
 // it that carried its old limits, or none, take the new ones.
-void spreadLimits(qint16 n, double perOcc, double agg, double other) {
+void spreadLimits(qint16 n, Currency perOcc, Currency agg, Currency other) {
     const qint16 inUse = giGridRowsInUse;
     std::vector<bool> marked(size_t(inUse), n == 0);
     if (n > 0) marked[size_t(n)] = true;
@@ -124,7 +151,7 @@ void spreadLimits(qint16 n, double perOcc, double agg, double other) {
         const GridRow& r = gaGridRows[size_t(i)];
         if (r.Level != "L" && r.Parent >= 0 && r.Parent < inUse && marked[size_t(r.Parent)]) marked[size_t(i)] = true;
     }
-    if (n != 0 && gGridRow.PerOccLimit == 0) {
+    if (n != 0 && gGridRow.PerOccLimit.isZero()) {
         const qint16 parent = gGridRow.Parent;
         const GridRow& source =
             gaGridRows[size_t(parent >= 0 && parent < inUse && gaGridRows[size_t(parent)].Level != "L" ? parent : 0)];
@@ -133,11 +160,11 @@ void spreadLimits(qint16 n, double perOcc, double agg, double other) {
         gGridRow.OtherLimit = source.OtherLimit;
     }
     GridLimitSnapshot& s = gGridLimitSnapshot;
-    const double oldPer = s.perOcc[size_t(n)], oldAgg = s.agg[size_t(n)], oldOther = s.other[size_t(n)];
+    const Currency oldPer = s.perOcc[size_t(n)], oldAgg = s.agg[size_t(n)], oldOther = s.other[size_t(n)];
     for (qint16 i = 0; i < inUse; ++i) {
         GridRow r = gaGridRows[size_t(i)];
         if (i != n && marked[size_t(i)] && r.Level != "L") {
-            const bool none = r.PerOccLimit == 0 && r.AggLimit == 0 && r.OtherLimit == 0;
+            const bool none = r.PerOccLimit.isZero() && r.AggLimit.isZero() && r.OtherLimit.isZero();
             const bool same = r.PerOccLimit == oldPer && r.AggLimit == oldAgg && r.OtherLimit == oldOther;
             if (none || same) {
                 r.PerOccLimit = perOcc;
@@ -157,7 +184,7 @@ void spreadLimits(qint16 n, double perOcc, double agg, double other) {
 
 // Column 6: true when the row is to be stored.
 bool editLimits(forms::Grid* spread, qint32 spreadRow, const QString& text) {
-    double perOcc = 0, agg = 0, other = 0;
+    Currency perOcc, agg, other;
     if (!GridParseLimits(text, perOcc, agg, other)) {
         // A refused text changes nothing, whatever parts it had read.
         spread->setTextMatrix(spreadRow, 6, QString());
@@ -180,13 +207,13 @@ bool editLimits(forms::Grid* spread, qint32 spreadRow, const QString& text) {
 
 // Columns 7 to 14: true when the row is to be stored; a refused entry has shown its box.
 bool editAmount(qint32 col, const QString& text) {
-    double value = 0;
+    Currency value;
     const bool empty = text.trimmed().isEmpty();
     switch (col) {
         case 7:
-            gGridRow.UserRate = 0;
-            if (empty) value = 0;
-            else if (!numeric(text, &value) || value < 0 || value > 100) return refuse(kMsgBadRate), false;
+            gGridRow.UserRate = Currency();
+            if (empty) value = Currency();
+            else if (!numeric(text, &value) || value < Currency() || value > whole(100)) return refuse(kMsgBadRate), false;
             gGridRow.Rate = gGridRow.UserRate = value;
             return true;
         case 8: {
@@ -198,7 +225,7 @@ bool editAmount(qint32 col, const QString& text) {
             return true;
         }
         case 9:
-            gGridRow.Premium = gGridRow.UserPremium = 0;
+            gGridRow.Premium = gGridRow.UserPremium = Currency();
             if (empty) return true;
             if (!premiumAmount(text, &value)) return false;
             value = round2(value);
@@ -210,28 +237,27 @@ bool editAmount(qint32 col, const QString& text) {
             }
             return true;
         case 10:
-            gGridRow.EndorsePremium = 0;
+            gGridRow.EndorsePremium = Currency();
             if (empty) {
                 gGridRow.EndorsePremiumZeroed = false;
                 gGridRow.EndorsePremiumEntered = true;
                 return true;
             }
             if (!premiumAmount(text, &value)) return false;
-            if (cancelledWithReturnPremium() && value < 0) return refuse(kMsgNegativeReturnPremium), false;
+            if (cancelledWithReturnPremium() && value < Currency()) return refuse(kMsgNegativeReturnPremium), false;
             value = round2(value);
             if (!(gbIsCBUProduct && gGridRow.Level == "S") || moveToFirstCoverage()) gGridRow.EndorsePremium = value;
-            if (gGridRow.EndorsePremium == 0) gGridRow.EndorsePremiumZeroed = true;
+            if (gGridRow.EndorsePremium.isZero()) gGridRow.EndorsePremiumZeroed = true;
             gGridRow.EndorsePremiumEntered = true;
             return true;
         case 14: {
             if (empty) {
-                gGridRow.AddlPremium = 0;
+                gGridRow.AddlPremium = Currency();
                 return true;
             }
             if (!premiumAmount(text, &value)) return false;
-            const double amount = std::round(value * 10000) / 10000;
-            if (amount == gGridRow.AddlPremium) return false;
-            gGridRow.AddlPremium = amount;
+            if (value == gGridRow.AddlPremium) return false;
+            gGridRow.AddlPremium = value;
             return true;
         }
         default:
@@ -272,8 +298,8 @@ void GridChangeHandler(qint32 spreadRow, qint32 col) {
     GridDeferUpdate(true);
 }
 
-bool GridParseLimits(const QString& text, double& perOcc, double& agg, double& other) {
-    perOcc = agg = other = 0;
+bool GridParseLimits(const QString& text, Currency& perOcc, Currency& agg, Currency& other) {
+    perOcc = agg = other = Currency();
     if (text.isEmpty()) return true;
     QStringList parts;
     const qsizetype first = text.indexOf(u'/');
@@ -288,10 +314,10 @@ bool GridParseLimits(const QString& text, double& perOcc, double& agg, double& o
             parts << text.mid(first + 1, second - first - 1).trimmed() << text.mid(second + 1).trimmed();
         }
     }
-    double* outputs[] = {&perOcc, &agg, &other};
+    Currency* outputs[] = {&perOcc, &agg, &other};
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (parts[i].isEmpty()) continue;
-        double value = 0;
+        Currency value;
         if (!numeric(parts[i], &value)) {
             refuse(kMsgNotNumeric);
             return false;
@@ -300,7 +326,7 @@ bool GridParseLimits(const QString& text, double& perOcc, double& agg, double& o
             refuse(kMsgLimitTooLarge);
             return false;
         }
-        *outputs[i] = std::round(value * 10000) / 10000;
+        *outputs[i] = value;
     }
     return true;
 }
@@ -308,9 +334,9 @@ bool GridParseLimits(const QString& text, double& perOcc, double& agg, double& o
 qint16 GridSnapshotLimits() {
     GridLimitSnapshot& s = gGridLimitSnapshot;
     const size_t n = size_t(qMax<qint16>(giGridCapacity, 0));
-    s.perOcc.assign(n, 0);
-    s.agg.assign(n, 0);
-    s.other.assign(n, 0);
+    s.perOcc.assign(n, Currency());
+    s.agg.assign(n, Currency());
+    s.other.assign(n, Currency());
     for (size_t i = 0; i < n && i < gaGridRows.size(); ++i) {
         if (i > 0) gaGridRows[i].Changed = false;
         s.perOcc[i] = gaGridRows[i].PerOccLimit;
@@ -320,8 +346,8 @@ qint16 GridSnapshotLimits() {
     return 0;
 }
 
-double GridSumLiabilityLimits() {
-    double sum = 0;
+Currency GridSumLiabilityLimits() {
+    Currency sum;
     for (qint16 l = 0; l < giGridRowsInUse; ++l) {
         const GridLine& line = gaGridLines[size_t(l)];
         if (!line.Deleted) sum += gaGridRows[size_t(line.Row)].PerOccLimit;

@@ -3,6 +3,8 @@
 // deductible or premium and writes it into the row, the limits parser, and the limit snapshot
 // that tells a limits edit which rows still carry the limits the edited row had.
 
+#include "common/text/currency.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -13,7 +15,7 @@ namespace koru {
 // Per-occurrence, aggregate and other limit of every slot, by row index, as they were at the
 // last load, save or limits edit.
 struct GridLimitSnapshot {
-    std::vector<double> perOcc, agg, other;
+    std::vector<Currency> perOcc, agg, other;
 };
 inline GridLimitSnapshot gGridLimitSnapshot;
 
@@ -24,10 +26,10 @@ inline GridLimitSnapshot gGridLimitSnapshot;
 void GridChangeHandler(qint32 spreadRow, qint32 col);
 // "per-occurrence/aggregate/other"; missing or empty parts are 0. False after message 602 (not a
 // number) or 660 (above 99,999,999,999); the outputs then hold the parts read before it.
-bool GridParseLimits(const QString& text, double& perOcc, double& agg, double& other);
+bool GridParseLimits(const QString& text, Currency& perOcc, Currency& agg, Currency& other);
 // Clears Changed of every slot but the policy row's and takes the snapshot of every slot: 0.
 qint16 GridSnapshotLimits();
 // The per-occurrence limits of every line not marked deleted, the policy row included.
-double GridSumLiabilityLimits();
+Currency GridSumLiabilityLimits();
 
 }  // namespace koru

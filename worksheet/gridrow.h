@@ -1,6 +1,8 @@
 #pragma once
 // One row of the rating worksheet and one entry of its display index.
 
+#include "common/text/currency.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -21,17 +23,17 @@ struct GridRow {
     qint32 SectNo = 0;
     qint32 RiskNo = 0;
     qint32 CovNo = 0;
-    double PerOccLimit = 0;
-    double AggLimit = 0;
-    double OtherLimit = 0;
-    double Rate = 0;
-    double UserRate = 0;
+    Currency PerOccLimit;
+    Currency AggLimit;
+    Currency OtherLimit;
+    Currency Rate;  // a percentage, exact to four decimals
+    Currency UserRate;
     QVariant Deductible = 0.0;  // a number, a text or a date
     QString ExtraText;
-    double Premium = 0;
-    double UserPremium = 0;
-    double EndorsePremium = 0;
-    double AddlPremium = 0;
+    Currency Premium;
+    Currency UserPremium;
+    Currency EndorsePremium;
+    Currency AddlPremium;
     bool Deleted = false;
     bool Changed = false;
     bool RiskChanged = false;

@@ -26,19 +26,12 @@ bool gSaving = false;
 
 QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 QString number(qint32 value) { return QString::number(value); }
-QString general(double value);
+// A general number with "." as decimal mark and no exponent (1000000, 2.5).
+QString general(Currency value) { return value.toShortText(); }
 // A plain number with its decimals, two at least when it has none (1000.00, 0.125).
-QString amount(double value) { return SQL_FormatValue(general(value), 3); }
+QString amount(Currency value) { return SQL_FormatValue(general(value), 3); }
 QString code(qint32 value, int width) { return text(QString::number(value).rightJustified(width, '0')); }
 QString wip() { return text(gstrRefNo) + "," + text(gstrWipIterNo); }
-
-// A general number with "." as decimal mark and no exponent (1000000, 2.5).
-QString general(double value) {
-    QString t = QString::number(value, 'f', 4);
-    while (t.endsWith('0')) t.chop(1);
-    if (t.endsWith('.')) t.chop(1);
-    return t;
-}
 
 // WIP, iteration, location, section, coverage, risk: the premium procedures' row prefix.
 QString premiumPrefix(const GridRow& row) {
@@ -67,30 +60,30 @@ void saveCoverage(const GridRow& row, const QString& status) {
              text(row.ExtraText) + "," + text(gvProdEffDt));
     required("EXEC CL_CHN_TWRKGRID_RATEPREM_PRU " + prefix + "," + user + "," + amount(row.UserRate));
     if (row.UserPremiumEntered) {
-        const QString premium = row.UserPremium != 0 ? amount(row.UserPremium)
-                                : row.UserRate != 0  ? QStringLiteral("000.00")
+        const QString premium = !row.UserPremium.isZero() ? amount(row.UserPremium)
+                                : !row.UserRate.isZero() ? QStringLiteral("000.00")
                                                      : amount(row.Premium);
         required("EXEC CL_CHN_TWRKGRID_RATEPREM_PRU " + prefix + "," + user + ",0," + premium);
     }
     const QString fromUserPremium = "exec cl_cr_twrkgrid_ueep_ip_pru " + prefix + "," + user + "," + text(gstrAppMode);
-    if (row.UserPremium != 0 && gstrAppMode == "RS") required(fromUserPremium);
+    if (!row.UserPremium.isZero() && gstrAppMode == "RS") required(fromUserPremium);
     if (gstrAppMode == "ES") {
         QVector<QStringList> rows;
-        double inForce = 0;
+        Currency inForce;
         if (ReadCommandRows("exec cl_cr_twrkgrid_ip_prs " + prefix + "," + user + "," + text(gstrAppMode), &rows) &&
             !rows.isEmpty())
-            inForce = rows.last().value(0).trimmed().toDouble();
-        if (inForce != 0 && row.UserPremium == 0 && !row.EndorsePremiumEntered) SendCommand(fromUserPremium);
+            inForce = Currency::fromWire(rows.last().value(0)).value_or(Currency());
+        if (!inForce.isZero() && row.UserPremium.isZero() && !row.EndorsePremiumEntered) SendCommand(fromUserPremium);
         QString endorse = "exec cl_cr_twrkgrid_endprem_pru " + prefix + "," + user;
         if (row.EndorsePremiumEntered) {
-            if (row.EndorsePremium != 0) endorse += "," + amount(row.EndorsePremium);
+            if (!row.EndorsePremium.isZero()) endorse += "," + amount(row.EndorsePremium);
             else if (row.EndorsePremiumZeroed) endorse += ",0.00";
         }
         required(endorse);
     }
-    if (gstrAppMode == "XS" && gstrCancelTypeCd == "011" && row.EndorsePremium != 0)
+    if (gstrAppMode == "XS" && gstrCancelTypeCd == "011" && !row.EndorsePremium.isZero())
         required("exec cl_cr_twrkgrid_return_prem_pru " + prefix + "," + user + "," + amount(row.EndorsePremium));
-    if (row.AddlPremium != 0)
+    if (!row.AddlPremium.isZero())
         required("exec cl_cr_twrkgrid_addprem_pru " + prefix + "," + user + ",0," + amount(row.AddlPremium));
 }
 
@@ -112,11 +105,10 @@ void saveDeductibles(const GridRow& row, const QString& status) {
             if (entry.trimmed().isEmpty() || dash < 0) continue;
             const QString type = entry.trimmed().left(1).toUpper(), value = entry.mid(dash + 1);
             const bool isText = type == "T";
-            bool numeric = true;
-            const double figure = isText ? 0 : value.trimmed().toDouble(&numeric);
-            if (!numeric)
+            const std::optional<Currency> figure = isText ? Currency() : Currency::fromWire(value);
+            if (!figure)
                 RaiseGridError(kGridFailed, QStringLiteral("Deductible %1 is not an amount.").arg(entry.trimmed()));
-            const QString literal = isText ? text(value) : amount(figure);
+            const QString literal = isText ? text(value) : amount(*figure);
             required(QStringLiteral("exec ") +
                      (isText ? QStringLiteral("cl_cr_alldeduct_text_pri ") : QStringLiteral("cl_cr_alldeduct_pri ")) +
                      prefix + "," + text(type) + "," + literal + "," + text(gstrSrcSysID) + "," + text(status) + "," +
@@ -364,7 +356,7 @@ qint16 GridCheckIntegrity(qint32& status) {
 bool GridNoEndorsementPremium() {
     for (qint16 i = 0; i < giGridRowsInUse; ++i) {
         const GridRow& row = gaGridRows[size_t(i)];
-        if (row.Level == "P" && !row.Deleted && row.EndorsePremium != 0) return false;
+        if (row.Level == "P" && !row.Deleted && !row.EndorsePremium.isZero()) return false;
     }
     return true;
 }

@@ -116,8 +116,8 @@ void GridEmptyRow(GridRow& row) {
     row.Phys = -1;
     row.LocNo = row.SectCd = row.RiskCd = row.CovCd = 0;
     row.SectNo = row.RiskNo = row.CovNo = 0;
-    row.PerOccLimit = row.AggLimit = row.OtherLimit = row.Rate = row.UserRate = 0;
-    row.Premium = row.UserPremium = row.EndorsePremium = row.AddlPremium = 0;
+    row.PerOccLimit = row.AggLimit = row.OtherLimit = row.Rate = row.UserRate = Currency();
+    row.Premium = row.UserPremium = row.EndorsePremium = row.AddlPremium = Currency();
     row.Deductible = QVariant(0.0);
     row.Deleted = row.Changed = row.RiskChanged = row.DetailDone = false;
     row.SpareFlag = 0;

@@ -11,20 +11,16 @@
 #include <QStringList>
 #include <QVector>
 
-#include <cmath>
-
 namespace koru {
 
 namespace {
 
-// Amounts are kept as currency: four decimals.
-double currency(double value) { return std::round(value * 10000.0) / 10000.0; }
-
-// A column's amount as the server sent it, read in the workstation's number format.
-double amountOf(const QStringList& row, int column) {
+// A column's amount as the server sent it, read in the workstation's number format; a text that
+// is no amount reads as 0, as the old reading did.
+Currency amountOf(const QStringList& row, int column) {
     QString text = NormalizeNumberText(TrimBlanks(row.value(column - 1)));
     StripCommasAndDollars(text);
-    return currency(ValText(text));
+    return Currency::fromWire(text).value_or(Currency());
 }
 
 qint32 numberOf(const QStringList& row, int column) {
@@ -44,37 +40,37 @@ qint16 GridUpdateTotals() {
     return RunGridRoutine(QStringLiteral("GRIDAPI:GridUpdateTotals"), true, kGridFailed, [&]() -> qint16 {
         if (GridUpdateDeferred()) return kGridOk;
         const qint32 lines = giGridRowsInUse;
-        QVector<double> totals(lines, 0.0);
-        double coverages = 0, risks = 0, sections = 0, locations = 0, policy = 0;
+        QVector<Currency> totals(lines);
+        Currency coverages, risks, sections, locations, policy;
         QString last;
         // A parent takes its user premium or else what its children below it add up to.
-        const auto rollUp = [&last](const GridRow& copy, const char* childLevel, double& childSum, double& total) {
+        const auto rollUp = [&last](const GridRow& copy, const char* childLevel, Currency& childSum, Currency& total) {
             if (last != QLatin1String(childLevel)) return;
-            total = copy.UserPremium != 0 ? copy.UserPremium : childSum;
-            childSum = 0;
+            total = !copy.UserPremium.isZero() ? copy.UserPremium : childSum;
+            childSum = Currency();
         };
         for (qint32 l = lines - 1; l >= 0; --l) {
             const GridLine& entry = gaGridLines[size_t(l)];
             if (entry.Deleted) continue;
             GridRow copy = gaGridRows[size_t(entry.Row)];
-            if (copy.UserPremiumAllowed == "R" && copy.UserRate != 0 && copy.PerOccLimit != 0)
-                copy.UserPremium = currency(copy.UserRate * copy.PerOccLimit);
-            double& total = totals[l];
+            if (copy.UserPremiumAllowed == "R" && !copy.UserRate.isZero() && !copy.PerOccLimit.isZero())
+                copy.UserPremium = copy.UserRate * copy.PerOccLimit;
+            Currency& total = totals[l];
             if (copy.Level == "C") {
                 total = copy.Premium;
-                coverages = currency(coverages + total);
+                coverages += total;
             } else if (copy.Level == "R") {
                 rollUp(copy, "C", coverages, total);
-                risks = currency(risks + total);
+                risks += total;
             } else if (copy.Level == "S") {
                 rollUp(copy, "R", risks, total);
-                sections = currency(sections + total);
+                sections += total;
             } else if (copy.Level == "L") {
                 rollUp(copy, "S", sections, total);
-                locations = currency(locations + total);
+                locations += total;
             } else if (copy.Level == "P") {
                 rollUp(copy, "L", locations, total);
-                policy = currency(policy + total);
+                policy += total;
             }
             last = copy.Level;
         }
@@ -119,7 +115,7 @@ qint16 GridUpdateRates() {
 
             // Each rated row is judged on its own: an unchanged row after a changed one stays as it was.
             bool changed = false;
-            const auto take = [&changed](double& field, double value) {
+            const auto take = [&changed](Currency& field, Currency value) {
                 if (field == value) return;
                 field = value;
                 changed = true;

@@ -7,6 +7,8 @@
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
+#include <QRegularExpression>
+
 namespace koru::procedures {
 
 using engine::Arg;
@@ -108,12 +110,33 @@ void storePolicyRow(ProcContext& ctx, const SavedRow& row) {
     if (found.rows.value(0).value(0).toLongLong() == 0) storeRow(ctx, row, QStringLiteral("P"), 0, 0, 0);
 }
 
+// An amount as the store is given it: a plain decimal literal goes as written ("1200.50"), so
+// that no binary fraction comes between the caller's decimals and the money column; another
+// form the argument check let through goes as its number.
+QVariant storedAmount(const QString& literal, double value) {
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    const QString t = literal.trimmed();
+    if (t.isEmpty()) return QVariant(qint64(0));
+    return plain.match(t).hasMatch() ? QVariant(t) : QVariant(value);
+}
+
+// A number argument as an amount for the store: NULL stays NULL, blank is 0.
+QVariant amountArg(ProcContext& ctx, int i) {
+    const std::optional<double> value = ctx.number(i);
+    return value ? storedAmount(ctx.arg(i).text, *value) : QVariant();
+}
+QVariant amountOrZero(ProcContext& ctx, int i) {
+    const QVariant v = amountArg(ctx, i);
+    return v.isNull() ? QVariant(qint64(0)) : v;
+}
+
 // A limit sent as text ("250000", "1.5e+06"); blank is 0.
-bool limitText(ProcContext& ctx, int i, double* value) {
+bool limitText(ProcContext& ctx, int i, QVariant* value) {
     const QString t = ctx.trimmed(i);
     bool ok = true;
-    *value = t.isEmpty() ? 0 : t.toDouble(&ok);
-    if (ok && *value >= 0) return true;
+    const double number = t.isEmpty() ? 0 : t.toDouble(&ok);
+    *value = storedAmount(t, number);
+    if (ok && number >= 0) return true;
     return refuse(ctx, QStringLiteral("Limit '%1' is not an amount.").arg(t));
 }
 
@@ -156,7 +179,7 @@ void saveSectionOrRiskRow(ProcContext& ctx) {
 void saveCoverageRow(ProcContext& ctx) {
     SavedRow row;
     qint64 sectCd = 0, riskCd = 0, covCd = 0;
-    double limit = 0;
+    QVariant limit;
     if (!savedRow(ctx, 4, 14, 8, 15, &row, 1)) return;
     if (row.loc <= 0 || row.sect <= 0 || row.risk <= 0 || row.cov <= 0)
         return (void)refuse(ctx, QStringLiteral("A coverage row needs its location, section, risk and coverage "
@@ -173,12 +196,12 @@ void saveCoverageRow(ProcContext& ctx) {
 void saveUserRateOrPremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    const std::optional<double> premium = ctx.number(8);
-    if (premium) {
-        updateRow(ctx, row, QStringLiteral("user_premium_amt = ?"), {*premium});
+    const QVariant premium = amountArg(ctx, 8);
+    if (!premium.isNull()) {
+        updateRow(ctx, row, QStringLiteral("user_premium_amt = ?"), {premium});
         return;
     }
-    updateRow(ctx, row, QStringLiteral("user_rate = ?"), {ctx.number(7).value_or(0)});
+    updateRow(ctx, row, QStringLiteral("user_rate = ?"), {amountOrZero(ctx, 7)});
 }
 
 // (row prefix, user, transaction type) -> nothing; the endorsement premium follows the user's
@@ -204,22 +227,21 @@ void premiumInForce(ProcContext& ctx) {
 void saveEndorsePremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    const std::optional<double> amount = ctx.number(7);
-    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {amount ? QVariant(*amount) : QVariant()});
+    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {amountArg(ctx, 7)});
 }
 
 // (row prefix, user, return premium) -> nothing; a cancellation's return premium of the coverage.
 void saveReturnPremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {ctx.number(7).value_or(0)});
+    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {amountOrZero(ctx, 7)});
 }
 
 // (row prefix, user, rate, additional premium) -> nothing.
 void saveAdditionalPremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    updateRow(ctx, row, QStringLiteral("addl_premium_amt = ?"), {ctx.number(8).value_or(0)});
+    updateRow(ctx, row, QStringLiteral("addl_premium_amt = ?"), {amountOrZero(ctx, 8)});
 }
 
 // (WIP, iteration, endorsement premium) -> nothing; the cancellation premium of the policy row.
@@ -227,7 +249,7 @@ void saveCancellationPremium(ProcContext& ctx) {
     SavedRow row;
     if (!wipOf(ctx, 0, &row)) return;
     storePolicyRow(ctx, row);
-    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {ctx.number(2).value_or(0)});
+    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {amountOrZero(ctx, 2)});
 }
 
 // (WIP, iteration, location, section, risk, coverage, per-occurrence, aggregate and other limit)
@@ -239,7 +261,7 @@ void saveLimits(ProcContext& ctx) {
     for (int i = 6; i <= 8; ++i) {
         const double v = ctx.number(i).value_or(0);
         if (v < 0) return (void)refuse(ctx, QStringLiteral("A limit cannot be negative (%1).").arg(v));
-        limits << v;
+        limits << amountOrZero(ctx, i);
     }
     if (row.loc == 0 && row.sect == 0 && row.risk == 0 && row.cov == 0) storePolicyRow(ctx, row);
     updateRow(ctx, row, QStringLiteral("per_occ_limit_amt = ?, agg_limit_amt = ?, other_limit_amt = ?"), limits);

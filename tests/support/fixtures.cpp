@@ -138,7 +138,7 @@ void ResetSessionState() {
         *right = false;
 
     // The policy in work, its client and producer, and its requests to the servers.
-    gcurPolicyEndorsePremium = 0;
+    gcurPolicyEndorsePremium = Currency();
     gbIsCBUProduct = false;
     gstrCancelTypeCd.clear();
     gstrCancelTypeDesc.clear();

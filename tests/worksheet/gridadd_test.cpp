@@ -97,7 +97,7 @@ TEST_F(GridAddRowTest, ObjectNumbersFollowTheHighestOfTheLevelInTheWholeWorkshee
     EXPECT_EQ(add("S", loc1.Row, 2).SectNo, 5);
 
     // Below a section the row takes its parent's numbers; a coverage also the risk's limit.
-    const GridRow risk = add("R", third.Row, 2, 1, 0, [](GridRow& r) { r.PerOccLimit = 500000; });
+    const GridRow risk = add("R", third.Row, 2, 1, 0, [](GridRow& r) { r.PerOccLimit = Money("500000"); });
     EXPECT_EQ(risk.LocNo, 2);
     EXPECT_EQ(risk.SectNo, 3);
     EXPECT_EQ(risk.RiskNo, 1);
@@ -105,14 +105,14 @@ TEST_F(GridAddRowTest, ObjectNumbersFollowTheHighestOfTheLevelInTheWholeWorkshee
     EXPECT_EQ(lost.SectNo, 3);
     EXPECT_EQ(lost.RiskNo, 1);
     EXPECT_EQ(lost.CovNo, 1);
-    EXPECT_EQ(lost.PerOccLimit, 500000);
-    EXPECT_EQ(lost.AggLimit, 0);
+    EXPECT_EQ(lost.PerOccLimit, Money("500000"));
+    EXPECT_EQ(lost.AggLimit, Money("0"));
     const GridRow kept = add("C", risk.Row, 2, 1, 1, [](GridRow& r) {
         r.CovNo = 7;
-        r.PerOccLimit = 1000;
+        r.PerOccLimit = Money("1000");
     });
     EXPECT_EQ(kept.CovNo, 7) << "a number the caller gave is kept";
-    EXPECT_EQ(kept.PerOccLimit, 1000);
+    EXPECT_EQ(kept.PerOccLimit, Money("1000"));
     EXPECT_EQ(add("C", risk.Row, 2, 1, 1).CovNo, 8);
     EXPECT_TRUE(brokerAsked.isEmpty());
 }
@@ -288,7 +288,7 @@ TEST_F(GridAddRowTest, AddedRowsShowOnTheRatingSpreadWithTheirTotals) {
     cover.SectCd = 1;
     cover.RiskCd = 1;
     cover.CovCd = 1;
-    cover.Premium = 120;
+    cover.Premium = Money("120");
     ASSERT_EQ(GridAddRow(cover, true), kGridOk);
     ASSERT_EQ(GridRefresh(0), kGridOk);
     forms::Grid* g = host.sprRating;

@@ -51,9 +51,9 @@ protected:
 
     // A row of the worksheet, stored in the work grid unless `stored` is false.
     qint16 add(const char* level, qint16 parent, qint32 loc, qint32 sect = 0, qint32 risk = 0, qint32 cov = 0,
-               double premium = 0, bool stored = true) {
+               qint64 premium = 0, bool stored = true) {
         const qint16 n = addRow(level, parent, loc, sect, risk, cov, [&](GridRow& row) {
-            row.Premium = premium;
+            row.Premium = Currency::fromWhole(premium);
             row.CoverageExists = stored;
         });
         if (stored)
@@ -107,7 +107,7 @@ TEST_F(GridDeleteTest, ValidationFollowsTheProductsMandatoryLinks) {
 }
 
 TEST_F(GridDeleteTest, DeletingMarksTheSubtreeAndRetotals) {
-    EXPECT_DOUBLE_EQ(at(0).Premium, 250);
+    EXPECT_EQ(at(0).Premium, Money("250"));
     ASSERT_EQ(GridMarkRowDeleted(risk2), kGridOk);
     for (qint16 n : {risk2, contents}) {
         SCOPED_TRACE(n);
@@ -116,7 +116,7 @@ TEST_F(GridDeleteTest, DeletingMarksTheSubtreeAndRetotals) {
         EXPECT_FALSE(at(n).DestroyPending) << "a stored row waits for the save";
     }
     EXPECT_FALSE(at(risk1).Deleted);
-    EXPECT_DOUBLE_EQ(at(0).Premium, 220);
+    EXPECT_EQ(at(0).Premium, Money("220"));
     // Stored and deleted already: nothing happens.
     EXPECT_EQ(GridMarkRowDeleted(risk2), kGridOk);
 
@@ -150,7 +150,7 @@ TEST_F(GridDeleteTest, UndeleteBringsTheSubtreeBackUnlessAKeyOrAnExclusiveLinkSt
         EXPECT_FALSE(at(n).Deleted);
         EXPECT_TRUE(at(n).Changed && at(n).UndeletePending) << "the save restores its records";
     }
-    EXPECT_DOUBLE_EQ(at(0).Premium, 250);
+    EXPECT_EQ(at(0).Premium, Money("250"));
     EXPECT_EQ(GridUndeleteRow(risk2), kGridNotAllowed);
     EXPECT_EQ(GridValidateUndelete(at(risk2)), kGridNotAllowed);
 

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         HostWorksheetTest::SetUp();
         if (HasFatalFailure()) return;
-        gaGridRows[0].PerOccLimit = 1000000;
+        gaGridRows[0].PerOccLimit = Money("1000000");
 
         loc1 = add("L", 0, 1, 0, 0, 0, [](GridRow& r) {
             r.Name = "Warehouse";
@@ -42,29 +42,29 @@ protected:
         });
         sect1 = add("S", loc1, 1, 1, 0, 0, [](GridRow& r) {
             r.Name = "Material Damage";
-            r.PerOccLimit = 1000000;
+            r.PerOccLimit = Money("1000000");
             r.FormMode = 3;
         });
         risk1 = add("R", sect1, 1, 1, 1, 0, [](GridRow& r) {
             r.Name = "Buildings";
-            r.PerOccLimit = 500000;
-            r.OtherLimit = 250000;
+            r.PerOccLimit = Money("500000");
+            r.OtherLimit = Money("250000");
             r.Deductible = QStringLiteral("1,000");
         });
         cov1 = add("C", risk1, 1, 1, 1, 1, [](GridRow& r) {
             r.Name = "Fire";
-            r.PerOccLimit = 500000;
-            r.OtherLimit = 250000;
-            r.Premium = 100;
+            r.PerOccLimit = Money("500000");
+            r.OtherLimit = Money("250000");
+            r.Premium = Money("100");
             r.UserPremiumAllowed = "R";
             r.Deductible = QStringLiteral("1,500");
         });
         cov2 = add("C", risk1, 1, 1, 1, 2, [](GridRow& r) {
             r.Name = "Flood";
-            r.PerOccLimit = 500000;
-            r.AggLimit = 1000000;
-            r.Rate = 0.125;
-            r.Premium = 50;
+            r.PerOccLimit = Money("500000");
+            r.AggLimit = Money("1000000");
+            r.Rate = Money("0.125");
+            r.Premium = Money("50");
             r.UserPremiumAllowed = "P";
             r.Deductible = QString();
         });
@@ -72,10 +72,10 @@ protected:
         sect21 = add("S", loc2, 2, 1, 0, 0, [](GridRow& r) { r.Name = "Material Damage"; });
         sect22 = add("S", loc2, 2, 2, 0, 0, [](GridRow& r) {
             r.Name = "Business Interruption";
-            r.PerOccLimit = 300000;
+            r.PerOccLimit = Money("300000");
         });
         risk22 = add("R", sect22, 2, 2, 1, 0, [](GridRow& r) { r.Name = "Gross Profit"; });
-        cov22 = add("C", risk22, 2, 2, 1, 1, [](GridRow& r) { r.Premium = 70; });
+        cov22 = add("C", risk22, 2, 2, 1, 1, [](GridRow& r) { r.Premium = Money("70"); });
         ASSERT_EQ(GridRefresh(0), kGridOk);
     }
     void TearDown() override {
@@ -272,18 +272,18 @@ TEST_F(WorksheetDisplayTest, CollapsedAndDeletedLines) {
 TEST_F(WorksheetDisplayTest, DeferredUpdatingHoldsTotalsAndRedrawsUntilSwitchedOff) {
     EXPECT_TRUE(GridDeferUpdate(true));
     EXPECT_TRUE(GridDeferUpdate(true));
-    gaGridRows[size_t(cov1)].Premium = 300;
+    gaGridRows[size_t(cov1)].Premium = Money("300");
     ASSERT_EQ(GridUpdateTotals(), kGridOk);
-    EXPECT_EQ(gaGridRows[size_t(risk1)].Premium, 0) << "no totals while deferred";
+    EXPECT_EQ(gaGridRows[size_t(risk1)].Premium, Money("0")) << "no totals while deferred";
     ASSERT_EQ(GridRefreshRow(gaGridRows[size_t(cov1)]), kGridOk);
     EXPECT_EQ(cell(cov1, 9), "100.00") << "nor redraws";
     EXPECT_FALSE(host->sprRating->ReDraw());
 
     EXPECT_FALSE(GridDeferUpdate(false));
-    EXPECT_EQ(gaGridRows[size_t(risk1)].Premium, 350) << "switched off, the totals run";
-    gaGridRows[size_t(risk1)].Premium = 999;
+    EXPECT_EQ(gaGridRows[size_t(risk1)].Premium, Money("350")) << "switched off, the totals run";
+    gaGridRows[size_t(risk1)].Premium = Money("999");
     EXPECT_FALSE(GridDeferUpdate(false));
-    EXPECT_EQ(gaGridRows[size_t(risk1)].Premium, 999) << "already off: nothing runs";
+    EXPECT_EQ(gaGridRows[size_t(risk1)].Premium, Money("999")) << "already off: nothing runs";
 }
 
 TEST_F(WorksheetDisplayTest, TotalsRollUpFromCoveragesToThePolicy) {
@@ -291,8 +291,8 @@ TEST_F(WorksheetDisplayTest, TotalsRollUpFromCoveragesToThePolicy) {
     const struct {
         const char* what;
         std::function<void(T&)> change;
-        std::vector<std::pair<qint16 T::*, double>> premiums;
-        double policy;  // -1: not looked at
+        std::vector<std::pair<qint16 T::*, qint64>> premiums;
+        qint64 policy;  // -1: not looked at
     } cases[] = {
         {"coverages add up",
          [](T&) {},
@@ -300,7 +300,7 @@ TEST_F(WorksheetDisplayTest, TotalsRollUpFromCoveragesToThePolicy) {
           {&T::sect21, 0}, {&T::sect22, 70}, {&T::loc2, 70}},
          220},
         {"a user premium stands for its children",
-         [](T& t) { gaGridRows[size_t(t.risk1)].UserPremium = 120; },
+         [](T& t) { gaGridRows[size_t(t.risk1)].UserPremium = Money("120"); },
          {{&T::cov1, 100}, {&T::cov2, 50}, {&T::risk1, 120}, {&T::loc1, 120}},
          190},
         {"a deleted coverage keeps its premium and counts for nothing",
@@ -311,8 +311,8 @@ TEST_F(WorksheetDisplayTest, TotalsRollUpFromCoveragesToThePolicy) {
          [](T& t) {
              GridRow& r = gaGridRows[size_t(t.risk1)];
              r.UserPremiumAllowed = "R";
-             r.UserRate = 0.5;
-             r.PerOccLimit = 1000;
+             r.UserRate = Money("0.5");
+             r.PerOccLimit = Money("1000");
          },
          {{&T::risk1, 500}, {&T::sect1, 500}},
          -1},
@@ -324,17 +324,17 @@ TEST_F(WorksheetDisplayTest, TotalsRollUpFromCoveragesToThePolicy) {
         c.change(*this);
         ASSERT_EQ(GridUpdateTotals(), kGridOk);
         for (const auto& [row, premium] : c.premiums)
-            EXPECT_EQ(gaGridRows[size_t(this->*row)].Premium, premium) << gaGridRows[size_t(this->*row)].Name.toStdString();
+            EXPECT_EQ(gaGridRows[size_t(this->*row)].Premium, Currency::fromWhole(premium)) << gaGridRows[size_t(this->*row)].Name.toStdString();
         if (c.policy >= 0) {
-            EXPECT_EQ(gaGridRows[0].Premium, c.policy);
+            EXPECT_EQ(gaGridRows[0].Premium, Currency::fromWhole(c.policy));
         }
         gaGridRows = rows;
         gaGridLines = lines;
     }
 
-    gcurPolicyEndorsePremium = 12.5;
+    gcurPolicyEndorsePremium = Money("12.5");
     ASSERT_EQ(GridUpdateTotals(), kGridOk);
-    EXPECT_EQ(gaGridRows[0].EndorsePremium, 12.5);
+    EXPECT_EQ(gaGridRows[0].EndorsePremium, Money("12.5"));
     // The rate column is repainted plainly, empty without a rate.
     EXPECT_EQ(cell(cov2, 7), "0.125");
     EXPECT_EQ(cell(risk22, 7), "");
@@ -362,14 +362,14 @@ TEST_F(WorksheetRatesTest, RatedValuesComeBackAndAnUnchangedRowStaysAsItWas) {
     ASSERT_EQ(GridUpdateRates(), kGridOk);
 
     const GridRow& fire = gaGridRows[size_t(cov1)];
-    EXPECT_EQ(fire.Rate, 0.2);
-    EXPECT_EQ(fire.Premium, 110);
+    EXPECT_EQ(fire.Rate, Money("0.2"));
+    EXPECT_EQ(fire.Premium, Money("110"));
     EXPECT_EQ(fire.Deductible.toString(), "2,000");
     EXPECT_FALSE(fire.Changed) << "rated values do not mark the row for the save";
     const GridRow& flood = gaGridRows[size_t(cov2)];
-    EXPECT_EQ(flood.UserRate, 0) << "an unchanged row after a changed one is not written back";
+    EXPECT_EQ(flood.UserRate, Money("0")) << "an unchanged row after a changed one is not written back";
     EXPECT_TRUE(flood.Deductible.toString().isEmpty()) << "an empty deductible is not filled";
-    EXPECT_EQ(gcurPolicyEndorsePremium, 12.5);
+    EXPECT_EQ(gcurPolicyEndorsePremium, Money("12.5"));
 
     // A rated row the worksheet does not have fails the refresh; the rows before it stay taken.
     rated(1, 1, 1, 3, 0, 0, 0, 0, "");
@@ -378,7 +378,7 @@ TEST_F(WorksheetRatesTest, RatedValuesComeBackAndAnUnchangedRowStaysAsItWas) {
     EXPECT_EQ(GridUpdateRates(), kGridFailed);
     ASSERT_EQ(boxes->boxes().size(), 1);
     EXPECT_TRUE(boxes->boxes()[0].text.startsWith("GridUpdateRates Error (1000)"));
-    EXPECT_EQ(gaGridRows[size_t(cov1)].Premium, 120);
+    EXPECT_EQ(gaGridRows[size_t(cov1)].Premium, Money("120"));
 }
 
 }  // namespace

@@ -79,9 +79,9 @@ TEST_F(WorksheetDumpTest, RowLinesCarryFlagsAndValues) {
     row.Deleted = row.Changed = true;
     row.FormMode = 2;
     row.RateModifyAllowed = "A";
-    row.PerOccLimit = 1234567.5;
+    row.PerOccLimit = Money("1234567.5");
     row.Deductible = 250.0;
-    row.Premium = -12.25;
+    row.Premium = Money("-12.25");
     gaGridLines[size_t(row.Phys)].RolledUp = true;
     gaGridLines[size_t(row.Phys)].Deleted = true;
 

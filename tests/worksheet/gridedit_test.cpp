@@ -22,26 +22,26 @@ protected:
     void SetUp() override {
         HostWorksheetTest::SetUp();
         if (HasFatalFailure()) return;
-        gaGridRows[0].PerOccLimit = 1000000;
+        gaGridRows[0].PerOccLimit = Money("1000000");
         loc1 = addRow("L", 0, 1, 0, 0, 0, [](GridRow& r) { r.Name = "Warehouse"; });
-        sect1 = addRow("S", loc1, 1, 1, 0, 0, [](GridRow& r) { r.PerOccLimit = 1000000; });
+        sect1 = addRow("S", loc1, 1, 1, 0, 0, [](GridRow& r) { r.PerOccLimit = Money("1000000"); });
         risk1 = addRow("R", sect1, 1, 1, 1, 0, [](GridRow& r) { limits(r, 500000, 0, 250000); });
         fire = addRow("C", risk1, 1, 1, 1, 1, [](GridRow& r) {
             limits(r, 500000, 0, 250000);
-            r.Rate = r.UserRate = 0.125;
-            r.AddlPremium = 25;
+            r.Rate = r.UserRate = Money("0.125");
+            r.AddlPremium = Money("25");
         });
         flood = addRow("C", risk1, 1, 1, 1, 2);
-        loc2 = addRow("L", 0, 2, 0, 0, 0, [](GridRow& r) { r.PerOccLimit = 7; });
-        sect2 = addRow("S", loc2, 2, 2, 0, 0, [](GridRow& r) { r.PerOccLimit = 300000; });
+        loc2 = addRow("L", 0, 2, 0, 0, 0, [](GridRow& r) { r.PerOccLimit = Money("7"); });
+        sect2 = addRow("S", loc2, 2, 2, 0, 0, [](GridRow& r) { r.PerOccLimit = Money("300000"); });
         ASSERT_EQ(GridRefresh(0), kGridOk);
         ASSERT_EQ(GridSnapshotLimits(), 0);
     }
 
-    static void limits(GridRow& r, double per, double agg, double other) {
-        r.PerOccLimit = per;
-        r.AggLimit = agg;
-        r.OtherLimit = other;
+    static void limits(GridRow& r, qint64 per, qint64 agg, qint64 other) {
+        r.PerOccLimit = Currency::fromWhole(per);
+        r.AggLimit = Currency::fromWhole(agg);
+        r.OtherLimit = Currency::fromWhole(other);
     }
     QString cell(qint16 row, int col) const { return host->sprRating->TextMatrix(line(row), col); }
     // The user types the text into the cell.
@@ -50,7 +50,7 @@ protected:
         GridChangeHandler(line(row), col);
     }
     static QString limitsOf(qint16 n) {
-        const auto whole = [](double v) { return QString::number(v, 'f', 0); };
+        const auto whole = [](Currency v) { return v.toText(0); };
         return whole(at(n).PerOccLimit) + "/" + whole(at(n).AggLimit) + "/" + whole(at(n).OtherLimit);
     }
 
@@ -64,8 +64,9 @@ TEST_F(GridEditTest, EachColumnChecksWhatIsTypedAndRefusedEntriesChangeNothing) 
         qint32 message;  // 0: accepted
         std::function<bool(const GridRow&)> stored;
     } cases[] = {
-        {7, "", 0, [](const GridRow& r) { return r.Rate == 0 && r.UserRate == 0; }},
-        {7, "100", 0, [](const GridRow& r) { return r.Rate == 100 && r.UserRate == 100; }},
+        {7, "", 0, [](const GridRow& r) { return r.Rate == Money("0") && r.UserRate == Money("0"); }},
+        {7, "100", 0, [](const GridRow& r) { return r.Rate == Money("100") && r.UserRate == Money("100"); }},
+        {7, "2.675", 0, [](const GridRow& r) { return r.Rate == Money("2.675") && r.UserRate == Money("2.675"); }},
         {7, "100.01", 649, {}},
         {7, "-1", 649, {}},
         {7, "lots", 649, {}},
@@ -81,16 +82,23 @@ TEST_F(GridEditTest, EachColumnChecksWhatIsTypedAndRefusedEntriesChangeNothing) 
         {8, "A-many/", 344, {}},
         {8, "X-5/", 344, {}},  // a kind the product does not know
         {8, "", 0, [](const GridRow& r) { return r.Deductible.toString().isEmpty() && r.DeductibleEntered; }},
-        {9, "1234.567", 0, [](const GridRow& r) { return r.UserPremium == 1234.57 && r.UserPremiumEntered; }},
+        {9, "1234.567", 0, [](const GridRow& r) { return r.UserPremium == Money("1234.57") && r.UserPremiumEntered; }},
+        // Typed amounts are kept exactly; a premium's cents round halves to even.
+        {9, "2.675", 0, [](const GridRow& r) { return r.UserPremium == Money("2.68"); }},
+        {9, "2.665", 0, [](const GridRow& r) { return r.UserPremium == Money("2.66"); }},
+        {9, "1e3", 0, [](const GridRow& r) { return r.UserPremium == Money("1000"); }},
+        {9, "99999999999999999999", 629, {}},
         {9, "much", 602, {}},
         {9, "1000000000", 629, {}},
-        {10, "-12.5", 0, [](const GridRow& r) { return r.EndorsePremium == -12.5 && !r.EndorsePremiumZeroed; }},
+        {10, "-12.5", 0, [](const GridRow& r) { return r.EndorsePremium == Money("-12.5") && !r.EndorsePremiumZeroed; }},
         {10, "0", 0,
-         [](const GridRow& r) { return r.EndorsePremium == 0 && r.EndorsePremiumZeroed && r.EndorsePremiumEntered; }},
+         [](const GridRow& r) { return r.EndorsePremium == Money("0") && r.EndorsePremiumZeroed && r.EndorsePremiumEntered; }},
         {10, "", 0, [](const GridRow& r) { return !r.EndorsePremiumZeroed && r.EndorsePremiumEntered; }},
         {10, "1e10", 629, {}},
-        {14, "0", 0, [](const GridRow& r) { return r.AddlPremium == 0; }},
-        {14, "40", 0, [](const GridRow& r) { return r.AddlPremium == 40; }},
+        {14, "0", 0, [](const GridRow& r) { return r.AddlPremium == Money("0"); }},
+        {14, "40", 0, [](const GridRow& r) { return r.AddlPremium == Money("40"); }},
+        {14, "2.675", 0, [](const GridRow& r) { return r.AddlPremium == Money("2.675"); }},
+        {14, "1.23456e2", 0, [](const GridRow& r) { return r.AddlPremium == Money("123.456"); }},
         {14, "x", 602, {}},
     };
     for (const auto& c : cases) {
@@ -118,8 +126,21 @@ TEST_F(GridEditTest, EachColumnChecksWhatIsTypedAndRefusedEntriesChangeNothing) 
     }
 }
 
+TEST_F(GridEditTest, TypedAmountsAreReadWithTheWorkstationsMarks) {
+    gstrDecimalSep = ",";
+    gstrThousandSep = ".";
+    type(fire, 14, QStringLiteral("1.234,5678"));
+    EXPECT_EQ(at(fire).AddlPremium, Money("1234.5678"));
+    type(fire, 9, QStringLiteral("2,675"));
+    EXPECT_EQ(at(fire).UserPremium, Money("2.68"));
+    type(risk1, 6, QStringLiteral("1.000.000/2,675"));
+    EXPECT_EQ(at(risk1).PerOccLimit, Money("1000000"));
+    EXPECT_EQ(at(risk1).AggLimit, Money("2.675"));
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+}
+
 TEST_F(GridEditTest, TheSameAdditionalPremiumStoresNothing) {
-    ASSERT_EQ(at(fire).AddlPremium, 25);
+    ASSERT_EQ(at(fire).AddlPremium, Money("25"));
     type(fire, 14, QStringLiteral("25.00"));
     EXPECT_FALSE(at(fire).Changed);
     EXPECT_TRUE(boxes->boxes().isEmpty());
@@ -179,32 +200,34 @@ TEST_F(GridEditTest, ADeletedRowTakesNoEdit) {
     type(fire, 7, QStringLiteral("5"));
     ASSERT_EQ(boxes->boxes().size(), 1);
     EXPECT_EQ(boxes->boxes()[0].text, GetMessageText(12172));
-    EXPECT_EQ(at(fire).Rate, 0.125);
+    EXPECT_EQ(at(fire).Rate, Money("0.125"));
 }
 
 TEST_F(GridEditTest, LimitsTexts) {
     const struct {
         const char* text;
         bool valid;
-        double per, agg, other;
+        const char *per, *agg, *other;
     } cases[] = {
-        {"", true, 0, 0, 0},
-        {"1000", true, 1000, 0, 0},
-        {" 1,000 / 2,000 / 3 ", true, 1000, 2000, 3},
-        {"/500", true, 0, 500, 0},
-        {"100/", true, 100, 0, 0},
-        {"100/abc", false, 100, 0, 0},
-        {"99999999999", true, 99999999999.0, 0, 0},
-        {"100000000000", false, 0, 0, 0},
-        {"1.23456", true, 1.2346, 0, 0},
+        {"", true, "0", "0", "0"},
+        {"1000", true, "1000", "0", "0"},
+        {" 1,000 / 2,000 / 3 ", true, "1000", "2000", "3"},
+        {"/500", true, "0", "500", "0"},
+        {"100/", true, "100", "0", "0"},
+        {"100/abc", false, "100", "0", "0"},
+        {"99999999999", true, "99999999999", "0", "0"},
+        {"100000000000", false, "0", "0", "0"},
+        {"1.23456", true, "1.2346", "0", "0"},
+        {"0.00005", true, "0", "0", "0"},  // a half past the fourth decimal goes to even
+        {"0.00015", true, "0.0002", "0", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        double per = -1, agg = -1, other = -1;
+        Currency per = Money("-1"), agg = per, other = per;
         EXPECT_EQ(GridParseLimits(QString::fromLatin1(c.text), per, agg, other), c.valid);
-        EXPECT_DOUBLE_EQ(per, c.per);
-        EXPECT_DOUBLE_EQ(agg, c.agg);
-        EXPECT_DOUBLE_EQ(other, c.other);
+        EXPECT_EQ(per, Money(c.per));
+        EXPECT_EQ(agg, Money(c.agg));
+        EXPECT_EQ(other, Money(c.other));
     }
 }
 

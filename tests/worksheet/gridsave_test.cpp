@@ -36,14 +36,14 @@ protected:
         sect1 = add("S", loc1, 1, 1, 0, 0, "Material Damage");
         risk1 = add("R", sect1, 1, 1, 1, 0, "Buildings");
         fire = add("C", risk1, 1, 1, 1, 1, "Fire", [](GridRow& r) {
-            r.PerOccLimit = 1000000;
-            r.AggLimit = 2000000;
-            r.UserRate = 0.125;
-            r.UserPremium = 1250.5;
+            r.PerOccLimit = Money("1000000");
+            r.AggLimit = Money("2000000");
+            r.UserRate = Money("0.125");
+            r.UserPremium = Money("1250.5");
             r.UserPremiumEntered = true;
             r.Deductible = QStringLiteral("A-1000/T-see wording/");
             r.DeductibleEntered = true;
-            r.AddlPremium = 15;
+            r.AddlPremium = Money("15");
         });
         flood = add("C", risk1, 1, 1, 1, 2, "Flood");
         loc2 = add("L", 0, 2, 0, 0, 0, "Shop");
@@ -134,12 +134,12 @@ TEST_F(GridSaveTest, AFullSaveWritesEveryRowAndReadsBackRowByRow) {
     }
     EXPECT_TRUE(at(fire).DeductibleEntered) << "stays set";
     ASSERT_EQ(gGridLimitSnapshot.perOcc.size(), size_t(giGridCapacity));
-    EXPECT_EQ(gGridLimitSnapshot.agg[size_t(fire)], 2000000);
+    EXPECT_EQ(gGridLimitSnapshot.agg[size_t(fire)], Money("2000000"));
 
     // Saved again, only a changed row is sent; its endorsements are not attached twice.
     const qint64 attached = count("tpolstenw");
     gaGridRows[size_t(flood)].Changed = true;
-    gaGridRows[size_t(flood)].PerOccLimit = 750000;
+    gaGridRows[size_t(flood)].PerOccLimit = Money("750000");
     ASSERT_EQ(GridSave(), kGridOk);
     EXPECT_EQ(count("tpolstenw"), attached);
     EXPECT_EQ(server->sql(QStringLiteral("SELECT per_occ_limit_amt FROM twrkgrid WHERE loc_no = 1 AND cov_no = 2"))
@@ -203,7 +203,7 @@ TEST_F(GridSaveTest, AFailingDeleteFailsTheSave) {
     gaGridRows[size_t(sect2)].CoverageExists = true;
     ASSERT_EQ(GridMarkRowDeleted(sect2), kGridOk);
     gaGridRows[size_t(fire)].Changed = true;
-    gaGridRows[size_t(fire)].UserRate = 0.5;
+    gaGridRows[size_t(fire)].UserRate = Money("0.5");
     // The server fails the statement that deletes the section.
     GridDeleteNeighbours().deleteStatTables = [this](const GridRow&) {
         engine::injectFault(server->place(), engine::Fault::FailStatement);
@@ -280,7 +280,7 @@ TEST_F(GridSaveTest, IntegrityChecks) {
 
 TEST_F(GridSaveTest, EndorsementPremiumAndDuplicateKeys) {
     EXPECT_TRUE(GridNoEndorsementPremium());
-    gaGridRows[0].EndorsePremium = -20;
+    gaGridRows[0].EndorsePremium = Money("-20");
     EXPECT_FALSE(GridNoEndorsementPremium());
 
     EXPECT_FALSE(GridHasDuplicateKeys());

@@ -4,6 +4,7 @@
 
 #include "tests/worksheet/worksheet_fixture.h"
 #include "worksheet/grid_errors.h"
+#include "worksheet/gridtotals.h"
 
 #include "platform/forms/registry.h"
 
@@ -116,14 +117,14 @@ TEST_F(WorksheetTest, GetAndUpdateRowKeepTheRowsIdentity) {
         ASSERT_EQ(GridGetRow(m, record), 0);
         const GridRow before = record;
         record.Name = "renamed";
-        record.Premium = 125.5;
+        record.Premium = Money("125.5");
         record.Deleted = true;
         record.LocNo = 77;
         record.Row = 5;
         ASSERT_EQ(GridUpdateRow(row, record, false), 0);
         const GridRow& stored = gaGridRows[size_t(row)];
         EXPECT_EQ(stored.Name, row == loc ? "renamed" : before.Name);
-        EXPECT_EQ(stored.Premium, 125.5);
+        EXPECT_EQ(stored.Premium, Money("125.5"));
         EXPECT_FALSE(stored.Deleted);
         EXPECT_EQ(stored.LocNo, 1);
         EXPECT_EQ(stored.Row, row);
@@ -451,13 +452,13 @@ TEST_F(WorksheetTest, ClearAndEmptyRowStartOver) {
     GridRow row;
     row.Level = "C";
     row.Name = "x";
-    row.Premium = 5;
+    row.Premium = Money("5");
     row.Deleted = row.CoverageExists = row.DestroyPending = row.UserPremiumEntered = true;
     row.FormMode = 2;
     GridEmptyRow(row);
     EXPECT_EQ(row.Level, "E");
     EXPECT_EQ(row.Phys, -1);
-    EXPECT_EQ(row.Premium, 0);
+    EXPECT_EQ(row.Premium, Money("0"));
     EXPECT_EQ(row.FormMode, 1);
     EXPECT_FALSE(row.Deleted);
     EXPECT_FALSE(row.CoverageExists);
@@ -519,6 +520,30 @@ TEST_F(WorksheetTest, FirstEntityIsStoredByTheHiddenEntityScreenOnceItsLoadHasRu
     EXPECT_EQ(GridFindLocation(7, n), 0);
     EXPECT_EQ(n, before);
     EXPECT_FALSE(FakeEntityScreen::shownWhenAsked);
+}
+
+// Thousands of ten-thousandths and thirds of 100: each total is the exact sum of the rows below
+// it, with nothing gained or lost on the way up.
+TEST_F(WorksheetTest, TotalsOfManyRowsAreExactSums) {
+    const qint16 loc = add("L", 0, 1);
+    const qint16 sect = add("S", loc, 1, 1);
+    const qint16 tiny = add("R", sect, 1, 1, 1);
+    for (qint32 c = 1; c <= 5000; ++c) gaGridRows[size_t(add("C", tiny, 1, 1, 1, c))].Premium = Money("0.0001");
+    const qint16 thirds = add("R", sect, 1, 1, 2);
+    for (qint32 c = 1; c <= 3; ++c) gaGridRows[size_t(add("C", thirds, 1, 1, 2, c))].Premium = Money("33.3333");
+    ASSERT_EQ(GridUpdateTotals(), kGridOk);
+
+    EXPECT_EQ(gaGridRows[size_t(tiny)].Premium, Money("0.5"));
+    EXPECT_EQ(gaGridRows[size_t(thirds)].Premium, Money("99.9999"));
+    EXPECT_EQ(gaGridRows[0].Premium, Money("100.4999"));
+    for (qint16 n = 0; n < giGridRowsInUse; ++n) {
+        const GridRow& parent = gaGridRows[size_t(n)];
+        if (parent.Level == "C") continue;
+        std::vector<Currency> below;
+        for (qint16 i = 1; i < giGridRowsInUse; ++i)
+            if (i != n && gaGridRows[size_t(i)].Parent == n) below.push_back(gaGridRows[size_t(i)].Premium);
+        EXPECT_EQ(parent.Premium, SumOf(below)) << parent.Name.toStdString();
+    }
 }
 
 }  // namespace

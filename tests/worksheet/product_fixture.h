@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "tests/support/fixtures.h"
+#include "tests/worksheet/money.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/product_cache.h"
 

@@ -80,15 +80,15 @@ protected:
 
 TEST_F(WorksheetEditGui, TheUserEditsAmountsAndSavesTheWorksheet) {
     typeInto(fire, 9, QStringLiteral("1250.5"));
-    EXPECT_DOUBLE_EQ(gaGridRows[size_t(fire)].UserPremium, 1250.5);
+    EXPECT_EQ(gaGridRows[size_t(fire)].UserPremium, Money("1250.5"));
     EXPECT_TRUE(gaGridRows[size_t(fire)].UserPremiumEntered);
     typeInto(fire, 14, QStringLiteral("15"));
-    EXPECT_DOUBLE_EQ(gaGridRows[size_t(fire)].AddlPremium, 15);
+    EXPECT_EQ(gaGridRows[size_t(fire)].AddlPremium, Money("15"));
 
     // A refused rate shows its box and leaves the stored rate in view.
     typeInto(fire, 7, QStringLiteral("250"));
     EXPECT_EQ(boxes->boxes().size(), 1);
-    EXPECT_EQ(gaGridRows[size_t(fire)].Rate, 0);
+    EXPECT_EQ(gaGridRows[size_t(fire)].Rate, Money("0"));
     EXPECT_EQ(host->sprRating->TextMatrix(line(fire), 7), "0.0000");
 
     GridDeferUpdate(false);

@@ -8,6 +8,7 @@
 #include "platform/viewer/viewer.h"
 #include "platform/winapi/profile.h"
 #include "tests/support/fixtures.h"
+#include "tests/worksheet/money.h"
 #include "worksheet/gridstore.h"
 
 #include <gtest/gtest.h>

@@ -70,10 +70,10 @@ protected:
     }
 
     static qint16 add(const char* level, qint16 parent, qint32 l, qint32 s, qint32 r, qint32 c, const char* name,
-                      double premium) {
+                      qint64 premium) {
         return addRow(level, parent, l, s, r, c, [&](GridRow& row) {
             row.Name = QString::fromLatin1(name);
-            row.Premium = premium;
+            row.Premium = Currency::fromWhole(premium);
             row.CoverageExists = true;  // loaded from the work grid
         });
     }
@@ -110,7 +110,7 @@ TEST_F(WorksheetDeleteAndDispatchGui, TheSectionScreenOpensAndMarksItsRow) {
 }
 
 TEST_F(WorksheetDeleteAndDispatchGui, RowsAreDeletedAndUndeletedOnTheWorksheet) {
-    EXPECT_DOUBLE_EQ(gaGridRows[0].Premium, 130);
+    EXPECT_EQ(gaGridRows[0].Premium, Money("130"));
 
     // Delete, as the rating screen's command runs it.
     pick(contents);
@@ -120,7 +120,7 @@ TEST_F(WorksheetDeleteAndDispatchGui, RowsAreDeletedAndUndeletedOnTheWorksheet) 
     ASSERT_EQ(GridMarkRowDeleted(gGridRow.Row), kGridOk);
     ASSERT_EQ(GridRefresh(0), kGridOk);
     GridDeferUpdate(false);
-    EXPECT_DOUBLE_EQ(gaGridRows[0].Premium, 100);
+    EXPECT_EQ(gaGridRows[0].Premium, Money("100"));
     for (qint16 row : {contents, contentsFire}) {
         EXPECT_FALSE(host->sprRating->RowHidden(line(row))) << "a stored row stays in view until the save";
         EXPECT_EQ(pictureIn(row), 0);
@@ -140,7 +140,7 @@ TEST_F(WorksheetDeleteAndDispatchGui, RowsAreDeletedAndUndeletedOnTheWorksheet) 
     ASSERT_EQ(GridUndeleteRow(gGridRow.Row), kGridOk);
     ASSERT_EQ(GridRefresh(0), kGridOk);
     for (qint16 row : {contents, contentsFire}) EXPECT_EQ(pictureIn(row), 0);
-    EXPECT_DOUBLE_EQ(gaGridRows[0].Premium, 130);
+    EXPECT_EQ(gaGridRows[0].Premium, Money("130"));
     EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 

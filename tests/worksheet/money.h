@@ -1,0 +1,18 @@
+#pragma once
+// Amounts written in a test as the user would type them, and shown so in a failed expectation.
+
+#include "common/text/currency.h"
+
+#include <ostream>
+
+namespace koru {
+
+inline void PrintTo(Currency amount, std::ostream* os) { *os << amount.toShortText().toStdString(); }
+
+namespace test {
+
+// "12.5" as an exact amount; a text that is no amount is a fault of the test itself.
+inline Currency Money(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
+
+}  // namespace test
+}  // namespace koru
