@@ -332,9 +332,10 @@ qint16 GridRefreshRow(const GridRow& row) {
                                                            : standard(!row.Premium.isZero() ? row.Premium : row.UserPremium));
         if (!isCbuBelowSection(row))
             spread->setTextMatrix(r, 10, !row.EndorsePremium.isZero() ? standard(row.EndorsePremium) : QString());
-        spread->setTextMatrix(r, 11, GridLimitsText(row, shareFactor()));
+        const Currency factor = shareFactor();
+        spread->setTextMatrix(r, 11, GridLimitsText(row, factor));
         if (!isCbuBelowSection(row)) {
-            const auto share = [factor = shareFactor()](Currency amount) {
+            const auto share = [factor](Currency amount) {
                 const Currency v = (amount * factor).round(2, Rounding::HalfToEven);
                 return !v.isZero() ? standard(v) : QString();
             };
