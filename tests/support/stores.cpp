@@ -159,6 +159,10 @@ std::string storeName(const ::testing::TestParamInfo<TestStore>& info) {
     return info.param == TestStore::SQLite ? "SQLite" : "PostgreSQL";
 }
 
+bool everyStoreRequired() {
+    return !qEnvironmentVariableIsEmpty("CI") || !qEnvironmentVariableIsEmpty("KORU_TEST_EVERY_STORE");
+}
+
 QString storeSkipReason(TestStore store) {
     if (store == TestStore::SQLite) return {};
     if (pgBasePlace().isEmpty())

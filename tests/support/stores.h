@@ -33,11 +33,19 @@ std::string storeName(const ::testing::TestParamInfo<TestStore>& info);
 // accepts that place.
 QString storeSkipReason(TestStore store);
 
-// Skips the running test unless its store can be tested here.
-#define KORU_SKIP_UNLESS_STORE(store)                                        \
-    do {                                                                     \
-        const QString koruWhyNot = ::koru::test::storeSkipReason(store);     \
-        if (!koruWhyNot.isEmpty()) GTEST_SKIP() << koruWhyNot.toStdString(); \
+// True when every store must be tested (CI, or KORU_TEST_EVERY_STORE set): a store that cannot be
+// tested is then a failure, not a skip, so a broken cluster cannot pass unseen.
+bool everyStoreRequired();
+
+// Skips the running test unless its store can be tested here (fails instead where every store
+// is required).
+#define KORU_SKIP_UNLESS_STORE(store)                                                  \
+    do {                                                                               \
+        const QString koruWhyNot = ::koru::test::storeSkipReason(store);               \
+        if (!koruWhyNot.isEmpty()) {                                                   \
+            if (::koru::test::everyStoreRequired()) FAIL() << koruWhyNot.toStdString(); \
+            GTEST_SKIP() << koruWhyNot.toStdString();                                  \
+        }                                                                              \
     } while (false)
 
 #define KORU_INSTANTIATE_STORES(suite)                                                                                \

@@ -162,7 +162,10 @@ protected:
         ASSERT_TRUE(dir_->isValid());
         QString out;
         const int rc = run(QStringLiteral("bash"), {pgtest(), QStringLiteral("start"), dir_->path()}, &out);
-        if (rc == 3) GTEST_SKIP() << "no PostgreSQL binaries (scripts/pgtest exits 3)";
+        if (rc == 3) {
+            if (test::everyStoreRequired()) FAIL() << "no PostgreSQL binaries (scripts/pgtest exits 3)";
+            GTEST_SKIP() << "no PostgreSQL binaries (scripts/pgtest exits 3)";
+        }
         started_ = true;
         ASSERT_EQ(rc, 0) << "scripts/pgtest start: " << out.toStdString() << log("initdb.log").toStdString();
         place_ = out.trimmed();

@@ -5,6 +5,8 @@
 #include "database/engine/pg_store.h"
 #include "database/engine/server.h"
 
+#include "tests/support/stores.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -28,7 +30,7 @@ QString unique(const char* prefix) {
 class PgLoginTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (pgPlace().isEmpty()) GTEST_SKIP() << "no PostgreSQL test cluster";
+        KORU_SKIP_UNLESS_STORE(test::TestStore::PostgreSQL);
         admin_ = engine::pg::open(pgPlace(), QString(), QString()).connection;
         ASSERT_TRUE(admin_);
         dbName_ = unique("pgl_");
@@ -183,6 +185,8 @@ TEST_F(PgLoginTest, AnOfficeIsMadeOnlyInADatabaseThatComparesTextByCharacter) {
                                QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'en-US'"),
                                {db});
     } catch (const engine::StoreError& e) {
+        // Only a server built without ICU may skip; any other refusal is a fault of the test.
+        if (!QString::fromUtf8(e.what()).contains(QLatin1String("ICU"), Qt::CaseInsensitive)) throw;
         GTEST_SKIP() << "this server has no ICU collations: " << e.what();
     }
     const QString place = pgPlace().left(pgPlace().lastIndexOf(QLatin1Char('/')) + 1) + db;

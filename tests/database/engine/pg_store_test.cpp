@@ -6,6 +6,8 @@
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
 
+#include "tests/support/stores.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -24,7 +26,7 @@ QString pgPlace() { return qEnvironmentVariable("KORU_TEST_PG_PLACE"); }
 class PgStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (pgPlace().isEmpty()) GTEST_SKIP() << "no PostgreSQL test cluster";
+        KORU_SKIP_UNLESS_STORE(test::TestStore::PostgreSQL);
         schema_ = QStringLiteral("pgs_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
         conn_ = open();
         engine::pg::prepareSchema(*conn_, schema_);
