@@ -1,5 +1,6 @@
 #include "worksheet/griddelete.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/db/sqlcmd.h"
@@ -191,6 +192,9 @@ qint16 GridDeleteFromWip(qint16 n) {
         GridRow row;
         if (GridGetRow(n, row) != kGridOk) RaiseGridError(kGridFailed);
         const GridDeleteHooks& hooks = GridDeleteNeighbours();
+        // The row and everything stored with it go together or not at all.
+        SaveTransaction unit;
+        if (!unit.begun()) return kGridNotAllowed;
         if (hooks.deleteStatTables) forStatRows(row, [&](const GridRow& r) { hooks.deleteStatTables(r); });
         const QString procedure = gstrLineOfBusiness.trimmed() == "PL" ? QStringLiteral("cl_cr_pl_twrkgrid_prd")
                                                                       : QStringLiteral("CL_CHN_TWRKGRID_PRD");
@@ -204,13 +208,15 @@ qint16 GridDeleteFromWip(qint16 n) {
         if (n == 1) command += "," + text(gstrPolicyNo) + "," + text(gstrCancelTypeDesc.left(85));
         if (!carriedOut(command)) return kGridNotAllowed;
         if (row.Level == "L" && hooks.deleteLocationLAD) hooks.deleteLocationLAD(gstrRefNo, gstrWipIterNo, row.LocNo);
-        SendCommand("exec cl_cr_tpolstenw_prd " + wip() + "," + text(QString()) + ",0," + text(QString()) + ",0," +
-                    number(row.RiskNo) + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
-                    number(row.CovNo));
-        SendCommand("exec cl_cr_adjfact_prd " + wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
-                    number(row.RiskNo) + "," + number(row.CovNo) + "," + text(gstrAppMode));
+        if (!RunSaveStep("exec cl_cr_tpolstenw_prd " + wip() + "," + text(QString()) + ",0," + text(QString()) + ",0," +
+                         number(row.RiskNo) + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
+                         number(row.CovNo)))
+            return kGridNotAllowed;
+        if (!RunSaveStep("exec cl_cr_adjfact_prd " + wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
+                         number(row.RiskNo) + "," + number(row.CovNo) + "," + text(gstrAppMode)))
+            return kGridNotAllowed;
         if (hooks.deleteSyncReins) hooks.deleteSyncReins(row.LocNo, row.SectNo, row.RiskNo, row.CovNo, row.Level);
-        return kGridOk;
+        return unit.commit() ? kGridOk : kGridNotAllowed;
     });
 }
 

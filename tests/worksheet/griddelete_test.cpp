@@ -293,6 +293,25 @@ TEST_F(GridDeleteTest, AFailedRestoreKeepsTheRowForTheNextSave) {
     EXPECT_TRUE(deletedInWork().isEmpty());
 }
 
+// The row's endorsements and adjustment factors go with it: when either delete fails, the row is
+// not deleted either, and the failure is reported.
+TEST_F(GridDeleteTest, ARowWhoseEndorsementsOrFactorsCannotGoStaysAsItWas) {
+    for (const char* table : {"tpolstenw", "tadjfactw"}) {
+        SCOPED_TRACE(table);
+        ASSERT_EQ(GridMarkRowDeleted(risk2), kGridOk);
+        server->sql(QStringLiteral("ALTER TABLE %1 RENAME TO %1_gone").arg(QLatin1String(table)));
+        EXPECT_EQ(GridDeleteFromWip(risk2), kGridNotAllowed);
+        EXPECT_TRUE(deletedInWork().isEmpty()) << "the row's own delete was undone";
+        EXPECT_FALSE(boxes->boxes().isEmpty()) << "the server's refusal is shown";
+        boxes->clear();
+        server->sql(QStringLiteral("ALTER TABLE %1_gone RENAME TO %1").arg(QLatin1String(table)));
+        ASSERT_EQ(GridUndeleteRow(risk2), kGridOk);
+    }
+    ASSERT_EQ(GridMarkRowDeleted(risk2), kGridOk);
+    EXPECT_EQ(GridDeleteFromWip(risk2), kGridOk);
+    EXPECT_EQ(deletedInWork(), (QSet<QString>{"1/1/2/0", "1/1/2/1"}));
+}
+
 TEST_F(GridDeleteTest, DeductiblesAreClearedOrMarkedBeforeTheyAreWrittenAgain) {
     const struct {
         const char* mode;
