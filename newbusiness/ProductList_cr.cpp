@@ -1,5 +1,6 @@
 #include "newbusiness/ProductList_cr.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
@@ -242,9 +243,9 @@ bool frmGInfoML_ProcessProdList_Core(GInfoScreen& s) {
     const QStringList args = {SQL_FormatValue(gstrRefGroupCd, 1), SQL_FormatValue(gstrRefNo, 1),
                               SQL_FormatValue(gstrWipIterNo, 1), SQL_FormatValue(productCode, 1),
                               SqlDateLiteral(productDate)};
-    ExecuteSQLCommand("exec cl_cr_tpolkeyw_rnlfg_pru " + args.join(','));
-    SQL_FlushResults(giDBConn);
-    return true;
+    // A product the WIP did not keep must not look chosen: the server's refusal is shown and the
+    // step ends here.
+    return RunSaveStep("exec cl_cr_tpolkeyw_rnlfg_pru " + args.join(','));
 }
 
 bool frmGInfoML_ChangeListLang_Core(GInfoScreen& s) {

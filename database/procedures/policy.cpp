@@ -50,9 +50,18 @@ void setWipProduct(ProcContext& ctx) {
         return;
     }
     const QString date = ctx.date(4);
-    ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET product_cd = ?, product_eff_dt = ? WHERE wip_no = ? "
-                                    "AND wip_iteration_no = ?"),
-                     {product, date.isEmpty() ? QVariant() : QVariant(date), wipNo, ctx.trimmed(2)});
+    const qint64 changed =
+        ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET product_cd = ?, product_eff_dt = ? WHERE wip_no = ? "
+                                        "AND wip_iteration_no = ?"),
+                         {product, date.isEmpty() ? QVariant() : QVariant(date), wipNo, ctx.trimmed(2)});
+    if (changed > 0) return;
+    // A WIP whose key row waits for its first save keeps the product then; a WIP that is not
+    // there at all cannot keep it, and the screen must hear so.
+    if (ctx.store()
+            .query(QStringLiteral("SELECT 1 FROM tpolstatw WHERE wip_no = ? AND wip_iteration_no = ?"),
+                   {wipNo, ctx.trimmed(2)})
+            .rows.isEmpty())
+        ctx.error(kBadWipArgument, QStringLiteral("WIP %1 iteration %2 does not exist.").arg(wipNo, ctx.trimmed(2)));
 }
 
 }  // namespace

@@ -242,6 +242,21 @@ TEST_F(ProductListTest, LeavingTheListStoresTheProductAndTellsOfAChange) {
     EXPECT_TRUE(calls.isEmpty());
 }
 
+TEST_F(ProductListTest, AProductTheWipDidNotKeepIsReported) {
+    // A WIP the server does not know: it refuses, and the user is told.
+    QPointer<frmGInfoML> s = openWithInception();
+    gstrWipIterNo = "1";
+    sql("DELETE FROM tpolstatw");
+    s->ReloadProdList();
+    boxes->clear();
+    calls.clear();
+    s->cmbProdList->setFocus();
+    forms::setListIndex(s->cmbProdList, FindListIndexByField(s->cmbProdList, 3, "PRP01"));
+    s->txtEffectiveTime->setFocus();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_TRUE(boxes->texts().join(" ").contains("does not exist")) << boxes->texts().join(" | ").toStdString();
+}
+
 TEST_F(ProductListTest, LocateAndFillFromTheHiddenProductList) {
     QPointer<frmGInfoML> s = openWithInception();
     fill_product_list(s->cmbProdList);

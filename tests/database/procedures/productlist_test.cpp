@@ -76,6 +76,9 @@ TEST_P(ProductListProcedures, TheChosenProductGoesOnTheWipKeyRow) {
         "exec cl_cr_tpolkeyw_rnlfg_pru 'CHN001',' ','1','LIA01','01/01/2020'",
         "exec cl_cr_tpolkeyw_rnlfg_pru 'CHN001','12345','1','LIA01','31/31/2020'",
         "exec cl_cr_tpolkeyw_rnlfg_pru 'CHN001','12345','1','LIA01'' where 1=1 --','01/01/2020'",
+        // A WIP or iteration that is not there: nothing to keep the product on.
+        "exec cl_cr_tpolkeyw_rnlfg_pru 'CHN001','99999','1','LIA01','01/01/2020'",
+        "exec cl_cr_tpolkeyw_rnlfg_pru 'CHN001','12345','2','LIA01','01/01/2020'",
     };
     for (const char* call : bad) {
         SCOPED_TRACE(call);
