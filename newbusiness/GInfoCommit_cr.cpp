@@ -267,12 +267,16 @@ void warnOfMissingCrmInfo() {
 }
 
 // The steps after the hand-off; each failure is said by the command layer, and the claims entry
-// that could not be written stays pending for the next save.
+// that could not be written stays pending for the next save. A refused underwriter ends them.
 void afterHandOff(GInfoScreen& s) {
     if (newOrRenewal()) {
-        const QString underwriter =
-            forms::ListIndex(s.cmbUnderWriterID) >= 0 ? forms::ListText(s.cmbUnderWriterID) : QString();
-        write(QStringLiteral("exec cl_cr_update_uw_cd ") + keyArgs() + QStringLiteral(", ") + text(underwriter));
+        // Nothing chosen in the list (it may not be filled at all) keeps the underwriter the WIP
+        // was loaded with: the save must not erase it.
+        const QString underwriter = forms::ListIndex(s.cmbUnderWriterID) >= 0
+                                        ? forms::ListText(s.cmbUnderWriterID)
+                                        : s.widget()->property("koruUnderwriterId").toString().trimmed();
+        if (!write(QStringLiteral("exec cl_cr_update_uw_cd ") + keyArgs() + QStringLiteral(", ") + text(underwriter)))
+            return;
     }
     refreshExcelMenus();
     if (gPrevLosses.pending && !UpdatePreviousClaims()) InsertPreviousClaims();

@@ -186,6 +186,22 @@ TEST_F(GInfoCommitTest, AfterTheHandOffTheUnderwriterExcelAndPendingClaimsAreRec
     gPrevLosses = {};
 }
 
+// The underwriter list is not filled yet: a save of a WIP that has an underwriter keeps it, in a
+// new business and in a renewal.
+TEST_F(GInfoCommitTest, AnUnfilledUnderwriterListKeepsTheStoredUnderwriter) {
+    for (const char* mode : {"NS", "RS"}) {
+        SCOPED_TRACE(mode);
+        gstrAppMode = QString::fromLatin1(mode);
+        server->sql("UPDATE tpolicyw SET underwriter_id = 'UW07' WHERE wip_no = 'W000000001'");
+        s->widget()->setProperty("koruUnderwriterId", "UW07");
+        forms::ClearList(s->cmbUnderWriterID);
+        ok();
+        const auto stored = server->sql("SELECT underwriter_id FROM tpolicyw WHERE wip_no = 'W000000001'");
+        ASSERT_FALSE(stored.rows.isEmpty());
+        EXPECT_EQ(stored.rows[0][0].toString().trimmed(), "UW07");
+    }
+}
+
 TEST_F(GInfoCommitTest, AFailedCheckSavesNothingButTheLastStepsStillRun) {
     GInfoEvents(QStringLiteral("ValidateInput")).core = [](GInfoScreen&, GInfoArgs& a) {
         a.result = false;
