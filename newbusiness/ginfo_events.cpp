@@ -24,10 +24,13 @@
 #include "newbusiness/ProductList_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
 
 #include <QHash>
 #include <QTabWidget>
+
+#include <utility>
 
 namespace koru {
 
@@ -163,6 +166,33 @@ QHash<QString, GInfoEvent> programSteps() {
         a.result = result;
         return go;
     });
+
+    // Side screens: each reads the policy in work from the globals; one not built yet says so.
+    const auto sideScreen = [&core](const char* event, const char* form, bool modal) {
+        core(event, [form, modal](GInfoScreen&, GInfoArgs&) {
+            if (QWidget* screen = LoadScreen(QString::fromLatin1(form))) {
+                if (modal)
+                    forms::ShowModal(screen);
+                else
+                    screen->show();
+            }
+            return true;
+        });
+    };
+    sideScreen("cmdComments_Click", "frmPolicyRemark", true);
+    sideScreen("mnuPolicyRemarks_Click", "frmPolicyRemark", true);
+    sideScreen("cmdpolexperience_Click", "frmClmHistoryAndMovments", true);
+    sideScreen("mnuCopyPolicy_Click", "frmGetPolicy", true);
+    sideScreen("PaymentHistory_Click", "frmPaymentHistory", false);
+    sideScreen("PolicyArchive_Click", "frmPrintedJobs", true);
+    // The NCD prints are queued by work not built yet.
+    for (const auto& [event, what] : {std::pair{"mnuEntitlement_Click", "NCDEntitlement"},
+                                      std::pair{"mnuNCDVerification_Click", "NCDVerification"},
+                                      std::pair{"mnuWithdrawal_Click", "NCDWithdrawal"}})
+        core(event, [what](GInfoScreen&, GInfoArgs&) {
+            ShowNotAvailable(QString::fromLatin1(what));
+            return true;
+        });
 
     using namespace ProductList_cr;
     core("InitProductList", [](GInfoScreen& s, GInfoArgs& a) {

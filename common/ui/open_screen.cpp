@@ -54,6 +54,14 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmQQMenu", "QQ Menu", true},
     {"frmInsuredData", "Insured Data", true},
     {"RatingWorksheet", "The rating worksheet", false},
+    {"frmPolicyRemark", "Policy Remarks", true},
+    {"frmClmHistoryAndMovments", "Claims Experience", true},
+    {"frmGetPolicy", "Copying from another policy", false},
+    {"frmPaymentHistory", "Payment History", true},
+    {"frmPrintedJobs", "Policy Documents", true},
+    {"NCDEntitlement", "The NCD entitlement print", false},
+    {"NCDVerification", "The NCD verification print", false},
+    {"NCDWithdrawal", "The NCD withdrawal print", false},
 };
 
 }  // namespace

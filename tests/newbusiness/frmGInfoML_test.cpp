@@ -239,6 +239,43 @@ TEST_F(GInfoTest, AnErrorInACoreShowsItsBoxAndTheScreenStaysOpen) {
     EXPECT_THROW(s->Endorsement_Count(), RuntimeError);
 }
 
+// The side commands whose screens are not built yet say so in words instead of doing nothing.
+TEST_F(GInfoTest, SideCommandsNotBuiltYetSaySo) {
+    startNewBusiness();
+    QPointer<frmGInfoML> s = openScreen();
+    s->show();
+    const struct {
+        const char* command;  // a button or a menu item of the screen
+        const char* box;
+    } cases[] = {
+        {"cmdComments", "The screen \"Policy Remarks\" is not available yet."},
+        {"mnuPolicyRemarks", "The screen \"Policy Remarks\" is not available yet."},
+        {"cmdpolexperience", "The screen \"Claims Experience\" is not available yet."},
+        {"mnuCopyPolicy", "Copying from another policy is not available yet."},
+        {"PaymentHistory", "The screen \"Payment History\" is not available yet."},
+        {"PolicyArchive", "The screen \"Policy Documents\" is not available yet."},
+        {"mnuEntitlement", "The NCD entitlement print is not available yet."},
+        {"mnuNCDVerification", "The NCD verification print is not available yet."},
+        {"mnuWithdrawal", "The NCD withdrawal print is not available yet."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        boxes->clear();
+        if (auto* button = s->findChild<QPushButton*>(c.command)) {
+            button->setEnabled(true);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            auto* item = s->findChild<QAction*>(c.command);
+            ASSERT_TRUE(item);
+            item->setEnabled(true);
+            item->trigger();
+        }
+        settle();
+        ASSERT_TRUE(s);
+        EXPECT_EQ(boxes->texts(), QStringList{QString::fromLatin1(c.box)});
+    }
+}
+
 TEST_F(GInfoTest, ListLanguageKeyFlipsTheFlagAndTakesTheKey) {
     startNewBusiness();
     QPointer<frmGInfoML> s = openScreen();
