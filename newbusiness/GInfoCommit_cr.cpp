@@ -282,23 +282,21 @@ void afterHandOff(GInfoScreen& s) {
     if (gPrevLosses.pending && !UpdatePreviousClaims()) InsertPreviousClaims();
 }
 
-// What runs after every OK, saved or not.
+// What runs after every OK, saved or not. A refused write is shown by the command layer and
+// ends these steps.
 void finalSteps(QString& masterPolicyNo) {
     gstrLineOfBusiness = GetLineOfBusiness();
     TraceRoutine(kTraceName, 1);
-    if (gstrProductCd.left(2) == u"07" && gstrAppMode == u"RS") {
-        SQL_Select(giDBConn, QStringLiteral("cl_cr_tpAvschdW_renewal_delete ") + text(gstrRefNo) +
-                                 QStringLiteral(" , ") + text(gstrWipIterNo));
-        SQL_FlushResults(giDBConn);
-    }
+    const bool aviationRenewal = gstrProductCd.left(2) == u"07" && gstrAppMode == u"RS";
+    const bool durlLinked = newOrRenewal() && gstrLinkTypeLoaded == u"Z";
     masterPolicyNo.clear();
     gstrPrevProductCd.clear();
-    if (newOrRenewal() && gstrLinkTypeLoaded == u"Z") {
-        SQL_Select(giDBConn, QStringLiteral("Execute cl_cr_durl_update_master ") +
-                                 QuotedText(FixedWidth(gstrRefNo, 10)) + QStringLiteral(", ") +
-                                 QuotedText(FixedWidth(gstrWipIterNo, 2)));
-        SQL_FlushResults(giDBConn);
-    }
+    if (aviationRenewal && !write(QStringLiteral("cl_cr_tpAvschdW_renewal_delete ") + text(gstrRefNo) +
+                                  QStringLiteral(" , ") + text(gstrWipIterNo)))
+        return;
+    if (durlLinked)
+        write(QStringLiteral("Execute cl_cr_durl_update_master ") + QuotedText(FixedWidth(gstrRefNo, 10)) +
+              QStringLiteral(", ") + QuotedText(FixedWidth(gstrWipIterNo, 2)));
 }
 
 // Saves and hands off; returns when the commit stops (nothing written unless it says so).

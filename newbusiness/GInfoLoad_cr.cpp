@@ -1,6 +1,7 @@
 #include "newbusiness/GInfoLoad_cr.h"
 
 #include "clients/client_load.h"
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
@@ -732,11 +733,13 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
                              SQL_FormatValue(gstrMasterPolicyNo, 1) + QStringLiteral(", ") +
                              SQL_FormatValue(gstrSrcSysID, 1) + QStringLiteral(", ") +
                              SQL_FormatValue(gstrEnsureUserID, 1);
-        if (ExecuteSQLCommand(text) == 1) SQL_FlushResults(giDBConn);
-        QVector<QStringList> flagged;
-        ReadCommandRows(QStringLiteral("execute cl_chn_update_master_pol_fg ") + QuotedText(RTrimBlanks(gstrRefNo)) +
-                            u',' + QuotedText(gstrWipIterNo),
-                        &flagged);
+        // The link and the master's flag are kept together or not at all; a refusal is shown by
+        // the command layer and the load goes on without the link.
+        SaveTransaction unit;
+        if (unit.begun() && RunSaveStep(text) &&
+            RunSaveStep(QStringLiteral("execute cl_chn_update_master_pol_fg ") + QuotedText(RTrimBlanks(gstrRefNo)) +
+                        u',' + QuotedText(gstrWipIterNo)))
+            unit.commit();
     }
 
     // 39. Producer grid headers.

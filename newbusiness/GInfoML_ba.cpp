@@ -1,5 +1,6 @@
 #include "newbusiness/GInfoML_ba.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/globals.h"
 #include "common/services/client_record.h"
@@ -54,7 +55,8 @@ bool frmGInfoML_Form_Load_Before(GInfoScreen& s) {
         SP_Begin(QStringLiteral("CL_CHN_UPD_RENL_PROP_CLOSE_DTS"));
         SP_AddParam(gstrRefNo);
         SP_AddParam(gstrWipIterNo);
-        SP_Exec();
+        // A refusal is shown by the command layer; the renewal still opens.
+        RunSaveStep(gstrSPCommand);
     }
     return true;
 }

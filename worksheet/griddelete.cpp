@@ -43,14 +43,6 @@ QString number(qint32 value) { return QString::number(value); }
 QString code(qint32 value, int width) { return text(QString::number(value).rightJustified(width, '0')); }
 QString wip() { return text(gstrRefNo) + "," + text(gstrWipIterNo); }
 
-// True when the command ran and the procedure did not refuse it (a refusal is a server message
-// and return status 1, which leave the command itself sent).
-bool carriedOut(const QString& command) {
-    const bool sent = ExecuteSQLCommand(command) == 1;
-    SQL_FlushResults(giDBConn);
-    return sent && SqlRetStatus(giDBConn) == 0;
-}
-
 // The section rows whose detail records go with the row: the row itself when it has a section
 // code, else the sections shown under the location.
 template <class Visit>
@@ -206,7 +198,7 @@ qint16 GridDeleteFromWip(qint16 n) {
         // The worksheet's first row after the policy row (its first location) carries the policy
         // and the cancellation's description.
         if (n == 1) command += "," + text(gstrPolicyNo) + "," + text(gstrCancelTypeDesc.left(85));
-        if (!carriedOut(command)) return kGridNotAllowed;
+        if (!SendCommandAccepted(command)) return kGridNotAllowed;
         if (row.Level == "L" && hooks.deleteLocationLAD) hooks.deleteLocationLAD(gstrRefNo, gstrWipIterNo, row.LocNo);
         if (!RunSaveStep("exec cl_cr_tpolstenw_prd " + wip() + "," + text(QString()) + ",0," + text(QString()) + ",0," +
                          number(row.RiskNo) + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
@@ -230,10 +222,11 @@ qint16 GridUndeleteFromWip(qint16 n) {
                           number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
                           text(row.Level);
         if (n == 1) command += "," + text(gstrPolicyNo);
-        const bool restored = carriedOut(command);
-        const bool factors = carriedOut("exec cl_cr_adjfact_unprd " + wip() + "," + number(row.LocNo) + "," +
-                                         number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) +
-                                         "," + text(gstrAppMode));
+        const bool restored = SendCommandAccepted(command);
+        const bool factors =
+            SendCommandAccepted("exec cl_cr_adjfact_unprd " + wip() + "," + number(row.LocNo) + "," +
+                                number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
+                                text(gstrAppMode));
         // Both must have been carried out; until then the row keeps its restore for the next save.
         if (!restored || !factors) return qint16(0);
         GridRow& stored = gaGridRows[size_t(n)];
@@ -251,7 +244,7 @@ qint16 GridDeductResumeWip(const GridRow& row, const QString& status) {
                                 (clear ? QStringLiteral("cl_cr_alldeduct_prd ") : QStringLiteral("cl_cr_alldeduct_pru ")) +
                                 wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," + number(row.CovNo) +
                                 "," + number(row.RiskNo) + "," + text(gstrEnsureUserID) + "," + QuotedText(status);
-        if (!carriedOut(command)) RaiseGridError(kGridFailed);
+        if (!SendCommandAccepted(command)) RaiseGridError(kGridFailed);
         return kGridOk;
     });
 }

@@ -261,8 +261,7 @@ qint16 GridSaveRow(GridRow& row) {
                 SP_AddParam(gstrRefNo);
                 SP_AddParam(gstrWipIterNo);
                 SP_AddParam(row.EndorsePremium);
-                SP_Exec();
-                SQL_FlushResults(giDBConn);
+                required(gstrSPCommand);
             }
         } else if (row.Level == "L") {
             required(" exec cl_cra_twrkgrid_policy_pri " + wip() + "," + text(gstrProductCd) + "," +

@@ -42,9 +42,11 @@ bool SendCommand(const QString& text) {
 }
 
 bool SendCommandAccepted(const QString& text) {
+    glLastSqlMessageNo = 0;
     const bool accepted = ExecuteSQLCommand(text) == 1 && SqlRetStatus(giDBConn) == 0;
     SQL_FlushResults(giDBConn);
-    return accepted;
+    // A procedure may refuse with a message and still return 0: the message decides.
+    return accepted && glLastSqlMessageNo == 0;
 }
 
 }  // namespace koru

@@ -20,8 +20,8 @@ bool ReadCommandRows(const QString& text, QVector<QStringList>* rows);
 
 // Sends the text with ExecuteSQLCommand and discards what comes back; true when it was sent.
 bool SendCommand(const QString& text);
-// The same, true only when the command ran and the server accepted it (return status 0): a
-// procedure that refuses its arguments answers with a message and a status of its own.
+// The same, true only when the command ran and the server accepted it: return status 0 and no
+// message (a procedure that refuses its arguments answers with a message, and perhaps status 0).
 bool SendCommandAccepted(const QString& text);
 
 }  // namespace koru

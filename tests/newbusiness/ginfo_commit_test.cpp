@@ -15,6 +15,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "tests/newbusiness/ginfo_policy_fixture.h"
+#include "tests/support/test_procedures.h"
 #include "tests/newbusiness/qq_screen_fixture.h"
 
 #include <QLineEdit>
@@ -224,6 +225,43 @@ TEST_F(GInfoCommitTest, AFailedCheckSavesNothingButTheLastStepsStillRun) {
     EXPECT_TRUE(s->m_strMasterPolicyNo.isEmpty());
     EXPECT_TRUE(gstrPrevProductCd.isEmpty());
     EXPECT_FALSE(rating());
+}
+
+// The last steps' writes refused by the server: each refusal is shown and its data stays as it
+// was; the aviation schedule's refusal ends the steps, so the DURL master is not touched either.
+TEST_F(GInfoCommitTest, TheLastStepsRefusedAreShownAndChangeNothing) {
+    const struct {
+        const char* procedure;
+        qint64 schedulesLeft;
+        const char* durlInWork;  // tdurlmastw.in_work_fg afterwards; "" for no row
+    } cases[] = {
+        {"cl_cr_tpAvschdW_renewal_delete", 1, ""},
+        {"cl_cr_durl_update_master", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        GInfoEvents(QStringLiteral("ValidateInput")).core = [](GInfoScreen&, GInfoArgs& a) {
+            a.result = false;
+            return true;
+        };
+        gstrAppMode = "RS";
+        gstrProductCd = "07AV1";
+        gstrLinkTypeLoaded = "Z";
+        server->sql("DELETE FROM tpavschdw");
+        server->sql("DELETE FROM tdurlmastw");
+        server->sql("INSERT INTO tpavschdw (wip_no, wip_iteration_no, section_cd, seq_no) VALUES ('W000000001', '1', 1, 1)");
+        boxes->clear();
+        {
+            RefusedProcedure refused(QString::fromLatin1(c.procedure), QStringLiteral("Refused by the office."));
+            ok();
+        }
+        gstrLinkTypeLoaded.clear();
+        EXPECT_TRUE(boxes->texts().join(" | ").contains("Refused by the office.")) << boxes->texts().join(" | ").toStdString();
+        EXPECT_EQ(count("tpavschdw"), c.schedulesLeft);
+        EXPECT_EQ(server->sql("SELECT in_work_fg FROM tdurlmastw WHERE wip_no = 'W000000001'").rows.value(0).value(0)
+                      .toString(),
+                  QString::fromLatin1(c.durlInWork));
+    }
 }
 
 TEST_F(GInfoCommitTest, AnEnquiryWritesNothingAndGoesToTheRatingScreen) {

@@ -3,6 +3,7 @@
 #include "database/engine/procedure.h"
 
 #include <mutex>
+#include <stdexcept>
 
 namespace koru::test {
 
@@ -66,6 +67,28 @@ void registerTestProcedures() {
             ctx.emitResult(rs);
         });
     });
+}
+
+struct RefusedProcedure::Kept {
+    QString name;
+    engine::ProcedureFn fn;
+    engine::Signature signature;
+    engine::Access access = engine::Access::ReadsAndWrites;
+};
+
+RefusedProcedure::RefusedProcedure(const QString& name, const QString& text) : kept_(std::make_unique<Kept>()) {
+    kept_->name = name;
+    const engine::ProcedureFn* fn = engine::catalogue().find(name, &kept_->access);
+    const engine::Signature* signature = engine::catalogue().signature(name);
+    if (!fn || !signature) throw std::logic_error("no procedure " + name.toStdString() + " to refuse");
+    kept_->fn = *fn;
+    kept_->signature = *signature;
+    engine::catalogue().add(
+        name, [text](engine::ProcContext& ctx) { ctx.error(50000, text); }, kept_->signature, kept_->access);
+}
+
+RefusedProcedure::~RefusedProcedure() {
+    engine::catalogue().add(kept_->name, kept_->fn, kept_->signature, kept_->access);
 }
 
 }  // namespace koru::test

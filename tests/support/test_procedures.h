@@ -13,3 +13,25 @@ void registerTestProcedures();
 int& testProcedureRuns();
 
 }  // namespace koru::test
+
+#include <QString>
+
+#include <memory>
+
+namespace koru::test {
+
+// While it lives, the named procedure refuses every call with message 50000 and this text; its
+// own body and signature come back afterwards. For the writes a screen must not take as done.
+class RefusedProcedure {
+public:
+    RefusedProcedure(const QString& name, const QString& text);
+    ~RefusedProcedure();
+    RefusedProcedure(const RefusedProcedure&) = delete;
+    RefusedProcedure& operator=(const RefusedProcedure&) = delete;
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
+};
+
+}  // namespace koru::test

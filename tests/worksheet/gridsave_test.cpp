@@ -4,6 +4,7 @@
 #include "database/engine/engine.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
+#include "tests/support/test_procedures.h"
 #include "tests/worksheet/product_fixture.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddelete.h"
@@ -276,6 +277,23 @@ TEST_F(GridSaveTest, IntegrityChecks) {
         gaGridRows[size_t(risk1)].Row = risk1;
     }
     EXPECT_TRUE(boxes->boxes().isEmpty());
+}
+
+// A cancellation's return premium the server refuses fails the save: nothing of it is stored.
+TEST_F(GridSaveTest, ARefusedCancellationPremiumFailsTheSave) {
+    gstrAppMode = QStringLiteral("XS");
+    gstrCancelTypeCd = QStringLiteral("011");
+    {
+        RefusedProcedure refused(QStringLiteral("CL_CHN_UPD_TWRKGRID_CANCEL_ARP"),
+                                 QStringLiteral("The return premium is refused."));
+        EXPECT_EQ(GridSave(), kGridFailed);
+    }
+    gstrCancelTypeCd.clear();
+    gstrAppMode = QStringLiteral("NS");
+    EXPECT_TRUE(boxes->texts().join(" | ").contains("The return premium is refused."))
+        << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(workGrid().isEmpty()) << workGrid().join(", ").toStdString();
+    EXPECT_TRUE(at(0).Changed) << "still to be saved";
 }
 
 TEST_F(GridSaveTest, EndorsementPremiumAndDuplicateKeys) {
