@@ -132,9 +132,7 @@ bool writeChinaCodes(GInfoScreen& s) {
     if (!savedCleanly(SaveClientMarketSegment, screen) || !savedCleanly(SaveRiskTypeCode, screen)) return false;
     gstrProductTypeCd = forms::ListText(s.cmbProductType).mid(61);
     if (!savedCleanly(SaveProductTypeCode, screen) || !savedCleanly(SaveEqAccumulationCode, screen)) return false;
-    glLastSqlMessageNo = 0;
-    MarkImportedCertificateInWork();
-    return glLastSqlMessageNo == 0;
+    return MarkImportedCertificateInWork();
 }
 
 // An out-of-sequence endorsement may be saved only when the broker sees no conflict with the

@@ -29,7 +29,7 @@ bool GetImportedCertificateForWip(QString& taxId, QString& masterPolicyNo) {
     return !rows.isEmpty();
 }
 
-void ApplyImportedCertificateToWip(const QString& /*clientId*/) {
+bool ApplyImportedCertificateToWip(const QString& /*clientId*/) {
     try {
         bool imported = false;
         QString premium;
@@ -41,21 +41,26 @@ void ApplyImportedCertificateToWip(const QString& /*clientId*/) {
         }
         // A blank premium would overwrite the WIP's premium with 0.
         if (imported && !premium.isEmpty())
-            SendCommand("exec cl_chl_TImpCert_PremiumUpdate " + QuotedText(gstrRefNo) + ", " +
-                        SQL_FormatValue(premium, 2));
+            return SendCommandAccepted("exec cl_chl_TImpCert_PremiumUpdate " + QuotedText(gstrRefNo) + ", " +
+                                       SQL_FormatValue(premium, 2));
+        return true;
     } catch (const std::exception&) {
+        return false;
     }
 }
 
-void MarkImportedCertificateInWork() {
+bool MarkImportedCertificateInWork() {
     try {
         bool imported = false;
         for (const QStringList& r : importRows())
             if (TrimBlanks(r.value(3)) == kImportedIntoWip) imported = true;
         if (imported)
-            SendCommand("UPDATE timpcert_chl SET ExceptionStatus = " + SQL_FormatValue(kWipInWorkByUser, 1) +
-                        " WHERE wip_no = " + SQL_FormatValue(gstrRefNo, 1));
+            return SendCommandAccepted("UPDATE timpcert_chl SET ExceptionStatus = " +
+                                       SQL_FormatValue(kWipInWorkByUser, 1) + " WHERE wip_no = " +
+                                       SQL_FormatValue(gstrRefNo, 1));
+        return true;
     } catch (const std::exception&) {
+        return false;
     }
 }
 

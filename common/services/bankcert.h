@@ -12,7 +12,7 @@ inline const QString kWipInWorkByUser = QStringLiteral("WIP en trabajo por el us
 bool GetImportedCertificateForWip(QString& taxId, QString& masterPolicyNo);
 // Applies the imported premium (and the fixed currency of some certificates) to the WIP. Once:
 // a certificate whose WIP is already in work is not applied again.
-void ApplyImportedCertificateToWip(const QString& clientId);
-void MarkImportedCertificateInWork();
+bool ApplyImportedCertificateToWip(const QString& clientId);
+bool MarkImportedCertificateInWork();
 
 }  // namespace koru

@@ -52,14 +52,16 @@ void InvalidateRatingResults() {
             if (auto* ok = rate->findChild<QWidget*>(QStringLiteral("cmdOK"))) ok->setEnabled(false);
         }
     }
+    // A refused flag is shown by the command layer; the results stay switched off either way.
     UpdatePolriflag();
 }
 
-void UpdatePolriflag() {
+bool UpdatePolriflag() {
     TraceRoutine("UpdatePolriflag", 0);
-    ExecuteSQLCommand("exec koru_cr_update_polriflag " + QuotedText(gstrPolicyIssOffCd) + ", " +
-                      QuotedText(gstrRefNo) + ", " + QuotedText(gstrWipIterNo));
+    const bool accepted = SendCommandAccepted("exec koru_cr_update_polriflag " + QuotedText(gstrPolicyIssOffCd) +
+                                              ", " + QuotedText(gstrRefNo) + ", " + QuotedText(gstrWipIterNo));
     TraceRoutine("UpdatePolriflag", 1);
+    return accepted;
 }
 
 bool FilterNumericKey(const QLineEdit* textBox, qint16& keyCode, bool decimalsAllowed) {

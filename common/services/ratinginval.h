@@ -25,7 +25,7 @@ void SetQuoteMenuState();
 void DisableIssueQuoteMenu();
 
 void InvalidateRatingResults();
-void UpdatePolriflag();
+bool UpdatePolriflag();
 // True when the key passes; otherwise the key becomes 0 and the workstation beeps.
 bool FilterNumericKey(const QLineEdit* textBox, qint16& keyCode, bool decimalsAllowed);
 

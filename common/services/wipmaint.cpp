@@ -27,11 +27,11 @@ bool CheckPolicyMaintWip() {
 }
 
 bool ResetWipEndorsementNo() {
-    return SendCommand("UPDATE tpolkeyw SET endorsement_no = 0 WHERE wip_no = " + SQL_FormatValue(gstrRefNo, 1) +
+    return SendCommandAccepted("UPDATE tpolkeyw SET endorsement_no = 0 WHERE wip_no = " + SQL_FormatValue(gstrRefNo, 1) +
                        " AND wip_iteration_no = " + SQL_FormatValue(gstrWipIterNo, 1));
 }
 
-void InsertProducerParticipation(QWidget* screen) {
+bool InsertProducerParticipation(QWidget* screen) {
     auto number = [&](const QString& name) { return SQL_FormatValue(controlText(screen, name), 2); };
     const QStringList values{QuotedText(gstrRefNo),
                              QuotedText(gstrWipIterNo),
@@ -50,7 +50,7 @@ void InsertProducerParticipation(QWidget* screen) {
                              QuotedText(gstrLoginID),
                              QStringLiteral("'CL'"),
                              QStringLiteral("0")};
-    SendCommand("exec cl_chl_Insert_Prdr_Particip " + values.join(u','));
+    return SendCommandAccepted("exec cl_chl_Insert_Prdr_Particip " + values.join(u','));
 }
 
 }  // namespace koru

@@ -9,6 +9,6 @@ namespace koru {
 bool CheckPolicyMaintWip();
 bool ResetWipEndorsementNo();
 // Records the participation of the three producers shown on the policy-maintenance screen.
-void InsertProducerParticipation(QWidget* policyMaintScreen);
+bool InsertProducerParticipation(QWidget* policyMaintScreen);
 
 }  // namespace koru

@@ -3,6 +3,7 @@
 
 #include "common/globals.h"
 #include "tests/common/services/services_fixture.h"
+#include "tests/support/test_procedures.h"
 
 namespace koru::test {
 namespace {
@@ -16,13 +17,21 @@ TEST_F(SvcPolicy, BankCertificateAppliedOnceAndMarked) {
     EXPECT_EQ(rut, "12345678-9");
     EXPECT_EQ(master, "M1");
 
-    ApplyImportedCertificateToWip("");
+    EXPECT_TRUE(ApplyImportedCertificateToWip(""));
     EXPECT_EQ(gstrPolDetCurrencyCd, "163");
     ASSERT_TRUE(run("update timpcert_chl set premium_amt = 999"));
-    ApplyImportedCertificateToWip("");  // a second resume does not apply it again
+    EXPECT_TRUE(ApplyImportedCertificateToWip(""));  // a second resume does not apply it again
     EXPECT_EQ(rows("select applied_premium from timpcert_chl")[0][0], "150.00");
 
-    MarkImportedCertificateInWork();
+    // A refused update is a failure the save hears of, and changes nothing.
+    {
+        RefusedProcedure refused("cl_chl_TImpCert_PremiumUpdate", "Refused by the office.");
+        ASSERT_TRUE(run("update timpcert_chl set premium_applied_fg = 'N', premium_amt = 200"));
+        EXPECT_FALSE(ApplyImportedCertificateToWip(""));
+        EXPECT_EQ(rows("select applied_premium from timpcert_chl")[0][0], "150.00");
+    }
+
+    EXPECT_TRUE(MarkImportedCertificateInWork());
     EXPECT_EQ(rows("select ExceptionStatus from timpcert_chl")[0][0], "WIP en trabajo por el usuario");
 }
 
