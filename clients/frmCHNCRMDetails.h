@@ -18,6 +18,10 @@ public:
     void sSetScreenProperties(bool pblnSetOrgProp);
     void sLoadCRM();
     void sSaveCRM();
+
+protected:
+    // Escape is Cancel, which asks and unloads; a hidden screen would keep the edits.
+    void reject() override { cmdCancel->click(); }
 };
 
 }  // namespace koru

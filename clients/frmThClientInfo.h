@@ -40,6 +40,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape is Cancel: it asks before the edits go and unloads the screen, where a dialog's own
+    // Escape would only hide it with the edits still in it.
+    void reject() override { cmdCancel->click(); }
 };
 
 }  // namespace koru
