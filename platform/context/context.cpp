@@ -80,6 +80,16 @@ bool XQ5Context::Connect() {
     } else if (overrides().server.isEmpty()) {
         qWarning("No sign-on context: %s is missing and there is no embedded server.", qPrintable(path));
         return false;
+    } else {
+        // A server named on the command line alone: the office database; an embedded server in
+        // another folder is its owner's as the default one is.
+        DBName = QStringLiteral("KORU");
+        if (overrides().server.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
+            USERID = QStringLiteral("DEMO");
+            GroupID = QStringLiteral("DEMO");
+            RefGroup = QStringLiteral("CHN001");
+            local = true;
+        }
     }
 
     const Overrides& o = overrides();

@@ -152,5 +152,29 @@ TEST_F(ContextTest, EmbeddedServerGivesItsLocalDemoLoginWithoutAsking) {
     EXPECT_TRUE(c.Password.isEmpty());
 }
 
+// Only a server on the command line, no context file and no default embedded server: the office
+// database, with the owner's demo login on an embedded server elsewhere and a sign-on otherwise.
+TEST_F(ContextTest, AServerGivenAloneOpensTheOfficeDatabase) {
+    int asked = 0;
+    forms::setModalHandler([&asked](QWidget*) -> int {
+        ++asked;
+        return QDialog::Rejected;
+    });
+    context::setOverrides({"sqlite:/srv/koru/branch", QString(), QString()});
+    context::XQ5Context embedded;
+    ASSERT_TRUE(embedded.Connect());
+    EXPECT_EQ(embedded.ServerName, "sqlite:/srv/koru/branch");
+    EXPECT_EQ(embedded.DBName, "KORU");
+    EXPECT_EQ(embedded.USERID, "DEMO");
+    EXPECT_EQ(asked, 0);
+
+    context::setOverrides({"postgresql://office/koru", QString(), "alice"});
+    context::XQ5Context shared;
+    EXPECT_FALSE(shared.Connect()) << "the sign-on was cancelled";
+    EXPECT_EQ(shared.DBName, "KORU");
+    EXPECT_EQ(shared.USERID, "alice");
+    EXPECT_EQ(asked, 1) << "a shared office asks for the password";
+}
+
 }  // namespace
 }  // namespace koru::test
