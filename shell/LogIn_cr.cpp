@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -243,6 +244,8 @@ bool Form_Load_Core(frmLogin& s) {
     // The login runs with the password the sign-on took; the screen never holds it.
     s.lblPassword->setVisible(false);
     s.txtPassword->setVisible(false);
+    s.txtNewPassword->setToolTip(NewPasswordRule());
+    s.txtNewPassword->setPlaceholderText(NewPasswordRule());
     fitToText(s.txtSQLServer);
     s.adjustSize();
     return true;
@@ -390,8 +393,17 @@ bool txtPassword_InvalidKey_Core() {
     return true;
 }
 
-bool txtNewPassword_InvalidKey_Core() {
+// What a new password may hold, said where the user types it.
+QString NewPasswordRule() {
+    return TrimBlanks(text("Only characters are allowed| 3099")) + u' ' +
+           TrimBlanks(text("PASSWORD must have at least 5 characters | 3097"));
+}
+
+bool txtNewPassword_InvalidKey_Core(frmLogin& s) {
     QApplication::beep();
+    // A key dropped without a word leaves the user a password they did not type.
+    QToolTip::showText(s.txtNewPassword->mapToGlobal(QPoint(0, s.txtNewPassword->height())), NewPasswordRule(),
+                       s.txtNewPassword);
     return true;
 }
 

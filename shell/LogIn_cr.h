@@ -32,7 +32,9 @@ bool Form_QueryUnload_Core(frmLogin& screen, bool& cancel, int unloadMode);
 bool Form_GotFocus_Core(frmLogin& screen);
 bool cmbLanguage_click_Core(frmLogin& screen);
 bool txtPassword_InvalidKey_Core();
-bool txtNewPassword_InvalidKey_Core();
+bool txtNewPassword_InvalidKey_Core(frmLogin& s);
+// The rule a new password follows, in the user's language.
+QString NewPasswordRule();
 bool fncGetUserInfo_Core(frmLogin& screen, bool& result);
 bool fncUpdExpireDate_Core(frmLogin& screen, bool& result);
 bool fncCreateDataSource_Core(frmLogin& screen, bool& result);

@@ -23,7 +23,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     forms::bind(cmbLanguage, &QComboBox::currentIndexChanged,
                 [this] { return LogIn_cr::cmbLanguage_click_Core(*this); });
     forms::bind(txtPassword, &QLineEdit::inputRejected, [] { return LogIn_cr::txtPassword_InvalidKey_Core(); });
-    forms::bind(txtNewPassword, &QLineEdit::inputRejected, [] { return LogIn_cr::txtNewPassword_InvalidKey_Core(); });
+    forms::bind(txtNewPassword, &QLineEdit::inputRejected, [this] { return LogIn_cr::txtNewPassword_InvalidKey_Core(*this); });
 
     forms::RunEvent({}, [this] { return LogIn_cr::Form_Load_Core(*this); });
     // Loading the screen is the login, whatever the load's steps gave.

@@ -24,6 +24,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -205,6 +206,22 @@ TEST_F(LoginTest, NewPasswordRefusedByTheRuleChangesNothing) {
     EXPECT_TRUE(boxShown("PASSWORD must have at least 5 characters")) << allBoxes().toStdString();
     EXPECT_TRUE(canLogIn(server->password()));
     EXPECT_EQ(gstrPassword, server->password());
+}
+
+// The rule is shown before typing, and a key it refuses says why instead of vanishing unseen.
+TEST_F(LoginTest, TheNewPasswordRuleIsShownAndARefusedKeySaysWhy) {
+    userRow(isoLiteral(QDate::currentDate().addDays(-1)));
+    QPointer<frmLogin> login = load();
+    ASSERT_TRUE(login && login->mbPasswordExpired);
+    const QString rule = LogIn_cr::NewPasswordRule();
+    EXPECT_TRUE(rule.contains("Only characters are allowed")) << rule.toStdString();
+    EXPECT_EQ(login->txtNewPassword->placeholderText(), rule);
+    login->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(login));
+    login->txtNewPassword->setFocus();
+    QTest::keyClicks(login->txtNewPassword, "alicepw2");
+    EXPECT_EQ(login->txtNewPassword->text(), "alicepw");
+    EXPECT_EQ(QToolTip::text(), rule) << "the refused 2 is explained";
 }
 
 // The next start asks the sign-on dialog for the password, which sends it as it was typed.
