@@ -10,6 +10,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -17,12 +18,15 @@ namespace {
 
 const char* const kUsage =
     "usage: koru-admin init PLACE [--database NAME] [--demo]\n"
-    "       koru-admin user add NAME --server PLACE\n"
+    "       koru-admin user add NAME --server PLACE [--group G] [--ref-group R] [--branch B]\n"
+    "                                [--database NAME]\n"
     "       koru-admin user password NAME --server PLACE\n"
     "       koru-admin user suspend NAME --server PLACE\n"
     "PLACE is a directory (or sqlite:DIR), postgresql://HOST[:PORT]/DBNAME or pgservice:NAME;\n"
     "on PostgreSQL koru-admin connects as the operating-system user (or as the service says).\n"
-    "Passwords are read from the terminal, or from the first line of standard input.\n";
+    "Passwords are read from the terminal, or from the first line of standard input.\n"
+    "user add makes the login and its row of the office's users; a blank group, reference group\n"
+    "or branch takes the office's own when it has only one.\n";
 
 int usage(const QString& why = QString()) {
     if (!why.isEmpty()) std::cerr << "koru-admin: " << why.toStdString() << "\n";
@@ -67,16 +71,31 @@ int runInit(const QStringList& args) {
     }
     if (dir.isEmpty()) return usage(QStringLiteral("init needs a directory or a PostgreSQL place"));
     const auto r = koru::engine::initServer(dir, database, demo);
-    return r.ok ? 0 : failed(r);
+    if (!r.ok) return failed(r);
+    std::cout << "koru-admin: database " << database.toStdString() << " is ready at " << dir.toStdString()
+              << (demo ? " with the demo office" : "") << ".\n";
+    return 0;
 }
 
 int runUser(const QStringList& args) {
     if (args.isEmpty()) return usage(QStringLiteral("user needs add, password or suspend"));
     const QString action = args[0];
     QString name, dir;
+    koru::engine::OfficeLogin office;
+    const std::pair<const char*, QString*> valued[] = {{"--group", &office.group},
+                                                       {"--ref-group", &office.refGroup},
+                                                       {"--branch", &office.branch},
+                                                       {"--database", &office.database}};
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("--server")) {
+        QString* value = nullptr;
+        for (const auto& [option, target] : valued)
+            if (a == QLatin1String(option)) value = target;
+        if (value && action != QLatin1String("add")) return usage(QStringLiteral("%1 is for user add").arg(a));
+        if (value) {
+            if (++i >= args.size() || args[i].isEmpty()) return usage(QStringLiteral("%1 needs a value").arg(a));
+            *value = args[i];
+        } else if (a == QLatin1String("--server")) {
             if (++i >= args.size() || args[i].isEmpty()) return usage(QStringLiteral("--server needs a place"));
             dir = args[i];
         } else if (a.startsWith(QLatin1String("--"))) return usage(QStringLiteral("unknown option %1").arg(a));
@@ -91,7 +110,9 @@ int runUser(const QStringList& args) {
 
     if (action == QLatin1String("suspend")) {
         const auto r = koru::engine::suspendUser(dir, name);
-        return r.ok ? 0 : failed(r);
+        if (!r.ok) return failed(r);
+        std::cout << "koru-admin: " << name.toStdString() << " is suspended.\n";
+        return 0;
     }
     QString why;
     const std::optional<QString> password = readNewPassword(&why);
@@ -99,9 +120,25 @@ int runUser(const QStringList& args) {
         std::cerr << "koru-admin: " << why.toStdString() << "\n";
         return 1;
     }
-    const auto r = action == QLatin1String("add") ? koru::engine::addUser(dir, name, *password)
-                                                  : koru::engine::setPassword(dir, name, *password);
-    return r.ok ? 0 : failed(r);
+    if (action == QLatin1String("add")) {
+        const auto r = koru::engine::addOfficeUser(dir, name, *password, office);
+        if (!r.ok) return failed(r);
+        if (!office.rowAdded) {
+            std::cout << "koru-admin: added the login " << name.toStdString()
+                      << "; the office has no rights groups or issuing offices yet, so it cannot sign on until "
+                         "they exist and it is added to the office's users.\n";
+            return 0;
+        }
+        // What the workstation's sign-on context must name for this login.
+        std::cout << "koru-admin: added " << name.toStdString() << " (branch " << office.branch.toStdString()
+                  << "); its workstation signs on with GroupID=" << office.group.toStdString()
+                  << " RefGroup=" << office.refGroup.toStdString() << ".\n";
+        return 0;
+    }
+    const auto r = koru::engine::setPassword(dir, name, *password);
+    if (!r.ok) return failed(r);
+    std::cout << "koru-admin: the password of " << name.toStdString() << " is changed.\n";
+    return 0;
 }
 
 }  // namespace

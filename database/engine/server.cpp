@@ -5,6 +5,8 @@
 #include "database/engine/seed_loader.h"
 #include "database/engine/store.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -302,6 +304,98 @@ AdminResult addUser(const QString& place, const QString& name, const QString& pa
         return failed(QString::fromStdString(e.what()));
     }
     return {};
+}
+
+namespace {
+
+// The office database of a place, for the administrator's own writes.
+std::unique_ptr<Store> openOffice(const QString& place, const QString& database) {
+    if (pg::isPlace(place)) return pg::schemaStore(adminConnection(place), pg::schemaName(database));
+    const QString file = master::databaseFile(dirOf(place), database);
+    if (file.isEmpty()) return nullptr;
+    return openStore(file);
+}
+
+// The one value a column holds (blank ones left out), for a default; empty when there is none or
+// more than one, with the choices in *choices.
+QString onlyValue(Store& db, const QString& sql, const QVariantList& params, QStringList* choices) {
+    for (const QVariantList& row : db.query(sql, params).rows) {
+        const QString v = row.value(0).toString().trimmed();
+        if (!v.isEmpty() && !choices->contains(v)) *choices << v;
+    }
+    return choices->size() == 1 ? choices->first() : QString();
+}
+
+AdminResult officeDefaults(Store& db, OfficeLogin& office) {
+    QStringList choices;
+    if (office.refGroup.isEmpty()) {
+        office.refGroup = onlyValue(db, QStringLiteral("SELECT DISTINCT ref_group_cd FROM taccess"), {}, &choices);
+        if (office.refGroup.isEmpty())
+            return failed(QStringLiteral("Give --ref-group: the office's reference groups are: %1.")
+                              .arg(choices.isEmpty() ? QStringLiteral("none") : choices.join(QStringLiteral(", "))));
+    }
+    choices.clear();
+    const QString groups = QStringLiteral("SELECT DISTINCT group_id FROM taccess WHERE ref_group_cd = ?");
+    const QString onlyGroup = onlyValue(db, groups, {office.refGroup}, &choices);
+    if (office.group.isEmpty()) office.group = onlyGroup;
+    if (office.group.isEmpty() || !choices.contains(office.group))
+        return failed(QStringLiteral("Give --group: the rights groups of reference group %1 are: %2.")
+                          .arg(office.refGroup, choices.isEmpty() ? QStringLiteral("none")
+                                                                  : choices.join(QStringLiteral(", "))));
+    choices.clear();
+    const QString offices = QStringLiteral("SELECT pol_iss_off_cd FROM toffprof");
+    const QString onlyOffice = onlyValue(db, offices, {}, &choices);
+    if (office.branch.isEmpty()) office.branch = onlyOffice;
+    if (office.branch.isEmpty() || !choices.contains(office.branch) || office.branch.size() > 3)
+        return failed(QStringLiteral("Give --branch: the office's issuing offices are: %1.")
+                          .arg(choices.isEmpty() ? QStringLiteral("none") : choices.join(QStringLiteral(", "))));
+    return {};
+}
+
+}  // namespace
+
+AdminResult addOfficeUser(const QString& place, const QString& name, const QString& password, OfficeLogin& office) {
+    if (!validLoginName(name)) return failed(QStringLiteral("'%1' is not a usable login name.").arg(name));
+    if (office.database.isEmpty()) {
+        QStringList offices = databases(place);
+        offices.removeIf([](const QString& d) { return d.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0; });
+        office.database = offices.size() == 1 ? offices.first() : QStringLiteral("KORU");
+    }
+    std::unique_ptr<Store> db;
+    try {
+        db = openOffice(place, office.database);
+        if (!db) return failed(QStringLiteral("%1 has no database %2.").arg(place, office.database));
+        office.rowAdded = false;
+        const bool empty =
+            db->query(QStringLiteral("SELECT 1 FROM taccess")).rows.isEmpty() &&
+            db->query(QStringLiteral("SELECT 1 FROM toffprof")).rows.isEmpty();
+        // An office not set up yet has nothing a user row could name: the login alone.
+        if (empty && office.group.isEmpty() && office.refGroup.isEmpty() && office.branch.isEmpty())
+            return addUser(place, name, password, pg::isPlace(place) ? QString() : office.database);
+        if (AdminResult r = officeDefaults(*db, office); !r.ok) return r;
+        if (!db->query(QStringLiteral("SELECT 1 FROM tuserid WHERE ref_group_cd = ? AND UPPER(userid_cd) = UPPER(?)"),
+                       {office.refGroup, name})
+                 .rows.isEmpty())
+            return failed(QStringLiteral("User '%1' already exists in reference group %2.").arg(name, office.refGroup));
+        const QDateTime expiry(QDate::currentDate().addDays(office.passwordDays), QTime(0, 0));
+        db->exec(QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, "
+                                "branch_cd) VALUES (?, ?, ?, 'N', ?)"),
+                 {office.refGroup, name, expiry, office.branch});
+    } catch (const StoreError& e) {
+        return failed(QString::fromStdString(e.what()));
+    }
+    office.rowAdded = true;
+    const AdminResult login = addUser(place, name, password, pg::isPlace(place) ? QString() : office.database);
+    if (!login.ok) {
+        office.rowAdded = false;
+        // No office row without its login.
+        try {
+            db->exec(QStringLiteral("DELETE FROM tuserid WHERE ref_group_cd = ? AND userid_cd = ?"),
+                     {office.refGroup, name});
+        } catch (const StoreError&) {
+        }
+    }
+    return login;
 }
 
 namespace {

@@ -107,6 +107,41 @@ TEST_P(AdminTest, DemoSeedsTheOfficeItsUserAndLanguages) {
               QStringLiteral("Chinese"));
 }
 
+// A login added to a set-up office is one of its users at once: the row the sign-on reads, with
+// the office's reference group, rights group and branch, and what the workstation must name.
+TEST_P(AdminTest, UserAddMakesTheOfficeUserTheSignOnReads) {
+    ASSERT_EQ(admin({QStringLiteral("init"), server, QStringLiteral("--demo")}).exitCode, 0);
+    const QString alice = user(QStringLiteral("alice"));
+    const ToolRun added = addUser(QStringLiteral("alice"), "alice-pw-1\n");
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    EXPECT_TRUE(added.out.contains("GroupID=DEMO RefGroup=CHN001")) << added.out.toStdString();
+    EXPECT_EQ(added.out.count(u'\n'), 1) << "one line";
+
+    auto s = login(QStringLiteral("alice"), QStringLiteral("alice-pw-1"));
+    ASSERT_TRUE(s);
+    const QString KORU = QStringLiteral("KORU");
+    EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select count(*) from tuserid where userid_cd = '%1' and "
+                                              "ref_group_cd = 'CHN001'").arg(alice)),
+              QStringLiteral("1"));
+    EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select branch_cd from tuserid where userid_cd = '%1'").arg(alice)),
+              QStringLiteral("001"));
+    EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select user_suspend_fg from tuserid where userid_cd = '%1'").arg(alice)),
+              QStringLiteral("N"));
+
+    // A group, reference group or branch the office does not have: refused, nothing made.
+    const QString bob = user(QStringLiteral("bob"));
+    for (const QStringList& extra : {QStringList{"--group", "NOSUCH"}, QStringList{"--ref-group", "ZZZ999"},
+                                     QStringList{"--branch", "999"}}) {
+        SCOPED_TRACE(extra.join(' ').toStdString());
+        const ToolRun refused = admin(QStringList{"user", "add", bob, "--server", server} + extra, "bob-pw-1\n");
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_FALSE(refused.err.isEmpty());
+        EXPECT_FALSE(login(QStringLiteral("bob"), QStringLiteral("bob-pw-1")));
+        EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select count(*) from tuserid where userid_cd = '%1'").arg(bob)),
+                  QStringLiteral("0"));
+    }
+}
+
 TEST_P(AdminTest, PasswordComesFromStdinAndIsNotStoredInTheClear) {
     ASSERT_EQ(admin({QStringLiteral("init"), server}).exitCode, 0);
     ASSERT_EQ(addUser(QStringLiteral("anna"), "Open-Sesame-77\nignored second line\n").exitCode, 0);
