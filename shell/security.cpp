@@ -24,7 +24,7 @@ namespace {
 // Numbers under which the client library reports a refused login and a server it cannot
 // reach: the old control's and this library's own.
 bool isLoginRefused(qint32 n) { return n == 10003 || n == 20014; }
-bool isServerUnknown(qint32 n) { return n == 10004 || n == 20012; }
+bool isServerUnknown(qint32 n) { return n == 10004 || n == 20009 || n == 20012; }
 
 QString sqlErrorTitle() { return LoadLanguageString(QStringLiteral("- SQL ERROR -| 13")); }
 

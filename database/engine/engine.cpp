@@ -678,6 +678,17 @@ LoginOutcome unknownServer() {
     return out;
 }
 
+// The place is known but its server does not answer: the reason the connection failed goes
+// with it, so the user and the administrator can tell a stopped server from a wrong name.
+LoginOutcome unavailable(const QString& why) {
+    LoginOutcome out;
+    out.libraryError = liberr::Unavailable;
+    out.libraryErrorText = QStringLiteral("Unable to connect: the server is unavailable or does not exist");
+    if (!why.trimmed().isEmpty()) out.libraryErrorText += QStringLiteral(" (") + why.trimmed() + u')';
+    out.libraryErrorText += u'.';
+    return out;
+}
+
 // A logged-in session opened in its first database, with that database's messages.
 LoginOutcome startIn(std::unique_ptr<SessionImpl> session, const QString& database) {
     BatchOutcome opened;
@@ -695,7 +706,7 @@ LoginOutcome connectPg(const QString& place, const QString& user, const QString&
     if (!user.trimmed().isEmpty() && !pg::validRoleName(pg::roleName(user))) return loginFailed();
     pg::Opened opened = pg::open(place, pg::roleName(user), password,
                                  application.isEmpty() ? QStringLiteral("koru") : application);
-    if (opened.failure == pg::Opened::Failure::Unreachable) return unknownServer();
+    if (opened.failure == pg::Opened::Failure::Unreachable) return unavailable(opened.why);
     if (!opened.connection) return loginFailed();
     try {
         master::Login login;

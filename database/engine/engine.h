@@ -64,6 +64,7 @@ enum class DateOrder { MDY, DMY, YMD };
 namespace liberr {
 constexpr int DeadConnection = 10005;  // connection dropped or closed
 constexpr int TimedOut = 10024;        // a statement ran past the query time-out (SQLETIME)
+constexpr int Unavailable = 20009;     // the server named cannot be reached (stopped, no route)
 constexpr int UnknownServer = 20012;   // server name or place not found
 constexpr int LoginFailed = 20014;     // wrong user or password
 }  // namespace liberr

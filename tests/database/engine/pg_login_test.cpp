@@ -92,8 +92,8 @@ TEST_F(PgLoginTest, ARoleLogsInToTheOfficeAndRefusalsAnswerAsTheEmbeddedServer) 
     const Case cases[] = {
         {"wrong password", QStringLiteral("second pw"), QString(), false, engine::liberr::LoginFailed},
         {"no password", QString(), QString(), false, engine::liberr::LoginFailed},
-        {"server not there", QStringLiteral("first pw"), missingSocket, false, engine::liberr::UnknownServer},
-        {"database not there", QStringLiteral("first pw"), missingDatabase, false, engine::liberr::UnknownServer},
+        {"server not there", QStringLiteral("first pw"), missingSocket, false, engine::liberr::Unavailable},
+        {"database not there", QStringLiteral("first pw"), missingDatabase, false, engine::liberr::Unavailable},
         {"suspended", QStringLiteral("first pw"), QString(), true, engine::liberr::LoginFailed},
     };
     for (const Case& c : cases) {
@@ -104,6 +104,11 @@ TEST_F(PgLoginTest, ARoleLogsInToTheOfficeAndRefusalsAnswerAsTheEmbeddedServer) 
         EXPECT_FALSE(out.session) << c.what;
         EXPECT_EQ(out.libraryError, c.libraryError) << c.what;
         EXPECT_EQ(hasMessage(out.messages, 4002), c.libraryError == engine::liberr::LoginFailed) << c.what;
+        // A server that does not answer says why, in the connection library's own words.
+        if (c.libraryError == engine::liberr::Unavailable) {
+            EXPECT_TRUE(out.libraryErrorText.contains(c.place == missingSocket ? "no-such-koru-socket" : "_gone"))
+                << c.what << ": " << out.libraryErrorText.toStdString();
+        }
     }
     ASSERT_TRUE(engine::suspendUser(place_, user_, false).ok);
     EXPECT_TRUE(login(QStringLiteral("first pw")).session);
