@@ -2,6 +2,7 @@
 
 #include "common/db/sqlcmd.h"
 #include "common/globals.h"
+#include "common/text/numtext.h"
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoML_ba.h"
 #include "newbusiness/GInfoActivate_cr.h"
@@ -26,6 +27,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
+#include "shell/rights.h"
 
 #include <QHash>
 #include <QTabWidget>
@@ -165,6 +167,21 @@ QHash<QString, GInfoEvent> programSteps() {
         const bool go = frmGInfoML_InsertPolicyDetails_Core(s, result);
         a.result = result;
         return go;
+    });
+
+    // The admin option may be changed only in a transaction that is not new business, outside
+    // enquiry, by a user holding the transaction-type right; the load then sets it from the record.
+    core("AdminIndicator", [](GInfoScreen& s, GInfoArgs&) {
+        const bool mayChange = TrimBlanks(gstrTranType) != u"N" && TrimBlanks(gstrAppMode) != u"QS" &&
+                               Ensure_IsAllowed(QStringLiteral("TransType"));
+        if (!mayChange) s.fraAdmin->setEnabled(false);
+        return true;
+    });
+    // A new policy has no endorsements. The count of an issued one is read by work not built yet:
+    // until then it is unknown (-1) and shown blank, never a made-up 0.
+    core("Endorsement_Count", [](GInfoScreen&, GInfoArgs& a) {
+        a.result = qint16(TrimBlanks(gstrPolicyNo).isEmpty() ? 0 : -1);
+        return true;
     });
 
     // Side screens: each reads the policy in work from the globals; one not built yet says so.
