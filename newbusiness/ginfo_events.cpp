@@ -27,7 +27,6 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
-#include "shell/rights.h"
 
 #include <QHash>
 #include <QTabWidget>
@@ -169,14 +168,6 @@ QHash<QString, GInfoEvent> programSteps() {
         return go;
     });
 
-    // The admin option may be changed only in a transaction that is not new business, outside
-    // enquiry, by a user holding the transaction-type right; the load then sets it from the record.
-    core("AdminIndicator", [](GInfoScreen& s, GInfoArgs&) {
-        const bool mayChange = TrimBlanks(gstrTranType) != u"N" && TrimBlanks(gstrAppMode) != u"QS" &&
-                               Ensure_IsAllowed(QStringLiteral("TransType"));
-        if (!mayChange) s.fraAdmin->setEnabled(false);
-        return true;
-    });
     // A new policy has no endorsements. The count of an issued one is read by work not built yet:
     // until then it is unknown (-1) and shown blank, never a made-up 0.
     core("Endorsement_Count", [](GInfoScreen&, GInfoArgs& a) {

@@ -50,31 +50,8 @@ public:
     QPointer<frmGInfoML> s;
 };
 
-// The admin frame stays as the load left it only outside new business and enquiry, for a user
-// with the transaction-type right; the endorsement count of an issued policy is not made up.
-TEST_F(GInfoActivateTest, AdminFrameByTransactionAndRightAndTheCountOfEndorsements) {
-    const struct {
-        const char* tranType;
-        const char* mode;
-        bool right;
-        bool frameOn;
-    } cases[] = {
-        {"E ", "ES", true, true}, {"N ", "ES", true, false}, {"E ", "QS", true, false},
-        {"E ", "ES", false, false}, {"R", "RS", true, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.tranType) + c.mode + (c.right ? " right" : " no right"));
-        gstrTranType = c.tranType;
-        gstrAppMode = c.mode;
-        revoke("TransType");
-        if (c.right) grant({"TransType"});
-        s->fraAdmin->setEnabled(true);
-        s->AdminIndicator();
-        EXPECT_EQ(s->fraAdmin->isEnabled(), c.frameOn);
-    }
-    gstrAppMode = "NS";
-    gstrTranType.clear();
-
+// The endorsement count of an issued policy is not made up while nothing counts it.
+TEST_F(GInfoActivateTest, TheEndorsementCountOfAnIssuedPolicyIsNotMadeUp) {
     gstrPolicyNo.clear();
     EXPECT_EQ(s->Endorsement_Count(), 0) << "a new policy has none";
     gstrPolicyNo = "P000000001";
