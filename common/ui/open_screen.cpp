@@ -54,6 +54,10 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmQQMenu", "QQ Menu", true},
     {"frmInsuredData", "Insured Data", true},
     {"RatingWorksheet", "The rating worksheet", false},
+    {"frmClientAdditionalInsuranceDetail", "Additional Insurance", true},
+    {"frmCl_Made", "Claims Made", true},
+    {"frmRenewalDateInfo", "Renewal Date Information", true},
+    {"frmIntlBusinessDetail", "International Business Information", true},
 };
 
 }  // namespace
