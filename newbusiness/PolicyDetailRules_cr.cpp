@@ -6,8 +6,8 @@
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
-#include "common/services/client_record.h"
 #include "common/services/addlfields.h"
+#include "common/services/client_record.h"
 #include "common/services/codelists.h"
 #include "common/services/producer_record.h"
 #include "common/text/dates.h"
@@ -93,7 +93,9 @@ bool internationalCode(const QString& code) {
     return m == u"B" || m == u"C" || m == u"P";
 }
 
-frmGInfoML* generalInformation() { return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML"))); }
+frmGInfoML* generalInformation() {
+    return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")));
+}
 
 // A side screen shown modally, or the box that says it is not built yet.
 void showSideScreen(const char* formName) {
@@ -230,12 +232,15 @@ bool frmPolicyDetail_LoadProdSource_Core(frmPolicyDetail& s) {
         }
         SQL_FlushResults(giDBConn);
         forms::ClearList(s.cmbProdSource);
-        for (const QString& item : items) forms::setShownWidth(s.cmbProdSource, forms::AddItem(s.cmbProdSource, item), kDescWidth);
+        for (const QString& item : items)
+            forms::setShownWidth(s.cmbProdSource, forms::AddItem(s.cmbProdSource, item), kDescWidth);
     } else {
         SQL_FlushResults(giDBConn);
     }
-    forms::setListIndex(s.cmbProdSource, FindListIndexByPaddedCode(s.cmbProdSource, gstrPolDetProdSourceCd, kSourceWidth));
-    if (forms::ListIndex(s.cmbProdSource) >= 0) s.txtProdSource->setText(TrimBlanks(itemText(s.cmbProdSource).right(2)));
+    forms::setListIndex(s.cmbProdSource,
+                        FindListIndexByPaddedCode(s.cmbProdSource, gstrPolDetProdSourceCd, kSourceWidth));
+    if (forms::ListIndex(s.cmbProdSource) >= 0)
+        s.txtProdSource->setText(TrimBlanks(itemText(s.cmbProdSource).right(2)));
     return true;
 }
 
@@ -335,8 +340,8 @@ bool frmPolicyDetail_txtAssumedRICo_LostFocus_Core(frmPolicyDetail& s) {
         forms::setListIndex(s.cmbAssumedRICo, -1);
         return true;
     }
-    const int at = FindListIndexByPaddedCode(s.cmbAssumedRICo, QStringLiteral("000") + s.txtAssumedRICo->text(),
-                                             kReinsurerWidth);
+    const int at =
+        FindListIndexByPaddedCode(s.cmbAssumedRICo, QStringLiteral("000") + s.txtAssumedRICo->text(), kReinsurerWidth);
     if (at < 0) {
         critical(kMsgBadReinsurer);
         s.txtAssumedRICo->setFocus();
@@ -359,7 +364,8 @@ bool frmPolicyDetail_cmbManagerCd_Click_Core(frmPolicyDetail& s) {
             } else if (noDnB) {
                 critical(kMsgDnBNeeded);
                 gstrPolDetManagerCd = QStringLiteral("A");
-                forms::setListIndex(s.cmbManagerCd, FindListIndexByPaddedCode(s.cmbManagerCd, gstrPolDetManagerCd, kDescWidth));
+                forms::setListIndex(s.cmbManagerCd,
+                                    FindListIndexByPaddedCode(s.cmbManagerCd, gstrPolDetManagerCd, kDescWidth));
                 s.cmdIntlBusInfo->setEnabled(false);
                 return true;
             }

@@ -8,9 +8,9 @@
 namespace koru::PolicyDetail_ba {
 
 bool frmPolicyDetail_Form_Load_Before(frmPolicyDetail& s) {
-    for (QWidget* w : std::initializer_list<QWidget*>{s.cmbBranch, s.cmbBankCd, s.cmbDeptCd, s.txtProdSource,
-                                                      s.cmbProdSource, s.cmbServiceBureauCd, s.cmbSubBranch,
-                                                      s.cmbIssueOffice, s.cmbIssueSubOffice})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{s.cmbBranch, s.cmbBankCd, s.cmbDeptCd, s.txtProdSource, s.cmbProdSource,
+                                         s.cmbServiceBureauCd, s.cmbSubBranch, s.cmbIssueOffice, s.cmbIssueSubOffice})
         forms::setBackColor(w, forms::kColorYellow);
     const QString source = TrimBlanks(gstrPolDetProdSourceCd);
     if (TrimBlanks(gstrAssumedRICo).isEmpty() && (source.endsWith(u'4') || source.endsWith(u'6'))) {

@@ -49,7 +49,9 @@ void select(QWidget* list, const QString& code, qint16 width = kDescWidth) {
     forms::setListIndex(list, FindListIndexByPaddedCode(list, code, width));
 }
 
-frmGInfoML* generalInformation() { return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML"))); }
+frmGInfoML* generalInformation() {
+    return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")));
+}
 
 // The code list, and the policy-detail value it shows, of each list with the standard drop-down.
 struct CodeList {
@@ -160,17 +162,32 @@ void readBankDetails() {
 // The descriptions of the current codes, each list given the item of its value.
 void readDescriptions(frmPolicyDetail& s) {
     const QStringList values = {
-        text(gstrRefGroupCd),           text(gstrPolDetBranchCd),        text(gstrPolDetSubBranchCd),
-        text(gstrPolDetNoticesToCd),    text(gstrPolDetIssueCompanyCd),  text(gstrPolDetIssueOfficeCd),
-        text(gstrPolDetIssueSubOfficeCd), text(gstrPolDetProdSourceCd),  text(gstrPolDetCountryCd),
-        text(gstrPolDetReportOfficeCd), text(gstrPolDetCurrencyCd),      text(gstrPolDetServiceBureauCd),
-        text(gstrPolDetDeptCd),         text(gstrPolDetManagerCd),       text(gstrPolDetBankCd),
-        text(gstrPolDetProgramTypeCd),  text(gstrProductCd),             text(gstrRefNo),
-        text(gstrWipIterNo),            SqlDateLiteral(gvProdEffDt),     text(gstrRenewalCdCopy),
-        text(gstrRenewalFg),            number(gstrPolDetDecPageTextId),
+        text(gstrRefGroupCd),
+        text(gstrPolDetBranchCd),
+        text(gstrPolDetSubBranchCd),
+        text(gstrPolDetNoticesToCd),
+        text(gstrPolDetIssueCompanyCd),
+        text(gstrPolDetIssueOfficeCd),
+        text(gstrPolDetIssueSubOfficeCd),
+        text(gstrPolDetProdSourceCd),
+        text(gstrPolDetCountryCd),
+        text(gstrPolDetReportOfficeCd),
+        text(gstrPolDetCurrencyCd),
+        text(gstrPolDetServiceBureauCd),
+        text(gstrPolDetDeptCd),
+        text(gstrPolDetManagerCd),
+        text(gstrPolDetBankCd),
+        text(gstrPolDetProgramTypeCd),
+        text(gstrProductCd),
+        text(gstrRefNo),
+        text(gstrWipIterNo),
+        SqlDateLiteral(gvProdEffDt),
+        text(gstrRenewalCdCopy),
+        text(gstrRenewalFg),
+        number(gstrPolDetDecPageTextId),
     };
-    const QString cmd = QStringLiteral("exec cl_chn_poldets_prs ") + values.join(u',') + u',' +
-                        number(gstrLanguageID) + QStringLiteral(", ") + text(gstrPolDetDistrChannelCd);
+    const QString cmd = QStringLiteral("exec cl_chn_poldets_prs ") + values.join(u',') + u',' + number(gstrLanguageID) +
+                        QStringLiteral(", ") + text(gstrPolDetDistrChannelCd);
     if (SQL_Select(giDBConn, cmd) != dbclient::SUCCEED) {
         SQL_FlushResults(giDBConn);
         return;
@@ -243,19 +260,19 @@ void loadSubmissionNumbers(frmPolicyDetail& s) {
     SQL_FlushResults(giDBConn);
     int returned = 0;
     if (newOrRenewal()) {
-        if (adminOption(1)) s.cmbSubmissionNo->addItem(QString(10, u' '));
+        if (adminOption(1)) forms::AddItem(s.cmbSubmissionNo, QString(10, u' '));
         const QString cmd = QStringLiteral("EXEC CL_CHN_SELECT_SUBMISSION_NO ") + text(gClientRecord.ClientId.str()) +
                             QStringLiteral(", ") + text(gstrProductCd) + QStringLiteral(", ") +
                             text(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + text(gstrAppMode);
         if (ExecuteSQLCommand(cmd) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED) {
             while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
                 ++returned;
-                s.cmbSubmissionNo->addItem(TrimBlanks(SqlData(giDBConn, 3)));
+                forms::AddItem(s.cmbSubmissionNo, TrimBlanks(SqlData(giDBConn, 3)));
             }
         }
         SQL_FlushResults(giDBConn);
     } else {
-        s.cmbSubmissionNo->addItem(TrimBlanks(gstrPolDetSubmissionNo));
+        forms::AddItem(s.cmbSubmissionNo, TrimBlanks(gstrPolDetSubmissionNo));
     }
     bool placed = false;
     const QString held = TrimBlanks(gstrPolDetSubmissionNo);
@@ -294,8 +311,8 @@ void enableSubmissionList(frmPolicyDetail& s) {
 
 // Column 3 and column 5 of the user's restriction data.
 std::pair<QString, QString> userRestriction() {
-    const QString cmd = QStringLiteral("EXECUTE CL_CHN_GET_USER_RESTRICT_DATA ") + text(gstrLoginID) + u',' +
-                        text(QStringLiteral("1"));
+    const QString cmd =
+        QStringLiteral("EXECUTE CL_CHN_GET_USER_RESTRICT_DATA ") + text(gstrLoginID) + u',' + text(QStringLiteral("1"));
     std::pair<QString, QString> out;
     if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW)
         out = {TrimBlanks(SqlData(giDBConn, 3)), TrimBlanks(SqlData(giDBConn, 5))};
@@ -313,10 +330,10 @@ void applyModes(frmPolicyDetail& s) {
         for (QWidget* w : {s.cmdCancel, s.cmdAddlInsu, s.cmdIntlBusInfo, s.cmdRenewalInfo}) w->setEnabled(true);
     }
     if (first == u'E') {
-        for (QWidget* w : std::initializer_list<QWidget*>{s.cmbIssueCompany, s.cmbIssueOffice, s.cmbIssueSubOffice,
-                                                          s.cmbManagerCd, s.cmbReportOffice, s.cmbBranch,
-                                                          s.cmbSubBranch, s.cmbDeptCd, s.cmbProdSource,
-                                                          s.txtProdSource, s.cmbCountry, s.cmbAuditFrequency})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{s.cmbIssueCompany, s.cmbIssueOffice, s.cmbIssueSubOffice, s.cmbManagerCd,
+                                             s.cmbReportOffice, s.cmbBranch, s.cmbSubBranch, s.cmbDeptCd,
+                                             s.cmbProdSource, s.txtProdSource, s.cmbCountry, s.cmbAuditFrequency})
             w->setEnabled(false);
         if (blank(s.txtAssumedRICo->text())) {
             s.cmbAssumedRICo->setEnabled(false);
@@ -354,7 +371,8 @@ bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s) {
     s.lstDec->hide();
     s.lblDec->hide();
     GetDefaultProdSrc();
-    if (GInfoScreen* gi = LoadedGInfoScreen()) gvProdEffDt = GetDelimitedField(forms::ListText(gi->cmbProdList), 2, QStringLiteral("\t"));
+    if (GInfoScreen* gi = LoadedGInfoScreen())
+        gvProdEffDt = GetDelimitedField(forms::ListText(gi->cmbProdList), 2, QStringLiteral("\t"));
     applyDefaults();
     frmGInfoML* gi = generalInformation();
     readMajorLine(gi);
@@ -415,7 +433,10 @@ bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s) {
         forms::setValue(s.chkLTA, 1);
         SetDateText(s.txtLTADate, gstrLTADate);
     }
-    for (QWidget* w : {s.txtProdNo, s.txtMstAgentNo, s.txtProdComm, s.txtMstAgentComm}) w->hide();
+    // The producer fields of another edition are never filled: they go with their labels.
+    for (QWidget* w : std::initializer_list<QWidget*>{s.txtProdNo, s.txtMstAgentNo, s.txtProdComm, s.txtMstAgentComm,
+                                                      s.lblProdNo, s.lblMstAgentNo, s.lblProdComm, s.lblMstAgentComm})
+        w->hide();
 
     applyModes(s);
     s.cmdIntlBusInfo->setEnabled(internationalManager());
@@ -513,9 +534,9 @@ bool frmPolicyDetail_ChangeListLang_Core(frmPolicyDetail& s) {
 
 bool frmPolicyDetail_clear_form_Core(frmPolicyDetail& s) {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             s.cmbBankCd, s.cmbBranch, s.cmbCountry, s.cmbCurrencyCd, s.cmbDeptCd, s.cmbIssueCompany,
-             s.cmbIssueOffice, s.cmbIssueSubOffice, s.cmbManagerCd, s.cmbNoticesTo, s.cmbProdSource,
-             s.cmbReportOffice, s.cmbServiceBureauCd, s.cmbSubBranch, s.cmbAuditFrequency, s.cmbDistrChannelCd})
+             s.cmbBankCd, s.cmbBranch, s.cmbCountry, s.cmbCurrencyCd, s.cmbDeptCd, s.cmbIssueCompany, s.cmbIssueOffice,
+             s.cmbIssueSubOffice, s.cmbManagerCd, s.cmbNoticesTo, s.cmbProdSource, s.cmbReportOffice,
+             s.cmbServiceBureauCd, s.cmbSubBranch, s.cmbAuditFrequency, s.cmbDistrChannelCd})
         forms::setListIndex(w, -1);
     return true;
 }
@@ -529,12 +550,12 @@ bool frmPolicyDetail_lstDec_GotFocus_Core(frmPolicyDetail& s) {
 
 bool frmPolicyDetail_Inserttext_Core(frmPolicyDetail& s) {
     const QString cmd = QStringLiteral("exec  cl_cr_insert_ttext_1 ") + text(QStringLiteral("C")) +
-                        QStringLiteral(" , ") + text(gstrPolicyIssOffCd) + QStringLiteral(", ") +
-                        text(gstrRefGroupCd) + QStringLiteral(", ") + number(QStringLiteral("1")) +
-                        QStringLiteral(", ") + text(gstrEnsureUserID) + QStringLiteral(" , ") +
-                        text(QStringLiteral("01/01/1900")) + QStringLiteral(" , ") + text(s.m_strDecPageText) +
-                        QStringLiteral(" , ") + text(QStringLiteral("07")) + QStringLiteral(" , ") +
-                        text(gstrSrcSysID) + u',' + text(QStringLiteral("01/01/1900"));
+                        QStringLiteral(" , ") + text(gstrPolicyIssOffCd) + QStringLiteral(", ") + text(gstrRefGroupCd) +
+                        QStringLiteral(", ") + number(QStringLiteral("1")) + QStringLiteral(", ") +
+                        text(gstrEnsureUserID) + QStringLiteral(" , ") + text(QStringLiteral("01/01/1900")) +
+                        QStringLiteral(" , ") + text(s.m_strDecPageText) + QStringLiteral(" , ") +
+                        text(QStringLiteral("07")) + QStringLiteral(" , ") + text(gstrSrcSysID) + u',' +
+                        text(QStringLiteral("01/01/1900"));
     if (ExecuteSQLCommand(cmd) != 1) {
         forms::setMousePointer(forms::vbDefault);
     } else if (SqlResults(giDBConn) == dbclient::SUCCEED) {
@@ -547,12 +568,12 @@ bool frmPolicyDetail_Inserttext_Core(frmPolicyDetail& s) {
 
 bool frmPolicyDetail_Updatetext_Core(frmPolicyDetail& s) {
     const QString cmd = QStringLiteral("exec  cl_cr_update_ttext ") + text(QStringLiteral("C")) +
-                        QStringLiteral(" , ") + text(gstrPolicyIssOffCd) + QStringLiteral(", ") +
-                        text(gstrRefGroupCd) + QStringLiteral(", ") + number(gstrPolDetDecPageTextId) +
-                        QStringLiteral(", ") + number(QStringLiteral("1")) + QStringLiteral(", ") +
-                        text(gstrEnsureUserID) + QStringLiteral(" , ") + text(QStringLiteral("01/01/00")) +
-                        QStringLiteral(" , ") + text(s.m_strDecPageText) + QStringLiteral(" , ") +
-                        text(QStringLiteral("07")) + QStringLiteral(" , ") + text(gstrSrcSysID);
+                        QStringLiteral(" , ") + text(gstrPolicyIssOffCd) + QStringLiteral(", ") + text(gstrRefGroupCd) +
+                        QStringLiteral(", ") + number(gstrPolDetDecPageTextId) + QStringLiteral(", ") +
+                        number(QStringLiteral("1")) + QStringLiteral(", ") + text(gstrEnsureUserID) +
+                        QStringLiteral(" , ") + text(QStringLiteral("01/01/00")) + QStringLiteral(" , ") +
+                        text(s.m_strDecPageText) + QStringLiteral(" , ") + text(QStringLiteral("07")) +
+                        QStringLiteral(" , ") + text(gstrSrcSysID);
     if (ExecuteSQLCommand(cmd) != 1) forms::setMousePointer(forms::vbDefault);
     else SqlResults(giDBConn);
     SQL_FlushResults(giDBConn);

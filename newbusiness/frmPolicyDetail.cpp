@@ -18,6 +18,9 @@ frmPolicyDetail::frmPolicyDetail(bool submission, QWidget* parent) : QDialog(par
     grdFields->setColumnStretch(1, 1);
     grdFields->setColumnStretch(3, 1);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The lead policy shows only with an assumed reinsurer.
+    txtLeadPolicyRefID->hide();
+    lblLeadPolicyRefID->hide();
     forms::markLoaded(this);
     wire();
     Form_Load();
@@ -51,8 +54,9 @@ void frmPolicyDetail::wire() {
     listClick(cmbManagerCd, core(frmPolicyDetail_cmbManagerCd_Click_Core));
     listClick(cmbIssueSubOffice, core(frmPolicyDetail_cmbIssueSubOffice_Click_Core));
     listClick(cmbProdSource, [this] {
-        return forms::RunSteps({}, [this] { return frmPolicyDetail_cmbProdSource_Click_Core(*this); },
-                               [this] { return PolicyDetail_ba::frmPolicyDetail_cmbProdSource_Click_After(*this); });
+        return forms::RunSteps(
+            {}, [this] { return frmPolicyDetail_cmbProdSource_Click_Core(*this); },
+            [this] { return PolicyDetail_ba::frmPolicyDetail_cmbProdSource_Click_After(*this); });
     });
     listClick(cmbAssumedRICo, core(frmPolicyDetail_cmbAssumedRICo_Click_Core));
     // A currency chosen by the bank's account does not look for a bank again, and the other way round.
@@ -66,8 +70,9 @@ void frmPolicyDetail::wire() {
     listClick(cmbBankCd, [this] {
         m_bBankClickActive = true;
         if (!m_bCurrencyClickActive)
-            forms::RunSteps({}, [this] { return frmPolicyDetail_cmbBankCd_Click_Core(*this); },
-                            [this] { return PolicyDetail_ba::frmPolicyDetail_cmbBankCd_Click_After(*this); });
+            forms::RunSteps(
+                {}, [this] { return frmPolicyDetail_cmbBankCd_Click_Core(*this); },
+                [this] { return PolicyDetail_ba::frmPolicyDetail_cmbBankCd_Click_After(*this); });
         m_bBankClickActive = false;
         return true;
     });
@@ -83,12 +88,23 @@ void frmPolicyDetail::wire() {
     forms::bind(cmbAssumedRICo, &forms::DropDownCombo::DropDown, core(frmPolicyDetail_cmbAssumedRICo_DropDown_Core));
 
     // Focus and keys.
-    forms::onGotFocus(txtProdSource, [this] { forms::RunEvent({}, [this] { return frmPolicyDetail_txtProdSource_GotFocus_Core(*this); }); });
-    forms::onLostFocus(txtProdSource, [this] { forms::RunEvent({}, [this] { return frmPolicyDetail_txtProdSource_LostFocus_Core(*this); }); });
-    forms::onGotFocus(txtAssumedRICo, [this] { forms::RunEvent({}, [this] { return frmPolicyDetail_txtAssumedRICo_GotFocus_Core(*this); }); });
-    forms::onLostFocus(txtAssumedRICo, [this] { forms::RunEvent({}, [this] { return frmPolicyDetail_txtAssumedRICo_LostFocus_Core(*this); }); });
-    forms::onLostFocus(txtLTADate, [this] { forms::RunEvent({}, [this] { return frmPolicyDetail_txtLTADate_LostFocus_Core(*this); }); });
-    forms::onGotFocus(lstDec, [this] { forms::RunEvent({}, [this] { return frmPolicyDetail_lstDec_GotFocus_Core(*this); }); });
+    forms::onGotFocus(txtProdSource, [this] {
+        forms::RunEvent({}, [this] { return frmPolicyDetail_txtProdSource_GotFocus_Core(*this); });
+    });
+    forms::onLostFocus(txtProdSource, [this] {
+        forms::RunEvent({}, [this] { return frmPolicyDetail_txtProdSource_LostFocus_Core(*this); });
+    });
+    forms::onGotFocus(txtAssumedRICo, [this] {
+        forms::RunEvent({}, [this] { return frmPolicyDetail_txtAssumedRICo_GotFocus_Core(*this); });
+    });
+    forms::onLostFocus(txtAssumedRICo, [this] {
+        forms::RunEvent({}, [this] { return frmPolicyDetail_txtAssumedRICo_LostFocus_Core(*this); });
+    });
+    forms::onLostFocus(txtLTADate, [this] {
+        forms::RunEvent({}, [this] { return frmPolicyDetail_txtLTADate_LostFocus_Core(*this); });
+    });
+    forms::onGotFocus(lstDec,
+                      [this] { forms::RunEvent({}, [this] { return frmPolicyDetail_lstDec_GotFocus_Core(*this); }); });
     forms::onKeyPress(txtTimesRenewed, [this](qint16& keyAscii) {
         forms::RunEvent({}, [&] { return frmPolicyDetail_txtTimesRenewed_KeyPress_Core(*this, keyAscii); });
     });
@@ -98,18 +114,30 @@ void frmPolicyDetail::wire() {
     });
 }
 
-bool frmPolicyDetail::LoadProdSource() { return forms::RunSteps({}, [this] { return frmPolicyDetail_LoadProdSource_Core(*this); }); }
+bool frmPolicyDetail::LoadProdSource() {
+    return forms::RunSteps({}, [this] { return frmPolicyDetail_LoadProdSource_Core(*this); });
+}
 bool frmPolicyDetail::Populate_AssumedRICo() {
     return forms::RunSteps({}, [this] { return frmPolicyDetail_Populate_AssumedRICo_Core(*this); });
 }
-bool frmPolicyDetail::ChangeListLang() { return forms::RunSteps({}, [this] { return frmPolicyDetail_ChangeListLang_Core(*this); }); }
-bool frmPolicyDetail::clear_form() { return forms::RunSteps({}, [this] { return frmPolicyDetail_clear_form_Core(*this); }); }
+bool frmPolicyDetail::ChangeListLang() {
+    return forms::RunSteps({}, [this] { return frmPolicyDetail_ChangeListLang_Core(*this); });
+}
+bool frmPolicyDetail::clear_form() {
+    return forms::RunSteps({}, [this] { return frmPolicyDetail_clear_form_Core(*this); });
+}
 bool frmPolicyDetail::SQL_BANK_LIST_READ(QWidget* list_name, qint16) {
     return forms::RunSteps({}, [this, list_name] { return frmPolicyDetail_SQL_BANK_LIST_READ_Core(*this, list_name); });
 }
-bool frmPolicyDetail::Inserttext() { return forms::RunSteps({}, [this] { return frmPolicyDetail_Inserttext_Core(*this); }); }
-bool frmPolicyDetail::Updatetext() { return forms::RunSteps({}, [this] { return frmPolicyDetail_Updatetext_Core(*this); }); }
-bool frmPolicyDetail::Selecttext() { return forms::RunSteps({}, [this] { return frmPolicyDetail_Selecttext_Core(*this); }); }
+bool frmPolicyDetail::Inserttext() {
+    return forms::RunSteps({}, [this] { return frmPolicyDetail_Inserttext_Core(*this); });
+}
+bool frmPolicyDetail::Updatetext() {
+    return forms::RunSteps({}, [this] { return frmPolicyDetail_Updatetext_Core(*this); });
+}
+bool frmPolicyDetail::Selecttext() {
+    return forms::RunSteps({}, [this] { return frmPolicyDetail_Selecttext_Core(*this); });
+}
 
 void frmPolicyDetail::Unload(bool&) {
     forms::RunEvent({}, [this] { return frmPolicyDetail_Form_Unload_Core(*this); });

@@ -77,19 +77,36 @@ void poldetsPrs(ProcContext& ctx) {
     const QString forms = textId && *textId > 0 ? storedText(ctx, group, *textId) : QString();
     const QString renewal = ctx.trimmed(20);
 
-    engine::ResultSet rs = textColumns(
-        {"branch_desc", "sub_branch_desc", "notices_to_desc", "issue_company_desc", "issue_office_desc",
-         "issue_sub_office_desc", "prodn_src_desc", "country_desc", "report_office_desc", "currency_desc",
-         "payment_mode_desc", "dept_desc", "manager_desc", "bank_name", "renewal_desc", "renewal_cd",
-         "annual_renewal_fg", "dec_page_forms", "distr_channel_desc", "program_type_desc", "dept_cd", "product_cd",
-         "effective_tm"});
-    rs.rows.append({d("POLICY-ISSUING-OFFICE-CODE", 1), d("POLICY-ISSUING-OFFICE-SUB-CODE", 2),
-                    d("NOTICES-TO-CODE", 3), d("ISSUING-COMPANY-CODE", 4), d("POLICY-ISSUING-OFFICE-CODE", 5),
-                    d("POLICY-ISSUING-OFFICE-SUB-CODE", 6), d("PRODUCTION-SOURCE-CODE", 7), d("COUNTRY-CODE", 8),
-                    d("REPORTING-ISSUING-OFFICE-CODE", 9), d("CURRENCY-CODE", 10), d("SERVICE-BUREAU-CODE", 11),
-                    d("DEPARTMENT-CODE", 12), d("MANAGER-CODE", 13), bankName,
-                    describe(ctx, group, "RENEWAL-CODE", renewal, language), renewal, ctx.trimmed(21), forms,
-                    d("DISTR-CHANNEL-CODE", 24), d("PROGRAM-TYPE-CODE", 15), ctx.trimmed(12), ctx.trimmed(16),
+    engine::ResultSet rs = textColumns({"branch_desc",        "sub_branch_desc",   "notices_to_desc",
+                                        "issue_company_desc", "issue_office_desc", "issue_sub_office_desc",
+                                        "prodn_src_desc",     "country_desc",      "report_office_desc",
+                                        "currency_desc",      "payment_mode_desc", "dept_desc",
+                                        "manager_desc",       "bank_name",         "renewal_desc",
+                                        "renewal_cd",         "annual_renewal_fg", "dec_page_forms",
+                                        "distr_channel_desc", "program_type_desc", "dept_cd",
+                                        "product_cd",         "effective_tm"});
+    rs.rows.append({d("POLICY-ISSUING-OFFICE-CODE", 1),
+                    d("POLICY-ISSUING-OFFICE-SUB-CODE", 2),
+                    d("NOTICES-TO-CODE", 3),
+                    d("ISSUING-COMPANY-CODE", 4),
+                    d("POLICY-ISSUING-OFFICE-CODE", 5),
+                    d("POLICY-ISSUING-OFFICE-SUB-CODE", 6),
+                    d("PRODUCTION-SOURCE-CODE", 7),
+                    d("COUNTRY-CODE", 8),
+                    d("REPORTING-ISSUING-OFFICE-CODE", 9),
+                    d("CURRENCY-CODE", 10),
+                    d("SERVICE-BUREAU-CODE", 11),
+                    d("DEPARTMENT-CODE", 12),
+                    d("MANAGER-CODE", 13),
+                    bankName,
+                    describe(ctx, group, "RENEWAL-CODE", renewal, language),
+                    renewal,
+                    ctx.trimmed(21),
+                    forms,
+                    d("DISTR-CHANNEL-CODE", 24),
+                    d("PROGRAM-TYPE-CODE", 15),
+                    ctx.trimmed(12),
+                    ctx.trimmed(16),
                     effectiveTime});
     ctx.emitResult(rs);
 }
@@ -100,8 +117,9 @@ void bankDetailsPrs(ProcContext& ctx) {
     const QString group = ctx.trimmed(0);
     const QString office = ctx.trimmed(1);
     const QString currency = ctx.trimmed(2);
-    const QString sql = QStringLiteral("SELECT bank_acct_no, bank_cd, currency_cd FROM tbankacct WHERE ref_group_cd = ? "
-                                       "AND office_cd = ? AND currency_cd = ? ORDER BY bank_cd, bank_acct_no");
+    const QString sql = QStringLiteral(
+        "SELECT bank_acct_no, bank_cd, currency_cd FROM tbankacct WHERE ref_group_cd = ? "
+        "AND office_cd = ? AND currency_cd = ? ORDER BY bank_cd, bank_acct_no");
     const auto inCurrency = ctx.store().query(sql, {group, office, currency});
     const auto& rows = inCurrency.rows.isEmpty() && currency != u"USD"
                            ? ctx.store().query(sql, {group, office, QStringLiteral("USD")}).rows
@@ -199,19 +217,20 @@ void deleteSubmissionNo(ProcContext& ctx) {
 // (user, restriction kind) -> the user's restriction of that kind: user, kind, the sub-office the
 // user is tied to, its office and 'Y' when the user may change it all the same.
 void userRestrictData(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT userid_cd, restrict_kind_cd, pol_iss_off_sub_cd, pol_iss_off_cd, "
-                                    "any_sub_office_fg FROM tuserrestrict WHERE userid_cd = ? AND restrict_kind_cd = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1)});
+    ctx.selectResult(
+        QStringLiteral("SELECT userid_cd, restrict_kind_cd, pol_iss_off_sub_cd, pol_iss_off_cd, "
+                       "any_sub_office_fg FROM tuserrestrict WHERE userid_cd = ? AND restrict_kind_cd = ?"),
+        {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
 // (office, policy, certificate, renewal certificate, endorsement) -> the annual renewal flag of
 // that issued version of the policy.
 void annualRenewalFg(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT annual_renewal_fg FROM tpolicy WHERE policy_iss_off_cd = ? AND "
-                                    "policy_no = ? AND certificate_no = ? AND renewal_cert_no = ? AND "
-                                    "endorsement_no = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3),
-                      ctx.integer(4).value_or(0)});
+    ctx.selectResult(
+        QStringLiteral("SELECT annual_renewal_fg FROM tpolicy WHERE policy_iss_off_cd = ? AND "
+                       "policy_no = ? AND certificate_no = ? AND renewal_cert_no = ? AND "
+                       "endorsement_no = ?"),
+        {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3), ctx.integer(4).value_or(0)});
 }
 
 // (office, reference group, language, text id) -> the lines of the declaration-page text.
@@ -227,11 +246,11 @@ void registerPolicyDetailProcedures(engine::Catalogue& catalogue) {
     using engine::Access;
     using engine::Arg;
     std::vector<engine::Param> poldets;
-    const char* const names[] = {"@ref_group_cd", "@branch_cd", "@sub_branch_cd", "@notices_to_cd",
-                                 "@issue_company_cd", "@issue_office_cd", "@issue_sub_office_cd", "@prodn_src_cd",
-                                 "@country_cd", "@report_office_cd", "@currency_cd", "@payment_mode_cd",
-                                 "@dept_cd", "@manager_cd", "@bank_cd", "@program_type_cd", "@product_cd",
-                                 "@wip_no", "@wip_iteration_no"};
+    const char* const names[] = {
+        "@ref_group_cd",    "@branch_cd",           "@sub_branch_cd", "@notices_to_cd",   "@issue_company_cd",
+        "@issue_office_cd", "@issue_sub_office_cd", "@prodn_src_cd",  "@country_cd",      "@report_office_cd",
+        "@currency_cd",     "@payment_mode_cd",     "@dept_cd",       "@manager_cd",      "@bank_cd",
+        "@program_type_cd", "@product_cd",          "@wip_no",        "@wip_iteration_no"};
     for (const char* n : names) poldets.emplace_back(n);
     poldets.emplace_back("@product_eff_dt", Arg::Date, nullptr);
     poldets.emplace_back("@renewal_cd");
@@ -257,7 +276,10 @@ void registerPolicyDetailProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_GET_USER_RESTRICT_DATA", userRestrictData, {"@userid_cd", "@restrict_kind_cd"},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_get_annl_renewal_fg", annualRenewalFg,
-                  {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer}, "@renewal_cert_no",
+                  {"@policy_iss_off_cd",
+                   "@policy_no",
+                   {"@certificate_no", Arg::Integer},
+                   "@renewal_cert_no",
                    {"@endorsement_no", Arg::Integer}},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_select_dec_enq", selectDecEnq,
