@@ -23,7 +23,8 @@ constexpr int kPolicyTab = 1;
 }  // namespace
 
 bool frmGInfoML_cmdPolicyDetail_Click_Core(GInfoScreen& s) {
-    if (IsDateControlBlank(s.txtInceptDt)) {
+    // An empty box is as blank as one showing the mask.
+    if (IsDateBlank(GetDateText(s.txtInceptDt))) {
         forms::MsgBox(GetMessageText(kMsgInceptionFirst), forms::vbOKOnly);
         s.txtInceptDt->setFocus();
         return true;

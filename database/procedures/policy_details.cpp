@@ -253,8 +253,8 @@ void registerPolicyDetailProcedures(engine::Catalogue& catalogue) {
         "@program_type_cd", "@product_cd",          "@wip_no",        "@wip_iteration_no"};
     for (const char* n : names) poldets.emplace_back(n);
     poldets.emplace_back("@product_eff_dt", Arg::Date, nullptr);
-    poldets.emplace_back("@renewal_cd");
-    poldets.emplace_back("@annual_renewal_fg");
+    poldets.emplace_back("@renewal_cd", Arg::Text, nullptr);
+    poldets.emplace_back("@annual_renewal_fg", Arg::Text, nullptr);
     poldets.emplace_back("@dec_text_id", Arg::Integer, nullptr);
     poldets.emplace_back("@language_id", Arg::Integer, 1);
     poldets.emplace_back("@distr_channel_cd", Arg::Text, nullptr);

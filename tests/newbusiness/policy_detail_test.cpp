@@ -356,3 +356,65 @@ TEST_F(PolicyDetailTest, TimesRenewedTakesDigitsAndBackspaceOnly) {
 
 }  // namespace
 }  // namespace koru::test
+
+namespace koru::test {
+namespace {
+
+// The general information's Policy Details button: it needs an inception date and a product,
+// then shows the screen modally as opened by the button; the menu item runs the same chain.
+TEST_F(PolicyDetailTest, GeneralInformationOpensItWithADateAndAProduct) {
+    QPointer<frmGInfoML> gi = openScreen();
+    gi->show();
+    gstrProductCd = "PRP01";
+    QList<bool> shown;  // m_bSubmission of each screen shown
+    forms::setModalHandler([&shown](QWidget* w) {
+        if (auto* details = qobject_cast<frmPolicyDetail*>(w)) shown << details->m_bSubmission;
+        return 0;
+    });
+    const struct {
+        const char* name;
+        bool date, product;
+        int message;
+    } cases[] = {
+        {"no inception date", false, true, 1461},
+        {"no product", true, false, 1476},
+        {"both", true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        gi->cmdPolicyDetail->setEnabled(true);
+        gi->mnuPolicyDetails->setEnabled(true);
+        {
+            const QSignalBlocker quiet(gi->txtInceptDt);
+            if (c.date) SetDateText(gi->txtInceptDt, QStringLiteral("01/05/2027"));
+            else ClearDateText(gi->txtInceptDt);
+        }
+        if (c.product) {
+            if (gi->cmbProdList->count() == 0) forms::AddItem(gi->cmbProdList, "Property\t01/01/2000\tPRP01\tN\t");
+            const QSignalBlocker quiet(gi->cmbProdList);
+            gi->cmbProdList->setCurrentIndex(0);
+        } else {
+            const QSignalBlocker quiet(gi->cmbProdList);
+            gi->cmbProdList->setCurrentIndex(-1);
+        }
+        for (QAction* item : {static_cast<QAction*>(nullptr), gi->mnuPolicyDetails}) {
+            boxes->clear();
+            if (item) item->trigger();
+            else QTest::mouseClick(gi->cmdPolicyDetail, Qt::LeftButton);
+            if (c.message) {
+                EXPECT_TRUE(boxes->texts().contains(GetMessageText(c.message)))
+                    << boxes->texts().join(" | ").toStdString();
+            }
+        }
+        EXPECT_EQ(shown, c.message ? QList<bool>{} : (QList<bool>{true, true}));
+        if (auto* details = forms::loadedScreen(QStringLiteral("frmPolicyDetail"))) delete details;
+        settle();
+    }
+    forms::setModalHandler({});
+    delete gi.data();
+    settle();
+}
+
+}  // namespace
+}  // namespace koru::test
