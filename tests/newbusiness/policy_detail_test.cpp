@@ -86,6 +86,14 @@ TEST_F(PolicyDetailTest, LoadDefaultsTheCodesAndShowsEachValue) {
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 
+// A code the list does not describe still shows, and reads back as itself.
+TEST_F(PolicyDetailTest, CodeWithoutADescriptionKeepsItsCode) {
+    gstrPolDetDeptCd = "77";
+    open();
+    EXPECT_EQ(forms::ListText(s->cmbDeptCd).left(2), "77");
+    EXPECT_EQ(code(s->cmbDeptCd), "77");
+}
+
 TEST_F(PolicyDetailTest, ModesByTransactionType) {
     const struct {
         const char* mode;
