@@ -146,8 +146,11 @@ inline QString gstrPolDetBankCd;
 inline QString gstrPolDetBankAcctNo;
 inline QString gstrPolDetServiceBureauCd;
 inline QString gstrPolDetDecPageTextId;  // the declaration-page text; defaults to gstrGInfoCol57
+inline QString gstrPolDetDecPageForms;   // the declaration-page form codes, separated by ";"
+inline QString gstrPolDetCurrencyDesc;   // description of gstrPolDetCurrencyCd as the policy details showed it
+inline QString gstrMajorlineCd;          // major line of the product (2 characters)
 inline QString gstrPolDetRenewalCd = QStringLiteral("R");
-inline QString gstrRenewalCdCopy;
+inline QString gstrRenewalCdCopy;  // the renewal code as the policy details' OK last confirmed it
 inline QString gstrRenewalFg = QStringLiteral(" ");     // 1 character, "Y" or "N" once confirmed
 inline QString gstrRenewalFgCopy;
 inline QString gstrPolDetProgramTypeCd;

@@ -4,6 +4,8 @@
 #include "common/db/spcall.h"
 #include "common/globals.h"
 #include "common/services/client_record.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "newbusiness/GInfoClient_cr.h"
 #include "newbusiness/GInfoProducerBoxes_cr.h"
@@ -16,6 +18,8 @@
 #include "platform/forms/columncombo.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
+#include "platform/forms/msgbox.h"
+#include "platform/dbclient/dbclient.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,6 +95,25 @@ bool frmGInfoML_cmdGenLnOK_click_After(GInfoScreen&) { return GInfoML_cr::OkAfte
 
 bool frmGInfoML_PrepareGenScreenBuf_After(GInfoScreen& s, QString& saveText) {
     saveText += GInfoML_cr::SaveTextTail(s);
+    return true;
+}
+
+bool frmGInfoML_cmdPolicyDetail_Click_After(GInfoScreen& s) {
+    constexpr qint32 kMsgTakePriorExpiry = 12093;
+    if (gstrAppMode != u"NS" || gstrPriorPolicyNo.isEmpty()) return true;
+    SP_Begin(QStringLiteral("CL_CHN_GET_XQ5BPOLICY"));
+    SP_AddParam(gstrPriorPolicyNo);
+    QString priorDate;
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED)
+        while (SP_NextRow() == dbclient::REG_ROW) priorDate = FormatServerDate(SP_Data(3));
+    SQL_FlushResults(giDBConn);
+    if (priorDate.isEmpty() || priorDate == s.txtInceptDt->text()) return true;
+    s.SSTab->setCurrentIndex(1);
+    if (forms::MsgBox(GetMessageText(kMsgTakePriorExpiry), forms::vbYesNo, gstrAppTitle) == forms::vbYes) {
+        s.txtInceptDt->setFocus();
+        SetDateText(s.txtInceptDt, priorDate);
+        ClearDateText(s.txtExpDt);
+    }
     return true;
 }
 

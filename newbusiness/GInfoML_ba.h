@@ -28,6 +28,9 @@ bool frmGInfoML_txtAddlProducer_Change_Hook(GInfoScreen& s);
 bool frmGInfoML_cmdGenLnOK_click_Before(GInfoScreen& s);
 bool frmGInfoML_cmdGenLnOK_click_After(GInfoScreen& s);
 bool frmGInfoML_PrepareGenScreenBuf_After(GInfoScreen& s, QString& saveText);
+// After Policy Details in new business: a prior policy that ends on another day than the inception
+// offers its expiry date as the inception date.
+bool frmGInfoML_cmdPolicyDetail_Click_After(GInfoScreen& s);
 // After every activation: the producer frames by mode, the tax number, the fixed master link's
 // button and the inception date other screens read.
 bool frmGInfoML_Form_Activate_After(GInfoScreen& s);

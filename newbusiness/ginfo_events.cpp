@@ -19,6 +19,7 @@
 #include "newbusiness/GInfoProducers_cr.h"
 #include "newbusiness/GInfoSaveRecord_cr.h"
 #include "newbusiness/GInfoML_cr.h"
+#include "newbusiness/GInfoPolicyDetail_cr.h"
 #include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/GInfoState_cr.h"
 #include "newbusiness/GInfoValidate_cr.h"
@@ -121,6 +122,14 @@ QHash<QString, GInfoEvent> programSteps() {
         return GInfoML_ba::frmGInfoML_Form_Unload_After(s, a.Cancel);
     };
     core("cmdGenLnCancel_Click", cancelStandIn);
+    core("cmdPolicyDetail_Click", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmdPolicyDetail_Click_Core(s); });
+    t[QStringLiteral("cmdPolicyDetail_Click")].after = [](GInfoScreen& s, GInfoArgs&) {
+        return GInfoML_ba::frmGInfoML_cmdPolicyDetail_Click_After(s);
+    };
+    core("mnuPolicyDetails_Click", [](GInfoScreen& s, GInfoArgs&) {
+        s.runEvent(QStringLiteral("cmdPolicyDetail_Click"));
+        return true;
+    });
     core("cmdGenLnOK_click", [](GInfoScreen& s, GInfoArgs&) {
         return frmGInfoML_cmdGenLnOK_click_Core(s, s.m_bProdRemoved, s.m_bSubProdRemoved, s.m_strMasterPolicyFg,
                                                 s.m_strMasterPolicyNo);

@@ -1,12 +1,14 @@
 #include "newbusiness/newbusiness_screens.h"
 
 #include "newbusiness/frmGInfoML.h"
+#include "newbusiness/frmPolicyDetail.h"
 #include "platform/forms/registry.h"
 
 namespace koru {
 
 void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmGInfoML"), [] { return new frmGInfoML; });
+    forms::registerScreen(QStringLiteral("frmPolicyDetail"), [] { return new frmPolicyDetail; });
 }
 
 }  // namespace koru

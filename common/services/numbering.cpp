@@ -124,6 +124,9 @@ void ResetGeneralInfoGlobals() {
     gstrPolDetServiceBureauCd.clear();
     gstrPolDetManagerTypeCd.clear();
     gstrPolDetDecPageTextId.clear();
+    gstrPolDetDecPageForms.clear();
+    gstrPolDetCurrencyDesc.clear();
+    gstrMajorlineCd.clear();
     gstrPolDetRenewalCd = QStringLiteral("R");
     gstrRenewalCdCopy.clear();
     gstrRenewalFg = QStringLiteral(" ");

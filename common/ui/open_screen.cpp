@@ -62,6 +62,10 @@ constexpr NotBuilt kNotBuilt[] = {
     {"NCDEntitlement", "The NCD entitlement print", false},
     {"NCDVerification", "The NCD verification print", false},
     {"NCDWithdrawal", "The NCD withdrawal print", false},
+    {"frmClientAdditionalInsuranceDetail", "Additional Insurance", true},
+    {"frmCl_Made", "Claims Made", true},
+    {"frmRenewalDateInfo", "Renewal Date Information", true},
+    {"frmIntlBusinessDetail", "International Business Information", true},
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoCommitProcedures(catalogue);
     registerOSPBrokerProcedures(catalogue);
     registerGenInfoValidateProcedures(catalogue);
+    registerPolicyDetailProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -299,9 +299,20 @@ void updatePolStatusCd(ProcContext& ctx) {
 // already holds an endorsement number of its own (one no issued record of its policy has), which
 // the load then keeps. Kind '7' (WIP, iteration): the expiry date of the policy a renewal WIP
 // renews, as its latest issued version other than the WIP's own has it; no row for a WIP tied to
-// no issued policy.
+// no issued policy. Kind '9' (WIP, iteration): one row, how many issued records were made from
+// the WIP; a WIP issued at most once may still give its submission back.
 void checkStatus(ProcContext& ctx) {
     const QString kind = ctx.trimmed(0);
+    if (kind == u"9") {
+        const auto r = ctx.store().query(QStringLiteral("SELECT COUNT(*) FROM tpolicy WHERE wip_no = ? AND "
+                                                        "wip_iteration_no = ?"),
+                                         {ctx.trimmed(1), ctx.trimmed(2)});
+        engine::ResultSet rs;
+        rs.columns = {{QStringLiteral("issued_ct"), ColumnType::Int}};
+        rs.rows.append({r.rows.isEmpty() ? QStringLiteral("0") : r.rows.first().value(0).toString()});
+        ctx.emitResult(rs);
+        return;
+    }
     if (kind == u"7") {
         if (ctx.trimmed(1).isEmpty()) {
             refuseCall(ctx, kRenewalExpiryWithoutWip, QStringLiteral("The renewed policy's expiry needs a WIP number."));

@@ -1,6 +1,6 @@
 // The road of a new client as an underwriter walks it: searched for first, typed in with a
 // China address and its producer, saved as an active client of the office, then new business
-// for it on the general information as far as Next >>.
+// for it on the general information, its policy details chosen, and Next >> on to rating.
 #include "tests/scenarios/scenario_fixture.h"
 
 #include <QApplication>
@@ -69,7 +69,13 @@ TEST_F(ClientScenario, ANewOrganisationWithAChinaAddressThenNewBusinessForIt) {
     EXPECT_EQ(row.rows[0][1].toString().trimmed(), "A");
     EXPECT_EQ(sqlValue("SELECT city_cd FROM taddrs WHERE client_no = '" + clientNo + "'").trimmed(), "3101");
 
-    // New business for it: the general information, its number typed, a product, Next >>.
+    // The submission gateway has received two submissions of the client for the property product.
+    for (const char* number : {"S26000000201", "S26000000202"})
+        server->sql("KORU", QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) "
+                                           "VALUES ('%1', '%2', 'PRP01')")
+                                .arg(QLatin1String(number), clientNo));
+
+    // New business for it: the general information, its number typed, a product and a producer.
     clickOn("frmClientLookA", "cmdCancel");
     ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
     clickOn("frmMain", "cmdNewBusiness");
@@ -80,16 +86,53 @@ TEST_F(ClientScenario, ANewOrganisationWithAChinaAddressThenNewBusinessForIt) {
     x.key("t", {"Alt"});
     pick("frmGInfoML", "cmbProdList", "Property");
     x.key("u", {"Alt"});  // Producer Information
-    clickOn("frmGInfoML", "txtProducerCd");
+    // The client's producer is not on the policy yet: added in the producer grid by its code.
+    clickOn("frmGInfoML", "cmdProdAdd");
+    const QPoint code = cellAt("frmGInfoML", "sprProducer", 0, "Producer Cd");
+    ASSERT_GE(code.x(), 0);
+    x.click(code);
     x.type("1");
-    x.key("Tab");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        auto* grid = qobject_cast<QTableWidget*>(control("frmGInfoML", "sprProducer"));
+        return grid && grid->item(0, 2) && !grid->item(0, 2)->text().trimmed().isEmpty();
+    }, 5000)) << boxText().toStdString();
+    // It takes the whole production share.
+    x.click(cellAt("frmGInfoML", "sprProducer", 0, "Share Prod %"));
+    x.type("100");
+    x.key("Return");
+
+    // What only the policy details give: the sub-branch, the department, the payment mode and the
+    // submission, chosen there.
+    clickOn("frmGInfoML", "cmdPolicyDetail");
+    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    pick("frmPolicyDetail", "cmbSubBranch", "Huangpu");
+    pick("frmPolicyDetail", "cmbDeptCd", "Property");
+    pick("frmPolicyDetail", "cmbServiceBureauCd", "Bank");
+    pick("frmPolicyDetail", "cmbSubmissionNo", "S26000000202");
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    clickOn("frmPolicyDetail", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+
+    // Next >> now saves the WIP and goes on to rating.
     clickOn("frmGInfoML", "cmdGenLnOK");
-    // Next >> checks what only the policy details screen can give for this new WIP; until that
-    // screen exists the road ends here, with what was typed still on the screen.
-    EXPECT_EQ(answerBox(), "Please choose the sub-branch on the policy details.");
-    ASSERT_TRUE(waitForWindow("frmGInfoML"));
-    EXPECT_EQ(Look<QString>([] { return control("frmGInfoML", "txtClientID")->property("text").toString(); }),
-              clientNo);
+    // The producer earns no commission on it, and the user says that is so.
+    EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+    // Saved; the reminder of the client's missing CRM details does not hold it up.
+    EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    const auto wip = server->sql("KORU", "SELECT wip_no, sub_branch_cd, dept_cd, payment_mode_cd, submission_no, "
+                                         "issue_sub_office_cd FROM tpolicyw WHERE client_no = '" + clientNo + "'");
+    ASSERT_EQ(wip.rows.size(), 1);
+    const QString wipNo = wip.rows[0][0].toString().trimmed();
+    EXPECT_EQ(wip.rows[0][1].toString().trimmed(), "02");
+    EXPECT_EQ(wip.rows[0][2].toString().trimmed(), "10");
+    EXPECT_EQ(wip.rows[0][3].toString().trimmed(), "3");
+    EXPECT_EQ(wip.rows[0][4].toString().trimmed(), "S26000000202");
+    EXPECT_EQ(wip.rows[0][5].toString().trimmed(), "01");
+    // The chosen submission is linked to the WIP, the other one stays open.
+    EXPECT_EQ(sqlValue("SELECT wip_no FROM tsubmission WHERE submission_no = 'S26000000202'").trimmed(), wipNo);
+    EXPECT_EQ(sqlValue("SELECT COALESCE(wip_no, '') FROM tsubmission WHERE submission_no = 'S26000000201'"), "");
 }
 
 // By the keyboard alone: a demo client found by its name and opened from the results.

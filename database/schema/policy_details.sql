@@ -1,0 +1,62 @@
+-- What the policy details of a policy in work choose from beyond the code lists: the banks and
+-- bank accounts of each issuing sub-office, the reinsurers business is assumed from, the
+-- submissions the submission gateway has received, the international business information of a
+-- WIP and the users whose issuing sub-office is fixed.
+
+-- Banks an issuing sub-office (office_cd) banks with.
+CREATE TABLE IF NOT EXISTS tbank (
+    ref_group_cd  varchar(6)  NOT NULL,
+    office_cd     varchar(5)  NOT NULL,
+    bank_cd       varchar(10) NOT NULL,
+    bank_name     varchar(60) NOT NULL,
+    PRIMARY KEY (ref_group_cd, office_cd, bank_cd)
+);
+
+-- The office's accounts at a bank, one per currency and number.
+CREATE TABLE IF NOT EXISTS tbankacct (
+    ref_group_cd  varchar(6)  NOT NULL,
+    office_cd     varchar(5)  NOT NULL,
+    bank_cd       varchar(10) NOT NULL,
+    currency_cd   varchar(3)  NOT NULL,
+    bank_acct_no  varchar(30) NOT NULL,
+    PRIMARY KEY (ref_group_cd, office_cd, bank_cd, currency_cd, bank_acct_no)
+);
+
+-- Reinsurance companies business is assumed from: "000" and the company's 3-character number.
+CREATE TABLE IF NOT EXISTS tricodet (
+    ref_group_cd     varchar(6)  NOT NULL,
+    ri_company_cd    varchar(6)  NOT NULL,
+    ri_company_name  varchar(80) NOT NULL,
+    PRIMARY KEY (ref_group_cd, ri_company_cd)
+);
+
+-- Submissions of a client for a product, as the submission gateway received them; wip_no is the
+-- policy in work the submission is linked to (NULL while none is).
+CREATE TABLE IF NOT EXISTS tsubmission (
+    submission_no  varchar(12) NOT NULL,
+    client_no      varchar(10) NOT NULL,
+    product_cd     varchar(10) NOT NULL,
+    received_dt    datetime,
+    wip_no         varchar(10),
+    PRIMARY KEY (submission_no)
+);
+
+-- International business information of a policy in work, with the manager code it was entered
+-- under.
+CREATE TABLE IF NOT EXISTS tintlbusw (
+    wip_no            varchar(10) NOT NULL,
+    wip_iteration_no  varchar(2)  NOT NULL,
+    manager_cd        varchar(2)  NOT NULL,
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
+-- Users whose work is tied to one issuing sub-office; any_sub_office_fg 'Y' lets them change it
+-- all the same.
+CREATE TABLE IF NOT EXISTS tuserrestrict (
+    userid_cd           varchar(30) NOT NULL,
+    restrict_kind_cd    varchar(2)  NOT NULL,
+    pol_iss_off_sub_cd  varchar(2),
+    pol_iss_off_cd      varchar(10),
+    any_sub_office_fg   char(1),
+    PRIMARY KEY (userid_cd, restrict_kind_cd)
+);

@@ -1,0 +1,558 @@
+// The field rules of the policy details screen (currency, bank and account, production source,
+// assumed reinsurance, manager, LTA, times renewed, side screens) and its OK and Cancel.
+#include "newbusiness/PolicyDetail_cr.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "common/services/addlfields.h"
+#include "common/services/client_record.h"
+#include "common/services/codelists.h"
+#include "common/services/producer_record.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "common/ui/open_screen.h"
+#include "newbusiness/frmGInfoML.h"
+#include "newbusiness/frmPolicyDetail.h"
+#include "newbusiness/policy_producers.h"
+#include "platform/dbclient/dbclient.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/pointer.h"
+#include "platform/forms/registry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace koru::PolicyDetail_cr {
+
+namespace {
+
+constexpr qint32 kMsgCurrencyRefused = 221;
+constexpr qint32 kMsgNoAccountInCurrency = 12173;
+constexpr qint32 kMsgNoProductionSource = 12134;
+constexpr qint32 kMsgBadProductionSource = 1765;
+constexpr qint32 kMsgBadReinsurer = 1764;
+constexpr qint32 kMsgIntlInfoOfOtherManager = 12157;
+constexpr qint32 kMsgDnBForIntlBusiness = 12158;
+constexpr qint32 kMsgDnBNeeded = 12178;
+constexpr qint32 kMsgIntlInfoMissing = 790;
+constexpr qint32 kMsgReinsurerMissing = 1719;
+constexpr qint32 kMsgPaymentModeMissing = 1550;
+constexpr qint32 kMsgCompanyOfOffice = 1102;
+constexpr qint16 kSourceWidth = 59;
+constexpr qint16 kReinsurerWidth = 79;
+
+QString text(const QString& v) { return SQL_FormatValue(v, 1); }
+bool blank(const QString& v) { return TrimBlanks(v).isEmpty(); }
+QString mode2() { return gstrAppMode.left(2); }
+QChar mode1() { return gstrAppMode.isEmpty() ? QChar() : gstrAppMode.at(0).toUpper(); }
+bool newOrRenewal2() { return mode2() == u"NS" || mode2() == u"RS"; }
+
+void critical(qint32 message) {
+    forms::MsgBox(GetMessageText(message), forms::vbOKOnly | forms::vbCritical, gstrAppTitle);
+}
+
+QString itemText(const QWidget* list) { return forms::ListIndex(list) < 0 ? QString() : forms::ListText(list); }
+
+// The office whose banks are offered: the issuing sub-office's code, else the sub-branch's.
+QString bankingOffice(const frmPolicyDetail& s) {
+    const QString office = TrimBlanks(itemText(s.cmbIssueSubOffice).right(5));
+    return office.isEmpty() ? TrimBlanks(itemText(s.cmbSubBranch).right(5)) : office;
+}
+
+struct Account {
+    QString number, bank, currency;
+};
+
+std::optional<QVector<Account>> bankDetails(const QString& office, const QString& currency) {
+    SP_Begin(QStringLiteral("CL_CHN_BANK_DETAILS_PRS"));
+    SP_AddParam(gstrRefGroupCd);
+    SP_AddParam(office);
+    SP_AddParam(currency);
+    std::optional<QVector<Account>> rows;
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
+        rows.emplace();
+        while (SP_NextRow() == dbclient::REG_ROW) rows->append({SP_Data(1), SP_Data(2), SP_Data(3)});
+    }
+    SQL_FlushResults(giDBConn);
+    return rows;
+}
+
+void selectBank(frmPolicyDetail& s, const QString& bank) {
+    forms::setListIndex(s.cmbBankCd, FindListIndexByText(s.cmbBankCd, TrimBlanks(bank), 10));
+}
+
+bool internationalCode(const QString& code) {
+    const QString m = TrimBlanks(code);
+    return m == u"B" || m == u"C" || m == u"P";
+}
+
+frmGInfoML* generalInformation() {
+    return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")));
+}
+
+// A side screen shown modally, or the box that says it is not built yet.
+void showSideScreen(const char* formName) {
+    if (QWidget* screen = LoadScreen(QString::fromLatin1(formName))) forms::ShowModal(screen);
+}
+
+// The international business screen holds no payment method, request number or production office.
+bool intlBusinessMissing() {
+    const QString name = QStringLiteral("frmIntlBusinessDetail");
+    if (!forms::isScreenRegistered(name) && !forms::isLoaded(name)) return true;
+    QWidget* screen = forms::loadedScreen(name);
+    if (!screen) screen = forms::createScreen(name);
+    if (!screen) return true;
+    const auto* method = screen->findChild<QComboBox*>(QStringLiteral("cmbMethod"));
+    const auto* office = screen->findChild<QComboBox*>(QStringLiteral("cmbProdOffCode"));
+    const auto* request = screen->findChild<QLineEdit*>(QStringLiteral("txtRequestNo"));
+    return (!method || method->currentIndex() < 0) && (!request || LTrimBlanks(request->text()).isEmpty()) &&
+           (!office || office->currentIndex() < 0);
+}
+
+}  // namespace
+
+// --- Currency, bank and account ------------------------------------------------------------------------
+
+bool frmPolicyDetail_cmbCurrencyCd_Click_Core(frmPolicyDetail& s) {
+    const QString chosenRaw = itemText(s.cmbCurrencyCd).mid(kDescWidth + 1);
+    const QString chosen = TrimBlanks(chosenRaw);
+    if (chosen == u"145") {
+        forms::MsgBox(GetMessageText(kMsgCurrencyRefused), forms::vbOKOnly);
+        return true;
+    }
+    bool found = false;
+    if (const auto rows = bankDetails(bankingOffice(s), chosen)) {
+        for (const Account& a : *rows) {
+            const QString currency = TrimBlanks(a.currency);
+            if (currency == u"USD" && chosen != u"USD") {
+                found = false;
+                continue;
+            }
+            found = true;
+            s.txtBankAcctNo->setText(TrimBlanks(a.number));
+            selectBank(s, a.bank);
+            forms::setListIndex(s.cmbCurrencyCd, FindListIndexByPaddedCode(s.cmbCurrencyCd, currency, kDescWidth));
+            gstrPolDetCurrencyCd = currency;
+        }
+    }
+    if (!found) {
+        if (gstrPolDetCurrencyCd != chosenRaw) forms::MsgBox(GetMessageText(kMsgNoAccountInCurrency), forms::vbOKOnly);
+        if (const auto rows = bankDetails(bankingOffice(s), TrimBlanks(SelectedCode(s.cmbCurrencyCd)))) {
+            for (const Account& a : *rows) {
+                s.txtBankAcctNo->setText(TrimBlanks(a.number));
+                selectBank(s, a.bank);
+            }
+        }
+    }
+    return true;
+}
+
+bool frmPolicyDetail_cmbIssueSubOffice_Click_Core(frmPolicyDetail& s) {
+    forms::ClearList(s.cmbBankCd);
+    s.txtBankAcctNo->clear();
+    if (blank(gstrPolDetBankCd)) {
+        if (const auto rows = bankDetails(SelectedCode(s.cmbIssueSubOffice), gstrPolDetCurrencyCd)) {
+            for (const Account& a : *rows) {
+                gstrPolDetBankAcctNo = TrimBlanks(a.number);
+                gstrPolDetBankCd = TrimBlanks(a.bank);
+            }
+        }
+    }
+    gbBankListSelected = false;
+    return frmPolicyDetail_cmbBankCd_DropDown_Core(s);
+}
+
+bool frmPolicyDetail_cmbBankCd_DropDown_Core(frmPolicyDetail& s) {
+    if (gbBankListSelected) return true;
+    if (s.cmbBankCd->count() == 0) s.SQL_BANK_LIST_READ(s.cmbBankCd, kDescWidth);
+    if (s.cmbBankCd->count() == 0) return true;
+    selectBank(s, gstrPolDetBankCd);
+    gbBankListSelected = true;
+    return true;
+}
+
+bool frmPolicyDetail_SQL_BANK_LIST_READ_Core(frmPolicyDetail& s, QWidget* list_name) {
+    const QString cmd = QStringLiteral("Execute cl_chn_select_tbank ") + text(gstrRefGroupCd) + QStringLiteral(", ") +
+                        text(SelectedCode(s.cmbIssueSubOffice));
+    forms::ClearList(list_name);
+    forms::setMousePointer(forms::vbHourglass);
+    if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED) {
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
+            const QString code = TrimBlanks(SqlData(giDBConn, 1)).leftJustified(10, u' ', true);
+            forms::AddItem(s.cmbBankCd, code + QStringLiteral(" - ") + RTrimBlanks(SqlData(giDBConn, 2)));
+        }
+    }
+    SQL_FlushResults(giDBConn);
+    forms::setMousePointer(forms::vbDefault);
+    return true;
+}
+
+bool frmPolicyDetail_cmbBankCd_Click_Core(frmPolicyDetail& s) {
+    s.txtBankAcctNo->clear();
+    const QString item = itemText(s.cmbBankCd);
+    const int dash = item.indexOf(u'-');
+    SP_Begin(QStringLiteral("CL_CHN_BANK_ACCOUNT_PRS"));
+    SP_AddParam(gstrRefGroupCd);
+    SP_AddParam(bankingOffice(s));
+    SP_AddParam(TrimBlanks(item.left(10)));
+    SP_AddParam(dash < 0 ? QString() : TrimBlanks(item.mid(dash + 1)));
+    QVector<Account> rows;
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED)
+        while (SP_NextRow() == dbclient::REG_ROW) rows.append({SP_Data(1), QString(), SP_Data(2)});
+    SQL_FlushResults(giDBConn);
+    for (const Account& a : rows) {
+        s.txtBankAcctNo->setText(TrimBlanks(a.number));
+        forms::setListIndex(s.cmbCurrencyCd,
+                            FindListIndexByPaddedCode(s.cmbCurrencyCd, TrimBlanks(a.currency), kDescWidth));
+    }
+    QApplication::processEvents();
+    return true;
+}
+
+// --- Production source ------------------------------------------------------------------------------
+
+bool frmPolicyDetail_LoadProdSource_Core(frmPolicyDetail& s) {
+    const QString type = TrimBlanks(gProducerMain.ProducerTypeCd.str());
+    SP_Begin(QStringLiteral("CL_CHN_GET_PRODSRC"));
+    SP_AddParam(type);
+    SP_AddParam(IsDate(gstrPrevInceptDt) ? gstrPrevInceptDt : QStringLiteral("01/01/1990"));
+    SP_AddParam(qint64(ValInt32(gstrLanguageID)));
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
+        QStringList items;
+        while (SP_NextRow() == dbclient::REG_ROW) {
+            gstrPolDetProdSourceCd = TrimBlanks(SP_Data(2));
+            items << PadToWidth(TrimBlanks(SP_Data(1)), kDescWidth) + gstrPolDetProdSourceCd;
+        }
+        SQL_FlushResults(giDBConn);
+        forms::ClearList(s.cmbProdSource);
+        for (const QString& item : items)
+            forms::setShownWidth(s.cmbProdSource, forms::AddItem(s.cmbProdSource, item), kDescWidth);
+    } else {
+        SQL_FlushResults(giDBConn);
+    }
+    forms::setListIndex(s.cmbProdSource,
+                        FindListIndexByPaddedCode(s.cmbProdSource, gstrPolDetProdSourceCd, kSourceWidth));
+    if (forms::ListIndex(s.cmbProdSource) >= 0)
+        s.txtProdSource->setText(TrimBlanks(itemText(s.cmbProdSource).right(2)));
+    return true;
+}
+
+bool frmPolicyDetail_cmbProdSource_Click_Core(frmPolicyDetail& s) {
+    // The code is the item's last two characters, however long its description.
+    s.txtProdSource->setText(TrimBlanks(itemText(s.cmbProdSource).right(2)));
+    if (!newOrRenewal2()) return true;
+    const QString source = TrimBlanks(s.txtProdSource->text());
+    if (source.endsWith(u'4') || source.endsWith(u'6')) {
+        s.cmbAssumedRICo->setEnabled(true);
+        s.txtAssumedRICo->setEnabled(true);
+        s.txtLeadPolicyRefID->show();
+        s.lblLeadPolicyRefID->show();
+        s.txtLeadPolicyRefID->setEnabled(true);
+        forms::setBackColor(s.cmbAssumedRICo, forms::kColorYellow);
+    } else {
+        forms::setListIndex(s.cmbAssumedRICo, -1);
+        gstrAssumedRICo.clear();
+        s.cmbAssumedRICo->setEnabled(false);
+        s.txtAssumedRICo->clear();
+        s.txtAssumedRICo->setEnabled(false);
+        s.txtLeadPolicyRefID->clear();
+        s.txtLeadPolicyRefID->setEnabled(false);
+        s.txtLeadPolicyRefID->hide();
+        s.lblLeadPolicyRefID->hide();
+        forms::setBackColor(s.cmbAssumedRICo, forms::kColorWhite);
+    }
+    return true;
+}
+
+bool frmPolicyDetail_cmbProdSource_DropDown_Core(frmPolicyDetail& s) {
+    s.LoadProdSource();
+    if (s.cmbProdSource->count() == 0)
+        forms::MsgBox(GetMessageText(kMsgNoProductionSource), forms::vbOKOnly | forms::vbCritical, gstrAppTitle);
+    return true;
+}
+
+bool frmPolicyDetail_txtProdSource_GotFocus_Core(frmPolicyDetail& s) {
+    s.txtProdSource->setSelection(0, 2);
+    return true;
+}
+
+bool frmPolicyDetail_txtProdSource_LostFocus_Core(frmPolicyDetail& s) {
+    if (gstrAppMode == u"XS" || gstrAppMode == u"QS") return true;
+    if (s.txtProdSource->text().isEmpty()) {
+        forms::setListIndex(s.cmbProdSource, -1);
+        return true;
+    }
+    const QString code = s.txtProdSource->text().left(3).leftJustified(3, u' ');
+    if (s.cmbProdSource->count() < 2) s.LoadProdSource();
+    const int at = FindListIndexByPaddedCode(s.cmbProdSource, code, kSourceWidth);
+    if (at < 0) {
+        forms::setListIndex(s.cmbProdSource, -1);
+        s.txtProdSource->setFocus();
+        critical(kMsgBadProductionSource);
+        return true;
+    }
+    forms::setListIndex(s.cmbProdSource, at);
+    return true;
+}
+
+// --- Assumed reinsurance -----------------------------------------------------------------------------
+
+bool frmPolicyDetail_Populate_AssumedRICo_Core(frmPolicyDetail& s) {
+    forms::ClearList(s.cmbAssumedRICo);
+    if (SQL_Select(giDBConn, QStringLiteral("Execute  cl_cr_tricodet_prs ") + text(gstrRefGroupCd)) !=
+        dbclient::SUCCEED) {
+        SQL_FlushResults(giDBConn);
+        return true;
+    }
+    while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
+        const QString item = PadToWidth(RTrimBlanks(SqlData(giDBConn, 1)), 80) + TrimBlanks(SqlData(giDBConn, 2));
+        forms::setShownWidth(s.cmbAssumedRICo, forms::AddItem(s.cmbAssumedRICo, item), 80);
+    }
+    SQL_FlushResults(giDBConn);
+    return true;
+}
+
+bool frmPolicyDetail_cmbAssumedRICo_Click_Core(frmPolicyDetail& s) {
+    s.txtAssumedRICo->setText(itemText(s.cmbAssumedRICo).right(3));
+    return true;
+}
+
+bool frmPolicyDetail_cmbAssumedRICo_DropDown_Core(frmPolicyDetail& s) {
+    s.txtAssumedRICo->clear();
+    return true;
+}
+
+bool frmPolicyDetail_txtAssumedRICo_GotFocus_Core(frmPolicyDetail& s) {
+    s.txtAssumedRICo->setSelection(0, 3);
+    return true;
+}
+
+bool frmPolicyDetail_txtAssumedRICo_LostFocus_Core(frmPolicyDetail& s) {
+    if (gstrAppMode == u"XS" || gstrAppMode == u"QS") return true;
+    if (s.txtAssumedRICo->text().isEmpty()) {
+        forms::setListIndex(s.cmbAssumedRICo, -1);
+        return true;
+    }
+    const int at =
+        FindListIndexByPaddedCode(s.cmbAssumedRICo, QStringLiteral("000") + s.txtAssumedRICo->text(), kReinsurerWidth);
+    if (at < 0) {
+        critical(kMsgBadReinsurer);
+        s.txtAssumedRICo->setFocus();
+        return true;
+    }
+    forms::setListIndex(s.cmbAssumedRICo, at);
+    return true;
+}
+
+// --- Manager and the small rules ---------------------------------------------------------------------
+
+bool frmPolicyDetail_cmbManagerCd_Click_Core(frmPolicyDetail& s) {
+    gstrPolDetManagerCd = SelectedCode(s.cmbManagerCd);
+    if (!newOrRenewal2()) return true;
+    if (internationalCode(gstrPolDetManagerCd)) {
+        if (s.isVisible()) {
+            const bool noDnB = blank(gClientRecord.DunsNo.str());
+            if (noDnB && ValInt32(gClientRecord.InsuredTypeCd.str()) >= 3) {
+                critical(kMsgDnBForIntlBusiness);
+            } else if (noDnB) {
+                critical(kMsgDnBNeeded);
+                gstrPolDetManagerCd = QStringLiteral("A");
+                forms::setListIndex(s.cmbManagerCd,
+                                    FindListIndexByPaddedCode(s.cmbManagerCd, gstrPolDetManagerCd, kDescWidth));
+                s.cmdIntlBusInfo->setEnabled(false);
+                return true;
+            }
+            s.cmdIntlBusInfo->setEnabled(true);
+        }
+    } else {
+        s.cmdIntlBusInfo->setEnabled(false);
+    }
+    const QString key = text(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + text(TrimBlanks(gstrWipIterNo));
+    QString stored;
+    if (SQL_Select(giDBConn, QStringLiteral("Execute CL_CHN_SELECT_IBI ") + key) == dbclient::SUCCEED)
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) stored = TrimBlanks(SqlData(giDBConn, 1));
+    SQL_FlushResults(giDBConn);
+    if (stored.isEmpty() || stored == TrimBlanks(gstrPolDetManagerCd)) return true;
+    if (forms::MsgBox(GetMessageText(kMsgIntlInfoOfOtherManager), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) ==
+        forms::vbNo) {
+        forms::setListIndex(s.cmbManagerCd, FindListIndexByPaddedCode(s.cmbManagerCd, stored, kDescWidth));
+    } else {
+        ExecuteSQLCommand(QStringLiteral("Execute CL_CHN_DELETE_IBI ") + key);
+        SQL_FlushResults(giDBConn);
+    }
+    return true;
+}
+
+bool frmPolicyDetail_cmdIntlBusInfo_Click_Core(frmPolicyDetail& s) {
+    gstrPolDetManagerCd = SelectedCode(s.cmbManagerCd);
+    showSideScreen("frmIntlBusinessDetail");
+    return true;
+}
+
+bool frmPolicyDetail_chkLTA_Click_Core(frmPolicyDetail& s) {
+    s.txtLTADate->hide();
+    s.lblLTADate->hide();
+    return true;
+}
+
+bool frmPolicyDetail_txtLTADate_LostFocus_Core(frmPolicyDetail& s) {
+    if (!ValidateDateControl(s.txtLTADate)) s.txtLTADate->setFocus();
+    return true;
+}
+
+bool frmPolicyDetail_txtTimesRenewed_KeyPress_Core(frmPolicyDetail&, qint16& KeyAscii) {
+    if ((KeyAscii < '0' || KeyAscii > '9') && KeyAscii != 8) KeyAscii = 0;
+    return true;
+}
+
+bool frmPolicyDetail_cmdAddlInsu_Click_Core(frmPolicyDetail&) {
+    showSideScreen("frmClientAdditionalInsuranceDetail");
+    return true;
+}
+
+bool frmPolicyDetail_cmdClMade_Click_Core(frmPolicyDetail&) {
+    showSideScreen("frmCl_Made");
+    return true;
+}
+
+bool frmPolicyDetail_cmdRenewalInfo_Click_Core(frmPolicyDetail&) {
+    showSideScreen("frmRenewalDateInfo");
+    return true;
+}
+
+// --- OK and Cancel -------------------------------------------------------------------------------------
+
+namespace {
+
+// The submission chosen replaces the one held: the old link is freed, the new one written.
+void storeSubmissionNumber(frmPolicyDetail& s) {
+    const QString current = TrimBlanks(gstrPolDetSubmissionNo);
+    const QString chosen = TrimBlanks(s.cmbSubmissionNo->currentText());
+    if (chosen == current) return;
+    if (!current.isEmpty()) {
+        // What the server holds of the WIP decides whether the old number may go back.
+        SQL_FlushResults(giDBConn);
+        const QString check = QStringLiteral("execute cl_chn_check_status '9', ") + text(TrimBlanks(gstrRefNo)) +
+                              QStringLiteral(", ") + text(TrimBlanks(gstrWipIterNo));
+        qint32 issued = 0;
+        if (ExecuteSQLCommand(check) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED &&
+            SqlNextRow(giDBConn) == dbclient::REG_ROW)
+            issued = ValInt32(SqlData(giDBConn, 1));
+        SQL_FlushResults(giDBConn);
+        if (issued < 2 && (gstrAppMode == u"NS" || gstrAppMode == u"RS"))
+            ExecuteSQLCommand(QStringLiteral("EXEC CL_CHN_DELETE_SUBMISSION_NO ") + text(gClientRecord.ClientId.str()) +
+                              QStringLiteral(", ") + text(gstrProductCd) + QStringLiteral(", ") + text(gstrRefNo) +
+                              QStringLiteral(", ") + text(current));
+        SQL_FlushResults(giDBConn);
+    }
+    s.txtSubmissionNo->setText(chosen);
+    gstrPolDetSubmissionNo = gstrSubmissionNo = chosen;
+    SQL_FlushResults(giDBConn);
+    ExecuteSQLCommand(QStringLiteral("EXEC CL_CHN_UPDATE_SUBMISSION_NO ") + text(gClientRecord.ClientId.str()) +
+                      QStringLiteral(", ") + text(gstrProductCd) + QStringLiteral(", ") + text(gstrRefNo) +
+                      QStringLiteral(", ") + text(chosen));
+    SQL_FlushResults(giDBConn);
+}
+
+void writeBackValues(frmPolicyDetail& s) {
+    gstrPolDetNoticesToCd = SelectedCode(s.cmbNoticesTo);
+    gstrPolDetIssueOfficeCd = SelectedCode(s.cmbIssueOffice);
+    gstrPolDetIssueSubOfficeCd = SelectedCode(s.cmbIssueSubOffice);
+    gstrPolDetReportOfficeCd = SelectedCode(s.cmbReportOffice);
+    gstrPolDetIssueCompanyCd = SelectedCode(s.cmbIssueCompany);
+    gstrPolDetCountryCd = SelectedCode(s.cmbCountry);
+    gstrPolDetProdSourceCd = itemText(s.cmbProdSource).right(2);
+    gstrPolDetBranchCd = SelectedCode(s.cmbBranch);
+    gstrPolDetSubBranchCd = SelectedCode(s.cmbSubBranch);
+    gstrPolIssOffSubCd = SelectedCode(s.cmbIssueSubOffice);
+    gstrSubBranchCd = SelectedCode(s.cmbSubBranch);
+    gstrPriorPolicyNo = TrimBlanks(s.txtPriorPolicyNo->text());
+    gstrTimesRenewed = TrimBlanks(s.txtTimesRenewed->text());
+    gstrPolDetCurrencyCd = SelectedCode(s.cmbCurrencyCd);
+    gstrPolDetCurrencyDesc = TrimBlanks(itemText(s.cmbCurrencyCd).left(kDescWidth));
+    gstrPolDetBankCd = TrimBlanks(itemText(s.cmbBankCd).left(10));
+    gstrPolDetServiceBureauCd = SelectedCode(s.cmbServiceBureauCd);
+    gstrPolDetBankAcctNo = TrimBlanks(s.txtBankAcctNo->text());
+    gstrPolDetDeptCd = SelectedCode(s.cmbDeptCd);
+    gstrPolDetManagerCd = gstrManagerCd = SelectedCode(s.cmbManagerCd);
+    gstrPolDetRenewalCd = gstrRenewalCdCopy = SelectedCode(s.cmbRenewal);
+    gstrPolDetDecPageForms = s.m_strDecPageText;
+    gstrPolDetProgramTypeCd = itemText(s.cmbProgramType).right(2);
+    gstrPolDetProdSourceCd = itemText(s.cmbProdSource).right(2);
+    gstrAssumedRICo = itemText(s.cmbAssumedRICo).right(6);
+    gstrPolDetAuditFrequencyCd = SelectedCode(s.cmbAuditFrequency);
+    gstrPolDetDistrChannelCd = SelectedCode(s.cmbDistrChannelCd);
+}
+
+}  // namespace
+
+bool frmPolicyDetail_cmdOK_Click_Core(frmPolicyDetail& s) {
+    QStringList codes;
+    for (int i = 0; i < s.lstDec->count(); ++i)
+        if (s.lstDec->item(i)->isSelected()) codes << TrimBlanks(s.lstDec->item(i)->text().mid(kDescWidth, 15));
+    s.m_strDecPageText = codes.join(u';');
+    if (mode1() == u'N' && !blank(gstrPolDetDecPageTextId)) s.Updatetext();
+    else s.Inserttext();
+
+    writeBackValues(s);
+    storeSubmissionNumber(s);
+    frmGInfoML* gi = generalInformation();
+    gstrLTADate = forms::Value(s.chkLTA) == 1 && gi ? gi->txtExpDt->text() : QString();
+    gstrLeadPolicyRefID = TrimBlanks(s.txtLeadPolicyRefID->text());
+
+    const QChar first = mode1();
+    const bool checked = first != u'Q' && first != u'X';
+    if (internationalCode(gstrPolDetManagerCd) && checked && intlBusinessMissing()) {
+        critical(kMsgIntlInfoMissing);
+        return true;
+    }
+    if (TrimBlanks(gstrPolDetProdSourceCd).endsWith(u'4') && blank(gstrAssumedRICo)) {
+        critical(kMsgReinsurerMissing);
+        s.txtAssumedRICo->setFocus();
+        return true;
+    }
+    if (blank(gstrAssumedRICo)) gstrGInfoCol68 = QString(6, u' ');
+    if (checked && blank(gstrPolDetServiceBureauCd)) {
+        critical(kMsgPaymentModeMissing);
+        s.cmbServiceBureauCd->setFocus();
+        return true;
+    }
+    if (checked) {
+        const QString office = TrimBlanks(gstrPolDetIssueOfficeCd);
+        const QString company = TrimBlanks(gstrPolDetIssueCompanyCd);
+        if ((office == u"NH" && company != u"000229") || (office == u"UNI" && company != u"000210")) {
+            critical(kMsgCompanyOfOffice);
+            return true;
+        }
+    }
+    gstrRenewalFg = gstrRenewalFgCopy = forms::Value(s.chkRenewalFg) == 1 ? QStringLiteral("Y") : QStringLiteral("N");
+    SQL_FlushResults(giDBConn);
+    gstrRiskTypeCd = SelectedCode(s.cmbRiskType);
+
+    if (gi && gi->m_cProducers) {
+        for (qint32 type : {clsCHNProducer::kSlot1, clsCHNProducer::kSlot2, clsCHNProducer::kSlot3}) {
+            const ProducerPtr producer = gi->m_cProducers->GetProducerByType(type);
+            if (!producer) continue;
+            gi->m_cProducers->RemoveRelatedProducer(*producer);
+            if (gstrPolDetManagerCd == u"A") gi->sRelatedProducer(producer, false);
+        }
+    }
+    forms::Unload(&s);
+    if (gi) gi->sLoadProducerData();
+    return true;
+}
+
+bool frmPolicyDetail_cmdCancel_Click_Core(frmPolicyDetail& s) {
+    forms::ClearList(s.cmbBankCd);
+    forms::Unload(&s);
+    return true;
+}
+
+}  // namespace koru::PolicyDetail_cr

@@ -1,0 +1,597 @@
+#include "newbusiness/PolicyDetail_cr.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/services/addlfields.h"
+#include "common/services/client_record.h"
+#include "common/services/codelists.h"
+#include "common/services/policylookup.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "common/text/textutil.h"
+#include "common/text/trace.h"
+#include "common/text/translate.h"
+#include "common/ui/formutil.h"
+#include "newbusiness/frmGInfoML.h"
+#include "newbusiness/frmPolicyDetail.h"
+#include "newbusiness/ginfo_screen.h"
+#include "platform/dbclient/dbclient.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/pointer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+
+namespace koru::PolicyDetail_cr {
+
+namespace {
+
+constexpr qint32 kMsgNoSubmission = 12042;
+constexpr qint16 kProgramTypeWidth = 50;
+
+QString text(const QString& v) { return SQL_FormatValue(v, 1); }
+QString number(const QString& v) { return SQL_FormatValue(v, 2); }
+bool blank(const QString& v) { return TrimBlanks(v).isEmpty(); }
+QString mode2() { return gstrAppMode.left(2); }
+QChar mode1() { return gstrAppMode.isEmpty() ? QChar() : gstrAppMode.at(0).toUpper(); }
+bool newOrRenewal() { return gstrAppMode == u"NS" || gstrAppMode == u"RS"; }
+
+void fill(QWidget* list, const char* codeList, qint16 width = kDescWidth) {
+    FillRefTableList(QString::fromLatin1(codeList), list, width, QStringLiteral("Y"));
+}
+void select(QWidget* list, const QString& code, qint16 width = kDescWidth) {
+    forms::setListIndex(list, FindListIndexByPaddedCode(list, code, width));
+}
+
+frmGInfoML* generalInformation() {
+    return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")));
+}
+
+// The code list, and the policy-detail value it shows, of each list with the standard drop-down.
+struct CodeList {
+    forms::DropDownCombo* Ui_frmPolicyDetail::*list;
+    const char* name;
+    QString* value;
+    qint16 width;
+};
+
+const CodeList kStandardLists[] = {
+    {&frmPolicyDetail::cmbCountry, "COUNTRY-CODE", &gstrPolDetCountryCd, kDescWidth},
+    {&frmPolicyDetail::cmbDeptCd, "DEPARTMENT-CODE", &gstrPolDetDeptCd, kDescWidth},
+    {&frmPolicyDetail::cmbIssueOffice, "POLICY-ISSUING-OFFICE-CODE", &gstrPolDetIssueOfficeCd, kDescWidth},
+    {&frmPolicyDetail::cmbIssueCompany, "ISSUING-COMPANY-CODE", &gstrPolDetIssueCompanyCd, kDescWidth},
+    {&frmPolicyDetail::cmbManagerCd, "MANAGER-CODE", &gstrPolDetManagerCd, kDescWidth},
+    {&frmPolicyDetail::cmbNoticesTo, "NOTICES-TO-CODE", &gstrPolDetNoticesToCd, kDescWidth},
+    {&frmPolicyDetail::cmbReportOffice, "REPORTING-ISSUING-OFFICE-CODE", &gstrPolDetReportOfficeCd, kDescWidth},
+    {&frmPolicyDetail::cmbServiceBureauCd, "SERVICE-BUREAU-CODE", &gstrPolDetServiceBureauCd, kDescWidth},
+    {&frmPolicyDetail::cmbDistrChannelCd, "DISTR-CHANNEL-CODE", &gstrPolDetDistrChannelCd, kDescWidth},
+    {&frmPolicyDetail::cmbAuditFrequency, "PREMIUM-AUDIT-CODE", &gstrPolDetAuditFrequencyCd, kDescWidth},
+    {&frmPolicyDetail::cmbCurrencyCd, "CURRENCY-CODE", &gstrPolDetCurrencyCd, kDescWidth},
+    {&frmPolicyDetail::cmbProgramType, "PROGRAM-TYPE-CODE", &gstrPolDetProgramTypeCd, kProgramTypeWidth},
+    {&frmPolicyDetail::cmbRenewal, "RENEWAL-CODE", &gstrPolDetRenewalCd, kDescWidth},
+    {&frmPolicyDetail::cmbRiskType, "CL-RISK-TYPE-CODE", nullptr, kDescWidth},
+};
+
+// --- Defaults -----------------------------------------------------------------------------------------
+
+void defaultWhenBlank(QString& value, const QString& def) {
+    if (blank(value)) value = def;
+}
+
+// Every blank policy-detail value takes the office's, the user's or the stored policy's.
+void applyDefaults() {
+    defaultWhenBlank(gstrPolDetBranchCd, gstrBranchCd);
+    defaultWhenBlank(gstrPolDetSubBranchCd, gstrSubBranchCd);
+    defaultWhenBlank(gstrPolDetNoticesToCd, gstrDefNoticesToCd);
+    defaultWhenBlank(gstrPolDetIssueOfficeCd, gstrPolIssOffCd);
+    defaultWhenBlank(gstrPolDetIssueSubOfficeCd, gstrPolIssOffSubCd);
+    defaultWhenBlank(gstrPolDetReportOfficeCd, gstrReplIssOffCd);
+    defaultWhenBlank(gstrPolDetIssueCompanyCd, gstrIssCompCd);
+    defaultWhenBlank(gstrPolDetCountryCd, gstrCountryCd);
+    defaultWhenBlank(gstrPolDetProdSourceCd, gstrProdnSrcCd);
+    defaultWhenBlank(gstrPolDetCurrencyCd, gstrCurrencyCd);
+    defaultWhenBlank(gstrPolDetBankCd, QString());
+    defaultWhenBlank(gstrPolDetBankAcctNo, QString());
+    defaultWhenBlank(gstrPolDetServiceBureauCd, gstrGInfoCol43);
+    defaultWhenBlank(gstrPolDetManagerCd, gstrManagerCd);
+    defaultWhenBlank(gstrRenewalCdCopy, gstrPolDetRenewalCd);
+    defaultWhenBlank(gstrRenewalFg, gstrGInfoCol35);
+    defaultWhenBlank(gstrPolDetDecPageForms, QString());
+    defaultWhenBlank(gstrAssumedRICo, gstrGInfoCol68);
+    defaultWhenBlank(gstrPolDetSubmissionNo, gstrSubmissionNo);
+    defaultWhenBlank(gstrPolDetAuditFrequencyCd, gstrDefAuditFrequencyCd);
+    defaultWhenBlank(gstrPolDetDistrChannelCd, gstrDefDistrChannelCd);
+    defaultWhenBlank(gstrLTADate, QString());
+    defaultWhenBlank(gstrLeadPolicyRefID, gstrGInfoCol41);
+}
+
+// --- Load steps -----------------------------------------------------------------------------------------
+
+void readMajorLine(frmGInfoML* gi) {
+    if (!gi || blank(forms::ListText(gi->cmbProdList))) return;
+    const QString cmd = QStringLiteral("exec cl_cr_tproduct_prs ") + text(gstrRefGroupCd) + QStringLiteral(", ") +
+                        text(gstrProductCd) + QStringLiteral(", ") + number(gstrLanguageID);
+    if (ExecuteSQLCommand(cmd) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED)
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) gstrMajorlineCd = SqlData(giDBConn, 1).left(2);
+    SQL_FlushResults(giDBConn);
+}
+
+QString readProductType() {
+    QString type;
+    SP_Begin(QStringLiteral("CL_CHN_GET_PRODUCT_TYPE"));
+    SP_AddParam(gstrProductCd);
+    SP_AddParam(gstrRefGroupCd);
+    SP_AddParam(qint64(ValInt32(gstrLanguageID)));
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED)
+        while (SP_NextRow() == dbclient::REG_ROW) type = TrimBlanks(SP_Data(1)).toUpper();
+    SQL_FlushResults(giDBConn);
+    return type;
+}
+
+void readAnnualRenewalFlag(frmPolicyDetail& s) {
+    const QString cmd = QStringLiteral("exec cl_cr_get_annl_renewal_fg ") + text(gstrPolicyIssOffCd) + u',' +
+                        text(gstrPolicyNo) + QStringLiteral(" , ") + number(QString::number(glCertNo)) +
+                        QStringLiteral(" , ") + text(gstrRenewalCertNo) + u',' + number(QString::number(glEndorNo));
+    if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW)
+        gstrRenewalFg = TrimBlanks(SqlData(giDBConn, 1));
+    SQL_FlushResults(giDBConn);
+    forms::setValue(s.chkRenewalFg, TrimBlanks(gstrRenewalFg).toUpper() == u"Y" ? 1 : 0);
+}
+
+// The bank and account of the sub-office in the policy-detail currency (the last row).
+void readBankDetails() {
+    SP_Begin(QStringLiteral("CL_CHN_BANK_DETAILS_PRS"));
+    SP_AddParam(gstrRefGroupCd);
+    SP_AddParam(blank(gstrPolDetIssueSubOfficeCd) ? gstrPolDetSubBranchCd : gstrPolDetIssueSubOfficeCd);
+    SP_AddParam(gstrPolDetCurrencyCd);
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
+        while (SP_NextRow() == dbclient::REG_ROW) {
+            gstrPolDetBankAcctNo = TrimBlanks(SP_Data(1));
+            gstrPolDetBankCd = TrimBlanks(SP_Data(2));
+        }
+    }
+    SQL_FlushResults(giDBConn);
+}
+
+// The descriptions of the current codes, each list given the item of its value.
+void readDescriptions(frmPolicyDetail& s) {
+    const QStringList values = {
+        text(gstrRefGroupCd),
+        text(gstrPolDetBranchCd),
+        text(gstrPolDetSubBranchCd),
+        text(gstrPolDetNoticesToCd),
+        text(gstrPolDetIssueCompanyCd),
+        text(gstrPolDetIssueOfficeCd),
+        text(gstrPolDetIssueSubOfficeCd),
+        text(gstrPolDetProdSourceCd),
+        text(gstrPolDetCountryCd),
+        text(gstrPolDetReportOfficeCd),
+        text(gstrPolDetCurrencyCd),
+        text(gstrPolDetServiceBureauCd),
+        text(gstrPolDetDeptCd),
+        text(gstrPolDetManagerCd),
+        text(gstrPolDetBankCd),
+        text(gstrPolDetProgramTypeCd),
+        text(gstrProductCd),
+        text(gstrRefNo),
+        text(gstrWipIterNo),
+        SqlDateLiteral(gvProdEffDt),
+        text(gstrRenewalCdCopy),
+        text(gstrRenewalFg),
+        number(gstrPolDetDecPageTextId),
+    };
+    const QString cmd = QStringLiteral("exec cl_chn_poldets_prs ") + values.join(u',') + u',' + number(gstrLanguageID) +
+                        QStringLiteral(", ") + text(gstrPolDetDistrChannelCd);
+    if (SQL_Select(giDBConn, cmd) != dbclient::SUCCEED) {
+        SQL_FlushResults(giDBConn);
+        return;
+    }
+    QStringList rows;
+    while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
+        QStringList cols;
+        for (qint16 c = 1; c <= 23; ++c) cols << SqlData(giDBConn, c);
+        rows << cols.join(QChar(0x1F));
+    }
+    // The rules the selections raise send their own commands: the results are read first.
+    SQL_FlushResults(giDBConn);
+    for (const QString& joined : rows) {
+        const QStringList col = joined.split(QChar(0x1F));
+        const auto c = [&col](int n) { return col.value(n - 1); };
+        const auto add = [](QWidget* list, const QString& desc, const QString& code) {
+            forms::setShownWidth(list, forms::AddItem(list, DescriptionItem(desc, code)), kDescWidth);
+        };
+        // The branch of a policy is its issuing office.
+        add(s.cmbBranch, c(5), gstrPolDetIssueOfficeCd);
+        gstrPolDetBranchCd = gstrPolDetIssueOfficeCd;
+        gstrBranchCd = gstrPolIssOffCd;
+        add(s.cmbNoticesTo, c(3), gstrPolDetNoticesToCd);
+        add(s.cmbIssueCompany, c(4), gstrPolDetIssueCompanyCd);
+        add(s.cmbIssueOffice, c(5), gstrPolDetIssueOfficeCd);
+        s.txtProdSource->setText(gstrPolDetProdSourceCd);
+        add(s.cmbCountry, c(8), gstrPolDetCountryCd);
+        add(s.cmbReportOffice, c(9), gstrPolDetReportOfficeCd);
+        add(s.cmbCurrencyCd, c(10), gstrPolDetCurrencyCd);
+        gstrPolDetCurrencyDesc = TrimBlanks(c(10));
+        add(s.cmbServiceBureauCd, c(11), gstrPolDetServiceBureauCd);
+        gstrPolDetDeptCd = TrimBlanks(c(21));
+        add(s.cmbDeptCd, c(12), gstrPolDetDeptCd);
+        add(s.cmbManagerCd, c(13), gstrPolDetManagerCd);
+        frmPolicyDetail_cmbBankCd_DropDown_Core(s);
+        add(s.cmbRenewal, c(15), TrimBlanks(c(16)));
+        s.cstEffectiveTime->setText(TrimBlanks(c(23)));
+        for (const QString& part : c(18).split(u';')) {
+            const QString code = TrimBlanks(part).toUpper();
+            if (code.isEmpty()) continue;
+            for (int i = 0; i < s.lstDec->count(); ++i) {
+                if (TrimBlanks(s.lstDec->item(i)->text().mid(60, 15)).toUpper() != code) continue;
+                s.lstDec->item(i)->setSelected(true);
+                break;
+            }
+        }
+        const QString annual = TrimBlanks(c(17)).toUpper();
+        if (annual == u"Y") forms::setValue(s.chkRenewalFg, 1);
+        else if (annual == u"N") forms::setValue(s.chkRenewalFg, 0);
+        for (QWidget* list : {static_cast<QWidget*>(s.cmbBranch), static_cast<QWidget*>(s.cmbNoticesTo),
+                              static_cast<QWidget*>(s.cmbIssueCompany), static_cast<QWidget*>(s.cmbIssueOffice)})
+            forms::setListIndex(list, 0);
+        frmPolicyDetail_LoadProdSource_Core(s);
+        if (s.cmbProdSource->count() == 1) forms::setListIndex(s.cmbProdSource, 0);
+        for (QWidget* list : {static_cast<QWidget*>(s.cmbCountry), static_cast<QWidget*>(s.cmbReportOffice),
+                              static_cast<QWidget*>(s.cmbCurrencyCd), static_cast<QWidget*>(s.cmbServiceBureauCd),
+                              static_cast<QWidget*>(s.cmbDeptCd), static_cast<QWidget*>(s.cmbManagerCd),
+                              static_cast<QWidget*>(s.cmbRenewal)})
+            forms::setListIndex(list, 0);
+    }
+}
+
+bool adminOption(int i) {
+    frmGInfoML* gi = generalInformation();
+    return gi && gi->optAdmin[i]->isChecked();
+}
+
+// The submissions of the client and product offered, and the held or only one chosen.
+void loadSubmissionNumbers(frmPolicyDetail& s) {
+    SQL_FlushResults(giDBConn);
+    int returned = 0;
+    if (newOrRenewal()) {
+        if (adminOption(1)) forms::AddItem(s.cmbSubmissionNo, QString(10, u' '));
+        const QString cmd = QStringLiteral("EXEC CL_CHN_SELECT_SUBMISSION_NO ") + text(gClientRecord.ClientId.str()) +
+                            QStringLiteral(", ") + text(gstrProductCd) + QStringLiteral(", ") +
+                            text(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + text(gstrAppMode);
+        if (ExecuteSQLCommand(cmd) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED) {
+            while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
+                ++returned;
+                forms::AddItem(s.cmbSubmissionNo, TrimBlanks(SqlData(giDBConn, 3)));
+            }
+        }
+        SQL_FlushResults(giDBConn);
+    } else {
+        forms::AddItem(s.cmbSubmissionNo, TrimBlanks(gstrPolDetSubmissionNo));
+    }
+    bool placed = false;
+    const QString held = TrimBlanks(gstrPolDetSubmissionNo);
+    if (!held.isEmpty()) {
+        if (newOrRenewal()) {
+            s.cmbSubmissionNo->setCurrentIndex(s.cmbSubmissionNo->findText(held));
+            gstrSubmissionNo = held;
+        } else {
+            s.cmbSubmissionNo->setCurrentIndex(s.cmbSubmissionNo->count() > 0 ? 0 : -1);
+        }
+        placed = true;
+    }
+    if (!placed && returned == 1 && giQuoteOption != 2) {
+        s.cmbSubmissionNo->setCurrentIndex(0);
+        gstrPolDetSubmissionNo = gstrSubmissionNo = TrimBlanks(s.cmbSubmissionNo->currentText());
+    }
+    if (s.cmbSubmissionNo->count() == 0 && newOrRenewal() && giQuoteOption != 2 && adminOption(0) && s.m_bSubmission)
+        forms::MsgBox(GetMessageText(kMsgNoSubmission), forms::vbOKOnly | forms::vbInformation, gstrAppTitle);
+}
+
+qint32 windowColour(const QWidget* w) { return forms::BgrFromColor(w->palette().color(QPalette::Window)); }
+
+void enableSubmissionList(frmPolicyDetail& s) {
+    QComboBox* list = s.cmbSubmissionNo;
+    list->setEnabled(false);
+    forms::setBackColor(list, forms::kColorGrey);
+    if (newOrRenewal()) {
+        forms::setBackColor(list, windowColour(&s));
+        if (gstrGInfoContext == u"NBI" || giQuoteOption == 1 || giQuoteOption == 2) return;
+        forms::setBackColor(list, adminOption(0) ? forms::kColorYellow : windowColour(&s));
+        list->setEnabled(true);
+    } else if (gstrAppMode != u"QS" && gstrAppMode != u"XS") {
+        forms::setBackColor(list, windowColour(&s));
+    }
+}
+
+// Column 3 and column 5 of the user's restriction data.
+std::pair<QString, QString> userRestriction() {
+    const QString cmd =
+        QStringLiteral("EXECUTE CL_CHN_GET_USER_RESTRICT_DATA ") + text(gstrLoginID) + u',' + text(QStringLiteral("1"));
+    std::pair<QString, QString> out;
+    if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW)
+        out = {TrimBlanks(SqlData(giDBConn, 3)), TrimBlanks(SqlData(giDBConn, 5))};
+    SQL_FlushResults(giDBConn);
+    return out;
+}
+
+void applyModes(frmPolicyDetail& s) {
+    const auto [tiedSubOffice, anySubOffice] = userRestriction();
+    const QChar first = mode1();
+    if (first == u'R' || (first == u'N' && !tiedSubOffice.isEmpty() && anySubOffice.isEmpty()))
+        s.cmbIssueSubOffice->setEnabled(false);
+    if (first == u'E' || first == u'X' || first == u'O' || first == u'Q') {
+        SetFormReadOnly(&s);
+        for (QWidget* w : {s.cmdCancel, s.cmdAddlInsu, s.cmdIntlBusInfo, s.cmdRenewalInfo}) w->setEnabled(true);
+    }
+    if (first == u'E') {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{s.cmbIssueCompany, s.cmbIssueOffice, s.cmbIssueSubOffice, s.cmbManagerCd,
+                                             s.cmbReportOffice, s.cmbBranch, s.cmbSubBranch, s.cmbDeptCd,
+                                             s.cmbProdSource, s.txtProdSource, s.cmbCountry, s.cmbAuditFrequency})
+            w->setEnabled(false);
+        if (blank(s.txtAssumedRICo->text())) {
+            s.cmbAssumedRICo->setEnabled(false);
+            s.txtAssumedRICo->setEnabled(false);
+        }
+    }
+}
+
+bool internationalManager() {
+    const QString m = TrimBlanks(gstrPolDetManagerCd);
+    return m == u"B" || m == u"C" || m == u"P";
+}
+
+}  // namespace
+
+QString SelectedCode(const QWidget* list) {
+    return forms::ListIndex(list) < 0 ? QString() : forms::ListText(list).mid(kDescWidth + 1);
+}
+
+QString DescriptionItem(const QString& description, const QString& code) {
+    const QString desc = TrimBlanks(description).isEmpty() ? TrimBlanks(code) : TrimBlanks(description);
+    return RTrimBlanks(PadToWidth(desc, kDescWidth) + u' ' + TrimBlanks(code));
+}
+
+bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s) {
+    gbBankListSelected = false;
+    s.cmdClmade->hide();
+    if (mode2() != u"QS") frmPolicyDetail_lstDec_GotFocus_Core(s);
+    WriteTraceLine(s.windowTitle());
+    s.clear_form();
+
+    forms::setMousePointer(forms::vbHourglass);
+    if (GInfoScreen* gi = LoadedGInfoScreen()) PlaceFormAtBottomOf(gi->widget(), &s);
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
+    s.lstDec->hide();
+    s.lblDec->hide();
+    GetDefaultProdSrc();
+    if (GInfoScreen* gi = LoadedGInfoScreen())
+        gvProdEffDt = GetDelimitedField(forms::ListText(gi->cmbProdList), 2, QStringLiteral("\t"));
+    applyDefaults();
+    frmGInfoML* gi = generalInformation();
+    readMajorLine(gi);
+    if (gstrGInfoContext != u"NBI" && s.cmbSubmissionNo->count() == 0) loadSubmissionNumbers(s);
+
+    const QString productType = readProductType();
+    if (productType == u"CAS" || productType == u"CRI") {
+        s.cmbProgramType->setEnabled(true);
+        forms::setBackColor(s.cmbProgramType, forms::kColorYellow);
+    } else {
+        s.cmbProgramType->setEnabled(false);
+        if (blank(gstrPolDetProgramTypeCd)) gstrPolDetProgramTypeCd = QStringLiteral("99");
+        forms::setBackColor(s.cmbProgramType, windowColour(&s));
+    }
+    if (mode2() == u"QS") s.Selecttext();
+    if (mode1() == u'Q') readAnnualRenewalFlag(s);
+
+    fill(s.cmbProgramType, "PROGRAM-TYPE-CODE");
+    select(s.cmbProgramType, gstrPolDetProgramTypeCd);
+    fill(s.cmbDistrChannelCd, "DISTR-CHANNEL-CODE");
+    select(s.cmbDistrChannelCd, gstrPolDetDistrChannelCd);
+
+    fill(s.cmbSubBranch, "POLICY-ISSUING-OFFICE-SUB-CODE");
+    select(s.cmbSubBranch, gstrPolDetSubBranchCd);
+    if (s.cmbSubBranch->count() == 1) forms::setListIndex(s.cmbSubBranch, 0);
+    gstrPolDetSubBranchCd = gstrSubBranchCd = SelectedCode(s.cmbSubBranch);
+
+    fill(s.cmbIssueSubOffice, "POLICY-ISSUING-OFFICE-SUB-CODE");
+    select(s.cmbIssueSubOffice, gstrPolDetIssueSubOfficeCd);
+    if (s.cmbIssueSubOffice->count() == 1) forms::setListIndex(s.cmbIssueSubOffice, 0);
+    gstrPolIssOffSubCd = gstrPolDetIssueSubOfficeCd = SelectedCode(s.cmbIssueSubOffice);
+
+    if (blank(gstrPolDetBankCd) && blank(gstrPolDetBankAcctNo)) readBankDetails();
+    readDescriptions(s);
+    frmPolicyDetail_CodeList_DropDown_Core(s, s.cmbCurrencyCd);
+
+    s.Populate_AssumedRICo();
+    forms::setListIndex(s.cmbAssumedRICo, FindListIndexByPaddedCode(s.cmbAssumedRICo, gstrAssumedRICo, 79));
+    s.txtAssumedRICo->setText(gstrAssumedRICo.right(3));
+    if (!blank(s.txtAssumedRICo->text())) {
+        s.txtLeadPolicyRefID->setText(gstrLeadPolicyRefID);
+        s.txtLeadPolicyRefID->show();
+        s.lblLeadPolicyRefID->show();
+    }
+
+    forms::ClearList(s.cmbAuditFrequency);
+    fill(s.cmbAuditFrequency, "PREMIUM-AUDIT-CODE");
+    select(s.cmbAuditFrequency, gstrPolDetAuditFrequencyCd);
+    forms::ClearList(s.cmbServiceBureauCd);
+    if (blank(gstrPolDetServiceBureauCd)) gstrPolDetServiceBureauCd = QStringLiteral("4");
+    fill(s.cmbServiceBureauCd, "SERVICE-BUREAU-CODE");
+    select(s.cmbServiceBureauCd, gstrPolDetServiceBureauCd);
+
+    s.txtPriorPolicyNo->setText(TrimBlanks(gstrPriorPolicyNo));
+    s.txtBankAcctNo->setText(TrimBlanks(gstrPolDetBankAcctNo));
+    s.txtTimesRenewed->setText(ValInt32(gstrTimesRenewed) > 0 ? TrimBlanks(gstrTimesRenewed) : QString());
+    if (!blank(gstrLTADate) && gstrLTADate != u"__/__/____") {
+        forms::setValue(s.chkLTA, 1);
+        SetDateText(s.txtLTADate, gstrLTADate);
+    }
+    // The producer fields of another edition are never filled: they go with their labels.
+    for (QWidget* w : std::initializer_list<QWidget*>{s.txtProdNo, s.txtMstAgentNo, s.txtProdComm, s.txtMstAgentComm,
+                                                      s.lblProdNo, s.lblMstAgentNo, s.lblProdComm, s.lblMstAgentComm})
+        w->hide();
+
+    applyModes(s);
+    s.cmdIntlBusInfo->setEnabled(internationalManager());
+    s.cstEffectiveTime->setEnabled(false);
+    if (GInfoScreen* g = LoadedGInfoScreen()) s.cstEffectiveTime->setText(g->txtEffectiveTime->text());
+    enableSubmissionList(s);
+    forms::setMousePointer(forms::vbArrow);
+    s.cmbCurrencyCd->setEnabled(gstrAppMode == u"NS" || gstrAppMode == u"RS");
+    const QString product2 = gstrProductCd.left(2);
+    s.cmdClmade->setVisible(product2 == u"23" || product2 == u"03" || product2 == u"13");
+    s.cmbBankCd->setFocusPolicy(Qt::NoFocus);
+    s.txtBankAcctNo->setFocusPolicy(Qt::ClickFocus);
+
+    forms::ClearList(s.cmbRiskType);
+    fill(s.cmbRiskType, "CL-RISK-TYPE-CODE");
+    if (!blank(gstrRiskTypeCd)) select(s.cmbRiskType, gstrRiskTypeCd);
+    else forms::setListIndex(s.cmbRiskType, -1);
+    s.cmdIntlBusInfo->setEnabled(internationalManager());
+    return true;
+}
+
+void frmPolicyDetail_Form_Load_Tail(frmPolicyDetail& s) {
+    frmPolicyDetail_CodeList_DropDown_Core(s, s.cmbRenewal);
+    frmPolicyDetail_cmbManagerCd_Click_Core(s);
+    // Opening the sub-branch list changes nothing; the bank of the value is selected.
+    forms::setListIndex(s.cmbBankCd, FindListIndexByText(s.cmbBankCd, TrimBlanks(gstrPolDetBankCd), 10));
+}
+
+bool frmPolicyDetail_Form_KeyDown_Core(frmPolicyDetail& s, qint16& KeyCode, qint16 Shift) {
+    constexpr qint16 kCtrl = 2;
+    if ((KeyCode != 8 && KeyCode != 192) || !(Shift & kCtrl)) return true;
+    if (giListLangToggle == 0) giListLangToggle = 1;
+    else if (giListLangToggle == 1) giListLangToggle = 0;
+    s.ChangeListLang();
+    KeyCode = 0;
+    return true;
+}
+
+bool frmPolicyDetail_Form_Unload_Core(frmPolicyDetail&) {
+    // The general information does not reload its client when it is active again.
+    gbReloadClientData = false;
+    return true;
+}
+
+bool frmPolicyDetail_CodeList_DropDown_Core(frmPolicyDetail& s, QWidget* list) {
+    for (const CodeList& c : kStandardLists) {
+        if (s.*c.list != list) continue;
+        // The risk type keeps the item chosen before the fill.
+        const QString before = c.value ? QString() : SelectedCode(list);
+        const bool keepCurrency = list == s.cmbCurrencyCd && forms::ListIndex(list) >= 0;
+        const QString currencyBefore = keepCurrency ? SelectedCode(list) : QString();
+        if (forms::ListCount(list) < 2) {
+            fill(list, c.name, c.width);
+            if (forms::ListCount(list) == 0) return true;
+            if (list == s.cmbRenewal) forms::AddItem(list, QString(10, u' '), 0);
+        }
+        if (keepCurrency) select(list, currencyBefore, c.width);
+        else select(list, c.value ? *c.value : before, c.width);
+        return true;
+    }
+    return true;
+}
+
+bool frmPolicyDetail_ChangeListLang_Core(frmPolicyDetail& s) {
+    forms::setMousePointer(forms::vbHourglass);
+    const std::pair<QWidget*, const char*> lists[] = {
+        {s.cmbCurrencyCd, "CURRENCY-CODE"},
+        {s.cmbNoticesTo, "NOTICES-TO-CODE"},
+        {s.cmbIssueOffice, "POLICY-ISSUING-OFFICE-CODE"},
+        {s.cmbIssueSubOffice, "POLICY-ISSUING-OFFICE-SUB-CODE"},
+        {s.cmbIssueCompany, "ISSUING-COMPANY-CODE"},
+        {s.cmbReportOffice, "REPORTING-ISSUING-OFFICE-CODE"},
+        {s.cmbManagerCd, "MANAGER-CODE"},
+        {s.cmbRenewal, "RENEWAL-CODE"},
+        {s.cmbBranch, "POLICY-ISSUING-OFFICE-CODE"},
+        {s.cmbSubBranch, "POLICY-ISSUING-OFFICE-SUB-CODE"},
+        {s.cmbDeptCd, "DEPARTMENT-CODE"},
+        {s.cmbCountry, "COUNTRY-CODE"},
+        {s.cmbProdSource, "PRODUCTION-SOURCE-CODE"},
+        {s.cmbServiceBureauCd, "SERVICE-BUREAU-CODE"},
+        {s.cmbRiskType, "CL-RISK-TYPE-CODE"},
+    };
+    for (const auto& [list, name] : lists) {
+        const bool source = list == s.cmbProdSource;
+        const QString item = forms::ListIndex(list) < 0 ? QString() : forms::ListText(list);
+        const QString code = TrimBlanks(source ? item.right(2) : item.mid(kDescWidth + 1));
+        fill(list, name);
+        if (code.isEmpty()) forms::setListIndex(list, -1);
+        else if (source) forms::setListIndex(list, FindListIndexByPaddedCode(list, code, kDescWidth));
+        else select(list, code);
+    }
+    forms::setMousePointer(forms::vbArrow);
+    return true;
+}
+
+bool frmPolicyDetail_clear_form_Core(frmPolicyDetail& s) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             s.cmbBankCd, s.cmbBranch, s.cmbCountry, s.cmbCurrencyCd, s.cmbDeptCd, s.cmbIssueCompany, s.cmbIssueOffice,
+             s.cmbIssueSubOffice, s.cmbManagerCd, s.cmbNoticesTo, s.cmbProdSource, s.cmbReportOffice,
+             s.cmbServiceBureauCd, s.cmbSubBranch, s.cmbAuditFrequency, s.cmbDistrChannelCd})
+        forms::setListIndex(w, -1);
+    return true;
+}
+
+bool frmPolicyDetail_lstDec_GotFocus_Core(frmPolicyDetail& s) {
+    if (s.lstDec->count() < 2) fill(s.lstDec, "DEC-PAGE-FORMS");
+    return true;
+}
+
+// --- Declaration-page text ----------------------------------------------------------------------------
+
+bool frmPolicyDetail_Inserttext_Core(frmPolicyDetail& s) {
+    const QString cmd = QStringLiteral("exec  cl_cr_insert_ttext_1 ") + text(QStringLiteral("C")) +
+                        QStringLiteral(" , ") + text(gstrPolicyIssOffCd) + QStringLiteral(", ") + text(gstrRefGroupCd) +
+                        QStringLiteral(", ") + number(QStringLiteral("1")) + QStringLiteral(", ") +
+                        text(gstrEnsureUserID) + QStringLiteral(" , ") + text(QStringLiteral("01/01/1900")) +
+                        QStringLiteral(" , ") + text(s.m_strDecPageText) + QStringLiteral(" , ") +
+                        text(QStringLiteral("07")) + QStringLiteral(" , ") + text(gstrSrcSysID) + u',' +
+                        text(QStringLiteral("01/01/1900"));
+    if (ExecuteSQLCommand(cmd) != 1) {
+        forms::setMousePointer(forms::vbDefault);
+    } else if (SqlResults(giDBConn) == dbclient::SUCCEED) {
+        gstrPolDetDecPageTextId =
+            SqlNextRow(giDBConn) == dbclient::REG_ROW ? TrimBlanks(SqlData(giDBConn, 1)) : QString();
+    }
+    SQL_FlushResults(giDBConn);
+    return true;
+}
+
+bool frmPolicyDetail_Updatetext_Core(frmPolicyDetail& s) {
+    const QString cmd = QStringLiteral("exec  cl_cr_update_ttext ") + text(QStringLiteral("C")) +
+                        QStringLiteral(" , ") + text(gstrPolicyIssOffCd) + QStringLiteral(", ") + text(gstrRefGroupCd) +
+                        QStringLiteral(", ") + number(gstrPolDetDecPageTextId) + QStringLiteral(", ") +
+                        number(QStringLiteral("1")) + QStringLiteral(", ") + text(gstrEnsureUserID) +
+                        QStringLiteral(" , ") + text(QStringLiteral("01/01/00")) + QStringLiteral(" , ") +
+                        text(s.m_strDecPageText) + QStringLiteral(" , ") + text(QStringLiteral("07")) +
+                        QStringLiteral(" , ") + text(gstrSrcSysID);
+    if (ExecuteSQLCommand(cmd) != 1) forms::setMousePointer(forms::vbDefault);
+    else SqlResults(giDBConn);
+    SQL_FlushResults(giDBConn);
+    return true;
+}
+
+bool frmPolicyDetail_Selecttext_Core(frmPolicyDetail& s) {
+    const QString cmd = QStringLiteral("exec  cl_cr_select_dec_enq ") + text(gstrPolicyIssOffCd) +
+                        QStringLiteral(" , ") + text(gstrRefGroupCd) + QStringLiteral(", ") +
+                        number(QString::number(GetListLanguageId())) + QStringLiteral(", ") +
+                        number(gstrPolDetDecPageTextId);
+    if (ExecuteSQLCommand(cmd) != 1) {
+        forms::setMousePointer(forms::vbDefault);
+    } else if (SqlResults(giDBConn) == dbclient::SUCCEED) {
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) s.lstDec->addItem(TrimBlanks(SqlData(giDBConn, 1)));
+    }
+    SQL_FlushResults(giDBConn);
+    return true;
+}
+
+}  // namespace koru::PolicyDetail_cr

@@ -1,0 +1,79 @@
+// What the policy details ask the server, on the demo office of each store: the descriptions of
+// the codes, the sub-office's accounts in a currency, and the submissions a WIP can be linked to.
+#include "tests/database/procedures/procedures_fixture.h"
+
+namespace koru::test {
+namespace {
+
+class PolicyDetailProcedures : public ProcedureTest {
+protected:
+    QStringList columnOf(const QString& call, int c) { return column(firstResult(run(call)), c); }
+};
+
+TEST_P(PolicyDetailProcedures, DescriptionsOfTheCodesHeld) {
+    const auto rs = firstResult(
+        run("exec cl_chn_poldets_prs 'CHN001','001','02','P','KC0001','001','01','01','CN','001','USD','3','10','B',"
+            "'BOC','99','PRP01','W000000001','1','01/01/2000','N','Y',0,1, '04'"));
+    ASSERT_EQ(rs.rows.size(), 1);
+    const QStringList& row = rs.rows[0];
+    ASSERT_EQ(row.size(), 23);
+    const struct {
+        int column;  // from 1, as the screen reads it
+        const char* text;
+    } cases[] = {
+        {3, "Policyholder"},
+        {4, "Demo Insurance Company"},
+        {5, "Shanghai Branch"},
+        {8, "China"},
+        {10, "US Dollar"},
+        {11, "Bank Transfer"},
+        {12, "Property"},
+        {13, "International - Broker Led"},
+        {14, "Bank of China"},
+        {15, "Non-renewable"},
+        {16, "N"},
+        {17, "Y"},
+        {21, "10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(row.value(c.column - 1).trimmed(), c.text);
+    }
+}
+
+TEST_P(PolicyDetailProcedures, AccountsOfTheSubOfficeInACurrencyElseItsDollarAccounts) {
+    const struct {
+        const char* currency;
+        QStringList accounts;
+    } cases[] = {
+        {"CNY", {"1001-2002-3003-01"}},
+        {"USD", {"4004-5005-6006-02"}},
+        {"HKD", {"4004-5005-6006-02"}},  // none in that currency
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.currency);
+        EXPECT_EQ(columnOf(QStringLiteral("exec CL_CHN_BANK_DETAILS_PRS 'CHN001', '01', '%1'").arg(c.currency), 0),
+                  c.accounts);
+    }
+    EXPECT_TRUE(columnOf("exec CL_CHN_BANK_DETAILS_PRS 'CHN001', '02', 'USD'", 0).isEmpty());
+    EXPECT_EQ(columnOf("exec CL_CHN_BANK_ACCOUNT_PRS 'CHN001', '01', 'BOC', 'Bank of China'", 1), QStringList{"USD"});
+}
+
+TEST_P(PolicyDetailProcedures, ASubmissionIsLinkedToOneWipAtATime) {
+    const QString select = "EXEC CL_CHN_SELECT_SUBMISSION_NO '8000002', 'PRP01', '%1', 'NS'";
+    EXPECT_EQ(columnOf(select.arg("W000000001"), 2), QStringList{"S26000000101"});
+    ASSERT_TRUE(run("EXEC CL_CHN_UPDATE_SUBMISSION_NO '8000002', 'PRP01', 'W000000001', 'S26000000101'").ok);
+    // Still offered to its own WIP, no longer to another, which cannot take it either.
+    EXPECT_EQ(columnOf(select.arg("W000000001"), 2), QStringList{"S26000000101"});
+    EXPECT_TRUE(columnOf(select.arg("W000000002"), 2).isEmpty());
+    expectRefused("EXEC CL_CHN_UPDATE_SUBMISSION_NO '8000002', 'PRP01', 'W000000002', 'S26000000101'");
+    // Released by its WIP, it is open again.
+    ASSERT_TRUE(run("EXEC CL_CHN_DELETE_SUBMISSION_NO '8000002', 'PRP01', 'W000000001', 'S26000000101'").ok);
+    EXPECT_EQ(columnOf(select.arg("W000000002"), 2), QStringList{"S26000000101"});
+}
+
+}  // namespace
+
+KORU_INSTANTIATE_STORES(PolicyDetailProcedures);
+
+}  // namespace koru::test
