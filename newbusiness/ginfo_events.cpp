@@ -197,7 +197,10 @@ QHash<QString, GInfoEvent> programSteps() {
         });
     };
     sideScreen("cmdComments_Click", "frmPolicyRemark", true);
-    sideScreen("mnuPolicyRemarks_Click", "frmPolicyRemark", true);
+    core("mnuPolicyRemarks_Click", [](GInfoScreen& s, GInfoArgs&) {
+        s.runEvent(QStringLiteral("cmdComments_Click"));
+        return true;
+    });
     sideScreen("cmdpolexperience_Click", "frmClmHistoryAndMovments", true);
     sideScreen("mnuCopyPolicy_Click", "frmGetPolicy", true);
     sideScreen("PaymentHistory_Click", "frmPaymentHistory", false);

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", haveDisplay ? "xcb" : "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("koru");
+    // The scenarios close and remove the program's windows between tests; only the end of the run
+    // ends the event loop.
+    QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     int rc = 1;
     std::thread user([&rc] {

@@ -1,8 +1,11 @@
 #include "tests/scenarios/scenario_fixture.h"
 
+#include "platform/forms/loaded.h"
+
 #include "app/screens.h"
 #include "app/services.h"
 #include "platform/context/context.h"
+#include "platform/forms/loaded.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -159,7 +162,10 @@ void ScenarioTest::SetUp() {
 
 void ScenarioTest::TearDown() {
     OnScreen([] {
+        // A screen left loaded would come back, with what it held, in the next scenario.
+        for (QWidget* w : forms::loadedScreens()) delete w;
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ResetSessionState();
     });
     server.reset();
