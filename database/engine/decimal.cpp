@@ -178,7 +178,7 @@ int Decimal::compare(const Decimal& other) const {
     return sa * magnitude;
 }
 
-QVariant boundAmount(std::optional<Currency> amount) { return amount ? QVariant(amount->toWire()) : QVariant(); }
+QVariant boundAmount(std::optional<Currency> amount) { return amount ? QVariant(amount->toShortText()) : QVariant(); }
 
 QVariant boundDecimal(const std::optional<Decimal>& d) { return d ? QVariant(d->toPlain()) : QVariant(); }
 

@@ -55,8 +55,9 @@ private:
     int exponent_ = 0;   // the value is digits_ x 10^exponent_
 };
 
-// An amount as a statement binds it: its exact text ("1200.5000"), which both stores keep as it
-// is in a money or numeric column; nullopt binds NULL.
+// An amount as a statement binds it: its exact shortest text ("1200.5"), which both stores keep
+// as it is in a money or numeric column (and SQLite's expressions give back as a REAL's text
+// read before); nullopt binds NULL.
 QVariant boundAmount(std::optional<Currency> amount);
 // A decimal as a statement binds it: its exact digits ("0.123456"); nullopt binds NULL.
 QVariant boundDecimal(const std::optional<Decimal>& d);

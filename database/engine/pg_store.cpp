@@ -168,8 +168,12 @@ QVariant value(PGresult* r, int row, int c) {
             bool whole = false;
             const qlonglong i = raw.toLongLong(&whole);
             if (whole) return QVariant(i);
-            if (const auto d = Decimal::parse(QString::fromLatin1(raw)))
+            // All the digits without the scale's trailing zeros ("2.675" of "2.6750"), as an
+            // expression's value read before.
+            if (const auto d = Decimal::parse(QString::fromLatin1(raw))) {
                 if (const auto n = d->toInteger()) return QVariant(qlonglong(*n));  // "12.0000"
+                return QVariant(d->toPlain());
+            }
             return QVariant(QString::fromLatin1(raw));
         }
         case kDate:

@@ -126,8 +126,8 @@ int compareDecimals(void*, int lenA, const void* a, int lenB, const void* b) {
     return c != 0 ? c : lenA - lenB;
 }
 
-// koru_exact_decimal(value, scale): a stored number as exact text with the decimals (scale < 0:
-// all it has); NULL and text that is no number come back as they are.
+// koru_exact_decimal(value, scale): a stored number as its shortest exact text, rounded to the
+// decimals (scale < 0: all it has); NULL and text that is no number come back as they are.
 void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (argc != 2) return sqlite3_result_null(ctx);
     sqlite3_value* v = argv[0];
@@ -143,7 +143,7 @@ void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) 
     }
     if (!d) return sqlite3_result_value(ctx, v);
     const int scale = sqlite3_value_int(argv[1]);
-    const QByteArray u = (scale >= 0 ? d->toFixed(scale) : d->toPlain()).toUtf8();
+    const QByteArray u = (scale >= 0 ? d->rounded(scale) : *d).toPlain().toUtf8();
     sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
 }
 
