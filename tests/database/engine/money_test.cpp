@@ -113,6 +113,16 @@ TEST_P(ExactMoney, SqlComparesSortsAndSumsByValue) {
     EXPECT_EQ(ids("select sum(amt) from tmoney where id in (6, 7)"), (QStringList{"0.3"}));
 }
 
+TEST_P(ExactMoney, PlainStatementsKeepLiteralsPastADoublesDigits) {
+    ASSERT_TRUE(s_->execute("insert into tmoney (id, big, rate) values (1, 100000000000000.0001, 2.675)\n"
+                            "insert into tmoney (id, big, rate) values (2, -100000000000000.0001, -0.1)")
+                    .ok);
+    EXPECT_EQ(wire(1), (QStringList{"NULL", "100000000000000.0001", "NULL", "2.675000"}));
+    EXPECT_EQ(wire(2), (QStringList{"NULL", "-100000000000000.0001", "NULL", "-0.100000"}));
+    EXPECT_EQ(ids("select id from tmoney where big = 100000000000000.0001"), (QStringList{"1"}));
+    EXPECT_EQ(ids("select convert(money, '2.675')"), (QStringList{"2.675"}));
+}
+
 TEST_P(ExactMoney, AnAmountPastTheLargestIsAnErrorThatWritesNothing) {
     const auto out = s_->execute("exec t_money_sum 1, 922337203685477.5807, 0.0001");
     EXPECT_TRUE(hasMessage(out, 8115));
