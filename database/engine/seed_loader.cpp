@@ -382,7 +382,9 @@ void applySchemaAndSeed(Store& store, bool demo) {
         if (!isNew)
             for (const UpgradeStep& step : upgradeSteps())
                 if (step.toVersion > version) step.apply(store);
-        // Before the seed, so a seed text longer than its column fails here.
+        // Before the seed, so a seed text longer than its column fails here, and its amounts
+        // are kept to their columns' decimals.
+        store.keepDecimalsExact();
         store.enforceColumnWidths();
 
         store.exec(QStringLiteral("DELETE FROM tschema_version"));

@@ -50,6 +50,7 @@ private:
     void run(const char* sql);
     [[noreturn]] void fail(int rc, const QString& context = QString());
     void syncDepth();
+    void roundDecimalsToTheirScale();
     void watchDeadline(bool on);
     static int busyWait(void* self, int count);
     static int progress(void* self);

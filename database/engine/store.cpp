@@ -22,6 +22,7 @@ constexpr int kProgressSteps = 1000;
 // RAISE text of the width triggers; recognised again when the error comes back.
 constexpr char kTruncatedText[] = "String or binary data would be truncated.";
 constexpr char kWidthTriggerPrefix[] = "koru_width_";
+constexpr char kDecimalTriggerPrefix[] = "koru_decimal_";
 
 QString quoteIdent(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -310,7 +311,8 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
     sqlite3_busy_handler(db_, &SqliteStore::busyWait, this);
     sqlite3_create_function_v2(db_, "koru_convert", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                convertFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db_, "koru_exact_decimal", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+    sqlite3_create_function_v2(db_, "koru_exact_decimal", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr,
                                exactDecimalFunction, nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(db_, kDecimalCollation, SQLITE_UTF8, nullptr, compareDecimals, nullptr);
     try {
@@ -633,6 +635,41 @@ void SqliteStore::keepDecimalsExact() {
                  .arg(quoted, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), old));
         exec(QStringLiteral("DROP TABLE ") + old);
         for (const auto& d : dependents.rows) exec(d[2].toString());
+    }
+    roundDecimalsToTheirScale();
+}
+
+void SqliteStore::roundDecimalsToTheirScale() {
+    // A value is kept to its column's decimals, rounded halves away from zero, as PostgreSQL's
+    // numeric keeps it: both stores then hold and give back the same amount. Made anew each time.
+    const QString prefix = QString::fromLatin1(kDecimalTriggerPrefix);
+    const auto old = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
+                                          "substr(name, 1, ?) = ?"),
+                           {prefix.size(), prefix});
+    for (const auto& row : old.rows) exec(QStringLiteral("DROP TRIGGER ") + quoteIdent(row[0].toString()));
+    const auto tables = query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND "
+                                             "substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
+    for (const auto& t : tables.rows) {
+        if (t[1].toString().contains(QLatin1String("without rowid"), Qt::CaseInsensitive)) continue;
+        const QString table = t[0].toString();
+        QStringList changed, set;
+        const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+        for (const auto& c : cols.rows) {
+            const QString declared = c[1].toString();
+            if (!isExactDecimal(declared)) continue;
+            const QString name = quoteIdent(c[0].toString());
+            const int scale = declaredDecimals(declared);
+            changed << QStringLiteral("NEW.%1 IS NOT koru_exact_decimal(NEW.%1, %2)").arg(name).arg(scale);
+            set << QStringLiteral("%1 = koru_exact_decimal(%1, %2)").arg(name).arg(scale);
+        }
+        if (set.isEmpty()) continue;
+        const QString quoted = quoteIdent(table);
+        for (const char* when : {"INSERT", "UPDATE"})
+            exec(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 WHEN %4 BEGIN UPDATE %3 SET %5 "
+                                "WHERE rowid = NEW.rowid; END")
+                     .arg(quoteIdent(prefix + table + QLatin1Char('_') + QString::fromLatin1(when).toLower()),
+                          QLatin1String(when), quoted, changed.join(QStringLiteral(" OR ")),
+                          set.join(QStringLiteral(", "))));
     }
 }
 

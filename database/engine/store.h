@@ -95,8 +95,9 @@ public:
     virtual void enforceColumnWidths() = 0;
 
     // Brings the money and numeric columns of the tables there are now to exact storage, each
-    // value kept to its column's decimals (an older SQLite file kept them as REAL). A store
-    // whose decimal columns are exact by themselves does nothing.
+    // value kept to its column's decimals (an older SQLite file kept them as REAL), and keeps
+    // every later write to those decimals. A store whose decimal columns are exact and scaled by
+    // themselves does nothing.
     virtual void keepDecimalsExact() = 0;
 };
 

@@ -25,6 +25,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         sql("CREATE TABLE tmoney (id int NOT NULL, amt money, big numeric(19,4), two numeric(12,2), "
             "rate numeric(12,6))");
+        // PostgreSQL keeps each value to its column's decimals by itself.
+        if (store() == TestStore::SQLite) engine::openStore(QDir(dir_).filePath("koru.db"))->keepDecimalsExact();
         // (id, amount, rate) -> nothing; the amount into the three decimal columns, the rate as written.
         engine::catalogue().add("t_money_put", [](engine::ProcContext& ctx) {
             const QVariant amount = engine::boundAmount(ctx.amount(1));
@@ -97,6 +99,9 @@ TEST_P(ExactMoney, AmountsRoundTripThroughTheStoreAndTheWire) {
         // Behind the engine, the stored value is the amount to the last ten-thousandth.
         const auto stored = sql("SELECT big FROM tmoney WHERE id = ?", {id});
         EXPECT_EQ(engine::storedAmount(stored.rows.value(0).value(0)), Currency::fromWire(QString::fromLatin1(c.amount)));
+        // Each store keeps a value to its column's decimals.
+        const auto two = sql("SELECT two FROM tmoney WHERE id = ?", {id}).rows.value(0).value(0);
+        EXPECT_EQ(engine::storedAmount(two), Currency::fromWire(c.wire[2]));
     }
 }
 
@@ -148,6 +153,10 @@ TEST_F(ExactMoneyOnSQLite, AmountsAreKeptAsExactText) {
         for (const QVariant& t : row)
             EXPECT_NE(t.toString(), "real");
     EXPECT_EQ(wire(2).value(0), "1.01");
+    // Kept to the column's decimals on every write, plain statements' too.
+    EXPECT_EQ(sql("SELECT amt, two FROM tmoney WHERE id = 2").rows[0], (QVariantList{"1.005", "7"}));
+    ASSERT_TRUE(s_->execute("update tmoney set two = 2.675, rate = 0.12345649 where id = 2").ok);
+    EXPECT_EQ(sql("SELECT two, rate FROM tmoney WHERE id = 2").rows[0], (QVariantList{"2.68", "0.123456"}));
     const auto types = sql("SELECT name, type FROM pragma_table_info('tmoney') WHERE name IN ('amt', 'two')");
     ASSERT_EQ(types.rows.size(), 2);
     EXPECT_EQ(engine::columnTypeFromDeclared(types.rows[0][1].toString()), engine::ColumnType::Money);
