@@ -1,5 +1,6 @@
 #include "database/engine/batch.h"
 
+#include "database/engine/decimal.h"
 #include "database/engine/wire.h"
 
 #include <QSet>
@@ -369,6 +370,19 @@ Parsed parseBatch(const QString& text) {
 
 namespace {
 
+// A number literal with decimals as a parameter: a double where the double reads back as the
+// literal's value digit for digit (2.675 does), else its exact text, so that an amount past a
+// double's digits (100000000000000.0001) reaches a money or numeric column unchanged.
+QVariant decimalLiteral(const QString& text, bool negative) {
+    const double d = text.toDouble();
+    const auto exact = Decimal::parse(text);
+    const auto back = Decimal::fromDouble(d);
+    if (exact && back && !(*exact == *back))
+        return negative && !exact->isZero() ? QStringLiteral("-") + exact->toPlain() : exact->toPlain();
+    return negative ? -d : d;
+}
+
+
 struct Item {
     Token tok;
     QStringList parts;  // a name: its dotted parts ("t", "col"); empty otherwise
@@ -621,7 +635,7 @@ bool Builder::literal(int k, bool asDate) {
     bool ok = false;
     const qlonglong n = t.text.toLongLong(&ok);
     if (ok) tr_.params << n;
-    else tr_.params << t.text.toDouble();
+    else tr_.params << decimalLiteral(t.text, false);
     out(QStringLiteral("?"));
     return true;
 }
@@ -664,9 +678,9 @@ bool Builder::emitConvert(int nameIdx, int close) {
     static const QSet<QString> ints = {QStringLiteral("int"), QStringLiteral("integer"),
                                        QStringLiteral("smallint"), QStringLiteral("tinyint"),
                                        QStringLiteral("bigint"), QStringLiteral("bit")};
-    static const QSet<QString> reals = {QStringLiteral("numeric"), QStringLiteral("decimal"),
-                                        QStringLiteral("money"), QStringLiteral("float"),
-                                        QStringLiteral("real"), QStringLiteral("smallmoney")};
+    static const QSet<QString> decimals = {QStringLiteral("numeric"), QStringLiteral("decimal"),
+                                           QStringLiteral("money"), QStringLiteral("smallmoney")};
+    static const QSet<QString> reals = {QStringLiteral("float"), QStringLiteral("real")};
     static const QSet<QString> dates = {QStringLiteral("datetime"), QStringLiteral("smalldatetime"),
                                         QStringLiteral("date")};
     if (texts.contains(type)) {
@@ -677,11 +691,14 @@ bool Builder::emitConvert(int nameIdx, int close) {
         out(QStringLiteral(", %1, %2)").arg(style).arg(length));
         return true;
     }
-    if (ints.contains(type) || reals.contains(type)) {
+    if (ints.contains(type) || decimals.contains(type) || reals.contains(type)) {
         out(QStringLiteral("CAST("));
         if (!emit(eb, ee)) return false;
-        // DOUBLE PRECISION is a double in both stores (PostgreSQL's REAL has only 24 bits).
-        out(ints.contains(type) ? QStringLiteral("AS INTEGER)") : QStringLiteral("AS DOUBLE PRECISION)"));
+        // Money and decimals stay exact numbers (NUMERIC); DOUBLE PRECISION is a double in both
+        // stores (PostgreSQL's REAL has only 24 bits).
+        out(ints.contains(type)       ? QStringLiteral("AS INTEGER)")
+            : decimals.contains(type) ? QStringLiteral("AS NUMERIC)")
+                                      : QStringLiteral("AS DOUBLE PRECISION)"));
         return true;
     }
     if (dates.contains(type)) {
@@ -735,7 +752,7 @@ bool Builder::emit(int b, int e) {
             bool ok = false;
             const qlonglong n = digits.toLongLong(&ok);
             if (ok) tr_.params << -n;
-            else tr_.params << -digits.toDouble();
+            else tr_.params << decimalLiteral(digits, true);
             out(QStringLiteral("?"));
             ++k;
             continue;

@@ -1,5 +1,6 @@
 #include "database/engine/pg_store.h"
 
+#include "database/engine/decimal.h"
 #include "database/engine/wire.h"
 
 #include <QRegularExpression>
@@ -162,14 +163,18 @@ QVariant value(PGresult* r, int row, int c) {
         case kFloat4:
         case kFloat8: return QVariant(raw.toDouble());
         case kNumeric: {
-            // As SQLite's numeric affinity keeps it: whole numbers as integers.
+            // Whole numbers as integers, as SQLite keeps them; any other value as its exact text
+            // ("2.6750"), never through a double.
             bool whole = false;
             const qlonglong i = raw.toLongLong(&whole);
             if (whole) return QVariant(i);
-            const double d = raw.toDouble();
-            if (!raw.contains('e') && !raw.contains('E') && d == double(qlonglong(d)) && qAbs(d) < 9.0e15)
-                return QVariant(qlonglong(d));
-            return QVariant(d);
+            // All the digits without the scale's trailing zeros ("2.675" of "2.6750"), as an
+            // expression's value read before.
+            if (const auto d = Decimal::parse(QString::fromLatin1(raw))) {
+                if (const auto n = d->toInteger()) return QVariant(qlonglong(*n));  // "12.0000"
+                return QVariant(d->toPlain());
+            }
+            return QVariant(QString::fromLatin1(raw));
         }
         case kDate:
         case kTimestamp:
@@ -480,6 +485,7 @@ public:
     void setLockWaitCheck(std::function<bool()> hopeless) override { hopeless_ = std::move(hopeless); }
     void setReadsOnly(bool on) override { readsOnly_ = on; }
     void enforceColumnWidths() override {}
+    void keepDecimalsExact() override {}  // numeric(19,4) and numeric(p,s) are exact here
 
 private:
     // A table with a text or image column gets a hidden row id, which its text pointers carry.

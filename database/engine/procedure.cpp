@@ -165,6 +165,26 @@ std::optional<double> ProcContext::number(int i) const {
     return c.value.toDouble();
 }
 
+std::optional<Decimal> ProcContext::decimal(int i) const {
+    const Param* p = param(i, {Arg::Number, Arg::Integer, Arg::SmallInt}, "decimal");
+    const Value v = arg(i);
+    if (v.isNull()) return std::nullopt;
+    const QString t = v.text.trimmed();
+    if (t.isEmpty()) return Decimal();
+    const auto d = Decimal::parse(t);
+    if (!d && p) throw std::runtime_error("an argument was read without its check");
+    if (!d) return std::nullopt;  // an unchecked call: no number reads as none
+    return d;
+}
+
+std::optional<Currency> ProcContext::amount(int i) const {
+    const auto d = decimal(i);
+    if (!d) return std::nullopt;
+    const auto c = d->toCurrency();
+    if (!c) throw CurrencyOverflow();
+    return c;
+}
+
 std::optional<qint64> ProcContext::integer(int i) const {
     const Param* p = param(i, {Arg::Integer, Arg::SmallInt}, "integer");
     const Value v = arg(i);

@@ -4,6 +4,8 @@
 // then reads its arguments by position as typed values, runs SQL on the store with bound
 // parameters only, and emits result sets, server messages and a return status.
 
+#include "common/text/currency.h"
+#include "database/engine/decimal.h"
 #include "database/engine/engine.h"
 
 #include <QHash>
@@ -85,6 +87,12 @@ public:
     QString trimmed(int i) const { return text(i).trimmed(); }
     // An integer or number parameter's value; blank text reads as 0, NULL as nullopt.
     std::optional<double> number(int i) const;
+    // A number parameter read exactly from the literal as written, never through a double: an
+    // amount, a rate or a percentage to four decimals (halves to even, as Currency reads a text);
+    // blank text reads as 0, NULL as nullopt. Throws CurrencyOverflow past Currency's range.
+    std::optional<Currency> amount(int i) const;
+    // The same with every decimal the caller wrote, for a rate kept to more than four.
+    std::optional<Decimal> decimal(int i) const;
     // An integer parameter's value (decimals cut toward zero); NULL reads as nullopt.
     std::optional<qint64> integer(int i) const;
     // A date parameter in the session's short-date form (or ISO, or the old server's long form)

@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 17;
+constexpr int kSchemaVersion = 18;
 
 struct UpgradeStep {
     int toVersion;
@@ -263,6 +263,9 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addColumnIfMissing(store, QStringLiteral("tpolcommw"), QStringLiteral("src_sys_id"),
                                 QStringLiteral("varchar(10)"));
          }},
+        // Money and numeric columns keep their values exactly: an older SQLite file kept them as
+        // REAL, and every value is carried over to its column's decimals.
+        {18, [](Store& store) { store.keepDecimalsExact(); }},
     };
     return steps;
 }
@@ -379,7 +382,9 @@ void applySchemaAndSeed(Store& store, bool demo) {
         if (!isNew)
             for (const UpgradeStep& step : upgradeSteps())
                 if (step.toVersion > version) step.apply(store);
-        // Before the seed, so a seed text longer than its column fails here.
+        // Before the seed, so a seed text longer than its column fails here, and its amounts
+        // are kept to their columns' decimals.
+        store.keepDecimalsExact();
         store.enforceColumnWidths();
 
         store.exec(QStringLiteral("DELETE FROM tschema_version"));

@@ -33,6 +33,7 @@ public:
     void setLockWaitCheck(std::function<bool()> hopeless) override { hopeless_ = std::move(hopeless); }
     void setReadsOnly(bool on) override { readsOnly_ = on; }
     void enforceColumnWidths() override;
+    void keepDecimalsExact() override;
 
     QString path() const { return path_; }
 
@@ -49,6 +50,7 @@ private:
     void run(const char* sql);
     [[noreturn]] void fail(int rc, const QString& context = QString());
     void syncDepth();
+    void roundDecimalsToTheirScale();
     void watchDeadline(bool on);
     static int busyWait(void* self, int count);
     static int progress(void* self);
@@ -70,5 +72,11 @@ private:
 
 // Column type and decimals of a declared SQL type ("numeric(12,2)" gives Numeric and 2).
 StoreColumn columnFromDeclared(const QString& name, const QString& declared);
+
+// SQLite has no exact decimal type: a CREATE or ALTER TABLE keeps money and numeric(p,s) columns
+// as exact text compared by value ("money" becomes "money text COLLATE koru_decimal"), so that
+// no amount becomes a REAL and WHERE, ORDER BY, MIN and MAX still compare numbers. The declared
+// type keeps its name and decimals. Any other statement comes back as it was.
+QString withExactDecimals(const QString& sql);
 
 }  // namespace koru::engine

@@ -1,5 +1,6 @@
 #include "database/engine/sqlite_store.h"
 
+#include "database/engine/decimal.h"
 #include "database/engine/wire.h"
 
 #include <QRegularExpression>
@@ -7,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <thread>
 
@@ -20,6 +22,7 @@ constexpr int kProgressSteps = 1000;
 // RAISE text of the width triggers; recognised again when the error comes back.
 constexpr char kTruncatedText[] = "String or binary data would be truncated.";
 constexpr char kWidthTriggerPrefix[] = "koru_width_";
+constexpr char kDecimalTriggerPrefix[] = "koru_decimal_";
 
 QString quoteIdent(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -111,6 +114,60 @@ void convertFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
 }
 
+constexpr char kDecimalCollation[] = "koru_decimal";
+
+// The order of the exact decimal columns: numbers by value ("2.5" = "2.50" < "10"), then any
+// text that is no number, byte by byte.
+int compareDecimals(void*, int lenA, const void* a, int lenB, const void* b) {
+    const auto da = Decimal::parse(QString::fromUtf8(static_cast<const char*>(a), lenA));
+    const auto db = Decimal::parse(QString::fromUtf8(static_cast<const char*>(b), lenB));
+    if (da && db) return da->compare(*db);
+    if (da || db) return da ? -1 : 1;
+    const int c = memcmp(a, b, size_t(std::min(lenA, lenB)));
+    return c != 0 ? c : lenA - lenB;
+}
+
+// koru_exact_decimal(value, scale): a stored number as its shortest exact text, rounded to the
+// decimals (scale < 0: all it has); NULL and text that is no number come back as they are.
+void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc != 2) return sqlite3_result_null(ctx);
+    sqlite3_value* v = argv[0];
+    std::optional<Decimal> d;
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: d = Decimal::fromInteger(sqlite3_value_int64(v)); break;
+        case SQLITE_FLOAT: d = Decimal::fromDouble(sqlite3_value_double(v)); break;
+        case SQLITE_TEXT:
+            d = Decimal::parse(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                                 sqlite3_value_bytes(v)));
+            break;
+        default: break;
+    }
+    if (!d) return sqlite3_result_value(ctx, v);
+    const int scale = sqlite3_value_int(argv[1]);
+    const QByteArray u = (scale >= 0 ? d->rounded(scale) : *d).toPlain().toUtf8();
+    sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+// The decimals a declared decimal type keeps: money 4, numeric(p,s) s, numeric(p) 0, bare -1.
+int declaredDecimals(const QString& declared) {
+    const StoreColumn c = columnFromDeclared(QString(), declared);
+    return c.type == ColumnType::Money ? 4 : c.scale;
+}
+
+bool isExactDecimal(const QString& declared) {
+    static const QRegularExpression re(QStringLiteral("^\\s*(money|numeric|decimal)\\s+text\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(declared).hasMatch();
+}
+
+bool isDecimal(const QString& declared) {
+    const ColumnType t = columnTypeFromDeclared(declared);
+    if (t == ColumnType::Money) return true;
+    static const QRegularExpression re(QStringLiteral("^\\s*(numeric|decimal)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return t == ColumnType::Numeric && re.match(declared).hasMatch();
+}
+
 struct Statement {
     sqlite3_stmt* st = nullptr;
     ~Statement() { sqlite3_finalize(st); }
@@ -198,6 +255,35 @@ int declaredTextWidth(const QString& declared) {
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+QString withExactDecimals(const QString& sql) {
+    static const QRegularExpression tableDdl(QStringLiteral("^\\s*(create|alter)\\s+table\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (!tableDdl.match(sql).hasMatch()) return sql;
+    static const QRegularExpression type(
+        QStringLiteral("\\b(money|numeric|decimal)\\b(?!\\s+text\\b)(\\s*\\(\\s*\\d+\\s*(?:,\\s*\\d+\\s*)?\\))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    // Only outside quoted texts and names: a default of 'money' stays a text.
+    QString out;
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const QChar q = sql[i];
+        if (q == u'\'' || q == u'"') {
+            qsizetype end = sql.indexOf(q, i + 1);
+            end = end < 0 ? sql.size() : end + 1;
+            out += sql.mid(i, end - i);
+            i = end;
+            continue;
+        }
+        qsizetype next = i;
+        while (next < sql.size() && sql[next] != u'\'' && sql[next] != u'"') ++next;
+        QString plain = sql.mid(i, next - i);
+        plain.replace(type, QStringLiteral("\\1 text\\2 COLLATE %1").arg(QLatin1String(kDecimalCollation)));
+        out += plain;
+        i = next;
+    }
+    return out;
+}
+
 StoreColumn columnFromDeclared(const QString& name, const QString& declared) {
     StoreColumn c{name, columnTypeFromDeclared(declared)};
     if (c.type == ColumnType::Numeric) {
@@ -225,6 +311,10 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
     sqlite3_busy_handler(db_, &SqliteStore::busyWait, this);
     sqlite3_create_function_v2(db_, "koru_convert", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                convertFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db_, "koru_exact_decimal", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr,
+                               exactDecimalFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_collation_v2(db_, kDecimalCollation, SQLITE_UTF8, nullptr, compareDecimals, nullptr);
     try {
         query(QStringLiteral("PRAGMA journal_mode=WAL"));
         run("PRAGMA foreign_keys=ON");
@@ -326,9 +416,11 @@ void SqliteStore::syncDepth() {
     if (db_ && sqlite3_get_autocommit(db_)) depth_ = 0;
 }
 
-StoreResult SqliteStore::query(const QString& sql, const QVariantList& params) {
+StoreResult SqliteStore::query(const QString& statement, const QVariantList& params) {
     stopped_ = false;
     StoreResult result;
+    const bool ddl = changesSchema(statement);
+    const QString sql = ddl ? withExactDecimals(statement) : statement;
     Prepared* p = prepared(sql);
     if (!p) return result;
     sqlite3_stmt* st = p->st;
@@ -369,7 +461,7 @@ StoreResult SqliteStore::query(const QString& sql, const QVariantList& params) {
     const bool writes = !sqlite3_stmt_readonly(st);
     result.changes = writes ? sqlite3_changes64(db_) : 0;
     syncDepth();
-    if (writes && changesSchema(sql)) {
+    if (writes && ddl) {
         sqlite3_reset(st);
         forgetStatements();  // finalizes st; the rewind below then has nothing to do
         rewind.st = nullptr;
@@ -501,6 +593,83 @@ void SqliteStore::enforceColumnWidths() {
         trigger("_upd", "BEFORE UPDATE", changedTooLong, raise);
         trigger("_cut_ins", "AFTER INSERT", overWidth, cutBody);
         trigger("_cut_upd", "AFTER UPDATE", overWidth, cutBody);
+    }
+}
+
+void SqliteStore::keepDecimalsExact() {
+    const auto tables = query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND "
+                                             "substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
+    for (const auto& t : tables.rows) {
+        const QString table = t[0].toString();
+        QStringList names, values;
+        bool stale = false;
+        const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+        for (const auto& c : cols.rows) {
+            const QString name = quoteIdent(c[0].toString()), declared = c[1].toString();
+            names << name;
+            if (!isDecimal(declared)) {
+                values << name;
+                continue;
+            }
+            stale = stale || !isExactDecimal(declared);
+            values << QStringLiteral("koru_exact_decimal(%1, %2)").arg(name).arg(declaredDecimals(declared));
+        }
+        if (!stale) continue;
+        // SQLite changes no column's type in place: the table is made again with exact columns
+        // and its rows copied over, each amount by its shortest digits to the column's decimals.
+        const auto dependents = query(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE tbl_name = ? "
+                                                     "AND type IN ('index', 'trigger') AND sql IS NOT NULL"),
+                                      {table});
+        for (const auto& d : dependents.rows)
+            exec(QStringLiteral("DROP %1 %2").arg(d[0].toString().toUpper(), quoteIdent(d[1].toString())));
+        const QString quoted = quoteIdent(table);
+        const QString old = quoteIdent(QStringLiteral("koru_upgrade_") + table);
+        exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted, old));
+        exec(t[1].toString());  // its own CREATE, which query() makes exact
+        // Rows keep their row ids: text pointers carry them.
+        if (!t[1].toString().contains(QLatin1String("without rowid"), Qt::CaseInsensitive)) {
+            names.prepend(QStringLiteral("rowid"));
+            values.prepend(QStringLiteral("rowid"));
+        }
+        exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                 .arg(quoted, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), old));
+        exec(QStringLiteral("DROP TABLE ") + old);
+        for (const auto& d : dependents.rows) exec(d[2].toString());
+    }
+    roundDecimalsToTheirScale();
+}
+
+void SqliteStore::roundDecimalsToTheirScale() {
+    // A value is kept to its column's decimals, rounded halves away from zero, as PostgreSQL's
+    // numeric keeps it: both stores then hold and give back the same amount. Made anew each time.
+    const QString prefix = QString::fromLatin1(kDecimalTriggerPrefix);
+    const auto old = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
+                                          "substr(name, 1, ?) = ?"),
+                           {prefix.size(), prefix});
+    for (const auto& row : old.rows) exec(QStringLiteral("DROP TRIGGER ") + quoteIdent(row[0].toString()));
+    const auto tables = query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND "
+                                             "substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
+    for (const auto& t : tables.rows) {
+        if (t[1].toString().contains(QLatin1String("without rowid"), Qt::CaseInsensitive)) continue;
+        const QString table = t[0].toString();
+        QStringList changed, set;
+        const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+        for (const auto& c : cols.rows) {
+            const QString declared = c[1].toString();
+            if (!isExactDecimal(declared)) continue;
+            const QString name = quoteIdent(c[0].toString());
+            const int scale = declaredDecimals(declared);
+            changed << QStringLiteral("NEW.%1 IS NOT koru_exact_decimal(NEW.%1, %2)").arg(name).arg(scale);
+            set << QStringLiteral("%1 = koru_exact_decimal(%1, %2)").arg(name).arg(scale);
+        }
+        if (set.isEmpty()) continue;
+        const QString quoted = quoteIdent(table);
+        for (const char* when : {"INSERT", "UPDATE"})
+            exec(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 WHEN %4 BEGIN UPDATE %3 SET %5 "
+                                "WHERE rowid = NEW.rowid; END")
+                     .arg(quoteIdent(prefix + table + QLatin1Char('_') + QString::fromLatin1(when).toLower()),
+                          QLatin1String(when), quoted, changed.join(QStringLiteral(" OR ")),
+                          set.join(QStringLiteral(", "))));
     }
 }
 

@@ -93,6 +93,12 @@ public:
     // Makes the store refuse (Truncated) a text longer than its char(n) or varchar(n) column,
     // for the tables there are now. A store that checks widths by itself does nothing.
     virtual void enforceColumnWidths() = 0;
+
+    // Brings the money and numeric columns of the tables there are now to exact storage, each
+    // value kept to its column's decimals (an older SQLite file kept them as REAL), and keeps
+    // every later write to those decimals. A store whose decimal columns are exact and scaled by
+    // themselves does nothing.
+    virtual void keepDecimalsExact() = 0;
 };
 
 // Opens (creating when missing) the database file of a place.

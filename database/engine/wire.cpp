@@ -1,8 +1,9 @@
 #include "database/engine/wire.h"
 
+#include "database/engine/decimal.h"
+
 #include <QRegularExpression>
 
-#include <cmath>
 
 namespace koru::engine {
 
@@ -72,51 +73,6 @@ QString ampmTime(const QTime& t, bool seconds) {
         s += QLatin1Char(':') + two(t.second()) + QLatin1Char(':') +
              QString::number(t.msec()).rightJustified(3, QLatin1Char('0'));
     return s + (t.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"));
-}
-
-// Fixed decimals of a stored number, rounded half away from zero on the shortest decimal digits
-// that read back as the same double: 1.005 gives 1.01 and 0.125 gives 0.13, as exact money did.
-QString fixedDecimals(double d, int scale) {
-    if (!qIsFinite(d)) return QString::number(d, 'f', scale);
-    const QString e = QString::number(std::fabs(d), 'e', QLocale::FloatingPointShortest);  // "1.005e+00"
-    const int ePos = int(e.indexOf(QLatin1Char('e')));
-    QString digits = e.left(ePos).remove(QLatin1Char('.'));
-    int intLen = e.mid(ePos + 1).toInt() + 1;  // digits before the decimal point
-    const int keep = intLen + scale;
-    if (keep < 0) {
-        digits.clear();
-    } else if (keep < digits.size()) {
-        const bool up = digits[keep] >= QLatin1Char('5');
-        digits.truncate(keep);
-        for (int i = keep - 1; up && i >= -1; --i) {
-            if (i < 0) {
-                digits.prepend(QLatin1Char('1'));
-                ++intLen;
-                break;
-            }
-            if (digits[i] == QLatin1Char('9')) {
-                digits[i] = QLatin1Char('0');
-                continue;
-            }
-            digits[i] = QChar(digits[i].unicode() + 1);
-            break;
-        }
-    }
-    // Place the point: pad with zeros on either side as the exponent asks.
-    QString whole, frac;
-    if (intLen <= 0) {
-        whole = QStringLiteral("0");
-        frac = QString(-intLen, QLatin1Char('0')) + digits;
-    } else {
-        whole = digits.left(intLen).leftJustified(intLen, QLatin1Char('0'));
-        frac = digits.mid(intLen);
-    }
-    frac = frac.left(scale).leftJustified(scale, QLatin1Char('0'));
-    bool zero = true;
-    for (QChar c : whole + frac) zero = zero && c == QLatin1Char('0');
-    QString out = (d < 0 && !zero ? QStringLiteral("-") : QString()) + whole;
-    if (scale > 0) out += QLatin1Char('.') + frac;
-    return out;
 }
 
 QString monDayYear(const QDate& d) {
@@ -220,12 +176,13 @@ QString wireText(const QVariant& v, ColumnType type, int scale) {
             scale = 2;
             [[fallthrough]];
         case ColumnType::Numeric: {
-            bool ok = false;
-            const double d = v.toDouble(&ok);
-            if (!ok) return v.toString();
-            if (scale >= 0) return fixedDecimals(d, scale);
-            if (v.typeId() == QMetaType::LongLong) return QString::number(v.toLongLong());
-            return QString::number(d, 'g', 15);
+            // Exactly from what the store holds: numeric text, an integer, or an old REAL by its
+            // shortest digits (1.005 gives 1.01 and 0.125 gives 0.13, as exact money did).
+            const auto d = Decimal::fromStored(v);
+            if (!d) return v.toString();
+            if (scale >= 0) return d->toFixed(scale);
+            if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+            return d->toPlain();
         }
         case ColumnType::Int: {
             if (v.typeId() == QMetaType::LongLong) return QString::number(v.toLongLong());

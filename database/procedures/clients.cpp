@@ -3,6 +3,7 @@
 
 #include "database/procedures/procedures.h"
 
+#include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/procedures/client_args.h"
 #include "database/engine/prefix_range.h"
@@ -242,11 +243,12 @@ Signature clientSignature(const clientsave::Arg (&args)[clientsave::kClientArgCo
     return Signature(std::move(params));
 }
 
-// Whole numbers bind as integers, so a text column (the preferred language) keeps "2", not "2.0".
-QVariant numberValue(std::optional<double> n) {
+// Whole numbers bind as integers, so a text column (the preferred language) keeps "2", not "2.0";
+// any other number as its exact digits (salaries, capital, commissions), never through a double.
+QVariant numberValue(const std::optional<engine::Decimal>& n) {
     if (!n) return {};
-    if (std::floor(*n) == *n && std::abs(*n) < 1e15) return QVariant(qint64(*n));
-    return QVariant(*n);
+    if (const auto whole = n->toInteger()) return QVariant(qint64(*whole));
+    return engine::boundDecimal(n);
 }
 
 // Reads and checks every value; false after the message for one that does not fit its column.
@@ -260,7 +262,7 @@ bool readClientValues(ProcContext& ctx, const clientsave::Arg (&args)[clientsave
             case clientsave::Kind::Text:
             case clientsave::Kind::Number: {
                 // A number kept in a text column (the preferred language) must fit it as well.
-                if (a.kind == clientsave::Kind::Number) value = numberValue(ctx.number(i));
+                if (a.kind == clientsave::Kind::Number) value = numberValue(ctx.decimal(i));
                 const QString t = a.kind == clientsave::Kind::Text ? ctx.trimmed(i) : value.toString();
                 if (a.width > 0 && t.size() > a.width) {
                     ctx.error(kBadClientArgument, QStringLiteral("The value '%1' of %2 is longer than %3 characters.")

@@ -4,6 +4,7 @@
 
 #include "database/procedures/procedures.h"
 
+#include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
@@ -106,7 +107,7 @@ void emitProducerChanges(ProcContext& ctx, const QString& office, const QString&
         {office, policy, cert});
     struct Slot {
         QString fg = QStringLiteral("0"), code, text, name, kind;
-        double comm = 0;
+        Currency comm;
     };
     Slot m, s, a;
     for (const auto& row : r.rows) {
@@ -118,9 +119,9 @@ void emitProducerChanges(ProcContext& ctx, const QString& office, const QString&
         slot->text = row.value(3).toString();
         slot->name = row.value(4).toString();
         slot->kind = row.value(5).toString();
-        slot->comm = row.value(6).toDouble();
+        slot->comm = engine::storedAmount(row.value(6)).value_or(Currency());
     }
-    const auto money = [](double v) { return QString::number(v, 'f', 4); };
+    const auto money = [](Currency v) { return v.toWire(); };
     engine::ResultSet rs;
     const auto col = [&rs](const char* name, ColumnType t = ColumnType::Char) {
         rs.columns.append({QString::fromLatin1(name), t});
@@ -435,6 +436,12 @@ void tmultnatwUpdEndActCd(ProcContext& ctx) {
 }
 
 }  // namespace
+
+QVariant amountArg(const ProcContext& ctx, int i) { return engine::boundAmount(ctx.amount(i)); }
+
+QVariant amountOrZero(const ProcContext& ctx, int i) {
+    return engine::boundAmount(ctx.amount(i).value_or(Currency()));
+}
 
 void refuseCall(ProcContext& ctx, qint32 number, const QString& why) {
     ctx.error(number, why);

@@ -104,7 +104,7 @@ void getPrdrParticip(ProcContext& ctx) {
 
 struct DefaultRate {
     bool found = false;
-    double rate = 0;
+    QVariant rate = qlonglong(0);  // as stored: exact
     QString kind = QStringLiteral("P");
     QString source = QStringLiteral(" ");
 };
@@ -122,7 +122,8 @@ DefaultRate defaultRate(ProcContext& ctx, const QString& producer, const QString
     if (r.rows.isEmpty()) return out;
     const QVariantList& row = r.rows[0];
     out.found = true;
-    out.rate = row.value(renewal ? 1 : 0).toDouble();
+    out.rate = row.value(renewal ? 1 : 0);
+    if (out.rate.isNull()) out.rate = qlonglong(0);
     out.kind = row.value(2).toString().trimmed();
     const QString source = row.value(3).toString().trimmed();
     if (!source.isEmpty()) out.source = source;

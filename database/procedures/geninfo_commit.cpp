@@ -5,14 +5,13 @@
 
 #include "database/procedures/procedures.h"
 
+#include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
-
-#include <cmath>
 
 namespace koru::procedures {
 
@@ -37,6 +36,10 @@ constexpr qint32 kNotARenewal = 20250;
 constexpr qint32 kOfficeRequired = 20251;
 constexpr qint32 kBadCommissionSource = 20252;
 
+// The bounds of the amounts and percentages a commission row takes.
+constexpr Currency kHundred = Currency::fromUnits(100 * Currency::kScale);
+constexpr Currency kLargestAmount = Currency::fromUnits(10'000'000'000'000 * Currency::kScale);
+
 // Codes the columns hold at most.
 constexpr int kUnderwriterWidth = 8;
 constexpr int kCommissionSourceWidth = 2;
@@ -58,20 +61,25 @@ bool wipKey(ProcContext& ctx, int i, WipKey* key) {
 }
 
 // Text argument i as a number from lo to hi, a blank as 0, kept to four decimals (the columns'
-// scale, on both stores); false after the refusal naming what it is.
-bool decimalArg(ProcContext& ctx, int i, const QString& what, double lo, double hi, double* value) {
+// scale, on both stores) rounded halves away from zero, as the columns round; false after the
+// refusal naming what it is.
+bool decimalArg(ProcContext& ctx, int i, const QString& what, Currency lo, Currency hi, Currency* value) {
     static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     const QString t = ctx.trimmed(i);
-    if (t.isEmpty()) {
-        *value = 0;
-    } else {
+    *value = Currency();
+    if (!t.isEmpty()) {
         if (!plain.match(t).hasMatch())
             return refused(ctx, kNotANumber, QStringLiteral("The %1 '%2' is not a number.").arg(what, t));
-        *value = std::round(t.toDouble() * 10000) / 10000;
+        const auto d = engine::Decimal::parse(t);
+        const auto c = d ? d->rounded(4).toCurrency() : std::nullopt;
+        if (!c)  // past any amount
+            return refused(ctx, kNotANumber, QStringLiteral("The %1 must be from %2 to %3, not %4.")
+                                                 .arg(what, lo.toShortText(), hi.toShortText(), t));
+        *value = *c;
     }
-    if (!std::isfinite(*value) || *value < lo || *value > hi)
-        return refused(ctx, kNotANumber,
-                       QStringLiteral("The %1 must be from %2 to %3, not %4.").arg(what).arg(lo).arg(hi).arg(*value));
+    if (*value < lo || *value > hi)
+        return refused(ctx, kNotANumber, QStringLiteral("The %1 must be from %2 to %3, not %4.")
+                                             .arg(what, lo.toShortText(), hi.toShortText(), value->toShortText()));
     return true;
 }
 
@@ -184,11 +192,11 @@ void producerPri(ProcContext& ctx) {
         return (void)refused(ctx, kOfficeRequired, QStringLiteral("A related producer needs the WIP's office."));
     if (producer.isEmpty())
         return (void)refused(ctx, kProducerRequired, QStringLiteral("A related producer needs its code."));
-    double commission = 0, amount = 0;
+    Currency commission, amount;
     QString kind;
-    if (!decimalArg(ctx, 9, QStringLiteral("commission"), 0, 100, &commission) ||
+    if (!decimalArg(ctx, 9, QStringLiteral("commission"), Currency(), kHundred, &commission) ||
         !commissionKind(ctx, 10, true, &kind) ||
-        !decimalArg(ctx, 14, QStringLiteral("commission amount"), -1e13, 1e13, &amount))
+        !decimalArg(ctx, 14, QStringLiteral("commission amount"), -kLargestAmount, kLargestAmount, &amount))
         return;
     QString override = ctx.trimmed(15).toUpper();
     if (override.isEmpty()) override = QStringLiteral("N");
@@ -215,7 +223,7 @@ void producerPri(ProcContext& ctx) {
         ctx.store().exec(QStringLiteral("INSERT INTO tpolsupv (policy_no, certificate_no, renewal_cert_no, "
                                         "endorsement_no, policy_iss_off_cd, wip_no, wip_iteration_no, supervisor_cd, "
                                         "commission) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         policyKey + QVariantList{producer, commission});
+                         policyKey + QVariantList{producer, engine::boundAmount(commission)});
         return;
     }
     const auto related =
@@ -232,7 +240,8 @@ void producerPri(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("INSERT INTO tpolsalescamp (policy_no, certificate_no, renewal_cert_no, "
                                     "endorsement_no, policy_iss_off_cd, wip_no, wip_iteration_no, related_cd, "
                                     "related_nm, commission, override_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     policyKey + QVariantList{producer, related.rows[0].value(0), commission, override});
+                     policyKey +
+                         QVariantList{producer, related.rows[0].value(0), engine::boundAmount(commission), override});
 }
 
 // (WIP, iteration) -> nothing; the WIP's commission split (its policy-level commission rows) goes.
@@ -262,12 +271,13 @@ void insTpolcommwBc(ProcContext& ctx) {
     if (!role.isEmpty() && role != u"L" && role != u"F" && role != u"D" && role != u"R")
         return (void)refused(ctx, kBadRole,
                              QStringLiteral("The producer's role must be L, F, D, R or blank, not '%1'.").arg(role));
-    double rate = 0, amount = 0, premium = 0, share = 0;
+    Currency rate, amount, premium, share;
     if (!commissionKind(ctx, 6, false, &kind) ||
-        !decimalArg(ctx, 7, QStringLiteral("commission rate"), 0, kind == u"P" ? 100 : 1e13, &rate) ||
-        !decimalArg(ctx, 8, QStringLiteral("commission amount"), -1e13, 1e13, &amount) ||
-        !decimalArg(ctx, 9, QStringLiteral("premium"), -1e13, 1e13, &premium) ||
-        !decimalArg(ctx, 10, QStringLiteral("share"), 0, 100, &share))
+        !decimalArg(ctx, 7, QStringLiteral("commission rate"), Currency(), kind == u"P" ? kHundred : kLargestAmount,
+                    &rate) ||
+        !decimalArg(ctx, 8, QStringLiteral("commission amount"), -kLargestAmount, kLargestAmount, &amount) ||
+        !decimalArg(ctx, 9, QStringLiteral("premium"), -kLargestAmount, kLargestAmount, &premium) ||
+        !decimalArg(ctx, 10, QStringLiteral("share"), Currency(), kHundred, &share))
         return;
     const QString source = ctx.trimmed(11);
     if (source.size() > kCommissionSourceWidth)
@@ -285,11 +295,11 @@ void insTpolcommwBc(ProcContext& ctx) {
         rowKey);
     if (!existing.rows.isEmpty()) {
         if (role != u"R" || existing.rows[0].value(0).toString().trimmed() != u"R") return;
-        const double total = std::round((existing.rows[0].value(1).toDouble() + share) * 10000) / 10000;
+        const Currency total = engine::storedAmount(existing.rows[0].value(1)).value_or(Currency()) + share;
         ctx.store().exec(QStringLiteral("UPDATE tpolcommw SET share_pct = ? WHERE wip_no = ? AND wip_iteration_no = ? "
                                         "AND producer_cd = ? AND ") +
                              kPolicyLevel,
-                         QVariantList{total} + rowKey);
+                         QVariantList{engine::boundAmount(total)} + rowKey);
         return;
     }
     ctx.store().exec(
@@ -298,8 +308,9 @@ void insTpolcommwBc(ProcContext& ctx) {
                        "comm_src_cd, comm_amt, premium_amt, share_pct, userid_cd, src_sys_id) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {key.wip, key.iteration, record.office, record.policy.isEmpty() ? QVariant() : QVariant(record.policy),
-         record.cert, record.renewal, ctx.integer(2).value_or(0), producer, role, rate, kind,
-         source.isEmpty() ? QVariant() : QVariant(source), amount, premium, share, ctx.trimmed(13), ctx.trimmed(12)});
+         record.cert, record.renewal, ctx.integer(2).value_or(0), producer, role, engine::boundAmount(rate), kind,
+         source.isEmpty() ? QVariant() : QVariant(source), engine::boundAmount(amount), engine::boundAmount(premium),
+         engine::boundAmount(share), ctx.trimmed(13), ctx.trimmed(12)});
 }
 
 // (WIP, iteration) -> nothing; the WIP's link to a master policy goes.

@@ -102,7 +102,7 @@ QVariant recordValue(const ProcContext& ctx, const RecordColumn& c, bool* bad) {
     const QString col = QString::fromLatin1(c.column);
     if (col.endsWith(u"_dt")) return dateValue(ctx, i);
     if (c.width == 0) {
-        if (col.endsWith(u"_pct")) return ctx.number(i).value_or(0);
+        if (col.endsWith(u"_pct")) return engine::boundAmount(ctx.amount(i).value_or(Currency()));
         return QVariant::fromValue(ctx.integer(i).value_or(0));
     }
     return ctx.trimmed(i);
@@ -220,7 +220,9 @@ void genInfoPri(ProcContext& ctx) {
                                   "policy_iss_off_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    keyRow + QVariantList{office});
     // The participations of the three producers, one row per WIP.
-    const QVariantList shares = {ctx.number(85).value_or(0), ctx.number(86).value_or(0), ctx.number(87).value_or(0)};
+    const QVariantList shares = {engine::boundAmount(ctx.amount(85).value_or(Currency())),
+                                 engine::boundAmount(ctx.amount(86).value_or(Currency())),
+                                 engine::boundAmount(ctx.amount(87).value_or(Currency()))};
     if (store.exec(QStringLiteral("UPDATE tprdrpartw SET producer_pct = ?, magt_pct = ?, addl_producer_pct = ?, "
                                   "producer_no = ?, magt_no = ?, addl_producer_no = ?, userid_cd = ? "
                                   "WHERE wip_no = ? AND wip_iteration_no = ?"),

@@ -98,7 +98,7 @@ void insertPrdrParticip(ProcContext& ctx) {
                                     "magt_no, addl_producer_no, producer_pct, magt_pct, addl_producer_pct, userid_cd) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(8), ctx.trimmed(9), ctx.trimmed(10),
-                      ctx.number(11).value_or(0), ctx.number(12).value_or(0), ctx.number(13).value_or(0),
+                      amountOrZero(ctx, 11), amountOrZero(ctx, 12), amountOrZero(ctx, 13),
                       ctx.trimmed(14)});
     ctx.setReturnStatus(0);
 }
@@ -124,7 +124,7 @@ void impCertWipPrs(ProcContext& ctx) {
 void impCertPremiumUpdate(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("UPDATE timpcert_chl SET applied_premium = ?, premium_applied_fg = 'Y' "
                                     "WHERE wip_no = ? AND premium_applied_fg <> 'Y'"),
-                     {ctx.number(1).value_or(0), ctx.trimmed(0)});
+                     {amountOrZero(ctx, 1), ctx.trimmed(0)});
     ctx.setReturnStatus(0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QVariant>
 #include <QString>
 
 namespace koru::engine {
@@ -41,6 +42,11 @@ void registerGenInfoDateProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoRenewalProcedures(koru::engine::Catalogue& catalogue);
 // Exchange rates of the currency conversion.
 void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
+
+// Number argument i as a statement binds an amount, a rate or a percentage: its exact text to
+// four decimals; NULL stays NULL (amountArg) or is 0 (amountOrZero), and a blank is 0.
+QVariant amountArg(const koru::engine::ProcContext& ctx, int i);
+QVariant amountOrZero(const koru::engine::ProcContext& ctx, int i);
 
 // A call that cannot do its work says why under the number and answers with return status 1,
 // before it has written anything.

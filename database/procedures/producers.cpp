@@ -188,10 +188,7 @@ QVariant orNull(const QString& text) { return text.isEmpty() ? QVariant() : QVar
 QVariant fieldValue(ProcContext& ctx, const Field& f) {
     switch (f.kind) {
         case Kind::Date: return orNull(ctx.date(f.arg));
-        case Kind::Number: {
-            const auto n = ctx.number(f.arg);
-            return n ? QVariant(*n) : QVariant();
-        }
+        case Kind::Number: return engine::boundAmount(ctx.amount(f.arg));
         case Kind::Whole: {
             // Integer columns take whole numbers; a store may refuse a double's text for them.
             const auto n = ctx.number(f.arg);
@@ -415,7 +412,7 @@ void commissionPru(ProcContext& ctx) {
                      key);
     QVariantList values = key;
     values << type;
-    for (int i = 4; i <= 7; ++i) values << ctx.number(i).value_or(0);
+    for (int i = 4; i <= 7; ++i) values << amountOrZero(ctx, i);
     values << orNull(ctx.trimmed(8)) << orNull(ctx.trimmed(10));
     ctx.store().exec(QStringLiteral("INSERT INTO tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, "
                                     "comm_type_cd, commission, renewal_comm, auth_limit, quota, userid_cd, "

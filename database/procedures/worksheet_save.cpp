@@ -4,10 +4,9 @@
 
 #include "database/procedures/procedures.h"
 
+#include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
-
-#include <QRegularExpression>
 
 namespace koru::procedures {
 
@@ -110,33 +109,15 @@ void storePolicyRow(ProcContext& ctx, const SavedRow& row) {
     if (found.rows.value(0).value(0).toLongLong() == 0) storeRow(ctx, row, QStringLiteral("P"), 0, 0, 0);
 }
 
-// An amount as the store is given it: a plain decimal literal goes as written ("1200.50"), so
-// that no binary fraction comes between the caller's decimals and the money column; another
-// form the argument check let through goes as its number.
-QVariant storedAmount(const QString& literal, double value) {
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    const QString t = literal.trimmed();
-    if (t.isEmpty()) return QVariant(qint64(0));
-    return plain.match(t).hasMatch() ? QVariant(t) : QVariant(value);
-}
-
-// A number argument as an amount for the store: NULL stays NULL, blank is 0.
-QVariant amountArg(ProcContext& ctx, int i) {
-    const std::optional<double> value = ctx.number(i);
-    return value ? storedAmount(ctx.arg(i).text, *value) : QVariant();
-}
-QVariant amountOrZero(ProcContext& ctx, int i) {
-    const QVariant v = amountArg(ctx, i);
-    return v.isNull() ? QVariant(qint64(0)) : v;
-}
-
 // A limit sent as text ("250000", "1.5e+06"); blank is 0.
 bool limitText(ProcContext& ctx, int i, QVariant* value) {
     const QString t = ctx.trimmed(i);
-    bool ok = true;
-    const double number = t.isEmpty() ? 0 : t.toDouble(&ok);
-    *value = storedAmount(t, number);
-    if (ok && number >= 0) return true;
+    const auto d = t.isEmpty() ? std::optional<engine::Decimal>(engine::Decimal()) : engine::Decimal::parse(t);
+    const auto limit = d ? d->toCurrency() : std::nullopt;
+    if (limit && *limit >= Currency()) {
+        *value = engine::boundAmount(limit);
+        return true;
+    }
     return refuse(ctx, QStringLiteral("Limit '%1' is not an amount.").arg(t));
 }
 
@@ -217,9 +198,17 @@ void endorsePremiumFromUserPremium(ProcContext& ctx) {
 void premiumInForce(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    ctx.selectResult(QStringLiteral("SELECT COALESCE(SUM(premium_amt), 0) AS premium_amt FROM twrkgrid WHERE ") +
-                         SavedRow::where() + QStringLiteral(" AND deleted_fg IS NULL"),
-                     row.key());
+    // Summed here, exactly: an overflow is an error, never a wrapped or rounded total.
+    const auto premiums = ctx.store().query(
+        QStringLiteral("SELECT premium_amt FROM twrkgrid WHERE ") + SavedRow::where() +
+            QStringLiteral(" AND deleted_fg IS NULL"),
+        row.key());
+    Currency total;
+    for (const QVariantList& r : premiums.rows) total += engine::storedAmount(r.value(0)).value_or(Currency());
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("premium_amt"), engine::ColumnType::Char}};
+    rs.rows = {{total.toShortText()}};
+    ctx.emitResult(rs);
 }
 
 // (row prefix, user[, endorsement premium]) -> nothing; the amount the user entered, or none
@@ -259,9 +248,10 @@ void saveLimits(ProcContext& ctx) {
     if (!savedRow(ctx, 2, 3, 4, 5, &row)) return;
     QVariantList limits;
     for (int i = 6; i <= 8; ++i) {
-        const double v = ctx.number(i).value_or(0);
-        if (v < 0) return (void)refuse(ctx, QStringLiteral("A limit cannot be negative (%1).").arg(v));
-        limits << amountOrZero(ctx, i);
+        const Currency v = ctx.amount(i).value_or(Currency());
+        if (v < Currency())
+            return (void)refuse(ctx, QStringLiteral("A limit cannot be negative (%1).").arg(v.toShortText()));
+        limits << engine::boundAmount(v);
     }
     if (row.loc == 0 && row.sect == 0 && row.risk == 0 && row.cov == 0) storePolicyRow(ctx, row);
     updateRow(ctx, row, QStringLiteral("per_occ_limit_amt = ?, agg_limit_amt = ?, other_limit_amt = ?"), limits);
@@ -283,9 +273,10 @@ void saveDeductible(ProcContext& ctx, bool text) {
     if (text) {
         value = ctx.text(16).trimmed();
     } else {
-        const double amount = ctx.number(16).value_or(0);
-        if (amount < 0) return (void)refuse(ctx, QStringLiteral("A deductible cannot be negative (%1).").arg(amount));
-        value = QString::number(amount, 'f', 2);
+        const Currency amount = ctx.amount(16).value_or(Currency());
+        if (amount < Currency())
+            return (void)refuse(ctx, QStringLiteral("A deductible cannot be negative (%1).").arg(amount.toShortText()));
+        value = amount.toText(2);
     }
     const auto next = ctx.store().query(
         QStringLiteral("SELECT COALESCE(MAX(deduct_seq_no), 0) + 1 FROM tdeductw WHERE ") + SavedRow::where(),

@@ -1,0 +1,235 @@
+// Money and numeric columns keep every value exactly on both stores: amounts that binary
+// floating point gets wrong go in through a procedure, come back through the wire with the old
+// server's texts, and compare and sort by value in SQL; an older SQLite file that kept them as
+// REAL is converted once with every value kept; an amount past the largest is an error that
+// writes nothing.
+#include "tests/database/engine/engine_fixture.h"
+
+#include "common/text/currency.h"
+#include "database/engine/decimal.h"
+#include "database/engine/procedure.h"
+#include "database/engine/seed_loader.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+namespace koru::test {
+namespace {
+
+class ExactMoneyBase : public EngineBase {
+protected:
+    void SetUp() override {
+        EngineBase::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        sql("CREATE TABLE tmoney (id int NOT NULL, amt money, big numeric(19,4), two numeric(12,2), "
+            "rate numeric(12,6))");
+        // PostgreSQL keeps each value to its column's decimals by itself.
+        if (store() == TestStore::SQLite) engine::openStore(QDir(dir_).filePath("koru.db"))->keepDecimalsExact();
+        // (id, amount, rate) -> nothing; the amount into the three decimal columns, the rate as written.
+        engine::catalogue().add("t_money_put", [](engine::ProcContext& ctx) {
+            const QVariant amount = engine::boundAmount(ctx.amount(1));
+            ctx.store().exec("INSERT INTO tmoney (id, amt, big, two, rate) VALUES (?, ?, ?, ?, ?)",
+                             {ctx.integer(0).value_or(0), amount, amount, amount, engine::boundDecimal(ctx.decimal(2))});
+        });
+        // (id, amount, amount) -> nothing; writes a row, then their sum into it.
+        engine::catalogue().add("t_money_sum", [](engine::ProcContext& ctx) {
+            ctx.store().exec("INSERT INTO tmoney (id) VALUES (?)", {ctx.integer(0).value_or(0)});
+            const Currency sum = *ctx.amount(1) + *ctx.amount(2);
+            ctx.store().exec("UPDATE tmoney SET amt = ? WHERE id = ?", {engine::boundAmount(sum), ctx.integer(0).value_or(0)});
+        });
+        s_ = login();
+        ASSERT_TRUE(s_);
+    }
+
+    // The wire texts of one row's columns.
+    QStringList wire(int id) {
+        const auto out = s_->execute(QStringLiteral("select amt, big, two, rate from tmoney where id = %1").arg(id));
+        const auto rs = resultSets(out);
+        if (rs.isEmpty() || rs[0].rows.isEmpty()) return {};
+        return rs[0].rows[0];
+    }
+
+    QStringList ids(const QString& select) {
+        QStringList out;
+        const auto rs = resultSets(s_->execute(select));
+        if (rs.isEmpty()) return out;
+        for (const QStringList& r : rs[0].rows) out << r.value(0);
+        return out;
+    }
+
+    std::unique_ptr<engine::Session> s_;
+};
+
+using ExactMoney = OnEachStore<ExactMoneyBase>;
+
+TEST_P(ExactMoney, AmountsRoundTripThroughTheStoreAndTheWire) {
+    const struct {
+        const char* amount;
+        const char* rate;
+        QStringList wire;  // money (2 decimals), numeric(19,4), numeric(12,2), numeric(12,6)
+    } cases[] = {
+        {"2.675", "0.123456", {"2.68", "2.6750", "2.68", "0.123456"}},
+        {"1.005", "1.005", {"1.01", "1.0050", "1.01", "1.005000"}},
+        {"100000000000000.0001", "0", {"100000000000000.00", "100000000000000.0001", "NULL", "0.000000"}},
+        {"922337203685477.5807", "999999.999999", {"922337203685477.58", "922337203685477.5807", "NULL",
+                                                   "999999.999999"}},
+        {"-922337203685477.5808", "-0.000001", {"-922337203685477.58", "-922337203685477.5808", "NULL",
+                                                "-0.000001"}},
+        {"-2.5", "-2.5", {"-2.50", "-2.5000", "-2.50", "-2.500000"}},
+        {"-0.005", "-0.0000005", {"-0.01", "-0.0050", "-0.01", "-0.000001"}},
+        {"-0.125", "0", {"-0.13", "-0.1250", "-0.13", "0.000000"}},
+        {"0.00005", "0", {"0.00", "0.0000", "0.00", "0.000000"}},  // to four decimals, halves to even
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        ++id;
+        // numeric(12,2) holds ten whole digits: the large amounts leave it empty.
+        const bool fitsTwo = QByteArray(c.amount).indexOf('.') <= 11;
+        if (fitsTwo) {
+            ASSERT_TRUE(s_->execute(QStringLiteral("exec t_money_put %1, %2, %3").arg(id).arg(c.amount, c.rate)).ok);
+        } else {
+            const QVariant amount = engine::boundAmount(Currency::fromWire(QString::fromLatin1(c.amount)));
+            sql("INSERT INTO tmoney (id, amt, big, rate) VALUES (?, ?, ?, ?)",
+                {id, amount, amount, engine::boundDecimal(engine::Decimal::parse(QString::fromLatin1(c.rate)))});
+        }
+        EXPECT_EQ(wire(id), c.wire);
+        // Behind the engine, the stored value is the amount to the last ten-thousandth.
+        const auto stored = sql("SELECT big FROM tmoney WHERE id = ?", {id});
+        EXPECT_EQ(engine::storedAmount(stored.rows.value(0).value(0)), Currency::fromWire(QString::fromLatin1(c.amount)));
+        // Each store keeps a value to its column's decimals.
+        const auto two = sql("SELECT two FROM tmoney WHERE id = ?", {id}).rows.value(0).value(0);
+        EXPECT_EQ(engine::storedAmount(two), Currency::fromWire(c.wire[2]));
+    }
+}
+
+TEST_P(ExactMoney, SqlComparesSortsAndSumsByValue) {
+    const char* amounts[] = {"10", "9.5", "-2.5", "100", "0", "0.1", "0.2", "100000000000000.0001"};
+    for (int i = 0; i < int(std::size(amounts)); ++i)
+        sql("INSERT INTO tmoney (id, amt) VALUES (?, ?)",
+            {i + 1, engine::boundAmount(Currency::fromWire(QString::fromLatin1(amounts[i])))});
+    EXPECT_EQ(ids("select id from tmoney order by amt, id"), (QStringList{"3", "5", "6", "7", "2", "1", "4", "8"}));
+    EXPECT_EQ(ids("select id from tmoney where amt > 9.75 order by id"), (QStringList{"1", "4", "8"}));
+    EXPECT_EQ(ids("select id from tmoney where amt = 0"), (QStringList{"5"}));
+    EXPECT_EQ(ids("select id from tmoney where amt <> 0 and amt < 1 order by id"), (QStringList{"3", "6", "7"}));
+    EXPECT_EQ(ids("select max(amt) from tmoney where id < 8"), (QStringList{"100"}));
+    EXPECT_EQ(ids("select sum(amt) from tmoney where id in (6, 7)"), (QStringList{"0.3"}));
+}
+
+TEST_P(ExactMoney, PlainStatementsKeepLiteralsPastADoublesDigits) {
+    ASSERT_TRUE(s_->execute("insert into tmoney (id, big, rate) values (1, 100000000000000.0001, 2.675)\n"
+                            "insert into tmoney (id, big, rate) values (2, -100000000000000.0001, -0.1)")
+                    .ok);
+    EXPECT_EQ(wire(1), (QStringList{"NULL", "100000000000000.0001", "NULL", "2.675000"}));
+    EXPECT_EQ(wire(2), (QStringList{"NULL", "-100000000000000.0001", "NULL", "-0.100000"}));
+    EXPECT_EQ(ids("select id from tmoney where big = 100000000000000.0001"), (QStringList{"1"}));
+    EXPECT_EQ(ids("select convert(money, '2.675')"), (QStringList{"2.675"}));
+}
+
+TEST_P(ExactMoney, AnAmountPastTheLargestIsAnErrorThatWritesNothing) {
+    const auto out = s_->execute("exec t_money_sum 1, 922337203685477.5807, 0.0001");
+    EXPECT_TRUE(hasMessage(out, 8115));
+    EXPECT_TRUE(sql("SELECT id FROM tmoney").rows.isEmpty());
+    const auto argument = s_->execute("exec t_money_put 2, 1e20, 0");
+    EXPECT_TRUE(hasMessage(argument, 8115));
+    EXPECT_TRUE(sql("SELECT id FROM tmoney").rows.isEmpty());
+    ASSERT_TRUE(s_->execute("exec t_money_sum 3, 922337203685477.5806, 0.0001").ok);
+    EXPECT_EQ(wire(3).value(0), "922337203685477.58");
+}
+
+KORU_INSTANTIATE_STORES(ExactMoney);
+
+// SQLite's own view of the columns: exact text, never a REAL.
+using ExactMoneyOnSQLite = OnSQLite<ExactMoneyBase>;
+
+TEST_F(ExactMoneyOnSQLite, AmountsAreKeptAsExactText) {
+    ASSERT_TRUE(s_->execute("exec t_money_put 1, 2.675, 0.1").ok);
+    ASSERT_TRUE(s_->execute("insert into tmoney (id, amt, two) values (2, 1.005, 7)").ok);
+    const auto r = sql("SELECT typeof(amt), typeof(big), typeof(two), typeof(rate) FROM tmoney ORDER BY id");
+    ASSERT_EQ(r.rows.size(), 2);
+    for (const auto& row : r.rows)
+        for (const QVariant& t : row)
+            EXPECT_NE(t.toString(), "real");
+    EXPECT_EQ(wire(2).value(0), "1.01");
+    // Kept to the column's decimals on every write, plain statements' too.
+    EXPECT_EQ(sql("SELECT amt, two FROM tmoney WHERE id = 2").rows[0], (QVariantList{"1.005", "7"}));
+    ASSERT_TRUE(s_->execute("update tmoney set two = 2.675, rate = 0.12345649 where id = 2").ok);
+    EXPECT_EQ(sql("SELECT two, rate FROM tmoney WHERE id = 2").rows[0], (QVariantList{"2.68", "0.123456"}));
+    const auto types = sql("SELECT name, type FROM pragma_table_info('tmoney') WHERE name IN ('amt', 'two')");
+    ASSERT_EQ(types.rows.size(), 2);
+    EXPECT_EQ(engine::columnTypeFromDeclared(types.rows[0][1].toString()), engine::ColumnType::Money);
+    EXPECT_EQ(engine::columnTypeFromDeclared(types.rows[1][1].toString()), engine::ColumnType::Numeric);
+}
+
+// A database file as the program wrote it before: money and numeric columns of NUMERIC
+// affinity holding REAL values, at schema version 17.
+class SqliteUpgrade : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KORU_SKIP_UNLESS_STORE(TestStore::SQLite);
+        server = std::make_unique<TestServer>(TestStore::SQLite, TestServer::Content::Koru);
+        ASSERT_TRUE(server->ok()) << server->error().toStdString();
+    }
+
+    // Runs statements straight on the file, as the older program's SQLite did.
+    void raw(const char* statements) {
+        sqlite3* db = nullptr;
+        const QStringList files = QDir(server->dir()).entryList({"*.db"}).filter(QRegularExpression("^(?!master)"));
+        ASSERT_EQ(files.size(), 1);
+        ASSERT_EQ(sqlite3_open(QDir(server->dir()).filePath(files[0]).toUtf8().constData(), &db), SQLITE_OK);
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db, statements, nullptr, nullptr, &error);
+        EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
+    std::unique_ptr<TestServer> server;
+};
+
+TEST_F(SqliteUpgrade, RealAmountsBecomeExactWithEveryValueKept) {
+    raw("DROP TABLE twrkgrid;"
+        "CREATE TABLE twrkgrid (wip_no varchar(10) NOT NULL, wip_iter_no varchar(2) NOT NULL, loc_no int NOT NULL,"
+        " sect_no int NOT NULL, risk_no int NOT NULL, cov_no int NOT NULL, premium_amt money, rate numeric(12,6),"
+        " user_premium_amt money, remark varchar(10),"
+        " PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no));"
+        "CREATE INDEX twrkgrid_by_premium ON twrkgrid (premium_amt);"
+        "INSERT INTO twrkgrid VALUES ('W1', '01', 1, 0, 0, 0, 2.675, 0.123456, 1.005, 'a');"
+        "INSERT INTO twrkgrid VALUES ('W1', '01', 2, 0, 0, 0, 0.30000000000000004, 1.5, -2.675, 'b');"
+        "INSERT INTO twrkgrid VALUES ('W1', '01', 3, 0, 0, 0, 123456789012.3456, NULL, 100, 'c');"
+        "INSERT INTO twrkgrid VALUES ('W1', '01', 4, 0, 0, 0, 1.23456789, 7, 0, 'd');"
+        "DELETE FROM tschema_version; INSERT INTO tschema_version VALUES (17);");
+    const auto before = server->sql("KORU", "SELECT rowid, loc_no FROM twrkgrid ORDER BY loc_no");
+    ASSERT_EQ(server->sql("KORU", "SELECT typeof(premium_amt) FROM twrkgrid WHERE loc_no = 1").rows[0][0], "real");
+
+    const auto again = engine::initServer(server->dir(), QStringLiteral("KORU"), true);
+    ASSERT_TRUE(again.ok) << again.error.toStdString();
+
+    const auto r = server->sql("KORU", "SELECT premium_amt, rate, user_premium_amt, remark, typeof(premium_amt) "
+                                       "FROM twrkgrid ORDER BY loc_no");
+    ASSERT_EQ(r.rows.size(), 4);
+    const QStringList expected[] = {{"2.675", "0.123456", "1.005", "a"},
+                                    {"0.3", "1.5", "-2.675", "b"},
+                                    {"123456789012.3456", "NULL", "100", "c"},
+                                    {"1.2346", "7", "0", "d"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        QStringList got;
+        for (int c = 0; c < 4; ++c) got << (r.rows[i][c].isNull() ? QStringLiteral("NULL") : r.rows[i][c].toString());
+        EXPECT_EQ(got, expected[i]);
+        EXPECT_EQ(r.rows[i][4].toString(), "text");
+    }
+    // The rows keep their ids (text pointers carry them) and the table its index.
+    EXPECT_EQ(server->sql("KORU", "SELECT rowid, loc_no FROM twrkgrid ORDER BY loc_no").rows, before.rows);
+    EXPECT_EQ(server->sql("KORU", "SELECT COUNT(*) FROM sqlite_master WHERE name = 'twrkgrid_by_premium'").rows[0][0],
+              1);
+    EXPECT_EQ(server->sql("KORU", "SELECT MAX(version) FROM tschema_version").rows[0][0], engine::schemaVersion());
+    // Converted once: a second start finds nothing to do and keeps the values.
+    ASSERT_TRUE(engine::initServer(server->dir(), QStringLiteral("KORU"), true).ok);
+    EXPECT_EQ(server->sql("KORU", "SELECT premium_amt FROM twrkgrid WHERE loc_no = 2").rows[0][0], "0.3");
+}
+
+}  // namespace
+}  // namespace koru::test
