@@ -4,10 +4,11 @@
 #include "common/globals.h"
 #include "common/services/client_record.h"
 #include "common/text/messages.h"
-#include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/GInfoLoad_cr.h"
 #include "platform/forms/controls.h"
 #include "tests/newbusiness/ginfo_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -191,7 +192,7 @@ TEST_F(GInfoLoadTest, AnEndorsementTakesTheIssuedPolicyTheProducerChangeAndTheNe
     const ProducerPtr main = s->m_cProducers->GetProducerByType(clsCHNProducer::kSlot1);
     ASSERT_TRUE(main);
     EXPECT_EQ(main->ProducerCode(), "BRK001");
-    EXPECT_FLOAT_EQ(main->Commission(), 12.5f);
+    EXPECT_EQ(main->Commission(), Money("12.5"));
     EXPECT_EQ(main->ProducerName(), "Eastern Harbour Brokers Ltd");
     EXPECT_EQ(gstrGIProdChgFg, "1");
     EXPECT_EQ(gstrInstallOpt, "A ");  // endorsements always "A"
