@@ -288,6 +288,28 @@ TEST_F(GInfoLoadTest, ARowLandsInItsGlobalsStateAndControls) {
     delete s.data();
 }
 
+// The stored company share (a percentage) becomes the worksheet's factor exactly: four decimals,
+// halves to even, never a double's nearest.
+TEST_F(GInfoLoadTest, TheStoredShareBecomesAnExactFactor) {
+    QPointer<frmGInfoML> s = load();
+    QStringList row;
+    for (int i = 1; i <= 90; ++i) row << QStringLiteral("v%1").arg(i);
+    gstrAppMode = "NS";
+    const struct {
+        const char *stored, *factor;
+    } cases[] = {
+        {"35", "0.35"},    {"33.33", "0.3333"}, {"12.345", "0.1234"}, {"12.355", "0.1236"},
+        {"100.0000", "1"}, {"0.1", "0.001"},    {" 70.5 ", "0.705"},  {"", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        row[46] = c.stored;
+        GInfoML_cr::ApplyGenInfoRow(*s, row, false);
+        EXPECT_EQ(gdblCompanyShare, Money(c.factor));
+    }
+    delete s.data();
+}
+
 TEST_F(GInfoLoadTest, ACopyPolicyReloadKeepsProducerClientAndInceptionAndSevenLinks) {
     gstrAppMode = "NS";
     gstrRefNo = "W900000010";

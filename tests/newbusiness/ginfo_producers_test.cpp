@@ -257,6 +257,10 @@ TEST_F(GInfoProducersTest, RatesAreKeptAndSummedExactly) {
     typeCell(5, 4, "99.9");
     EXPECT_TRUE(boxes->texts().isEmpty()) << "100 together is not above 100";
     EXPECT_EQ(s->lblTotalShare->text(), "100.00");
+    // A number too large to hold is the runtime's overflow, and the rate stays as it was.
+    typeCell(4, 1, "99999999999999999999");
+    EXPECT_EQ(boxes->texts(), QStringList{"Error Number 6. Overflow: an amount is too large."});
+    EXPECT_EQ(s->m_cProducers->GetProducer(1)->Commission(), Money("33.33"));
 }
 
 // An error on the way stops the name search there: nothing after it runs on a half-taken
