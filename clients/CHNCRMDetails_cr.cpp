@@ -51,10 +51,9 @@ QString dateOf(const forms::DateEdit* box) {
     return IsDateBlank(box->text()) ? BlankDateValue() : GetDateText(box);
 }
 
-// A number box's value as text; an empty box is 0.
+// A number box's whole value as text, read exactly (the paid-in capital); an empty box is 0.
 QString numberOf(const QLineEdit* box) {
-    const QString text = TrimBlanks(box->text());
-    return (text.isEmpty() ? QStringLiteral("0") : QString::number(qint64(ValText(text)))).left(12);
+    return ValCurrency(TrimBlanks(box->text())).round(0, Rounding::Down).toShortText().left(12);
 }
 
 QString textOf(const QLineEdit* box) { return TrimBlanks(box->text()); }

@@ -1,15 +1,19 @@
-# koru_library(NAME [SOURCES file...] DEPENDS lib...): one static library of a folder, by default
-# of every source below it, built with the project's warnings. Screen headers include their
+# koru_library(NAME [SOURCES file...] [EXCLUDE file...] DEPENDS lib...): one static library of a
+# folder, by default of every source below it but those EXCLUDE names (built by a library of their
+# own), with the project's warnings. Screen headers include their
 # generated ui_*.h, so the autogen folder is published to the library's users.
 # A folder with no sources yet gives an interface library that only passes its DEPENDS on.
 function(koru_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;EXCLUDE;DEPENDS" ${ARGN})
   if(ARG_SOURCES)
     set(srcs ${ARG_SOURCES})
   else()
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   endif()
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   if(NOT srcs)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})

@@ -250,7 +250,7 @@ inline bool gbSelectPolicyMode = false;  // True: the selection lists policies, 
 inline bool gbMarineCertEnquiry = false;
 inline bool gbNewBusinessStarted = false;
 inline bool gbAuditEndtAccepted = false;
-inline double gdblCompanyShare = 1.0;
+inline Currency gdblCompanyShare = Currency::fromWhole(1);  // the company's share as a factor (0.35 for 35%)
 inline Currency gcurPolicyEndorsePremium;  // endorsement premium of the policy as a whole
 inline bool gbIsCBUProduct = false;          // set by the general information of the policy in work
 inline QString gstrPolProducerCd;            // producer of the policy in work, fixed by the hand-off to rating
@@ -371,7 +371,7 @@ inline bool gbGridAddMode = false;
 inline QString gstrLocDetailFormCd;      // the product's location detail-screen code
 inline bool gbBlankLiability = false;    // the product's liability may stay blank
 inline QString gstrUserPermission;       // premium permission copied into every new worksheet row
-inline double gcurAuthorityLimit = 0;    // the user's authority on the product; 0: none
+inline Currency gcurAuthorityLimit;      // the user's authority on the product; 0: none
 inline qint16 giTermDaysOff = 0;         // days taken off the one-year term for the expiry
 inline QString gstrDeductType;           // A amount, D whole number, P percentage, T text
 inline QString gstrDeductKind;           // policy-level deductible kind ("01", "02" ...)

@@ -172,7 +172,8 @@ ProducerPtr takeClientProducer(GInfoScreen& s, int k, const QString& name, bool*
 // producer's commission, and the percent/amount option. False when there is none.
 bool takeClientCommission(GInfoScreen& s, int k, const ProducerPtr& p, QString* source) {
     const ClientProducerSlot& slot = gClientRecord.Producers[k];
-    if (ValText(NormalizeNumberText(TrimBlanks(slot.Commission))) <= 0 || TrimBlanks(slot.NamePart1).isEmpty()) {
+    if (ValCurrency(NormalizeNumberText(TrimBlanks(slot.Commission))) <= Currency() ||
+        TrimBlanks(slot.NamePart1).isEmpty()) {
         if (source) source->clear();
         s.txtComm[k]->setText(QString());
         return false;
@@ -180,7 +181,7 @@ bool takeClientCommission(GInfoScreen& s, int k, const ProducerPtr& p, QString* 
     if (source) *source = QStringLiteral("CL");
     const QString code = TrimBlanks(slot.ProducerCd), text = ClientCommissionText(slot.Commission);
     if (p) {
-        if (p->ProducerCode() == code) p->setCommission(float(ValText(text)));
+        if (p->ProducerCode() == code) p->setCommission(ValCurrency(text));
     } else if (TrimBlanks(boxesOf(s, k).code->text()) == code) {
         s.txtComm[k]->setText(text);
     }
@@ -212,7 +213,7 @@ void ApplyCommissionBoxRule(GInfoScreen& s) {
 }
 
 QString ClientCommissionText(const QString& stored) {
-    return FormatNumberPattern(ValText(NormalizeNumberText(TrimBlanks(stored))), QStringLiteral("#0.0000"));
+    return FormatNumberPattern(ValCurrency(NormalizeNumberText(TrimBlanks(stored))), QStringLiteral("#0.0000"));
 }
 
 void TakeClientAdditionalProducer(GInfoScreen& s) {

@@ -43,6 +43,7 @@ constexpr qint32 kMsgCommissionAbove100 = 597;
 
 // The value a commission box's Change last checked.
 constexpr const char* kCheckedValue = "koruCheckedCommission";
+const Currency kHundred = Currency::fromWhole(100);
 
 // The participation role of each slot, in slot order.
 const char* const kRoles[] = {"L", "F", "D"};
@@ -63,7 +64,7 @@ ProducerPtr slotProducer(frmGInfoML& full, int slot) {
 void setCommissionBox(GInfoScreen& s, int index, const QString& text) {
     if (index < s.m_astrPolCurComm.size()) {
         s.m_astrPolCurComm[index] = text;
-        if (size_t(index) < s.m_adblConvAmounts.size()) s.m_adblConvAmounts[size_t(index)] = ValText(text);
+        if (size_t(index) < s.m_acurConvAmounts.size()) s.m_acurConvAmounts[size_t(index)] = ValCurrency(text);
         if (forms::Value(s.optAmount[size_t(index)]) != 0) {
             s.SubMLGINFOXQ5Conv();
             return;
@@ -117,7 +118,7 @@ void readShares(frmGInfoML& full) {
             const QString role = SP_Data(2).trimmed().toUpper();
             const int slot = role.isEmpty() ? int(row) : role == u"L" ? 1 : role == u"F" ? 2 : role == u"D" ? 3 : 0;
             if (const ProducerPtr p = slot ? slotProducer(full, slot) : nullptr)
-                p->setShareProd(float(ValText(SP_Data(10).trimmed())));
+                p->setShareProd(ValCurrency(SP_Data(10).trimmed()));
         }
     }
     SQL_FlushResults(giDBConn);
@@ -184,7 +185,7 @@ void takeDefault(GInfoScreen& s, int index, int first, QString& source) {
     if (frmGInfoML* full = s.fullScreen()) {
         const ProducerPtr p = slotProducer(*full, index + 1);
         if (p) {
-            p->setCommission(float(ValText(rate)));
+            p->setCommission(ValCurrency(rate));
             source = SqlData(giDBConn, qint16(first + 2)).trimmed();
         }
     } else {
@@ -216,7 +217,7 @@ bool frmGInfoML_Form_Load_After(GInfoScreen& s) {
     gstrGIAddlProducerCd.clear();
     gstrGIAddlProducerName.clear();
     gstrGIAddlProdCommTypeCd.clear();
-    gcurGIAddlProdComm = 0;
+    gcurGIAddlProdComm = Currency();
     gstrGIAddlProdChgFg = QStringLiteral("0");
     ClearProducerRecord(gProducerAddl);
     forms::setValue(s.optPct[2], 1);
@@ -310,12 +311,12 @@ bool frmGInfoML_txtComm_Change_Core(GInfoScreen& s, qint16 Index, QString&, QStr
         if (Index == 1) m_strSubProdCommSrc.clear();
         return true;
     }
-    const double value = ValText(box->text());
+    const Currency value = ValCurrency(box->text());
     // The box writes a number it is left with in its own format: the same value is not asked again.
     const QVariant checked = box->property(kCheckedValue);
-    if (checked.isValid() && checked.toDouble() == value) return true;
-    box->setProperty(kCheckedValue, value);
-    if ((value > 100 || value < 0) && forms::Value(s.optPct[size_t(Index)]) != 0) {
+    if (checked.isValid() && checked.value<Currency>() == value) return true;
+    box->setProperty(kCheckedValue, QVariant::fromValue(value));
+    if ((value > kHundred || value < Currency()) && forms::Value(s.optPct[size_t(Index)]) != 0) {
         const int answer = forms::MsgBox(GetMessageText(kMsgPercentOutOfRange) + QStringLiteral("\r\n") +
                                              GetMessageText(kMsgCorrectOrAmount),
                                          forms::vbYesNo | forms::vbQuestion, gstrAppTitle);
@@ -332,10 +333,10 @@ bool frmGInfoML_txtComm_Change_Core(GInfoScreen& s, qint16 Index, QString&, QStr
 bool frmGInfoML_txtComm_LostFocus_Core(GInfoScreen& s, qint16 Index, QString&, QString&) {
     if (Index < 0 || Index > 2) return true;
     forms::AmountEdit* box = s.txtComm[size_t(Index)];
-    const double value = ValText(box->text());
-    if (!(value > 0)) {
+    const Currency value = ValCurrency(box->text());
+    if (!(value > Currency())) {
         box->setText(QStringLiteral("0"));
-    } else if (value > 100 && forms::Value(s.optPct[size_t(Index)]) != 0) {
+    } else if (value > kHundred && forms::Value(s.optPct[size_t(Index)]) != 0) {
         // Only a percentage has the cap: an amount above 100 stands.
         forms::MsgBox(GetMessageText(kMsgCommissionAbove100), forms::vbCritical, gstrAppTitle);
         box->setFocus();

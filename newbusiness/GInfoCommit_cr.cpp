@@ -83,12 +83,22 @@ bool writeRelatedProducers(frmGInfoML& full) {
     if (!full.m_cProducers) return true;
     const auto related = full.m_cProducers->GetAllRelatedProducer();
     for (const ProducerPtr& p : related->GetAllProducers()) {
-        const QStringList values = {
-            text(gstrPolicyIssOffCd), text(gstrRefGroupCd), text(full.txtPolicy->text()),
-            number(full.txtCertNo->text()), number(QString::number(glEndorNo)), text(full.txtRenewalCertNo->text()),
-            text(gstrRefNo), text(gstrWipIterNo), text(p->ProducerCode()),
-            amount(QString::number(double(p->Commission()), 'f', 2)), text(QStringLiteral("P")), text(gstrSrcSysID),
-            text(gstrEnsureUserID), text(QString()), amount(QStringLiteral("0")), text(p->Override())};
+        const QStringList values = {text(gstrPolicyIssOffCd),
+                                    text(gstrRefGroupCd),
+                                    text(full.txtPolicy->text()),
+                                    number(full.txtCertNo->text()),
+                                    number(QString::number(glEndorNo)),
+                                    text(full.txtRenewalCertNo->text()),
+                                    text(gstrRefNo),
+                                    text(gstrWipIterNo),
+                                    text(p->ProducerCode()),
+                                    amount(p->Commission().toText(2)),
+                                    text(QStringLiteral("P")),
+                                    text(gstrSrcSysID),
+                                    text(gstrEnsureUserID),
+                                    text(QString()),
+                                    amount(QStringLiteral("0")),
+                                    text(p->Override())};
         if (!write(QStringLiteral("Exec CL_CHN_PRODUCER_PRI ") + values.join(QStringLiteral(", ")))) return false;
     }
     return true;
@@ -116,8 +126,8 @@ bool writeCommissionSplit(frmGInfoML& full) {
             SP_AddParam(0);
             SP_AddParam(0);
             SP_AddParam(0);
-            // The share as shown (two decimals), not the single-precision value behind it.
-            SP_AddParam(std::round(double(p->ShareProd()) * 100.0) / 100.0);
+            // The share as shown: two decimals.
+            SP_AddParam(p->ShareProd().round(2, Rounding::HalfAwayFromZero));
             SP_AddParam(QString());
             SP_AddParam(gstrSrcSysID);
             SP_AddParam(gstrLoginID);
@@ -307,7 +317,7 @@ void commit(GInfoScreen& s, CommitFlags& flags) {
     gMasterPolicy.periodEndDt = dateOf(s.txtExpDt);
     if (full) {
         const ProducerPtr main = full->m_cProducers ? full->m_cProducers->GetProducerByType(1) : nullptr;
-        if (main) gClientRecord.Producers[0].Commission = QString::number(double(main->Commission()));
+        if (main) gClientRecord.Producers[0].Commission = main->Commission().toShortText();
     } else {
         gClientRecord.Producers[0].Commission = TrimBlanks(s.txtComm[0]->text());
     }

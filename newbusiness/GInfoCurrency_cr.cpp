@@ -44,15 +44,15 @@ void restorePolicyAmounts(GInfoScreen& s) {
 bool frmGInfoML_SubMLGINFOXQ5Conv_Core(GInfoScreen& s) {
     const bool converted = !s.m_astrPolCurComm.isEmpty();
     if (!converted) {
-        s.m_adblConvAmounts.assign(kConvertedBoxes, 0);
-        for (int i = 0; i < kConvertedBoxes; ++i) s.m_adblConvAmounts[size_t(i)] = s.txtComm[size_t(i)]->Value();
+        s.m_acurConvAmounts.assign(kConvertedBoxes, Currency());
+        for (int i = 0; i < kConvertedBoxes; ++i) s.m_acurConvAmounts[size_t(i)] = s.txtComm[size_t(i)]->Value();
     }
-    s.m_adblConvResults.assign(kConvertedBoxes, 0);
-    double rateUsed = 0;
+    s.m_acurConvResults.assign(kConvertedBoxes, Currency());
+    ExchangeRate rateUsed;
     qint32 rc = converter();
     if (rc == 0)
         rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, rateDate(), QString(), kConvertedBoxes,
-                                              s.m_adblConvAmounts, s.m_adblConvResults, rateUsed, 2);
+                                              s.m_acurConvAmounts, s.m_acurConvResults, rateUsed, 2);
     if (rc >= 1) {
         forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
         // Amounts converted earlier must not stay in boxes the user can edit and save.
@@ -62,7 +62,7 @@ bool frmGInfoML_SubMLGINFOXQ5Conv_Core(GInfoScreen& s) {
     ShowDisplayCurrencyCaption(s.widget());
     if (!converted) s.m_astrPolCurComm = QStringList{s.txtComm[0]->text(), s.txtComm[1]->text()};
     for (int i = 0; i < kConvertedBoxes; ++i) {
-        if (forms::Value(s.optAmount[size_t(i)]) != 0) s.txtComm[size_t(i)]->setValue(s.m_adblConvResults[size_t(i)]);
+        if (forms::Value(s.optAmount[size_t(i)]) != 0) s.txtComm[size_t(i)]->setValue(s.m_acurConvResults[size_t(i)]);
         s.txtComm[size_t(i)]->setEnabled(false);
     }
     return true;

@@ -61,7 +61,7 @@ QString label(const char* english) {
 bool isEnquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }
 
 // A commission of the record: the normalised number, 0 when there is none.
-double amount(const QString& text) { return ValText(NormalizeNumberText(text.trimmed())); }
+Currency amount(const QString& text) { return ValCurrency(NormalizeNumberText(text.trimmed())); }
 
 void setPercentOrAmount(GInfoScreen& s, int index, const QString& kind) {
     if (kind == u"P") forms::setValue(s.optPct[index], 1);
@@ -117,15 +117,14 @@ QString producerCode(GInfoScreen& s, int k) {
     return codeBox(s, k)->text();
 }
 
-void setCommission(GInfoScreen& s, int k, const QString& text, double replacement) {
+void setCommission(GInfoScreen& s, int k, const QString& text, Currency replacement) {
     if (s.isFullScreen()) {
-        loadSlots().at(k)->setCommission(float(replacement != 0 ? replacement : amount(text)));
+        loadSlots().at(k)->setCommission(!replacement.isZero() ? replacement : amount(text));
     } else {
         const QString n = NormalizeNumberText(text.trimmed());
-        s.txtComm[k - 1]->setText(replacement != 0 ? NormalizeNumberText(replacement) : n);
+        s.txtComm[k - 1]->setText(!replacement.isZero() ? NormalizeNumberText(replacement) : n);
     }
 }
-
 
 // Runs a screen-state step of the event table (the tables of the screen's arrangement).
 void arrange(GInfoScreen& s, const char* step) { s.runMethod(QString::fromLatin1(step)); }
@@ -205,7 +204,7 @@ void loadProducerNames(GInfoScreen& s) {
         }
         if (s.isFullScreen()) {
             loadSlots().at(k)->setProducerName(name);
-            if (k == 3 && gcurGIAddlProdComm != 0) loadSlots().at(3)->setCommission(float(gcurGIAddlProdComm));
+            if (k == 3 && !gcurGIAddlProdComm.isZero()) loadSlots().at(3)->setCommission(gcurGIAddlProdComm);
         } else {
             QLineEdit* nameBox = k == 1 ? s.txtProdNo : k == 2 ? s.txtSubProdNo : s.txtAddlProducer;
             nameBox->setText(name);
@@ -268,7 +267,7 @@ bool ScreenState_LinkRow_Core(GInfoScreen& s) {
 
 void TakeProducerChanges(const QStringList& row, bool enquiry) {
     const auto col = [&row](int n) { return row.value(n - 1).trimmed(); };
-    const auto money = [&row](int n) { return ValText(NormalizeNumberText(row.value(n - 1).trimmed())); };
+    const auto money = [&row](int n) { return ValCurrency(NormalizeNumberText(row.value(n - 1).trimmed())); };
     gstrGIProdChgFg = col(1);
     gstrGISubProdChgFg = col(10);
     gstrGIProducerName = col(4);
@@ -374,7 +373,7 @@ void ApplyGenInfoRow(GInfoScreen& s, const QStringList& row, bool enquiry) {
     gstrPolDetBankCd = col(44);
     gstrPolDetBankAcctNo = col(45);
     gstrPolDetDeptCd = col(46);
-    gdblCompanyShare = amount(raw(47)) / 100;
+    gdblCompanyShare = amount(raw(47)) / 100;  // a percentage to a factor, four decimals halves to even
     gvProdEffDt = s.m_strProdEffDt = date(49);
     s.widget()->setProperty("koruAdminInd", col(50));
 
@@ -477,7 +476,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
                        &gstrGIProdCommTypeCd, &gstrGISubProdChgFg, &gstrGISubProducerCd, &gstrGISubProducerName,
                        &gstrGISubProdChgText, &gstrGISubProdCommTypeCd, &gstrGIEnqProdText})
         v->clear();
-    gcurGIProdComm = gcurGISubProdComm = 0;
+    gcurGIProdComm = gcurGISubProdComm = Currency();
 
     // 5. Captions.
     TranslateFormLabels(w, gstrRefGroupCd, gstrLanguageID, giDBConn);

@@ -33,7 +33,7 @@ constexpr qint32 kMsgFlaggedProducer = 12166;
 constexpr qint32 kYellow = 0x00FFFF;  // BGR
 constexpr int kColCode = 1, kColName = 2, kColOverride = 3, kColComm = 4, kColShare = 5;
 
-QString percent(float value) { return QString::number(double(value), 'f', 2); }
+QString percent(Currency value) { return value.toText(2); }
 
 void criticalBox(qint32 message) { forms::MsgBox(GetMessageText(message), forms::vbCritical, gstrAppTitle); }
 
@@ -63,11 +63,11 @@ ProducerPtr dependant(const QStringList& row, const clsCHNProducer& owner, qint3
     p->setProducerCode(row.value(0));
     p->setProducerName(row.value(1));
     const QString commission = NormalizeNumberText(row.value(4).trimmed());
-    p->setCommission(commission.isEmpty() ? 0.0f : float(ValText(commission)));
+    p->setCommission(ValCurrency(commission));
     p->setOverride(row.value(5));
     p->setMainProducer(owner.ProducerCode());
     p->setProducerType(type);
-    p->setShareProd(type == clsCHNProducer::kSupervisor ? owner.ShareProd() : 0.0f);
+    p->setShareProd(type == clsCHNProducer::kSupervisor ? owner.ShareProd() : Currency());
     p->setGroup(owner.ProducerType());
     return p;
 }
@@ -130,8 +130,8 @@ void codeEntered(frmGInfoML& s, const ProducerPtr& p, const SlotOf& slot, Produc
     }
     takeWorkingCopy(s, p, slot.record, working, false);
     if (p->ProducerCode().isEmpty()) {
-        p->setCommission(0);
-        p->setShareProd(0);
+        p->setCommission(Currency());
+        p->setShareProd(Currency());
     }
     s.sLoadProducerData();
     afterMainProducerKey(s, *p);
@@ -251,7 +251,8 @@ bool frmGInfoML_sRelatedProducer_Core(GInfoScreen& screen, const ProducerPtr& cP
                                      SQL_FormatValue(sup->ProducerCode(), 1) + u',' + policyKeyArgs(),
                                  &stored))
                 continue;
-            for (const QStringList& row : stored) sup->setCommission(float(ValText(NormalizeNumberText(row.value(0).trimmed()))));
+            for (const QStringList& row : stored)
+                sup->setCommission(ValCurrency(NormalizeNumberText(row.value(0).trimmed())));
         }
     }
 
@@ -358,27 +359,28 @@ bool frmGInfoML_sprProducer_Change_Core(GInfoScreen& screen, qint32 Col, qint32 
     forms::Grid& g = *s->sprProducer;
     g.setRow(Row);
     g.setCol(Col);
-    const double value = ValText(NormalizeNumberText(g.Text().trimmed()));
-    const auto setValue = [&p, Col](float v) {
+    const Currency value = ValCurrency(NormalizeNumberText(g.Text().trimmed()));
+    const auto setValue = [&p, Col](Currency v) {
         if (Col == kColComm) p->setCommission(v);
         else p->setShareProd(v);
     };
-    if (value > 100) {
+    const Currency hundred = Currency::fromWhole(100);
+    if (value > hundred) {
         criticalBox(kMsgOverHundred);
         g.setText(QStringLiteral("0.00"));
-        setValue(0);
+        setValue(Currency());
     } else {
-        setValue(float(value));
+        setValue(value);
         if (Col == kColShare) {
             const auto dependants = s->m_cProducers->GetRelatedProducers(*p);
             for (const ProducerPtr& d : dependants->GetAllProducers())
-                if (d->ProducerType() == clsCHNProducer::kSupervisor) d->setShareProd(float(value));
+                if (d->ProducerType() == clsCHNProducer::kSupervisor) d->setShareProd(value);
         }
     }
-    if (s->m_cProducers->GetCommissionTotal() > 100 || s->m_cProducers->GetShareProdTotal() > 100) {
+    if (s->m_cProducers->GetCommissionTotal() > hundred || s->m_cProducers->GetShareProdTotal() > hundred) {
         criticalBox(kMsgOverHundred);
         g.setText(QStringLiteral("0.00"));
-        setValue(0);
+        setValue(Currency());
     }
     s->sLoadProducerData();
     return true;

@@ -87,8 +87,8 @@ struct Commission {
 std::array<Commission, 2> commissions(GInfoScreen& s, const ProducerPtr& main, const ProducerPtr& second) {
     std::array<Commission, 2> out;
     if (s.isFullScreen()) {
-        out[0] = {QString::number(main->Commission()), QStringLiteral("P")};
-        out[1] = {second ? QString::number(second->Commission()) : QString(), QStringLiteral("P")};
+        out[0] = {main->Commission().toShortText(), QStringLiteral("P")};
+        out[1] = {second ? second->Commission().toShortText() : QString(), QStringLiteral("P")};
     } else {
         for (int i = 0; i < 2; ++i) {
             out[i].value = TrimBlanks(PolicyCurrencyCommission(s, i));

@@ -66,7 +66,7 @@ QString SaveTextTail(GInfoScreen& s) {
     if (frmGInfoML* full = s.fullScreen()) {
         if (const ProducerPtr addl = full->m_cProducers ? full->m_cProducers->GetProducerByType(3) : nullptr) {
             code = addl->ProducerCode();
-            commission = QString::number(addl->Commission());
+            commission = addl->Commission().toShortText();
         }
     } else {
         code = TrimBlanks(s.txtAddlProducerCd->text());

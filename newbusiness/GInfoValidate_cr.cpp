@@ -241,7 +241,8 @@ Outcome productAndCommissionBoxes(GInfoScreen& s) {
             if (!blank(codes[k]->text())) commission->setText(QStringLiteral("0"));
             continue;
         }
-        if (ValText(NormalizeNumberText(TrimBlanks(commission->text()))) > 100) return stop(s, 597, commission);
+        if (ValCurrency(NormalizeNumberText(TrimBlanks(commission->text()))) > Currency::fromWhole(100))
+            return stop(s, 597, commission);
     }
     return Outcome::Passed;
 }

@@ -84,7 +84,7 @@ void frmGInfoML::setUpProducerGrid() {
     for (int c = 0; c < 6; ++c) g.setColWidth(c, widths[c]);
     for (int c : {4, 5}) {
         g.setCellType(-1, c, forms::Grid::CellTypeFloat);
-        g.setTypeFloat(-1, c, {2, 0, 999.99, false});
+        g.setTypeFloat(-1, c, {2, Currency(), Currency::fromUnits(9999900), false});  // 0 to 999.99
         g.setCellHAlign(-1, c, forms::Grid::HAlignRight);
     }
     g.setTypeMaxEditLen(-1, 1, 10);

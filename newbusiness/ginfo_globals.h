@@ -2,6 +2,8 @@
 // Globals of the policy in work that the load of the general information fills and the later
 // screens of the transaction read (the record's values, the producer-change row, the master run).
 
+#include "common/text/currency.h"
+
 #include <QString>
 
 namespace koru {
@@ -34,12 +36,12 @@ inline bool gbConvertDispCur = false;  // a display currency is chosen: the scre
 
 // --- Producer-change row of a mid-term transaction ("0": no change) ---------------------------------
 inline QString gstrGIProdChgFg, gstrGIProducerCd, gstrGIProducerName, gstrGIProdChgText, gstrGIProdCommTypeCd;
-inline double gcurGIProdComm = 0;
+inline Currency gcurGIProdComm;
 inline QString gstrGISubProdChgFg, gstrGISubProducerCd, gstrGISubProducerName, gstrGISubProdChgText,
     gstrGISubProdCommTypeCd;
-inline double gcurGISubProdComm = 0;
+inline Currency gcurGISubProdComm;
 inline QString gstrGIAddlProdChgFg, gstrGIAddlProducerCd, gstrGIAddlProducerName, gstrGIAddlProdCommTypeCd;
-inline double gcurGIAddlProdComm = 0;
+inline Currency gcurGIAddlProdComm;
 inline QString gstrGIEnqProdText;
 
 }  // namespace koru

@@ -5,6 +5,8 @@
 // the full screen". Every event and method runs its before-hook, core and after-hook from the
 // event table (ginfo_events.h).
 
+#include "common/text/currency.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -167,8 +169,8 @@ public:
     QString m_strLinkTypeCd;
     QString m_strMasterPolicyFg;
     QString m_strMasterPolicyNo;
-    std::vector<double> m_adblConvAmounts;
-    std::vector<double> m_adblConvResults;
+    std::vector<Currency> m_acurConvAmounts;
+    std::vector<Currency> m_acurConvResults;
     // The two commission texts in the policy currency while the boxes show converted amounts;
     // empty while the boxes show the policy currency.
     QStringList m_astrPolCurComm;

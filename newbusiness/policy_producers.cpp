@@ -1,14 +1,12 @@
 #include "newbusiness/policy_producers.h"
 
-#include <cmath>
-
 namespace koru {
 
 namespace {
 
 bool isMain(const clsCHNProducer& p) { return p.MainProducer().trimmed().isEmpty(); }
 
-qint64 hundredths(float value) { return qint64(std::llround(double(value) * 100.0)); }
+qint64 hundredths(Currency value) { return value.round(2, Rounding::HalfAwayFromZero).units() / 100; }
 
 }  // namespace
 
@@ -41,22 +39,22 @@ ProducerPtr clsCHNProducers::GetProducerByType(qint32 type) const {
 
 bool clsCHNProducers::HasProducerType(qint32 type) const { return GetProducerByType(type) != nullptr; }
 
-float clsCHNProducers::GetCommissionTotal() const {
-    float sum = 0;
-    for (const ProducerPtr& p : items_) sum = float(sum + p->Commission());
+Currency clsCHNProducers::GetCommissionTotal() const {
+    Currency sum;
+    for (const ProducerPtr& p : items_) sum += p->Commission();
     return sum;
 }
 
-float clsCHNProducers::GetShareProdTotal() const {
-    float sum = 0;
+Currency clsCHNProducers::GetShareProdTotal() const {
+    Currency sum;
     for (const ProducerPtr& p : items_)
-        if (p->MainProducer().isEmpty()) sum = float(sum + p->ShareProd());
+        if (p->MainProducer().isEmpty()) sum += p->ShareProd();
     return sum;
 }
 
-float clsCHNProducers::GetBonusTotal() const {
-    float sum = 0;
-    for (const ProducerPtr& p : items_) sum = float(sum + p->Bonus());
+Currency clsCHNProducers::GetBonusTotal() const {
+    Currency sum;
+    for (const ProducerPtr& p : items_) sum += p->Bonus();
     return sum;
 }
 
@@ -128,11 +126,11 @@ bool clsCHNProducers::IsExisting(const QString& code) const {
 }
 
 bool clsCHNProducers::IsZeroCommission() const {
-    float sum = 0;
+    Currency sum;
     for (const ProducerPtr& p : items_) {
         if (!isMain(*p)) continue;
-        sum = float(sum + p->Commission());
-        if (sum > 0) return false;
+        sum += p->Commission();
+        if (sum > Currency()) return false;
     }
     return true;
 }

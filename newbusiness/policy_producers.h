@@ -4,6 +4,8 @@
 // each with its dependants, then the one related producer). Plain in-memory objects; the
 // collection holds the producers themselves, so a change to one shows wherever it is held.
 
+#include "common/text/currency.h"
+
 #include <QString>
 
 #include <memory>
@@ -22,23 +24,24 @@ public:
     void setProducerName(const QString& name) { name_ = name.trimmed(); }
     QString Override() const { return override_; }
     void setOverride(const QString& flag) { override_ = flag.trimmed(); }
-    float Commission() const { return commission_; }
-    void setCommission(float percent) { commission_ = percent; }
-    float ShareProd() const { return share_; }
-    void setShareProd(float percent) { share_ = percent; }
+    // Percentages, exact to four decimals.
+    Currency Commission() const { return commission_; }
+    void setCommission(Currency percent) { commission_ = percent; }
+    Currency ShareProd() const { return share_; }
+    void setShareProd(Currency percent) { share_ = percent; }
     qint32 ProducerType() const { return type_; }
     void setProducerType(qint32 type) { type_ = type; }
     // Empty for a main producer, else its main producer's code (kept as given).
     QString MainProducer() const { return mainProducer_; }
     void setMainProducer(const QString& code) { mainProducer_ = code; }
-    float Bonus() const { return bonus_; }
-    void setBonus(float bonus) { bonus_ = bonus; }
+    Currency Bonus() const { return bonus_; }
+    void setBonus(Currency bonus) { bonus_ = bonus; }
     qint32 Group() const { return group_; }
     void setGroup(qint32 slot) { group_ = slot; }
 
 private:
     QString code_, name_, override_, mainProducer_;
-    float commission_ = 0, share_ = 0, bonus_ = 0;
+    Currency commission_, share_, bonus_;
     qint32 type_ = 0, group_ = 0;
 };
 
@@ -55,10 +58,10 @@ public:
     ProducerPtr GetProducer(qint16 index) const;
     ProducerPtr GetProducerByType(qint32 type) const;
     bool HasProducerType(qint32 type) const;
-    // Single-precision sums, as the grid shows them.
-    float GetCommissionTotal() const;
-    float GetShareProdTotal() const;  // main producers only
-    float GetBonusTotal() const;
+    // Exact sums, as the grid shows them.
+    Currency GetCommissionTotal() const;
+    Currency GetShareProdTotal() const;  // main producers only
+    Currency GetBonusTotal() const;
     // The same totals in hundredths, each rate taken to its hundredth first: what the save
     // compares with 100 (10000), so 33.33 + 33.33 + 33.34 is exactly 100.
     qint64 CommissionTotalHundredths() const;

@@ -33,7 +33,7 @@ QString storedNumber(const QString& typed) {
 // A typed limit or quota as stored: two decimals; empty stays empty.
 QString storedAmount(const QString& typed) {
     const QString t = storedNumber(typed);
-    return t.isEmpty() ? t : QString::number(ValText(t), 'f', 2);
+    return t.isEmpty() ? t : ValCurrency(t).toText(2);
 }
 
 }  // namespace
@@ -183,7 +183,8 @@ bool SaveProducerCommissionRates(const ProducerRecord& record, const ProducerCom
 }
 
 QString FormatLimitAmount(const QString& stored) {
-    return stored.trimmed().isEmpty() ? QString() : FormatNumberPattern(ValText(stored), QStringLiteral("#,###0.00"));
+    return stored.trimmed().isEmpty() ? QString()
+                                      : FormatNumberPattern(ValCurrency(stored), QStringLiteral("#,###0.00"));
 }
 
 void FillAgentStatProductRows(const QStringList& productTexts, forms::Grid& grdMTD, forms::Grid& grdYTD) {

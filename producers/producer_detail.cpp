@@ -32,9 +32,11 @@ constexpr qint32 kMsgAddress = 1666;
 constexpr int kListWidth = 60;
 
 QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-QString number(double value) { return SQL_FormatValue(QString::number(value, 'g', 15), 2); }
+QString number(qint64 value) { return SQL_FormatValue(QString::number(value), 2); }
+QString number(Currency value) { return SQL_FormatValue(value.toShortText(), 2); }
 QString number(const QString& value) { return SQL_FormatValue(value, 2); }
-QString amount(double value) { return SQL_FormatValue(QString::number(value, 'g', 15), 3); }
+QString amount(qint64 value) { return SQL_FormatValue(QString::number(value), 3); }
+QString amount(Currency value) { return SQL_FormatValue(value.toShortText(), 3); }
 QString amount(const QString& value) { return SQL_FormatValue(value, 3); }
 QString date(const QString& value) { return SqlDateLiteral(value); }
 

@@ -31,9 +31,9 @@ qint16 smallNumber(const QString& text) {
     return qint16(qBound(qint32(std::numeric_limits<qint16>::min()), n, qint32(std::numeric_limits<qint16>::max())));
 }
 
-double realNumber(const QString& text) {
+Currency realNumber(const QString& text) {
     QString t = NormalizeNumberText(text.trimmed());
-    return t.isEmpty() ? 0.0 : ValText(StripCommasAndDollars(t));
+    return ValCurrency(StripCommasAndDollars(t));
 }
 
 // One row of the producer read into the copy; row[i] is result column i + 1.

@@ -58,7 +58,7 @@ void newBusinessState(const QString& generalInfo) {
     glCertNo = 0;
     gstrRenewalCertNo.clear();
     glEndorNo = 0;
-    gdblCompanyShare = 1.0;
+    gdblCompanyShare = Currency::fromWhole(1);
     ResetMasterPolicyState();
     // A quote still in work keeps the screens it chose.
     if (gstrQuoteMode.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "common/text/numtext.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/msgbox.h"
 #include "platform/winapi/locale.h"
@@ -32,7 +33,9 @@ QString programName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
 }
 
-QString firstChar(const QString& text, const QString& def) {
+// A one-character setting as a file or the locale gives it (the workstation's own marks come from
+// DecimalMark and ThousandsMark).
+QString settingChar(const QString& text, const QString& def) {
     QString t = text;
     // The localisation file keeps its separators between apostrophes.
     if (t.size() >= 3 && t.startsWith(u'\'') && t.endsWith(u'\'')) t = t.mid(1, t.size() - 2);
@@ -152,10 +155,14 @@ bool SyncSqlLocalization() {
         }
     }
     const QString money = QStringLiteral("money");
-    const QString locDecimal = firstChar(ReadSettingText(loc, money, QStringLiteral("decimal_sep"), 4, QString()), ".");
-    const QString locThousand = firstChar(ReadSettingText(loc, money, QStringLiteral("Thousand_sep"), 4, QString()), ".");
-    const QString winDecimal = firstChar(ReadSettingText(QString(), QStringLiteral("intl"), QStringLiteral("sDecimal"), 2, QString()), ".");
-    const QString winThousand = firstChar(ReadSettingText(QString(), QStringLiteral("intl"), QStringLiteral("sThousand"), 2, QString()), ",");
+    const QString locDecimal =
+        settingChar(ReadSettingText(loc, money, QStringLiteral("decimal_sep"), 4, QString()), ".");
+    const QString locThousand =
+        settingChar(ReadSettingText(loc, money, QStringLiteral("Thousand_sep"), 4, QString()), ".");
+    const QString winDecimal =
+        settingChar(ReadSettingText(QString(), QStringLiteral("intl"), QStringLiteral("sDecimal"), 2, QString()), ".");
+    const QString winThousand =
+        settingChar(ReadSettingText(QString(), QStringLiteral("intl"), QStringLiteral("sThousand"), 2, QString()), ",");
     if (winDecimal != locDecimal &&
         !winapi::WritePrivateProfileString(money, QStringLiteral("decimal_sep"), "'" + winDecimal + "'", loc)) {
         localisationFailed();
@@ -190,9 +197,9 @@ bool GetServerDate(qint16 conn) {
 }
 
 QString ReadIntlSettings() {
-    const QString sDate = firstChar(winapi::GetLocaleInfo(winapi::LOCALE_SDATE, 2), "/");
+    const QString sDate = settingChar(winapi::GetLocaleInfo(winapi::LOCALE_SDATE, 2), "/");
     // The decimal separator is the one start-up read from WIN.INI [intl] (gstrDecimalSep).
-    const QString decimal = firstChar(gstrDecimalSep.trimmed(), ".");
+    const QString decimal = QString(DecimalMark());
     QString format = winapi::GetLocaleInfo(winapi::LOCALE_SSHORTDATE, 11).trimmed();
     if (format.isEmpty()) format = QStringLiteral("dd/mm/yyyy");
     format = widenField(format, u'd');

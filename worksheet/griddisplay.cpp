@@ -1,6 +1,7 @@
 #include "worksheet/griddisplay.h"
 
 #include "common/globals.h"
+#include "common/text/numtext.h"
 #include "common/text/textutil.h"
 #include "common/text/translate.h"
 #include "common/ui/editgrid.h"
@@ -49,20 +50,20 @@ private:
     bool was_;
 };
 
-QChar mark(const QString& sep, QChar fallback) {
-    const QString t = sep.trimmed();
-    return t.isEmpty() ? fallback : t[0];
-}
-QChar decimalMark() { return mark(gstrDecimalSep, u'.'); }
-
 QString standard(Currency value) { return GridAmountText(value); }
 
 // A rate with four decimals, or in its shortest exact form.
-QString rateText(Currency rate) { return rate.toText(4, decimalMark(), QChar(), false); }
-QString shortRateText(Currency rate) { return rate.toShortText().replace(u'.', decimalMark()); }
+QString rateText(Currency rate) { return rate.toText(4, DecimalMark(), QChar(), false); }
+QString shortRateText(Currency rate) { return rate.toShortText().replace(u'.', DecimalMark()); }
 
-// The company's share as a factor exact to four decimals.
-Currency shareFactor() { return Currency::parse(QString::number(gdblCompanyShare, 'f', 6)).value_or(Currency()); }
+// The company's share: a factor exact to four decimals.
+Currency shareFactor() { return gdblCompanyShare; }
+
+// The premium cell takes up to 99,999,999.99 either way.
+Grid::FloatFormat premiumFormat() {
+    const Currency most = Currency::fromUnits(999999999900);
+    return {2, -most, most, true};
+}
 
 bool isCbuBelowSection(const GridRow& row) { return gbIsCBUProduct && (row.Level == "R" || row.Level == "C"); }
 
@@ -79,7 +80,11 @@ QString deductibleText(const QVariant& value) {
         case QMetaType::QString: return value.toString();
         case QMetaType::QDate: return QLocale().toString(value.toDate(), QLocale::ShortFormat);
         case QMetaType::QDateTime: return QLocale().toString(value.toDateTime(), QLocale::ShortFormat);
-        default: return value.isValid() ? FormatNumberPattern(value.toDouble(), QString()) : QString();
+        default:
+            if (value.metaType() == QMetaType::fromType<Currency>())
+                return FormatNumberPattern(value.value<Currency>(), QString());
+            return value.isValid() ? FormatNumberPattern(Currency::fromWhole(value.toLongLong()), QString())
+                                   : QString();
     }
 }
 
@@ -244,7 +249,7 @@ qint16 GridSetRowCells(const GridRow& row) {
         if (gbIsCBUProduct) {
             colours(spread, r, 9, kGridBlack, kGridYellow);
             spread->setCellType(r, 9, Grid::CellTypeFloat);
-            spread->setTypeFloat(r, 9, Grid::FloatFormat{2, -99999999.99, 99999999.99, true});
+            spread->setTypeFloat(r, 9, premiumFormat());
             spread->setCellHAlign(r, 9, Grid::HAlignRight);
         } else {
             colours(spread, r, 9, kGridWhite, kGridBlue);
@@ -509,9 +514,7 @@ QString GridLimitsText(const GridRow& row, Currency factor) {
     return text;
 }
 
-QString GridAmountText(Currency amount) {
-    return amount.toText(2, decimalMark(), mark(gstrThousandSep, u','), true);
-}
+QString GridAmountText(Currency amount) { return amount.toText(2, DecimalMark(), ThousandsMark(), true); }
 
 GridDisplayHooks GridStandardHooks() {
     GridDisplayHooks hooks;

@@ -42,6 +42,13 @@ QString generalDate(const QDateTime& when) {
     return locale.toString(when, QLocale::ShortFormat);
 }
 
+// A number deductible: two decimals, at least six characters, none for zero.
+QString numberText(Currency number) {
+    if (number.isZero()) return QString();
+    const Currency size = number < Currency() ? -number : number;
+    return "D=" + QString(number < Currency() ? "-" : "") + size.toText(2).rightJustified(6, '0') + " ";
+}
+
 QString deductibleText(const QVariant& value) {
     switch (value.typeId()) {
         case QMetaType::QDate: return "D=" + generalDate(QDateTime(value.toDate(), QTime(0, 0))) + " ";
@@ -50,20 +57,14 @@ QString deductibleText(const QVariant& value) {
             const QString text = value.toString();
             return text.isEmpty() ? QString() : "D=" + text + " ";
         }
-        case QMetaType::Double:
-        case QMetaType::Float:
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
-        case QMetaType::ULongLong:
         case QMetaType::Short:
-        case QMetaType::UShort: {
-            const double number = value.toDouble();
-            if (number == 0) return QString();
-            const QString digits = QString::number(std::fabs(number), 'f', 2).rightJustified(6, '0');
-            return "D=" + QString(number < 0 ? "-" : "") + digits + " ";
-        }
-        default: return QString();
+        case QMetaType::UShort: return numberText(Currency::fromWhole(value.toLongLong()));
+        default:
+            return value.metaType() == QMetaType::fromType<Currency>() ? numberText(value.value<Currency>())
+                                                                       : QString();
     }
 }
 

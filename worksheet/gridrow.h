@@ -28,7 +28,8 @@ struct GridRow {
     Currency OtherLimit;
     Currency Rate;  // a percentage, exact to four decimals
     Currency UserRate;
-    QVariant Deductible = 0.0;  // a number, a text or a date
+    // An amount (a Currency), a whole number, a text or a date.
+    QVariant Deductible = QVariant::fromValue(Currency());
     QString ExtraText;
     Currency Premium;
     Currency UserPremium;

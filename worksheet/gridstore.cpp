@@ -118,7 +118,7 @@ void GridEmptyRow(GridRow& row) {
     row.SectNo = row.RiskNo = row.CovNo = 0;
     row.PerOccLimit = row.AggLimit = row.OtherLimit = row.Rate = row.UserRate = Currency();
     row.Premium = row.UserPremium = row.EndorsePremium = row.AddlPremium = Currency();
-    row.Deductible = QVariant(0.0);
+    row.Deductible = QVariant::fromValue(Currency());
     row.Deleted = row.Changed = row.RiskChanged = row.DetailDone = false;
     row.SpareFlag = 0;
     row.CoverageExists = row.UndeletePending = row.DeductibleEntered = false;

@@ -81,9 +81,8 @@ qint16 findIn(const QString& key, int count) {
 }
 
 QVariant typedDeduct(const QString& type, const QString& value, const QVariant& otherwise) {
-    if (type == u"A") return ValText(value);
+    if (type == u"A" || type == u"P") return QVariant::fromValue(ValCurrency(value));
     if (type == u"D") return ValInt32(value);
-    if (type == u"P") return ValText(value);
     if (type == u"T") return value;
     return otherwise;
 }
@@ -243,7 +242,7 @@ qint16 ProdLoadProdCache(const QString& refGroup, const QString& product, const 
                 e.Description = TrimBlanks(col(2));
                 e.Code = upperTrim(col(31));
                 e.SortOrder = qint16(ValInt32(col(8)));
-                e.DefaultLimit = ValText(col(17));
+                e.DefaultLimit = ValCurrency(col(17));
                 e.DeductType = upperTrim(col(34));
                 e.DeductKind = TrimBlanks(col(33));
                 e.DefaultDeduct = typedDeduct(e.DeductType, col(35), QVariant());
@@ -254,7 +253,7 @@ qint16 ProdLoadProdCache(const QString& refGroup, const QString& product, const 
                 e.Description = col(2);
                 e.Code = upperTrim(col(34));
                 e.SortOrder = qint16(ValInt32(col(7)));
-                e.DefaultLimit = ValText(col(28));
+                e.DefaultLimit = ValCurrency(col(28));
                 e.RateModifyAllowed = upperTrim(col(40));
                 e.DeductType = upperTrim(col(37));
                 e.DeductKind = TrimBlanks(col(36));
@@ -328,7 +327,7 @@ qint16 ProdGetForm(const QString& refGroup, const QString& product, const QStrin
         entry = ProdCacheEntry{};
         entry.Key = key;
         entry.Description = GetMessageText(1665);
-        entry.DefaultDeduct = 0;
+        entry.DefaultDeduct = QVariant::fromValue(Currency());
         return kProdNotFound;
     }
     report(QStringLiteral("ProdGetForm"), kGridFailed);
@@ -511,7 +510,7 @@ QVariant ProdKeysAreMutuallyExclusive(const QString& key1, const QString& key2, 
 qint16 ProdGetInfo(const QString& refGroup, const QString& product, const QString& date) {
     Traced traced("ProdGetInfo");
     // A product the user has no row for gives no authority, never the previous product's.
-    gcurAuthorityLimit = 0;
+    gcurAuthorityLimit = Currency();
     SP_Begin(QStringLiteral("cl_chn_get_product_info"));
     SP_AddParam(product);
     SP_AddParam(refGroup);
@@ -525,7 +524,7 @@ qint16 ProdGetInfo(const QString& refGroup, const QString& product, const QStrin
             gProdInfoKept.Text3 = SP_Data(3);
             gProdInfoKept.Flag1 = SP_Data(4).left(1);
             gProdInfoKept.Flag2 = SP_Data(5).left(1);
-            gProdInfoKept.Amount = ValText(SP_Data(6));
+            gProdInfoKept.Amount = ValCurrency(SP_Data(6));
             gProdInfoKept.Text4 = SP_Data(7);
             giTermDaysOff = qint16(ValInt32(SP_Data(8)));
             gstrDeductType = upperTrim(SP_Data(9));
@@ -561,7 +560,7 @@ qint16 ProdGetInfo(const QString& refGroup, const QString& product, const QStrin
                             QuotedText(gstrProductCd),
                         &rows) &&
         !rows.isEmpty())
-        gcurAuthorityLimit = ValText(TrimBlanks(rows.first().value(0)));
+        gcurAuthorityLimit = ValCurrency(TrimBlanks(rows.first().value(0)));
     return kGridOk;
 }
 

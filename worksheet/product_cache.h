@@ -3,6 +3,7 @@
 // sorted cache of its elements filled branch by branch, all its links, and its label captions.
 // Keys carry "L????": elements do not depend on the location, so one entry serves every one.
 
+#include "common/text/currency.h"
 #include "worksheet/grid_errors.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ struct ProdCacheEntry {
     QString Description;
     QString Code;
     qint16 SortOrder = 0;
-    double DefaultLimit = 0;
+    Currency DefaultLimit;
     QString RateModifyAllowed;
     QString DeductType;
     QString DeductKind;
@@ -42,7 +43,7 @@ struct ProdLinkEntry {
 // The header values nobody reads yet, kept as the product delivers them.
 struct ProdInfoKept {
     QString Text2, Text3, Flag1, Flag2, Text4;
-    double Amount = 0;
+    Currency Amount;
 };
 inline ProdInfoKept gProdInfoKept;
 

@@ -36,11 +36,6 @@ bool isPlainNumber(const QString& s) {
 
 QString quoted(const QString& text) { return u'\'' + SQL_EscapeQuotes(text) + u'\''; }
 
-QString numberText(double v) {
-    if (!std::isfinite(v)) throw RuntimeError(6, "Overflow: a number that cannot be sent");
-    return QString::number(v, 'g', 15);
-}
-
 // The text a control shows, for the controls whose default property is a text.
 bool controlText(const QWidget* control, QString* text) {
     if (const auto* e = qobject_cast<const QLineEdit*>(control)) *text = e->text();
@@ -88,7 +83,6 @@ void SP_AddParam(const SpValue& value) {
             else if constexpr (std::is_same_v<T, SpEmpty>) return QStringLiteral("NULL");
             else if constexpr (std::is_same_v<T, bool>) return v ? QStringLiteral("1") : QStringLiteral("0");
             else if constexpr (std::is_same_v<T, qint64>) return QString::number(v);
-            else if constexpr (std::is_same_v<T, double>) return numberText(v);
             else if constexpr (std::is_same_v<T, Currency>) return v.toShortText();
             else if constexpr (std::is_same_v<T, QDateTime>) return quoted(DateToText(v));
             else return quoted(v);

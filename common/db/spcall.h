@@ -24,7 +24,7 @@ struct SpEmpty {};  // a value never assigned
 // or from a control's default property (a text box's text, a check box's 0/1/2 value).
 class SpValue {
 public:
-    using Data = std::variant<SpEmpty, SpNull, bool, qint64, double, Currency, QDateTime, QString>;
+    using Data = std::variant<SpEmpty, SpNull, bool, qint64, Currency, QDateTime, QString>;
 
     SpValue() = default;
     SpValue(SpEmpty) {}
@@ -33,20 +33,21 @@ public:
     template <std::integral T>
         requires(!std::same_as<T, bool> && !std::same_as<T, char>)
     SpValue(T v) : data_(qint64(v)) {}
-    template <std::floating_point T>
-    SpValue(T v) : data_(double(v)) {}
-    SpValue(Currency v) : data_(v) {}
-    SpValue(const QDate& v) : data_(QDateTime(v, QTime(0, 0))) {}
-    SpValue(const QDateTime& v) : data_(v) {}
-    SpValue(const QString& v) : data_(v) {}
-    SpValue(const char* v) : data_(QString::fromUtf8(v)) {}
-    // Raises koru::RuntimeError for a control without a value (or none at all).
-    SpValue(const QWidget* control);
+        // A number with decimals goes as a Currency: no amount or rate reaches a call through a double.
+        template <std::floating_point T>
+        SpValue(T v) = delete;
+        SpValue(Currency v) : data_(v) {}
+        SpValue(const QDate& v) : data_(QDateTime(v, QTime(0, 0))) {}
+        SpValue(const QDateTime& v) : data_(v) {}
+        SpValue(const QString& v) : data_(v) {}
+        SpValue(const char* v) : data_(QString::fromUtf8(v)) {}
+        // Raises koru::RuntimeError for a control without a value (or none at all).
+        SpValue(const QWidget* control);
 
-    const Data& data() const { return data_; }
+        const Data& data() const { return data_; }
 
-private:
-    Data data_;
+    private:
+        Data data_;
 };
 
 // --- The procedure-call builder (one for the whole program; calls cannot be nested) --------

@@ -2,6 +2,7 @@
 // A producer in memory: one fixed-layout record, in three process-wide copies (main producer,
 // second or sub-producer, additional producer). Date fields hold the short-date text or blanks.
 
+#include "common/text/currency.h"
 #include "common/text/fixedtext.h"
 
 namespace koru {
@@ -34,7 +35,7 @@ struct ProducerRecord {
     FixedText<25> HomeMobile;
     FixedText<25> WorkMobile;
     FixedText<3> StatusCd;
-    double CreditTerm = 0;
+    Currency CreditTerm;  // days, decimals kept exactly
     qint32 OverdueDays = 0;
     FixedText<45> Col9Text;
     FixedText<10> AgreementDate;

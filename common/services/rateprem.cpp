@@ -14,9 +14,10 @@ namespace {
 bool holdsAmount(const QTableWidget* grid, int row, int column) {
     const QTableWidgetItem* item = grid->item(row, column);
     const QString text = item ? TrimBlanks(item->text()) : QString();
-    static const QRegularExpression leading(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    static const QRegularExpression leading(QStringLiteral("^([+-]?)(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    // Exactly: any digit but 0 without a minus; the exponent changes no sign.
     const auto m = leading.match(text);
-    return m.hasMatch() && m.captured(0).toDouble() > 0;
+    return m.hasMatch() && m.captured(1) != u"-" && m.captured(2).contains(QRegularExpression(QStringLiteral("[1-9]")));
 }
 
 void paint(QTableWidget* grid, int row, int column, bool yellow) {

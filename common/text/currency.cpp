@@ -1,5 +1,7 @@
 #include "common/text/currency.h"
 
+#include <QMetaType>
+
 #include <limits>
 
 namespace koru {
@@ -52,6 +54,9 @@ QString groupedDigits(quint64 whole, QChar sep) {
 }
 
 quint64 magnitude(qint64 units) { return units < 0 ? quint64(0) - quint64(units) : quint64(units); }
+
+// A Currency held in a QVariant gives its shortest exact text, as a number there did.
+const bool kTextConverter = QMetaType::registerConverter<Currency, QString>(&Currency::toShortText);
 
 }  // namespace
 
@@ -157,6 +162,52 @@ Currency Currency::operator/(Currency divisor) const {
 
 Currency Currency::operator/(qint64 divisor) const {
     return checked(roundedQuotient(Wide(units_), divisor, Rounding::HalfToEven));
+}
+
+std::optional<ExchangeRate> ExchangeRate::fromWire(const QString& text) {
+    // Read as Currency of the digits shifted four places, so the one parser does the work.
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    const qsizetype point = t.indexOf(u'.');
+    QString shifted = t;
+    if (point < 0) {
+        shifted += QStringLiteral("0000");
+    } else {
+        QString decimals = t.mid(point + 1);
+        while (decimals.size() < 4) decimals += u'0';
+        shifted = t.left(point) + decimals.left(4) + u'.' + decimals.mid(4);
+    }
+    const std::optional<Currency> read = Currency::fromWire(shifted);
+    if (!read) return std::nullopt;
+    return ExchangeRate(read->units());
+}
+
+ExchangeRate ExchangeRate::cross(ExchangeRate from, ExchangeRate to) {
+    const Wide q = roundedQuotient(Wide(from.units_) * kScale, to.units_, Rounding::HalfToEven);
+    if (q > std::numeric_limits<qint64>::max() || q < std::numeric_limits<qint64>::min()) throw CurrencyOverflow();
+    return ExchangeRate(qint64(q));
+}
+
+QString ExchangeRate::toShortText() const {
+    // The same digits as a Currency four places smaller, the point moved back.
+    const quint64 m = magnitude(units_);
+    QString digits = QString::number(m % quint64(kScale)).rightJustified(8, u'0');
+    while (digits.endsWith(u'0')) digits.chop(1);
+    QString out = units_ < 0 ? QStringLiteral("-") : QString();
+    out += QString::number(m / quint64(kScale));
+    if (!digits.isEmpty()) out += u'.' + digits;
+    return out;
+}
+
+Currency ConvertedAmount(Currency amount, ExchangeRate from, ExchangeRate to, int decimals, Rounding rule) {
+    decimals = qBound(0, decimals, 4);
+    const Wide step = kPow10[4 - decimals];
+    // In ten-thousandths: amount x from / to, then to the step of the decimals; both in one division.
+    const Wide num = Wide(amount.units()) * from.units();
+    if (to.units() == 0) throw CurrencyOverflow();
+    const Wide quotient = roundedQuotient(num, Wide(to.units()) * step, rule);
+    if (absWide(quotient) > Wide(std::numeric_limits<qint64>::max()) / step) throw CurrencyOverflow();
+    return checked(quotient * step);
 }
 
 }  // namespace koru

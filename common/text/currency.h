@@ -2,7 +2,8 @@
 // Money as the old currency type held it: a 64-bit count of ten-thousandths, exact for sums and
 // differences. A product or quotient is rounded to four decimals, halves to even, as that type
 // did; a business rounding names its rule. Overflow is an error (CurrencyOverflow), never a wrap.
-// Rates and percentages are Currency values too: exact to four decimals.
+// Rates and percentages are Currency values too: exact to four decimals. An exchange rate alone
+// is an ExchangeRate: exact to eight decimals, as the rate table keeps it.
 
 #include <QChar>
 #include <QString>
@@ -73,6 +74,37 @@ private:
     constexpr explicit Currency(qint64 units) : units_(units) {}
     qint64 units_ = 0;
 };
+
+// What one unit of a currency is worth in another, exact to eight decimals.
+class ExchangeRate {
+public:
+    static constexpr qint64 kScale = 100000000;
+
+    constexpr ExchangeRate() = default;
+    static constexpr ExchangeRate fromUnits(qint64 hundredMillionths) { return ExchangeRate(hundredMillionths); }
+    static constexpr ExchangeRate one() { return ExchangeRate(kScale); }
+    constexpr qint64 units() const { return units_; }
+
+    // The rate table's text ("7.25", "0.05000000"); past the eighth decimal, halves to even.
+    // Empty when it is no number or too large.
+    static std::optional<ExchangeRate> fromWire(const QString& text);
+    // The rate from one currency to another through their rates to the base currency
+    // (from / to), eight decimals, halves to even. Division by zero is a CurrencyOverflow.
+    static ExchangeRate cross(ExchangeRate from, ExchangeRate to);
+    // The shortest exact form: "7.25", "0.13793103".
+    QString toShortText() const;
+
+    friend constexpr auto operator<=>(ExchangeRate, ExchangeRate) = default;
+    friend constexpr bool operator==(ExchangeRate, ExchangeRate) = default;
+
+private:
+    constexpr explicit ExchangeRate(qint64 units) : units_(units) {}
+    qint64 units_ = 0;
+};
+
+// amount x from / to, rounded once at the end to the decimals (0 to 4) by the rule, so that no
+// rounding of the cross rate reaches the amount. CurrencyOverflow when the result is too large.
+Currency ConvertedAmount(Currency amount, ExchangeRate from, ExchangeRate to, int decimals, Rounding rule);
 
 // The exact sum of a range of amounts.
 template <class Range>

@@ -47,8 +47,16 @@ QString NormalizeNumberText(const QString& value) {
     return out;
 }
 
-QString NormalizeNumberText(double value) {
-    return QString::number(value, 'g', 15);
+QString NormalizeNumberText(Currency value) { return value.toShortText(); }
+
+QChar DecimalMark() {
+    const QString t = gstrDecimalSep.trimmed();
+    return t.isEmpty() ? QChar(u'.') : t[0];
+}
+
+QChar ThousandsMark() {
+    const QString t = gstrThousandSep.trimmed();
+    return t.isEmpty() ? QChar(u',') : t[0];
 }
 
 QString StripCommasAndDollars(QString& text) {
@@ -101,6 +109,27 @@ double ValText(const QString& text) {
     bool ok = false;
     const double v = QStringView(text).mid(start, i - start).toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0.0;
+}
+
+Currency ValCurrency(const QString& text) {
+    int i = 0;
+    while (i < text.size() && text.at(i) == u' ') ++i;
+    const int start = i;
+    const auto digits = [&] {
+        int n = 0;
+        for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i) ++n;
+        return n;
+    };
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
+    int count = digits();
+    if (i < text.size() && text.at(i) == u'.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0) return Currency();
+    const std::optional<Currency> value = Currency::fromWire(text.mid(start, i - start));
+    if (!value) throw CurrencyOverflow();
+    return *value;
 }
 
 qint32 ValInt32(const QString& text) {

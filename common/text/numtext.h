@@ -2,6 +2,9 @@
 // Number texts typed in the workstation's locale, turned into the fixed form that command texts
 // use (point as the decimal mark, comma as the thousands mark).
 
+#include "common/text/currency.h"
+
+#include <QChar>
 #include <QString>
 
 namespace koru {
@@ -9,7 +12,11 @@ namespace koru {
 // The text in fixed form, using gstrDecimalSep and gstrThousandSep. A number (not a text) is
 // already in fixed form and is returned as its invariant text.
 QString NormalizeNumberText(const QString& value);
-QString NormalizeNumberText(double value);
+QString NormalizeNumberText(Currency value);
+// The workstation's decimal and thousands marks: the first character of gstrDecimalSep and
+// gstrThousandSep, "." and "," where one is blank.
+QChar DecimalMark();
+QChar ThousandsMark();
 // Removes every "," and "$"; the argument is changed the same way and also returned.
 QString StripCommasAndDollars(QString& text);
 
@@ -22,6 +29,9 @@ QString RTrimBlanks(const QString& text);
 // point and an exponent, stopping at the first character that cannot continue the number;
 // none gives 0.
 double ValText(const QString& text);
+// The same reading for an amount or a rate, exact: digits and a point, no exponent; past the
+// fourth decimal halves to even. A number too large for an amount is a CurrencyOverflow.
+Currency ValCurrency(const QString& text);
 // ValText rounded half to even into 32 bits (saturating).
 qint32 ValInt32(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "common/text/textutil.h"
 
+#include "common/text/currency.h"
 #include "common/text/messages.h"
 #include "platform/forms/msgbox.h"
 
@@ -35,8 +36,12 @@ std::optional<double> numericValue(const QVariant& v) {
 }  // namespace
 
 QVariant RoundToDecimals(const QVariant& value, const QVariant& digits) {
-    const auto v = numericValue(value);
     const auto n = numericValue(digits);
+    // An amount rounds exactly, by the same rule.
+    if (value.metaType() == QMetaType::fromType<Currency>() && n)
+        return QVariant::fromValue(
+            value.value<Currency>().round(int(qBound(0.0, std::nearbyint(*n), 4.0)), Rounding::HalfToEven));
+    const auto v = numericValue(value);
     if (!v || !n) return value;
     const double f = std::pow(10.0, std::nearbyint(*n));
     const double i = std::trunc(*v);  // no 32-bit limit on the integer part

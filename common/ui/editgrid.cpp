@@ -99,20 +99,13 @@ void moveAfterEdit(forms::Grid* grid, qint16 mode) {
     }
 }
 
-// The numeric value of a text in fixed form ("1,234.50"); nullopt when it is not a number.
-std::optional<double> fixedFormNumber(const QString& text) {
+// The exact value of a text in fixed form ("1,234.50"); nullopt when it is not a number or too
+// large for an amount.
+std::optional<Currency> fixedFormNumber(const QString& text) {
     QString t = text.trimmed();
     t.remove(u',');
     if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-QString sepOr(const QString& sep, const QString& fallback) {
-    const QString t = sep.trimmed();
-    return t.isEmpty() ? fallback : t;
+    return Currency::fromWire(t);
 }
 
 // A year as typed: two digits take the century (below 50: 20xx, else 19xx); the result must be a
@@ -133,13 +126,10 @@ QString checkedYear(QString text) {
 
 }  // namespace
 
-QString FormatNumberPattern(double value, const QString& pattern) {
-    const QString dec = sepOr(gstrDecimalSep, QStringLiteral("."));
-    const QString thou = sepOr(gstrThousandSep, QStringLiteral(","));
-    if (pattern.isEmpty()) {
-        QString plain = QString::number(value, 'g', 15);
-        return plain.replace(u'.', dec);
-    }
+QString FormatNumberPattern(Currency value, const QString& pattern) {
+    const QChar dec = DecimalMark();
+    const QChar thou = ThousandsMark();
+    if (pattern.isEmpty()) return value.toShortText().replace(u'.', dec);
 
     // Literal text before the first and after the last placeholder stays as it is.
     const auto isPlaceholder = [](QChar c) { return c == u'0' || c == u'#' || c == u',' || c == u'.'; };
@@ -159,7 +149,10 @@ QString FormatNumberPattern(double value, const QString& pattern) {
     const int minDec = int(decPart.count(u'0'));
     const int maxDec = minDec + int(decPart.count(u'#'));
 
-    QString digits = QString::number(std::fabs(value), 'f', maxDec);
+    // Rounded halves away from zero; an amount has four decimals, the pattern's others are zeros.
+    const Currency size = value < Currency() ? -value : value;
+    QString digits = size.toText(qMin(maxDec, 4));
+    if (maxDec > 4) digits += QString(maxDec - 4, u'0');
     QString intDigits = digits.section(u'.', 0, 0);
     QString decDigits = maxDec > 0 ? digits.section(u'.', 1, 1) : QString();
     while (decDigits.size() > minDec && decDigits.endsWith(u'0')) decDigits.chop(1);
@@ -171,7 +164,7 @@ QString FormatNumberPattern(double value, const QString& pattern) {
     QString out = intDigits;
     bool nonZero = false;
     for (QChar c : intDigits + decDigits) nonZero = nonZero || (c.isDigit() && c != u'0');
-    const bool negative = value < 0 && nonZero;
+    const bool negative = value < Currency() && nonZero;
     if (point >= 0) out += dec + decDigits;
     return (negative ? QStringLiteral("-") : QString()) + prefix + out + suffix;
 }

@@ -6,6 +6,8 @@
 // The kit keeps no state: each screen owns its control array, state and column definitions and
 // hands them to every routine.
 
+#include "common/text/currency.h"
+
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -92,7 +94,7 @@ bool EditGridStoreCell(forms::Grid* grid, const QString& text, const EditGridCol
 
 // A number formatted with a numeric pattern of the old runtime ("0.00", "##,##0.00", "####.##"),
 // with the workstation's decimal and thousands marks. An empty pattern gives the number's plain
-// text.
-QString FormatNumberPattern(double value, const QString& pattern);
+// exact text.
+QString FormatNumberPattern(Currency value, const QString& pattern);
 
 }  // namespace koru

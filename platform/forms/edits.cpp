@@ -1,6 +1,9 @@
 #include "platform/forms/edits.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace koru::forms {
 
@@ -8,6 +11,23 @@ namespace {
 
 constexpr QChar kEmpty = u'_';
 constexpr QChar kBlank = u' ';
+
+// An amount box's text read exactly: empty when it is no number, a CurrencyOverflow when it is
+// one too large.
+std::optional<Currency> amountOf(const QString& text) {
+    const QString t = text.trimmed();
+    if (const std::optional<Currency> value = Currency::parse(t, u'.', QChar())) return value;
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9]*\\.?[0-9]*$"));
+    if (t.contains(QRegularExpression(QStringLiteral("[0-9]"))) && number.match(t).hasMatch()) throw CurrencyOverflow();
+    return std::nullopt;
+}
+
+// The value with exactly that many decimals.
+QString amountText(Currency value, int decimals) {
+    QString text = value.toText(qMin(decimals, 4));
+    if (decimals > 4) text += QString(decimals - 4, u'0');
+    return text;
+}
 
 bool isInputPosition(QChar c) { return c == u'%' || c == u'?'; }
 
@@ -124,9 +144,9 @@ void FormattedEdit::keyPressEvent(QKeyEvent* event) {
 
 AmountEdit::AmountEdit(QWidget* parent) : QLineEdit(parent) { setAlignment(Qt::AlignRight | Qt::AlignVCenter); }
 
-double AmountEdit::Value() const { return text().trimmed().toDouble(); }
+Currency AmountEdit::Value() const { return amountOf(text()).value_or(Currency()); }
 
-void AmountEdit::setValue(double value) { setText(QString::number(value, 'f', decimals_)); }
+void AmountEdit::setValue(Currency value) { setText(amountText(value, decimals_)); }
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
     if (isTypingKey(event)) {
@@ -137,16 +157,30 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
                         (c == u'.' && decimals_ > 0 && (!t.contains(u'.') || selectedText().contains(u'.'))) ||
                         (c == u'-' && cursorPosition() == 0 && (!t.startsWith(u'-') || replacing));
         if (!ok) return;
+        if (c.isDigit()) {
+            // A digit that would make the amount too large to hold is refused like a letter.
+            QString after = t;
+            const int at = replacing ? selectionStart() : cursorPosition();
+            if (replacing) after.remove(at, selectedText().size());
+            after.insert(at, c);
+            try {
+                amountOf(after);
+            } catch (const CurrencyOverflow&) {
+                return;
+            }
+        }
     }
     QLineEdit::keyPressEvent(event);
 }
 
 void AmountEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    const QString t = text().trimmed();
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!t.isEmpty() && ok && text() != QString::number(v, 'f', decimals_)) setValue(v);
+    try {
+        const std::optional<Currency> v = amountOf(text());
+        if (v && text() != amountText(*v, decimals_)) setValue(*v);
+    } catch (const CurrencyOverflow&) {
+        // Left as typed: whoever reads the value meets the overflow.
+    }
 }
 
 // --- CountEdit --------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // the amount box with a fixed number of decimals and the whole-number count box. Each is a
 // QLineEdit, so a value set by code raises textChanged (the control's Change) as typing does.
 
+#include "common/text/currency.h"
+
 #include <QLineEdit>
 
 namespace koru::forms {
@@ -41,7 +43,8 @@ private:
 };
 
 // A numeric box with a fixed number of decimals (2 unless set): digits, one decimal point and a
-// leading minus; the text is shown with all its decimals once the box is left or set by code.
+// leading minus, and no key that would make an amount too large to hold; the text is shown with
+// all its decimals (halves away from zero) once the box is left or set by code.
 class AmountEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -49,9 +52,10 @@ public:
 
     int Decimals() const { return decimals_; }
     void setDecimals(int decimals) { decimals_ = decimals; }
-    double Value() const;
-    // Empty text for a blank box; otherwise the value with its decimals.
-    void setValue(double value);
+    // The text read exactly; 0 for a blank box or one that holds no number. A number set by code
+    // that is too large for an amount is a CurrencyOverflow.
+    Currency Value() const;
+    void setValue(Currency value);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "platform/forms/event.h"
 
+#include "common/text/currency.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
 
@@ -23,6 +24,9 @@ bool RunEvent(const Step& before, const Step& core, const Step& after) {
         return RunSteps(before, core, after);
     } catch (const RuntimeError& e) {
         ShowErrorNumberBox(e.number(), e.description());
+    } catch (const CurrencyOverflow&) {
+        // An amount too large to hold is the runtime's overflow, and the event stops before it writes.
+        ShowErrorNumberBox(6, QStringLiteral("Overflow: an amount is too large."));
     } catch (const std::exception& e) {
         // Anything else that escapes counts as the runtime's internal error.
         ShowErrorNumberBox(51, QString::fromLocal8Bit(e.what()));

@@ -4,15 +4,16 @@
 #include "platform/forms/keypress.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFocusEvent>
-#include <QLocale>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QValidator>
 
 namespace koru::forms {
 
@@ -27,6 +28,37 @@ constexpr int kForeRole = Qt::UserRole + 5;
 constexpr int kMaxLenRole = Qt::UserRole + 6;
 constexpr int kFloatRole = Qt::UserRole + 7;
 constexpr int kComboEditableRole = Qt::UserRole + 8;
+
+// What a number cell's editor takes, read exactly: a sign, digits and one point, no more
+// decimals than the format's and no more whole digits than its bounds have; a value outside the
+// bounds is still being typed.
+class AmountValidator : public QValidator {
+public:
+    AmountValidator(const Grid::FloatFormat& format, QObject* parent) : QValidator(parent), f_(format) {}
+
+    State validate(QString& input, int&) const override {
+        static const QRegularExpression shape(QStringLiteral("^[-+]?([0-9]*)(\\.([0-9]*))?$"));
+        const QString t = input.trimmed();
+        const QRegularExpressionMatch m = shape.match(t);
+        if (!m.hasMatch()) return Invalid;
+        if (t.startsWith(u'-') && f_.min >= Currency()) return Invalid;
+        if (m.captured(3).size() > f_.decimals) return Invalid;
+        if (m.captured(1).size() > wholeDigits()) return Invalid;
+        const std::optional<Currency> value = Currency::parse(t, u'.', QChar());
+        if (!value) return Intermediate;  // empty, a lone sign or point
+        return *value >= f_.min && *value <= f_.max ? Acceptable : Intermediate;
+    }
+
+private:
+    int wholeDigits() const {
+        const auto digits = [](Currency bound) {
+            return int(bound.round(0, Rounding::Down).toShortText().remove(u'-').size());
+        };
+        return qMax(digits(f_.min), digits(f_.max));
+    }
+
+    Grid::FloatFormat f_;
+};
 
 }  // namespace
 
@@ -51,10 +83,7 @@ public:
             if (const int most = grid_->TypeMaxEditLen(row, col); most > 0) line->setMaxLength(most);
             if (grid_->CellType(row, col) == Grid::CellTypeFloat) {
                 const Grid::FloatFormat f = grid_->TypeFloat(row, col);
-                auto* validator = new QDoubleValidator(f.min, f.max, f.decimals, line);
-                validator->setNotation(QDoubleValidator::StandardNotation);
-                validator->setLocale(QLocale::c());
-                line->setValidator(validator);
+                line->setValidator(new AmountValidator(f, line));
             }
         }
         return editor;
@@ -606,14 +635,15 @@ Grid::FloatFormat Grid::TypeFloat(int row, int col) const {
     if (!it || !it->data(kFloatRole).isValid()) return f;
     const QVariantList v = it->data(kFloatRole).toList();
     f.decimals = v.value(0).toInt();
-    f.min = v.value(1).toDouble();
-    f.max = v.value(2).toDouble();
+    f.min = v.value(1).value<Currency>();
+    f.max = v.value(2).value<Currency>();
     f.separators = v.value(3).toBool();
     return f;
 }
 
 void Grid::setTypeFloat(int row, int col, const FloatFormat& format) {
-    const QVariantList v{format.decimals, format.min, format.max, format.separators};
+    const QVariantList v{format.decimals, QVariant::fromValue(format.min), QVariant::fromValue(format.max),
+                         format.separators};
     forCells(row, col, [&](QTableWidgetItem* it, int, int) { it->setData(kFloatRole, v); });
 }
 

@@ -10,6 +10,8 @@
 // table's horizontal header and the heading column its vertical header, so they stay in view
 // while the data scrolls. Widths and heights are in twips (15 per pixel).
 
+#include "common/text/currency.h"
+
 #include <QHash>
 #include <QPixmap>
 #include <QRect>
@@ -49,8 +51,8 @@ public:
     // What the in-place editor of a number cell accepts.
     struct FloatFormat {
         int decimals = 2;
-        double min = -99999999.99;
-        double max = 99999999.99;
+        Currency min = Currency::fromUnits(-999999999900);  // -99,999,999.99
+        Currency max = Currency::fromUnits(999999999900);   // 99,999,999.99
         bool separators = true;
     };
 

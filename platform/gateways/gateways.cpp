@@ -7,7 +7,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace koru::gateways {
@@ -62,7 +61,7 @@ qint32 CurrencyConversion::ConnectConversion(const QString& server, const QStrin
 
 bool CurrencyConversion::IsConnected() const { return d->connection != nullptr; }
 
-qint32 CurrencyConversion::baseRate(const QString& currency, const QString& isoDate, double* rate) {
+qint32 CurrencyConversion::baseRate(const QString& currency, const QString& isoDate, ExchangeRate* rate) {
     dbclient::Connection& c = *d->connection;
     const auto literal = [](QString v) { return "'" + v.replace(u'\'', QStringLiteral("''")) + "'"; };
     // The rate in force on the date; when there is none, whether the currency has a rate at all.
@@ -75,12 +74,12 @@ qint32 CurrencyConversion::baseRate(const QString& currency, const QString& isoD
             return kRatesNotRead;
         }
         const bool found = c.SqlNextRow() == dbclient::REG_ROW;
-        const double value = found ? c.SqlData(1).toDouble() : 0;
+        const std::optional<ExchangeRate> value = found ? ExchangeRate::fromWire(c.SqlData(1)) : std::nullopt;
         c.SqlCancel();
         if (found) {
             if (date != isoDate) return kNoRateOnDate;
-            if (!(value > 0)) return kBadRate;
-            *rate = value;
+            if (!value || !(*value > ExchangeRate())) return kBadRate;
+            *rate = *value;
             return 0;
         }
         if (isoDate.isEmpty()) break;
@@ -90,8 +89,8 @@ qint32 CurrencyConversion::baseRate(const QString& currency, const QString& isoD
 
 qint32 CurrencyConversion::ConvertAmounts(const QString& fromCurrency, const QString& toCurrency,
                                           const QString& dateMDY, const QString&, qint32 count,
-                                          const std::vector<double>& amounts, std::vector<double>& results,
-                                          double& rateUsed, qint32 decimals) {
+                                          const std::vector<Currency>& amounts, std::vector<Currency>& results,
+                                          ExchangeRate& rateUsed, qint32 decimals) {
     const QString from = fromCurrency.trimmed(), to = toCurrency.trimmed();
     if (from.isEmpty()) return kNoSourceCurrency;
     if (to.isEmpty()) return kNoTargetCurrency;
@@ -103,19 +102,27 @@ qint32 CurrencyConversion::ConvertAmounts(const QString& fromCurrency, const QSt
         if (!date.isValid()) return kBadConversionDate;
         isoDate = date.toString(Qt::ISODate);
     }
-    double rate = 1;
+    ExchangeRate fromRate = ExchangeRate::one(), toRate = ExchangeRate::one();
     if (from != to) {
         if (!IsConnected()) return kNotConnected;
-        double fromRate = 0, toRate = 0;
         qint32 rc = baseRate(from, isoDate, &fromRate);
         if (rc != 0) return rc < 0 ? kUnknownSourceCurrency : rc;
         rc = baseRate(to, isoDate, &toRate);
         if (rc != 0) return rc < 0 ? kUnknownTargetCurrency : rc;
-        rate = fromRate / toRate;
     }
-    const double scale = std::pow(10.0, decimals);
+    // Every result first, so that an amount too large leaves the caller's results as they were.
+    std::vector<Currency> converted(static_cast<size_t>(count));
+    ExchangeRate rate;
+    try {
+        for (qint32 i = 0; i < count; ++i)
+            converted[size_t(i)] =
+                ConvertedAmount(amounts[size_t(i)], fromRate, toRate, qMin(decimals, 4), Rounding::HalfAwayFromZero);
+        rate = ExchangeRate::cross(fromRate, toRate);
+    } catch (const CurrencyOverflow&) {
+        return kAmountTooLarge;
+    }
     if (results.size() < size_t(count)) results.resize(size_t(count));
-    for (qint32 i = 0; i < count; ++i) results[size_t(i)] = std::round(amounts[size_t(i)] * rate * scale) / scale;
+    std::copy(converted.begin(), converted.end(), results.begin());
     rateUsed = rate;
     return 0;
 }

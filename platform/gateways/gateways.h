@@ -5,6 +5,8 @@
 // component did; start-up reports it and goes on. The currency conversion and the
 // out-of-sequence broker work locally, on the database.
 
+#include "common/text/currency.h"
+
 #include <QString>
 
 #include <memory>
@@ -52,6 +54,7 @@ public:
     static constexpr qint32 kRatesNotRead = 165;
     static constexpr qint32 kBadRate = 170;
     static constexpr qint32 kBadDecimals = 175;
+    static constexpr qint32 kAmountTooLarge = 180;
 
     CurrencyConversion();
     ~CurrencyConversion();
@@ -64,16 +67,18 @@ public:
     bool IsConnected() const;
 
     // Converts the first count amounts from one currency to another at the rates in force on the
-    // date ("mm/dd/yyyy"; empty: the latest rates), rounded to the given decimals (0 to 6), into
-    // results at the same positions. The text is not used. rateUsed gets the rate applied (units of
-    // the target per unit of the source). Nothing is written to results on a failure.
+    // date ("mm/dd/yyyy"; empty: the latest rates) into results at the same positions, each
+    // rounded once to the given decimals (0 to 6; an amount holds four, so 5 and 6 give its
+    // four), halves away from zero. The text is not used. rateUsed gets the rate applied (units
+    // of the target per unit of the source, eight decimals). Nothing is written to results or
+    // rateUsed on a failure, a result too large to hold (kAmountTooLarge) included.
     qint32 ConvertAmounts(const QString& fromCurrency, const QString& toCurrency, const QString& dateMDY,
-                          const QString& text, qint32 count, const std::vector<double>& amounts,
-                          std::vector<double>& results, double& rateUsed, qint32 decimals);
+                          const QString& text, qint32 count, const std::vector<Currency>& amounts,
+                          std::vector<Currency>& results, ExchangeRate& rateUsed, qint32 decimals);
 
 private:
     // The rate of a currency to the base currency on the ISO date, or a failure code.
-    qint32 baseRate(const QString& currency, const QString& isoDate, double* rate);
+    qint32 baseRate(const QString& currency, const QString& isoDate, ExchangeRate* rate);
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -4,14 +4,15 @@
 #include "clients/client_load.h"
 #include "common/globals.h"
 #include "common/services/client_record.h"
-#include "newbusiness/GInfoClient_cr.h"
-#include "newbusiness/ginfo_globals.h"
 #include "common/ui/formutil.h"
+#include "newbusiness/ginfo_globals.h"
+#include "newbusiness/GInfoClient_cr.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"
 #include "platform/forms/msgbox.h"
 #include "tests/newbusiness/ginfo_policy_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -79,7 +80,7 @@ TEST_F(GInfoClientTest, ClientNumberLookupTakesTheClientWithItsProducers) {
     ASSERT_TRUE(additional);
     EXPECT_EQ(additional->ProducerCode(), "2");
     EXPECT_EQ(additional->Override(), "N");
-    EXPECT_EQ(additional->Commission(), 2.0f);
+    EXPECT_EQ(additional->Commission(), Exact(2));
     EXPECT_TRUE(s->optAmount[2]->isChecked());
 
     // No number, or an unknown one: the client and every producer go, without a message.
@@ -212,7 +213,7 @@ TEST_F(GInfoClientTest, ClientProducersNamesAndCommissions) {
         // A producer the producer table does not have keeps the client's name for it.
         ASSERT_EQ(codes(), QStringList{"X1"});
         EXPECT_EQ(grid().TextMatrix(1, 2), c.name);
-        EXPECT_EQ(s->m_cProducers->GetProducer(1)->Commission(), c.taken);
+        EXPECT_EQ(s->m_cProducers->GetProducer(1)->Commission(), Exact(c.taken));
         EXPECT_EQ(s->m_strProdCommSrc, c.source);
         EXPECT_EQ(s->optPct[0]->isChecked(), c.percent);
     }

@@ -3,8 +3,8 @@
 // take the keyboard.
 #include "common/globals.h"
 #include "common/services/client_record.h"
-#include "common/services/producer_record.h"
 #include "common/services/codelists.h"
+#include "common/services/producer_record.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "platform/forms/controls.h"
@@ -12,6 +12,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
 #include "tests/newbusiness/ginfo_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -54,8 +55,8 @@ TEST_F(GInfoCommissionGui, PickingAProductProposesRatesAndTheBoxesCheckWhatIsTyp
     ASSERT_TRUE(s->cmbProdList->hasFocus());
     forms::setListIndex(s->cmbProdList, FindListIndexByField(s->cmbProdList, 3, "PRP01"));
     ASSERT_EQ(gstrProductCd, "PRP01");
-    EXPECT_FLOAT_EQ(main->Commission(), 15);
-    EXPECT_FLOAT_EQ(sub->Commission(), 5);
+    EXPECT_EQ(main->Commission(), Exact(15));
+    EXPECT_EQ(sub->Commission(), Exact(5));
     EXPECT_EQ(s->m_strProdCommSrc, "PC");
     EXPECT_EQ(s->m_strSubProdCommSrc, "PC");
     EXPECT_EQ(s->sprProducer->TextMatrix(1, 4), "15.00");

@@ -9,13 +9,14 @@
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/ui/formutil.h"
+#include "newbusiness/ginfo_globals.h"
 #include "newbusiness/GInfoCommission_cr.h"
 #include "newbusiness/GInfoLoad_cr.h"
-#include "newbusiness/ginfo_globals.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/edits.h"
 #include "platform/forms/msgbox.h"
 #include "tests/newbusiness/ginfo_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +80,7 @@ public:
         p->setGroup(k);
         p->setOverride("N");
         p->setProducerCode(code);
-        p->setShareProd(share);
+        p->setShareProd(Exact(share));
         s->m_cProducers->Add(p);
         return p;
     }
@@ -98,7 +99,7 @@ public:
 TEST_F(GInfoCommissionTest, ResumedNewBusinessShowsSharesParticipationsAndTheAdditionalProducer) {
     resume("W900000010");
     ASSERT_TRUE(slot(1));
-    EXPECT_FLOAT_EQ(slot(1)->ShareProd(), 100);
+    EXPECT_EQ(slot(1)->ShareProd(), Exact(100));
     EXPECT_EQ(TrimBlanks(gProducerAddl.ProducerCd), "3");
     EXPECT_EQ(s->txtParticipation[0]->text().toDouble(), 80);
     EXPECT_EQ(s->txtParticipation[1]->text().toDouble(), 0);
@@ -161,9 +162,9 @@ TEST_F(GInfoCommissionTest, SharesAreReadOnlyForRowsUpToTheNumberOfProducers) {
         SCOPED_TRACE(c.slots.size());
         s->m_cProducers = std::make_shared<clsCHNProducers>();
         for (int k : c.slots) addSlot(k, QString::number(k), 15);
-        if (c.slots == QList<int>{2}) slot(2)->setShareProd(30);
+        if (c.slots == QList<int>{2}) slot(2)->setShareProd(Exact(30));
         ASSERT_TRUE(GInfoML_cr::frmGInfoML_Form_Load_After(*s));
-        for (int i = 0; i < c.slots.size(); ++i) EXPECT_FLOAT_EQ(slot(c.slots[i])->ShareProd(), c.shares[i]) << i;
+        for (int i = 0; i < c.slots.size(); ++i) EXPECT_EQ(slot(c.slots[i])->ShareProd(), Exact(c.shares[i])) << i;
     }
 }
 
@@ -180,8 +181,8 @@ TEST_F(GInfoCommissionTest, EachShareGoesToTheSlotOfItsRole) {
     addSlot(1, "1");
     addSlot(3, "3");
     ASSERT_TRUE(GInfoML_cr::frmGInfoML_Form_Load_After(*s));
-    EXPECT_FLOAT_EQ(slot(1)->ShareProd(), 60);
-    EXPECT_FLOAT_EQ(slot(3)->ShareProd(), 40);
+    EXPECT_EQ(slot(1)->ShareProd(), Exact(60));
+    EXPECT_EQ(slot(3)->ShareProd(), Exact(40));
 }
 
 TEST_F(GInfoCommissionTest, AnImportedCertificateFixesTheLinkOnUnderlyer) {
@@ -263,17 +264,17 @@ TEST_F(GInfoCommissionTest, DefaultRatesKeepProtectedSlotsAndOnlyPercentIsSelect
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.product) + " " + c.mainCode + " " + c.mainSrc + "/" + c.subSrc);
         s->m_cProducers = std::make_shared<clsCHNProducers>();
-        addSlot(1, c.mainCode)->setCommission(9);
-        if (*c.subCode) addSlot(2, c.subCode)->setCommission(7);
+        addSlot(1, c.mainCode)->setCommission(Exact(9));
+        if (*c.subCode) addSlot(2, c.subCode)->setCommission(Exact(7));
         gstrProductCd = c.product;
         s->m_strProdCommSrc = c.mainSrc;
         s->m_strSubProdCommSrc = c.subSrc;
         forms::setValue(c.amountBefore ? s->optAmount[0] : s->optPct[0], 1);
         s->load_commis();
-        EXPECT_FLOAT_EQ(slot(1)->Commission(), c.mainComm);
+        EXPECT_EQ(slot(1)->Commission(), Exact(c.mainComm));
         EXPECT_EQ(s->m_strProdCommSrc, c.mainSrcAfter);
         if (*c.subCode) {
-            EXPECT_FLOAT_EQ(slot(2)->Commission(), c.subComm);
+            EXPECT_EQ(slot(2)->Commission(), Exact(c.subComm));
         }
         EXPECT_EQ(s->m_strSubProdCommSrc, c.subSrcAfter);
         EXPECT_EQ(percent(0), c.percentAfter);

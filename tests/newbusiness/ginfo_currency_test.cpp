@@ -3,13 +3,14 @@
 // kept in the policy currency across activations; and the currency options of the full screen.
 #include "common/globals.h"
 #include "common/text/messages.h"
-#include "newbusiness/GInfoCurrency_cr.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/GInfoCurrency_cr.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/edits.h"
 #include "platform/forms/msgbox.h"
 #include "platform/gateways/gateways.h"
 #include "tests/newbusiness/ginfo_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -74,7 +75,7 @@ TEST_F(GInfoCurrencyTest, LaterActivationsConvertTheKeptPolicyAmountsAndTheSaveT
         SCOPED_TRACE(activation);
         s->SubMLGINFOXQ5Conv();
         EXPECT_EQ(shownAmounts(), (QStringList{"12.50", "100.00"}));
-        EXPECT_EQ(s->m_adblConvAmounts, (std::vector<double>{12.5, 725}));
+        EXPECT_EQ(s->m_acurConvAmounts, (std::vector<Currency>{Money("12.5"), Money("725")}));
         EXPECT_EQ(PolicyCurrencyCommission(*s, 0), "12.50");
         EXPECT_EQ(PolicyCurrencyCommission(*s, 1), "725.00");
     }

@@ -4,10 +4,11 @@
 #include "common/globals.h"
 #include "common/services/client_record.h"
 #include "common/text/messages.h"
-#include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/GInfoLoad_cr.h"
 #include "platform/forms/controls.h"
 #include "tests/newbusiness/ginfo_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -191,7 +192,7 @@ TEST_F(GInfoLoadTest, AnEndorsementTakesTheIssuedPolicyTheProducerChangeAndTheNe
     const ProducerPtr main = s->m_cProducers->GetProducerByType(clsCHNProducer::kSlot1);
     ASSERT_TRUE(main);
     EXPECT_EQ(main->ProducerCode(), "BRK001");
-    EXPECT_FLOAT_EQ(main->Commission(), 12.5f);
+    EXPECT_EQ(main->Commission(), Money("12.5"));
     EXPECT_EQ(main->ProducerName(), "Eastern Harbour Brokers Ltd");
     EXPECT_EQ(gstrGIProdChgFg, "1");
     EXPECT_EQ(gstrInstallOpt, "A ");  // endorsements always "A"
@@ -284,6 +285,28 @@ TEST_F(GInfoLoadTest, ARowLandsInItsGlobalsStateAndControls) {
     EXPECT_EQ(gstrSubBranchCd, "v83");
     EXPECT_EQ(gstrInsuredName, "v84");
     EXPECT_EQ(gstrPolDetIssueSubOfficeCd, "v85");
+    delete s.data();
+}
+
+// The stored company share (a percentage) becomes the worksheet's factor exactly: four decimals,
+// halves to even, never a double's nearest.
+TEST_F(GInfoLoadTest, TheStoredShareBecomesAnExactFactor) {
+    QPointer<frmGInfoML> s = load();
+    QStringList row;
+    for (int i = 1; i <= 90; ++i) row << QStringLiteral("v%1").arg(i);
+    gstrAppMode = "NS";
+    const struct {
+        const char *stored, *factor;
+    } cases[] = {
+        {"35", "0.35"},    {"33.33", "0.3333"}, {"12.345", "0.1234"}, {"12.355", "0.1236"},
+        {"100.0000", "1"}, {"0.1", "0.001"},    {" 70.5 ", "0.705"},  {"", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        row[46] = c.stored;
+        GInfoML_cr::ApplyGenInfoRow(*s, row, false);
+        EXPECT_EQ(gdblCompanyShare, Money(c.factor));
+    }
     delete s.data();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/forms/grid.h"
 #include "tests/newbusiness/ginfo_fixture.h"
 #include "tests/newbusiness/ginfo_search_standins.h"
+#include "tests/worksheet/money.h"
 
 namespace koru::test {
 
@@ -50,7 +51,7 @@ public:
         p->setOverride("N");
         p->setProducerCode(code);
         p->setProducerName(name);
-        p->setShareProd(share);
+        p->setShareProd(Exact(share));
         s->m_cProducers->Add(p);
         s->sRelatedProducer(p, false);
         return p;

@@ -8,6 +8,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
 #include "tests/newbusiness/ginfo_policy_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -144,26 +145,26 @@ TEST_F(GInfoProducersTest, PercentagesAboveHundredFallBackToZero) {
     typeCell(4, 1, "150");
     EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(12031)});
     EXPECT_EQ(grid().TextMatrix(1, 4), "0.00");
-    EXPECT_EQ(s->m_cProducers->GetProducer(1)->Commission(), 0.0f);
+    EXPECT_EQ(s->m_cProducers->GetProducer(1)->Commission(), Exact(0.0));
 
     boxes->clear();
     typeCell(5, 1, "60");
     EXPECT_TRUE(boxes->texts().isEmpty());
     // The share goes to the slot's supervisors, not to the related producer.
-    EXPECT_EQ(s->m_cProducers->GetProducer(2)->ShareProd(), 60.0f);
-    EXPECT_EQ(s->m_cProducers->GetProducer(3)->ShareProd(), 60.0f);
-    EXPECT_EQ(s->m_cProducers->GetProducer(6)->ShareProd(), 0.0f);
+    EXPECT_EQ(s->m_cProducers->GetProducer(2)->ShareProd(), Exact(60.0));
+    EXPECT_EQ(s->m_cProducers->GetProducer(3)->ShareProd(), Exact(60.0));
+    EXPECT_EQ(s->m_cProducers->GetProducer(6)->ShareProd(), Exact(0.0));
     EXPECT_EQ(s->lblTotalShare->text(), "60.00");
     typeCell(5, 4, "60");  // 120 together
     EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(12031)});
-    EXPECT_EQ(s->m_cProducers->GetProducer(4)->ShareProd(), 0.0f);
+    EXPECT_EQ(s->m_cProducers->GetProducer(4)->ShareProd(), Exact(0.0));
     EXPECT_EQ(grid().TextMatrix(4, 5), "0.00");
     EXPECT_EQ(s->lblTotalShare->text(), "60.00");
 
     // A row whose override is not "N" keeps its value.
     s->m_cProducers->GetProducer(4)->setOverride("C");
     typeCell(4, 4, "5");
-    EXPECT_EQ(s->m_cProducers->GetProducer(4)->Commission(), 0.0f);
+    EXPECT_EQ(s->m_cProducers->GetProducer(4)->Commission(), Exact(0.0));
     EXPECT_EQ(grid().TextMatrix(4, 4), "0.00");
 }
 
@@ -238,6 +239,28 @@ TEST_F(GInfoProducersTest, NameSearchPicksAProducerButRefusesAFlaggedOne) {
     // Supervisors take no keys.
     EXPECT_EQ(key(2, 2, 'x'), 0);
     EXPECT_EQ(searches.producerShown, 4);
+}
+
+// Rates a float sums wrong are kept as typed: the total of 0.1 and 0.2 is 0.30, and 0.1 and 99.9
+// make 100, not more.
+TEST_F(GInfoProducersTest, RatesAreKeptAndSummedExactly) {
+    addSlot(1, "1", "Zhang Wei");
+    addSlot(2, "2", "Chen Jing");
+    s->sLoadProducerData();
+    typeCell(4, 1, "33.33");
+    EXPECT_EQ(s->m_cProducers->GetProducer(1)->Commission(), Money("33.33"));
+    typeCell(5, 1, "0.1");
+    typeCell(5, 4, "0.2");
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(s->m_cProducers->GetShareProdTotal(), Money("0.3"));
+    EXPECT_EQ(s->lblTotalShare->text(), "0.30");
+    typeCell(5, 4, "99.9");
+    EXPECT_TRUE(boxes->texts().isEmpty()) << "100 together is not above 100";
+    EXPECT_EQ(s->lblTotalShare->text(), "100.00");
+    // A number too large to hold is the runtime's overflow, and the rate stays as it was.
+    typeCell(4, 1, "99999999999999999999");
+    EXPECT_EQ(boxes->texts(), QStringList{"Error Number 6. Overflow: an amount is too large."});
+    EXPECT_EQ(s->m_cProducers->GetProducer(1)->Commission(), Money("33.33"));
 }
 
 // An error on the way stops the name search there: nothing after it runs on a half-taken

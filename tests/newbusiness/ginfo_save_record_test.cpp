@@ -13,6 +13,7 @@
 #include "shell/security.h"
 #include "tests/newbusiness/ginfo_fixture.h"
 #include "tests/newbusiness/qq_screen_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -149,8 +150,8 @@ public:
         p->setProducerCode(code);
         p->setProducerType(type);
         p->setGroup(type);
-        p->setCommission(commission);
-        p->setShareProd(type == 1 ? 100 : 0);
+        p->setCommission(Exact(commission));
+        p->setShareProd(Exact(type == 1 ? 100 : 0));
         f.m_cProducers->Add(p);
     }
 

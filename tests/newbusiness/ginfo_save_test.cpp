@@ -13,6 +13,7 @@
 #include "platform/forms/edits.h"
 #include "platform/forms/msgbox.h"
 #include "tests/newbusiness/ginfo_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QDate>
 #include <QRadioButton>
@@ -206,7 +207,7 @@ TEST_F(GInfoSaveTest, SaveTextEndsWithTheAdditionalProducerParticipationsAndIndi
     addl->setProducerCode("A0'07");
     addl->setProducerType(3);
     addl->setGroup(3);
-    addl->setCommission(2.5f);
+    addl->setCommission(Money("2.5"));
     s->m_cProducers->Add(addl);
     s->m_strSubProdCommSrc.clear();
     setParticipations("", "0", "100.00");

@@ -20,6 +20,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
 #include "tests/newbusiness/ginfo_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -134,8 +135,8 @@ public:
             p->setGroup(r.type <= 3 ? r.type : 1);
             p->setProducerCode(QString::fromLatin1(r.code));
             if (r.type > 3) p->setMainProducer(QStringLiteral("1"));
-            p->setCommission(r.commission);
-            p->setShareProd(r.share);
+            p->setCommission(Exact(r.commission));
+            p->setShareProd(Exact(r.share));
             s->m_cProducers->Add(p);
         }
     }

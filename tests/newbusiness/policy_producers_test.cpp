@@ -1,5 +1,6 @@
 // The producers of the policy in work: the collection's order, what it refuses and its totals.
 #include "newbusiness/policy_producers.h"
+#include "tests/worksheet/money.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ ProducerPtr producer(const QString& code, qint32 type, qint32 group, const QStri
     p->setProducerType(type);
     p->setGroup(group);
     p->setMainProducer(main);
-    p->setCommission(comm);
-    p->setShareProd(share);
+    p->setCommission(Exact(comm));
+    p->setShareProd(Exact(share));
     return p;
 }
 
@@ -113,8 +114,34 @@ TEST(PolicyProducers, TotalsCompareWithAHundredExactly) {
         for (const ProducerPtr& p : c.adds) all.Add(p);
         EXPECT_EQ(all.CommissionTotalHundredths(), c.commission);
         EXPECT_EQ(all.ShareProdTotalHundredths(), c.share);
-        EXPECT_NEAR(all.GetShareProdTotal(), float(c.share) / 100, 0.001);
+        EXPECT_EQ(all.GetShareProdTotal(), Currency::fromWhole(c.share) / 100) << "the sum is exact";
         EXPECT_EQ(all.IsZeroCommission(), c.zeroCommission);
+    }
+}
+
+// Rates a float or a double sums wrong: the totals the grid shows and the save compares are exact.
+TEST(PolicyProducers, TotalsAreExact) {
+    const struct {
+        const char* what;
+        std::vector<const char*> commissions, shares;
+        const char *commission, *share;
+    } cases[] = {
+        {"0.1 and 0.2", {"0.1", "0.2"}, {"0.1", "0.2"}, "0.3", "0.3"},
+        {"shares single precision misses", {"0", "0", "0"}, {"0.01", "73.37", "26.62"}, "0", "100"},
+        {"four decimals", {"33.3333", "33.3333", "33.3334"}, {"12.3456", "0.0001", "87.6543"}, "100", "100"},
+        {"negative halves", {"-2.675", "2.675"}, {"-0.005", "0.005"}, "0", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsCHNProducers all;
+        for (size_t i = 0; i < c.commissions.size(); ++i) {
+            auto p = producer("P" + QString::number(i + 1), qint32(i + 1), qint32(i + 1));
+            p->setCommission(Money(c.commissions[i]));
+            p->setShareProd(Money(c.shares[i]));
+            all.Add(p);
+        }
+        EXPECT_EQ(all.GetCommissionTotal(), Money(c.commission));
+        EXPECT_EQ(all.GetShareProdTotal(), Money(c.share));
     }
 }
 
@@ -129,8 +156,8 @@ TEST(PolicyProducers, TextsAreKeptTrimmedAndObjectsShared) {
     clsCHNProducers all;
     p->setMainProducer("");
     all.Add(p);
-    p->setCommission(12.5f);  // a change after adding shows in the collection
-    EXPECT_FLOAT_EQ(all.GetCommissionTotal(), 12.5f);
+    p->setCommission(Money("12.5"));  // a change after adding shows in the collection
+    EXPECT_EQ(all.GetCommissionTotal(), Money("12.5"));
 }
 
 }  // namespace

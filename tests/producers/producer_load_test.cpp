@@ -87,11 +87,11 @@ TEST_F(ProducerLoadTest, EmptyNumberColumnsReadAsZero) {
         gstrSelProducerCd = "P1";
         gstrProducerMode = mode;
         ProducerRecord* copy = ProducerRecordOfMode(mode);
-        copy->CreditTerm = 9;
+        copy->CreditTerm = Currency::fromWhole(9);
         copy->ProducerNo = 9;
         ASSERT_TRUE(LoadProducerRecord());
         EXPECT_EQ(copy->OverdueDays, 0);
-        EXPECT_EQ(copy->CreditTerm, 0.0);
+        EXPECT_EQ(copy->CreditTerm, Currency());
         EXPECT_EQ(copy->Col16Number, 0);
         EXPECT_EQ(copy->RemarkId, 0);
         EXPECT_EQ(copy->ProducerNo, 0);

@@ -8,6 +8,7 @@
 #include "platform/winapi/profile.h"
 #include "producers/producer_load.h"
 #include "tests/producers/producers_fixture.h"
+#include "tests/worksheet/money.h"
 
 namespace koru::test {
 namespace {
@@ -56,7 +57,7 @@ protected:
         r.HomeMobile = t("hm");
         r.WorkMobile = t("wm");
         r.StatusCd = salt + "S";
-        r.CreditTerm = salt == "a" ? 45.5 : 60.25;
+        r.CreditTerm = Money(salt == "a" ? "45.5" : "60.25");
         r.OverdueDays = salt == "a" ? 17 : 23;
         r.Col9Text = t("c9");
         r.AgreementDate = shortDate(salt == "a" ? "Mar  1 2015 12:00:00:000AM" : "Nov 30 2016 12:00:00:000AM");
@@ -116,7 +117,7 @@ protected:
                 r.HomeMobile,
                 r.WorkMobile,
                 r.StatusCd,
-                QString::number(r.CreditTerm),
+                r.CreditTerm.toShortText(),
                 QString::number(r.OverdueDays),
                 r.Col9Text,
                 r.AgreementDate,

@@ -8,6 +8,7 @@
 #include "shell/frmOptionSelect.h"
 #include "shell/rights.h"
 #include "tests/shell/menu_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -135,7 +136,7 @@ TEST_F(MenuTest, NewBusinessResetsTheKeyAndTheMasterPolicyStateAndFlags) {
     gstrPolicyNo = "P000000001";
     glCertNo = 7;
     glEndorNo = 3;
-    gdblCompanyShare = 0.5;
+    gdblCompanyShare = Money("0.5");
     gbWorksheetExists = true;
     gstrDurlWipFlag = "Y";
     gbMarineCertEnquiry = true;
@@ -146,7 +147,7 @@ TEST_F(MenuTest, NewBusinessResetsTheKeyAndTheMasterPolicyStateAndFlags) {
     EXPECT_TRUE(gstrPolicyNo.isEmpty());
     EXPECT_EQ(glCertNo, 0);
     EXPECT_EQ(glEndorNo, 0);
-    EXPECT_EQ(gdblCompanyShare, 1.0);
+    EXPECT_EQ(gdblCompanyShare, Currency::fromWhole(1));
     EXPECT_FALSE(gbWorksheetExists);
     EXPECT_EQ(gstrDurlWipFlag, "N");
     EXPECT_TRUE(gbNewBusinessStarted);

@@ -161,7 +161,8 @@ void ResetSessionState() {
     gstrLocDetailFormCd.clear();
     gbBlankLiability = false;
     gstrUserPermission.clear();
-    gcurAuthorityLimit = 0;
+    gcurAuthorityLimit = Currency();
+    gdblCompanyShare = Currency::fromWhole(1);
     gbUseOSPNumbers = false;
     gbGridAddMode = false;
     giTermDaysOff = 0;

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "tests/worksheet/host_fixture.h"
+#include "tests/worksheet/money.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/gridtotals.h"
 
@@ -79,7 +80,7 @@ protected:
         ASSERT_EQ(GridRefresh(0), kGridOk);
     }
     void TearDown() override {
-        gdblCompanyShare = 1.0;
+        gdblCompanyShare = Currency::fromWhole(1);
         HostWorksheetTest::TearDown();
     }
 
@@ -125,7 +126,7 @@ TEST_F(WorksheetDisplayTest, HeadingsAndWidths) {
 }
 
 TEST_F(WorksheetDisplayTest, RowTextsNameLimitsRatesAndShares) {
-    gdblCompanyShare = 0.5;
+    gdblCompanyShare = Money("0.5");
     ASSERT_EQ(GridRefresh(0), kGridOk);
     const struct {
         const char* what;
@@ -222,7 +223,7 @@ TEST_F(WorksheetDisplayTest, CellTypesAndColoursSayWhatMayBeTyped) {
            {"CBU coverage premium", &T::cov2, 9, text, kGridBlack, kGridWhite}});
     ASSERT_EQ(GridSetRowCells(gaGridRows[size_t(sect1)]), kGridOk);
     EXPECT_EQ(g->CellType(line(sect1), 9), Grid::CellTypeFloat);
-    EXPECT_EQ(g->TypeFloat(line(sect1), 9).max, 99999999.99);
+    EXPECT_EQ(g->TypeFloat(line(sect1), 9).max, Money("99999999.99"));
     EXPECT_EQ(cell(cov1, 9), "0.00");
     EXPECT_EQ(cell(risk1, 9), "0.00");
 }

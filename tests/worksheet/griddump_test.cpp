@@ -80,7 +80,7 @@ TEST_F(WorksheetDumpTest, RowLinesCarryFlagsAndValues) {
     row.FormMode = 2;
     row.RateModifyAllowed = "A";
     row.PerOccLimit = Money("1234567.5");
-    row.Deductible = 250.0;
+    row.Deductible = QVariant::fromValue(Money("250"));
     row.Premium = Money("-12.25");
     gaGridLines[size_t(row.Phys)].RolledUp = true;
     gaGridLines[size_t(row.Phys)].Deleted = true;
@@ -89,10 +89,12 @@ TEST_F(WorksheetDumpTest, RowLinesCarryFlagsAndValues) {
         QVariant deductible;
         const char* values;
     } deductibles[] = {
-        {250.0, "|PL=1,234,567.50 D=250.00 P=-12.25  "},
+        {QVariant::fromValue(Money("250")), "|PL=1,234,567.50 D=250.00 P=-12.25  "},
+        {QVariant::fromValue(Money("-1.005")), "|PL=1,234,567.50 D=-001.01 P=-12.25  "},  // halves away from zero
         {QString("5% of loss"), "|PL=1,234,567.50 D=5% of loss P=-12.25  "},
         {QString(), "|PL=1,234,567.50 P=-12.25  "},
-        {0.0, "|PL=1,234,567.50 P=-12.25  "},
+        {QVariant::fromValue(Currency()), "|PL=1,234,567.50 P=-12.25  "},
+        {QVariant(qint32(30)), "|PL=1,234,567.50 D=030.00 P=-12.25  "},  // a number of days
     };
     for (const auto& d : deductibles) {
         SCOPED_TRACE(d.values);

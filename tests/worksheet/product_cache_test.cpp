@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "database/engine/engine.h"
+#include "tests/worksheet/money.h"
 #include "tests/worksheet/product_fixture.h"
 
 namespace koru::test {
@@ -188,7 +189,7 @@ TEST_F(ProductCacheTest, ElementsLoadBranchByBranchInKeyOrder) {
     ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 1, 2, 0, e), kGridOk);
     EXPECT_EQ(e.Key, QStringLiteral("L????S01R00002"));
     EXPECT_EQ(e.Description, QStringLiteral("Contents"));
-    EXPECT_EQ(e.DefaultLimit, 250000.0);
+    EXPECT_EQ(e.DefaultLimit, Money("250000"));
     EXPECT_EQ(e.FormMode, 3);
     ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 2, 0, 0, e), kGridOk);
     EXPECT_EQ(e.Description, QStringLiteral("Business Interruption"));
@@ -197,7 +198,7 @@ TEST_F(ProductCacheTest, ElementsLoadBranchByBranchInKeyOrder) {
     ASSERT_EQ(ProdGetForm(gstrRefGroupCd, gstrProductCd, gvProdEffDt, 7, 1, 1, 2, e), kGridOk);
     EXPECT_EQ(e.FormMode, 2);
     EXPECT_EQ(e.RateModifyAllowed, QStringLiteral("R"));
-    EXPECT_EQ(e.DefaultDeduct.toDouble(), 2.5);
+    EXPECT_EQ(e.DefaultDeduct.value<Currency>(), Money("2.5"));
 
     QStringList keys;
     for (const auto& entry : fpcProdCache) keys << entry.Key;
@@ -229,16 +230,16 @@ TEST_F(ProductCacheTest, ElementsLoadBranchByBranchInKeyOrder) {
 TEST_F(ProductCacheTest, ProductInfoGivesNoAuthorityWithoutAUserRow) {
     gstrProductCd = QStringLiteral("PRP01");
     ASSERT_EQ(ProdGetInfo(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
-    EXPECT_EQ(gcurAuthorityLimit, 500000.0);
+    EXPECT_EQ(gcurAuthorityLimit, Money("500000"));
     EXPECT_EQ(gstrUserPermission, QStringLiteral("Y"));
     EXPECT_EQ(gstrLocDetailFormCd, QStringLiteral("FRMPROPLOCN"));
-    EXPECT_EQ(gvDefaultDeduct.toDouble(), 5000.0);
+    EXPECT_EQ(gvDefaultDeduct.value<Currency>(), Money("5000")) << "an amount deductible is held exactly";
     EXPECT_FALSE(gbBlankLiability);
     EXPECT_EQ(giTermDaysOff, 1);
 
     gstrProductCd = QStringLiteral("LIA01");
     ASSERT_EQ(ProdGetInfo(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
-    EXPECT_EQ(gcurAuthorityLimit, 0.0);
+    EXPECT_EQ(gcurAuthorityLimit, Currency());
     EXPECT_TRUE(gstrUserPermission.isEmpty());
     EXPECT_EQ(gstrLocDetailFormCd, QStringLiteral("FRMCASULOCN"));
     EXPECT_EQ(gstrDeductType, QStringLiteral("P"));

@@ -50,7 +50,7 @@ protected:
         SetProductErrorReporter({});
         ProdResetCaches();
         DropGridKeys();
-        gcurAuthorityLimit = 0;
+        gcurAuthorityLimit = Currency();
         SessionTest::TearDown();
     }
 

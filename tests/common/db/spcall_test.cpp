@@ -9,6 +9,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
 #include "tests/common/db/db_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -21,6 +22,7 @@
 
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace koru::test {
 namespace {
@@ -103,7 +105,7 @@ TEST_F(Literals, AddParamValueKinds) {
     SP_AddParam(false);
     SP_AddParam(qint64(-9000000000));
     SP_AddParam(qint16(7));
-    SP_AddParam(0.25);
+    SP_AddParam(Currency::fromUnits(2500));
     SP_AddParam(Currency::fromUnits(-125000));
     SP_AddParam(QDate(2024, 3, 5));
     SP_AddParam(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
@@ -115,12 +117,15 @@ TEST_F(Literals, AddParamValueKinds) {
     EXPECT_EQ(giSPParamCount, 13);
 }
 
+// A double (an infinity among them) is no value of a call: amounts and rates go as Currency.
+static_assert(!std::is_constructible_v<SpValue, double>);
+static_assert(!std::is_constructible_v<SpValue, float>);
+
 TEST_F(Literals, AddParamRefusesWhatCannotBeSent) {
     SP_Begin("p");
     QPushButton button;
     EXPECT_THROW(SP_AddParam(&button), RuntimeError);
     EXPECT_THROW(SP_AddParam(static_cast<QWidget*>(nullptr)), RuntimeError);
-    EXPECT_THROW(SP_AddParam(std::numeric_limits<double>::infinity()), RuntimeError);
     EXPECT_EQ(gstrSPCommand, "exec p");
     EXPECT_EQ(giSPParamCount, 0);
 }
@@ -133,7 +138,7 @@ TEST_F(Literals, DecimalCommaLocale) {
     EXPECT_EQ(SQL_FormatValue("12,5", 3), "12.5");
     EXPECT_EQ(SQL_FormatValue("12", 3), "12.00");
     SP_Begin("p");
-    SP_AddParam(1234.5);
+    SP_AddParam(Money("1234.5"));
     SP_AddParam(Currency::fromUnits(1000));
     EXPECT_EQ(gstrSPCommand, "exec p 1234.5, 0.1");
 }
@@ -141,7 +146,7 @@ TEST_F(Literals, DecimalCommaLocale) {
 TEST_F(CommandTest, SpExecSendsTheBuiltCommand) {
     SP_Begin("koru_test_echo");
     SP_AddParam("it's");
-    SP_AddParam(12.5);
+    SP_AddParam(Money("12.5"));
     SP_AddParam(SpEmpty{});
     SP_AddParam(true);
     ASSERT_EQ(SP_Exec(), 1);

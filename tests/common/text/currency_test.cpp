@@ -127,5 +127,53 @@ TEST(CurrencyTest, OverflowIsAnErrorNeverAWrap) {
     EXPECT_THROW(SumOf(rows), CurrencyOverflow);
 }
 
+TEST(ExchangeRateTest, RatesOfTheTableReadExactlyToEightDecimals) {
+    const struct {
+        const char* wire;
+        qint64 units;  // hundred-millionths
+        const char* shortText;
+    } cases[] = {
+        {"7.25", 725000000, "7.25"},      {"0.05000000", 5000000, "0.05"}, {"0.91234567", 91234567, "0.91234567"},
+        {"0.000000015", 2, "0.00000002"},  // past eight decimals, halves to even
+        {"0.000000025", 2, "0.00000002"}, {"145", 14500000000, "145"},     {" 1.5 ", 150000000, "1.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wire);
+        const std::optional<ExchangeRate> rate = ExchangeRate::fromWire(QString::fromLatin1(c.wire));
+        ASSERT_TRUE(rate);
+        EXPECT_EQ(rate->units(), c.units);
+        EXPECT_EQ(rate->toShortText(), c.shortText);
+    }
+    for (const char* bad : {"", "NULL", "7,25", "x", "92233720368.54775808"})
+        EXPECT_FALSE(ExchangeRate::fromWire(bad)) << bad;
+}
+
+TEST(ExchangeRateTest, ConversionRoundsOnceAtTheEnd) {
+    const ExchangeRate usd = ExchangeRate::fromWire("7.25").value(), jpy = ExchangeRate::fromWire("0.05").value();
+    EXPECT_EQ(ExchangeRate::cross(ExchangeRate::one(), usd).toShortText(), "0.13793103");
+    EXPECT_EQ(ExchangeRate::cross(usd, jpy).toShortText(), "145");
+    const struct {
+        const char* amount;
+        ExchangeRate from, to;
+        int decimals;
+        Rounding rule;
+        const char* result;
+    } cases[] = {
+        // 1000000 / 7.25 = 137931.0344...; through the rounded cross rate 0.13793103 it would be 137931.03.
+        {"1000000", ExchangeRate::one(), usd, 4, Rounding::HalfAwayFromZero, "137931.0345"},
+        {"2.675", ExchangeRate::one(), ExchangeRate::one(), 2, Rounding::HalfAwayFromZero, "2.68"},
+        {"-2.675", ExchangeRate::one(), ExchangeRate::one(), 2, Rounding::HalfAwayFromZero, "-2.68"},
+        {"2.665", ExchangeRate::one(), ExchangeRate::one(), 2, Rounding::HalfToEven, "2.66"},
+        {"0.0001", usd, jpy, 4, Rounding::HalfAwayFromZero, "0.0145"},
+        {"922337203685477.5807", jpy, jpy, 4, Rounding::Down, "922337203685477.5807"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(ConvertedAmount(money(c.amount), c.from, c.to, c.decimals, c.rule), money(c.result));
+    }
+    EXPECT_THROW(ConvertedAmount(money("922337203685477"), usd, jpy, 2, Rounding::HalfAwayFromZero), CurrencyOverflow);
+    EXPECT_THROW(ConvertedAmount(money("1"), usd, ExchangeRate(), 2, Rounding::HalfAwayFromZero), CurrencyOverflow);
+}
+
 }  // namespace
 }  // namespace koru::test

@@ -3,6 +3,7 @@
 
 #include "common/globals.h"
 #include "tests/common/db/db_fixture.h"
+#include "tests/worksheet/money.h"
 
 namespace koru::test {
 namespace {
@@ -32,7 +33,57 @@ TEST_F(Literals, NormalizeNumberText) {
     }
     gstrDecimalSep = ",";
     gstrThousandSep = ".";
-    EXPECT_EQ(NormalizeNumberText(1234.5), "1234.5");
+    EXPECT_EQ(NormalizeNumberText(Money("1234.5")), "1234.5");
+}
+
+TEST_F(Literals, TheWorkstationsMarksFallBackWhenBlank) {
+    const struct {
+        const char *dec, *thou, *decMark, *thouMark;
+    } cases[] = {
+        {", ", ". ", ",", "."}, {". ", ", ", ".", ","}, {"  ", "  ", ".", ","},
+        {"", "", ".", ","},     {" ;", "'", ";", "'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dec) + "|" + c.thou);
+        gstrDecimalSep = c.dec;
+        gstrThousandSep = c.thou;
+        EXPECT_EQ(DecimalMark(), QChar::fromLatin1(*c.decMark));
+        EXPECT_EQ(ThousandsMark(), QChar::fromLatin1(*c.thouMark));
+    }
+    gstrDecimalSep.clear();
+    gstrThousandSep.clear();
+}
+
+// Val's reading, exact: what a double reads wrong reads as written, and too large is an error.
+TEST_F(Literals, ValCurrencyReadsAmountsExactly) {
+    const struct {
+        const char* text;
+        const char* value;
+    } cases[] = {
+        {"2.675", "2.675"},
+        {"1.005", "1.005"},
+        {" -2.675", "-2.675"},
+        {"100000000000000.0001", "100000000000000.0001"},
+        {"922337203685477.5807", "922337203685477.5807"},
+        {"-922337203685477.5808", "-922337203685477.5808"},
+        {"0.00005", "0"},  // past four decimals: halves to even
+        {"0.00015", "0.0002"},
+        {"-0.00015", "-0.0002"},
+        {"12.5 %", "12.5"},  // stops where the number stops
+        {"1,234.5", "1"},
+        {"1e3", "1"},  // no exponent in an amount
+        {"+.5", "0.5"},
+        {"", "0"},
+        {"abc", "0"},
+        {"-", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ValCurrency(QString::fromLatin1(c.text)), Money(c.value));
+    }
+    EXPECT_EQ(ValCurrency("0.1") + ValCurrency("0.2"), ValCurrency("0.3"));
+    EXPECT_THROW(ValCurrency("922337203685477.5808"), CurrencyOverflow);
+    EXPECT_THROW(ValCurrency("1000000000000000.0001"), CurrencyOverflow);
 }
 
 TEST_F(Literals, StripCommasAndDollarsChangesItsArgument) {

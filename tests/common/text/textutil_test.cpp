@@ -1,6 +1,7 @@
 #include "common/text/textutil.h"
 
 #include "tests/support/locale_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
@@ -19,6 +20,14 @@ TEST(TextUtil, RoundToDecimals) {
     // Amounts past the 32-bit range keep their integer part.
     EXPECT_DOUBLE_EQ(RoundToDecimals(12345678901.236, 2).toDouble(), 12345678901.24);
     EXPECT_DOUBLE_EQ(RoundToDecimals(-3000000000.125, 1).toDouble(), -3000000000.1);
+    // An amount rounds exactly: 2.675 and -2.675 are halves, not the doubles just below them.
+    const auto rounded = [](const char* amount, int digits) {
+        return RoundToDecimals(QVariant::fromValue(Money(amount)), digits).value<Currency>();
+    };
+    EXPECT_EQ(rounded("2.675", 2), Money("2.68"));
+    EXPECT_EQ(rounded("-2.675", 2), Money("-2.68"));
+    EXPECT_EQ(rounded("2.665", 2), Money("2.66"));
+    EXPECT_EQ(rounded("922337203685477.5804", 3), Money("922337203685477.58"));
 }
 
 TEST(TextUtil, FindNthCharAndDelimitedFields) {

@@ -1,10 +1,11 @@
-#include "common/globals.h"
 #include "common/ui/editgrid.h"
+#include "common/globals.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/msgbox.h"
 #include "tests/support/grid_fixture.h"
 #include "tests/support/locale_fixture.h"
+#include "tests/worksheet/money.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -305,15 +306,46 @@ TEST_F(EditGridRowsTest, RowKeysNeedTheRightAndWholeRows) {
 TEST(FormatNumberPattern, PatternsOfTheScreens) {
     gstrDecimalSep = ".";
     gstrThousandSep = ",";
-    EXPECT_EQ(FormatNumberPattern(1234.5, "##,##0.00"), "1,234.50");
-    EXPECT_EQ(FormatNumberPattern(1234567.891, "##,##0.00"), "1,234,567.89");
-    EXPECT_EQ(FormatNumberPattern(0, "##,##0.00"), "0.00");
-    EXPECT_EQ(FormatNumberPattern(-12.5, "0.00"), "-12.50");
-    EXPECT_EQ(FormatNumberPattern(12.5, "####.##"), "12.5");
-    EXPECT_EQ(FormatNumberPattern(2049, ""), "2049");
+    EXPECT_EQ(FormatNumberPattern(Money("1234.5"), "##,##0.00"), "1,234.50");
+    EXPECT_EQ(FormatNumberPattern(Money("1234567.891"), "##,##0.00"), "1,234,567.89");
+    EXPECT_EQ(FormatNumberPattern(Currency(), "##,##0.00"), "0.00");
+    EXPECT_EQ(FormatNumberPattern(Money("-12.5"), "0.00"), "-12.50");
+    EXPECT_EQ(FormatNumberPattern(Money("12.5"), "####.##"), "12.5");
+    EXPECT_EQ(FormatNumberPattern(Currency::fromWhole(2049), ""), "2049");
     gstrDecimalSep = ",";
     gstrThousandSep = ".";
-    EXPECT_EQ(FormatNumberPattern(1234.5, "##,##0.00"), "1.234,50");
+    EXPECT_EQ(FormatNumberPattern(Money("1234.5"), "##,##0.00"), "1.234,50");
+    gstrDecimalSep.clear();
+    gstrThousandSep.clear();
+}
+
+// The amounts a double shows wrong, through the screens' patterns: halves away from zero, every
+// digit of the largest amounts, and the exact text where no pattern is given.
+TEST(FormatNumberPattern, AmountsAreShownExactly) {
+    gstrDecimalSep = ".";
+    gstrThousandSep = ",";
+    const struct {
+        const char* value;
+        const char* pattern;
+        const char* shown;
+    } cases[] = {
+        {"2.675", "##,##0.00", "2.68"},
+        {"1.005", "0.00", "1.01"},
+        {"-2.675", "0.00", "-2.68"},
+        {"-0.005", "0.00", "-0.01"},
+        {"-0.004", "0.00", "0.00"},  // nothing left to be negative
+        {"100000000000000.0001", "#,##0.0000", "100,000,000,000,000.0001"},
+        {"922337203685477.5807", "##,##0.00", "922,337,203,685,477.58"},
+        {"-922337203685477.5807", "0.00", "-922337203685477.58"},
+        {"12.3456", "0.000000", "12.345600"},  // decimals past an amount's four are zeros
+        {"100000000000000.0001", "", "100000000000000.0001"},
+        {"0.1", "", "0.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " " + c.pattern);
+        EXPECT_EQ(FormatNumberPattern(Money(c.value), c.pattern), c.shown);
+    }
+    EXPECT_EQ(FormatNumberPattern(Money("0.1") + Money("0.2"), "0.0000000000"), "0.3000000000");
     gstrDecimalSep.clear();
     gstrThousandSep.clear();
 }

@@ -10,6 +10,7 @@
 #include "platform/winapi/locale.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/grid_fixture.h"
+#include "tests/worksheet/money.h"
 
 namespace koru::test {
 namespace {
@@ -124,7 +125,7 @@ TEST(ClearProducerRecord, EmptiesEveryField) {
     r.WorkMobile = "138";
     r.IndOrgInd = "O";
     r.AgreementDate = "1/2/2024";
-    r.CreditTerm = 30.5;
+    r.CreditTerm = Money("30.5");
     r.RemarkId = 7;
     r.BondValidity = 3;
     ClearProducerRecord(r);
@@ -134,7 +135,7 @@ TEST(ClearProducerRecord, EmptiesEveryField) {
     EXPECT_EQ(r.HomeMobile.str(), QString(25, ' '));
     EXPECT_EQ(r.WorkMobile.str(), QString(25, ' '));
     EXPECT_EQ(r.IndOrgInd.str(), " ");
-    EXPECT_EQ(r.CreditTerm, 0);
+    EXPECT_EQ(r.CreditTerm, Currency());
     EXPECT_EQ(r.RemarkId, 0);
     EXPECT_EQ(r.BondValidity, 0);
 }

@@ -1,9 +1,10 @@
 // The special boxes of the screens: the formatted RUT box, the amount and count boxes, the list
 // combo with columns, and values set by code raising the control's event as the user's change.
+#include "platform/forms/edits.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/edits.h"
 #include "platform/forms/keypress.h"
+#include "tests/worksheet/money.h"
 
 #include <gtest/gtest.h>
 
@@ -76,11 +77,57 @@ TEST(FormsAmountEdit, TwoDecimalsAndOnlyNumberKeys) {
         QTest::keyClicks(&box, c.typed);
         EXPECT_EQ(box.text(), c.shown);
     }
-    box.setValue(12.5);
+    box.setValue(Money("12.5"));
     EXPECT_EQ(box.text(), "12.50");
-    EXPECT_DOUBLE_EQ(box.Value(), 12.5);
-    box.setValue(33.335);
+    EXPECT_EQ(box.Value(), Money("12.5"));
+    box.setValue(Money("33.335"));
     EXPECT_EQ(box.text(), "33.34");
+}
+
+// What binary floating point gets wrong, through the box: set by code, typed, read back and left.
+TEST(FormsAmountEdit, AmountsAreReadAndShownExactly) {
+    forms::AmountEdit box;
+    const struct {
+        const char* set;
+        const char* shown;  // two decimals, halves away from zero
+    } cases[] = {
+        {"2.675", "2.68"},  // 2.67499999... as a double
+        {"1.005", "1.01"},  // 1.00499999... as a double
+        {"-2.675", "-2.68"},
+        {"-0.005", "-0.01"},
+        {"0.3", "0.30"},
+        {"100000000000000.0001", "100000000000000.00"},
+        {"922337203685477.5807", "922337203685477.58"},  // the largest amount
+        {"-922337203685477.5808", "-922337203685477.58"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        box.setValue(Money(c.set));
+        EXPECT_EQ(box.text(), c.shown);
+        EXPECT_EQ(box.Value(), Money(c.shown));
+    }
+    box.setText("100000000000000.0001");
+    EXPECT_EQ(box.Value(), Money("100000000000000.0001")) << "no digit lost: a double keeps 1e14 only";
+    box.setText("0.1");
+    EXPECT_EQ(box.Value() + Money("0.2"), Money("0.3"));
+    box.setText("abc");
+    EXPECT_EQ(box.Value(), Currency()) << "no number reads as 0";
+    for (const char* large : {"922337203685477.5808", "1000000000000000.0001"}) {
+        box.setText(large);
+        EXPECT_THROW(box.Value(), CurrencyOverflow) << large << ": an error, never a wrapped or zero amount";
+    }
+}
+
+TEST(FormsAmountEdit, NoKeyMakesTheAmountTooLarge) {
+    forms::AmountEdit box;
+    box.setFocus();
+    QTest::keyClicks(&box, "9223372036854775");
+    EXPECT_EQ(box.text(), "922337203685477") << "the sixteenth digit would not fit";
+    QTest::keyClicks(&box, ".58079");
+    EXPECT_EQ(box.text(), "922337203685477.5807");
+    box.selectAll();
+    QTest::keyClicks(&box, "12");
+    EXPECT_EQ(box.text(), "12") << "a digit replacing the selection is judged on what it leaves";
 }
 
 TEST(FormsCountEdit, DigitsOnly) {

@@ -2,6 +2,7 @@
 // force on the date, and the code of each failure with the results left alone.
 #include "platform/gateways/gateways.h"
 #include "tests/support/fixtures.h"
+#include "tests/worksheet/money.h"
 
 #include <gtest/gtest.h>
 
@@ -30,24 +31,77 @@ protected:
 TEST_F(CurrencyConversionTest, AmountsAtTheRateInForceOnTheDate) {
     const struct {
         const char *from, *to, *date;
-        std::vector<double> amounts, results;
-        double rate;
+        std::vector<const char*> amounts, results;
+        const char* rate;
     } cases[] = {
-        {"CNY", "USD", "06/30/2026", {725, 0}, {100, 0}, 1 / 7.25},
-        {"USD", "CNY", "12/31/2025", {100, 10.5}, {710, 74.55}, 7.1},
-        {"USD", "CNY", "", {100, 1}, {725, 7.25}, 7.25},  // no date: the latest rates
-        {" USD ", "JPY", "06/30/2026", {1, 3}, {145, 435}, 145},
-        {"CNY", "CNY", "06/30/2026", {12.345, -3}, {12.35, -3}, 1},
+        {"CNY", "USD", "06/30/2026", {"725", "0"}, {"100", "0"}, "0.13793103"},  // 1 / 7.25 to eight decimals
+        {"USD", "CNY", "12/31/2025", {"100", "10.5"}, {"710", "74.55"}, "7.1"},
+        {"USD", "CNY", "", {"100", "1"}, {"725", "7.25"}, "7.25"},  // no date: the latest rates
+        {" USD ", "JPY", "06/30/2026", {"1", "3"}, {"145", "435"}, "145"},
+        {"CNY", "CNY", "06/30/2026", {"12.345", "-3"}, {"12.35", "-3"}, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " " + c.to + " " + c.date);
-        std::vector<double> results;
-        double rate = 0;
-        ASSERT_EQ(converter.ConvertAmounts(c.from, c.to, c.date, "", 2, c.amounts, results, rate, 2), 0);
-        ASSERT_EQ(results.size(), 2u);
-        for (size_t i = 0; i < 2; ++i) EXPECT_DOUBLE_EQ(results[i], c.results[i]);
-        EXPECT_DOUBLE_EQ(rate, c.rate);
+        std::vector<Currency> amounts, expected;
+        for (const char* a : c.amounts) amounts.push_back(Money(a));
+        for (const char* r : c.results) expected.push_back(Money(r));
+        std::vector<Currency> results;
+        ExchangeRate rate;
+        ASSERT_EQ(converter.ConvertAmounts(c.from, c.to, c.date, "", 2, amounts, results, rate, 2), 0);
+        EXPECT_EQ(results, expected);
+        EXPECT_EQ(rate.toShortText(), c.rate);
     }
+}
+
+// Amounts whose binary products round the wrong way, and one rounding only: at the end, never
+// of the cross rate first.
+TEST_F(CurrencyConversionTest, ResultsAreExactAndRoundedOnce) {
+    server.sql(
+        "INSERT INTO tcurrate (currency_cd, effective_dt, base_rate) VALUES "
+        "('HKD', '2020-01-01T00:00:00.000', 0.91234567), ('EUR', '2020-01-01T00:00:00.000', 7.7)");
+    const struct {
+        const char *from, *to, *amount;
+        qint32 decimals;
+        const char* result;
+    } cases[] = {
+        {"CNY", "CNY", "2.675", 2, "2.68"},  // 2.67499999... as a double
+        {"CNY", "CNY", "1.005", 2, "1.01"},
+        {"CNY", "CNY", "-2.675", 2, "-2.68"},  // a negative half goes away from zero too
+        {"CNY", "CNY", "-0.125", 2, "-0.13"},
+        {"CNY", "CNY", "100000000000000.0001", 4, "100000000000000.0001"},  // beyond a double's digits
+        {"CNY", "CNY", "922337203685477.5807", 4, "922337203685477.5807"},  // the largest amount
+        {"CNY", "CNY", "-922337203685477.5808", 2, "-922337203685477.58"},
+        {"CNY", "CNY", "0.1", 6, "0.1"},  // six decimals asked: an amount holds four
+        {"USD", "JPY", "0.0001", 4, "0.0145"},
+        {"HKD", "EUR", "1000000", 2, "118486.45"},  // 1000000 x 0.91234567 / 7.7 = 118486.4506...
+        {"EUR", "HKD", "1", 4, "8.4398"},           // 7.7 / 0.91234567 = 8.43977...
+        {"JPY", "USD", "1000000", 2, "6896.55"},    // 1000000 x 0.05 / 7.25; a rate of 0.0069 would give 6900
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + c.to + " " + c.amount);
+        std::vector<Currency> results;
+        ExchangeRate rate;
+        ASSERT_EQ(
+            converter.ConvertAmounts(c.from, c.to, "06/30/2026", "", 1, {Money(c.amount)}, results, rate, c.decimals),
+            0);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0], Money(c.result));
+    }
+}
+
+TEST_F(CurrencyConversionTest, AResultTooLargeIsAnErrorAndNothingIsWritten) {
+    std::vector<Currency> results = {Money("-1"), Money("-1")};
+    ExchangeRate rate = ExchangeRate::fromUnits(-1);
+    // 922337203685477 CNY is fine in CNY, not in yen (x 145).
+    EXPECT_EQ(converter.ConvertAmounts("USD", "JPY", "06/30/2026", "", 2, {Money("1"), Money("922337203685477")},
+                                       results, rate, 2),
+              Conversion::kAmountTooLarge);
+    EXPECT_EQ(results, (std::vector<Currency>{Money("-1"), Money("-1")})) << "not even the first result";
+    EXPECT_EQ(rate, ExchangeRate::fromUnits(-1));
+    // The smallest amount rounded to a whole one goes past what an amount holds.
+    EXPECT_EQ(converter.ConvertAmounts("CNY", "CNY", "", "", 1, {Currency::min()}, results, rate, 0),
+              Conversion::kAmountTooLarge);
+    EXPECT_EQ(results, (std::vector<Currency>{Money("-1"), Money("-1")}));
 }
 
 TEST_F(CurrencyConversionTest, EachFailureHasItsCodeAndWritesNoResult) {
@@ -79,12 +133,13 @@ TEST_F(CurrencyConversionTest, EachFailureHasItsCodeAndWritesNoResult) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " " + c.to + " " + c.date + " " + std::to_string(c.code));
-        std::vector<double> results = {-1, -1};
-        double rate = -1;
-        EXPECT_EQ(c.component->ConvertAmounts(c.from, c.to, c.date, "", c.count, {725, 1}, results, rate, c.decimals),
+        std::vector<Currency> results = {Money("-1"), Money("-1")};
+        ExchangeRate rate = ExchangeRate::fromUnits(-1);
+        EXPECT_EQ(c.component->ConvertAmounts(c.from, c.to, c.date, "", c.count, {Money("725"), Money("1")}, results,
+                                              rate, c.decimals),
                   c.code);
-        EXPECT_EQ(results, (std::vector<double>{-1, -1}));
-        EXPECT_EQ(rate, -1);
+        EXPECT_EQ(results, (std::vector<Currency>{Money("-1"), Money("-1")}));
+        EXPECT_EQ(rate, ExchangeRate::fromUnits(-1));
     }
 }
 
