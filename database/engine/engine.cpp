@@ -81,6 +81,8 @@ std::shared_ptr<Place> placeFor(const QString& key) {
 }
 
 std::atomic<int> nextProcessId{51};
+// A statement refused before it runs because one of its texts holds a NUL.
+constexpr qint32 kNulInText = 20090;
 
 ServerMessage msg(qint32 number, int severity, const QString& text, const QString& proc = QString()) {
     ServerMessage m;
@@ -397,6 +399,7 @@ public:
         out_.items.push_back(Done{n});
     }
     void message(qint32 number, int severity, const QString& text) override {
+        if (severity >= kErrorSeverity) failed_ = true;
         out_.items.push_back(msg(number, severity, text, st_.procedure));
     }
     void setReturnStatus(int status) override { status_ = status; }
@@ -404,6 +407,7 @@ public:
         return s_.changePassword(oldPassword, newPassword, reason);
     }
     int status() const { return status_; }
+    bool failed() const { return failed_; }
 
 private:
     SessionImpl& s_;
@@ -411,6 +415,7 @@ private:
     Store& store_;
     BatchOutcome& out_;
     int status_ = 0;
+    bool failed_ = false;
 };
 
 BatchOutcome SessionImpl::execute(const QString& commandText) {
@@ -433,8 +438,22 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
     return out;
 }
 
+// A text with a NUL would be cut at it by PostgreSQL and kept whole past its width by SQLite;
+// neither is what was sent, so no statement takes one.
+static bool holdsNul(const batch::Statement& st) {
+    const QChar nul(u'\0');
+    for (const engine::Value& v : st.args)
+        if (v.kind == engine::Value::Kind::Text && v.text.contains(nul)) return true;
+    for (const batch::Token& t : st.tokens)
+        if (t.text.contains(nul)) return true;
+    return false;
+}
+
 void SessionImpl::runStatement(const batch::Statement& st, BatchOutcome& out) {
     using batch::StmtKind;
+    if (holdsNul(st))
+        abortWith(out, msg(kNulInText, 16, QStringLiteral("A text holds a NUL character, which no column can keep."),
+                           st.procedure));
     switch (st.kind) {
         case StmtKind::Set:
             if (st.option == QLatin1String("dateformat"))
@@ -534,7 +553,12 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
                                                        "number of BEGIN and COMMIT statements."),
                                st.procedure));
         }
-        if (!readsOnly) s.commit();
+        // A call that reported an error keeps none of its writes, whether it returned or not;
+        // inside a caller's transaction only its own savepoint goes.
+        if (!readsOnly) {
+            if (ctx.failed()) s.rollback();
+            else s.commit();
+        }
     } catch (const StoreError& e) {
         onStoreError(e, out, st.procedure);
     } catch (const CurrencyOverflow&) {

@@ -73,6 +73,9 @@ private:
     bool checked_ = true;
 };
 
+// Messages of this severity or more are errors, as on the old server (below it, information).
+inline constexpr int kErrorSeverity = 11;
+
 class ProcContext {
 public:
     virtual ~ProcContext();
@@ -110,7 +113,9 @@ public:
     // declared types of the table columns they come from (dates and money read the old way).
     virtual void selectResult(const QString& sql, const QVariantList& params = {}) = 0;
     virtual void emitResult(ResultSet rs) = 0;
-    // A server message (raiserror): number, severity, text.
+    // A server message (raiserror): number, severity, text. A message of kErrorSeverity or more
+    // is an error: the call then keeps none of its writes, even when it goes on and returns
+    // normally (inside a caller's transaction, only the call's own work is undone).
     virtual void message(qint32 number, int severity, const QString& text) = 0;
     void error(qint32 number, const QString& text) { message(number, 16, text); }
     virtual void setReturnStatus(int status) = 0;

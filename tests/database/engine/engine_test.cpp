@@ -194,6 +194,22 @@ TEST_P(EngineSession, HostileTextsLeaveTablesIntact) {
     EXPECT_EQ(sql(catalog).rows[0][0].toLongLong(), 1);
 }
 
+// A NUL in a text is refused by number before anything runs, in a plain statement and in a
+// procedure's argument alike: no store keeps such a text as it was sent.
+TEST_P(EngineSession, ATextWithANulIsRefused) {
+    auto s = login();
+    const QString nul(QChar(u'\0'));
+    for (const QString& text : {"insert into tuserid (user_id, name) values ('u2', 'AB" + nul + "XXXXXXXXXXXXXXXX')",
+                                "exec cl_chl_tpolicy_cert_next 'AB" + nul + "XXXX'"}) {
+        SCOPED_TRACE(text.toStdString());
+        const engine::BatchOutcome out = s->execute(text);
+        EXPECT_FALSE(out.ok);
+        ASSERT_FALSE(messages(out).isEmpty());
+        EXPECT_EQ(messages(out)[0].number, 20090);
+    }
+    EXPECT_EQ(users(), 1);
+}
+
 TEST_P(EngineSession, LoginsAreOutOfReachOfClientStatements) {
     auto s = login();
     ASSERT_TRUE(s->use("master").ok);

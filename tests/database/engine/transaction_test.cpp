@@ -238,6 +238,46 @@ TEST_P(TransactionTest, AFailedCommitRollsBackAndLeavesNothingOpen) {
     EXPECT_EQ(count("tkoru_child"), 1);
 }
 
+// A call that writes and then reports an error keeps nothing, alone or inside a caller's
+// transaction, where the caller's own work before it stays; a message below error keeps the write.
+TEST_P(TransactionTest, ACallThatReportsAnErrorKeepsNoneOfItsWrites) {
+    sql("CREATE TABLE tkoru_note (id INTEGER, what VARCHAR(10))");
+    engine::catalogue().add(
+        "t_write_then_say",
+        [](engine::ProcContext& ctx) {
+            ctx.store().exec("INSERT INTO tkoru_note (id, what) VALUES (?, 'call')",
+                             {QVariant(qlonglong(ctx.integer(0).value_or(0)))});
+            ctx.message(50000, int(ctx.integer(1).value_or(0)), QStringLiteral("said after the write"));
+        },
+        {{"@id", engine::Arg::Integer}, {"@severity", engine::Arg::Integer}});
+
+    EXPECT_TRUE(says(run("exec t_write_then_say 1, 16"), 50000));
+    EXPECT_EQ(count("tkoru_note"), 0);
+    EXPECT_TRUE(says(run("exec t_write_then_say 2, 10"), 50000));
+    EXPECT_EQ(count("tkoru_note", "id = 2"), 1);
+
+    ASSERT_TRUE(run("begin tran insert into tkoru_note (id, what) values (3, 'caller')").ok);
+    EXPECT_TRUE(says(run("exec t_write_then_say 4, 11"), 50000));
+    ASSERT_TRUE(run("commit tran").ok);
+    EXPECT_EQ(count("tkoru_note", "id = 3"), 1);
+    EXPECT_EQ(count("tkoru_note", "id = 4"), 0);
+}
+
+// A contact refused for its over-long name leaves the contact counter where it was.
+TEST_P(TransactionTest, ARefusedContactDoesNotMoveItsCounter) {
+    const auto counter = [&] { return count("tnextnum", "number_kind = 'tcontact'"); };
+    const auto contact = [&](const QString& lastName) {
+        return run("exec CL_CHN_INSERT_TCONTACT 'C', '001', 'CHN001', '" + lastName +
+                   "', '', 'Wei', '', '2', 'tester', 0, 0, 0, '', 1, '', ''");
+    };
+    const engine::BatchOutcome first = contact("Li");
+    ASSERT_TRUE(first.ok) << (messages(first).isEmpty() ? std::string() : messages(first)[0].text.toStdString());
+    const QString after = sql("SELECT last_no FROM tnextnum WHERE number_kind = 'tcontact'").rows.value(0).value(0).toString();
+    ASSERT_EQ(counter(), 1);
+    EXPECT_FALSE(messages(contact(QString(91, u'x'))).isEmpty());
+    EXPECT_EQ(sql("SELECT last_no FROM tnextnum WHERE number_kind = 'tcontact'").rows.value(0).value(0).toString(), after);
+}
+
 TEST_F(TransactionTestOnSQLite, AKilledWriterLosesNothingItCommitted) {
     sql("CREATE TABLE tkoru_crash (n INTEGER NOT NULL)");
     session.reset();  // no connection of this process stays open on the file across the fork
