@@ -387,9 +387,18 @@ void completeCityCode(ProcContext& ctx, QVariantMap& address) {
 
 // The 154 values of kInsertArgs -> client number, main address key, second address key (0 when
 // the client has no second address). A blank client number takes the next free one.
+// The client screen saves no client without a name, and neither does its procedure, whoever calls it.
+bool named(ProcContext& ctx, const ClientValues& v) {
+    if (!v.client.value(QStringLiteral("last_name")).toString().isEmpty() ||
+        !v.client.value(QStringLiteral("local_name")).toString().isEmpty())
+        return true;
+    ctx.error(kBadClientArgument, QStringLiteral("A client needs a name."));
+    return false;
+}
+
 void chnInsertClient(ProcContext& ctx) {
     ClientValues v;
-    if (!readClientValues(ctx, clientsave::kInsertArgs, v)) return;
+    if (!readClientValues(ctx, clientsave::kInsertArgs, v) || !named(ctx, v)) return;
     if (v.clientNo.isEmpty()) {
         do {
             v.clientNo = QString::number(takeNextNumber(ctx, QStringLiteral("tclient"), QString()));
@@ -443,7 +452,7 @@ qint64 saveAddress(ProcContext& ctx, QVariantMap row, qint64 id, const QString& 
 // The 154 values of kUpdateArgs -> client number, main address key, second address key.
 void chnUpdateClient(ProcContext& ctx) {
     ClientValues v;
-    if (!readClientValues(ctx, clientsave::kUpdateArgs, v)) return;
+    if (!readClientValues(ctx, clientsave::kUpdateArgs, v) || !named(ctx, v)) return;
     if (!checkClientNo(ctx, v.clientNo)) return;
     if (!clientExists(ctx, v.group, v.clientNo)) {
         ctx.error(kBadClientArgument, QStringLiteral("There is no client %1 to update.").arg(v.clientNo));

@@ -166,6 +166,16 @@ void genInfoPri(ProcContext& ctx) {
         return;
     }
     const auto valueOf = [&](const char* column) { return values[columns.indexOf(QString::fromLatin1(column))]; };
+    // What the screen will not save, the server does not take from any caller either.
+    const QString product = valueOf("product_cd").toString();
+    if (valueOf("client_no").toString().isEmpty()) {
+        refuseCall(ctx, kBadRecordArgument, QStringLiteral("The general information needs a client."));
+        return;
+    }
+    if (ctx.store().query(QStringLiteral("SELECT 1 FROM tproduct WHERE product_cd = ?"), {product}).rows.isEmpty()) {
+        refuseCall(ctx, kBadRecordArgument, QStringLiteral("'%1' is not a product.").arg(product));
+        return;
+    }
     if (valueOf("renewal_cert_no").toString().isEmpty()) values[columns.indexOf("renewal_cert_no")] = "000000";
     // The flag as last confirmed on the policy details wins over the one carried with the record.
     columns << QStringLiteral("annual_renewal_fg");
@@ -185,7 +195,7 @@ void genInfoPri(ProcContext& ctx) {
 
     const QString policy = valueOf("policy_no").toString();
     if (ctx.integer(60).value_or(0) == 0 &&
-        overlapsOpenBusiness(ctx, wip, policy, valueOf("client_no").toString(), valueOf("product_cd").toString(),
+        overlapsOpenBusiness(ctx, wip, policy, valueOf("client_no").toString(), product,
                              valueOf("inception_dt"), valueOf("expiry_dt"))) {
         answer(ctx, QStringLiteral("Y"), wip);
         return;

@@ -79,6 +79,13 @@ public:
         forms::ClearList(s->cmbProdList);
         boxes->clear();
     }
+    // The products these tests save under, known to the server by code alone (the save refuses
+    // a product it does not know).
+    void knownProducts() {
+        for (const char* product : {"PRP01", "07AV1"})
+            server->sql(QStringLiteral("INSERT INTO tproduct (ref_group_cd, product_cd) VALUES ('CHN001', '%1')")
+                            .arg(QLatin1String(product)));
+    }
     // One file of the demo office, statement by statement.
     void loadDemo(const QString& name) {
         QFile f(":/database/seed/demo/" + name + ".sql");

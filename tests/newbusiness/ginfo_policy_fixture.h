@@ -18,6 +18,7 @@ public:
         GInfoTest::SetUp();
         startNewBusiness();
         for (const char* file : {"producers", "clients", "sales"}) loadDemo(QString::fromLatin1(file));
+        knownProducts();
         gstrRefGroupCd = "CHN001";
         gstrPolicyIssOffCd = "001";
         gbProducerChangeEndt = false;

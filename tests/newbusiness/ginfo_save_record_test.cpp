@@ -29,6 +29,7 @@ class GInfoSaveRecordTest : public GInfoTest {
 public:
     void SetUp() override {
         GInfoTest::SetUp();
+        knownProducts();
         startNewBusiness();
         full = openScreen();
         qq = new QQScreenFixture;

@@ -181,6 +181,9 @@ TEST_P(GenInfoRecordProcedures, BadSavesAreRefusedAndChangeNothing) {
         {{{17, "' '"}}, "transaction type"},
         {{{44, "'SHANGHAI'"}}, "branch_cd"},
         {{{80, "'13/45/2028'"}}, "expiry date"},
+        {{{10, "' '"}}, "needs a client"},
+        {{{13, "'NOPRD'"}}, "'NOPRD' is not a product"},
+        {{{3, "'W000000078'"}, {13, "'NOPRD'"}}, "is not a product"},
         {{{43, "'x'' where 1=1 --'"}, {80, "'02/30/2028'"}}, "expiry date"},
     };
     for (const auto& c : cases) {
@@ -188,6 +191,7 @@ TEST_P(GenInfoRecordProcedures, BadSavesAreRefusedAndChangeNothing) {
         EXPECT_TRUE(expectRefused(text.constData()).contains(c.says));
         EXPECT_EQ(record().join('|'), before);
     }
+    EXPECT_EQ(count("select count(*) from tpolicyw where wip_no = 'W000000078'"), 0);
     // A number where a number belongs, or the call does not run at all.
     EXPECT_FALSE(run(saveText({{6, "'x'"}})).ok);
     EXPECT_EQ(record().join('|'), before);
