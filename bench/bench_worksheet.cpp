@@ -152,6 +152,64 @@ void BM_Totals_Vector(benchmark::State& state) {
     }
 }
 
+// The loop above on doubles in place of Currency: what exact money costs over floating point.
+void BM_Totals_Doubles(benchmark::State& state) {
+    struct Row {
+        int depth;
+        double premium;
+    };
+    std::vector<Row> rows(1, Row{0, 0});
+    for (qint32 loc = 1; loc <= kLocations; ++loc) {
+        rows.push_back({1, 0});
+        rows.push_back({2, 0});
+        for (qint32 risk = 1; risk <= kRisks; ++risk) {
+            rows.push_back({3, 0});
+            for (qint32 cov = 1; cov <= kCoverages; ++cov) rows.push_back({4, 10.25});
+        }
+    }
+    std::vector<double> totals(rows.size());
+    for (auto _ : state) {
+        double sums[5] = {};
+        for (size_t i = rows.size(); i-- > 0;) {
+            const int depth = rows[i].depth;
+            totals[i] = depth == 4 ? rows[i].premium : sums[depth + 1];
+            if (depth < 4) sums[depth + 1] = 0;
+            sums[depth] += totals[i];
+        }
+        for (size_t i = 0; i < rows.size(); ++i) rows[i].premium = totals[i];
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+// The same loop on Currency, its rows held as plainly.
+void BM_Totals_Currency(benchmark::State& state) {
+    struct Row {
+        int depth;
+        Currency premium;
+    };
+    std::vector<Row> rows(1, Row{0, Currency()});
+    for (qint32 loc = 1; loc <= kLocations; ++loc) {
+        rows.push_back({1, Currency()});
+        rows.push_back({2, Currency()});
+        for (qint32 risk = 1; risk <= kRisks; ++risk) {
+            rows.push_back({3, Currency()});
+            for (qint32 cov = 1; cov <= kCoverages; ++cov) rows.push_back({4, Currency::fromUnits(102500)});
+        }
+    }
+    std::vector<Currency> totals(rows.size());
+    for (auto _ : state) {
+        Currency sums[5] = {};
+        for (size_t i = rows.size(); i-- > 0;) {
+            const int depth = rows[i].depth;
+            totals[i] = depth == 4 ? rows[i].premium : sums[depth + 1];
+            if (depth < 4) sums[depth + 1] = Currency();
+            sums[depth] += totals[i];
+        }
+        for (size_t i = 0; i < rows.size(); ++i) rows[i].premium = totals[i];
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
 // The save. Each location of the demo property product holds Material Damage with Buildings
 // (Fire and Lightning, Flood) and Contents (Fire and Lightning), and Business Interruption with
 // Gross Profit (Loss of Gross Profit): ten rows, 500 locations, 5,000 rows under the policy row.
@@ -390,6 +448,8 @@ BENCHMARK(BM_LoadAndCompact_Store)->Unit(benchmark::kMillisecond)->Name("Workshe
 BENCHMARK(BM_LoadAndCompact_Vector)->Unit(benchmark::kMillisecond)->Name("Worksheet/vector");
 BENCHMARK(BM_Totals_Store)->Unit(benchmark::kMicrosecond)->Name("WorksheetTotals/store");
 BENCHMARK(BM_Totals_Vector)->Unit(benchmark::kMicrosecond)->Name("WorksheetTotals/vector");
+BENCHMARK(BM_Totals_Currency)->Unit(benchmark::kMicrosecond)->Name("WorksheetTotals/currency");
+BENCHMARK(BM_Totals_Doubles)->Unit(benchmark::kMicrosecond)->Name("WorksheetTotals/doubles");
 BENCHMARK(BM_Save_Grid)->Unit(benchmark::kMillisecond)->Iterations(3)->Name("WorksheetSave/grid");
 BENCHMARK(BM_Save_Raw)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("WorksheetSave/raw");
 
@@ -397,6 +457,8 @@ void printRatios() {
     std::printf("\nRatios of real time per iteration\n");
     koru::bench::printRatio("Worksheet: 5,000 rows loaded and compacted", "Worksheet/store", "Worksheet/vector");
     koru::bench::printRatio("Worksheet: 5,000 rows totalled", "WorksheetTotals/store", "WorksheetTotals/vector");
+    koru::bench::printRatio("Worksheet totals: Currency over doubles", "WorksheetTotals/currency",
+                            "WorksheetTotals/doubles");
     koru::bench::printRatio("Worksheet: 5,000 rows saved", "WorksheetSave/grid", "WorksheetSave/raw");
 }
 
