@@ -152,28 +152,30 @@ void BM_Totals_Vector(benchmark::State& state) {
     }
 }
 
-// The loop above on doubles in place of Currency: what exact money costs over floating point.
-void BM_Totals_Doubles(benchmark::State& state) {
+// The loop above on plain rows of depth and premium, in Money: Currency beside double shows what
+// exact money costs over floating point.
+template <typename Money>
+void totalsOfPlainRows(benchmark::State& state, Money coverage) {
     struct Row {
         int depth;
-        double premium;
+        Money premium;
     };
-    std::vector<Row> rows(1, Row{0, 0});
+    std::vector<Row> rows(1, Row{0, Money()});
     for (qint32 loc = 1; loc <= kLocations; ++loc) {
-        rows.push_back({1, 0});
-        rows.push_back({2, 0});
+        rows.push_back({1, Money()});
+        rows.push_back({2, Money()});
         for (qint32 risk = 1; risk <= kRisks; ++risk) {
-            rows.push_back({3, 0});
-            for (qint32 cov = 1; cov <= kCoverages; ++cov) rows.push_back({4, 10.25});
+            rows.push_back({3, Money()});
+            for (qint32 cov = 1; cov <= kCoverages; ++cov) rows.push_back({4, coverage});
         }
     }
-    std::vector<double> totals(rows.size());
+    std::vector<Money> totals(rows.size());
     for (auto _ : state) {
-        double sums[5] = {};
+        Money sums[5] = {};
         for (size_t i = rows.size(); i-- > 0;) {
             const int depth = rows[i].depth;
             totals[i] = depth == 4 ? rows[i].premium : sums[depth + 1];
-            if (depth < 4) sums[depth + 1] = 0;
+            if (depth < 4) sums[depth + 1] = Money();
             sums[depth] += totals[i];
         }
         for (size_t i = 0; i < rows.size(); ++i) rows[i].premium = totals[i];
@@ -181,34 +183,8 @@ void BM_Totals_Doubles(benchmark::State& state) {
     }
 }
 
-// The same loop on Currency, its rows held as plainly.
-void BM_Totals_Currency(benchmark::State& state) {
-    struct Row {
-        int depth;
-        Currency premium;
-    };
-    std::vector<Row> rows(1, Row{0, Currency()});
-    for (qint32 loc = 1; loc <= kLocations; ++loc) {
-        rows.push_back({1, Currency()});
-        rows.push_back({2, Currency()});
-        for (qint32 risk = 1; risk <= kRisks; ++risk) {
-            rows.push_back({3, Currency()});
-            for (qint32 cov = 1; cov <= kCoverages; ++cov) rows.push_back({4, Currency::fromUnits(102500)});
-        }
-    }
-    std::vector<Currency> totals(rows.size());
-    for (auto _ : state) {
-        Currency sums[5] = {};
-        for (size_t i = rows.size(); i-- > 0;) {
-            const int depth = rows[i].depth;
-            totals[i] = depth == 4 ? rows[i].premium : sums[depth + 1];
-            if (depth < 4) sums[depth + 1] = Currency();
-            sums[depth] += totals[i];
-        }
-        for (size_t i = 0; i < rows.size(); ++i) rows[i].premium = totals[i];
-        benchmark::DoNotOptimize(rows.data());
-    }
-}
+void BM_Totals_Currency(benchmark::State& state) { totalsOfPlainRows(state, Currency::fromUnits(102500)); }
+void BM_Totals_Doubles(benchmark::State& state) { totalsOfPlainRows(state, 10.25); }
 
 // The save. Each location of the demo property product holds Material Damage with Buildings
 // (Fire and Lightning, Flood) and Contents (Fire and Lightning), and Business Interruption with

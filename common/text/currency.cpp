@@ -147,8 +147,7 @@ Currency Currency::round(int decimals, Rounding rule) const {
 }
 
 Currency Currency::operator-() const { return checked(-Wide(units_)); }
-Currency Currency::operator+(Currency other) const { return checked(Wide(units_) + other.units_); }
-Currency Currency::operator-(Currency other) const { return checked(Wide(units_) - other.units_); }
+void Currency::overflow() { throw CurrencyOverflow(); }
 
 Currency Currency::operator*(Currency factor) const {
     return checked(roundedQuotient(Wide(units_) * factor.units_, kScale, Rounding::HalfToEven));

@@ -56,8 +56,17 @@ public:
     bool isZero() const { return units_ == 0; }
 
     Currency operator-() const;
-    Currency operator+(Currency other) const;
-    Currency operator-(Currency other) const;
+    // Inline: sums are what the worksheet does most, row by row.
+    Currency operator+(Currency other) const {
+        qint64 r;
+        if (__builtin_add_overflow(units_, other.units_, &r)) overflow();
+        return Currency(r);
+    }
+    Currency operator-(Currency other) const {
+        qint64 r;
+        if (__builtin_sub_overflow(units_, other.units_, &r)) overflow();
+        return Currency(r);
+    }
     Currency& operator+=(Currency other) { return *this = *this + other; }
     Currency& operator-=(Currency other) { return *this = *this - other; }
     // By a factor held as Currency (a rate, a share): four decimals, halves to even.
@@ -72,6 +81,7 @@ public:
 
 private:
     constexpr explicit Currency(qint64 units) : units_(units) {}
+    [[noreturn]] static void overflow();
     qint64 units_ = 0;
 };
 
