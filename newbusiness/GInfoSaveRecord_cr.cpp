@@ -104,7 +104,7 @@ std::array<Commission, 2> commissions(GInfoScreen& s, const ProducerPtr& main, c
 
 }  // namespace
 
-void DefaultPolicyDetailCodes() {
+void DefaultPolicyDetailOfficeCodes() {
     defaultWhenBlank(gstrPolDetBranchCd, gstrBranchCd);
     defaultWhenBlank(gstrPolDetSubBranchCd, gstrSubBranchCd);
     defaultWhenBlank(gstrPolDetNoticesToCd, gstrDefNoticesToCd);
@@ -115,6 +115,10 @@ void DefaultPolicyDetailCodes() {
     defaultWhenBlank(gstrPolDetCountryCd, gstrCountryCd);
     defaultWhenBlank(gstrPolDetProdSourceCd, gstrProdnSrcCd);
     defaultWhenBlank(gstrPolDetCurrencyCd, gstrCurrencyCd);
+}
+
+void DefaultPolicyDetailCodes() {
+    DefaultPolicyDetailOfficeCodes();
     defaultWhenBlank(gstrPolDetManagerTypeCd, gstrManagerTypeCd);
     defaultWhenBlank(gstrPolDetManagerCd, gstrManagerCd);
     defaultWhenBlank(gstrPolDetProgramTypeCd, gstrGInfoCol65);

@@ -16,6 +16,10 @@ namespace koru::GInfoML_cr {
 // currency, manager type, manager, program type, assumed reinsurer, audit frequency, lead policy,
 // payment mode, declaration-page text, distribution channel, times renewed). The copies stay.
 void DefaultPolicyDetailCodes();
+// Its first part, which the policy details screen's load shares: the office codes (branch,
+// sub-branch, notices-to, issuing office and sub-office, reporting office, issuing company,
+// country, production source, currency).
+void DefaultPolicyDetailOfficeCodes();
 
 // commandText gets the call without "exec" (empty for an enquiry or quote view, whose save the
 // commit never sends); confirmation is 1 once the user has confirmed a save the server questioned.

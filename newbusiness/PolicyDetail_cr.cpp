@@ -17,6 +17,7 @@
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "newbusiness/frmGInfoML.h"
+#include "newbusiness/GInfoSaveRecord_cr.h"
 #include "newbusiness/frmPolicyDetail.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/dbclient/dbclient.h"
@@ -86,16 +87,7 @@ void defaultWhenBlank(QString& value, const QString& def) {
 
 // Every blank policy-detail value takes the office's, the user's or the stored policy's.
 void applyDefaults() {
-    defaultWhenBlank(gstrPolDetBranchCd, gstrBranchCd);
-    defaultWhenBlank(gstrPolDetSubBranchCd, gstrSubBranchCd);
-    defaultWhenBlank(gstrPolDetNoticesToCd, gstrDefNoticesToCd);
-    defaultWhenBlank(gstrPolDetIssueOfficeCd, gstrPolIssOffCd);
-    defaultWhenBlank(gstrPolDetIssueSubOfficeCd, gstrPolIssOffSubCd);
-    defaultWhenBlank(gstrPolDetReportOfficeCd, gstrReplIssOffCd);
-    defaultWhenBlank(gstrPolDetIssueCompanyCd, gstrIssCompCd);
-    defaultWhenBlank(gstrPolDetCountryCd, gstrCountryCd);
-    defaultWhenBlank(gstrPolDetProdSourceCd, gstrProdnSrcCd);
-    defaultWhenBlank(gstrPolDetCurrencyCd, gstrCurrencyCd);
+    GInfoML_cr::DefaultPolicyDetailOfficeCodes();
     defaultWhenBlank(gstrPolDetBankCd, QString());
     defaultWhenBlank(gstrPolDetBankAcctNo, QString());
     defaultWhenBlank(gstrPolDetServiceBureauCd, gstrGInfoCol43);

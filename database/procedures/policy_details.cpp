@@ -15,9 +15,9 @@ using engine::ProcContext;
 
 namespace {
 
-constexpr qint32 kSubmissionWithoutKey = 20240;
-constexpr qint32 kIntlBusinessWithoutWip = 20241;
-constexpr qint32 kSubmissionTakenElsewhere = 20242;
+constexpr qint32 kSubmissionWithoutKey = 20260;
+constexpr qint32 kIntlBusinessWithoutWip = 20261;
+constexpr qint32 kSubmissionTakenElsewhere = 20262;
 
 // The declaration-page forms are kept as stored texts of this type.
 const QString kDecPageTextType = QStringLiteral("C");
