@@ -93,6 +93,13 @@ QString askPassword() {
     return QString::fromStdString(koru::app::askHidden("Password: ").value_or(std::string()));
 }
 
+// The server went away under the session: nothing more can be sent on it, and a script must
+// not go on as if its later batches had run.
+int deadSession() {
+    std::cerr << "koru-isql: " << koru::engine::liberr::DeadConnection << " DBPROCESS is dead or not enabled.\n";
+    return 1;
+}
+
 bool isGo(const std::string& line) {
     return QString::fromStdString(line).trimmed().compare(QLatin1String("go"), Qt::CaseInsensitive) == 0;
 }
@@ -154,9 +161,11 @@ int main(int argc, char** argv) {
         }
         if (!batch.trimmed().isEmpty()) failed = runBatch(session, batch) || failed;
         batch.clear();
+        if (session.isDead()) return deadSession();
     }
     // Text after the last "go" is sent too, rather than dropped without a word.
     if (!batch.trimmed().isEmpty()) failed = runBatch(session, batch) || failed;
+    if (session.isDead()) return deadSession();
     session.close();
     return failed ? 1 : 0;
 }

@@ -238,13 +238,14 @@ public:
         BatchOutcome out;
         if (dead()) return deadOutcome();
         open(database, out);
+        if (lostServer()) return died();
         return out;
     }
 
     QString currentDatabase() const override { return current_; }
     QString loginName() const override { return login_.name; }
     DateOrder dateOrder() const override { return order_; }
-    bool isDead() const override { return dead_.load(); }
+    bool isDead() const override { return dead_.load() || lostServer(); }
     void close() override {
         dead_ = true;
         closeStores();
@@ -267,9 +268,20 @@ public:
 
 private:
     bool dead() {
+        if (!dead_ && lostServer()) dead_ = true;
         if (!dead_) return false;
         closeStores();
         return true;
+    }
+    // A PostgreSQL server that went away under the session (killed, restarted, the network gone)
+    // leaves it dead, as the old client library took a broken connection: the batch that met it
+    // reports nothing of the server's last words, and nothing more is sent on it. What it had
+    // open is lost with the server; a new session starts clean once the server is back.
+    bool lostServer() const { return pg_ && !pg::connected(*pg_); }
+    BatchOutcome died() {
+        dead_ = true;
+        closeStores();
+        return deadOutcome();
     }
     static BatchOutcome deadOutcome() {
         BatchOutcome out;
@@ -435,6 +447,7 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
     } catch (const Abort&) {
         out.ok = false;
     }
+    if (lostServer()) return died();
     return out;
 }
 
@@ -650,6 +663,7 @@ BatchOutcome SessionImpl::writeText(const QString& objectName, const QByteArray&
     } catch (const Abort&) {
         out.ok = false;
     }
+    if (lostServer()) return died();
     return out;
 }
 

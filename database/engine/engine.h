@@ -83,7 +83,9 @@ public:
     virtual DateOrder dateOrder() const = 0;
     // Time each later statement may run, in seconds (0: no limit).
     virtual void setStatementTimeout(int seconds) = 0;
-    // Dropped by the server (or a test); every later call fails with liberr::DeadConnection.
+    // Dropped by the server (or a test), or its PostgreSQL server went away under it: the batch
+    // that found the server gone fails without the server's messages, and every later call fails
+    // with liberr::DeadConnection without sending anything.
     virtual bool isDead() const = 0;
     virtual void close() = 0;
 

@@ -736,6 +736,8 @@ QString currentRole(Connection& c) {
 
 bool usedPassword(Connection& c) { return c.password; }
 
+bool connected(const Connection& c) { return c.alive(); }
+
 StoreColumn columnFromFormatted(const QString& name, const QString& formatted) {
     QString d = formatted.section(QLatin1Char('.'), -1).trimmed();  // "koru.datetime"
     d.replace(QLatin1String("character varying"), QLatin1String("varchar"));

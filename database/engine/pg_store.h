@@ -63,6 +63,9 @@ std::optional<QString> defaultDatabase(Connection& c);
 QString currentRole(Connection& c);
 // Whether the connection's login used a password (false for peer authentication).
 bool usedPassword(Connection& c);
+// False once the server went away under the connection (killed, restarted, the network gone):
+// libpq knows it from the first statement that could not be sent or answered.
+bool connected(const Connection& c);
 
 // Declared-type text of PostgreSQL's format_type() as a column type ("character varying(10)",
 // "timestamp(3) without time zone", "money" for the domain).

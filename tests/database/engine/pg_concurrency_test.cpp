@@ -15,12 +15,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <latch>
 #include <memory>
+#include <set>
 #include <thread>
 #include <variant>
 
-#include <unistd.h>
 
 namespace koru::test {
 namespace {
@@ -161,7 +162,9 @@ protected:
         dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/koru-pgr-XXXXXX"));
         ASSERT_TRUE(dir_->isValid());
         QString out;
-        const int rc = run(QStringLiteral("bash"), {pgtest(), QStringLiteral("start"), dir_->path()}, &out);
+        // Durable: the test kills the server, and a commit it acknowledged must be on disk.
+        const int rc =
+            run(QStringLiteral("bash"), {pgtest(), QStringLiteral("start"), dir_->path(), QStringLiteral("durable")}, &out);
         if (rc == 3) {
             if (test::everyStoreRequired()) FAIL() << "no PostgreSQL binaries (scripts/pgtest exits 3)";
             GTEST_SKIP() << "no PostgreSQL binaries (scripts/pgtest exits 3)";
@@ -174,22 +177,13 @@ protected:
         ASSERT_TRUE(init.ok) << init.error.toStdString();
         ASSERT_TRUE(
             engine::addUser(place_, QStringLiteral("clerk"), QStringLiteral("secret-1"), QStringLiteral("koru")).ok);
-        // The throwaway cluster lets commits return before their WAL is written, and an abrupt
-        // stop then loses them; this office's sessions wait for it (a database's own setting
-        // comes before the server's command line).
         auto admin = engine::pg::open(place_, {}, {}).connection;
         ASSERT_TRUE(admin);
-        engine::pg::administer(*admin, QStringLiteral("ALTER DATABASE %1 SET synchronous_commit = on"),
-                               {QStringLiteral("koru")});
-        admin.reset();
-        auto fresh = engine::pg::open(place_, {}, {}).connection;
-        ASSERT_TRUE(fresh);
-        EXPECT_EQ(engine::pg::schemaStore(fresh, QStringLiteral("public"))
-                      ->query(QStringLiteral("SELECT current_setting('synchronous_commit')"))
-                      .rows.value(0)
-                      .value(0)
-                      .toString(),
-                  "on");
+        const auto settings = engine::pg::schemaStore(admin, QStringLiteral("public"))
+                                  ->query(QStringLiteral("SELECT current_setting('fsync'), "
+                                                         "current_setting('synchronous_commit')"));
+        EXPECT_EQ(settings.rows.value(0).value(0).toString(), "on");
+        EXPECT_EQ(settings.rows.value(0).value(1).toString(), "on");
     }
     void TearDown() override {
         // Also after a failure: no cluster of a test stays running or on disk.
@@ -209,23 +203,19 @@ protected:
     }
 
     // As if the server process died: no shutdown checkpoint, recovery from the WAL at the next start.
-    void crashAndRestart() {
-        const QString data = dir_->path() + QStringLiteral("/data");
-        QFile version(data + QStringLiteral("/PG_VERSION"));
-        ASSERT_TRUE(version.open(QIODevice::ReadOnly));
-        const QString pgCtl =
-            QStringLiteral("/usr/lib/postgresql/%1/bin/pg_ctl").arg(QString::fromLatin1(version.readAll().trimmed()));
+    void kill() {
         QString out;
-        ASSERT_EQ(asOwner(pgCtl, {"-D", data, "-m", "immediate", "-w", "stop"}, &out), 0) << out.toStdString();
-        ASSERT_EQ(
-            asOwner(
-                pgCtl,
-                {"-D", data, "-l", dir_->path() + QStringLiteral("/server.log"), "-w", "-t", "60", "-o",
-                 QStringLiteral("-c listen_addresses='' -k %1 -c fsync=off -c full_page_writes=off").arg(dir_->path()),
-                 "start"},
-                &out),
-            0)
+        ASSERT_EQ(run(QStringLiteral("bash"), {pgtest(), QStringLiteral("kill"), dir_->path()}, &out), 0)
+            << out.toStdString();
+    }
+    void revive() {
+        QString out;
+        ASSERT_EQ(run(QStringLiteral("bash"), {pgtest(), QStringLiteral("revive"), dir_->path()}, &out), 0)
             << out.toStdString() << log("server.log").toStdString();
+    }
+    void crashAndRestart() {
+        ASSERT_NO_FATAL_FAILURE(kill());
+        ASSERT_NO_FATAL_FAILURE(revive());
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
@@ -250,11 +240,6 @@ private:
         if (out) *out = QString::fromUtf8(p.readAll());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
-    // pg_ctl as the cluster's owner: scripts/pgtest runs it as "postgres" when started as root.
-    int asOwner(const QString& program, const QStringList& args, QString* out) {
-        if (::geteuid() != 0) return run(program, args, out);
-        return run(QStringLiteral("runuser"), QStringList{"-u", "postgres", "--", program} + args, out);
-    }
 };
 
 TEST_F(PgRestartTest, ACommittedWriteSurvivesAnAbruptRestartAndAnOpenOneDoesNot) {
@@ -274,11 +259,87 @@ TEST_F(PgRestartTest, ACommittedWriteSurvivesAnAbruptRestartAndAnOpenOneDoesNot)
     ASSERT_NO_FATAL_FAILURE(crashAndRestart());
     // The open transaction's server went away under it: its commit cannot land anywhere now.
     EXPECT_FALSE(open->execute(QStringLiteral("commit tran")).ok);
+    EXPECT_TRUE(open->isDead());
 
     auto after = login();
     ASSERT_TRUE(after) << "the office's login did not survive the restart";
     EXPECT_EQ(rows(*after, "RS1"), "1");
     EXPECT_EQ(rows(*after, "RS2"), "0");
+}
+
+// Four workstations write while the server dies under them. Each finds its session dead on the
+// write that met the server gone, told once, with none of the server's last words; nothing more
+// goes out on it. After the restart a new session works, every acknowledged write is there, and
+// nothing else but the one write each workstation had in flight.
+TEST_F(PgRestartTest, WritersFindTheirSessionsDeadAndKeepEveryAcknowledgedWrite) {
+    constexpr int kWriters = 4;
+    struct Writer {
+        std::vector<QString> acknowledged;
+        QString inFlight;
+        engine::BatchOutcome failed;
+        engine::BatchOutcome after;  // the call after the failing one
+        bool dead = false;
+        bool loggedIn = false;
+    };
+    std::vector<Writer> writers(kWriters);
+    std::atomic<int> ready{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    for (int w = 0; w < kWriters; ++w)
+        threads.emplace_back([&, w] {
+            Writer& me = writers[size_t(w)];
+            auto s = login();
+            me.loggedIn = bool(s);
+            if (!s) return;
+            for (int i = 0; !stop; ++i) {
+                const QString key = QStringLiteral("K%1-%2").arg(w).arg(i);
+                me.inFlight = key;
+                engine::BatchOutcome o = s->execute(
+                    QStringLiteral("insert into tcertctr_chl (policy_no, last_cert_no) values ('%1', 1)").arg(key));
+                if (!o.ok) {
+                    me.failed = std::move(o);
+                    me.dead = s->isDead();
+                    me.after = s->execute(QStringLiteral("select count(*) from tcertctr_chl"));
+                    return;
+                }
+                me.inFlight.clear();
+                me.acknowledged.push_back(key);
+                if (me.acknowledged.size() == 20) ++ready;
+            }
+        });
+    QElapsedTimer waited;
+    waited.start();
+    while (ready < kWriters && waited.elapsed() < 60000) QThread::msleep(5);
+    const bool allWrote = ready == kWriters;
+    kill();
+    stop = HasFatalFailure();  // a server still up would let them write for ever
+    for (auto& t : threads) t.join();
+    ASSERT_TRUE(allWrote) << "the writers did not get going";
+    ASSERT_NO_FATAL_FAILURE(revive());
+
+    std::set<QString> allowed;
+    for (const Writer& w : writers) {
+        ASSERT_TRUE(w.loggedIn);
+        EXPECT_TRUE(w.dead);
+        EXPECT_TRUE(messages(w.failed).isEmpty()) << messages(w.failed).value(0).text.toStdString();
+        EXPECT_FALSE(w.after.ok);
+        EXPECT_TRUE(w.after.items.isEmpty());
+        allowed.insert(w.acknowledged.begin(), w.acknowledged.end());
+        if (!w.inFlight.isEmpty()) allowed.insert(w.inFlight);
+    }
+
+    auto after = login();
+    ASSERT_TRUE(after) << "no new session after the restart";
+    const engine::BatchOutcome rows =
+        after->execute(QStringLiteral("select policy_no from tcertctr_chl where policy_no like 'K%'"));
+    ASSERT_TRUE(rows.ok);
+    std::set<QString> present;
+    for (const auto& item : rows.items)
+        if (const auto* rs = std::get_if<engine::ResultSet>(&item))
+            for (const QStringList& row : rs->rows) present.insert(row.value(0));
+    for (const Writer& w : writers)
+        for (const QString& key : w.acknowledged) EXPECT_TRUE(present.count(key)) << key.toStdString() << " lost";
+    for (const QString& key : present) EXPECT_TRUE(allowed.count(key)) << key.toStdString() << " never sent";
 }
 
 }  // namespace
