@@ -207,6 +207,7 @@ bool LoadClientRecord() {
     const Layout layout{ValInt32(col(6)) < 3};
     readLayoutColumns(r, layout);
     r.DistrictCd = col(113);
+    r.RowVersion = TrimBlanks(col(114));
     // The e-mail command ends the reading of the client rows: only the first one counts.
     LoadClientEMails(r);
     if (!layout.individual && gbGInfoOpen) readDatedName(r);

@@ -203,6 +203,7 @@ bool saveSteps(bool insert) {
     r.ClientId = TrimBlanks(keys.value(0));
     r.AddressId = ValInt32(keys.value(1));
     r.Address2Id = ValInt32(keys.value(2));
+    r.RowVersion = TrimBlanks(keys.value(3));  // a second save from the same screen goes on from here
 
     if (!TrimBlanks(gstrLinkParentNo).isEmpty() && !InsertClientLink(gstrLinkParentNo, r.ClientId)) return false;
     if (!SaveClientEMails(r)) return false;
@@ -219,6 +220,7 @@ bool saveClient(bool insert) {
         r.ContactId = kept.ContactId;
         r.AddressId = kept.AddressId;
         r.Address2Id = kept.Address2Id;
+        r.RowVersion = kept.RowVersion;
     };
     bool saved = false;
     {
@@ -245,6 +247,8 @@ QString ClientSaveCommand(const ClientRecord& record, bool insert, bool masked) 
     const auto& args = insert ? clientsave::kInsertArgs : clientsave::kUpdateArgs;
     QStringList values;
     for (const clientsave::Arg& a : args) values << literal(record, a, masked);
+    // The version the screen loaded: the server refuses the save when another user's came first.
+    if (!insert) values << (record.RowVersion.isEmpty() ? QStringLiteral("NULL") : SQL_FormatValue(record.RowVersion, 2));
     return (insert ? QStringLiteral("EXECUTE CL_CHN_INSERT_CLIENT ") : QStringLiteral("EXECUTE CL_CHN_UPDATE_CLIENT ")) +
            values.join(QStringLiteral(", "));
 }

@@ -139,6 +139,9 @@ struct ClientRecord {
     FixedText<10> HiredDt;
     FixedText<50> Occupation;
     FixedText<25> SSNo;
+    // The version of the client row the record was loaded with (blank for a new client): its save
+    // is refused when another user has saved the client since.
+    QString RowVersion;
 
     bool operator==(const ClientRecord&) const = default;
 };

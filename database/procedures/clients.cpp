@@ -6,6 +6,7 @@
 #include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/procedures/client_args.h"
+#include "database/procedures/row_version.h"
 #include "database/engine/prefix_range.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
@@ -104,6 +105,7 @@ QString clientSelect(bool individual) {
         placeColumns(list, kIndividualColumns);
     else
         placeColumns(list, kGroupColumns);
+    list << QStringLiteral("c.row_version AS row_version");  // what the screen's save sends back
     return QStringLiteral("SELECT ") + list.join(QStringLiteral(", ")) +
            QStringLiteral(" FROM tclient c LEFT JOIN taddrs a ON a.address_id = c.address_id "
                           "LEFT JOIN taddrs b ON b.address_id = c.address2_id "
@@ -123,7 +125,8 @@ bool checkClientNo(ProcContext& ctx, const QString& clientNo) {
 }
 
 // (reference group, office, client number, language) -> the client in 113 columns, laid out for an
-// individual (type below "03") or a group or organisation; no row for an unknown client.
+// individual (type below "03") or a group or organisation, then its row version; no row for an
+// unknown client.
 void chnSelectClient(ProcContext& ctx) {
     const QString group = ctx.trimmed(0), clientNo = ctx.trimmed(2);
     if (!checkClientNo(ctx, clientNo)) return;
@@ -344,12 +347,17 @@ bool clientExists(ProcContext& ctx, const QString& group, const QString& clientN
                 .rows.isEmpty();
 }
 
-void emitClientKeys(ProcContext& ctx, const QString& clientNo, qint64 addressId, qint64 address2Id) {
+void emitClientKeys(ProcContext& ctx, const QString& group, const QString& clientNo, qint64 addressId,
+                    qint64 address2Id) {
+    const qint64 version =
+        rowVersion(ctx, QStringLiteral("tclient"), QStringLiteral("ref_group_cd = ? AND client_no = ?"), {group, clientNo})
+            .value_or(0);
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("client_no"), ColumnType::Char},
                   {QStringLiteral("address_id"), ColumnType::Int},
-                  {QStringLiteral("address2_id"), ColumnType::Int}};
-    rs.rows.append({clientNo, QString::number(addressId), QString::number(address2Id)});
+                  {QStringLiteral("address2_id"), ColumnType::Int},
+                  {QStringLiteral("row_version"), ColumnType::Int}};
+    rs.rows.append({clientNo, QString::number(addressId), QString::number(address2Id), QString::number(version)});
     ctx.emitResult(rs);
 }
 
@@ -427,7 +435,7 @@ void chnInsertClient(ProcContext& ctx) {
     v.client.insert(QStringLiteral("effective_dt"), engine::isoText(QDateTime(QDate::currentDate(), QTime(0, 0))));
     insertRow(ctx, QStringLiteral("tclient"), v.client);
     writeNameKeys(ctx, v.group, v.clientNo);
-    emitClientKeys(ctx, v.clientNo, addressId, address2Id);
+    emitClientKeys(ctx, v.group, v.clientNo, addressId, address2Id);
 }
 
 // Writes an address row of the client: the one under its key, or a new one when the key is 0 or
@@ -449,7 +457,8 @@ qint64 saveAddress(ProcContext& ctx, QVariantMap row, qint64 id, const QString& 
     return newId;
 }
 
-// The 154 values of kUpdateArgs -> client number, main address key, second address key.
+// The 154 values of kUpdateArgs, then the row version the screen loaded (NULL: not checked) ->
+// client number, main address key, second address key, the row's new version.
 void chnUpdateClient(ProcContext& ctx) {
     ClientValues v;
     if (!readClientValues(ctx, clientsave::kUpdateArgs, v) || !named(ctx, v)) return;
@@ -458,6 +467,10 @@ void chnUpdateClient(ProcContext& ctx) {
         ctx.error(kBadClientArgument, QStringLiteral("There is no client %1 to update.").arg(v.clientNo));
         return;
     }
+    if (!claimRowVersion(ctx, QStringLiteral("tclient"), QStringLiteral("ref_group_cd = ? AND client_no = ?"),
+                         {v.group, v.clientNo}, ctx.integer(clientsave::kClientArgCount),
+                         QStringLiteral("Client %1").arg(v.clientNo)))
+        return;
     const QString office = v.client.value(QStringLiteral("policy_iss_off_cd")).toString();
     v.client.remove(QStringLiteral("policy_iss_off_cd"));  // the office that made the client stays
     completeCityCode(ctx, v.main);
@@ -468,7 +481,7 @@ void chnUpdateClient(ProcContext& ctx) {
     updateRow(ctx, QStringLiteral("tclient"), v.client, QStringLiteral("ref_group_cd = ? AND client_no = ?"),
               {v.group, v.clientNo});
     writeNameKeys(ctx, v.group, v.clientNo);
-    emitClientKeys(ctx, v.clientNo, addressId, address2Id);
+    emitClientKeys(ctx, v.group, v.clientNo, addressId, address2Id);
 }
 
 // A text argument that must fit its column; false after the message.
@@ -1057,7 +1070,9 @@ void registerClientProcedures(engine::Catalogue& catalogue) {
                   engine::Access::ReadsOnly);
     catalogue.add("lad_tphone_EMail_prs", emailPrs, {"@policy_iss_off_cd", "@client_no"}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_INSERT_CLIENT", chnInsertClient, clientSignature(clientsave::kInsertArgs));
-    catalogue.add("CL_CHN_UPDATE_CLIENT", chnUpdateClient, clientSignature(clientsave::kUpdateArgs));
+    std::vector<Param> update = clientSignature(clientsave::kUpdateArgs).params();
+    update.push_back({"@row_version", Arg::Integer, nullptr});
+    catalogue.add("CL_CHN_UPDATE_CLIENT", chnUpdateClient, Signature(std::move(update)));
     catalogue.add("lad_tphone_EMail_pru", emailPru,
                   {"@ref_group_cd", "@client_no", "@home_email", "@work_email", "@policy_iss_off_cd", "@userid_cd",
                    "@src_sys_id"});

@@ -108,6 +108,11 @@ CREATE TABLE IF NOT EXISTS tclient (
     method_of_payment  varchar(25),
     dont_mail_mktg_fg  char(1),
     userid_cd          varchar(30),
+    -- moved on by every save of the client screen, with who saved and when: a save of a version
+    -- another user has saved over since is refused
+    row_version        int NOT NULL DEFAULT 0,
+    last_upd_user      varchar(30),
+    last_upd_dt        datetime,
     PRIMARY KEY (ref_group_cd, client_no)
 );
 

@@ -143,8 +143,10 @@ protected:
         return r;
     }
 
-    // The two records value by value, as the update would send them.
-    static void expectSameClient(const ClientRecord& actual, const ClientRecord& expected) {
+    // The two records value by value, as the update would send them; the row version moves on
+    // with every save and is not a field.
+    static void expectSameClient(const ClientRecord& actual, ClientRecord expected) {
+        expected.RowVersion = actual.RowVersion;
         const QStringList a = ClientSaveCommand(actual, false).split(", "), e = ClientSaveCommand(expected, false).split(", ");
         ASSERT_EQ(a.size(), e.size());
         for (int i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].toStdString(), e[i].toStdString()) << "value " << i + 1;
@@ -235,7 +237,7 @@ TEST_F(ClientSaveTest, ConditionalValuesOfTheCommand) {
         c.change(r);
         const QString language = gstrLanguageID;
         const QStringList values = ClientSaveCommand(r, c.insert).section(' ', 2).split(", ");
-        ASSERT_EQ(values.size(), 154);
+        ASSERT_EQ(values.size(), c.insert ? 154 : 155);  // the update ends with the row version
         EXPECT_EQ(values[c.value - 1].toStdString(), c.literal);
         EXPECT_EQ(gstrLanguageID, language);  // the session's language is left alone
     }
@@ -304,6 +306,34 @@ TEST_F(ClientSaveTest, ARefusedSaveWritesNothingAndKeepsTheRecord) {
         EXPECT_EQ(count("tphone"), 0);
         setClientAddressListSaver({});
     }
+}
+
+// Another user saves the client while this screen has it open: this save is refused with who
+// saved, writes nothing and keeps the edits; once the client is opened again the save goes on.
+TEST_F(ClientSaveTest, ASaveOverAnotherUsersSaveSinceTheLoadIsRefusedAndKeepsTheEdits) {
+    gClientRecord = organisation();
+    ASSERT_TRUE(InsertClientRecord()) << boxes->texts().join(" | ").toStdString();
+    gstrSelProducerCd = gClientRecord.ClientId;
+    ASSERT_TRUE(LoadClientRecord());
+    const QString clientNo = gClientRecord.ClientId.trimmed();
+    server->sql("UPDATE tclient SET row_version = row_version + 1, last_upd_user = 'alice', work_phone = 'alice''s' "
+                "WHERE client_no = '" + clientNo + "'");
+    gClientRecord.WorkPhone = "mine";
+    const ClientRecord edited = gClientRecord;
+    boxes->clear();
+    EXPECT_FALSE(UpdateClientRecord());
+    EXPECT_TRUE(boxes->texts().join(" | ").contains("Client " + clientNo + " was changed by alice"))
+        << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(gClientRecord, edited);
+    QVector<QStringList> rows;
+    ASSERT_TRUE(ReadCommandRows("select work_phone from tclient where client_no = '" + clientNo + "'", &rows));
+    EXPECT_EQ(rows.value(0).value(0).trimmed(), "alice's");
+
+    ASSERT_TRUE(LoadClientRecord());
+    gClientRecord.WorkPhone = "mine";
+    boxes->clear();
+    EXPECT_TRUE(UpdateClientRecord()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(UpdateClientRecord()) << "a second save from the same screen";
 }
 
 TEST_F(ClientSaveTest, ANumberFieldThatIsNoNumberStopsTheSaveBeforeAnythingStays) {

@@ -30,7 +30,7 @@ TEST_P(ClientProcedures, ClientReadHasOneLayoutPerKindOfClient) {
         const auto out = run(c.call);
         ASSERT_TRUE(out.ok);
         const auto rs = firstResult(out);
-        EXPECT_EQ(rs.columns.size(), 113);
+        EXPECT_EQ(rs.columns.size(), 114);  // the layout's 113, then the row version
         ASSERT_EQ(rs.rows.size(), c.rows);
         if (!c.rows) continue;
         EXPECT_EQ(rs.rows[0][35].toStdString(), c.col36.toStdString());
@@ -216,6 +216,45 @@ TEST_P(ClientProcedures, TheMainAddressKeepsTheCodeOfItsCity) {
         const QString addressId = firstResult(out).rows.value(0).value(1);
         EXPECT_EQ(value(run("select city_cd from taddrs where address_id = " + addressId)).trimmed(), c.cityCd);
     }
+}
+
+// Two users open client 8000002 and each changes the work phone. The first save stands; the
+// second, made from the version both loaded, is refused with who saved first and writes nothing.
+TEST_P(ClientProcedures, ASaveOverAnotherUsersSaveSinceTheLoadIsRefused) {
+    const QString select = "exec CL_CHN_SELECT_CLIENT 'CHN001', '001', '8000002', 1";
+    const QString loaded = firstResult(run(select)).rows.value(0).value(113);
+    ASSERT_FALSE(loaded.isEmpty());
+    auto other = login(tester(), QStringLiteral("secret-1"));
+    ASSERT_TRUE(other);
+    other->use(QStringLiteral("KORU"));
+    auto save = [](engine::Session& s, const char* phone, const QString& version) {
+        return s.execute(clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs,
+                                    {{1, "'CHN001'"}, {2, "'001'"}, {3, "'8000002'"}, {6, "'Gwl'"},
+                                     {36, QString("'%1'").arg(phone)}}) +
+                         ", " + version);
+    };
+    auto phone = [&] { return value(run("select work_phone from tclient where client_no = '8000002'")).trimmed(); };
+
+    const auto first = save(*session, "111", loaded);
+    ASSERT_TRUE(messages(first).isEmpty()) << messages(first).first().text.toStdString();
+    const QString mine = firstResult(first).rows.value(0).value(3);
+    EXPECT_EQ(mine.toLongLong(), loaded.toLongLong() + 1);
+
+    const auto second = save(*other, "222", loaded);
+    const auto m = messages(second);
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].number, 20091);
+    EXPECT_TRUE(m[0].text.contains("Client 8000002 was changed by " + tester(), Qt::CaseInsensitive))
+        << m[0].text.toStdString();
+    EXPECT_EQ(phone(), "111");
+    EXPECT_EQ(firstResult(run(select)).rows.value(0).value(113), mine);
+
+    // The first screen saves again from the version its save gave back; a caller that names no
+    // version (NULL) takes the row as it is.
+    EXPECT_TRUE(messages(save(*session, "333", mine)).isEmpty());
+    EXPECT_EQ(phone(), "333");
+    EXPECT_TRUE(messages(save(*other, "444", "NULL")).isEmpty());
+    EXPECT_EQ(phone(), "444");
 }
 
 TEST_P(ClientProcedures, ClientWritesRefuseBadValuesAndWriteNothing) {
