@@ -171,6 +171,9 @@ inline qint32 glGInfoCol30 = 0;
 inline QString gstrGInfoCol35, gstrGInfoCol41, gstrGInfoCol43, gstrGInfoCol57, gstrGInfoCol59,
     gstrGInfoCol61, gstrGInfoCol65, gstrGInfoCol72;
 inline QString gstrGInfoCol68 = QString(6, u' ');       // 6 characters
+// The version of the WIP's general-information row the screen loaded or last saved (blank: none
+// yet); the save sends it, and the server refuses it when another user has saved since.
+inline QString gstrGInfoRowVersion;
 inline QString gstrGInfoText01 = QStringLiteral(" "), gstrGInfoText02 = QStringLiteral(" ");
 inline QString gstrGInfoText03, gstrGInfoText04, gstrGInfoText05, gstrGInfoText06, gstrGInfoText07,
     gstrGInfoText08, gstrGInfoText09, gstrGInfoText10, gstrGInfoText11;

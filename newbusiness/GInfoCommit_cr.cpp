@@ -176,6 +176,11 @@ bool questioned(const QVector<QStringList>& reply, qint16 confirmation) {
     return confirmation == 0 && !reply.isEmpty() && TrimBlanks(reply.last().value(0)).toUpper() == u"Y";
 }
 
+// The record's version after a save that stands: the next save from this screen goes on from it.
+void takeRowVersion(const QVector<QStringList>& reply) {
+    if (!reply.isEmpty()) gstrGInfoRowVersion = TrimBlanks(reply.last().value(2));
+}
+
 // Everything the OK writes, as one unit. A "Y" from the server on a first send is undone before
 // the user is asked; any refused write undoes all of it.
 SaveOutcome saveAll(GInfoScreen& s, const QString& command, qint16 confirmation, CommitFlags& f) {
@@ -218,6 +223,7 @@ SaveOutcome saveAll(GInfoScreen& s, const QString& command, qint16 confirmation,
     if (f.delSecondComm && !write(deleteComm + QStringLiteral("' '"))) return SaveOutcome::Failed;
 
     if (!unit.commit()) return SaveOutcome::Failed;
+    takeRowVersion(reply);
     if (linkMaster) f.masterPolicyFg = QStringLiteral(" ");
     // The deletions are done; a second OK must not ask for them again.
     f.delMainComm = 0;
@@ -251,7 +257,9 @@ SaveOutcome saveForProposal(GInfoScreen& s, const QString& command, qint16 confi
     if (!writeChinaCodes(s)) return SaveOutcome::Failed;
     handOff = !reply.isEmpty() && !TrimBlanks(reply.first().value(0)).isEmpty();
     if (handOff && !write(WipStatusCommand())) return SaveOutcome::Failed;
-    return unit.commit() ? SaveOutcome::Saved : SaveOutcome::Failed;
+    if (!unit.commit()) return SaveOutcome::Failed;
+    takeRowVersion(reply);
+    return SaveOutcome::Saved;
 }
 
 // The Excel items follow whether the WIP has a policy record; a failed question changes neither.

@@ -357,6 +357,7 @@ void ApplyGenInfoRow(GInfoScreen& s, const QStringList& row, bool enquiry) {
                        gstrGIAddlProdCommTypeCd.trimmed().isEmpty() ? col(87) : gstrGIAddlProdCommTypeCd.trimmed());
     setProducerCode(s, 3, gstrGIAddlProducerCd.trimmed().isEmpty() ? col(89) : gstrGIAddlProducerCd.trimmed());
     setCommission(s, 3, raw(90), gcurGIAddlProdComm);
+    if (!enquiry) gstrGInfoRowVersion = col(91);
 
     glGInfoCol30 = ValInt32(col(30));
     gstrPolDetNoticesToCd = col(31);
@@ -437,6 +438,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
 
     // 1. Start.
     gbReloadClientData = false;
+    gstrGInfoRowVersion.clear();  // a WIP's version never carries over to the next one
     TraceRoutine("frmGInfoML:Form_Load", 0);
     forms::setMousePointer(forms::vbHourglass);
     gfrmGInfo.set(w->objectName());

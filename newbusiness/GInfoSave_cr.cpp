@@ -82,7 +82,9 @@ QString SaveTextTail(GInfoScreen& s) {
                    number(gstrLanguageID) + "," + text(gstrSubBranchCd);
     GetPreviousClaims();
     tail += "," + text(gstrPrevClaimsInd);
-    if (giQuoteOption == 1) tail += QStringLiteral(",1");
+    tail += giQuoteOption == 1 ? QStringLiteral(",1") : QStringLiteral(",0");
+    // The version the screen loaded: the server refuses the save when another user's came first.
+    tail += "," + (gstrGInfoRowVersion.isEmpty() ? QStringLiteral("NULL") : number(gstrGInfoRowVersion));
     return tail;
 }
 

@@ -266,13 +266,15 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // Money and numeric columns keep their values exactly: an older SQLite file kept them as
         // REAL, and every value is carried over to its column's decimals.
         {18, [](Store& store) { store.keepDecimalsExact(); }},
-        // A client's save says which version of the row it loaded, so that two users' saves of
-        // one client cannot write over each other unseen.
+        // A save of a client or of a WIP's general information says which version of the row it
+        // loaded, so that two users' saves of one record cannot write over each other unseen.
         {19, [](Store& store) {
              const char* const columns[][2] = {
                  {"row_version", "int NOT NULL DEFAULT 0"}, {"last_upd_user", "varchar(30)"}, {"last_upd_dt", "datetime"}};
-             for (const auto& c : columns)
-                 addColumnIfMissing(store, QStringLiteral("tclient"), QString::fromLatin1(c[0]), QString::fromLatin1(c[1]));
+             for (const char* table : {"tclient", "tpolicyw"})
+                 for (const auto& c : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
          }},
     };
     return steps;

@@ -78,7 +78,8 @@ void genInfoPrs(ProcContext& ctx) {
         ctx.error(kBadGenInfoArgument, QStringLiteral("A WIP number is required."));
         return;
     }
-    ctx.selectResult(QStringLiteral("SELECT %1 FROM tpolicyw p LEFT JOIN tpolstatw s ON s.wip_no = p.wip_no "
+    // The row version closes the record: the screen's save sends it back.
+    ctx.selectResult(QStringLiteral("SELECT %1, p.row_version FROM tpolicyw p LEFT JOIN tpolstatw s ON s.wip_no = p.wip_no "
                                     "AND s.wip_iteration_no = p.wip_iteration_no "
                                     "WHERE p.wip_no = ? AND p.wip_iteration_no = ?")
                          .arg(selectList(recordColumns(), QStringLiteral("s.pol_status_cd"))),

@@ -2,6 +2,7 @@
 // its checks ask for.
 
 #include "database/procedures/procedures.h"
+#include "database/procedures/row_version.h"
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
@@ -123,10 +124,14 @@ bool overlapsOpenBusiness(ProcContext& ctx, const QString& wip, const QString& p
     return !ctx.store().query(QStringLiteral("SELECT 1 FROM tpolicy WHERE ") + overlap, values).rows.isEmpty();
 }
 
-void answer(ProcContext& ctx, const QString& duplicate, const QString& wip) {
+void answer(ProcContext& ctx, const QString& duplicate, const QString& wip, const QString& iteration) {
+    const auto version = rowVersion(ctx, QStringLiteral("tpolicyw"),
+                                    QStringLiteral("wip_no = ? AND wip_iteration_no = ?"), {wip, iteration});
     engine::ResultSet rs;
-    rs.columns = {{QStringLiteral("duplicate_fg"), ColumnType::Char}, {QStringLiteral("wip_no"), ColumnType::Char}};
-    rs.rows = {{duplicate, wip}};
+    rs.columns = {{QStringLiteral("duplicate_fg"), ColumnType::Char},
+                  {QStringLiteral("wip_no"), ColumnType::Char},
+                  {QStringLiteral("row_version"), ColumnType::Int}};
+    rs.rows = {{duplicate, wip, version ? QString::number(*version) : QString()}};
     ctx.emitResult(rs);
     ctx.setReturnStatus(0);
 }
@@ -134,7 +139,7 @@ void answer(ProcContext& ctx, const QString& duplicate, const QString& wip) {
 // (the 81 values of the record, then the additional producer's code, commission, kind and source,
 // the three participations, language, sub-branch, previous-claims indicator and, for an
 // indication, 1) -> the WIP's general-information row written, its key row and participations
-// with it; one row: column 1 "N" and the WIP. With duplicate_check (argument 61) 0, a WIP or an
+// with it; one row: column 1 "N", the WIP and its row version now. With duplicate_check (argument 61) 0, a WIP or an
 // issued policy of the same client and product over a period that meets this one's makes it
 // answer "Y" instead and write nothing: the user confirms, and the save comes again with 1.
 void genInfoPri(ProcContext& ctx) {
@@ -197,7 +202,7 @@ void genInfoPri(ProcContext& ctx) {
     if (ctx.integer(60).value_or(0) == 0 &&
         overlapsOpenBusiness(ctx, wip, policy, valueOf("client_no").toString(), product,
                              valueOf("inception_dt"), valueOf("expiry_dt"))) {
-        answer(ctx, QStringLiteral("Y"), wip);
+        answer(ctx, QStringLiteral("Y"), wip, iteration);
         return;
     }
 
@@ -207,6 +212,9 @@ void genInfoPri(ProcContext& ctx) {
         !store.query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"), key)
              .rows.isEmpty();
     if (exists) {
+        if (!claimRowVersion(ctx, QStringLiteral("tpolicyw"), QStringLiteral("wip_no = ? AND wip_iteration_no = ?"), key,
+                             ctx.integer(92), QStringLiteral("The general information of WIP %1").arg(wip)))
+            return;
         QStringList sets;
         for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
         store.exec(QStringLiteral("UPDATE tpolicyw SET %1 WHERE wip_no = ? AND wip_iteration_no = ?")
@@ -243,22 +251,23 @@ void genInfoPri(ProcContext& ctx) {
                                   "policy_iss_off_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    shares + QVariantList{valueOf("producer_cd"), valueOf("sub_producer_cd"),
                                          valueOf("addl_producer_cd"), valueOf("userid_cd"), wip, iteration, office});
-    answer(ctx, QStringLiteral("N"), wip);
+    answer(ctx, QStringLiteral("N"), wip, iteration);
 }
 
-// The save's parameters by kind, in call order, named after what each carries; 82 to 92 may be
-// left out by a shorter caller.
+// The save's parameters by kind, in call order, named after what each carries; 82 to 93 may be
+// left out by a shorter caller. 93 is the row version the screen loaded.
 std::vector<Param> recordParams() {
     static const QHash<int, const char*> others = {
         {1, "policy_iss_off_cd"}, {3, "wip_no"},          {4, "wip_iteration_no"}, {9, "annual_renewal_fg"},
         {14, "period_start_dt"},  {15, "period_end_dt"},  {37, "cancel_dt"},       {49, "trans_type_again"},
         {57, "renewal_fg_entered"}, {61, "duplicate_check"}, {86, "producer_pct"}, {87, "magt_pct"},
-        {88, "addl_producer_pct"}, {89, "language_id"},  {91, "prev_claims_ind"}, {92, "indication_fg"}};
-    static const QList<int> integers = {6, 7, 33, 61, 89, 92};
+        {88, "addl_producer_pct"}, {89, "language_id"},  {91, "prev_claims_ind"}, {92, "indication_fg"},
+        {93, "row_version"}};
+    static const QList<int> integers = {6, 7, 33, 61, 89, 92, 93};
     static const QList<int> numbers = {18, 21, 83, 86, 87, 88};
     static const QList<int> dates = {14, 15, 35, 36, 37, 41, 50, 63, 64, 69, 78};
     std::vector<Param> p;
-    for (int i = 1; i <= 92; ++i) {
+    for (int i = 1; i <= 93; ++i) {
         QByteArray name = others.value(i);
         for (const RecordColumn& c : kRecord)
             if (c.arg == i) name = c.column;
@@ -269,6 +278,7 @@ std::vector<Param> recordParams() {
                          : dates.contains(i)   ? Arg::Date
                                                : Arg::Text;
         if (i <= 81) p.emplace_back(name.constData(), kind);
+        else if (i == 93) p.emplace_back(name.constData(), kind, nullptr);  // NULL: the version is not checked
         else if (kind == Arg::Text) p.emplace_back(name.constData(), kind, "");
         else p.emplace_back(name.constData(), kind, 0);
     }

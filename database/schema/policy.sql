@@ -118,6 +118,11 @@ CREATE TABLE IF NOT EXISTS tpolicyw (
     addl_comm_src_cd   varchar(2),
     addl_producer_cd   varchar(10),
     addl_comm_pct      numeric(9,4),
+    -- moved on by every save of the general information, with who saved and when: a save of a
+    -- version another user has saved over since is refused
+    row_version        int NOT NULL DEFAULT 0,
+    last_upd_user      varchar(30),
+    last_upd_dt        datetime,
     PRIMARY KEY (policy_iss_off_cd, wip_no, wip_iteration_no)
 );
 

@@ -36,7 +36,7 @@ protected:
             {91, "'N'"}};
         for (auto it = base.begin(); it != base.end(); ++it) v[it.key()] = it.value();
         for (auto it = with.begin(); it != with.end(); ++it) v[it.key()] = it.value();
-        if (!with.contains(92)) v.remove(92);
+        if (!with.contains(92) && !with.contains(93)) v.remove(92);
         QStringList parts;
         for (auto it = v.begin(); it != v.end(); ++it) parts << it.value();
         return "CL_CHN_GENINFO_PRI " + parts.join(',');
@@ -79,12 +79,44 @@ TEST_P(GenInfoRecordProcedures, ProductTypeAndLocationFlagByProductAndGroup) {
     EXPECT_TRUE(expectRefused("exec CL_CHN_GET_PRODUCT_TYPE ' ', 'CHN001', 1").contains("product code"));
 }
 
+// Two underwriters have the same WIP open. The first save stands; the second, from the version
+// both loaded, is refused with who saved first and writes nothing; the first goes on from the
+// version its save gave back.
+TEST_P(GenInfoRecordProcedures, ASaveOverAnotherUsersSaveSinceTheLoadIsRefused) {
+    ASSERT_TRUE(messages(run(saveText())).isEmpty());
+    const QString loaded = record().value(90);
+    auto other = login(tester(), QStringLiteral("secret-1"));
+    ASSERT_TRUE(other);
+    other->use(QStringLiteral("KORU"));
+    const auto pct = [&] { return value(run("select producer_pct from tprdrpartw where wip_no = 'W000000077'")); };
+
+    const auto first = run(saveText({{43, "'First Ltd'"}, {86, "55"}, {93, loaded}}));
+    ASSERT_TRUE(messages(first).isEmpty()) << messages(first).first().text.toStdString();
+    const QString mine = firstResult(first).rows.value(0).value(2);
+    EXPECT_EQ(mine.toLongLong(), loaded.toLongLong() + 1);
+    const QString pctAfterFirst = pct();
+
+    const auto m = messages(other->execute(saveText({{43, "'Second Ltd'"}, {86, "70"}, {93, loaded}})));
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].number, 20091);
+    EXPECT_TRUE(m[0].text.contains("The general information of WIP W000000077 was changed by " + tester(),
+                                   Qt::CaseInsensitive))
+        << m[0].text.toStdString();
+    EXPECT_EQ(record().value(84).trimmed(), "First Ltd");
+    EXPECT_EQ(record().value(90), mine);
+    EXPECT_EQ(pct(), pctAfterFirst);
+
+    EXPECT_TRUE(messages(run(saveText({{43, "'Again Ltd'"}, {93, mine}}))).isEmpty());
+    EXPECT_EQ(record().value(84).trimmed(), "Again Ltd");
+}
+
 TEST_P(GenInfoRecordProcedures, SaveWritesTheRecordTheLoadReadsBack) {
     const auto o = run(saveText());
     ASSERT_TRUE(o.ok);
-    EXPECT_EQ(firstResult(o).rows.value(0), (QStringList{"N", "W000000077"}));
+    EXPECT_EQ(firstResult(o).rows.value(0), (QStringList{"N", "W000000077", "0"}));  // with its row version
     const QStringList r = record();
-    ASSERT_EQ(r.size(), 90);
+    ASSERT_EQ(r.size(), 91);
+    EXPECT_EQ(r.value(90), "0");
     const struct {
         int column;
         const char* value;

@@ -21,7 +21,7 @@ TEST_P(GenInfoProcedures, RecordHasEveryValueAtItsPosition) {
     ASSERT_TRUE(run("insert into tpolstatw (wip_no, wip_iteration_no, pol_status_cd) values ('W1', '1', 'REFER')").ok);
     const auto rs = firstResult(run("Execute CL_CHN_GENINFO_PRS 'W1        ','1 ','tester'"));
     ASSERT_EQ(rs.rows.size(), 1);
-    ASSERT_EQ(rs.columns.size(), 90);
+    ASSERT_EQ(rs.columns.size(), 91);  // the record's 90, then its row version
     const QStringList r = row(rs);
     const struct { int col; const char* value; } cases[] = {
         {1, "P9"}, {2, "7"}, {3, "000003"}, {4, "4"}, {5, "PR5"}, {6, "C6"}, {7, "PD7"}, {8, "NULL"},
