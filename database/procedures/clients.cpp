@@ -482,7 +482,9 @@ bool fits(ProcContext& ctx, int i, int width, const char* what) {
 // (group, client, home e-mail, work e-mail, office, user, source system): the client's e-mails.
 void emailPru(ProcContext& ctx) {
     const QString clientNo = ctx.trimmed(1), office = ctx.trimmed(4);
-    if (!checkClientNo(ctx, clientNo) || !fits(ctx, 2, 45, "home e-mail") || !fits(ctx, 3, 45, "work e-mail")) return;
+    if (!checkClientNo(ctx, clientNo) || !fits(ctx, 2, 45, "home e-mail") || !fits(ctx, 3, 45, "work e-mail") ||
+        !parentRow(ctx, "tphone", "tclient", {{"ref_group_cd", ctx.trimmed(0)}, {"client_no", clientNo}}))
+        return;
     ctx.store().exec(QStringLiteral("DELETE FROM tphone WHERE policy_iss_off_cd = ? AND client_no = ?"), {office, clientNo});
     ctx.store().exec(QStringLiteral("INSERT INTO tphone (policy_iss_off_cd, client_no, ref_group_cd, home_email, "
                                     "work_email, userid_cd, src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -498,6 +500,10 @@ void linkPri(ProcContext& ctx) {
         ctx.error(kBadClientArgument, QStringLiteral("Client %1 cannot be linked to itself.").arg(clientNo));
         return;
     }
+    // Clients serve every office: the link names them by number alone.
+    if (!parentRow(ctx, "tlink", "tclient", {{"client_no", parent}}) ||
+        !parentRow(ctx, "tlink", "tclient", {{"client_no", clientNo}}))
+        return;
     ctx.store().exec(QStringLiteral("DELETE FROM tlink WHERE policy_iss_off_cd = ? AND parent_client_no = ? "
                                     "AND client_no = ?"),
                      {office, parent, clientNo});
@@ -912,6 +918,8 @@ void clientIdSearch(ProcContext& ctx) {
 
 // (office, client, 1, key, "1", value, "CL", user): writes one field.
 void clientInfoPru(ProcContext& ctx) {
+    if (!checkClientNo(ctx, ctx.trimmed(1)) || !parentRow(ctx, "tclntinf", "tclient", {{"client_no", ctx.trimmed(1)}}))
+        return;
     const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3)};
     ctx.store().exec(QStringLiteral("DELETE FROM tclntinf WHERE policy_iss_off_cd = ? AND client_no = ? AND field_key = ?"),
                      key);
