@@ -396,9 +396,26 @@ bool named(ProcContext& ctx, const ClientValues& v) {
     return false;
 }
 
+// The producers' commissions on the client: a percent (kind "P") from 0 to 100, an amount from 0.
+bool commissionsInRange(ProcContext& ctx, const clientsave::Arg (&args)[clientsave::kClientArgCount],
+                        const ClientValues& v) {
+    for (int i = 0; i < clientsave::kClientArgCount; ++i) {
+        const QString name = args[i].name ? QString::fromLatin1(args[i].name) : QString();
+        if (args[i].echo || !name.startsWith(u"c.prod") || !name.endsWith(u"_comm")) continue;
+        const bool percent = v.client.value(name.mid(2) + QStringLiteral("_type")).toString().toUpper() == u"P";
+        Currency value;
+        if (!decimalArg(ctx, i, QStringLiteral("commission of %1").arg(name.mid(2, 5)), Currency(),
+                        percent ? kHundredPercent : kLargestAmount, &value, kBadClientArgument))
+            return false;
+    }
+    return true;
+}
+
 void chnInsertClient(ProcContext& ctx) {
     ClientValues v;
-    if (!readClientValues(ctx, clientsave::kInsertArgs, v) || !named(ctx, v)) return;
+    if (!readClientValues(ctx, clientsave::kInsertArgs, v) || !named(ctx, v) ||
+        !commissionsInRange(ctx, clientsave::kInsertArgs, v))
+        return;
     if (v.clientNo.isEmpty()) {
         do {
             v.clientNo = QString::number(takeNextNumber(ctx, QStringLiteral("tclient"), QString()));
@@ -452,7 +469,9 @@ qint64 saveAddress(ProcContext& ctx, QVariantMap row, qint64 id, const QString& 
 // The 154 values of kUpdateArgs -> client number, main address key, second address key.
 void chnUpdateClient(ProcContext& ctx) {
     ClientValues v;
-    if (!readClientValues(ctx, clientsave::kUpdateArgs, v) || !named(ctx, v)) return;
+    if (!readClientValues(ctx, clientsave::kUpdateArgs, v) || !named(ctx, v) ||
+        !commissionsInRange(ctx, clientsave::kUpdateArgs, v))
+        return;
     if (!checkClientNo(ctx, v.clientNo)) return;
     if (!clientExists(ctx, v.group, v.clientNo)) {
         ctx.error(kBadClientArgument, QStringLiteral("There is no client %1 to update.").arg(v.clientNo));
