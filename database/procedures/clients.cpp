@@ -404,9 +404,26 @@ bool named(ProcContext& ctx, const ClientValues& v) {
     return false;
 }
 
+// The producers' commissions on the client: a percent (kind "P") from 0 to 100, an amount from 0.
+bool commissionsInRange(ProcContext& ctx, const clientsave::Arg (&args)[clientsave::kClientArgCount],
+                        const ClientValues& v) {
+    for (int i = 0; i < clientsave::kClientArgCount; ++i) {
+        const QString name = args[i].name ? QString::fromLatin1(args[i].name) : QString();
+        if (args[i].echo || !name.startsWith(u"c.prod") || !name.endsWith(u"_comm")) continue;
+        const bool percent = v.client.value(name.mid(2) + QStringLiteral("_type")).toString().toUpper() == u"P";
+        Currency value;
+        if (!decimalArg(ctx, i, QStringLiteral("commission of %1").arg(name.mid(2, 5)), Currency(),
+                        percent ? kHundredPercent : kLargestAmount, &value, kBadClientArgument))
+            return false;
+    }
+    return true;
+}
+
 void chnInsertClient(ProcContext& ctx) {
     ClientValues v;
-    if (!readClientValues(ctx, clientsave::kInsertArgs, v) || !named(ctx, v)) return;
+    if (!readClientValues(ctx, clientsave::kInsertArgs, v) || !named(ctx, v) ||
+        !commissionsInRange(ctx, clientsave::kInsertArgs, v))
+        return;
     if (v.clientNo.isEmpty()) {
         do {
             v.clientNo = QString::number(takeNextNumber(ctx, QStringLiteral("tclient"), QString()));
@@ -461,7 +478,9 @@ qint64 saveAddress(ProcContext& ctx, QVariantMap row, qint64 id, const QString& 
 // client number, main address key, second address key, the row's new version.
 void chnUpdateClient(ProcContext& ctx) {
     ClientValues v;
-    if (!readClientValues(ctx, clientsave::kUpdateArgs, v) || !named(ctx, v)) return;
+    if (!readClientValues(ctx, clientsave::kUpdateArgs, v) || !named(ctx, v) ||
+        !commissionsInRange(ctx, clientsave::kUpdateArgs, v))
+        return;
     if (!checkClientNo(ctx, v.clientNo)) return;
     if (!clientExists(ctx, v.group, v.clientNo)) {
         ctx.error(kBadClientArgument, QStringLiteral("There is no client %1 to update.").arg(v.clientNo));
@@ -495,7 +514,9 @@ bool fits(ProcContext& ctx, int i, int width, const char* what) {
 // (group, client, home e-mail, work e-mail, office, user, source system): the client's e-mails.
 void emailPru(ProcContext& ctx) {
     const QString clientNo = ctx.trimmed(1), office = ctx.trimmed(4);
-    if (!checkClientNo(ctx, clientNo) || !fits(ctx, 2, 45, "home e-mail") || !fits(ctx, 3, 45, "work e-mail")) return;
+    if (!checkClientNo(ctx, clientNo) || !fits(ctx, 2, 45, "home e-mail") || !fits(ctx, 3, 45, "work e-mail") ||
+        !parentRow(ctx, "tphone", "tclient", {{"ref_group_cd", ctx.trimmed(0)}, {"client_no", clientNo}}))
+        return;
     ctx.store().exec(QStringLiteral("DELETE FROM tphone WHERE policy_iss_off_cd = ? AND client_no = ?"), {office, clientNo});
     ctx.store().exec(QStringLiteral("INSERT INTO tphone (policy_iss_off_cd, client_no, ref_group_cd, home_email, "
                                     "work_email, userid_cd, src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -511,6 +532,10 @@ void linkPri(ProcContext& ctx) {
         ctx.error(kBadClientArgument, QStringLiteral("Client %1 cannot be linked to itself.").arg(clientNo));
         return;
     }
+    // Clients serve every office: the link names them by number alone.
+    if (!parentRow(ctx, "tlink", "tclient", {{"client_no", parent}}) ||
+        !parentRow(ctx, "tlink", "tclient", {{"client_no", clientNo}}))
+        return;
     ctx.store().exec(QStringLiteral("DELETE FROM tlink WHERE policy_iss_off_cd = ? AND parent_client_no = ? "
                                     "AND client_no = ?"),
                      {office, parent, clientNo});
@@ -925,6 +950,8 @@ void clientIdSearch(ProcContext& ctx) {
 
 // (office, client, 1, key, "1", value, "CL", user): writes one field.
 void clientInfoPru(ProcContext& ctx) {
+    if (!checkClientNo(ctx, ctx.trimmed(1)) || !parentRow(ctx, "tclntinf", "tclient", {{"client_no", ctx.trimmed(1)}}))
+        return;
     const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3)};
     ctx.store().exec(QStringLiteral("DELETE FROM tclntinf WHERE policy_iss_off_cd = ? AND client_no = ? AND field_key = ?"),
                      key);

@@ -20,9 +20,9 @@ using engine::ProcContext;
 
 namespace {
 
-constexpr qint32 kBadGenInfoArgument = 20130;
-constexpr qint32 kNothingToCopy = 20131;
-constexpr qint32 kUnknownStatusKind = 20132;
+constexpr qint32 kBadGenInfoArgument = 20280;
+constexpr qint32 kNothingToCopy = 20281;
+constexpr qint32 kUnknownStatusKind = 20282;
 constexpr qint32 kRenewalExpiryWithoutWip = 20235;
 
 qint64 num(const ProcContext& ctx, int i) { return ctx.integer(i).value_or(0); }
@@ -349,6 +349,10 @@ void tmasterpolwPri(ProcContext& ctx) {
         refuse(ctx, QStringLiteral("A WIP number and a master policy number are required."));
         return;
     }
+    if (!counterKey(ctx, "tmasterpolw", "certificate_no", num(ctx, 4)) ||
+        !counterKey(ctx, "tmasterpolw", "endorsement_no", num(ctx, 6)) ||
+        !parentRow(ctx, "tmasterpolw", "tmastpol_chl", {{"policy_no", master}}))
+        return;
     ctx.store().exec(QStringLiteral("DELETE FROM tmasterpolw WHERE wip_no = ? AND wip_iteration_no = ?"),
                      {wip, ctx.trimmed(1)});
     ctx.store().exec(QStringLiteral("INSERT INTO tmasterpolw (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "

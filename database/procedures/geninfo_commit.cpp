@@ -11,7 +11,6 @@
 #include "database/engine/wire.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 namespace koru::procedures {
 
@@ -36,10 +35,6 @@ constexpr qint32 kNotARenewal = 20250;
 constexpr qint32 kOfficeRequired = 20251;
 constexpr qint32 kBadCommissionSource = 20252;
 
-// The bounds of the amounts and percentages a commission row takes.
-constexpr Currency kHundred = Currency::fromUnits(100 * Currency::kScale);
-constexpr Currency kLargestAmount = Currency::fromUnits(10'000'000'000'000 * Currency::kScale);
-
 // Codes the columns hold at most.
 constexpr int kUnderwriterWidth = 8;
 constexpr int kCommissionSourceWidth = 2;
@@ -58,29 +53,6 @@ bool wipKey(ProcContext& ctx, int i, WipKey* key) {
     key->wip = ctx.trimmed(i);
     key->iteration = ctx.trimmed(i + 1);
     return requireWipKey(ctx, i, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
-}
-
-// Text argument i as a number from lo to hi, a blank as 0, kept to four decimals (the columns'
-// scale, on both stores) rounded halves away from zero, as the columns round; false after the
-// refusal naming what it is.
-bool decimalArg(ProcContext& ctx, int i, const QString& what, Currency lo, Currency hi, Currency* value) {
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    const QString t = ctx.trimmed(i);
-    *value = Currency();
-    if (!t.isEmpty()) {
-        if (!plain.match(t).hasMatch())
-            return refused(ctx, kNotANumber, QStringLiteral("The %1 '%2' is not a number.").arg(what, t));
-        const auto d = engine::Decimal::parse(t);
-        const auto c = d ? d->rounded(4).toCurrency() : std::nullopt;
-        if (!c)  // past any amount
-            return refused(ctx, kNotANumber, QStringLiteral("The %1 must be from %2 to %3, not %4.")
-                                                 .arg(what, lo.toShortText(), hi.toShortText(), t));
-        *value = *c;
-    }
-    if (*value < lo || *value > hi)
-        return refused(ctx, kNotANumber, QStringLiteral("The %1 must be from %2 to %3, not %4.")
-                                             .arg(what, lo.toShortText(), hi.toShortText(), value->toShortText()));
-    return true;
 }
 
 // A commission kind: "P" percent (a blank too) or "A" amount.
@@ -192,11 +164,15 @@ void producerPri(ProcContext& ctx) {
         return (void)refused(ctx, kOfficeRequired, QStringLiteral("A related producer needs the WIP's office."));
     if (producer.isEmpty())
         return (void)refused(ctx, kProducerRequired, QStringLiteral("A related producer needs its code."));
+    const char* const table = "tpolsupv";
+    if (!counterKey(ctx, table, "certificate_no", ctx.integer(3).value_or(0)) ||
+        !counterKey(ctx, table, "endorsement_no", ctx.integer(4).value_or(0)))
+        return;
     Currency commission, amount;
     QString kind;
-    if (!decimalArg(ctx, 9, QStringLiteral("commission"), Currency(), kHundred, &commission) ||
+    if (!decimalArg(ctx, 9, QStringLiteral("commission"), Currency(), kHundredPercent, &commission, kNotANumber) ||
         !commissionKind(ctx, 10, true, &kind) ||
-        !decimalArg(ctx, 14, QStringLiteral("commission amount"), -kLargestAmount, kLargestAmount, &amount))
+        !decimalArg(ctx, 14, QStringLiteral("commission amount"), -kLargestAmount, kLargestAmount, &amount, kNotANumber))
         return;
     QString override = ctx.trimmed(15).toUpper();
     if (override.isEmpty()) override = QStringLiteral("N");
@@ -267,17 +243,18 @@ void insTpolcommwBc(ProcContext& ctx) {
     const QString producer = ctx.trimmed(4);
     if (producer.isEmpty())
         return (void)refused(ctx, kProducerRequired, QStringLiteral("A commission split row needs its producer."));
+    if (!counterKey(ctx, "tpolcommw", "endorsement_no", ctx.integer(2).value_or(0))) return;
     QString role = ctx.trimmed(5).toUpper(), kind;
     if (!role.isEmpty() && role != u"L" && role != u"F" && role != u"D" && role != u"R")
         return (void)refused(ctx, kBadRole,
                              QStringLiteral("The producer's role must be L, F, D, R or blank, not '%1'.").arg(role));
     Currency rate, amount, premium, share;
     if (!commissionKind(ctx, 6, false, &kind) ||
-        !decimalArg(ctx, 7, QStringLiteral("commission rate"), Currency(), kind == u"P" ? kHundred : kLargestAmount,
-                    &rate) ||
-        !decimalArg(ctx, 8, QStringLiteral("commission amount"), -kLargestAmount, kLargestAmount, &amount) ||
-        !decimalArg(ctx, 9, QStringLiteral("premium"), -kLargestAmount, kLargestAmount, &premium) ||
-        !decimalArg(ctx, 10, QStringLiteral("share"), Currency(), kHundred, &share))
+        !decimalArg(ctx, 7, QStringLiteral("commission rate"), Currency(), kind == u"P" ? kHundredPercent : kLargestAmount,
+                    &rate, kNotANumber) ||
+        !decimalArg(ctx, 8, QStringLiteral("commission amount"), -kLargestAmount, kLargestAmount, &amount, kNotANumber) ||
+        !decimalArg(ctx, 9, QStringLiteral("premium"), -kLargestAmount, kLargestAmount, &premium, kNotANumber) ||
+        !decimalArg(ctx, 10, QStringLiteral("share"), Currency(), kHundredPercent, &share, kNotANumber))
         return;
     const QString source = ctx.trimmed(11);
     if (source.size() > kCommissionSourceWidth)

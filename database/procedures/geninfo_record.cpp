@@ -27,6 +27,22 @@ namespace {
 constexpr qint32 kProductTypeWithoutProduct = 20210;
 constexpr qint32 kBadRecordArgument = 20211;
 constexpr qint32 kRecordValueTooLong = 20212;
+constexpr qint32 kRecordValueOutOfRange = 20213;
+
+// The commission rates and participations of the record (1-based arguments): a percent rate
+// (kind "P" or blank) and a participation are 0 to 100, an amount rate at most what its column
+// holds, the same on both stores.
+constexpr Currency kLargestRate = Currency::fromUnits(99'999'9999);
+struct RangedArg {
+    int arg;
+    int kindArg;  // 0: always a percentage
+    const char* what;
+};
+constexpr RangedArg kRanged[] = {
+    {18, 19, "producer's commission"}, {21, 22, "sub-producer's commission"},
+    {83, 84, "additional producer's commission"}, {86, 0, "producer's participation"},
+    {87, 0, "sub-producer's participation"}, {88, 0, "additional producer's participation"},
+};
 
 // The record's columns and the save argument (1-based) each is written from; a text column
 // carries its width, so a value too long for it is refused the same way on both stores.
@@ -165,6 +181,16 @@ void genInfoPri(ProcContext& ctx) {
         }
         columns << QString::fromLatin1(c.column);
         values << v;
+    }
+    if (!counterKey(ctx, "tpolicyw", "certificate_no", ctx.integer(5).value_or(0)) ||
+        !counterKey(ctx, "tpolicyw", "endorsement_no", ctx.integer(6).value_or(0)))
+        return;
+    for (const RangedArg& r : kRanged) {
+        const bool amount = r.kindArg > 0 && ctx.trimmed(r.kindArg - 1).toUpper() == u"A";
+        Currency v;
+        if (!decimalArg(ctx, r.arg - 1, QLatin1String(r.what), Currency(), amount ? kLargestRate : kHundredPercent,
+                        &v, kRecordValueOutOfRange))
+            return;
     }
     if (badExpiry) {
         refuseCall(ctx, kBadRecordArgument, QStringLiteral("'%1' is not an expiry date.").arg(ctx.trimmed(79)));

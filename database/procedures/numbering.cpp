@@ -126,13 +126,14 @@ void tpolicyCertPrs(ProcContext& ctx) {
 }
 
 // (master policy) -> the next certificate number, taken for the caller; the first certificate
-// of a master policy is 1. No row for a blank master policy. The counter starts (and catches
+// of a master policy is 1. No row for a blank master policy; one that is not a master policy is refused. The counter starts (and catches
 // up) past the certificates already recorded, so no number in use is given again.
 void tpolicyCertNext(ProcContext& ctx) {
     const QString master = ctx.trimmed(0);
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("cert_no"), ColumnType::Char}};
     if (!master.isEmpty()) {
+        if (!parentRow(ctx, "tcertctr_chl", "tmastpol_chl", {{"policy_no", master}})) return;
         const auto r = ctx.store().query(
             QStringLiteral("INSERT INTO tcertctr_chl (policy_no, last_cert_no) VALUES (?, "
                            "(SELECT COALESCE(MAX(certificate_no), 0) + 1 FROM tcertificate_chl WHERE policy_no = ?)) "
@@ -149,6 +150,11 @@ void tpolicyCertNext(ProcContext& ctx) {
 // records the WIP as a certificate under the policy. A NULL number is no number: 0.
 void insertCertificate(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1), office = ctx.trimmed(2);
+    const char* const table = "tcertificate_chl";
+    if (!counterKey(ctx, table, "certificate_no", ctx.integer(4).value_or(0)) ||
+        !counterKey(ctx, table, "endorsement_no", ctx.integer(6).value_or(0)) ||
+        !parentRow(ctx, table, "tmastpol_chl", {{"policy_no", ctx.trimmed(3)}}))
+        return;
     auto& s = ctx.store();
     s.exec(QStringLiteral("DELETE FROM tcertificate_chl WHERE wip_no = ? AND wip_iteration_no = ? "
                           "AND policy_iss_off_cd = ?"),

@@ -33,7 +33,7 @@ void freeWip(ProcContext& ctx) {
     ctx.emitResult(rs);
 }
 
-constexpr qint32 kBadWipArgument = 20110;
+constexpr qint32 kBadWipArgument = 20270;
 
 // (reference group, WIP number, iteration, product, product date) -> nothing; the product
 // chosen on the general information goes on the WIP's key row. A WIP not written yet has no

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "common/text/currency.h"
+
 #include <QMap>
 #include <QVariant>
 #include <QString>
+
+#include <initializer_list>
 
 namespace koru::engine {
 class Catalogue;
@@ -54,6 +58,32 @@ void refuseCall(koru::engine::ProcContext& ctx, qint32 number, const QString& wh
 // True when arguments i and i + 1 (a WIP number and its iteration) are both given; otherwise the
 // call is refused with that number and text.
 bool requireWipKey(koru::engine::ProcContext& ctx, int i, qint32 number, const QString& why);
+
+// A row that would break a constraint of its table: the old server's number for it.
+inline constexpr qint32 kConstraintConflict = 547;
+
+// One column of a parent row's key and the value the child row holds in it.
+struct KeyValue {
+    const char* column;
+    QVariant value;
+};
+// A key that counts (a certificate, an endorsement): true from 0 up (0 is none); a negative one is
+// refused under kConstraintConflict, as the CHECK constraint of table's column.
+bool counterKey(koru::engine::ProcContext& ctx, const char* table, const char* column, qint64 value);
+// True when the parent table has the row the child row of table child refers to by key; otherwise
+// the call is refused under kConstraintConflict, as the FOREIGN KEY constraint FK_<child>_<parent>
+// on the key's last column.
+bool parentRow(koru::engine::ProcContext& ctx, const char* child, const char* parent,
+               std::initializer_list<KeyValue> key);
+
+// The bounds of the percentages, shares and amounts a procedure stores.
+inline constexpr Currency kHundredPercent = Currency::fromUnits(100 * Currency::kScale);
+inline constexpr Currency kLargestAmount = Currency::fromUnits(10'000'000'000'000 * Currency::kScale);
+// Argument i (a text or a number parameter) as a number from lo to hi, a blank or NULL as 0, kept
+// to four decimals (the columns' scale on both stores) rounded halves away from zero as the columns
+// round; false after the refusal under number, naming what it is.
+bool decimalArg(koru::engine::ProcContext& ctx, int i, const QString& what, Currency lo, Currency hi,
+                Currency* value, qint32 number);
 
 // The next endorsement of a linked policy and the worksheet row count of a policy in work.
 void registerGenInfoMasterProcedures(koru::engine::Catalogue& catalogue);

@@ -3,6 +3,7 @@
 
 #include "database/procedures/procedures.h"
 
+#include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
@@ -36,6 +37,8 @@ const char* const kProducerColumns[] = {
 
 // A caller's mistake: the server's message, and the call writes nothing.
 constexpr qint32 kBadProducerArgument = 20120;
+// A commission, limit or quota outside its range, or not a number.
+constexpr qint32 kBadProducerValue = 20121;
 
 // The row a search gives when it refuses to search.
 constexpr const char* kRefusedSearch = "-100";
@@ -374,6 +377,7 @@ void emailPru(ProcContext& ctx) {
     const QString group = ctx.trimmed(0);
     const QString code = ctx.trimmed(1);
     if (code.isEmpty()) return refuse(ctx, QStringLiteral("The e-mail addresses need a producer code."));
+    if (!parentRow(ctx, "tphonref", "tproducer", {{"ref_group_cd", group}, {"producer_cd", code}})) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tphonref WHERE ref_group_cd = ? AND producer_cd = ?"), {group, code});
     ctx.store().exec(QStringLiteral("INSERT INTO tphonref (ref_group_cd, producer_cd, home_email, work_email, "
                                     "policy_iss_off_cd, userid_cd, src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -406,13 +410,28 @@ void commissionPru(ProcContext& ctx) {
         return refuse(ctx, QStringLiteral("Working as '%1' is not 'M', 'S' or 'A'.").arg(workingAs));
     if (type != QLatin1String("P") && type != QLatin1String("A"))
         return refuse(ctx, QStringLiteral("Commission type '%1' is not 'P' (percent) or 'A' (amount).").arg(type));
+    if (!parentRow(ctx, "tprodcom", "tproduct", {{"ref_group_cd", group}, {"product_cd", product}})) return;
+    // A percent commission is at most the whole premium; an amount, a limit and a quota are never negative.
+    const Currency rateLimit = type == u"P" ? kHundredPercent : kLargestAmount;
+    const struct {
+        const char* what;
+        Currency hi;
+    } bounds[] = {{"commission", rateLimit}, {"renewal commission", rateLimit}, {"authority limit", kLargestAmount},
+                  {"quota", kLargestAmount}};
+    QVariantList amounts;
+    for (int i = 0; i < 4; ++i) {
+        Currency v;
+        if (!decimalArg(ctx, 4 + i, QLatin1String(bounds[i].what), Currency(), bounds[i].hi, &v, kBadProducerValue))
+            return;
+        amounts << engine::boundAmount(v);
+    }
     const QVariantList key{group, code, product, workingAs};
     ctx.store().exec(QStringLiteral("DELETE FROM tprodcom WHERE ref_group_cd = ? AND producer_cd = ? AND "
                                     "product_cd = ? AND working_as_cd = ?"),
                      key);
     QVariantList values = key;
     values << type;
-    for (int i = 4; i <= 7; ++i) values << amountOrZero(ctx, i);
+    values += amounts;
     values << orNull(ctx.trimmed(8)) << orNull(ctx.trimmed(10));
     ctx.store().exec(QStringLiteral("INSERT INTO tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, "
                                     "comm_type_cd, commission, renewal_comm, auth_limit, quota, userid_cd, "

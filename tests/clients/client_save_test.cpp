@@ -351,6 +351,8 @@ TEST_F(ClientSaveTest, WaitingContactsAndTheLinkGoWithTheNewClient) {
     gClientRecord = individual();
     gClientContacts.setRows({{"Ann", "", "Lee", "Mrs", "", "Female", "", ""}, {"Bo", "", "Wu", "Doctor", "", "", "", ""}});
     gstrLinkParentNo = "G9";
+    server->sql("INSERT INTO tclient (ref_group_cd, client_no, policy_iss_off_cd, last_name) "
+                "VALUES ('CHN001', 'G9', '001', 'Parent Group')");
     ASSERT_TRUE(InsertClientRecord()) << boxes->texts().join(" | ").toStdString();
     const QString no = gClientRecord.ClientId.trimmed();
     EXPECT_GT(gClientRecord.ContactId, 0);

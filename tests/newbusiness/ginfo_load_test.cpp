@@ -502,6 +502,7 @@ TEST_F(GInfoLoadTest, TheScreenIsArrangedForTheTransaction) {
 
 // A master run starts each underlying policy's WIP from the master's, on the master's link.
 TEST_F(GInfoLoadTest, AMasterRunShowsTheLinkOfTheUnderlyingPolicy) {
+    sql("INSERT INTO tmastpol_chl (product_cd, policy_no) VALUES ('PRP01', 'P000000006')");
     const struct {
         const char* link;
         const char* entry;

@@ -13,6 +13,7 @@ protected:
     void SetUp() override {
         ProducerSession::SetUp();
         storeProducer("P1", "Zhang", "Wei", "I", "01", 1);
+        storeProducts();
         producer.ProducerCd = "P1";
         for (const char* line : {"'PRP01', 'M', 'P', 15, 10, 500000, 2000000", "'LIA01', 'S', 'A', 800, 0, 250000, 0",
                                  "'ENG01', 'A', 'P', 5, 5, 0, 0"})

@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         ProducerSession::SetUp();
         addresses.count = 1;
+        storeProducts();
     }
     // Fills the screen so that every check passes.
     void validScreen() {

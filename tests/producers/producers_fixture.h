@@ -48,6 +48,13 @@ protected:
         gstrIniPath = windir->path() + "/";
         setTypedAddressList(&addresses);
     }
+    // The products the rates are written for, without names: a rate names a product that is there.
+    void storeProducts() {
+        for (const char* product : {"PRP01", "LIA01", "ENG01"})
+            ASSERT_TRUE(run(QStringLiteral("insert into tproduct (ref_group_cd, product_cd, product_nm) values "
+                                           "('CHN001', '%1', '')")
+                                .arg(QLatin1String(product))));
+    }
     void TearDown() override {
         setTypedAddressList(nullptr);
         SessionTest::TearDown();

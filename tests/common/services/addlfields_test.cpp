@@ -85,6 +85,8 @@ TEST_F(SvcAddlFields, PolicyFieldsComeFromWorkOrPermanentTables) {
 }
 
 TEST_F(SvcAddlFields, MarketSegmentRoundTrip) {
+    ASSERT_TRUE(run("insert into tclient (ref_group_cd, client_no, policy_iss_off_cd, last_name) "
+                    "values ('CHN001', 'C0001', '001', 'Client One')"));
     EXPECT_EQ(LoadClientMarketSegment(&screen), "01COMM");
     EXPECT_TRUE(screen.opt("optMarketSegmCommercial")->isChecked());
 

@@ -24,6 +24,7 @@ TEST_F(SvcPolicy, PolicyNumberFromRange) {
 }
 
 TEST_F(SvcPolicy, CertificatesOfAMasterPolicy) {
+    ASSERT_TRUE(run("insert into tmastpol_chl (product_cd, policy_no) values ('PRD', 'M1')"));
     gstrMasterPolicyNo = "M1";
     EXPECT_EQ(GetLastCertificateNo("M1"), "");
     EXPECT_EQ(GetNextCertificateNo(), "1");
@@ -40,7 +41,6 @@ TEST_F(SvcPolicy, CertificatesOfAMasterPolicy) {
     EXPECT_TRUE(SelectWipCertificate("4711"));
     EXPECT_EQ(gstrCertMasterPolicyNo, "M1");
 
-    ASSERT_TRUE(run("insert into tmastpol_chl (product_cd, policy_no) values ('PRD', 'M1')"));
     QComboBox box;
     gstrProductCd = "";
     EXPECT_TRUE(FillMasterPolicyCombo(&box));

@@ -39,6 +39,10 @@ protected:
         ASSERT_TRUE(server->addLogin(QStringLiteral("tester"), QStringLiteral("secret-1")).ok);
         session = other();
         ASSERT_TRUE(session);
+        // Certificates are numbered under master policies only.
+        for (const char* master : {"MP1", "MP2", "MP3", "MP6"})
+            sql(QStringLiteral("INSERT INTO tmastpol_chl (product_cd, policy_no) VALUES ('PRP01', ?)"),
+                {QString::fromLatin1(master)});
     }
     void TearDown() override {
         session.reset();

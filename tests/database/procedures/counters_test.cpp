@@ -32,6 +32,7 @@ TEST_P(Counters, ConcurrentWritersNeverShareANumber) {
     ASSERT_TRUE(run("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "
                     "upper_limit, next_no) values ('CHN001', 'PRD', '001', 'PA', 1, 99999, 1)")
                     .ok);
+    ASSERT_TRUE(run("insert into tmastpol_chl (product_cd, policy_no) values ('PRD', 'M1')").ok);
     const auto first = run("exec cl_cr_insert_ttext_1 'P','001','CHN001',0,'tester','03/15/2021','first','01','CL'");
     ASSERT_TRUE(first.ok);
     const QString textId = firstResult(first).rows.value(0).value(0);

@@ -217,6 +217,13 @@ TEST_P(GenInfoRecordProcedures, BadSavesAreRefusedAndChangeNothing) {
         {{{13, "'NOPRD'"}}, "'NOPRD' is not a product"},
         {{{3, "'W000000078'"}, {13, "'NOPRD'"}}, "is not a product"},
         {{{43, "'x'' where 1=1 --'"}, {80, "'02/30/2028'"}}, "expiry date"},
+        {{{6, "-1"}}, "CK_tpolicyw_certificate_no"},
+        {{{7, "-1"}}, "CK_tpolicyw_endorsement_no"},
+        {{{18, "-5"}}, "producer's commission must be from 0 to 100, not -5"},
+        {{{18, "100.01"}}, "producer's commission must be from 0 to 100"},
+        {{{83, "100.01"}}, "additional producer's commission"},
+        {{{86, "100.01"}}, "producer's participation must be from 0 to 100"},
+        {{{88, "-1"}}, "additional producer's participation"},
     };
     for (const auto& c : cases) {
         const QByteArray text = saveText(c.with).toUtf8();

@@ -74,6 +74,7 @@ TEST_P(SvcNumbering, PolicyRangeGivesItsNumbersUpToTheLimit) {
 TEST_P(SvcNumbering, CertificatesUnderAMasterPolicy) {
     auto other = login(tester(), QStringLiteral("secret-1"));
     other->use(QStringLiteral("KORU"));
+    ASSERT_TRUE(run("insert into tmastpol_chl (product_cd, policy_no) values ('PRP01', 'M1'), ('PRP01', 'M2')").ok);
     // A master policy without certificates gets its first one.
     EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_chl_tpolicy_cert_prs 'M1'"))).rows.isEmpty());
     EXPECT_EQ(value(run(QStringLiteral("exec cl_chl_tpolicy_cert_next 'M1'"))), "1");

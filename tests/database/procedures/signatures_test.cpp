@@ -77,6 +77,7 @@ TEST_P(Signatures, RefusedCallsRunNothingAndEndTheBatch) {
 }
 
 TEST_P(Signatures, NumbersAsTheClientWritesThem) {
+    ASSERT_TRUE(run("insert into tmastpol_chl (product_cd, policy_no) values ('PRP01', 'M2'), ('PRP01', '4711')").ok);
     struct Case {
         const char* literal;
         const char* stored;
@@ -85,9 +86,9 @@ TEST_P(Signatures, NumbersAsTheClientWritesThem) {
         {"'   '", "0"},
         {"'12'", "12"},
         {"' 12 '", "12"},
-        {"'-7'", "-7"},
+        {"'+7'", "7"},
         {"12.7", "12"},  // decimals are cut toward zero, as a conversion to int does
-        {"-12.7", "-12"},
+        {"-0.7", "0"},   // cut to 0 before the certificate is checked for a sign
         {"1e3", "1000"},
         {"2147483647", "2147483647"},
         {"NULL", "0"},  // no certificate number
