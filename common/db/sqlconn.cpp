@@ -63,9 +63,11 @@ qint16 SqlOpenConnection(const QString& server, const QString& user, const QStri
     gVbsqlControl.Password = password;
     SqlConnection conn = gVbsqlControl.SqlOpenConnection(server, workstation, application);
     SetRIConnectObjects(server, conn);
+    // A server that refused or could not be reached has said so once; a second try for the spare
+    // would only say it again.
+    if (!conn) return 0;
     if (!gobjSpareSqlConnection)
         gobjSpareSqlConnection = gVbsqlControl.SqlOpenConnection(server, workstation, application);
-    if (!conn) return 0;
     if (glSqlConnCounter >= 32767) {
         conn->SqlClose();
         throw RuntimeError(6, "Overflow: no connection number left");

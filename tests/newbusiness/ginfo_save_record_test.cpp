@@ -167,7 +167,8 @@ public:
             "'N'", "' '", "' '", "' '", "' '", "'TX1'", "'Y'", "'X'", "' '", "'R'",
             "0", "'K9'", "' '", "' '", "'12:00AM'", "' '", "' '", "'PR'", "'03/01/2027'", "'RI0001'",
             "'SUB000000012'", "'2'", "'Y'", "' '", "'8000009'", "'03'", "'Y'", "' '", "'P'", "'02/29/2028'",
-            "'LEAD-7'", "' '", "0", "'P'", "'PL'", "60.00", "30.00", "10.00", "1", "'SB1'", "'N'"};
+            "'LEAD-7'", "' '", "0", "'P'", "'PL'", "60.00", "30.00", "10.00", "1", "'SB1'", "'N'",
+            "0", "NULL"};  // not an indication; no row version loaded yet
         QMap<int, QString> m;
         for (int i = 0; i < v.size(); ++i) m[i + 1] = v[i];
         return m;
@@ -254,6 +255,7 @@ TEST_F(GInfoSaveRecordTest, TransactionsLinksAndOptionsChangeTheirArguments) {
          [](GInfoSaveRecordTest& t) { t.full->m_cProducers->RemoveProducerByType(2); },
          {{12, "' '"}, {21, "0"}}},
         {"indication ends with 1", [](GInfoSaveRecordTest&) { giQuoteOption = 1; }, {{92, "1"}}},
+        {"the row version loaded goes last", [](GInfoSaveRecordTest&) { gstrGInfoRowVersion = "4"; }, {{93, "4"}}},
         {"a renewal flag not confirmed yet is the record's",
          [](GInfoSaveRecordTest&) {
              gstrRenewalFgCopy.clear();
@@ -265,6 +267,7 @@ TEST_F(GInfoSaveRecordTest, TransactionsLinksAndOptionsChangeTheirArguments) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         setRecord();
+        gstrGInfoRowVersion.clear();
         gstrAppMode = "NS";
         fill(*full);
         c.setUp(*this);
@@ -272,6 +275,7 @@ TEST_F(GInfoSaveRecordTest, TransactionsLinksAndOptionsChangeTheirArguments) {
         for (auto it = c.changes.begin(); it != c.changes.end(); ++it) want[it.key()] = it.value();
         EXPECT_EQ(full->PrepareGenScreenBuf(c.confirmation), join(want));
     }
+    gstrGInfoRowVersion.clear();
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 

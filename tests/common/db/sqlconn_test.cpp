@@ -36,14 +36,13 @@ TEST_F(ConnectionNumbers, FailedOpenGivesZeroAndKeepsTheCounter) {
     EXPECT_EQ(open(server->password()), 2);
 }
 
-TEST_F(ConnectionNumbers, SpareIsAttemptedEvenWhenTheOpenFails) {
+TEST_F(ConnectionNumbers, AFailedOpenIsSaidOnceAndTriesNoSpare) {
     SqlExit();  // closes the spare too
     ASSERT_FALSE(gobjSpareSqlConnection);
     boxes->clear();
 
     EXPECT_EQ(open("wrong password"), 0);
-    // The open and the spare's attempt each report the failed login.
-    EXPECT_EQ(boxes->texts(), QStringList({"<1546>", "<1546>"}));
+    EXPECT_EQ(boxes->texts(), QStringList({"<1546>"}));
     EXPECT_FALSE(gobjSpareSqlConnection);
 
     EXPECT_EQ(open(server->password()), 2);
