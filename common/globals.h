@@ -40,6 +40,9 @@ inline QString gstrMainDatabase;
 inline qint16 giLoginTimeout = 0;   // login time-out in seconds, set before every open
 inline QString gstrDBLibVersion;    // version text of the database client library
 inline bool gbMainSessionOpen = false;
+// The main session's server went away under it (said once); the next command outside a
+// transaction signs on again with the same login.
+inline bool gbMainSessionLost = false;
 inline QString gstrDeadlockFlag;    // "Y" after server message 1205, "N" after a resend
 inline qint32 glLastSqlMessageNo = 0;  // last server message (or shown database error)
 

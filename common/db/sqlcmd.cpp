@@ -25,6 +25,11 @@ EndProgramSeam& endProgramSeam() {
     return seam;
 }
 
+// What the user reads when the server went away under the main session.
+const QString kSessionLostText = QStringLiteral(
+    "The connection to the server was lost. What is on the screens is kept and was not saved; once the "
+    "server is back, the next action signs on again and you can save it.");
+
 // The upper-case executable name that every open passes as the application.
 QString applicationName() {
     if (!gstrDBAppName.isEmpty()) return gstrDBAppName;
@@ -56,7 +61,15 @@ void InitDatabaseLibrary() {
     gstrDBLibVersion = SqlInit();
 }
 
+namespace {
+// Transactions begun on the main session and not yet ended: a lost session is not replaced in the
+// middle of one, or its later steps would land outside it.
+int openTransactions = 0;
+}  // namespace
+
 int ConnectMainSession() {
+    gbMainSessionLost = false;
+    openTransactions = 0;
     if (giDBConn != 0) {
         // A connection already closed by the library counts as closed.
         CloseConnectionIfOpen(giDBConn);
@@ -125,11 +138,34 @@ int ExecuteSQLCommand(const QString& text, CommandTrace trace) {
     return result;
 }
 
+void ReopenLostMainSession() {
+    if (!gbMainSessionLost || openTransactions > 0 || !SqlIsOpen(giDBConn)) return;
+    gVbsqlControl.USERID = gstrMainUser;
+    gVbsqlControl.Password = gstrMainPassword;
+    const SqlConnection fresh = gVbsqlControl.SqlOpenConnection(gstrMainServer, gstrEnsureUserID, applicationName());
+    if (!fresh) return;  // the control has said why
+    fresh->setSqlUse(gstrMainDatabase);
+    if (fresh->RetCode() != dbclient::SUCCEED) {
+        fresh->SqlClose();
+        return;
+    }
+    ReplaceConnection(giDBConn, fresh);
+    if (gobjSpareSqlConnection && gobjSpareSqlConnection->SqlDead())
+        gobjSpareSqlConnection = gVbsqlControl.SqlOpenConnection(gstrMainServer, gstrEnsureUserID, applicationName());
+    gbMainSessionLost = false;
+}
+
 bool SQLTransaction(qint16 mode) {
     const char* text = mode == 1 ? "commit transaction"
                        : mode == 2 ? "rollback transaction"
                                    : "begin transaction";
-    if (ExecuteSQLCommand(text) != 1) return false;
+    const bool sent = ExecuteSQLCommand(text) == 1;
+    // Counted after the send, so its end goes to the session it began on. A rollback ends every
+    // level; a commit or rollback that failed has ended it too.
+    if (mode == 2) openTransactions = 0;
+    else if (mode == 1) openTransactions = qMax(0, openTransactions - 1);
+    else if (sent) ++openTransactions;
+    if (!sent) return false;
     if (SqlResults(giDBConn) == 1) {
         while (SqlNextRow(giDBConn) != dbclient::NO_MORE_ROWS) {
         }
@@ -151,6 +187,15 @@ void HandleSqlError(qint16 code, const QString& text) {
     switch (code) {
         case 10001:
         case 10005:
+            // The server went away under the main session: the screens keep what is on them, the
+            // user is told once, and the next command signs on again once the server is back.
+            if (gbMainSessionOpen && SqlDead(giDBConn)) {
+                if (gbMainSessionLost) return;
+                gbMainSessionLost = true;
+                forms::MsgBox(GetMessageText(620) + text + QStringLiteral("\r\n") + kSessionLostText,
+                              forms::vbExclamation | forms::vbOKOnly);
+                return;
+            }
             forms::MsgBox(GetMessageText(620) + text + GetMessageText(1481), forms::vbOKOnly);
             ShutdownAndEnd();
             return;

@@ -37,6 +37,10 @@ void InitDatabaseLibrary();
 int ConnectMainSession();
 int OpenAdditionalConnection(qint16& conn);
 int ExecuteSQLCommand(const QString& text, CommandTrace trace = CommandTrace::Write);
+// When the main session was lost and no transaction of it is open, opens a new one under the same
+// connection number with the same login and database, so that the program goes on where it was;
+// a server still away says why and the session stays lost for the next try.
+void ReopenLostMainSession();
 // mode 0 (and any value but 1 and 2) begin, 1 commit, 2 rollback.
 bool SQLTransaction(qint16 mode);
 // Closes the library and ends the program. Does not return, except through a test's seam.

@@ -2,6 +2,8 @@
 
 #include "common/db/copyform_events.h"
 #include "common/db/riconnect.h"
+#include "common/db/sqlcmd.h"
+#include "common/globals.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "platform/forms/msgbox.h"
@@ -137,12 +139,22 @@ int SqlOk(qint16 conn) {
 }
 
 int SqlCancel(qint16 conn) {
+    // Every command starts here: a lost main session is opened again first.
+    if (conn == giDBConn && gbMainSessionLost) ReopenLostMainSession();
     return lookup(conn)->SqlCancel();
 }
 
 void SqlFreeBuf(qint16 conn) { lookup(conn)->SqlFreeBuf(); }
 
 bool SqlIsOpen(qint16 conn) { return conn != 0 && gcolSqlConnections.contains(QString::number(conn)); }
+
+bool SqlDead(qint16 conn) { return SqlIsOpen(conn) && lookup(conn)->SqlDead(); }
+
+void ReplaceConnection(qint16 conn, SqlConnection fresh) {
+    const SqlConnection old = lookup(conn);
+    gcolSqlConnections.insert(QString::number(conn), std::move(fresh));
+    old->SqlClose();
+}
 
 void CloseConnectionIfOpen(qint16 conn) {
     if (SqlIsOpen(conn)) SqlClose(conn);

@@ -50,6 +50,10 @@ void SqlFreeBuf(qint16 conn);
 int SqlClose(qint16 conn);
 // True while the number names an open connection.
 bool SqlIsOpen(qint16 conn);
+// An open connection whose session is gone (its server went away).
+bool SqlDead(qint16 conn);
+// Puts a new connection under an open number, so callers holding the number go on with it.
+void ReplaceConnection(qint16 conn, SqlConnection fresh);
 // Closes the connection when it is still open (the library may have closed it already).
 void CloseConnectionIfOpen(qint16 conn);
 QByteArray SqlTxPtr(qint16 conn, qint16 column);

@@ -131,6 +131,8 @@ void Connection::setSqlUse(const QString& database) {
     d->retCode = rc;
 }
 
+bool Connection::SqlDead() const { return !d->alive(); }
+
 QString Connection::SqlUse() const {
     return d->alive() ? d->session->currentDatabase() : QString();
 }

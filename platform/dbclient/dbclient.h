@@ -51,6 +51,8 @@ public:
     int SqlMoreText(qint32 size, const QByteArray& text);
     // Rows touched by the last statement of the current result (-1 when not counted).
     qint64 SqlCount() const;
+    // The session is gone (closed, dropped, or its server went away): every call fails.
+    bool SqlDead() const;
 
 private:
     friend class Control;

@@ -198,7 +198,9 @@ TEST_F(GInfoSaveTest, SaveTextEndsWithTheAdditionalProducerParticipationsAndIndi
     gstrPrevClaimsInd = "stale";
     server->sql("INSERT INTO tprevclmw (wip_no, wip_iteration_no, loss_claim_ct) VALUES ('W000000001', '1', 1)");
 
-    EXPECT_EQ(s->PrepareGenScreenBuf(0), ", ' ', 0, 'P', 'CL', 40.00,35.00,25.00,1,'SB1','Y'");
+    // Not an indication (0), and no row version loaded yet (NULL).
+    gstrGInfoRowVersion.clear();
+    EXPECT_EQ(s->PrepareGenScreenBuf(0), ", ' ', 0, 'P', 'CL', 40.00,35.00,25.00,1,'SB1','Y',0,NULL");
     EXPECT_EQ(gstrPrevClaimsInd, "Y");
 
     // An additional producer of the policy, and an indication.
@@ -213,7 +215,9 @@ TEST_F(GInfoSaveTest, SaveTextEndsWithTheAdditionalProducerParticipationsAndIndi
     setParticipations("", "0", "100.00");
     giQuoteOption = 1;
     server->sql("DELETE FROM tprevclmw");
-    EXPECT_EQ(s->PrepareGenScreenBuf(0), ", 'A0''07', 2.5, 'P', ' ', 0,0,100.00,1,'SB1','N',1");
+    gstrGInfoRowVersion = "3";
+    EXPECT_EQ(s->PrepareGenScreenBuf(0), ", 'A0''07', 2.5, 'P', ' ', 0,0,100.00,1,'SB1','N',1,3");
+    gstrGInfoRowVersion.clear();
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 

@@ -165,13 +165,48 @@ TEST_F(DatabaseEvents, ServerMessagesArriveDuringTheCall) {
     ASSERT_EQ(SqlResults(giDBConn), 1);
 }
 
-TEST_F(DatabaseEvents, DroppedConnectionEndsTheProgram) {
+// The server goes away under the main session: the user is told once, the program goes on, and
+// the next command signs on again under the same connection number.
+TEST_F(DatabaseEvents, ALostMainSessionIsSaidOnceAndTheNextCommandSignsOnAgain) {
+    registerTestProcedures();
+    const qint16 number = giDBConn;
     engine::injectFault(server->place(), engine::Fault::DropConnection);
     EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 0);
-    EXPECT_EQ(programEnds, 1);
-    ASSERT_FALSE(boxes->boxes().isEmpty());
+    EXPECT_EQ(programEnds, 0);
+    ASSERT_EQ(boxes->boxes().size(), 1);
     EXPECT_TRUE(boxes->boxes().first().text.startsWith("<620>"));
-    EXPECT_TRUE(boxes->boxes().first().text.endsWith("<1481>"));
+    EXPECT_TRUE(boxes->boxes().first().text.contains("The connection to the server was lost"));
+
+    // A login the server no longer takes: said, and the session stays lost for the next try.
+    const QString password = gstrMainPassword;
+    gstrMainPassword = "not the password";
+    boxes->clear();
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 0);
+    EXPECT_EQ(boxes->texts(), QStringList{"<1546>"});
+    EXPECT_TRUE(gbMainSessionLost);
+
+    gstrMainPassword = password;
+    boxes->clear();
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 1);
+    EXPECT_FALSE(gbMainSessionLost);
+    EXPECT_EQ(giDBConn, number);
+    EXPECT_EQ(gcolSqlConnections.value(QString::number(giDBConn))->SqlUse().toUpper(), "KORU");
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(programEnds, 0);
+}
+
+// A session lost in the middle of a transaction is not replaced until the transaction has ended:
+// its later steps fail rather than land on a new session outside it.
+TEST_F(DatabaseEvents, ALostSessionIsNotReplacedInsideATransaction) {
+    registerTestProcedures();
+    ASSERT_TRUE(SQLTransaction(0));
+    engine::injectFault(server->place(), engine::Fault::DropConnection);
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 0);
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 0);
+    EXPECT_FALSE(SQLTransaction(2));
+    EXPECT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 1);
+    EXPECT_EQ(programEnds, 0);
 }
 
 }  // namespace
