@@ -109,6 +109,14 @@ ServerMessage storeFailure(const StoreError& e, const QString& proc) {
         case K::Constraint:
             return msg(547, 16, QStringLiteral("The statement conflicted with a constraint (%1).").arg(what), proc);
         case K::Truncated: return msg(8152, 16, QStringLiteral("String or binary data would be truncated."), proc);
+        case K::Overflow:
+            // A number into a narrower numeric column; money and the integers name the expression.
+            return msg(8115, 16,
+                       e.detail == QLatin1String("numeric")
+                           ? QStringLiteral("Arithmetic overflow error converting numeric to data type numeric.")
+                           : overflowErrorText(e.detail),
+                       proc);
+        case K::NotANumber: return msg(8114, 16, conversionErrorText(e.detail), proc);
         case K::Busy:
         case K::TimedOut:
         case K::Failed: break;

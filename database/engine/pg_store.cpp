@@ -78,6 +78,13 @@ QString message(PGconn* c, PGresult* r) {
     return QString::fromUtf8(m).trimmed();
 }
 
+// The old server's name of a PostgreSQL type that an error names.
+QString oldTypeName(const QString& type) {
+    if (type == QLatin1String("integer")) return QStringLiteral("int");
+    if (type == QLatin1String("double precision")) return QStringLiteral("float");
+    return type;
+}
+
 StoreError classify(PGconn* c, PGresult* r) {
     using K = StoreError::Kind;
     const QString what = message(c, r);
@@ -114,6 +121,20 @@ StoreError classify(PGconn* c, PGresult* r) {
         return StoreError(K::Duplicate, w, cols.join(QStringLiteral(", ")));
     }
     if (state.startsWith(QLatin1String("23"))) return StoreError(K::Constraint, w);
+    if (state == QLatin1String("22003")) {
+        // "A field with precision 19, scale 4 must round to ...", or "integer out of range",
+        // "value "..." is out of range for type smallint".
+        const QString detail = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL));
+        const auto p = QRegularExpression(QStringLiteral("precision (\\d+), scale (-?\\d+)")).match(detail);
+        if (p.hasMatch()) return StoreError(K::Overflow, w, overflowTypeName(p.captured(1).toInt(), p.captured(2).toInt()));
+        const auto t = QRegularExpression(QStringLiteral("(smallint|integer|bigint)")).match(primary);
+        if (t.hasMatch()) return StoreError(K::Overflow, w, oldTypeName(t.captured(1)));
+        return StoreError(K::Overflow, w, QStringLiteral("numeric"));
+    }
+    if (state == QLatin1String("22P02")) {
+        const auto t = QRegularExpression(QStringLiteral("for type ([a-z ]+):")).match(primary);
+        return StoreError(K::NotANumber, w, t.hasMatch() ? oldTypeName(t.captured(1)) : QStringLiteral("numeric"));
+    }
     return StoreError(K::Failed, w);
 }
 

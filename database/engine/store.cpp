@@ -21,6 +21,10 @@ constexpr std::chrono::milliseconds kDefaultLockTimeout{10000};
 constexpr int kProgressSteps = 1000;
 // RAISE text of the width triggers; recognised again when the error comes back.
 constexpr char kTruncatedText[] = "String or binary data would be truncated.";
+// Errors of koru_exact_decimal in the decimal triggers, recognised the same way; the overflow's
+// text ends in the type it names.
+constexpr char kOverflowText[] = "a number past its column's precision, data type ";
+constexpr char kNotANumberText[] = "a text that is no number in a column of data type numeric";
 constexpr char kWidthTriggerPrefix[] = "koru_width_";
 constexpr char kDecimalTriggerPrefix[] = "koru_decimal_";
 
@@ -127,23 +131,44 @@ int compareDecimals(void*, int lenA, const void* a, int lenB, const void* b) {
     return c != 0 ? c : lenA - lenB;
 }
 
-// koru_exact_decimal(value, scale): a stored number as its shortest exact text, rounded to the
-// decimals (scale < 0: all it has); NULL and text that is no number come back as they are.
+// koru_exact_decimal(value, scale[, precision]): a stored number as its shortest exact text,
+// rounded to the decimals (scale < 0: all it has); NULL and text that is no number come back as
+// they are. With a precision of 0 or more, as a write is checked, a text that is no number is an
+// error, and so, with a precision above 0, is a number that numeric(precision, scale) cannot hold.
 void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (argc != 2) return sqlite3_result_null(ctx);
+    if (argc != 2 && argc != 3) return sqlite3_result_null(ctx);
     sqlite3_value* v = argv[0];
+    const int scale = sqlite3_value_int(argv[1]);
+    const int precision = argc == 3 ? sqlite3_value_int(argv[2]) : -1;
     std::optional<Decimal> d;
+    bool number = false;  // a number, even one past what Decimal holds
     switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER: d = Decimal::fromInteger(sqlite3_value_int64(v)); break;
-        case SQLITE_FLOAT: d = Decimal::fromDouble(sqlite3_value_double(v)); break;
-        case SQLITE_TEXT:
-            d = Decimal::parse(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                                 sqlite3_value_bytes(v)));
+        case SQLITE_FLOAT:
+            d = Decimal::fromDouble(sqlite3_value_double(v));
+            number = true;
             break;
+        case SQLITE_TEXT: {
+            const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                                sqlite3_value_bytes(v));
+            d = Decimal::parse(t);
+            // "Inf" is SQLite's text of an infinite REAL kept in a text column.
+            const QString trimmed = t.trimmed();
+            number = d || readsAsNumber(t) || trimmed == QLatin1String("Inf") || trimmed == QLatin1String("-Inf");
+            if (!number && precision >= 0) return sqlite3_result_error(ctx, kNotANumberText, -1);
+            break;
+        }
         default: break;
     }
-    if (!d) return sqlite3_result_value(ctx, v);
-    const int scale = sqlite3_value_int(argv[1]);
+    const auto overflow = [&] {
+        const QByteArray m = kOverflowText + overflowTypeName(precision, scale).toLatin1();
+        sqlite3_result_error(ctx, m.constData(), int(m.size()));
+    };
+    if (!d) {
+        if (number && precision >= 0) return overflow();
+        return sqlite3_result_value(ctx, v);
+    }
+    if (precision > 0 && !d->fits(precision, std::max(scale, 0))) return overflow();
     const QByteArray u = (scale >= 0 ? d->rounded(scale) : *d).toPlain().toUtf8();
     sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
 }
@@ -152,6 +177,14 @@ void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) 
 int declaredDecimals(const QString& declared) {
     const StoreColumn c = columnFromDeclared(QString(), declared);
     return c.type == ColumnType::Money ? 4 : c.scale;
+}
+
+// The digits a declared decimal type holds: money 19, numeric(p,s) and numeric(p) p, bare 0 (any).
+int declaredPrecision(const QString& declared) {
+    if (columnTypeFromDeclared(declared) == ColumnType::Money) return 19;
+    static const QRegularExpression re(QStringLiteral("\\(\\s*(\\d+)"));
+    const auto m = re.match(declared);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 bool isExactDecimal(const QString& declared) {
@@ -191,6 +224,9 @@ StoreError storeError(int rc, const QString& message, bool stopped) {
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return StoreError(K::Busy, what);
     if (rc == SQLITE_CONSTRAINT_TRIGGER && message.endsWith(QLatin1String(kTruncatedText)))
         return StoreError(K::Truncated, what);
+    if (message.startsWith(QLatin1String(kOverflowText)))
+        return StoreError(K::Overflow, what, message.mid(qsizetype(strlen(kOverflowText))));
+    if (message == QLatin1String(kNotANumberText)) return StoreError(K::NotANumber, what, QStringLiteral("numeric"));
     static const QRegularExpression near(QStringLiteral("near \"([^\"]*)\": syntax error"));
     if (auto m = near.match(message); m.hasMatch()) return StoreError(K::Syntax, what, m.captured(1));
     if (message.contains(QLatin1String("syntax error"))) return StoreError(K::Syntax, what);
@@ -255,6 +291,10 @@ int declaredTextWidth(const QString& declared) {
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+QString overflowTypeName(int precision, int scale) {
+    return precision == 19 && scale == 4 ? QStringLiteral("money") : QStringLiteral("numeric");
+}
+
 QString withExactDecimals(const QString& sql) {
     static const QRegularExpression tableDdl(QStringLiteral("^\\s*(create|alter)\\s+table\\b"),
                                              QRegularExpression::CaseInsensitiveOption);
@@ -311,9 +351,9 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
     sqlite3_busy_handler(db_, &SqliteStore::busyWait, this);
     sqlite3_create_function_v2(db_, "koru_convert", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                convertFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db_, "koru_exact_decimal", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                               nullptr,
-                               exactDecimalFunction, nullptr, nullptr, nullptr);
+    for (int args : {2, 3})
+        sqlite3_create_function_v2(db_, "koru_exact_decimal", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                   nullptr, exactDecimalFunction, nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(db_, kDecimalCollation, SQLITE_UTF8, nullptr, compareDecimals, nullptr);
     try {
         query(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -641,7 +681,10 @@ void SqliteStore::keepDecimalsExact() {
 
 void SqliteStore::roundDecimalsToTheirScale() {
     // A value is kept to its column's decimals, rounded halves away from zero, as PostgreSQL's
-    // numeric keeps it: both stores then hold and give back the same amount. Made anew each time.
+    // numeric keeps it: both stores then hold and give back the same amount. A text that is no
+    // number, or a number with more digits before the point than the column holds, refuses the
+    // statement, as PostgreSQL refuses it; an update checks only the values it changes, so an old
+    // row written before the check does not stop the update of another column. Made anew each time.
     const QString prefix = QString::fromLatin1(kDecimalTriggerPrefix);
     const auto old = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
                                           "substr(name, 1, ?) = ?"),
@@ -652,24 +695,36 @@ void SqliteStore::roundDecimalsToTheirScale() {
     for (const auto& t : tables.rows) {
         if (t[1].toString().contains(QLatin1String("without rowid"), Qt::CaseInsensitive)) continue;
         const QString table = t[0].toString();
-        QStringList changed, set;
+        // Each column's value is checked where the trigger's condition or its update reads it:
+        // the condition stops at its first true term, and the update then reads every column.
+        QStringList changedOnInsert, setOnInsert, changedOnUpdate, setOnUpdate;
         const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
         for (const auto& c : cols.rows) {
             const QString declared = c[1].toString();
             if (!isExactDecimal(declared)) continue;
             const QString name = quoteIdent(c[0].toString());
-            const int scale = declaredDecimals(declared);
-            changed << QStringLiteral("NEW.%1 IS NOT koru_exact_decimal(NEW.%1, %2)").arg(name).arg(scale);
-            set << QStringLiteral("%1 = koru_exact_decimal(%1, %2)").arg(name).arg(scale);
+            const int scale = declaredDecimals(declared), precision = declaredPrecision(declared);
+            const QString onInsert = QString::number(precision);
+            const QString onUpdate = QStringLiteral("CASE WHEN NEW.%1 IS OLD.%1 THEN -1 ELSE %2 END").arg(name).arg(precision);
+            const auto exact = [&](const QString& value, const QString& checked) {
+                return QStringLiteral("koru_exact_decimal(%1, %2, %3)").arg(value).arg(scale).arg(checked);
+            };
+            changedOnInsert << QStringLiteral("NEW.%1 IS NOT %2").arg(name, exact(QStringLiteral("NEW.") + name, onInsert));
+            setOnInsert << QStringLiteral("%1 = %2").arg(name, exact(name, onInsert));
+            changedOnUpdate << QStringLiteral("NEW.%1 IS NOT %2").arg(name, exact(QStringLiteral("NEW.") + name, onUpdate));
+            setOnUpdate << QStringLiteral("%1 = %2").arg(name, exact(name, onUpdate));
         }
-        if (set.isEmpty()) continue;
+        if (setOnInsert.isEmpty()) continue;
         const QString quoted = quoteIdent(table);
-        for (const char* when : {"INSERT", "UPDATE"})
+        const auto trigger = [&](const char* when, const QStringList& changed, const QStringList& set) {
             exec(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 WHEN %4 BEGIN UPDATE %3 SET %5 "
                                 "WHERE rowid = NEW.rowid; END")
                      .arg(quoteIdent(prefix + table + QLatin1Char('_') + QString::fromLatin1(when).toLower()),
                           QLatin1String(when), quoted, changed.join(QStringLiteral(" OR ")),
                           set.join(QStringLiteral(", "))));
+        };
+        trigger("INSERT", changedOnInsert, setOnInsert);
+        trigger("UPDATE", changedOnUpdate, setOnUpdate);
     }
 }
 

@@ -21,6 +21,8 @@ struct StoreError : std::runtime_error {
         Busy,        // the wait for another session's lock ended without the lock
         TimedOut,    // the statement ran past its deadline and was stopped
         Truncated,   // a text longer than its char(n) or varchar(n) column
+        Overflow,    // a number past its column's precision; detail: the type ("money", "numeric", "int" ...)
+        NotANumber,  // a text where a number goes; detail: the type
         Syntax,      // detail: the text the error is near (may be empty)
         NoTable,     // detail: the table
         NoColumn,    // detail: the column
@@ -112,5 +114,8 @@ std::chrono::milliseconds defaultLockTimeout();
 ColumnType columnTypeFromDeclared(const QString& declared);
 // The n of char(n) and varchar(n); 0 for any other type.
 int declaredTextWidth(const QString& declared);
+// The type an overflow of numeric(precision, scale) names, alike on both stores: "money" for
+// numeric(19,4), which money is on PostgreSQL, "numeric" for any other.
+QString overflowTypeName(int precision, int scale);
 
 }  // namespace koru::engine

@@ -75,12 +75,7 @@ TEST_P(StoreWidths, LongerTextsAreRefusedAndWriteNothing) {
             sql("UPDATE twidth SET flag = 'Y', code = 'ABC' WHERE id = 1");
             continue;
         }
-        EXPECT_FALSE(out.ok);
-        const auto m = messages(out);
-        ASSERT_EQ(m.size(), 1);
-        EXPECT_EQ(m[0].number, 8152);
-        EXPECT_EQ(m[0].severity, 16);
-        EXPECT_EQ(m[0].text, "String or binary data would be truncated.");
+        EXPECT_TRUE(refusedWith(out, 8152, 16, "String or binary data would be truncated."));
         EXPECT_EQ(rows(), before);
     }
 }
