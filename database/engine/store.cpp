@@ -215,7 +215,8 @@ bool changesSchema(const QString& sql) {
     return ddl.match(sql).hasMatch();
 }
 
-// The kind of a failure from its code and SQLite's message.
+// The kind of a failure from its code and SQLite's message, with the table, column and constraint
+// where the message names them.
 StoreError storeError(int rc, const QString& message, bool stopped) {
     const int primary = rc & 0xff;
     const std::string what = message.toStdString();
@@ -234,8 +235,26 @@ StoreError storeError(int rc, const QString& message, bool stopped) {
     if (auto m = table.match(message); m.hasMatch()) return StoreError(K::NoTable, what, m.captured(1));
     static const QRegularExpression column(QStringLiteral("no such column: (\\S+)"));
     if (auto m = column.match(message); m.hasMatch()) return StoreError(K::NoColumn, what, m.captured(1));
-    if (message.contains(QLatin1String("UNIQUE constraint failed")))
-        return StoreError(K::Duplicate, what, message.section(QLatin1String("failed: "), 1));
+    // "... constraint failed: t.a, t.b" names the table and columns, "CHECK constraint failed: name"
+    // the constraint.
+    const QString named = message.section(QLatin1String("failed: "), 1);
+    if (message.contains(QLatin1String("UNIQUE constraint failed"))) {
+        StoreError e(K::Duplicate, what, named);
+        e.table = named.section(QLatin1Char('.'), 0, 0);
+        if (rc == SQLITE_CONSTRAINT_PRIMARYKEY) e.key = StoreError::Key::Primary;
+        return e;
+    }
+    if (rc == SQLITE_CONSTRAINT_NOTNULL) {
+        StoreError e(K::NotNull, what, named.section(QLatin1Char('.'), 1));
+        e.table = named.section(QLatin1Char('.'), 0, 0);
+        return e;
+    }
+    if (rc == SQLITE_CONSTRAINT_FOREIGNKEY) return StoreError(K::ForeignKey, what);
+    if (rc == SQLITE_CONSTRAINT_CHECK) {
+        StoreError e(K::Check, what);
+        e.constraint = named;
+        return e;
+    }
     if (primary == SQLITE_CONSTRAINT || message.contains(QLatin1String("constraint"), Qt::CaseInsensitive))
         return StoreError(K::Constraint, what);
     return StoreError(K::Failed, what);
@@ -289,6 +308,13 @@ int declaredTextWidth(const QString& declared) {
         QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(declared);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QString statementVerb(const QString& sql) {
+    static const QRegularExpression re(QStringLiteral("^\\s*(insert|update|delete)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
 }
 
 QString overflowTypeName(int precision, int scale) {
@@ -352,8 +378,9 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
     sqlite3_create_function_v2(db_, "koru_convert", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                convertFunction, nullptr, nullptr, nullptr);
     for (int args : {2, 3})
-        sqlite3_create_function_v2(db_, "koru_exact_decimal", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                   nullptr, exactDecimalFunction, nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(db_, "koru_exact_decimal", args,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                   exactDecimalFunction, nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(db_, kDecimalCollation, SQLITE_UTF8, nullptr, compareDecimals, nullptr);
     try {
         query(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -415,14 +442,58 @@ void SqliteStore::watchDeadline(bool on) {
     else sqlite3_progress_handler(db_, 0, nullptr, nullptr);
 }
 
-void SqliteStore::fail(int rc, const QString& context) {
+void SqliteStore::fail(int rc, const QString& context, const QString& sql) {
     QString what = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     if ((rc & 0xff) == SQLITE_INTERRUPT || (stopped_ && (rc & 0xff) == SQLITE_BUSY))
         what = QStringLiteral("the statement ran past its time-out");
     StoreError e = storeError(rc, what, stopped_);
+    e.statement = statementVerb(sql);
+    if (e.kind == StoreError::Kind::Duplicate) nameDuplicateKey(e);
+    // SQLite does not say which side of a foreign key failed: a delete can only fail on the parent's.
+    if (e.kind == StoreError::Kind::ForeignKey && e.statement == QLatin1String("DELETE"))
+        e.kind = StoreError::Kind::Referenced;
     syncDepth();
-    if (!context.isEmpty()) throw StoreError(e.kind, (context + QStringLiteral(": ") + what).toStdString(), e.detail);
+    if (!context.isEmpty())
+        static_cast<std::runtime_error&>(e) = std::runtime_error((context + QStringLiteral(": ") + what).toStdString());
     throw e;
+}
+
+void SqliteStore::nameDuplicateKey(StoreError& e) {
+    using Key = StoreError::Key;
+    QStringList columns;  // of "t.a, t.b"
+    for (const QString& c : e.detail.split(QStringLiteral(", "))) columns << c.section(QLatin1Char('.'), 1);
+    // Its own statements, not the kept ones: the statement that failed is not reset yet.
+    const auto rowsOf = [this](const char* sql, const QString& arg) {
+        QVector<QStringList> rows;
+        Statement s;
+        if (sqlite3_prepare_v2(db_, sql, -1, &s.st, nullptr) != SQLITE_OK) return rows;
+        const QByteArray u = arg.toUtf8();
+        sqlite3_bind_text(s.st, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(s.st) == SQLITE_ROW) {
+            QStringList row;
+            for (int c = 0; c < sqlite3_column_count(s.st); ++c)
+                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, c)));
+            rows << row;
+        }
+        return rows;
+    };
+    if (e.key != Key::Primary) {
+        for (const QStringList& index :
+             rowsOf("SELECT name, origin FROM pragma_index_list(?) WHERE \"unique\" = 1", e.table)) {
+            QStringList indexColumns;
+            for (const QStringList& c : rowsOf("SELECT name FROM pragma_index_info(?) ORDER BY seqno", index[0]))
+                indexColumns << c[0];
+            if (indexColumns != columns) continue;
+            e.key = index[1] == QLatin1String("pk") ? Key::Primary
+                    : index[1] == QLatin1String("u") ? Key::Unique
+                                                      : Key::Index;
+            if (e.key == Key::Index) e.constraint = index[0];
+            break;
+        }
+    }
+    if (e.key == Key::Primary) e.constraint = e.table + QStringLiteral("_pkey");
+    if (e.key == Key::Unique)
+        e.constraint = e.table + QLatin1Char('_') + columns.join(QLatin1Char('_')) + QStringLiteral("_key");
 }
 
 void SqliteStore::run(const char* sql) { query(QString::fromLatin1(sql)); }
@@ -497,7 +568,7 @@ StoreResult SqliteStore::query(const QString& statement, const QVariantList& par
         for (int c = 0; c < ncols; ++c) row.push_back(columnValue(st, c));
         result.rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) fail(rc);
+    if (rc != SQLITE_DONE) fail(rc, QString(), statement);
     const bool writes = !sqlite3_stmt_readonly(st);
     result.changes = writes ? sqlite3_changes64(db_) : 0;
     syncDepth();
@@ -705,13 +776,15 @@ void SqliteStore::roundDecimalsToTheirScale() {
             const QString name = quoteIdent(c[0].toString());
             const int scale = declaredDecimals(declared), precision = declaredPrecision(declared);
             const QString onInsert = QString::number(precision);
-            const QString onUpdate = QStringLiteral("CASE WHEN NEW.%1 IS OLD.%1 THEN -1 ELSE %2 END").arg(name).arg(precision);
+            const QString onUpdate =
+                QStringLiteral("CASE WHEN NEW.%1 IS OLD.%1 THEN -1 ELSE %2 END").arg(name).arg(precision);
             const auto exact = [&](const QString& value, const QString& checked) {
                 return QStringLiteral("koru_exact_decimal(%1, %2, %3)").arg(value).arg(scale).arg(checked);
             };
-            changedOnInsert << QStringLiteral("NEW.%1 IS NOT %2").arg(name, exact(QStringLiteral("NEW.") + name, onInsert));
+            const QString value = QStringLiteral("NEW.") + name;
+            changedOnInsert << QStringLiteral("%1 IS NOT %2").arg(value, exact(value, onInsert));
             setOnInsert << QStringLiteral("%1 = %2").arg(name, exact(name, onInsert));
-            changedOnUpdate << QStringLiteral("NEW.%1 IS NOT %2").arg(name, exact(QStringLiteral("NEW.") + name, onUpdate));
+            changedOnUpdate << QStringLiteral("%1 IS NOT %2").arg(value, exact(value, onUpdate));
             setOnUpdate << QStringLiteral("%1 = %2").arg(name, exact(name, onUpdate));
         }
         if (setOnInsert.isEmpty()) continue;

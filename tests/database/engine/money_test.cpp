@@ -165,8 +165,8 @@ protected:
 
     QStringList rows() {
         QStringList out;
-        for (const QStringList& r : resultSets(s_->execute("select id, amt, narrow from tprec order by id")).value(0).rows)
-            out << r.join(QLatin1Char(':'));
+        const auto rs = resultSets(s_->execute("select id, amt, narrow from tprec order by id"));
+        for (const QStringList& r : rs.value(0).rows) out << r.join(QLatin1Char(':'));
         return out;
     }
 
