@@ -323,6 +323,8 @@ QString syntaxErrorText(const QString& near) {
     return QStringLiteral("Incorrect syntax near '%1'.").arg(near);
 }
 
+QString dateConversionErrorText() { return QStringLiteral("Syntax error converting datetime from character string."); }
+
 Parsed parseBatch(const QString& text) {
     Parsed out;
     const Lexed lx = tokenize(text);
@@ -619,7 +621,7 @@ bool Builder::literal(int k, bool asDate) {
                 tr_.params << isoText(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
             } else {
                 const auto dt = parseDateText(t.text, order_);
-                if (!dt) return fail(241, QStringLiteral("Syntax error converting datetime from character string."));
+                if (!dt) return fail(241, dateConversionErrorText());
                 tr_.params << isoText(*dt);
             }
         } else {

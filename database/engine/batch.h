@@ -56,5 +56,7 @@ Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder 
                      const QString& rowIdColumn = QString());
 
 QString syntaxErrorText(const QString& near);
+// The old server's text of a text that is no date where a date goes (message 241).
+QString dateConversionErrorText();
 
 }  // namespace koru::engine::batch

@@ -1,6 +1,7 @@
 #include "database/engine/decimal.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +159,11 @@ std::optional<qint64> Decimal::toInteger() const {
     return n;
 }
 
+bool Decimal::fits(int precision, int scale) const {
+    const Decimal r = rounded(scale);
+    return r.isZero() || r.exponent_ + int(r.digits_.size()) <= precision - scale;
+}
+
 int Decimal::compare(const Decimal& other) const {
     const int sa = isZero() ? 0 : (negative_ ? -1 : 1);
     const int sb = other.isZero() ? 0 : (other.negative_ ? -1 : 1);
@@ -176,6 +182,11 @@ int Decimal::compare(const Decimal& other) const {
         }
     }
     return sa * magnitude;
+}
+
+bool readsAsNumber(QStringView text) {
+    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return re.match(text.trimmed()).hasMatch();
 }
 
 QVariant boundAmount(std::optional<Currency> amount) { return amount ? QVariant(amount->toShortText()) : QVariant(); }

@@ -40,6 +40,9 @@ public:
     std::optional<Currency> toCurrency() const;
     // The value when it is a whole number a qint64 holds.
     std::optional<qint64> toInteger() const;
+    // Whether numeric(precision, scale) holds the value: rounded to the decimals, it has no more
+    // than precision - scale digits before the point.
+    bool fits(int precision, int scale) const;
 
     // <0, 0, >0 as this is below, equal to or above the other.
     int compare(const Decimal& other) const;
@@ -54,6 +57,10 @@ private:
     QByteArray digits_;  // no leading or trailing zeros; empty for zero
     int exponent_ = 0;   // the value is digits_ x 10^exponent_
 };
+
+// Sign, digits, point and exponent, blanks around, of any size: a number as the old server read
+// one from a text (Decimal::parse also refuses an exponent past any amount).
+bool readsAsNumber(QStringView text);
 
 // An amount as a statement binds it: its exact shortest text ("1200.5"), which both stores keep
 // as it is in a money or numeric column (and SQLite's expressions give back as a REAL's text

@@ -93,22 +93,65 @@ ServerMessage msg(qint32 number, int severity, const QString& text, const QStrin
     return m;
 }
 
-// What a store failure looks like to the client: the old server's numbers where there is one.
+// What a store failure looks like to the client: the old server's number and text where there
+// is one, filled with the names the store could tell.
 ServerMessage storeFailure(const StoreError& e, const QString& proc) {
     using K = StoreError::Kind;
     const QString what = QString::fromStdString(e.what());
+    // 547: "The INSERT statement conflicted with the CHECK constraint "c". The conflict occurred in table "t"."
+    const auto conflict = [&](const char* sort) {
+        QString text = e.statement.isEmpty() ? QStringLiteral("The statement")
+                                             : QStringLiteral("The %1 statement").arg(e.statement);
+        text += QStringLiteral(" conflicted with the %1 constraint").arg(QLatin1String(sort));
+        if (!e.constraint.isEmpty()) text += QStringLiteral(" \"%1\"").arg(e.constraint);
+        text += QLatin1Char('.');
+        if (!e.table.isEmpty()) text += QStringLiteral(" The conflict occurred in table \"%1\".").arg(e.table);
+        return msg(547, 16, text, proc);
+    };
     switch (e.kind) {
         case K::Syntax: return msg(102, 15, batch::syntaxErrorText(e.detail), proc);
         case K::NoTable: return msg(208, 16, QStringLiteral("Invalid object name '%1'.").arg(e.detail), proc);
         case K::NoColumn: return msg(207, 16, QStringLiteral("Invalid column name '%1'.").arg(e.detail), proc);
         case K::Duplicate:
+            if (e.constraint.isEmpty() || e.key == StoreError::Key::Unknown)
+                return msg(2627, 14,
+                           QStringLiteral("Violation of PRIMARY KEY constraint. Cannot insert duplicate key (%1).")
+                               .arg(e.detail),
+                           proc);
+            if (e.key == StoreError::Key::Index)
+                return msg(2601, 14,
+                           QStringLiteral("Cannot insert duplicate key row in object '%1' with unique index '%2'.")
+                               .arg(e.table, e.constraint),
+                           proc);
             return msg(2627, 14,
-                       QStringLiteral("Violation of PRIMARY KEY constraint. Cannot insert duplicate key (%1).")
-                           .arg(e.detail),
+                       QStringLiteral("Violation of %1 constraint '%2'. Cannot insert duplicate key in object '%3'.")
+                           .arg(e.key == StoreError::Key::Primary ? QStringLiteral("PRIMARY KEY")
+                                                                  : QStringLiteral("UNIQUE KEY"),
+                                e.constraint, e.table),
                        proc);
+        case K::NotNull:
+            return msg(515, 16,
+                       QStringLiteral("Cannot insert the value NULL into column '%1', table '%2'; column does not "
+                                      "allow nulls. %3 fails.")
+                           .arg(e.detail, e.table,
+                                e.statement == QLatin1String("UPDATE") ? e.statement : QStringLiteral("INSERT")),
+                       proc);
+        case K::ForeignKey: return conflict("FOREIGN KEY");
+        case K::Referenced: return conflict("REFERENCE");
+        case K::Check: return conflict("CHECK");
         case K::Constraint:
             return msg(547, 16, QStringLiteral("The statement conflicted with a constraint (%1).").arg(what), proc);
         case K::Truncated: return msg(8152, 16, QStringLiteral("String or binary data would be truncated."), proc);
+        case K::Overflow:
+            // A number into a narrower numeric column; money and the integers name the expression.
+            return msg(8115, 16,
+                       e.detail == QLatin1String("numeric")
+                           ? QStringLiteral("Arithmetic overflow error converting numeric to data type numeric.")
+                           : overflowErrorText(e.detail),
+                       proc);
+        case K::NotANumber: return msg(8114, 16, conversionErrorText(e.detail), proc);
+        case K::BadDate: return msg(241, 16, batch::dateConversionErrorText(), proc);
+        case K::DivideByZero: return msg(8134, 16, QStringLiteral("Divide by zero error encountered."), proc);
         case K::Busy:
         case K::TimedOut:
         case K::Failed: break;

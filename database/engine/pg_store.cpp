@@ -78,6 +78,13 @@ QString message(PGconn* c, PGresult* r) {
     return QString::fromUtf8(m).trimmed();
 }
 
+// The old server's name of a PostgreSQL type that an error names.
+QString oldTypeName(const QString& type) {
+    if (type == QLatin1String("integer")) return QStringLiteral("int");
+    if (type == QLatin1String("double precision")) return QStringLiteral("float");
+    return type;
+}
+
 StoreError classify(PGconn* c, PGresult* r) {
     using K = StoreError::Kind;
     const QString what = message(c, r);
@@ -103,17 +110,58 @@ StoreError classify(PGconn* c, PGresult* r) {
         QString col = quoted(QStringLiteral("column \"?([^\" ]*)\"? (?:of relation .* )?does not exist"));
         return StoreError(K::NoColumn, w, col.section(QLatin1Char('.'), -1));
     }
+    const auto field = [&](int code) {
+        const char* f = r ? PQresultErrorField(r, code) : nullptr;
+        return f ? QString::fromUtf8(f) : QString();
+    };
+    const QString table = field(PG_DIAG_TABLE_NAME), constraint = field(PG_DIAG_CONSTRAINT_NAME);
+    const QString detail = field(PG_DIAG_MESSAGE_DETAIL);
+    const auto withNames = [&](StoreError e, const QString& onTable) {
+        e.table = onTable;
+        e.constraint = constraint;
+        return e;
+    };
     if (state == QLatin1String("23505")) {
-        const char* t = PQresultErrorField(r, PG_DIAG_TABLE_NAME);
-        const char* d = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
-        const auto m = QRegularExpression(QStringLiteral("^Key \\(([^)]*)\\)")).match(QString::fromUtf8(d ? d : ""));
+        const auto m = QRegularExpression(QStringLiteral("^Key \\(([^)]*)\\)")).match(detail);
         QStringList cols;
         if (m.hasMatch())
             for (const QString& col : m.captured(1).split(QLatin1Char(',')))
-                cols << (t ? QString::fromUtf8(t) + QLatin1Char('.') : QString()) + col.trimmed();
-        return StoreError(K::Duplicate, w, cols.join(QStringLiteral(", ")));
+                cols << (table.isEmpty() ? QString() : table + QLatin1Char('.')) + col.trimmed();
+        StoreError e = withNames(StoreError(K::Duplicate, w, cols.join(QStringLiteral(", "))), table);
+        // By PostgreSQL's own names: "<table>_pkey" a primary key, "<table>_<columns>_key" a UNIQUE
+        // constraint; a unique index keeps the name it was made with.
+        e.key = constraint.endsWith(QLatin1String("_pkey"))  ? StoreError::Key::Primary
+                : constraint.endsWith(QLatin1String("_key")) ? StoreError::Key::Unique
+                                                             : StoreError::Key::Index;
+        return e;
     }
+    if (state == QLatin1String("23502"))
+        return withNames(StoreError(K::NotNull, w, field(PG_DIAG_COLUMN_NAME)), table);
+    if (state == QLatin1String("23503")) {
+        // The child's side names the parent's table in its detail; the parent's side is on the child's.
+        if (primary.startsWith(QLatin1String("update or delete")))
+            return withNames(StoreError(K::Referenced, w), table);
+        const auto m = QRegularExpression(QStringLiteral("table \"([^\"]*)\"")).match(detail);
+        return withNames(StoreError(K::ForeignKey, w), m.hasMatch() ? m.captured(1) : QString());
+    }
+    if (state == QLatin1String("23514")) return withNames(StoreError(K::Check, w), table);
     if (state.startsWith(QLatin1String("23"))) return StoreError(K::Constraint, w);
+    if (state == QLatin1String("22003")) {
+        // "A field with precision 19, scale 4 must round to ...", or "integer out of range",
+        // "value "..." is out of range for type smallint".
+        const auto p = QRegularExpression(QStringLiteral("precision (\\d+), scale (-?\\d+)")).match(detail);
+        if (p.hasMatch())
+            return StoreError(K::Overflow, w, overflowTypeName(p.captured(1).toInt(), p.captured(2).toInt()));
+        const auto t = QRegularExpression(QStringLiteral("(smallint|integer|bigint)")).match(primary);
+        if (t.hasMatch()) return StoreError(K::Overflow, w, oldTypeName(t.captured(1)));
+        return StoreError(K::Overflow, w, QStringLiteral("numeric"));
+    }
+    if (state == QLatin1String("22P02")) {
+        const auto t = QRegularExpression(QStringLiteral("for type ([a-z ]+):")).match(primary);
+        return StoreError(K::NotANumber, w, t.hasMatch() ? oldTypeName(t.captured(1)) : QStringLiteral("numeric"));
+    }
+    if (state == QLatin1String("22007") || state == QLatin1String("22008")) return StoreError(K::BadDate, w);
+    if (state == QLatin1String("22012")) return StoreError(K::DivideByZero, w);
     return StoreError(K::Failed, w);
 }
 
@@ -404,7 +452,8 @@ public:
         std::unique_ptr<Result> r;
         try {
             r = c_->runPrepared(text, params);
-        } catch (const StoreError&) {
+        } catch (StoreError& e) {
+            e.statement = statementVerb(sql);
             if (guarded && c_->alive()) {
                 Result undo(PQexec(c_->conn, "ROLLBACK TO SAVEPOINT koru_stmt; RELEASE SAVEPOINT koru_stmt"));
                 if (PQresultStatus(undo.r) != PGRES_COMMAND_OK) rollbackAll();

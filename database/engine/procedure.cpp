@@ -21,12 +21,6 @@ struct Converted {
     QVariant value;  // null for NULL; qint64, double, or ISO text (empty for a blank date)
 };
 
-// A number as the old server read one from a quoted text: sign, digits, point, exponent.
-bool readsAsNumber(const QString& trimmed) {
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    return re.match(trimmed).hasMatch();
-}
-
 bool readsAsWholeNumber(const QString& trimmed) {
     static const QRegularExpression re(QStringLiteral("^[+-]?\\d+$"));
     return re.match(trimmed).hasMatch();
@@ -260,16 +254,20 @@ std::optional<ServerMessage> Catalogue::check(const QString& name, const QVector
         switch (convert(args[i], kind, order).fault) {
             case Refusal::None: break;
             case Refusal::Convert:
-                return refusal(8114, QStringLiteral("Error converting data type varchar to %1.").arg(typeName(kind)),
-                               proc);
+                return refusal(8114, conversionErrorText(typeName(kind)), proc);
             case Refusal::Overflow:
-                return refusal(8115,
-                               QStringLiteral("Arithmetic overflow error converting expression to data type %1.")
-                                   .arg(typeName(kind)),
-                               proc);
+                return refusal(8115, overflowErrorText(typeName(kind)), proc);
         }
     }
     return std::nullopt;
+}
+
+QString conversionErrorText(const QString& type) {
+    return QStringLiteral("Error converting data type varchar to %1.").arg(type);
+}
+
+QString overflowErrorText(const QString& type) {
+    return QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(type);
 }
 
 Catalogue& catalogue() {

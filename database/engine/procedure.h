@@ -165,6 +165,11 @@ private:
     QHash<QString, Entry> procs_;  // by lower-case name
 };
 
+// The old server's texts of a value that does not convert to a type (8114) and of one past the
+// type's range (8115), the type as the old server named it ("int", "numeric", "money" ...).
+QString conversionErrorText(const QString& type);
+QString overflowErrorText(const QString& type);
+
 // The catalogue every session uses. database/procedures fills it (registerAllProcedures).
 Catalogue& catalogue();
 

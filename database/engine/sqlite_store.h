@@ -48,7 +48,11 @@ private:
     Prepared* prepared(const QString& sql);
     void forgetStatements();
     void run(const char* sql);
-    [[noreturn]] void fail(int rc, const QString& context = QString());
+    // Throws the failure of the last call; sql is the statement that failed, where there is one.
+    [[noreturn]] void fail(int rc, const QString& context = QString(), const QString& sql = QString());
+    // Names the key a Duplicate ran into and its sort, as PostgreSQL names it: the primary key
+    // "<table>_pkey", a UNIQUE constraint "<table>_<columns>_key", a unique index by its own name.
+    void nameDuplicateKey(StoreError& e);
     void syncDepth();
     void roundDecimalsToTheirScale();
     void watchDeadline(bool on);

@@ -21,6 +21,10 @@ constexpr std::chrono::milliseconds kDefaultLockTimeout{10000};
 constexpr int kProgressSteps = 1000;
 // RAISE text of the width triggers; recognised again when the error comes back.
 constexpr char kTruncatedText[] = "String or binary data would be truncated.";
+// Errors of koru_exact_decimal in the decimal triggers, recognised the same way; the overflow's
+// text ends in the type it names.
+constexpr char kOverflowText[] = "a number past its column's precision, data type ";
+constexpr char kNotANumberText[] = "a text that is no number in a column of data type numeric";
 constexpr char kWidthTriggerPrefix[] = "koru_width_";
 constexpr char kDecimalTriggerPrefix[] = "koru_decimal_";
 
@@ -127,23 +131,44 @@ int compareDecimals(void*, int lenA, const void* a, int lenB, const void* b) {
     return c != 0 ? c : lenA - lenB;
 }
 
-// koru_exact_decimal(value, scale): a stored number as its shortest exact text, rounded to the
-// decimals (scale < 0: all it has); NULL and text that is no number come back as they are.
+// koru_exact_decimal(value, scale[, precision]): a stored number as its shortest exact text,
+// rounded to the decimals (scale < 0: all it has); NULL and text that is no number come back as
+// they are. With a precision of 0 or more, as a write is checked, a text that is no number is an
+// error, and so, with a precision above 0, is a number that numeric(precision, scale) cannot hold.
 void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (argc != 2) return sqlite3_result_null(ctx);
+    if (argc != 2 && argc != 3) return sqlite3_result_null(ctx);
     sqlite3_value* v = argv[0];
+    const int scale = sqlite3_value_int(argv[1]);
+    const int precision = argc == 3 ? sqlite3_value_int(argv[2]) : -1;
     std::optional<Decimal> d;
+    bool number = false;  // a number, even one past what Decimal holds
     switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER: d = Decimal::fromInteger(sqlite3_value_int64(v)); break;
-        case SQLITE_FLOAT: d = Decimal::fromDouble(sqlite3_value_double(v)); break;
-        case SQLITE_TEXT:
-            d = Decimal::parse(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                                 sqlite3_value_bytes(v)));
+        case SQLITE_FLOAT:
+            d = Decimal::fromDouble(sqlite3_value_double(v));
+            number = true;
             break;
+        case SQLITE_TEXT: {
+            const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                                sqlite3_value_bytes(v));
+            d = Decimal::parse(t);
+            // "Inf" is SQLite's text of an infinite REAL kept in a text column.
+            const QString trimmed = t.trimmed();
+            number = d || readsAsNumber(t) || trimmed == QLatin1String("Inf") || trimmed == QLatin1String("-Inf");
+            if (!number && precision >= 0) return sqlite3_result_error(ctx, kNotANumberText, -1);
+            break;
+        }
         default: break;
     }
-    if (!d) return sqlite3_result_value(ctx, v);
-    const int scale = sqlite3_value_int(argv[1]);
+    const auto overflow = [&] {
+        const QByteArray m = kOverflowText + overflowTypeName(precision, scale).toLatin1();
+        sqlite3_result_error(ctx, m.constData(), int(m.size()));
+    };
+    if (!d) {
+        if (number && precision >= 0) return overflow();
+        return sqlite3_result_value(ctx, v);
+    }
+    if (precision > 0 && !d->fits(precision, std::max(scale, 0))) return overflow();
     const QByteArray u = (scale >= 0 ? d->rounded(scale) : *d).toPlain().toUtf8();
     sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
 }
@@ -152,6 +177,14 @@ void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) 
 int declaredDecimals(const QString& declared) {
     const StoreColumn c = columnFromDeclared(QString(), declared);
     return c.type == ColumnType::Money ? 4 : c.scale;
+}
+
+// The digits a declared decimal type holds: money 19, numeric(p,s) and numeric(p) p, bare 0 (any).
+int declaredPrecision(const QString& declared) {
+    if (columnTypeFromDeclared(declared) == ColumnType::Money) return 19;
+    static const QRegularExpression re(QStringLiteral("\\(\\s*(\\d+)"));
+    const auto m = re.match(declared);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 bool isExactDecimal(const QString& declared) {
@@ -182,7 +215,8 @@ bool changesSchema(const QString& sql) {
     return ddl.match(sql).hasMatch();
 }
 
-// The kind of a failure from its code and SQLite's message.
+// The kind of a failure from its code and SQLite's message, with the table, column and constraint
+// where the message names them.
 StoreError storeError(int rc, const QString& message, bool stopped) {
     const int primary = rc & 0xff;
     const std::string what = message.toStdString();
@@ -191,6 +225,9 @@ StoreError storeError(int rc, const QString& message, bool stopped) {
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return StoreError(K::Busy, what);
     if (rc == SQLITE_CONSTRAINT_TRIGGER && message.endsWith(QLatin1String(kTruncatedText)))
         return StoreError(K::Truncated, what);
+    if (message.startsWith(QLatin1String(kOverflowText)))
+        return StoreError(K::Overflow, what, message.mid(qsizetype(strlen(kOverflowText))));
+    if (message == QLatin1String(kNotANumberText)) return StoreError(K::NotANumber, what, QStringLiteral("numeric"));
     static const QRegularExpression near(QStringLiteral("near \"([^\"]*)\": syntax error"));
     if (auto m = near.match(message); m.hasMatch()) return StoreError(K::Syntax, what, m.captured(1));
     if (message.contains(QLatin1String("syntax error"))) return StoreError(K::Syntax, what);
@@ -198,8 +235,26 @@ StoreError storeError(int rc, const QString& message, bool stopped) {
     if (auto m = table.match(message); m.hasMatch()) return StoreError(K::NoTable, what, m.captured(1));
     static const QRegularExpression column(QStringLiteral("no such column: (\\S+)"));
     if (auto m = column.match(message); m.hasMatch()) return StoreError(K::NoColumn, what, m.captured(1));
-    if (message.contains(QLatin1String("UNIQUE constraint failed")))
-        return StoreError(K::Duplicate, what, message.section(QLatin1String("failed: "), 1));
+    // "... constraint failed: t.a, t.b" names the table and columns, "CHECK constraint failed: name"
+    // the constraint.
+    const QString named = message.section(QLatin1String("failed: "), 1);
+    if (message.contains(QLatin1String("UNIQUE constraint failed"))) {
+        StoreError e(K::Duplicate, what, named);
+        e.table = named.section(QLatin1Char('.'), 0, 0);
+        if (rc == SQLITE_CONSTRAINT_PRIMARYKEY) e.key = StoreError::Key::Primary;
+        return e;
+    }
+    if (rc == SQLITE_CONSTRAINT_NOTNULL) {
+        StoreError e(K::NotNull, what, named.section(QLatin1Char('.'), 1));
+        e.table = named.section(QLatin1Char('.'), 0, 0);
+        return e;
+    }
+    if (rc == SQLITE_CONSTRAINT_FOREIGNKEY) return StoreError(K::ForeignKey, what);
+    if (rc == SQLITE_CONSTRAINT_CHECK) {
+        StoreError e(K::Check, what);
+        e.constraint = named;
+        return e;
+    }
     if (primary == SQLITE_CONSTRAINT || message.contains(QLatin1String("constraint"), Qt::CaseInsensitive))
         return StoreError(K::Constraint, what);
     return StoreError(K::Failed, what);
@@ -253,6 +308,17 @@ int declaredTextWidth(const QString& declared) {
         QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(declared);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QString statementVerb(const QString& sql) {
+    static const QRegularExpression re(QStringLiteral("^\\s*(insert|update|delete)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
+QString overflowTypeName(int precision, int scale) {
+    return precision == 19 && scale == 4 ? QStringLiteral("money") : QStringLiteral("numeric");
 }
 
 QString withExactDecimals(const QString& sql) {
@@ -311,9 +377,10 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
     sqlite3_busy_handler(db_, &SqliteStore::busyWait, this);
     sqlite3_create_function_v2(db_, "koru_convert", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                convertFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db_, "koru_exact_decimal", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                               nullptr,
-                               exactDecimalFunction, nullptr, nullptr, nullptr);
+    for (int args : {2, 3})
+        sqlite3_create_function_v2(db_, "koru_exact_decimal", args,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                   exactDecimalFunction, nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(db_, kDecimalCollation, SQLITE_UTF8, nullptr, compareDecimals, nullptr);
     try {
         query(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -375,14 +442,58 @@ void SqliteStore::watchDeadline(bool on) {
     else sqlite3_progress_handler(db_, 0, nullptr, nullptr);
 }
 
-void SqliteStore::fail(int rc, const QString& context) {
+void SqliteStore::fail(int rc, const QString& context, const QString& sql) {
     QString what = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     if ((rc & 0xff) == SQLITE_INTERRUPT || (stopped_ && (rc & 0xff) == SQLITE_BUSY))
         what = QStringLiteral("the statement ran past its time-out");
     StoreError e = storeError(rc, what, stopped_);
+    e.statement = statementVerb(sql);
+    if (e.kind == StoreError::Kind::Duplicate) nameDuplicateKey(e);
+    // SQLite does not say which side of a foreign key failed: a delete can only fail on the parent's.
+    if (e.kind == StoreError::Kind::ForeignKey && e.statement == QLatin1String("DELETE"))
+        e.kind = StoreError::Kind::Referenced;
     syncDepth();
-    if (!context.isEmpty()) throw StoreError(e.kind, (context + QStringLiteral(": ") + what).toStdString(), e.detail);
+    if (!context.isEmpty())
+        static_cast<std::runtime_error&>(e) = std::runtime_error((context + QStringLiteral(": ") + what).toStdString());
     throw e;
+}
+
+void SqliteStore::nameDuplicateKey(StoreError& e) {
+    using Key = StoreError::Key;
+    QStringList columns;  // of "t.a, t.b"
+    for (const QString& c : e.detail.split(QStringLiteral(", "))) columns << c.section(QLatin1Char('.'), 1);
+    // Its own statements, not the kept ones: the statement that failed is not reset yet.
+    const auto rowsOf = [this](const char* sql, const QString& arg) {
+        QVector<QStringList> rows;
+        Statement s;
+        if (sqlite3_prepare_v2(db_, sql, -1, &s.st, nullptr) != SQLITE_OK) return rows;
+        const QByteArray u = arg.toUtf8();
+        sqlite3_bind_text(s.st, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(s.st) == SQLITE_ROW) {
+            QStringList row;
+            for (int c = 0; c < sqlite3_column_count(s.st); ++c)
+                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, c)));
+            rows << row;
+        }
+        return rows;
+    };
+    if (e.key != Key::Primary) {
+        for (const QStringList& index :
+             rowsOf("SELECT name, origin FROM pragma_index_list(?) WHERE \"unique\" = 1", e.table)) {
+            QStringList indexColumns;
+            for (const QStringList& c : rowsOf("SELECT name FROM pragma_index_info(?) ORDER BY seqno", index[0]))
+                indexColumns << c[0];
+            if (indexColumns != columns) continue;
+            e.key = index[1] == QLatin1String("pk") ? Key::Primary
+                    : index[1] == QLatin1String("u") ? Key::Unique
+                                                      : Key::Index;
+            if (e.key == Key::Index) e.constraint = index[0];
+            break;
+        }
+    }
+    if (e.key == Key::Primary) e.constraint = e.table + QStringLiteral("_pkey");
+    if (e.key == Key::Unique)
+        e.constraint = e.table + QLatin1Char('_') + columns.join(QLatin1Char('_')) + QStringLiteral("_key");
 }
 
 void SqliteStore::run(const char* sql) { query(QString::fromLatin1(sql)); }
@@ -457,7 +568,7 @@ StoreResult SqliteStore::query(const QString& statement, const QVariantList& par
         for (int c = 0; c < ncols; ++c) row.push_back(columnValue(st, c));
         result.rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) fail(rc);
+    if (rc != SQLITE_DONE) fail(rc, QString(), statement);
     const bool writes = !sqlite3_stmt_readonly(st);
     result.changes = writes ? sqlite3_changes64(db_) : 0;
     syncDepth();
@@ -641,7 +752,10 @@ void SqliteStore::keepDecimalsExact() {
 
 void SqliteStore::roundDecimalsToTheirScale() {
     // A value is kept to its column's decimals, rounded halves away from zero, as PostgreSQL's
-    // numeric keeps it: both stores then hold and give back the same amount. Made anew each time.
+    // numeric keeps it: both stores then hold and give back the same amount. A text that is no
+    // number, or a number with more digits before the point than the column holds, refuses the
+    // statement, as PostgreSQL refuses it; an update checks only the values it changes, so an old
+    // row written before the check does not stop the update of another column. Made anew each time.
     const QString prefix = QString::fromLatin1(kDecimalTriggerPrefix);
     const auto old = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
                                           "substr(name, 1, ?) = ?"),
@@ -652,24 +766,38 @@ void SqliteStore::roundDecimalsToTheirScale() {
     for (const auto& t : tables.rows) {
         if (t[1].toString().contains(QLatin1String("without rowid"), Qt::CaseInsensitive)) continue;
         const QString table = t[0].toString();
-        QStringList changed, set;
+        // Each column's value is checked where the trigger's condition or its update reads it:
+        // the condition stops at its first true term, and the update then reads every column.
+        QStringList changedOnInsert, setOnInsert, changedOnUpdate, setOnUpdate;
         const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
         for (const auto& c : cols.rows) {
             const QString declared = c[1].toString();
             if (!isExactDecimal(declared)) continue;
             const QString name = quoteIdent(c[0].toString());
-            const int scale = declaredDecimals(declared);
-            changed << QStringLiteral("NEW.%1 IS NOT koru_exact_decimal(NEW.%1, %2)").arg(name).arg(scale);
-            set << QStringLiteral("%1 = koru_exact_decimal(%1, %2)").arg(name).arg(scale);
+            const int scale = declaredDecimals(declared), precision = declaredPrecision(declared);
+            const QString onInsert = QString::number(precision);
+            const QString onUpdate =
+                QStringLiteral("CASE WHEN NEW.%1 IS OLD.%1 THEN -1 ELSE %2 END").arg(name).arg(precision);
+            const auto exact = [&](const QString& value, const QString& checked) {
+                return QStringLiteral("koru_exact_decimal(%1, %2, %3)").arg(value).arg(scale).arg(checked);
+            };
+            const QString value = QStringLiteral("NEW.") + name;
+            changedOnInsert << QStringLiteral("%1 IS NOT %2").arg(value, exact(value, onInsert));
+            setOnInsert << QStringLiteral("%1 = %2").arg(name, exact(name, onInsert));
+            changedOnUpdate << QStringLiteral("%1 IS NOT %2").arg(value, exact(value, onUpdate));
+            setOnUpdate << QStringLiteral("%1 = %2").arg(name, exact(name, onUpdate));
         }
-        if (set.isEmpty()) continue;
+        if (setOnInsert.isEmpty()) continue;
         const QString quoted = quoteIdent(table);
-        for (const char* when : {"INSERT", "UPDATE"})
+        const auto trigger = [&](const char* when, const QStringList& changed, const QStringList& set) {
             exec(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 WHEN %4 BEGIN UPDATE %3 SET %5 "
                                 "WHERE rowid = NEW.rowid; END")
                      .arg(quoteIdent(prefix + table + QLatin1Char('_') + QString::fromLatin1(when).toLower()),
                           QLatin1String(when), quoted, changed.join(QStringLiteral(" OR ")),
                           set.join(QStringLiteral(", "))));
+        };
+        trigger("INSERT", changedOnInsert, setOnInsert);
+        trigger("UPDATE", changedOnUpdate, setOnUpdate);
     }
 }
 

@@ -18,18 +18,32 @@ namespace koru::engine {
 
 struct StoreError : std::runtime_error {
     enum class Kind {
-        Busy,        // the wait for another session's lock ended without the lock
-        TimedOut,    // the statement ran past its deadline and was stopped
-        Truncated,   // a text longer than its char(n) or varchar(n) column
-        Syntax,      // detail: the text the error is near (may be empty)
-        NoTable,     // detail: the table
-        NoColumn,    // detail: the column
-        Duplicate,   // a unique key; detail: the key's columns
-        Constraint,  // any other constraint (foreign key, not null, check)
-        Failed,      // anything else; what() says why
+        Busy,          // the wait for another session's lock ended without the lock
+        TimedOut,      // the statement ran past its deadline and was stopped
+        Truncated,     // a text longer than its char(n) or varchar(n) column
+        Overflow,      // a number past its column's precision; detail: the type ("money", "numeric", "int" ...)
+        NotANumber,    // a text where a number goes; detail: the type
+        BadDate,       // a text where a date goes that is no date
+        DivideByZero,  // a division by zero the store refuses
+        Syntax,        // detail: the text the error is near (may be empty)
+        NoTable,       // detail: the table
+        NoColumn,      // detail: the column
+        Duplicate,     // a unique key; detail: the key's columns
+        NotNull,       // a NULL in a NOT NULL column; detail: the column
+        ForeignKey,    // a row names a parent row that is not there
+        Referenced,    // a parent row that child rows still name
+        Check,         // a CHECK constraint
+        Constraint,    // any other constraint
+        Failed,        // anything else; what() says why
     };
+    // The sort of key a Duplicate ran into.
+    enum class Key { Unknown, Primary, Unique, Index };
     Kind kind;
     QString detail;
+    // Where the store can tell (empty where not): the table and the constraint or index the error
+    // is about, and the verb (INSERT, UPDATE, DELETE) of the statement that failed.
+    QString table, constraint, statement;
+    Key key = Key::Unknown;
     StoreError(Kind k, const std::string& what, const QString& d = QString())
         : std::runtime_error(what), kind(k), detail(d) {}
 };
@@ -112,5 +126,10 @@ std::chrono::milliseconds defaultLockTimeout();
 ColumnType columnTypeFromDeclared(const QString& declared);
 // The n of char(n) and varchar(n); 0 for any other type.
 int declaredTextWidth(const QString& declared);
+// INSERT, UPDATE or DELETE: the verb of a statement that writes rows; empty for any other.
+QString statementVerb(const QString& sql);
+// The type an overflow of numeric(precision, scale) names, alike on both stores: "money" for
+// numeric(19,4), which money is on PostgreSQL, "numeric" for any other.
+QString overflowTypeName(int precision, int scale);
 
 }  // namespace koru::engine

@@ -76,4 +76,16 @@ inline bool hasMessage(const engine::BatchOutcome& out, qint32 number) {
     return false;
 }
 
+// A batch refused with one message, of this number, severity and text.
+inline ::testing::AssertionResult refusedWith(const engine::BatchOutcome& out, qint32 number, int severity,
+                                              const QString& text) {
+    if (out.ok) return ::testing::AssertionFailure() << "the batch was accepted";
+    const auto m = messages(out);
+    if (m.size() != 1) return ::testing::AssertionFailure() << m.size() << " messages";
+    if (m[0].number != number || m[0].severity != severity || m[0].text != text)
+        return ::testing::AssertionFailure() << "message " << m[0].number << ", severity " << m[0].severity << ": "
+                                             << m[0].text.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace koru::test

@@ -141,6 +141,104 @@ TEST_P(ExactMoney, AnAmountPastTheLargestIsAnErrorThatWritesNothing) {
 
 KORU_INSTANTIATE_STORES(ExactMoney);
 
+// A number that does not fit its column's precision (digits before the point past p - s; money is
+// numeric(19,4)) is refused alike on both stores, however it comes: a literal of any form, a double a
+// procedure binds, an update's arithmetic.
+class ColumnPrecisionBase : public EngineBase {
+protected:
+    void SetUp() override {
+        EngineBase::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        sql("CREATE TABLE tprec (id int NOT NULL, amt money, narrow numeric(5,2))");
+        sql("INSERT INTO tprec (id, amt, narrow) VALUES (1, 1, 1)");
+        if (store() == TestStore::SQLite) engine::openStore(QDir(dir_).filePath("koru.db"))->keepDecimalsExact();
+        // (id, amount, narrow) -> nothing; a marker row first, then the two numbers bound as doubles.
+        engine::catalogue().add("t_prec_put", [](engine::ProcContext& ctx) {
+            const auto bound = [&](int i) { return ctx.number(i) ? QVariant(*ctx.number(i)) : QVariant(); };
+            ctx.store().exec("INSERT INTO tprec (id) VALUES (100)");
+            ctx.store().exec("INSERT INTO tprec (id, amt, narrow) VALUES (?, ?, ?)",
+                             {ctx.integer(0).value_or(0), bound(1), bound(2)});
+        });
+        s_ = login();
+        ASSERT_TRUE(s_);
+    }
+
+    QStringList rows() {
+        QStringList out;
+        const auto rs = resultSets(s_->execute("select id, amt, narrow from tprec order by id"));
+        for (const QStringList& r : rs.value(0).rows) out << r.join(QLatin1Char(':'));
+        return out;
+    }
+
+    std::unique_ptr<engine::Session> s_;
+};
+
+using ColumnPrecision = OnEachStore<ColumnPrecisionBase>;
+
+TEST_P(ColumnPrecision, ANumberPastItsColumnIsRefusedAndWritesNothing) {
+    const QString money = QStringLiteral("Arithmetic overflow error converting expression to data type money.");
+    const QString numeric = QStringLiteral("Arithmetic overflow error converting numeric to data type numeric.");
+    const struct {
+        const char* batch;
+        QString refused;  // empty: accepted
+    } cases[] = {
+        {"insert into tprec (id, narrow) values (2, 999.99)", {}},
+        {"insert into tprec (id, narrow) values (2, -999.99)", {}},
+        {"insert into tprec (id, narrow) values (2, 999.994)", {}},  // rounds to 999.99
+        {"insert into tprec (id, amt) values (2, 922337203685477.5807)", {}},
+        {"insert into tprec (id, amt) values (2, -999999999999999.9999)", {}},
+        {"exec t_prec_put 2, 1e14, 999", {}},
+        {"insert into tprec (id, narrow) values (2, 1000)", numeric},
+        {"insert into tprec (id, narrow) values (2, -1000.5)", numeric},
+        {"insert into tprec (id, narrow) values (2, 999.995)", numeric},  // rounds to 1000.00
+        {"insert into tprec (id, narrow) values (2, 1e300)", numeric},
+        {"insert into tprec (id, narrow) values (2, 1e999)", numeric},
+        {"insert into tprec (id, amt) values (2, 1000000000000000)", money},
+        {"insert into tprec (id, amt) values (2, 1000000000000000.5)", money},
+        {"insert into tprec (id, amt) values (2, -1e300)", money},
+        {"insert into tprec (id, amt, narrow) values (2, 1, 5), (3, 1, 100000)", numeric},  // the whole statement
+        {"update tprec set narrow = 1000 where id = 1", numeric},
+        {"update tprec set narrow = narrow * 1e300", numeric},
+        {"update tprec set amt = amt * 1e300", money},
+        {"exec t_prec_put 2, NULL, 1e300", numeric},  // a double the procedure binds
+        {"exec t_prec_put 2, 1e300, NULL", money},
+        {"exec t_prec_put 2, NULL, 1000", numeric},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.batch);
+        const QStringList before = rows();
+        const engine::BatchOutcome out = s_->execute(QString::fromLatin1(c.batch));
+        if (c.refused.isEmpty()) {
+            EXPECT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
+            sql("DELETE FROM tprec WHERE id <> 1");
+            continue;
+        }
+        EXPECT_TRUE(refusedWith(out, 8115, 16, c.refused));
+        EXPECT_EQ(rows(), before);
+    }
+    EXPECT_EQ(rows(), QStringList{"1:1.00:1.00"});
+}
+
+KORU_INSTANTIATE_STORES(ColumnPrecision);
+
+using ColumnPrecisionOnSQLite = OnSQLite<ColumnPrecisionBase>;
+
+// A row stored before the check (an older program kept 1e300) does not stop the update of
+// another column; a new value for its own column is checked. The check reaches the file at the
+// next start, when the triggers are made anew.
+TEST_F(ColumnPrecisionOnSQLite, AnOldValuePastThePrecisionDoesNotStopOtherUpdates) {
+    sql("DROP TRIGGER koru_decimal_tprec_insert");
+    sql("DROP TRIGGER koru_decimal_tprec_update");
+    const QString huge = QLatin1Char('1') + QString(300, QLatin1Char('0'));
+    sql("INSERT INTO tprec (id, amt, narrow) VALUES (7, '1', ?)", {huge});
+    engine::openStore(QDir(dir_).filePath("koru.db"))->keepDecimalsExact();
+    EXPECT_TRUE(s_->execute("update tprec set amt = 2 where id = 7").ok);
+    EXPECT_TRUE(hasMessage(s_->execute("update tprec set narrow = 2000 where id = 7"), 8115));
+    EXPECT_TRUE(hasMessage(s_->execute("insert into tprec (id, narrow) values (8, 2000)"), 8115));
+    EXPECT_EQ(sql("SELECT amt, narrow FROM tprec WHERE id = 7").rows[0], (QVariantList{"2", huge}));
+    EXPECT_TRUE(s_->execute("update tprec set narrow = 5 where id = 7").ok);
+}
+
 // SQLite's own view of the columns: exact text, never a REAL.
 using ExactMoneyOnSQLite = OnSQLite<ExactMoneyBase>;
 

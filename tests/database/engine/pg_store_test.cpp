@@ -140,8 +140,18 @@ TEST_F(PgStoreTest, FailuresComeBackByKind) {
         {"SELECT * FROM tnothere", K::NoTable, "tnothere"},
         {"SELECT nocol FROM terr", K::NoColumn, "nocol"},
         {"INSERT INTO terr VALUES (1, 'b')", K::Duplicate, "terr.id"},
-        {"INSERT INTO terr (id) VALUES (2)", K::Constraint, nullptr},
+        {"INSERT INTO terr (id) VALUES (2)", K::NotNull, "code"},
         {"INSERT INTO terr VALUES (3, 'toolong')", K::Truncated, nullptr},
+        {"SELECT CAST(1000 AS numeric(5,2))", K::Overflow, "numeric"},
+        {"SELECT CAST(1e16 AS numeric(19,4))", K::Overflow, "money"},
+        {"SELECT CAST('Infinity' AS numeric(19,4))", K::Overflow, "money"},
+        {"SELECT CAST(3000000000 AS integer)", K::Overflow, "int"},
+        {"SELECT CAST(40000 AS smallint)", K::Overflow, "smallint"},
+        {"SELECT CAST('abc' AS numeric)", K::NotANumber, "numeric"},
+        {"SELECT CAST('abc' AS integer)", K::NotANumber, "int"},
+        {"SELECT CAST('soon' AS timestamp)", K::BadDate, nullptr},
+        {"SELECT CAST('2021-02-30' AS timestamp)", K::BadDate, nullptr},
+        {"SELECT 1 / 0", K::DivideByZero, nullptr},
     };
     for (const Case& c : cases) {
         try {

@@ -75,12 +75,7 @@ TEST_P(StoreWidths, LongerTextsAreRefusedAndWriteNothing) {
             sql("UPDATE twidth SET flag = 'Y', code = 'ABC' WHERE id = 1");
             continue;
         }
-        EXPECT_FALSE(out.ok);
-        const auto m = messages(out);
-        ASSERT_EQ(m.size(), 1);
-        EXPECT_EQ(m[0].number, 8152);
-        EXPECT_EQ(m[0].severity, 16);
-        EXPECT_EQ(m[0].text, "String or binary data would be truncated.");
+        EXPECT_TRUE(refusedWith(out, 8152, 16, "String or binary data would be truncated."));
         EXPECT_EQ(rows(), before);
     }
 }
@@ -119,6 +114,103 @@ TEST_P(ProcedureTest, SchemaOfANewServerEnforcesWidths) {
     EXPECT_FALSE(out.ok);
     ASSERT_FALSE(messages(out).isEmpty());
     EXPECT_EQ(messages(out)[0].number, 8152);
+}
+
+// A store's refusal reaches the client as the old server's numbered message, with the same number
+// on both stores, whether a plain statement or a procedure's ran into it.
+class StoreErrorsBase : public EngineBase {
+protected:
+    void SetUp() override {
+        EngineBase::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        sql("CREATE TABLE tparent (id INTEGER PRIMARY KEY)");
+        sql("CREATE TABLE tchild (id INTEGER PRIMARY KEY, "
+            "parent_id INTEGER CONSTRAINT tchild_parent REFERENCES tparent (id))");
+        sql("CREATE TABLE tkey (id INTEGER PRIMARY KEY, code VARCHAR(5) NOT NULL, u VARCHAR(5), n INTEGER, "
+            "qty INTEGER CONSTRAINT tkey_qty_positive CHECK (qty > 0), amt NUMERIC(12,2), due DATETIME, UNIQUE (u))");
+        sql("CREATE UNIQUE INDEX tkey_by_n ON tkey (n)");
+        sql("INSERT INTO tparent (id) VALUES (1)");
+        sql("INSERT INTO tchild (id, parent_id) VALUES (10, 1)");
+        sql("INSERT INTO tkey (id, code, u, n, qty) VALUES (1, 'a', 'U1', 1, 1)");
+        if (store() == TestStore::SQLite) engine::openStore(QDir(dir_).filePath("koru.db"))->keepDecimalsExact();
+        // (id, amount, due) -> nothing; both texts bound as they came, NULL as NULL.
+        engine::catalogue().add("t_key_put", [](engine::ProcContext& ctx) {
+            const auto bound = [&](int i) { return ctx.text(i).isNull() ? QVariant() : QVariant(ctx.text(i)); };
+            ctx.store().exec("INSERT INTO tkey (id, code, amt, due) VALUES (?, 'p', ?, ?)",
+                             {ctx.integer(0).value_or(0), bound(1), bound(2)});
+        });
+    }
+
+    QStringList rows() {
+        QStringList out;
+        for (const char* table : {"tparent", "tchild", "tkey"})
+            for (const auto& r : sql(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(QLatin1String(table))).rows) {
+                QStringList values;
+                for (const QVariant& v : r) values << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+                out << QLatin1String(table) + QLatin1Char(':') + values.join(QLatin1Char(':'));
+            }
+        return out;
+    }
+};
+
+using StoreErrors = OnEachStore<StoreErrorsBase>;
+
+TEST_P(StoreErrors, ComeBackAsTheOldServersNumberedMessages) {
+    const struct {
+        const char* batch;
+        int number, severity;
+        const char* text;  // its start: a store adds the table it names
+        bool sqliteKeeps = false;  // SQLite takes it as it is
+    } cases[] = {
+        {"insert into tkey (id, code) values (1, 'b')", 2627, 14,
+         "Violation of PRIMARY KEY constraint 'tkey_pkey'. Cannot insert duplicate key in object 'tkey'."},
+        {"exec t_key_put 1, '5', NULL", 2627, 14, "Violation of PRIMARY KEY constraint 'tkey_pkey'."},
+        {"insert into tkey (id, code, u) values (2, 'b', 'U1')", 2627, 14,
+         "Violation of UNIQUE KEY constraint 'tkey_u_key'. Cannot insert duplicate key in object 'tkey'."},
+        {"insert into tkey (id, code, n) values (2, 'b', 1)", 2601, 14,
+         "Cannot insert duplicate key row in object 'tkey' with unique index 'tkey_by_n'."},
+        {"insert into tkey (id) values (2)", 515, 16,
+         "Cannot insert the value NULL into column 'code', table 'tkey'; column does not allow nulls. INSERT fails."},
+        {"update tkey set code = NULL where id = 1", 515, 16,
+         "Cannot insert the value NULL into column 'code', table 'tkey'; column does not allow nulls. UPDATE fails."},
+        {"insert into tkey (id, code, qty) values (2, 'b', 0)", 547, 16,
+         "The INSERT statement conflicted with the CHECK constraint \"tkey_qty_positive\"."},
+        {"insert into tchild (id, parent_id) values (11, 99)", 547, 16,
+         "The INSERT statement conflicted with the FOREIGN KEY constraint"},
+        {"update tchild set parent_id = 99 where id = 10", 547, 16,
+         "The UPDATE statement conflicted with the FOREIGN KEY constraint"},
+        {"delete from tparent where id = 1", 547, 16, "The DELETE statement conflicted with the REFERENCE constraint"},
+        {"insert into tkey (id, code, amt) values (2, 'b', 'abc')", 8114, 16,
+         "Error converting data type varchar to numeric."},
+        {"exec t_key_put 2, 'twelve', NULL", 8114, 16, "Error converting data type varchar to numeric."},
+        {"insert into tkey (id, code, due) values (2, 'b', '31/02/2026')", 241, 16,
+         "Syntax error converting datetime from character string."},
+        // SQLite keeps any text in a date column, and gives NULL for a division by zero.
+        {"exec t_key_put 2, '5', 'soon'", 241, 16, "Syntax error converting datetime from character string.", true},
+        {"select qty / 0 from tkey", 8134, 16, "Divide by zero error encountered.", true},
+    };
+    auto s = login();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.batch);
+        const QStringList before = rows();
+        const engine::BatchOutcome out = s->execute(QString::fromLatin1(c.batch));
+        if (c.sqliteKeeps && store() == TestStore::SQLite) {
+            EXPECT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
+            sql("DELETE FROM tkey WHERE id <> 1");
+            continue;
+        }
+        EXPECT_FALSE(out.ok);
+        const auto m = messages(out);
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_EQ(m[0].number, c.number) << m[0].text.toStdString();
+        EXPECT_EQ(m[0].severity, c.severity);
+        EXPECT_TRUE(m[0].text.startsWith(QString::fromLatin1(c.text))) << m[0].text.toStdString();
+        EXPECT_EQ(m[0].procedure, QLatin1String(c.batch).startsWith(QLatin1String("exec")) ? "t_key_put" : "");
+        EXPECT_EQ(rows(), before);
+    }
+    if (store() == TestStore::SQLite) {
+        EXPECT_EQ(resultSets(s->execute("select qty / 0 from tkey")).value(0).rows, (QVector<QStringList>{{"NULL"}}));
+    }
 }
 
 class StoreColumnNames : public EngineTest {
@@ -243,6 +335,7 @@ KORU_INSTANTIATE_STORES(StoreKeptStatements);
 KORU_INSTANTIATE_STORES(StoreWidths);
 KORU_INSTANTIATE_STORES(ProcedureTest);
 KORU_INSTANTIATE_STORES(StoreColumnNames);
+KORU_INSTANTIATE_STORES(StoreErrors);
 
 }  // namespace
 }  // namespace koru::test
