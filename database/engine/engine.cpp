@@ -619,7 +619,7 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
         onStoreError(e, out, st.procedure);
     } catch (const CurrencyOverflow&) {
         // A sum or product past the largest amount: the call is undone, as the old server did.
-        abortWith(out, msg(8115, 16, QStringLiteral("Arithmetic overflow error converting expression to data type money."),
+        abortWith(out, msg(8115, 16, overflowErrorText(QStringLiteral("money")),
                            st.procedure));
     } catch (const std::exception& e) {
         abortWith(out, msg(50000, 16, QStringLiteral("The procedure failed: %1").arg(QString::fromUtf8(e.what())),

@@ -54,11 +54,17 @@ public:
         ASSERT_GE(row, 0) << clientNo.toStdString();
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 2)).center());
     }
-    // Runs the step once the screen is up and waiting for the user.
-    static void whenShown(std::function<QWidget*()> find, std::function<void()> step) {
-        QTimer::singleShot(200, [find, step] {
+    // Runs the step once the screen is up and waiting for the user; a busy machine may take a
+    // while to show it, so it is looked for again for up to a minute.
+    static void whenShown(std::function<QWidget*()> find, std::function<void()> step, int triesLeft = 300) {
+        QTimer::singleShot(200, [find, step, triesLeft] {
             QWidget* w = find();
-            ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
+            if (!w || !w->isVisible()) {
+                if (triesLeft > 0) whenShown(find, step, triesLeft - 1);
+                else ADD_FAILURE() << "the screen was never shown";
+                return;
+            }
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
             step();
         });
     }
