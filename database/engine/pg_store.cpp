@@ -266,7 +266,23 @@ public:
     std::unordered_map<QByteArray, QByteArray> prepared;  // text and kinds of values -> statement name
     qint64 preparedCount = 0;
 
-    bool alive() const { return PQstatus(conn) == CONNECTION_OK; }
+    bool lost = false;  // a statement failed because the server went away
+    bool alive() const { return !lost && PQstatus(conn) == CONNECTION_OK; }
+    // libpq may hand back the server's last words ("terminating connection ...") or its own
+    // "server closed the connection" before it has taken the connection for broken: such a
+    // failure ends the connection here and now.
+    void noteLoss(PGresult* r) {
+        const char* s = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        const QByteArray state(s ? s : "");
+        if (state.startsWith("08") || state == "57P01" || state == "57P02" || state == "57P03") lost = true;
+        if (state.isEmpty() && PQstatus(conn) == CONNECTION_OK) {
+            static const QRegularExpression gone(
+                QStringLiteral("server closed the connection|no connection to the server|could not (send|receive) "
+                               "data|connection to server .* lost|terminating connection"),
+                QRegularExpression::CaseInsensitiveOption);
+            if (gone.match(message(conn, r)).hasMatch()) lost = true;
+        }
+    }
 
     // Values as libpq takes them: texts (bytes for bytea), NULL as a null pointer.
     struct Bound {
@@ -307,6 +323,7 @@ public:
     }
     [[noreturn]] void failWith(PGresult* r) {
         StoreError e = classify(conn, r);
+        noteLoss(r);
         if (!alive()) depth = 0;
         throw e;
     }
@@ -383,6 +400,7 @@ public:
         Result r(PQexec(conn, set.constData()));
         if (PQresultStatus(r.r) != PGRES_COMMAND_OK) {
             StoreError e = classify(conn, r.r);
+            noteLoss(r.r);
             if (!alive()) depth = 0;
             throw e;
         }

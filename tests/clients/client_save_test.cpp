@@ -9,6 +9,7 @@
 #include "common/services/client_contacts.h"
 #include "common/services/clienttaxid.h"
 #include "common/text/dates.h"
+#include "database/engine/engine.h"
 #include "database/engine/procedure.h"
 #include "platform/forms/runtime_error.h"
 #include "tests/clients/clients_fixture.h"
@@ -334,6 +335,31 @@ TEST_F(ClientSaveTest, ASaveOverAnotherUsersSaveSinceTheLoadIsRefusedAndKeepsThe
     boxes->clear();
     EXPECT_TRUE(UpdateClientRecord()) << boxes->texts().join(" | ").toStdString();
     EXPECT_TRUE(UpdateClientRecord()) << "a second save from the same screen";
+}
+
+// The server goes away between the load and the save: the save fails with one word about it and
+// keeps the edits, the program goes on, and the same save works once the server answers again.
+TEST_F(ClientSaveTest, ASaveAfterTheServerWentAwayFailsKeepsTheEditsAndWorksOnTheNextTry) {
+    gClientRecord = organisation();
+    ASSERT_TRUE(InsertClientRecord()) << boxes->texts().join(" | ").toStdString();
+    gstrSelProducerCd = gClientRecord.ClientId;
+    ASSERT_TRUE(LoadClientRecord());
+    gClientRecord.WorkPhone = "after the restart";
+    const ClientRecord edited = gClientRecord;
+    engine::injectFault(server->place(), engine::Fault::DropConnection);
+    boxes->clear();
+    EXPECT_FALSE(UpdateClientRecord());
+    EXPECT_EQ(gClientRecord, edited);
+    EXPECT_EQ(boxes->boxes().size(), 1) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(programEnds, 0);
+
+    boxes->clear();
+    EXPECT_TRUE(UpdateClientRecord()) << boxes->texts().join(" | ").toStdString();
+    QVector<QStringList> rows;
+    ASSERT_TRUE(ReadCommandRows("select work_phone from tclient where client_no = '" + gClientRecord.ClientId.trimmed() +
+                                    "'",
+                                &rows));
+    EXPECT_EQ(rows.value(0).value(0).trimmed(), "after the restart");
 }
 
 TEST_F(ClientSaveTest, ANumberFieldThatIsNoNumberStopsTheSaveBeforeAnythingStays) {

@@ -56,6 +56,8 @@ TEST_P(StoreWidths, LongerTextsAreRefusedAndWriteNothing) {
         {"insert into twidth (id, code) values (2, 'ABCDEF ')", true},
         {"insert into twidth (id, code) values (2, ' ABCDE')", true},
         {"insert into twidth (id, code) values (2, '\u00c4\u00d6\u00dc\u00e4\u00f6')", false},  // characters, not bytes
+        {"insert into twidth (id, code) values (2, '\u4e0a\u6d77\u5e02\u9ec4\u6d66')", false},  // five CJK: 15 bytes
+        {"insert into twidth (id, code) values (2, '\u4e0a\u6d77\u5e02\u9ec4\u6d66\u533a')", true},
         {"insert into twidth (id, code, note) values (2, NULL, '" + remark1000 + "')", false},  // text has no width
         {"insert into twidth (id, code) values (2, 'ok'), (3, 'too long')", true},              // the whole statement
         {"update twidth set flag = 'NO' where id = 1", true},
