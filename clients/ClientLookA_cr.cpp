@@ -693,6 +693,26 @@ void sClrGrdClientResult(frmClientLookA& s) {
         for (int c = 1; c <= g->MaxCols(); ++c) g->setTextMatrix(r, c, QString());
 }
 
+void ShowSavedClient(frmClientLookA& s, const QString& clientNo) {
+    if (!s.clientTable() || clientNo.trimmed().isEmpty()) return;
+    forms::Grid* g = s.grdClientResult;
+    QList<int> shown;
+    for (int r = 1; r <= g->MaxRows(); ++r)
+        if (g->TextMatrix(r, 2).trimmed() == clientNo.trimmed()) shown << r;
+    if (shown.isEmpty()) return;
+    // The search's own call for that one client, so the row reads as a new search would show it.
+    SP_Begin(QStringLiteral("CL_CHN_CLIENT_NAME_SEARCH"));
+    for (const QString& v : {gstrPolicyIssOffCd, QStringLiteral("%"), QStringLiteral("%"), QString(),
+                             QStringLiteral("0"), QString(), QString(), clientNo.trimmed()})
+        SP_AddParam(v);
+    QVector<QStringList> rows;
+    if (!readCall(&rows, 8) || rows.isEmpty()) return;
+    QStringList row = rows.first();
+    row[5] = fGetClientPhone(row[5]);
+    for (int r : shown)
+        for (int c = 1; c <= 8; ++c) g->setTextMatrix(r, c, row.value(c - 1));
+}
+
 QString fGetClientPhone(const QString& key) {
     SP_Begin(QStringLiteral("CL_CHN_SELECT_PHONE"));
     SP_AddParam(gstrPolicyIssOffCd);

@@ -53,6 +53,9 @@ void client_state_set(frmClientLookA& s);
 void sDisplayGridLabelsClientResult(frmClientLookA& s);
 void sClrGrdClientResult(frmClientLookA& s);
 QString fGetClientPhone(const QString& key);
+// A client saved from a screen the search opened: its rows in the results show what is stored now
+// (name, contact, telephone), not what the search found before the save.
+void ShowSavedClient(frmClientLookA& s, const QString& clientNo);
 void sLoadDataForClientID(frmClientLookA& s);
 void SearchClientById(frmClientLookA& s);
 

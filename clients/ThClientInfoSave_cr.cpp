@@ -1,6 +1,8 @@
 #include "clients/ThClientInfoSave_cr.h"
 
 #include "clients/ClientAddrGrid_cr.h"
+#include "clients/ClientLookA_cr.h"
+#include "clients/frmClientLookA.h"
 #include "clients/client_addresses.h"
 #include "clients/client_load.h"
 #include "clients/client_save.h"
@@ -135,6 +137,8 @@ bool cmdOK_Click_Core(frmThClientInfo& s) {
                 defaultPointer();
                 return true;
             }
+            if (auto* search = qobject_cast<frmClientLookA*>(forms::loadedScreen(gfrmClientSearch.formName())))
+                ClientLookA_cr::ShowSavedClient(*search, gClientRecord.ClientId.trimmed());
         }
     }
     gstrSearchKey = QStringLiteral("-1");

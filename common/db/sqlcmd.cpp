@@ -65,7 +65,11 @@ namespace {
 // Transactions begun on the main session and not yet ended: a lost session is not replaced in the
 // middle of one, or its later steps would land outside it.
 int openTransactions = 0;
+// The main session's number; giDBConn names another connection while a command runs on it.
+qint16 mainConnection = 0;
 }  // namespace
+
+qint16 MainSessionConnection() { return mainConnection; }
 
 int ConnectMainSession() {
     gbMainSessionLost = false;
@@ -78,6 +82,7 @@ int ConnectMainSession() {
     SqlSetLoginTime(giLoginTimeout);
     giDBConn = SqlOpenConnection(gstrMainServer, gstrMainUser, gstrMainPassword, gstrEnsureUserID,
                                  applicationName());
+    mainConnection = giDBConn;
     if (giDBConn == 0) return 0;
     giSqlConn = giDBConn;
     if (SqlUse(giDBConn, gstrMainDatabase) == 0) {
@@ -139,7 +144,7 @@ int ExecuteSQLCommand(const QString& text, CommandTrace trace) {
 }
 
 void ReopenLostMainSession() {
-    if (!gbMainSessionLost || openTransactions > 0 || !SqlIsOpen(giDBConn)) return;
+    if (!gbMainSessionLost || openTransactions > 0 || !SqlIsOpen(mainConnection)) return;
     gVbsqlControl.USERID = gstrMainUser;
     gVbsqlControl.Password = gstrMainPassword;
     const SqlConnection fresh = gVbsqlControl.SqlOpenConnection(gstrMainServer, gstrEnsureUserID, applicationName());
@@ -149,7 +154,7 @@ void ReopenLostMainSession() {
         fresh->SqlClose();
         return;
     }
-    ReplaceConnection(giDBConn, fresh);
+    ReplaceConnection(mainConnection, fresh);
     if (gobjSpareSqlConnection && gobjSpareSqlConnection->SqlDead())
         gobjSpareSqlConnection = gVbsqlControl.SqlOpenConnection(gstrMainServer, gstrEnsureUserID, applicationName());
     gbMainSessionLost = false;
@@ -189,11 +194,16 @@ void HandleSqlError(qint16 code, const QString& text) {
         case 10005:
             // The server went away under the main session: the screens keep what is on them, the
             // user is told once, and the next command signs on again once the server is back.
-            if (gbMainSessionOpen && SqlDead(giDBConn)) {
-                if (gbMainSessionLost) return;
-                gbMainSessionLost = true;
+            if (gbMainSessionOpen && SqlDead(mainConnection)) {
+                // Commands the box's own events send meanwhile fail quietly on the dead session;
+                // none may sign on again before the user has read why.
+                static bool saying = false;
+                if (gbMainSessionLost || saying) return;
+                saying = true;
                 forms::MsgBox(GetMessageText(620) + text + QStringLiteral("\r\n") + kSessionLostText,
                               forms::vbExclamation | forms::vbOKOnly);
+                saying = false;
+                gbMainSessionLost = true;
                 return;
             }
             forms::MsgBox(GetMessageText(620) + text + GetMessageText(1481), forms::vbOKOnly);

@@ -41,6 +41,8 @@ int ExecuteSQLCommand(const QString& text, CommandTrace trace = CommandTrace::Wr
 // connection number with the same login and database, so that the program goes on where it was;
 // a server still away says why and the session stays lost for the next try.
 void ReopenLostMainSession();
+// The main session's connection number (0 before it opens).
+qint16 MainSessionConnection();
 // mode 0 (and any value but 1 and 2) begin, 1 commit, 2 rollback.
 bool SQLTransaction(qint16 mode);
 // Closes the library and ends the program. Does not return, except through a test's seam.

@@ -140,7 +140,7 @@ int SqlOk(qint16 conn) {
 
 int SqlCancel(qint16 conn) {
     // Every command starts here: a lost main session is opened again first.
-    if (conn == giDBConn && gbMainSessionLost) ReopenLostMainSession();
+    if (gbMainSessionLost && conn == MainSessionConnection()) ReopenLostMainSession();
     return lookup(conn)->SqlCancel();
 }
 
@@ -151,9 +151,9 @@ bool SqlIsOpen(qint16 conn) { return conn != 0 && gcolSqlConnections.contains(QS
 bool SqlDead(qint16 conn) { return SqlIsOpen(conn) && lookup(conn)->SqlDead(); }
 
 void ReplaceConnection(qint16 conn, SqlConnection fresh) {
-    const SqlConnection old = lookup(conn);
+    // Closed while its number still names it: what closing a dead session says is about that one.
+    lookup(conn)->SqlClose();
     gcolSqlConnections.insert(QString::number(conn), std::move(fresh));
-    old->SqlClose();
 }
 
 void CloseConnectionIfOpen(qint16 conn) {

@@ -1,5 +1,8 @@
 // Edits abandoned on the client screen stay abandoned: Escape asks as Cancel does and the next
-// client opened shows its own data.
+// client opened shows its own data. Edits not saved because the server went away stay on the
+// screen, and the next OK saves them.
+#include "database/engine/engine.h"
+#include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
 #include "tests/support/qt_print.h"
 
@@ -57,6 +60,40 @@ TEST_F(ClientEditScenario, EscapeOnAnEditedClientAsksAndTheNextClientShowsItsOwn
     EXPECT_EQ(shown("txtWorkPhone").trimmed(), secondPhone);
     EXPECT_NE(sqlValue("SELECT work_phone FROM tclient WHERE client_no = '8000006'").trimmed(), "021-9999-0000")
         << "nothing of the abandoned edit was saved";
+}
+
+// The server goes away while a client is open: OK says once that the connection was lost and
+// keeps the screen with the edit; the next OK signs on again and saves it, and the search's row
+// shows the telephone saved.
+TEST_F(ClientEditScenario, ASaveAfterTheServerWentAwayKeepsTheEditAndTheNextOKSavesIt) {
+    const QString name = sqlValue("SELECT last_name FROM tclient WHERE client_no = '8000001'").trimmed();
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    clickOn("frmMain", "cmdClientGrp");
+    ASSERT_NO_FATAL_FAILURE(openClient(name));
+    clickOn("frmThClientInfo", "txtWorkPhone");
+    x.key("a", {"Control"});
+    x.type("021-5555-0101");
+
+    engine::injectFault(server->place(), engine::Fault::DropConnection);
+    clickOn("frmThClientInfo", "cmdOK");
+    const QString said = answerBox();
+    EXPECT_TRUE(said.contains("The connection to the server was lost")) << said.toStdString();
+    ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(shown("txtWorkPhone"), "021-5555-0101");
+    EXPECT_NE(sqlValue("SELECT work_phone FROM tclient WHERE client_no = '8000001'").trimmed(), "021-5555-0101");
+
+    clickOn("frmThClientInfo", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT work_phone FROM tclient WHERE client_no = '8000001'").trimmed(), "021-5555-0101");
+    const auto phoneInSearch = [] {
+        return Look<QString>([] {
+            auto* g = qobject_cast<forms::Grid*>(control("frmClientLookA", "grdClientResult"));
+            for (int r = 1; g && r <= g->MaxRows(); ++r)
+                if (g->TextMatrix(r, 2).trimmed() == "8000001") return g->TextMatrix(r, 6).trimmed();
+            return QString();
+        });
+    };
+    EXPECT_EQ(phoneInSearch(), "021-5555-0101");
 }
 
 }  // namespace
