@@ -1,5 +1,6 @@
 #include "common/db/sqlcmd.h"
 
+#include "common/db/copyform_events.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
@@ -29,6 +30,14 @@ EndProgramSeam& endProgramSeam() {
 const QString kSessionLostText = QStringLiteral(
     "The connection to the server was lost. What is on the screens is kept and was not saved; once the "
     "server is back, the next action signs on again and you can save it.");
+
+// Signing on again after a lost server: the control's number for a refused login, and how often
+// the user is asked for the password before the next action tries again.
+constexpr qint16 kLoginRefused = 20014;
+constexpr int kPasswordTries = 3;
+const QString kPasswordAgainText = QStringLiteral(
+    "The server did not take the password of %1 when signing on again; it may have been changed "
+    "meanwhile. Type the password to sign on, or Cancel to stay off the server for now:");
 
 // The upper-case executable name that every open passes as the application.
 QString applicationName() {
@@ -145,15 +154,26 @@ int ExecuteSQLCommand(const QString& text, CommandTrace trace) {
 
 void ReopenLostMainSession() {
     if (!gbMainSessionLost || openTransactions > 0 || !SqlIsOpen(mainConnection)) return;
-    gVbsqlControl.USERID = gstrMainUser;
-    gVbsqlControl.Password = gstrMainPassword;
-    const SqlConnection fresh = gVbsqlControl.SqlOpenConnection(gstrMainServer, gstrEnsureUserID, applicationName());
-    if (!fresh) return;  // the control has said why
+    // A password changed meanwhile is asked for again; the sign-on is not lost for it.
+    QString password = gstrMainPassword;
+    SqlConnection fresh;
+    for (int tries = 0;; ++tries) {
+        gVbsqlControl.USERID = gstrMainUser;
+        gVbsqlControl.Password = password;
+        giVbsqlErrorNo = 0;
+        fresh = gVbsqlControl.SqlOpenConnection(gstrMainServer, gstrEnsureUserID, applicationName());
+        if (fresh) break;
+        // The control has said why; only a refused login is worth another password.
+        if (giVbsqlErrorNo != kLoginRefused || tries == kPasswordTries) return;
+        password = forms::PasswordBox(kPasswordAgainText.arg(gstrMainUser), gstrAppTitle);
+        if (password.isEmpty()) return;
+    }
     fresh->setSqlUse(gstrMainDatabase);
     if (fresh->RetCode() != dbclient::SUCCEED) {
         fresh->SqlClose();
         return;
     }
+    gstrMainPassword = password;
     ReplaceConnection(mainConnection, fresh);
     if (gobjSpareSqlConnection && gobjSpareSqlConnection->SqlDead())
         gobjSpareSqlConnection = gVbsqlControl.SqlOpenConnection(gstrMainServer, gstrEnsureUserID, applicationName());

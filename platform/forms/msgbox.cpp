@@ -100,13 +100,24 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     return defaultButtonResult(style);
 }
 
-QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+namespace {
+QString askText(const QString& prompt, const QString& title, const QString& defaultText,
+                QLineEdit::EchoMode echo) {
     RecordedBox box{RecordedBox::Kind::Input, prompt, title.isEmpty() ? defaultTitle() : title, 0};
     if (gResponder) return gResponder->answerInput(box, defaultText);
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), box.title, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), box.title, prompt, echo,
+                                               defaultText, &ok);
     return ok ? text : QString();
+}
+}  // namespace
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return askText(prompt, title, defaultText, QLineEdit::Normal);
+}
+
+QString PasswordBox(const QString& prompt, const QString& title) {
+    return askText(prompt, title, QString(), QLineEdit::Password);
 }
 
 }  // namespace koru::forms

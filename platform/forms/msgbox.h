@@ -38,6 +38,9 @@ int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = Q
 QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
 
+// As InputBox, with the typed characters hidden (a password).
+QString PasswordBox(const QString& prompt, const QString& title = QString());
+
 struct RecordedBox {
     enum class Kind { Message, Input };
     Kind kind = Kind::Message;

@@ -177,20 +177,34 @@ TEST_F(DatabaseEvents, ALostMainSessionIsSaidOnceAndTheNextCommandSignsOnAgain) 
     EXPECT_TRUE(boxes->boxes().first().text.startsWith("<620>"));
     EXPECT_TRUE(boxes->boxes().first().text.contains("The connection to the server was lost"));
 
-    // A login the server no longer takes: said, and the session stays lost for the next try.
+    // A password the server no longer takes: said, and asked for; Cancel stays off the server
+    // with the edits on the screens, and the next action asks again.
     const QString password = gstrMainPassword;
     gstrMainPassword = "not the password";
     boxes->clear();
+    boxes->queueInput("");
     EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 0);
-    EXPECT_EQ(boxes->texts(), QStringList{"<1546>"});
+    ASSERT_EQ(boxes->boxes().size(), 2) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes->boxes()[0].text, "<1546>");
+    EXPECT_EQ(boxes->boxes()[1].kind, forms::RecordedBox::Kind::Input);
+    EXPECT_TRUE(boxes->boxes()[1].text.contains("did not take the password of " + gstrMainUser));
     EXPECT_TRUE(gbMainSessionLost);
+    EXPECT_EQ(programEnds, 0);
 
-    gstrMainPassword = password;
+    // A wrong one typed is refused again and asked for again; the right one signs on and is kept
+    // for the spare and later sign-ons.
     boxes->clear();
+    boxes->queueInput("still wrong");
+    boxes->queueInput(password);
     EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 1);
+    EXPECT_EQ(boxes->texts().count("<1546>"), 2) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes->boxes().size(), 4);
     EXPECT_FALSE(gbMainSessionLost);
+    EXPECT_EQ(gstrMainPassword, password);
     EXPECT_EQ(giDBConn, number);
     EXPECT_EQ(gcolSqlConnections.value(QString::number(giDBConn))->SqlUse().toUpper(), "KORU");
+    boxes->clear();
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 1);
     EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
     EXPECT_EQ(programEnds, 0);
 }
