@@ -21,6 +21,18 @@ TEST_F(LinkTypeTest, OpensWithOrganisationChosenAndNoGroupOption) {
     EXPECT_EQ(type.optIndividual->text(), "Create an &Individual");
     EXPECT_EQ(type.fraCurrSelection->title(), "Current Selection");
     EXPECT_TRUE(type.cmdOK->isDefault());
+
+    // Alt and a letter reaches one control: Alt+O is OK, not the organisation.
+    QMap<QChar, QString> owner;
+    for (QAbstractButton* b : type.findChildren<QAbstractButton*>()) {
+        const qsizetype amp = b->text().indexOf(u'&');
+        if (amp < 0 || amp + 1 >= b->text().size()) continue;
+        const QChar key = b->text().at(amp + 1).toUpper();
+        EXPECT_FALSE(owner.contains(key)) << b->objectName().toStdString() << " and "
+                                          << owner.value(key).toStdString() << " share Alt+" << key.toLatin1();
+        owner.insert(key, b->objectName());
+    }
+    EXPECT_EQ(owner.value(u'O'), "cmdOK");
 }
 
 TEST_F(LinkTypeTest, OKPresetsTheChosenKindAndOpensTheClientScreen) {

@@ -41,7 +41,7 @@ TEST_F(ClientScenario, ANewOrganisationWithAChinaAddressThenNewBusinessForIt) {
     ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdCreate")->isEnabled(); }));
     clickOn("frmClientLookA", "cmdCreate");
     ASSERT_TRUE(waitForWindow("frmLinkType"));
-    x.key("Return");  // an organisation
+    x.key("o", {"Alt"});  // OK: an organisation
     ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
     ASSERT_EQ(focusName(), "txtLastName");
     x.type("Harbour Logistics");
