@@ -31,6 +31,11 @@ const QString kSessionLostText = QStringLiteral(
     "The connection to the server was lost. What is on the screens is kept and was not saved; once the "
     "server is back, the next action signs on again and you can save it.");
 
+// What the user reads when a connection other than the main session went away.
+const QString kStepLostText = QStringLiteral(
+    "The connection to the server was lost while this step read or wrote on it; the step was not "
+    "carried out. What is on the screens is kept; try the step again once the server is back.");
+
 // Signing on again after a lost server: the control's number for a refused login, and how often
 // the user is asked for the password before the next action tries again.
 constexpr qint16 kLoginRefused = 20014;
@@ -224,6 +229,13 @@ void HandleSqlError(qint16 code, const QString& text) {
                               forms::vbExclamation | forms::vbOKOnly);
                 saying = false;
                 gbMainSessionLost = true;
+                return;
+            }
+            // Another connection went while the main one still works: that step failed, and its
+            // caller has closed or will close the connection; the screens are kept as they are.
+            if (gbMainSessionOpen && SqlIsOpen(mainConnection)) {
+                forms::MsgBox(GetMessageText(620) + text + QStringLiteral("\r\n") + kStepLostText,
+                              forms::vbExclamation | forms::vbOKOnly);
                 return;
             }
             forms::MsgBox(GetMessageText(620) + text + GetMessageText(1481), forms::vbOKOnly);

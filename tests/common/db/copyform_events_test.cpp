@@ -97,6 +97,8 @@ TEST_F(DatabaseEvents, ErrorRouting) {
         {-5, "odd", "<620>-5 odd", false, -5},
     };
     forms::setDefaultTitle("DEFAULT");
+    // Before the sign-on has finished there is nothing on the screens to keep.
+    gbMainSessionOpen = false;
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.code));
         boxes->clear();
@@ -118,7 +120,8 @@ TEST_F(DatabaseEvents, ErrorRouting) {
     forms::setDefaultTitle(QString());
 }
 
-TEST_F(DatabaseEvents, FatalErrorClosesEverything) {
+TEST_F(DatabaseEvents, FatalErrorBeforeTheSignOnClosesEverything) {
+    gbMainSessionOpen = false;
     frmCopyForm_vbsqlControl_Error_Core(10005, "dead");
     EXPECT_EQ(programEnds, 1);
     EXPECT_TRUE(gcolSqlConnections.isEmpty());
@@ -207,6 +210,25 @@ TEST_F(DatabaseEvents, ALostMainSessionIsSaidOnceAndTheNextCommandSignsOnAgain) 
     EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 1);
     EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
     EXPECT_EQ(programEnds, 0);
+}
+
+// Another connection lost while the main session works: said, that step fails, the program goes
+// on and the main session is not signed on again.
+TEST_F(DatabaseEvents, AnotherLostConnectionIsSaidAndTheProgramGoesOn) {
+    registerTestProcedures();
+    gbMainSessionOpen = true;
+    frmCopyForm_vbsqlControl_Error_Core(10005, "DBPROCESS is dead or not enabled.");
+    EXPECT_EQ(programEnds, 0);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_TRUE(boxes->boxes().first().text.startsWith("<620>DBPROCESS is dead"));
+    EXPECT_TRUE(boxes->boxes().first().text.contains("the step was not carried out"));
+    EXPECT_FALSE(gbMainSessionLost);
+    const qint16 number = giDBConn;
+    const SqlConnection before = gcolSqlConnections.value(QString::number(number));
+    boxes->clear();
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 1);
+    EXPECT_EQ(gcolSqlConnections.value(QString::number(number)), before);
+    EXPECT_TRUE(boxes->boxes().isEmpty());
 }
 
 // A session lost in the middle of a transaction is not replaced until the transaction has ended:
