@@ -2,9 +2,11 @@
 // assumed reinsurance, manager, LTA, times renewed, side screens) and its OK and Cancel.
 #include "newbusiness/PolicyDetail_cr.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/addlfields.h"
 #include "common/services/client_record.h"
@@ -383,9 +385,9 @@ bool frmPolicyDetail_cmbManagerCd_Click_Core(frmPolicyDetail& s) {
     if (forms::MsgBox(GetMessageText(kMsgIntlInfoOfOtherManager), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) ==
         forms::vbNo) {
         forms::setListIndex(s.cmbManagerCd, FindListIndexByPaddedCode(s.cmbManagerCd, stored, kDescWidth));
-    } else {
-        ExecuteSQLCommand(QStringLiteral("Execute CL_CHN_DELETE_IBI ") + key);
-        SQL_FlushResults(giDBConn);
+    } else if (!SendCommandAccepted(QStringLiteral("Execute CL_CHN_DELETE_IBI ") + key)) {
+        // The other manager's details are still there (the server has said why): so is the manager.
+        forms::setListIndex(s.cmbManagerCd, FindListIndexByPaddedCode(s.cmbManagerCd, stored, kDescWidth));
     }
     return true;
 }
@@ -431,34 +433,35 @@ bool frmPolicyDetail_cmdRenewalInfo_Click_Core(frmPolicyDetail&) {
 
 namespace {
 
-// The submission chosen replaces the one held: the old link is freed, the new one written.
-void storeSubmissionNumber(frmPolicyDetail& s) {
+// The submission chosen replaces the one held: the old link is freed and the new one written
+// together or not at all. False when the server did not take it (it has said why); the number
+// held stays as it was.
+bool storeSubmissionNumber(frmPolicyDetail& s) {
     const QString current = TrimBlanks(gstrPolDetSubmissionNo);
     const QString chosen = TrimBlanks(s.cmbSubmissionNo->currentText());
-    if (chosen == current) return;
+    if (chosen == current) return true;
+    const QString link = text(gClientRecord.ClientId.str()) + QStringLiteral(", ") + text(gstrProductCd) +
+                         QStringLiteral(", ") + text(gstrRefNo) + QStringLiteral(", ");
+    SaveTransaction unit;
+    if (!unit.begun()) return false;
     if (!current.isEmpty()) {
-        // What the server holds of the WIP decides whether the old number may go back.
-        SQL_FlushResults(giDBConn);
-        const QString check = QStringLiteral("execute cl_chn_check_status '9', ") + text(TrimBlanks(gstrRefNo)) +
-                              QStringLiteral(", ") + text(TrimBlanks(gstrWipIterNo));
-        qint32 issued = 0;
-        if (ExecuteSQLCommand(check) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED &&
-            SqlNextRow(giDBConn) == dbclient::REG_ROW)
-            issued = ValInt32(SqlData(giDBConn, 1));
-        SQL_FlushResults(giDBConn);
-        if (issued < 2 && (gstrAppMode == u"NS" || gstrAppMode == u"RS"))
-            ExecuteSQLCommand(QStringLiteral("EXEC CL_CHN_DELETE_SUBMISSION_NO ") + text(gClientRecord.ClientId.str()) +
-                              QStringLiteral(", ") + text(gstrProductCd) + QStringLiteral(", ") + text(gstrRefNo) +
-                              QStringLiteral(", ") + text(current));
-        SQL_FlushResults(giDBConn);
+        // What the server holds of the WIP decides whether the old number may go back; unread,
+        // it is not freed.
+        QVector<QStringList> rows;
+        if (!RunSaveStep(QStringLiteral("execute cl_chn_check_status '9', ") + text(TrimBlanks(gstrRefNo)) +
+                             QStringLiteral(", ") + text(TrimBlanks(gstrWipIterNo)),
+                         &rows))
+            return false;
+        const qint32 issued = rows.isEmpty() ? 0 : ValInt32(rows.first().value(0));
+        if (issued < 2 && (gstrAppMode == u"NS" || gstrAppMode == u"RS") &&
+            !RunSaveStep(QStringLiteral("EXEC CL_CHN_DELETE_SUBMISSION_NO ") + link + text(current)))
+            return false;
     }
+    if (!RunSaveStep(QStringLiteral("EXEC CL_CHN_UPDATE_SUBMISSION_NO ") + link + text(chosen)) || !unit.commit())
+        return false;
     s.txtSubmissionNo->setText(chosen);
     gstrPolDetSubmissionNo = gstrSubmissionNo = chosen;
-    SQL_FlushResults(giDBConn);
-    ExecuteSQLCommand(QStringLiteral("EXEC CL_CHN_UPDATE_SUBMISSION_NO ") + text(gClientRecord.ClientId.str()) +
-                      QStringLiteral(", ") + text(gstrProductCd) + QStringLiteral(", ") + text(gstrRefNo) +
-                      QStringLiteral(", ") + text(chosen));
-    SQL_FlushResults(giDBConn);
+    return true;
 }
 
 void writeBackValues(frmPolicyDetail& s) {
@@ -502,7 +505,7 @@ bool frmPolicyDetail_cmdOK_Click_Core(frmPolicyDetail& s) {
     else s.Inserttext();
 
     writeBackValues(s);
-    storeSubmissionNumber(s);
+    if (!storeSubmissionNumber(s)) return true;  // stays open with the choice on it
     frmGInfoML* gi = generalInformation();
     gstrLTADate = forms::Value(s.chkLTA) == 1 && gi ? gi->txtExpDt->text() : QString();
     gstrLeadPolicyRefID = TrimBlanks(s.txtLeadPolicyRefID->text());

@@ -70,10 +70,12 @@ void saveCoverage(const GridRow& row, const QString& status) {
     if (gstrAppMode == "ES") {
         QVector<QStringList> rows;
         Currency inForce;
-        if (ReadCommandRows("exec cl_cr_twrkgrid_ip_prs " + prefix + "," + user + "," + text(gstrAppMode), &rows) &&
-            !rows.isEmpty())
-            inForce = Currency::fromWire(rows.last().value(0)).value_or(Currency());
-        if (!inForce.isZero() && row.UserPremium.isZero() && !row.EndorsePremiumEntered) SendCommand(fromUserPremium);
+        // An unread in-force premium would pass for none and skip the write that depends on it.
+        const QString inForceRead = "exec cl_cr_twrkgrid_ip_prs " + prefix + "," + user + "," + text(gstrAppMode);
+        if (!ReadCommandRows(inForceRead, &rows))
+            RaiseGridError(kGridFailed, QStringLiteral("The server did not answer: ") + inForceRead);
+        if (!rows.isEmpty()) inForce = Currency::fromWire(rows.last().value(0)).value_or(Currency());
+        if (!inForce.isZero() && row.UserPremium.isZero() && !row.EndorsePremiumEntered) required(fromUserPremium);
         QString endorse = "exec cl_cr_twrkgrid_endprem_pru " + prefix + "," + user;
         if (row.EndorsePremiumEntered) {
             if (!row.EndorsePremium.isZero()) endorse += "," + amount(row.EndorsePremium);

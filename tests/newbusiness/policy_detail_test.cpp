@@ -8,6 +8,7 @@
 #include "common/text/numtext.h"
 #include "newbusiness/frmPolicyDetail.h"
 #include "newbusiness/PolicyDetail_cr.h"
+#include "tests/support/test_procedures.h"
 #include "tests/newbusiness/ginfo_fixture.h"
 
 #include <QListWidget>
@@ -332,6 +333,37 @@ TEST_F(PolicyDetailTest, SubmissionNumberOfferedChosenAndLinkedAtOk) {
     open();
     const QStringList commands = sent([&] { QTest::mouseClick(s->cmdOK, Qt::LeftButton); });
     EXPECT_FALSE(anySent(commands, "SUBMISSION_NO"));
+}
+
+// A release or link the server refuses leaves both links and the held number as they were, and
+// the screen open with the choice on it.
+TEST_F(PolicyDetailTest, ARefusedSubmissionLinkChangesNothing) {
+    server->script({"UPDATE tsubmission SET wip_no = 'W000000001' WHERE submission_no = 'S26000000101'",
+                    "INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES ('S26000000102', "
+                    "'8000002', 'PRP01')"});
+    for (const char* procedure : {"CL_CHN_DELETE_SUBMISSION_NO", "CL_CHN_UPDATE_SUBMISSION_NO", "cl_chn_check_status"}) {
+        SCOPED_TRACE(procedure);
+        gstrPolDetSubmissionNo = "S26000000101";  // held by the WIP
+        open();
+        s->cmbSubmissionNo->setCurrentIndex(s->cmbSubmissionNo->findText("S26000000102"));
+        boxes->clear();
+        {
+            RefusedProcedure refused(QString::fromLatin1(procedure), QStringLiteral("Refused by the office."));
+            QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+            settle();
+        }
+        EXPECT_TRUE(boxes->texts().join(" | ").contains("Refused by the office.")) << boxes->texts().join(" | ").toStdString();
+        EXPECT_EQ(TrimBlanks(gstrPolDetSubmissionNo), "S26000000101");
+        const auto links =
+            server->sql("SELECT submission_no, COALESCE(wip_no, '') FROM tsubmission ORDER BY submission_no");
+        ASSERT_EQ(links.rows.size(), 2);
+        EXPECT_EQ(links.rows[0][1].toString(), "W000000001");
+        EXPECT_EQ(links.rows[1][1].toString(), "");
+        ASSERT_TRUE(s) << "stays open";
+        EXPECT_EQ(s->cmbSubmissionNo->currentText(), "S26000000102");
+        delete s.data();
+        settle();
+    }
 }
 
 TEST_F(PolicyDetailTest, NoSubmissionIsToldOnlyWhenTheButtonOpenedTheScreen) {
