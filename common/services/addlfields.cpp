@@ -81,7 +81,7 @@ bool writePolicyField(QWidget* screen, const QString& key, const QString& value)
     if (isViewOnlyMode() || TrimBlanks(value).isEmpty()) return false;
     QString endorsement = TrimBlanks(controlText(screen, "txtEndorsement"));
     if (endorsement.isEmpty()) endorsement = QStringLiteral("0");
-    return SendCommand("exec lad_TPolicyw_LAD_pru " + wipKeyArgs() + QuotedText(gstrPolicyIssOffCd) + ", " +
+    return SendCommandAccepted("exec lad_TPolicyw_LAD_pru " + wipKeyArgs() + QuotedText(gstrPolicyIssOffCd) + ", " +
                        QuotedText(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
                        QuotedText(gstrRenewalCertNo) + ", " + number(endorsement) + ", 1, " + QuotedText(key) +
                        ", '1', " + codeLiteral(value) + ", 'CL', " + QuotedText(gstrEnsureUserID));
@@ -149,7 +149,7 @@ bool SaveClientMarketSegment(QWidget* screen) {
     gstrMarketSegmentCd = code;
     // A segment belongs to a client: without one there is nothing to write it to.
     if (isViewOnlyMode() || code.isEmpty() || TrimBlanks(controlText(screen, "txtClientID")).isEmpty()) return false;
-    return SendCommand("exec koru_cr_tclntinf_pru " + clientArgs(screen) + ", " + codeLiteral(code) + ", 'CL', " +
+    return SendCommandAccepted("exec koru_cr_tclntinf_pru " + clientArgs(screen) + ", " + codeLiteral(code) + ", 'CL', " +
                        QuotedText(gstrEnsureUserID));
 }
 

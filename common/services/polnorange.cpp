@@ -89,7 +89,7 @@ QString GetNextCertificateNo() {
 }
 
 bool InsertPolicyCertificate(const QString& wipNo, const QString& policyNo) {
-    return SendCommand("exec cl_chl_insert_tcertificate_chl " + policyKey(wipNo, policyNo) + "," +
+    return SendCommandAccepted("exec cl_chl_insert_tcertificate_chl " + policyKey(wipNo, policyNo) + "," +
                        QuotedText(gstrEnsureUserID));
 }
 

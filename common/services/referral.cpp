@@ -20,7 +20,7 @@ QString wipKey() {
 
 bool sendGuarded(const QString& text) {
     try {
-        return SendCommand(text);
+        return SendCommandAccepted(text);
     } catch (const std::exception&) {
         return false;
     }

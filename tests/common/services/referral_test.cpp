@@ -1,8 +1,13 @@
 // Referral triggers of the WIP in work: whether any is unapproved, sending, approving, deleting.
 #include "common/services/referral.h"
 
+#include "common/services/polnorange.h"
+
 #include "database/engine/engine.h"
 #include "tests/common/services/services_fixture.h"
+#include "tests/support/test_procedures.h"
+
+#include <functional>
 
 namespace koru::test {
 namespace {
@@ -38,6 +43,27 @@ TEST_F(SvcPolicy, ReferralSendApproveAndDelete) {
               "O'Neil");
     EXPECT_TRUE(DeleteReferralTriggers("%"));
     EXPECT_EQ(rows("select wip_no from ttrigref"), (QVector<QStringList>{{"9999"}}));
+}
+
+// A procedure that refuses with a message is a failed write, whatever status it returns.
+TEST_F(SvcPolicy, RefusedWritesAreFailures) {
+    const struct {
+        const char* procedure;
+        std::function<bool()> write;
+    } cases[] = {
+        {"lad_TTrigRef_LAD_Send", [] { return SendReferralTrigger("COMM", "alice"); }},
+        {"lad_TTrigRef_LAD_Approve", [] { return ApproveReferralTrigger("COMM", true); }},
+        {"lad_TTrigRef_LAD_prd", [] { return DeleteReferralTriggers("%"); }},
+        {"cl_chl_insert_tcertificate_chl", [] { return InsertPolicyCertificate("4711", "M1"); }},
+    };
+    trigger("COMM", "NULL");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        RefusedProcedure refused(QString::fromLatin1(c.procedure), QStringLiteral("Refused by the office."));
+        EXPECT_FALSE(c.write());
+    }
+    EXPECT_TRUE(HasUnapprovedReferrals());
+    EXPECT_EQ(rows("select count(*) from ttrigref where wip_no = '4711'")[0][0], "1");
 }
 
 }  // namespace
