@@ -3,6 +3,7 @@
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/codelists.h"
 #include "common/text/dates.h"
@@ -152,11 +153,7 @@ void ReadProducerScreen(ProducerDetailScreen& s, ProducerRecord& r) {
 bool SaveProducerEMails(const ProducerRecord& r) {
     const QStringList args{text(gstrRefGroupCd),     text(r.ProducerCd),     text(r.HomeEMail), text(r.WorkEMail),
                            text(gstrPolicyIssOffCd), text(gstrEnsureUserID), text(gstrSrcSysID)};
-    const bool sent =
-        ExecuteSQLCommand(QStringLiteral("exec lad_tphonref_EMail_pru ") + args.join(QStringLiteral(", "))) == 1 &&
-        SqlRetStatus(giDBConn) == 0;
-    SQL_FlushResults(giDBConn);
-    return sent;
+    return SendCommandAccepted(QStringLiteral("exec lad_tphonref_EMail_pru ") + args.join(QStringLiteral(", ")));
 }
 
 bool InsertProducer(ProducerDetailScreen& s, ProducerRecord& record) {

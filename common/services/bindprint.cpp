@@ -86,9 +86,7 @@ bool AddToPrintQueue(const QString& documentCd, const QString& wipNo, const QVar
                          SQL_FormatValue(gstrWipIterNo, 1) + ", " + SQL_FormatValue(gstrPolicyIssOffCd, 1) + ", " +
                          QString::number(number) + ", " + SQL_FormatValue(documentCd, 1) + ", " +
                          SQL_FormatValue(printer, 1) + ", " + SQL_FormatValue(dateText, 4);
-    if (ExecuteSQLCommand(text) != 1) return false;
-    SqlResults(giDBConn);
-    return true;
+    return SendCommandAccepted(text);
 }
 
 }  // namespace koru

@@ -139,9 +139,7 @@ bool InsertClientServerRequest(const QString& wipNo, const QString& iteration, c
                              text(gstrPolicyIssOffCd),
                              text(gstrRequestDt),
                              text(gstrTransEffDt)};
-    if (ExecuteSQLCommand("exec cl_cr_tclntsvr_pri " + values.join(QStringLiteral(", "))) != 1) return false;
-    SqlResults(giDBConn);
-    return true;
+    return SendCommandAccepted("exec cl_cr_tclntsvr_pri " + values.join(QStringLiteral(", ")));
 }
 
 bool DeleteClientServerRequest(const QString& wipNo, const QString& iteration, const QString& serviceCd,
@@ -149,9 +147,7 @@ bool DeleteClientServerRequest(const QString& wipNo, const QString& iteration, c
     const QString text = "exec cl_cr_tclntsvr_prd " + QuotedText(wipNo) + ", " + QuotedText(iteration) + ", " +
                          QuotedText(serviceCd) + ", " + QuotedText(deleteFlag) + ", " +
                          QuotedText(gstrEnsureUserID);
-    if (ExecuteSQLCommand(text) != 1) return false;
-    SqlResults(giDBConn);
-    return true;
+    return SendCommandAccepted(text);
 }
 
 bool WaitForPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status) {

@@ -1,6 +1,8 @@
 // Referral triggers of the WIP in work: whether any is unapproved, sending, approving, deleting.
 #include "common/services/referral.h"
 
+#include "common/services/bindprint.h"
+#include "common/services/clntsvr.h"
 #include "common/services/polnorange.h"
 
 #include "database/engine/engine.h"
@@ -55,6 +57,14 @@ TEST_F(SvcPolicy, RefusedWritesAreFailures) {
         {"lad_TTrigRef_LAD_Approve", [] { return ApproveReferralTrigger("COMM", true); }},
         {"lad_TTrigRef_LAD_prd", [] { return DeleteReferralTriggers("%"); }},
         {"cl_chl_insert_tcertificate_chl", [] { return InsertPolicyCertificate("4711", "M1"); }},
+        {"cl_cr_InsertTprintQueue", [] { return AddToPrintQueue("NC", "4711", QString("03/15/2021"), 1); }},
+        {"cl_cr_tclntsvr_pri",
+         [] {
+             QString instance = "1", type = "NS";
+             return InsertClientServerRequest("4711", "1", "M", instance, "N", " ", "tester", "", "A", type, "P1", 0,
+                                              0, "", "18", "", "");
+         }},
+        {"cl_cr_tclntsvr_prd", [] { return DeleteClientServerRequest("4711", "1", "M", "N"); }},
     };
     trigger("COMM", "NULL");
     for (const auto& c : cases) {
