@@ -34,13 +34,11 @@ namespace {
 constexpr const char* kTraceName = "frmGInfoML:ShowRatingScreen";
 constexpr qint32 kMsgNoPolicyRow = 173;
 
-// A mid-term transaction's worksheet rows are rated again against the saved general information.
-void refreshWorksheetElements() {
-    const QString text = QStringLiteral("exec cl_cr_upd_twrk_elements ") +
-                         QuotedText(FixedWidth(gstrRefNo, 10)) + u',' +
-                         QuotedText(FixedWidth(gstrWipIterNo, 2));
-    if (ExecuteSQLCommand(text) == 1) SqlResults(giDBConn);
-    SQL_FlushResults(giDBConn);
+// A mid-term transaction's worksheet rows are rated again against the saved general information;
+// false when the server did not (it has said why).
+bool refreshWorksheetElements() {
+    return SendCommandAccepted(QStringLiteral("exec cl_cr_upd_twrk_elements ") + QuotedText(FixedWidth(gstrRefNo, 10)) +
+                               u',' + QuotedText(FixedWidth(gstrWipIterNo, 2)));
 }
 
 void showModeless(QWidget* screen) {
@@ -92,8 +90,12 @@ bool frmGInfoML_ShowRatingScreen_Core(GInfoScreen& s) {
         TraceRoutine(kTraceName, 1);
         return true;
     }
-    if (gstrAppMode == u"XS" || gstrAppMode == u"ES" || gstrAppMode == u"RS" || gstrAppMode == u"OS")
-        refreshWorksheetElements();
+    // Worksheet rows not brought up to the saved general information are not shown as if they were.
+    if ((gstrAppMode == u"XS" || gstrAppMode == u"ES" || gstrAppMode == u"RS" || gstrAppMode == u"OS") &&
+        !refreshWorksheetElements()) {
+        TraceRoutine(kTraceName, 1);
+        return true;
+    }
     SetControlEditable(s.cmbProdList, false);
     gstrPolProducerCd = PolicyProducerCode(s);
 

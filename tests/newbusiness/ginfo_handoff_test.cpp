@@ -12,6 +12,7 @@
 #include "platform/forms/registry.h"
 #include "tests/newbusiness/ginfo_fixture.h"
 #include "tests/newbusiness/qq_screen_fixture.h"
+#include "tests/support/test_procedures.h"
 
 #include <QPushButton>
 
@@ -120,6 +121,20 @@ TEST_F(GInfoHandOffTest, WithoutTheWorksheetsPolicyRowNothingOpens) {
     policyRow = false;
     s->ShowRatingScreen();
     EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(173)});
+    EXPECT_EQ(state("frmNewRate"), "");
+    EXPECT_TRUE(s->cmbProdList->isEnabled());
+}
+
+// Worksheet rows the server did not bring up to the saved general information are not shown.
+TEST_F(GInfoHandOffTest, AMidTermWorksheetNotRefreshedDoesNotOpen) {
+    gstrAppMode = "ES";
+    gstrAutoAppForm = "frmAutoDetsML";
+    {
+        RefusedProcedure refused("cl_cr_upd_twrk_elements", "Refused by the office.");
+        s->ShowRatingScreen();
+        settle();
+    }
+    EXPECT_TRUE(boxes->texts().join(" | ").contains("Refused by the office.")) << boxes->texts().join(" | ").toStdString();
     EXPECT_EQ(state("frmNewRate"), "");
     EXPECT_TRUE(s->cmbProdList->isEnabled());
 }
