@@ -501,8 +501,8 @@ bool frmPolicyDetail_cmdOK_Click_Core(frmPolicyDetail& s) {
     for (int i = 0; i < s.lstDec->count(); ++i)
         if (s.lstDec->item(i)->isSelected()) codes << TrimBlanks(s.lstDec->item(i)->text().mid(kDescWidth, 15));
     s.m_strDecPageText = codes.join(u';');
-    if (mode1() == u'N' && !blank(gstrPolDetDecPageTextId)) s.Updatetext();
-    else s.Inserttext();
+    const bool stored = mode1() == u'N' && !blank(gstrPolDetDecPageTextId) ? s.Updatetext() : s.Inserttext();
+    if (!stored) return true;  // the server has said why; the screen stays open with the choice
 
     writeBackValues(s);
     if (!storeSubmissionNumber(s)) return true;  // stays open with the choice on it

@@ -1,5 +1,6 @@
 #include "newbusiness/PolicyDetail_cr.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
@@ -548,13 +549,13 @@ bool frmPolicyDetail_Inserttext_Core(frmPolicyDetail& s) {
                         QStringLiteral(" , ") + text(s.m_strDecPageText) + QStringLiteral(" , ") +
                         text(QStringLiteral("07")) + QStringLiteral(" , ") + text(gstrSrcSysID) + u',' +
                         text(QStringLiteral("01/01/1900"));
-    if (ExecuteSQLCommand(cmd) != 1) {
+    // Not stored, the codes stay on the screen and the OK goes no further.
+    QVector<QStringList> rows;
+    if (!RunSaveStep(cmd, &rows)) {
         forms::setMousePointer(forms::vbDefault);
-    } else if (SqlResults(giDBConn) == dbclient::SUCCEED) {
-        gstrPolDetDecPageTextId =
-            SqlNextRow(giDBConn) == dbclient::REG_ROW ? TrimBlanks(SqlData(giDBConn, 1)) : QString();
+        return false;
     }
-    SQL_FlushResults(giDBConn);
+    gstrPolDetDecPageTextId = rows.isEmpty() ? QString() : TrimBlanks(rows.first().value(0));
     return true;
 }
 
@@ -566,10 +567,9 @@ bool frmPolicyDetail_Updatetext_Core(frmPolicyDetail& s) {
                         QStringLiteral(" , ") + text(QStringLiteral("01/01/00")) + QStringLiteral(" , ") +
                         text(s.m_strDecPageText) + QStringLiteral(" , ") + text(QStringLiteral("07")) +
                         QStringLiteral(" , ") + text(gstrSrcSysID);
-    if (ExecuteSQLCommand(cmd) != 1) forms::setMousePointer(forms::vbDefault);
-    else SqlResults(giDBConn);
-    SQL_FlushResults(giDBConn);
-    return true;
+    if (RunSaveStep(cmd)) return true;
+    forms::setMousePointer(forms::vbDefault);
+    return false;
 }
 
 bool frmPolicyDetail_Selecttext_Core(frmPolicyDetail& s) {

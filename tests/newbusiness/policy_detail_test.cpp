@@ -335,15 +335,18 @@ TEST_F(PolicyDetailTest, SubmissionNumberOfferedChosenAndLinkedAtOk) {
     EXPECT_FALSE(anySent(commands, "SUBMISSION_NO"));
 }
 
-// A release or link the server refuses leaves both links and the held number as they were, and
-// the screen open with the choice on it.
+// A release or link the server refuses, or the declaration-page text it does not store, leaves
+// both links and the held number as they were, and the screen open with the choice on it.
 TEST_F(PolicyDetailTest, ARefusedSubmissionLinkChangesNothing) {
     server->script({"UPDATE tsubmission SET wip_no = 'W000000001' WHERE submission_no = 'S26000000101'",
                     "INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES ('S26000000102', "
                     "'8000002', 'PRP01')"});
-    for (const char* procedure : {"CL_CHN_DELETE_SUBMISSION_NO", "CL_CHN_UPDATE_SUBMISSION_NO", "cl_chn_check_status"}) {
+    for (const char* procedure : {"CL_CHN_DELETE_SUBMISSION_NO", "CL_CHN_UPDATE_SUBMISSION_NO", "cl_chn_check_status",
+                                  "cl_cr_insert_ttext_1", "cl_cr_update_ttext"}) {
         SCOPED_TRACE(procedure);
         gstrPolDetSubmissionNo = "S26000000101";  // held by the WIP
+        // A text of its own is updated, none yet is inserted.
+        gstrPolDetDecPageTextId = QString(procedure) == "cl_cr_update_ttext" ? "1" : "";
         open();
         s->cmbSubmissionNo->setCurrentIndex(s->cmbSubmissionNo->findText("S26000000102"));
         boxes->clear();
