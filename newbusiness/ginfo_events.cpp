@@ -28,6 +28,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
+#include "shell/rights.h"
 
 #include <QHash>
 #include <QTabWidget>
@@ -175,6 +176,15 @@ QHash<QString, GInfoEvent> programSteps() {
         const bool go = frmGInfoML_InsertPolicyDetails_Core(s, result);
         a.result = result;
         return go;
+    });
+
+    // The admin options stay as the load set them only for a mid-term transaction of a user who
+    // may change the transaction type; elsewhere they are shown and cannot be changed.
+    core("AdminIndicator", [](GInfoScreen& s, GInfoArgs&) {
+        const bool changeable = TrimBlanks(gstrTranType) != u"N" && gstrAppMode != u"QS" &&
+                                Ensure_IsAllowed(QStringLiteral("TransType"));
+        if (!changeable) s.fraAdmin->setEnabled(false);
+        return true;
     });
 
     // A new policy has no endorsements. The count of an issued one is read by work not built yet:

@@ -64,7 +64,8 @@ public:
 
     // The main menu up and a new-business WIP in work.
     void startNewBusiness() {
-        start(allRights());
+        // As the demo's underwriters: the transaction type may be changed (the admin options).
+        start(allRights() << QStringLiteral("TransType"));
         gstrAppMode = "NS";
         gstrRefNo = "W000000001";
     }

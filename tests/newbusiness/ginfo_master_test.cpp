@@ -422,5 +422,32 @@ TEST_F(GInfoMasterGui, LinkANewBusinessWipAsUnderlyerOfTheDemoMaster) {
     delete s.data();
 }
 
+// The admin options can be changed only in a transaction other than a quick-quote enquiry, on a
+// workstation whose transaction type is not "N", by a user who may change the type.
+TEST_F(GInfoMasterTest, TheAdminOptionsFollowTheTransactionTypeAndTheRight) {
+    const struct {
+        const char* tranType;
+        const char* mode;
+        bool right;
+        bool open;
+    } cases[] = {
+        {"", "NS", true, true},  {"ES", "ES", true, true}, {"N ", "NS", true, false},
+        {"", "QS", true, false}, {"", "NS", false, false},
+    };
+    QPointer<frmGInfoML> s = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tranType) + "|" + c.mode + (c.right ? " right" : ""));
+        gstrTranType = c.tranType;
+        gstrAppMode = c.mode;
+        revoke("TransType");
+        if (c.right) grant({"TransType"});
+        s->fraAdmin->setEnabled(true);
+        s->AdminIndicator();
+        EXPECT_EQ(s->fraAdmin->isEnabled(), c.open);
+    }
+    gstrTranType.clear();
+    delete s.data();
+}
+
 }  // namespace
 }  // namespace koru::test
