@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 19;
+constexpr int kSchemaVersion = 20;
 
 struct UpgradeStep {
     int toVersion;
@@ -272,6 +272,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              const char* const columns[][2] = {
                  {"row_version", "int NOT NULL DEFAULT 0"}, {"last_upd_user", "varchar(30)"}, {"last_upd_dt", "datetime"}};
              for (const char* table : {"tclient", "tpolicyw"})
+                 for (const auto& c : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+         }},
+        // A WIP's supervisors and related producers keep the rest of what the commit sends with
+        // them: the commission's kind, amount and source, and the system and user that wrote them.
+        {20, [](Store& store) {
+             const char* const columns[][2] = {{"comm_type_cd", "char(1)"},    {"comm_amt", "money"},
+                                               {"comm_src_cd", "varchar(2)"},  {"src_sys_id", "varchar(10)"},
+                                               {"userid_cd", "varchar(30)"}};
+             for (const char* table : {"tpolsupv", "tpolsalescamp"})
                  for (const auto& c : columns)
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
                                         QString::fromLatin1(c[1]));

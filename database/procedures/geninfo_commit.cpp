@@ -73,6 +73,17 @@ QString renewalCert(ProcContext& ctx, int i) {
     return r.isEmpty() ? QStringLiteral("000000") : r;
 }
 
+// A commission source as its column binds it: at most two letters, a blank one NULL; false after
+// the refusal.
+bool commissionSource(ProcContext& ctx, int i, QVariant* bound) {
+    const QString source = ctx.trimmed(i);
+    if (source.size() > kCommissionSourceWidth)
+        return refused(ctx, kBadCommissionSource,
+                       QStringLiteral("The commission source is at most two letters, not '%1'.").arg(source));
+    *bound = source.isEmpty() ? QVariant() : QVariant(source);
+    return true;
+}
+
 // The general-information record of a WIP, as far as its commission rows need it.
 struct WipRecord {
     bool found = false;
@@ -155,7 +166,8 @@ void producerDel(ProcContext& ctx) {
 // producer, commission, kind "P", source system, user, commission source, commission amount,
 // override) -> nothing; one related producer of the WIP stored under the policy key and WIP: a
 // sales supervisor of the group with its commission, else a campaign's related producer with its
-// commission and override. A supervisor that is also a related producer is kept as a supervisor.
+// commission and override; both with the kind, amount, source (a blank one NULL), system and user.
+// A supervisor that is also a related producer is kept as a supervisor.
 void producerPri(ProcContext& ctx) {
     const QString office = ctx.trimmed(0), group = ctx.trimmed(1), producer = ctx.trimmed(8);
     WipKey key;
@@ -170,8 +182,9 @@ void producerPri(ProcContext& ctx) {
         return;
     Currency commission, amount;
     QString kind;
+    QVariant source;
     if (!decimalArg(ctx, 9, QStringLiteral("commission"), Currency(), kHundredPercent, &commission, kNotANumber) ||
-        !commissionKind(ctx, 10, true, &kind) ||
+        !commissionKind(ctx, 10, true, &kind) || !commissionSource(ctx, 13, &source) ||
         !decimalArg(ctx, 14, QStringLiteral("commission amount"), -kLargestAmount, kLargestAmount, &amount, kNotANumber))
         return;
     QString override = ctx.trimmed(15).toUpper();
@@ -183,6 +196,8 @@ void producerPri(ProcContext& ctx) {
     const QVariantList policyKey = {
         ctx.trimmed(2), ctx.integer(3).value_or(0), renewalCert(ctx, 5), ctx.integer(4).value_or(0), office, key.wip,
         key.iteration};
+    const QString written = QStringLiteral("comm_type_cd, comm_amt, comm_src_cd, src_sys_id, userid_cd");
+    const QVariantList writtenValues = {kind, engine::boundAmount(amount), source, ctx.trimmed(11), ctx.trimmed(12)};
     const QString keyWhere = QStringLiteral(
         "policy_no = ? AND certificate_no = ? AND renewal_cert_no = ? AND "
         "endorsement_no = ? AND policy_iss_off_cd = ? AND wip_no = ? AND "
@@ -198,8 +213,9 @@ void producerPri(ProcContext& ctx) {
             policyKey + QVariantList{producer});
         ctx.store().exec(QStringLiteral("INSERT INTO tpolsupv (policy_no, certificate_no, renewal_cert_no, "
                                         "endorsement_no, policy_iss_off_cd, wip_no, wip_iteration_no, supervisor_cd, "
-                                        "commission) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         policyKey + QVariantList{producer, engine::boundAmount(commission)});
+                                        "commission, ") +
+                             written + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         policyKey + QVariantList{producer, engine::boundAmount(commission)} + writtenValues);
         return;
     }
     const auto related =
@@ -215,9 +231,11 @@ void producerPri(ProcContext& ctx) {
         policyKey + QVariantList{producer});
     ctx.store().exec(QStringLiteral("INSERT INTO tpolsalescamp (policy_no, certificate_no, renewal_cert_no, "
                                     "endorsement_no, policy_iss_off_cd, wip_no, wip_iteration_no, related_cd, "
-                                    "related_nm, commission, override_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                    "related_nm, commission, override_cd, ") +
+                         written + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      policyKey +
-                         QVariantList{producer, related.rows[0].value(0), engine::boundAmount(commission), override});
+                         QVariantList{producer, related.rows[0].value(0), engine::boundAmount(commission), override} +
+                         writtenValues);
 }
 
 // (WIP, iteration) -> nothing; the WIP's commission split (its policy-level commission rows) goes.
@@ -256,10 +274,8 @@ void insTpolcommwBc(ProcContext& ctx) {
         !decimalArg(ctx, 9, QStringLiteral("premium"), -kLargestAmount, kLargestAmount, &premium, kNotANumber) ||
         !decimalArg(ctx, 10, QStringLiteral("share"), Currency(), kHundredPercent, &share, kNotANumber))
         return;
-    const QString source = ctx.trimmed(11);
-    if (source.size() > kCommissionSourceWidth)
-        return (void)refused(ctx, kBadCommissionSource,
-                             QStringLiteral("The commission source is at most two letters, not '%1'.").arg(source));
+    QVariant source;
+    if (!commissionSource(ctx, 11, &source)) return;
     WipRecord record;
     if (!recordOf(ctx, key, &record)) return;
     if (role.isEmpty()) role = roleInRecord(record, producer);
@@ -286,7 +302,7 @@ void insTpolcommwBc(ProcContext& ctx) {
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {key.wip, key.iteration, record.office, record.policy.isEmpty() ? QVariant() : QVariant(record.policy),
          record.cert, record.renewal, ctx.integer(2).value_or(0), producer, role, engine::boundAmount(rate), kind,
-         source.isEmpty() ? QVariant() : QVariant(source), engine::boundAmount(amount), engine::boundAmount(premium),
+         source, engine::boundAmount(amount), engine::boundAmount(premium),
          engine::boundAmount(share), ctx.trimmed(13), ctx.trimmed(12)});
 }
 

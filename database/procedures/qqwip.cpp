@@ -3,6 +3,8 @@
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
+#include "database/engine/seed_texts.h"
+#include "database/engine/store.h"
 
 namespace koru::procedures {
 
@@ -11,16 +13,43 @@ using engine::ProcContext;
 
 namespace {
 
+constexpr qint32 kUnknownWipSearchCode = 20290;
+constexpr qint32 kUnknownLanguage = 20291;
+constexpr qint32 kSourceSystemTooLong = 20292;
+
+// As the WIP tables keep the system that wrote a row.
+constexpr int kSourceSystemWidth = 10;
+
 // (user, WIP search code, source system, language, reference group) -> the user's quick-quote
 // WIPs in the columns of the WIP list: 1 WIP, 2 iteration, 3 policy, 8 product, 10 expiry,
-// 11 insured, 17 and 18 producer code and name, 19 status.
+// 11 insured, 17 and 18 producer code and name, 19 status. The language is 0 (the login has none),
+// English (the program's own texts) or one the group lists; the list has nothing in a language,
+// and no WIP records the system that wrote it.
 void selectAllQuickQuoteWips(ProcContext& ctx) {
+    const QString searchCode = ctx.trimmed(1), sourceSystem = ctx.trimmed(2), group = ctx.trimmed(4);
+    // Blank only: every command of this office that opens the selection sends two blanks.
+    if (!searchCode.isEmpty())
+        return refuseCall(ctx, kUnknownWipSearchCode,
+                          QStringLiteral("'%1' is not a WIP search code this office knows.").arg(searchCode));
+    const qint64 language = ctx.integer(3).value_or(0);
+    if (language != 0 && language != engine::kSeedEnglish &&
+        ctx.store()
+            .query(QStringLiteral("SELECT 1 FROM tlanguage WHERE ref_group_cd = ? AND language_id = ?"),
+                   {group, language})
+            .rows.isEmpty())
+        return refuseCall(ctx, kUnknownLanguage,
+                          QStringLiteral("Language %1 is not a language of %2.").arg(language).arg(group));
+    if (sourceSystem.size() > kSourceSystemWidth)
+        return refuseCall(ctx, kSourceSystemTooLong,
+                          QStringLiteral("The source system is at most %1 characters, not '%2'.")
+                              .arg(kSourceSystemWidth)
+                              .arg(sourceSystem));
     ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no, policy_no, NULL, NULL, NULL, NULL, product_cd, "
                                     "NULL, expiry_dt, insured_name, NULL, NULL, NULL, NULL, NULL, producer_cd, "
                                     "producer_name, wip_status_cd, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
                                     "NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM tpolicyw WHERE quick_quote_fg = 'Y' "
                                     "AND userid_cd = ? AND ref_group_cd = ? ORDER BY wip_no, wip_iteration_no"),
-                     {ctx.text(0).trimmed(), ctx.text(4).trimmed()});
+                     {ctx.trimmed(0), group});
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ CREATE TABLE IF NOT EXISTS tpolsupv (
     wip_iteration_no   varchar(2)  NOT NULL,
     supervisor_cd      varchar(10) NOT NULL,
     commission         numeric(10,4) NOT NULL DEFAULT 0,
+    -- the rest of what the commit sends: the kind ('P'), amount, source (NULL for none), system, user
+    comm_type_cd       char(1),
+    comm_amt           money,
+    comm_src_cd        varchar(2),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
     PRIMARY KEY (policy_no, certificate_no, renewal_cert_no, endorsement_no, policy_iss_off_cd, wip_no,
                  wip_iteration_no, supervisor_cd)
 );
@@ -57,6 +63,12 @@ CREATE TABLE IF NOT EXISTS tpolsalescamp (
     related_nm         varchar(90) NOT NULL,
     commission         numeric(10,4) NOT NULL DEFAULT 0,
     override_cd        char(1)     NOT NULL DEFAULT 'N',
+    -- the rest of what the commit sends: the kind ('P'), amount, source (NULL for none), system, user
+    comm_type_cd       char(1),
+    comm_amt           money,
+    comm_src_cd        varchar(2),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
     PRIMARY KEY (policy_no, certificate_no, renewal_cert_no, endorsement_no, policy_iss_off_cd, wip_no,
                  wip_iteration_no, related_cd)
 );

@@ -162,6 +162,53 @@ TEST_P(SeedTest, UpgradeCreatesTheSalesSupervisorAndCampaignTables) {
     }
 }
 
+// A database of version 19 kept a WIP's supervisors and related producers without what the commit
+// sends besides the commission: its rows gain the columns empty, and the next commit fills them.
+TEST_P(SeedTest, UpgradeGivesTheStoredRelatedProducersTheCommitsOtherValues) {
+    const char* const key = "policy_no varchar(10) NOT NULL, certificate_no int NOT NULL, renewal_cert_no varchar(6) "
+                            "NOT NULL, endorsement_no int NOT NULL, policy_iss_off_cd varchar(10) NOT NULL, wip_no "
+                            "varchar(10) NOT NULL, wip_iteration_no varchar(2) NOT NULL, ";
+    const char* const tables[][3] = {
+        {"tpolsupv", "supervisor_cd varchar(10) NOT NULL, commission numeric(10,4) NOT NULL DEFAULT 0",
+         "'SV01', 3.75"},
+        {"tpolsalescamp",
+         "related_cd varchar(10) NOT NULL, related_nm varchar(90) NOT NULL, commission numeric(10,4) NOT NULL "
+         "DEFAULT 0, override_cd char(1) NOT NULL DEFAULT 'N'",
+         "'RP01', 'Ma Jun', 3.75, 'N'"},
+    };
+    for (const auto& t : tables) {
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(t[0])));
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("CREATE TABLE %1 (%2%3)").arg(QLatin1String(t[0]), QLatin1String(key), QLatin1String(t[1])));
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO %1 VALUES ('', 0, '000000', 0, '001', 'W900000009', '1', %2)")
+                        .arg(QLatin1String(t[0]), QLatin1String(t[2])));
+    }
+    ASSERT_TRUE(run("update tschema_version set version = 19").ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    const QString added = QStringLiteral("comm_type_cd, comm_amt, comm_src_cd, src_sys_id, userid_cd");
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t[0]);
+        EXPECT_EQ(firstResult(run(QStringLiteral("select commission, %1 from %2 where wip_no = 'W900000009'")
+                                      .arg(added, QLatin1String(t[0]))))
+                      .rows,
+                  (QVector<QStringList>{{"3.7500", "NULL", "NULL", "NULL", "NULL", "NULL"}}));
+    }
+    for (const char* producer : {"SV01", "RP01"})
+        ASSERT_TRUE(run(QStringLiteral("exec CL_CHN_PRODUCER_PRI '001', 'CHN001', ' ', 0, 0, ' ', 'W900000016', '1', "
+                                       "'%1', 1.25, 'P', 'CL', 'tester', 'BR', 7.5, 'N'")
+                            .arg(QLatin1String(producer)))
+                        .ok);
+    for (const char* table : {"tpolsupv", "tpolsalescamp"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(firstResult(run(QStringLiteral("select %1 from %2 where wip_no = 'W900000016'")
+                                      .arg(added, QLatin1String(table))))
+                      .rows,
+                  (QVector<QStringList>{{"P", "7.50", "BR", "CL", "tester"}}));
+    }
+    EXPECT_EQ(value(run("select version from tschema_version")), QString::number(engine::schemaVersion()));
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -126,6 +126,53 @@ TEST_P(GenInfoCommitProcedures, ACommitsProducersAndSplitReadBackByTheLoad) {
     EXPECT_EQ(col("select producer_cd from tpolcommw where wip_no <> 'W900000016' order by 1"), others);
 }
 
+// Each row keeps everything its call sends, on either table: the client's own call (a blank
+// source, no amount, a new business) and one with a source and an exact amount under an issued
+// policy, a user with a quote and a blank kind (a percent).
+TEST_P(GenInfoCommitProcedures, RelatedProducerRowsKeepEveryValueOfTheCall) {
+    const char* const clientsCall = "'001', 'CHN001', ' ', 0, 0, ' ', 'W900000016', '1', '%1', 3.75, 'P', 'CL', "
+                                    "'tester', ' ', 0, 'N'";
+    const char* const fullCall = "'001', 'CHN001', 'P000000007', 2, 3, '000001', 'W900000016', '1', '%1', 12.5, ' ', "
+                                 "'CL', 'O''Neil', 'BR', 12.3456, 'Y'";
+    const char* const supvColumns = "policy_no, certificate_no, renewal_cert_no, endorsement_no, policy_iss_off_cd, "
+                                    "wip_no, wip_iteration_no, supervisor_cd, commission";
+    const char* const campColumns = "policy_no, certificate_no, renewal_cert_no, endorsement_no, policy_iss_off_cd, "
+                                    "wip_no, wip_iteration_no, related_cd, related_nm, commission, override_cd";
+    const struct {
+        const char* args;
+        const char* producer;
+        const char* table;
+        const char* columns;
+        const char* row;
+        const char* amount;  // as the store keeps it
+    } cases[] = {
+        {clientsCall, "SV01", "tpolsupv", supvColumns, "/0/000000/0/001/W900000016/1/SV01/3.7500/P/0.00/NULL/CL/tester",
+         "0"},
+        {clientsCall, "RP01", "tpolsalescamp", campColumns,
+         "/0/000000/0/001/W900000016/1/RP01/Ma Jun/3.7500/N/P/0.00/NULL/CL/tester", "0"},
+        {fullCall, "SV01", "tpolsupv", supvColumns,
+         "P000000007/2/000001/3/001/W900000016/1/SV01/12.5000/P/12.35/BR/CL/O'Neil", "12.3456"},
+        {fullCall, "RP01", "tpolsalescamp", campColumns,
+         "P000000007/2/000001/3/001/W900000016/1/RP01/Ma Jun/12.5000/Y/P/12.35/BR/CL/O'Neil", "12.3456"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.args);
+        ASSERT_TRUE(ok("exec CL_CHN_PRODUCER_DEL 'W900000016', '1 ', 'CL'"));
+        ASSERT_TRUE(ok(QStringLiteral("Exec CL_CHN_PRODUCER_PRI ") +
+                       QString::fromLatin1(c.args).arg(QLatin1String(c.producer))));
+        const QString table = QString::fromLatin1(c.table);
+        EXPECT_EQ(joined(QStringLiteral("select %1, comm_type_cd, comm_amt, comm_src_cd, src_sys_id, userid_cd from %2")
+                             .arg(QLatin1String(c.columns), table)),
+                  QStringList{QString::fromLatin1(c.row)});
+        // The wire shows money to the cent; the store keeps all four decimals.
+        EXPECT_EQ(col(QStringLiteral("select count(*) from %1 where comm_amt = %2").arg(table, QLatin1String(c.amount))),
+                  QStringList{"1"});
+        // The other table has nothing of this producer.
+        EXPECT_TRUE(rows(QStringLiteral("select 1 from %1").arg(table == u"tpolsupv" ? "tpolsalescamp" : "tpolsupv"))
+                        .isEmpty());
+    }
+}
+
 // The split keeps the rows the rating wrote below the policy level; a producer's role may also
 // be given, and an issued WIP's split carries the policy of its record.
 TEST_P(GenInfoCommitProcedures, SplitRowsTakeTheRecordsPolicyAndLeaveTheLocations) {
@@ -290,6 +337,12 @@ TEST_P(GenInfoCommitProcedures, RefusalsLeaveTheDataAsItWas) {
         {producer("'001'", "'SV01'", "3.75", "'P'", "'NY'"), 20245},
         {producer("'001'", "'ZZ99'", "3.75", "'P'", "'N'"), 20246},
         {producer("'001'", "'SV01'' OR ''1''=''1'", "3.75", "'P'", "'N'"), 20246},
+        {"Exec CL_CHN_PRODUCER_PRI '001', 'CHN001', ' ', 0, 0, ' ', 'W900000016', '1', 'RP01', 1.25, 'P', 'CL', "
+         "'tester', 'ABC', 0, 'N'",
+         20252},
+        {"Exec CL_CHN_PRODUCER_PRI '001', 'CHN001', ' ', 0, 0, ' ', 'W900000016', '1', 'SV01', 3.75, 'P', 'CL', "
+         "'tester', ' ', '12,5', 'N'",
+         20243},
         {"exec CL_CHN_DEL_TPOLCOMMW_BC ' ', '1 '", 20240},
         {split("'W900000016'", "'1'", "''", "'sixty'"), 20243},
         {split("'W900000016'", "'1'", "''", "'1e400'"), 20243},
