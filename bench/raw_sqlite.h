@@ -1,5 +1,7 @@
 #pragma once
 // The raw baseline's own connection to a database file: plain sqlite3, statements prepared once.
+#include "database/engine/sqlite_store.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -17,6 +19,8 @@ public:
         if (sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             error = sqlite3_errmsg(db_);
         else sqlite3_busy_timeout(db_, 10000);
+        // The tables' triggers call the store's functions: writing the same tables needs them.
+        if (db_) engine::addStoreFunctions(db_);
     }
     ~RawSqlite() { sqlite3_close(db_); }
     RawSqlite(const RawSqlite&) = delete;

@@ -15,6 +15,7 @@
 #include "worksheet/product_cache.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -132,6 +133,21 @@ QString progressCaption(const char* verb, const GridRow& row) {
     return label.isEmpty() ? QString() : QLatin1String(verb) + label + " " + row.Name;
 }
 
+// The progress window is brought up to date at most this often: painting it and reading its
+// caption for every row would cost a long worksheet more than its save.
+class ProgressPacer {
+public:
+    bool due() {
+        if (shown_.isValid() && shown_.elapsed() < kEveryMs) return false;
+        shown_.start();
+        return true;
+    }
+
+private:
+    static constexpr qint64 kEveryMs = 50;
+    QElapsedTimer shown_;
+};
+
 // One save from start to end: the transaction, the rows as they were before it, the progress
 // window and the worksheet's screen kept from input. Whatever ends the save (a failure, an
 // error that goes on to the caller) undoes the transaction and the rows' marks unless it was
@@ -209,27 +225,34 @@ qint16 GridSave() {
             run.begin();
             qint16 n = 0;
             GridSize(n);
-            const qint32 step = 100 / qMax<qint16>(n, 1);
+            // The share of the rows done; a percent step per row would be 0 past 100 rows.
+            const auto percent = [n](qint16 i) { return qint16(qint32(i) * 100 / qMax<qint16>(n, 1)); };
+            ProgressPacer pacer;
             bool destroy = false;
+            ShowProgress();
             for (qint16 i = 0; i < n; ++i) {
-                ShowProgress();
-                SetProgressPercent(qint16(step * i / 2));
                 const GridRow& row = gaGridRows[size_t(gaGridLines[size_t(i)].Row)];
                 if (row.DestroyPending) destroy = true;
                 if (!row.Deleted || gaGridRows[size_t(row.Parent)].Deleted || row.Level == "P") continue;
-                SetProgressCaption(progressCaption("Deleting ", row));
-                QCoreApplication::processEvents();
+                if (pacer.due()) {
+                    SetProgressPercent(qint16(percent(i) / 2));
+                    SetProgressCaption(progressCaption("Deleting ", row));
+                    QCoreApplication::processEvents();
+                }
                 const qint16 deleted = GridDeleteFromWip(row.Row);
                 if (deleted != kGridOk) failedStep(deleted, QStringLiteral("Deleting"), gaGridRows[size_t(row.Row)]);
             }
             ShowProgress();
             SetProgressPercent(0);
+            pacer = ProgressPacer{};
             for (qint16 i = 0; i < n; ++i) {
-                SetProgressPercent(qint16(step * i));
                 const qint16 r = gaGridLines[size_t(i)].Row;
                 if (gaGridRows[size_t(r)].Deleted) continue;
-                SetProgressCaption(progressCaption("Saving ", gaGridRows[size_t(r)]));
-                QCoreApplication::processEvents();
+                if (pacer.due()) {
+                    SetProgressPercent(percent(i));
+                    SetProgressCaption(progressCaption("Saving ", gaGridRows[size_t(r)]));
+                    QCoreApplication::processEvents();
+                }
                 // The restore ends the row's undelete itself (Changed and UndeletePending), only
                 // when it was carried out.
                 if (gaGridRows[size_t(r)].UndeletePending && GridUndeleteFromWip(r) != 1)

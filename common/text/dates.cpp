@@ -88,12 +88,17 @@ std::optional<QDate> parseDatePart(const QString& text) {
         return d.isValid() ? std::optional(d) : std::nullopt;
     }
     // Digits apart by "/", ".", "-", one blank ("05 12 24") or the locale's own separator.
-    QString sepPattern = QStringLiteral("[/.\\- ]");
+    // Compiled again only when the separator changes: dates are read many times a second.
     const QString sep = localeValue(winapi::LOCALE_SDATE);
-    if (!sep.isEmpty() && !QStringLiteral("/.-").contains(sep))
-        sepPattern = QStringLiteral("(?:[/.\\- ]|%1)").arg(QRegularExpression::escape(sep));
-    const QRegularExpression numeric(
-        QStringLiteral("^(\\d{1,4})%1(\\d{1,2})%1(\\d{1,4})$").arg(sepPattern));
+    thread_local QString compiledFor;
+    thread_local QRegularExpression numeric;
+    if (numeric.pattern().isEmpty() || compiledFor != sep) {
+        QString sepPattern = QStringLiteral("[/.\\- ]");
+        if (!sep.isEmpty() && !QStringLiteral("/.-").contains(sep))
+            sepPattern = QStringLiteral("(?:[/.\\- ]|%1)").arg(QRegularExpression::escape(sep));
+        numeric = QRegularExpression(QStringLiteral("^(\\d{1,4})%1(\\d{1,2})%1(\\d{1,4})$").arg(sepPattern));
+        compiledFor = sep;
+    }
     const auto m = numeric.match(t);
     if (!m.hasMatch()) return std::nullopt;
     const QString a = m.captured(1), b = m.captured(2), c = m.captured(3);

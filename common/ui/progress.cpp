@@ -9,7 +9,9 @@ namespace koru {
 
 void ShowProgress() {
     frmProgress* progress = LoadProgressForm();
-    progress->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Setting a flag hides and makes the window again: only when it is not set yet.
+    if (!progress->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        progress->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     progress->setModal(false);
     progress->show();
     progress->raise();

@@ -10,6 +10,10 @@ struct sqlite3_stmt;
 
 namespace koru::engine {
 
+// The functions and the collation the schema's triggers and indexes call, added to a connection;
+// every store connection has them, and so must any other connection that writes the same file.
+void addStoreFunctions(sqlite3* db);
+
 class SqliteStore final : public Store {
 public:
     // Opens (creating when missing) the file in WAL mode; the lock time-out is

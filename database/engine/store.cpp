@@ -274,6 +274,15 @@ QString resultColumnName(sqlite3_stmt* st, int c) {
 
 Store::~Store() = default;
 
+void addStoreFunctions(sqlite3* db) {
+    sqlite3_create_function_v2(db, "koru_convert", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, convertFunction,
+                               nullptr, nullptr, nullptr);
+    for (int args : {2, 3})
+        sqlite3_create_function_v2(db, "koru_exact_decimal", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                   nullptr, exactDecimalFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_collation_v2(db, kDecimalCollation, SQLITE_UTF8, nullptr, compareDecimals, nullptr);
+}
+
 std::unique_ptr<Store> openStore(const QString& file) { return std::make_unique<SqliteStore>(file); }
 
 std::chrono::milliseconds defaultLockTimeout() {
@@ -375,13 +384,7 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
     // Client statements reach this connection; they may not rewrite the schema's own records.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_busy_handler(db_, &SqliteStore::busyWait, this);
-    sqlite3_create_function_v2(db_, "koru_convert", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                               convertFunction, nullptr, nullptr, nullptr);
-    for (int args : {2, 3})
-        sqlite3_create_function_v2(db_, "koru_exact_decimal", args,
-                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                   exactDecimalFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_collation_v2(db_, kDecimalCollation, SQLITE_UTF8, nullptr, compareDecimals, nullptr);
+    addStoreFunctions(db_);
     try {
         query(QStringLiteral("PRAGMA journal_mode=WAL"));
         run("PRAGMA foreign_keys=ON");

@@ -3,15 +3,70 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <mutex>
 
 namespace koru::winapi {
 
 namespace {
 
-QStringList readLines(const QString& path) {
+// The lines of each file read, kept while the file is as it was. Dates, numbers and settings
+// are read from the profiles many times a second; the old system's profiles were cached too.
+// What a file or folder was when it was read.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+    // Read when it had not changed for a while: a change within the clock's granularity would
+    // leave the times as they were, so what was read just after a change is read again.
+    bool settled = false;
+};
+
+constexpr time_t kSettledSeconds = 2;
+
+bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+Stamp stampOf(const struct stat& st) {
+    Stamp s;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modified = st.st_mtim;
+    s.changed = st.st_ctim;
+    s.settled = std::time(nullptr) - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) > kSettledSeconds;
+    return s;
+}
+
+// Still what was read: the same file, untouched since, and read after it had settled.
+bool unchanged(const Stamp& kept, const struct stat& st) {
+    return kept.settled && kept.device == st.st_dev && kept.inode == st.st_ino && kept.size == st.st_size &&
+           sameTime(kept.modified, st.st_mtim) && sameTime(kept.changed, st.st_ctim);
+}
+
+struct CachedFile {
+    QStringList lines;
+    Stamp stamp;
+};
+
+std::mutex cacheMutex;
+QHash<QString, CachedFile>& cachedFiles() {
+    static QHash<QString, CachedFile> files;
+    return files;
+}
+QHash<QString, CachedFile>& cachedFolders() {  // the file names of a folder
+    static QHash<QString, CachedFile> folders;
+    return folders;
+}
+
+QStringList readFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     QStringList lines;
@@ -20,7 +75,43 @@ QStringList readLines(const QString& path) {
     return lines;
 }
 
+QStringList readLines(const QString& path) {
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    std::lock_guard lock(cacheMutex);
+    if (::stat(native.constData(), &st) != 0) {
+        cachedFiles().remove(path);
+        return {};
+    }
+    const auto it = cachedFiles().constFind(path);
+    if (it != cachedFiles().constEnd() && unchanged(it->stamp, st)) return it->lines;
+    const CachedFile c{readFile(path), stampOf(st)};
+    cachedFiles().insert(path, c);
+    return c.lines;
+}
+
+// The names of the files in a folder.
+QStringList folderFiles(const QDir& dir) {
+    const QString path = dir.absolutePath();
+    struct stat st {};
+    std::lock_guard lock(cacheMutex);
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        cachedFolders().remove(path);
+        return {};
+    }
+    const auto it = cachedFolders().constFind(path);
+    if (it != cachedFolders().constEnd() && unchanged(it->stamp, st)) return it->lines;
+    const CachedFile c{dir.entryList(QDir::Files), stampOf(st)};
+    cachedFolders().insert(path, c);
+    return c.lines;
+}
+
 bool writeLines(const QString& path, const QStringList& lines) {
+    {
+        std::lock_guard lock(cacheMutex);
+        cachedFiles().remove(path);
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     QTextStream out(&f);
@@ -72,16 +163,26 @@ QString unquote(const QString& v) {
 QString WindowsDirectory() {
     QString dir = qEnvironmentVariable("KORU_WINDIR");
     if (dir.isEmpty()) dir = QDir::homePath() + "/.config/koru";
-    QDir().mkpath(dir);
-    return QDir::cleanPath(dir);
+    dir = QDir::cleanPath(dir);
+    // Made once per folder; a write makes it again if it went meanwhile.
+    static std::mutex madeMutex;
+    static QString made;
+    std::lock_guard lock(madeMutex);
+    if (dir != made) {
+        QDir().mkpath(dir);
+        made = dir;
+    }
+    return dir;
 }
 
 QString ProfilePath(const QString& fileName) {
     if (fileName.contains('/')) return fileName;
-    // The old system found files case-insensitively; match an existing file of any case.
     QDir dir(WindowsDirectory());
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString& e : entries)
+    // The old system found files case-insensitively; match an existing file of any case, the
+    // name as written first.
+    const QString exact = dir.filePath(fileName);
+    if (QFileInfo::exists(exact)) return exact;
+    for (const QString& e : folderFiles(dir))
         if (e.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(e);
     return dir.filePath(fileName);
 }
