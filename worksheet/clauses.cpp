@@ -63,17 +63,18 @@ bool takesTemplate(const QString& kind) { return kind == u"F" || kind == u"W" ||
 
 bool insertMandatory(const GridRow& row) {
     const QString level = endorsementLevel();
+    const QString effective = SqlDateLiteral(gvProdEffDt);  // read once: both lists take it
     QVector<EndorsementEntry> list;
     // Both lists are read before anything is attached: a list that cannot be read attaches none.
     if (!collectMandatory(command("cl_ch_standard_endor_prs",
                                   {text(gstrProductCd), text(gstrRefGroupCd), text(digits(row.SectCd, 2)),
-                                   text(digits(row.RiskCd, 5)), text(digits(row.CovCd, 5)), SqlDateLiteral(gvProdEffDt)}),
+                                   text(digits(row.RiskCd, 5)), text(digits(row.CovCd, 5)), effective}),
                           list))
         return false;
     if (!collectMandatory(command("cl_cr_cov_lvl_endor_prs",
                                   {text(gstrRefNo), text(gstrWipIterNo), text(gstrRefGroupCd), number(row.LocNo),
                                    number(row.SectNo), number(row.RiskNo), number(row.CovNo), text(gstrProductCd),
-                                   QuotedText(gvProdEffDt), text(gstrProductCd), SqlDateLiteral(gvProdEffDt)}),
+                                   QuotedText(gvProdEffDt), text(gstrProductCd), effective}),
                           list))
         return false;
     for (const EndorsementEntry& e : list) {

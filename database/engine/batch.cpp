@@ -26,6 +26,7 @@ struct Lexed {
 Lexed tokenize(const QString& s) {
     Lexed out;
     const int n = int(s.size());
+    out.tokens.reserve(n / 4 + 4);  // a call's arguments are a few characters each
     int i = 0;
     auto failAt = [&](const QString& near) {
         out.ok = false;
@@ -129,7 +130,7 @@ Lexed tokenize(const QString& s) {
                 ++i;
             }
         }
-        out.tokens.push_back(t);
+        out.tokens.push_back(std::move(t));
     }
     return out;
 }
@@ -333,28 +334,30 @@ Parsed parseBatch(const QString& text) {
         out.near = lx.near;
         return out;
     }
+    // Moved on, never copied: a call is parsed for every command the client sends.
     QVector<QVector<Token>> groups;
     QVector<Token> cur;
+    cur.reserve(lx.tokens.size());
+    const auto endGroup = [&] {
+        groups.push_back(std::move(cur));
+        cur = QVector<Token>();
+    };
     int depth = 0;
     for (const Token& t : lx.tokens) {
         if (t.kind == K::LParen) ++depth;
         if (t.kind == K::RParen) --depth;
         if (t.kind == K::Semicolon && depth <= 0) {
-            if (!cur.isEmpty()) groups.push_back(cur);
-            cur.clear();
+            if (!cur.isEmpty()) endGroup();
             continue;
         }
-        if (depth <= 0 && startsStatement(t) && !cur.isEmpty() && !continues(cur, t)) {
-            groups.push_back(cur);
-            cur.clear();
-        }
+        if (depth <= 0 && startsStatement(t) && !cur.isEmpty() && !continues(cur, t)) endGroup();
         cur.push_back(t);
     }
-    if (!cur.isEmpty()) groups.push_back(cur);
+    if (!cur.isEmpty()) endGroup();
 
     for (int g = 0; g < groups.size(); ++g) {
         Statement st;
-        st.tokens = groups[g];
+        st.tokens = std::move(groups[g]);
         const bool bare = g == 0 && !startsStatement(st.tokens[0]);
         QString near;
         if (!classify(st, bare, &near)) {

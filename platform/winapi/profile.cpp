@@ -75,11 +75,13 @@ QStringList readFile(const QString& path) {
     return lines;
 }
 
-QStringList readLines(const QString& path) {
+QStringList readLines(const QString& path, bool* exists = nullptr) {
     struct stat st {};
     const QByteArray native = QFile::encodeName(path);
     std::lock_guard lock(cacheMutex);
-    if (::stat(native.constData(), &st) != 0) {
+    const bool there = ::stat(native.constData(), &st) == 0;
+    if (exists) *exists = there;
+    if (!there) {
         cachedFiles().remove(path);
         return {};
     }
@@ -187,9 +189,36 @@ QString ProfilePath(const QString& fileName) {
     return dir.filePath(fileName);
 }
 
+namespace {
+
+// The lines of a profile named the old way; the name is resolved again only when its file went.
+QStringList linesOf(const QString& fileName) {
+    if (fileName.contains('/')) return readLines(fileName);
+    static QHash<QString, QString> resolved;  // folder and name -> the file found for them
+    const QString key = WindowsDirectory() + u'\n' + fileName;
+    QString path;
+    {
+        std::lock_guard lock(cacheMutex);
+        path = resolved.value(key);
+    }
+    bool exists = false;
+    if (!path.isEmpty()) {
+        QStringList lines = readLines(path, &exists);
+        if (exists) return lines;
+    }
+    path = ProfilePath(fileName);
+    QStringList lines = readLines(path, &exists);
+    std::lock_guard lock(cacheMutex);
+    if (exists) resolved.insert(key, path);
+    else resolved.remove(key);
+    return lines;
+}
+
+}  // namespace
+
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
                                 const QString& fileName, int size) {
-    const QStringList lines = readLines(ProfilePath(fileName));
+    const QStringList lines = linesOf(fileName);
     QString result = def;
     auto [first, end] = findSection(lines, section);
     if (first >= 0) {
@@ -219,7 +248,7 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int def,
 }
 
 QStringList GetPrivateProfileKeys(const QString& section, const QString& fileName) {
-    const QStringList lines = readLines(ProfilePath(fileName));
+    const QStringList lines = linesOf(fileName);
     QStringList keys;
     auto [first, end] = findSection(lines, section);
     if (first < 0) return keys;
