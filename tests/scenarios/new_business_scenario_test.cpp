@@ -39,6 +39,7 @@ TEST_F(NewBusinessScenario, OptionsMenuOpensTheGeneralInformationInFront) {
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
     x.key("n");
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << "active: " << activeWindow().toStdString();
+    shoot("general-information");
     // And it keeps the front: the keyboard types into it.
     EXPECT_TRUE(Look<bool>([] { return screen("frmGInfoML")->isActiveWindow(); }));
 }

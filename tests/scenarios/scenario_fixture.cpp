@@ -10,7 +10,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QMetaObject>
@@ -331,5 +335,19 @@ QString ScenarioTest::sqlValue(const QString& text) {
 }
 
 int ScenarioTest::sqlCount(const QString& text) { return sqlValue(text).toInt(); }
+
+void ScenarioTest::shoot(const QString& name) {
+    const QString dir = qEnvironmentVariable("KORU_TEST_SHOTS");
+    if (dir.isEmpty()) return;
+    x.settle();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString test = info ? QString::fromLatin1(info->test_suite_name()) + '.' + QString::fromLatin1(info->name())
+                        : QStringLiteral("scenario");
+    test.replace('/', '_');
+    const QString file = QDir(dir).filePath(test + '-' + name + ".png");
+    OnScreen([file] {
+        if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(file);
+    });
+}
 
 }  // namespace koru::test

@@ -102,6 +102,9 @@ protected:
     // Plain SQL on the server's business database, behind the program.
     QString sqlValue(const QString& text);
     int sqlCount(const QString& text);
+    // With KORU_TEST_SHOTS naming a directory, saves the X screen as the user sees it there
+    // (<test>-<name>.png), so a scenario's screens can be looked at afterwards.
+    void shoot(const QString& name);
 
     std::unique_ptr<TestServer> server;
     std::unique_ptr<TempWinDir> windir;
