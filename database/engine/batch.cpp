@@ -5,6 +5,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace koru::engine::batch {
 
 namespace {
@@ -47,24 +50,25 @@ Lexed tokenize(const QString& s) {
             return failAt(s.mid(i, 2));
         }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            QString text;
             int j = i + 1;
-            bool closed = false;
+            bool closed = false, doubled = false;
             while (j < n) {
                 if (s[j] == c) {
                     if (j + 1 < n && s[j + 1] == c) {
-                        text += c;
+                        doubled = true;
                         j += 2;
                         continue;
                     }
                     closed = true;
                     break;
                 }
-                text += s[j++];
+                ++j;
             }
             if (!closed) return failAt(s.mid(i, 20));
             t.kind = K::String;
-            t.text = text;
+            t.text = s.mid(i + 1, j - i - 1);
+            // Inside the quotes a quote only comes doubled.
+            if (doubled) t.text.replace(QString(2, c), QString(c));
             i = j + 1;
         } else if (c == QLatin1Char('[')) {
             const int j = int(s.indexOf(QLatin1Char(']'), i + 1));
@@ -101,51 +105,47 @@ Lexed tokenize(const QString& s) {
             t.text = s.mid(i, j - i);
             i = j;
         } else {
-            static const QStringList ops = {QStringLiteral("<>"), QStringLiteral("!="),
-                                            QStringLiteral("<="), QStringLiteral(">="),
-                                            QStringLiteral("="),  QStringLiteral("<"),
-                                            QStringLiteral(">"),  QStringLiteral("+"),
-                                            QStringLiteral("-"),  QStringLiteral("*"),
-                                            QStringLiteral("/"),  QStringLiteral("%")};
-            bool matched = false;
-            for (const QString& op : ops) {
-                if (QStringView(s).mid(i).startsWith(op)) {
+            // Punctuation and operators take shared texts: a call has a comma between every two
+            // arguments, and none of them needs a string of its own.
+            static const QString kLParen = QStringLiteral("("), kRParen = QStringLiteral(")"),
+                                 kComma = QStringLiteral(","), kDot = QStringLiteral("."), kSemicolon = QStringLiteral(";");
+            static const QString ops[] = {QStringLiteral("<>"), QStringLiteral("!="), QStringLiteral("<="),
+                                          QStringLiteral(">="), QStringLiteral("="),  QStringLiteral("<"),
+                                          QStringLiteral(">"),  QStringLiteral("+"),  QStringLiteral("-"),
+                                          QStringLiteral("*"),  QStringLiteral("/"),  QStringLiteral("%")};
+            switch (c.unicode()) {
+                case '(': t.kind = K::LParen, t.text = kLParen; break;
+                case ')': t.kind = K::RParen, t.text = kRParen; break;
+                case ',': t.kind = K::Comma, t.text = kComma; break;
+                case '.': t.kind = K::Dot, t.text = kDot; break;
+                case ';': t.kind = K::Semicolon, t.text = kSemicolon; break;
+                default: {
+                    const QStringView rest = QStringView(s).mid(i);
+                    const QString* op = std::find_if(std::begin(ops), std::end(ops),
+                                                     [&](const QString& o) { return rest.startsWith(o); });
+                    if (op == std::end(ops)) return failAt(QString(c));
                     t.kind = K::Op;
-                    t.text = op;
-                    i += int(op.size());
-                    matched = true;
-                    break;
+                    t.text = *op;
+                    i += int(op->size()) - 1;
                 }
             }
-            if (!matched) {
-                switch (c.unicode()) {
-                    case '(': t.kind = K::LParen; break;
-                    case ')': t.kind = K::RParen; break;
-                    case ',': t.kind = K::Comma; break;
-                    case '.': t.kind = K::Dot; break;
-                    case ';': t.kind = K::Semicolon; break;
-                    default: return failAt(QString(c));
-                }
-                t.text = QString(c);
-                ++i;
-            }
+            ++i;
         }
         out.tokens.push_back(std::move(t));
     }
     return out;
 }
 
-const QSet<QString>& statementWords() {
-    static const QSet<QString> words = {
-        QStringLiteral("exec"),   QStringLiteral("execute"), QStringLiteral("begin"),
-        QStringLiteral("commit"), QStringLiteral("rollback"), QStringLiteral("select"),
-        QStringLiteral("insert"), QStringLiteral("update"),  QStringLiteral("delete"),
-        QStringLiteral("set"),    QStringLiteral("use")};
-    return words;
-}
-
+// Asked of every word of every batch: compared in place, without a lower-case copy.
 bool startsStatement(const Token& t) {
-    return t.kind == K::Word && statementWords().contains(t.text.toLower());
+    static const QLatin1String words[] = {
+        QLatin1String("exec"),   QLatin1String("execute"), QLatin1String("begin"),  QLatin1String("commit"),
+        QLatin1String("rollback"), QLatin1String("select"), QLatin1String("insert"), QLatin1String("update"),
+        QLatin1String("delete"), QLatin1String("set"),     QLatin1String("use")};
+    if (t.kind != K::Word || t.text.size() < 3 || t.text.size() > 8) return false;
+    for (const QLatin1String& w : words)
+        if (w.size() == t.text.size() && t.text.compare(w, Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 QString nearText(const QVector<Token>& toks, int i) {
@@ -328,7 +328,7 @@ QString dateConversionErrorText() { return QStringLiteral("Syntax error converti
 
 Parsed parseBatch(const QString& text) {
     Parsed out;
-    const Lexed lx = tokenize(text);
+    Lexed lx = tokenize(text);
     if (!lx.ok) {
         out.ok = false;
         out.near = lx.near;
@@ -343,7 +343,7 @@ Parsed parseBatch(const QString& text) {
         cur = QVector<Token>();
     };
     int depth = 0;
-    for (const Token& t : lx.tokens) {
+    for (Token& t : lx.tokens) {
         if (t.kind == K::LParen) ++depth;
         if (t.kind == K::RParen) --depth;
         if (t.kind == K::Semicolon && depth <= 0) {
@@ -351,7 +351,7 @@ Parsed parseBatch(const QString& text) {
             continue;
         }
         if (depth <= 0 && startsStatement(t) && !cur.isEmpty() && !continues(cur, t)) endGroup();
-        cur.push_back(t);
+        cur.push_back(std::move(t));
     }
     if (!cur.isEmpty()) endGroup();
 

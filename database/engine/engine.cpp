@@ -238,6 +238,7 @@ public:
             }
         }
         current_ = name;
+        currentStore_ = stores_.at(key).get();
         out.items.push_back(msg(5701, 10, QStringLiteral("Changed database context to '%1'.").arg(name)));
         return true;
     }
@@ -261,6 +262,7 @@ public:
                 stores_[name]->setLockWaitCheck([this, key] { return lockHeldInThisThread(key); });
             }
             current_ = name;
+            currentStore_ = stores_.at(name).get();
             out.items.push_back(msg(5701, 10, QStringLiteral("Changed database context to '%1'.").arg(name)));
             return true;
         } catch (const StoreError& e) {
@@ -305,7 +307,10 @@ public:
     bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason);
     template <typename Say>
     bool changeRolePassword(const QString& oldPassword, const QString& newPassword, Say say);
-    Store& store() { return *stores_.at(current_.toLower()); }
+    Store& store() {
+        if (!currentStore_) throw StoreError(StoreError::Kind::Failed, "no database is in use");
+        return *currentStore_;
+    }
     int processId() const { return pid_; }
     void setStatementTimeout(int seconds) override { timeout_ = qMax(0, seconds); }
 
@@ -334,6 +339,7 @@ private:
     void closeStores() {
         setTransaction(nullptr);
         tranCount_ = 0;
+        currentStore_ = nullptr;
         stores_.clear();
         pg_.reset();
     }
@@ -425,6 +431,7 @@ private:
     QString current_;
     DateOrder order_ = DateOrder::MDY;
     std::map<QString, std::unique_ptr<Store>> stores_;  // by lower-case database name
+    Store* currentStore_ = nullptr;                     // the store of current_, in stores_
     Store* tranStore_ = nullptr;                        // where the open transaction is
     int tranCount_ = 0;                                 // nesting of begin transaction
     int timeout_ = 0;                                   // statement time-out, seconds (0: none)
@@ -435,8 +442,10 @@ private:
 
 class Context final : public ProcContext {
 public:
-    Context(SessionImpl& s, const batch::Statement& st, Store& store, BatchOutcome& out)
-        : s_(s), st_(st), store_(store), out_(out) {}
+    Context(SessionImpl& s, const batch::Statement& st, Store& store, BatchOutcome& out, QVariantList converted)
+        : s_(s), st_(st), store_(store), out_(out) {
+        keepConverted(std::move(converted));
+    }
 
     const QVector<Value>& args() const override { return st_.args; }
     Store& store() override { return store_; }
@@ -570,13 +579,14 @@ void SessionImpl::runTransaction(const batch::Statement& st, BatchOutcome& out) 
 }
 
 void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
-    if (const auto refused = checkCall(st.procedure, st.args, dateOrder())) abortWith(out, *refused);
-    Access access = Access::ReadsAndWrites;
-    const ProcedureFn* fn = catalogue().find(st.procedure, &access);
+    Catalogue::Resolved call = catalogue().resolve(st.procedure, st.args, dateOrder());
+    if (call.refused) abortWith(out, *call.refused);
+    const ProcedureFn* fn = call.run;
+    const Access access = call.access;
     if (!fn)
         abortWith(out, msg(2812, 16, QStringLiteral("Could not find stored procedure '%1'.").arg(st.procedure)));
     Store& s = store();
-    Context ctx(*this, st, s, out);
+    Context ctx(*this, st, s, out, std::move(call.converted));
     // Each call is all-or-nothing: its own transaction, or a savepoint inside the caller's. One
     // that only reads has nothing to undo and takes no write lock.
     const bool readsOnly = access == Access::ReadsOnly;

@@ -3,7 +3,6 @@
 #include "database/engine/wire.h"
 #include "database/procedures/procedures.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +21,11 @@ struct Converted {
 };
 
 bool readsAsWholeNumber(const QString& trimmed) {
-    static const QRegularExpression re(QStringLiteral("^[+-]?\\d+$"));
-    return re.match(trimmed).hasMatch();
+    qsizetype i = trimmed.startsWith(u'+') || trimmed.startsWith(u'-') ? 1 : 0;
+    if (i == trimmed.size()) return false;
+    for (; i < trimmed.size(); ++i)
+        if (trimmed[i] < u'0' || trimmed[i] > u'9') return false;
+    return true;
 }
 
 Converted toInteger(double d, Arg kind) {
@@ -154,6 +156,7 @@ std::optional<double> ProcContext::number(int i) const {
         if (!ok || !std::isfinite(d)) return std::nullopt;
         return d;
     }
+    if (const QVariant* kept = converted(i)) return kept->toDouble();
     const Converted c = convert(v, p->kind, dateOrder());
     if (c.fault != Refusal::None) throw std::runtime_error("an argument was read without its check");
     return c.value.toDouble();
@@ -190,6 +193,7 @@ std::optional<qint64> ProcContext::integer(int i) const {
         if (!ok || !(d >= -9.2e18 && d <= 9.2e18)) return std::nullopt;
         return qint64(d);
     }
+    if (const QVariant* kept = converted(i)) return kept->toLongLong();
     const Converted c = convert(v, p->kind, dateOrder());
     if (c.fault != Refusal::None) throw std::runtime_error("an argument was read without its check");
     return c.value.toLongLong();
@@ -203,9 +207,19 @@ QString ProcContext::date(int i) const {
         const auto dt = parseDateText(v.text, dateOrder());
         return dt ? isoText(*dt) : QString();
     }
+    if (const QVariant* kept = converted(i)) return kept->toString();
     const Converted c = convert(v, p->kind, dateOrder());
     if (c.fault != Refusal::None) throw std::runtime_error("an argument was read without its check");
     return c.value.toString();
+}
+
+size_t Catalogue::NameHash::operator()(QStringView name) const {
+    size_t h = 14695981039346656037ull;  // FNV-1a over the case-folded characters
+    for (QChar c : name) {
+        h ^= c.toCaseFolded().unicode();
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
 void Catalogue::add(const QString& name, ProcedureFn fn, Signature signature, Access access) {
@@ -214,52 +228,74 @@ void Catalogue::add(const QString& name, ProcedureFn fn, Signature signature, Ac
         ctx.signature_ = sig;
         fn(ctx);
     };
-    procs_.insert(name.trimmed().toLower(), Entry{name.trimmed(), std::move(run), std::move(sig), access});
+    procs_.insert_or_assign(name.trimmed().toLower(), Entry{name.trimmed(), std::move(run), std::move(sig), access});
 }
 
 const ProcedureFn* Catalogue::find(const QString& name, Access* access) const {
-    const auto it = procs_.constFind(name.trimmed().toLower());
+    const auto it = procs_.find(QStringView(name).trimmed());
     if (it == procs_.cend()) return nullptr;
-    if (access) *access = it->access;
-    return &it->run;
+    if (access) *access = it->second.access;
+    return &it->second.run;
 }
 
 const Signature* Catalogue::signature(const QString& name) const {
-    const auto it = procs_.constFind(name.trimmed().toLower());
-    return it == procs_.cend() ? nullptr : it->signature.get();
+    const auto it = procs_.find(QStringView(name).trimmed());
+    return it == procs_.cend() ? nullptr : it->second.signature.get();
 }
 
 QStringList Catalogue::names() const {
-    QStringList out = procs_.keys();
+    QStringList out;
+    out.reserve(qsizetype(procs_.size()));
+    for (const auto& [name, entry] : procs_) out << name;
     out.sort();
     return out;
 }
 
 std::optional<ServerMessage> Catalogue::check(const QString& name, const QVector<Value>& args, DateOrder order) const {
-    const auto it = procs_.constFind(name.trimmed().toLower());
-    if (it == procs_.cend() || !it->signature->checked()) return std::nullopt;
-    const QString& proc = it->name;
-    const auto& params = it->signature->params();
-    if (size_t(args.size()) > params.size())
-        return refusal(8144, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc),
-                       proc);
+    return resolve(name, args, order).refused;
+}
+
+Catalogue::Resolved Catalogue::resolve(const QString& name, const QVector<Value>& args, DateOrder order) const {
+    Resolved out;
+    const auto found = procs_.find(QStringView(name).trimmed());
+    if (found == procs_.cend()) return out;
+    const Entry& entry = found->second;
+    out.run = &entry.run;
+    out.access = entry.access;
+    if (!entry.signature->checked()) return out;
+    const QString& proc = entry.name;
+    const auto& params = entry.signature->params();
+    if (size_t(args.size()) > params.size()) {
+        out.refused = refusal(8144, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc),
+                              proc);
+        return out;
+    }
     for (size_t i = size_t(args.size()); i < params.size(); ++i)
-        if (params[i].required)
-            return refusal(201,
-                           QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
-                               .arg(proc, params[i].name),
-                           proc);
+        if (params[i].required) {
+            out.refused = refusal(
+                201,
+                QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                    .arg(proc, params[i].name),
+                proc);
+            return out;
+        }
+    out.converted.reserve(args.size());
     for (int i = 0; i < args.size(); ++i) {
         const Arg kind = params[size_t(i)].kind;
-        switch (convert(args[i], kind, order).fault) {
-            case Refusal::None: break;
+        Converted c = convert(args[i], kind, order);
+        switch (c.fault) {
+            case Refusal::None: out.converted.push_back(std::move(c.value)); break;
             case Refusal::Convert:
-                return refusal(8114, conversionErrorText(typeName(kind)), proc);
+                out.refused = refusal(8114, conversionErrorText(typeName(kind)), proc);
+                out.converted.clear();
+                return out;
             case Refusal::Overflow:
-                return refusal(8115, overflowErrorText(typeName(kind)), proc);
+                out.refused = refusal(8115, overflowErrorText(typeName(kind)), proc);
+                out.converted.clear();
+                return out;
         }
     }
-    return std::nullopt;
+    return out;
 }
 
 QString conversionErrorText(const QString& type) {
@@ -275,10 +311,6 @@ Catalogue& catalogue() {
     static std::once_flag once;
     std::call_once(once, [] { koru::procedures::registerAllProcedures(cat); });
     return cat;
-}
-
-std::optional<ServerMessage> checkCall(const QString& procedure, const QVector<Value>& args, DateOrder order) {
-    return catalogue().check(procedure, args, order);
 }
 
 }  // namespace koru::engine

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -125,11 +126,19 @@ public:
     virtual bool changePassword(const QString& oldPassword, const QString& newPassword,
                                 QString* reason) = 0;
 
+protected:
+    // The values the call's check converted, one per argument given: reading an argument then
+    // does not convert it a second time.
+    void keepConverted(QVariantList values) { converted_ = std::move(values); }
+
 private:
     friend class Catalogue;
     const Param* param(int i, std::initializer_list<Arg> kinds, const char* reader) const;
+    // The checked value of argument i, or null when the check did not keep one.
+    const QVariant* converted(int i) const { return i >= 0 && i < converted_.size() ? &converted_[i] : nullptr; }
 
     std::shared_ptr<const Signature> signature_;  // set by the catalogue for the call
+    QVariantList converted_;
 };
 
 using ProcedureFn = std::function<void(ProcContext&)>;
@@ -147,6 +156,17 @@ public:
 
     const ProcedureFn* find(const QString& name, Access* access = nullptr) const;
     const Signature* signature(const QString& name) const;
+
+    // A call looked up once: the procedure (null when there is none), how it reads the tables,
+    // the refusal of its arguments (see check) and, for a good call, each argument as its
+    // parameter reads it.
+    struct Resolved {
+        const ProcedureFn* run = nullptr;
+        Access access = Access::ReadsAndWrites;
+        std::optional<ServerMessage> refused;
+        QVariantList converted;
+    };
+    Resolved resolve(const QString& name, const QVector<Value>& args, DateOrder order) const;
     // Registered names in lower case, sorted.
     QStringList names() const;
 
@@ -162,7 +182,17 @@ private:
         std::shared_ptr<const Signature> signature;
         Access access = Access::ReadsAndWrites;
     };
-    QHash<QString, Entry> procs_;  // by lower-case name
+    // Found for every call by the name as the caller wrote it: compared and hashed without case,
+    // with no lower-case copy made.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(QStringView name) const;
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const { return a.compare(b, Qt::CaseInsensitive) == 0; }
+    };
+    std::unordered_map<QString, Entry, NameHash, NameEqual> procs_;  // by lower-case name
 };
 
 // The old server's texts of a value that does not convert to a type (8114) and of one past the
@@ -173,7 +203,5 @@ QString overflowErrorText(const QString& type);
 // The catalogue every session uses. database/procedures fills it (registerAllProcedures).
 Catalogue& catalogue();
 
-// The check the engine makes before each call, against the catalogue above.
-std::optional<ServerMessage> checkCall(const QString& procedure, const QVector<Value>& args, DateOrder order);
 
 }  // namespace koru::engine

@@ -209,10 +209,16 @@ struct Statement {
 // Statements kept per connection; past this many the cache starts again.
 constexpr int kMaxStatements = 256;
 
+// Asked of every statement the store runs: its first word, compared in place.
 bool changesSchema(const QString& sql) {
-    static const QRegularExpression ddl(QStringLiteral("^\\s*(create|alter|drop)\\b"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return ddl.match(sql).hasMatch();
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace()) ++i;
+    const auto first = [&](QLatin1String word) {
+        const QStringView rest = QStringView(sql).mid(i);
+        return rest.startsWith(word, Qt::CaseInsensitive) &&
+               (rest.size() == word.size() || !(rest[word.size()].isLetterOrNumber() || rest[word.size()] == u'_'));
+    };
+    return first(QLatin1String("create")) || first(QLatin1String("alter")) || first(QLatin1String("drop"));
 }
 
 // The kind of a failure from its code and SQLite's message, with the table, column and constraint
@@ -502,13 +508,13 @@ void SqliteStore::nameDuplicateKey(StoreError& e) {
 void SqliteStore::run(const char* sql) { query(QString::fromLatin1(sql)); }
 
 void SqliteStore::forgetStatements() {
-    for (Prepared& p : statements_) sqlite3_finalize(p.st);
+    for (auto& [sql, p] : statements_) sqlite3_finalize(p.st);
     statements_.clear();
     tableColumns_.clear();
 }
 
 SqliteStore::Prepared* SqliteStore::prepared(const QString& sql) {
-    if (auto it = statements_.find(sql); it != statements_.end()) return &*it;
+    if (auto it = statements_.find(sql); it != statements_.end()) return &it->second;
     Statement s;
     const QByteArray u = sql.toUtf8();
     const char* tail = nullptr;
