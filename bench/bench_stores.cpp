@@ -4,11 +4,14 @@
 // of its own; without the variable it reports itself skipped.
 #include "bench/ratios.h"
 #include "bench/raw_sqlite.h"
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
 #include "common/db/sqlcmd.h"
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "database/engine/server.h"
+#include "platform/dbclient/dbclient.h"
 #include "platform/forms/msgbox.h"
 #include "shell/Lang_for_cr.h"
 
@@ -339,6 +342,29 @@ void engineCall(benchmark::State& state, Office& o) {
 void BM_Call_SQLite_Engine(benchmark::State& state) { engineCall(state, lite()); }
 void BM_Call_PostgreSQL_Engine(benchmark::State& state) { engineCall(state, pg()); }
 
+// As a screen makes the call: the command text through the command layer on the main
+// connection, then each row's columns read as text, then what is left cleared.
+void clientCall(benchmark::State& state, Office& o) {
+    using namespace koru;
+    if (!officeReady(state, o)) return;
+    giDBConn = giSqlConn = o.clientConn;
+    forms::ScriptedResponder boxes;
+    int rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        if (SQL_Select(o.clientConn, kUserCall) == dbclient::SUCCEED)
+            while (SqlNextRow(o.clientConn) == dbclient::REG_ROW) {
+                ++rows;
+                for (qint16 c = 1; c <= 9; ++c) benchmark::DoNotOptimize(SqlData(o.clientConn, c));
+            }
+        SQL_FlushResults(o.clientConn);
+    }
+    if (rows != 1) skip(state, "the client path did not return the DEMO row: " + boxes.texts().join(" / ").toStdString());
+}
+
+void BM_Call_SQLite_Client(benchmark::State& state) { clientCall(state, lite()); }
+void BM_Call_PostgreSQL_Client(benchmark::State& state) { clientCall(state, pg()); }
+
 void BM_Call_SQLite_Raw(benchmark::State& state) {
     LiteOffice& o = lite();
     if (!officeReady(state, o)) return;
@@ -347,11 +373,13 @@ void BM_Call_SQLite_Raw(benchmark::State& state) {
         skip(state, o.raw->error);
         return;
     }
-    sqlite3_bind_text(st, 1, "DEMO", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 2, "CHN001", -1, SQLITE_STATIC);
     int rows = 0;
     for (auto _ : state) {
         rows = 0;
+        // Each call comes with its own arguments: bound anew, as any caller of a prepared
+        // statement binds them.
+        sqlite3_bind_text(st, 1, "DEMO", -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, "CHN001", -1, SQLITE_TRANSIENT);
         while (sqlite3_step(st) == SQLITE_ROW) {
             ++rows;
             for (int c = 0; c < 9; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
@@ -491,16 +519,23 @@ void BM_Download_PostgreSQL_Raw(benchmark::State& state) {
     BENCHMARK(BM_##kind##_PostgreSQL_Raw)->Unit(unit)->Name(#kind "/PostgreSQL/raw")
 
 KORU_STORES(Call, benchmark::kMicrosecond);
+BENCHMARK(BM_Call_SQLite_Client)->Unit(benchmark::kMicrosecond)->Name("Call/SQLite/client");
+BENCHMARK(BM_Call_PostgreSQL_Client)->Unit(benchmark::kMicrosecond)->Name("Call/PostgreSQL/client");
 KORU_STORES(Download, benchmark::kMillisecond);
 
 void printRatios() {
     using koru::bench::printRatio;
     std::printf("\nRatios of real time per iteration\n");
+    printRatio("Call: SQLite engine vs raw sqlite3", "Call/SQLite/engine", "Call/SQLite/raw", 1.5);
+    printRatio("Call: SQLite client path vs raw sqlite3", "Call/SQLite/client", "Call/SQLite/raw", 1.7);
+    printRatio("Call: PostgreSQL engine vs raw libpq", "Call/PostgreSQL/engine", "Call/PostgreSQL/raw", 1.3);
+    printRatio("Call: PostgreSQL client path vs raw libpq", "Call/PostgreSQL/client", "Call/PostgreSQL/raw");
+    printRatio("Download: SQLite engine vs raw sqlite3", "Download/SQLite/engine", "Download/SQLite/raw", 2.0);
+    printRatio("Download: PostgreSQL engine vs raw libpq", "Download/PostgreSQL/engine", "Download/PostgreSQL/raw",
+               2.0);
     for (const char* kind : {"Call", "Download"}) {
         const std::string k = kind;
         printRatio(k + ": PostgreSQL engine vs SQLite engine", k + "/PostgreSQL/engine", k + "/SQLite/engine");
-        printRatio(k + ": SQLite engine vs raw sqlite3", k + "/SQLite/engine", k + "/SQLite/raw");
-        printRatio(k + ": PostgreSQL engine vs raw libpq", k + "/PostgreSQL/engine", k + "/PostgreSQL/raw");
         printRatio(k + ": raw libpq vs raw sqlite3", k + "/PostgreSQL/raw", k + "/SQLite/raw");
     }
 }
