@@ -5,6 +5,7 @@
 
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
@@ -26,6 +27,29 @@ bool readsAsWholeNumber(const QString& trimmed) {
     for (; i < trimmed.size(); ++i)
         if (trimmed[i] < u'0' || trimmed[i] > u'9') return false;
     return true;
+}
+
+// A number text as QString::toDouble reads it (the nearest double), taken straight from its
+// ASCII digits where it is a plain number; every numeric argument of every call is read here.
+double toDouble(const QString& t, bool* ok) {
+    char buf[64];
+    qsizetype k = 0;
+    const qsizetype from = t.startsWith(u'+') ? 1 : 0;
+    if (t.size() - from > 0 && t.size() - from < qsizetype(sizeof buf)) {
+        for (qsizetype i = from; i < t.size(); ++i) {
+            const char16_t c = t[i].unicode();
+            if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' || c == u'+'))
+                return t.toDouble(ok);
+            buf[k++] = char(c);
+        }
+        double d = 0;
+        const auto [end, ec] = std::from_chars(buf, buf + k, d);
+        if (ec == std::errc() && end == buf + k) {
+            *ok = true;
+            return d;
+        }
+    }
+    return t.toDouble(ok);
 }
 
 Converted toInteger(double d, Arg kind) {
@@ -50,7 +74,7 @@ Converted convert(const Value& v, Arg kind, DateOrder order) {
                 if (!readsAsWholeNumber(t)) return {Refusal::Convert, {}};
             }
             bool ok = false;
-            const double d = t.toDouble(&ok);
+            const double d = toDouble(t, &ok);
             if (!ok && !std::isinf(d)) return {Refusal::Convert, {}};
             return toInteger(d, kind);
         }
@@ -60,7 +84,7 @@ Converted convert(const Value& v, Arg kind, DateOrder order) {
                 if (!readsAsNumber(t)) return {Refusal::Convert, {}};
             }
             bool ok = false;
-            const double d = t.toDouble(&ok);
+            const double d = toDouble(t, &ok);
             if (!std::isfinite(d)) return {Refusal::Overflow, {}};
             if (!ok) return {Refusal::Convert, {}};
             return {Refusal::None, QVariant(d)};
