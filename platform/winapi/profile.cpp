@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <memory>
 #include <mutex>
 
 namespace koru::winapi {
@@ -51,9 +52,19 @@ bool unchanged(const Stamp& kept, const struct stat& st) {
            sameTime(kept.modified, st.st_mtim) && sameTime(kept.changed, st.st_ctim);
 }
 
+// A profile's lines and what a read looks up in them: the first section of each name and in it
+// the first value of each key, by case-folded name, as the line-by-line search finds them.
+struct Profile {
+    QStringList lines;
+    QHash<QString, QHash<QString, QString>> values;
+    QHash<QString, QStringList> keys;  // every key line of the section, in order
+};
+using ProfilePtr = std::shared_ptr<const Profile>;
+
 struct CachedFile {
     QStringList lines;
     Stamp stamp;
+    ProfilePtr profile;  // files only, made on their first read
 };
 
 std::mutex cacheMutex;
@@ -75,7 +86,10 @@ QStringList readFile(const QString& path) {
     return lines;
 }
 
-QStringList readLines(const QString& path, bool* exists = nullptr) {
+ProfilePtr parseProfile(QStringList lines);
+
+// The file as it is now: read again only when it changed. Null when there is no such file.
+ProfilePtr readProfile(const QString& path, bool* exists = nullptr) {
     struct stat st {};
     const QByteArray native = QFile::encodeName(path);
     std::lock_guard lock(cacheMutex);
@@ -83,13 +97,18 @@ QStringList readLines(const QString& path, bool* exists = nullptr) {
     if (exists) *exists = there;
     if (!there) {
         cachedFiles().remove(path);
-        return {};
+        return nullptr;
     }
     const auto it = cachedFiles().constFind(path);
-    if (it != cachedFiles().constEnd() && unchanged(it->stamp, st)) return it->lines;
-    const CachedFile c{readFile(path), stampOf(st)};
+    if (it != cachedFiles().constEnd() && unchanged(it->stamp, st)) return it->profile;
+    CachedFile c{QStringList(), stampOf(st), parseProfile(readFile(path))};
     cachedFiles().insert(path, c);
-    return c.lines;
+    return c.profile;
+}
+
+QStringList readLines(const QString& path, bool* exists = nullptr) {
+    const ProfilePtr p = readProfile(path, exists);
+    return p ? p->lines : QStringList();
 }
 
 // The names of the files in a folder.
@@ -103,7 +122,7 @@ QStringList folderFiles(const QDir& dir) {
     }
     const auto it = cachedFolders().constFind(path);
     if (it != cachedFolders().constEnd() && unchanged(it->stamp, st)) return it->lines;
-    const CachedFile c{dir.entryList(QDir::Files), stampOf(st)};
+    const CachedFile c{dir.entryList(QDir::Files), stampOf(st), nullptr};
     cachedFolders().insert(path, c);
     return c.lines;
 }
@@ -160,6 +179,27 @@ QString unquote(const QString& v) {
     return v;
 }
 
+ProfilePtr parseProfile(QStringList lines) {
+    auto p = std::make_shared<Profile>();
+    QHash<QString, QString>* values = nullptr;  // of the section being read, when it is the first of its name
+    QStringList* keys = nullptr;
+    for (const QString& line : lines) {
+        QString name, key, value;
+        if (isSectionLine(line, &name)) {
+            const QString folded = name.toCaseFolded();
+            const bool first = !p->values.contains(folded);
+            values = first ? &p->values[folded] : nullptr;
+            keys = first ? &p->keys[folded] : nullptr;
+        } else if (values && isKeyLine(line, &key, &value)) {
+            *keys << key;
+            const QString folded = key.toCaseFolded();
+            if (!values->contains(folded)) values->insert(folded, unquote(value));
+        }
+    }
+    p->lines = std::move(lines);
+    return p;
+}
+
 }  // namespace
 
 QString WindowsDirectory() {
@@ -191,9 +231,10 @@ QString ProfilePath(const QString& fileName) {
 
 namespace {
 
-// The lines of a profile named the old way; the name is resolved again only when its file went.
-QStringList linesOf(const QString& fileName) {
-    if (fileName.contains('/')) return readLines(fileName);
+// A profile named the old way; the name is resolved again only when its file went. Null when
+// there is no such file.
+ProfilePtr profileOf(const QString& fileName) {
+    if (fileName.contains('/')) return readProfile(fileName);
     static QHash<QString, QString> resolved;  // folder and name -> the file found for them
     const QString key = WindowsDirectory() + u'\n' + fileName;
     QString path;
@@ -203,31 +244,27 @@ QStringList linesOf(const QString& fileName) {
     }
     bool exists = false;
     if (!path.isEmpty()) {
-        QStringList lines = readLines(path, &exists);
-        if (exists) return lines;
+        ProfilePtr p = readProfile(path, &exists);
+        if (exists) return p;
     }
     path = ProfilePath(fileName);
-    QStringList lines = readLines(path, &exists);
+    ProfilePtr p = readProfile(path, &exists);
     std::lock_guard lock(cacheMutex);
     if (exists) resolved.insert(key, path);
     else resolved.remove(key);
-    return lines;
+    return p;
 }
 
 }  // namespace
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
                                 const QString& fileName, int size) {
-    const QStringList lines = linesOf(fileName);
     QString result = def;
-    auto [first, end] = findSection(lines, section);
-    if (first >= 0) {
-        for (int i = first; i < end; ++i) {
-            QString k, v;
-            if (isKeyLine(lines[i], &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0) {
-                result = unquote(v);
-                break;
-            }
+    if (const ProfilePtr p = profileOf(fileName)) {
+        const auto s = p->values.constFind(section.toCaseFolded());
+        if (s != p->values.constEnd()) {
+            const auto v = s->constFind(key.toCaseFolded());
+            if (v != s->constEnd()) result = *v;
         }
     }
     if (size > 0 && result.size() > size - 1) result.truncate(size - 1);
@@ -248,15 +285,8 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int def,
 }
 
 QStringList GetPrivateProfileKeys(const QString& section, const QString& fileName) {
-    const QStringList lines = linesOf(fileName);
-    QStringList keys;
-    auto [first, end] = findSection(lines, section);
-    if (first < 0) return keys;
-    for (int i = first; i < end; ++i) {
-        QString k;
-        if (isKeyLine(lines[i], &k, nullptr)) keys << k;
-    }
-    return keys;
+    const ProfilePtr p = profileOf(fileName);
+    return p ? p->keys.value(section.toCaseFolded()) : QStringList();
 }
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
