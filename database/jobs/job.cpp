@@ -74,8 +74,7 @@ QString jobCommand(const QString& job, const QVariantList& args) {
         if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Short ||
             type == QMetaType::UInt || type == QMetaType::ULongLong || type == QMetaType::UShort)
             texts << QString::number(a.toLongLong());
-        else
-            texts << u'\'' + a.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
+        else texts << u'\'' + a.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
     }
     return QStringLiteral("exec ") + job + (texts.isEmpty() ? QString() : u' ' + texts.join(QStringLiteral(", ")));
 }

@@ -6,6 +6,7 @@
 #include "database/procedures/procedures.h"
 
 #include <QDateTime>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -106,11 +107,11 @@ bool readWip(JobContext& job, Wip* wip, qint64 iteration) {
 }
 
 std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration) {
-    const engine::StoreResult r = job.query(
-        QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, per_occ_limit_amt, rate, "
-                       "deleted_fg, wip_iter_no FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
-                       "ORDER BY loc_no, sect_no, risk_no, cov_no"),
-        QVariantList{wip.number} + iterationTexts(iteration));
+    const engine::StoreResult r =
+        job.query(QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, per_occ_limit_amt, rate, "
+                                 "deleted_fg, wip_iter_no FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
+                                 "ORDER BY loc_no, sect_no, risk_no, cov_no"),
+                  QVariantList{wip.number} + iterationTexts(iteration));
     std::vector<WorkRow> rows;
     rows.reserve(size_t(r.rows.size()));
     for (const QVariantList& v : r.rows) {
@@ -148,10 +149,10 @@ std::map<ElementKey, Element> readElements(JobContext& job, const Wip& wip) {
 }
 
 bool hasUnapprovedReferral(JobContext& job, const Wip& wip, qint64 iteration) {
-    const engine::StoreResult r = job.query(
-        QStringLiteral("SELECT approved_fg FROM ttrigref WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND "
-                       "policy_iss_off_cd = ?"),
-        QVariantList{wip.number} + iterationTexts(iteration) + QVariantList{wip.office});
+    const engine::StoreResult r =
+        job.query(QStringLiteral("SELECT approved_fg FROM ttrigref WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND "
+                                 "policy_iss_off_cd = ?"),
+                  QVariantList{wip.number} + iterationTexts(iteration) + QVariantList{wip.office});
     for (const QVariantList& v : r.rows)
         if (text(v[0]).toUpper() != u"Y") return true;
     return false;
@@ -181,7 +182,8 @@ qint32 rateWip(JobContext& job) {
     wip.number = call.trimmed(0);
     wip.office = call.trimmed(2);
     const qint64 iteration = call.integer(1).value_or(-1);
-    const QString which = QStringLiteral("WIP %1 iteration %2 of office %3").arg(wip.number).arg(iteration).arg(wip.office);
+    const QString which =
+        QStringLiteral("WIP %1 iteration %2 of office %3").arg(wip.number).arg(iteration).arg(wip.office);
     std::vector<WorkRow> rows;
     if (!wip.number.isEmpty() && iteration >= 0 && readWip(job, &wip, iteration)) rows = readRows(job, wip, iteration);
     const bool anyLive = std::any_of(rows.begin(), rows.end(), [](const WorkRow& r) { return r.live; });
@@ -226,31 +228,32 @@ qint32 rateWip(JobContext& job) {
 
     const QString where = QStringLiteral(
         " WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? AND sect_no = ? AND risk_no = ? AND cov_no = ?");
+    const QString coverage =
+        QStringLiteral("UPDATE twrkgrid SET rate = ?, user_rate = ?, premium_amt = ?, endorse_premium_amt = ?, "
+                       "rated_fg = 'Y'") +
+        where;
+    const QString parent =
+        QStringLiteral("UPDATE twrkgrid SET premium_amt = ?, endorse_premium_amt = ?, rated_fg = 'Y'") + where;
     for (const WorkRow& row : rows) {
         if (!row.live || row.depth() < 0) continue;
         const auto [l, s, r, c] = row.key;
         const QVariantList key{wip.number, row.iteration, l, s, r, c};
-        if (row.depth() == 4) {
-            job.exec(QStringLiteral("UPDATE twrkgrid SET rate = ?, user_rate = ?, premium_amt = ?, "
-                                    "endorse_premium_amt = ?, rated_fg = 'Y'") +
-                         where,
-                     QVariantList{engine::boundAmount(row.rate), engine::boundAmount(row.userRate),
-                                  engine::boundAmount(row.premium), engine::boundAmount(row.endorse)} +
-                         key);
-            job.trace(QStringLiteral("Rated %1: rate %2 (base %3), premium %4")
-                          .arg(row.described(), row.rate.toShortText(), row.userRate.toShortText(),
-                               row.premium.toText(2)));
-        } else {
-            job.exec(QStringLiteral("UPDATE twrkgrid SET premium_amt = ?, endorse_premium_amt = ?, rated_fg = 'Y'") +
-                         where,
-                     QVariantList{engine::boundAmount(row.premium), engine::boundAmount(row.endorse)} + key);
-            job.trace(QStringLiteral("Rated %1: premium %2").arg(row.described(), row.premium.toText(2)));
-        }
+        const bool isCoverage = row.depth() == 4;
+        if (isCoverage)
+            job.exec(coverage, QVariantList{engine::boundAmount(row.rate), engine::boundAmount(row.userRate),
+                                            engine::boundAmount(row.premium), engine::boundAmount(row.endorse)} +
+                                   key);
+        else job.exec(parent, QVariantList{engine::boundAmount(row.premium), engine::boundAmount(row.endorse)} + key);
+        if (!job.tracing()) continue;
+        job.trace(isCoverage ? QStringLiteral("Rated %1: rate %2 (base %3), premium %4")
+                                   .arg(row.described(), row.rate.toShortText(), row.userRate.toShortText(),
+                                        row.premium.toText(2))
+                             : QStringLiteral("Rated %1: premium %2").arg(row.described(), row.premium.toText(2)));
     }
 
-    const QString status = declined                                                  ? QStringLiteral("DECLINE")
+    const QString status = declined                                                 ? QStringLiteral("DECLINE")
                            : referred || hasUnapprovedReferral(job, wip, iteration) ? QStringLiteral("REFER")
-                                                                                     : QStringLiteral("ACCEPT");
+                                                                                    : QStringLiteral("ACCEPT");
     writeStatus(job, wip, iteration, status);
     job.trace(QStringLiteral("Underwriting status of %1: %2").arg(which, status));
     return kRated;
@@ -262,7 +265,10 @@ bool isRatingLetter(QChar letter) { return QStringLiteral("NERXIQO").contains(le
 
 void registerRatingJob(engine::Catalogue& catalogue) {
     addJob(catalogue, QString::fromLatin1(kRatingJob), rateWip,
-           {"@wip_no", {"@wip_iteration_no", Arg::SmallInt}, "@policy_iss_off_cd", "@trans_letter",
+           {"@wip_no",
+            {"@wip_iteration_no", Arg::SmallInt},
+            "@policy_iss_off_cd",
+            "@trans_letter",
             {"@trace_fg", Arg::Text, "N"}});
 }
 

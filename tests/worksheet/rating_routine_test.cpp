@@ -23,7 +23,8 @@ protected:
         DropGridKeys();
         GridClear();
         gaGridRows[0].Changed = true;
-        const auto add = [](const char* level, qint16 parent, qint32 l, qint32 s, qint32 r, qint32 c, const char* limit) {
+        const auto add = [](const char* level, qint16 parent, qint32 l, qint32 s, qint32 r, qint32 c,
+                            const char* limit) {
             return addRow(level, parent, l, s, r, c, [&](GridRow& row) {
                 row.Name = QString::fromLatin1(level) + QString::number(l);
                 row.PerOccLimit = Money(limit);
@@ -40,10 +41,12 @@ protected:
         const qint16 profit = add("R", bi, 2, 2, 1, 0, "0");
         grossProfit = add("C", profit, 2, 2, 1, 1, "6000000");  // above the base-rate limit of 3,000,000
         // The general information's save has left the WIP's key row and record.
-        server->sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, product_cd, "
-                    "product_eff_dt) VALUES ('001', '0000000042', '01', 'NS', 'PRP01', '2010-01-01T00:00:00.000')");
-        server->sql("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, product_cd) "
-                    "VALUES ('001', '0000000042', '01', 'CHN001', 'PRP01')");
+        server->sql(
+            "INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, product_cd, "
+            "product_eff_dt) VALUES ('001', '0000000042', '01', 'NS', 'PRP01', '2010-01-01T00:00:00.000')");
+        server->sql(
+            "INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, product_cd) "
+            "VALUES ('001', '0000000042', '01', 'CHN001', 'PRP01')");
         // Start-up's alias for [KORU] ServerName.
         winapi::WriteProfileString("SQLSERVER", "KORU", "dbnmp3,koru");
         gstrKoruServer = QStringLiteral("KORU");
@@ -60,8 +63,8 @@ protected:
 TEST_F(RatingRoutineTest, ASavedWorksheetIsRatedOnTheSignedOnServerAndReadBack) {
     ASSERT_EQ(GridSave(), 0) << boxes->texts().join(" | ").toStdString();
     ASSERT_EQ(rating::Rate(gstrKoruServer.toLatin1(), gstrDatabase.toLatin1(), gstrRefNo.toLatin1(),
-                           qint16(gstrWipIterNo.toInt()), gstrPolicyIssOffCd.toLatin1(), quint8(gstrAppMode[0].toLatin1()),
-                           'N'),
+                           qint16(gstrWipIterNo.toInt()), gstrPolicyIssOffCd.toLatin1(),
+                           quint8(gstrAppMode[0].toLatin1()), 'N'),
               0);
     ASSERT_EQ(GridUpdateRates(), kGridOk) << boxes->texts().join(" | ").toStdString();
     ASSERT_EQ(GridUpdateTotals(), kGridOk);

@@ -23,7 +23,9 @@ protected:
         const auto r = server->sql(QStringLiteral("KORU"), sql, params);
         return r.rows.isEmpty() ? QVariantList() : r.rows.first();
     }
-    void sql(const QString& text, const QVariantList& params = {}) { server->sql(QStringLiteral("KORU"), text, params); }
+    void sql(const QString& text, const QVariantList& params = {}) {
+        server->sql(QStringLiteral("KORU"), text, params);
+    }
 
     struct Row {
         qint64 l, s, r, c;
@@ -50,8 +52,9 @@ protected:
     // A WIP of PRP01 under office 001 with two locations: rows of every level, stored rates the
     // elements allow and do not, a zero limit, a premium with a half cent, deleted rows.
     void makeWip(const QString& wip, const char* iteration = "1") {
-        sql(QStringLiteral("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, "
-                           "product_cd, product_eff_dt) VALUES ('001', ?, ?, 'NS', 'PRP01', '2010-01-01T00:00:00.000')"),
+        sql(QStringLiteral(
+                "INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, "
+                "product_cd, product_eff_dt) VALUES ('001', ?, ?, 'NS', 'PRP01', '2010-01-01T00:00:00.000')"),
             {wip, QString::fromLatin1(iteration)});
         sql(QStringLiteral("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, "
                            "product_cd) VALUES ('001', ?, ?, 'CHN001', 'PRP01')"),
@@ -62,11 +65,11 @@ protected:
                  {1, 0, 0, 0, "L", "Warehouse", nullptr},
                  {1, 1, 0, 0, "S", "Material Damage", "2000000"},
                  {1, 1, 1, 0, "R", "Buildings", nullptr},
-                 {1, 1, 1, 1, "C", "Fire", "1000000", "0.2"},                // RP: its own rate
-                 {1, 1, 1, 2, "C", "Flood", "500000", "0"},                  // R, rate 0: the base rate
+                 {1, 1, 1, 1, "C", "Fire", "1000000", "0.2"},                  // RP: its own rate
+                 {1, 1, 1, 2, "C", "Flood", "500000", "0"},                    // R, rate 0: the base rate
                  {1, 1, 1, 3, "C", "Earthquake", "500000", "0.3", "Y", "55"},  // deleted
                  {1, 1, 2, 0, "R", "Contents", nullptr},
-                 {1, 1, 2, 1, "C", "Fire", "0", "0.3"},                      // no limit, no premium
+                 {1, 1, 2, 1, "C", "Fire", "0", "0.3"},  // no limit, no premium
                  {1, 2, 0, 0, "S", "Business Interruption", nullptr},
                  {1, 2, 1, 0, "R", "Gross Profit", nullptr},
                  {1, 2, 1, 1, "C", "Loss of Gross Profit", "333333.33", "0.5"},  // P: not its own rate
@@ -89,9 +92,10 @@ protected:
         QVector<QStringList> out;
         const auto r = server->sql(
             QStringLiteral("KORU"),
-            QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, rate, user_rate, premium_amt, endorse_premium_amt, "
-                           "rated_fg, deleted_fg, deductible_txt FROM twrkgrid WHERE wip_no = ? "
-                           "ORDER BY loc_no, sect_no, risk_no, cov_no"),
+            QStringLiteral(
+                "SELECT loc_no, sect_no, risk_no, cov_no, rate, user_rate, premium_amt, endorse_premium_amt, "
+                "rated_fg, deleted_fg, deductible_txt FROM twrkgrid WHERE wip_no = ? "
+                "ORDER BY loc_no, sect_no, risk_no, cov_no"),
             {wip});
         for (const QVariantList& v : r.rows) {
             QStringList texts;
@@ -102,7 +106,9 @@ protected:
             out << texts;
         }
         for (const QVariantList& v :
-             server->sql(QStringLiteral("KORU"), QStringLiteral("SELECT pol_status_cd FROM tpolstatw WHERE wip_no = ?"), {wip})
+             server
+                 ->sql(QStringLiteral("KORU"), QStringLiteral("SELECT pol_status_cd FROM tpolstatw WHERE wip_no = ?"),
+                       {wip})
                  .rows)
             out << QStringList{v.value(0).toString()};
         return out;
@@ -131,21 +137,21 @@ TEST_P(RatingJobTest, EveryLiveRowIsRatedByItsElementAndTheSumsRollUp) {
         {1, 0, 0, 0, "NULL", "NULL", "2733.33", "Y"},
         {1, 1, 0, 0, "NULL", "NULL", "2400", "Y"},
         {1, 1, 1, 0, "NULL", "NULL", "2400", "Y"},
-        {1, 1, 1, 1, "0.2", "0.15", "2000", "Y"},      // the rate it holds: the element lets it change
-        {1, 1, 1, 2, "0.08", "0.08", "400", "Y"},      // a rate of 0 takes the base rate
-        {1, 1, 1, 3, "0.3", "NULL", "55", "N"},        // deleted: as it was, and not in the sum
+        {1, 1, 1, 1, "0.2", "0.15", "2000", "Y"},  // the rate it holds: the element lets it change
+        {1, 1, 1, 2, "0.08", "0.08", "400", "Y"},  // a rate of 0 takes the base rate
+        {1, 1, 1, 3, "0.3", "NULL", "55", "N"},    // deleted: as it was, and not in the sum
         {1, 1, 2, 0, "NULL", "NULL", "0", "Y"},
-        {1, 1, 2, 1, "0.3", "0.2", "0", "Y"},          // no limit: no premium
+        {1, 1, 2, 1, "0.3", "0.2", "0", "Y"},  // no limit: no premium
         {1, 2, 0, 0, "NULL", "NULL", "333.33", "Y"},
         {1, 2, 1, 0, "NULL", "NULL", "333.33", "Y"},
-        {1, 2, 1, 1, "0.1", "0.1", "333.33", "Y"},     // the element keeps the rate: the base rate
-        {2, 0, 0, 0, "NULL", "NULL", "0.01", "Y"},     // its deleted section counts nowhere
+        {1, 2, 1, 1, "0.1", "0.1", "333.33", "Y"},  // the element keeps the rate: the base rate
+        {2, 0, 0, 0, "NULL", "NULL", "0.01", "Y"},  // its deleted section counts nowhere
         {2, 1, 0, 0, "NULL", "NULL", "999", "N"},
         {2, 1, 1, 0, "NULL", "NULL", "999", "N"},
         {2, 1, 1, 1, "NULL", "NULL", "999", "N"},
         {2, 2, 0, 0, "NULL", "NULL", "0.01", "Y"},
         {2, 2, 1, 0, "NULL", "NULL", "0.01", "Y"},
-        {2, 2, 1, 1, "0.1", "0.1", "0.01", "Y"},       // 5 x 0.1 / 100 = 0.005: halves away from zero
+        {2, 2, 1, 1, "0.1", "0.1", "0.01", "Y"},  // 5 x 0.1 / 100 = 0.005: halves away from zero
     };
     const auto after = snapshot("W000000077");
     ASSERT_EQ(after.size(), std::size(cases) + 1);
@@ -188,31 +194,39 @@ TEST_P(RatingJobTest, TheStatusIsDeclineThenReferThenAccept) {
         const char* status;
     } cases[] = {
         {"nothing to refer", "", "ACCEPT"},
-        {"a limit above the base-rate limit", "UPDATE twrkgrid SET per_occ_limit_amt = 5000000.01 WHERE wip_no = '%1' "
-                                              "AND cov_no = 1 AND risk_no = 1 AND sect_no = 1 AND loc_no = 1",
+        {"a limit above the base-rate limit",
+         "UPDATE twrkgrid SET per_occ_limit_amt = 5000000.01 WHERE wip_no = '%1' "
+         "AND cov_no = 1 AND risk_no = 1 AND sect_no = 1 AND loc_no = 1",
          "REFER"},
-        {"a limit at the base-rate limit", "UPDATE twrkgrid SET per_occ_limit_amt = 5000000 WHERE wip_no = '%1' "
-                                           "AND cov_no = 1 AND risk_no = 1 AND sect_no = 1 AND loc_no = 1",
+        {"a limit at the base-rate limit",
+         "UPDATE twrkgrid SET per_occ_limit_amt = 5000000 WHERE wip_no = '%1' "
+         "AND cov_no = 1 AND risk_no = 1 AND sect_no = 1 AND loc_no = 1",
          "ACCEPT"},
         {"a deleted row above it", "UPDATE twrkgrid SET per_occ_limit_amt = 9000000 WHERE wip_no = '%1' AND cov_no = 3",
          "ACCEPT"},
-        {"a referral not approved", "INSERT INTO ttrigref (wip_no, wip_iteration_no, policy_iss_off_cd, trigger_cd) "
-                                    "VALUES ('%1', '1', '001', 'LIMIT')",
+        {"a referral not approved",
+         "INSERT INTO ttrigref (wip_no, wip_iteration_no, policy_iss_off_cd, trigger_cd) "
+         "VALUES ('%1', '1', '001', 'LIMIT')",
          "REFER"},
-        {"a referral approved", "INSERT INTO ttrigref (wip_no, wip_iteration_no, policy_iss_off_cd, trigger_cd, "
-                                "approved_fg) VALUES ('%1', '1', '001', 'LIMIT', 'y')",
+        {"a referral approved",
+         "INSERT INTO ttrigref (wip_no, wip_iteration_no, policy_iss_off_cd, trigger_cd, "
+         "approved_fg) VALUES ('%1', '1', '001', 'LIMIT', 'y')",
          "ACCEPT"},
-        {"a referral of another office", "INSERT INTO ttrigref (wip_no, wip_iteration_no, policy_iss_off_cd, trigger_cd) "
-                                         "VALUES ('%1', '1', '002', 'LIMIT')",
+        {"a referral of another office",
+         "INSERT INTO ttrigref (wip_no, wip_iteration_no, policy_iss_off_cd, trigger_cd) "
+         "VALUES ('%1', '1', '002', 'LIMIT')",
          "ACCEPT"},
-        {"a declined coverage", "UPDATE tprodcvrg SET declined_fg = 'Y' WHERE product_cd = 'PRP01' AND section_cd = '01' "
-                                "AND risk_no = 1 AND coverage_no = 2",
+        {"a declined coverage",
+         "UPDATE tprodcvrg SET declined_fg = 'Y' WHERE product_cd = 'PRP01' AND section_cd = '01' "
+         "AND risk_no = 1 AND coverage_no = 2",
          "DECLINE"},
-        {"a declined coverage and a referral", "INSERT INTO ttrigref (wip_no, wip_iteration_no, policy_iss_off_cd, "
-                                               "trigger_cd) VALUES ('%1', '1', '001', 'LIMIT')",
+        {"a declined coverage and a referral",
+         "INSERT INTO ttrigref (wip_no, wip_iteration_no, policy_iss_off_cd, "
+         "trigger_cd) VALUES ('%1', '1', '001', 'LIMIT')",
          "DECLINE"},
-        {"a declined element on a deleted row only", "UPDATE tprodcvrg SET declined_fg = CASE WHEN coverage_no = 3 "
-                                                     "THEN 'Y' ELSE 'N' END WHERE product_cd = 'PRP01'",
+        {"a declined element on a deleted row only",
+         "UPDATE tprodcvrg SET declined_fg = CASE WHEN coverage_no = 3 "
+         "THEN 'Y' ELSE 'N' END WHERE product_cd = 'PRP01'",
          "ACCEPT"},
     };
     int n = 0;
@@ -262,14 +276,16 @@ TEST_P(RatingJobTest, ARefusalAnswersItsCodeAndChangesNothing) {
         {"W000000077", "1, '001', 'Z'", jobs::kRatingBadLetter, "'Z' is not a transaction letter"},
         {"W000000077", "1, '001', ''", jobs::kRatingBadLetter, "not a transaction letter"},
         {"W000000077", "1, '001', 'NS'", jobs::kRatingBadLetter, "not a transaction letter"},
-        {"W000000077", "1, '002', 'N'", jobs::kRatingNoRows, "WIP W000000077 iteration 1 of office 002 has no worksheet rows"},
+        {"W000000077", "1, '002', 'N'", jobs::kRatingNoRows,
+         "WIP W000000077 iteration 1 of office 002 has no worksheet rows"},
         {"W000000077", "2, '001', 'E'", jobs::kRatingNoRows, "no worksheet rows"},
         {"W000000076", "1, '001', 'N'", jobs::kRatingNoRows, "no worksheet rows"},
         {"", "1, '001', 'N'", jobs::kRatingNoRows, "no worksheet rows"},
         {"W000000079", "1, '001', 'N'", jobs::kRatingNoRows, "no worksheet rows"},  // every row deleted
         {"W000000078", "1, '001', 'N'", jobs::kRatingNoProductData, "has no product"},
-        {"W000000080", "1, '001', 'N'", jobs::kRatingNoProductData, "Coverage Terrorism (1/1/1/9) of WIP W000000080 "
-                                                                    "iteration 1 of office 001 has no element in product PRP01"},
+        {"W000000080", "1, '001', 'N'", jobs::kRatingNoProductData,
+         "Coverage Terrorism (1/1/1/9) of WIP W000000080 "
+         "iteration 1 of office 001 has no element in product PRP01"},
         {"W000000081", "1, '001', 'R'", jobs::kRatingNoProductData, "no base rate"},
     };
     for (const auto& c : cases) {
