@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "database/engine/server.h"
 #include "platform/forms/msgbox.h"
+#include "platform/rating/rating.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/gridsave.h"
 #include "worksheet/gridstore.h"
@@ -429,6 +430,147 @@ BENCHMARK(BM_Totals_Doubles)->Unit(benchmark::kMicrosecond)->Name("WorksheetTota
 BENCHMARK(BM_Save_Grid)->Unit(benchmark::kMillisecond)->Iterations(3)->Name("WorksheetSave/grid");
 BENCHMARK(BM_Save_Raw)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("WorksheetSave/raw");
 
+// --- The rating routine --------------------------------------------------------------------------
+// One rating of a 5,000-row worksheet of the demo property product through the rating routine (its
+// own connection, the job on the server) beside raw sqlite3 reading the same rows and writing the
+// same rated values in one transaction.
+
+constexpr int kRateLocations = 500;  // ten rows each under the policy row: 5,001 rows
+const char* const kRateWip = "0000000043";
+
+// A demo office with WIP 43/01 of the property product in work, worksheet saved, not rated yet.
+struct RatingOffice {
+    QTemporaryDir dir;
+    std::unique_ptr<Lite> raw;
+    QString why;
+    // The rows as the first rating left them, to be written again by the baseline.
+    std::vector<std::vector<sqlite3_value*>> rated;
+
+    RatingOffice() {
+        const engine::AdminResult init = engine::initServer(dir.path(), "KORU", true);
+        if (!init.ok) {
+            why = "initServer: " + init.error;
+            return;
+        }
+        raw = std::make_unique<Lite>(QDir(dir.path()).filePath("KORU.db"));
+        const bool keyed =
+            raw->error.empty() &&
+            raw->exec("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, product_cd, "
+                      "product_eff_dt) VALUES ('001', '0000000043', '01', 'NS', 'PRP01', '2010-01-01T00:00:00.000')") &&
+            raw->exec("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, product_cd) "
+                      "VALUES ('001', '0000000043', '01', 'CHN001', 'PRP01')");
+        // Per location: Material Damage with Buildings (Fire and Lightning, Flood) and Contents (Fire
+        // and Lightning), Business Interruption with Gross Profit (Loss of Gross Profit).
+        struct Shape {
+            const char* level;
+            int s, r, c;
+        };
+        static const Shape shape[] = {{"L", 0, 0, 0}, {"S", 1, 0, 0}, {"R", 1, 1, 0}, {"C", 1, 1, 1}, {"C", 1, 1, 2},
+                                      {"R", 1, 2, 0}, {"C", 1, 2, 1}, {"S", 2, 0, 0}, {"R", 2, 1, 0}, {"C", 2, 1, 1}};
+        sqlite3_stmt* ins = keyed ? raw->prepare("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, "
+                                                 "cov_no, sect_cd, risk_cd, cov_cd, level_cd, per_occ_limit_amt, rated_fg) "
+                                                 "VALUES ('0000000043', '01', ?1, ?2, ?3, ?4, ?2, ?3, ?4, ?5, ?6, 'N')")
+                                  : nullptr;
+        const bool written = raw->insertAll(ins, [](sqlite3_stmt* st, int n) {
+            if (n > kRateLocations * 10) return false;
+            const int loc = n == 0 ? 0 : (n - 1) / 10 + 1;
+            const Shape& row = n == 0 ? Shape{"P", 0, 0, 0} : shape[(n - 1) % 10];
+            sqlite3_bind_int(st, 1, loc);
+            sqlite3_bind_int(st, 2, row.s);
+            sqlite3_bind_int(st, 3, row.r);
+            sqlite3_bind_int(st, 4, row.c);
+            sqlite3_bind_text(st, 5, row.level, -1, SQLITE_STATIC);
+            if (row.c) sqlite3_bind_int64(st, 6, 100000LL * row.c);
+            else sqlite3_bind_null(st, 6);
+            return true;
+        });
+        if (!written) why = QString::fromStdString(raw->error);
+    }
+    ~RatingOffice() {
+        for (auto& row : rated)
+            for (sqlite3_value* v : row) sqlite3_value_free(v);
+    }
+    rating::SignOn signOn() const { return {"sqlite:" + dir.path(), "DEMO", QString(), "BENCH"}; }
+    qint64 ratedRows() {
+        sqlite3_stmt* st = raw->prepare("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = '0000000043' AND rated_fg = 'Y'");
+        const qint64 n = st && sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        return n;
+    }
+    void keepRated() {
+        sqlite3_stmt* st = raw->prepare("SELECT rate, user_rate, premium_amt, endorse_premium_amt, loc_no, sect_no, "
+                                        "risk_no, cov_no FROM twrkgrid WHERE wip_no = '0000000043'");
+        while (st && sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<sqlite3_value*> row;
+            for (int c = 0; c < 8; ++c) row.push_back(sqlite3_value_dup(sqlite3_column_value(st, c)));
+            rated.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+    }
+};
+
+RatingOffice& ratingOffice() {
+    static RatingOffice o;
+    return o;
+}
+
+bool ratingReady(benchmark::State& state) {
+    if (ratingOffice().why.isEmpty()) return true;
+    state.SkipWithError(ratingOffice().why.toStdString().c_str());
+    return false;
+}
+
+void BM_Rating_Job(benchmark::State& state) {
+    if (!ratingReady(state)) return;
+    RatingOffice& o = ratingOffice();
+    rating::setSignOnSource([&o] { return o.signOn(); });
+    const QByteArray place = ("sqlite:" + o.dir.path()).toLocal8Bit();
+    for (auto _ : state) {
+        const qint32 code = rating::Rate(place, "KORU", kRateWip, 1, "001", 'N', 'N');
+        if (code != 0) {
+            state.SkipWithError(("the rating answered " + std::to_string(code)).c_str());
+            break;
+        }
+    }
+    if (o.ratedRows() != 1 + kRateLocations * 10) state.SkipWithError("not every row was rated");
+    else if (o.rated.empty()) o.keepRated();
+}
+
+// The same rows read and their rated values written by plain sqlite3, statements prepared once.
+void BM_Rating_Raw(benchmark::State& state) {
+    if (!ratingReady(state)) return;
+    RatingOffice& o = ratingOffice();
+    if (o.rated.empty()) {
+        state.SkipWithError("the rating did not run first");
+        return;
+    }
+    sqlite3_stmt* read = o.raw->prepare("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, per_occ_limit_amt, rate, "
+                                        "deleted_fg FROM twrkgrid WHERE wip_no = '0000000043' AND wip_iter_no = '01'");
+    sqlite3_stmt* write = o.raw->prepare("UPDATE twrkgrid SET rate = ?1, user_rate = ?2, premium_amt = ?3, "
+                                         "endorse_premium_amt = ?4, rated_fg = 'Y' WHERE wip_no = '0000000043' AND "
+                                         "wip_iter_no = '01' AND loc_no = ?5 AND sect_no = ?6 AND risk_no = ?7 AND "
+                                         "cov_no = ?8");
+    for (auto _ : state) {
+        bool ok = read && write && o.raw->exec("BEGIN");
+        if (ok) Lite::readAll(read, 8);
+        for (const auto& row : o.rated) {
+            if (!ok) break;
+            for (int c = 0; c < 8; ++c) sqlite3_bind_value(write, c + 1, row[size_t(c)]);
+            ok = sqlite3_step(write) == SQLITE_DONE;
+            sqlite3_reset(write);
+        }
+        if (!o.raw->exec(ok ? "COMMIT" : "ROLLBACK") || !ok) {
+            state.SkipWithError(o.raw->error.c_str());
+            break;
+        }
+    }
+    sqlite3_finalize(read);
+    sqlite3_finalize(write);
+}
+
+BENCHMARK(BM_Rating_Job)->Unit(benchmark::kMillisecond)->Iterations(5)->Name("Rating/job");
+BENCHMARK(BM_Rating_Raw)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("Rating/raw");
+
 void printRatios() {
     std::printf("\nRatios of real time per iteration\n");
     koru::bench::printRatio("Worksheet: 5,000 rows loaded and compacted", "Worksheet/store", "Worksheet/vector");
@@ -436,6 +578,7 @@ void printRatios() {
     koru::bench::printRatio("Worksheet totals: Currency over doubles", "WorksheetTotals/currency",
                             "WorksheetTotals/doubles");
     koru::bench::printRatio("Worksheet: 5,000 rows saved", "WorksheetSave/grid", "WorksheetSave/raw");
+    koru::bench::printRatio("Rating: 5,000 rows rated", "Rating/job", "Rating/raw");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 20;
+constexpr int kSchemaVersion = 21;
 
 struct UpgradeStep {
     int toVersion;
@@ -286,6 +286,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  for (const auto& c : columns)
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
                                         QString::fromLatin1(c[1]));
+         }},
+        // A coverage element carries what the rating routine rates it by: base rate, minimum
+        // premium, base-rate limit and the declined mark.
+        {21, [](Store& store) {
+             const char* const rating[][2] = {{"base_rate_pct", "numeric(9,4)"},
+                                              {"min_premium_amt", "money"},
+                                              {"base_rate_limit_amt", "money"},
+                                              {"declined_fg", "char(1)"}};
+             for (const auto& c : rating)
+                 addColumnIfMissing(store, QStringLiteral("tprodcvrg"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
          }},
     };
     return steps;

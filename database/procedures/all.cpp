@@ -1,6 +1,7 @@
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
+#include "database/jobs/job.h"
 
 namespace koru::procedures {
 
@@ -37,6 +38,8 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerOSPBrokerProcedures(catalogue);
     registerGenInfoValidateProcedures(catalogue);
     registerPolicyDetailProcedures(catalogue);
+    // Work the old server did on its own is called the same way.
+    jobs::registerJobs(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -137,6 +137,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {12, "taddrs", "address_list_id"},  {12, "taddrs", "mailing_fg"},
         {13, "tprnwrulw", "trans_type_cd"}, {13, "tprnwrulw", "userid_cd"},
         {14, "tprodcom", "comm_src_cd"},
+        {20, "tprodcvrg", "base_rate_pct"}, {20, "tprodcvrg", "base_rate_limit_amt"},
+        {20, "tprodcvrg", "declined_fg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
