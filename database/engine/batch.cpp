@@ -326,7 +326,121 @@ QString syntaxErrorText(const QString& near) {
 
 QString dateConversionErrorText() { return QStringLiteral("Syntax error converting datetime from character string."); }
 
+namespace {
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A batch of one procedure call with literal arguments, the form nearly every command takes
+// ("exec name 'a', 12, NULL"), read in one pass without tokens. Anything else (owner prefixes,
+// brackets, comments, a second statement, a literal the tokenizer would refuse) is left to the
+// general reading, which also gives every refusal its text: false then.
+bool parseSingleCall(const QString& s, Statement& st) {
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    const auto skipSpaces = [&] {
+        while (i < n && s[i].isSpace()) ++i;
+    };
+    const auto word = [&]() -> QStringView {
+        const qsizetype from = i;
+        if (i < n && (s[i].isLetter() || s[i] == u'_'))
+            while (i < n && isWordChar(s[i])) ++i;
+        return QStringView(s).sliced(from, i - from);
+    };
+    skipSpaces();
+    QStringView name = word();
+    if (name.isEmpty()) return false;
+    if (name.compare(QLatin1String("exec"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QLatin1String("execute"), Qt::CaseInsensitive) == 0) {
+        skipSpaces();
+        name = word();
+        if (name.isEmpty()) return false;
+    }
+    Token probe;
+    probe.kind = K::Word;
+    probe.text = name.toString();
+    if (startsStatement(probe)) return false;
+    st.kind = StmtKind::Exec;
+    st.procedure = std::move(probe.text);
+    skipSpaces();
+    while (i < n) {
+        Value v;
+        const QChar c = s[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype j = i + 1;
+            bool closed = false, doubled = false;
+            while (j < n) {
+                if (s[j] == c) {
+                    if (j + 1 < n && s[j + 1] == c) {
+                        doubled = true;
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    break;
+                }
+                ++j;
+            }
+            if (!closed) return false;
+            v.kind = Value::Kind::Text;
+            v.text = s.mid(i + 1, j - i - 1);
+            if (doubled) v.text.replace(QString(2, c), QString(c));
+            i = j + 1;
+        } else if (isAsciiDigit(c) || c == u'-' || c == u'+' || c == u'.') {
+            // A sign, then digits with at most one point, then an exponent only when digits follow.
+            const qsizetype signAt = i;
+            if (c == u'-' || c == u'+') {
+                ++i;
+                skipSpaces();
+            }
+            const qsizetype from = i;
+            while (i < n && isAsciiDigit(s[i])) ++i;
+            const qsizetype whole = i - from;
+            qsizetype fraction = 0;
+            if (i < n && s[i] == u'.') {
+                const qsizetype point = ++i;
+                while (i < n && isAsciiDigit(s[i])) ++i;
+                fraction = i - point;
+            }
+            if (whole == 0 && fraction == 0) return false;
+            if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+                qsizetype k = i + 1;
+                if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
+                if (k < n && isAsciiDigit(s[k])) {
+                    while (k < n && isAsciiDigit(s[k])) ++k;
+                    i = k;
+                }
+            }
+            if (i < n && (isWordChar(s[i]) || s[i] == u'.')) return false;
+            v.kind = Value::Kind::Number;
+            v.text = (s[signAt] == u'-' ? QStringLiteral("-") : QString()) + s.mid(from, i - from);
+        } else {
+            const QStringView w = word();
+            if (w.compare(QLatin1String("null"), Qt::CaseInsensitive) != 0) return false;
+        }
+        st.args.push_back(std::move(v));
+        skipSpaces();
+        if (i == n) break;
+        if (s[i] != u',') return false;
+        ++i;
+        skipSpaces();
+        if (i == n) return false;  // a comma with nothing after it
+    }
+    return true;
+}
+
+}  // namespace
+
 Parsed parseBatch(const QString& text) {
+    Parsed out;
+    Statement call;
+    if (parseSingleCall(text, call)) {
+        out.statements.push_back(std::move(call));
+        return out;
+    }
+    return detail::parseBatchByTokens(text);
+}
+
+Parsed detail::parseBatchByTokens(const QString& text) {
     Parsed out;
     Lexed lx = tokenize(text);
     if (!lx.ok) {
