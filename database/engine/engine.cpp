@@ -485,6 +485,7 @@ private:
 BatchOutcome SessionImpl::execute(const QString& commandText) {
     if (dead()) return deadOutcome();
     BatchOutcome out;
+    out.items.reserve(4);  // a call's result set, its end and its return status
     const batch::Parsed parsed = batch::parseBatch(commandText);
     if (!parsed.ok) {
         out.ok = false;

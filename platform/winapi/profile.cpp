@@ -10,9 +10,11 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace koru::winapi {
 
@@ -203,18 +205,24 @@ ProfilePtr parseProfile(QStringList lines) {
 }  // namespace
 
 QString WindowsDirectory() {
-    QString dir = qEnvironmentVariable("KORU_WINDIR");
-    if (dir.isEmpty()) dir = QDir::homePath() + "/.config/koru";
-    dir = QDir::cleanPath(dir);
-    // Made once per folder; a write makes it again if it went meanwhile.
+    // Asked by every profile read: worked out again only when the variables it comes from change.
+    const char* windir = std::getenv("KORU_WINDIR");
+    const char* home = std::getenv("HOME");
+    const std::string from = std::string(windir && *windir ? windir : "") + '\n' + (home ? home : "");
     static std::mutex madeMutex;
+    static std::string madeFrom;
     static QString made;
     std::lock_guard lock(madeMutex);
-    if (dir != made) {
-        QDir().mkpath(dir);
+    if (made.isEmpty() || from != madeFrom) {
+        QString dir = qEnvironmentVariable("KORU_WINDIR");
+        if (dir.isEmpty()) dir = QDir::homePath() + "/.config/koru";
+        dir = QDir::cleanPath(dir);
+        // Made once per folder; a write makes it again if it went meanwhile.
+        if (dir != made) QDir().mkpath(dir);
         made = dir;
+        madeFrom = from;
     }
-    return dir;
+    return made;
 }
 
 QString ProfilePath(const QString& fileName) {
