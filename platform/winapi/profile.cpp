@@ -229,10 +229,10 @@ QString ProfilePath(const QString& fileName) {
     if (fileName.contains('/')) return fileName;
     QDir dir(WindowsDirectory());
     // The old system found files case-insensitively; match an existing file of any case, the
-    // name as written first.
-    const QString exact = dir.filePath(fileName);
-    if (QFileInfo::exists(exact)) return exact;
-    for (const QString& e : folderFiles(dir))
+    // name as written first. The folder's listing is kept while the folder is as it was.
+    const QStringList files = folderFiles(dir);
+    if (files.contains(fileName)) return dir.filePath(fileName);
+    for (const QString& e : files)
         if (e.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(e);
     return dir.filePath(fileName);
 }
