@@ -3,6 +3,7 @@
 // runs on KORU_BENCH_PG_PLACE (scripts/koru bench starts a throwaway cluster for it), as a login
 // of its own; without the variable it reports itself skipped.
 #include "bench/ratios.h"
+#include "bench/raw_pg.h"
 #include "bench/raw_sqlite.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
@@ -38,6 +39,8 @@ namespace {
 
 using koru::engine::BatchOutcome;
 using koru::engine::ResultSet;
+using koru::bench::pgText;
+using koru::bench::RawPg;
 
 // The office the speed complaint came from had about this many texts in its language.
 constexpr int kLabels = 30000;
@@ -63,12 +66,6 @@ QString textsSql(const char* table, const char* id, const char* text) {
 }
 const QString kLabelSql = textsSql("tlabel", "label_id", "label_text");
 const QString kMessageSql = textsSql("tmessage", "message_id", "message_text");
-
-// libpq numbers its parameters.
-QByteArray pgText(QString sql) {
-    for (int n = 1, at = 0; (at = sql.indexOf(u'?', at)) >= 0; ++n) sql.replace(at, 1, "$" + QString::number(n));
-    return sql.toUtf8();
-}
 
 // The bytes WriteRecordFile lays down for the same rows, written in one go.
 bool writeRecords(const QString& path, int recordLength, const std::map<qint32, QByteArray>& rows) {
@@ -130,76 +127,35 @@ bool seed(Lite& db, const char* table, const char* id, const char* text, int wan
 
 // --- Shared-office store -----------------------------------------------------------------
 
-class Pg {
-public:
-    Pg(const QString& place, const QString& user, const QString& password) {
-        const QByteArray p = place.toUtf8(), u = user.toUtf8(), pw = password.toUtf8();
-        const char* keys[] = {"dbname", "user", "password", "client_encoding", nullptr};
-        const char* values[] = {p.constData(), u.constData(), pw.constData(), "UTF8", nullptr};
-        conn_ = PQconnectdbParams(keys, values, 1);
-        if (PQstatus(conn_) != CONNECTION_OK) error = PQerrorMessage(conn_);
-        else command("SET search_path TO koru, pg_catalog");
-    }
-    ~Pg() { PQfinish(conn_); }
-    Pg(const Pg&) = delete;
-    Pg& operator=(const Pg&) = delete;
-
-    bool ok() const { return error.empty(); }
-    PGconn* conn() const { return conn_; }
-
-    bool command(const char* sql) { return check(PQexec(conn_, sql), PGRES_COMMAND_OK); }
-    bool prepare(const char* name, const QByteArray& sql) {
-        return check(PQprepare(conn_, name, sql.constData(), 0, nullptr), PGRES_COMMAND_OK);
-    }
-    // Text parameters, text results; null (error set) when it failed.
-    PGresult* run(const char* name, std::initializer_list<const char*> params) {
-        PGresult* r = PQexecPrepared(conn_, name, int(params.size()), params.begin(), nullptr, nullptr, 0);
-        if (PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK) return r;
-        error = PQresultErrorMessage(r);
-        PQclear(r);
-        return nullptr;
-    }
-
-    bool seed(const char* table, const char* id, const char* text, int wanted, QByteArray (*make)(int)) {
-        const QString sel =
-            QStringLiteral("SELECT %1 FROM %2 WHERE language_id = ?").arg(QLatin1String(id), QLatin1String(table));
-        const QString ins = QStringLiteral("INSERT INTO %1 (%2, language_id, %3) VALUES (?, ?, ?)")
-                                .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text));
-        if (!prepare("seed_sel", pgText(sel)) || !prepare("seed_ins", pgText(ins))) return false;
-        const QByteArray english = QByteArray::number(kEnglish);
-        QSet<int> present;
-        PGresult* r = run("seed_sel", {english.constData()});
-        if (!r) return false;
-        for (int i = 0; i < PQntuples(r); ++i) present << std::atoi(PQgetvalue(r, i, 0));
-        PQclear(r);
-        if (!command("BEGIN")) return false;
-        bool ok = true;
-        for (int n : missingIds(present, wanted)) {
-            const QByteArray number = QByteArray::number(n), t = make(n);
-            PGresult* done = run("seed_ins", {number.constData(), english.constData(), t.constData()});
-            if (!done) {
-                ok = false;
-                break;
-            }
-            PQclear(done);
+// Brings language 1 up to `wanted` rows of table, in one transaction.
+bool seed(RawPg& pg, const char* table, const char* id, const char* text, int wanted, QByteArray (*make)(int)) {
+    const QString sel =
+        QStringLiteral("SELECT %1 FROM %2 WHERE language_id = ?").arg(QLatin1String(id), QLatin1String(table));
+    const QString ins = QStringLiteral("INSERT INTO %1 (%2, language_id, %3) VALUES (?, ?, ?)")
+                            .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text));
+    if (!pg.prepare("seed_sel", pgText(sel)) || !pg.prepare("seed_ins", pgText(ins))) return false;
+    const QByteArray english = QByteArray::number(kEnglish);
+    QSet<int> present;
+    PGresult* r = pg.run("seed_sel", {english.constData()});
+    if (!r) return false;
+    for (int i = 0; i < PQntuples(r); ++i) present << std::atoi(PQgetvalue(r, i, 0));
+    PQclear(r);
+    if (!pg.command("BEGIN")) return false;
+    bool ok = true;
+    for (int n : missingIds(present, wanted)) {
+        const QByteArray number = QByteArray::number(n), t = make(n);
+        PGresult* done = pg.run("seed_ins", {number.constData(), english.constData(), t.constData()});
+        if (!done) {
+            ok = false;
+            break;
         }
-        ok = command(ok ? "COMMIT" : "ROLLBACK") && ok;
-        command("DEALLOCATE seed_sel");
-        command("DEALLOCATE seed_ins");
-        return ok;
+        PQclear(done);
     }
-
-    std::string error;
-
-private:
-    bool check(PGresult* r, ExecStatusType want) {
-        const bool good = PQresultStatus(r) == want;
-        if (!good) error = PQresultErrorMessage(r);
-        PQclear(r);
-        return good;
-    }
-    PGconn* conn_ = nullptr;
-};
+    ok = pg.command(ok ? "COMMIT" : "ROLLBACK") && ok;
+    pg.command("DEALLOCATE seed_sel");
+    pg.command("DEALLOCATE seed_ins");
+    return ok;
+}
 
 // --- The two offices -----------------------------------------------------------------------
 
@@ -271,30 +227,19 @@ struct LiteOffice : Office {
 };
 
 struct PgOffice : Office {
-    std::unique_ptr<Pg> raw;
+    std::unique_ptr<RawPg> raw;
     PgOffice() {
-        place = qEnvironmentVariable("KORU_BENCH_PG_PLACE");
-        if (place.isEmpty()) {
-            why = QStringLiteral("no PostgreSQL cluster: set KORU_BENCH_PG_PLACE");
+        const koru::bench::PgBenchServer server;
+        place = server.place;
+        user = server.user;
+        password = server.password;
+        if (!server.why.isEmpty()) {
+            why = server.why;
             return;
         }
-        const koru::engine::AdminResult init = koru::engine::initServer(place, "KORU", true);
-        if (!init.ok) {
-            why = "initServer: " + init.error;
-            return;
-        }
-        // A fresh password each run; a login left by an earlier run takes it over.
-        user = QStringLiteral("koru_bench");
-        password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        koru::engine::AdminResult login = koru::engine::addUser(place, user, password, "koru");
-        if (!login.ok) login = koru::engine::setPassword(place, user, password);
-        if (!login.ok) {
-            why = "login: " + login.error;
-            return;
-        }
-        raw = std::make_unique<Pg>(place, user, password);
-        if (!raw->ok() || !raw->seed("tlabel", "label_id", "label_text", kLabels, labelText) ||
-            !raw->seed("tmessage", "message_id", "message_text", kMessages, messageText)) {
+        raw = std::make_unique<RawPg>(place, user, password);
+        if (!raw->ok() || !seed(*raw, "tlabel", "label_id", "label_text", kLabels, labelText) ||
+            !seed(*raw, "tmessage", "message_id", "message_text", kMessages, messageText)) {
             why = "seed: " + QString::fromStdString(raw->error);
             return;
         }
@@ -481,7 +426,7 @@ void BM_Download_SQLite_Raw(benchmark::State& state) {
     if (!ok || rows < size_t(kLabels + kMessages)) skip(state, "the raw download failed: " + o.raw->error);
 }
 
-Texts pgTexts(Pg& pg, const char* name) {
+Texts pgTexts(RawPg& pg, const char* name) {
     Texts out;
     const QByteArray english = QByteArray::number(kEnglish);
     PGresult* r = pg.run(name, {english.constData(), english.constData()});

@@ -591,22 +591,27 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
     // Each call is all-or-nothing: its own transaction, or a savepoint inside the caller's. One
     // that only reads has nothing to undo and takes no write lock.
     const bool readsOnly = access == Access::ReadsOnly;
-    struct ReadsOnlyWhile {
-        Store* s;
-        explicit ReadsOnlyWhile(Store* st) : s(st) {
-            if (s) s->setReadsOnly(true);
+    // A procedure that only reads is refused any write; one that writes has its own level, which
+    // a failing statement ends (below): no statement of it needs a guard of its own.
+    struct CallWhile {
+        Store& s;
+        bool readsOnly;
+        CallWhile(Store& st, bool reads) : s(st), readsOnly(reads) {
+            if (readsOnly) s.setReadsOnly(true);
+            else s.setFailureUndoneByCaller(true);
         }
-        ~ReadsOnlyWhile() {
-            if (s) s->setReadsOnly(false);
+        ~CallWhile() {
+            if (readsOnly) s.setReadsOnly(false);
+            else s.setFailureUndoneByCaller(false);
         }
-        ReadsOnlyWhile(const ReadsOnlyWhile&) = delete;
-        ReadsOnlyWhile& operator=(const ReadsOnlyWhile&) = delete;
+        CallWhile(const CallWhile&) = delete;
+        CallWhile& operator=(const CallWhile&) = delete;
     };
     const int before = s.depth();
     try {
         if (!readsOnly) s.begin();
         try {
-            const ReadsOnlyWhile guard(readsOnly ? &s : nullptr);
+            const CallWhile guard(s, readsOnly);
             (*fn)(ctx);
         } catch (...) {
             while (s.depth() > before) s.rollback();

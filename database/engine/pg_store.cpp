@@ -449,23 +449,17 @@ public:
         : c_(std::move(c)), schema_(std::move(schema)), lockTimeout_(defaultLockTimeout()) {}
 
     StoreResult query(const QString& sql, const QVariantList& params) override {
-        static const QRegularExpression ddl(QStringLiteral("^\\s*(create|alter|drop)\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-        const bool isDdl = ddl.match(sql).hasMatch();
-        if (readsOnly_) {
-            static const QRegularExpression select(QStringLiteral("^\\s*select\\b"),
-                                                   QRegularExpression::CaseInsensitiveOption);
-            if (!select.match(sql).hasMatch())
-                throw StoreError(StoreError::Kind::Failed, "a procedure that only reads tried to write");
-        }
+        const bool isDdl = startsWithWord(sql, "create") || startsWithWord(sql, "alter") || startsWithWord(sql, "drop");
+        if (readsOnly_ && !startsWithWord(sql, "select"))
+            throw StoreError(StoreError::Kind::Failed, "a procedure that only reads tried to write");
         int count = 0;
         const QByteArray text = numbered(isDdl ? withOwnTypes(sql) : sql, &count);
         if (count != params.size())
             throw StoreError(StoreError::Kind::Failed, "the statement's placeholders and values do not match");
         c_->prepare(schema_, lockWaitMs(), deadline_);
         // Inside a transaction a failing statement is undone alone, as SQLite does, instead of
-        // spoiling the whole transaction.
-        const bool guarded = c_->depth > 0;
+        // spoiling the whole transaction; unless the caller undoes its level by itself then.
+        const bool guarded = c_->depth > 0 && !failureUndoneByCaller_;
         if (guarded) c_->command("SAVEPOINT koru_stmt");
         std::unique_ptr<Result> r;
         try {
@@ -551,6 +545,7 @@ public:
     // Waits end at lock_timeout; PostgreSQL finds true deadlocks by itself.
     void setLockWaitCheck(std::function<bool()> hopeless) override { hopeless_ = std::move(hopeless); }
     void setReadsOnly(bool on) override { readsOnly_ = on; }
+    void setFailureUndoneByCaller(bool on) override { failureUndoneByCaller_ = on; }
     void enforceColumnWidths() override {}
     void keepDecimalsExact() override {}  // numeric(19,4) and numeric(p,s) are exact here
 
@@ -640,6 +635,7 @@ private:
     std::chrono::milliseconds lockTimeout_;
     std::function<bool()> hopeless_;
     bool readsOnly_ = false;
+    bool failureUndoneByCaller_ = false;
     std::optional<Deadline> deadline_;
 };
 

@@ -209,16 +209,8 @@ struct Statement {
 // Statements kept per connection; past this many the cache starts again.
 constexpr int kMaxStatements = 256;
 
-// Asked of every statement the store runs: its first word, compared in place.
 bool changesSchema(const QString& sql) {
-    qsizetype i = 0;
-    while (i < sql.size() && sql[i].isSpace()) ++i;
-    const auto first = [&](QLatin1String word) {
-        const QStringView rest = QStringView(sql).mid(i);
-        return rest.startsWith(word, Qt::CaseInsensitive) &&
-               (rest.size() == word.size() || !(rest[word.size()].isLetterOrNumber() || rest[word.size()] == u'_'));
-    };
-    return first(QLatin1String("create")) || first(QLatin1String("alter")) || first(QLatin1String("drop"));
+    return startsWithWord(sql, "create") || startsWithWord(sql, "alter") || startsWithWord(sql, "drop");
 }
 
 // The kind of a failure from its code and SQLite's message, with the table, column and constraint
@@ -325,11 +317,19 @@ int declaredTextWidth(const QString& declared) {
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+bool startsWithWord(const QString& sql, const char* word) {
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace()) ++i;
+    const QLatin1String w(word);
+    const QStringView rest = QStringView(sql).mid(i);
+    return rest.startsWith(w, Qt::CaseInsensitive) &&
+           (rest.size() == w.size() || !(rest[w.size()].isLetterOrNumber() || rest[w.size()] == u'_'));
+}
+
 QString statementVerb(const QString& sql) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(insert|update|delete)\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(sql);
-    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+    for (const char* verb : {"insert", "update", "delete"})
+        if (startsWithWord(sql, verb)) return QString::fromLatin1(verb).toUpper();
+    return QString();
 }
 
 QString overflowTypeName(int precision, int scale) {
