@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 20;
+constexpr int kSchemaVersion = 21;
 
 struct UpgradeStep {
     int toVersion;
@@ -286,6 +286,12 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  for (const auto& c : columns)
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
                                         QString::fromLatin1(c[1]));
+         }},
+        // A location keeps the local occupancy it was stored with, which a package product's
+        // location screen compares a new choice against.
+        {21, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tlocatew"), QStringLiteral("local_occ_cd"),
+                                QStringLiteral("varchar(10)"));
          }},
     };
     return steps;

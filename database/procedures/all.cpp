@@ -37,6 +37,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerOSPBrokerProcedures(catalogue);
     registerGenInfoValidateProcedures(catalogue);
     registerPolicyDetailProcedures(catalogue);
+    registerLocationProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -136,7 +136,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {11, "tprospect", "address_line1"}, {11, "tprospect", "mobile_phone"},
         {12, "taddrs", "address_list_id"},  {12, "taddrs", "mailing_fg"},
         {13, "tprnwrulw", "trans_type_cd"}, {13, "tprnwrulw", "userid_cd"},
-        {14, "tprodcom", "comm_src_cd"},
+        {14, "tprodcom", "comm_src_cd"},   {20, "tlocatew", "local_occ_cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
