@@ -10,6 +10,7 @@
 #include "common/services/addresslists.h"
 #include "common/services/client_record.h"
 #include "common/services/codelists.h"
+#include "common/services/policylookup.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
@@ -83,19 +84,6 @@ void choose(QComboBox* list, int index) {
 
 // Country code of the location's country entry: 3 characters from character 32.
 QString countryCodeOf(const QComboBox* list) { return TrimBlanks(forms::ListText(list).mid(31, 3)); }
-
-QString productType() {
-    QString type;
-    SP_Begin(QStringLiteral("CL_CHN_GET_PRODUCT_TYPE"));
-    SP_AddParam(gstrProductCd);
-    SP_AddParam(gstrRefGroupCd);
-    SP_AddParam(qint64(ValInt32(gstrLanguageID)));
-    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED)
-        for (int rc = SP_NextRow(); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL; rc = SP_NextRow())
-            type = TrimBlanks(SP_Data(1)).toUpper();
-    SQL_FlushResults(giDBConn);
-    return type;
-}
 
 bool industryClassMandatory() {
     QVector<QStringList> rows;
@@ -263,7 +251,7 @@ bool frmLocationPVN_Form_Activate_Core(frmLocationPVN& s, QString& m_strCountryC
 
 bool frmLocationPVN_PopulateLists_Core(frmLocationPVN& s) {
     const bool iccMandatory = industryClassMandatory();
-    const QString type = productType();
+    const QString type = GetProductType();
     bool icc = false, occupancy = false, sic = false, subSic = false;
     if (type == u"PRO") {
         icc = iccMandatory;
@@ -293,7 +281,7 @@ bool frmLocationPVN_cmbICC_Click_Core(frmLocationPVN& s) {
 }
 
 bool frmLocationPVN_cmbLocalOccupancy_Click_Core(frmLocationPVN& s) {
-    const bool package = productType() == u"CBU";
+    const bool package = GetProductType() == u"CBU";
     const QString stored = package ? storedOccupancy(s) : QString();
     const QString item = forms::ListText(s.cmbLocalOccupancy);
     s.txtLocalOccupancy->setText(ItemCode(item));
