@@ -114,6 +114,33 @@ void prepareClient(const QString& screenName, const QString& state) {
     r.Occupation = QStringLiteral("Engineer");
 }
 
+// The location screen of a new WIP of the demo office's property product for the organisation,
+// which proposes the client's main address (in Beijing: the local layout); ":foreign" for a client
+// whose main address is in Hong Kong (the foreign layout).
+void prepareLocation(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmLocationPVN", Qt::CaseInsensitive) != 0) return;
+    gstrCountryCd = QStringLiteral("CN");
+    gstrAppMode = QStringLiteral("NS");
+    gstrRefNo = QStringLiteral("W900000020");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyNo.clear();
+    gstrProductCd = QStringLiteral("0601");
+    gstrMajorlineCd = QStringLiteral("01");
+    gstrLocDetailFormCd = QStringLiteral("FRMLOCNGER");
+    gstrSelProducerCd = QStringLiteral("8000002");
+    LoadClientRecord();
+    if (state != u"foreign") return;
+    ClientRecord& r = gClientRecord;
+    r.CountryName = QStringLiteral("Hong Kong");
+    r.AddressLine1 = QStringLiteral("20 Queen's Road Central");
+    r.AddressLine2 = QStringLiteral("Cheung Kong Center, 18/F");
+    r.AddressLine3 = QString();
+    r.City = QStringLiteral("Hong Kong");
+    r.District = QStringLiteral("Central");
+    r.Province = QStringLiteral("Hong Kong Island");
+    r.PostalCode = QString();
+}
+
 // Screens that only show in a given state get that state first.
 void prepareFor(const QString& screenName) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
@@ -232,6 +259,7 @@ int main(int argc, char** argv) {
     });
     prepareFor(screenName);
     prepareClient(screenName, screenState);
+    prepareLocation(screenName, screenState);
     QPointer<QWidget> screen = forms::createScreen(screenName);
     if (screen) screen->show();
     if (screen) fillIn(screenName, screenState, screen);

@@ -3,6 +3,7 @@
 #include "clients/clients_screens.h"
 #include "common/dialogs/screens.h"
 #include "newbusiness/newbusiness_screens.h"
+#include "sections/locations/locations_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -14,6 +15,7 @@ void registerAllScreens() {
     registerNewBusinessScreens();
     registerClientScreens();
     registerWorksheetScreens();
+    registerLocationScreens();
 }
 
 }  // namespace koru

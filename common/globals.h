@@ -77,6 +77,7 @@ inline QString gstrPolCurCd;         // currency of the policy in work, the one 
 inline QString gstrDispCurCd;        // currency the amounts are shown in
 inline QString gstrConvProposalDt;   // rate date: the proposal date as the worksheet last found it,
 inline QString gstrConvInceptDt;     // else the inception date
+inline bool gbConvertDispCur = false;  // a display currency is chosen: the screens show converted amounts
 
 // --- Session defaults and rights used by the shared services ------------------------------------
 inline QString gstrSrcSysID;        // 2-character source-system id
@@ -118,6 +119,11 @@ inline QString gstrPrevProductCd;   // product the product list held when it was
 inline QString gstrEndEffDt;        // default effective time of the chosen product ("h:mmAMPM")
 inline bool gbExtendPolPeriod = false;  // extend-policy-period endorsement chosen at the selection
 inline QString gstrCurLocNo;        // current location number of the worksheet
+// The CRESTA zone and sub-zone of the location in hand, and whether the zone is locked: the location
+// screen clears and shows them, the catastrophe details edit them, the location's save stores them.
+inline QString gstrCrestaCd;
+inline QString gstrCrestaSubZoneCd;
+inline bool gbCrestaCdLocked = false;
 inline QString gstrProdRangeCd1;    // product header columns 12 and 13 (number ranges)
 inline QString gstrProdRangeCd2;
 inline QString gstrPolDetBranchCd;

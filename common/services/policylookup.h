@@ -1,5 +1,5 @@
 #pragma once
-// Small lookups of the policy in work: default production source, line of business, the
+// Small lookups of the policy in work: default production source, line of business, product type, the
 // statistics table of a section, the screen after the general information, the TEMP folder.
 
 #include <QString>
@@ -11,6 +11,9 @@ namespace koru {
 void GetDefaultProdSrc();
 // Upper case; "" on any failure.
 QString GetLineOfBusiness();
+// The type of the product in work (the last row's, trimmed and upper case); "" when the server
+// names none.
+QString GetProductType();
 // The statistics table of the section (two-digit code), upper case; "" on any failure.
 QString GetStatsTable(QString& code);
 // The screen named by the caller's command: name in 11 characters, then column 2; "" when no

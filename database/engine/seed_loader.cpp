@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 21;
+constexpr int kSchemaVersion = 22;
 
 struct UpgradeStep {
     int toVersion;
@@ -297,6 +297,12 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& c : rating)
                  addColumnIfMissing(store, QStringLiteral("tprodcvrg"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
+         }},
+        // A location keeps the local occupancy it was stored with, which a package product's
+        // location screen compares a new choice against.
+        {22, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tlocatew"), QStringLiteral("local_occ_cd"),
+                                QStringLiteral("varchar(10)"));
          }},
     };
     return steps;

@@ -38,6 +38,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerOSPBrokerProcedures(catalogue);
     registerGenInfoValidateProcedures(catalogue);
     registerPolicyDetailProcedures(catalogue);
+    registerLocationProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }

@@ -1,5 +1,6 @@
 -- The risk locations of a policy in work (work copy), one row per location number and sub
--- number: the location's name and address.
+-- number: the location's name, address and local occupancy; and the additional details of a
+-- location (one row per detail element), in work and as issued.
 CREATE TABLE IF NOT EXISTS tlocatew (
     wip_no             varchar(10) NOT NULL,
     wip_iter_no        varchar(2)  NOT NULL,
@@ -29,5 +30,41 @@ CREATE TABLE IF NOT EXISTS tlocatew (
     policy_iss_off_cd  varchar(10),
     ref_group_cd       varchar(10),
     userid_cd          varchar(30),
+    -- the local occupancy the location was stored with
+    local_occ_cd       varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
+);
+
+CREATE TABLE IF NOT EXISTS tlocladw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    loc_no             int         NOT NULL,
+    loc_sub_no         int         NOT NULL,
+    -- the detail element ('CL-CRESTA-SUB-ZONE-CODE') and its field type ('1')
+    field_key          varchar(40) NOT NULL,
+    field_type         varchar(10) NOT NULL,
+    field_value        varchar(255),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no, policy_iss_off_cd, loc_no, loc_sub_no, field_key, field_type)
+);
+
+CREATE TABLE IF NOT EXISTS tloclad (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    policy_no          varchar(10) NOT NULL,
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6)  NOT NULL,
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL,
+    loc_sub_no         int         NOT NULL,
+    field_key          varchar(40) NOT NULL,
+    field_type         varchar(10) NOT NULL,
+    field_value        varchar(255),
+    PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, loc_no, loc_sub_no,
+                 field_key, field_type)
 );

@@ -72,11 +72,12 @@ INSERT INTO tcresta (country_cd, state_cd, cresta_zone_cd) VALUES ('CN', '44', '
 INSERT INTO tindclass (industry_class_cd, description) VALUES ('MFG', 'Manufacturing');
 INSERT INTO tindclass (industry_class_cd, description) VALUES ('RET', 'Retail Trade');
 INSERT INTO tindclass (industry_class_cd, description) VALUES ('TRN', 'Transportation and Warehousing');
-INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L101', 'Warehouse', 'TRN', NULL);
-INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L102', 'Truck Terminal', 'TRN', NULL);
-INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L201', 'Factory', 'MFG', NULL);
-INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L301', 'Shop', 'RET', NULL);
-INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L901', 'Office', NULL, NULL);
+-- An occupancy names its standard industry code (the SIC the location's SIC list starts from).
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L101', 'Warehouse', 'TRN', '4225');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L102', 'Truck Terminal', 'TRN', '4212');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L201', 'Factory', 'MFG', '2211');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L301', 'Shop', 'RET', '5311');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L901', 'Office', NULL, '6512');
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '2211', 'Cotton Weaving', 'MFG', NULL);
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '4212', 'Local Trucking', 'TRN', NULL);
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '4225', 'General Warehousing', 'TRN', NULL);
@@ -84,6 +85,26 @@ INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_cla
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '41', 'Trucking with Storage', 'TRN', '4212');
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '42', 'Trucking without Storage', 'TRN', '4212');
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '51', 'Bonded Warehousing', 'TRN', '4225');
+-- The location screen's property (PRO) and package (CBU) products: services and retail occupancies
+-- with their SICs and sub-SICs.
+INSERT INTO tindclass (industry_class_cd, description) VALUES ('SRV', 'Business Services');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L401', 'Data Centre', 'SRV', '7374');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L302', 'Supermarket', 'RET', '5411');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '5311', 'Department Stores', 'RET', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '5411', 'Grocery Stores', 'RET', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '6512', 'Nonresidential Building Operators', NULL, NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '7374', 'Data Processing Services', 'SRV', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '31', 'Department Stores with Food Halls', 'RET', '5311');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '32', 'Discount Department Stores', 'RET', '5311');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '61', 'Office Buildings', NULL, '6512');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '74', 'Hosting and Data Centres', 'SRV', '7374');
+
+-- Major lines of business: a property or engineering location must name its industry class.
+INSERT INTO tmajorline (major_line_cd, major_line_desc, icc_mandatory_fg) VALUES ('01', 'Property', 'Y');
+INSERT INTO tmajorline (major_line_cd, major_line_desc, icc_mandatory_fg) VALUES ('02', 'Liability', 'N');
+INSERT INTO tmajorline (major_line_cd, major_line_desc, icc_mandatory_fg) VALUES ('05', 'Marine', 'N');
+INSERT INTO tmajorline (major_line_cd, major_line_desc, icc_mandatory_fg) VALUES ('08', 'Engineering', 'Y');
+INSERT INTO tmajorline (major_line_cd, major_line_desc, icc_mandatory_fg) VALUES ('09', 'Commercial Package', 'N');
 
 -- Instalment options: one set of rows under both spellings of the list's name.
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', 'A', 1, 'Annual');

@@ -129,6 +129,14 @@ qint32 BackColor(const QWidget* control) {
     return BgrFromColor(control->palette().color(backRole(control)));
 }
 
+void setMandatory(QWidget* control, bool mandatory) {
+    if (!control) return;
+    control->setProperty("mandatory", mandatory);
+    setBackColor(control, mandatory ? kColorYellow : kColorWhite);
+}
+
+bool Mandatory(const QWidget* control) { return control && control->property("mandatory").toBool(); }
+
 void setForeColor(QWidget* control, qint32 bgr) {
     if (!control) return;
     QPalette p = control->palette();

@@ -42,6 +42,12 @@ qint32 BackColor(const QWidget* control);
 void setForeColor(QWidget* control, qint32 bgr);
 qint32 ForeColor(const QWidget* control);
 
+// --- Mandatory: an entry the screen's save requires, shown on the required colour -------------------
+// The property stays when a view-only lock greys the control, so a save tests it, not the colour.
+// Setting it paints the control yellow (mandatory) or white (optional).
+void setMandatory(QWidget* control, bool mandatory);
+bool Mandatory(const QWidget* control);
+
 // --- Locked: text kept but not editable (text boxes, spin boxes, date edits, editable combos) --
 bool canLock(const QWidget* control);
 void setLocked(QWidget* control, bool locked);

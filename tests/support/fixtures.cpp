@@ -172,6 +172,10 @@ void ResetSessionState() {
     gstrProdRangeTypeCd.clear();
     gstrProdRangeSubCd.clear();
     gstrCurLocNo.clear();
+    gstrCrestaCd.clear();
+    gstrCrestaSubZoneCd.clear();
+    gbCrestaCdLocked = false;
+    gbConvertDispCur = false;
     gstrPolDetBranchCd.clear();
     gstrPolDetSubOfficeCd.clear();
     gstrPolDetCurrencyCd.clear();

@@ -1,0 +1,12 @@
+#include "sections/locations/locations_screens.h"
+
+#include "platform/forms/registry.h"
+#include "sections/locations/frmLocationPVN.h"
+
+namespace koru {
+
+void registerLocationScreens() {
+    forms::registerScreen(QStringLiteral("frmLocationPVN"), [] { return new frmLocationPVN; });
+}
+
+}  // namespace koru
