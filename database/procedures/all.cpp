@@ -37,6 +37,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerOSPBrokerProcedures(catalogue);
     registerGenInfoValidateProcedures(catalogue);
     registerPolicyDetailProcedures(catalogue);
+    registerSubmissionProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

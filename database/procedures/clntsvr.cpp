@@ -49,18 +49,41 @@ void tclntsvrPri(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+constexpr qint32 kOthersRequests = 20300;
+constexpr qint32 kOthersRequestDelete = 20301;
+
+bool ownLogin(const ProcContext& ctx, const QString& user) {
+    return user.compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 // (WIP, iteration, service, delete flag, user): removes the WIP's requests of that service.
+// Another user's request goes only for a login with the right DPRequestDelete.
 void tclntsvrPrd(ProcContext& ctx) {
-    ctx.store().exec(QStringLiteral("DELETE FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper()});
+    const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper()};
+    const QString where = QStringLiteral(" FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?");
+    bool othersToo = false;
+    for (const QVariantList& row : ctx.store().query("SELECT DISTINCT userid_cd" + where, key).rows)
+        if (!ownLogin(ctx, row.value(0).toString().trimmed())) othersToo = true;
+    if (othersToo && !loginHoldsRight(ctx, QStringLiteral("DPRequestDelete"))) {
+        refuseCall(ctx, kOthersRequestDelete,
+                   QStringLiteral("Only a user with the right DPRequestDelete may delete another user's request."));
+        return;
+    }
+    ctx.store().exec("DELETE" + where, key);
     ctx.setReturnStatus(0);
 }
 
 // (4 blanks, user or "(ALL)", view-bind-success flag [, exit check]) -> the queue rows.
-// Without the flag the successful binds are left out.
+// Without the flag the successful binds are left out. Every user's rows, or another user's, are
+// listed only to a login with the right ViewAllPolicy.
 void listQueue(ProcContext& ctx, bool failedOnly) {
     const QString user = ctx.trimmed(4);
     const bool all = user.compare(QLatin1String("(ALL)"), Qt::CaseInsensitive) == 0;
+    if ((all || !ownLogin(ctx, user)) && !loginHoldsRight(ctx, QStringLiteral("ViewAllPolicy"))) {
+        refuseCall(ctx, kOthersRequests,
+                   QStringLiteral("Only a user with the right ViewAllPolicy may list other users' requests."));
+        return;
+    }
     const bool withSuccess = ctx.integer(5).value_or(0) != 0;
     // The exit check asks only whether anything failed: bind code first.
     const bool exitCheck = failedOnly && ctx.trimmed(6).compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
