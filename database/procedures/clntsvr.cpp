@@ -56,11 +56,14 @@ bool ownLogin(const ProcContext& ctx, const QString& user) {
     return user.compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// (WIP, iteration, service, delete flag, user): removes the WIP's requests of that service.
-// Another user's request goes only for a login with the right DPRequestDelete.
+// (WIP, iteration, service, delete flag, user): removes the WIP's requests of that service; with
+// the flag "1" (the process status's delete) a request still posted stays, as a server process
+// may be working on it. Another user's request goes only for a login with the right
+// DPRequestDelete.
 void tclntsvrPrd(ProcContext& ctx) {
     const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper()};
-    const QString where = QStringLiteral(" FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?");
+    QString where = QStringLiteral(" FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?");
+    if (ctx.trimmed(3) == u"1") where += QStringLiteral(" AND bind_cd <> 'N'");
     bool othersToo = false;
     for (const QVariantList& row : ctx.store().query("SELECT DISTINCT userid_cd" + where, key).rows)
         if (!ownLogin(ctx, row.value(0).toString().trimmed())) othersToo = true;
@@ -200,7 +203,7 @@ void registerRequestQueueProcedures(engine::Catalogue& catalogue) {
                   {"@wip_no", "@wip_iteration_no", "@service_cd", "@delete_fg", "@userid_cd"});
     catalogue.add("cl_cr_tclntsvr_prs", tclntsvrPrs,
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
-                   {"@view_bind_success", Arg::Integer}}, engine::Access::ReadsOnly);
+                   {"@view_bind_success", Arg::Integer, 0}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tclntsvr_failed_prs", tclntsvrFailedPrs,
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
                    {"@view_bind_success", Arg::Integer}, {"@exit_check_fg", Arg::Text, "N"}}, engine::Access::ReadsOnly);
