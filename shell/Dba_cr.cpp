@@ -86,7 +86,8 @@ bool frmDba_cmdExpireQCN_Click_Core(frmDba& s) {
 }
 
 bool frmDba_cmdTrace_Click_Core() {
-    const QString now = DateToText(QDateTime::currentDateTime());
+    // The message files keep no trailing blank: one stands between the text and the time.
+    const QString now = u' ' + DateToText(QDateTime::currentDateTime());
     QString why;
     if (gstrSqlTraceFile != kTraceFile) {
         bool append = false;

@@ -242,6 +242,14 @@ void openQuote(frmProcess& s, int row) {
     continueIn(s, row, gfrmGInfo.formName());
 }
 
+// Each column at least its width of capital W's, and wider where its heading or a text of its
+// rows would be cut.
+void fitColumns(frmProcess& s) {
+    forms::Grid* g = s.grdClntSrvr;
+    const QFontMetrics fm = g->fontMetrics();
+    for (int c = 0; c < kColumns; ++c) g->setColWidthToFit(c, fm.horizontalAdvance(QString(kHeadings[c].ws, u'W')) * 15);
+}
+
 }  // namespace
 
 QString ListingCommand(const frmProcess& s) {
@@ -270,18 +278,18 @@ void BuildGrid(frmProcess& s, const QString& commandText) {
             g->setTextMatrix(r + 1, c, c == kService ? v.trimmed() : v);
         }
     g->setRow(1);
+    fitColumns(s);
     g->setUpdatesEnabled(true);
 }
 
 void ProcessLabel(frmProcess& s) {
     forms::Grid* g = s.grdClntSrvr;
     g->setCols(kColumns);
-    const QFontMetrics fm = g->fontMetrics();
     for (int c = 0; c < kColumns; ++c) {
         const QString english = QString::fromLatin1(kHeadings[c].text);
         g->setTextMatrix(0, c, TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, english, -1));
-        g->setColWidth(c, fm.horizontalAdvance(QString(kHeadings[c].ws, u'W')) * 15);
     }
+    fitColumns(s);
 }
 
 bool frmProcess_Form_Load_Core(frmProcess& s) {
