@@ -4,7 +4,6 @@
 #include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/clntsvr.h"
-#include "common/services/numbering.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
@@ -359,13 +358,7 @@ bool frmProcess_cmdOK_Click_Core(frmProcess& s) {
         return true;
     }
     // The transaction the list interrupted goes on.
-    if (gfrmNext == gfrmGInfo) {
-        gstrRefNo = GenerateNumber(QStringLiteral("WIP")).trimmed();
-        gstrWipIterNo = QStringLiteral("1");
-        gstrPolicyNo.clear();
-        gstrRenewalCertNo.clear();
-        glEndorNo = 0;
-    }
+    if (gfrmNext == gfrmGInfo) StartNewWip();
     const QString next = gfrmNext.formName();
     forms::Unload(&s);
     if (QWidget* screen = LoadScreen(next)) screen->show();

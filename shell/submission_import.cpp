@@ -3,7 +3,6 @@
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/services/client_record.h"
-#include "common/services/numbering.h"
 #include "common/services/producer_record.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
@@ -15,6 +14,7 @@
 #include "platform/forms/pointer.h"
 #include "producers/producer_load.h"
 #include "shell/security.h"
+#include "shell/transaction.h"
 
 #include <QWidget>
 
@@ -81,12 +81,18 @@ Update updateClient(const ClientRecord& r, const clsOrvaneSubmission& sub) {
     return read ? Update::Done : Update::Unread;
 }
 
-// The submission's own values in a client record.
-void fillFromSubmission(ClientRecord& r, const clsOrvaneSubmission& sub) {
+// The submission's own values in a client record, with the main address given.
+void fillFromSubmission(ClientRecord& r, const clsOrvaneSubmission& sub, const QString& street, const QString& city,
+                        const QString& state, const QString& postalCode, const QString& country) {
     r.LastName = sub.ClientName;
     r.DunsNo = sub.DnBNumber;
     r.SICCd = sub.SICCode;
     r.InsuredTypeCd = QStringLiteral("04");
+    r.AddressLine1 = street;
+    r.City = city;
+    r.Province = state;
+    r.PostalCode = postalCode;
+    r.CountryName = country;
 }
 
 void stop(QWidget* generalInfo) {
@@ -116,11 +122,7 @@ void runImport() {
         forms::MsgBox(QStringLiteral("Submission data is not valid"), forms::vbOKOnly);
         return;
     }
-    gstrRefNo = GenerateNumber(QStringLiteral("WIP")).trimmed();
-    gstrWipIterNo = QStringLiteral("1");
-    gstrPolicyNo.clear();
-    gstrRenewalCertNo.clear();
-    glEndorNo = 0;
+    StartNewWip();
 
     QWidget* generalInfo = LoadScreen(QStringLiteral("frmGInfoML"));
     if (!generalInfo) return stop(nullptr);
@@ -144,12 +146,7 @@ void runImport() {
         // goes into a copy, and the copy is written back before it counts.
         if (m.updateFlag == u"N") {
             ClientRecord updated = gClientRecord;
-            fillFromSubmission(updated, sub);
-            updated.AddressLine1 = m.street;
-            updated.City = m.city;
-            updated.Province = m.state;
-            updated.PostalCode = m.postalCode;
-            updated.CountryName = m.country;
+            fillFromSubmission(updated, sub, m.street, m.city, m.state, m.postalCode, m.country);
             updated.ProvinceCd = m.stateCd;
             const Update u = updateClient(updated, sub);
             if (u == Update::Unread) {
@@ -162,12 +159,8 @@ void runImport() {
     } else {
         if (hooks.clearClientRecord) hooks.clearClientRecord();
         ClientRecord& r = gClientRecord;
-        fillFromSubmission(r, sub);
-        r.AddressLine1 = sub.ClientStreetAddress;
-        r.City = sub.ClientCityName;
-        r.Province = m.state;
-        r.PostalCode = sub.ClientPostalCode;
-        r.CountryName = m.country;
+        fillFromSubmission(r, sub, sub.ClientStreetAddress, sub.ClientCityName, m.state, sub.ClientPostalCode,
+                           m.country);
         if (!m.producerCd.trimmed().isEmpty()) r.Producers[0].ProducerCd = m.producerCd.trimmed();
         if (!hooks.insertClientRecord || !hooks.insertClientRecord())
             return stop(generalInfo);
