@@ -65,8 +65,11 @@ void tclntsvrPrd(ProcContext& ctx) {
     QString where = QStringLiteral(" FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?");
     if (ctx.trimmed(3) == u"1") where += QStringLiteral(" AND bind_cd <> 'N'");
     bool othersToo = false;
-    for (const QVariantList& row : ctx.store().query("SELECT DISTINCT userid_cd" + where, key).rows)
-        if (!ownLogin(ctx, row.value(0).toString().trimmed())) othersToo = true;
+    // A request that names no user is no other user's.
+    for (const QVariantList& row : ctx.store().query("SELECT DISTINCT userid_cd" + where, key).rows) {
+        const QString owner = row.value(0).isNull() ? QString() : row.value(0).toString().trimmed();
+        if (!owner.isEmpty() && !ownLogin(ctx, owner)) othersToo = true;
+    }
     if (othersToo && !loginHoldsRight(ctx, QStringLiteral("DPRequestDelete"))) {
         refuseCall(ctx, kOthersRequestDelete,
                    QStringLiteral("Only a user with the right DPRequestDelete may delete another user's request."));

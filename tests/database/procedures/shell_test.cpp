@@ -164,6 +164,11 @@ TEST_P(ProfileRights, OthersRequestsAndProfilesNeedTheRightOrAnAdministrator) {
         EXPECT_FALSE(refused(save(tester(), "Own Name")));
         EXPECT_EQ(value(run("select user_nm from tuserid where userid_cd = '" + tester() + "'")), "Own Name");
         EXPECT_FALSE(refused("exec cl_cr_tclntsvr_prd 'W1','1','M',' ','" + tester() + "'"));
+        // A request that names no user is no other user's.
+        ASSERT_TRUE(run(QStringLiteral("insert into tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, "
+                                       "bind_cd) values (99, 'W3', '1', 'M', 'Y')"))
+                        .ok);
+        EXPECT_FALSE(refused("exec cl_cr_tclntsvr_prd 'W3','1','M',' ','" + tester() + "'"));
         EXPECT_EQ(value(run(QStringLiteral("select user_nm from tuserid where userid_cd = 'ANNA'"))), "Name of ANNA");
     }
     {
