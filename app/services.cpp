@@ -1,10 +1,19 @@
 #include "app/services.h"
 
+#include "clients/client_load.h"
+#include "clients/client_save.h"
 #include "common/services/ospbroker.h"
+#include "shell/submission_import.h"
 #include "worksheet/gridadd.h"
 
 namespace koru {
 
-void installProgramServices() { GridAddServiceHooks().nextOSPObjectNumber = OSPNextObjectNumber; }
+void installProgramServices() {
+    GridAddServiceHooks().nextOSPObjectNumber = OSPNextObjectNumber;
+    SubmissionImportServices& import = SubmissionImportHooks();
+    import.clearClientRecord = ClearClientRecord;
+    import.loadClientRecord = LoadClientRecord;
+    import.insertClientRecord = InsertClientRecord;
+}
 
 }  // namespace koru

@@ -4,6 +4,7 @@
 
 #include "common/text/currency.h"
 #include "common/text/keycollection.h"
+#include "platform/gateways/gateways.h"
 
 #include <QDate>
 #include <QObject>
@@ -118,6 +119,8 @@ inline QString gvProdEffDt;         // product effective date (text)
 inline QString gstrPrevProductCd;   // product the product list held when it was last left
 inline QString gstrEndEffDt;        // default effective time of the chosen product ("h:mmAMPM")
 inline bool gbExtendPolPeriod = false;  // extend-policy-period endorsement chosen at the selection
+inline bool gbNoPeriodExtension = false;  // the endorsement in work does not extend the policy period
+inline QDate gdtExtendPolExpDt;           // the new expiry of a policy-period extension in work
 inline QString gstrCurLocNo;        // current location number of the worksheet
 // The CRESTA zone and sub-zone of the location in hand, and whether the zone is locked: the location
 // screen clears and shows them, the catastrophe details edit them, the location's save stores them.
@@ -334,11 +337,9 @@ struct PrevLossesEntry {
     QString cause;           // cause of loss
 };
 inline PrevLossesEntry gPrevLosses;
-// The submission of the submission gateway the policy in work was started from (what the
-// general information reads of it).
-struct clsOrvaneSubmission {
-    QString MajorLine;
-};
+// The submission of the submission gateway the policy in work was started from, as the gateway
+// handed it out.
+using clsOrvaneSubmission = gateways::Submission;
 inline std::shared_ptr<clsOrvaneSubmission> gobjOrvaneSubmission;
 // Master-policy processing state (ResetMasterPolicyState gives the start values).
 struct MasterPolicyState {

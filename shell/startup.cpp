@@ -199,6 +199,12 @@ bool InitializeApplication() {
     giSqlConn = 0;
     if (ConnectMainSession() == 0) return false;
     LoadSessionAfterLogin();
+    // The local submission gateway keeps its submissions in the office's database, as this login.
+    if (gobjOrvaneConnection) {
+        gobjOrvaneConnection->LoginID(gstrMainUser);
+        gobjOrvaneConnection->LoginPassword(gstrMainPassword);
+        gobjOrvaneConnection->SetDatabase(gstrMainServer, gstrMainDatabase);
+    }
 
     gstrCrLf = QStringLiteral("\r\n");
     gstrTab = QStringLiteral("\t");

@@ -305,6 +305,7 @@ public:
     }
 
     bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason);
+    bool administrator(Store& store);
     template <typename Say>
     bool changeRolePassword(const QString& oldPassword, const QString& newPassword, Say say);
     Store& store() {
@@ -452,6 +453,7 @@ public:
     DateOrder dateOrder() const override { return s_.dateOrder(); }
     QString loginName() const override { return s_.loginName(); }
     QString database() const override { return s_.currentDatabase(); }
+    bool isAdministrator() override { return s_.administrator(store_); }
 
     void selectResult(const QString& sql, const QVariantList& params) override {
         const StoreResult r = store_.query(sql, params);
@@ -741,6 +743,28 @@ bool SessionImpl::changePassword(const QString& oldPassword, const QString& newP
     m->exec(QStringLiteral("UPDATE syslogins SET password_hash = ? WHERE name = ? COLLATE NOCASE"),
            {master::hashPassword(newPassword), login_.name});
     return true;
+}
+
+bool SessionImpl::administrator(Store& store) {
+    try {
+        if (place_->pg) {
+            const StoreResult r = store.query(QStringLiteral(
+                "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'koru_admins') THEN 0 "
+                "WHEN pg_has_role(current_user, 'koru_admins', 'MEMBER') THEN 1 ELSE 0 END"));
+            return !r.rows.isEmpty() && r.rows[0].value(0).toInt() == 1;
+        }
+        if (login_.localUid && master::trustedLocal(place_->dir, *login_.localUid)) return true;
+        // The group comes from the login's own profile row, so no caller can name another.
+        const StoreResult r = store.query(
+            QStringLiteral("SELECT 1 FROM tuserid u JOIN taccess a ON a.ref_group_cd = u.ref_group_cd "
+                           "AND a.group_id = u.user_group_cd WHERE UPPER(u.userid_cd) = UPPER(?) "
+                           "AND a.item_name = 'DBA'"),
+            {login_.name});
+        return !r.rows.isEmpty();
+    } catch (const StoreError&) {
+        // A database without the profiles (master) has no administrators of its own.
+        return false;
+    }
 }
 
 // The old password is checked by logging in with it once; the new one reaches the server only

@@ -109,6 +109,10 @@ public:
     virtual DateOrder dateOrder() const = 0;
     virtual QString loginName() const = 0;
     virtual QString database() const = 0;
+    // Whether the session's login administers the office: on the embedded store the directory
+    // owner's local login, or a login whose own profile row (tuserid) names a rights group that
+    // holds the item "DBA"; on PostgreSQL a member of koru_admins. Never what a caller sends.
+    virtual bool isAdministrator() = 0;
 
     // Runs a select on the store and emits its rows as one result set; columns take the
     // declared types of the table columns they come from (dates and money read the old way).

@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 22;
+constexpr int kSchemaVersion = 23;
 
 struct UpgradeStep {
     int toVersion;
@@ -303,6 +303,40 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         {22, [](Store& store) {
              addColumnIfMissing(store, QStringLiteral("tlocatew"), QStringLiteral("local_occ_cd"),
                                 QStringLiteral("varchar(10)"));
+         }},
+        // A user's profile: the rights group the server decides by, type, name, company and
+        // department, the address, and the override authority; and the submissions' details.
+        {23, [](Store& store) {
+             const char* const columns[][2] = {
+                 {"user_group_cd", "varchar(30)"}, {"user_type_cd", "varchar(4)"},
+                 {"user_nm", "varchar(60)"},       {"user_initial", "varchar(5)"},
+                 {"user_comp_cd", "varchar(10)"},  {"dept_cd", "varchar(30)"},
+                 {"sub_branch_cd", "varchar(5)"},  {"override_fg", "char(1) NOT NULL DEFAULT '0'"},
+                 {"override_amt", "money"},        {"address_line1", "varchar(45)"},
+                 {"address_line2", "varchar(45)"}, {"address_line3", "varchar(45)"},
+                 {"city_nm", "varchar(45)"},       {"state_nm", "varchar(45)"},
+                 {"zip_cd", "varchar(15)"},        {"addr_country_nm", "varchar(45)"},
+                 {"phone_no", "varchar(20)"},      {"fax_no", "varchar(20)"}};
+             for (const auto& c : columns)
+                 addColumnIfMissing(store, QStringLiteral("tuserid"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+             // What the submission gateway hands out of a submission.
+             const char* const submission[][2] = {
+                 {"client_nm", "varchar(90)"},         {"dnb_no", "varchar(45)"},
+                 {"sic_cd", "varchar(45)"},            {"street_addr", "varchar(45)"},
+                 {"city_nm", "varchar(45)"},           {"state_nm", "varchar(45)"},
+                 {"postal_cd", "varchar(15)"},         {"country_cd", "varchar(10)"},
+                 {"producer_no", "varchar(10)"},       {"producer_nm", "varchar(90)"},
+                 {"credited_branch_cd", "varchar(10)"}, {"status_cd", "char(1)"},
+                 {"business_type_cd", "char(1)"},      {"working_branch_cd", "varchar(10)"},
+                 {"major_line_cd", "varchar(10)"},     {"premium_amt", "money"},
+                 {"limit_amt", "money"},               {"effective_dt", "varchar(10)"},
+                 {"expiration_dt", "varchar(10)"},     {"policy_no", "varchar(10)"},
+                 {"prior_pol_eff_dt", "varchar(10)"},  {"proposed_exp_dt", "varchar(10)"},
+                 {"office_cd", "varchar(10)"}};
+             for (const auto& c : submission)
+                 addColumnIfMissing(store, QStringLiteral("tsubmission"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
          }},
     };
     return steps;

@@ -39,6 +39,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoValidateProcedures(catalogue);
     registerPolicyDetailProcedures(catalogue);
     registerLocationProcedures(catalogue);
+    registerSubmissionProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }

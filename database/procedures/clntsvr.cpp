@@ -49,18 +49,47 @@ void tclntsvrPri(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// (WIP, iteration, service, delete flag, user): removes the WIP's requests of that service.
+constexpr qint32 kOthersRequests = 20320;
+constexpr qint32 kOthersRequestDelete = 20321;
+
+bool ownLogin(const ProcContext& ctx, const QString& user) {
+    return user.compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// (WIP, iteration, service, delete flag, user): removes the WIP's requests of that service; with
+// the flag "1" (the process status's delete) a request still posted stays, as a server process
+// may be working on it. Another user's request goes only for a login with the right
+// DPRequestDelete.
 void tclntsvrPrd(ProcContext& ctx) {
-    ctx.store().exec(QStringLiteral("DELETE FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper()});
+    const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper()};
+    QString where = QStringLiteral(" FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?");
+    if (ctx.trimmed(3) == u"1") where += QStringLiteral(" AND bind_cd <> 'N'");
+    bool othersToo = false;
+    // A request that names no user is no other user's.
+    for (const QVariantList& row : ctx.store().query("SELECT DISTINCT userid_cd" + where, key).rows) {
+        const QString owner = row.value(0).isNull() ? QString() : row.value(0).toString().trimmed();
+        if (!owner.isEmpty() && !ownLogin(ctx, owner)) othersToo = true;
+    }
+    if (othersToo && !loginHoldsRight(ctx, QStringLiteral("DPRequestDelete"))) {
+        refuseCall(ctx, kOthersRequestDelete,
+                   QStringLiteral("Only a user with the right DPRequestDelete may delete another user's request."));
+        return;
+    }
+    ctx.store().exec("DELETE" + where, key);
     ctx.setReturnStatus(0);
 }
 
 // (4 blanks, user or "(ALL)", view-bind-success flag [, exit check]) -> the queue rows.
-// Without the flag the successful binds are left out.
+// Without the flag the successful binds are left out. Every user's rows, or another user's, are
+// listed only to a login with the right ViewAllPolicy.
 void listQueue(ProcContext& ctx, bool failedOnly) {
     const QString user = ctx.trimmed(4);
     const bool all = user.compare(QLatin1String("(ALL)"), Qt::CaseInsensitive) == 0;
+    if ((all || !ownLogin(ctx, user)) && !loginHoldsRight(ctx, QStringLiteral("ViewAllPolicy"))) {
+        refuseCall(ctx, kOthersRequests,
+                   QStringLiteral("Only a user with the right ViewAllPolicy may list other users' requests."));
+        return;
+    }
     const bool withSuccess = ctx.integer(5).value_or(0) != 0;
     // The exit check asks only whether anything failed: bind code first.
     const bool exitCheck = failedOnly && ctx.trimmed(6).compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
@@ -177,7 +206,7 @@ void registerRequestQueueProcedures(engine::Catalogue& catalogue) {
                   {"@wip_no", "@wip_iteration_no", "@service_cd", "@delete_fg", "@userid_cd"});
     catalogue.add("cl_cr_tclntsvr_prs", tclntsvrPrs,
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
-                   {"@view_bind_success", Arg::Integer}}, engine::Access::ReadsOnly);
+                   {"@view_bind_success", Arg::Integer, 0}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tclntsvr_failed_prs", tclntsvrFailedPrs,
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
                    {"@view_bind_success", Arg::Integer}, {"@exit_check_fg", Arg::Text, "N"}}, engine::Access::ReadsOnly);

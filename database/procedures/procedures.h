@@ -48,6 +48,8 @@ void registerGenInfoRenewalProcedures(koru::engine::Catalogue& catalogue);
 void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
 // The stored local occupancy of a location and a location's additional details.
 void registerLocationProcedures(koru::engine::Catalogue& catalogue);
+// The submission gateway's submissions and the submission import's client lookup and update.
+void registerSubmissionProcedures(koru::engine::Catalogue& catalogue);
 
 // Number argument i as a statement binds an amount, a rate or a percentage: its exact text to
 // four decimals; NULL stays NULL (amountArg) or is 0 (amountOrZero), and a blank is 0.
@@ -60,6 +62,10 @@ void refuseCall(koru::engine::ProcContext& ctx, qint32 number, const QString& wh
 // True when arguments i and i + 1 (a WIP number and its iteration) are both given; otherwise the
 // call is refused with that number and text.
 bool requireWipKey(koru::engine::ProcContext& ctx, int i, qint32 number, const QString& why);
+
+// True when the session's login may use a right: an administrator, or a login whose own profile
+// row (tuserid) names a rights group that holds the item. A login without a profile has none.
+bool loginHoldsRight(koru::engine::ProcContext& ctx, const QString& item);
 
 // A row that would break a constraint of its table: the old server's number for it.
 inline constexpr qint32 kConstraintConflict = 547;

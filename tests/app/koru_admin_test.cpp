@@ -127,6 +127,9 @@ TEST_P(AdminTest, UserAddMakesTheOfficeUserTheSignOnReads) {
               QStringLiteral("001"));
     EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select user_suspend_fg from tuserid where userid_cd = '%1'").arg(alice)),
               QStringLiteral("N"));
+    // The server decides the user's rights by the group of that row.
+    EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select user_group_cd from tuserid where userid_cd = '%1'").arg(alice)),
+              QStringLiteral("DEMO"));
 
     // A group, reference group or branch the office does not have: refused, nothing made.
     const QString bob = user(QStringLiteral("bob"));

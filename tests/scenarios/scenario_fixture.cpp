@@ -144,10 +144,11 @@ void ScenarioTest::SetUp() {
     const engine::AdminResult added = server->addLogin(QStringLiteral("tester"), password);
     ASSERT_TRUE(added.ok) << added.error.toStdString();
     user = server->loginName(QStringLiteral("tester"));
-    // The tester works in the demo office as its user does.
+    // The tester works in the demo office as its user does, in its rights group.
     server->sql(QStringLiteral("KORU"),
                 QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, "
-                               "branch_cd) VALUES ('CHN001', ?, '2099-12-31T00:00:00.000', 'N', '001')"),
+                               "branch_cd, user_group_cd) VALUES ('CHN001', ?, '2099-12-31T00:00:00.000', 'N', '001', "
+                               "'DEMO')"),
                 {user});
     // Rights are kept per program, by the name of its executable: this one holds the demo's.
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();

@@ -104,12 +104,21 @@ TEST_F(StartupTest, MissingPasswordIsAskedForAndNeverTakenFromTheLine) {
 
 TEST_F(StartupTest, GatewaysThatCannotStartAreReportedAndStartUpGoesOn) {
     ini("CL", "UseOrvaneGateway", "YES");
+    ini("CL", "UseDURLGateway", "YES");
+    ini("CL_Components", "OrvaneServer", "Orvane01");
     ASSERT_TRUE(InitializeApplication());
     ASSERT_EQ(boxes->boxes().size(), 1) << allBoxes().toStdString();
-    EXPECT_TRUE(boxes->boxes()[0].text.startsWith("Corba connection Failed\r429\r"));
-    EXPECT_EQ(boxes->boxes()[0].title, "app_start (CORBA.Factory)");
-    EXPECT_FALSE(gobjCORBAFactory);
-    EXPECT_FALSE(gobjOrvaneConnection);
+    EXPECT_TRUE(boxes->boxes()[0].text.startsWith("DURL Connection Failed\r429\r"));
+    EXPECT_EQ(boxes->boxes()[0].title, "main (DURLGateway)");
+    EXPECT_TRUE(gobjCORBAFactory);
+    // The submission gateway is local, and reads the office's submissions as the signed-on login.
+    ASSERT_TRUE(gobjOrvaneConnection);
+    EXPECT_EQ(gobjOrvaneConnection->Gateway(), "OrvaneGtwBroker.OrvaneGtw::OrvaneSrv:orvane01");
+    server->sql("INSERT INTO tsubmission (submission_no, client_no, product_cd, client_nm) VALUES ('S1', '', 'P', 'A')");
+    gateways::Submission s;
+    QString refusal;
+    EXPECT_TRUE(gobjOrvaneConnection->GetSubmissionDetails("S1", s, &refusal)) << refusal.toStdString();
+    EXPECT_EQ(s.ClientName, "A");
 }
 
 TEST_F(StartupTest, WithoutGatewaysNoFactoryIsTried) {

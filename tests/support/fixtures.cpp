@@ -155,6 +155,11 @@ void ResetSessionState() {
     gstrPrevProductCd.clear();
     gstrEndEffDt.clear();
     gbExtendPolPeriod = false;
+    gbNoPeriodExtension = false;
+    gbResumeWip = false;
+    gstrRecordTypeCd.clear();
+    gstrQuoteMode.clear();
+    gdtExtendPolExpDt = QDate();
     gobjOrvaneSubmission.reset();
     gstrSubmissionNo = QString(12, u' ');
     // The product header the worksheet's product structure reads.
