@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <set>
 
@@ -555,11 +556,12 @@ public:
         : c_(std::move(c)), schema_(std::move(schema)), lockTimeout_(defaultLockTimeout()) {}
 
     StoreResult query(const QString& sql, const QVariantList& params) override {
-        const bool isDdl = startsWithWord(sql, "create") || startsWithWord(sql, "alter") || startsWithWord(sql, "drop");
-        if (readsOnly_ && !startsWithWord(sql, "select"))
+        const Text& t = textOf(sql);
+        const bool isDdl = t.ddl;
+        if (readsOnly_ && !t.select)
             throw StoreError(StoreError::Kind::Failed, "a procedure that only reads tried to write");
-        int count = 0;
-        const QByteArray text = numbered(isDdl ? withOwnTypes(sql) : sql, &count);
+        const QByteArray text = t.numbered;
+        const int count = t.placeholders;
         if (count != params.size())
             throw StoreError(StoreError::Kind::Failed, "the statement's placeholders and values do not match");
         c_->prepare(schema_, lockWaitMs(), deadline_);
@@ -578,8 +580,10 @@ public:
             c_->declared.clear();
             c_->forgetPrepared();
             addRowIdWhereNeeded(sql);
+            texts_.clear();  // the texts read with the old columns
+            return result(textOf(sql), r->r);
         }
-        return result(sql, r->r);
+        return result(t, r->r);
     }
     qint64 exec(const QString& sql, const QVariantList& params) override { return query(sql, params).changes; }
 
@@ -673,14 +677,40 @@ private:
                   {});
     }
 
-    StoreResult result(const QString& sql, PGresult* r) {
+    // What a statement's text gives every run of it, worked out on its first: its placeholders
+    // numbered for libpq, its kind, and the names its expression columns take.
+    struct Text {
+        QByteArray numbered;
+        int placeholders = 0;
+        bool ddl = false, select = false, wantsRowId = false;
+        QString sql;
+        QHash<QString, QString> aliases;  // expression column -> the name the statement gives it
+    };
+    const Text& textOf(const QString& sql) {
+        if (auto it = texts_.find(sql); it != texts_.end()) return it->second;
+        if (texts_.size() >= 512) texts_.clear();
+        Text t;
+        t.ddl = startsWithWord(sql, "create") || startsWithWord(sql, "alter") || startsWithWord(sql, "drop");
+        t.select = startsWithWord(sql, "select");
+        t.numbered = numbered(t.ddl ? withOwnTypes(sql) : sql, &t.placeholders);
+        t.wantsRowId = sql.contains(QStringLiteral("AS ") + QLatin1String(kRowId), Qt::CaseInsensitive);
+        t.sql = sql;
+        return texts_.emplace(sql, std::move(t)).first->second;
+    }
+    QString aliasOf(const Text& t, const QString& name) {
+        auto& aliases = const_cast<Text&>(t).aliases;
+        if (auto it = aliases.constFind(name); it != aliases.constEnd()) return *it;
+        return aliases[name] = aliasIn(t.sql, name);
+    }
+
+    StoreResult result(const Text& t, PGresult* r) {
         StoreResult out;
         const char* changed = PQcmdTuples(r);
         if (changed && *changed && PQresultStatus(r) == PGRES_COMMAND_OK) out.changes = QByteArray(changed).toLongLong();
-        else if (changed && *changed && !sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
+        else if (changed && *changed && !t.select)
             out.changes = QByteArray(changed).toLongLong();  // INSERT ... RETURNING
         const int ncols = PQnfields(r);
-        const bool wantsRowId = sql.contains(QStringLiteral("AS ") + QLatin1String(kRowId), Qt::CaseInsensitive);
+        const bool wantsRowId = t.wantsRowId;
         std::vector<int> kept;
         for (int c = 0; c < ncols; ++c) {
             const QString name = QString::fromUtf8(PQfname(r, c));
@@ -692,7 +722,7 @@ private:
                 if (const StoreColumn* d = c_->declaredColumn(table, PQftablecol(r, c))) col = *d;
                 col.name = name;
             } else {
-                col.name = aliasIn(sql, name);
+                col.name = aliasOf(t, name);
                 if (PQftype(r, c) == kBytea) col.type = ColumnType::Image;
             }
             out.columns.push_back(col);
@@ -737,6 +767,13 @@ private:
         return m.hasCaptured(1) ? m.captured(1) : m.captured(2);
     }
 
+    struct TextHash {
+        size_t operator()(const QString& sql) const {
+            return std::hash<std::u16string_view>()(
+                std::u16string_view(reinterpret_cast<const char16_t*>(sql.constData()), size_t(sql.size())));
+        }
+    };
+    std::unordered_map<QString, Text, TextHash> texts_;
     std::shared_ptr<Connection> c_;
     QString schema_;
     std::chrono::milliseconds lockTimeout_;
