@@ -29,10 +29,13 @@ void checkLineIndex(qint32 line) {
     if (line < 0 || line >= qint32(gaGridLines.size())) RaiseGridError(9);
 }
 
-GridRow emptySlot() {
-    GridRow r;
-    r.Phys = 0;
-    return r;
+const GridRow& emptySlot() {
+    static const GridRow slot = [] {
+        GridRow r;
+        r.Phys = 0;
+        return r;
+    }();
+    return slot;
 }
 
 bool isKeyedLevel(char level) { return level == 'L' || level == 'S' || level == 'R' || level == 'C'; }
@@ -343,16 +346,14 @@ qint16 GridGetRow(qint16& n, GridRow& row) {
         return kGridOk;
     };
     qint16 result = kGridFailed;
-    if (!ErrorHandlingEnabled()) {
+    // The switch is asked only when an error comes, as for every grid routine.
+    try {
         result = body();
-    } else {
-        try {
-            result = body();
-        } catch (const std::exception&) {
-            forms::MsgBox(GetMessageText(1414), forms::vbCritical, GetMessageText(1422));
-            GridDump("GridGetRow: Row = " + QString::number(n));
-            result = kGridFailed;
-        }
+    } catch (const std::exception&) {
+        if (!ErrorHandlingEnabled()) throw;
+        forms::MsgBox(GetMessageText(1414), forms::vbCritical, GetMessageText(1422));
+        GridDump("GridGetRow: Row = " + QString::number(n));
+        result = kGridFailed;
     }
     TraceRoutine("GridGetRow", 1);
     return result;

@@ -30,49 +30,46 @@ constexpr quint64 lowerAscii4(quint64 w) {
     return w + (upper >> 2);
 }
 
-quint64 mix(quint64 h, quint64 w) {
-    h = (h ^ w) * 0xbf58476d1ce4e5b9ull;
-    return h ^ (h >> 31);
-}
+// One multiply a block; the slot is taken from the high bits, where every block has reached.
+quint64 mix(quint64 h, quint64 w) { return (std::rotl(h, 23) ^ w) * 0xbf58476d1ce4e5b9ull; }
 
-// The units four at a time (the last ones padded with zeros), each lowered first when asked;
-// the length comes last, so that padding makes no two keys alike.
-quint64 hashUnits(QStringView text, bool lower) {
+// The units four at a time (the last ones padded with zeros), lowered first when asked; the
+// length comes last, so that padding makes no two keys alike. A text to be lowered that is not
+// all ASCII answers false.
+bool hashUnits(QStringView text, bool lower, quint64& hash) {
     const char16_t* units = text.utf16();
     const qsizetype n = text.size();
     quint64 h = 0x9e3779b97f4a7c15ull;
+    const auto take = [&h, lower](quint64 w) {
+        if (lower) {
+            if (w & kHighBits) return false;
+            w = lowerAscii4(w);
+        }
+        h = mix(h, w);
+        return true;
+    };
     qsizetype i = 0;
     for (; i + 4 <= n; i += 4) {
         quint64 w;
         std::memcpy(&w, units + i, sizeof w);
-        h = mix(h, lower ? lowerAscii4(w) : w);
+        if (!take(w)) return false;
     }
     if (i < n) {
         quint64 w = 0;
         std::memcpy(&w, units + i, size_t(n - i) * sizeof(char16_t));
-        h = mix(h, lower ? lowerAscii4(w) : w);
+        if (!take(w)) return false;
     }
-    return mix(h, quint64(n));
-}
-
-bool isAscii(QStringView text) {
-    const char16_t* units = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    for (; i + 4 <= n; i += 4) {
-        quint64 w;
-        std::memcpy(&w, units + i, sizeof w);
-        if (w & kHighBits) return false;
-    }
-    for (; i < n; ++i)
-        if (units[i] >= 0x80) return false;
+    h = mix(h, quint64(n));
+    hash = h ^ (h >> 29);
     return true;
 }
 
 // The hash of the key's case-folded text. Folding ASCII is lowering A to Z, so only a key with
 // other letters needs its folded copy.
 quint64 foldedHash(QStringView key) {
-    return isAscii(key) ? hashUnits(key, true) : hashUnits(key.toString().toCaseFolded(), false);
+    quint64 hash = 0;
+    if (!hashUnits(key, true, hash)) hashUnits(key.toString().toCaseFolded(), false, hash);
+    return hash;
 }
 
 // The same as comparing the case-folded texts, which is what the keys mean.
@@ -134,7 +131,7 @@ void KeyCollection::rebuildTable(size_t slots) {
 
 // At most half full, so that a probe ends soon.
 void KeyCollection::reserve(qint32 count) {
-    data_.reserve(count);
+    data_.reserve(size_t(count));
     entries_.reserve(size_t(count));
     const size_t wanted = std::bit_ceil(size_t(std::max(count, 8)) * 2);
     if (table_.size() < wanted) rebuildTable(wanted);
@@ -145,15 +142,17 @@ void KeyCollection::removeAt(int index) {
     text_.erase(text_.begin() + gone.start, text_.begin() + gone.start + gone.size);
     entries_.erase(entries_.begin() + index);
     for (size_t i = size_t(index); i < entries_.size(); ++i) entries_[i].start -= gone.size;
-    data_.removeAt(index);
+    data_.erase(data_.begin() + index);
     // The positions after it move up one.
     rebuildTable(table_.size());
 }
 
 void KeyCollection::append(QVariant data, QStringView key, quint64 hash) {
-    entries_.push_back(Entry{hash, qint32(text_.size()), qint32(key.size())});
-    text_.insert(text_.end(), key.utf16(), key.utf16() + key.size());
-    data_.append(std::move(data));
+    const size_t start = text_.size();
+    entries_.push_back(Entry{hash, qint32(start), qint32(key.size())});
+    text_.resize(start + size_t(key.size()));
+    std::copy_n(key.utf16(), key.size(), text_.data() + start);
+    data_.push_back(std::move(data));
     if (entries_.size() * 2 > table_.size())
         rebuildTable(std::max<size_t>(16, table_.size() * 2));
     else
@@ -177,13 +176,13 @@ bool KeyCollection::tryAdd(QVariant data, QStringView key) {
 
 QVariant KeyCollection::Item(qint32 position) const {
     if (position < 1 || position > Count()) invalidArgument("KeyCollection::Item");
-    return data_[position - 1];
+    return data_[size_t(position - 1)];
 }
 
 QVariant KeyCollection::Item(const QString& key) const {
     const int i = indexOfKey(key);
     if (i < 0) invalidArgument("KeyCollection::Item");
-    return data_[i];
+    return data_[size_t(i)];
 }
 
 QString KeyCollection::Key(qint32 position) const {
@@ -210,7 +209,7 @@ void KeyCollection::Remove(const QString& key) {
 
 void KeyCollection::DebugPrint() const {
     for (int i = 0; i < Count(); ++i) {
-        const QVariant& v = data_[i];
+        const QVariant& v = data_[size_t(i)];
         qDebug().noquote() << keyAt(i).toString() << (v.canConvert<QObject*>() && v.value<QObject*>()
                                                ? QStringLiteral("Object")
                                                : v.toString());

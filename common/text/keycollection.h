@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringView>
 #include <QVariant>
-#include <QVector>
 
 #include <vector>
 
@@ -52,7 +51,7 @@ private:
     void place(int index);
     void rebuildTable(size_t slots);
     void removeAt(int index);
-    QVector<QVariant> data_;
+    std::vector<QVariant> data_;  // by position - 1
     std::vector<Entry> entries_;  // by position - 1
     std::vector<char16_t> text_;  // the keys' texts one after another: no text of its own per key
     std::vector<qint32> table_;   // open addressing: position - 1, or -1; a power of two long
