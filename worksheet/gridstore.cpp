@@ -190,7 +190,6 @@ qint32 keyPositionOf(qint16 row) {
     return row >= 0 && size_t(row) < positions.size() ? positions[size_t(row)] : 0;
 }
 
-
 // The row a key names, when the row still has the key's parts; no trace lines of its own.
 qint16 lookUpKey(QStringView key, const KeyParts& parts, qint32 likelyPosition, qint16& n, bool refuseDeleted,
                  bool keepExisting) {
