@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <mutex>
+
 namespace koru::jobs {
 
 namespace {
@@ -16,6 +18,18 @@ using procedures::PolicyKey;
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 QString now() { return engine::isoText(QDateTime::currentDateTime()); }
+
+std::mutex holdMu;
+std::function<void()> holdForTests;
+
+void holdIfAsked() {
+    std::function<void()> hold;
+    {
+        std::lock_guard lock(holdMu);
+        hold = holdForTests;
+    }
+    if (hold) hold();
+}
 
 // The remarks column's width.
 constexpr int kRemarksWidth = 255;
@@ -152,6 +166,7 @@ qint32 bindWip(JobContext& job) {
              QVariantList{r.key.policy, r.key.certificate, r.key.renewal, r.key.endorsement, r.key.office, r.wip} +
                  iterations);
     job.exec(QStringLiteral("UPDATE tclntsvr SET bind_cd = 'Y', end_dt = ? WHERE request_id = ?"), {now(), id});
+    holdIfAsked();
     return kJobDone;
 }
 
@@ -167,6 +182,11 @@ qint32 bindFailed(JobContext& job) {
 }
 
 }  // namespace
+
+void setBindHoldForTests(std::function<void()> hold) {
+    std::lock_guard lock(holdMu);
+    holdForTests = std::move(hold);
+}
 
 void registerBindJobs(engine::Catalogue& catalogue) {
     addJob(catalogue, QString::fromLatin1(kBindClaimJob), claimBind, {{"@server_inst_no", Arg::Text, ""}});

@@ -18,6 +18,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace koru::engine {
 class Catalogue;
 }
@@ -33,5 +35,9 @@ inline constexpr qint32 kBindNotDone = 1;
 inline constexpr qint32 kBindRefused = 20310;
 
 void registerBindJobs(engine::Catalogue& catalogue);
+
+// Tests: runs in every bind after its last write, before its transaction ends (a bind that holds
+// what it wrote for a while). Empty: none.
+void setBindHoldForTests(std::function<void()> hold);
 
 }  // namespace koru::jobs
