@@ -408,5 +408,30 @@ TEST_P(BindJobTest, TheWorkerThreadBindsWhatIsPostedAndSignsOnAgainAfterALostSes
 
 KORU_INSTANTIATE_STORES(BindJobTest);
 
+// koru may end by exit() from wherever its last screen ends it: the embedded server's worker thread
+// ends with it, whatever it was doing, and the program's exit status is its own.
+TEST(EmbeddedBindWorker, EndsWithTheProgramsExit) {
+    KORU_SKIP_UNLESS_STORE(TestStore::SQLite);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Made before the worker, so the exit removes it after the worker ended, as koru's
+            // own state.
+            static TestServer server(TestStore::SQLite, TestServer::Content::Koru);
+            server.addLogin(QStringLiteral("tester"), QStringLiteral("secret-1"));
+            for (int i = 0; i < 5; ++i)
+                server.sql(QStringLiteral("KORU"),
+                           QStringLiteral("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, "
+                                          "trans_type, pol_iss_off_cd, policy_no) VALUES (?, ?, '1', 'B', 'NB', '001', "
+                                          "'P1')"),
+                           {i + 1, QStringLiteral("W%1").arg(i)});
+            jobs::startEmbeddedBindWorker({server.place(), QStringLiteral("tester"), QStringLiteral("secret-1"),
+                                           QStringLiteral("KORU"), QStringLiteral("test")});
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
 }  // namespace
 }  // namespace koru::test
