@@ -4,6 +4,7 @@
 #include "database/jobs/bind.h"
 #include "database/jobs/job.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <variant>
@@ -20,6 +21,9 @@ constexpr int kDeadlockResends = 3;
 // takes the embedded store's write lock.
 const QString kAnyWaiting = QStringLiteral(
     "select count(*) from tclntsvr where service_cd = 'B' and bind_cd = 'N' and start_dt is null");
+
+// How soon a worker whose sign-on failed tries again.
+constexpr std::chrono::milliseconds kSignOnRetry{10000};
 
 bool anyWaiting(engine::Session& session) {
     const engine::BatchOutcome o = session.execute(kAnyWaiting);
@@ -151,8 +155,12 @@ void BindWorkerThread::run() {
             std::unique_lock lock(mu_);
             if (stopping_) break;
         }
+        bool refused = false;
         try {
-            if (!session || session->isDead()) session = connect_ ? connect_() : nullptr;
+            if (!session || session->isDead()) {
+                session = connect_ ? connect_() : nullptr;
+                refused = !session;
+            }
             bool alive = true;
             if (session) worker_.runPass(*session, &alive);
             if (!alive) session.reset();
@@ -160,8 +168,10 @@ void BindWorkerThread::run() {
             // The next pass tries again with a new session.
             session.reset();
         }
+        // A server that refused the sign-on is asked again only after a while.
+        const auto wait = refused ? std::max(interval_, kSignOnRetry) : interval_;
         std::unique_lock lock(mu_);
-        cv_.wait_for(lock, interval_, [this] { return stopping_ || woken_; });
+        cv_.wait_for(lock, wait, [this] { return stopping_ || woken_; });
         woken_ = false;
     }
     session.reset();
