@@ -265,6 +265,8 @@ TEST_P(BindJobTest, ARefusedBindIsMarkedFailedWithItsReasonAndWritesNothing) {
         EXPECT_TRUE(r.remarks.contains(QLatin1String(c.reason))) << r.remarks.toStdString();
         EXPECT_EQ(issuedState(), before);
     }
+    // A deleted WIP is not open for a transaction on its policy.
+    EXPECT_EQ(wipCheck("P000000105", "ES"), "-2,,");
     // The exit check finds the failures.
     EXPECT_EQ(value(run("exec cl_cr_tclntsvr_failed_prs ' ', ' ', ' ', ' ', 'tester', 0, 'Y'")), "X");
 }
