@@ -19,6 +19,9 @@
 #include <map>
 #include <mutex>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace koru::engine {
 
 Session::~Session() = default;
@@ -872,6 +875,25 @@ LoginOutcome connect(const QString& place, const QString& user, const QString& p
         if (!login->defaultDatabase.isEmpty() && !master::databaseFile(dir, login->defaultDatabase).isEmpty())
             database = login->defaultDatabase;
         return startIn(std::make_unique<SessionImpl>(placeFor(dir), *login), database);
+    } catch (const StoreError&) {
+        return loginFailed();
+    }
+}
+
+LoginOutcome connectAsOwner(const QString& place, const QString& application) {
+    if (pg::isPlace(place)) return connectPg(place, QString(), QString(), application);
+    // A bare directory is an embedded server, as koru-admin takes it.
+    const bool prefixed = place.trimmed().startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive);
+    const QString dir = placeDir(prefixed ? place : QStringLiteral("sqlite:") + place.trimmed());
+    if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) return unknownServer();
+    const qint64 uid = qint64(::getuid());
+    if (!master::trustedLocal(dir, uid)) return loginFailed();
+    master::Login owner;
+    const passwd* pw = ::getpwuid(uid_t(uid));
+    owner.name = pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
+    owner.localUid = uid;
+    try {
+        return startIn(std::make_unique<SessionImpl>(placeFor(dir), owner), QStringLiteral("master"));
     } catch (const StoreError&) {
         return loginFailed();
     }

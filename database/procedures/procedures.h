@@ -130,6 +130,10 @@ qint64 takeNextNumber(koru::engine::ProcContext& ctx, const QString& kind, const
 // (a blank one reads as the end of time).
 QString latestVersion(const QString& table, const QString& keyColumns);
 QString dateOrLatest(const QString& date);
+// The two stored spellings of an iteration, "1" and "01" (for "1", " 1" or "01"); a text that is
+// no number twice as it is. Tables of one WIP may spell it either way.
+QVariantList iterationSpellings(const QString& iteration);
+
 // Section argument i as its two digits ('1' and ' 01 ' read as '01'); false after a refusal
 // under the message number given.
 bool sectionCode(koru::engine::ProcContext& ctx, int i, QString* code, qint32 errorNumber);
