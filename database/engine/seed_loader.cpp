@@ -337,6 +337,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& c : submission)
                  addColumnIfMissing(store, QStringLiteral("tsubmission"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
+         }},
         // Binds copy every work table to its issued copy and tie the bound WIP to its policy key
         // (tpolkey): the landed copies take the work columns they lacked, the key row its status,
         // and the policies issued before are tied to the WIPs they name, which count as bound.
