@@ -95,11 +95,11 @@ protected:
                 const QString& instance = QStringLiteral("1"), const QString& service = QStringLiteral("B"),
                 const QString& office = QStringLiteral("001")) {
         const auto out = run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001', '%1', '1', '%2', '%3', 'N', '%4', "
-                                            "'tester', 0, '', 'A ', '%4', '%5', 0, %6, '000000', '10', 'N', "
+                                            "'%8', 0, '', 'A ', '%4', '%5', 0, %6, '000000', '10', 'N', "
                                             "'Bind request', '%7', '03/15/2026', '03/15/2026'")
                                  .arg(wip, service, instance, transType, policy)
                                  .arg(endorsement)
-                                 .arg(office));
+                                 .arg(office, session->loginName()));
         EXPECT_TRUE(out.ok);
         return sqlValue(QStringLiteral("SELECT MAX(request_id) FROM tclntsvr")).toLongLong();
     }
@@ -150,7 +150,9 @@ TEST_P(BindJobTest, ANewBusinessBindCopiesTheWorkUnderItsPolicyKey) {
     EXPECT_EQ(done.bindCd, "Y");
     EXPECT_TRUE(done.started && done.ended);
     // The process-status list: bind code in column 5, start and end in 21 and 22.
-    const auto listed = firstResult(run("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','tester',1"));
+    // The session's own requests: the login posted them.
+    const auto listed =
+        firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','%1',1").arg(session->loginName())));
     ASSERT_EQ(listed.rows.size(), 1);
     EXPECT_EQ(listed.rows[0][4], "Y");
     EXPECT_NE(listed.rows[0][20], "NULL");
@@ -268,7 +270,9 @@ TEST_P(BindJobTest, ARefusedBindIsMarkedFailedWithItsReasonAndWritesNothing) {
     // A deleted WIP is not open for a transaction on its policy.
     EXPECT_EQ(wipCheck("P000000105", "ES"), "-2,,");
     // The exit check finds the failures.
-    EXPECT_EQ(value(run("exec cl_cr_tclntsvr_failed_prs ' ', ' ', ' ', ' ', 'tester', 0, 'Y'")), "X");
+    EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_tclntsvr_failed_prs ' ', ' ', ' ', ' ', '%1', 0, 'Y'")
+                            .arg(session->loginName()))),
+              "X");
 }
 
 TEST_P(BindJobTest, AFailureHalfWayLeavesTheMastersAsTheyWereAndTheWipResumable) {
