@@ -657,12 +657,21 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
             abortWith(out, msg(229, 14, QStringLiteral("Permission denied on object 'syslogins', database 'master'.")));
     Store& s = store();
     try {
+        // A table's columns are read once for the statement (on PostgreSQL each read asks the
+        // server): the translation and the text pointers take the same.
+        QHash<QString, QVector<StoreColumn>> columns;
+        const auto columnsOf = [&](const QString& table) -> const QVector<StoreColumn>& {
+            const QString key = table.toLower();
+            auto it = columns.find(key);
+            if (it == columns.end()) it = columns.insert(key, s.tableColumns(table));
+            return *it;
+        };
         const batch::Translated tr = batch::translate(
-            st, [&](const QString& table) { return s.tableColumns(table); }, order_, s.rowIdColumn());
+            st, [&](const QString& table) { return columnsOf(table); }, order_, s.rowIdColumn());
         if (!tr.ok) abortWith(out, msg(tr.errorNumber, tr.errorNumber == 102 ? 15 : 16, tr.errorText));
         bool pointers = false;
         if (!tr.sqlWithRowid.isEmpty())
-            for (const StoreColumn& c : s.tableColumns(tr.table))
+            for (const StoreColumn& c : columnsOf(tr.table))
                 pointers = pointers || c.type == ColumnType::Text || c.type == ColumnType::Image;
         StoreResult r;
         if (pointers) {

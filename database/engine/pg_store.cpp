@@ -581,7 +581,6 @@ public:
             c_->forgetPrepared();
             addRowIdWhereNeeded(sql);
             texts_.clear();  // the texts read with the old columns
-            tableColumns_.clear();
             return result(textOf(sql), r->r);
         }
         return result(t, r->r);
@@ -640,11 +639,7 @@ public:
     void rollbackAll() override { c_->abandonTransaction(); }
     int depth() const override { return c_->alive() ? c_->depth : 0; }
 
-    // Asked of every plain statement the client sends (twice): kept per table until this
-    // connection changes a table; a table not there yet is asked again.
     QVector<StoreColumn> tableColumns(const QString& table) override {
-        const QString key = table.toLower();
-        if (auto it = tableColumns_.constFind(key); it != tableColumns_.constEnd()) return *it;
         const auto r = query(QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod) "
                                             "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
                                             "JOIN pg_namespace n ON n.oid = c.relnamespace "
@@ -653,7 +648,6 @@ public:
                              {schema_, table, QString::fromLatin1(kRowId)});
         QVector<StoreColumn> cols;
         for (const auto& row : r.rows) cols.push_back(columnFromFormatted(row[0].toString(), row[1].toString()));
-        if (!cols.isEmpty()) tableColumns_.insert(key, cols);
         return cols;
     }
     QString rowIdColumn() const override { return QString::fromLatin1(kRowId); }
@@ -780,7 +774,6 @@ private:
         }
     };
     std::unordered_map<QString, Text, TextHash> texts_;
-    QHash<QString, QVector<StoreColumn>> tableColumns_;  // by lower-case table name
     std::shared_ptr<Connection> c_;
     QString schema_;
     std::chrono::milliseconds lockTimeout_;
