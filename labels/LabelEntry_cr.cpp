@@ -42,7 +42,16 @@ constexpr int kLabelTextLength = 45, kMessageTextLength = 255;
 // Ids have six digits: the width the lists and the files give them.
 constexpr int kIdDigits = 6;
 
-QString T(const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1); }
+// A part of a caption translated; the blanks that join it to the next part stay (the office keeps
+// its texts without them).
+QString T(const QString& part) {
+    qsizetype from = 0, to = part.size();
+    while (from < to && part[from] == u' ') ++from;
+    while (to > from && part[to - 1] == u' ') --to;
+    if (from == to) return part;
+    const QString word = part.mid(from, to - from);
+    return part.left(from) + TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, word, -1).trimmed() + part.mid(to);
+}
 
 bool isEnglish(const frmLabelEntry& s) { return s.mstrLanguage.toUpper() == u"ENGLISH"; }
 

@@ -19,6 +19,7 @@
 
 #include <QFontDatabase>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <cmath>
 
@@ -135,7 +136,8 @@ bool frmLabelHelp_Form_Load_Core(frmLabelHelp& s) {
     s.lblTranslation->setVisible(!english);
     s.optTranslation->setVisible(!english);
     const int columns = english ? kTranslationAt - 3 : kEntryWidth;
-    s.lstFind->setMinimumWidth(unit * columns + 2 * s.lstFind->frameWidth() + 24);
+    const int scrollBar = s.lstFind->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, s.lstFind);
+    s.lstFind->setMinimumWidth(unit * (columns + 1) + 2 * s.lstFind->frameWidth() + scrollBar + 8);
     s.adjustSize();
     if (QWidget* entry = forms::loadedScreen(QStringLiteral("frmLabelEntry"))) CenterFormOver(entry, &s);
     // The user types the filter first.
