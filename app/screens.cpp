@@ -2,6 +2,7 @@
 
 #include "clients/clients_screens.h"
 #include "common/dialogs/screens.h"
+#include "labels/labels_screens.h"
 #include "newbusiness/newbusiness_screens.h"
 #include "sections/locations/locations_screens.h"
 #include "shell/shell_screens.h"
@@ -12,6 +13,7 @@ namespace koru {
 void registerAllScreens() {
     registerCommonScreens();
     registerShellScreens();
+    registerLabelsScreens();
     registerNewBusinessScreens();
     registerClientScreens();
     registerWorksheetScreens();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 
 namespace koru::engine {
 class Catalogue;
@@ -66,6 +67,10 @@ bool requireWipKey(koru::engine::ProcContext& ctx, int i, qint32 number, const Q
 // True when the session's login may use a right: an administrator, or a login whose own profile
 // row (tuserid) names a rights group that holds the item. A login without a profile has none.
 bool loginHoldsRight(koru::engine::ProcContext& ctx, const QString& item);
+
+// The id of a language by its name (letter case aside) in the reference group; a blank group
+// matches the language in any group.
+std::optional<qint64> languageIdByName(koru::engine::ProcContext& ctx, const QString& name, const QString& refGroup);
 
 // A row that would break a constraint of its table: the old server's number for it.
 inline constexpr qint32 kConstraintConflict = 547;
