@@ -4,6 +4,7 @@
 #include "common/dialogs/screens.h"
 #include "newbusiness/newbusiness_screens.h"
 #include "sections/locations/locations_screens.h"
+#include "sections/property/property_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -16,6 +17,7 @@ void registerAllScreens() {
     registerClientScreens();
     registerWorksheetScreens();
     registerLocationScreens();
+    registerPropertyScreens();
 }
 
 }  // namespace koru

@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 23;
+constexpr int kSchemaVersion = 24;
 
 struct UpgradeStep {
     int toVersion;
@@ -337,6 +337,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& c : submission)
                  addColumnIfMissing(store, QStringLiteral("tsubmission"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
+         }},
+        // A location marked as the policy's key location.
+        {24, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tlocatew"), QStringLiteral("key_loc_fg"),
+                                QStringLiteral("char(1)"));
          }},
     };
     return steps;

@@ -139,7 +139,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {14, "tprodcom", "comm_src_cd"},
         {20, "tprodcvrg", "base_rate_pct"}, {20, "tprodcvrg", "base_rate_limit_amt"},
         {20, "tprodcvrg", "declined_fg"},
-        {21, "tlocatew", "local_occ_cd"},
+        {21, "tlocatew", "local_occ_cd"},  {23, "tlocatew", "key_loc_fg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
