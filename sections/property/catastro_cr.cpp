@@ -51,6 +51,8 @@ qint16 errorNumber(const std::exception& e) {
 
 bool frmCatastropheDetail_Form_Load_Core(frmCatastropheDetail& s) {
     WriteTraceLine(s.windowTitle());
+    // Centred at the size its layout gives it, not the size a window starts with.
+    s.adjustSize();
     CenterForm(&s);
     s.lblAddress1->setEnabled(true);
     if (gbConvertDispCur) s.cmdOK->setEnabled(false);
