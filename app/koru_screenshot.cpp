@@ -32,6 +32,7 @@
 #include <QDialog>
 #include <QTabWidget>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -116,9 +117,10 @@ void prepareClient(const QString& screenName, const QString& state) {
 
 // The location screen of a new WIP of the demo office's property product for the organisation,
 // which proposes the client's main address (in Beijing: the local layout); ":foreign" for a client
-// whose main address is in Hong Kong (the foreign layout).
+// whose main address is in Hong Kong (the foreign layout). The catastrophe details open over it.
 void prepareLocation(const QString& screenName, const QString& state) {
-    if (screenName.compare("frmLocationPVN", Qt::CaseInsensitive) != 0) return;
+    const bool catastrophe = screenName.compare("frmCatastropheDetail", Qt::CaseInsensitive) == 0;
+    if (screenName.compare("frmLocationPVN", Qt::CaseInsensitive) != 0 && !catastrophe) return;
     gstrCountryCd = QStringLiteral("CN");
     gstrAppMode = QStringLiteral("NS");
     gstrRefNo = QStringLiteral("W900000020");
@@ -129,6 +131,16 @@ void prepareLocation(const QString& screenName, const QString& state) {
     gstrLocDetailFormCd = QStringLiteral("FRMLOCNGER");
     gstrSelProducerCd = QStringLiteral("8000002");
     LoadClientRecord();
+    if (catastrophe) {
+        // Opened from the location screen (loaded, hidden) for a location in Shanghai with its zone
+        // and sub-zone held.
+        if (QWidget* location = forms::createScreen(QStringLiteral("frmLocationPVN")))
+            if (auto* line1 = location->findChild<QLineEdit*>(QStringLiteral("txtAddr1")))
+                line1->setText(QStringLiteral("88 Century Avenue"));
+        gstrCrestaCd = QStringLiteral("31");
+        gstrCrestaSubZoneCd = QStringLiteral("7");
+        return;
+    }
     if (state != u"foreign") return;
     ClientRecord& r = gClientRecord;
     r.CountryName = QStringLiteral("Hong Kong");
@@ -261,6 +273,9 @@ int main(int argc, char** argv) {
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);
     QPointer<QWidget> screen = forms::createScreen(screenName);
+    // The location screen's Catastrophe button tags the screen before showing it.
+    if (screen && screenName.compare("frmCatastropheDetail", Qt::CaseInsensitive) == 0)
+        forms::setTag(screen, QStringLiteral("Property"));
     if (screen) screen->show();
     if (screen) fillIn(screenName, screenState, screen);
     for (int i = 0; i < 5 && screen; ++i) QApplication::processEvents();

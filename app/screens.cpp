@@ -5,6 +5,7 @@
 #include "labels/labels_screens.h"
 #include "newbusiness/newbusiness_screens.h"
 #include "sections/locations/locations_screens.h"
+#include "sections/property/property_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -18,6 +19,7 @@ void registerAllScreens() {
     registerClientScreens();
     registerWorksheetScreens();
     registerLocationScreens();
+    registerPropertyScreens();
 }
 
 }  // namespace koru

@@ -59,6 +59,7 @@ constexpr NotBuilt kNotBuilt[] = {
     {"NCDVerification", "The NCD verification print", false},
     {"NCDWithdrawal", "The NCD withdrawal print", false},
     {"frmClientAdditionalInsuranceDetail", "Additional Insurance", true},
+    {"frmCHNEngrSurveyDetail", "KORU - Engineering Survey", true},
     {"frmCl_Made", "Claims Made", true},
     {"frmRenewalDateInfo", "Renewal Date Information", true},
     {"frmIntlBusinessDetail", "International Business Information", true},

@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 24;
+constexpr int kSchemaVersion = 25;
 
 struct UpgradeStep {
     int toVersion;
@@ -377,6 +377,12 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  "UPDATE tpolkeyw SET pol_status_cd = 'BD' WHERE pol_status_cd IS NULL AND EXISTS (SELECT 1 FROM "
                  "tpolkey k WHERE k.policy_iss_off_cd = tpolkeyw.policy_iss_off_cd AND k.wip_no = tpolkeyw.wip_no "
                  "AND k.wip_iteration_no = tpolkeyw.wip_iteration_no)"));
+         }},
+        // A location marked as the policy's key location, in work and as issued.
+        {25, [](Store& store) {
+             for (const char* table : {"tlocatew", "tlocate"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("key_loc_fg"),
+                                    QStringLiteral("char(1)"));
          }},
     };
     return steps;

@@ -32,6 +32,8 @@ CREATE TABLE IF NOT EXISTS tlocatew (
     userid_cd          varchar(30),
     -- the local occupancy the location was stored with
     local_occ_cd       varchar(10),
+    -- 'Y': the policy's key location
+    key_loc_fg         char(1),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
 );
 
@@ -63,6 +65,7 @@ CREATE TABLE IF NOT EXISTS tlocate (
     ref_group_cd       varchar(10),
     userid_cd          varchar(30),
     local_occ_cd       varchar(10),
+    key_loc_fg         char(1),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
 );
 

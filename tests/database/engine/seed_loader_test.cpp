@@ -143,6 +143,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {23, "tpolkeyw", "pol_status_cd"},  {23, "tpolicy", "last_upd_dt"},
         {23, "tlad", "wip_no"},             {23, "tprnwrul", "userid_cd"},
         {23, "tloclad", "wip_no"},
+        {24, "tlocatew", "key_loc_fg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
