@@ -556,6 +556,7 @@ public:
         : c_(std::move(c)), schema_(std::move(schema)), lockTimeout_(defaultLockTimeout()) {}
 
     StoreResult query(const QString& sql, const QVariantList& params) override {
+        observeStatement(sql, params);
         const Text& t = textOf(sql);
         const bool isDdl = t.ddl;
         if (readsOnly_ && !t.select)

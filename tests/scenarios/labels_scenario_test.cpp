@@ -102,10 +102,21 @@ TEST_F(LabelsScenario, AnAdministratorTranslatesChangesPrintsAndCopiesLabels) {
     shoot("print");
     clickOn("frmLabelEntry", "cmdApply");
     ASSERT_TRUE(waitForWindow("SaveFileBox")) << activeWindow().toStdString();
+    const QString pdf = dir.filePath("labels.pdf");
+    clickOn("SaveFileBox", "fileNameEdit");
     x.key("a", {"Control"});
-    x.type(dir.filePath("labels.pdf"));
+    x.type(pdf);
+    // The name box completes paths as they are typed; its list goes once nothing matches.
+    waitUntil([] { return !Look<bool>([] { return QApplication::activePopupWidget() != nullptr; }); }, 5000);
+    ASSERT_TRUE(waitUntil([&] { return text("SaveFileBox", "fileNameEdit") == pdf; }))
+        << text("SaveFileBox", "fileNameEdit").toStdString();
     x.key("Return");
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(dir.filePath("labels.pdf")); })) << boxText().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(pdf); }, 30000)) << activeWindow().toStdString() << " | "
+        << Look<QString>([] {
+               QString seen = "focus " + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none");
+               if (QWidget* p = QApplication::activePopupWidget()) seen += ", popup " + QString(p->metaObject()->className());
+               return seen;
+           }).toStdString();
     ASSERT_TRUE(waitForWindow("frmLabelEntry")) << activeWindow().toStdString();
 
     // Copied: the Chinese labels into a random file.

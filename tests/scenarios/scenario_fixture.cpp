@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -166,6 +167,18 @@ void ScenarioTest::SetUp() {
 }
 
 void ScenarioTest::TearDown() {
+    // A box a scenario left open (one that failed half-way) runs a loop of its own on the stack of
+    // the screen under it: it ends before that screen goes, or the box would be freed twice.
+    for (int i = 0; i < 100; ++i) {
+        const bool open = Look<bool>([] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || forms::loadedScreens().contains(box)) return false;
+            box->reject();
+            return true;
+        });
+        if (!open) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     OnScreen([] {
         // A screen left loaded would come back, with what it held, in the next scenario.
         for (QWidget* w : forms::loadedScreens()) delete w;
