@@ -193,8 +193,8 @@ TEST_F(ClientInfoTest, CountryBoxLeftSwitchesTheLayoutAndBlanksOnlyForAnotherCou
     ASSERT_EQ(country(*s), "HK");
     EXPECT_EQ(s->txtAddress1->text(), "88 Century Avenue") << "choosing alone changes nothing";
     leave();
-    EXPECT_EQ(s->txtAddress1->text(), " ");
-    EXPECT_EQ(s->txtZip->text(), " ");
+    EXPECT_EQ(s->txtAddress1->text(), "");
+    EXPECT_EQ(s->txtZip->text(), "");
     EXPECT_FALSE(localLayout(*s));
     EXPECT_FALSE(s->txtCity->isHidden());
     EXPECT_EQ(s->mstrLastCountryCd, "HK");
