@@ -154,6 +154,23 @@ protected:
         EXPECT_EQ(actual.HomeEMail, expected.HomeEMail);
         EXPECT_EQ(actual.WorkEMail, expected.WorkEMail);
     }
+
+    // Replaces a procedure while it lives, then puts the real one back.
+    class FailingProcedure {
+    public:
+        explicit FailingProcedure(const QString& name) : name_(name) {
+            original_ = *engine::catalogue().find(name);
+            signature_ = *engine::catalogue().signature(name);
+            engine::catalogue().add(name, [](engine::ProcContext& ctx) { ctx.error(20999 + 1, "refused for the test"); },
+                                    engine::Signature::any());
+        }
+        ~FailingProcedure() { engine::catalogue().add(name_, original_, signature_); }
+
+    private:
+        QString name_;
+        engine::ProcedureFn original_;
+        engine::Signature signature_;
+    };
 };
 
 TEST_F(ClientSaveTest, InsertThenLoadThenUpdateKeepEveryField) {

@@ -4,32 +4,12 @@
 
 #include "common/globals.h"
 #include "common/text/dates.h"
-#include "database/engine/procedure.h"
 #include "tests/support/fixtures.h"
 
 #include <QFile>
 #include <QString>
 
 namespace koru::test {
-
-// Replaces a procedure with one that refuses every call while it lives, then puts the real one back.
-class FailingProcedure {
-public:
-    explicit FailingProcedure(const QString& name) : name_(name) {
-        original_ = *engine::catalogue().find(name);
-        signature_ = *engine::catalogue().signature(name);
-        engine::catalogue().add(name, [](engine::ProcContext& ctx) { ctx.error(20999 + 1, "refused for the test"); },
-                                engine::Signature::any());
-    }
-    ~FailingProcedure() { engine::catalogue().add(name_, original_, signature_); }
-    FailingProcedure(const FailingProcedure&) = delete;
-    FailingProcedure& operator=(const FailingProcedure&) = delete;
-
-private:
-    QString name_;
-    engine::ProcedureFn original_;
-    engine::Signature signature_;
-};
 
 class ClientSession : public SessionTest {
 protected:

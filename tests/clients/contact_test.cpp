@@ -14,6 +14,7 @@
 #include "platform/forms/loaded.h"
 #include "tests/clients/client_info_fixture.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/test_procedures.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -193,7 +194,7 @@ TEST_F(ContactTest, ContactsOfAClientWithoutAListWaitForTheClientsSave) {
     close();
 
     {
-        const FailingProcedure refused("CL_CHN_UPDATE_CLIENT");
+        const RefusedProcedure refused("CL_CHN_UPDATE_CLIENT", "refused for the test");
         EXPECT_FALSE(UpdateClientRecord());
     }
     EXPECT_EQ(gClientRecord.ContactId, 0);
@@ -237,7 +238,7 @@ TEST_F(ContactTest, ARefusedWriteKeepsTheStoredListAndTheEntry) {
     const qint32 key = gClientRecord.ContactId;
     frmContact& s = open();
     {
-        const FailingProcedure refused("CL_CHN_UPDATE_TCONTACT");
+        const RefusedProcedure refused("CL_CHN_UPDATE_TCONTACT", "refused for the test");
         enter(s, "Wu");
         s.cmdAdd->click();
     }

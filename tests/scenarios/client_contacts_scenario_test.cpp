@@ -26,6 +26,15 @@ protected:
             return out;
         });
     }
+    // From the main menu: the client found by its name, then its contacts.
+    void openContactsOf(const QString& lastName, const QString& clientNo) {
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+        clickOn("frmMain", "cmdClientGrp");
+        ASSERT_NO_FATAL_FAILURE(openClient(lastName));
+        ASSERT_EQ(shown("frmThClientInfo", "txtClientID"), clientNo);
+        clickOn("frmThClientInfo", "cmdContact");
+        ASSERT_TRUE(waitForWindow("frmContact")) << activeWindow().toStdString();
+    }
     // A contact typed into the boxes as a user does, from the first-name box down.
     void typeContact(const QString& first, const QString& last, const QString& title) {
         clickOn("frmContact", "txtFirstName");
@@ -48,13 +57,7 @@ protected:
 };
 
 TEST_F(ClientContactsScenario, ContactsOfAClientWithAListAndItsSecondAddressMovedHome) {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    clickOn("frmMain", "cmdClientGrp");
-    ASSERT_NO_FATAL_FAILURE(openClient("Great Wall"));
-    ASSERT_EQ(shown("frmThClientInfo", "txtClientID"), "8000002");
-
-    clickOn("frmThClientInfo", "cmdContact");
-    ASSERT_TRUE(waitForWindow("frmContact")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openContactsOf("Great Wall", "8000002"));
     EXPECT_EQ(shown("frmContact", "txtName"), "Great Wall Logistics Ltd");
     EXPECT_EQ(gridLastNames(), QStringList({"Zhao", "Chen"}));
     ASSERT_NO_FATAL_FAILURE(typeContact("Mei", "Lin", "Doctor"));
@@ -114,12 +117,7 @@ TEST_F(ClientContactsScenario, ContactsOfAClientWithAListAndItsSecondAddressMove
 // The demo individual has no contact list: a contact added waits with the client; a save that
 // lost the server writes nothing, and the next OK writes the client with its new list.
 TEST_F(ClientContactsScenario, AContactOfAClientWithoutAListIsSavedWithTheClient) {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    clickOn("frmMain", "cmdClientGrp");
-    ASSERT_NO_FATAL_FAILURE(openClient("Wang"));
-    ASSERT_EQ(shown("frmThClientInfo", "txtClientID"), "8000001");
-    clickOn("frmThClientInfo", "cmdContact");
-    ASSERT_TRUE(waitForWindow("frmContact")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openContactsOf("Wang", "8000001"));
     EXPECT_EQ(shown("frmContact", "txtName"), "Li J Wang");
     ASSERT_NO_FATAL_FAILURE(typeContact("Yan", "Guo", "Mrs"));
     clickOn("frmContact", "optGender_1");
