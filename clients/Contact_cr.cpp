@@ -58,9 +58,9 @@ QString clientText(const char* name) {
 }
 
 ContactRow rowAt(const forms::Grid* g, int row) {
-    return {g->TextMatrix(row, kColFirst),    g->TextMatrix(row, kColMI),     g->TextMatrix(row, kColLast),
-            g->TextMatrix(row, kColTitle),    g->TextMatrix(row, kColComments), g->TextMatrix(row, kColGender),
-            g->TextMatrix(row, kColDept),     g->TextMatrix(row, kColDecision)};
+    const auto cell = [&](int col) { return g->TextMatrix(row, col); };
+    return {cell(kColFirst),    cell(kColMI),     cell(kColLast), cell(kColTitle),
+            cell(kColComments), cell(kColGender), cell(kColDept), cell(kColDecision)};
 }
 
 void setRowAt(forms::Grid* g, int row, const ContactRow& c) {
