@@ -410,5 +410,17 @@ TEST_F(ContactTest, WhoMayChangeContacts) {
     }
 }
 
+// The office and group of the list go as text literals, whatever they hold.
+TEST_F(ContactTest, AnOfficeWithAnApostropheReadsItsOwnList) {
+    gstrPolicyIssOffCd = "0'1";
+    storeList({"Lee"});
+    QVector<ContactRow> rows;
+    ASSERT_TRUE(LoadClientContacts("C", &rows));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].LastName, "Lee");
+    EXPECT_TRUE(trace().contains("CL_CHN_SELECT_TCONTACT 'C','0''1','CHN001'," +
+                                 QString::number(gClientRecord.ContactId)));
+}
+
 }  // namespace
 }  // namespace koru::test
