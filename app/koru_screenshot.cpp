@@ -71,7 +71,25 @@ void prepareDemoWorksheet() {
 // The client screens on a demo client: frmThClientInfo to view the organisation with its three
 // addresses in the local address layout (":foreign" the individual moved to Hong Kong, ":add" a
 // new individual), frmCHNCRMDetails of the organisation (":individual" of the individual).
+// frmContact lists the organisation's contact persons, frmThClientAddress2 the individual's second
+// address in Shanghai (":foreign" the organisation's in Hong Kong); both over the client screen
+// of that client, in change.
 void prepareClient(const QString& screenName, const QString& state) {
+    const bool contacts = screenName.compare("frmContact", Qt::CaseInsensitive) == 0;
+    const bool address2 = screenName.compare("frmThClientAddress2", Qt::CaseInsensitive) == 0;
+    if (contacts || address2) {
+        gstrCountryCd = QStringLiteral("CN");
+        gstrAppMode = QStringLiteral("CS");
+        gbRightCreateClient = true;
+        gstrSelProducerCd = contacts || state == u"foreign" ? QStringLiteral("8000002") : QStringLiteral("8000001");
+        LoadClientRecord();
+        giClientMode = 2;
+        giClientAction = 2;
+        // The client screen behind, which the sub-screen reads and is placed against.
+        static QPointer<QWidget> info;
+        info = forms::createScreen(QStringLiteral("frmThClientInfo"));
+        return;
+    }
     const bool info = screenName.compare("frmThClientInfo", Qt::CaseInsensitive) == 0;
     if (!info && screenName.compare("frmCHNCRMDetails", Qt::CaseInsensitive) != 0) return;
     gstrCountryCd = QStringLiteral("CN");

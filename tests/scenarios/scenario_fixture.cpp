@@ -342,6 +342,22 @@ bool ScenarioTest::tabTo(const QString& controlName, int limit) {
     return focusName() == controlName;
 }
 
+void ScenarioTest::openClient(const QString& lastName) {
+    ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString();
+    // A row chosen before left its names in the criteria.
+    clickOn("frmClientLookA", "cmdClear");
+    clickOn("frmClientLookA", "txtLName");
+    x.type(lastName);
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        return qobject_cast<QTableWidget*>(control("frmClientLookA", "grdClientResult"))->rowCount() > 0;
+    })) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_TRUE(tabTo("grdClientResult", 8));
+    ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdView")->isEnabled(); }, 5000));
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
+}
+
 QString ScenarioTest::sqlValue(const QString& text) {
     const engine::StoreResult r = server->sql(QStringLiteral("KORU"), text);
     if (r.rows.isEmpty() || r.rows[0].isEmpty()) return QString();
