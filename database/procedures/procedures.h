@@ -113,6 +113,9 @@ void registerOSPBrokerProcedures(koru::engine::Catalogue& catalogue);
 // The multinational rows, the master policy and the prior policy the general information's checks
 // before its save ask about.
 void registerGenInfoValidateProcedures(koru::engine::Catalogue& catalogue);
+// The underwriters, endorsements, NCD locations, commission rows and tax row the general
+// information's lists, menus and methods read and write.
+void registerGenInfoMenuProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.
