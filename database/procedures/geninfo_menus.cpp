@@ -30,6 +30,14 @@ QString renewalCert(const ProcContext& ctx, int i) {
     return v.isEmpty() ? QStringLiteral("000000") : v;
 }
 
+// The policy number of argument i; false after the refusal of a call that names none.
+bool policyGiven(ProcContext& ctx, int i, qint32 number, const QString& what, QString* policy) {
+    *policy = ctx.trimmed(i);
+    if (!policy->isEmpty()) return true;
+    refuseCall(ctx, number, what + QStringLiteral(" of a policy need its number."));
+    return false;
+}
+
 // (fetch all "Y" or not) -> the underwriters: 1 user id, 2 name; a suspended one only for "Y",
 // which lists who underwrote issued policies as well.
 void selectUwUser(ProcContext& ctx) {
@@ -43,11 +51,8 @@ void selectUwUser(ProcContext& ctx) {
 // per issued endorsement of that term up to the endorsement given: 1 endorsement number, 2 its
 // effective date, 3 its transaction type.
 void endCountPrs(ProcContext& ctx) {
-    const QString policy = ctx.trimmed(0);
-    if (policy.isEmpty()) {
-        refuseCall(ctx, kCountWithoutPolicy, QStringLiteral("The endorsements of a policy need its number."));
-        return;
-    }
+    QString policy;
+    if (!policyGiven(ctx, 0, kCountWithoutPolicy, QStringLiteral("The endorsements"), &policy)) return;
     ctx.selectResult(QStringLiteral("SELECT endorsement_no, endors_eff_dt, trans_type_cd FROM tpolicy "
                                     "WHERE policy_no = ? AND ref_group_cd = ? AND renewal_cert_no = ? "
                                     "AND certificate_no = ? AND endorsement_no BETWEEN 1 AND ? "
@@ -59,11 +64,8 @@ void endCountPrs(ProcContext& ctx) {
 // (policy, renewal certificate, office) -> the locations of the policy as its latest issued
 // version rates them: 1 location number, 2 how many of its sections are in force (0 for none).
 void selectLocno(ProcContext& ctx) {
-    const QString policy = ctx.trimmed(0);
-    if (policy.isEmpty()) {
-        refuseCall(ctx, kLocationsWithoutPolicy, QStringLiteral("The locations of a policy need its number."));
-        return;
-    }
+    QString policy;
+    if (!policyGiven(ctx, 0, kLocationsWithoutPolicy, QStringLiteral("The locations"), &policy)) return;
     const engine::StoreResult issued = ctx.store().query(
         QStringLiteral("SELECT wip_no, wip_iteration_no FROM tpolicy WHERE policy_no = ? AND renewal_cert_no = ? "
                        "AND policy_iss_off_cd = ? AND certificate_no = 0 AND wip_no IS NOT NULL "
@@ -82,11 +84,8 @@ void selectLocno(ProcContext& ctx) {
 // (office, policy, certificate, renewal certificate, endorsement) -> the policy-level commission
 // rows of that version: 1 producer, 2 role, 3 rate, 4 kind, 5 amount, 6 share.
 void polCommPolRow(ProcContext& ctx) {
-    const QString policy = ctx.trimmed(1);
-    if (policy.isEmpty()) {
-        refuseCall(ctx, kCommissionWithoutPolicy, QStringLiteral("The commission of a policy needs its number."));
-        return;
-    }
+    QString policy;
+    if (!policyGiven(ctx, 1, kCommissionWithoutPolicy, QStringLiteral("The commission rows"), &policy)) return;
     ctx.selectResult(QStringLiteral("SELECT producer_cd, producer_role_cd, comm_pct, comm_type_cd, comm_amt, share_pct "
                                     "FROM tpolcommw WHERE policy_iss_off_cd = ? AND policy_no = ? "
                                     "AND certificate_no = ? AND COALESCE(NULLIF(TRIM(renewal_cert_no), ''), "
@@ -94,11 +93,6 @@ void polCommPolRow(ProcContext& ctx) {
                                     "AND risk_no = 0 AND coverage_no = 0 ORDER BY producer_role_cd, producer_cd"),
                      {ctx.trimmed(0), policy, ctx.integer(2).value_or(0), renewalCert(ctx, 3),
                       ctx.integer(4).value_or(0)});
-}
-
-QVariant textOrNull(const ProcContext& ctx, int i) {
-    const QString v = ctx.trimmed(i);
-    return v.isEmpty() ? QVariant() : QVariant(v);
 }
 
 // (WIP, iteration, policy, certificate, renewal certificate, endorsement, location, section,

@@ -55,6 +55,8 @@ void registerSubmissionProcedures(koru::engine::Catalogue& catalogue);
 // four decimals; NULL stays NULL (amountArg) or is 0 (amountOrZero), and a blank is 0.
 QVariant amountArg(const koru::engine::ProcContext& ctx, int i);
 QVariant amountOrZero(const koru::engine::ProcContext& ctx, int i);
+// Text argument i trimmed, or NULL when it is blank.
+QVariant textOrNull(const koru::engine::ProcContext& ctx, int i);
 
 // A call that cannot do its work says why under the number and answers with return status 1,
 // before it has written anything.

@@ -57,6 +57,24 @@ public:
         return out;
     }
 
+    // An endorsement WIP of P000000001, last issued from W900000002 with these worksheet rows.
+    struct Row {
+        int location, section;
+        char level;
+    };
+    void issuedWithLocations(std::initializer_list<Row> rows) {
+        gstrRefNo = "W900000011";
+        gstrPolicyNo = "P000000001";
+        gstrRenewalCertNo = "000000";
+        sql("INSERT INTO tpolicy (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, certificate_no, "
+            "renewal_cert_no, endorsement_no) VALUES ('001', 'W900000002', '1', 'P000000001', 0, '000000', 0)");
+        QStringList values;
+        for (const Row& r : rows)
+            values << QStringLiteral("('W900000002', '1', %1, %2, 0, 0, '%3')").arg(r.location).arg(r.section).arg(r.level);
+        sql("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd) VALUES " +
+            values.join(", "));
+    }
+
     QPointer<frmGInfoML> s;
 };
 
@@ -129,16 +147,8 @@ TEST_F(GInfoMenusTest, PolicyDetailsInNewBusinessOffersThePriorPolicysExpiry) {
 }
 
 TEST_F(GInfoMenusTest, NcdItemsQueueTheirPrintsAndVerificationOnePerLocationInForce) {
-    // The policy was last issued from W900000002: locations 1 and 3 have sections, 2 has none.
-    gstrRefNo = "W900000011";
-    gstrPolicyNo = "P000000001";
-    gstrRenewalCertNo = "000000";
-    sql("INSERT INTO tpolicy (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, certificate_no, "
-        "renewal_cert_no, endorsement_no) VALUES ('001', 'W900000002', '1', 'P000000001', 0, '000000', 0)");
-    sql("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd) VALUES "
-        "('W900000002', '1', 1, 0, 0, 0, 'L'), ('W900000002', '1', 1, 1, 0, 0, 'S'), "
-        "('W900000002', '1', 2, 0, 0, 0, 'L'), ('W900000002', '1', 3, 0, 0, 0, 'L'), "
-        "('W900000002', '1', 3, 1, 0, 0, 'S'), ('W900000002', '1', 3, 2, 0, 0, 'S')");
+    // Locations 1 and 3 have sections, 2 has none.
+    issuedWithLocations({{1, 0, 'L'}, {1, 1, 'S'}, {2, 0, 'L'}, {3, 0, 'L'}, {3, 1, 'S'}, {3, 2, 'S'}});
     for (QAction* item : {s->mnuEntitlement, s->mnuWithdrawal, s->mnuNCDVerification}) {
         item->setEnabled(true);
         item->trigger();
@@ -159,14 +169,7 @@ TEST_F(GInfoMenusTest, NcdItemsQueueTheirPrintsAndVerificationOnePerLocationInFo
 }
 
 TEST_F(GInfoMenusTest, ARefusedPrintIsSaidAndTheVerificationStopsThere) {
-    gstrRefNo = "W900000011";
-    gstrPolicyNo = "P000000001";
-    gstrRenewalCertNo = "000000";
-    sql("INSERT INTO tpolicy (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, certificate_no, "
-        "renewal_cert_no, endorsement_no) VALUES ('001', 'W900000002', '1', 'P000000001', 0, '000000', 0)");
-    sql("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd) VALUES "
-        "('W900000002', '1', 1, 0, 0, 0, 'L'), ('W900000002', '1', 1, 1, 0, 0, 'S'), "
-        "('W900000002', '1', 2, 0, 0, 0, 'L'), ('W900000002', '1', 2, 1, 0, 0, 'S')");
+    issuedWithLocations({{1, 0, 'L'}, {1, 1, 'S'}, {2, 0, 'L'}, {2, 1, 'S'}});
     const RefusedProcedure refused(QStringLiteral("cl_cr_InsertTprintQueue"), QStringLiteral("The queue is closed."));
     for (QAction* item : {s->mnuEntitlement, s->mnuNCDVerification}) {
         SCOPED_TRACE(item->objectName().toStdString());
