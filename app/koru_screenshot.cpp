@@ -206,7 +206,7 @@ QWidget* importDemoSubmission() {
     SubmissionImportHooks().pickSubmission = [] {
         auto picked = std::make_shared<clsOrvaneSubmission>();
         QString refusal;
-        return gobjOrvaneConnection->GetSubmissionDetails(QStringLiteral("S26000000201"), *picked, &refusal)
+        return gobjOrvaneConnection->GetSubmissionDetails(QStringLiteral("S26000000401"), *picked, &refusal)
                    ? picked
                    : nullptr;
     };

@@ -349,7 +349,7 @@ TEST_F(GInfoMenusTest, SubmissionPrefillsPolicyPeriodProducerAndClient) {
     gClientRecord.DunsNo = "421337890";
     gClientRecord.CountryName = "China";
     clsOrvaneSubmission sub;
-    sub.SubmissionNumber = " S26000000201 ";
+    sub.SubmissionNumber = " S26000000401 ";
     sub.PolicyNumber = " P1 ";
     sub.EffectiveDate = "2026-12-01";
     sub.ExpirationDate = "2027-12-01";
@@ -358,7 +358,7 @@ TEST_F(GInfoMenusTest, SubmissionPrefillsPolicyPeriodProducerAndClient) {
     s->InitFromOrvane(sub);
     EXPECT_EQ(gstrPolicyNo, "P1        ");
     EXPECT_EQ(s->txtPolicy->text(), "P1        ");
-    EXPECT_EQ(gstrSubmissionNo, "S26000000201");
+    EXPECT_EQ(gstrSubmissionNo, "S26000000401");
     EXPECT_TRUE(s->txtProdNo->text().isEmpty());
     EXPECT_TRUE(s->txtProducerCd->text().isEmpty());
     EXPECT_EQ(s->txtInceptDt->text(), "12/01/2026");
@@ -374,11 +374,11 @@ TEST_F(GInfoMenusTest, SubmissionPrefillsPolicyPeriodProducerAndClient) {
     gProducerMain.LastName = "Eastern Harbour Brokers Ltd";
     gProducerMain.ProducerCd = "BRK001";
     sub.PolicyNumber = "P0000000210";
-    sub.SubmissionNumber = "S2600000020199";
+    sub.SubmissionNumber = "S2600000040199";
     sub.EffectiveDate = "2026-11-30";
     s->InitFromOrvane(sub);
     EXPECT_EQ(gstrPolicyNo, "P000000021");
-    EXPECT_EQ(gstrSubmissionNo, "S26000000201");
+    EXPECT_EQ(gstrSubmissionNo, "S26000000401");
     EXPECT_EQ(s->txtProdNo->text(), QString("Eastern Harbour Brokers Ltd").leftJustified(45, u' '));
     EXPECT_EQ(s->txtProducerCd->text(), "BRK001    ");
     EXPECT_EQ(gstrGIProducerCd, "BRK001    ");

@@ -34,7 +34,7 @@ protected:
             auto picked = std::make_shared<clsOrvaneSubmission>();
             QString refusal;
             return gobjOrvaneConnection &&
-                           gobjOrvaneConnection->GetSubmissionDetails(QStringLiteral("S26000000201"), *picked, &refusal)
+                           gobjOrvaneConnection->GetSubmissionDetails(QStringLiteral("S26000000401"), *picked, &refusal)
                        ? picked
                        : nullptr;
         };
