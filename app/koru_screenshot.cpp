@@ -4,6 +4,7 @@
 // screen refuses to open or has not rendered within 30 seconds.
 
 #include "app/screens.h"
+#include "app/services.h"
 #include "clients/ClientLookA_cr.h"
 #include "clients/client_load.h"
 #include "clients/frmClientLookA.h"
@@ -22,9 +23,12 @@
 #include "platform/forms/columncombo.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
+#include "platform/gateways/gateways.h"
 #include "shell/Lang_for_cr.h"
+#include "shell/submission_import.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -172,9 +176,9 @@ void prepareLocation(const QString& screenName, const QString& state) {
 }
 
 // Screens that only show in a given state get that state first.
-void prepareFor(const QString& screenName) {
+void prepareFor(const QString& screenName, const QString& state) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
-    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0) {
+    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && !state.isEmpty()) {
         // An endorsement of the demo office's first policy, as the policy selection hands it over.
         gstrAppMode = QStringLiteral("ES");
         gstrRefNo = QStringLiteral("W900000011");
@@ -207,12 +211,37 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
         ClientLookA_cr::search_type(*search, enter, QStringLiteral("lname"));
         return;
     }
-    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0) return;
+    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0 || state.isEmpty()) return;
     auto* g = dynamic_cast<GInfoScreen*>(screen);
     if (!g) return;
-    // The producer tab of the loaded WIP: the end of the load has derived the supervisors, the
+    // The producer tab of the endorsement: the end of the load has derived the supervisors, the
     // related producer and the shares. ":product" shows the dates, instalment option and links.
     g->SSTab->setCurrentIndex(state == u"product" ? 1 : 2);
+}
+
+// The general information without a state: a new business from the demo office's submission, as
+// the main menu's submission import opens it (":endorsement" or ":product" for an endorsement).
+bool isSubmissionImport(const QString& screenName, const QString& state) {
+    return screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && state.isEmpty();
+}
+
+QWidget* importDemoSubmission() {
+    installProgramServices();
+    gstrLanguageID = QStringLiteral("1");
+    gobjOrvaneConnection = std::make_shared<gateways::SubmissionGateway>();
+    gobjOrvaneConnection->CreateGateway(gateways::CreateObjectFactory(), QStringLiteral("orvane"));
+    gobjOrvaneConnection->LoginID(gstrMainUser);
+    gobjOrvaneConnection->LoginPassword(gstrMainPassword);
+    gobjOrvaneConnection->SetDatabase(gstrMainServer, gstrMainDatabase);
+    SubmissionImportHooks().pickSubmission = [] {
+        auto picked = std::make_shared<clsOrvaneSubmission>();
+        QString refusal;
+        return gobjOrvaneConnection->GetSubmissionDetails(QStringLiteral("S26000000401"), *picked, &refusal)
+                   ? picked
+                   : nullptr;
+    };
+    ImportSubmission();
+    return forms::loadedScreen(QStringLiteral("frmGInfoML"));
 }
 
 }  // namespace
@@ -287,10 +316,11 @@ int main(int argc, char** argv) {
         }
         return int(QDialog::Rejected);
     });
-    prepareFor(screenName);
+    prepareFor(screenName, screenState);
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);
-    QPointer<QWidget> screen = forms::createScreen(screenName);
+    QPointer<QWidget> screen =
+        isSubmissionImport(screenName, screenState) ? importDemoSubmission() : forms::createScreen(screenName);
     // The location screen's Catastrophe button tags the screen before showing it.
     if (screen && screenName.compare("frmCatastropheDetail", Qt::CaseInsensitive) == 0)
         forms::setTag(screen, QStringLiteral("Property"));

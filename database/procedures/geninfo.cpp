@@ -448,6 +448,11 @@ void tmultnatwUpdEndActCd(ProcContext& ctx) {
 
 QVariant amountArg(const ProcContext& ctx, int i) { return engine::boundAmount(ctx.amount(i)); }
 
+QVariant textOrNull(const ProcContext& ctx, int i) {
+    const QString v = ctx.trimmed(i);
+    return v.isEmpty() ? QVariant() : QVariant(v);
+}
+
 QVariant amountOrZero(const ProcContext& ctx, int i) {
     return engine::boundAmount(ctx.amount(i).value_or(Currency()));
 }

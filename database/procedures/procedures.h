@@ -56,6 +56,8 @@ void registerSubmissionProcedures(koru::engine::Catalogue& catalogue);
 // four decimals; NULL stays NULL (amountArg) or is 0 (amountOrZero), and a blank is 0.
 QVariant amountArg(const koru::engine::ProcContext& ctx, int i);
 QVariant amountOrZero(const koru::engine::ProcContext& ctx, int i);
+// Text argument i trimmed, or NULL when it is blank.
+QVariant textOrNull(const koru::engine::ProcContext& ctx, int i);
 
 // A call that cannot do its work says why under the number and answers with return status 1,
 // before it has written anything.
@@ -118,6 +120,9 @@ void registerOSPBrokerProcedures(koru::engine::Catalogue& catalogue);
 // The multinational rows, the master policy and the prior policy the general information's checks
 // before its save ask about.
 void registerGenInfoValidateProcedures(koru::engine::Catalogue& catalogue);
+// The underwriters, endorsements, NCD locations, commission rows and tax row the general
+// information's lists, menus and methods read and write.
+void registerGenInfoMenuProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.

@@ -107,3 +107,8 @@ VALUES ('001', 'P000000001', 0, 'M', '1', 'BRK001', 'Producer change', 'Eastern 
 INSERT INTO tmasterpolw (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no,
                          endorsement_no, master_policy_no, src_sys_id, userid_cd, master_pol_fg)
 VALUES ('W900000007', '1', '001', 'P000000005', 0, '000000', 0, 'P000000006', 'CL', 'DEMO', 'Y');
+
+-- An expired property policy of the demo's submission client, from the broker: named as the
+-- prior policy of the new term, it offers its expiry date (11/15/2026) as the new inception.
+INSERT INTO tpolicy (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, product_cd, client_no, insured_name, producer_cd, prod_comm_pct, prod_comm_type_cd, inception_dt, expiry_dt, endors_eff_dt, endors_exp_dt, proposal_dt, trans_type_cd, currency_cd, issue_office_cd, installment_opt_cd, product_eff_dt, admin_ind, claim_ind, effective_tm, master_link_type_cd, primary_excess_cd, bordereaux_fg, wip_status_cd)
+VALUES ('001', NULL, NULL, 'CHN001', 'P000000009', 0, '000000', 0, 'PRP01', NULL, 'Yangtze River Shipping Co Ltd', 'BRK001', 10, 'P', '2025-11-15T00:00:00.000', '2026-11-15T00:00:00.000', '2025-11-15T00:00:00.000', '2026-11-15T00:00:00.000', '2025-11-15T00:00:00.000', 'NS', 'CNY', '001', 'A ', '2020-01-01T00:00:00.000', '', '', '12:00AM', NULL, 'P', 'Y', NULL);
