@@ -1,7 +1,7 @@
 // The general information of the demo office's new business in work, loaded and taken through
-// Next >> (its save, which opens the rating screen), on each store through the real screen and
-// the client library, beside the store's raw client running the same statements: each text
-// prepared once, the same values bound, every row read.
+// Next >> (its save, which opens the rating screen), on each store: through the real screen; its
+// command batches sent again through the client library alone; and the store's raw client running
+// the statements they ran (each text prepared once, the same values bound, every row read).
 #include "app/screens.h"
 #include "app/services.h"
 #include "bench/ratios.h"
@@ -14,6 +14,7 @@
 #include "database/engine/server.h"
 #include "database/engine/store.h"
 #include "newbusiness/ginfo_screen.h"
+#include "platform/dbclient/dbclient.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -127,11 +129,13 @@ bool loadAndSave() {
     return rated;
 }
 
-// What one load and save sent, statement by statement.
-std::vector<Statement> recordOnce(QString* why) {
+// What one load and save sent: the command batches, and the statements they ran.
+std::vector<Statement> recordOnce(QStringList* batches, QString* why) {
     std::vector<Statement> seen;
     engine::setStatementObserver([&](const QString& sql, const QVariantList& params) { seen.push_back({sql, params}); });
+    dbclient::setBatchObserver([&](const QString& batch) { batches->append(batch); });
     const bool opened = loadAndSave();
+    dbclient::setBatchObserver({});
     engine::setStatementObserver({});
     if (!opened) *why = QStringLiteral("the general information did not open or Next >> did not save");
     return seen;
@@ -141,6 +145,7 @@ std::vector<Statement> recordOnce(QString* why) {
 struct Office {
     QString why;
     std::vector<Statement> statements;
+    QStringList batches;
     int boxes = 0;
     void prepare(const QString& place, const QString& user, const QString& password) {
         setUpProgram();
@@ -152,7 +157,7 @@ struct Office {
             why = "the general information did not open or Next >> did not save: " + answers.texts().join(" / ");
             return;
         }
-        statements = recordOnce(&why);
+        statements = recordOnce(&batches, &why);
         boxes = int(answers.boxes().size());
         for (const auto& b : answers.boxes()) std::fprintf(stderr, "box: %s\n", qPrintable(b.text));
     }
@@ -206,6 +211,35 @@ void screenPath(benchmark::State& state, O& o) {
         }
     state.counters["statements"] = double(o.statements.size());
     state.counters["boxes"] = o.boxes;
+}
+
+// The database side of the screen path alone: the batches the screen sent, sent again through
+// the client library on the session, every result and row read as the screens read them.
+template <class O>
+void clientPath(benchmark::State& state, O& o) {
+    if (!o.why.isEmpty()) {
+        state.SkipWithError(qPrintable(o.why));
+        return;
+    }
+    forms::ScriptedResponder answers;
+    int failed = 0;
+    for (auto _ : state) {
+        failed = 0;
+        for (const QString& batch : o.batches) {
+            SqlCmd(giDBConn, batch);
+            if (SqlExec(giDBConn) != 1) ++failed;
+            while (SqlResults(giDBConn) == 1) {
+                const int columns = SqlNumCols(giDBConn);
+                for (int rc = SqlNextRow(giDBConn); rc != -2 && rc != 0; rc = SqlNextRow(giDBConn))
+                    for (qint16 c = 1; c <= columns; ++c) benchmark::DoNotOptimize(SqlData(giDBConn, c));
+            }
+            SqlRetStatus(giDBConn);
+        }
+    }
+    state.counters["batches"] = double(o.batches.size());
+    state.counters["failed"] = failed;
+    state.counters["boxes"] = double(answers.boxes().size()) / double(state.iterations());
+    for (const auto& b : answers.boxes().mid(0, 3)) std::fprintf(stderr, "client box: %s\n", qPrintable(b.text));
 }
 
 // SQLite: each text prepared once, the recorded values bound, every row stepped through.
@@ -312,21 +346,27 @@ void rawPg(benchmark::State& state, PgOffice& o) {
 }
 
 void BM_SQLite_Screen(benchmark::State& state) { screenPath(state, sqliteOffice()); }
+void BM_SQLite_Client(benchmark::State& state) { clientPath(state, sqliteOffice()); }
 void BM_SQLite_Raw(benchmark::State& state) { rawSqlite(state, sqliteOffice()); }
 void BM_PostgreSQL_Screen(benchmark::State& state) { screenPath(state, pgOffice()); }
+void BM_PostgreSQL_Client(benchmark::State& state) { clientPath(state, pgOffice()); }
 void BM_PostgreSQL_Raw(benchmark::State& state) { rawPg(state, pgOffice()); }
 
 BENCHMARK(BM_SQLite_Screen)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("GInfoLoadSave/SQLite/screen");
+BENCHMARK(BM_SQLite_Client)->Unit(benchmark::kMillisecond)->Iterations(50)->Name("GInfoLoadSave/SQLite/client");
 BENCHMARK(BM_SQLite_Raw)->Unit(benchmark::kMillisecond)->Iterations(50)->Name("GInfoLoadSave/SQLite/raw");
 BENCHMARK(BM_PostgreSQL_Screen)->Unit(benchmark::kMillisecond)->Iterations(10)->Name("GInfoLoadSave/PostgreSQL/screen");
+BENCHMARK(BM_PostgreSQL_Client)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("GInfoLoadSave/PostgreSQL/client");
 BENCHMARK(BM_PostgreSQL_Raw)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("GInfoLoadSave/PostgreSQL/raw");
 
 void printRatios() {
     std::printf("\nRatios of real time per iteration\n");
-    koru::bench::printRatio("General information load and Next >>, SQLite", "GInfoLoadSave/SQLite/screen",
-                            "GInfoLoadSave/SQLite/raw", 2.0);
-    koru::bench::printRatio("General information load and Next >>, PostgreSQL", "GInfoLoadSave/PostgreSQL/screen",
-                            "GInfoLoadSave/PostgreSQL/raw", 2.0);
+    for (const char* store : {"SQLite", "PostgreSQL"}) {
+        const std::string at = std::string("GInfoLoadSave/") + store;
+        koru::bench::printRatio(std::string("General information load and Next >>, ") + store, at + "/screen",
+                                at + "/raw", 2.0);
+        koru::bench::printRatio(std::string("  its database side, ") + store, at + "/client", at + "/raw", 2.0);
+    }
 }
 
 }  // namespace

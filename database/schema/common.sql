@@ -20,3 +20,5 @@ CREATE TABLE IF NOT EXISTS tlabel (
     label_text   varchar(255) NOT NULL,
     PRIMARY KEY (label_id, language_id)
 );
+-- A caption without a label number is looked up by its English text, blanks and letter case aside.
+CREATE INDEX IF NOT EXISTS tlabel_text ON tlabel (language_id, UPPER(TRIM(label_text)));

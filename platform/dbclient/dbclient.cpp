@@ -145,10 +145,17 @@ void Connection::setSqlCmd(const QString& text) {
 
 QString Connection::SqlCmd() const { return d->cmdBuffer; }
 
+namespace {
+thread_local BatchObserver tBatchObserver;
+}  // namespace
+
+void setBatchObserver(BatchObserver observer) { tBatchObserver = std::move(observer); }
+
 int Connection::SqlExec() {
     if (!d->checkAlive()) return FAIL;
     const QString text = d->cmdBuffer;
     d->cmdBuffer.clear();
+    if (tBatchObserver) tBatchObserver(text);
     d->retStatus = 0;
     d->rowCount = -1;
     d->applyQueryTime();

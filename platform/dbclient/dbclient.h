@@ -97,6 +97,11 @@ private:
 // Resolves a server name to its place: a place is returned unchanged; a name is looked up
 // in WIN.INI [SQLSERVER] of the Windows directory. Empty when unknown.
 QString resolveServer(const QString& server);
+// Tests and benchmarks: each command batch a connection of the calling thread sends goes to the
+// observer too (an empty one: nothing is done).
+using BatchObserver = std::function<void(const QString& batch)>;
+void setBatchObserver(BatchObserver observer);
+
 // True when the text is a place ("sqlite:DIR", "postgresql://...", "pgservice:NAME") rather than
 // a server name or a client alias of the old library.
 bool isServerPlace(const QString& text);
