@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 23;
+constexpr int kSchemaVersion = 24;
 
 struct UpgradeStep {
     int toVersion;
@@ -337,6 +337,18 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& c : submission)
                  addColumnIfMissing(store, QStringLiteral("tsubmission"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
+         }},
+        // A commission row keeps the level letter and transaction it was written with; a product
+        // names how its commission amounts are rounded.
+        {24, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolcommw"), QStringLiteral("comm_level_cd"),
+                                QStringLiteral("char(1)"));
+             addColumnIfMissing(store, QStringLiteral("tpolcommw"), QStringLiteral("trans_type_cd"),
+                                QStringLiteral("varchar(2)"));
+             addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("comm_round_dec_no"),
+                                QStringLiteral("int"));
+             addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("comm_round_cd"),
+                                QStringLiteral("char(1)"));
          }},
     };
     return steps;

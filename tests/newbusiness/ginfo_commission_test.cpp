@@ -120,13 +120,15 @@ TEST_F(GInfoCommissionTest, ResumedNewBusinessShowsSharesParticipationsAndTheAdd
 TEST_F(GInfoCommissionTest, TheLastAdditionalProducerRowWinsAndNoRowLeavesItEmpty) {
     const struct {
         const char* extraRow;  // another "D" row of the WIP, or none
+        int location;          // of that row
         qint16 quoteOption;
         const char* code;
     } cases[] = {
-        {nullptr, 0, "3"},
-        {"BRK001", 0, "BRK001"},  // rows come by producer code: BRK001 after 3
-        {"2", 0, "3"},
-        {nullptr, 1, ""},  // an indication does not read the commission rows
+        {nullptr, 0, 0, "3"},
+        {"BRK001", 0, 0, "BRK001"},  // rows come by producer code: BRK001 after 3
+        {"2", 0, 0, "3"},
+        {"BRK001", 2, 0, "3"},  // a row of a location is no policy-level row
+        {nullptr, 0, 1, ""},    // an indication does not read the commission rows
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extraRow ? c.extraRow : "none");
@@ -135,9 +137,10 @@ TEST_F(GInfoCommissionTest, TheLastAdditionalProducerRowWinsAndNoRowLeavesItEmpt
                     "producer_cd <> '3'");
         if (c.extraRow)
             server->sql(QStringLiteral("INSERT INTO tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, "
-                                       "producer_cd, producer_role_cd, comm_pct) VALUES ('W900000010', '1', '001', "
-                                       "'%1', 'D', 3)")
-                            .arg(QLatin1String(c.extraRow)));
+                                       "producer_cd, producer_role_cd, location_no, comm_pct) VALUES ('W900000010', "
+                                       "'1', '001', '%1', 'D', %2, 3)")
+                            .arg(QLatin1String(c.extraRow))
+                            .arg(c.location));
         delete s.data();
         giQuoteOption = c.quoteOption;
         resume("W900000010");

@@ -140,6 +140,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {20, "tprodcvrg", "base_rate_pct"}, {20, "tprodcvrg", "base_rate_limit_amt"},
         {20, "tprodcvrg", "declined_fg"},
         {21, "tlocatew", "local_occ_cd"},
+        {23, "tpolcommw", "comm_level_cd"}, {23, "tpolcommw", "trans_type_cd"},
+        {23, "tproduct", "comm_round_dec_no"}, {23, "tproduct", "comm_round_cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
