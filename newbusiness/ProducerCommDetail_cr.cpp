@@ -97,6 +97,13 @@ QString standard(Currency value, bool blankWhenZero) {
 // A number as the workstation writes it, for a literal of SQL_FormatValue.
 QString localText(Currency value) { return FormatNumberPattern(value, QString()); }
 
+// A stored commission type as the grid shows it: the letters the rows keep by their names, any
+// other type as it is.
+QString typeText(const QString& stored) {
+    const QString upper = stored.toUpper();
+    return upper == u"P" ? QStringLiteral("Percent") : upper == u"A" ? QStringLiteral("Amount") : stored;
+}
+
 QString keyPart(const QString& key, int from, int width) { return key.mid(from, width).trimmed(); }
 QString keyLocation(const QString& key) { return keyPart(key, 0, 10); }
 QString keySection(const QString& key) { return keyPart(key, 70, 5); }
@@ -391,7 +398,7 @@ bool frmProducerCommDetail_DisplayExistingRecords_Core(frmProducerCommDetail& s)
                                  coverage,
                                  FormatNumberPattern(Currency::fromWire(r.value(5).trimmed()).value_or(Currency()),
                                                      kValueFormat),
-                                 kind.toUpper() == u"P" ? QStringLiteral("Percent") : kind,
+                                 typeText(kind),
                                  standard(amounts.premium * factor, false),
                                  amounts.amount ? standard(*amounts.amount * factor, true) : QString(),
                                  keyOf(r)};
