@@ -370,20 +370,20 @@ bool frmProducerCommDetail_DisplayExistingRecords_Core(frmProducerCommDetail& s)
 
     g->setReDraw(false);
     const Currency factor = shareFactor();
-    QString previousName;
+    QString previousProducer;
     for (const QStringList& r : rows) {
         if (gstrAppMode != u"QS" && r.value(9).trimmed() == u"0") continue;
-        QString name = r.value(23).trimmed(), section = r.value(2).trimmed(), risk = r.value(3).trimmed();
+        // The producer's name heads its block of rows; a row shows only its own level's text.
+        const QString producer = r.value(0).trimmed();
+        const QString name = producer == previousProducer ? QString() : r.value(23).trimmed();
+        previousProducer = producer;
+        QString section = r.value(2).trimmed(), risk = r.value(3).trimmed();
         const QString coverage = r.value(4).trimmed();
         if (!coverage.isEmpty()) {
-            name.clear();
             section.clear();
             risk.clear();
         } else if (!risk.isEmpty()) {
-            name.clear();
             section.clear();
-        } else if (!previousName.isEmpty()) {
-            name.clear();
         }
         const QString kind = r.value(6).trimmed();
         CommissionRowAmounts amounts;
@@ -404,7 +404,6 @@ bool frmProducerCommDetail_DisplayExistingRecords_Core(frmProducerCommDetail& s)
                                  keyOf(r)};
         for (int c = 0; c < int(std::size(cells)); ++c) g->setTextMatrix(row, c, cells[c]);
         s.m_rowAmounts.push_back(amounts);
-        previousName = name;
     }
     g->setTextMatrix(1, kColNumber, QStringLiteral("PL"));
     NumberGridRowHeaders(kFirstDataRow, g);

@@ -156,8 +156,8 @@ TEST_F(ProducerCommDetailTest, LoadShowsEachProducersLevelsWithTheNameRuleAndThe
         {kBuildings, {"", "", "Buildings", "", "0.0000", "", "10,000.00", ""}},
         {kFire, {"", "", "", "Fire and Lightning", "12.5000", "Percent", "6,000.00", "750.00"}},
         {kFlood, {"", "", "", "Flood", "10.0000", "Percent", "4,000.00", "400.00"}},
-        // The next location follows a row that showed no name: the name shows again.
-        {kTianjin, {"Wei Zhang", "", "", "", "0.0000", "", "3,750.00", ""}},
+        // The name heads the producer's block only: not again at its next location.
+        {kTianjin, {"", "", "", "", "0.0000", "", "3,750.00", ""}},
         {kBrokerBeijing, {"Eastern Harbour Brokers Ltd", "", "", "", "0.0000", "", "13,500.00", ""}},
         {kBrokerTianjinFire, {"", "", "", "Fire and Lightning", "150.0000", "Amount", "3,750.00", "150.00"}},
     };
@@ -239,6 +239,10 @@ TEST_F(ProducerCommDetailTest, AnEmptyWipLoadsNothingAndEnquiryShowsTheIssuedPol
     EXPECT_EQ(grid()->Rows(), kFirstDataRow + kDataRows + 2);
     EXPECT_EQ(key(kFirstDataRow).left(10).trimmed(), "0");
     EXPECT_EQ(cells(kFirstDataRow).mid(4), (QStringList{"12.5000", "Percent", "17,250.00", "2,156.25"}));
+    // Each producer's block starts with its name, whatever the row before showed.
+    EXPECT_EQ(cell(kFirstDataRow, kColName), "Wei Zhang");
+    EXPECT_EQ(cell(kFirstDataRow + 12, kColName), "Eastern Harbour Brokers Ltd");
+    EXPECT_EQ(cell(kFirstDataRow + 12, kColValue), "5.0000");
     gstrRecordTypeCd.clear();
 }
 
