@@ -32,12 +32,7 @@ public:
     void SetUp() override {
         GInfoTest::SetUp();
         startNewBusiness();
-        for (const char* file :
-             {"clients", "producers", "sales", "products", "products_list", "policies", "masters", "commissions"})
-            loadDemo(QString::fromLatin1(file));
-        server->sql("UPDATE tuserid SET pol_iss_off_cd = '001'");
-        gstrPolicyIssOffCd = "001";
-        gstrRefGroupCd = "CHN001";
+        loadDemoPoliciesInWork();
         reset();
     }
     void TearDown() override {

@@ -99,6 +99,16 @@ public:
             if (!statement.trimmed().isEmpty()) statements << statement.trimmed();
         server->script(statements);
     }
+    // The demo office's policies in work with their commissions, under the tester as one of its
+    // underwriters.
+    void loadDemoPoliciesInWork() {
+        for (const char* file :
+             {"clients", "producers", "sales", "products", "products_list", "policies", "masters", "commissions"})
+            loadDemo(QString::fromLatin1(file));
+        server->sql("UPDATE tuserid SET pol_iss_off_cd = '001'");
+        gstrPolicyIssOffCd = "001";
+        gstrRefGroupCd = "CHN001";
+    }
     static frmGInfoML* loadedScreen() {
         return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")));
     }
