@@ -353,6 +353,18 @@ TEST_F(ProducerCommDetailTest, ADoubleClickCompletesAnEmptyTypeWithTheAmountTheE
     // A type already there stays.
     doubleClick(kFire, kColType);
     EXPECT_EQ(cell(kFire, kColType), "Percent");
+    // The right button makes the cell under it current; Ctrl+D there is the double-click.
+    QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, at(kFlood, kColType));
+    EXPECT_EQ(grid()->Row(), kFlood);
+    EXPECT_EQ(grid()->Col(), kColType);
+    sql("UPDATE tpolcommw SET comm_type_cd = ' ' WHERE wip_no = 'W900000017' AND coverage_no = 2");
+    open();
+    ASSERT_EQ(cell(kFlood, kColType), "");
+    QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, at(kFlood, kColType));
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(cells(kFlood).mid(4), (QStringList{"10.0000", "Percent", "4,000.00", "400.00"}));
+    EXPECT_TRUE(IsRowChanged(key(kFlood)));
 
     const struct {
         const char* value;
