@@ -498,16 +498,22 @@ bool frmProducerCommDetail_AddUpdateRecords_Core(frmProducerCommDetail& s) {
     return unit.commit();
 }
 
+// A value typed but not yet taken with Enter is taken first, as the accept button does; false
+// when it was refused (the box stays open with it).
+bool takePendingEntry(frmProducerCommDetail& s) {
+    return !s.txtEntry->isVisible() || frmProducerCommDetail_cmdY_Click_Core(s);
+}
+
 bool frmProducerCommDetail_cmdRefresh_Click_Core(frmProducerCommDetail& s) {
     if (s.m_bReadOnly || s.m_bDisplayCurrency) return false;
-    if (!s.AddUpdateRecords()) return false;
+    if (!takePendingEntry(s) || !s.AddUpdateRecords()) return false;
     s.ClearGrid(s.grdComm);
     s.DisplayExistingRecords();
     return true;
 }
 
 bool frmProducerCommDetail_cmdOK_Click_Core(frmProducerCommDetail& s) {
-    if (!s.m_bReadOnly && !s.m_bDisplayCurrency && !s.AddUpdateRecords()) return false;
+    if (!s.m_bReadOnly && !s.m_bDisplayCurrency && (!takePendingEntry(s) || !s.AddUpdateRecords())) return false;
     forms::Unload(&s);
     return true;
 }

@@ -91,12 +91,18 @@ struct WorksheetLevels {
     std::map<Level, QVariant> premiums;
 };
 
-WorksheetLevels worksheetLevels(ProcContext& ctx, const QVariant& wip, const QVariant& iteration) {
+// All of the WIP's levels, or (given one) only that level and the rows above it in its section.
+WorksheetLevels worksheetLevels(ProcContext& ctx, const QVariant& wip, const QVariant& iteration,
+                                const Level* only = nullptr) {
     WorksheetLevels out;
-    const engine::StoreResult r = ctx.store().query(
+    const QString select =
         QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, row_nm, premium_amt, user_premium_amt FROM twrkgrid "
-                       "WHERE wip_no = ? AND wip_iter_no = ? AND COALESCE(deleted_fg, ' ') <> 'Y'"),
-        {wip, iteration});
+                       "WHERE wip_no = ? AND wip_iter_no = ? AND COALESCE(deleted_fg, ' ') <> 'Y'");
+    const engine::StoreResult r =
+        only ? ctx.store().query(select + QStringLiteral(" AND loc_no = ? AND sect_no = ? AND risk_no IN (?, 0) AND "
+                                                         "cov_no IN (?, 0)"),
+                                 {wip, iteration, (*only)[0], (*only)[1], (*only)[2], (*only)[3]})
+             : ctx.store().query(select, {wip, iteration});
     for (const QVariantList& row : r.rows) {
         const Level level{row.value(0).toLongLong(), row.value(1).toLongLong(), row.value(2).toLongLong(),
                           row.value(3).toLongLong()};
@@ -285,7 +291,7 @@ void tpolcommwPru(ProcContext& ctx) {
                     kBadCommissionValue))
         return;
 
-    const WorksheetLevels sheet = worksheetLevels(ctx, wip, iteration);
+    const WorksheetLevels sheet = worksheetLevels(ctx, wip, iteration, &level);
     const auto premium = sheet.premiums.find(level);
     const QVariant premiumValue =
         premium == sheet.premiums.end() ? QVariant() : engine::boundAmount(engine::storedAmount(premium->second));

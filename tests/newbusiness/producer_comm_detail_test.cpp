@@ -416,6 +416,14 @@ TEST_F(ProducerCommDetailTest, RefreshNSaveWritesTheChangedRowsAtTheirLevelsAndS
     const QStringList again = tracedDuring([&] { screen->cmdRefresh->click(); });
     EXPECT_TRUE(sentCalls("cl_cr_tpolcommw_pru", again).isEmpty());
     EXPECT_EQ(sentCalls("cl_chn_commiss_prs1", again).size(), 1);
+
+    // A value typed and not yet taken with Enter is saved with the rest.
+    click(kFlood, kColValue);
+    QTest::keyClicks(screen->txtEntry, "8");
+    screen->cmdRefresh->click();
+    EXPECT_EQ(Currency::parse(stored("comm_pct", 1, 1, 1, 2)), Money("8"));
+    EXPECT_EQ(cells(kFlood).mid(4), (QStringList{"8.0000", "Percent", "4,000.00", "320.00"}));
+    EXPECT_FALSE(screen->txtEntry->isVisible());
 }
 
 TEST_F(ProducerCommDetailTest, ARefusedRowSavesNoRowAndTheGridKeepsTheEdits) {
