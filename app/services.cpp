@@ -3,6 +3,7 @@
 #include "clients/client_load.h"
 #include "clients/client_save.h"
 #include "common/services/ospbroker.h"
+#include "newbusiness/frmGInfoML.h"
 #include "shell/submission_import.h"
 #include "worksheet/gridadd.h"
 
@@ -14,6 +15,9 @@ void installProgramServices() {
     import.clearClientRecord = ClearClientRecord;
     import.loadClientRecord = LoadClientRecord;
     import.insertClientRecord = InsertClientRecord;
+    import.initFromSubmission = [](QWidget* generalInfo, const clsOrvaneSubmission& submission) {
+        if (auto* screen = qobject_cast<frmGInfoML*>(generalInfo)) screen->InitFromOrvane(submission);
+    };
 }
 
 }  // namespace koru

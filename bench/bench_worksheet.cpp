@@ -10,6 +10,7 @@
 #include "database/engine/server.h"
 #include "platform/forms/msgbox.h"
 #include "platform/rating/rating.h"
+#include "platform/winapi/profile.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/gridsave.h"
 #include "worksheet/gridstore.h"
@@ -72,7 +73,21 @@ void loadStore() {
     }
 }
 
+// The error switch's profile (XQ5.INI) in place, as the program has it: every grid routine is run
+// under that switch.
+struct ErrorSwitchProfile {
+    QTemporaryDir dir;
+    QString kept = gstrIniFilename;
+    ErrorSwitchProfile() {
+        gstrIniFilename = QDir(dir.path()).filePath(QStringLiteral("XQ5.INI"));
+        winapi::WritePrivateProfileString(QStringLiteral("Debug"), QStringLiteral("DisableOnError"), QStringLiteral("0"),
+                                          gstrIniFilename);
+    }
+    ~ErrorSwitchProfile() { gstrIniFilename = kept; }
+};
+
 void BM_LoadAndCompact_Store(benchmark::State& state) {
+    const ErrorSwitchProfile profile;
     for (auto _ : state) {
         loadStore();
         if (GridCompact() != 0) state.SkipWithError("the compaction failed");
@@ -114,6 +129,7 @@ void BM_LoadAndCompact_Vector(benchmark::State& state) {
 
 // Coverage premiums rolled up to risks, sections, locations and the policy.
 void BM_Totals_Store(benchmark::State& state) {
+    const ErrorSwitchProfile profile;
     loadStore();
     const Currency premium = Currency::fromUnits(102500);  // 10.25
     for (qint16 i = 0; i < giGridRowsInUse; ++i)
@@ -690,8 +706,8 @@ BENCHMARK(BM_Rating_Raw)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("R
 
 void printRatios() {
     std::printf("\nRatios of real time per iteration\n");
-    koru::bench::printRatio("Worksheet: 5,000 rows loaded and compacted", "Worksheet/store", "Worksheet/vector");
-    koru::bench::printRatio("Worksheet: 5,000 rows totalled", "WorksheetTotals/store", "WorksheetTotals/vector");
+    koru::bench::printRatio("Worksheet: 5,000 rows loaded and compacted", "Worksheet/store", "Worksheet/vector", 3.0);
+    koru::bench::printRatio("Worksheet: 5,000 rows totalled", "WorksheetTotals/store", "WorksheetTotals/vector", 1.5);
     koru::bench::printRatio("Worksheet totals: Currency over doubles", "WorksheetTotals/currency",
                             "WorksheetTotals/doubles");
     koru::bench::printRatio("Worksheet: 5,000 rows saved, SQLite", "WorksheetSave/SQLite/grid",

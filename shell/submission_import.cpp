@@ -176,7 +176,16 @@ void runImport() {
         forms::MsgBox(GetMessageText(kMsgNoProducer), forms::vbOKOnly);
     }
     // The general information takes policy, period, producer and client from the submission and
-    // the two records when it is shown.
+    // the two records before it is shown. A screen the prefill failed on goes: the error is the
+    // command's to say.
+    if (hooks.initFromSubmission) {
+        try {
+            hooks.initFromSubmission(generalInfo, sub);
+        } catch (...) {
+            stop(generalInfo);
+            throw;
+        }
+    }
     generalInfo->show();
     forms::setMousePointer(forms::vbDefault);
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace koru {
 
 // What the import needs from the screens and folders above the shell.
@@ -18,6 +20,9 @@ struct SubmissionImportServices {
     std::function<void()> clearClientRecord;
     std::function<bool()> loadClientRecord;    // the client numbered gstrSelProducerCd
     std::function<bool()> insertClientRecord;  // gClientRecord as a new client
+    // The submission into the general information loaded for it, before it is shown (the
+    // screen's InitFromOrvane). Unset: the screen shows what its load gave it.
+    std::function<void(QWidget* generalInfo, const clsOrvaneSubmission& submission)> initFromSubmission;
 };
 SubmissionImportServices& SubmissionImportHooks();
 

@@ -65,6 +65,23 @@ QString GetProductType() {
     return type;
 }
 
+bool HasKeyLocation() {
+    TraceRoutine("HasKeyLocation", 0);
+    QString answer;
+    try {
+        QVector<QStringList> rows;
+        if (ReadCommandRows("Execute CL_CHN_KEY_LOC_ENQ " + SQL_FormatValue(gstrRefNo, 1) + ", " +
+                                SQL_FormatValue(gstrWipIterNo, 1),
+                            &rows) &&
+            !rows.isEmpty())
+            answer = TrimBlanks(rows.last().value(0));
+    } catch (const std::exception&) {
+        answer.clear();
+    }
+    TraceRoutine("HasKeyLocation", 1);
+    return answer == u"Y";
+}
+
 QString GetLineOfBusiness() {
     return firstColumnUpper("GetLineOfBusiness", "exec cl_cr_get_line_of_business " + SQL_FormatValue(gstrRefNo, 1) +
                                                      ", " + SQL_FormatValue(gstrWipIterNo, 1) + ", " +

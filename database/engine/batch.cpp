@@ -1,5 +1,6 @@
 #include "database/engine/batch.h"
 
+#include "database/engine/case_blind.h"
 #include "database/engine/decimal.h"
 #include "database/engine/wire.h"
 
@@ -510,9 +511,7 @@ struct Item {
 };
 
 bool isComparison(const Item& it) {
-    static const QSet<QString> ops = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("!="),
-                                      QStringLiteral("<"),  QStringLiteral(">"),  QStringLiteral("<="),
-                                      QStringLiteral(">=")};
+    static const WordSet ops = {"=", "<>", "!=", "<", ">", "<=", ">="};
     return it.tok.kind == K::Op && ops.contains(it.tok.text);
 }
 
@@ -520,23 +519,13 @@ bool isLiteral(const Item& it) { return it.tok.kind == K::String || it.tok.kind 
 
 bool itemIs(const Item& it, const char* w) { return !it.isName() && isWord(it.tok, w); }
 
-const QSet<QString>& sqlKeywords() {
-    static const QSet<QString> k = {
-        QStringLiteral("select"), QStringLiteral("from"),    QStringLiteral("where"),
-        QStringLiteral("and"),    QStringLiteral("or"),      QStringLiteral("not"),
-        QStringLiteral("order"),  QStringLiteral("by"),      QStringLiteral("group"),
-        QStringLiteral("having"), QStringLiteral("insert"),  QStringLiteral("into"),
-        QStringLiteral("values"), QStringLiteral("update"),  QStringLiteral("set"),
-        QStringLiteral("delete"), QStringLiteral("null"),    QStringLiteral("is"),
-        QStringLiteral("in"),     QStringLiteral("like"),    QStringLiteral("between"),
-        QStringLiteral("join"),   QStringLiteral("inner"),   QStringLiteral("left"),
-        QStringLiteral("right"),  QStringLiteral("outer"),   QStringLiteral("on"),
-        QStringLiteral("as"),     QStringLiteral("distinct"), QStringLiteral("all"),
-        QStringLiteral("union"),  QStringLiteral("asc"),     QStringLiteral("desc"),
-        QStringLiteral("exists"), QStringLiteral("case"),    QStringLiteral("when"),
-        QStringLiteral("then"),   QStringLiteral("else"),    QStringLiteral("end"),
-        QStringLiteral("cross"),  QStringLiteral("except"),  QStringLiteral("intersect"),
-        QStringLiteral("escape"), QStringLiteral("any"),     QStringLiteral("some")};
+const WordSet& sqlKeywords() {
+    static const WordSet k = {"select", "from",    "where", "and",    "or",       "not",    "order",     "by",
+                              "group",  "having",  "insert", "into",  "values",   "update", "set",       "delete",
+                              "null",   "is",      "in",    "like",   "between",  "join",   "inner",     "left",
+                              "right",  "outer",   "on",    "as",     "distinct", "all",    "union",     "asc",
+                              "desc",   "exists",  "case",  "when",   "then",     "else",   "end",       "cross",
+                              "except", "intersect", "escape", "any", "some"};
     return k;
 }
 
@@ -545,7 +534,7 @@ QVector<Item> items(const QVector<Token>& toks, QString* near) {
     QVector<Item> out;
     for (int i = 0; i < toks.size(); ++i) {
         const Token& t = toks[i];
-        const bool nameStart = (t.kind == K::Word && !sqlKeywords().contains(t.text.toLower())) ||
+        const bool nameStart = (t.kind == K::Word && !sqlKeywords().contains(t.text)) ||
                                t.kind == K::QuotedName;
         if (!nameStart) {
             if (t.kind == K::Dot) {
@@ -791,17 +780,11 @@ bool Builder::emitConvert(int nameIdx, int close) {
     }
     const auto [eb, ee] = args[1];
     if (ee <= eb) return syntax(QStringLiteral(","));
-    static const QSet<QString> texts = {QStringLiteral("char"), QStringLiteral("varchar"),
-                                        QStringLiteral("nchar"), QStringLiteral("nvarchar"),
-                                        QStringLiteral("text")};
-    static const QSet<QString> ints = {QStringLiteral("int"), QStringLiteral("integer"),
-                                       QStringLiteral("smallint"), QStringLiteral("tinyint"),
-                                       QStringLiteral("bigint"), QStringLiteral("bit")};
-    static const QSet<QString> decimals = {QStringLiteral("numeric"), QStringLiteral("decimal"),
-                                           QStringLiteral("money"), QStringLiteral("smallmoney")};
-    static const QSet<QString> reals = {QStringLiteral("float"), QStringLiteral("real")};
-    static const QSet<QString> dates = {QStringLiteral("datetime"), QStringLiteral("smalldatetime"),
-                                        QStringLiteral("date")};
+    static const WordSet texts = {"char", "varchar", "nchar", "nvarchar", "text"};
+    static const WordSet ints = {"int", "integer", "smallint", "tinyint", "bigint", "bit"};
+    static const WordSet decimals = {"numeric", "decimal", "money", "smallmoney"};
+    static const WordSet reals = {"float", "real"};
+    static const WordSet dates = {"datetime", "smalldatetime", "date"};
     if (texts.contains(type)) {
         if (style < 0 && ee - eb == 1 && it_[eb].isName() && dateCols_.contains(it_[eb].last())) style = 0;
         if (length == 0 && type != QLatin1String("text")) length = 30;
@@ -922,9 +905,7 @@ Translated Builder::run() {
             // An aggregate folds the rows into one: there is no row id to hand out beside it, and
             // PostgreSQL refuses a bare column next to it.
             const bool call = i + 1 < it_.size() && it_[i + 1].tok.kind == K::LParen;
-            static const QSet<QString> aggregates = {QStringLiteral("count"), QStringLiteral("sum"),
-                                                     QStringLiteral("min"), QStringLiteral("max"),
-                                                     QStringLiteral("avg")};
+            static const WordSet aggregates = {"count", "sum", "min", "max", "avg"};
             if (depth == 0 && call && x.parts.size() == 1 && aggregates.contains(x.last())) single = false;
             if (depth > 0 && itemIs(x, "select")) single = false;
         }

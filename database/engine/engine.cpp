@@ -19,6 +19,9 @@
 #include <map>
 #include <mutex>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace koru::engine {
 
 Session::~Session() = default;
@@ -654,12 +657,21 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
             abortWith(out, msg(229, 14, QStringLiteral("Permission denied on object 'syslogins', database 'master'.")));
     Store& s = store();
     try {
+        // A table's columns are read once for the statement (on PostgreSQL each read asks the
+        // server): the translation and the text pointers take the same.
+        QHash<QString, QVector<StoreColumn>> columns;
+        const auto columnsOf = [&](const QString& table) -> const QVector<StoreColumn>& {
+            const QString key = table.toLower();
+            auto it = columns.find(key);
+            if (it == columns.end()) it = columns.insert(key, s.tableColumns(table));
+            return *it;
+        };
         const batch::Translated tr = batch::translate(
-            st, [&](const QString& table) { return s.tableColumns(table); }, order_, s.rowIdColumn());
+            st, [&](const QString& table) { return columnsOf(table); }, order_, s.rowIdColumn());
         if (!tr.ok) abortWith(out, msg(tr.errorNumber, tr.errorNumber == 102 ? 15 : 16, tr.errorText));
         bool pointers = false;
         if (!tr.sqlWithRowid.isEmpty())
-            for (const StoreColumn& c : s.tableColumns(tr.table))
+            for (const StoreColumn& c : columnsOf(tr.table))
                 pointers = pointers || c.type == ColumnType::Text || c.type == ColumnType::Image;
         StoreResult r;
         if (pointers) {
@@ -872,6 +884,25 @@ LoginOutcome connect(const QString& place, const QString& user, const QString& p
         if (!login->defaultDatabase.isEmpty() && !master::databaseFile(dir, login->defaultDatabase).isEmpty())
             database = login->defaultDatabase;
         return startIn(std::make_unique<SessionImpl>(placeFor(dir), *login), database);
+    } catch (const StoreError&) {
+        return loginFailed();
+    }
+}
+
+LoginOutcome connectAsOwner(const QString& place, const QString& application) {
+    if (pg::isPlace(place)) return connectPg(place, QString(), QString(), application);
+    // A bare directory is an embedded server, as koru-admin takes it.
+    const bool prefixed = place.trimmed().startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive);
+    const QString dir = placeDir(prefixed ? place : QStringLiteral("sqlite:") + place.trimmed());
+    if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) return unknownServer();
+    const qint64 uid = qint64(::getuid());
+    if (!master::trustedLocal(dir, uid)) return loginFailed();
+    master::Login owner;
+    const passwd* pw = ::getpwuid(uid_t(uid));
+    owner.name = pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
+    owner.localUid = uid;
+    try {
+        return startIn(std::make_unique<SessionImpl>(placeFor(dir), owner), QStringLiteral("master"));
     } catch (const StoreError&) {
         return loginFailed();
     }

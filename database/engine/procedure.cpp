@@ -237,15 +237,6 @@ QString ProcContext::date(int i) const {
     return c.value.toString();
 }
 
-size_t Catalogue::NameHash::operator()(QStringView name) const {
-    size_t h = 14695981039346656037ull;  // FNV-1a over the case-folded characters
-    for (QChar c : name) {
-        h ^= c.toCaseFolded().unicode();
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 void Catalogue::add(const QString& name, ProcedureFn fn, Signature signature, Access access) {
     auto sig = std::make_shared<const Signature>(std::move(signature));
     ProcedureFn run = [fn = std::move(fn), sig](ProcContext& ctx) {

@@ -5,6 +5,7 @@
 // parameters only, and emits result sets, server messages and a return status.
 
 #include "common/text/currency.h"
+#include "database/engine/case_blind.h"
 #include "database/engine/decimal.h"
 #include "database/engine/engine.h"
 
@@ -186,17 +187,8 @@ private:
         std::shared_ptr<const Signature> signature;
         Access access = Access::ReadsAndWrites;
     };
-    // Found for every call by the name as the caller wrote it: compared and hashed without case,
-    // with no lower-case copy made.
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(QStringView name) const;
-    };
-    struct NameEqual {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const { return a.compare(b, Qt::CaseInsensitive) == 0; }
-    };
-    std::unordered_map<QString, Entry, NameHash, NameEqual> procs_;  // by lower-case name
+    // Found for every call by the name as the caller wrote it, without a lower-case copy.
+    std::unordered_map<QString, Entry, CaseBlindHash, CaseBlindEqual> procs_;  // by lower-case name
 };
 
 // The old server's texts of a value that does not convert to a type (8114) and of one past the

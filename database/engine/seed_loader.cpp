@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 24;
+constexpr int kSchemaVersion = 26;
 
 struct UpgradeStep {
     int toVersion;
@@ -338,9 +338,55 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QStringLiteral("tsubmission"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
          }},
+        // Binds copy every work table to its issued copy and tie the bound WIP to its policy key
+        // (tpolkey): the landed copies take the work columns they lacked, the key row its status,
+        // and the policies issued before are tied to the WIPs they name, which count as bound.
+        {24, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("pol_status_cd"),
+                                QStringLiteral("varchar(3)"));
+             const char* const added[][3] = {{"tpolicy", "row_version", "int NOT NULL DEFAULT 0"},
+                                             {"tpolicy", "last_upd_user", "varchar(30)"},
+                                             {"tpolicy", "last_upd_dt", "datetime"},
+                                             {"tlad", "wip_no", "varchar(10)"},
+                                             {"tlad", "wip_iteration_no", "varchar(2)"},
+                                             {"tlad", "userid_cd", "varchar(30)"},
+                                             {"tprnwrul", "wip_no", "varchar(10)"},
+                                             {"tprnwrul", "wip_iteration_no", "varchar(2)"},
+                                             {"tprnwrul", "trans_type_cd", "varchar(2)"},
+                                             {"tprnwrul", "new_change_ind", "char(1)"},
+                                             {"tprnwrul", "src_sys_id", "varchar(2)"},
+                                             {"tprnwrul", "userid_cd", "varchar(30)"},
+                                             {"tloclad", "wip_no", "varchar(10)"},
+                                             {"tloclad", "wip_iteration_no", "varchar(2)"},
+                                             {"tloclad", "src_sys_id", "varchar(10)"},
+                                             {"tloclad", "userid_cd", "varchar(30)"}};
+             for (const auto& c : added)
+                 addColumnIfMissing(store, QString::fromLatin1(c[0]), QString::fromLatin1(c[1]),
+                                    QString::fromLatin1(c[2]));
+             store.exec(QStringLiteral(
+                 "INSERT INTO tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, "
+                 "renewal_cert_no, eff_dt_seq_no, record_type_cd, pol_status_cd) "
+                 "SELECT p.wip_no, p.wip_iteration_no, p.policy_iss_off_cd, p.policy_no, p.certificate_no, "
+                 "p.renewal_cert_no, p.endorsement_no, CASE WHEN p.trans_type_cd IN ('ES', 'OS') THEN 'E' "
+                 "WHEN p.trans_type_cd = 'RS' THEN 'R' WHEN p.trans_type_cd = 'XS' THEN 'X' ELSE 'N' END, 'BD' "
+                 "FROM tpolicy p WHERE p.wip_no IS NOT NULL AND p.wip_iteration_no IS NOT NULL AND NOT EXISTS "
+                 "(SELECT 1 FROM tpolkey k WHERE k.policy_iss_off_cd = p.policy_iss_off_cd AND "
+                 "k.policy_no = p.policy_no AND k.certificate_no = p.certificate_no AND "
+                 "k.renewal_cert_no = p.renewal_cert_no AND k.eff_dt_seq_no = p.endorsement_no)"));
+             store.exec(QStringLiteral(
+                 "UPDATE tpolkeyw SET pol_status_cd = 'BD' WHERE pol_status_cd IS NULL AND EXISTS (SELECT 1 FROM "
+                 "tpolkey k WHERE k.policy_iss_off_cd = tpolkeyw.policy_iss_off_cd AND k.wip_no = tpolkeyw.wip_no "
+                 "AND k.wip_iteration_no = tpolkeyw.wip_iteration_no)"));
+         }},
+        // A location marked as the policy's key location, in work and as issued.
+        {25, [](Store& store) {
+             for (const char* table : {"tlocatew", "tlocate"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("key_loc_fg"),
+                                    QStringLiteral("char(1)"));
+         }},
         // A commission row keeps the level letter and transaction it was written with; a product
         // names how its commission amounts are rounded.
-        {24, [](Store& store) {
+        {26, [](Store& store) {
              addColumnIfMissing(store, QStringLiteral("tpolcommw"), QStringLiteral("comm_level_cd"),
                                 QStringLiteral("char(1)"));
              addColumnIfMissing(store, QStringLiteral("tpolcommw"), QStringLiteral("trans_type_cd"),

@@ -326,6 +326,16 @@ bool startsWithWord(const QString& sql, const char* word) {
            (rest.size() == w.size() || !(rest[w.size()].isLetterOrNumber() || rest[w.size()] == u'_'));
 }
 
+namespace {
+thread_local StatementObserver tStatementObserver;
+}  // namespace
+
+void setStatementObserver(StatementObserver observer) { tStatementObserver = std::move(observer); }
+
+void observeStatement(const QString& sql, const QVariantList& params) {
+    if (tStatementObserver) tStatementObserver(sql, params);
+}
+
 QString statementVerb(const QString& sql) {
     for (const char* verb : {"insert", "update", "delete"})
         if (startsWithWord(sql, verb)) return QString::fromLatin1(verb).toUpper();
@@ -537,6 +547,7 @@ void SqliteStore::syncDepth() {
 }
 
 StoreResult SqliteStore::query(const QString& statement, const QVariantList& params) {
+    observeStatement(statement, params);
     stopped_ = false;
     StoreResult result;
     const bool ddl = changesSchema(statement);

@@ -121,6 +121,13 @@ public:
     virtual void keepDecimalsExact() = 0;
 };
 
+// Tests and benchmarks: each statement a store runs on the calling thread, as the store was given
+// it, goes to the observer too (an empty one: nothing is done).
+using StatementObserver = std::function<void(const QString& sql, const QVariantList& params)>;
+void setStatementObserver(StatementObserver observer);
+// What the stores call with each statement.
+void observeStatement(const QString& sql, const QVariantList& params);
+
 // Opens (creating when missing) the database file of a place.
 // Throws StoreError.
 std::unique_ptr<Store> openStore(const QString& file);

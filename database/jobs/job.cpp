@@ -1,5 +1,6 @@
 #include "database/jobs/job.h"
 
+#include "database/jobs/bind.h"
 #include "database/jobs/rating.h"
 
 #include <atomic>
@@ -43,6 +44,8 @@ qint64 JobContext::exec(const QString& sql, const QVariantList& params) {
     return call_.store().exec(sql, params);
 }
 
+QVector<engine::StoreColumn> JobContext::columns(const QString& table) { return call_.store().tableColumns(table); }
+
 void JobContext::trace(const QString& line) {
     if (tracing_) call_.message(0, 0, line);
 }
@@ -65,7 +68,10 @@ void addJob(engine::Catalogue& catalogue, const QString& name, Job job, engine::
         std::move(signature));
 }
 
-void registerJobs(engine::Catalogue& catalogue) { registerRatingJob(catalogue); }
+void registerJobs(engine::Catalogue& catalogue) {
+    registerRatingJob(catalogue);
+    registerBindJobs(catalogue);
+}
 
 QString jobCommand(const QString& job, const QVariantList& args) {
     QStringList texts;

@@ -33,6 +33,8 @@ public:
     // Statements on the session's database, values bound.
     engine::StoreResult query(const QString& sql, const QVariantList& params = {});
     qint64 exec(const QString& sql, const QVariantList& params = {});
+    // The declared columns of a table of the session's database.
+    QVector<engine::StoreColumn> columns(const QString& table);
 
     void setTracing(bool on) { tracing_ = on; }
     bool tracing() const { return tracing_; }

@@ -20,12 +20,6 @@ namespace {
 using engine::Arg;
 using engine::storedAmount;
 
-// The stored spellings of an iteration: "1" and "01" name the same one.
-QVariantList iterationTexts(qint64 iteration) {
-    const QString text = QString::number(iteration);
-    return {text, text.rightJustified(2, u'0')};
-}
-
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 // An amount column: NULL reads 0; a value no amount can hold is a failure, never a wrong rate.
@@ -94,7 +88,7 @@ bool readWip(JobContext& job, Wip* wip, qint64 iteration) {
                        "p.policy_iss_off_cd = k.policy_iss_off_cd AND p.wip_no = k.wip_no AND "
                        "p.wip_iteration_no = k.wip_iteration_no "
                        "WHERE k.policy_iss_off_cd = ? AND k.wip_no = ? AND k.wip_iteration_no IN (?, ?)"),
-        QVariantList{wip->office, wip->number} + iterationTexts(iteration));
+        QVariantList{wip->office, wip->number} + procedures::iterationSpellings(QString::number(iteration)));
     if (r.rows.isEmpty()) return false;
     const QVariantList& k = r.rows.first();
     wip->storedIteration = text(k[0]);
@@ -111,7 +105,7 @@ std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration)
         job.query(QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, per_occ_limit_amt, rate, "
                                  "deleted_fg, wip_iter_no FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
                                  "ORDER BY loc_no, sect_no, risk_no, cov_no"),
-                  QVariantList{wip.number} + iterationTexts(iteration));
+                  QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)));
     std::vector<WorkRow> rows;
     rows.reserve(size_t(r.rows.size()));
     for (const QVariantList& v : r.rows) {
@@ -152,7 +146,7 @@ bool hasUnapprovedReferral(JobContext& job, const Wip& wip, qint64 iteration) {
     const engine::StoreResult r =
         job.query(QStringLiteral("SELECT approved_fg FROM ttrigref WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND "
                                  "policy_iss_off_cd = ?"),
-                  QVariantList{wip.number} + iterationTexts(iteration) + QVariantList{wip.office});
+                  QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)) + QVariantList{wip.office});
     for (const QVariantList& v : r.rows)
         if (text(v[0]).toUpper() != u"Y") return true;
     return false;
@@ -162,7 +156,7 @@ void writeStatus(JobContext& job, const Wip& wip, qint64 iteration, const QStrin
     const QString now = engine::isoText(QDateTime::currentDateTime());
     if (job.exec(QStringLiteral("UPDATE tpolstatw SET pol_status_cd = ?, status_dt = ?, userid_cd = ? "
                                 "WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
-                 QVariantList{status, now, job.loginName(), wip.number} + iterationTexts(iteration)) > 0)
+                 QVariantList{status, now, job.loginName(), wip.number} + procedures::iterationSpellings(QString::number(iteration))) > 0)
         return;
     job.exec(QStringLiteral("INSERT INTO tpolstatw (wip_no, wip_iteration_no, trans_type_cd, pol_status_cd, "
                             "status_dt, userid_cd) VALUES (?, ?, ?, ?, ?, ?)"),

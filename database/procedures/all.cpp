@@ -37,6 +37,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoCommitProcedures(catalogue);
     registerOSPBrokerProcedures(catalogue);
     registerGenInfoValidateProcedures(catalogue);
+    registerGenInfoMenuProcedures(catalogue);
     registerPolicyDetailProcedures(catalogue);
     registerLocationProcedures(catalogue);
     registerSubmissionProcedures(catalogue);

@@ -136,6 +136,39 @@ void tpolkeywWipChk(ProcContext& ctx) {
                      {ctx.trimmed(0), num(ctx, 1)});
 }
 
+// The key-row statuses of a WIP that is no longer in work: bound, deleted (the delete code of its
+// transaction) or a converted quick quote.
+const QString kClosedWipStatuses = QStringLiteral("'BD', 'NX', 'EX', 'RX', 'IX', 'XX', 'QC', 'CQ'");
+
+// (policy, certificate, company prefix, transaction type) -> what stands in the way of a new
+// transaction on the policy: "-1" with WIP and iteration, one row for each WIP of the policy open
+// for a transaction of that kind (told by the first letter: E, R, X ...), which the user picks
+// from; else "0" with the WIP and transaction type of an open WIP of another kind, which refuses
+// it; else one row "-2": nothing is open, the server prepares a WIP on request. Policy numbers
+// are the company's own, so the prefix adds nothing to the policy number.
+void tpolkeywWipPrs(ProcContext& ctx) {
+    const auto open = ctx.store().query(
+        QStringLiteral("SELECT k.wip_no, k.wip_iteration_no, k.trans_type_cd FROM tpolkeyw k WHERE k.policy_no = ? "
+                       "AND k.certificate_no = ? AND (k.pol_status_cd IS NULL OR k.pol_status_cd NOT IN (%1)) "
+                       "AND NOT EXISTS (SELECT 1 FROM tpolkey b WHERE b.wip_no = k.wip_no AND "
+                       "b.wip_iteration_no = k.wip_iteration_no) ORDER BY k.wip_no, k.wip_iteration_no")
+            .arg(kClosedWipStatuses),
+        {ctx.trimmed(0), num(ctx, 1)});
+    const QString kind = ctx.trimmed(3).left(1).toUpper();
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("wip_status"), ColumnType::Char},
+                  {QStringLiteral("wip_no"), ColumnType::Char},
+                  {QStringLiteral("wip_info"), ColumnType::Char}};
+    const auto field = [](const QVariantList& row, int i) { return row.value(i).toString().trimmed(); };
+    for (const QVariantList& row : open.rows)
+        if (!kind.isEmpty() && field(row, 2).left(1).toUpper() == kind)
+            rs.rows.append({QStringLiteral("-1"), field(row, 0), field(row, 1)});
+    if (rs.rows.isEmpty() && !open.rows.isEmpty())
+        rs.rows.append({QStringLiteral("0"), field(open.rows[0], 0), field(open.rows[0], 2)});
+    if (rs.rows.isEmpty()) rs.rows.append({QStringLiteral("-2"), QString(), QString()});
+    ctx.emitResult(rs);
+}
+
 // (WIP, iteration, office, policy, certificate, renewal certificate, 1, reference group) ->
 // the endorsement number the bind gives: 0 for a policy not yet issued, else one past the
 // highest of the policy's other WIPs.
@@ -213,6 +246,8 @@ void registerRequestQueueProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_chk_tclntsvr_status", chkTclntsvrStatus, {"@wip_no"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_sel_least_inst_no", selLeastInstNo, {"@service_cd", {"@bind_instances", Arg::SmallInt}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tpolkeyw_wip_chk", tpolkeywWipChk, {"@policy_no", cert, "@trans_mode"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tpolkeyw_wip_prs", tpolkeywWipPrs, {"@policy_no", cert, "@company_cd", "@trans_type"},
+                  engine::Access::ReadsOnly);
     catalogue.add("cl_chn_Getnext_endors_no", getNextEndorsNo,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, "@ref_group_cd"}, engine::Access::ReadsOnly);

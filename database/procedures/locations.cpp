@@ -1,5 +1,6 @@
-// The locations of a policy in work: the local occupancy a location was stored with, and the
-// additional details of a location (one row per detail element), in work and as issued.
+// The locations of a policy in work: the local occupancy a location was stored with, whether one is
+// the key location, and the additional details of a location (one row per detail element), in work
+// and as issued.
 
 #include "database/procedures/procedures.h"
 
@@ -14,6 +15,7 @@ using engine::ProcContext;
 namespace {
 
 constexpr qint32 kLocationRefused = 20310;
+constexpr qint32 kKeyLocationRefused = 20340;
 
 const QString kLadWhere = QStringLiteral(
     "wip_no = ? AND wip_iteration_no = ? AND policy_iss_off_cd = ? AND loc_no = ? AND loc_sub_no = ? "
@@ -55,6 +57,16 @@ void locationOccupancy(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT local_occ_cd FROM tlocatew WHERE wip_no = ? AND wip_iter_no = ? "
                                     "AND loc_no = ? ORDER BY loc_sub_no"),
                      {ctx.trimmed(0), ctx.trimmed(1), loc});
+}
+
+// (WIP, iteration) -> one row: 'Y' when a location of the WIP is marked its key location, else 'N'.
+void keyLocationEnquiry(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kKeyLocationRefused,
+                       QStringLiteral("The key location check needs the WIP and its iteration.")))
+        return;
+    ctx.selectResult(QStringLiteral("SELECT CASE WHEN COUNT(*) > 0 THEN 'Y' ELSE 'N' END FROM tlocatew "
+                                    "WHERE wip_no = ? AND wip_iter_no = ? AND key_loc_fg = 'Y'"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
 // (WIP, iteration, office, location, sub-number, element, field type) -> the key and, in column
@@ -125,6 +137,8 @@ void ladLocationWorkPrd(ProcContext& ctx) {
 void registerLocationProcedures(engine::Catalogue& catalogue) {
     const engine::Param cert{"@certificate_no", Arg::Integer}, endorsement{"@endorsement_no", Arg::Integer},
         location{"@loc_no", Arg::Integer}, sub{"@loc_sub_no", Arg::Integer};
+    catalogue.add("CL_CHN_KEY_LOC_ENQ", keyLocationEnquiry, {"@wip_no", "@wip_iteration_no"},
+                  engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_LOC_OCC_PRS", locationOccupancy,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", location}, engine::Access::ReadsOnly);
     catalogue.add("lad_TPollocw_LAD_prs", ladLocationWorkPrs,

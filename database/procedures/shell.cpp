@@ -123,11 +123,6 @@ void userGroups(ProcContext& ctx) {
                      {ctx.trimmed(0)});
 }
 
-QVariant textOrNull(const ProcContext& ctx, int i) {
-    const QString v = ctx.trimmed(i);
-    return v.isEmpty() ? QVariant() : QVariant(v);
-}
-
 // (reference group, user id, name, type, address lines 1-3, city, state, postal code, phone,
 // fax, country of the address, issuing office, sub-office, branch, production source, issuing
 // company, country, manager, manager type, rights group, company, language id, department,

@@ -23,11 +23,6 @@ constexpr qint32 kUnknownSubmission = 20330;
 constexpr qint32 kBadSubmissionValue = 20331;
 constexpr qint32 kUnknownClient = 20332;
 
-QVariant textOrNull(const ProcContext& ctx, int i) {
-    const QString v = ctx.trimmed(i);
-    return v.isEmpty() ? QVariant() : QVariant(v);
-}
-
 // (submission number) -> the submission's client and product data; refused for a number the
 // gateway does not know.
 void submissionPrs(ProcContext& ctx) {

@@ -76,6 +76,19 @@ CREATE TABLE IF NOT EXISTS tintlbusw (
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 
+-- The international business information as issued, by bound WIP (see tpolkey).
+CREATE TABLE IF NOT EXISTS tintlbus (
+    wip_no            varchar(10) NOT NULL,
+    wip_iteration_no  varchar(2)  NOT NULL,
+    manager_cd        varchar(2)  NOT NULL,
+    policy_iss_off_cd varchar(10),
+    policy_no         varchar(10),
+    certificate_no    int         NOT NULL DEFAULT 0,
+    renewal_cert_no   varchar(6),
+    endorsement_no    int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
 -- Users whose work is tied to one issuing sub-office; any_sub_office_fg 'Y' lets them change it
 -- all the same.
 CREATE TABLE IF NOT EXISTS tuserrestrict (

@@ -119,3 +119,31 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'M', 1, 'Monthly');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'V', 1, 'Variable');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'P', 1, 'Payment at Expiry');
+
+-- Catastrophe zoning of a location: the CRESTA zone, and the wind, flood and susceptibility lists.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '11', 1, 'Beijing');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '12', 1, 'Tianjin');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '31', 1, 'Shanghai');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '32', 1, 'Jiangsu');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '44', 1, 'Guangdong');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '4403', 1, 'Shenzhen City');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '9', 1, 'Offshore Islands');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WIND ZONE', '1', 1, 'Low');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WIND ZONE', '2', 1, 'Moderate');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WIND ZONE', '3', 1, 'High');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WIND ZONE', '4', 1, 'Very High');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD-ZONE', 'A', 1, 'High Risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD-ZONE', 'B', 1, 'Moderate Risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD-ZONE', 'C', 1, 'Minimal Risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD SUB-ZONE', 'A1', 1, 'River Flood');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD SUB-ZONE', 'A2', 1, 'Coastal Flood');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD SUB-ZONE', 'B1', 1, 'Flash Flood');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'EQ-SUSCEPTIBILITY', 'L', 1, 'Low');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'EQ-SUSCEPTIBILITY', 'M', 1, 'Medium');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'EQ-SUSCEPTIBILITY', 'H', 1, 'High');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FD-SUSCEPTIBILITY', 'L', 1, 'Low');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FD-SUSCEPTIBILITY', 'M', 1, 'Medium');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FD-SUSCEPTIBILITY', 'H', 1, 'High');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WZ-SUSCEPTIBILITY', 'L', 1, 'Low');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WZ-SUSCEPTIBILITY', 'M', 1, 'Medium');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WZ-SUSCEPTIBILITY', 'H', 1, 'High');

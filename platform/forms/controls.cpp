@@ -689,6 +689,22 @@ void setValue(QAbstractButton* control, int value) {
     if (on || !qobject_cast<QRadioButton*>(control)) Q_EMIT control->clicked(on);
 }
 
+namespace {
+
+QLineEdit* typingBox(QWidget* control) {
+    if (auto* box = qobject_cast<QLineEdit*>(control)) return box;
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->lineEdit();
+    return nullptr;
+}
+
+}  // namespace
+
+void TextLimit(int length, QWidget* control) {
+    if (!control) return;
+    if (control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit* box = typingBox(control)) box->setMaxLength(length > 0 ? length : 32767);
+}
+
 void setDefaultButton(QPushButton* button, bool on) {
     if (!button) return;
     if (on) button->setAutoDefault(true);

@@ -93,6 +93,12 @@ void showItemHeads(QWidget* screenOrList);
 int Value(const QAbstractButton* control);
 void setValue(QAbstractButton* control, int value);
 
+// --- Typing limit ------------------------------------------------------------------------------
+// Gives the control the focus when it is enabled, then limits what can be typed into it to length
+// characters: a text box's, or an editable combo's edit part's, maximum length. A drop-down list
+// takes no typed text and stays as it is.
+void TextLimit(int length, QWidget* control);
+
 // --- Default button: the one Enter presses -----------------------------------------------------
 void setDefaultButton(QPushButton* button, bool on);
 bool isDefaultButton(const QPushButton* button);

@@ -11,6 +11,8 @@
 #include "common/services/client_record.h"
 #include "common/services/codelists.h"
 #include "common/services/policylookup.h"
+#include "common/services/ratinginval.h"
+#include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
@@ -21,9 +23,12 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
+#include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
 #include "sections/locations/frmLocationPVN.h"
 #include "worksheet/gridrow.h"
+#include "worksheet/gridsave.h"
+#include "worksheet/gridstore.h"
 
 #include <QSignalBlocker>
 
@@ -38,19 +43,9 @@ constexpr qint32 kMsgSicNotClassified = 1734;
 constexpr qint32 kMsgCodeNotInList = 1741;
 constexpr qint32 kMsgSicNotInList = 12150;
 constexpr qint32 kMsgSubSicNotInList = 12151;
+constexpr qint32 kMsgNoKeyLocation = 12058;
+constexpr qint32 kMsgLocationEnded = 1566;
 const QString kNotClassifiedSic = QStringLiteral("9998");
-
-// The hourglass while a core works; the pointer it found comes back however the core ends.
-class Hourglass {
-public:
-    Hourglass() : saved_(forms::MousePointer()) { forms::setMousePointer(forms::vbHourglass); }
-    ~Hourglass() { forms::setMousePointer(saved_); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    int saved_;
-};
 
 QString lit(const QString& value) { return SQL_FormatValue(value, 1); }
 QString num(const QString& value) { return SQL_FormatValue(value, 2); }
@@ -152,6 +147,32 @@ void chooseStartCountry(frmLocationPVN& s) {
     if (s.cmbCountry->count() > 0) forms::setListIndex(s.cmbCountry, at < 0 ? 0 : at);
 }
 
+// The endorsements that only look at the locations (change codes 80 and 81).
+bool lookingEndorsement() { return modeLetter() == u"E" && (gstrEndtTypeCd == u"80" || gstrEndtTypeCd == u"81"); }
+
+// A sub-screen of the location in hand, shown modally; afterwards this screen is active again.
+void showSubScreen(frmLocationPVN& s, const QString& formName) {
+    if (QWidget* sub = LoadScreen(formName)) forms::ShowModal(sub);
+    s.Form_Activate();
+}
+
+// A changed local occupancy of a package product no longer stands for the location's sections:
+// the worksheet's pending edits are saved first, then the section rows of the location in hand lose
+// their changed marks, once for the change. A failed save keeps the marks and the change.
+void clearLocationSectionFlags(const frmLocationPVN& s) {
+    qint16 rows = 0;
+    GridSize(rows);
+    if (rows > 1 && GridSave() != 0) return;
+    const qint64 location = locationInHand(s);
+    for (qint16 n = 1; n < rows; ++n) {
+        GridRow row;
+        qint16 at = n;
+        if (GridGetRow(at, row) == 0 && row.Level == u"S" && location > 0 && row.LocNo == location)
+            GridMarkRiskUnChanged(n);
+    }
+    m_bLocalOccChanged = false;
+}
+
 QString translated(const QString& caption) {
     return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, caption, -1);
 }
@@ -168,13 +189,21 @@ QString ItemCode(const QString& item) { return TrimBlanks(item.right(4)); }
 
 QString OccupancySicCode(const QString& item) { return TrimBlanks(item.right(9).left(4)); }
 
+QString LocationListItem(const QString& number, const QString& text, const QString& status) {
+    const QString mark = TrimBlanks(status) == u"E" ? QStringLiteral("X - ") : QString(6, u' ');
+    return (mark + RTrimBlanks(text)).leftJustified(60, u' ', true) + RTrimBlanks(status).leftJustified(6, u' ', true) +
+           RTrimBlanks(number).leftJustified(8, u' ', true);
+}
+
 QString ListItemLocationNo(const QString& item) { return TrimBlanks(item.mid(66)); }
+
+QString ListItemStatus(const QString& item) { return TrimBlanks(item.mid(60)).left(1); }
 
 // --- Load and activation -------------------------------------------------------------------------
 
 bool frmLocationPVN_Form_Load_Core(frmLocationPVN& s, bool& m_bEditable, qint16& m_nAddModDel, QString& m_strWipNo) {
     m_bLocalOccChanged = false;
-    Hourglass hourglass;
+    forms::HourglassPointer hourglass;
     clearQuietly({s.cmbSIC});
     WriteTraceLine(s.windowTitle());
     m_bEditable = false;
@@ -394,7 +423,7 @@ bool frmLocationPVN_txtSIC_LostFocus_Core(frmLocationPVN& s) {
 }
 
 bool frmLocationPVN_load_LocalOccupancy_Core(frmLocationPVN& s) {
-    Hourglass hourglass;
+    forms::HourglassPointer hourglass;
     LoadLocalOccupancyCombo(s, s.m_strICCCd);
     return true;
 }
@@ -544,19 +573,141 @@ bool frmLocationPVN_lstLocation_KeyDown_Core(frmLocationPVN& s, qint16& keyCode,
     return true;
 }
 
-// --- Seams --------------------------------------------------------------------------------------------
+// --- Save, close, catastrophe, the list, the mode options and the survey date -----------------------
 
-bool frmLocationPVN_cmdOK_Click_Core(frmLocationPVN&, bool&, bool&, qint16&) { return true; }
+bool frmLocationPVN_cmdOK_Click_Core(frmLocationPVN& s, bool& m_bAddlInterest, bool& m_bEnggRequest,
+                                     qint16& m_nAddModDel) {
+    if (m_bLocalOccChanged && GetProductType() == u"CBU") clearLocationSectionFlags(s);
 
-bool frmLocationPVN_cmdCancel_Click_Core(frmLocationPVN& s) {
-    forms::Unload(&s);
+    const QString letter = modeLetter();
+    if (letter == u"X" || letter == u"Q" || lookingEndorsement()) {
+        if (s.lstLocation->currentRow() >= 0) gstrCurLocNo = ListItemLocationNo(forms::ListText(s.lstLocation));
+        if (m_bAddlInterest) {
+            showSubScreen(s, QStringLiteral("frmAdditionalInterestDetail"));
+            s.cmdCatastrophe->setEnabled(s.lstLocation->currentRow() >= 0);
+            return true;
+        }
+        if (m_bEnggRequest) {
+            showSubScreen(s, QStringLiteral("frmCHNEngrSurveyDetail"));
+            s.cmdCatastrophe->setEnabled(s.lstLocation->currentRow() >= 0);
+            return false;
+        }
+        s.cmdCancel_Click();
+        return false;
+    }
+
+    {
+        forms::HourglassPointer hourglass;
+        if (m_nAddModDel == 2) {
+            s.frmLocationPVN_DeleteLocationRec();
+        } else {
+            s.frmLocationPVN_AddModLocationRec();
+            s.cmdOK->setText(translated(m_nAddModDel == 0 ? QStringLiteral("&Add") : QStringLiteral("&Modify")));
+            s.cmdOK->setEnabled(true);
+            // Ticking the one option clears the other two.
+            forms::setValue(s.optAddModDel[m_nAddModDel == 0 ? 0 : 1], 1);
+            qint32 count = s.lstLocation->count();
+            if (count == 0 && !TrimBlanks(s.txtAddr1->text()).isEmpty()) count = 1;
+            s.txtNoOfLocn->setValue(count);
+            InvalidateRatingResults();
+        }
+    }
+    s.cmdCatastrophe->setEnabled(s.lstLocation->currentRow() >= 0);
     return true;
 }
 
-bool frmLocationPVN_cmdCatastrophe_Click_Core(frmLocationPVN&) { return true; }
-bool frmLocationPVN_lstLocation_dblclick_Core(frmLocationPVN&, qint16&, bool&) { return true; }
-bool frmLocationPVN_optAddModDel_Click_Core(frmLocationPVN&, qint16, qint16&, QString&) { return true; }
-bool frmLocationPVN_txtDate_LostFocus_Core(frmLocationPVN&) { return true; }
+bool frmLocationPVN_cmdCancel_Click_Core(frmLocationPVN& s) {
+    if (gstrAppMode != u"QS" && s.lstLocation->count() > 0 && !HasKeyLocation()) {
+        forms::MsgBox(GetMessageText(kMsgNoKeyLocation), forms::vbCritical, gstrAppTitle);
+        return true;
+    }
+    forms::Unload(&s);
+    if (TrimBlanks(gstrCountryCd).isEmpty()) gstrCountryCd = gstrRefGroupCd.left(3);
+    return true;
+}
+
+bool frmLocationPVN_cmdCatastrophe_Click_Core(frmLocationPVN& s) {
+    QWidget* catastrophe = LoadScreen(QStringLiteral("frmCatastropheDetail"));
+    if (!catastrophe) return true;
+    // The tag makes the screen start from the held values of the location in hand.
+    forms::setTag(catastrophe, QStringLiteral("Property"));
+    forms::ShowModal(catastrophe);
+    s.Form_Activate();
+    return true;
+}
+
+bool frmLocationPVN_lstLocation_dblclick_Core(frmLocationPVN& s, qint16& m_nAddModDel, bool& m_bEditable) {
+    gstrCrestaCd = QStringLiteral("0");
+    gstrCrestaSubZoneCd.clear();
+    gbCrestaCdLocked = false;
+    forms::setListIndex(s.cmbDistrict, -1);
+    if (s.lstLocation->currentRow() >= 0) {
+        s.frmLocationPVN_DispLocDetails();
+        if (modeLetter() != u"Q") {
+            s.cmdEnggSrv->setEnabled(true);
+            s.cmdAddInt->setEnabled(true);
+            const QString status = ListItemStatus(forms::ListText(s.lstLocation));
+            s.cmdOK->setEnabled(true);
+            s.optAddModDel[1]->setEnabled(true);
+            forms::setValue(s.optAddModDel[1], 1);
+            m_nAddModDel = 1;
+            // Only a location new to this transaction can be deleted.
+            s.optAddModDel[2]->setEnabled(status == u"N");
+            if (m_bEditable && status == u"E") {
+                for (QWidget* idle : std::initializer_list<QWidget*>{s.cmdOK, s.cmdEnggSrv, s.cmdAddInt})
+                    idle->setEnabled(false);
+                forms::MsgBox(GetMessageText(kMsgLocationEnded), forms::vbInformation, gstrAppTitle);
+            }
+            QString code = countryCodeOf(s.cmbCountry);
+            if (code.isEmpty()) code = gstrCountryCd;
+            s.SetAddressControlMode(code == TrimBlanks(gstrCountryCd));
+            forms::setMousePointer(forms::vbDefault);
+        }
+    }
+    s.cmdCatastrophe->setEnabled(s.lstLocation->currentRow() >= 0);
+    return true;
+}
+
+bool frmLocationPVN_optAddModDel_Click_Core(frmLocationPVN& s, qint16 index, qint16& m_nAddModDel,
+                                            QString& m_strCountryCd) {
+    m_nAddModDel = index;
+    if (index == 0) {
+        s.frmLocationPVN_CleanupFields();
+        // Ticked without its Click again: this is that Click, or the add's return to Add.
+        {
+            const QSignalBlocker quiet(s.optAddModDel[0]);
+            s.optAddModDel[0]->setChecked(true);
+        }
+        gstrCrestaCd = QStringLiteral("0");
+        gstrCrestaSubZoneCd.clear();
+        gbCrestaCdLocked = false;
+        s.cmdCatastrophe->setEnabled(false);
+    }
+    s.cmdAddInt->setEnabled(index != 2);
+    s.cmdEnggSrv->setEnabled(index != 2);
+    s.cmdOK->setEnabled(true);
+    const QString caption = index == 0 ? QStringLiteral("&Add") : index == 2 ? QStringLiteral("&Delete")
+                                                                             : QStringLiteral("&Save");
+    s.cmdOK->setText(translated(caption));
+    if (index == 0) {
+        m_strCountryCd = gstrCountryCd;
+        gstrAddrCountryCd = gstrCountryCd;
+        // The home country chosen straight away: a walk through the list would choose every country on
+        // its way, each blanking the address. A home country the list lacks leaves the one shown.
+        const qint16 home = FindListIndexByPaddedCode(s.cmbCountry, gstrAddrCountryCd, kCountryWidth);
+        if (home >= 0) forms::setListIndex(s.cmbCountry, home);
+        s.SetAddressControlMode(true);
+    }
+    return true;
+}
+
+bool frmLocationPVN_txtDate_LostFocus_Core(frmLocationPVN& s) {
+    CheckDateControl(s.txtDate, true);
+    return true;
+}
+
+// --- Seams --------------------------------------------------------------------------------------------
+
 bool frmLocationPVN_CleanupFields_Core(frmLocationPVN&) { return true; }
 bool frmLocationPVN_ClearLocDetails_Core(frmLocationPVN&) { return true; }
 bool frmLocationPVN_AddModLocationRec_Core(frmLocationPVN&, qint16&, bool&, bool&, qint16&, GridRow&, QString&,

@@ -74,8 +74,13 @@ bool SaveSelectedLocationLAD(frmLocationPVN& s);  // the chosen list item's loca
 bool DeleteLocationLAD(const QString& wipNo, const QString& wipIterNo, qint32 locNo);
 // Removes the standard endorsements of the worksheet row (by its object numbers); true when sent.
 bool DeleteRowStdEndorsements(const GridRow& row);
+// A line of the location list from a location's number, text and status: "X - " (status E) or
+// six blanks, then the text, in 60 characters; the status in 6; the number in 8.
+QString LocationListItem(const QString& number, const QString& text, const QString& status);
 // The location number of a list item: its last field, trimmed.
 QString ListItemLocationNo(const QString& item);
+// The status code of a list item: the first character of its status field and what follows.
+QString ListItemStatus(const QString& item);
 
 // --- The dispatch of the buttons and the list ------------------------------------------------------
 // Run the Save chain with their request flag set, then clear it.
@@ -86,17 +91,23 @@ bool frmLocationPVN_lstLocation_click_Core(frmLocationPVN& s);
 // Ctrl+W (key code 87 with the Ctrl bit 2) shows the chosen location as a double-click does.
 bool frmLocationPVN_lstLocation_KeyDown_Core(frmLocationPVN& s, qint16& keyCode, qint16& shift);
 
-// --- Seams of the save, close, catastrophe, list, option and survey-date work and of the public
-// methods' own work: each does nothing and returns True until that work is built. Close only
-// unloads the screen.
+// --- Save, close, catastrophe, the list, the mode options and the survey date -----------------------
+// Save: the location stored, added or deleted by the mode; view-only, the sub-screen its button asked
+// for, or the close. True when the screen stays with the location in hand.
 bool frmLocationPVN_cmdOK_Click_Core(frmLocationPVN& s, bool& m_bAddlInterest, bool& m_bEnggRequest,
                                      qint16& m_nAddModDel);
+// Close: refused (12058, the screen stays) while the policy has locations but no key location.
 bool frmLocationPVN_cmdCancel_Click_Core(frmLocationPVN& s);
 bool frmLocationPVN_cmdCatastrophe_Click_Core(frmLocationPVN& s);
+// Shows the chosen location for modification (1566 for one of status E in an editable screen).
 bool frmLocationPVN_lstLocation_dblclick_Core(frmLocationPVN& s, qint16& m_nAddModDel, bool& m_bEditable);
+// 0 Add, 1 Modify, 2 Delete: the mode, the buttons and the Save caption.
 bool frmLocationPVN_optAddModDel_Click_Core(frmLocationPVN& s, qint16 index, qint16& m_nAddModDel,
                                             QString& m_strCountryCd);
 bool frmLocationPVN_txtDate_LostFocus_Core(frmLocationPVN& s);
+
+// --- Seams of the public methods' own work: each does nothing and returns True until that work is
+// built.
 bool frmLocationPVN_CleanupFields_Core(frmLocationPVN& s);
 bool frmLocationPVN_ClearLocDetails_Core(frmLocationPVN& s);
 bool frmLocationPVN_AddModLocationRec_Core(frmLocationPVN& s, qint16& m_nAddModDel, bool& m_bAddlInterest,

@@ -4,12 +4,14 @@
 // product, then works it with the keyboard and the mouse only.
 #include "clients/client_load.h"
 #include "common/globals.h"
+#include "sections/locations/LocationPVN_cr.h"
 #include "tests/scenarios/scenario_fixture.h"
 #include "worksheet/griddispatch.h"
 #include "worksheet/gridrow.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace koru::test {
 namespace {
@@ -87,6 +89,51 @@ TEST_F(LocationScenario, AnAddressGoesAbroadAndHomeAgainAndAnUnknownSicIsRefused
 
     // Escape is Close: the screen goes, the main menu is back in front.
     x.key("Escape");
+    EXPECT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000));
+    EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
+}
+
+TEST_F(LocationScenario, ACatastropheZoneIsPickedForAChosenLocationAndCloseWantsAKeyLocation) {
+    ASSERT_NO_FATAL_FAILURE(openFromLocationRow());
+    // The policy's location as the list shows it (the location list's own fill comes with the
+    // location display).
+    OnScreen([] {
+        qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))
+            ->addItem(LocationPVN_cr::LocationListItem("1", "88 Century Avenue", "N"));
+    });
+    EXPECT_FALSE(Look<bool>([] { return control("frmLocationPVN", "cmdCatastrophe")->isEnabled(); }));
+    clickOn("frmLocationPVN", "lstLocation", {30, 8});
+    EXPECT_TRUE(waitUntil([] { return control("frmLocationPVN", "cmdCatastrophe")->isEnabled(); }, 5000));
+    EXPECT_EQ(text("cmdOK"), "&Save");
+
+    clickOn("frmLocationPVN", "cmdCatastrophe");
+    ASSERT_TRUE(waitForWindow("frmCatastropheDetail")) << activeWindow().toStdString();
+    // A location opened from its list starts without a zone.
+    EXPECT_EQ(Look<QString>([] { return control("frmCatastropheDetail", "cmbCrestaCd")->property("currentText").toString(); }),
+              "");
+    ASSERT_NO_FATAL_FAILURE(pick("frmCatastropheDetail", "cmbCrestaCd", "Shen"));
+    clickOn("frmCatastropheDetail", "txtCrestaSubCd");
+    x.type("B27");
+    shoot("catastrophe");
+    clickOn("frmCatastropheDetail", "cmdOK");
+    EXPECT_TRUE(waitUntil([] { return screen("frmCatastropheDetail") == nullptr; }, 5000));
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
+    EXPECT_EQ(Look<QString>([] { return gstrCrestaCd; }), "4403");
+    EXPECT_EQ(Look<QString>([] { return gstrCrestaSubZoneCd; }), "B2");
+
+    // No key location is recorded for the WIP: Close is refused and the screen stays.
+    clickOn("frmLocationPVN", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("QMessageBox")) << activeWindow().toStdString();
+    shoot("no-key-location");
+    EXPECT_EQ(boxText(),
+              "No key location is marked for this policy. Please tick Key Location for one of its locations before "
+              "closing.");
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
+
+    sqlValue("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, key_loc_fg) "
+             "VALUES ('W900000020', '1', 1, 1, 'Y')");
+    clickOn("frmLocationPVN", "cmdCancel");
     EXPECT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000));
     EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -166,6 +167,18 @@ void ScenarioTest::SetUp() {
 }
 
 void ScenarioTest::TearDown() {
+    // A box a scenario left open (one that failed half-way) runs a loop of its own on the stack of
+    // the screen under it: it ends before that screen goes, or the box would be freed twice.
+    for (int i = 0; i < 100; ++i) {
+        const bool open = Look<bool>([] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || forms::loadedScreens().contains(box)) return false;
+            box->reject();
+            return true;
+        });
+        if (!open) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     OnScreen([] {
         // A screen left loaded would come back, with what it held, in the next scenario.
         for (QWidget* w : forms::loadedScreens()) delete w;
@@ -327,6 +340,22 @@ bool ScenarioTest::tabTo(const QString& controlName, int limit) {
         x.key("Tab");
     }
     return focusName() == controlName;
+}
+
+void ScenarioTest::openClient(const QString& lastName) {
+    ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString();
+    // A row chosen before left its names in the criteria.
+    clickOn("frmClientLookA", "cmdClear");
+    clickOn("frmClientLookA", "txtLName");
+    x.type(lastName);
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        return qobject_cast<QTableWidget*>(control("frmClientLookA", "grdClientResult"))->rowCount() > 0;
+    })) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_TRUE(tabTo("grdClientResult", 8));
+    ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdView")->isEnabled(); }, 5000));
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
 }
 
 QString ScenarioTest::sqlValue(const QString& text) {

@@ -35,10 +35,12 @@ private:
 
 class ExitTest : public MenuTest {
 public:
+    // A bind as the worker leaves it, started (so the program's own worker leaves it alone) and
+    // still running ("N"), done or failed.
     void queueRow(const QString& bindCd, const QString& user) {
         static int id = 0;
-        sql(QString("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, bind_cd, userid_cd) "
-                    "VALUES (%1, 'W%1', '1', 'B', '%2', '%3')")
+        sql(QString("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, bind_cd, userid_cd, "
+                    "start_dt) VALUES (%1, 'W%1', '1', 'B', '%2', '%3', '2026-03-15T10:00:00.000')")
                 .arg(++id)
                 .arg(bindCd, user));
     }

@@ -10,6 +10,7 @@
 #include "database/engine/procedure.h"
 #include "database/procedures/procedures.h"
 #include "platform/forms/loaded.h"
+#include "platform/forms/runtime_error.h"
 #include "tests/shell/menu_fixture.h"
 
 #include <QTest>
@@ -185,6 +186,38 @@ TEST_F(SubmissionImportTest, TheImportStopsWithNothingLeftBehind) {
         EXPECT_FALSE(generalInfo());
         EXPECT_EQ(clientName("7000001"), "Old Name");
     }
+}
+
+// The general information takes the submission after the client and producer are loaded and
+// before it shows; a prefill that fails leaves no screen behind and is said by the command.
+TEST_F(SubmissionImportTest, TheScreenIsPrefilledBeforeItShowsAndAFailedPrefillLeavesNone) {
+    picked = submission("111", "P1");
+    bool wasVisible = true;
+    QString producerThen, clientThen;
+    SubmissionImportHooks().initFromSubmission = [&](QWidget* screen, const clsOrvaneSubmission& sub) {
+        EXPECT_EQ(&sub, picked.get());
+        wasVisible = screen->isVisible();
+        producerThen = gProducerMain.ProducerCd.trimmed();
+        clientThen = gClientRecord.ClientId.trimmed();
+    };
+    QTest::mouseClick(button("cmdTrimo"), Qt::LeftButton);
+    EXPECT_FALSE(wasVisible);
+    EXPECT_EQ(producerThen, "P1");
+    EXPECT_EQ(clientThen, "7000001");
+    ASSERT_TRUE(generalInfo());
+    EXPECT_TRUE(generalInfo()->isVisible());
+    forms::Unload(generalInfo());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    boxes->clear();
+    SubmissionImportHooks().initFromSubmission = [](QWidget*, const clsOrvaneSubmission&) {
+        throw RuntimeError(13, "Type mismatch");
+    };
+    QTest::mouseClick(button("cmdTrimo"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(generalInfo());
+    ASSERT_FALSE(boxes->texts().isEmpty());
+    EXPECT_TRUE(boxes->texts().last().contains("Type mismatch")) << allBoxes().toStdString();
 }
 
 }  // namespace

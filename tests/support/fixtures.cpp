@@ -19,6 +19,7 @@
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "database/engine/engine.h"
+#include "database/jobs/bind_worker.h"
 #include "database/engine/server.h"
 #include "platform/context/context.h"
 #include "platform/forms/registry.h"
@@ -76,7 +77,8 @@ QVector<QPair<qint32, QString>> testMessages() {
 }
 
 void ResetSessionState() {
-    // Connections, the command layer and the texts.
+    // Connections, the command layer and the texts; the embedded server's worker.
+    jobs::stopEmbeddedBindWorker();
     SqlExit();
     giDBConn = 0;
     giSqlConn = 0;

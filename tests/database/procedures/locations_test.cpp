@@ -1,5 +1,6 @@
-// The location procedures: a location's stored occupancy, its additional details in work and as
-// issued, the industry class rule of a major line, and their refusals of a key that names no row.
+// The location procedures: a location's stored occupancy, the key-location check, its additional
+// details in work and as issued, the industry class rule of a major line, and their refusals of a
+// key that names no row.
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -95,6 +96,31 @@ TEST_P(LocationProcedures, TheStoredOccupancyIsThatOfTheLocationAsked) {
         SCOPED_TRACE(c.call);
         EXPECT_EQ(column(firstResult(run(QString::fromUtf8(c.call))), 0), c.rows);
     }
+}
+
+TEST_P(LocationProcedures, TheKeyLocationAnswerIsOneRowForTheWipAsked) {
+    ASSERT_TRUE(run("insert into tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, key_loc_fg) values "
+                    "('W1','1',1,1,'N'), ('W1','1',2,1,'Y'), ('W1','2',1,1,NULL), ('W2','1',1,1,'N')")
+                    .ok);
+    const struct {
+        const char* call;
+        const char* answer;
+    } cases[] = {
+        {"Execute CL_CHN_KEY_LOC_ENQ 'W1', '1'", "Y"},
+        {"Execute CL_CHN_KEY_LOC_ENQ ' W1 ', ' 1 '", "Y"},  // callers pad the key
+        {"Execute CL_CHN_KEY_LOC_ENQ 'W1', '2'", "N"},      // another iteration
+        {"Execute CL_CHN_KEY_LOC_ENQ 'W2', '1'", "N"},
+        {"Execute CL_CHN_KEY_LOC_ENQ 'W9', '1'", "N"},  // no location at all
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(column(firstResult(run(QString::fromUtf8(c.call))), 0), QStringList{c.answer});
+    }
+    for (const char* call : {"Execute CL_CHN_KEY_LOC_ENQ ' ', '1'", "Execute CL_CHN_KEY_LOC_ENQ 'W1', ''",
+                             "Execute CL_CHN_KEY_LOC_ENQ 'W1'"})
+        EXPECT_FALSE(expectRefused(call).isEmpty());
+    // An argument is a value, never SQL.
+    EXPECT_EQ(column(firstResult(run("Execute CL_CHN_KEY_LOC_ENQ 'W1'' OR ''1''=''1', '1'")), 0), QStringList{"N"});
 }
 
 TEST_P(LocationProcedures, AMajorLineSaysWhetherTheIndustryClassIsMandatory) {

@@ -64,6 +64,7 @@ TEST_F(LocationDetailsTest, TheSubZoneIsStoredForTheChosenOrTheNewLocationAndDel
     // Without an endorsement on the general information the number is 0; a blank sub-zone goes
     // as one blank.
     s->lstLocation->setCurrentRow(1);
+    sent();
     gstrCrestaSubZoneCd = "";
     EXPECT_TRUE(SaveSelectedLocationLAD(*s));
     EXPECT_EQ(sent(), QStringList{"exec lad_TPollocw_LAD_pru 'W900000020','1','001','P000000020',0,'000000',0,2,1,"

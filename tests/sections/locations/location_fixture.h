@@ -14,6 +14,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
+#include "sections/locations/LocationPVN_cr.h"
 #include "sections/locations/frmLocationPVN.h"
 #include "sections/locations/locations_screens.h"
 #include "tests/support/fixtures.h"
@@ -37,7 +38,7 @@ protected:
         registerCommonScreens();
         registerLocationScreens();
         auto texts = testMessages();
-        for (qint32 n : {1734, 1741, 12150, 12151}) texts.push_back({n, "<" + QString::number(n) + ">"});
+        for (qint32 n : {1734, 1741, 12150, 12151, 12058, 1566, 2136}) texts.push_back({n, "<" + QString::number(n) + ">"});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         gstrRefGroupCd = "CHN001";
@@ -95,12 +96,9 @@ protected:
     // Screens unloaded by code are destroyed later; this lets that happen now.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    // A line of the location list: text in 60 (after "X - " for status E, else six blanks),
-    // status in 6, number in 8.
+    // A line of the location list (the list's own layout).
     static QString locationItem(int number, const QString& text, const QString& status = "N") {
-        const QString mark = status == u"E" ? QStringLiteral("X - ") : QString(6, u' ');
-        return (mark + text).leftJustified(60, u' ', true) + status.leftJustified(6) +
-               QString::number(number).leftJustified(8);
+        return LocationPVN_cr::LocationListItem(QString::number(number), text, status);
     }
 
     // The command texts sent since the last call, without the trace's routine lines.
