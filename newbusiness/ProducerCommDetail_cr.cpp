@@ -407,7 +407,11 @@ bool frmProducerCommDetail_DisplayExistingRecords_Core(frmProducerCommDetail& s)
     }
     g->setTextMatrix(1, kColNumber, QStringLiteral("PL"));
     NumberGridRowHeaders(kFirstDataRow, g);
-    for (int c = kColName; c < kColKey; ++c) g->setColWidthToFit(c, kLayout[c].twips);
+    // A cell takes its column's alignment when it is there: the rows just added get it now.
+    for (int c = kColName; c < kColKey; ++c) {
+        g->setCellHAlign(-1, c, kLayout[c].align);
+        g->setColWidthToFit(c, kLayout[c].twips);
+    }
     g->setReDraw(true);
     fitGridHeight(g);
     return true;

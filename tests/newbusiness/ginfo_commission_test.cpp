@@ -56,14 +56,7 @@ public:
     }
     // The resumed new-business WIP of the demo office.
     void resume(const char* wip) {
-        gstrAppMode = "NS";
-        gstrRefNo = wip;
-        gstrWipIterNo = "1";
-        gstrPolicyNo.clear();
-        glCertNo = 0;
-        gstrRenewalCertNo = "000000";
-        glEndorNo = 0;
-        gbResumeWip = true;
+        resumeNewBusinessGlobals(wip);
         s = openScreen();
         ASSERT_TRUE(s);
         boxes->clear();

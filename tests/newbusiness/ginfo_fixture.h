@@ -109,6 +109,28 @@ public:
         gstrPolicyIssOffCd = "001";
         gstrRefGroupCd = "CHN001";
     }
+    // The globals a resume of one of the demo office's new-business WIPs sets before the screen
+    // opens on it.
+    static void resumeNewBusinessGlobals(const char* wip) {
+        gstrAppMode = "NS";
+        gstrRefNo = wip;
+        gstrWipIterNo = "1";
+        gstrPolicyNo.clear();
+        glCertNo = 0;
+        gstrRenewalCertNo = "000000";
+        glEndorNo = 0;
+        gbResumeWip = true;
+    }
+    // US dollars chosen as the display currency of a policy in yuan.
+    static void chooseDisplayCurrency() {
+        gbConvertDispCur = true;
+        gstrPolCurCd = "CNY";
+        gstrDispCurCd = "USD";
+        gstrDispCurDesc = "US Dollar";
+        gstrPrevDispCurDesc = "Yuan";
+        gstrConvProposalDt = "06/30/2026";
+        gstrConvInceptDt = "01/01/2026";
+    }
     static frmGInfoML* loadedScreen() {
         return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")));
     }

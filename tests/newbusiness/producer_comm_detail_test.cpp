@@ -42,14 +42,7 @@ public:
         startNewBusiness();
         loadDemoPoliciesInWork();
         gstrSrcSysID = "CL";
-        gstrAppMode = "NS";
-        gstrRefNo = "W900000017";
-        gstrWipIterNo = "1";
-        gstrPolicyNo.clear();
-        glCertNo = 0;
-        gstrRenewalCertNo = "000000";
-        glEndorNo = 0;
-        gbResumeWip = true;
+        resumeNewBusinessGlobals("W900000017");
         ginfo = openScreen();
         ASSERT_TRUE(ginfo && forms::isLoaded(ginfo.data()));
         boxes->clear();
@@ -167,6 +160,10 @@ TEST_F(ProducerCommDetailTest, LoadShowsEachProducersLevelsWithTheNameRuleAndThe
     EXPECT_EQ(key(kFire), fire);
     EXPECT_EQ(key(kBrokerTianjinFire).mid(100).trimmed(), "BRK001");
     EXPECT_EQ(key(kBeijing).mid(70, 15), "0    0    0    ");
+    // Texts to the left, numbers and the type to the right.
+    for (int c = kColName; c <= kColAmount; ++c)
+        EXPECT_EQ(grid()->CellHAlign(kFire, c), c < kColValue ? forms::Grid::HAlignLeft : forms::Grid::HAlignRight)
+            << c;
     EXPECT_TRUE(key(1).isEmpty());
     EXPECT_FALSE(screen->txtEntry->isVisible());
     EXPECT_FALSE(screen->cmbComm->isVisible());
@@ -487,12 +484,7 @@ TEST_F(ProducerCommDetailTest, ADisplayCurrencyConvertsInBatchesOfThirtyOrNotAtA
     // Sixteen data rows: the second location keeps only its own row.
     sql("DELETE FROM twrkgrid WHERE wip_no = 'W900000017' AND loc_no = 2 AND sect_no > 0");
     sql("DELETE FROM tpolcommw WHERE wip_no = 'W900000017' AND location_no = 2");
-    gbConvertDispCur = true;
-    gstrPolCurCd = "CNY";
-    gstrDispCurCd = "USD";
-    gstrDispCurDesc = "US Dollar";
-    gstrPrevDispCurDesc = "Yuan";
-    gstrConvProposalDt = "06/30/2026";
+    chooseDisplayCurrency();
     const struct {
         std::vector<qint32> codes;
         QStringList fire;  // premium and amount of the Fire row
