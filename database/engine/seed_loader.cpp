@@ -384,13 +384,15 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("key_loc_fg"),
                                     QStringLiteral("char(1)"));
          }},
-        // A commission row keeps the level letter and transaction it was written with; a product
-        // names how its commission amounts are rounded.
+        // A commission row keeps the level letter and transaction it was written with, in work and
+        // as issued; a product names how its commission amounts are rounded.
         {26, [](Store& store) {
-             addColumnIfMissing(store, QStringLiteral("tpolcommw"), QStringLiteral("comm_level_cd"),
-                                QStringLiteral("char(1)"));
-             addColumnIfMissing(store, QStringLiteral("tpolcommw"), QStringLiteral("trans_type_cd"),
-                                QStringLiteral("varchar(2)"));
+             for (const char* table : {"tpolcommw", "tpolcomm"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("comm_level_cd"),
+                                    QStringLiteral("char(1)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("trans_type_cd"),
+                                    QStringLiteral("varchar(2)"));
+             }
              addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("comm_round_dec_no"),
                                 QStringLiteral("int"));
              addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("comm_round_cd"),

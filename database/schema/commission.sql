@@ -65,5 +65,7 @@ CREATE TABLE IF NOT EXISTS tpolcomm (
     share_pct          numeric(9,4) NOT NULL DEFAULT 0,
     userid_cd          varchar(30),
     src_sys_id         varchar(10),
+    comm_level_cd      char(1),
+    trans_type_cd      varchar(2),
     PRIMARY KEY (wip_no, wip_iteration_no, producer_cd, location_no, section_no, risk_no, coverage_no)
 );
