@@ -175,6 +175,25 @@ void prepareLocation(const QString& screenName, const QString& state) {
     r.PostalCode = QString();
 }
 
+// The commission screen over the general information of the demo's rated new-business WIP, as
+// the worksheet's Commission button opens it; ":enquiry" the issued endorsement of the first
+// policy as the enquiry's Commission item opens it.
+void prepareCommission(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmProducerCommDetail", Qt::CaseInsensitive) != 0) return;
+    const bool enquiry = state == u"enquiry";
+    gstrAppMode = enquiry ? QStringLiteral("QS") : QStringLiteral("NS");
+    gstrRefNo = enquiry ? QStringLiteral("W900000011") : QStringLiteral("W900000017");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyIssOffCd = QStringLiteral("001");
+    gstrPolicyNo = enquiry ? QStringLiteral("P000000001") : QString();
+    glCertNo = 0;
+    gstrRenewalCertNo = QStringLiteral("000000");
+    glEndorNo = enquiry ? 1 : 0;
+    gstrRecordTypeCd = enquiry ? QStringLiteral("E") : QString();
+    gbResumeWip = !enquiry;
+    forms::createScreen(QStringLiteral("frmGInfoML"));
+}
+
 // Screens that only show in a given state get that state first.
 void prepareFor(const QString& screenName, const QString& state) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
@@ -319,6 +338,7 @@ int main(int argc, char** argv) {
     prepareFor(screenName, screenState);
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);
+    prepareCommission(screenName, screenState);
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission() : forms::createScreen(screenName);
     // The location screen's Catastrophe button tags the screen before showing it.

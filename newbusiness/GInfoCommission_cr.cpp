@@ -73,7 +73,8 @@ void setCommissionBox(GInfoScreen& s, int index, const QString& text) {
     s.txtComm[size_t(index)]->setText(text);
 }
 
-// Step 2 of the load's end: the code and rate of the last additional-producer row.
+// Step 2 of the load's end: the code and rate of the additional producer's policy-level row (its
+// rows of the locations and below carry their own rates).
 struct AddlRow {
     bool found = false;
     QString code;
@@ -88,7 +89,7 @@ AddlRow readAdditionalProducerRow() {
                          u',' + blank + u',' + blank;
     if (ExecuteSQLCommand(text) == 1 && SqlResults(giDBConn) == 1) {
         while (SqlNextRow(giDBConn) != -2) {
-            if (SqlData(giDBConn, 30).trimmed().toUpper() != u"D") continue;
+            if (SqlData(giDBConn, 30).trimmed().toUpper() != u"D" || SqlData(giDBConn, 10).trimmed() != u"0") continue;
             out.found = true;
             out.code = SqlData(giDBConn, 1).trimmed();
             out.rate = rateText(SqlData(giDBConn, 6));

@@ -12,23 +12,26 @@
 
 #include <QRadioButton>
 
-namespace koru::GInfoML_cr {
+namespace koru {
 
-namespace {
-
-constexpr int kConvertedBoxes = 2;
-
-// The converter, created and connected on the main session's login when the login did not.
-qint32 converter() {
+qint32 ConnectDisplayCurrencyConverter() {
     if (gobjCurrencyConv) return 0;
     gobjCurrencyConv = std::make_shared<gateways::CurrencyConversion>();
     return gobjCurrencyConv->ConnectConversion(gstrMainServer, gstrMainDatabase, gstrMainUser, gstrMainPassword);
 }
 
-QString rateDate() {
+QString DisplayCurrencyRateDate() {
     const QString proposal = gstrConvProposalDt.trimmed();
     return FormatDateMDY(IsDate(proposal) ? proposal : gstrConvInceptDt.trimmed());
 }
+
+}  // namespace koru
+
+namespace koru::GInfoML_cr {
+
+namespace {
+
+constexpr int kConvertedBoxes = 2;
 
 // The boxes back to the policy currency, open for editing again.
 void restorePolicyAmounts(GInfoScreen& s) {
@@ -49,9 +52,9 @@ bool frmGInfoML_SubMLGINFOXQ5Conv_Core(GInfoScreen& s) {
     }
     s.m_acurConvResults.assign(kConvertedBoxes, Currency());
     ExchangeRate rateUsed;
-    qint32 rc = converter();
+    qint32 rc = ConnectDisplayCurrencyConverter();
     if (rc == 0)
-        rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, rateDate(), QString(), kConvertedBoxes,
+        rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, DisplayCurrencyRateDate(), QString(), kConvertedBoxes,
                                               s.m_acurConvAmounts, s.m_acurConvResults, rateUsed, 2);
     if (rc >= 1) {
         forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);

@@ -8,7 +8,14 @@
 
 namespace koru {
 class GInfoScreen;
-}
+
+// The session's currency converter, made and connected on first use when the login did not: 0,
+// else the converter's code for the failed connection.
+qint32 ConnectDisplayCurrencyConverter();
+// The rate date of a display-currency conversion ("mm/dd/yyyy"): the proposal date the worksheet
+// kept when it is a date, else the inception date.
+QString DisplayCurrencyRateDate();
+}  // namespace koru
 
 namespace koru::GInfoML_cr {
 

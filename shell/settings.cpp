@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/text/fixedtext.h"
+#include "common/text/textutil.h"
 #include "platform/forms/msgbox.h"
 #include "platform/winapi/profile.h"
 
@@ -20,11 +21,6 @@ QString withSeparator(const QString& dir) { return dir.endsWith(u'/') ? dir : di
 
 bool isYes(const QString& text) { return text == u"YES"; }
 
-QString cutAtNull(const QString& text) {
-    const qsizetype nul = text.indexOf(QChar(0));
-    return nul < 0 ? text : text.left(nul);
-}
-
 }  // namespace
 
 qint16 ValInt16(const QString& text) {
@@ -39,7 +35,7 @@ QString ReadSettingText(const QString& fileName, const QString& section, const Q
     const QString raw = fileName.isEmpty()
                             ? winapi::GetProfileString(section, key, def, width)
                             : winapi::GetPrivateProfileString(section, key, def, fileName, width);
-    return cutAtNull(raw).trimmed();
+    return CutAtNul(raw).trimmed();
 }
 
 bool LocateIniFile(const QString& windowsDir, const QString& programDir) {

@@ -23,10 +23,7 @@ namespace {
 
 // The locale values as the start-up read them: a 20-character buffer, cut and trimmed.
 QString localeValue(winapi::LocaleItem item) {
-    QString v = winapi::GetLocaleInfo(item, 20);
-    const qsizetype nul = v.indexOf(QChar(0));
-    if (nul >= 0) v.truncate(nul);
-    return v.trimmed();
+    return CutAtNul(winapi::GetLocaleInfo(item, 20)).trimmed();
 }
 
 int localeOrder() { return localeValue(winapi::LOCALE_IDATE).toInt(); }

@@ -60,6 +60,11 @@ qint16 FindNthChar(const QString& text, qint16 n, qint16 charCode) {
     return n > 0 ? qint16(pos + 1) : 0;
 }
 
+QString CutAtNul(const QString& text) {
+    const qsizetype nul = text.indexOf(QChar(0));
+    return nul < 0 ? text : text.left(nul);
+}
+
 QString GetDelimitedField(const QString& text, int field, const QString& delimiter) {
     if (field < 1) return {};
     qsizetype start = 0;

@@ -16,6 +16,10 @@ QVariant RoundToDecimals(const QVariant& value, const QVariant& digits);
 // Position (from 1) of the n-th occurrence of the character; 0 when there are fewer than n.
 qint16 FindNthChar(const QString& text, qint16 n, qint16 charCode);
 
+// The text before its first NUL character (a buffer filled by the old runtime, a fixed-width
+// global never set); all of it when it has none.
+QString CutAtNul(const QString& text);
+
 // The n-th field (from 1) of text split by delimiter; past the last delimiter, the last field;
 // below 1, an empty text. Nothing is trimmed.
 QString GetDelimitedField(const QString& text, int field, const QString& delimiter);

@@ -335,14 +335,14 @@ void EditGridKeyPress(const EditGridControls& controls, EditGridState& state, co
     keyAscii = 0;
 }
 
-void EditGridEditorKeyPress(const EditGridControls& controls, EditGridState& state,
+bool EditGridEditorKeyPress(const EditGridControls& controls, EditGridState& state,
                             const EditGridColumns& columns, qint16& keyAscii) {
-    if (keyAscii != kKeyEnter && keyAscii != kKeyEsc) return;
+    if (keyAscii != kKeyEnter && keyAscii != kKeyEsc) return false;
     const qint16 key = keyAscii;
     keyAscii = 0;  // consumed: no default button, no closing of the screen
     forms::Grid* grid = gridOf(controls, state);
     QLineEdit* editor = textBoxOf(controls, state);
-    if (!grid || !editor) return;
+    if (!grid || !editor) return false;
     const EditGridColumn* column = columnOf(columns, grid->Col());
     const qint16 type = column ? column->DataType : qint16(kDataText);
 
@@ -352,7 +352,7 @@ void EditGridEditorKeyPress(const EditGridControls& controls, EditGridState& sta
         const bool valid = dateBox ? ValidateDateControl(dateBox) : ValidateDateText(editor->text());
         if (!valid) {
             editor->setFocus(Qt::OtherFocusReason);
-            return;
+            return false;
         }
         if (const auto d = ParseDateText(editor->text()); d && !IsDateBlank(editor->text()))
             editor->setText(DateToText(d->date()));
@@ -363,18 +363,19 @@ void EditGridEditorKeyPress(const EditGridControls& controls, EditGridState& sta
             editor->clear();
             info(1567);
             editor->setFocus(Qt::OtherFocusReason);
-            return;
+            return false;
         }
         editor->setText(year);
     }
     if (key == kKeyEsc) editor->setText(forms::Tag(editor));
     if (!EditGridStoreCell(grid, editor->text(), columns)) {
         editor->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     hideButtons(controls, state);
     grid->setFocus(Qt::OtherFocusReason);
     if (key == kKeyEnter) moveAfterEdit(grid, state.MoveMode);
+    return true;
 }
 
 bool EditGridStoreCell(forms::Grid* grid, const QString& text, const EditGridColumns& columns) {

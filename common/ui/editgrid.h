@@ -78,8 +78,9 @@ void EditGridKeyPress(const EditGridControls& controls, EditGridState& state, co
                       qint16& keyAscii);
 
 // --- Events of the editors ---------------------------------------------------------------------
-// Key press of the text box (or date box): Enter and Esc end the edit and are consumed.
-void EditGridEditorKeyPress(const EditGridControls& controls, EditGridState& state,
+// Key press of the text box (or date box): Enter and Esc end the edit and are consumed. True when
+// the text was stored in the current cell.
+bool EditGridEditorKeyPress(const EditGridControls& controls, EditGridState& state,
                             const EditGridColumns& columns, qint16& keyAscii);
 void EditGridComboClick(const EditGridControls& controls, EditGridState& state, const EditGridColumns& columns);
 void EditGridComboLostFocus(const EditGridControls& controls, const EditGridState& state,

@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 25;
+constexpr int kSchemaVersion = 26;
 
 struct UpgradeStep {
     int toVersion;
@@ -383,6 +383,20 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const char* table : {"tlocatew", "tlocate"})
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("key_loc_fg"),
                                     QStringLiteral("char(1)"));
+         }},
+        // A commission row keeps the level letter and transaction it was written with, in work and
+        // as issued; a product names how its commission amounts are rounded.
+        {26, [](Store& store) {
+             for (const char* table : {"tpolcommw", "tpolcomm"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("comm_level_cd"),
+                                    QStringLiteral("char(1)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("trans_type_cd"),
+                                    QStringLiteral("varchar(2)"));
+             }
+             addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("comm_round_dec_no"),
+                                QStringLiteral("int"));
+             addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("comm_round_cd"),
+                                QStringLiteral("char(1)"));
          }},
     };
     return steps;

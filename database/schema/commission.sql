@@ -22,7 +22,7 @@ CREATE TABLE IF NOT EXISTS tpolcommw (
     risk_desc          varchar(60),
     coverage_desc      varchar(60),
     comm_pct           numeric(15,4) NOT NULL DEFAULT 0,
-    -- 'P' percent or 'A' amount
+    -- 'P' percent, 'A' amount, blank while no type was chosen for the level
     comm_type_cd       char(1)     NOT NULL DEFAULT 'P',
     comm_src_cd        varchar(2),
     comm_amt           money,
@@ -31,6 +31,10 @@ CREATE TABLE IF NOT EXISTS tpolcommw (
     userid_cd          varchar(30),
     -- the system that wrote the row ("CL" this program)
     src_sys_id         varchar(10),
+    -- level of the row as the commission screen wrote it: 'P' policy, 'L' location, 'S' section,
+    -- 'R' risk, 'C' coverage; and the transaction ("NS", "ES" ...) it was written in
+    comm_level_cd      char(1),
+    trans_type_cd      varchar(2),
     PRIMARY KEY (wip_no, wip_iteration_no, producer_cd, location_no, section_no, risk_no, coverage_no)
 );
 
@@ -61,5 +65,7 @@ CREATE TABLE IF NOT EXISTS tpolcomm (
     share_pct          numeric(9,4) NOT NULL DEFAULT 0,
     userid_cd          varchar(30),
     src_sys_id         varchar(10),
+    comm_level_cd      char(1),
+    trans_type_cd      varchar(2),
     PRIMARY KEY (wip_no, wip_iteration_no, producer_cd, location_no, section_no, risk_no, coverage_no)
 );

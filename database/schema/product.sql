@@ -38,6 +38,10 @@ CREATE TABLE IF NOT EXISTS tproduct (
     market_segment_cd     varchar(2),
     -- 'Y' when the product keeps location data of its own
     loc_data_fg           char(1),
+    -- how a commission amount is rounded: decimals (0 to 4) and 'H' halves up (away from zero),
+    -- 'E' halves to even, 'U' up, 'D' down; NULL: 2 decimals, halves up
+    comm_round_dec_no     int,
+    comm_round_cd         char(1),
     PRIMARY KEY (ref_group_cd, product_cd)
 );
 

@@ -222,6 +222,26 @@ qint32 CurrencyConversion::baseRate(const QString& currency, const QString& isoD
     return -1;  // no rate for the currency at all
 }
 
+namespace {
+
+struct ConversionSeam {
+    std::optional<ConversionTestAnswers> answers;
+    std::vector<ConversionCall> calls;
+};
+
+ConversionSeam& conversionSeam() {
+    static ConversionSeam seam;
+    return seam;
+}
+
+}  // namespace
+
+void setConversionTestAnswers(std::optional<ConversionTestAnswers> answers) {
+    conversionSeam() = ConversionSeam{std::move(answers), {}};
+}
+
+std::vector<ConversionCall> conversionTestCalls() { return conversionSeam().calls; }
+
 qint32 CurrencyConversion::ConvertAmounts(const QString& fromCurrency, const QString& toCurrency,
                                           const QString& dateMDY, const QString&, qint32 count,
                                           const std::vector<Currency>& amounts, std::vector<Currency>& results,
@@ -231,6 +251,19 @@ qint32 CurrencyConversion::ConvertAmounts(const QString& fromCurrency, const QSt
     if (to.isEmpty()) return kNoTargetCurrency;
     if (count < 0 || size_t(count) > amounts.size()) return kBadAmountCount;
     if (decimals < 0 || decimals > 6) return kBadDecimals;
+    if (ConversionSeam& seam = conversionSeam(); seam.answers) {
+        const size_t call = seam.calls.size();
+        seam.calls.push_back({fromCurrency, toCurrency, dateMDY,
+                              std::vector<Currency>(amounts.begin(), amounts.begin() + count), decimals});
+        const qint32 code = call < seam.answers->codes.size() ? seam.answers->codes[call] : 0;
+        if (code != 0) return code;
+        if (results.size() < size_t(count)) results.resize(size_t(count));
+        for (qint32 i = 0; i < count; ++i)
+            results[size_t(i)] = ConvertedAmount(amounts[size_t(i)], seam.answers->rate, ExchangeRate::one(),
+                                                 qMin(decimals, 4), Rounding::HalfAwayFromZero);
+        rateUsed = seam.answers->rate;
+        return 0;
+    }
     QString isoDate;
     if (!dateMDY.trimmed().isEmpty()) {
         const QDate date = QDate::fromString(dateMDY.trimmed(), QStringLiteral("MM/dd/yyyy"));

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace koru::gateways {
@@ -166,6 +167,21 @@ struct OSPWipKey {
     QString wipIterationNo;  // 2 characters, as held
     qint32 endorsementNo = 0;
 };
+
+// Tests only: what every currency conversion answers from now on, in place of the rate table, and
+// the conversions asked for since.
+struct ConversionTestAnswers {
+    std::vector<qint32> codes;                // the result of the first, second ... call; 0 past the end
+    ExchangeRate rate = ExchangeRate::one();  // what a call that succeeds converts the amounts by
+};
+struct ConversionCall {
+    QString fromCurrency, toCurrency, dateMDY;
+    std::vector<Currency> amounts;  // the count the call gave
+    qint32 decimals = 0;
+};
+// Calls are recorded afresh; std::nullopt puts the rate table back.
+void setConversionTestAnswers(std::optional<ConversionTestAnswers> answers);
+std::vector<ConversionCall> conversionTestCalls();
 
 // Error number of a failed call of the broker or the filter object.
 inline constexpr long kOSPCallFailed = 440;

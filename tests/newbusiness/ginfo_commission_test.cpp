@@ -32,12 +32,7 @@ public:
     void SetUp() override {
         GInfoTest::SetUp();
         startNewBusiness();
-        for (const char* file :
-             {"clients", "producers", "sales", "products", "products_list", "policies", "masters", "commissions"})
-            loadDemo(QString::fromLatin1(file));
-        server->sql("UPDATE tuserid SET pol_iss_off_cd = '001'");
-        gstrPolicyIssOffCd = "001";
-        gstrRefGroupCd = "CHN001";
+        loadDemoPoliciesInWork();
         reset();
     }
     void TearDown() override {
@@ -61,14 +56,7 @@ public:
     }
     // The resumed new-business WIP of the demo office.
     void resume(const char* wip) {
-        gstrAppMode = "NS";
-        gstrRefNo = wip;
-        gstrWipIterNo = "1";
-        gstrPolicyNo.clear();
-        glCertNo = 0;
-        gstrRenewalCertNo = "000000";
-        glEndorNo = 0;
-        gbResumeWip = true;
+        resumeNewBusinessGlobals(wip);
         s = openScreen();
         ASSERT_TRUE(s);
         boxes->clear();
@@ -120,13 +108,15 @@ TEST_F(GInfoCommissionTest, ResumedNewBusinessShowsSharesParticipationsAndTheAdd
 TEST_F(GInfoCommissionTest, TheLastAdditionalProducerRowWinsAndNoRowLeavesItEmpty) {
     const struct {
         const char* extraRow;  // another "D" row of the WIP, or none
+        int location;          // of that row
         qint16 quoteOption;
         const char* code;
     } cases[] = {
-        {nullptr, 0, "3"},
-        {"BRK001", 0, "BRK001"},  // rows come by producer code: BRK001 after 3
-        {"2", 0, "3"},
-        {nullptr, 1, ""},  // an indication does not read the commission rows
+        {nullptr, 0, 0, "3"},
+        {"BRK001", 0, 0, "BRK001"},  // rows come by producer code: BRK001 after 3
+        {"2", 0, 0, "3"},
+        {"BRK001", 2, 0, "3"},  // a row of a location is no policy-level row
+        {nullptr, 0, 1, ""},    // an indication does not read the commission rows
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extraRow ? c.extraRow : "none");
@@ -135,9 +125,10 @@ TEST_F(GInfoCommissionTest, TheLastAdditionalProducerRowWinsAndNoRowLeavesItEmpt
                     "producer_cd <> '3'");
         if (c.extraRow)
             server->sql(QStringLiteral("INSERT INTO tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, "
-                                       "producer_cd, producer_role_cd, comm_pct) VALUES ('W900000010', '1', '001', "
-                                       "'%1', 'D', 3)")
-                            .arg(QLatin1String(c.extraRow)));
+                                       "producer_cd, producer_role_cd, location_no, comm_pct) VALUES ('W900000010', "
+                                       "'1', '001', '%1', 'D', %2, 3)")
+                            .arg(QLatin1String(c.extraRow))
+                            .arg(c.location));
         delete s.data();
         giQuoteOption = c.quoteOption;
         resume("W900000010");

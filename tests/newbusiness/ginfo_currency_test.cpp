@@ -27,13 +27,7 @@ public:
         startNewBusiness();
         loadDemo("currency");
         s = openScreen();
-        gbConvertDispCur = true;
-        gstrPolCurCd = "CNY";
-        gstrDispCurCd = "USD";
-        gstrDispCurDesc = "US Dollar";
-        gstrPrevDispCurDesc = "Yuan";
-        gstrConvProposalDt = "06/30/2026";
-        gstrConvInceptDt = "01/01/2026";
+        chooseDisplayCurrency();
         boxes->clear();
     }
     void TearDown() override {

@@ -99,6 +99,38 @@ public:
             if (!statement.trimmed().isEmpty()) statements << statement.trimmed();
         server->script(statements);
     }
+    // The demo office's policies in work with their commissions, under the tester as one of its
+    // underwriters.
+    void loadDemoPoliciesInWork() {
+        for (const char* file :
+             {"clients", "producers", "sales", "products", "products_list", "policies", "masters", "commissions"})
+            loadDemo(QString::fromLatin1(file));
+        server->sql("UPDATE tuserid SET pol_iss_off_cd = '001'");
+        gstrPolicyIssOffCd = "001";
+        gstrRefGroupCd = "CHN001";
+    }
+    // The globals a resume of one of the demo office's new-business WIPs sets before the screen
+    // opens on it.
+    static void resumeNewBusinessGlobals(const char* wip) {
+        gstrAppMode = "NS";
+        gstrRefNo = wip;
+        gstrWipIterNo = "1";
+        gstrPolicyNo.clear();
+        glCertNo = 0;
+        gstrRenewalCertNo = "000000";
+        glEndorNo = 0;
+        gbResumeWip = true;
+    }
+    // US dollars chosen as the display currency of a policy in yuan.
+    static void chooseDisplayCurrency() {
+        gbConvertDispCur = true;
+        gstrPolCurCd = "CNY";
+        gstrDispCurCd = "USD";
+        gstrDispCurDesc = "US Dollar";
+        gstrPrevDispCurDesc = "Yuan";
+        gstrConvProposalDt = "06/30/2026";
+        gstrConvInceptDt = "01/01/2026";
+    }
     static frmGInfoML* loadedScreen() {
         return qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")));
     }

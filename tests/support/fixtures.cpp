@@ -198,6 +198,7 @@ void ResetSessionState() {
     for (QString* value : {&gstrPolCurCd, &gstrDispCurCd, &gstrConvProposalDt, &gstrConvInceptDt, &gstrNewChangeInd})
         value->clear();
     gobjCurrencyConv.reset();
+    gateways::setConversionTestAnswers(std::nullopt);
     for (QString* rule : {&gstrRnwProductCd, &gstrRnwRenewedCt, &gstrRnwDecMaxDaysLeft, &gstrRnwRenewal1Notice,
                           &gstrRnwRenewal2Notice, &gstrRnwRenewal3Notice, &gstrRnwGraceCt, &gstrRnwAutoLapse,
                           &gstrRnwFinalLapse})

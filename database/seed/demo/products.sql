@@ -234,3 +234,6 @@ INSERT INTO tdeduct (ref_group_cd, product_cd, code_txt, seq_no, deduct_txt)
 VALUES ('CHN001', 'PRP01', '0200001', 1, 'D-7/');
 INSERT INTO tdeduct (ref_group_cd, product_cd, code_txt, seq_no, deduct_txt)
 VALUES ('CHN001', 'PRP01', '0200001', 2, 'D-30/');
+
+-- Commission amounts of both products are kept to the cent, halves up.
+UPDATE tproduct SET comm_round_dec_no = 2, comm_round_cd = 'H' WHERE ref_group_cd = 'CHN001';

@@ -144,6 +144,9 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {23, "tlad", "wip_no"},             {23, "tprnwrul", "userid_cd"},
         {23, "tloclad", "wip_no"},
         {24, "tlocatew", "key_loc_fg"},
+        {25, "tpolcommw", "comm_level_cd"}, {25, "tpolcommw", "trans_type_cd"},
+        {25, "tpolcomm", "comm_level_cd"},  {25, "tpolcomm", "trans_type_cd"},
+        {25, "tproduct", "comm_round_dec_no"}, {25, "tproduct", "comm_round_cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

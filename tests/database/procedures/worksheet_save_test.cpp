@@ -41,8 +41,11 @@ protected:
         return out;
     }
 
+    // Rows of the table but those of the demo's rated WIP.
     qint64 count(const QString& table) {
-        return server->sql(QStringLiteral("KORU"), "SELECT COUNT(*) FROM " + table).rows[0][0].toLongLong();
+        return server->sql(QStringLiteral("KORU"), "SELECT COUNT(*) FROM " + table + " WHERE wip_no <> 'W900000017'")
+            .rows[0][0]
+            .toLongLong();
     }
 };
 
