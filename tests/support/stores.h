@@ -115,8 +115,13 @@ public:
     void script(const QString& database, const QStringList& statements);
 
 private:
+    // The connection sql() and script() use on a database of a SQLite server.
+    engine::Store& sqliteDatabase(const QString& database);
+    struct OpenDatabases;
+
     TestStore store_;
     std::unique_ptr<QTemporaryDir> tmp_;
+    std::unique_ptr<OpenDatabases> open_;
     QString dir_;
     QString place_;
     QString pgDatabase_;
