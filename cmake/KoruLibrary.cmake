@@ -17,10 +17,18 @@ function(koru_library name)
   if(NOT srcs)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+    koru_precompile(${name})
     return()
   endif()
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE koru_warnings)
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include>)
+  # A precompiled header pays off across files; a one-file library (money, below the engine
+  # that makes the core group's) goes without.
+  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  list(LENGTH srcs files)
+  if(files GREATER 1)
+    koru_precompile(${name})
+  endif()
 endfunction()
