@@ -21,7 +21,7 @@ set(KORU_PCH_widgets ${KORU_PCH_core}
   <QListWidget> <QMenu> <QPalette> <QPixmap> <QPlainTextEdit> <QPushButton> <QRadioButton>
   <QScreen> <QSignalBlocker> <QTabWidget> <QTableWidget> <QTextEdit> <QTimer> <QVBoxLayout> <QWidget>)
 set(KORU_PCH_tests ${KORU_PCH_widgets}
-  <QSignalSpy> <QTemporaryDir> <QTest> <thread> <gtest/gtest.h> <gmock/gmock.h>)
+  <QSignalSpy> <QTemporaryDir> <QTest> <thread> <gtest/gtest.h>)
 
 # koru_precompile(TARGET [GROUP]): TARGET uses its group's precompiled header. Without GROUP it
 # is "widgets" when TARGET links Qt Widgets or a library of that group, else "core".

@@ -27,6 +27,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace koru::test {
@@ -162,6 +163,21 @@ bool ensureTemplate(const QString& name, bool demo, QString* why) {
     return false;
 }
 
+// Where the SQLite test servers go. A store syncs its file at every commit, and the tests commit
+// a great deal: in memory (/dev/shm, where it has room) a sync costs nothing, which halves the
+// time a test takes; elsewhere the temporary directory.
+QString serverTempRoot() {
+    static const QString root = [] {
+        struct statvfs fs {};
+        const QFileInfo shm(QStringLiteral("/dev/shm"));
+        if (shm.isDir() && shm.isWritable() && ::statvfs("/dev/shm", &fs) == 0 &&
+            quint64(fs.f_bavail) * fs.f_frsize >= (quint64(1) << 30))
+            return shm.filePath();
+        return QDir::tempPath();
+    }();
+    return root;
+}
+
 QString shortDigest(const QString& text) {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
 }
@@ -209,7 +225,7 @@ bool copyFiles(const QString& from, const QString& to, QString* why) {
 // alone, so nobody copies a server half made.
 bool copySeededSqlite(bool demo, const QString& dir, QString* why) {
     const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
-    const QString root = QDir(QDir::tempPath())
+    const QString root = QDir(serverTempRoot())
                              .filePath(QStringLiteral("koru-test-templates/%1-%2")
                                            .arg(program.fileName(), shortDigest(program.filePath())));
     const QString stamp = shortDigest(QStringLiteral("%1 %2 %3")
@@ -291,8 +307,8 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
     // Hashing at full strength would make every test slow.
     qputenv("KORU_FAST_HASH", "1");
     if (store == TestStore::SQLite) {
-        tmp_ =
-            tempTemplate.isEmpty() ? std::make_unique<QTemporaryDir>() : std::make_unique<QTemporaryDir>(tempTemplate);
+        tmp_ = std::make_unique<QTemporaryDir>(
+            tempTemplate.isEmpty() ? QDir(serverTempRoot()).filePath(QStringLiteral("koru-server-XXXXXX")) : tempTemplate);
         if (!tmp_->isValid()) {
             error_ = QStringLiteral("no temporary directory");
             return;

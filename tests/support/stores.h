@@ -85,8 +85,8 @@ public:
         EmptyKoru,  // an empty business database "koru" beside the logins
         Nothing,    // nothing yet: the test initialises it (koru-admin init)
     };
-    // tempTemplate: where the SQLite directory goes (a QTemporaryDir template); the default
-    // temporary directory when empty.
+    // tempTemplate: where the SQLite directory goes (a QTemporaryDir template); when empty, in
+    // memory where there is room, else the temporary directory.
     TestServer(TestStore store, Content content, const QString& tempTemplate = QString());
     ~TestServer();
     TestServer(const TestServer&) = delete;
