@@ -8,7 +8,7 @@
 #include "worksheet/gridadd.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ProgramServicesTest : public SessionTest {
 protected:

@@ -20,7 +20,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using GInfoCommissionGui = GInfoTest;
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class FakeWord : public WordSession {
 public:

@@ -25,7 +25,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class LanguageDownloadTest : public SessionDefaultsTest {
 public:

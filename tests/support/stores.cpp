@@ -88,10 +88,6 @@ private:
     PGconn* conn_;
 };
 
-// The template databases hold KORU with its schema and seed (the demo one also the demo data);
-// the first process to need one makes it, the others wait until it is marked a template. Their
-// names carry a digest of the schema and seed built into the program, so a cluster that lives on
-// across builds never hands out a database of an older schema.
 // A digest of the schema and seed built into the program.
 QString schemaDigest() {
     static const QString digest = [] {
@@ -111,6 +107,10 @@ QString schemaDigest() {
     return digest;
 }
 
+// The template databases hold KORU with its schema and seed (the demo one also the demo data);
+// the first process to need one makes it, the others wait until it is marked a template. Their
+// names carry the schema digest, so a cluster that lives on across builds never hands out a
+// database of an older schema.
 QString templateName(bool demo) {
     return (demo ? QStringLiteral("koru_tmpl_demo_") : QStringLiteral("koru_tmpl_plain_")) + schemaDigest();
 }
@@ -219,9 +219,9 @@ bool copyFiles(const QString& from, const QString& to, QString* why) {
 
 // A seeded SQLite server (database KORU; with the demo data or without) into dir, copied from
 // the one this test program made on first use. Seeding takes most of a test's time, and CTest
-// runs each test in a process of its own, so the seeded servers are kept under the temporary
-// directory, one folder per test program, and made again when the program (its schema and seed
-// among it) is built again. Copies hold the folder's lock shared; the one that makes them holds it
+// runs each test in a process of its own, so the seeded servers are kept beside the test servers
+// (serverTempRoot), one folder per test program, and made again when the program (its schema and
+// seed among it) is built again. Copies hold the folder's lock shared; the one that makes them holds it
 // alone, so nobody copies a server half made.
 bool copySeededSqlite(bool demo, const QString& dir, QString* why) {
     const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
@@ -387,8 +387,7 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
 
 // One connection per database file, kept from one sql() to the next: a connection reads the
 // whole schema (its triggers among it) when it opens, which takes longer than most statements a
-// test runs. A file that went or was replaced, or a lock time-out set since, opens it again, as
-// does a server started again under a PostgreSQL connection.
+// test runs. A file that went or was replaced, or a lock time-out set since, opens it again.
 struct TestServer::OpenDatabases {
     struct Open {
         std::unique_ptr<engine::Store> store;

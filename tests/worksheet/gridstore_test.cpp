@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(WorksheetTest, KeyTextIsBuiltAndParsedWithItsWidths) {
     const struct {

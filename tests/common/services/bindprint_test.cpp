@@ -5,7 +5,7 @@
 #include "tests/common/services/services_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(SvcQueue, BindRequestIsPostedWithItsProcessCode) {
     gstrRenewalCertNo = "      ";
