@@ -4,6 +4,7 @@
 // screen refuses to open or has not rendered within 30 seconds.
 
 #include "app/screens.h"
+#include "app/services.h"
 #include "clients/ClientLookA_cr.h"
 #include "clients/client_load.h"
 #include "clients/frmClientLookA.h"
@@ -22,9 +23,12 @@
 #include "platform/forms/columncombo.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
+#include "platform/gateways/gateways.h"
 #include "shell/Lang_for_cr.h"
+#include "shell/submission_import.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +36,7 @@
 #include <QDialog>
 #include <QTabWidget>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -70,7 +75,25 @@ void prepareDemoWorksheet() {
 // The client screens on a demo client: frmThClientInfo to view the organisation with its three
 // addresses in the local address layout (":foreign" the individual moved to Hong Kong, ":add" a
 // new individual), frmCHNCRMDetails of the organisation (":individual" of the individual).
+// frmContact lists the organisation's contact persons, frmThClientAddress2 the individual's second
+// address in Shanghai (":foreign" the organisation's in Hong Kong); both over the client screen
+// of that client, in change.
 void prepareClient(const QString& screenName, const QString& state) {
+    const bool contacts = screenName.compare("frmContact", Qt::CaseInsensitive) == 0;
+    const bool address2 = screenName.compare("frmThClientAddress2", Qt::CaseInsensitive) == 0;
+    if (contacts || address2) {
+        gstrCountryCd = QStringLiteral("CN");
+        gstrAppMode = QStringLiteral("CS");
+        gbRightCreateClient = true;
+        gstrSelProducerCd = contacts || state == u"foreign" ? QStringLiteral("8000002") : QStringLiteral("8000001");
+        LoadClientRecord();
+        giClientMode = 2;
+        giClientAction = 2;
+        // The client screen behind, which the sub-screen reads and is placed against.
+        static QPointer<QWidget> info;
+        info = forms::createScreen(QStringLiteral("frmThClientInfo"));
+        return;
+    }
     const bool info = screenName.compare("frmThClientInfo", Qt::CaseInsensitive) == 0;
     if (!info && screenName.compare("frmCHNCRMDetails", Qt::CaseInsensitive) != 0) return;
     gstrCountryCd = QStringLiteral("CN");
@@ -114,10 +137,48 @@ void prepareClient(const QString& screenName, const QString& state) {
     r.Occupation = QStringLiteral("Engineer");
 }
 
+// The location screen of a new WIP of the demo office's property product for the organisation,
+// which proposes the client's main address (in Beijing: the local layout); ":foreign" for a client
+// whose main address is in Hong Kong (the foreign layout). The catastrophe details open over it.
+void prepareLocation(const QString& screenName, const QString& state) {
+    const bool catastrophe = screenName.compare("frmCatastropheDetail", Qt::CaseInsensitive) == 0;
+    if (screenName.compare("frmLocationPVN", Qt::CaseInsensitive) != 0 && !catastrophe) return;
+    gstrCountryCd = QStringLiteral("CN");
+    gstrAppMode = QStringLiteral("NS");
+    gstrRefNo = QStringLiteral("W900000020");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyNo.clear();
+    gstrProductCd = QStringLiteral("0601");
+    gstrMajorlineCd = QStringLiteral("01");
+    gstrLocDetailFormCd = QStringLiteral("FRMLOCNGER");
+    gstrSelProducerCd = QStringLiteral("8000002");
+    LoadClientRecord();
+    if (catastrophe) {
+        // Opened from the location screen (loaded, hidden) for a location in Shanghai with its zone
+        // and sub-zone held.
+        if (QWidget* location = forms::createScreen(QStringLiteral("frmLocationPVN")))
+            if (auto* line1 = location->findChild<QLineEdit*>(QStringLiteral("txtAddr1")))
+                line1->setText(QStringLiteral("88 Century Avenue"));
+        gstrCrestaCd = QStringLiteral("31");
+        gstrCrestaSubZoneCd = QStringLiteral("7");
+        return;
+    }
+    if (state != u"foreign") return;
+    ClientRecord& r = gClientRecord;
+    r.CountryName = QStringLiteral("Hong Kong");
+    r.AddressLine1 = QStringLiteral("20 Queen's Road Central");
+    r.AddressLine2 = QStringLiteral("Cheung Kong Center, 18/F");
+    r.AddressLine3 = QString();
+    r.City = QStringLiteral("Hong Kong");
+    r.District = QStringLiteral("Central");
+    r.Province = QStringLiteral("Hong Kong Island");
+    r.PostalCode = QString();
+}
+
 // Screens that only show in a given state get that state first.
-void prepareFor(const QString& screenName) {
+void prepareFor(const QString& screenName, const QString& state) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
-    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0) {
+    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && !state.isEmpty()) {
         // An endorsement of the demo office's first policy, as the policy selection hands it over.
         gstrAppMode = QStringLiteral("ES");
         gstrRefNo = QStringLiteral("W900000011");
@@ -150,12 +211,37 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
         ClientLookA_cr::search_type(*search, enter, QStringLiteral("lname"));
         return;
     }
-    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0) return;
+    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0 || state.isEmpty()) return;
     auto* g = dynamic_cast<GInfoScreen*>(screen);
     if (!g) return;
-    // The producer tab of the loaded WIP: the end of the load has derived the supervisors, the
+    // The producer tab of the endorsement: the end of the load has derived the supervisors, the
     // related producer and the shares. ":product" shows the dates, instalment option and links.
     g->SSTab->setCurrentIndex(state == u"product" ? 1 : 2);
+}
+
+// The general information without a state: a new business from the demo office's submission, as
+// the main menu's submission import opens it (":endorsement" or ":product" for an endorsement).
+bool isSubmissionImport(const QString& screenName, const QString& state) {
+    return screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && state.isEmpty();
+}
+
+QWidget* importDemoSubmission() {
+    installProgramServices();
+    gstrLanguageID = QStringLiteral("1");
+    gobjOrvaneConnection = std::make_shared<gateways::SubmissionGateway>();
+    gobjOrvaneConnection->CreateGateway(gateways::CreateObjectFactory(), QStringLiteral("orvane"));
+    gobjOrvaneConnection->LoginID(gstrMainUser);
+    gobjOrvaneConnection->LoginPassword(gstrMainPassword);
+    gobjOrvaneConnection->SetDatabase(gstrMainServer, gstrMainDatabase);
+    SubmissionImportHooks().pickSubmission = [] {
+        auto picked = std::make_shared<clsOrvaneSubmission>();
+        QString refusal;
+        return gobjOrvaneConnection->GetSubmissionDetails(QStringLiteral("S26000000401"), *picked, &refusal)
+                   ? picked
+                   : nullptr;
+    };
+    ImportSubmission();
+    return forms::loadedScreen(QStringLiteral("frmGInfoML"));
 }
 
 }  // namespace
@@ -230,9 +316,14 @@ int main(int argc, char** argv) {
         }
         return int(QDialog::Rejected);
     });
-    prepareFor(screenName);
+    prepareFor(screenName, screenState);
     prepareClient(screenName, screenState);
-    QPointer<QWidget> screen = forms::createScreen(screenName);
+    prepareLocation(screenName, screenState);
+    QPointer<QWidget> screen =
+        isSubmissionImport(screenName, screenState) ? importDemoSubmission() : forms::createScreen(screenName);
+    // The location screen's Catastrophe button tags the screen before showing it.
+    if (screen && screenName.compare("frmCatastropheDetail", Qt::CaseInsensitive) == 0)
+        forms::setTag(screen, QStringLiteral("Property"));
     if (screen) screen->show();
     if (screen) fillIn(screenName, screenState, screen);
     for (int i = 0; i < 5 && screen; ++i) QApplication::processEvents();

@@ -2,7 +2,10 @@
 
 #include "clients/clients_screens.h"
 #include "common/dialogs/screens.h"
+#include "labels/labels_screens.h"
 #include "newbusiness/newbusiness_screens.h"
+#include "sections/locations/locations_screens.h"
+#include "sections/property/property_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -11,9 +14,12 @@ namespace koru {
 void registerAllScreens() {
     registerCommonScreens();
     registerShellScreens();
+    registerLabelsScreens();
     registerNewBusinessScreens();
     registerClientScreens();
     registerWorksheetScreens();
+    registerLocationScreens();
+    registerPropertyScreens();
 }
 
 }  // namespace koru

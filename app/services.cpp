@@ -1,10 +1,23 @@
 #include "app/services.h"
 
+#include "clients/client_load.h"
+#include "clients/client_save.h"
 #include "common/services/ospbroker.h"
+#include "newbusiness/frmGInfoML.h"
+#include "shell/submission_import.h"
 #include "worksheet/gridadd.h"
 
 namespace koru {
 
-void installProgramServices() { GridAddServiceHooks().nextOSPObjectNumber = OSPNextObjectNumber; }
+void installProgramServices() {
+    GridAddServiceHooks().nextOSPObjectNumber = OSPNextObjectNumber;
+    SubmissionImportServices& import = SubmissionImportHooks();
+    import.clearClientRecord = ClearClientRecord;
+    import.loadClientRecord = LoadClientRecord;
+    import.insertClientRecord = InsertClientRecord;
+    import.initFromSubmission = [](QWidget* generalInfo, const clsOrvaneSubmission& submission) {
+        if (auto* screen = qobject_cast<frmGInfoML*>(generalInfo)) screen->InitFromOrvane(submission);
+    };
+}
 
 }  // namespace koru

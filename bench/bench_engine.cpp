@@ -1,8 +1,11 @@
-// The cost of the project's own layers over plain SQLite, each path beside raw sqlite3 doing the
-// same work on the same file (prepared once, bind, step, every column read as text): a one-row
-// procedure call through the engine and through the client path the screens use, and a client
-// name search over a million clients. The ratios and their goals are printed at the end.
+// The client name search over a million clients, on each store, beside the store's raw client
+// doing the same index range: a plain range select through the engine (a page of the search
+// grid), and the client search screen's whole name search (the procedure, its key range and
+// pattern check, every row read as text on the client side) beside the same key range read
+// raw. The ratios and their goals are printed at the end. (The one-row procedure call is
+// measured in bench_stores.)
 #include "bench/ratios.h"
+#include "bench/raw_pg.h"
 #include "bench/raw_sqlite.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <array>
@@ -28,18 +32,13 @@
 
 namespace {
 
+using koru::bench::pgText;
+using koru::bench::RawPg;
 using koru::engine::BatchOutcome;
 using koru::engine::ResultSet;
 
 constexpr int kClients = 1000000;
 constexpr int kPage = 50;  // rows of the client search grid
-constexpr int kUserColumns = 9;
-
-// What cl_cr_tuserid_prs selects.
-const char* const kUserSql =
-    "SELECT pol_iss_off_cd, pol_iss_off_sub_cd, iss_comp_cd, country_cd, prodn_src_cd, manager_cd, "
-    "manager_type_cd, language_id, branch_cd FROM tuserid WHERE userid_cd = ? AND ref_group_cd = ?";
-const char* const kUserCall = "exec cl_cr_tuserid_prs 'DEMO', 'CHN001'";
 
 // The seeded last names are two of these and a number, so a two-word prefix finds about a
 // 1/1600th of the clients (some 600), more than a page.
@@ -54,11 +53,12 @@ const char* const kPrefix = "GARCIA LOP";
 const char* const kSearchColumns = "client_no, last_name, rut_no";
 constexpr int kSearchColumnCount = 3;
 
-// Stored names are upper case, as the client screens write them.
+// Stored names are upper case, as the client screens write them; clients come in no name order.
+int mixed(int n) { return int((qint64(n) * 7919) % kClients); }
 QByteArray clientName(int n) {
-    const int mixed = int((qint64(n) * 7919) % kClients);  // not in name order, as clients come
-    return QByteArray(kSurnames[size_t(mixed % 40)]) + ' ' + kSurnames[size_t((mixed / 40) % 40)] + ' ' +
-           QByteArray::number(mixed / 1600);
+    const int m = mixed(n);
+    return QByteArray(kSurnames[size_t(m % 40)]) + ' ' + kSurnames[size_t((m / 40) % 40)] + ' ' +
+           QByteArray::number(m / 1600);
 }
 
 QString quoted(const QString& text) { return '\'' + QString(text).replace('\'', "''") + '\''; }
@@ -81,10 +81,22 @@ QString searchByLike(const QString& prefix) {
         .arg(kPage);
 }
 
-// The raw baseline: the index range itself.
+// The raw baseline of the page: the index range itself.
 const char* const kSearchSql =
     "SELECT client_no, last_name, rut_no FROM tclient WHERE ref_group_cd = ? AND last_name >= ? AND last_name < ? "
     "ORDER BY last_name, client_no LIMIT ?";
+
+// The client search screen's name search, whole, and the key range its procedure reads (the
+// prefix has about 600 clients).
+const char* const kNameSearchCall = "exec CL_CHN_CLIENT_NAME_SEARCH '001', 'garcia lop%', '%', '', '0', ' ', ''";
+constexpr int kNameSearchColumns = 8;
+const char* const kNameRangeSql =
+    "SELECT c.major_client_group_cd, c.client_no, c.last_name, c.local_name, (SELECT t.last_name FROM tcontact t "
+    "WHERE t.owner_kind_cd = 'C' AND t.policy_iss_off_cd = c.policy_iss_off_cd AND t.ref_group_cd = c.ref_group_cd "
+    "AND t.contact_id = c.contact_id ORDER BY t.row_no LIMIT 1) AS contact_person, c.title, c.client_type_cd "
+    "FROM tclntkey k JOIN tclient c ON c.ref_group_cd = k.ref_group_cd AND c.client_no = k.client_no "
+    "WHERE k.policy_iss_off_cd = ? AND k.name_kind_cd = 'E' AND k.name_key >= ? AND k.name_key < ?";
+constexpr int kNameRangeColumns = 7;
 
 using Lite = koru::bench::RawSqlite;
 
@@ -114,65 +126,122 @@ bool seedClients(Lite& db) {
         });
 }
 
-// One demo server whose database holds the million clients, reached three ways.
+// The same million clients made by the server itself from a series (the same names and numbers as
+// seedClients), the way a bulk load fills a shared office.
+bool seedClients(RawPg& db) {
+    QByteArray names = "ARRAY[";
+    for (size_t i = 0; i < kSurnames.size(); ++i) names += (i ? ",'" : "'") + QByteArray(kSurnames[i]) + "'";
+    names += "]";
+    const QByteArray series =
+        "FROM (SELECT n, (n::bigint * 7919 % " + QByteArray::number(kClients) + ")::int AS m FROM generate_series(0, " +
+        QByteArray::number(kClients - 1) + ") n) s";
+    const QByteArray name = "(" + names + ")[m % 40 + 1] || ' ' || (" + names + ")[m / 40 % 40 + 1] || ' ' || (m / 1600)";
+    const QByteArray number = "'C' || lpad(n::text, 9, '0')";
+    return db.command("BEGIN") &&
+           db.command(("INSERT INTO tclntkey (policy_iss_off_cd, name_kind_cd, name_key, ref_group_cd, client_no) "
+                       "SELECT '001', 'E', " + name + ", 'CHN001', " + number + " " + series)
+                          .constData()) &&
+           db.command(("INSERT INTO tclient (ref_group_cd, policy_iss_off_cd, client_no, last_name, rut_no, "
+                       "contact_id) SELECT 'CHN001', '001', " + number + ", " + name +
+                       ", lpad((n % 99999999)::text, 10, ' '), 0 " + series)
+                          .constData()) &&
+           db.command("COMMIT") && db.command("ANALYZE tclient") && db.command("ANALYZE tclntkey");
+}
+
+// One server of a store whose database holds the million clients, reached three ways: the
+// engine's own session, the client library's main connection, and the store's raw client.
 struct Office {
-    QTemporaryDir dir;
-    std::unique_ptr<Lite> raw;
+    QString place, user, password;
     std::unique_ptr<koru::engine::Session> session;
     qint16 clientConn = 0;
     QString why;  // set when the office could not be made
 
-    Office() {
-        const koru::engine::AdminResult init = koru::engine::initServer(dir.path(), "KORU", true);
-        if (!init.ok) {
-            why = "initServer: " + init.error;
-            return;
-        }
-        raw = std::make_unique<Lite>(QDir(dir.path()).filePath("KORU.db"));
-        // The raw range needs the index whether or not the schema makes it.
-        if (!raw->error.empty() || !seedClients(*raw) ||
-            !raw->exec("CREATE INDEX IF NOT EXISTS tclient_name ON tclient (ref_group_cd, last_name, client_no)") ||
-            !raw->exec("ANALYZE")) {
-            why = "seed: " + QString::fromStdString(raw->error);
-            return;
-        }
-        const QString place = "sqlite:" + dir.path();
-        auto login = koru::engine::connect(place, "DEMO", QString(), "bench", "BENCH");
+    void open() {
+        auto login = koru::engine::connect(place, user, password, "bench", "BENCH");
         if (!login.session) {
             why = "engine login failed: " + login.libraryErrorText;
             return;
         }
         session = std::move(login.session);
         session->use("KORU");
-        openClient(place);
     }
-
-    // Signs on as the shell does after its login dialog: the main connection over the client
-    // library, into KORU.
-    void openClient(const QString& place) {
+    // Signs on as the shell does after its login dialog, into KORU; the connection every client
+    // benchmark of this office uses.
+    bool signOn() {
         using namespace koru;
         giDBConn = 0;
         gstrMainServer = place;
-        gstrMainUser = gstrEnsureUserID = QStringLiteral("DEMO");
-        gstrMainPassword.clear();
+        gstrMainUser = gstrEnsureUserID = user;
+        gstrMainPassword = password;
         gstrMainDatabase = QStringLiteral("KORU");
         forms::ScriptedResponder boxes;
-        if (ConnectMainSession() != 1) why = "the client library could not sign on: " + boxes.texts().join(" / ");
-        else clientConn = giDBConn;
+        if (ConnectMainSession() != 1) {
+            why = "the client library could not sign on: " + boxes.texts().join(" / ");
+            return false;
+        }
+        clientConn = giDBConn;
+        return true;
     }
 };
 
-Office& office() {
-    static Office o;
+struct LiteOffice : Office {
+    QTemporaryDir dir;
+    std::unique_ptr<Lite> raw;
+    LiteOffice() {
+        const koru::engine::AdminResult init = koru::engine::initServer(dir.path(), "KORU", true);
+        if (!init.ok) {
+            why = "initServer: " + init.error;
+            return;
+        }
+        place = "sqlite:" + dir.path();
+        user = QStringLiteral("DEMO");
+        raw = std::make_unique<Lite>(QDir(dir.path()).filePath("KORU.db"));
+        if (!raw->error.empty() || !seedClients(*raw) || !raw->exec("ANALYZE")) {
+            why = "seed: " + QString::fromStdString(raw->error);
+            return;
+        }
+        open();
+    }
+};
+
+struct PgOffice : Office {
+    std::unique_ptr<RawPg> raw;
+    PgOffice() {
+        const koru::bench::PgBenchServer server;
+        if (!server.why.isEmpty()) {
+            why = server.why;
+            return;
+        }
+        place = server.place;
+        user = server.user;
+        password = server.password;
+        raw = std::make_unique<RawPg>(place, user, password);
+        // A run before this one left its clients: they are made again.
+        if (!raw->ok() || !raw->command("DELETE FROM tclntkey WHERE policy_iss_off_cd = '001' AND client_no LIKE 'C%'") ||
+            !raw->command("DELETE FROM tclient WHERE policy_iss_off_cd = '001' AND client_no LIKE 'C%'") ||
+            !seedClients(*raw)) {
+            why = "seed: " + QString::fromStdString(raw->error);
+            return;
+        }
+        open();
+    }
+};
+
+LiteOffice& lite() {
+    static LiteOffice o;
+    return o;
+}
+PgOffice& pg() {
+    static PgOffice o;
     return o;
 }
 
 // This release of the library takes a C string only.
 void skip(benchmark::State& state, const std::string& why) { state.SkipWithError(why.c_str()); }
 
-bool ready(benchmark::State& state) {
-    if (office().why.isEmpty()) return true;
-    skip(state, office().why.toStdString());
+bool ready(benchmark::State& state, const Office& o) {
+    if (o.why.isEmpty()) return true;
+    skip(state, o.why.toStdString());
     return false;
 }
 
@@ -182,33 +251,29 @@ const ResultSet* firstResult(const BatchOutcome& out) {
     return nullptr;
 }
 
-// Runs text once and checks its first result set has the rows and columns expected.
-bool engineAnswers(benchmark::State& state, const QString& text, int rows, int columns) {
-    const BatchOutcome out = office().session->execute(text);
-    const ResultSet* rs = firstResult(out);
-    if (out.ok && rs && rs->rows.size() == rows && rs->columns.size() == columns) return true;
-    skip(state, ("unexpected answer to: " + text).toStdString());
-    return false;
-}
-
-void engineRun(benchmark::State& state, const QString& text, int rows, int columns) {
-    if (!ready(state) || !engineAnswers(state, text, rows, columns)) return;
-    auto& s = *office().session;
+void engineRun(benchmark::State& state, Office& o, const QString& text, int rows, int columns) {
+    if (!ready(state, o)) return;
+    const BatchOutcome first = o.session->execute(text);
+    const ResultSet* rs = firstResult(first);
+    if (!first.ok || !rs || rs->rows.size() != rows || rs->columns.size() != columns) {
+        skip(state, ("unexpected answer to: " + text).toStdString());
+        return;
+    }
     for (auto _ : state) {
-        auto out = s.execute(text);
+        auto out = o.session->execute(text);
         benchmark::DoNotOptimize(out);
     }
 }
 
-// --- One-row procedure call --------------------------------------------------------------
-
-void BM_Call_Engine(benchmark::State& state) { engineRun(state, kUserCall, 1, kUserColumns); }
-
-// As a screen does it: send, then read each row's columns as text, then clear what is left.
-// Gives the rows of the last run.
-int clientRun(benchmark::State& state, const char* call, int columns) {
+// As the client search screen does it: send, then read each row's columns as text, then clear
+// what is left. Gives the rows of the last run.
+int clientRun(benchmark::State& state, Office& o, const char* call, int columns) {
     using namespace koru;
-    const qint16 conn = office().clientConn;
+    if (!o.clientConn && !o.signOn()) {
+        skip(state, o.why.toStdString());
+        return 0;
+    }
+    const qint16 conn = o.clientConn;
     forms::ScriptedResponder boxes;
     int rows = 0;
     for (auto _ : state) {
@@ -223,82 +288,129 @@ int clientRun(benchmark::State& state, const char* call, int columns) {
     return rows;
 }
 
-void BM_Call_Client(benchmark::State& state) {
-    if (!ready(state)) return;
-    const int rows = clientRun(state, kUserCall, kUserColumns);
-    if (rows != 1) skip(state, "the client path did not return the DEMO row");
-}
-
-void BM_Call_Raw(benchmark::State& state) {
-    if (!ready(state)) return;
-    Lite& raw = *office().raw;
-    sqlite3_stmt* st = raw.prepare(kUserSql);
-    if (!st) {
-        skip(state, raw.error);
-        return;
+// The range's bounds as the raw clients bind them.
+struct Bounds {
+    QByteArray low, high;
+    explicit Bounds(const char* prefix) {
+        const koru::engine::PrefixRange range = koru::engine::prefixRange(QString::fromLatin1(prefix));
+        low = range.low.toUtf8();
+        high = range.high.value_or(QString()).toUtf8();
     }
-    sqlite3_bind_text(st, 1, "DEMO", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 2, "CHN001", -1, SQLITE_STATIC);
+};
+
+// --- A page of the search grid: the plain range select ------------------------------------
+
+void BM_Search_SQLite_Engine(benchmark::State& state) {
+    engineRun(state, lite(), searchByRange(kPrefix), kPage, kSearchColumnCount);
+}
+void BM_Search_SQLite_EngineLike(benchmark::State& state) {
+    engineRun(state, lite(), searchByLike(kPrefix), kPage, kSearchColumnCount);
+}
+void BM_Search_PostgreSQL_Engine(benchmark::State& state) {
+    engineRun(state, pg(), searchByRange(kPrefix), kPage, kSearchColumnCount);
+}
+
+void BM_Search_SQLite_Raw(benchmark::State& state) {
+    LiteOffice& o = lite();
+    if (!ready(state, o)) return;
+    sqlite3_stmt* st = o.raw->prepare(kSearchSql);
+    if (!st) return skip(state, o.raw->error);
+    const Bounds b(kPrefix);
     int rows = 0;
-    for (auto _ : state) rows = Lite::readAll(st, kUserColumns);
-    sqlite3_finalize(st);
-    if (rows != 1) skip(state, "the raw select did not return the DEMO row");
-}
-
-// --- Client name search over a million clients --------------------------------------------
-
-void BM_Search_Engine(benchmark::State& state) { engineRun(state, searchByRange(kPrefix), kPage, kSearchColumnCount); }
-void BM_Search_EngineLike(benchmark::State& state) {
-    engineRun(state, searchByLike(kPrefix), kPage, kSearchColumnCount);
-}
-
-void BM_Search_Raw(benchmark::State& state) {
-    if (!ready(state)) return;
-    Lite& raw = *office().raw;
-    sqlite3_stmt* st = raw.prepare(kSearchSql);
-    if (!st) {
-        skip(state, raw.error);
-        return;
+    for (auto _ : state) {
+        sqlite3_bind_text(st, 1, "CHN001", -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, b.low.constData(), int(b.low.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, b.high.constData(), int(b.high.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(st, 4, kPage);
+        rows = Lite::readAll(st, kSearchColumnCount);
     }
-    const koru::engine::PrefixRange range = koru::engine::prefixRange(kPrefix);
-    const QByteArray low = range.low.toUtf8(), high = range.high.value_or(QString()).toUtf8();
-    sqlite3_bind_text(st, 1, "CHN001", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 2, low.constData(), int(low.size()), SQLITE_STATIC);
-    sqlite3_bind_text(st, 3, high.constData(), int(high.size()), SQLITE_STATIC);
-    sqlite3_bind_int(st, 4, kPage);
-    int rows = 0;
-    for (auto _ : state) rows = Lite::readAll(st, kSearchColumnCount);
     sqlite3_finalize(st);
     if (rows != kPage) skip(state, "the raw range did not return a page");
 }
 
-// The client search screen's name search, whole: the command text, the engine, the procedure
-// (its key range and pattern check) and every row read as text on the client side. The prefix
-// has about 600 clients.
-const char* const kNameSearchCall = "exec CL_CHN_CLIENT_NAME_SEARCH '001', 'garcia lop%', '%', '', '0', ' ', ''";
+// Rows of a prepared statement, every column read as text.
+int readAll(PGresult* r, int columns) {
+    const int rows = r ? PQntuples(r) : -1;
+    for (int i = 0; i < rows; ++i)
+        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(PQgetvalue(r, i, c));
+    PQclear(r);
+    return rows;
+}
 
-void BM_NameSearch_Client(benchmark::State& state) {
-    if (!ready(state)) return;
-    const int rows = clientRun(state, kNameSearchCall, 8);
+void BM_Search_PostgreSQL_Raw(benchmark::State& state) {
+    PgOffice& o = pg();
+    if (!ready(state, o)) return;
+    if (!o.raw->prepare("page", pgText(kSearchSql))) return skip(state, o.raw->error);
+    const Bounds b(kPrefix);
+    const QByteArray page = QByteArray::number(kPage);
+    int rows = 0;
+    for (auto _ : state)
+        rows = readAll(o.raw->run("page", {"CHN001", b.low.constData(), b.high.constData(), page.constData()}),
+                       kSearchColumnCount);
+    o.raw->command("DEALLOCATE page");
+    if (rows != kPage) skip(state, "the raw range did not return a page: " + o.raw->error);
+}
+
+// --- The name search as the client search screen makes it ---------------------------------
+
+void nameSearchClient(benchmark::State& state, Office& o) {
+    if (!ready(state, o)) return;
+    const int rows = clientRun(state, o, kNameSearchCall, kNameSearchColumns);
     state.counters["rows"] = rows;
     if (rows < kPage) skip(state, "the name search did not find the prefix's clients");
 }
+void BM_NameSearch_SQLite_Client(benchmark::State& state) { nameSearchClient(state, lite()); }
+void BM_NameSearch_PostgreSQL_Client(benchmark::State& state) { nameSearchClient(state, pg()); }
 
-BENCHMARK(BM_Call_Engine)->Unit(benchmark::kMicrosecond)->Name("Call/engine");
-BENCHMARK(BM_Call_Client)->Unit(benchmark::kMicrosecond)->Name("Call/client");
-BENCHMARK(BM_Call_Raw)->Unit(benchmark::kMicrosecond)->Name("Call/raw");
-BENCHMARK(BM_Search_Engine)->Unit(benchmark::kMicrosecond)->Name("Search/engine");
-BENCHMARK(BM_Search_EngineLike)->Unit(benchmark::kMicrosecond)->Name("Search/engine-like");
-BENCHMARK(BM_Search_Raw)->Unit(benchmark::kMicrosecond)->Name("Search/raw");
-BENCHMARK(BM_NameSearch_Client)->Unit(benchmark::kMillisecond)->Name("NameSearch/client");
+void BM_NameSearch_SQLite_Raw(benchmark::State& state) {
+    LiteOffice& o = lite();
+    if (!ready(state, o)) return;
+    sqlite3_stmt* st = o.raw->prepare(kNameRangeSql);
+    if (!st) return skip(state, o.raw->error);
+    const Bounds b("GARCIA LOP");
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(st, 1, "001", -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, b.low.constData(), int(b.low.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, b.high.constData(), int(b.high.size()), SQLITE_TRANSIENT);
+        rows = Lite::readAll(st, kNameRangeColumns);
+    }
+    sqlite3_finalize(st);
+    state.counters["rows"] = rows;
+    if (rows < kPage) skip(state, "the raw key range did not find the prefix's clients");
+}
+
+void BM_NameSearch_PostgreSQL_Raw(benchmark::State& state) {
+    PgOffice& o = pg();
+    if (!ready(state, o)) return;
+    if (!o.raw->prepare("names", pgText(kNameRangeSql))) return skip(state, o.raw->error);
+    const Bounds b("GARCIA LOP");
+    int rows = 0;
+    for (auto _ : state) rows = readAll(o.raw->run("names", {"001", b.low.constData(), b.high.constData()}), kNameRangeColumns);
+    o.raw->command("DEALLOCATE names");
+    state.counters["rows"] = rows;
+    if (rows < kPage) skip(state, "the raw key range did not find the prefix's clients: " + o.raw->error);
+}
+
+BENCHMARK(BM_Search_SQLite_Engine)->Unit(benchmark::kMicrosecond)->Name("Search/SQLite/engine");
+BENCHMARK(BM_Search_SQLite_EngineLike)->Unit(benchmark::kMicrosecond)->Name("Search/SQLite/engine-like");
+BENCHMARK(BM_Search_SQLite_Raw)->Unit(benchmark::kMicrosecond)->Name("Search/SQLite/raw");
+BENCHMARK(BM_NameSearch_SQLite_Client)->Unit(benchmark::kMillisecond)->Name("NameSearch/SQLite/client");
+BENCHMARK(BM_NameSearch_SQLite_Raw)->Unit(benchmark::kMillisecond)->Name("NameSearch/SQLite/raw");
+BENCHMARK(BM_Search_PostgreSQL_Engine)->Unit(benchmark::kMicrosecond)->Name("Search/PostgreSQL/engine");
+BENCHMARK(BM_Search_PostgreSQL_Raw)->Unit(benchmark::kMicrosecond)->Name("Search/PostgreSQL/raw");
+BENCHMARK(BM_NameSearch_PostgreSQL_Client)->Unit(benchmark::kMillisecond)->Name("NameSearch/PostgreSQL/client");
+BENCHMARK(BM_NameSearch_PostgreSQL_Raw)->Unit(benchmark::kMillisecond)->Name("NameSearch/PostgreSQL/raw");
 
 void printRatios() {
     using koru::bench::printRatio;
     std::printf("\nRatios of real time per iteration\n");
-    printRatio("Call: engine vs raw sqlite3", "Call/engine", "Call/raw", 1.5);
-    printRatio("Call: client path vs raw sqlite3", "Call/client", "Call/raw", 1.5);
-    printRatio("Search: engine (range) vs raw index range", "Search/engine", "Search/raw", 2.0);
-    printRatio("Search: engine (LIKE) vs raw index range", "Search/engine-like", "Search/raw");
+    printRatio("Search page: SQLite engine vs raw range", "Search/SQLite/engine", "Search/SQLite/raw", 2.0);
+    printRatio("Search page: SQLite engine LIKE vs raw range", "Search/SQLite/engine-like", "Search/SQLite/raw");
+    printRatio("Search page: PostgreSQL engine vs raw range", "Search/PostgreSQL/engine", "Search/PostgreSQL/raw", 2.0);
+    printRatio("Name search: SQLite client vs raw key range", "NameSearch/SQLite/client", "NameSearch/SQLite/raw", 2.0);
+    printRatio("Name search: PostgreSQL client vs raw key range", "NameSearch/PostgreSQL/client",
+               "NameSearch/PostgreSQL/raw", 2.0);
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 // runs on KORU_BENCH_PG_PLACE (scripts/koru bench starts a throwaway cluster for it), as a login
 // of its own; without the variable it reports itself skipped.
 #include "bench/ratios.h"
+#include "bench/raw_pg.h"
 #include "bench/raw_sqlite.h"
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
 #include "common/db/sqlcmd.h"
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "database/engine/server.h"
+#include "platform/dbclient/dbclient.h"
 #include "platform/forms/msgbox.h"
 #include "shell/Lang_for_cr.h"
 
@@ -35,6 +39,8 @@ namespace {
 
 using koru::engine::BatchOutcome;
 using koru::engine::ResultSet;
+using koru::bench::pgText;
+using koru::bench::RawPg;
 
 // The office the speed complaint came from had about this many texts in its language.
 constexpr int kLabels = 30000;
@@ -60,12 +66,6 @@ QString textsSql(const char* table, const char* id, const char* text) {
 }
 const QString kLabelSql = textsSql("tlabel", "label_id", "label_text");
 const QString kMessageSql = textsSql("tmessage", "message_id", "message_text");
-
-// libpq numbers its parameters.
-QByteArray pgText(QString sql) {
-    for (int n = 1, at = 0; (at = sql.indexOf(u'?', at)) >= 0; ++n) sql.replace(at, 1, "$" + QString::number(n));
-    return sql.toUtf8();
-}
 
 // The bytes WriteRecordFile lays down for the same rows, written in one go.
 bool writeRecords(const QString& path, int recordLength, const std::map<qint32, QByteArray>& rows) {
@@ -127,76 +127,35 @@ bool seed(Lite& db, const char* table, const char* id, const char* text, int wan
 
 // --- Shared-office store -----------------------------------------------------------------
 
-class Pg {
-public:
-    Pg(const QString& place, const QString& user, const QString& password) {
-        const QByteArray p = place.toUtf8(), u = user.toUtf8(), pw = password.toUtf8();
-        const char* keys[] = {"dbname", "user", "password", "client_encoding", nullptr};
-        const char* values[] = {p.constData(), u.constData(), pw.constData(), "UTF8", nullptr};
-        conn_ = PQconnectdbParams(keys, values, 1);
-        if (PQstatus(conn_) != CONNECTION_OK) error = PQerrorMessage(conn_);
-        else command("SET search_path TO koru, pg_catalog");
-    }
-    ~Pg() { PQfinish(conn_); }
-    Pg(const Pg&) = delete;
-    Pg& operator=(const Pg&) = delete;
-
-    bool ok() const { return error.empty(); }
-    PGconn* conn() const { return conn_; }
-
-    bool command(const char* sql) { return check(PQexec(conn_, sql), PGRES_COMMAND_OK); }
-    bool prepare(const char* name, const QByteArray& sql) {
-        return check(PQprepare(conn_, name, sql.constData(), 0, nullptr), PGRES_COMMAND_OK);
-    }
-    // Text parameters, text results; null (error set) when it failed.
-    PGresult* run(const char* name, std::initializer_list<const char*> params) {
-        PGresult* r = PQexecPrepared(conn_, name, int(params.size()), params.begin(), nullptr, nullptr, 0);
-        if (PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK) return r;
-        error = PQresultErrorMessage(r);
-        PQclear(r);
-        return nullptr;
-    }
-
-    bool seed(const char* table, const char* id, const char* text, int wanted, QByteArray (*make)(int)) {
-        const QString sel =
-            QStringLiteral("SELECT %1 FROM %2 WHERE language_id = ?").arg(QLatin1String(id), QLatin1String(table));
-        const QString ins = QStringLiteral("INSERT INTO %1 (%2, language_id, %3) VALUES (?, ?, ?)")
-                                .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text));
-        if (!prepare("seed_sel", pgText(sel)) || !prepare("seed_ins", pgText(ins))) return false;
-        const QByteArray english = QByteArray::number(kEnglish);
-        QSet<int> present;
-        PGresult* r = run("seed_sel", {english.constData()});
-        if (!r) return false;
-        for (int i = 0; i < PQntuples(r); ++i) present << std::atoi(PQgetvalue(r, i, 0));
-        PQclear(r);
-        if (!command("BEGIN")) return false;
-        bool ok = true;
-        for (int n : missingIds(present, wanted)) {
-            const QByteArray number = QByteArray::number(n), t = make(n);
-            PGresult* done = run("seed_ins", {number.constData(), english.constData(), t.constData()});
-            if (!done) {
-                ok = false;
-                break;
-            }
-            PQclear(done);
+// Brings language 1 up to `wanted` rows of table, in one transaction.
+bool seed(RawPg& pg, const char* table, const char* id, const char* text, int wanted, QByteArray (*make)(int)) {
+    const QString sel =
+        QStringLiteral("SELECT %1 FROM %2 WHERE language_id = ?").arg(QLatin1String(id), QLatin1String(table));
+    const QString ins = QStringLiteral("INSERT INTO %1 (%2, language_id, %3) VALUES (?, ?, ?)")
+                            .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text));
+    if (!pg.prepare("seed_sel", pgText(sel)) || !pg.prepare("seed_ins", pgText(ins))) return false;
+    const QByteArray english = QByteArray::number(kEnglish);
+    QSet<int> present;
+    PGresult* r = pg.run("seed_sel", {english.constData()});
+    if (!r) return false;
+    for (int i = 0; i < PQntuples(r); ++i) present << std::atoi(PQgetvalue(r, i, 0));
+    PQclear(r);
+    if (!pg.command("BEGIN")) return false;
+    bool ok = true;
+    for (int n : missingIds(present, wanted)) {
+        const QByteArray number = QByteArray::number(n), t = make(n);
+        PGresult* done = pg.run("seed_ins", {number.constData(), english.constData(), t.constData()});
+        if (!done) {
+            ok = false;
+            break;
         }
-        ok = command(ok ? "COMMIT" : "ROLLBACK") && ok;
-        command("DEALLOCATE seed_sel");
-        command("DEALLOCATE seed_ins");
-        return ok;
+        PQclear(done);
     }
-
-    std::string error;
-
-private:
-    bool check(PGresult* r, ExecStatusType want) {
-        const bool good = PQresultStatus(r) == want;
-        if (!good) error = PQresultErrorMessage(r);
-        PQclear(r);
-        return good;
-    }
-    PGconn* conn_ = nullptr;
-};
+    ok = pg.command(ok ? "COMMIT" : "ROLLBACK") && ok;
+    pg.command("DEALLOCATE seed_sel");
+    pg.command("DEALLOCATE seed_ins");
+    return ok;
+}
 
 // --- The two offices -----------------------------------------------------------------------
 
@@ -268,30 +227,19 @@ struct LiteOffice : Office {
 };
 
 struct PgOffice : Office {
-    std::unique_ptr<Pg> raw;
+    std::unique_ptr<RawPg> raw;
     PgOffice() {
-        place = qEnvironmentVariable("KORU_BENCH_PG_PLACE");
-        if (place.isEmpty()) {
-            why = QStringLiteral("no PostgreSQL cluster: set KORU_BENCH_PG_PLACE");
+        const koru::bench::PgBenchServer server;
+        place = server.place;
+        user = server.user;
+        password = server.password;
+        if (!server.why.isEmpty()) {
+            why = server.why;
             return;
         }
-        const koru::engine::AdminResult init = koru::engine::initServer(place, "KORU", true);
-        if (!init.ok) {
-            why = "initServer: " + init.error;
-            return;
-        }
-        // A fresh password each run; a login left by an earlier run takes it over.
-        user = QStringLiteral("koru_bench");
-        password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        koru::engine::AdminResult login = koru::engine::addUser(place, user, password, "koru");
-        if (!login.ok) login = koru::engine::setPassword(place, user, password);
-        if (!login.ok) {
-            why = "login: " + login.error;
-            return;
-        }
-        raw = std::make_unique<Pg>(place, user, password);
-        if (!raw->ok() || !raw->seed("tlabel", "label_id", "label_text", kLabels, labelText) ||
-            !raw->seed("tmessage", "message_id", "message_text", kMessages, messageText)) {
+        raw = std::make_unique<RawPg>(place, user, password);
+        if (!raw->ok() || !seed(*raw, "tlabel", "label_id", "label_text", kLabels, labelText) ||
+            !seed(*raw, "tmessage", "message_id", "message_text", kMessages, messageText)) {
             why = "seed: " + QString::fromStdString(raw->error);
             return;
         }
@@ -339,6 +287,29 @@ void engineCall(benchmark::State& state, Office& o) {
 void BM_Call_SQLite_Engine(benchmark::State& state) { engineCall(state, lite()); }
 void BM_Call_PostgreSQL_Engine(benchmark::State& state) { engineCall(state, pg()); }
 
+// As a screen makes the call: the command text through the command layer on the main
+// connection, then each row's columns read as text, then what is left cleared.
+void clientCall(benchmark::State& state, Office& o) {
+    using namespace koru;
+    if (!officeReady(state, o)) return;
+    giDBConn = giSqlConn = o.clientConn;
+    forms::ScriptedResponder boxes;
+    int rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        if (SQL_Select(o.clientConn, kUserCall) == dbclient::SUCCEED)
+            while (SqlNextRow(o.clientConn) == dbclient::REG_ROW) {
+                ++rows;
+                for (qint16 c = 1; c <= 9; ++c) benchmark::DoNotOptimize(SqlData(o.clientConn, c));
+            }
+        SQL_FlushResults(o.clientConn);
+    }
+    if (rows != 1) skip(state, "the client path did not return the DEMO row: " + boxes.texts().join(" / ").toStdString());
+}
+
+void BM_Call_SQLite_Client(benchmark::State& state) { clientCall(state, lite()); }
+void BM_Call_PostgreSQL_Client(benchmark::State& state) { clientCall(state, pg()); }
+
 void BM_Call_SQLite_Raw(benchmark::State& state) {
     LiteOffice& o = lite();
     if (!officeReady(state, o)) return;
@@ -347,11 +318,13 @@ void BM_Call_SQLite_Raw(benchmark::State& state) {
         skip(state, o.raw->error);
         return;
     }
-    sqlite3_bind_text(st, 1, "DEMO", -1, SQLITE_STATIC);
-    sqlite3_bind_text(st, 2, "CHN001", -1, SQLITE_STATIC);
     int rows = 0;
     for (auto _ : state) {
         rows = 0;
+        // Each call comes with its own arguments: bound anew, as any caller of a prepared
+        // statement binds them.
+        sqlite3_bind_text(st, 1, "DEMO", -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, "CHN001", -1, SQLITE_TRANSIENT);
         while (sqlite3_step(st) == SQLITE_ROW) {
             ++rows;
             for (int c = 0; c < 9; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
@@ -453,7 +426,7 @@ void BM_Download_SQLite_Raw(benchmark::State& state) {
     if (!ok || rows < size_t(kLabels + kMessages)) skip(state, "the raw download failed: " + o.raw->error);
 }
 
-Texts pgTexts(Pg& pg, const char* name) {
+Texts pgTexts(RawPg& pg, const char* name) {
     Texts out;
     const QByteArray english = QByteArray::number(kEnglish);
     PGresult* r = pg.run(name, {english.constData(), english.constData()});
@@ -491,16 +464,23 @@ void BM_Download_PostgreSQL_Raw(benchmark::State& state) {
     BENCHMARK(BM_##kind##_PostgreSQL_Raw)->Unit(unit)->Name(#kind "/PostgreSQL/raw")
 
 KORU_STORES(Call, benchmark::kMicrosecond);
+BENCHMARK(BM_Call_SQLite_Client)->Unit(benchmark::kMicrosecond)->Name("Call/SQLite/client");
+BENCHMARK(BM_Call_PostgreSQL_Client)->Unit(benchmark::kMicrosecond)->Name("Call/PostgreSQL/client");
 KORU_STORES(Download, benchmark::kMillisecond);
 
 void printRatios() {
     using koru::bench::printRatio;
     std::printf("\nRatios of real time per iteration\n");
+    printRatio("Call: SQLite engine vs raw sqlite3", "Call/SQLite/engine", "Call/SQLite/raw", 1.5);
+    printRatio("Call: SQLite client path vs raw sqlite3", "Call/SQLite/client", "Call/SQLite/raw", 1.7);
+    printRatio("Call: PostgreSQL engine vs raw libpq", "Call/PostgreSQL/engine", "Call/PostgreSQL/raw", 1.3);
+    printRatio("Call: PostgreSQL client path vs raw libpq", "Call/PostgreSQL/client", "Call/PostgreSQL/raw");
+    printRatio("Download: SQLite engine vs raw sqlite3", "Download/SQLite/engine", "Download/SQLite/raw", 2.0);
+    printRatio("Download: PostgreSQL engine vs raw libpq", "Download/PostgreSQL/engine", "Download/PostgreSQL/raw",
+               2.0);
     for (const char* kind : {"Call", "Download"}) {
         const std::string k = kind;
         printRatio(k + ": PostgreSQL engine vs SQLite engine", k + "/PostgreSQL/engine", k + "/SQLite/engine");
-        printRatio(k + ": SQLite engine vs raw sqlite3", k + "/SQLite/engine", k + "/SQLite/raw");
-        printRatio(k + ": PostgreSQL engine vs raw libpq", k + "/PostgreSQL/engine", k + "/PostgreSQL/raw");
         printRatio(k + ": raw libpq vs raw sqlite3", k + "/PostgreSQL/raw", k + "/SQLite/raw");
     }
 }

@@ -18,10 +18,11 @@ bool frmThClientInfo_cmbCountry_LostFocus_Before(QWidget* screen, QString& lastC
     const QString code = ThClientInfo_cr::CountryCodeOf(screen->findChild<QWidget*>(QStringLiteral("cmbCountry")));
     if (setAddressControlMode) setAddressControlMode(TrimBlanks(code) == TrimBlanks(gstrCountryCd));
     if (TrimBlanks(code) != lastCountryCd) {
-        // Another country: the parts typed or picked for the old one do not belong to it.
+        // Another country: the parts typed or picked for the old one do not belong to it. Emptied,
+        // not set to a blank, which would take a character of what the box may hold.
         for (const char* name : {"txtAddress1", "txtAddress2", "txtAddress3", "txtState", "txtDistrictNo", "txtCity",
                                  "txtProvince", "txtDistrict", "txtZip"})
-            if (auto* box = screen->findChild<QLineEdit*>(QString::fromLatin1(name))) box->setText(QStringLiteral(" "));
+            if (auto* box = screen->findChild<QLineEdit*>(QString::fromLatin1(name))) box->clear();
         for (const char* name : {"cmbCity", "cmbDistrict"})
             if (QWidget* list = screen->findChild<QWidget*>(QString::fromLatin1(name))) forms::setListIndex(list, -1);
         // A screen opened on a foreign address has no provinces yet to pick from.

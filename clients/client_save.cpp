@@ -1,7 +1,9 @@
 #include "clients/client_save.h"
 
-#include "common/db/save_transaction.h"
+#include "clients/Contact_cr.h"
 #include "clients/contact_save.h"
+#include "clients/frmContact.h"
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/globals.h"
 #include "common/services/client_contacts.h"
@@ -9,6 +11,7 @@
 #include "common/text/dates.h"
 #include "common/text/numtext.h"
 #include "database/procedures/client_args.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/runtime_error.h"
 
 #include <QHash>
@@ -191,9 +194,12 @@ ClientAddressListSaver& addressListSaver() {
 // The client row and what hangs on it, inside the caller's transaction.
 bool saveSteps(bool insert) {
     ClientRecord& r = gClientRecord;
-    // Contacts entered before the client had a list: the new key goes into the client row.
-    const QVector<ContactRow> waiting = gClientContacts.savedRows();
-    if (r.ContactId == 0 && !waiting.isEmpty() && !SaveClientContacts(waiting, QStringLiteral("C"))) return false;
+    // The contact list goes first, so that a new list's key goes into the client row: the one an
+    // open contact screen shows, or the contacts entered before the client had a list.
+    const auto* open = qobject_cast<const frmContact*>(forms::loadedScreen(QStringLiteral("frmContact")));
+    const QVector<ContactRow> contacts = open ? Contact_cr::GridContacts(*open) : gClientContacts.savedRows();
+    const bool writeContacts = r.ContactId == 0 ? !contacts.isEmpty() : open != nullptr;
+    if (writeContacts && !SaveClientContacts(contacts, QStringLiteral("C"))) return false;
 
     QVector<QStringList> back;
     if (!RunSaveStep(ClientSaveCommand(r, insert), &back, CommandTrace::As(ClientSaveCommand(r, insert, true))) ||

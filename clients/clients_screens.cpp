@@ -4,7 +4,9 @@
 #include "clients/client_save.h"
 #include "clients/frmCHNCRMDetails.h"
 #include "clients/frmClientLookA.h"
+#include "clients/frmContact.h"
 #include "clients/frmLinkType.h"
+#include "clients/frmThClientAddress2.h"
 #include "clients/frmThClientInfo.h"
 #include "platform/forms/registry.h"
 
@@ -15,6 +17,8 @@ void registerClientScreens() {
     forms::registerScreen(QStringLiteral("frmThClientInfo"), [] { return new frmThClientInfo; });
     forms::registerScreen(QStringLiteral("frmCHNCRMDetails"), [] { return new frmCHNCRMDetails; });
     forms::registerScreen(QStringLiteral("frmLinkType"), [] { return new frmLinkType; });
+    forms::registerScreen(QStringLiteral("frmContact"), [] { return new frmContact; });
+    forms::registerScreen(QStringLiteral("frmThClientAddress2"), [] { return new frmThClientAddress2; });
     // The client save writes the client screen's address list with the client.
     setClientAddressListSaver(SaveClientAddressList);
 }

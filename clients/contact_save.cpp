@@ -2,6 +2,7 @@
 
 #include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
+#include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/client_record.h"
 #include "common/services/codelists.h"
@@ -69,6 +70,25 @@ bool writeList(QComboBox& titles, const QVector<ContactRow>& rows, const QString
 }
 
 }  // namespace
+
+bool LoadClientContacts(const QString& kind, QVector<ContactRow>* rows) {
+    rows->clear();
+    QVector<QStringList> read;
+    if (!ReadCommandRows("EXECUTE CL_CHN_SELECT_TCONTACT " + listKey(kind) + u',' +
+                             QString::number(gClientRecord.ContactId),
+                         &read))
+        return false;
+    for (const QStringList& c : read) {
+        const QString gender = TrimBlanks(c.value(8));
+        rows->append({TrimBlanks(c.value(3)), TrimBlanks(c.value(2)), TrimBlanks(c.value(1)), TrimBlanks(c.value(4)),
+                      TrimBlanks(c.value(5)),
+                      gender == u"0"   ? QStringLiteral("Male")
+                      : gender == u"1" ? QStringLiteral("Female")
+                                       : QString(),
+                      TrimBlanks(c.value(9)), TrimBlanks(c.value(10))});
+    }
+    return true;
+}
 
 bool SaveClientContacts(const QVector<ContactRow>& rows, const QString& kind) {
     QComboBox titles;

@@ -4,6 +4,7 @@
 
 #include "common/text/currency.h"
 #include "common/text/keycollection.h"
+#include "platform/gateways/gateways.h"
 
 #include <QDate>
 #include <QObject>
@@ -79,6 +80,7 @@ inline QString gstrPolCurCd;         // currency of the policy in work, the one 
 inline QString gstrDispCurCd;        // currency the amounts are shown in
 inline QString gstrConvProposalDt;   // rate date: the proposal date as the worksheet last found it,
 inline QString gstrConvInceptDt;     // else the inception date
+inline bool gbConvertDispCur = false;  // a display currency is chosen: the screens show converted amounts
 
 // --- Session defaults and rights used by the shared services ------------------------------------
 inline QString gstrSrcSysID;        // 2-character source-system id
@@ -119,7 +121,14 @@ inline QString gvProdEffDt;         // product effective date (text)
 inline QString gstrPrevProductCd;   // product the product list held when it was last left
 inline QString gstrEndEffDt;        // default effective time of the chosen product ("h:mmAMPM")
 inline bool gbExtendPolPeriod = false;  // extend-policy-period endorsement chosen at the selection
+inline bool gbNoPeriodExtension = false;  // the endorsement in work does not extend the policy period
+inline QDate gdtExtendPolExpDt;           // the new expiry of a policy-period extension in work
 inline QString gstrCurLocNo;        // current location number of the worksheet
+// The CRESTA zone and sub-zone of the location in hand, and whether the zone is locked: the location
+// screen clears and shows them, the catastrophe details edit them, the location's save stores them.
+inline QString gstrCrestaCd;
+inline QString gstrCrestaSubZoneCd;
+inline bool gbCrestaCdLocked = false;
 inline QString gstrProdRangeCd1;    // product header columns 12 and 13 (number ranges)
 inline QString gstrProdRangeCd2;
 inline QString gstrPolDetBranchCd;
@@ -330,11 +339,9 @@ struct PrevLossesEntry {
     QString cause;           // cause of loss
 };
 inline PrevLossesEntry gPrevLosses;
-// The submission of the submission gateway the policy in work was started from (what the
-// general information reads of it).
-struct clsOrvaneSubmission {
-    QString MajorLine;
-};
+// The submission of the submission gateway the policy in work was started from, as the gateway
+// handed it out.
+using clsOrvaneSubmission = gateways::Submission;
 inline std::shared_ptr<clsOrvaneSubmission> gobjOrvaneSubmission;
 // Master-policy processing state (ResetMasterPolicyState gives the start values).
 struct MasterPolicyState {

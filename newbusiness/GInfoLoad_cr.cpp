@@ -667,8 +667,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
     TraceRoutine("frmGInfoML:Form_Load", 1);
     forms::setMousePointer(forms::vbDefault);
     LoadRenewalRules();
-    const qint16 endorsements = s.Endorsement_Count();
-    s.lblCount->setText(endorsements < 0 ? QString() : QString::number(endorsements));
+    s.lblCount->setText(QString::number(s.Endorsement_Count()));
     arrange(s, "ScreenState_TableD");
     s.m_strExtPolPeriodDt = gdtExtPolPeriodDt;
     if (gstrInstallOpt.trimmed() == u"V")

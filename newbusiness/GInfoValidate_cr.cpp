@@ -123,18 +123,6 @@ const clsCHNProducers& producersOf(GInfoScreen& s) {
     return full && full->m_cProducers ? *full->m_cProducers : none;
 }
 
-// The product type of the product in work, upper case; empty when the server names none.
-QString productType() {
-    SP_Begin(QStringLiteral("CL_CHN_GET_PRODUCT_TYPE"));
-    SP_AddParam(gstrProductCd);
-    SP_AddParam(gstrRefGroupCd);
-    SP_AddParam(qint64(ValInt32(gstrLanguageID)));
-    QString type;
-    if (SP_Exec() == 1 && SP_Results() == dbclient::SUCCEED)
-        while (SP_NextRow() == dbclient::REG_ROW) type = TrimBlanks(SP_Data(1)).toUpper();
-    SQL_FlushResults(giDBConn);
-    return type;
-}
 
 Outcome headerRules(GInfoScreen& s, const clsCHNProducers& producers) {
     if (const auto inception = dayIn(s.txtInceptDt); inception && *inception >= QDate::currentDate().addMonths(6))
@@ -226,7 +214,7 @@ Outcome policyDetailRules(GInfoScreen& s) {
     if (gbGInfoSRMode && blank(gstrPolDetSubmissionNo)) return stop(s, 1724);
     if (TrimBlanks(gClientRecord.ClientStatusFlag.str()) == u"E") return stop(s, 2667);
 
-    const QString type = productType();
+    const QString type = GetProductType();
     if ((type == u"CAS" || type == u"CRI") && blank(gstrPolDetProgramTypeCd)) return stop(s, 12164);
     return Outcome::Passed;
 }

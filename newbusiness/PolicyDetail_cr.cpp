@@ -115,17 +115,6 @@ void readMajorLine(frmGInfoML* gi) {
     SQL_FlushResults(giDBConn);
 }
 
-QString readProductType() {
-    QString type;
-    SP_Begin(QStringLiteral("CL_CHN_GET_PRODUCT_TYPE"));
-    SP_AddParam(gstrProductCd);
-    SP_AddParam(gstrRefGroupCd);
-    SP_AddParam(qint64(ValInt32(gstrLanguageID)));
-    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED)
-        while (SP_NextRow() == dbclient::REG_ROW) type = TrimBlanks(SP_Data(1)).toUpper();
-    SQL_FlushResults(giDBConn);
-    return type;
-}
 
 void readAnnualRenewalFlag(frmPolicyDetail& s) {
     const QString cmd = QStringLiteral("exec cl_cr_get_annl_renewal_fg ") + text(gstrPolicyIssOffCd) + u',' +
@@ -371,7 +360,7 @@ bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s) {
     readMajorLine(gi);
     if (gstrGInfoContext != u"NBI" && s.cmbSubmissionNo->count() == 0) loadSubmissionNumbers(s);
 
-    const QString productType = readProductType();
+    const QString productType = GetProductType();
     if (productType == u"CAS" || productType == u"CRI") {
         s.cmbProgramType->setEnabled(true);
         forms::setBackColor(s.cmbProgramType, forms::kColorYellow);

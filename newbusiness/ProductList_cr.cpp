@@ -32,10 +32,14 @@
 
 namespace koru {
 
+QListWidget* HiddenProductList() {
+    QWidget* holder = forms::loadedScreen(QStringLiteral("frmProductList"));
+    return holder ? holder->findChild<QListWidget*>(QStringLiteral("lstProduct")) : nullptr;
+}
+
 void fill_product_list(QWidget* list) {
     forms::ClearList(list);
-    QWidget* holder = forms::loadedScreen(QStringLiteral("frmProductList"));
-    auto* products = holder ? holder->findChild<QListWidget*>(QStringLiteral("lstProduct")) : nullptr;
+    QListWidget* products = HiddenProductList();
     if (!products) return;
     for (int i = 0; i < products->count(); ++i)
         if (products->item(i)->isSelected()) forms::AddItem(list, products->item(i)->text());

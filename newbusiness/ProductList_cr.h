@@ -6,14 +6,17 @@
 
 #include <QString>
 
+class QListWidget;
 class QWidget;
 
 namespace koru {
 
 class GInfoScreen;
 
-// Empties the list and copies into it the selected entries of the user group's hidden product
-// list (lstProduct of frmProductList) when that is loaded.
+// The user group's hidden product list (lstProduct of frmProductList) while that screen is
+// loaded; nullptr otherwise.
+QListWidget* HiddenProductList();
+// Empties the list and copies into it the selected entries of the hidden product list.
 void fill_product_list(QWidget* list);
 
 namespace ProductList_cr {

@@ -1,7 +1,14 @@
 #include "newbusiness/frmGInfoML.h"
 
 #include "common/globals.h"
+#include "common/services/client_record.h"
+#include "common/services/producer_record.h"
+#include "common/text/dates.h"
+#include "common/text/fixedtext.h"
+#include "common/text/numtext.h"
+#include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/ginfo_events.h"
+#include "newbusiness/ginfo_globals.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/control_events.h"
 #include "platform/forms/controls.h"
@@ -13,6 +20,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QDate>
 #include <QEvent>
 #include <QLayout>
 
@@ -305,6 +313,37 @@ void frmGInfoML::sRemoveRelatedProducer(const ProducerPtr& cProd) {
     GInfoArgs a;
     a.producer = cProd;
     runEvent(QStringLiteral("sRemoveRelatedProducer"), a);
+}
+
+namespace {
+
+// The submission's date ("YYYY-MM-DD") as the workstation writes dates; another text as it came.
+QString submissionDate(const QString& text) {
+    const QDate d = QDate::fromString(text.trimmed(), Qt::ISODate);
+    return d.isValid() ? DateToText(d) : text;
+}
+
+}  // namespace
+
+void frmGInfoML::InitFromOrvane(const clsOrvaneSubmission& objSubmission) {
+    if (!TrimBlanks(gstrSelProducerCd).isEmpty()) {
+        gstrGIProducerName = gProducerMain.LastName.str();
+        gstrGIProducerCd = gProducerMain.ProducerCd.str();
+    }
+    gstrPolicyNo = FixedWidth(TrimBlanks(objSubmission.PolicyNumber), 10);
+    gstrSubmissionNo = FixedWidth(TrimBlanks(objSubmission.SubmissionNumber), 12);
+    txtProdNo->setText(gstrGIProducerName);
+    txtProducerCd->setText(gstrGIProducerCd);
+    SetDateText(txtInceptDt, submissionDate(objSubmission.EffectiveDate));
+    SetDateText(txtExpDt, submissionDate(objSubmission.ExpirationDate));
+    txtPolicy->setText(gstrPolicyNo);
+    // A box left empty is as blank as one showing the mask.
+    if (!IsDateBlank(txtInceptDt->text())) txtUnderwritingYear->setText(GInfoML_cr::underwritingYear(txtInceptDt->text()));
+    runEvent(QStringLiteral("cmbInstallOption_Click"));
+    txtClientID->setText(TrimBlanks(gClientRecord.ClientId.str()));
+    txtInsuredName->setText(TrimBlanks(gClientRecord.LastName.str()));
+    txtDBNumber->setText(TrimBlanks(gClientRecord.DunsNo.str()));
+    txtCountry->setText(TrimBlanks(gClientRecord.CountryName.str()));
 }
 
 void frmGInfoML::QueryUnload(bool& cancel, int unloadMode) {

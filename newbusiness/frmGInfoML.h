@@ -3,6 +3,7 @@
 // type, with its client, product and producer tabs, the key of the policy in work, the side
 // frames and the menus. Its handlers only run the event table's steps (ginfo_events.h).
 
+#include "common/globals.h"
 #include "newbusiness/ginfo_screen.h"
 #include "newbusiness/policy_producers.h"
 #include "platform/forms/loaded.h"
@@ -51,6 +52,9 @@ public:
     void sLoadProducerData();
     void sRelatedProducer(const ProducerPtr& cProd, bool bFormLoadFg);
     void sRemoveRelatedProducer(const ProducerPtr& cProd);
+    // After the load and before the screen is shown: policy number, submission number, period,
+    // main producer and client of a submission. Errors go on to the caller.
+    void InitFromOrvane(const clsOrvaneSubmission& objSubmission);
 
     void QueryUnload(bool& cancel, int unloadMode) override;
     void Unload(bool& cancel) override;

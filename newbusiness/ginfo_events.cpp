@@ -15,6 +15,7 @@
 #include "newbusiness/GInfoInstall_cr.h"
 #include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/GInfoMaster_cr.h"
+#include "newbusiness/GInfoMenus_cr.h"
 #include "newbusiness/GInfoProducerBoxes_cr.h"
 #include "newbusiness/GInfoProducers_cr.h"
 #include "newbusiness/GInfoSaveRecord_cr.h"
@@ -187,11 +188,35 @@ QHash<QString, GInfoEvent> programSteps() {
         return true;
     });
 
-    // A new policy has no endorsements. The count of an issued one is read by work not built yet:
-    // until then it is unknown (-1) and shown blank, never a made-up 0.
-    core("Endorsement_Count", [](GInfoScreen&, GInfoArgs& a) {
-        a.result = qint16(TrimBlanks(gstrPolicyNo).isEmpty() ? 0 : -1);
-        return true;
+    core("Endorsement_Count", [](GInfoScreen& s, GInfoArgs& a) {
+        qint16 count = qint16(a.result.toInt());
+        const bool go = frmGInfoML_Endorsement_Count_Core(s, count);
+        a.result = count;
+        return go;
+    });
+    core("Load_UnderWriterID",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_Load_UnderWriterID_Core(s, a.texts.value(0)); });
+    // The tax row and the policy commission row: the result says whether the server took them.
+    const auto checked = [&core](const char* name, bool (*fn)(GInfoScreen&, bool&)) {
+        core(name, [fn](GInfoScreen& s, GInfoArgs& a) {
+            bool result = a.result.toBool();
+            const bool go = fn(s, result);
+            a.result = result;
+            return go;
+        });
+    };
+    checked("GetCharge", frmGInfoML_GetCharge_Core);
+    checked("PolicyRow", frmGInfoML_PolicyRow_Core);
+    core("Chkuwriproducts", [](GInfoScreen& s, GInfoArgs& a) {
+        bool result = a.result.toBool();
+        const bool go = frmGInfoML_Chkuwriproducts_Core(s, a.texts.value(0), result);
+        a.result = result;
+        return go;
+    });
+    core("chkMailLocn1_KeyPress",
+         [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_chkMailLocn1_KeyPress_Core(s, a.KeyAscii); });
+    core("Form_Resize", [](GInfoScreen& s, GInfoArgs&) {
+        return frmGInfoML_Form_Resize_Core(s, s.m_bCheckInceptDt, s.m_strInceptDtRef);
     });
 
     // Side screens: each reads the policy in work from the globals; one not built yet says so.
@@ -215,14 +240,11 @@ QHash<QString, GInfoEvent> programSteps() {
     sideScreen("mnuCopyPolicy_Click", "frmGetPolicy", true);
     sideScreen("PaymentHistory_Click", "frmPaymentHistory", false);
     sideScreen("PolicyArchive_Click", "frmPrintedJobs", true);
-    // The NCD prints are queued by work not built yet.
-    for (const auto& [event, what] : {std::pair{"mnuEntitlement_Click", "NCDEntitlement"},
-                                      std::pair{"mnuNCDVerification_Click", "NCDVerification"},
-                                      std::pair{"mnuWithdrawal_Click", "NCDWithdrawal"}})
-        core(event, [what](GInfoScreen&, GInfoArgs&) {
-            ShowNotAvailable(QString::fromLatin1(what));
-            return true;
-        });
+    // The NCD prints of the policy go to the print queue.
+    core("mnuEntitlement_Click", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_mnuEntitlement_Click_Core(s); });
+    core("mnuWithdrawal_Click", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_mnuWithdrawal_Click_Core(s); });
+    core("mnuNCDVerification_Click",
+         [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_mnuNCDVerification_Click_Core(s); });
 
     using namespace ProductList_cr;
     core("InitProductList", [](GInfoScreen& s, GInfoArgs& a) {

@@ -32,7 +32,6 @@ inline QString gstrPrimaryExcess;      // "P" primary or "E" excess cover
 inline QString gstrAdminType;          // the administration option of the save: " ", "N", "Y" or none
 inline QString gstrNamedInsuredNo;     // client number of the policy's named insured
 inline QString gstrLinkTypeLoaded;     // link type as the load found it ("Z": loss-history marker)
-inline bool gbConvertDispCur = false;  // a display currency is chosen: the screen converts its amounts
 
 // --- Producer-change row of a mid-term transaction ("0": no change) ---------------------------------
 inline QString gstrGIProdChgFg, gstrGIProducerCd, gstrGIProducerName, gstrGIProdChgText, gstrGIProdCommTypeCd;

@@ -196,13 +196,17 @@ void GInfoScreen::ShowRatingScreen() {
     runMethod(QStringLiteral("ShowRatingScreen"));
 }
 
-void GInfoScreen::GetCharge() {
+bool GInfoScreen::GetCharge() {
     // Catches its own errors, as the screen's events do.
-    runEvent(QStringLiteral("GetCharge"));
+    GInfoArgs a = withResult(false);
+    runEvent(QStringLiteral("GetCharge"), a);
+    return a.result.toBool();
 }
 
-void GInfoScreen::PolicyRow() {
-    runMethod(QStringLiteral("PolicyRow"));
+bool GInfoScreen::PolicyRow() {
+    GInfoArgs a = withResult(false);
+    runMethod(QStringLiteral("PolicyRow"), a);
+    return a.result.toBool();
 }
 
 bool GInfoScreen::Chkuwriproducts(const QString& prod) {

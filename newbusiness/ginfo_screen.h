@@ -143,8 +143,9 @@ public:
     bool ValidateInput();
     QString PrepareGenScreenBuf(qint16 duplicate_check);
     void ShowRatingScreen();
-    void GetCharge();
-    void PolicyRow();
+    // False when the server did not take the tax row or could not give the commission rows.
+    bool GetCharge();
+    bool PolicyRow();
     bool Chkuwriproducts(const QString& prod);
     qint16 locate_rec_in_product_list(QWidget* comb, const QString& match_code, qint16 concat_length,
                                       qint16 max_length);

@@ -4,6 +4,7 @@
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
+#include "common/text/language_item.h"
 #include "common/text/messages.h"
 #include "common/text/trace.h"
 #include "common/ui/formutil.h"
@@ -29,7 +30,6 @@ namespace koru::Lang_for_cr {
 
 namespace {
 
-constexpr int kNameWidth = 30;
 constexpr int kIdColumn = 100;  // the id starts at character 101
 
 const char* const kDateFormats[] = {"dd/mm/yy",    "dd-mm-yy",    "dd mm yy",    "mm/dd/yy",    "mm-dd-yy",
@@ -93,10 +93,6 @@ std::optional<QStringList> textLanguages() {
 }
 
 }  // namespace
-
-QString LanguageItem(const QString& name, const QString& id) {
-    return name.left(kNameWidth).leftJustified(kNameWidth, u' ') + QString(70, u' ') + id;
-}
 
 bool frmLanguageSelect_Form_Load_Core(frmLanguageSelect& s) {
     WriteTraceLine(s.windowTitle());

@@ -17,9 +17,6 @@ bool frmLanguageSelect_cmbLanguage_Click_Core(frmLanguageSelect& screen);
 // The close button (and Esc) accepts: without the download no box of the run has a text.
 bool frmLanguageSelect_Form_QueryUnload_Core(frmLanguageSelect& screen, bool& cancel, int unloadMode);
 
-// The combo item of a language: name in 30 characters, 70 blanks, the id.
-QString LanguageItem(const QString& name, const QString& id);
-
 // The language's texts into a record file, an old one replaced only when rows came. 0: the
 // query failed (nothing written), -1: no rows (nothing written), 1: written.
 int DownloadTexts(const QString& procedureText, const QString& path, int recordLength);

@@ -17,6 +17,7 @@
 #include "shell/Main_ba.h"
 #include "shell/rights.h"
 #include "shell/startup_steps.h"
+#include "shell/submission_import.h"
 #include "shell/transaction.h"
 
 #include <QWidget>
@@ -286,8 +287,7 @@ bool frmMain_cmdReceipt_Click_Core(frmMain&) {
 }
 
 bool frmMain_cmdTrimo_Click_Core(frmMain&) {
-    // The submission import builds on the submission gateway's screens.
-    ShowNotAvailable(QStringLiteral("SubmissionImport"));
+    ImportSubmission();
     return true;
 }
 

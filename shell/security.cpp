@@ -6,6 +6,7 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/text/numtext.h"
+#include "database/jobs/bind_worker.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/msgbox.h"
 #include "platform/winapi/locale.h"
@@ -232,6 +233,8 @@ bool ExecuteSQLOnConnection(qint16 conn, const QString& text, bool traced) {
 void ClearSqlBuffer(qint16 conn) { SqlFreeBuf(conn); }
 
 void CloseDatabaseLibrary() {
+    // The embedded server's worker ends with the program's connections.
+    jobs::stopEmbeddedBindWorker();
     SqlExit();
     SqlWinExit();
 }

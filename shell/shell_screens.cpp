@@ -1,12 +1,16 @@
 #include "shell/shell_screens.h"
 
 #include "shell/frmAbout.h"
+#include "shell/frmAdmin.h"
 #include "shell/frmCopyForm.h"
+#include "shell/frmDba.h"
 #include "shell/frmExitOpt.h"
 #include "shell/frmLanguageSelect.h"
 #include "shell/frmLogin.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptionSelect.h"
+#include "shell/frmProcess.h"
+#include "shell/frmUserDetail.h"
 #include "platform/forms/registry.h"
 
 namespace koru {
@@ -19,6 +23,10 @@ void registerShellScreens() {
     forms::registerScreen(QStringLiteral("frmExitOpt"), [] { return new frmExitOpt; });
     forms::registerScreen(QStringLiteral("frmOptionSelect"), [] { return new frmOptionSelect; });
     forms::registerScreen(QStringLiteral("frmLanguageSelect"), [] { return new frmLanguageSelect; });
+    forms::registerScreen(QStringLiteral("frmProcess"), [] { return new frmProcess; });
+    forms::registerScreen(QStringLiteral("frmAdmin"), [] { return new frmAdmin; });
+    forms::registerScreen(QStringLiteral("frmDba"), [] { return new frmDba; });
+    forms::registerScreen(QStringLiteral("frmUserDetail"), [] { return new frmUserDetail; });
 }
 
 }  // namespace koru

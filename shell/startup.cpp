@@ -5,7 +5,9 @@
 #include "common/globals.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
+#include "database/jobs/bind_worker.h"
 #include "platform/context/context.h"
+#include "platform/dbclient/dbclient.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPointer>
+#include <QSysInfo>
 
 #include <memory>
 
@@ -93,6 +96,15 @@ bool runLogin() {
     if (!gbLoginComplete && login && login->mbPasswordExpired) forms::ShowModal(login);
     if (!gbLoginComplete && login) forms::Unload(login, forms::vbFormCode);
     return gbLoginComplete;
+}
+
+// On the embedded server nothing else works through the request queue: the program does its
+// binds beside the user, in a session of its own with the user's sign-on.
+void StartEmbeddedServerWork() {
+    const QString place = dbclient::resolveServer(gstrMainServer);
+    if (!place.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) return;
+    jobs::startEmbeddedBindWorker(
+        {place, gstrMainUser, gstrMainPassword, gstrMainDatabase, QSysInfo::machineHostName()});
 }
 
 }  // namespace
@@ -199,6 +211,13 @@ bool InitializeApplication() {
     giSqlConn = 0;
     if (ConnectMainSession() == 0) return false;
     LoadSessionAfterLogin();
+    // The local submission gateway keeps its submissions in the office's database, as this login.
+    if (gobjOrvaneConnection) {
+        gobjOrvaneConnection->LoginID(gstrMainUser);
+        gobjOrvaneConnection->LoginPassword(gstrMainPassword);
+        gobjOrvaneConnection->SetDatabase(gstrMainServer, gstrMainDatabase);
+    }
+    StartEmbeddedServerWork();
 
     gstrCrLf = QStringLiteral("\r\n");
     gstrTab = QStringLiteral("\t");

@@ -20,6 +20,14 @@
 
 namespace koru {
 
+void StartNewWip() {
+    gstrRefNo = GenerateNumber(QStringLiteral("WIP")).trimmed();
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyNo.clear();
+    gstrRenewalCertNo.clear();
+    glEndorNo = 0;
+}
+
 bool load_clntsrvr() {
     TraceRoutine(QStringLiteral("load_clntsrvr"), 0);
     gbProcessAdminMode = false;
@@ -29,13 +37,7 @@ bool load_clntsrvr() {
         TraceRoutine(QStringLiteral("load_clntsrvr"), 1);
         return false;
     }
-    if (gfrmNext == gfrmGInfo) {
-        gstrRefNo = GenerateNumber(QStringLiteral("WIP")).trimmed();
-        gstrWipIterNo = QStringLiteral("1");
-        gstrPolicyNo.clear();
-        gstrRenewalCertNo.clear();
-        glEndorNo = 0;
-    }
+    if (gfrmNext == gfrmGInfo) StartNewWip();
     // Pending requests of the user come first for every transaction but new business; the
     // process status screen decides that once it exists.
     QWidget* next = LoadScreen(gfrmNext.formName());

@@ -4,6 +4,9 @@
 
 namespace koru {
 
+// A new WIP for the policy in work: a number of kind "WIP", iteration "1", no policy, endorsement
+// or renewal certificate yet.
+void StartNewWip();
 // Shows gfrmNext modeless, with a new WIP number when it is the general-information screen.
 // False (nothing started, no WIP number taken) when the screen is not built yet.
 bool load_clntsrvr();

@@ -44,25 +44,24 @@ void ReportInternalError(const QString& routine, qint16 errorNumber);
 // The same with the description the error carried (a raised error may say more than its number).
 void ReportInternalError(const QString& routine, qint16 errorNumber, const QString& description);
 
-// Runs one grid routine under the error switch, asked on every entry. Trapped (DisableOnError
-// absent or 0), an error shows the box under `routine` and the routine answers `failure`;
-// untrapped, the error goes on to the caller. Traced routines write their Enter and Exit lines.
+// Runs one grid routine under the error switch. Trapped (DisableOnError absent or 0), an error
+// shows the box under `routine` and the routine answers `failure`; untrapped, the error goes on
+// to the caller. The switch is asked when an error comes, so that a routine that succeeds reads
+// no profile: rows are stored and found many thousand times a load. Traced routines write their
+// Enter and Exit lines.
 template <class Body>
 auto RunGridRoutine(const QString& routine, bool traced, decltype(std::declval<Body>()()) failure, Body&& body)
     -> decltype(body()) {
     if (traced) TraceRoutine(routine, 0);
-    if (!ErrorHandlingEnabled()) {
-        auto result = body();
-        if (traced) TraceRoutine(routine, 1);
-        return result;
-    }
     try {
         auto result = body();
         if (traced) TraceRoutine(routine, 1);
         return result;
     } catch (const RuntimeError& e) {
+        if (!ErrorHandlingEnabled()) throw;
         ReportInternalError(routine, qint16(e.number()), e.description());
     } catch (const std::exception& e) {
+        if (!ErrorHandlingEnabled()) throw;
         ReportInternalError(routine, kGridFailed, QString::fromUtf8(e.what()));
     }
     if (traced) TraceRoutine(routine, 1);

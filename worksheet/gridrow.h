@@ -61,6 +61,12 @@ struct GridLine {
     bool DestroyPending = false;
 };
 
+// The one ASCII letter a level text is ('L' for "L"), or 0 when it is not one: levels compared
+// without comparing texts.
+inline char GridLevelLetter(const QString& level) {
+    return level.size() == 1 && level.front().unicode() < 0x80 ? char(level.front().unicode()) : 0;
+}
+
 // The caller's copy of the row in hand; the store never reads it.
 inline GridRow gGridRow;
 

@@ -29,16 +29,109 @@ void checkLineIndex(qint32 line) {
     if (line < 0 || line >= qint32(gaGridLines.size())) RaiseGridError(9);
 }
 
-GridRow emptySlot() {
-    GridRow r;
-    r.Phys = 0;
-    return r;
+const GridRow& emptySlot() {
+    static const GridRow slot = [] {
+        GridRow r;
+        r.Phys = 0;
+        return r;
+    }();
+    return slot;
 }
 
-QString zeroFilled(qint32 value, int width) {
-    return value < 0 ? "-" + QString::number(-qint64(value)).rightJustified(width, '0')
-                     : QString::number(value).rightJustified(width, '0');
+bool isKeyedLevel(char level) { return level == 'L' || level == 'S' || level == 'R' || level == 'C'; }
+
+// The stored row's level text: one shared literal per level, so that no row holds a text of its own.
+QString levelText(char level) {
+    switch (level) {
+        case 'L': return QStringLiteral("L");
+        case 'S': return QStringLiteral("S");
+        case 'R': return QStringLiteral("R");
+        default: return QStringLiteral("C");
+    }
 }
+
+// The Enter and Exit lines of a traced routine whose body cannot fail, written where the store
+// runs that body itself rather than through the routine and its error switch.
+void traceCall(const QString& routine) {
+    TraceRoutine(routine, 0);
+    TraceRoutine(routine, 1);
+}
+
+// The lines a display find writes: the find, and the parse of its key inside.
+void traceDisplayableFind() {
+    const QString find = QStringLiteral("GRIDAPI:GridFindRowDisplayable");
+    TraceRoutine(find, 0);
+    traceCall(QStringLiteral("GridParseKey"));
+    TraceRoutine(find, 1);
+}
+
+struct KeyParts {
+    qint32 locNo = 0, sectCd = 0, riskCd = 0, covCd = 0;
+};
+
+// The number after the part's letter, as many characters as its width: 0 when the letter is not
+// there or no number follows.
+qint32 keyPart(QStringView key, char16_t letter, int width) {
+    const qsizetype at = key.indexOf(QChar(letter));
+    if (at < 0) return 0;
+    const QStringView text = key.mid(at + 1, width);
+    qint32 value = 0;
+    bool digits = !text.isEmpty();
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            digits = false;
+            break;
+        }
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (digits) return value;
+    bool ok = false;
+    value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+KeyParts parseKey(QStringView key) {
+    return {keyPart(key, u'L', 4), keyPart(key, u'S', 2), keyPart(key, u'R', 5), keyPart(key, u'C', 5)};
+}
+
+// A key text built in place ("L" + 4 digits, then "S" + 2, "R" + 5, "C" + 5 as far as the level
+// goes), so that a look-up needs no text of its own.
+class KeyText {
+public:
+    KeyText(char level, qint32 locNo, qint32 sectCd, qint32 riskCd, qint32 covCd) {
+        part(u'L', locNo, 4, parts_.locNo);
+        if (level != 'L') part(u'S', sectCd, 2, parts_.sectCd);
+        if (level == 'R' || level == 'C') part(u'R', riskCd, 5, parts_.riskCd);
+        if (level == 'C') part(u'C', covCd, 5, parts_.covCd);
+    }
+    KeyText(char level, const GridRow& row) : KeyText(level, row.LocNo, row.SectCd, row.RiskCd, row.CovCd) {}
+    QStringView view() const { return QStringView(text_, size_); }
+    // What the text parses back to; only a part too wide or negative needs the parse.
+    KeyParts parts() const { return exact_ ? parts_ : parseKey(view()); }
+
+private:
+    // Zero-filled to the width; a negative number keeps its sign in front, and no number is cut.
+    void part(char16_t letter, qint32 value, int width, qint32& parsed) {
+        parsed = value;
+        exact_ = exact_ && value >= 0 && value < kPowersOfTen[width];
+        text_[size_++] = letter;
+        if (value < 0) text_[size_++] = u'-';
+        quint32 magnitude = value < 0 ? quint32(-qint64(value)) : quint32(value);
+        char16_t digits[10];
+        int count = 0;
+        do {
+            digits[count++] = char16_t(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        for (int i = count; i < width; ++i) text_[size_++] = u'0';
+        while (count > 0) text_[size_++] = digits[--count];
+    }
+    static constexpr qint32 kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000};
+    char16_t text_[4 * 12];  // four parts of letter, sign and ten digits at most
+    qsizetype size_ = 0;
+    KeyParts parts_;
+    bool exact_ = true;
+};
 
 qint16 raiseIfFailed(qint16 result) {
     if (result != 0) RaiseGridError(result);
@@ -49,26 +142,134 @@ qint16 callHook(const std::function<qint16()>& hook) { return hook ? hook() : kG
 
 // Below a location its rows share the location number, below a section the section code, below
 // a risk the risk code; a scan of a subtree's lines ends at the first row that does not.
-bool inSubtree(const QString& parentLevel, const GridRow& parent, const GridRow& row) {
-    if (parentLevel == "L") return row.LocNo == parent.LocNo;
-    if (parentLevel == "S") return row.SectCd == parent.SectCd;
-    if (parentLevel == "R") return row.RiskCd == parent.RiskCd;
-    return false;
+bool inSubtree(char parentLevel, const GridRow& parent, const GridRow& row) {
+    switch (parentLevel) {
+        case 'L': return row.LocNo == parent.LocNo;
+        case 'S': return row.SectCd == parent.SectCd;
+        case 'R': return row.RiskCd == parent.RiskCd;
+        default: return false;
+    }
 }
 
-qint16 findRowChecked(const QString& key, qint16& n, bool refuseDeleted, bool keepExisting) {
-    qint32 locNo = 0, sectCd = 0, riskCd = 0, covCd = 0;
-    GridParseKey(key, locNo, sectCd, riskCd, covCd);
-    if (!gcolGridKeys.Contains(key)) return kGridNoSuchRow;
-    const qint32 index = gcolGridKeys.Item(key).toInt();
+// What the last insert under a parent row learnt: every line from the parent's down to `line`
+// (where that row went, of `level`, sorted `sortOrder`) is under the parent, and none of those
+// of the level sorts after it. True while no line has moved since (the same epoch), so that the
+// next sibling's scan starts after that line: rows loaded in order are placed without
+// rescanning their elder siblings.
+struct InsertHint {
+    quint64 epoch = 0;
+    qint16 parentLine = -1;
+    qint16 line = -1;
+    qint16 sortOrder = 0;
+    char level = 0;
+};
+
+// What the store keeps beside its arrays to spare itself look-ups; each use checks that it holds.
+struct StoreMemo {
+    quint64 epoch = 1;
+    std::vector<InsertHint> hints;     // by parent row
+    std::vector<qint32> keyPositions;  // by row: where its key went in gcolGridKeys, 0 for none
+};
+
+StoreMemo& storeMemo() {
+    static StoreMemo memo;
+    return memo;
+}
+
+// Lines moved, rows renumbered or the store started again: nothing learnt holds any more.
+void forgetInsertHints() { ++storeMemo().epoch; }
+
+void rememberKeyPosition(qint16 row, qint32 position) {
+    std::vector<qint32>& positions = storeMemo().keyPositions;
+    if (positions.size() <= size_t(row)) positions.resize(std::max(gaGridRows.size(), size_t(row) + 1), 0);
+    positions[size_t(row)] = position;
+}
+
+qint32 keyPositionOf(qint16 row) {
+    const std::vector<qint32>& positions = storeMemo().keyPositions;
+    return row >= 0 && size_t(row) < positions.size() ? positions[size_t(row)] : 0;
+}
+
+// The row a key names, when the row still has the key's parts; no trace lines of its own.
+qint16 lookUpKey(QStringView key, const KeyParts& parts, qint32 likelyPosition, qint16& n, bool refuseDeleted,
+                 bool keepExisting) {
+    const qint32 position = gcolGridKeys.positionOf(key, likelyPosition);
+    if (position == 0) return kGridNoSuchRow;
+    const qint32 index = gcolGridKeys.Item(position).toInt();
     // A key left over from rows that are gone finds nothing.
     if (index < 0 || index >= giGridRowsInUse) return kGridNoSuchRow;
     const GridRow& row = gaGridRows[size_t(index)];
-    if (row.LocNo != locNo || row.SectCd != sectCd || row.RiskCd != riskCd || row.CovCd != covCd)
+    if (row.LocNo != parts.locNo || row.SectCd != parts.sectCd || row.RiskCd != parts.riskCd ||
+        row.CovCd != parts.covCd)
         return kGridNoSuchRow;
     if (refuseDeleted && row.Deleted && !(keepExisting && row.CoverageExists)) return kGridNoSuchRow;
     n = qint16(index);
     return kGridOk;
+}
+
+qint16 findRowChecked(const QString& key, qint16& n, bool refuseDeleted, bool keepExisting) {
+    traceCall(QStringLiteral("GridParseKey"));
+    return lookUpKey(key, parseKey(key), 0, n, refuseDeleted, keepExisting);
+}
+
+// The displayed parent under which a row of the level goes, found by the key of the row's parts
+// above the level (most likely the key of the row named, if any): 0, kGridBadLevel or
+// kGridNoSuchRow. No trace lines of its own.
+qint16 findParent(char level, qint32 locNo, qint32 sectCd, qint32 riskCd, qint16 likely, qint16& parent,
+                  char& parentLevel) {
+    parentLevel = level == 'S' ? 'L' : level == 'R' ? 'S' : level == 'C' ? 'R' : 0;
+    if (parentLevel == 0) return kGridBadLevel;
+    const KeyText key(parentLevel, locNo, sectCd, riskCd, 0);
+    return lookUpKey(key.view(), key.parts(), keyPositionOf(likely), parent, true, true);
+}
+
+struct InsertPlace {
+    qint16 line = 0;
+    bool learnt = false;  // every line scanned was under the parent
+};
+
+// Where a new row of the level goes under the parent: before the first of its siblings that
+// sorts after it, else after the parent's subtree. The subtree runs on over deleted rows.
+InsertPlace insertPlace(qint16 parent, char parentLevel, char level, qint16 sortOrder) {
+    StoreMemo& index = storeMemo();
+    if (index.hints.size() <= size_t(parent)) index.hints.resize(std::max(gaGridRows.size(), size_t(parent) + 1));
+    const InsertHint& hint = index.hints[size_t(parent)];
+    const GridRow& p = gaGridRows[size_t(parent)];
+    qint32 last = p.Phys;
+    if (hint.epoch == index.epoch && hint.level == level && hint.parentLine == p.Phys && sortOrder >= hint.sortOrder &&
+        hint.line > p.Phys && hint.line < giGridRowsInUse) {
+        const GridLine& learnt = gaGridLines[size_t(hint.line)];
+        if (learnt.SortOrder == hint.sortOrder && inSubtree(parentLevel, p, gaGridRows[size_t(learnt.Row)]))
+            last = hint.line;
+    }
+    InsertPlace place;
+    place.learnt = true;
+    for (qint32 l = last + 1; l < giGridRowsInUse; ++l) {
+        const GridLine& entry = gaGridLines[size_t(l)];
+        const GridRow& row = gaGridRows[size_t(entry.Row)];
+        const bool under = inSubtree(parentLevel, p, row);
+        if (!under && !row.Deleted) break;
+        if (entry.SortOrder > sortOrder && GridLevelLetter(row.Level) == level) {
+            place.line = qint16(l);
+            return place;
+        }
+        place.learnt = place.learnt && under;
+        last = l;
+    }
+    place.line = qint16(last + 1);
+    return place;
+}
+
+void learnInsert(qint16 parent, char parentLevel, char level, qint16 line, qint16 sortOrder) {
+    StoreMemo& index = storeMemo();
+    const GridRow& p = gaGridRows[size_t(parent)];
+    const GridLine& entry = gaGridLines[size_t(line)];
+    // The row placed must itself be under the parent for a later scan to pass over it.
+    if (!inSubtree(parentLevel, p, gaGridRows[size_t(entry.Row)])) {
+        index.hints[size_t(parent)] = InsertHint{};
+        return;
+    }
+    index.hints[size_t(parent)] = InsertHint{index.epoch, p.Phys, line, sortOrder, level};
 }
 
 }  // namespace
@@ -78,7 +279,10 @@ GridDisplayHooks& GridHooks() {
     return hooks;
 }
 
-void DropGridKeys() { gcolGridKeys = KeyCollection(); }
+void DropGridKeys() {
+    gcolGridKeys = KeyCollection();
+    forgetInsertHints();
+}
 
 qint16 GridAttach(forms::Grid* spread) {
     return RunGridRoutine(QStringLiteral("GridAttach"), true, kGridFailed, [&]() -> qint16 {
@@ -92,6 +296,7 @@ void GridClear() {
     RunGridRoutine(QStringLiteral("GridClear"), true, kGridFailed, [&]() -> qint16 {
         gaGridRows.assign(kInitialSlots, emptySlot());
         gaGridLines.assign(kInitialSlots, GridLine{});
+        forgetInsertHints();
         GridRow& policy = gaGridRows[0];
         policy.Level = QStringLiteral("P");
         policy.Name = "(" + TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Policy"), -1) + ")";
@@ -140,16 +345,14 @@ qint16 GridGetRow(qint16& n, GridRow& row) {
         return kGridOk;
     };
     qint16 result = kGridFailed;
-    if (!ErrorHandlingEnabled()) {
+    // The switch is asked only when an error comes, as for every grid routine.
+    try {
         result = body();
-    } else {
-        try {
-            result = body();
-        } catch (const std::exception&) {
-            forms::MsgBox(GetMessageText(1414), forms::vbCritical, GetMessageText(1422));
-            GridDump("GridGetRow: Row = " + QString::number(n));
-            result = kGridFailed;
-        }
+    } catch (const std::exception&) {
+        if (!ErrorHandlingEnabled()) throw;
+        forms::MsgBox(GetMessageText(1414), forms::vbCritical, GetMessageText(1422));
+        GridDump("GridGetRow: Row = " + QString::number(n));
+        result = kGridFailed;
     }
     TraceRoutine("GridGetRow", 1);
     return result;
@@ -211,13 +414,8 @@ qint16 GridSize(qint16& count) {
 
 qint16 GridMakeKey(const GridRow& row, QString& key) {
     return RunGridRoutine(QStringLiteral("GridMakeKey"), true, kGridFailed, [&]() -> qint16 {
-        const QString& level = row.Level;
-        if (level != "L" && level != "S" && level != "R" && level != "C") return kGridOk;
-        QString k = "L" + zeroFilled(row.LocNo, 4);
-        if (level != "L") k += "S" + zeroFilled(row.SectCd, 2);
-        if (level == "R" || level == "C") k += "R" + zeroFilled(row.RiskCd, 5);
-        if (level == "C") k += "C" + zeroFilled(row.CovCd, 5);
-        key = k;
+        const char level = GridLevelLetter(row.Level);
+        if (isKeyedLevel(level)) key = KeyText(level, row).view().toString();
         return kGridOk;
     });
 }
@@ -232,17 +430,11 @@ qint16 GridFindKey(qint16 n, QString& key) {
 
 qint32 GridParseKey(const QString& key, qint32& locNo, qint32& sectCd, qint32& riskCd, qint32& covCd) {
     return RunGridRoutine(QStringLiteral("GridParseKey"), true, qint32(kGridFailed), [&]() -> qint32 {
-        const auto part = [&key](QChar letter, int width) -> qint32 {
-            const qsizetype at = key.indexOf(letter);
-            if (at < 0) return 0;
-            bool ok = false;
-            const qint32 value = key.mid(at + 1, width).trimmed().toInt(&ok);
-            return ok ? value : 0;
-        };
-        locNo = part('L', 4);
-        sectCd = part('S', 2);
-        riskCd = part('R', 5);
-        covCd = part('C', 5);
+        const KeyParts parts = parseKey(key);
+        locNo = parts.locNo;
+        sectCd = parts.sectCd;
+        riskCd = parts.riskCd;
+        covCd = parts.covCd;
         return 0;
     });
 }
@@ -278,32 +470,26 @@ qint16 GridFindLevel(const QString& level, qint32 locNo, qint32 sectCd, qint32 r
                      qint16& lastLine) {
     return RunGridRoutine(QStringLiteral("GridFindLevel"), false, kGridFailed, [&]() -> qint16 {
         lines.clear();
-        if (level == "L") {
+        const char letter = GridLevelLetter(level);
+        if (letter == 'L') {
             for (qint16 l = 1; l < giGridRowsInUse; ++l)
-                if (gaGridRows[size_t(gaGridLines[size_t(l)].Row)].Level == "L") lines.push_back(l);
+                if (GridLevelLetter(gaGridRows[size_t(gaGridLines[size_t(l)].Row)].Level) == 'L') lines.push_back(l);
             lastLine = qint16(giGridRowsInUse - 1);
             return kGridOk;
         }
-        QString parentKey = "L" + zeroFilled(locNo, 4);
-        QString parentLevel = QStringLiteral("L");
-        if (level == "R" || level == "C") {
-            parentKey += "S" + zeroFilled(sectCd, 2);
-            parentLevel = QStringLiteral("S");
-        }
-        if (level == "C") {
-            parentKey += "R" + zeroFilled(riskCd, 5);
-            parentLevel = QStringLiteral("R");
-        }
-        if (level != "S" && level != "R" && level != "C") RaiseGridError(kGridBadLevel);
         qint16 parent = 0;
-        if (GridFindRowDisplayable(parentKey, parent) != kGridOk) RaiseGridError(kGridNoSuchRow);
+        char parentLevel = 0;
+        const qint16 found = findParent(letter, locNo, sectCd, riskCd, -1, parent, parentLevel);
+        if (found == kGridBadLevel) RaiseGridError(kGridBadLevel);
+        traceDisplayableFind();
+        if (found != kGridOk) RaiseGridError(kGridNoSuchRow);
         const GridRow& parentRow = gaGridRows[size_t(parent)];
         lastLine = parentRow.Phys;
         for (qint32 l = parentRow.Phys + 1; l < giGridRowsInUse; ++l) {
             const GridRow& row = gaGridRows[size_t(gaGridLines[size_t(l)].Row)];
             if (!row.Deleted && !inSubtree(parentLevel, parentRow, row)) break;
             lastLine = qint16(l);
-            if (row.Level == level) lines.push_back(qint16(l));
+            if (GridLevelLetter(row.Level) == letter) lines.push_back(qint16(l));
         }
         return kGridOk;
     });
@@ -312,34 +498,39 @@ qint16 GridFindLevel(const QString& level, qint32 locNo, qint32 sectCd, qint32 r
 qint32 GridIndexInsert(qint16 n, const QString& level, qint16& line, qint16 sortOrder) {
     return RunGridRoutine(QStringLiteral("GridIndexInsert"), true, qint32(kGridFailed), [&]() -> qint32 {
         checkRowIndex(n);
+        const char letter = GridLevelLetter(level);
         qint16 at = n;
-        if (level != "L") {
+        qint16 parent = -1;
+        char parentLevel = 0;
+        bool learnt = false;
+        if (letter != 'L') {
             const GridRow& row = gaGridRows[size_t(n)];
-            QVector<qint16> siblings;
-            qint16 last = 0;
-            if (GridFindLevel(level, row.LocNo, row.SectCd, row.RiskCd, siblings, last) != kGridOk)
+            if (findParent(letter, row.LocNo, row.SectCd, row.RiskCd, row.Parent, parent, parentLevel) != kGridOk) {
+                // The level's own find says why, as it always has; the insert fails after it.
+                QVector<qint16> siblings;
+                qint16 last = 0;
+                GridFindLevel(level, row.LocNo, row.SectCd, row.RiskCd, siblings, last);
                 RaiseGridError(kGridFailed);
-            at = qint16(last + 1);
-            for (qint16 s : siblings) {
-                if (gaGridLines[size_t(s)].SortOrder > sortOrder) {
-                    at = s;
-                    break;
-                }
             }
+            traceDisplayableFind();
+            const InsertPlace place = insertPlace(parent, parentLevel, letter, sortOrder);
+            at = place.line;
+            learnt = place.learnt;
         }
         checkLineIndex(at);
         const qint32 last = giGridRowsInUse - 1;
-        const auto place = [](qint32 l, const GridLine& entry) {
+        const auto placeLine = [](qint32 l, const GridLine& entry) {
             gaGridLines[size_t(l)] = entry;
             gaGridRows[size_t(entry.Row)].Phys = qint16(l);
         };
-        for (qint32 l = last; l > at; --l) place(l, gaGridLines[size_t(l - 1)]);
+        if (last > at) forgetInsertHints();
+        for (qint32 l = last; l > at; --l) placeLine(l, gaGridLines[size_t(l - 1)]);
         const auto& cells = GridHooks().setRowCells;
         for (qint32 l = last; cells && l > at; --l) {
             if (cells(qint16(l)) == kGridOk) continue;
             // The display refused a moved line: put every line back where it was, so that the
             // caller can drop the new row without leaving the index shifted.
-            for (qint32 back = at; back < last; ++back) place(back, gaGridLines[size_t(back + 1)]);
+            for (qint32 back = at; back < last; ++back) placeLine(back, gaGridLines[size_t(back + 1)]);
             gaGridLines[size_t(last)] = GridLine{};
             for (qint32 redraw = l; redraw < last; ++redraw) cells(qint16(redraw));
             RaiseGridError(kGridFailed);
@@ -349,6 +540,7 @@ qint32 GridIndexInsert(qint16 n, const QString& level, qint16& line, qint16 sort
         entry.SortOrder = sortOrder;
         entry.Deleted = entry.RolledUp = entry.DestroyPending = false;
         gaGridRows[size_t(n)].Phys = at;
+        if (learnt) learnInsert(parent, parentLevel, letter, at, sortOrder);
         line = at;
         return 0;
     });
@@ -357,12 +549,13 @@ qint32 GridIndexInsert(qint16 n, const QString& level, qint16& line, qint16 sort
 qint16 GridGetMaxNumber(const QString& level, qint32& highest) {
     return RunGridRoutine(QStringLiteral("GridGetMaxNumber"), true, kGridFailed, [&]() -> qint16 {
         highest = 0;
-        if (level == "P" || level == "E") return kGridOk;
-        if (level != "L" && level != "S" && level != "R" && level != "C") return kGridBadLevel;
+        const char letter = GridLevelLetter(level);
+        if (letter == 'P' || letter == 'E') return kGridOk;
+        if (!isKeyedLevel(letter)) return kGridBadLevel;
         for (const GridRow& row : gaGridRows) {
-            if (row.Level != level || (row.Deleted && !row.CoverageExists)) continue;
-            const qint32 number = level == "L" ? row.LocNo : level == "S" ? row.SectNo : level == "R" ? row.RiskNo
-                                                                                                      : row.CovNo;
+            if (GridLevelLetter(row.Level) != letter || (row.Deleted && !row.CoverageExists)) continue;
+            const qint32 number = letter == 'L' ? row.LocNo : letter == 'S' ? row.SectNo : letter == 'R' ? row.RiskNo
+                                                                                                         : row.CovNo;
             highest = std::max(highest, number);
         }
         return kGridOk;
@@ -374,14 +567,17 @@ namespace {
 // The direct children of a location, section or risk row in display order.
 QVector<qint16> childrenOf(const GridRow& row) {
     QVector<qint16> children;
+    const char level = GridLevelLetter(row.Level);
     for (qint32 l = row.Phys + 1; l < giGridRowsInUse; ++l) {
         const qint16 index = gaGridLines[size_t(l)].Row;
         const GridRow& scanned = gaGridRows[size_t(index)];
-        if (!inSubtree(row.Level, row, scanned)) break;
+        if (!inSubtree(level, row, scanned)) break;
         if (scanned.Parent == row.Row) children.push_back(index);
     }
     return children;
 }
+
+bool hasChildLevel(char level) { return level == 'L' || level == 'S' || level == 'R'; }
 
 }  // namespace
 
@@ -390,8 +586,9 @@ qint16 GridGetChildren(const GridRow& row, qint16& count, QVector<qint16>& child
     return RunGridRoutine(QStringLiteral("GRIDAPI:GridGetChildren"), false, kGridFailed, [&]() -> qint16 {
         count = 0;
         children.clear();
-        if (row.Level == "C") return kGridOk;
-        if (row.Level != "L" && row.Level != "S" && row.Level != "R") RaiseGridError(kGridFailed);
+        const char level = GridLevelLetter(row.Level);
+        if (level == 'C') return kGridOk;
+        if (!hasChildLevel(level)) RaiseGridError(kGridFailed);
         checkLineIndex(row.Phys);
         children = childrenOf(row);
         count = qint16(children.size());
@@ -402,7 +599,7 @@ qint16 GridGetChildren(const GridRow& row, qint16& count, QVector<qint16>& child
 qint16 GridCountChildren(const GridRow& row, qint16& count) {
     count = 0;
     return RunGridRoutine(QStringLiteral("GRIDAPI:GridCountChildren"), false, kGridOk, [&]() -> qint16 {
-        if (row.Level != "L" && row.Level != "S" && row.Level != "R") RaiseGridError(kGridFailed);
+        if (!hasChildLevel(GridLevelLetter(row.Level))) RaiseGridError(kGridFailed);
         checkLineIndex(row.Phys);
         qint16 undeleted = 0;
         for (qint16 index : childrenOf(row))
@@ -424,10 +621,8 @@ qint16 GridCompact() {
             }
             if (gaGridLines[i].DestroyPending) ++linesDropped;
         }
+        // With nothing to remove, the keys are still rebuilt and the display refreshed below.
         if (linesDropped != rowsDropped) RaiseGridError(kGridFailed);
-        if (rowsDropped == 0) {
-            // Nothing to remove; the keys are still rebuilt and the display refreshed below.
-        }
         if (gaGridRows[0].DestroyPending) RaiseGridError(kGridFailed);
         for (size_t i = 0; i < slots; ++i) {
             const GridLine& line = gaGridLines[i];
@@ -439,46 +634,47 @@ qint16 GridCompact() {
                 RaiseGridError(kGridFailed);
         }
 
+        // The kept rows and lines move up in place, each once, in their order.
         std::vector<qint16> rowMap(slots, 0), lineMap(slots, 0);
-        std::vector<GridRow> rows;
-        std::vector<GridLine> lines;
-        rows.reserve(slots);
-        lines.reserve(slots);
+        size_t rows = 0, lines = 0;
         for (size_t i = 0; i < slots; ++i) {
             if (gaGridLines[i].DestroyPending) continue;
-            lineMap[i] = qint16(lines.size());
-            lines.push_back(gaGridLines[i]);
+            lineMap[i] = qint16(lines);
+            if (lines != i) gaGridLines[lines] = gaGridLines[i];
+            ++lines;
         }
         for (size_t i = 0; i < slots; ++i) {
             if (gaGridRows[i].DestroyPending) continue;
-            rowMap[i] = qint16(rows.size());
-            rows.push_back(gaGridRows[i]);
+            rowMap[i] = qint16(rows);
+            if (rows != i) gaGridRows[rows] = std::move(gaGridRows[i]);
+            ++rows;
         }
+        gaGridRows.resize(rows);
+        gaGridLines.resize(lines);
         const qint16 inUse = qint16(giGridRowsInUse - rowsDroppedInUse);
         // Keep one free slot beyond the rows in use.
-        while (qint32(rows.size()) <= inUse) {
-            rows.push_back(emptySlot());
-            lines.push_back(GridLine{});
+        while (qint32(gaGridRows.size()) <= inUse) {
+            gaGridRows.push_back(emptySlot());
+            gaGridLines.push_back(GridLine{});
         }
         KeyCollection keys;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            GridRow& row = rows[i];
+        keys.reserve(inUse);
+        for (size_t i = 0; i < gaGridRows.size(); ++i) {
+            GridRow& row = gaGridRows[i];
             if (row.Row >= 0 && size_t(row.Row) < slots) row.Row = rowMap[size_t(row.Row)];
             if (row.Parent >= 0 && size_t(row.Parent) < slots) row.Parent = rowMap[size_t(row.Parent)];
             if (row.Phys >= 0 && size_t(row.Phys) < slots) row.Phys = lineMap[size_t(row.Phys)];
-            GridLine& line = lines[i];
+            GridLine& line = gaGridLines[i];
             if (line.Row >= 0 && size_t(line.Row) < slots) line.Row = rowMap[size_t(line.Row)];
-            QString key;
-            if (row.Level == "L" || row.Level == "S" || row.Level == "R" || row.Level == "C") {
-                GridMakeKey(row, key);
-                if (!keys.Contains(key)) keys.Add(qint16(i), key);
-            }
+            const char level = GridLevelLetter(row.Level);
+            const bool keyed = isKeyedLevel(level) && keys.tryAdd(qint16(i), KeyText(level, row).view());
+            if (isKeyedLevel(level)) traceCall(QStringLiteral("GridMakeKey"));
+            rememberKeyPosition(qint16(i), keyed ? keys.Count() : 0);
         }
-        gaGridRows = std::move(rows);
-        gaGridLines = std::move(lines);
         gcolGridKeys = std::move(keys);
         giGridCapacity = qint16(gaGridRows.size());
         giGridRowsInUse = inUse;
+        forgetInsertHints();
 
         if (gobjGridSpread) gobjGridSpread->setMaxRows(giGridRowsInUse);
         raiseIfFailed(callHook(GridHooks().refresh));
@@ -522,8 +718,8 @@ void GridMarkAllRowsDirty() {
 
 qint16 GridStoreNewRow(GridRow& row, qint16 sortOrder, qint16& n) {
     return RunGridRoutine(QStringLiteral("GridStoreNewRow"), true, kGridFailed, [&]() -> qint16 {
-        const QString& level = row.Level;
-        if (level != "L" && level != "S" && level != "R" && level != "C") RaiseGridError(kGridBadLevel);
+        const char level = GridLevelLetter(row.Level);
+        if (!isKeyedLevel(level)) RaiseGridError(kGridBadLevel);
         const auto refuse = [](const QString& what, qint32 value, qint32 most) {
             RaiseGridError(6, QStringLiteral("%1 %2 does not fit the worksheet key (0 to %3); the row was not added.")
                                   .arg(what)
@@ -547,18 +743,21 @@ qint16 GridStoreNewRow(GridRow& row, qint16 sortOrder, qint16& n) {
         }
         n = giGridRowsInUse;
         row.Row = n;
-        gaGridRows[size_t(n)] = row;
+        GridRow& stored = gaGridRows[size_t(n)];
+        stored = row;
+        stored.Level = levelText(level);
         ++giGridRowsInUse;
-        QString key;
-        GridMakeKey(row, key);
-        const bool keyed = !gcolGridKeys.Contains(key);
-        if (keyed) gcolGridKeys.Add(n, key);
+        traceCall(QStringLiteral("GridMakeKey"));
+        const bool keyed = gcolGridKeys.tryAdd(n, KeyText(level, row).view());
+        rememberKeyPosition(n, keyed ? gcolGridKeys.Count() : 0);
         qint16 line = 0;
-        if (GridIndexInsert(n, level, line, sortOrder) != 0) {
+        if (GridIndexInsert(n, row.Level, line, sortOrder) != 0) {
             // No place in the display (its parent is not there): the row is not kept.
-            if (keyed) gcolGridKeys.Remove(key);
+            if (keyed) gcolGridKeys.Remove(gcolGridKeys.Count());
+            rememberKeyPosition(n, 0);
             gaGridRows[size_t(n)] = emptySlot();
             --giGridRowsInUse;
+            forgetInsertHints();
             RaiseGridError(kGridFailed);
         }
         row.Phys = line;

@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
+#include <vector>
+
 namespace koru {
 
 namespace {
@@ -40,43 +43,54 @@ qint16 GridUpdateTotals() {
     return RunGridRoutine(QStringLiteral("GRIDAPI:GridUpdateTotals"), true, kGridFailed, [&]() -> qint16 {
         if (GridUpdateDeferred()) return kGridOk;
         const qint32 lines = giGridRowsInUse;
-        QVector<Currency> totals(lines);
+        // Every total is worked out before any row takes one: a total too large for the money
+        // type changes no row.
+        std::vector<Currency> totals(size_t(std::max(lines, 0)));
         Currency coverages, risks, sections, locations, policy;
-        QString last;
+        char last = 0;  // the level of the line below
         // A parent takes its user premium or else what its children below it add up to.
-        const auto rollUp = [&last](const GridRow& copy, const char* childLevel, Currency& childSum, Currency& total) {
-            if (last != QLatin1String(childLevel)) return;
-            total = !copy.UserPremium.isZero() ? copy.UserPremium : childSum;
+        const auto rollUp = [&last](Currency userPremium, char childLevel, Currency& childSum, Currency& total) {
+            if (last != childLevel) return;
+            total = !userPremium.isZero() ? userPremium : childSum;
             childSum = Currency();
         };
         for (qint32 l = lines - 1; l >= 0; --l) {
             const GridLine& entry = gaGridLines[size_t(l)];
             if (entry.Deleted) continue;
-            GridRow copy = gaGridRows[size_t(entry.Row)];
-            if (copy.UserPremiumAllowed == "R" && !copy.UserRate.isZero() && !copy.PerOccLimit.isZero())
-                copy.UserPremium = copy.UserRate * copy.PerOccLimit;
-            Currency& total = totals[l];
-            if (copy.Level == "C") {
-                total = copy.Premium;
-                coverages += total;
-            } else if (copy.Level == "R") {
-                rollUp(copy, "C", coverages, total);
-                risks += total;
-            } else if (copy.Level == "S") {
-                rollUp(copy, "R", risks, total);
-                sections += total;
-            } else if (copy.Level == "L") {
-                rollUp(copy, "S", sections, total);
-                locations += total;
-            } else if (copy.Level == "P") {
-                rollUp(copy, "L", locations, total);
-                policy += total;
+            const GridRow& row = gaGridRows[size_t(entry.Row)];
+            Currency userPremium = row.UserPremium;
+            if (row.UserPremiumAllowed == QLatin1String("R") && !row.UserRate.isZero() && !row.PerOccLimit.isZero())
+                userPremium = row.UserRate * row.PerOccLimit;
+            Currency& total = totals[size_t(l)];
+            const char level = GridLevelLetter(row.Level);
+            switch (level) {
+                case 'C':
+                    total = row.Premium;
+                    coverages += total;
+                    break;
+                case 'R':
+                    rollUp(userPremium, 'C', coverages, total);
+                    risks += total;
+                    break;
+                case 'S':
+                    rollUp(userPremium, 'R', risks, total);
+                    sections += total;
+                    break;
+                case 'L':
+                    rollUp(userPremium, 'S', sections, total);
+                    locations += total;
+                    break;
+                case 'P':
+                    rollUp(userPremium, 'L', locations, total);
+                    policy += total;
+                    break;
+                default: break;
             }
-            last = copy.Level;
+            last = level;
         }
         for (qint32 l = lines - 1; l >= 0; --l) {
             const GridLine& entry = gaGridLines[size_t(l)];
-            if (!entry.Deleted) gaGridRows[size_t(entry.Row)].Premium = totals[l];
+            if (!entry.Deleted) gaGridRows[size_t(entry.Row)].Premium = totals[size_t(l)];
         }
         gaGridRows[0].EndorsePremium = gcurPolicyEndorsePremium;
         if (GridRefreshPremiums().toInt() != kGridOk) RaiseGridError(kGridFailed);

@@ -34,7 +34,21 @@ bool isPlainNumber(const QString& s) {
     throw RuntimeError(13, "Type mismatch: \"" + text + "\" is not a number", routine);
 }
 
-QString quoted(const QString& text) { return u'\'' + SQL_EscapeQuotes(text) + u'\''; }
+// Built in one piece: every text argument of every command passes here.
+QString quoted(QStringView text) {
+    QString out;
+    out.reserve(text.size() + 2 + text.count(u'\''));
+    out += u'\'';
+    for (qsizetype from = 0;;) {
+        const qsizetype at = text.indexOf(u'\'', from);
+        out += text.sliced(from, (at < 0 ? text.size() : at) - from);
+        if (at < 0) break;
+        out += QLatin1String("''");
+        from = at + 1;
+    }
+    out += u'\'';
+    return out;
+}
 
 // The text a control shows, for the controls whose default property is a text.
 bool controlText(const QWidget* control, QString* text) {

@@ -10,6 +10,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "platform/rating/rating.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -73,6 +74,10 @@ void setEndProgramSeam(EndProgramSeam seam) { endProgramSeam() = std::move(seam)
 void InitDatabaseLibrary() {
     giDBConn = 0;
     gstrDBLibVersion = SqlInit();
+    // The rating routine signs on as the user of the main session, whose sign-on it reads when it runs.
+    rating::setSignOnSource(
+        [] { return rating::SignOn{gstrMainServer, gstrMainUser, gstrMainPassword, gstrEnsureUserID}; });
+    rating::setTraceSink([](const QString& line) { WriteTraceLine(line); });
 }
 
 namespace {

@@ -21,19 +21,35 @@ namespace {
 
 // The object of an open connection; the caller's copy keeps it alive for the whole call even
 // when an event handler closes everything meanwhile.
+// "NULL" with blanks around it, looked at in place (every column read asks).
+bool isNullMarker(QStringView value) {
+    qsizetype from = 0, to = value.size();
+    while (from < to && value[from] == u' ') ++from;
+    while (to > from && value[to - 1] == u' ') --to;
+    return value.sliced(from, to - from) == u"NULL";
+}
+
+// Bumped by every change of the collection below, which only this file makes.
+quint64 gConnectionsChanged = 0;
+
+void connectionsChanged() { ++gConnectionsChanged; }
+
 SqlConnection lookup(qint16 conn) {
-    // Every call of the control looks its connection up; the key text is made once per number.
+    // Every call of the control (each SqlData of each column) looks its connection up: the last
+    // one found is kept until the collection changes.
     static qint16 lastConn = 0;
-    static QString lastKey = QStringLiteral("0");
-    if (conn != lastConn) {
+    static quint64 lastSeen = ~quint64(0);
+    static SqlConnection& last = *new SqlConnection;  // never destroyed, as the collection
+    if (conn != lastConn || lastSeen != gConnectionsChanged) {
+        const auto it = gcolSqlConnections.constFind(QString::number(conn));
+        last = it == gcolSqlConnections.constEnd() ? SqlConnection() : *it;
         lastConn = conn;
-        lastKey = QString::number(conn);
+        lastSeen = gConnectionsChanged;
     }
-    const auto it = gcolSqlConnections.constFind(lastKey);
-    if (it == gcolSqlConnections.constEnd() || !*it)
+    if (!last)
         throw RuntimeError(3420, "Object invalid or no longer set: connection " +
                                      QString::number(conn) + " is not open");
-    return *it;
+    return last;
 }
 
 }  // namespace
@@ -76,6 +92,7 @@ qint16 SqlOpenConnection(const QString& server, const QString& user, const QStri
     }
     ++glSqlConnCounter;
     gcolSqlConnections.insert(QString::number(glSqlConnCounter), conn);
+    connectionsChanged();
     return qint16(glSqlConnCounter);
 }
 
@@ -83,6 +100,7 @@ void SqlExit() {
     gVbsqlControl.SqlExit();
     // Everything is closed now; numbers stay used, so a later open still counts on.
     gcolSqlConnections.clear();
+    connectionsChanged();
     gobjSpareSqlConnection.reset();
 }
 
@@ -122,7 +140,7 @@ QString SqlData(qint16 conn, qint16 column) {
     SqlConnection c = lookup(conn);
     const QString value = c->SqlData(column);
     // Only blanks count around the marker: "Null" and "NULLx" are data.
-    if (TrimBlanks(value) == u"NULL") return QString();
+    if (isNullMarker(value)) return QString();
     return value;
 }
 
@@ -154,6 +172,7 @@ void ReplaceConnection(qint16 conn, SqlConnection fresh) {
     // Closed while its number still names it: what closing a dead session says is about that one.
     lookup(conn)->SqlClose();
     gcolSqlConnections.insert(QString::number(conn), std::move(fresh));
+    connectionsChanged();
 }
 
 void CloseConnectionIfOpen(qint16 conn) {
@@ -163,6 +182,7 @@ void CloseConnectionIfOpen(qint16 conn) {
 int SqlClose(qint16 conn) {
     SqlConnection c = lookup(conn);
     gcolSqlConnections.remove(QString::number(conn));
+    connectionsChanged();
     c->SqlClose();
     return 0;
 }

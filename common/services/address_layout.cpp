@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace koru {
 
 namespace {
@@ -24,8 +26,11 @@ void setShown(QWidget* screen, const char* name, bool shown) {
 bool frmThClientAddress2_SetAddressControlMode_Core(QWidget* screen, bool local, bool& useLocalFlag) {
     useLocalFlag = local;
     if (!screen) return true;
-    for (const char* typed : {"txtCity", "txtDistrict", "txtProvince", "txtZip"}) setShown(screen, typed, !local);
-    for (const char* list : {"cmbCity", "cmbDistrict", "cmbProvince", "cmbZip"}) setShown(screen, list, local);
+    const std::initializer_list<const char*> typed = {"txtCity", "txtDistrict", "txtProvince", "txtZip"};
+    const std::initializer_list<const char*> lists = {"cmbCity", "cmbDistrict", "cmbProvince", "cmbZip"};
+    // The controls going are hidden first: a moment with both kinds shown would widen the window.
+    for (const char* name : local ? typed : lists) setShown(screen, name, false);
+    for (const char* name : local ? lists : typed) setShown(screen, name, true);
     // Only the location screen carries the CRESTA zone.
     setShown(screen, "txtCresta", local);
     setShown(screen, "lblCresta", local);

@@ -54,6 +54,8 @@ QString LanguageIdLiteral() {
     return QString::number(ok ? id : 0);
 }
 
+QString ListEntryCode(const QString& entry, qint16 width) { return entry.mid(width + 1).trimmed(); }
+
 int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const QString& flag) {
     const QString refGroup = QuotedText(gstrRefGroupCd);
     QString text;

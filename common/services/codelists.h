@@ -15,6 +15,9 @@ inline qint16 giListLangToggle = 0;
 
 // The text without leading blanks, left-justified in exactly width characters (cut or padded).
 QString PadToWidth(const QString& text, qint16 width);
+// The code of a code-list entry: what follows its description of width characters and the
+// blank, trimmed.
+QString ListEntryCode(const QString& entry, qint16 width);
 
 // Fills a list box or combo box from the reference table of that name, sorted by entry text.
 // flag "N" adds a blank first entry. Gives the select's result when it failed, else the

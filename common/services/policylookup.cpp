@@ -52,6 +52,36 @@ void GetDefaultProdSrc() {
     }
 }
 
+QString GetProductType() {
+    QString type;
+    SP_Begin(QStringLiteral("CL_CHN_GET_PRODUCT_TYPE"));
+    SP_AddParam(gstrProductCd);
+    SP_AddParam(gstrRefGroupCd);
+    SP_AddParam(qint64(ValInt32(gstrLanguageID)));
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED)
+        for (int rc = SP_NextRow(); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL; rc = SP_NextRow())
+            type = TrimBlanks(SP_Data(1)).toUpper();
+    SQL_FlushResults(giDBConn);
+    return type;
+}
+
+bool HasKeyLocation() {
+    TraceRoutine("HasKeyLocation", 0);
+    QString answer;
+    try {
+        QVector<QStringList> rows;
+        if (ReadCommandRows("Execute CL_CHN_KEY_LOC_ENQ " + SQL_FormatValue(gstrRefNo, 1) + ", " +
+                                SQL_FormatValue(gstrWipIterNo, 1),
+                            &rows) &&
+            !rows.isEmpty())
+            answer = TrimBlanks(rows.last().value(0));
+    } catch (const std::exception&) {
+        answer.clear();
+    }
+    TraceRoutine("HasKeyLocation", 1);
+    return answer == u"Y";
+}
+
 QString GetLineOfBusiness() {
     return firstColumnUpper("GetLineOfBusiness", "exec cl_cr_get_line_of_business " + SQL_FormatValue(gstrRefNo, 1) +
                                                      ", " + SQL_FormatValue(gstrWipIterNo, 1) + ", " +

@@ -1,6 +1,6 @@
 #pragma once
-// Small lookups of the policy in work: default production source, line of business, the
-// statistics table of a section, the screen after the general information, the TEMP folder.
+// Small lookups of the policy in work: default production source, line of business, product type, key
+// location, the statistics table of a section, the screen after the general information, the TEMP folder.
 
 #include <QString>
 
@@ -11,6 +11,12 @@ namespace koru {
 void GetDefaultProdSrc();
 // Upper case; "" on any failure.
 QString GetLineOfBusiness();
+// The type of the product in work (the last row's, trimmed and upper case); "" when the server
+// names none.
+QString GetProductType();
+// True when the WIP in work records a key location (the last row's column 1 is "Y"); no row or a
+// failed query counts as none.
+bool HasKeyLocation();
 // The statistics table of the section (two-digit code), upper case; "" on any failure.
 QString GetStatsTable(QString& code);
 // The screen named by the caller's command: name in 11 characters, then column 2; "" when no

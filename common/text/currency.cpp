@@ -209,4 +209,13 @@ Currency ConvertedAmount(Currency amount, ExchangeRate from, ExchangeRate to, in
     return checked(quotient * step);
 }
 
+Currency PercentOf(Currency amount, Currency percent, int decimals, Rounding rule) {
+    decimals = qBound(0, decimals, 4);
+    const Wide step = kPow10[4 - decimals];
+    // amount.units x percent.units is in 1e-8; / 100 / 1e4 brings it to ten-thousandths, then to the step.
+    const Wide quotient = roundedQuotient(Wide(amount.units()) * percent.units(), Wide(100) * Currency::kScale * step, rule);
+    if (absWide(quotient) > Wide(std::numeric_limits<qint64>::max()) / step) throw CurrencyOverflow();
+    return checked(quotient * step);
+}
+
 }  // namespace koru

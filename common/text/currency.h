@@ -116,6 +116,10 @@ private:
 // rounding of the cross rate reaches the amount. CurrencyOverflow when the result is too large.
 Currency ConvertedAmount(Currency amount, ExchangeRate from, ExchangeRate to, int decimals, Rounding rule);
 
+// amount x percent / 100, rounded once at the end to the decimals (0 to 4) by the rule: a premium
+// of a limit at a rate in percent, with no rounding of the product on the way.
+Currency PercentOf(Currency amount, Currency percent, int decimals, Rounding rule);
+
 // The exact sum of a range of amounts.
 template <class Range>
 Currency SumOf(const Range& amounts) {

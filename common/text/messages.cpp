@@ -112,13 +112,36 @@ QByteArray ReadRecordBytes(qint16 fileNumber, qint32 record) {
     return rf.file.read(rf.recordLength);
 }
 
-QString ReadRecordText(qint16 fileNumber, qint32 record) {
-    const QByteArray rec = ReadRecordBytes(fileNumber, record);
+namespace {
+
+QString recordBytesText(const QByteArray& rec) {
     if (rec.size() < 2) return QString();
     const int count = qFromLittleEndian<quint16>(rec.constData());
     // A count beyond the record (a damaged file) reads what the record holds.
     return QString::fromUtf8(rec.mid(2, qMin(count, int(rec.size()) - 2)));
 }
+
+}  // namespace
+
+QString ReadRecordText(qint16 fileNumber, qint32 record) { return recordBytesText(ReadRecordBytes(fileNumber, record)); }
+
+bool ReadRecordFile(const QString& path, int recordLength, QVector<QString>* texts, QString* why) {
+    texts->clear();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *why = f.errorString();
+        return false;
+    }
+    for (QByteArray rec = f.read(recordLength); !rec.isEmpty(); rec = f.read(recordLength))
+        texts->append(recordBytesText(rec));
+    if (f.error() != QFileDevice::NoError) {
+        *why = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool RecordFits(int recordLength, const QString& text) { return text.toUtf8().size() <= recordLength - 2; }
 
 namespace {
 
@@ -152,24 +175,29 @@ bool writeFailed(const QString& path, const QFile& f) {
 
 }  // namespace
 
-bool WriteRecordFile(const QString& path, int recordLength, const QVector<QPair<qint32, QString>>& rows,
-                     qint64 imageLimit) {
-    QFile::remove(path);
+namespace {
+
+// Writes the rows as records; keep leaves the file's other records as they were, else the file
+// is written afresh.
+bool writeRecords(const QString& path, int recordLength, const QVector<QPair<qint32, QString>>& rows,
+                  qint64 imageLimit, bool keep) {
+    if (!keep) QFile::remove(path);
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return writeFailed(path, f);
+    if (!f.open(keep ? QIODevice::ReadWrite : QIODevice::WriteOnly)) return writeFailed(path, f);
 
     qint32 last = 0;
     for (const auto& row : rows) last = qMax(last, row.first);
-    const qint64 size = qint64(last) * recordLength;
+    const qint64 size = qMax(qint64(last) * recordLength, keep ? f.size() : 0);
     if (size <= imageLimit) {
         // The whole file in memory and one write: a seek per record costs a write each. Gaps
         // stay zeros, as the holes a seek past the end leaves read; a later row of the same
         // number replaces the record whole.
-        QByteArray image(size, '\0');
+        QByteArray image = keep ? f.readAll() : QByteArray();
+        image.resize(size, '\0');
         for (const auto& [number, value] : rows)
             if (!skipped(path, number))
                 putRecord(image.data() + qint64(number - 1) * recordLength, recordLength, path, number, value);
-        if (f.write(image) != image.size()) return writeFailed(path, f);
+        if (!f.seek(0) || f.write(image) != image.size()) return writeFailed(path, f);
     } else {
         // Numbers so far apart that the image would not fit in memory: record by record,
         // the gaps left as holes.
@@ -184,6 +212,18 @@ bool WriteRecordFile(const QString& path, int recordLength, const QVector<QPair<
     // Buffered bytes reach the file only here: a failing flush loses them.
     if (!f.flush()) return writeFailed(path, f);
     return true;
+}
+
+}  // namespace
+
+bool WriteRecordFile(const QString& path, int recordLength, const QVector<QPair<qint32, QString>>& rows,
+                     qint64 imageLimit) {
+    return writeRecords(path, recordLength, rows, imageLimit, false);
+}
+
+bool WriteRecordsInto(const QString& path, int recordLength, const QVector<QPair<qint32, QString>>& rows,
+                      qint64 imageLimit) {
+    return writeRecords(path, recordLength, rows, imageLimit, true);
 }
 
 // --- clsMessageSource ----------------------------------------------------------------------------

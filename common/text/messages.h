@@ -84,5 +84,14 @@ QString ReadRecordText(qint16 fileNumber, qint32 record);
 inline constexpr qint64 kRecordImageLimit = 64 * 1024 * 1024;
 bool WriteRecordFile(const QString& path, int recordLength, const QVector<QPair<qint32, QString>>& rows,
                      qint64 imageLimit = kRecordImageLimit);
+// The same over the records of an existing file (made when missing): the records the rows carry
+// are written, every other record stays as it was.
+bool WriteRecordsInto(const QString& path, int recordLength, const QVector<QPair<qint32, QString>>& rows,
+                      qint64 imageLimit = kRecordImageLimit);
+// Whether the text fits a record of that length whole (the writers cut one that does not).
+bool RecordFits(int recordLength, const QString& text);
+// Every record of a record file, from record 1 to its last, as texts (empty for a record never
+// written). False with the reason when the file cannot be read.
+bool ReadRecordFile(const QString& path, int recordLength, QVector<QString>* texts, QString* why);
 
 }  // namespace koru

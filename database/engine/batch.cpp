@@ -1,9 +1,13 @@
 #include "database/engine/batch.h"
 
+#include "database/engine/case_blind.h"
 #include "database/engine/decimal.h"
 #include "database/engine/wire.h"
 
 #include <QSet>
+
+#include <algorithm>
+#include <iterator>
 
 namespace koru::engine::batch {
 
@@ -47,24 +51,25 @@ Lexed tokenize(const QString& s) {
             return failAt(s.mid(i, 2));
         }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            QString text;
             int j = i + 1;
-            bool closed = false;
+            bool closed = false, doubled = false;
             while (j < n) {
                 if (s[j] == c) {
                     if (j + 1 < n && s[j + 1] == c) {
-                        text += c;
+                        doubled = true;
                         j += 2;
                         continue;
                     }
                     closed = true;
                     break;
                 }
-                text += s[j++];
+                ++j;
             }
             if (!closed) return failAt(s.mid(i, 20));
             t.kind = K::String;
-            t.text = text;
+            t.text = s.mid(i + 1, j - i - 1);
+            // Inside the quotes a quote only comes doubled.
+            if (doubled) t.text.replace(QString(2, c), QString(c));
             i = j + 1;
         } else if (c == QLatin1Char('[')) {
             const int j = int(s.indexOf(QLatin1Char(']'), i + 1));
@@ -101,51 +106,47 @@ Lexed tokenize(const QString& s) {
             t.text = s.mid(i, j - i);
             i = j;
         } else {
-            static const QStringList ops = {QStringLiteral("<>"), QStringLiteral("!="),
-                                            QStringLiteral("<="), QStringLiteral(">="),
-                                            QStringLiteral("="),  QStringLiteral("<"),
-                                            QStringLiteral(">"),  QStringLiteral("+"),
-                                            QStringLiteral("-"),  QStringLiteral("*"),
-                                            QStringLiteral("/"),  QStringLiteral("%")};
-            bool matched = false;
-            for (const QString& op : ops) {
-                if (QStringView(s).mid(i).startsWith(op)) {
+            // Punctuation and operators take shared texts: a call has a comma between every two
+            // arguments, and none of them needs a string of its own.
+            static const QString kLParen = QStringLiteral("("), kRParen = QStringLiteral(")"),
+                                 kComma = QStringLiteral(","), kDot = QStringLiteral("."), kSemicolon = QStringLiteral(";");
+            static const QString ops[] = {QStringLiteral("<>"), QStringLiteral("!="), QStringLiteral("<="),
+                                          QStringLiteral(">="), QStringLiteral("="),  QStringLiteral("<"),
+                                          QStringLiteral(">"),  QStringLiteral("+"),  QStringLiteral("-"),
+                                          QStringLiteral("*"),  QStringLiteral("/"),  QStringLiteral("%")};
+            switch (c.unicode()) {
+                case '(': t.kind = K::LParen, t.text = kLParen; break;
+                case ')': t.kind = K::RParen, t.text = kRParen; break;
+                case ',': t.kind = K::Comma, t.text = kComma; break;
+                case '.': t.kind = K::Dot, t.text = kDot; break;
+                case ';': t.kind = K::Semicolon, t.text = kSemicolon; break;
+                default: {
+                    const QStringView rest = QStringView(s).mid(i);
+                    const QString* op = std::find_if(std::begin(ops), std::end(ops),
+                                                     [&](const QString& o) { return rest.startsWith(o); });
+                    if (op == std::end(ops)) return failAt(QString(c));
                     t.kind = K::Op;
-                    t.text = op;
-                    i += int(op.size());
-                    matched = true;
-                    break;
+                    t.text = *op;
+                    i += int(op->size()) - 1;
                 }
             }
-            if (!matched) {
-                switch (c.unicode()) {
-                    case '(': t.kind = K::LParen; break;
-                    case ')': t.kind = K::RParen; break;
-                    case ',': t.kind = K::Comma; break;
-                    case '.': t.kind = K::Dot; break;
-                    case ';': t.kind = K::Semicolon; break;
-                    default: return failAt(QString(c));
-                }
-                t.text = QString(c);
-                ++i;
-            }
+            ++i;
         }
         out.tokens.push_back(std::move(t));
     }
     return out;
 }
 
-const QSet<QString>& statementWords() {
-    static const QSet<QString> words = {
-        QStringLiteral("exec"),   QStringLiteral("execute"), QStringLiteral("begin"),
-        QStringLiteral("commit"), QStringLiteral("rollback"), QStringLiteral("select"),
-        QStringLiteral("insert"), QStringLiteral("update"),  QStringLiteral("delete"),
-        QStringLiteral("set"),    QStringLiteral("use")};
-    return words;
-}
-
+// Asked of every word of every batch: compared in place, without a lower-case copy.
 bool startsStatement(const Token& t) {
-    return t.kind == K::Word && statementWords().contains(t.text.toLower());
+    static const QLatin1String words[] = {
+        QLatin1String("exec"),   QLatin1String("execute"), QLatin1String("begin"),  QLatin1String("commit"),
+        QLatin1String("rollback"), QLatin1String("select"), QLatin1String("insert"), QLatin1String("update"),
+        QLatin1String("delete"), QLatin1String("set"),     QLatin1String("use")};
+    if (t.kind != K::Word || t.text.size() < 3 || t.text.size() > 8) return false;
+    for (const QLatin1String& w : words)
+        if (w.size() == t.text.size() && t.text.compare(w, Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 QString nearText(const QVector<Token>& toks, int i) {
@@ -326,9 +327,123 @@ QString syntaxErrorText(const QString& near) {
 
 QString dateConversionErrorText() { return QStringLiteral("Syntax error converting datetime from character string."); }
 
+namespace {
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A batch of one procedure call with literal arguments, the form nearly every command takes
+// ("exec name 'a', 12, NULL"), read in one pass without tokens. Anything else (owner prefixes,
+// brackets, comments, a second statement, a literal the tokenizer would refuse) is left to the
+// general reading, which also gives every refusal its text: false then.
+bool parseSingleCall(const QString& s, Statement& st) {
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    const auto skipSpaces = [&] {
+        while (i < n && s[i].isSpace()) ++i;
+    };
+    const auto word = [&]() -> QStringView {
+        const qsizetype from = i;
+        if (i < n && (s[i].isLetter() || s[i] == u'_'))
+            while (i < n && isWordChar(s[i])) ++i;
+        return QStringView(s).sliced(from, i - from);
+    };
+    skipSpaces();
+    QStringView name = word();
+    if (name.isEmpty()) return false;
+    if (name.compare(QLatin1String("exec"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QLatin1String("execute"), Qt::CaseInsensitive) == 0) {
+        skipSpaces();
+        name = word();
+        if (name.isEmpty()) return false;
+    }
+    Token probe;
+    probe.kind = K::Word;
+    probe.text = name.toString();
+    if (startsStatement(probe)) return false;
+    st.kind = StmtKind::Exec;
+    st.procedure = std::move(probe.text);
+    skipSpaces();
+    while (i < n) {
+        Value v;
+        const QChar c = s[i];
+        if (c == u'\'' || c == u'"') {
+            qsizetype j = i + 1;
+            bool closed = false, doubled = false;
+            while (j < n) {
+                if (s[j] == c) {
+                    if (j + 1 < n && s[j + 1] == c) {
+                        doubled = true;
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    break;
+                }
+                ++j;
+            }
+            if (!closed) return false;
+            v.kind = Value::Kind::Text;
+            v.text = s.mid(i + 1, j - i - 1);
+            if (doubled) v.text.replace(QString(2, c), QString(c));
+            i = j + 1;
+        } else if (isAsciiDigit(c) || c == u'-' || c == u'+' || c == u'.') {
+            // A sign, then digits with at most one point, then an exponent only when digits follow.
+            const qsizetype signAt = i;
+            if (c == u'-' || c == u'+') {
+                ++i;
+                skipSpaces();
+            }
+            const qsizetype from = i;
+            while (i < n && isAsciiDigit(s[i])) ++i;
+            const qsizetype whole = i - from;
+            qsizetype fraction = 0;
+            if (i < n && s[i] == u'.') {
+                const qsizetype point = ++i;
+                while (i < n && isAsciiDigit(s[i])) ++i;
+                fraction = i - point;
+            }
+            if (whole == 0 && fraction == 0) return false;
+            if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+                qsizetype k = i + 1;
+                if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
+                if (k < n && isAsciiDigit(s[k])) {
+                    while (k < n && isAsciiDigit(s[k])) ++k;
+                    i = k;
+                }
+            }
+            if (i < n && (isWordChar(s[i]) || s[i] == u'.')) return false;
+            v.kind = Value::Kind::Number;
+            v.text = (s[signAt] == u'-' ? QStringLiteral("-") : QString()) + s.mid(from, i - from);
+        } else {
+            const QStringView w = word();
+            if (w.compare(QLatin1String("null"), Qt::CaseInsensitive) != 0) return false;
+        }
+        st.args.push_back(std::move(v));
+        skipSpaces();
+        if (i == n) break;
+        if (s[i] != u',') return false;
+        ++i;
+        skipSpaces();
+        if (i == n) return false;  // a comma with nothing after it
+    }
+    return true;
+}
+
+}  // namespace
+
 Parsed parseBatch(const QString& text) {
     Parsed out;
-    const Lexed lx = tokenize(text);
+    Statement call;
+    if (parseSingleCall(text, call)) {
+        out.statements.push_back(std::move(call));
+        return out;
+    }
+    return detail::parseBatchByTokens(text);
+}
+
+Parsed detail::parseBatchByTokens(const QString& text) {
+    Parsed out;
+    Lexed lx = tokenize(text);
     if (!lx.ok) {
         out.ok = false;
         out.near = lx.near;
@@ -343,7 +458,7 @@ Parsed parseBatch(const QString& text) {
         cur = QVector<Token>();
     };
     int depth = 0;
-    for (const Token& t : lx.tokens) {
+    for (Token& t : lx.tokens) {
         if (t.kind == K::LParen) ++depth;
         if (t.kind == K::RParen) --depth;
         if (t.kind == K::Semicolon && depth <= 0) {
@@ -351,7 +466,7 @@ Parsed parseBatch(const QString& text) {
             continue;
         }
         if (depth <= 0 && startsStatement(t) && !cur.isEmpty() && !continues(cur, t)) endGroup();
-        cur.push_back(t);
+        cur.push_back(std::move(t));
     }
     if (!cur.isEmpty()) endGroup();
 
@@ -396,9 +511,7 @@ struct Item {
 };
 
 bool isComparison(const Item& it) {
-    static const QSet<QString> ops = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("!="),
-                                      QStringLiteral("<"),  QStringLiteral(">"),  QStringLiteral("<="),
-                                      QStringLiteral(">=")};
+    static const WordSet ops = {"=", "<>", "!=", "<", ">", "<=", ">="};
     return it.tok.kind == K::Op && ops.contains(it.tok.text);
 }
 
@@ -406,23 +519,13 @@ bool isLiteral(const Item& it) { return it.tok.kind == K::String || it.tok.kind 
 
 bool itemIs(const Item& it, const char* w) { return !it.isName() && isWord(it.tok, w); }
 
-const QSet<QString>& sqlKeywords() {
-    static const QSet<QString> k = {
-        QStringLiteral("select"), QStringLiteral("from"),    QStringLiteral("where"),
-        QStringLiteral("and"),    QStringLiteral("or"),      QStringLiteral("not"),
-        QStringLiteral("order"),  QStringLiteral("by"),      QStringLiteral("group"),
-        QStringLiteral("having"), QStringLiteral("insert"),  QStringLiteral("into"),
-        QStringLiteral("values"), QStringLiteral("update"),  QStringLiteral("set"),
-        QStringLiteral("delete"), QStringLiteral("null"),    QStringLiteral("is"),
-        QStringLiteral("in"),     QStringLiteral("like"),    QStringLiteral("between"),
-        QStringLiteral("join"),   QStringLiteral("inner"),   QStringLiteral("left"),
-        QStringLiteral("right"),  QStringLiteral("outer"),   QStringLiteral("on"),
-        QStringLiteral("as"),     QStringLiteral("distinct"), QStringLiteral("all"),
-        QStringLiteral("union"),  QStringLiteral("asc"),     QStringLiteral("desc"),
-        QStringLiteral("exists"), QStringLiteral("case"),    QStringLiteral("when"),
-        QStringLiteral("then"),   QStringLiteral("else"),    QStringLiteral("end"),
-        QStringLiteral("cross"),  QStringLiteral("except"),  QStringLiteral("intersect"),
-        QStringLiteral("escape"), QStringLiteral("any"),     QStringLiteral("some")};
+const WordSet& sqlKeywords() {
+    static const WordSet k = {"select", "from",    "where", "and",    "or",       "not",    "order",     "by",
+                              "group",  "having",  "insert", "into",  "values",   "update", "set",       "delete",
+                              "null",   "is",      "in",    "like",   "between",  "join",   "inner",     "left",
+                              "right",  "outer",   "on",    "as",     "distinct", "all",    "union",     "asc",
+                              "desc",   "exists",  "case",  "when",   "then",     "else",   "end",       "cross",
+                              "except", "intersect", "escape", "any", "some"};
     return k;
 }
 
@@ -431,7 +534,7 @@ QVector<Item> items(const QVector<Token>& toks, QString* near) {
     QVector<Item> out;
     for (int i = 0; i < toks.size(); ++i) {
         const Token& t = toks[i];
-        const bool nameStart = (t.kind == K::Word && !sqlKeywords().contains(t.text.toLower())) ||
+        const bool nameStart = (t.kind == K::Word && !sqlKeywords().contains(t.text)) ||
                                t.kind == K::QuotedName;
         if (!nameStart) {
             if (t.kind == K::Dot) {
@@ -677,17 +780,11 @@ bool Builder::emitConvert(int nameIdx, int close) {
     }
     const auto [eb, ee] = args[1];
     if (ee <= eb) return syntax(QStringLiteral(","));
-    static const QSet<QString> texts = {QStringLiteral("char"), QStringLiteral("varchar"),
-                                        QStringLiteral("nchar"), QStringLiteral("nvarchar"),
-                                        QStringLiteral("text")};
-    static const QSet<QString> ints = {QStringLiteral("int"), QStringLiteral("integer"),
-                                       QStringLiteral("smallint"), QStringLiteral("tinyint"),
-                                       QStringLiteral("bigint"), QStringLiteral("bit")};
-    static const QSet<QString> decimals = {QStringLiteral("numeric"), QStringLiteral("decimal"),
-                                           QStringLiteral("money"), QStringLiteral("smallmoney")};
-    static const QSet<QString> reals = {QStringLiteral("float"), QStringLiteral("real")};
-    static const QSet<QString> dates = {QStringLiteral("datetime"), QStringLiteral("smalldatetime"),
-                                        QStringLiteral("date")};
+    static const WordSet texts = {"char", "varchar", "nchar", "nvarchar", "text"};
+    static const WordSet ints = {"int", "integer", "smallint", "tinyint", "bigint", "bit"};
+    static const WordSet decimals = {"numeric", "decimal", "money", "smallmoney"};
+    static const WordSet reals = {"float", "real"};
+    static const WordSet dates = {"datetime", "smalldatetime", "date"};
     if (texts.contains(type)) {
         if (style < 0 && ee - eb == 1 && it_[eb].isName() && dateCols_.contains(it_[eb].last())) style = 0;
         if (length == 0 && type != QLatin1String("text")) length = 30;
@@ -808,9 +905,7 @@ Translated Builder::run() {
             // An aggregate folds the rows into one: there is no row id to hand out beside it, and
             // PostgreSQL refuses a bare column next to it.
             const bool call = i + 1 < it_.size() && it_[i + 1].tok.kind == K::LParen;
-            static const QSet<QString> aggregates = {QStringLiteral("count"), QStringLiteral("sum"),
-                                                     QStringLiteral("min"), QStringLiteral("max"),
-                                                     QStringLiteral("avg")};
+            static const WordSet aggregates = {"count", "sum", "min", "max", "avg"};
             if (depth == 0 && call && x.parts.size() == 1 && aggregates.contains(x.last())) single = false;
             if (depth > 0 && itemIs(x, "select")) single = false;
         }

@@ -35,6 +35,11 @@ struct Parsed {
 
 // Tokenises and splits a whole batch; nothing of it may run when ok is false.
 Parsed parseBatch(const QString& text);
+namespace detail {
+// The same by the tokens for every batch: the quick reading of a single call must give what
+// this gives (its statement's tokens aside).
+Parsed parseBatchByTokens(const QString& text);
+}  // namespace detail
 
 struct Translated {
     bool ok = true;

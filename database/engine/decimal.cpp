@@ -1,7 +1,6 @@
 #include "database/engine/decimal.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -184,9 +183,27 @@ int Decimal::compare(const Decimal& other) const {
     return sa * magnitude;
 }
 
+// Sign, digits with at most one point (at least one digit), then an exponent: every argument and
+// every money value a write stores is read through here, so it is a plain scan.
 bool readsAsNumber(QStringView text) {
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    return re.match(text.trimmed()).hasMatch();
+    const QStringView t = text.trimmed();
+    const auto digit = [&](qsizetype i) { return i < t.size() && t[i] >= u'0' && t[i] <= u'9'; };
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    bool any = false;
+    while (digit(i)) ++i, any = true;
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        while (digit(i)) ++i, any = true;
+    }
+    if (!any) return false;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+        if (!digit(i)) return false;
+        while (digit(i)) ++i;
+    }
+    return i == t.size();
 }
 
 QVariant boundAmount(std::optional<Currency> amount) { return amount ? QVariant(amount->toShortText()) : QVariant(); }

@@ -19,6 +19,9 @@
 #include <map>
 #include <mutex>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace koru::engine {
 
 Session::~Session() = default;
@@ -238,6 +241,7 @@ public:
             }
         }
         current_ = name;
+        currentStore_ = stores_.at(key).get();
         out.items.push_back(msg(5701, 10, QStringLiteral("Changed database context to '%1'.").arg(name)));
         return true;
     }
@@ -261,6 +265,7 @@ public:
                 stores_[name]->setLockWaitCheck([this, key] { return lockHeldInThisThread(key); });
             }
             current_ = name;
+            currentStore_ = stores_.at(name).get();
             out.items.push_back(msg(5701, 10, QStringLiteral("Changed database context to '%1'.").arg(name)));
             return true;
         } catch (const StoreError& e) {
@@ -303,9 +308,13 @@ public:
     }
 
     bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason);
+    bool administrator(Store& store);
     template <typename Say>
     bool changeRolePassword(const QString& oldPassword, const QString& newPassword, Say say);
-    Store& store() { return *stores_.at(current_.toLower()); }
+    Store& store() {
+        if (!currentStore_) throw StoreError(StoreError::Kind::Failed, "no database is in use");
+        return *currentStore_;
+    }
     int processId() const { return pid_; }
     void setStatementTimeout(int seconds) override { timeout_ = qMax(0, seconds); }
 
@@ -334,6 +343,7 @@ private:
     void closeStores() {
         setTransaction(nullptr);
         tranCount_ = 0;
+        currentStore_ = nullptr;
         stores_.clear();
         pg_.reset();
     }
@@ -425,6 +435,7 @@ private:
     QString current_;
     DateOrder order_ = DateOrder::MDY;
     std::map<QString, std::unique_ptr<Store>> stores_;  // by lower-case database name
+    Store* currentStore_ = nullptr;                     // the store of current_, in stores_
     Store* tranStore_ = nullptr;                        // where the open transaction is
     int tranCount_ = 0;                                 // nesting of begin transaction
     int timeout_ = 0;                                   // statement time-out, seconds (0: none)
@@ -435,14 +446,17 @@ private:
 
 class Context final : public ProcContext {
 public:
-    Context(SessionImpl& s, const batch::Statement& st, Store& store, BatchOutcome& out)
-        : s_(s), st_(st), store_(store), out_(out) {}
+    Context(SessionImpl& s, const batch::Statement& st, Store& store, BatchOutcome& out, QVariantList converted)
+        : s_(s), st_(st), store_(store), out_(out) {
+        keepConverted(std::move(converted));
+    }
 
     const QVector<Value>& args() const override { return st_.args; }
     Store& store() override { return store_; }
     DateOrder dateOrder() const override { return s_.dateOrder(); }
     QString loginName() const override { return s_.loginName(); }
     QString database() const override { return s_.currentDatabase(); }
+    bool isAdministrator() override { return s_.administrator(store_); }
 
     void selectResult(const QString& sql, const QVariantList& params) override {
         const StoreResult r = store_.query(sql, params);
@@ -476,6 +490,7 @@ private:
 BatchOutcome SessionImpl::execute(const QString& commandText) {
     if (dead()) return deadOutcome();
     BatchOutcome out;
+    out.items.reserve(4);  // a call's result set, its end and its return status
     const batch::Parsed parsed = batch::parseBatch(commandText);
     if (!parsed.ok) {
         out.ok = false;
@@ -570,32 +585,38 @@ void SessionImpl::runTransaction(const batch::Statement& st, BatchOutcome& out) 
 }
 
 void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
-    if (const auto refused = checkCall(st.procedure, st.args, dateOrder())) abortWith(out, *refused);
-    Access access = Access::ReadsAndWrites;
-    const ProcedureFn* fn = catalogue().find(st.procedure, &access);
+    Catalogue::Resolved call = catalogue().resolve(st.procedure, st.args, dateOrder());
+    if (call.refused) abortWith(out, *call.refused);
+    const ProcedureFn* fn = call.run;
+    const Access access = call.access;
     if (!fn)
         abortWith(out, msg(2812, 16, QStringLiteral("Could not find stored procedure '%1'.").arg(st.procedure)));
     Store& s = store();
-    Context ctx(*this, st, s, out);
+    Context ctx(*this, st, s, out, std::move(call.converted));
     // Each call is all-or-nothing: its own transaction, or a savepoint inside the caller's. One
     // that only reads has nothing to undo and takes no write lock.
     const bool readsOnly = access == Access::ReadsOnly;
-    struct ReadsOnlyWhile {
-        Store* s;
-        explicit ReadsOnlyWhile(Store* st) : s(st) {
-            if (s) s->setReadsOnly(true);
+    // A procedure that only reads is refused any write; one that writes has its own level, which
+    // a failing statement ends (below): no statement of it needs a guard of its own.
+    struct CallWhile {
+        Store& s;
+        bool readsOnly;
+        CallWhile(Store& st, bool reads) : s(st), readsOnly(reads) {
+            if (readsOnly) s.setReadsOnly(true);
+            else s.setFailureUndoneByCaller(true);
         }
-        ~ReadsOnlyWhile() {
-            if (s) s->setReadsOnly(false);
+        ~CallWhile() {
+            if (readsOnly) s.setReadsOnly(false);
+            else s.setFailureUndoneByCaller(false);
         }
-        ReadsOnlyWhile(const ReadsOnlyWhile&) = delete;
-        ReadsOnlyWhile& operator=(const ReadsOnlyWhile&) = delete;
+        CallWhile(const CallWhile&) = delete;
+        CallWhile& operator=(const CallWhile&) = delete;
     };
     const int before = s.depth();
     try {
         if (!readsOnly) s.begin();
         try {
-            const ReadsOnlyWhile guard(readsOnly ? &s : nullptr);
+            const CallWhile guard(s, readsOnly);
             (*fn)(ctx);
         } catch (...) {
             while (s.depth() > before) s.rollback();
@@ -636,12 +657,21 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
             abortWith(out, msg(229, 14, QStringLiteral("Permission denied on object 'syslogins', database 'master'.")));
     Store& s = store();
     try {
+        // A table's columns are read once for the statement (on PostgreSQL each read asks the
+        // server): the translation and the text pointers take the same.
+        QHash<QString, QVector<StoreColumn>> columns;
+        const auto columnsOf = [&](const QString& table) -> const QVector<StoreColumn>& {
+            const QString key = table.toLower();
+            auto it = columns.find(key);
+            if (it == columns.end()) it = columns.insert(key, s.tableColumns(table));
+            return *it;
+        };
         const batch::Translated tr = batch::translate(
-            st, [&](const QString& table) { return s.tableColumns(table); }, order_, s.rowIdColumn());
+            st, [&](const QString& table) { return columnsOf(table); }, order_, s.rowIdColumn());
         if (!tr.ok) abortWith(out, msg(tr.errorNumber, tr.errorNumber == 102 ? 15 : 16, tr.errorText));
         bool pointers = false;
         if (!tr.sqlWithRowid.isEmpty())
-            for (const StoreColumn& c : s.tableColumns(tr.table))
+            for (const StoreColumn& c : columnsOf(tr.table))
                 pointers = pointers || c.type == ColumnType::Text || c.type == ColumnType::Image;
         StoreResult r;
         if (pointers) {
@@ -725,6 +755,28 @@ bool SessionImpl::changePassword(const QString& oldPassword, const QString& newP
     m->exec(QStringLiteral("UPDATE syslogins SET password_hash = ? WHERE name = ? COLLATE NOCASE"),
            {master::hashPassword(newPassword), login_.name});
     return true;
+}
+
+bool SessionImpl::administrator(Store& store) {
+    try {
+        if (place_->pg) {
+            const StoreResult r = store.query(QStringLiteral(
+                "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'koru_admins') THEN 0 "
+                "WHEN pg_has_role(current_user, 'koru_admins', 'MEMBER') THEN 1 ELSE 0 END"));
+            return !r.rows.isEmpty() && r.rows[0].value(0).toInt() == 1;
+        }
+        if (login_.localUid && master::trustedLocal(place_->dir, *login_.localUid)) return true;
+        // The group comes from the login's own profile row, so no caller can name another.
+        const StoreResult r = store.query(
+            QStringLiteral("SELECT 1 FROM tuserid u JOIN taccess a ON a.ref_group_cd = u.ref_group_cd "
+                           "AND a.group_id = u.user_group_cd WHERE UPPER(u.userid_cd) = UPPER(?) "
+                           "AND a.item_name = 'DBA'"),
+            {login_.name});
+        return !r.rows.isEmpty();
+    } catch (const StoreError&) {
+        // A database without the profiles (master) has no administrators of its own.
+        return false;
+    }
 }
 
 // The old password is checked by logging in with it once; the new one reaches the server only
@@ -832,6 +884,25 @@ LoginOutcome connect(const QString& place, const QString& user, const QString& p
         if (!login->defaultDatabase.isEmpty() && !master::databaseFile(dir, login->defaultDatabase).isEmpty())
             database = login->defaultDatabase;
         return startIn(std::make_unique<SessionImpl>(placeFor(dir), *login), database);
+    } catch (const StoreError&) {
+        return loginFailed();
+    }
+}
+
+LoginOutcome connectAsOwner(const QString& place, const QString& application) {
+    if (pg::isPlace(place)) return connectPg(place, QString(), QString(), application);
+    // A bare directory is an embedded server, as koru-admin takes it.
+    const bool prefixed = place.trimmed().startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive);
+    const QString dir = placeDir(prefixed ? place : QStringLiteral("sqlite:") + place.trimmed());
+    if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) return unknownServer();
+    const qint64 uid = qint64(::getuid());
+    if (!master::trustedLocal(dir, uid)) return loginFailed();
+    master::Login owner;
+    const passwd* pw = ::getpwuid(uid_t(uid));
+    owner.name = pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
+    owner.localUid = uid;
+    try {
+        return startIn(std::make_unique<SessionImpl>(placeFor(dir), owner), QStringLiteral("master"));
     } catch (const StoreError&) {
         return loginFailed();
     }

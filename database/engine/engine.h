@@ -108,6 +108,12 @@ struct LoginOutcome {
 LoginOutcome connect(const QString& place, const QString& user, const QString& password,
                      const QString& workstation, const QString& application);
 
+// The session of the server's own work (koru-admin worker), signed on as koru-admin reaches a
+// place: on SQLite (sqlite:DIR or a bare DIR) the operating-system user who owns the server
+// directory, which nobody else may read (and who may therefore open its files); on PostgreSQL that
+// user's role, by peer. It starts in master. Fails as a refused login otherwise.
+LoginOutcome connectAsOwner(const QString& place, const QString& application);
+
 // Faults that tests inject into every session of a place.
 enum class Fault {
     Deadlock,        // next statement(s) become deadlock victims (message 1205, rolled back)

@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <set>
 
@@ -332,8 +333,34 @@ public:
         return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
     }
 
+    // Transaction levels begun or ended since the last statement, not sent yet: the next
+    // statement carries them in its own round trip, and a level that ends with no statement in
+    // it is never sent at all (a call that wrote nothing).
+    QList<QByteArray> pending;
+
+    // The pending commands and then sql, as one text of the simple protocol; pending is empty
+    // after. Throws StoreError for the first that failed.
+    std::unique_ptr<Result> execAfterPending(const QByteArray& sql) {
+        QByteArray all = pending.join(';');
+        pending.clear();
+        if (!sql.isEmpty()) all += (all.isEmpty() ? "" : ";") + sql;
+        auto r = std::make_unique<Result>(PQexec(conn, all.constData()));
+        if (!ok(r->r)) failWith(r->r);
+        return r;
+    }
+    void flushPending() {
+        if (!pending.isEmpty()) execAfterPending(QByteArray());
+    }
+    // Ends the transaction on the server, whatever its levels: nothing of it stays.
+    void abandonTransaction() {
+        depth = 0;
+        pending.clear();
+        if (alive() && PQtransactionStatus(conn) != PQTRANS_IDLE) Result r(PQexec(conn, "ROLLBACK"));
+    }
+
     // Runs one statement; throws StoreError.
     std::unique_ptr<Result> run(const QByteArray& sql, const QVariantList& params = {}) {
+        flushPending();
         const Bound b = bind(params);
         auto r = std::make_unique<Result>(PQexecParams(conn, sql.constData(), int(params.size()), b.types.data(),
                                                        b.values.data(), b.lengths.data(), b.formats.data(), 0));
@@ -341,32 +368,112 @@ public:
         return r;
     }
 
+    // Where a pipeline stopped: the first of its commands that failed (the later ones were not
+    // run), or none.
+    enum class Stage { None, Before, Prepare, Statement, After };
+    struct Piped {
+        Stage failed = Stage::None;
+        std::unique_ptr<Result> failure;    // null with a broken connection: its message says why
+        std::unique_ptr<Result> statement;  // when the statement ran
+        bool prepared = false;
+    };
+
+    // The commands before, the statement (prepared first when prepareSql is given) and the
+    // commands after, sent in one round trip.
+    Piped pipeline(const QList<QByteArray>& before, const QByteArray* prepareSql, const QByteArray& name,
+                   const Bound& b, const QList<QByteArray>& after) {
+        Piped p;
+        const int n = int(b.values.size());
+        if (!PQenterPipelineMode(conn)) {
+            p.failed = Stage::Before;
+            return p;
+        }
+        bool sent = true;
+        for (const QByteArray& c : before) sent = sent && PQsendQueryParams(conn, c.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        if (prepareSql) sent = sent && PQsendPrepare(conn, name.constData(), prepareSql->constData(), n, b.types.data());
+        sent = sent && PQsendQueryPrepared(conn, name.constData(), n, b.values.data(), b.lengths.data(),
+                                           b.formats.data(), 0);
+        for (const QByteArray& c : after) sent = sent && PQsendQueryParams(conn, c.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        sent = sent && PQpipelineSync(conn);
+        const int queries = int(before.size()) + (prepareSql ? 1 : 0) + 1 + int(after.size());
+        const int prepareAt = prepareSql ? int(before.size()) : -1;
+        const int statementAt = int(before.size()) + (prepareSql ? 1 : 0);
+        for (int q = 0; sent && q < queries; ++q) {
+            PGresult* r = PQgetResult(conn);
+            if (r)
+                while (PGresult* more = PQgetResult(conn)) PQclear(more);  // each query's results end with a null
+            const Stage stage = q < int(before.size()) ? Stage::Before
+                                : q == prepareAt       ? Stage::Prepare
+                                : q == statementAt     ? Stage::Statement
+                                                       : Stage::After;
+            if (ok(r)) {
+                if (stage == Stage::Statement) p.statement = std::make_unique<Result>(r);
+                else PQclear(r);
+                if (stage == Stage::Prepare) p.prepared = true;
+                continue;
+            }
+            if (p.failed == Stage::None) {
+                p.failed = stage;
+                p.failure = std::make_unique<Result>(r);
+            } else {
+                PQclear(r);  // not run: the pipeline stopped at the first failure
+            }
+            if (!r) break;  // the connection went
+        }
+        if (!sent && p.failed == Stage::None) p.failed = Stage::Before;
+        // The sync point ends the pipeline; what is left is read away.
+        while (PGresult* r = PQgetResult(conn)) {
+            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (sync) break;
+        }
+        if (!PQexitPipelineMode(conn)) {
+            while (PGresult* r = PQgetResult(conn)) PQclear(r);
+            PQexitPipelineMode(conn);
+        }
+        return p;
+    }
+
     // Runs one statement prepared on the server the first time its text comes (per kind of
-    // values: bytes or text), so later runs skip parsing and planning. Throws StoreError.
-    std::unique_ptr<Result> runPrepared(const QByteArray& sql, const QVariantList& params) {
+    // values: bytes or text), so later runs skip parsing and planning; the transaction levels
+    // still pending go in the same round trip. A guarded statement runs inside a savepoint of its
+    // own, so that its failure leaves the transaction as it was. Throws StoreError.
+    std::unique_ptr<Result> runPrepared(const QByteArray& sql, const QVariantList& params, bool guarded = false) {
         const Bound b = bind(params);
         QByteArray key = sql;
         key += '\0';
         for (Oid t : b.types) key += t == kBytea ? 'b' : 't';
         auto it = prepared.find(key);
         for (int attempt = 0;; ++attempt) {
-            if (it == prepared.end()) {
-                if (prepared.size() >= kMaxPrepared) forgetPrepared();
-                const QByteArray name = "koru_p" + QByteArray::number(++preparedCount);
-                Result p(PQprepare(conn, name.constData(), sql.constData(), int(params.size()), b.types.data()));
-                if (!ok(p.r)) failWith(p.r);
-                it = prepared.emplace(key, name).first;
+            const bool fresh = it == prepared.end();
+            if (fresh && prepared.size() >= kMaxPrepared) forgetPrepared();
+            const QByteArray name = fresh ? "koru_p" + QByteArray::number(++preparedCount) : it->second;
+            QList<QByteArray> before = std::exchange(pending, {});
+            QList<QByteArray> after;
+            if (guarded) {
+                before << QByteArrayLiteral("SAVEPOINT koru_stmt");
+                after << QByteArrayLiteral("RELEASE SAVEPOINT koru_stmt");
             }
-            auto r = std::make_unique<Result>(PQexecPrepared(conn, it->second.constData(), int(params.size()),
-                                                             b.values.data(), b.lengths.data(), b.formats.data(), 0));
-            if (ok(r->r)) return r;
+            Piped p = pipeline(before, fresh ? &sql : nullptr, name, b, after);
+            if (p.prepared) it = prepared.emplace(key, name).first;
+            if (p.failed == Stage::None) return std::move(p.statement);
+            PGresult* failure = p.failure ? p.failure->r : nullptr;
+            if (p.failed == Stage::Statement || p.failed == Stage::After) {
+                // The statement's own savepoint is there: undoing to it keeps the transaction.
+                if (guarded && alive()) {
+                    Result undo(PQexec(conn, "ROLLBACK TO SAVEPOINT koru_stmt; RELEASE SAVEPOINT koru_stmt"));
+                    if (!ok(undo.r)) abandonTransaction();
+                }
+            } else if (guarded) {
+                abandonTransaction();  // a level the transaction stood on could not be made
+            }
             // Another connection changed a table's columns since: the kept statement is of no use.
-            const char* state = PQresultErrorField(r->r, PG_DIAG_SQLSTATE);
-            if (!state || qstrcmp(state, "0A000") != 0) failWith(r->r);
+            const char* state = failure ? PQresultErrorField(failure, PG_DIAG_SQLSTATE) : nullptr;
+            if (p.failed != Stage::Statement || !state || qstrcmp(state, "0A000") != 0) failWith(failure);
             const QByteArray stale = it->second;
             prepared.erase(it);
             it = prepared.end();
-            if (attempt > 0 || depth > 0) failWith(r->r);  // inside a transaction the error stands
+            if (attempt > 0 || depth > 0) failWith(failure);  // inside a transaction the error stands
             run("DEALLOCATE " + stale);
         }
     }
@@ -449,58 +556,56 @@ public:
         : c_(std::move(c)), schema_(std::move(schema)), lockTimeout_(defaultLockTimeout()) {}
 
     StoreResult query(const QString& sql, const QVariantList& params) override {
-        static const QRegularExpression ddl(QStringLiteral("^\\s*(create|alter|drop)\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-        const bool isDdl = ddl.match(sql).hasMatch();
-        if (readsOnly_) {
-            static const QRegularExpression select(QStringLiteral("^\\s*select\\b"),
-                                                   QRegularExpression::CaseInsensitiveOption);
-            if (!select.match(sql).hasMatch())
-                throw StoreError(StoreError::Kind::Failed, "a procedure that only reads tried to write");
-        }
-        int count = 0;
-        const QByteArray text = numbered(isDdl ? withOwnTypes(sql) : sql, &count);
+        observeStatement(sql, params);
+        const Text& t = textOf(sql);
+        const bool isDdl = t.ddl;
+        if (readsOnly_ && !t.select)
+            throw StoreError(StoreError::Kind::Failed, "a procedure that only reads tried to write");
+        const QByteArray text = t.numbered;
+        const int count = t.placeholders;
         if (count != params.size())
             throw StoreError(StoreError::Kind::Failed, "the statement's placeholders and values do not match");
         c_->prepare(schema_, lockWaitMs(), deadline_);
         // Inside a transaction a failing statement is undone alone, as SQLite does, instead of
-        // spoiling the whole transaction.
-        const bool guarded = c_->depth > 0;
-        if (guarded) c_->command("SAVEPOINT koru_stmt");
+        // spoiling the whole transaction; unless the caller undoes its level by itself then.
+        const bool guarded = c_->depth > 0 && !failureUndoneByCaller_;
         std::unique_ptr<Result> r;
         try {
-            r = c_->runPrepared(text, params);
+            r = c_->runPrepared(text, params, guarded);
         } catch (StoreError& e) {
             e.statement = statementVerb(sql);
-            if (guarded && c_->alive()) {
-                Result undo(PQexec(c_->conn, "ROLLBACK TO SAVEPOINT koru_stmt; RELEASE SAVEPOINT koru_stmt"));
-                if (PQresultStatus(undo.r) != PGRES_COMMAND_OK) rollbackAll();
-            }
             throw;
         }
-        if (guarded) c_->command("RELEASE SAVEPOINT koru_stmt");
 
         if (isDdl) {
             c_->declared.clear();
             c_->forgetPrepared();
             addRowIdWhereNeeded(sql);
+            texts_.clear();  // the texts read with the old columns
+            return result(textOf(sql), r->r);
         }
-        return result(sql, r->r);
+        return result(t, r->r);
     }
     qint64 exec(const QString& sql, const QVariantList& params) override { return query(sql, params).changes; }
 
+    // A level is begun and ended on the server only with the statements it holds: its SAVEPOINT
+    // (or BEGIN) and RELEASE wait for the next statement, which carries them.
     void begin() override {
         c_->prepare(schema_, lockWaitMs(), std::nullopt);
-        if (c_->depth == 0) c_->command("BEGIN ISOLATION LEVEL READ COMMITTED");
-        else c_->run("SAVEPOINT koru_" + QByteArray::number(c_->depth));
+        c_->pending << (c_->depth == 0 ? QByteArrayLiteral("BEGIN ISOLATION LEVEL READ COMMITTED")
+                                       : "SAVEPOINT koru_" + QByteArray::number(c_->depth));
         ++c_->depth;
     }
     void commit() override {
         if (c_->depth <= 0) throw StoreError(StoreError::Kind::Failed, "no transaction is open");
         if (c_->depth == 1) {
             c_->depth = 0;
+            if (c_->pending.size() == 1 && c_->pending.first().startsWith("BEGIN")) {
+                c_->pending.clear();  // nothing ran in it
+                return;
+            }
             try {
-                const auto r = c_->run("COMMIT");
+                const auto r = c_->execAfterPending("COMMIT");
                 // An aborted transaction "commits" as a rollback.
                 if (QByteArray(PQcmdStatus(r->r)) == "ROLLBACK")
                     throw StoreError(StoreError::Kind::Failed, "the transaction was rolled back");
@@ -510,12 +615,9 @@ public:
             }
             return;
         }
-        try {
-            c_->run("RELEASE SAVEPOINT koru_" + QByteArray::number(c_->depth - 1));
-        } catch (const StoreError&) {
-            rollback();
-            throw;
-        }
+        const QByteArray level = "koru_" + QByteArray::number(c_->depth - 1);
+        if (!c_->pending.isEmpty() && c_->pending.last() == "SAVEPOINT " + level) c_->pending.removeLast();
+        else c_->pending << "RELEASE SAVEPOINT " + level;
         --c_->depth;
     }
     void rollback() override {
@@ -524,14 +626,18 @@ public:
             rollbackAll();
             return;
         }
-        const QByteArray n = QByteArray::number(--c_->depth);
-        Result r(PQexec(c_->conn, ("ROLLBACK TO SAVEPOINT koru_" + n + "; RELEASE SAVEPOINT koru_" + n).constData()));
-        if (PQresultStatus(r.r) != PGRES_COMMAND_OK) rollbackAll();
+        const QByteArray level = "koru_" + QByteArray::number(--c_->depth);
+        if (!c_->pending.isEmpty() && c_->pending.last() == "SAVEPOINT " + level) {
+            c_->pending.removeLast();  // never sent: nothing to undo
+            return;
+        }
+        try {
+            c_->execAfterPending("ROLLBACK TO SAVEPOINT " + level + "; RELEASE SAVEPOINT " + level);
+        } catch (const StoreError&) {
+            rollbackAll();
+        }
     }
-    void rollbackAll() override {
-        c_->depth = 0;
-        if (c_->alive() && PQtransactionStatus(c_->conn) != PQTRANS_IDLE) Result r(PQexec(c_->conn, "ROLLBACK"));
-    }
+    void rollbackAll() override { c_->abandonTransaction(); }
     int depth() const override { return c_->alive() ? c_->depth : 0; }
 
     QVector<StoreColumn> tableColumns(const QString& table) override {
@@ -551,6 +657,7 @@ public:
     // Waits end at lock_timeout; PostgreSQL finds true deadlocks by itself.
     void setLockWaitCheck(std::function<bool()> hopeless) override { hopeless_ = std::move(hopeless); }
     void setReadsOnly(bool on) override { readsOnly_ = on; }
+    void setFailureUndoneByCaller(bool on) override { failureUndoneByCaller_ = on; }
     void enforceColumnWidths() override {}
     void keepDecimalsExact() override {}  // numeric(19,4) and numeric(p,s) are exact here
 
@@ -571,14 +678,40 @@ private:
                   {});
     }
 
-    StoreResult result(const QString& sql, PGresult* r) {
+    // What a statement's text gives every run of it, worked out on its first: its placeholders
+    // numbered for libpq, its kind, and the names its expression columns take.
+    struct Text {
+        QByteArray numbered;
+        int placeholders = 0;
+        bool ddl = false, select = false, wantsRowId = false;
+        QString sql;
+        QHash<QString, QString> aliases;  // expression column -> the name the statement gives it
+    };
+    const Text& textOf(const QString& sql) {
+        if (auto it = texts_.find(sql); it != texts_.end()) return it->second;
+        if (texts_.size() >= 512) texts_.clear();
+        Text t;
+        t.ddl = startsWithWord(sql, "create") || startsWithWord(sql, "alter") || startsWithWord(sql, "drop");
+        t.select = startsWithWord(sql, "select");
+        t.numbered = numbered(t.ddl ? withOwnTypes(sql) : sql, &t.placeholders);
+        t.wantsRowId = sql.contains(QStringLiteral("AS ") + QLatin1String(kRowId), Qt::CaseInsensitive);
+        t.sql = sql;
+        return texts_.emplace(sql, std::move(t)).first->second;
+    }
+    QString aliasOf(const Text& t, const QString& name) {
+        auto& aliases = const_cast<Text&>(t).aliases;
+        if (auto it = aliases.constFind(name); it != aliases.constEnd()) return *it;
+        return aliases[name] = aliasIn(t.sql, name);
+    }
+
+    StoreResult result(const Text& t, PGresult* r) {
         StoreResult out;
         const char* changed = PQcmdTuples(r);
         if (changed && *changed && PQresultStatus(r) == PGRES_COMMAND_OK) out.changes = QByteArray(changed).toLongLong();
-        else if (changed && *changed && !sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
+        else if (changed && *changed && !t.select)
             out.changes = QByteArray(changed).toLongLong();  // INSERT ... RETURNING
         const int ncols = PQnfields(r);
-        const bool wantsRowId = sql.contains(QStringLiteral("AS ") + QLatin1String(kRowId), Qt::CaseInsensitive);
+        const bool wantsRowId = t.wantsRowId;
         std::vector<int> kept;
         for (int c = 0; c < ncols; ++c) {
             const QString name = QString::fromUtf8(PQfname(r, c));
@@ -590,7 +723,7 @@ private:
                 if (const StoreColumn* d = c_->declaredColumn(table, PQftablecol(r, c))) col = *d;
                 col.name = name;
             } else {
-                col.name = aliasIn(sql, name);
+                col.name = aliasOf(t, name);
                 if (PQftype(r, c) == kBytea) col.type = ColumnType::Image;
             }
             out.columns.push_back(col);
@@ -635,11 +768,19 @@ private:
         return m.hasCaptured(1) ? m.captured(1) : m.captured(2);
     }
 
+    struct TextHash {
+        size_t operator()(const QString& sql) const {
+            return std::hash<std::u16string_view>()(
+                std::u16string_view(reinterpret_cast<const char16_t*>(sql.constData()), size_t(sql.size())));
+        }
+    };
+    std::unordered_map<QString, Text, TextHash> texts_;
     std::shared_ptr<Connection> c_;
     QString schema_;
     std::chrono::milliseconds lockTimeout_;
     std::function<bool()> hopeless_;
     bool readsOnly_ = false;
+    bool failureUndoneByCaller_ = false;
     std::optional<Deadline> deadline_;
 };
 

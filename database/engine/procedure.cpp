@@ -3,9 +3,9 @@
 #include "database/engine/wire.h"
 #include "database/procedures/procedures.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
@@ -22,8 +22,34 @@ struct Converted {
 };
 
 bool readsAsWholeNumber(const QString& trimmed) {
-    static const QRegularExpression re(QStringLiteral("^[+-]?\\d+$"));
-    return re.match(trimmed).hasMatch();
+    qsizetype i = trimmed.startsWith(u'+') || trimmed.startsWith(u'-') ? 1 : 0;
+    if (i == trimmed.size()) return false;
+    for (; i < trimmed.size(); ++i)
+        if (trimmed[i] < u'0' || trimmed[i] > u'9') return false;
+    return true;
+}
+
+// A number text as QString::toDouble reads it (the nearest double), taken straight from its
+// ASCII digits where it is a plain number; every numeric argument of every call is read here.
+double toDouble(const QString& t, bool* ok) {
+    char buf[64];
+    qsizetype k = 0;
+    const qsizetype from = t.startsWith(u'+') ? 1 : 0;
+    if (t.size() - from > 0 && t.size() - from < qsizetype(sizeof buf)) {
+        for (qsizetype i = from; i < t.size(); ++i) {
+            const char16_t c = t[i].unicode();
+            if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' || c == u'+'))
+                return t.toDouble(ok);
+            buf[k++] = char(c);
+        }
+        double d = 0;
+        const auto [end, ec] = std::from_chars(buf, buf + k, d);
+        if (ec == std::errc() && end == buf + k) {
+            *ok = true;
+            return d;
+        }
+    }
+    return t.toDouble(ok);
 }
 
 Converted toInteger(double d, Arg kind) {
@@ -48,7 +74,7 @@ Converted convert(const Value& v, Arg kind, DateOrder order) {
                 if (!readsAsWholeNumber(t)) return {Refusal::Convert, {}};
             }
             bool ok = false;
-            const double d = t.toDouble(&ok);
+            const double d = toDouble(t, &ok);
             if (!ok && !std::isinf(d)) return {Refusal::Convert, {}};
             return toInteger(d, kind);
         }
@@ -58,7 +84,7 @@ Converted convert(const Value& v, Arg kind, DateOrder order) {
                 if (!readsAsNumber(t)) return {Refusal::Convert, {}};
             }
             bool ok = false;
-            const double d = t.toDouble(&ok);
+            const double d = toDouble(t, &ok);
             if (!std::isfinite(d)) return {Refusal::Overflow, {}};
             if (!ok) return {Refusal::Convert, {}};
             return {Refusal::None, QVariant(d)};
@@ -154,6 +180,7 @@ std::optional<double> ProcContext::number(int i) const {
         if (!ok || !std::isfinite(d)) return std::nullopt;
         return d;
     }
+    if (const QVariant* kept = converted(i)) return kept->toDouble();
     const Converted c = convert(v, p->kind, dateOrder());
     if (c.fault != Refusal::None) throw std::runtime_error("an argument was read without its check");
     return c.value.toDouble();
@@ -190,6 +217,7 @@ std::optional<qint64> ProcContext::integer(int i) const {
         if (!ok || !(d >= -9.2e18 && d <= 9.2e18)) return std::nullopt;
         return qint64(d);
     }
+    if (const QVariant* kept = converted(i)) return kept->toLongLong();
     const Converted c = convert(v, p->kind, dateOrder());
     if (c.fault != Refusal::None) throw std::runtime_error("an argument was read without its check");
     return c.value.toLongLong();
@@ -203,6 +231,7 @@ QString ProcContext::date(int i) const {
         const auto dt = parseDateText(v.text, dateOrder());
         return dt ? isoText(*dt) : QString();
     }
+    if (const QVariant* kept = converted(i)) return kept->toString();
     const Converted c = convert(v, p->kind, dateOrder());
     if (c.fault != Refusal::None) throw std::runtime_error("an argument was read without its check");
     return c.value.toString();
@@ -214,52 +243,74 @@ void Catalogue::add(const QString& name, ProcedureFn fn, Signature signature, Ac
         ctx.signature_ = sig;
         fn(ctx);
     };
-    procs_.insert(name.trimmed().toLower(), Entry{name.trimmed(), std::move(run), std::move(sig), access});
+    procs_.insert_or_assign(name.trimmed().toLower(), Entry{name.trimmed(), std::move(run), std::move(sig), access});
 }
 
 const ProcedureFn* Catalogue::find(const QString& name, Access* access) const {
-    const auto it = procs_.constFind(name.trimmed().toLower());
+    const auto it = procs_.find(QStringView(name).trimmed());
     if (it == procs_.cend()) return nullptr;
-    if (access) *access = it->access;
-    return &it->run;
+    if (access) *access = it->second.access;
+    return &it->second.run;
 }
 
 const Signature* Catalogue::signature(const QString& name) const {
-    const auto it = procs_.constFind(name.trimmed().toLower());
-    return it == procs_.cend() ? nullptr : it->signature.get();
+    const auto it = procs_.find(QStringView(name).trimmed());
+    return it == procs_.cend() ? nullptr : it->second.signature.get();
 }
 
 QStringList Catalogue::names() const {
-    QStringList out = procs_.keys();
+    QStringList out;
+    out.reserve(qsizetype(procs_.size()));
+    for (const auto& [name, entry] : procs_) out << name;
     out.sort();
     return out;
 }
 
 std::optional<ServerMessage> Catalogue::check(const QString& name, const QVector<Value>& args, DateOrder order) const {
-    const auto it = procs_.constFind(name.trimmed().toLower());
-    if (it == procs_.cend() || !it->signature->checked()) return std::nullopt;
-    const QString& proc = it->name;
-    const auto& params = it->signature->params();
-    if (size_t(args.size()) > params.size())
-        return refusal(8144, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc),
-                       proc);
+    return resolve(name, args, order).refused;
+}
+
+Catalogue::Resolved Catalogue::resolve(const QString& name, const QVector<Value>& args, DateOrder order) const {
+    Resolved out;
+    const auto found = procs_.find(QStringView(name).trimmed());
+    if (found == procs_.cend()) return out;
+    const Entry& entry = found->second;
+    out.run = &entry.run;
+    out.access = entry.access;
+    if (!entry.signature->checked()) return out;
+    const QString& proc = entry.name;
+    const auto& params = entry.signature->params();
+    if (size_t(args.size()) > params.size()) {
+        out.refused = refusal(8144, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc),
+                              proc);
+        return out;
+    }
     for (size_t i = size_t(args.size()); i < params.size(); ++i)
-        if (params[i].required)
-            return refusal(201,
-                           QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
-                               .arg(proc, params[i].name),
-                           proc);
+        if (params[i].required) {
+            out.refused = refusal(
+                201,
+                QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                    .arg(proc, params[i].name),
+                proc);
+            return out;
+        }
+    out.converted.reserve(args.size());
     for (int i = 0; i < args.size(); ++i) {
         const Arg kind = params[size_t(i)].kind;
-        switch (convert(args[i], kind, order).fault) {
-            case Refusal::None: break;
+        Converted c = convert(args[i], kind, order);
+        switch (c.fault) {
+            case Refusal::None: out.converted.push_back(std::move(c.value)); break;
             case Refusal::Convert:
-                return refusal(8114, conversionErrorText(typeName(kind)), proc);
+                out.refused = refusal(8114, conversionErrorText(typeName(kind)), proc);
+                out.converted.clear();
+                return out;
             case Refusal::Overflow:
-                return refusal(8115, overflowErrorText(typeName(kind)), proc);
+                out.refused = refusal(8115, overflowErrorText(typeName(kind)), proc);
+                out.converted.clear();
+                return out;
         }
     }
-    return std::nullopt;
+    return out;
 }
 
 QString conversionErrorText(const QString& type) {
@@ -275,10 +326,6 @@ Catalogue& catalogue() {
     static std::once_flag once;
     std::call_once(once, [] { koru::procedures::registerAllProcedures(cat); });
     return cat;
-}
-
-std::optional<ServerMessage> checkCall(const QString& procedure, const QVector<Value>& args, DateOrder order) {
-    return catalogue().check(procedure, args, order);
 }
 
 }  // namespace koru::engine

@@ -5,6 +5,7 @@
 // parameters only, and emits result sets, server messages and a return status.
 
 #include "common/text/currency.h"
+#include "database/engine/case_blind.h"
 #include "database/engine/decimal.h"
 #include "database/engine/engine.h"
 
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -108,6 +110,10 @@ public:
     virtual DateOrder dateOrder() const = 0;
     virtual QString loginName() const = 0;
     virtual QString database() const = 0;
+    // Whether the session's login administers the office: on the embedded store the directory
+    // owner's local login, or a login whose own profile row (tuserid) names a rights group that
+    // holds the item "DBA"; on PostgreSQL a member of koru_admins. Never what a caller sends.
+    virtual bool isAdministrator() = 0;
 
     // Runs a select on the store and emits its rows as one result set; columns take the
     // declared types of the table columns they come from (dates and money read the old way).
@@ -125,11 +131,19 @@ public:
     virtual bool changePassword(const QString& oldPassword, const QString& newPassword,
                                 QString* reason) = 0;
 
+protected:
+    // The values the call's check converted, one per argument given: reading an argument then
+    // does not convert it a second time.
+    void keepConverted(QVariantList values) { converted_ = std::move(values); }
+
 private:
     friend class Catalogue;
     const Param* param(int i, std::initializer_list<Arg> kinds, const char* reader) const;
+    // The checked value of argument i, or null when the check did not keep one.
+    const QVariant* converted(int i) const { return i >= 0 && i < converted_.size() ? &converted_[i] : nullptr; }
 
     std::shared_ptr<const Signature> signature_;  // set by the catalogue for the call
+    QVariantList converted_;
 };
 
 using ProcedureFn = std::function<void(ProcContext&)>;
@@ -147,6 +161,17 @@ public:
 
     const ProcedureFn* find(const QString& name, Access* access = nullptr) const;
     const Signature* signature(const QString& name) const;
+
+    // A call looked up once: the procedure (null when there is none), how it reads the tables,
+    // the refusal of its arguments (see check) and, for a good call, each argument as its
+    // parameter reads it.
+    struct Resolved {
+        const ProcedureFn* run = nullptr;
+        Access access = Access::ReadsAndWrites;
+        std::optional<ServerMessage> refused;
+        QVariantList converted;
+    };
+    Resolved resolve(const QString& name, const QVector<Value>& args, DateOrder order) const;
     // Registered names in lower case, sorted.
     QStringList names() const;
 
@@ -162,7 +187,8 @@ private:
         std::shared_ptr<const Signature> signature;
         Access access = Access::ReadsAndWrites;
     };
-    QHash<QString, Entry> procs_;  // by lower-case name
+    // Found for every call by the name as the caller wrote it, without a lower-case copy.
+    std::unordered_map<QString, Entry, CaseBlindHash, CaseBlindEqual> procs_;  // by lower-case name
 };
 
 // The old server's texts of a value that does not convert to a type (8114) and of one past the
@@ -173,7 +199,5 @@ QString overflowErrorText(const QString& type);
 // The catalogue every session uses. database/procedures fills it (registerAllProcedures).
 Catalogue& catalogue();
 
-// The check the engine makes before each call, against the catalogue above.
-std::optional<ServerMessage> checkCall(const QString& procedure, const QVector<Value>& args, DateOrder order);
 
 }  // namespace koru::engine

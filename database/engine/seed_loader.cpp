@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 20;
+constexpr int kSchemaVersion = 25;
 
 struct UpgradeStep {
     int toVersion;
@@ -286,6 +286,103 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  for (const auto& c : columns)
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
                                         QString::fromLatin1(c[1]));
+         }},
+        // A coverage element carries what the rating routine rates it by: base rate, minimum
+        // premium, base-rate limit and the declined mark.
+        {21, [](Store& store) {
+             const char* const rating[][2] = {{"base_rate_pct", "numeric(9,4)"},
+                                              {"min_premium_amt", "money"},
+                                              {"base_rate_limit_amt", "money"},
+                                              {"declined_fg", "char(1)"}};
+             for (const auto& c : rating)
+                 addColumnIfMissing(store, QStringLiteral("tprodcvrg"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+         }},
+        // A location keeps the local occupancy it was stored with, which a package product's
+        // location screen compares a new choice against.
+        {22, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tlocatew"), QStringLiteral("local_occ_cd"),
+                                QStringLiteral("varchar(10)"));
+         }},
+        // A user's profile: the rights group the server decides by, type, name, company and
+        // department, the address, and the override authority; and the submissions' details.
+        {23, [](Store& store) {
+             const char* const columns[][2] = {
+                 {"user_group_cd", "varchar(30)"}, {"user_type_cd", "varchar(4)"},
+                 {"user_nm", "varchar(60)"},       {"user_initial", "varchar(5)"},
+                 {"user_comp_cd", "varchar(10)"},  {"dept_cd", "varchar(30)"},
+                 {"sub_branch_cd", "varchar(5)"},  {"override_fg", "char(1) NOT NULL DEFAULT '0'"},
+                 {"override_amt", "money"},        {"address_line1", "varchar(45)"},
+                 {"address_line2", "varchar(45)"}, {"address_line3", "varchar(45)"},
+                 {"city_nm", "varchar(45)"},       {"state_nm", "varchar(45)"},
+                 {"zip_cd", "varchar(15)"},        {"addr_country_nm", "varchar(45)"},
+                 {"phone_no", "varchar(20)"},      {"fax_no", "varchar(20)"}};
+             for (const auto& c : columns)
+                 addColumnIfMissing(store, QStringLiteral("tuserid"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+             // What the submission gateway hands out of a submission.
+             const char* const submission[][2] = {
+                 {"client_nm", "varchar(90)"},         {"dnb_no", "varchar(45)"},
+                 {"sic_cd", "varchar(45)"},            {"street_addr", "varchar(45)"},
+                 {"city_nm", "varchar(45)"},           {"state_nm", "varchar(45)"},
+                 {"postal_cd", "varchar(15)"},         {"country_cd", "varchar(10)"},
+                 {"producer_no", "varchar(10)"},       {"producer_nm", "varchar(90)"},
+                 {"credited_branch_cd", "varchar(10)"}, {"status_cd", "char(1)"},
+                 {"business_type_cd", "char(1)"},      {"working_branch_cd", "varchar(10)"},
+                 {"major_line_cd", "varchar(10)"},     {"premium_amt", "money"},
+                 {"limit_amt", "money"},               {"effective_dt", "varchar(10)"},
+                 {"expiration_dt", "varchar(10)"},     {"policy_no", "varchar(10)"},
+                 {"prior_pol_eff_dt", "varchar(10)"},  {"proposed_exp_dt", "varchar(10)"},
+                 {"office_cd", "varchar(10)"}};
+             for (const auto& c : submission)
+                 addColumnIfMissing(store, QStringLiteral("tsubmission"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+         }},
+        // Binds copy every work table to its issued copy and tie the bound WIP to its policy key
+        // (tpolkey): the landed copies take the work columns they lacked, the key row its status,
+        // and the policies issued before are tied to the WIPs they name, which count as bound.
+        {24, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("pol_status_cd"),
+                                QStringLiteral("varchar(3)"));
+             const char* const added[][3] = {{"tpolicy", "row_version", "int NOT NULL DEFAULT 0"},
+                                             {"tpolicy", "last_upd_user", "varchar(30)"},
+                                             {"tpolicy", "last_upd_dt", "datetime"},
+                                             {"tlad", "wip_no", "varchar(10)"},
+                                             {"tlad", "wip_iteration_no", "varchar(2)"},
+                                             {"tlad", "userid_cd", "varchar(30)"},
+                                             {"tprnwrul", "wip_no", "varchar(10)"},
+                                             {"tprnwrul", "wip_iteration_no", "varchar(2)"},
+                                             {"tprnwrul", "trans_type_cd", "varchar(2)"},
+                                             {"tprnwrul", "new_change_ind", "char(1)"},
+                                             {"tprnwrul", "src_sys_id", "varchar(2)"},
+                                             {"tprnwrul", "userid_cd", "varchar(30)"},
+                                             {"tloclad", "wip_no", "varchar(10)"},
+                                             {"tloclad", "wip_iteration_no", "varchar(2)"},
+                                             {"tloclad", "src_sys_id", "varchar(10)"},
+                                             {"tloclad", "userid_cd", "varchar(30)"}};
+             for (const auto& c : added)
+                 addColumnIfMissing(store, QString::fromLatin1(c[0]), QString::fromLatin1(c[1]),
+                                    QString::fromLatin1(c[2]));
+             store.exec(QStringLiteral(
+                 "INSERT INTO tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, "
+                 "renewal_cert_no, eff_dt_seq_no, record_type_cd, pol_status_cd) "
+                 "SELECT p.wip_no, p.wip_iteration_no, p.policy_iss_off_cd, p.policy_no, p.certificate_no, "
+                 "p.renewal_cert_no, p.endorsement_no, CASE WHEN p.trans_type_cd IN ('ES', 'OS') THEN 'E' "
+                 "WHEN p.trans_type_cd = 'RS' THEN 'R' WHEN p.trans_type_cd = 'XS' THEN 'X' ELSE 'N' END, 'BD' "
+                 "FROM tpolicy p WHERE p.wip_no IS NOT NULL AND p.wip_iteration_no IS NOT NULL AND NOT EXISTS "
+                 "(SELECT 1 FROM tpolkey k WHERE k.policy_iss_off_cd = p.policy_iss_off_cd AND "
+                 "k.policy_no = p.policy_no AND k.certificate_no = p.certificate_no AND "
+                 "k.renewal_cert_no = p.renewal_cert_no AND k.eff_dt_seq_no = p.endorsement_no)"));
+             store.exec(QStringLiteral(
+                 "UPDATE tpolkeyw SET pol_status_cd = 'BD' WHERE pol_status_cd IS NULL AND EXISTS (SELECT 1 FROM "
+                 "tpolkey k WHERE k.policy_iss_off_cd = tpolkeyw.policy_iss_off_cd AND k.wip_no = tpolkeyw.wip_no "
+                 "AND k.wip_iteration_no = tpolkeyw.wip_iteration_no)"));
+         }},
+        // A location marked as the policy's key location, in work and as issued.
+        {25, [](Store& store) {
+             for (const char* table : {"tlocatew", "tlocate"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("key_loc_fg"),
+                                    QStringLiteral("char(1)"));
          }},
     };
     return steps;

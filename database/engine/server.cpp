@@ -378,9 +378,10 @@ AdminResult addOfficeUser(const QString& place, const QString& name, const QStri
                  .rows.isEmpty())
             return failed(QStringLiteral("User '%1' already exists in reference group %2.").arg(name, office.refGroup));
         const QDateTime expiry(QDate::currentDate().addDays(office.passwordDays), QTime(0, 0));
+        // The rights group goes on the profile: the server decides the user's rights by it.
         db->exec(QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, "
-                                "branch_cd) VALUES (?, ?, ?, 'N', ?)"),
-                 {office.refGroup, name, expiry, office.branch});
+                                "branch_cd, user_group_cd) VALUES (?, ?, ?, 'N', ?, ?)"),
+                 {office.refGroup, name, expiry, office.branch, office.group});
     } catch (const StoreError& e) {
         return failed(QString::fromStdString(e.what()));
     }

@@ -5,6 +5,9 @@
 
 #include <QHash>
 
+#include <string_view>
+#include <unordered_map>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -72,7 +75,14 @@ private:
     Deadline busySince_{};
     bool stopped_ = false;  // the deadline stopped the last statement (or its lock wait)
     bool readsOnly_ = false;
-    QHash<QString, Prepared> statements_;
+    // Found by the statement's text for every statement run: a plain byte hash, cheaper than
+    // QHash's seeded one over a long text.
+    struct TextHash {
+        size_t operator()(const QString& sql) const {
+            return std::hash<std::u16string_view>()(std::u16string_view(reinterpret_cast<const char16_t*>(sql.constData()), size_t(sql.size())));
+        }
+    };
+    std::unordered_map<QString, Prepared, TextHash> statements_;
     // Table columns as last read, with the schema version they were read at.
     QHash<QString, QVector<StoreColumn>> tableColumns_;
     qint64 tableColumnsSchema_ = -1;

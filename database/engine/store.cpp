@@ -210,9 +210,7 @@ struct Statement {
 constexpr int kMaxStatements = 256;
 
 bool changesSchema(const QString& sql) {
-    static const QRegularExpression ddl(QStringLiteral("^\\s*(create|alter|drop)\\b"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return ddl.match(sql).hasMatch();
+    return startsWithWord(sql, "create") || startsWithWord(sql, "alter") || startsWithWord(sql, "drop");
 }
 
 // The kind of a failure from its code and SQLite's message, with the table, column and constraint
@@ -319,11 +317,29 @@ int declaredTextWidth(const QString& declared) {
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+bool startsWithWord(const QString& sql, const char* word) {
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace()) ++i;
+    const QLatin1String w(word);
+    const QStringView rest = QStringView(sql).mid(i);
+    return rest.startsWith(w, Qt::CaseInsensitive) &&
+           (rest.size() == w.size() || !(rest[w.size()].isLetterOrNumber() || rest[w.size()] == u'_'));
+}
+
+namespace {
+thread_local StatementObserver tStatementObserver;
+}  // namespace
+
+void setStatementObserver(StatementObserver observer) { tStatementObserver = std::move(observer); }
+
+void observeStatement(const QString& sql, const QVariantList& params) {
+    if (tStatementObserver) tStatementObserver(sql, params);
+}
+
 QString statementVerb(const QString& sql) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(insert|update|delete)\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(sql);
-    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+    for (const char* verb : {"insert", "update", "delete"})
+        if (startsWithWord(sql, verb)) return QString::fromLatin1(verb).toUpper();
+    return QString();
 }
 
 QString overflowTypeName(int precision, int scale) {
@@ -502,13 +518,13 @@ void SqliteStore::nameDuplicateKey(StoreError& e) {
 void SqliteStore::run(const char* sql) { query(QString::fromLatin1(sql)); }
 
 void SqliteStore::forgetStatements() {
-    for (Prepared& p : statements_) sqlite3_finalize(p.st);
+    for (auto& [sql, p] : statements_) sqlite3_finalize(p.st);
     statements_.clear();
     tableColumns_.clear();
 }
 
 SqliteStore::Prepared* SqliteStore::prepared(const QString& sql) {
-    if (auto it = statements_.find(sql); it != statements_.end()) return &*it;
+    if (auto it = statements_.find(sql); it != statements_.end()) return &it->second;
     Statement s;
     const QByteArray u = sql.toUtf8();
     const char* tail = nullptr;
@@ -531,6 +547,7 @@ void SqliteStore::syncDepth() {
 }
 
 StoreResult SqliteStore::query(const QString& statement, const QVariantList& params) {
+    observeStatement(statement, params);
     stopped_ = false;
     StoreResult result;
     const bool ddl = changesSchema(statement);

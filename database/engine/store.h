@@ -104,6 +104,12 @@ public:
     // declared to read only runs outside any transaction, and must not write there.
     virtual void setReadsOnly(bool on) = 0;
 
+    // While on, a failing statement ends the work of the caller, who undoes the open level by
+    // itself (the engine does so for a procedure call's own level): a store that otherwise keeps
+    // a failing statement from spoiling its transaction may leave that out. A caller that goes on
+    // after a store error must not have it on.
+    virtual void setFailureUndoneByCaller(bool on) { (void)on; }
+
     // Makes the store refuse (Truncated) a text longer than its char(n) or varchar(n) column,
     // for the tables there are now. A store that checks widths by itself does nothing.
     virtual void enforceColumnWidths() = 0;
@@ -114,6 +120,13 @@ public:
     // themselves does nothing.
     virtual void keepDecimalsExact() = 0;
 };
+
+// Tests and benchmarks: each statement a store runs on the calling thread, as the store was given
+// it, goes to the observer too (an empty one: nothing is done).
+using StatementObserver = std::function<void(const QString& sql, const QVariantList& params)>;
+void setStatementObserver(StatementObserver observer);
+// What the stores call with each statement.
+void observeStatement(const QString& sql, const QVariantList& params);
 
 // Opens (creating when missing) the database file of a place.
 // Throws StoreError.
@@ -128,6 +141,8 @@ ColumnType columnTypeFromDeclared(const QString& declared);
 int declaredTextWidth(const QString& declared);
 // INSERT, UPDATE or DELETE: the verb of a statement that writes rows; empty for any other.
 QString statementVerb(const QString& sql);
+// Whether the statement's first word is the one given, in any case (asked of every statement).
+bool startsWithWord(const QString& sql, const char* word);
 // The type an overflow of numeric(precision, scale) names, alike on both stores: "money" for
 // numeric(19,4), which money is on PostgreSQL, "numeric" for any other.
 QString overflowTypeName(int precision, int scale);

@@ -81,13 +81,100 @@ QString monDayYear(const QDate& d) {
            QString::number(d.year());
 }
 
+// ASCII digits from..to (exclusive) as a number; -1 when there are none or another character.
+int digitsAt(QStringView t, qsizetype from, qsizetype to) {
+    if (from >= to) return -1;
+    int n = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        if (t[i] < u'0' || t[i] > u'9') return -1;
+        n = n * 10 + (t[i].unicode() - '0');
+    }
+    return n;
+}
+
+// The end of the run of ASCII digits starting at from.
+qsizetype digitsEnd(QStringView t, qsizetype from) {
+    while (from < t.size() && t[from] >= u'0' && t[from] <= u'9') ++from;
+    return from;
+}
+
+// What the quick reader makes of a text: not one of its forms (the patterns must look), no date,
+// or the date.
+struct Quick {
+    bool handled = false;
+    std::optional<QDateTime> date;
+};
+
+Quick quickDate(int y, int mo, int d, QTime time = QTime(0, 0)) {
+    const QDate date(y, mo, d);
+    if (!date.isValid() || !time.isValid()) return {true, std::nullopt};
+    return {true, QDateTime(date, time)};
+}
+
+// The forms nearly every date comes in, read without the patterns: the store's own text
+// ("2026-12-15T20:08:43.000", with seconds or minutes only, or the date alone), yyyymmdd, and the
+// short form without a time ("12/15/2026"). Each gives what the patterns give for it.
+Quick readQuickly(QStringView t, DateOrder order) {
+    const qsizetype a = digitsEnd(t, 0);
+    if (a == 8 && t.size() == 8)
+        return quickDate(digitsAt(t, 0, 4), digitsAt(t, 4, 6), digitsAt(t, 6, 8));
+    if (a < 1 || a > 4 || a >= t.size()) return {};
+    const QChar sep = t[a];
+    if (sep != u'/' && sep != u'.' && sep != u'-') return {};
+    const qsizetype b = digitsEnd(t, a + 1);
+    if (b - a - 1 < 1 || b - a - 1 > 2 || b >= t.size() || t[b] != sep) return {};
+    const qsizetype c = digitsEnd(t, b + 1);
+    const int first = digitsAt(t, 0, a), second = digitsAt(t, a + 1, b), third = digitsAt(t, b + 1, c);
+    const auto year = [&](qsizetype from, qsizetype to, int n) { return to - from > 2 ? n : n < 50 ? 2000 + n : 1900 + n; };
+    if (a == 4 && sep == u'-') {
+        // ISO: the day has one or two digits, then the end or a time.
+        if (c - b - 1 < 1 || c - b - 1 > 2) return {};
+        if (c == t.size()) return quickDate(first, second, third);
+        if (t[c] != u'T' && t[c] != u' ') return {};
+        // HH:MM, HH:MM:SS or HH:MM:SS.mmm, each part of exactly its digits.
+        const QStringView time = t.mid(c + 1);
+        const qsizetype n = time.size();
+        if ((n != 5 && n != 8 && n != 12) || time[2] != u':' || (n >= 8 && time[5] != u':') ||
+            (n == 12 && time[8] != u'.'))
+            return {};
+        const int h = digitsAt(time, 0, 2), mi = digitsAt(time, 3, 5);
+        const int sec = n >= 8 ? digitsAt(time, 6, 8) : 0, ms = n == 12 ? digitsAt(time, 9, 12) : 0;
+        if (h < 0 || mi < 0 || sec < 0 || ms < 0) return {};
+        return quickDate(first, second, third, QTime(h, mi, sec, ms));
+    }
+    if (c - b - 1 < 1 || c - b - 1 > 4 || c != t.size()) return {};
+    if (a == 4 || order == DateOrder::YMD) return quickDate(year(0, a, first), second, third);
+    if (order == DateOrder::DMY) return quickDate(year(b + 1, c, third), second, first);
+    return quickDate(year(b + 1, c, third), first, second);
+}
+
 }  // namespace
 
-QString isoText(const QDateTime& dt) { return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); }
+QString isoText(const QDateTime& dt) {
+    const QDate d = dt.date();
+    if (!dt.isValid() || d.year() < 1 || d.year() > 9999) return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    // Every date a procedure reads or a value the store keeps is written so: built by hand.
+    const QTime t = dt.time();
+    char buf[24];
+    const auto put = [&](int at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10) buf[at + i] = char('0' + value % 10);
+    };
+    put(0, d.year(), 4), buf[4] = '-', put(5, d.month(), 2), buf[7] = '-', put(8, d.day(), 2), buf[10] = 'T';
+    put(11, t.hour(), 2), buf[13] = ':', put(14, t.minute(), 2), buf[16] = ':', put(17, t.second(), 2);
+    buf[19] = '.', put(20, t.msec(), 3);
+    return QString::fromLatin1(buf, 23);
+}
 
 QString nowIsoText() { return isoText(QDateTime::currentDateTime()); }
 
 std::optional<QDateTime> parseDateText(const QString& text, DateOrder order) {
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    if (Quick q = readQuickly(trimmed, order); q.handled) return q.date;
+    return detail::parseDateTextByPattern(text, order);
+}
+
+std::optional<QDateTime> detail::parseDateTextByPattern(const QString& text, DateOrder order) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;
 

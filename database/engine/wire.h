@@ -19,6 +19,11 @@ QString nowIsoText();
 // ("12/15/2026", "15.12.26 8:30PM"), the old server's long form ("Jan 15 2027 12:00AM",
 // "Jan  1 1900 12:00:00:000AM"), ISO 8601 or yyyymmdd. nullopt when it is none of them.
 std::optional<QDateTime> parseDateText(const QString& text, DateOrder order);
+namespace detail {
+// The same reader with its patterns only, for every text: the quick reading of the common forms
+// must give what this gives.
+std::optional<QDateTime> parseDateTextByPattern(const QString& text, DateOrder order);
+}  // namespace detail
 // A value of the store (ISO text) as a date; nullopt when it does not read as one.
 std::optional<QDateTime> parseStoredDate(const QVariant& v);
 

@@ -1,6 +1,7 @@
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
+#include "database/jobs/job.h"
 
 namespace koru::procedures {
 
@@ -36,7 +37,12 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoCommitProcedures(catalogue);
     registerOSPBrokerProcedures(catalogue);
     registerGenInfoValidateProcedures(catalogue);
+    registerGenInfoMenuProcedures(catalogue);
     registerPolicyDetailProcedures(catalogue);
+    registerLocationProcedures(catalogue);
+    registerSubmissionProcedures(catalogue);
+    // Work the old server did on its own is called the same way.
+    jobs::registerJobs(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -49,18 +49,47 @@ void tclntsvrPri(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// (WIP, iteration, service, delete flag, user): removes the WIP's requests of that service.
+constexpr qint32 kOthersRequests = 20320;
+constexpr qint32 kOthersRequestDelete = 20321;
+
+bool ownLogin(const ProcContext& ctx, const QString& user) {
+    return user.compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// (WIP, iteration, service, delete flag, user): removes the WIP's requests of that service; with
+// the flag "1" (the process status's delete) a request still posted stays, as a server process
+// may be working on it. Another user's request goes only for a login with the right
+// DPRequestDelete.
 void tclntsvrPrd(ProcContext& ctx) {
-    ctx.store().exec(QStringLiteral("DELETE FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper()});
+    const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper()};
+    QString where = QStringLiteral(" FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?");
+    if (ctx.trimmed(3) == u"1") where += QStringLiteral(" AND bind_cd <> 'N'");
+    bool othersToo = false;
+    // A request that names no user is no other user's.
+    for (const QVariantList& row : ctx.store().query("SELECT DISTINCT userid_cd" + where, key).rows) {
+        const QString owner = row.value(0).isNull() ? QString() : row.value(0).toString().trimmed();
+        if (!owner.isEmpty() && !ownLogin(ctx, owner)) othersToo = true;
+    }
+    if (othersToo && !loginHoldsRight(ctx, QStringLiteral("DPRequestDelete"))) {
+        refuseCall(ctx, kOthersRequestDelete,
+                   QStringLiteral("Only a user with the right DPRequestDelete may delete another user's request."));
+        return;
+    }
+    ctx.store().exec("DELETE" + where, key);
     ctx.setReturnStatus(0);
 }
 
 // (4 blanks, user or "(ALL)", view-bind-success flag [, exit check]) -> the queue rows.
-// Without the flag the successful binds are left out.
+// Without the flag the successful binds are left out. Every user's rows, or another user's, are
+// listed only to a login with the right ViewAllPolicy.
 void listQueue(ProcContext& ctx, bool failedOnly) {
     const QString user = ctx.trimmed(4);
     const bool all = user.compare(QLatin1String("(ALL)"), Qt::CaseInsensitive) == 0;
+    if ((all || !ownLogin(ctx, user)) && !loginHoldsRight(ctx, QStringLiteral("ViewAllPolicy"))) {
+        refuseCall(ctx, kOthersRequests,
+                   QStringLiteral("Only a user with the right ViewAllPolicy may list other users' requests."));
+        return;
+    }
     const bool withSuccess = ctx.integer(5).value_or(0) != 0;
     // The exit check asks only whether anything failed: bind code first.
     const bool exitCheck = failedOnly && ctx.trimmed(6).compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
@@ -105,6 +134,39 @@ void tpolkeywWipChk(ProcContext& ctx) {
                                     "WHERE policy_no = ? AND certificate_no = ? "
                                     "ORDER BY wip_no DESC, wip_iteration_no DESC LIMIT 1"),
                      {ctx.trimmed(0), num(ctx, 1)});
+}
+
+// The key-row statuses of a WIP that is no longer in work: bound, deleted (the delete code of its
+// transaction) or a converted quick quote.
+const QString kClosedWipStatuses = QStringLiteral("'BD', 'NX', 'EX', 'RX', 'IX', 'XX', 'QC', 'CQ'");
+
+// (policy, certificate, company prefix, transaction type) -> what stands in the way of a new
+// transaction on the policy: "-1" with WIP and iteration, one row for each WIP of the policy open
+// for a transaction of that kind (told by the first letter: E, R, X ...), which the user picks
+// from; else "0" with the WIP and transaction type of an open WIP of another kind, which refuses
+// it; else one row "-2": nothing is open, the server prepares a WIP on request. Policy numbers
+// are the company's own, so the prefix adds nothing to the policy number.
+void tpolkeywWipPrs(ProcContext& ctx) {
+    const auto open = ctx.store().query(
+        QStringLiteral("SELECT k.wip_no, k.wip_iteration_no, k.trans_type_cd FROM tpolkeyw k WHERE k.policy_no = ? "
+                       "AND k.certificate_no = ? AND (k.pol_status_cd IS NULL OR k.pol_status_cd NOT IN (%1)) "
+                       "AND NOT EXISTS (SELECT 1 FROM tpolkey b WHERE b.wip_no = k.wip_no AND "
+                       "b.wip_iteration_no = k.wip_iteration_no) ORDER BY k.wip_no, k.wip_iteration_no")
+            .arg(kClosedWipStatuses),
+        {ctx.trimmed(0), num(ctx, 1)});
+    const QString kind = ctx.trimmed(3).left(1).toUpper();
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("wip_status"), ColumnType::Char},
+                  {QStringLiteral("wip_no"), ColumnType::Char},
+                  {QStringLiteral("wip_info"), ColumnType::Char}};
+    const auto field = [](const QVariantList& row, int i) { return row.value(i).toString().trimmed(); };
+    for (const QVariantList& row : open.rows)
+        if (!kind.isEmpty() && field(row, 2).left(1).toUpper() == kind)
+            rs.rows.append({QStringLiteral("-1"), field(row, 0), field(row, 1)});
+    if (rs.rows.isEmpty() && !open.rows.isEmpty())
+        rs.rows.append({QStringLiteral("0"), field(open.rows[0], 0), field(open.rows[0], 2)});
+    if (rs.rows.isEmpty()) rs.rows.append({QStringLiteral("-2"), QString(), QString()});
+    ctx.emitResult(rs);
 }
 
 // (WIP, iteration, office, policy, certificate, renewal certificate, 1, reference group) ->
@@ -177,13 +239,15 @@ void registerRequestQueueProcedures(engine::Catalogue& catalogue) {
                   {"@wip_no", "@wip_iteration_no", "@service_cd", "@delete_fg", "@userid_cd"});
     catalogue.add("cl_cr_tclntsvr_prs", tclntsvrPrs,
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
-                   {"@view_bind_success", Arg::Integer}}, engine::Access::ReadsOnly);
+                   {"@view_bind_success", Arg::Integer, 0}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tclntsvr_failed_prs", tclntsvrFailedPrs,
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
                    {"@view_bind_success", Arg::Integer}, {"@exit_check_fg", Arg::Text, "N"}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_chk_tclntsvr_status", chkTclntsvrStatus, {"@wip_no"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_sel_least_inst_no", selLeastInstNo, {"@service_cd", {"@bind_instances", Arg::SmallInt}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tpolkeyw_wip_chk", tpolkeywWipChk, {"@policy_no", cert, "@trans_mode"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tpolkeyw_wip_prs", tpolkeywWipPrs, {"@policy_no", cert, "@company_cd", "@trans_type"},
+                  engine::Access::ReadsOnly);
     catalogue.add("cl_chn_Getnext_endors_no", getNextEndorsNo,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, "@ref_group_cd"}, engine::Access::ReadsOnly);

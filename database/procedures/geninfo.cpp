@@ -8,6 +8,7 @@
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
+#include "database/procedures/issued_copies.h"
 
 #include <QDateTime>
 
@@ -139,28 +140,27 @@ void emitProducerChanges(ProcContext& ctx, const QString& office, const QString&
     ctx.emitResult(rs);
 }
 
-// The issued row a WIP's policy key names: the latest endorsement of that certificate.
-struct IssuedKey {
-    QString office, policy, renewal;
-    qint64 cert = 0, endorsement = 0;
+// The latest bound transaction of a policy key (its highest endorsement in tpolkey): the WIP it
+// was issued from.
+struct BoundWip {
+    QString wip, iteration;
     bool found = false;
 };
 
-IssuedKey latestIssued(ProcContext& ctx, const QString& office, const QString& policy, qint64 cert,
-                       const QString& renewal) {
-    IssuedKey k;
+BoundWip latestBound(ProcContext& ctx, const QString& office, const QString& policy, qint64 cert,
+                     const QString& renewal) {
     const auto r = ctx.store().query(
-        QStringLiteral("SELECT endorsement_no FROM tpolicy WHERE policy_iss_off_cd = ? AND policy_no = ? "
-                       "AND certificate_no = ? AND renewal_cert_no = ? ORDER BY endorsement_no DESC"),
+        QStringLiteral("SELECT wip_no, wip_iteration_no FROM tpolkey WHERE policy_iss_off_cd = ? AND policy_no = ? "
+                       "AND certificate_no = ? AND renewal_cert_no = ? ORDER BY eff_dt_seq_no DESC LIMIT 1"),
         {office, policy, cert, renewal});
-    if (r.rows.isEmpty()) return k;
-    k = {office, policy, renewal, cert, r.rows[0].value(0).toLongLong(), true};
-    return k;
+    if (r.rows.isEmpty()) return {};
+    return {r.rows[0].value(0).toString().trimmed(), r.rows[0].value(1).toString().trimmed(), true};
 }
 
-// (WIP, iteration, transaction date, transaction type, resume -1/0) -> copies the issued policy
-// the WIP's key names into the WIP's record (a resumed WIP that has a record keeps it) and answers
-// with the producer-change row.
+// (WIP, iteration, transaction date, transaction type, resume -1/0) -> puts the issued policy the
+// WIP's key names in work: every issued copy of its latest bound transaction (issued_copies.h)
+// but the status, which is the WIP's own (a resumed WIP that has a record keeps all of its work),
+// and answers with the producer-change row.
 void midtermM2W(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0);
     const QString iteration = ctx.trimmed(1);
@@ -183,25 +183,29 @@ void midtermM2W(ProcContext& ctx) {
     const qint64 cert = key.rows[0].value(2).toLongLong();
     QString renewal = key.rows[0].value(3).toString().trimmed();
     if (renewal.isEmpty()) renewal = QStringLiteral("000000");
-    const IssuedKey issued = latestIssued(ctx, office, policy, cert, renewal);
-    if (!issued.found) {
+    const BoundWip bound = latestBound(ctx, office, policy, cert, renewal);
+    const auto hasRecord = [&] {
+        return !ctx.store()
+                    .query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"),
+                           {wip, iteration})
+                    .rows.isEmpty();
+    };
+    if (!bound.found) {
         refuse(ctx, QStringLiteral("Policy %1 has no issued record to copy.").arg(policy));
         return;
     }
-    const bool hasRecord = !ctx.store()
-                                .query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"),
-                                       {wip, iteration})
-                                .rows.isEmpty();
-    if (!(resume && hasRecord)) {
-        const QString columns = copiedColumns().join(QStringLiteral(", "));
-        ctx.store().exec(QStringLiteral("DELETE FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"),
-                         {wip, iteration});
-        ctx.store().exec(QStringLiteral("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, %1) "
-                                        "SELECT policy_iss_off_cd, ?, ?, %1 FROM tpolicy WHERE policy_iss_off_cd = ? "
-                                        "AND policy_no = ? AND certificate_no = ? AND renewal_cert_no = ? "
-                                        "AND endorsement_no = ?")
-                             .arg(columns),
-                         {wip, iteration, office, policy, cert, renewal, issued.endorsement});
+    if (!(resume && hasRecord())) {
+        const QVariantList boundIterations = iterationSpellings(bound.iteration);
+        for (const IssuedCopy& copy : issuedCopies()) {
+            if (qstrcmp(copy.work, "tpolstatw") == 0) continue;
+            for (const Statement& s : copyToWork(copy, ctx.store().tableColumns(QString::fromLatin1(copy.work)),
+                                                 bound.wip, boundIterations, wip, iteration))
+                ctx.store().exec(s.sql, s.params);
+        }
+        if (!hasRecord()) {
+            refuse(ctx, QStringLiteral("Policy %1 has no issued record to copy.").arg(policy));
+            return;
+        }
         const QString tranDt = ctx.date(2);
         ctx.store().exec(QStringLiteral("UPDATE tpolicyw SET trans_type_cd = ?, endors_eff_dt = COALESCE(?, "
                                         "endors_eff_dt) WHERE wip_no = ? AND wip_iteration_no = ?"),
@@ -443,6 +447,11 @@ void tmultnatwUpdEndActCd(ProcContext& ctx) {
 }  // namespace
 
 QVariant amountArg(const ProcContext& ctx, int i) { return engine::boundAmount(ctx.amount(i)); }
+
+QVariant textOrNull(const ProcContext& ctx, int i) {
+    const QString v = ctx.trimmed(i);
+    return v.isEmpty() ? QVariant() : QVariant(v);
+}
 
 QVariant amountOrZero(const ProcContext& ctx, int i) {
     return engine::boundAmount(ctx.amount(i).value_or(Currency()));

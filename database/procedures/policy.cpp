@@ -64,12 +64,23 @@ void setWipProduct(ProcContext& ctx) {
         ctx.error(kBadWipArgument, QStringLiteral("WIP %1 iteration %2 does not exist.").arg(wipNo, ctx.trimmed(2)));
 }
 
+// (office, policy) -> "X" when the policy's latest bound transaction (its highest renewal, then
+// endorsement) is a cancellation, else "N"; no row for a policy never bound.
+void chkCancelledPolicy(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT CASE WHEN record_type_cd = 'X' THEN 'X' ELSE 'N' END AS cancelled_fg "
+                                    "FROM tpolkey WHERE policy_iss_off_cd = ? AND policy_no = ? "
+                                    "ORDER BY renewal_cert_no DESC, eff_dt_seq_no DESC LIMIT 1"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
 }  // namespace
 
 void registerPolicyProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_free_wip", freeWip, {"@wip_no", "@wip_iteration_no", "@trans_type", "@policy_iss_off_cd"});
     catalogue.add("cl_cr_tpolkeyw_rnlfg_pru", setWipProduct,
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@product_cd", {"@product_eff_dt", engine::Arg::Date}});
+    catalogue.add("cl_cr_chk_cancelled_policy", chkCancelledPolicy, {"@policy_iss_off_cd", "@policy_no"},
+                  engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

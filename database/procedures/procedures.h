@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 
 namespace koru::engine {
 class Catalogue;
@@ -46,11 +47,17 @@ void registerGenInfoDateProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoRenewalProcedures(koru::engine::Catalogue& catalogue);
 // Exchange rates of the currency conversion.
 void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
+// The stored local occupancy of a location and a location's additional details.
+void registerLocationProcedures(koru::engine::Catalogue& catalogue);
+// The submission gateway's submissions and the submission import's client lookup and update.
+void registerSubmissionProcedures(koru::engine::Catalogue& catalogue);
 
 // Number argument i as a statement binds an amount, a rate or a percentage: its exact text to
 // four decimals; NULL stays NULL (amountArg) or is 0 (amountOrZero), and a blank is 0.
 QVariant amountArg(const koru::engine::ProcContext& ctx, int i);
 QVariant amountOrZero(const koru::engine::ProcContext& ctx, int i);
+// Text argument i trimmed, or NULL when it is blank.
+QVariant textOrNull(const koru::engine::ProcContext& ctx, int i);
 
 // A call that cannot do its work says why under the number and answers with return status 1,
 // before it has written anything.
@@ -58,6 +65,14 @@ void refuseCall(koru::engine::ProcContext& ctx, qint32 number, const QString& wh
 // True when arguments i and i + 1 (a WIP number and its iteration) are both given; otherwise the
 // call is refused with that number and text.
 bool requireWipKey(koru::engine::ProcContext& ctx, int i, qint32 number, const QString& why);
+
+// True when the session's login may use a right: an administrator, or a login whose own profile
+// row (tuserid) names a rights group that holds the item. A login without a profile has none.
+bool loginHoldsRight(koru::engine::ProcContext& ctx, const QString& item);
+
+// The id of a language by its name (letter case aside) in the reference group; a blank group
+// matches the language in any group.
+std::optional<qint64> languageIdByName(koru::engine::ProcContext& ctx, const QString& name, const QString& refGroup);
 
 // A row that would break a constraint of its table: the old server's number for it.
 inline constexpr qint32 kConstraintConflict = 547;
@@ -105,6 +120,9 @@ void registerOSPBrokerProcedures(koru::engine::Catalogue& catalogue);
 // The multinational rows, the master policy and the prior policy the general information's checks
 // before its save ask about.
 void registerGenInfoValidateProcedures(koru::engine::Catalogue& catalogue);
+// The underwriters, endorsements, NCD locations, commission rows and tax row the general
+// information's lists, menus and methods read and write.
+void registerGenInfoMenuProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.
@@ -122,6 +140,10 @@ qint64 takeNextNumber(koru::engine::ProcContext& ctx, const QString& kind, const
 // (a blank one reads as the end of time).
 QString latestVersion(const QString& table, const QString& keyColumns);
 QString dateOrLatest(const QString& date);
+// The two stored spellings of an iteration, "1" and "01" (for "1", " 1" or "01"); a text that is
+// no number twice as it is. Tables of one WIP may spell it either way.
+QVariantList iterationSpellings(const QString& iteration);
+
 // Section argument i as its two digits ('1' and ' 01 ' read as '01'); false after a refusal
 // under the message number given.
 bool sectionCode(koru::engine::ProcContext& ctx, int i, QString* code, qint32 errorNumber);

@@ -308,19 +308,30 @@ void chnGetDistrictZipcodes(ProcContext& ctx) {
                      {group, district, city, district, district, province, province, city, city});
 }
 
-// (reference group, product, industry class) -> description, code of the local occupancies of
+// (reference group, product, industry class) -> description, and the occupancy's standard
+// industry code in 4 characters, a blank and the occupancy's code, of the local occupancies of
 // the class (and of every class); the product does not narrow the list.
 void chnGetLocalOccupancy(ProcContext& ctx) {
     const QString group = ctx.trimmed(0), icc = ctx.trimmed(2);
     if (!knownIndustryClass(ctx, icc)) return;
-    ctx.selectResult(QStringLiteral("SELECT prop_desc, prop_cd FROM tpropcode WHERE ref_group_cd = ? AND prop_kind = 'L' "
+    ctx.selectResult(QStringLiteral("SELECT prop_desc, SUBSTR(COALESCE(sic_cd, '') || '    ', 1, 4) || ' ' || prop_cd "
+                                    "AS prop_cd FROM tpropcode WHERE ref_group_cd = ? AND prop_kind = 'L' "
                                     "AND (? = '' OR industry_class_cd IS NULL OR industry_class_cd = ?) "
                                     "ORDER BY prop_desc"),
                      {group, icc, icc});
 }
 
-// (SIC, industry class, "Y" for the sub-SICs) -> description, code: the SICs of the class, or
-// with "Y" the sub-SICs of the SIC.
+// (major line) -> "Y" when a location of the line must name its industry class, else "N"; no row
+// for a line not known.
+void chnCheckIccMandatory(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT CASE WHEN UPPER(icc_mandatory_fg) = 'Y' THEN 'Y' ELSE 'N' END "
+                                    "AS icc_mandatory_fg FROM tmajorline WHERE major_line_cd = ?"),
+                     {ctx.trimmed(0)});
+}
+
+// (SIC, industry class, "Y" for the sub-SICs) -> description, code: the SICs of the class (a SIC
+// given narrows them to it: the SIC of the location's occupancy), or with "Y" the sub-SICs of the
+// SIC.
 void chnGetSicSubsic(ProcContext& ctx) {
     const QString sic = ctx.trimmed(0), icc = ctx.trimmed(1);
     const bool sub = ctx.trimmed(2).compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
@@ -337,10 +348,10 @@ void chnGetSicSubsic(ProcContext& ctx) {
                          {sic, icc, icc});
     else
         ctx.selectResult(QStringLiteral("SELECT MIN(prop_desc) AS prop_desc, prop_cd FROM tpropcode "
-                                        "WHERE prop_kind = 'S' AND sic_cd IS NULL "
+                                        "WHERE prop_kind = 'S' AND sic_cd IS NULL AND (? = '' OR prop_cd = ?) "
                                         "AND (? = '' OR industry_class_cd IS NULL OR industry_class_cd = ?) "
                                         "GROUP BY prop_cd ORDER BY prop_cd"),
-                         {icc, icc});
+                         {sic, sic, icc, icc});
 }
 
 // (industry class) -> description, code of every industry class; a class narrows the list to it.
@@ -393,6 +404,7 @@ void registerReferenceProcedures(engine::Catalogue& catalogue) {
                   engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_GET_ALL_ICC", chnGetAllIcc, {{"@industry_class_cd", Arg::Text, ""}},
                   engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_CHECK_ICC_MANDATORY", chnCheckIccMandatory, {"@major_line_cd"}, engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

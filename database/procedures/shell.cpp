@@ -1,5 +1,6 @@
 // Office and user profiles, the user's date order, the password change of the login, the menu
-// rights, the languages of a reference group and the start-up code lists.
+// rights (also as the server checks them), the languages of a reference group, the start-up code
+// lists, and what the process status asks of a request's policy.
 
 #include "database/procedures/procedures.h"
 
@@ -17,6 +18,10 @@ namespace {
 
 // Number of the old server's "password not changed" message.
 constexpr qint32 kPasswordNotChanged = 15211;
+constexpr qint32 kNoProfile = 20322;
+constexpr qint32 kNotYourProfile = 20323;
+constexpr qint32 kAuthorityNotYours = 20324;
+constexpr qint32 kBadProfileValue = 20325;
 
 // (office) -> the office profile, columns in the order the session's defaults are read.
 void toffprofPrs(ProcContext& ctx) {
@@ -87,6 +92,125 @@ void checkMenuItem(ProcContext& ctx) {
                      {ctx.text(0).trimmed(), ctx.text(1).trimmed(), ctx.text(2).trimmed(), ctx.text(3)});
 }
 
+// The profile row as the user maintenance reads it, columns by position: 1 reference group,
+// 2 type, 3 rights group, 4 name, 5 company, 6 branch, 7 issuing company, 8 issuing office,
+// 9 sub-office, 10 override flag, 11 country, 12 production source, 13 manager, 14 department,
+// 15 manager type, 16 language, 17 override amount, 18 sub-branch, 19 initial, 20-21 address
+// lines 1-2, 22 city, 23 state, 24 postal code, 25 country of the address, 26 phone, 27 fax,
+// 28 address line 3.
+const QString kProfileColumns = QStringLiteral(
+    "ref_group_cd, user_type_cd, user_group_cd, user_nm, user_comp_cd, branch_cd, iss_comp_cd, pol_iss_off_cd, "
+    "pol_iss_off_sub_cd, override_fg, country_cd, prodn_src_cd, manager_cd, dept_cd, manager_type_cd, language_id, "
+    "override_amt, sub_branch_cd, user_initial, address_line1, address_line2, city_nm, state_nm, zip_cd, "
+    "addr_country_nm, phone_no, fax_no, address_line3");
+const QString kProfileWhere = QStringLiteral(" WHERE ref_group_cd = ? AND UPPER(userid_cd) = UPPER(?)");
+const QString kProfileOf = " FROM tuserid" + kProfileWhere;
+
+// (reference group, user id) -> the user's profile row; none for a user without one.
+void useridfrmSelect(ProcContext& ctx) {
+    ctx.selectResult("SELECT " + kProfileColumns + kProfileOf, {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
+// (reference group) -> user id and name of every profile of the group.
+void tuseridList(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT userid_cd, user_nm FROM tuserid WHERE ref_group_cd = ? ORDER BY userid_cd"),
+                     {ctx.trimmed(0)});
+}
+
+// (reference group) -> the rights groups the group's rights are kept for.
+void userGroups(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT DISTINCT group_id FROM taccess WHERE ref_group_cd = ? ORDER BY group_id"),
+                     {ctx.trimmed(0)});
+}
+
+// (reference group, user id, name, type, address lines 1-3, city, state, postal code, phone,
+// fax, country of the address, issuing office, sub-office, branch, production source, issuing
+// company, country, manager, manager type, rights group, company, language id, department,
+// sub-branch, initial, override amount, override flag): saves the profile. A login changes only
+// its own profile and never its type, group or override authority; an administrator any.
+void useridfrmUpdt(ProcContext& ctx) {
+    const QString refGroup = ctx.trimmed(0), user = ctx.trimmed(1);
+    const engine::StoreResult stored = ctx.store().query(
+        "SELECT user_type_cd, user_group_cd, override_fg, override_amt" + kProfileOf, {refGroup, user});
+    if (stored.rows.isEmpty()) {
+        refuseCall(ctx, kNoProfile, QStringLiteral("User %1 has no profile in reference group %2.").arg(user, refGroup));
+        return;
+    }
+    const QString flag = ctx.trimmed(28).isEmpty() ? QStringLiteral("0") : ctx.trimmed(28);
+    if (flag != u"0" && flag != u"1") {
+        refuseCall(ctx, kBadProfileValue, QStringLiteral("The override flag must be 0 or 1, not '%1'.").arg(flag));
+        return;
+    }
+    const std::optional<Currency> amount = ctx.amount(27);
+    if (amount && *amount < Currency()) {
+        refuseCall(ctx, kBadProfileValue, QStringLiteral("The override amount may not be negative."));
+        return;
+    }
+    if (!ctx.isAdministrator()) {
+        if (user.compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) != 0) {
+            refuseCall(ctx, kNotYourProfile, QStringLiteral("Only an administrator may change another user's profile."));
+            return;
+        }
+        const QVariantList& row = stored.rows.first();
+        const auto same = [](const QVariant& v, const QString& sent) { return v.toString().trimmed() == sent; };
+        const std::optional<Currency> storedAmount =
+            row[3].isNull() ? std::nullopt : Currency::fromWire(row[3].toString());
+        const QString storedFlag = row[2].toString().trimmed().isEmpty() ? QStringLiteral("0") : row[2].toString().trimmed();
+        if (!same(row[0], ctx.trimmed(3)) || !same(row[1], ctx.trimmed(21)) || storedFlag != flag ||
+            storedAmount.value_or(Currency()) != amount.value_or(Currency())) {
+            refuseCall(ctx, kAuthorityNotYours,
+                       QStringLiteral("Only an administrator may change a user's type, group or override authority."));
+            return;
+        }
+    }
+    ctx.store().exec(
+        QStringLiteral("UPDATE tuserid SET user_nm = ?, user_type_cd = ?, address_line1 = ?, address_line2 = ?, "
+                       "address_line3 = ?, city_nm = ?, state_nm = ?, zip_cd = ?, phone_no = ?, fax_no = ?, "
+                       "addr_country_nm = ?, pol_iss_off_cd = ?, pol_iss_off_sub_cd = ?, branch_cd = ?, "
+                       "prodn_src_cd = ?, iss_comp_cd = ?, country_cd = ?, manager_cd = ?, manager_type_cd = ?, "
+                       "user_group_cd = ?, user_comp_cd = ?, language_id = ?, dept_cd = ?, sub_branch_cd = ?, "
+                       "user_initial = ?, override_amt = ?, override_fg = ?") +
+            kProfileWhere,
+        {textOrNull(ctx, 2),  textOrNull(ctx, 3),  textOrNull(ctx, 4),  textOrNull(ctx, 5),  textOrNull(ctx, 6),
+         textOrNull(ctx, 7),  textOrNull(ctx, 8),  textOrNull(ctx, 9),  textOrNull(ctx, 10), textOrNull(ctx, 11),
+         textOrNull(ctx, 12), textOrNull(ctx, 13), textOrNull(ctx, 14), textOrNull(ctx, 15), textOrNull(ctx, 16),
+         textOrNull(ctx, 17), textOrNull(ctx, 18), textOrNull(ctx, 19), textOrNull(ctx, 20), textOrNull(ctx, 21),
+         textOrNull(ctx, 22), ctx.integer(23) ? QVariant(*ctx.integer(23)) : QVariant(), textOrNull(ctx, 24),
+         textOrNull(ctx, 25), textOrNull(ctx, 26), amountArg(ctx, 27), flag, refGroup, user});
+    ctx.setReturnStatus(0);
+}
+
+// (bind code, WIP, iteration, policy, endorsement, certificate, renewal certificate) -> the record
+// type the request's work opens as: "K" for a policy-maintenance WIP, else the first letter of
+// its transaction; the WIP's key row decides, an issued policy's row when the WIP has none.
+void bindRecordType(ProcContext& ctx) {
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("record_type_cd"), ColumnType::Char}};
+    const engine::StoreResult key =
+        ctx.store().query(QStringLiteral("SELECT record_type_cd, trans_type_cd FROM tpolkeyw "
+                                         "WHERE wip_no = ? AND wip_iteration_no = ?"),
+                          {ctx.trimmed(1), ctx.trimmed(2)});
+    QString type;
+    if (!key.rows.isEmpty()) {
+        const QString record = key.rows[0][0].toString().trimmed().toUpper();
+        type = record == u"PM" ? QStringLiteral("K") : key.rows[0][1].toString().trimmed().left(1).toUpper();
+    } else if (!ctx.trimmed(3).isEmpty()) {
+        const engine::StoreResult policy = ctx.store().query(
+            QStringLiteral("SELECT trans_type_cd FROM tpolicy WHERE policy_no = ? AND certificate_no = ? "
+                           "AND endorsement_no = ? ORDER BY renewal_cert_no DESC"),
+            {ctx.trimmed(3), ctx.integer(5).value_or(0), ctx.integer(4).value_or(0)});
+        if (!policy.rows.isEmpty()) type = policy.rows[0][0].toString().trimmed().left(1).toUpper();
+    }
+    if (!type.isEmpty()) rs.rows.append({type});
+    ctx.emitResult(rs);
+}
+
+// (WIP, iteration) -> the expiry date of the WIP's policy period.
+void getPolicyExpDate(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT expiry_dt FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
 // (reference group) -> language id, language name.
 void getAllLanguages(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT language_id, language_name FROM tlanguage WHERE ref_group_cd = ? "
@@ -128,6 +252,16 @@ void systemMisc(ProcContext& ctx, qint64 languageId) {
 
 }  // namespace
 
+bool loginHoldsRight(ProcContext& ctx, const QString& item) {
+    if (ctx.isAdministrator()) return true;
+    return !ctx.store()
+                .query(QStringLiteral("SELECT 1 FROM tuserid u JOIN taccess a ON a.ref_group_cd = u.ref_group_cd "
+                                      "AND a.group_id = u.user_group_cd WHERE UPPER(u.userid_cd) = UPPER(?) "
+                                      "AND a.item_name = ?"),
+                       {ctx.loginName().trimmed(), item})
+                .rows.isEmpty();
+}
+
 void registerShellProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_toffprof_prs", toffprofPrs, {"@pol_iss_off_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tuserid_prs", tuseridPrs, {"@userid_cd", "@ref_group_cd"}, engine::Access::ReadsOnly);
@@ -136,6 +270,22 @@ void registerShellProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_GET_MENU_ITEMS", getMenuItems, {"@ref_group_cd", "@group_id", "@app_name"}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_CHECK_MENU_ITEM", checkMenuItem, {"@ref_group_cd", "@group_id", "@app_name", "@item_name"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_get_all_languages", getAllLanguages, {"@ref_group_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_useridfrm_select", useridfrmSelect, {"@ref_group_cd", "@userid_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("koru_cr_tuserid_list", tuseridList, {"@ref_group_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("koru_cr_user_groups_prs", userGroups, {"@ref_group_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_useridfrm_updt", useridfrmUpdt,
+                  {"@ref_group_cd", "@userid_cd", "@user_nm", "@user_type_cd", "@address_line1", "@address_line2",
+                   "@address_line3", "@city_nm", "@state_nm", "@zip_cd", "@phone_no", "@fax_no", "@addr_country_nm",
+                   "@pol_iss_off_cd", "@pol_iss_off_sub_cd", "@branch_cd", "@prodn_src_cd", "@iss_comp_cd",
+                   "@country_cd", "@manager_cd", "@manager_type_cd", "@user_group_cd", "@user_comp_cd",
+                   {"@language_id", Arg::Integer}, "@dept_cd", "@sub_branch_cd", "@user_initial",
+                   {"@override_amt", Arg::Number}, "@override_fg"});
+    catalogue.add("cl_cr_bind_record_type", bindRecordType,
+                  {"@bind_cd", "@wip_no", "@wip_iteration_no", "@policy_no", {"@endorsement_no", Arg::Integer},
+                   {"@certificate_no", Arg::Integer}, "@renewal_cert_no"},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_get_policy_exp_date", getPolicyExpDate, {"@wip_no", "@wip_iteration_no"},
+                  engine::Access::ReadsOnly);
     // (kind) in English; (kind, language id) in that language.
     catalogue.add(
         "cl_cr_system_misc", [](ProcContext& ctx) { systemMisc(ctx, kEnglish); }, {{"@misc_kind", Arg::Integer}});

@@ -28,10 +28,10 @@ constexpr TextTable kLabels{"tlabel", "label_id", "label_text"};
 const char* const kLanguageGroupMatch = "(ref_group_cd = ? OR ? = '')";
 
 // (language name, reference group [, sort kind, from, to]) -> id, text in the language,
-// English text. A text missing in the language reads as its English text, so a download
-// never leaves a hole where English has one. Sort kind 1 by id, 2 by English text, 3 by the
-// text in the language; from and to bound that key, both inclusive (a text bound also takes
-// every text that begins with it).
+// English text, 1 when the text is the language's own. A text missing in the language reads as
+// its English text (own 0), so a download never leaves a hole where English has one. Sort kind 1
+// by id, 2 by English text, 3 by the text in the language; from and to bound that key, both
+// inclusive (a text bound also takes every text that begins with it).
 void getAllTexts(ProcContext& ctx, const TextTable& t) {
     const QString languageName = ctx.text(0).trimmed();
     const QString refGroup = ctx.text(1).trimmed();
@@ -42,19 +42,15 @@ void getAllTexts(ProcContext& ctx, const TextTable& t) {
     const QString id = QString::fromLatin1(t.idColumn);
     const QString text = QString::fromLatin1(t.textColumn);
 
-    const engine::StoreResult lang = ctx.store().query(
-        QStringLiteral("SELECT MIN(language_id) FROM tlanguage WHERE UPPER(language_name) = UPPER(?) "
-                       "AND %1")
-            .arg(QLatin1String(kLanguageGroupMatch)),
-        {languageName, refGroup, refGroup});
-    if (lang.rows.isEmpty() || lang.rows.first().isEmpty() || lang.rows.first().first().isNull()) {
+    const std::optional<qint64> language = languageIdByName(ctx, languageName, refGroup);
+    if (!language) {
         engine::ResultSet empty;
         empty.columns = {{id, ColumnType::Int}, {text, ColumnType::Char},
-                         {QStringLiteral("english_text"), ColumnType::Char}};
+                         {QStringLiteral("english_text"), ColumnType::Char}, {QStringLiteral("own_text"), ColumnType::Int}};
         ctx.emitResult(empty);
         return;
     }
-    const qint64 languageId = lang.rows.first().first().toLongLong();
+    const qint64 languageId = *language;
 
     const QString table = QString::fromLatin1(t.table);
     const QString english = QString::number(kEnglish);
@@ -62,7 +58,7 @@ void getAllTexts(ProcContext& ctx, const TextTable& t) {
     if (sortKind != 2 && sortKind != 3) {
         // By id, the order of the primary key (id, language): one walk of it, both languages'
         // rows of an id side by side, with no join and no sort (the login download).
-        QVariantList params{languageId, languageId};
+        QVariantList params{languageId, languageId, languageId};
         QString bounds;
         // The bounds come as texts; here they are ids, and one that is none bounds nothing.
         bool okLo = false, okHi = false;
@@ -78,29 +74,33 @@ void getAllTexts(ProcContext& ctx, const TextTable& t) {
         const QString inEnglish = QStringLiteral("MAX(CASE WHEN t.language_id = %1 THEN t.%2 END)").arg(english, text);
         ctx.selectResult(
             QStringLiteral("SELECT t.%1 AS %1, COALESCE(MAX(CASE WHEN t.language_id = ? THEN t.%2 END), %3) AS %2, "
-                           "%3 AS english_text FROM %4 t WHERE t.language_id IN (?, %5)%6 "
-                           "GROUP BY t.%1 ORDER BY t.%1")
+                           "%3 AS english_text, MAX(CASE WHEN t.language_id = ? THEN 1 ELSE 0 END) AS own_text "
+                           "FROM %4 t WHERE t.language_id IN (?, %5)%6 GROUP BY t.%1 ORDER BY t.%1")
                 .arg(id, text, inEnglish, table, english, bounds),
             params);
         return;
     }
 
+    // Texts in the order the label help's search compares them: upper-cased, by character code
+    // (both stores' databases collate by code point); the bounds compare the same way.
     const QString inLanguage = QStringLiteral("COALESCE(l.%1, e.%1)").arg(text);
-    const QString key = sortKind == 2 ? QStringLiteral("COALESCE(e.%1, '')").arg(text) : inLanguage;
+    const QString key = QStringLiteral("UPPER(%1)").arg(sortKind == 2 ? QStringLiteral("COALESCE(e.%1, '')").arg(text)
+                                                                     : inLanguage);
     QVariantList params{languageId, languageId};
     QStringList where;
     if (!from.isEmpty()) {
-        where << key + QStringLiteral(" >= ?");
+        where << key + QStringLiteral(" >= UPPER(?)");
         params << from;
     }
     if (!to.isEmpty()) {
-        where << QStringLiteral("SUBSTR(%1, 1, ?) <= ?").arg(key);
+        where << QStringLiteral("SUBSTR(%1, 1, ?) <= UPPER(?)").arg(key);
         params << static_cast<qint64>(to.size()) << to;
     }
 
     const QString sql =
         QStringLiteral(
-            "SELECT i.%1 AS %1, %3 AS %2, e.%2 AS english_text "
+            "SELECT i.%1 AS %1, %3 AS %2, e.%2 AS english_text, "
+            "CASE WHEN l.%1 IS NULL THEN 0 ELSE 1 END AS own_text "
             "FROM (SELECT DISTINCT %1 FROM %4 WHERE language_id IN (?, %5)) i "
             "LEFT JOIN %4 l ON l.%1 = i.%1 AND l.language_id = ? "
             "LEFT JOIN %4 e ON e.%1 = i.%1 AND e.language_id = %5 "
@@ -131,6 +131,15 @@ void getTextLanguages(ProcContext& ctx) {
 }
 
 }  // namespace
+
+std::optional<qint64> languageIdByName(ProcContext& ctx, const QString& name, const QString& refGroup) {
+    const engine::StoreResult lang = ctx.store().query(
+        QStringLiteral("SELECT MIN(language_id) FROM tlanguage WHERE UPPER(language_name) = UPPER(?) AND %1")
+            .arg(QLatin1String(kLanguageGroupMatch)),
+        {name.trimmed(), refGroup.trimmed(), refGroup.trimmed()});
+    if (lang.rows.isEmpty() || lang.rows.first().isEmpty() || lang.rows.first().first().isNull()) return std::nullopt;
+    return lang.rows.first().first().toLongLong();
+}
 
 void registerTextProcedures(engine::Catalogue& catalogue) {
     const engine::Signature download{"@language_name", "@ref_group_cd", {"@sort_kind", Arg::Integer, 1},

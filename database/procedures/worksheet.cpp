@@ -1,4 +1,5 @@
-// The rating worksheet's rows in the work grid, as the worksheet reads them back after rating;
+// The rating worksheet's rows in the work grid, as the worksheet reads them back after rating, and
+// the underwriting status the rating left;
 // the detail screens the product names for its elements; deleting and undeleting rows in work.
 
 #include "database/procedures/procedures.h"
@@ -65,6 +66,17 @@ void ratedPremiums(ProcContext& ctx) {
                      {wip, iteration});
 }
 
+// (WIP, iteration, office) -> one row: the WIP's underwriting status (as the last rating left
+// it); no row for a WIP without one, or not of that office.
+void policyStatus(ProcContext& ctx) {
+    QString wip, iteration;
+    if (!wipGiven(ctx, &wip, &iteration)) return;
+    ctx.selectResult(QStringLiteral("SELECT s.pol_status_cd FROM tpolstatw s WHERE s.wip_no = ? AND "
+                                    "s.wip_iteration_no = ? AND EXISTS (SELECT 1 FROM tpolkeyw k WHERE "
+                                    "k.wip_no = s.wip_no AND k.wip_iteration_no = s.wip_iteration_no AND "
+                                    "k.policy_iss_off_cd = ?)"),
+                     {wip, iteration, ctx.trimmed(2)});
+}
 
 // A refusal of the caller's arguments: a server message and return status 1.
 void refuse(ProcContext& ctx, const QString& text) {
@@ -248,6 +260,7 @@ void registerWorksheetProcedures(engine::Catalogue& catalogue) {
     const auto reads = engine::Access::ReadsOnly;
     catalogue.add("cl_cr_twrkgrid_rbreturn", ratedCount, {"@wip_no", "@wip_iter_no"}, reads);
     catalogue.add("cl_cr_twrkgrid_rateprem_prs", ratedPremiums, {"@wip_no", "@wip_iter_no"}, reads);
+    catalogue.add("cl_cr_Get_polstat", policyStatus, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd"}, reads);
 
     const Param date{"@product_dt", Arg::Date, ""};
     const Param riskNo{"@risk_cd", Arg::Integer}, coverageNo{"@cov_cd", Arg::Integer};

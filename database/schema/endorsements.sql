@@ -66,6 +66,32 @@ CREATE TABLE IF NOT EXISTS tpolstenw (
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, stend_cd)
 );
 
+-- The endorsements as issued, by bound WIP (see tpolkey).
+CREATE TABLE IF NOT EXISTS tpolsten (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    loc_no             int         NOT NULL,
+    sect_no            int         NOT NULL,
+    risk_no            int         NOT NULL,
+    cov_no             int         NOT NULL,
+    stend_cd           varchar(4)  NOT NULL,
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    stend_level_cd     char(1),
+    clause_txt_id      int,
+    spare_txt_1        varchar(60),
+    spare_no           int,
+    spare_txt_2        varchar(60),
+    policy_iss_off_cd  varchar(10),
+    ref_group_cd       varchar(10),
+    src_sys_id         varchar(2),
+    userid_cd          varchar(30),
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, stend_cd)
+);
+
 -- Text documents of an issuing office, made from a template (an endorsement's wording to edit).
 CREATE TABLE IF NOT EXISTS ttextdoc (
     policy_iss_off_cd  varchar(10) NOT NULL,

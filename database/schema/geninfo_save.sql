@@ -29,6 +29,42 @@ CREATE TABLE IF NOT EXISTS tprevclmw (
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 
+-- The producer rows and the previous claims as issued, by bound WIP (see tpolkey).
+CREATE TABLE IF NOT EXISTS tpolprdr (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    producer_type_cd   int         NOT NULL,
+    producer_grp_no    int         NOT NULL,
+    producer_cd        varchar(10) NOT NULL,
+    comm_pct           numeric(9,4),
+    share_pct          numeric(9,4),
+    end_act_cd         char(1),
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no, producer_type_cd, producer_grp_no, producer_cd)
+);
+
+CREATE TABLE IF NOT EXISTS tprevclm (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    prev_insurer_nm    varchar(60),
+    loss_claim_ct      int         NOT NULL DEFAULT 0,
+    currency_cd        varchar(3),
+    loss_amt           money,
+    loss_cause_txt     varchar(255),
+    policy_iss_off_cd  varchar(10),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
 -- The manual endorsement count of a policy in work ("E" and at least three digits), written when
 -- the WIP is kept, suspended or issued.
 CREATE TABLE IF NOT EXISTS tendtcntw (
@@ -43,7 +79,7 @@ CREATE TABLE IF NOT EXISTS tendtcntw (
 );
 
 -- The count as issued: one row per certificate and endorsement of a policy, copied from the work
--- row by the issue; a later WIP of the policy starts from its latest row.
+-- row by the bind; a later WIP of the policy starts from its latest row.
 CREATE TABLE IF NOT EXISTS tendtcnt (
     policy_iss_off_cd  varchar(10) NOT NULL,
     policy_no          varchar(10) NOT NULL,

@@ -1,5 +1,6 @@
 -- The risk locations of a policy in work (work copy), one row per location number and sub
--- number: the location's name and address.
+-- number: the location's name, address and local occupancy; and the additional details of a
+-- location (one row per detail element), in work and as issued.
 CREATE TABLE IF NOT EXISTS tlocatew (
     wip_no             varchar(10) NOT NULL,
     wip_iter_no        varchar(2)  NOT NULL,
@@ -29,5 +30,81 @@ CREATE TABLE IF NOT EXISTS tlocatew (
     policy_iss_off_cd  varchar(10),
     ref_group_cd       varchar(10),
     userid_cd          varchar(30),
+    -- the local occupancy the location was stored with
+    local_occ_cd       varchar(10),
+    -- 'Y': the policy's key location
+    key_loc_fg         char(1),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
+);
+
+-- The risk locations as issued, by bound WIP (see tpolkey).
+CREATE TABLE IF NOT EXISTS tlocate (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    loc_no             int         NOT NULL,
+    loc_sub_no         int         NOT NULL,
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_nm             varchar(45),
+    street_no          varchar(10),
+    addr_line_1        varchar(45),
+    addr_line_2        varchar(45),
+    addr_line_3        varchar(45),
+    city_nm            varchar(45),
+    district_nm        varchar(45),
+    region_cd          varchar(3),
+    province_nm        varchar(45),
+    country_nm         varchar(45),
+    postal_cd          varchar(15),
+    country_cd         varchar(3),
+    location_fg        char(1),
+    app_mode_cd        varchar(2),
+    policy_iss_off_cd  varchar(10),
+    ref_group_cd       varchar(10),
+    userid_cd          varchar(30),
+    local_occ_cd       varchar(10),
+    key_loc_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
+);
+
+CREATE TABLE IF NOT EXISTS tlocladw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    loc_no             int         NOT NULL,
+    loc_sub_no         int         NOT NULL,
+    -- the detail element ('CL-CRESTA-SUB-ZONE-CODE') and its field type ('1')
+    field_key          varchar(40) NOT NULL,
+    field_type         varchar(10) NOT NULL,
+    field_value        varchar(255),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no, policy_iss_off_cd, loc_no, loc_sub_no, field_key, field_type)
+);
+
+-- The additional details as issued, by policy key; a bind copies them from the work rows with
+-- the WIP they were bound from (see tpolkey).
+CREATE TABLE IF NOT EXISTS tloclad (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    policy_no          varchar(10) NOT NULL,
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6)  NOT NULL,
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL,
+    loc_sub_no         int         NOT NULL,
+    field_key          varchar(40) NOT NULL,
+    field_type         varchar(10) NOT NULL,
+    field_value        varchar(255),
+    wip_no             varchar(10),
+    wip_iteration_no   varchar(2),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, loc_no, loc_sub_no,
+                 field_key, field_type)
 );

@@ -22,7 +22,29 @@ CREATE TABLE IF NOT EXISTS tpolkeyw (
     trans_type_cd      varchar(2),
     -- 'Y' once an endorsement WIP has been marked as copied from its issued policy
     copied_fg          char(1),
+    -- where the WIP stands: "BD" bound (its bind copied it to the issued tables), "QS" quoted,
+    -- "AC" accepted, "NX" "EX" "RX" "IX" "XX" deleted (the delete code of its transaction); NULL
+    -- in work. The underwriting status is tpolstatw's.
+    pol_status_cd      varchar(3),
     PRIMARY KEY (policy_iss_off_cd, wip_no, wip_iteration_no)
+);
+
+-- The policy key of every bound WIP: which WIP issued which certificate, renewal and endorsement
+-- (eff_dt_seq_no) of a policy. A bind copies each work table to its issued copy (tpolicyw to
+-- tpolicy, twrkgrid to tpolprm, tdeductw to tpoldeduct, any other to its name without the
+-- trailing w); the copies keep the WIP's rows and take this key. Readers by policy key find the
+-- WIP here. record_type_cd: N new business, E endorsement, R renewal, X cancellation.
+CREATE TABLE IF NOT EXISTS tpolkey (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    policy_no          varchar(10) NOT NULL,
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6)  NOT NULL DEFAULT '000000',
+    eff_dt_seq_no      int         NOT NULL DEFAULT 0,
+    record_type_cd     char(1)     NOT NULL,
+    pol_status_cd      varchar(3),
+    PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, eff_dt_seq_no)
 );
 
 -- General information of the policies in work (the columns the shared lookups and lists read).
@@ -221,6 +243,10 @@ CREATE TABLE IF NOT EXISTS tpolicy (
     addl_comm_src_cd   varchar(2),
     addl_producer_cd   varchar(10),
     addl_comm_pct      numeric(9,4),
+    -- the last save of the WIP's general information, as the bind found it
+    row_version        int NOT NULL DEFAULT 0,
+    last_upd_user      varchar(30),
+    last_upd_dt        datetime,
     PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no)
 );
 
@@ -233,6 +259,22 @@ CREATE TABLE IF NOT EXISTS tpolstatw (
     pol_status_cd      varchar(10),
     status_dt          datetime,
     userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
+-- The status of each bound WIP as its bind found it (see tpolkey).
+CREATE TABLE IF NOT EXISTS tpolstat (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    trans_type_cd      varchar(2),
+    pol_status_cd      varchar(10),
+    status_dt          datetime,
+    userid_cd          varchar(30),
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 
@@ -253,11 +295,40 @@ CREATE TABLE IF NOT EXISTS tmasterpolw (
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 
+-- The master link as issued, by bound WIP (see tpolkey).
+CREATE TABLE IF NOT EXISTS tmasterpol (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    master_policy_no   varchar(10) NOT NULL,
+    src_sys_id         varchar(2),
+    userid_cd          varchar(30),
+    master_pol_fg      char(1)     NOT NULL DEFAULT 'N',
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
 -- Multinational row of a policy in work; the end action marks an endorsement of a linked policy.
 CREATE TABLE IF NOT EXISTS tmultnatw (
     wip_no             varchar(10) NOT NULL,
     wip_iteration_no   varchar(2)  NOT NULL,
     end_act_cd         varchar(2),
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
+-- The multinational row as issued, by bound WIP (see tpolkey).
+CREATE TABLE IF NOT EXISTS tmultnat (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    end_act_cd         varchar(2),
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 

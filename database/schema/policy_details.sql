@@ -31,13 +31,39 @@ CREATE TABLE IF NOT EXISTS tricodet (
 );
 
 -- Submissions of a client for a product, as the submission gateway received them; wip_no is the
--- policy in work the submission is linked to (NULL while none is).
+-- policy in work the submission is linked to (NULL while none is). The rest is what the gateway
+-- hands out of a submission: its client as the submission system knows it (D&B number, address,
+-- producer) and its product data; the gateway's dates are texts "YYYY-MM-DD".
 CREATE TABLE IF NOT EXISTS tsubmission (
-    submission_no  varchar(12) NOT NULL,
-    client_no      varchar(10) NOT NULL,
-    product_cd     varchar(10) NOT NULL,
-    received_dt    datetime,
-    wip_no         varchar(10),
+    submission_no       varchar(12) NOT NULL,
+    client_no           varchar(10) NOT NULL,
+    product_cd          varchar(10) NOT NULL,
+    received_dt         datetime,
+    wip_no              varchar(10),
+    client_nm           varchar(90),
+    dnb_no              varchar(45),
+    sic_cd              varchar(45),
+    street_addr         varchar(45),
+    city_nm             varchar(45),
+    state_nm            varchar(45),
+    postal_cd           varchar(15),
+    country_cd          varchar(10),
+    producer_no         varchar(10),
+    producer_nm         varchar(90),
+    credited_branch_cd  varchar(10),
+    -- one letter each; status "K" is a submission no longer open
+    status_cd           char(1),
+    business_type_cd    char(1),
+    working_branch_cd   varchar(10),
+    major_line_cd       varchar(10),
+    premium_amt         money,
+    limit_amt           money,
+    effective_dt        varchar(10),
+    expiration_dt       varchar(10),
+    policy_no           varchar(10),
+    prior_pol_eff_dt    varchar(10),
+    proposed_exp_dt     varchar(10),
+    office_cd           varchar(10),
     PRIMARY KEY (submission_no)
 );
 
@@ -47,6 +73,19 @@ CREATE TABLE IF NOT EXISTS tintlbusw (
     wip_no            varchar(10) NOT NULL,
     wip_iteration_no  varchar(2)  NOT NULL,
     manager_cd        varchar(2)  NOT NULL,
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
+-- The international business information as issued, by bound WIP (see tpolkey).
+CREATE TABLE IF NOT EXISTS tintlbus (
+    wip_no            varchar(10) NOT NULL,
+    wip_iteration_no  varchar(2)  NOT NULL,
+    manager_cd        varchar(2)  NOT NULL,
+    policy_iss_off_cd varchar(10),
+    policy_no         varchar(10),
+    certificate_no    int         NOT NULL DEFAULT 0,
+    renewal_cert_no   varchar(6),
+    endorsement_no    int         NOT NULL DEFAULT 0,
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 

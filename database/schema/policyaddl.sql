@@ -42,6 +42,25 @@ CREATE TABLE IF NOT EXISTS tprdrpartw (
     PRIMARY KEY (wip_no, wip_iteration_no, policy_iss_off_cd)
 );
 
+-- The producer participation as issued, by bound WIP (see tpolkey).
+CREATE TABLE IF NOT EXISTS tprdrpart (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    producer_no        varchar(10),
+    magt_no            varchar(10),
+    addl_producer_no   varchar(10),
+    producer_pct       numeric(9,4) NOT NULL DEFAULT 0,
+    magt_pct           numeric(9,4) NOT NULL DEFAULT 0,
+    addl_producer_pct  numeric(9,4) NOT NULL DEFAULT 0,
+    userid_cd          varchar(30),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no, policy_iss_off_cd)
+);
+
 CREATE TABLE IF NOT EXISTS timpcert_chl (
     import_no          int          NOT NULL PRIMARY KEY,
     wip_no             varchar(10),
@@ -97,6 +116,13 @@ CREATE TABLE IF NOT EXISTS tprnwrul (
     grace_ct           int,
     auto_lapse         int,
     final_lapse        int,
+    -- the bound WIP the rules were issued from, as its work row had them
+    wip_no             varchar(10),
+    wip_iteration_no   varchar(2),
+    trans_type_cd      varchar(2),
+    new_change_ind     char(1),
+    src_sys_id         varchar(2),
+    userid_cd          varchar(30),
     PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no)
 );
 
@@ -124,5 +150,9 @@ CREATE TABLE IF NOT EXISTS tlad (
     endorsement_no     int         NOT NULL DEFAULT 0,
     field_key          varchar(40) NOT NULL,
     field_value        varchar(255),
+    -- the bound WIP the field was issued from
+    wip_no             varchar(10),
+    wip_iteration_no   varchar(2),
+    userid_cd          varchar(30),
     PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, field_key)
 );

@@ -101,6 +101,13 @@ CREATE TABLE IF NOT EXISTS tprodcvrg (
     deduct_kind_cd       varchar(2),
     -- what the worksheet may change on the coverage row
     rate_modify_allowed  varchar(10),
+    -- rating: the base rate in percent of the first limit, the minimum premium, the first limit up
+    -- to which the base rate holds (above it the policy is referred; NULL or 0: no such limit), and
+    -- 'Y' when the office declines the coverage
+    base_rate_pct        numeric(9,4),
+    min_premium_amt      money,
+    base_rate_limit_amt  money,
+    declined_fg          char(1),
     PRIMARY KEY (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt)
 );
 

@@ -20,7 +20,7 @@ CREATE TABLE IF NOT EXISTS tpropcode (
     prop_desc     varchar(60) NOT NULL,
     -- the industry class the entry belongs to; NULL for every class
     industry_class_cd varchar(10),
-    -- a sub-SIC's own SIC; NULL for an occupancy or a SIC
+    -- a sub-SIC's own SIC, an occupancy's standard industry code; NULL for a SIC
     sic_cd        varchar(10),
     PRIMARY KEY (ref_group_cd, prop_kind, prop_cd)
 );
@@ -75,6 +75,15 @@ CREATE TABLE IF NOT EXISTS tcresta (
     state_cd        varchar(10) NOT NULL,
     cresta_zone_cd  varchar(10) NOT NULL,
     PRIMARY KEY (country_cd, state_cd, cresta_zone_cd)
+);
+
+-- Major lines of business and whether a location of theirs must name its industry class.
+CREATE TABLE IF NOT EXISTS tmajorline (
+    major_line_cd     varchar(2)  NOT NULL,
+    major_line_desc   varchar(60) NOT NULL,
+    -- 'Y': the industry class of a location is mandatory
+    icc_mandatory_fg  char(1)     NOT NULL DEFAULT 'N',
+    PRIMARY KEY (major_line_cd)
 );
 
 -- Industry classes of the business classification lists.

@@ -24,3 +24,27 @@ CREATE TABLE IF NOT EXISTS tpavschdw (
     userid_cd          varchar(30),
     PRIMARY KEY (wip_no, wip_iteration_no, section_cd, seq_no)
 );
+
+-- The aviation schedule as issued, by bound WIP (see tpolkey).
+CREATE TABLE IF NOT EXISTS tpavschd (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    section_cd         int         NOT NULL,
+    seq_no             int         NOT NULL,
+    date_on_dt         datetime,
+    date_off_dt        datetime,
+    days_ct            int,
+    frame_cd           varchar(10),
+    aircraft_cd        varchar(10),
+    registration_no    varchar(10),
+    serial_no          varchar(10),
+    premium_amt        money,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no, section_cd, seq_no)
+);

@@ -14,8 +14,8 @@ CREATE TABLE IF NOT EXISTS toffprof (
     pol_iss_off_name    varchar(60)
 );
 
--- One row per reference group and user. Blank default columns leave the office profile's
--- value in force.
+-- One row per reference group and user: the user's profile. Blank default columns leave the
+-- office profile's value in force. On PostgreSQL the user id is the login's (lower-case) role.
 CREATE TABLE IF NOT EXISTS tuserid (
     ref_group_cd        varchar(6)  NOT NULL,
     userid_cd           varchar(30) NOT NULL,
@@ -30,6 +30,26 @@ CREATE TABLE IF NOT EXISTS tuserid (
     manager_type_cd     varchar(1),
     language_id         int,
     branch_cd           varchar(3),
+    -- the rights group (taccess.group_id) the server decides the user's rights by
+    user_group_cd       varchar(30),
+    user_type_cd        varchar(4),
+    user_nm             varchar(60),
+    user_initial        varchar(5),
+    user_comp_cd        varchar(10),
+    dept_cd             varchar(30),
+    sub_branch_cd       varchar(5),
+    -- override authority: '1' held, up to the amount
+    override_fg         char(1)     NOT NULL DEFAULT '0',
+    override_amt        money,
+    address_line1       varchar(45),
+    address_line2       varchar(45),
+    address_line3       varchar(45),
+    city_nm             varchar(45),
+    state_nm            varchar(45),
+    zip_cd              varchar(15),
+    addr_country_nm     varchar(45),
+    phone_no            varchar(20),
+    fax_no              varchar(20),
     PRIMARY KEY (ref_group_cd, userid_cd)
 );
 

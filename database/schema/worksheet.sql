@@ -67,6 +67,79 @@ CREATE TABLE IF NOT EXISTS tdeductw (
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, deduct_seq_no)
 );
 
+-- The worksheet, its adjustment factors and its deductibles as issued, by bound WIP (see
+-- tpolkey). The issued deductibles are tpoldeduct: tdeduct is the products' list of deductibles.
+CREATE TABLE IF NOT EXISTS tpolprm (
+    wip_no              varchar(10) NOT NULL,
+    wip_iter_no         varchar(2)  NOT NULL,
+    loc_no              int         NOT NULL,
+    sect_no             int         NOT NULL,
+    risk_no             int         NOT NULL,
+    cov_no              int         NOT NULL,
+    sect_cd             int         NOT NULL DEFAULT 0,
+    risk_cd             int         NOT NULL DEFAULT 0,
+    cov_cd              int         NOT NULL DEFAULT 0,
+    level_cd            char(1)     NOT NULL,
+    row_nm              varchar(60),
+    per_occ_limit_amt   money,
+    agg_limit_amt       money,
+    other_limit_amt     money,
+    rate                numeric(12,6),
+    user_rate           numeric(12,6),
+    premium_amt         money,
+    user_premium_amt    money,
+    endorse_premium_amt money,
+    addl_premium_amt    money,
+    deductible_txt      varchar(60),
+    rated_fg            char(1),
+    deleted_fg          char(1),
+    cancel_type_desc    varchar(85),
+    policy_iss_off_cd   varchar(10),
+    policy_no           varchar(10),
+    certificate_no      int         NOT NULL DEFAULT 0,
+    renewal_cert_no     varchar(6),
+    endorsement_no      int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no)
+);
+
+CREATE TABLE IF NOT EXISTS tadjfact (
+    wip_no              varchar(10) NOT NULL,
+    wip_iter_no         varchar(2)  NOT NULL,
+    loc_no              int         NOT NULL,
+    sect_no             int         NOT NULL,
+    risk_no             int         NOT NULL,
+    cov_no              int         NOT NULL,
+    factor_cd           varchar(10) NOT NULL,
+    factor_val          numeric(12,6),
+    deleted_fg          char(1),
+    policy_iss_off_cd   varchar(10),
+    policy_no           varchar(10),
+    certificate_no      int         NOT NULL DEFAULT 0,
+    renewal_cert_no     varchar(6),
+    endorsement_no      int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd)
+);
+
+CREATE TABLE IF NOT EXISTS tpoldeduct (
+    wip_no              varchar(10) NOT NULL,
+    wip_iter_no         varchar(2)  NOT NULL,
+    loc_no              int         NOT NULL,
+    sect_no             int         NOT NULL,
+    risk_no             int         NOT NULL,
+    cov_no              int         NOT NULL,
+    deduct_seq_no       int         NOT NULL,
+    deduct_txt          varchar(60),
+    row_status_txt      varchar(11),
+    userid_cd           varchar(30),
+    deleted_fg          char(1),
+    policy_iss_off_cd   varchar(10),
+    policy_no           varchar(10),
+    certificate_no      int         NOT NULL DEFAULT 0,
+    renewal_cert_no     varchar(6),
+    endorsement_no      int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, deduct_seq_no)
+);
+
 -- How the limits of a product element are entered on the worksheet, by version: '01' not at
 -- all, '02' typed, '03' picked from the element's limits list, '04' picked or typed.
 -- Codes as the worksheet sends them: section two digits ('00' the policy row), risk and

@@ -72,11 +72,12 @@ INSERT INTO tcresta (country_cd, state_cd, cresta_zone_cd) VALUES ('CN', '44', '
 INSERT INTO tindclass (industry_class_cd, description) VALUES ('MFG', 'Manufacturing');
 INSERT INTO tindclass (industry_class_cd, description) VALUES ('RET', 'Retail Trade');
 INSERT INTO tindclass (industry_class_cd, description) VALUES ('TRN', 'Transportation and Warehousing');
-INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L101', 'Warehouse', 'TRN', NULL);
-INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L102', 'Truck Terminal', 'TRN', NULL);
-INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L201', 'Factory', 'MFG', NULL);
-INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L301', 'Shop', 'RET', NULL);
-INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L901', 'Office', NULL, NULL);
+-- An occupancy names its standard industry code (the SIC the location's SIC list starts from).
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L101', 'Warehouse', 'TRN', '4225');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L102', 'Truck Terminal', 'TRN', '4212');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L201', 'Factory', 'MFG', '2211');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L301', 'Shop', 'RET', '5311');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L901', 'Office', NULL, '6512');
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '2211', 'Cotton Weaving', 'MFG', NULL);
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '4212', 'Local Trucking', 'TRN', NULL);
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '4225', 'General Warehousing', 'TRN', NULL);
@@ -84,6 +85,26 @@ INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_cla
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '41', 'Trucking with Storage', 'TRN', '4212');
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '42', 'Trucking without Storage', 'TRN', '4212');
 INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '51', 'Bonded Warehousing', 'TRN', '4225');
+-- The location screen's property (PRO) and package (CBU) products: services and retail occupancies
+-- with their SICs and sub-SICs.
+INSERT INTO tindclass (industry_class_cd, description) VALUES ('SRV', 'Business Services');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L401', 'Data Centre', 'SRV', '7374');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'L', 'L302', 'Supermarket', 'RET', '5411');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '5311', 'Department Stores', 'RET', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '5411', 'Grocery Stores', 'RET', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '6512', 'Nonresidential Building Operators', NULL, NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '7374', 'Data Processing Services', 'SRV', NULL);
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '31', 'Department Stores with Food Halls', 'RET', '5311');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '32', 'Discount Department Stores', 'RET', '5311');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '61', 'Office Buildings', NULL, '6512');
+INSERT INTO tpropcode (ref_group_cd, prop_kind, prop_cd, prop_desc, industry_class_cd, sic_cd) VALUES ('CHN001', 'S', '74', 'Hosting and Data Centres', 'SRV', '7374');
+
+-- Major lines of business: a property or engineering location must name its industry class.
+INSERT INTO tmajorline (major_line_cd, major_line_desc, icc_mandatory_fg) VALUES ('01', 'Property', 'Y');
+INSERT INTO tmajorline (major_line_cd, major_line_desc, icc_mandatory_fg) VALUES ('02', 'Liability', 'N');
+INSERT INTO tmajorline (major_line_cd, major_line_desc, icc_mandatory_fg) VALUES ('05', 'Marine', 'N');
+INSERT INTO tmajorline (major_line_cd, major_line_desc, icc_mandatory_fg) VALUES ('08', 'Engineering', 'Y');
+INSERT INTO tmajorline (major_line_cd, major_line_desc, icc_mandatory_fg) VALUES ('09', 'Commercial Package', 'N');
 
 -- Instalment options: one set of rows under both spellings of the list's name.
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', 'A', 1, 'Annual');
@@ -98,3 +119,31 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'M', 1, 'Monthly');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'V', 1, 'Variable');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'P', 1, 'Payment at Expiry');
+
+-- Catastrophe zoning of a location: the CRESTA zone, and the wind, flood and susceptibility lists.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '11', 1, 'Beijing');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '12', 1, 'Tianjin');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '31', 1, 'Shanghai');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '32', 1, 'Jiangsu');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '44', 1, 'Guangdong');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '4403', 1, 'Shenzhen City');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '9', 1, 'Offshore Islands');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WIND ZONE', '1', 1, 'Low');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WIND ZONE', '2', 1, 'Moderate');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WIND ZONE', '3', 1, 'High');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WIND ZONE', '4', 1, 'Very High');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD-ZONE', 'A', 1, 'High Risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD-ZONE', 'B', 1, 'Moderate Risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD-ZONE', 'C', 1, 'Minimal Risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD SUB-ZONE', 'A1', 1, 'River Flood');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD SUB-ZONE', 'A2', 1, 'Coastal Flood');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FLOOD SUB-ZONE', 'B1', 1, 'Flash Flood');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'EQ-SUSCEPTIBILITY', 'L', 1, 'Low');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'EQ-SUSCEPTIBILITY', 'M', 1, 'Medium');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'EQ-SUSCEPTIBILITY', 'H', 1, 'High');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FD-SUSCEPTIBILITY', 'L', 1, 'Low');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FD-SUSCEPTIBILITY', 'M', 1, 'Medium');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FD-SUSCEPTIBILITY', 'H', 1, 'High');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WZ-SUSCEPTIBILITY', 'L', 1, 'Low');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WZ-SUSCEPTIBILITY', 'M', 1, 'Medium');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WZ-SUSCEPTIBILITY', 'H', 1, 'High');

@@ -97,5 +97,8 @@ private:
 // Resolves a server name to its place: a place is returned unchanged; a name is looked up
 // in WIN.INI [SQLSERVER] of the Windows directory. Empty when unknown.
 QString resolveServer(const QString& server);
+// True when the text is a place ("sqlite:DIR", "postgresql://...", "pgservice:NAME") rather than
+// a server name or a client alias of the old library.
+bool isServerPlace(const QString& text);
 
 }  // namespace koru::dbclient

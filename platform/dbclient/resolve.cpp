@@ -4,13 +4,16 @@
 
 namespace koru::dbclient {
 
+bool isServerPlace(const QString& text) {
+    const QString t = text.trimmed();
+    return t.startsWith("sqlite:", Qt::CaseInsensitive) || t.startsWith("postgresql:", Qt::CaseInsensitive) ||
+           t.startsWith("postgres:", Qt::CaseInsensitive) || t.startsWith("pgservice:", Qt::CaseInsensitive);
+}
+
 QString resolveServer(const QString& server) {
     const QString name = server.trimmed();
     if (name.isEmpty()) return {};
-    if (name.startsWith("sqlite:", Qt::CaseInsensitive) ||
-        name.startsWith("postgresql:", Qt::CaseInsensitive) || name.startsWith("postgres:", Qt::CaseInsensitive) ||
-        name.startsWith("pgservice:", Qt::CaseInsensitive))
-        return name;
+    if (isServerPlace(name)) return name;
     // WIN.INI [SQLSERVER] maps a server name to its place.
     return winapi::GetProfileString("SQLSERVER", name, QString(), 1024).trimmed();
 }

@@ -129,6 +129,14 @@ qint32 BackColor(const QWidget* control) {
     return BgrFromColor(control->palette().color(backRole(control)));
 }
 
+void setMandatory(QWidget* control, bool mandatory) {
+    if (!control) return;
+    control->setProperty("mandatory", mandatory);
+    setBackColor(control, mandatory ? kColorYellow : kColorWhite);
+}
+
+bool Mandatory(const QWidget* control) { return control && control->property("mandatory").toBool(); }
+
 void setForeColor(QWidget* control, qint32 bgr) {
     if (!control) return;
     QPalette p = control->palette();
@@ -679,6 +687,22 @@ void setValue(QAbstractButton* control, int value) {
     control->setChecked(on);
     // An option set on raises its Click; one cleared by its group raises nothing.
     if (on || !qobject_cast<QRadioButton*>(control)) Q_EMIT control->clicked(on);
+}
+
+namespace {
+
+QLineEdit* typingBox(QWidget* control) {
+    if (auto* box = qobject_cast<QLineEdit*>(control)) return box;
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->lineEdit();
+    return nullptr;
+}
+
+}  // namespace
+
+void TextLimit(int length, QWidget* control) {
+    if (!control) return;
+    if (control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit* box = typingBox(control)) box->setMaxLength(length > 0 ? length : 32767);
 }
 
 void setDefaultButton(QPushButton* button, bool on) {

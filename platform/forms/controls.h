@@ -42,6 +42,12 @@ qint32 BackColor(const QWidget* control);
 void setForeColor(QWidget* control, qint32 bgr);
 qint32 ForeColor(const QWidget* control);
 
+// --- Mandatory: an entry the screen's save requires, shown on the required colour -------------------
+// The property stays when a view-only lock greys the control, so a save tests it, not the colour.
+// Setting it paints the control yellow (mandatory) or white (optional).
+void setMandatory(QWidget* control, bool mandatory);
+bool Mandatory(const QWidget* control);
+
 // --- Locked: text kept but not editable (text boxes, spin boxes, date edits, editable combos) --
 bool canLock(const QWidget* control);
 void setLocked(QWidget* control, bool locked);
@@ -86,6 +92,12 @@ void showItemHeads(QWidget* screenOrList);
 // button runs its Click.
 int Value(const QAbstractButton* control);
 void setValue(QAbstractButton* control, int value);
+
+// --- Typing limit ------------------------------------------------------------------------------
+// Gives the control the focus when it is enabled, then limits what can be typed into it to length
+// characters: a text box's, or an editable combo's edit part's, maximum length. A drop-down list
+// takes no typed text and stays as it is.
+void TextLimit(int length, QWidget* control);
 
 // --- Default button: the one Enter presses -----------------------------------------------------
 void setDefaultButton(QPushButton* button, bool on);

@@ -1,6 +1,7 @@
 #include "platform/forms/msgbox.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -118,6 +119,21 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 
 QString PasswordBox(const QString& prompt, const QString& title) {
     return askText(prompt, title, QString(), QLineEdit::Password);
+}
+
+QString SaveFileBox(const QString& title, const QString& proposedPath, const QString& filter) {
+    RecordedBox box{RecordedBox::Kind::File, proposedPath, title.isEmpty() ? defaultTitle() : title, 0};
+    if (gResponder) return gResponder->answerInput(box, proposedPath);
+    // Qt's own dialog, the same on every desktop; it asks before it replaces a file.
+    QFileDialog dialog(QApplication::activeWindow(), box.title);
+    dialog.setObjectName(QStringLiteral("SaveFileBox"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.selectFile(proposedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace koru::forms

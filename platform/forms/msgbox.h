@@ -41,8 +41,13 @@ QString InputBox(const QString& prompt, const QString& title = QString(),
 // As InputBox, with the typed characters hidden (a password).
 QString PasswordBox(const QString& prompt, const QString& title = QString());
 
+// The file the user names to save into, proposed one given; an empty text when the user
+// cancelled. A responder answers it as an input box (recorded as a File box, the proposed path
+// its text).
+QString SaveFileBox(const QString& title, const QString& proposedPath, const QString& filter);
+
 struct RecordedBox {
-    enum class Kind { Message, Input };
+    enum class Kind { Message, Input, File };
     Kind kind = Kind::Message;
     QString text;
     QString title;  // as shown (the default title when none was given)

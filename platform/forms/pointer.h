@@ -13,6 +13,18 @@ enum MousePointerValue : int {
 int MousePointer();
 void setMousePointer(int pointer);
 
+// The hourglass while it lives; the pointer it found comes back however the work ends.
+class HourglassPointer {
+public:
+    HourglassPointer() : saved_(MousePointer()) { setMousePointer(vbHourglass); }
+    ~HourglassPointer() { setMousePointer(saved_); }
+    HourglassPointer(const HourglassPointer&) = delete;
+    HourglassPointer& operator=(const HourglassPointer&) = delete;
+
+private:
+    int saved_;
+};
+
 // DoEvents: lets pending window events run.
 void DoEvents();
 

@@ -21,12 +21,147 @@ namespace {
 
 ObjectFactory::~ObjectFactory() = default;
 
-std::shared_ptr<ObjectFactory> CreateObjectFactory() {
-    notConfigured(QStringLiteral("The object broker"), QStringLiteral("CORBA.Factory"));
+std::shared_ptr<ObjectFactory> CreateObjectFactory() { return std::make_shared<ObjectFactory>(); }
+
+struct SubmissionGateway::Impl {
+    QString gateway;
+    QString loginId, password, server, database;
+    dbclient::Control control;
+    std::shared_ptr<dbclient::Connection> connection;
+    QString lastMessage;
+};
+
+QString SubmissionGateway::GatewayName(const QString& hostName) {
+    return QStringLiteral("OrvaneGtwBroker.OrvaneGtw::OrvaneSrv:") + hostName.trimmed().toLower();
 }
 
-void SubmissionGateway::CreateGateway(const std::shared_ptr<ObjectFactory>&, const QString&) {
-    notConfigured(QStringLiteral("The submission gateway"), QStringLiteral("clsOrvaneConnection"));
+SubmissionGateway::SubmissionGateway() : d(std::make_unique<Impl>()) {
+    // The gateway answers by its refusals; the server's words go into them.
+    d->control.onError([this](int, const QString& text) { d->lastMessage = text; });
+    d->control.onMessage([this](qint32, const QString& text) { d->lastMessage = text; });
+}
+
+SubmissionGateway::~SubmissionGateway() = default;
+
+void SubmissionGateway::CreateGateway(const std::shared_ptr<ObjectFactory>& factory, const QString& hostName) {
+    if (!factory)
+        throw RuntimeError(kNotConfigured,
+                           QStringLiteral("Unable to create the Orvane Gateway.\rThe object factory is missing."),
+                           QStringLiteral("clsOrvaneConnection::CreateGateway (CORBA.Factory)"));
+    d->gateway = GatewayName(hostName);
+}
+
+QString SubmissionGateway::Gateway() const { return d->gateway; }
+void SubmissionGateway::LoginID(const QString& id) { d->loginId = id; }
+void SubmissionGateway::LoginPassword(const QString& password) { d->password = password; }
+
+void SubmissionGateway::SetDatabase(const QString& server, const QString& database) {
+    d->server = server;
+    d->database = database;
+    d->connection.reset();
+}
+
+bool SubmissionGateway::ensureConnection(QString* refusal) {
+    if (refusal) refusal->clear();
+    if (!IsConnected()) return false;
+    if (d->connection && !d->connection->SqlDead()) return true;
+    d->connection.reset();
+    if (d->server.isEmpty()) return false;
+    d->control.USERID = d->loginId;
+    d->control.Password = d->password;
+    auto connection = d->control.SqlOpenConnection(d->server, QStringLiteral("KORU"), QStringLiteral("KORUORVANE"));
+    if (!connection) return false;
+    connection->setSqlUse(d->database);
+    if (connection->RetCode() != dbclient::SUCCEED) return false;
+    d->connection = std::move(connection);
+    return true;
+}
+
+namespace {
+
+QString submissionLiteral(QString v) { return "'" + v.replace(u'\'', QStringLiteral("''")) + "'"; }
+
+// The gateway's date text of a wire date ("Nov  2 2026 12:00:00:000AM"); empty for none.
+QString gatewayDate(const QString& wire) {
+    const QString t = wire.simplified();
+    if (t.isEmpty() || t == u"NULL") return {};
+    const QDate d = QDate::fromString(t.section(u' ', 0, 2), QStringLiteral("MMM d yyyy"));
+    return d.isValid() ? d.toString(Qt::ISODate) : QString();
+}
+
+}  // namespace
+
+bool SubmissionGateway::GetSubmissionDetails(const QString& submissionNumber, Submission& s, QString* refusal) {
+    if (!ensureConnection(refusal)) return false;
+    dbclient::Connection& c = *d->connection;
+    d->lastMessage.clear();
+    c.SqlCancel();
+    c.setSqlCmd("exec koru_submission_prs " + submissionLiteral(submissionNumber));
+    const bool read = c.SqlExec() == dbclient::SUCCEED && c.SqlResults() == dbclient::SUCCEED &&
+                      c.SqlNextRow() == dbclient::REG_ROW;
+    if (!read) {
+        c.SqlCancel();
+        if (refusal) *refusal = d->lastMessage;
+        return false;
+    }
+    const auto text = [&c](int column) {
+        const QString v = c.SqlData(column);
+        return v.trimmed() == u"NULL" ? QString() : v.trimmed();
+    };
+    const auto amount = [&](int column) { return Currency::fromWire(text(column)).value_or(Currency()); };
+    Submission got;
+    got.SubmissionNumber = text(1);
+    got.ClientName = text(2);
+    got.DnBNumber = text(3);
+    got.SICCode = text(4);
+    got.ClientStreetAddress = text(5);
+    got.ClientCityName = text(6);
+    got.ClientState = text(7);
+    got.ClientPostalCode = text(8);
+    got.ClientCountryCode = text(9);
+    got.ProducerNumber = text(10);
+    got.ProducerName = text(11);
+    got.SubmissionDate = gatewayDate(c.SqlData(12));
+    got.CreditedBranchCode = text(13);
+    got.Status = text(14);
+    got.BusinessType = text(15);
+    got.WorkingBranchCode = text(16);
+    got.MajorLine = text(17);
+    got.PremiumAmount = amount(18);
+    got.LimitAmount = amount(19);
+    got.WIPNumber = text(20);
+    got.EffectiveDate = text(21);
+    got.ExpirationDate = text(22);
+    got.PolicyNumber = text(23);
+    got.OfficeCode = text(24);
+    got.DateFormat = s.DateFormat;
+    c.SqlCancel();
+    s = std::move(got);
+    return true;
+}
+
+bool SubmissionGateway::UpdateSubmission(const Submission& s, QString* refusal) {
+    if (!ensureConnection(refusal)) return false;
+    dbclient::Connection& c = *d->connection;
+    d->lastMessage.clear();
+    c.SqlCancel();
+    const QStringList values{submissionLiteral(s.SubmissionNumber), submissionLiteral(s.Status),
+                             submissionLiteral(s.BusinessType),     s.PremiumAmount.toWire(),
+                             s.LimitAmount.toWire(),                submissionLiteral(s.WIPNumber),
+                             submissionLiteral(s.EffectiveDate),    submissionLiteral(s.ExpirationDate),
+                             submissionLiteral(s.PriorPolEffDate),  submissionLiteral(s.PrpsdPolExprtnDate),
+                             submissionLiteral(s.PolicyNumber)};
+    c.setSqlCmd("exec koru_submission_pru " + values.join(QStringLiteral(", ")));
+    bool ok = c.SqlExec() == dbclient::SUCCEED;
+    while (ok) {
+        const int r = c.SqlResults();
+        if (r == dbclient::NO_MORE_RESULTS) break;
+        if (r == dbclient::FAIL) ok = false;
+    }
+    ok = ok && c.SqlRetStatus() == 0 && d->lastMessage.isEmpty();
+    c.SqlCancel();
+    if (!ok && refusal) *refusal = d->lastMessage;
+    return ok;
 }
 
 void LossHistoryGateway::Connect(const std::shared_ptr<ObjectFactory>&, const QString&) {

@@ -1,9 +1,10 @@
 #pragma once
 // Sibling systems reached at start-up: the object broker's factory, the submission gateway and
-// the loss-history gateway. None is installed on this workstation yet, so each creation or
-// connect call raises an error with a number, a description and a source, the way a missing
-// component did; start-up reports it and goes on. The currency conversion and the
-// out-of-sequence broker work locally, on the database.
+// the loss-history gateway. The factory and the submission gateway are local: the gateway keeps
+// the submissions in a table of the office's database. The loss-history gateway is not installed
+// on this workstation yet, so its connect call raises an error with a number, a description and a
+// source, the way a missing component did; start-up reports it and goes on. The currency
+// conversion and the out-of-sequence broker work locally, on the database too.
 
 #include "common/text/currency.h"
 
@@ -22,13 +23,78 @@ public:
     virtual ~ObjectFactory();
 };
 
-// Raises koru::RuntimeError (kNotConfigured) while no broker is configured.
+// The workstation's object factory.
 std::shared_ptr<ObjectFactory> CreateObjectFactory();
 
+// One submission of the submission system as the gateway hands it out: its client and its first
+// product. Dates are texts "YYYY-MM-DD"; DateFormat is the reader's pattern, the gateway's own
+// texts stay as they came.
+struct Submission {
+    QString MajorLine;
+    QString SubmissionNumber;
+    QString ClientName;
+    QString DnBNumber;
+    QString SICCode;
+    QString ClientStreetAddress;
+    QString ClientCityName;
+    QString ClientState;
+    QString ClientPostalCode;
+    QString ClientCountryCode;
+    QString ProducerNumber;
+    QString ProducerName;
+    QString SubmissionDate;
+    QString CreditedBranchCode;
+    QString Status;
+    QString BusinessType;
+    QString WorkingBranchCode;
+    Currency PremiumAmount;
+    Currency LimitAmount;
+    QString WIPNumber;
+    QString EffectiveDate;
+    QString ExpirationDate;
+    QString PolicyNumber;
+    QString OfficeCode;
+    QString PriorPolEffDate;
+    QString PrpsdPolExprtnDate;
+    QString DateFormat;
+};
+
+// The submission gateway. Each call answers as the gateway's exception convention has it: true
+// when it succeeded; false with the gateway's refusal in *refusal (an unknown submission, a value
+// it does not take), or false with an empty refusal when the call could not reach the gateway.
 class SubmissionGateway {
 public:
-    // Raises koru::RuntimeError when the gateway on that server cannot be reached.
-    void CreateGateway(const std::shared_ptr<ObjectFactory>& factory, const QString& serverName);
+    // The proxy name of the gateway on that host.
+    static QString GatewayName(const QString& hostName);
+
+    SubmissionGateway();
+    ~SubmissionGateway();
+    SubmissionGateway(const SubmissionGateway&) = delete;
+    SubmissionGateway& operator=(const SubmissionGateway&) = delete;
+
+    // Obtains the gateway on that host through the factory. Raises koru::RuntimeError (source
+    // "clsOrvaneConnection::CreateGateway (...)") without a factory.
+    void CreateGateway(const std::shared_ptr<ObjectFactory>& factory, const QString& hostName);
+    // The proxy name; empty while the gateway is not connected.
+    QString Gateway() const;
+    bool IsConnected() const { return !Gateway().isEmpty(); }
+    // The login the calls are made as.
+    void LoginID(const QString& id);
+    void LoginPassword(const QString& password);
+    // Where the local gateway keeps its submissions (server as the session names it, and the
+    // database); its connection opens at the first call.
+    void SetDatabase(const QString& server, const QString& database);
+
+    bool GetSubmissionDetails(const QString& submissionNumber, Submission& submission, QString* refusal);
+    // Stores the product data of the submission (status, business type, amounts, WIP, dates,
+    // policy number).
+    bool UpdateSubmission(const Submission& submission, QString* refusal);
+
+private:
+    bool ensureConnection(QString* refusal);
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };
 
 class LossHistoryGateway {

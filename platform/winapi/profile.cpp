@@ -10,8 +10,11 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <mutex>
+#include <string>
 
 namespace koru::winapi {
 
@@ -51,9 +54,19 @@ bool unchanged(const Stamp& kept, const struct stat& st) {
            sameTime(kept.modified, st.st_mtim) && sameTime(kept.changed, st.st_ctim);
 }
 
+// A profile's lines and what a read looks up in them: the first section of each name and in it
+// the first value of each key, by case-folded name, as the line-by-line search finds them.
+struct Profile {
+    QStringList lines;
+    QHash<QString, QHash<QString, QString>> values;
+    QHash<QString, QStringList> keys;  // every key line of the section, in order
+};
+using ProfilePtr = std::shared_ptr<const Profile>;
+
 struct CachedFile {
     QStringList lines;
     Stamp stamp;
+    ProfilePtr profile;  // files only, made on their first read
 };
 
 std::mutex cacheMutex;
@@ -75,7 +88,10 @@ QStringList readFile(const QString& path) {
     return lines;
 }
 
-QStringList readLines(const QString& path, bool* exists = nullptr) {
+ProfilePtr parseProfile(QStringList lines);
+
+// The file as it is now: read again only when it changed. Null when there is no such file.
+ProfilePtr readProfile(const QString& path, bool* exists = nullptr) {
     struct stat st {};
     const QByteArray native = QFile::encodeName(path);
     std::lock_guard lock(cacheMutex);
@@ -83,13 +99,18 @@ QStringList readLines(const QString& path, bool* exists = nullptr) {
     if (exists) *exists = there;
     if (!there) {
         cachedFiles().remove(path);
-        return {};
+        return nullptr;
     }
     const auto it = cachedFiles().constFind(path);
-    if (it != cachedFiles().constEnd() && unchanged(it->stamp, st)) return it->lines;
-    const CachedFile c{readFile(path), stampOf(st)};
+    if (it != cachedFiles().constEnd() && unchanged(it->stamp, st)) return it->profile;
+    CachedFile c{QStringList(), stampOf(st), parseProfile(readFile(path))};
     cachedFiles().insert(path, c);
-    return c.lines;
+    return c.profile;
+}
+
+QStringList readLines(const QString& path, bool* exists = nullptr) {
+    const ProfilePtr p = readProfile(path, exists);
+    return p ? p->lines : QStringList();
 }
 
 // The names of the files in a folder.
@@ -103,7 +124,7 @@ QStringList folderFiles(const QDir& dir) {
     }
     const auto it = cachedFolders().constFind(path);
     if (it != cachedFolders().constEnd() && unchanged(it->stamp, st)) return it->lines;
-    const CachedFile c{dir.entryList(QDir::Files), stampOf(st)};
+    const CachedFile c{dir.entryList(QDir::Files), stampOf(st), nullptr};
     cachedFolders().insert(path, c);
     return c.lines;
 }
@@ -160,40 +181,68 @@ QString unquote(const QString& v) {
     return v;
 }
 
+ProfilePtr parseProfile(QStringList lines) {
+    auto p = std::make_shared<Profile>();
+    QHash<QString, QString>* values = nullptr;  // of the section being read, when it is the first of its name
+    QStringList* keys = nullptr;
+    for (const QString& line : lines) {
+        QString name, key, value;
+        if (isSectionLine(line, &name)) {
+            const QString folded = name.toCaseFolded();
+            const bool first = !p->values.contains(folded);
+            values = first ? &p->values[folded] : nullptr;
+            keys = first ? &p->keys[folded] : nullptr;
+        } else if (values && isKeyLine(line, &key, &value)) {
+            *keys << key;
+            const QString folded = key.toCaseFolded();
+            if (!values->contains(folded)) values->insert(folded, unquote(value));
+        }
+    }
+    p->lines = std::move(lines);
+    return p;
+}
+
 }  // namespace
 
 QString WindowsDirectory() {
-    QString dir = qEnvironmentVariable("KORU_WINDIR");
-    if (dir.isEmpty()) dir = QDir::homePath() + "/.config/koru";
-    dir = QDir::cleanPath(dir);
-    // Made once per folder; a write makes it again if it went meanwhile.
+    // Asked by every profile read: worked out again only when the variables it comes from change.
+    const char* windir = std::getenv("KORU_WINDIR");
+    const char* home = std::getenv("HOME");
+    const std::string from = std::string(windir && *windir ? windir : "") + '\n' + (home ? home : "");
     static std::mutex madeMutex;
+    static std::string madeFrom;
     static QString made;
     std::lock_guard lock(madeMutex);
-    if (dir != made) {
-        QDir().mkpath(dir);
+    if (made.isEmpty() || from != madeFrom) {
+        QString dir = qEnvironmentVariable("KORU_WINDIR");
+        if (dir.isEmpty()) dir = QDir::homePath() + "/.config/koru";
+        dir = QDir::cleanPath(dir);
+        // Made once per folder; a write makes it again if it went meanwhile.
+        if (dir != made) QDir().mkpath(dir);
         made = dir;
+        madeFrom = from;
     }
-    return dir;
+    return made;
 }
 
 QString ProfilePath(const QString& fileName) {
     if (fileName.contains('/')) return fileName;
     QDir dir(WindowsDirectory());
     // The old system found files case-insensitively; match an existing file of any case, the
-    // name as written first.
-    const QString exact = dir.filePath(fileName);
-    if (QFileInfo::exists(exact)) return exact;
-    for (const QString& e : folderFiles(dir))
+    // name as written first. The folder's listing is kept while the folder is as it was.
+    const QStringList files = folderFiles(dir);
+    if (files.contains(fileName)) return dir.filePath(fileName);
+    for (const QString& e : files)
         if (e.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(e);
     return dir.filePath(fileName);
 }
 
 namespace {
 
-// The lines of a profile named the old way; the name is resolved again only when its file went.
-QStringList linesOf(const QString& fileName) {
-    if (fileName.contains('/')) return readLines(fileName);
+// A profile named the old way; the name is resolved again only when its file went. Null when
+// there is no such file.
+ProfilePtr profileOf(const QString& fileName) {
+    if (fileName.contains('/')) return readProfile(fileName);
     static QHash<QString, QString> resolved;  // folder and name -> the file found for them
     const QString key = WindowsDirectory() + u'\n' + fileName;
     QString path;
@@ -203,31 +252,27 @@ QStringList linesOf(const QString& fileName) {
     }
     bool exists = false;
     if (!path.isEmpty()) {
-        QStringList lines = readLines(path, &exists);
-        if (exists) return lines;
+        ProfilePtr p = readProfile(path, &exists);
+        if (exists) return p;
     }
     path = ProfilePath(fileName);
-    QStringList lines = readLines(path, &exists);
+    ProfilePtr p = readProfile(path, &exists);
     std::lock_guard lock(cacheMutex);
     if (exists) resolved.insert(key, path);
     else resolved.remove(key);
-    return lines;
+    return p;
 }
 
 }  // namespace
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
                                 const QString& fileName, int size) {
-    const QStringList lines = linesOf(fileName);
     QString result = def;
-    auto [first, end] = findSection(lines, section);
-    if (first >= 0) {
-        for (int i = first; i < end; ++i) {
-            QString k, v;
-            if (isKeyLine(lines[i], &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0) {
-                result = unquote(v);
-                break;
-            }
+    if (const ProfilePtr p = profileOf(fileName)) {
+        const auto s = p->values.constFind(section.toCaseFolded());
+        if (s != p->values.constEnd()) {
+            const auto v = s->constFind(key.toCaseFolded());
+            if (v != s->constEnd()) result = *v;
         }
     }
     if (size > 0 && result.size() > size - 1) result.truncate(size - 1);
@@ -248,15 +293,8 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int def,
 }
 
 QStringList GetPrivateProfileKeys(const QString& section, const QString& fileName) {
-    const QStringList lines = linesOf(fileName);
-    QStringList keys;
-    auto [first, end] = findSection(lines, section);
-    if (first < 0) return keys;
-    for (int i = first; i < end; ++i) {
-        QString k;
-        if (isKeyLine(lines[i], &k, nullptr)) keys << k;
-    }
-    return keys;
+    const ProfilePtr p = profileOf(fileName);
+    return p ? p->keys.value(section.toCaseFolded()) : QStringList();
 }
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,

@@ -2,6 +2,7 @@
 #include "tests/app/tools_fixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <variant>
 
@@ -127,6 +128,9 @@ TEST_P(AdminTest, UserAddMakesTheOfficeUserTheSignOnReads) {
               QStringLiteral("001"));
     EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select user_suspend_fg from tuserid where userid_cd = '%1'").arg(alice)),
               QStringLiteral("N"));
+    // The server decides the user's rights by the group of that row.
+    EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select user_group_cd from tuserid where userid_cd = '%1'").arg(alice)),
+              QStringLiteral("DEMO"));
 
     // A group, reference group or branch the office does not have: refused, nothing made.
     const QString bob = user(QStringLiteral("bob"));
@@ -185,6 +189,10 @@ TEST_P(AdminTest, BadArgumentsGiveUsageAndFail) {
         // A password is never taken from the command line.
         {QStringLiteral("user"), QStringLiteral("add"), user(QStringLiteral("bob")), QStringLiteral("s3cret"),
          QStringLiteral("--server"), server},
+        {QStringLiteral("worker")},
+        {QStringLiteral("worker"), QStringLiteral("--server")},
+        {QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--instance"), QStringLiteral("x")},
+        {QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--bogus")},
     };
     for (const QStringList& args : cases) {
         const ToolRun r = admin(args, "s3cret\n");
@@ -202,6 +210,69 @@ TEST_P(AdminTest, UserAddRefusesAMissingOrEmptyPassword) {
         EXPECT_FALSE(r.err.isEmpty());
     }
     EXPECT_FALSE(login(QStringLiteral("bob"), QString()));
+}
+
+// A demo WIP rated and posted for its bind with koru-isql is bound by one pass of the worker; a
+// post that cannot be bound ends failed with its reason; an unknown place is no server.
+TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
+    ASSERT_NO_FATAL_FAILURE(makeServer());
+    const QStringList isqlArgs{QStringLiteral("-S"), place(), QStringLiteral("-U"), user(QStringLiteral("tester")),
+                               QStringLiteral("-D"), QStringLiteral("KORU")};
+    const QByteArray prepare =
+        "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, "
+        "per_occ_limit_amt) values ('W900000010', '1', 0, 0, 0, 0, 'P', 'Policy', 1000000)\n"
+        "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, "
+        "per_occ_limit_amt) values ('W900000010', '1', 1, 0, 0, 0, 'L', 'Head office', null)\n"
+        "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, "
+        "per_occ_limit_amt) values ('W900000010', '1', 1, 1, 0, 0, 'S', 'Public Liability', 1000000)\n"
+        "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, "
+        "per_occ_limit_amt) values ('W900000010', '1', 1, 1, 1, 0, 'R', 'Premises', null)\n"
+        "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, "
+        "per_occ_limit_amt) values ('W900000010', '1', 1, 1, 1, 1, 'C', 'Bodily Injury', 1000000)\n"
+        "go\n"
+        "exec koru_rate_wip 'W900000010', 1, '001', 'N'\n"
+        "go\n"
+        "update tpolkeyw set policy_no = 'P000000900' where wip_no = 'W900000010'\n"
+        "update tpolicyw set policy_no = 'P000000900' where wip_no = 'W900000010'\n"
+        "go\n"
+        "exec cl_cr_tclntsvr_pri 'CHN001', 'W900000010', '1', 'B', '1', 'N', 'NS', 'DEMO', 0, '', 'A ', 'NB', "
+        "'P000000900', 0, 0, '000000', '10', 'N', 'Bind', '001', '03/15/2026', '03/15/2026'\n"
+        "exec cl_cr_tclntsvr_pri 'CHN001', 'W900000011', '1', 'B', '1', 'N', 'ES', 'DEMO', 0, '', 'A ', 'ES', "
+        "'P000000001', 0, 2, '000000', '12', 'N', 'Bind', '001', '03/15/2026', '03/15/2026'\n"
+        "go\n";
+    const ToolRun posted = isql(isqlArgs, prepare, QStringLiteral("pass-word-1"));
+    ASSERT_EQ(posted.exitCode, 0) << posted.out.toStdString() << posted.err.toStdString();
+
+    const ToolRun once = admin({QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--once")});
+    ASSERT_EQ(once.exitCode, 0) << once.err.toStdString();
+    EXPECT_TRUE(once.out.contains(QStringLiteral("request 1 bound."))) << once.out.toStdString();
+    // The endorsement WIP was never put in work: nothing to bind, and the reason is kept.
+    EXPECT_TRUE(once.out.contains(QStringLiteral("request 2 failed: Msg 20390: "))) << once.out.toStdString();
+    EXPECT_TRUE(once.out.contains(QStringLiteral("2 binds done."))) << once.out.toStdString();
+
+    const ToolRun listed = isql(isqlArgs,
+                                "exec cl_cr_tclntsvr_prs ' ', ' ', ' ', ' ', '(ALL)', 1\ngo\n"
+                                "select record_type_cd, pol_status_cd from tpolkey where policy_no = 'P000000900'\ngo\n",
+                                QStringLiteral("pass-word-1"));
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    const QStringList lines = listed.out.split(u'\n');
+    const auto row = [&lines](const QString& wip) {
+        for (const QString& l : lines)
+            if (l.startsWith(wip)) return l.split(u' ', Qt::SkipEmptyParts);
+        return QStringList();
+    };
+    EXPECT_EQ(row(QStringLiteral("W900000010")).value(4), QStringLiteral("Y")) << listed.out.toStdString();
+    EXPECT_EQ(row(QStringLiteral("W900000011")).value(4), QStringLiteral("X")) << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains(QRegularExpression(QStringLiteral("\nN +BD\n")))) << listed.out.toStdString();
+
+    // Nothing waits any more; a place with no server is refused.
+    const ToolRun idle = admin({QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--once")});
+    EXPECT_EQ(idle.exitCode, 0);
+    EXPECT_TRUE(idle.out.contains(QStringLiteral("0 binds done."))) << idle.out.toStdString();
+    const ToolRun none = admin({QStringLiteral("worker"), QStringLiteral("--server"),
+                                QDir(windir.path()).filePath(QStringLiteral("nothing-here")), QStringLiteral("--once")});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.err.contains(QStringLiteral("cannot sign on"))) << none.err.toStdString();
 }
 
 KORU_INSTANTIATE_STORES(AdminTest);

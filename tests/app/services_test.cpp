@@ -1,9 +1,15 @@
 // The services the program installs at start-up, as the libraries reach them: the worksheet's
-// row add numbers out-of-sequence rows through the session's broker.
+// row add numbers out-of-sequence rows through the session's broker, and the submission import
+// makes or finds its client through the client record.
 #include "app/services.h"
 
 #include "common/globals.h"
+#include "common/services/client_record.h"
 #include "common/services/ospbroker.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
+#include "platform/gateways/gateways.h"
+#include "shell/submission_import.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridadd.h"
 
@@ -23,6 +29,9 @@ protected:
     }
     void TearDown() override {
         GridAddServiceHooks() = GridAddServices{};
+        SubmissionImportHooks() = SubmissionImportServices{};
+        for (QWidget* w : forms::loadedScreens()) delete w;
+        forms::unregisterScreen("frmGInfoML");
         SessionTest::TearDown();
     }
 };
@@ -51,6 +60,57 @@ TEST_F(ProgramServicesTest, RowAddNumbersOutOfSequenceRowsThroughTheBroker) {
         EXPECT_EQ(GetNextOSPObjectNo(c.candidate, c.level), c.number);
     }
     EXPECT_EQ(boxes->boxes().size(), 1);
+}
+
+// The whole import on the database: the submission from the gateway's table, a new client written
+// as the client screens write one, then the same submission again finding that client.
+TEST_F(ProgramServicesTest, ASubmissionBecomesANewBusinessWipWithItsClient) {
+    server->sql("INSERT INTO tsubmission (submission_no, client_no, product_cd, client_nm, dnb_no, sic_cd, "
+                "street_addr, city_nm, postal_cd, country_cd) VALUES ('S26000000301', '', 'PRP01', "
+                "'Harbour Logistics', '123456789', '4213', '9 Harbour Road', 'Shanghai', '200120', 'CN')");
+    gstrRightsRefGroup = gstrRefGroupCd = "CHN001";
+    gstrPolicyIssOffCd = "001";
+    gstrLanguageID = "1";
+    gobjOrvaneConnection = std::make_shared<gateways::SubmissionGateway>();
+    gobjOrvaneConnection->CreateGateway(gateways::CreateObjectFactory(), "orvane");
+    gobjOrvaneConnection->LoginID(server->user());
+    gobjOrvaneConnection->LoginPassword(server->password());
+    gobjOrvaneConnection->SetDatabase(server->place(), "KORU");
+    SubmissionImportHooks().pickSubmission = [] {
+        auto s = std::make_shared<clsOrvaneSubmission>();
+        QString refusal;
+        return gobjOrvaneConnection->GetSubmissionDetails("S26000000301", *s, &refusal) ? s : nullptr;
+    };
+    forms::registerScreen("frmGInfoML", [] {
+        auto* w = new QWidget;
+        w->setObjectName("frmGInfoML");
+        forms::markLoaded(w);
+        return w;
+    });
+
+    ImportSubmission();
+    const auto client = server->sql("SELECT client_no, last_name, client_type_cd, sic_cd FROM tclient "
+                                    "WHERE duns_no = '123456789'");
+    ASSERT_EQ(client.rows.size(), 1) << boxes->texts().join(" | ").toStdString();
+    const QString clientNo = client.rows[0][0].toString().trimmed();
+    EXPECT_EQ(client.rows[0][1].toString(), "Harbour Logistics");
+    EXPECT_EQ(client.rows[0][2].toString().trimmed(), "04");
+    EXPECT_EQ(gClientRecord.ClientId.trimmed(), clientNo);
+    EXPECT_EQ(server->sql("SELECT address_line1 FROM taddrs WHERE client_no = '" + clientNo + "'").rows.value(0).value(0),
+              QVariant("9 Harbour Road"));
+    EXPECT_TRUE(forms::loadedScreen("frmGInfoML")->isVisible());
+
+    // Again: the client is found by its D&B number, updated from the submission, not made twice.
+    delete forms::loadedScreen("frmGInfoML");
+    server->sql("UPDATE tsubmission SET client_nm = 'Harbour Logistics Group'");
+    server->sql("UPDATE tclient SET policy_iss_off_cd = '001' WHERE client_no = '" + clientNo + "'");
+    gClientRecord = ClientRecord{};
+    ImportSubmission();
+    EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tclient WHERE duns_no = '123456789'").rows[0][0].toInt(), 1);
+    EXPECT_EQ(server->sql("SELECT last_name FROM tclient WHERE client_no = '" + clientNo + "'").rows[0][0],
+              QVariant("Harbour Logistics Group"));
+    EXPECT_EQ(gClientRecord.LastName.trimmed(), "Harbour Logistics Group");
+    EXPECT_EQ(gClientRecord.ClientId.trimmed(), clientNo);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(ClientInfoGui, ChangingADemoClientsCRMAndCancellingLeavesItUnchanged) {
         QApplication::processEvents();
         EXPECT_TRUE(info->cmbCity->isHidden());
         EXPECT_FALSE(info->txtCity->isHidden());
-        EXPECT_EQ(info->txtAddress1->text(), " ");
+        EXPECT_EQ(info->txtAddress1->text(), "");
         QTimer::singleShot(0, [&] {
             auto* crm = qobject_cast<frmCHNCRMDetails*>(forms::loadedScreen("frmCHNCRMDetails"));
             ASSERT_NE(crm, nullptr);

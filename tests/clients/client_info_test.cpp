@@ -193,8 +193,8 @@ TEST_F(ClientInfoTest, CountryBoxLeftSwitchesTheLayoutAndBlanksOnlyForAnotherCou
     ASSERT_EQ(country(*s), "HK");
     EXPECT_EQ(s->txtAddress1->text(), "88 Century Avenue") << "choosing alone changes nothing";
     leave();
-    EXPECT_EQ(s->txtAddress1->text(), " ");
-    EXPECT_EQ(s->txtZip->text(), " ");
+    EXPECT_EQ(s->txtAddress1->text(), "");
+    EXPECT_EQ(s->txtZip->text(), "");
     EXPECT_FALSE(localLayout(*s));
     EXPECT_FALSE(s->txtCity->isHidden());
     EXPECT_EQ(s->mstrLastCountryCd, "HK");
@@ -250,16 +250,14 @@ TEST_F(ClientInfoTest, SubScreenButtonsOpenTheirScreensOrSayTheyAreNotBuilt) {
     EXPECT_EQ(gClientRecord.WorkPhone.trimmed(), "typed") << "the copy into the record ran first";
     s->cmdContact->click();
     s->cmdAddress2->click();
-    EXPECT_EQ(boxes->texts().value(1), "The screen \"Contact Information\" is not available yet.");
-    EXPECT_EQ(boxes->texts().value(2), "The screen \"Client Address Two\" is not available yet.");
     s->cmdCRM->click();
-    EXPECT_EQ(shown, QStringList({"frmCHNCRMDetails"}));
+    EXPECT_EQ(shown, QStringList({"frmContact", "frmThClientAddress2", "frmCHNCRMDetails"}));
     s->cmdViewPolicies->click();
     EXPECT_EQ(gstrPolicyViewName, "Zhang");
     EXPECT_EQ(gstrPolicyViewCode, "8000042");
     EXPECT_EQ(giPolicyViewType, 1);
-    EXPECT_EQ(boxes->texts().value(3), "The screen \"Policy View\" is not available yet.");
-    delete forms::loadedScreen("frmCHNCRMDetails");
+    EXPECT_EQ(boxes->texts().value(1), "The screen \"Policy View\" is not available yet.");
+    for (const char* name : {"frmContact", "frmThClientAddress2", "frmCHNCRMDetails"}) delete forms::loadedScreen(name);
 
     // The individual's screen for an individual, and for no type at all.
     gClientRecord = fullClient("02");

@@ -254,9 +254,6 @@ TEST_F(GInfoTest, SideCommandsNotBuiltYetSaySo) {
         {"mnuCopyPolicy", "Copying from another policy is not available yet."},
         {"PaymentHistory", "The screen \"Payment History\" is not available yet."},
         {"PolicyArchive", "The screen \"Policy Documents\" is not available yet."},
-        {"mnuEntitlement", "The NCD entitlement print is not available yet."},
-        {"mnuNCDVerification", "The NCD verification print is not available yet."},
-        {"mnuWithdrawal", "The NCD withdrawal print is not available yet."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);

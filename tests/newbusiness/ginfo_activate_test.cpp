@@ -50,14 +50,6 @@ public:
     QPointer<frmGInfoML> s;
 };
 
-// The endorsement count of an issued policy is not made up while nothing counts it.
-TEST_F(GInfoActivateTest, TheEndorsementCountOfAnIssuedPolicyIsNotMadeUp) {
-    gstrPolicyNo.clear();
-    EXPECT_EQ(s->Endorsement_Count(), 0) << "a new policy has none";
-    gstrPolicyNo = "P000000001";
-    EXPECT_LT(s->Endorsement_Count(), 0) << "unknown, shown blank";
-}
-
 TEST_F(GInfoActivateTest, MissingProductIsNamedOutsideNewBusinessAndEnquiry) {
     const QString warning = GetMessageText(1018) + " PRP09 " + GetMessageText(1019);
     const struct {

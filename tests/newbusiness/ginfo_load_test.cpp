@@ -326,7 +326,9 @@ TEST_F(GInfoLoadTest, ACopyPolicyReloadKeepsProducerClientAndInceptionAndSevenLi
         "inception_dt = '2030-01-01T00:00:00.000' WHERE wip_no = 'W900000010'");
     const QString inception = s->txtInceptDt->text();
     gbCopyPolicyReload = true;
-    s->runMethod("Form_Load");
+    // As the copy-policy dialog does it: by name, on the screen the slot holds.
+    ASSERT_EQ(LoadedGInfoScreen(), static_cast<GInfoScreen*>(s.data()));
+    LoadedGInfoScreen()->runMethod("Form_Load");
     EXPECT_EQ(mainProducer(), "1");
     EXPECT_EQ(s->txtClientID->text(), "8000001");
     EXPECT_EQ(s->txtInceptDt->text(), inception);

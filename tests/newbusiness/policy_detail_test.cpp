@@ -324,7 +324,8 @@ TEST_F(PolicyDetailTest, SubmissionNumberOfferedChosenAndLinkedAtOk) {
     EXPECT_EQ(TrimBlanks(gstrPolDetSubmissionNo), "S26000000102");
     EXPECT_EQ(TrimBlanks(gstrSubmissionNo), "S26000000102");
     const auto links =
-        server->sql("SELECT submission_no, COALESCE(wip_no, '') FROM tsubmission ORDER BY submission_no");
+        server->sql("SELECT submission_no, COALESCE(wip_no, '') FROM tsubmission WHERE client_no = '8000002' "
+                    "ORDER BY submission_no");
     ASSERT_EQ(links.rows.size(), 2);
     EXPECT_EQ(links.rows[0][1].toString(), "");
     EXPECT_EQ(links.rows[1][1].toString(), "W000000001");
@@ -358,7 +359,8 @@ TEST_F(PolicyDetailTest, ARefusedSubmissionLinkChangesNothing) {
         EXPECT_TRUE(boxes->texts().join(" | ").contains("Refused by the office.")) << boxes->texts().join(" | ").toStdString();
         EXPECT_EQ(TrimBlanks(gstrPolDetSubmissionNo), "S26000000101");
         const auto links =
-            server->sql("SELECT submission_no, COALESCE(wip_no, '') FROM tsubmission ORDER BY submission_no");
+            server->sql("SELECT submission_no, COALESCE(wip_no, '') FROM tsubmission WHERE client_no = '8000002' "
+                        "ORDER BY submission_no");
         ASSERT_EQ(links.rows.size(), 2);
         EXPECT_EQ(links.rows[0][1].toString(), "W000000001");
         EXPECT_EQ(links.rows[1][1].toString(), "");

@@ -167,7 +167,8 @@ TEST_F(ProductListTest, DropDownReloadsKeepsTheChoiceAndAppliesTheSubmissionsLin
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         gstrSubmissionNo = c.submission;
-        gobjOrvaneSubmission = std::make_shared<clsOrvaneSubmission>(clsOrvaneSubmission{c.line});
+        gobjOrvaneSubmission = std::make_shared<clsOrvaneSubmission>();
+        gobjOrvaneSubmission->MajorLine = c.line;
         dropDown();
         EXPECT_EQ(calls.filter("cl_chl_select_tproduct").size(), 1);
         EXPECT_EQ(offered(s), c.offered);

@@ -14,22 +14,6 @@ namespace {
 
 class ClientEditScenario : public ScenarioTest {
 protected:
-    // From the client search: a client found by its name and opened with the keyboard.
-    void openClient(const QString& lastName) {
-        ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString();
-        // A row chosen before left its names in the criteria.
-        clickOn("frmClientLookA", "cmdClear");
-        clickOn("frmClientLookA", "txtLName");
-        x.type(lastName);
-        x.key("Return");
-        ASSERT_TRUE(waitUntil([] {
-            return qobject_cast<QTableWidget*>(control("frmClientLookA", "grdClientResult"))->rowCount() > 0;
-        })) << activeWindow().toStdString() << " " << boxText().toStdString();
-        ASSERT_TRUE(tabTo("grdClientResult", 8));
-        ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdView")->isEnabled(); }, 5000));
-        x.key("Return");
-        ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
-    }
     static QString shown(const char* box) {
         return Look<QString>([box] { return control("frmThClientInfo", box)->property("text").toString(); });
     }

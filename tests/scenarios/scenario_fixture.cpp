@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -144,10 +145,11 @@ void ScenarioTest::SetUp() {
     const engine::AdminResult added = server->addLogin(QStringLiteral("tester"), password);
     ASSERT_TRUE(added.ok) << added.error.toStdString();
     user = server->loginName(QStringLiteral("tester"));
-    // The tester works in the demo office as its user does.
+    // The tester works in the demo office as its user does, in its rights group.
     server->sql(QStringLiteral("KORU"),
                 QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, "
-                               "branch_cd) VALUES ('CHN001', ?, '2099-12-31T00:00:00.000', 'N', '001')"),
+                               "branch_cd, user_group_cd) VALUES ('CHN001', ?, '2099-12-31T00:00:00.000', 'N', '001', "
+                               "'DEMO')"),
                 {user});
     // Rights are kept per program, by the name of its executable: this one holds the demo's.
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
@@ -165,6 +167,18 @@ void ScenarioTest::SetUp() {
 }
 
 void ScenarioTest::TearDown() {
+    // A box a scenario left open (one that failed half-way) runs a loop of its own on the stack of
+    // the screen under it: it ends before that screen goes, or the box would be freed twice.
+    for (int i = 0; i < 100; ++i) {
+        const bool open = Look<bool>([] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || forms::loadedScreens().contains(box)) return false;
+            box->reject();
+            return true;
+        });
+        if (!open) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     OnScreen([] {
         // A screen left loaded would come back, with what it held, in the next scenario.
         for (QWidget* w : forms::loadedScreens()) delete w;
@@ -326,6 +340,22 @@ bool ScenarioTest::tabTo(const QString& controlName, int limit) {
         x.key("Tab");
     }
     return focusName() == controlName;
+}
+
+void ScenarioTest::openClient(const QString& lastName) {
+    ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString();
+    // A row chosen before left its names in the criteria.
+    clickOn("frmClientLookA", "cmdClear");
+    clickOn("frmClientLookA", "txtLName");
+    x.type(lastName);
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        return qobject_cast<QTableWidget*>(control("frmClientLookA", "grdClientResult"))->rowCount() > 0;
+    })) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_TRUE(tabTo("grdClientResult", 8));
+    ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdView")->isEnabled(); }, 5000));
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
 }
 
 QString ScenarioTest::sqlValue(const QString& text) {

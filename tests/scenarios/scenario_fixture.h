@@ -99,6 +99,9 @@ protected:
     void pick(const QString& screenName, const QString& listName, const QString& typed);
     // Presses Tab until the focus is on the named control (at most limit times).
     bool tabTo(const QString& controlName, int limit = 60);
+    // From the client search on the screen: a client found by its name and opened with the
+    // keyboard (the first row found), up to its client information screen.
+    void openClient(const QString& lastName);
     // Plain SQL on the server's business database, behind the program.
     QString sqlValue(const QString& text);
     int sqlCount(const QString& text);

@@ -6,6 +6,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "shell/frmExitOpt.h"
+#include "shell/frmProcess.h"
 #include "tests/shell/menu_fixture.h"
 
 #include <QAction>
@@ -34,17 +35,28 @@ private:
 
 class ExitTest : public MenuTest {
 public:
+    // A bind as the worker leaves it, started (so the program's own worker leaves it alone) and
+    // still running ("N"), done or failed.
     void queueRow(const QString& bindCd, const QString& user) {
         static int id = 0;
-        sql(QString("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, bind_cd, userid_cd) "
-                    "VALUES (%1, 'W%1', '1', 'B', '%2', '%3')")
+        sql(QString("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, bind_cd, userid_cd, "
+                    "start_dt) VALUES (%1, 'W%1', '1', 'B', '%2', '%3', '2026-03-15T10:00:00.000')")
                 .arg(++id)
                 .arg(bindCd, user));
     }
     // The exit options answered with one of their buttons; how many times they were shown.
     int exitOptions = 0;
+    int processShown = 0;
     void answerExitOptions(const char* option) {
         forms::setModalHandler([this, option](QWidget* w) {
+            // Reviewing the process status: it lists the failed requests; OK leaves it.
+            if (auto* process = qobject_cast<frmProcess*>(w)) {
+                ++processShown;
+                EXPECT_EQ(process->grdClntSrvr->TextMatrix(1, 7).trimmed(), "X");
+                EXPECT_FALSE(process->cmdAll->isHidden());
+                QTest::mouseClick(process->cmdOK, Qt::LeftButton);
+                return 0;
+            }
             auto* s = qobject_cast<frmExitOpt*>(w);
             EXPECT_TRUE(s);
             if (!s) return 0;
@@ -95,7 +107,7 @@ TEST_F(ExitTest, FailedRequestsOfferTheExitOptions) {
     const std::vector<Case> cases = {
         {"optExit", 1, {}, false},
         {"cancel", 0, {}, true},
-        {"optRevProcess", 0, {"The screen \"Process Status\" is not available yet."}, true},
+        {"optRevProcess", 0, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
@@ -104,6 +116,7 @@ TEST_F(ExitTest, FailedRequestsOfferTheExitOptions) {
         start(allRights());
         queueRow("X", server->user());
         exitOptions = 0;
+        processShown = 0;
         answerExitOptions(c.option);
         action("mnuExit")->trigger();
         EXPECT_EQ(exitOptions, 1);
@@ -114,6 +127,7 @@ TEST_F(ExitTest, FailedRequestsOfferTheExitOptions) {
         EXPECT_EQ(gbExitConfirmed, c.ends == 1);
         if (QString(c.option) == "optRevProcess") {
             EXPECT_TRUE(gbProcessAdminMode);
+            EXPECT_EQ(processShown, 1);
         }
     }
 }

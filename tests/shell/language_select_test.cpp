@@ -3,6 +3,7 @@
 #include "shell/frmLanguageSelect.h"
 
 #include "common/globals.h"
+#include "common/text/language_item.h"
 #include "common/text/messages.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
@@ -54,7 +55,7 @@ TEST_F(LanguageDownloadTest, TheUsersLanguageIsPreselectedElseTheFirst) {
         auto s = load();
         ASSERT_EQ(s->cmbLanguage->count(), 2);
         EXPECT_EQ(s->cmbLanguage->currentIndex(), c.index);
-        EXPECT_EQ(s->cmbLanguage->itemText(1), Lang_for_cr::LanguageItem("Chinese", "2"));
+        EXPECT_EQ(s->cmbLanguage->itemText(1), LanguageItem("Chinese", "2"));
         EXPECT_EQ(s->cmbLanguage->itemText(1).mid(100), "2");
         EXPECT_EQ(s->cmbDate->count(), 18);
         EXPECT_TRUE(s->cmbDate->currentText().startsWith("mm/dd/yy "));

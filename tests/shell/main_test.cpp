@@ -38,6 +38,7 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         bool newWip;                      // a WIP number was given
         QString box;                      // "" none; else the only box
         bool menuDisabled;
+        QString shown = {};               // the screen shown, when it is not gfrmNext
     };
     const auto no = std::optional<bool>();
     const std::vector<Case> cases = {
@@ -54,14 +55,16 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
          "The screen \"Policy Selection\" is not available yet.", false},
         {"cmdClientGrp", "CS", "?", no, no, false, "The screen \"Client Search\" is not available yet.", false},
         {"cmdGenRpt", "?", "?", no, no, false, "The screen \"Report Selection\" is not available yet.", false},
-        {"cmdDataProc", "?", "", no, no, false, "The screen \"Administrative Tasks\" is not available yet.", false},
-        {"cmdAdmin", "?", "?", no, no, false, "The screen \"DBA Functions\" is not available yet.", false},
+        {"cmdDataProc", "?", "", no, no, false, "", true, "frmAdmin"},
+        {"cmdAdmin", "?", "?", no, no, false, "", true, "frmDba"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button.toStdString());
         RefreshMainMenuRights();
         for (QWidget* w : forms::loadedScreens())
-            if (builtScreens().contains(w->objectName())) delete w;
+            if (builtScreens().contains(w->objectName()) || w->objectName() == "frmAdmin" ||
+                w->objectName() == "frmDba")
+                delete w;
         gstrAppMode = "?";
         gfrmNext.set("?");
         gbSelectPolicyMode = c.selectPolicy ? !*c.selectPolicy : true;
@@ -81,7 +84,7 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         }
         if (c.box.isEmpty()) {
             EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
-            QWidget* shown = forms::loadedScreen(c.next);
+            QWidget* shown = forms::loadedScreen(c.shown.isEmpty() ? c.next : c.shown);
             ASSERT_TRUE(shown);
             EXPECT_TRUE(shown->isVisible());
         } else {
@@ -102,7 +105,7 @@ TEST_F(MenuTest, CommandsWhoseScreenIsNotBuiltNameItInWords) {
         {"cmdProducer", "The screen \"Producers Search\" is not available yet."},
         {"cmdPolicyMaint", "The screen \"Policy Maint/Cancel Rewrite\" is not available yet."},
         {"CmdDurl", "The DURL request selection is not available yet."},
-        {"cmdTrimo", "The submission import is not available yet."},
+        {"cmdTrimo", "The screen \"Orvane Submission Select\" is not available yet."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

@@ -6,6 +6,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "shell/frmMain.h"
+#include "shell/shell_screens.h"
 #include "shell/startup_steps.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -22,6 +23,7 @@ public:
 
     void SetUp() override {
         ShellTest::SetUp();
+        registerShellScreens();
         for (const QString& name : builtScreens())
             forms::registerScreen(name, [name] {
                 auto* w = new QWidget;

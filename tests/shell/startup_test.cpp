@@ -2,8 +2,10 @@
 // the settings to the main session.
 #include "shell/startup.h"
 
+#include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "database/jobs/bind_worker.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/gateways/gateways.h"
@@ -17,6 +19,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace koru::test {
@@ -74,6 +78,33 @@ TEST_F(StartupTest, CommandLineStartReachesTheMainSessionThroughTheLoginChecks) 
     EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
 }
 
+// On an embedded server the program binds what is posted, from the start to its end; a shared
+// server has koru-admin worker for that.
+TEST_F(StartupTest, AnEmbeddedServerGetsItsBindWorkerUntilTheProgramEnds) {
+    ASSERT_TRUE(InitializeApplication()) << allBoxes().toStdString();
+    const bool embedded = sessionStore() == TestStore::SQLite;
+    EXPECT_EQ(jobs::embeddedBindWorkerRunning(), embedded);
+    if (embedded) {
+        sql("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
+            "values ('001', '4711', '1', 'P0001', 'NS')");
+        sql("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no) "
+            "values ('001', '4711', '1', 'P0001')");
+        ASSERT_EQ(ExecuteSQLCommand("exec cl_cr_tclntsvr_pri 'CHN001', '4711', '1', 'B', '1', 'N', 'NS', 'me', 0, "
+                                    "'', 'A ', 'NB', 'P0001', 0, 0, '000000', '10', 'N', 'Bind', '001', "
+                                    "'03/15/2026', '03/15/2026'"),
+                  1);
+        jobs::wakeEmbeddedBindWorker();
+        const auto bindCode = [this] {
+            const auto r = server->sql("select bind_cd from tclntsvr where wip_no = '4711'");
+            return r.rows.isEmpty() ? QString() : r.rows[0].value(0).toString();
+        };
+        for (int i = 0; i < 500 && bindCode() == u"N"; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(bindCode(), "Y");
+    }
+    CloseDatabaseLibrary();
+    EXPECT_FALSE(jobs::embeddedBindWorkerRunning());
+}
+
 TEST_F(StartupTest, FailedLoginNeverOpensTheMainSession) {
     sql("update tuserid set user_suspend_fg = 'Y'");
     EXPECT_FALSE(InitializeApplication());
@@ -104,12 +135,21 @@ TEST_F(StartupTest, MissingPasswordIsAskedForAndNeverTakenFromTheLine) {
 
 TEST_F(StartupTest, GatewaysThatCannotStartAreReportedAndStartUpGoesOn) {
     ini("CL", "UseOrvaneGateway", "YES");
+    ini("CL", "UseDURLGateway", "YES");
+    ini("CL_Components", "OrvaneServer", "Orvane01");
     ASSERT_TRUE(InitializeApplication());
     ASSERT_EQ(boxes->boxes().size(), 1) << allBoxes().toStdString();
-    EXPECT_TRUE(boxes->boxes()[0].text.startsWith("Corba connection Failed\r429\r"));
-    EXPECT_EQ(boxes->boxes()[0].title, "app_start (CORBA.Factory)");
-    EXPECT_FALSE(gobjCORBAFactory);
-    EXPECT_FALSE(gobjOrvaneConnection);
+    EXPECT_TRUE(boxes->boxes()[0].text.startsWith("DURL Connection Failed\r429\r"));
+    EXPECT_EQ(boxes->boxes()[0].title, "main (DURLGateway)");
+    EXPECT_TRUE(gobjCORBAFactory);
+    // The submission gateway is local, and reads the office's submissions as the signed-on login.
+    ASSERT_TRUE(gobjOrvaneConnection);
+    EXPECT_EQ(gobjOrvaneConnection->Gateway(), "OrvaneGtwBroker.OrvaneGtw::OrvaneSrv:orvane01");
+    server->sql("INSERT INTO tsubmission (submission_no, client_no, product_cd, client_nm) VALUES ('S1', '', 'P', 'A')");
+    gateways::Submission s;
+    QString refusal;
+    EXPECT_TRUE(gobjOrvaneConnection->GetSubmissionDetails("S1", s, &refusal)) << refusal.toStdString();
+    EXPECT_EQ(s.ClientName, "A");
 }
 
 TEST_F(StartupTest, WithoutGatewaysNoFactoryIsTried) {

@@ -19,6 +19,7 @@
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "database/engine/engine.h"
+#include "database/jobs/bind_worker.h"
 #include "database/engine/server.h"
 #include "platform/context/context.h"
 #include "platform/forms/registry.h"
@@ -76,7 +77,8 @@ QVector<QPair<qint32, QString>> testMessages() {
 }
 
 void ResetSessionState() {
-    // Connections, the command layer and the texts.
+    // Connections, the command layer and the texts; the embedded server's worker.
+    jobs::stopEmbeddedBindWorker();
     SqlExit();
     giDBConn = 0;
     giSqlConn = 0;
@@ -155,6 +157,11 @@ void ResetSessionState() {
     gstrPrevProductCd.clear();
     gstrEndEffDt.clear();
     gbExtendPolPeriod = false;
+    gbNoPeriodExtension = false;
+    gbResumeWip = false;
+    gstrRecordTypeCd.clear();
+    gstrQuoteMode.clear();
+    gdtExtendPolExpDt = QDate();
     gobjOrvaneSubmission.reset();
     gstrSubmissionNo = QString(12, u' ');
     // The product header the worksheet's product structure reads.
@@ -172,6 +179,10 @@ void ResetSessionState() {
     gstrProdRangeTypeCd.clear();
     gstrProdRangeSubCd.clear();
     gstrCurLocNo.clear();
+    gstrCrestaCd.clear();
+    gstrCrestaSubZoneCd.clear();
+    gbCrestaCdLocked = false;
+    gbConvertDispCur = false;
     gstrPolDetBranchCd.clear();
     gstrPolDetSubOfficeCd.clear();
     gstrPolDetCurrencyCd.clear();

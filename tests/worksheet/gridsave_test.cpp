@@ -167,6 +167,25 @@ TEST_F(GridSaveTest, AFailureHalfWayStoresNothingAndIsReported) {
     EXPECT_EQ(workGrid(), kWholeWorksheet);
 }
 
+TEST_F(GridSaveTest, AStatementTheServerRefusesHalfWayStoresNothing) {
+    // The server refuses the statement that comes right after the second section's own write:
+    // what the save wrote before it, rows and the transaction levels of their calls, goes too.
+    GridSaveNeighbours().updateStatTables = [this](const GridRow& r) {
+        if (r.SectNo == 2) engine::injectFault(server->place(), engine::Fault::FailStatement);
+        return qint16(0);
+    };
+    EXPECT_EQ(GridSave(), kGridFailed);
+    EXPECT_FALSE(boxes->boxes().isEmpty());
+    EXPECT_TRUE(workGrid().isEmpty()) << workGrid().join(", ").toStdString();
+    EXPECT_EQ(count("tdeductw") + count("tpolstenw"), 0);
+    for (qint16 n = 0; n < giGridRowsInUse; ++n) EXPECT_TRUE(at(n).Changed) << n << ": still to be saved";
+
+    GridSaveNeighbours().updateStatTables = {};
+    boxes->clear();
+    ASSERT_EQ(GridSave(), kGridOk) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(workGrid(), kWholeWorksheet);
+}
+
 TEST_F(GridSaveTest, BadDeductibleTextFailsTheSaveWithoutStoringIt) {
     gaGridRows[size_t(flood)].Deductible = QStringLiteral("A-lots/");
     gaGridRows[size_t(flood)].DeductibleEntered = true;

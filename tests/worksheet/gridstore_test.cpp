@@ -13,6 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+#include <vector>
+
 namespace koru::test {
 namespace KORU_FILE_NS {
 
@@ -351,6 +357,212 @@ TEST_F(WorksheetTreeTest, CompactionThatDoesNotAddUpMovesNothing) {
     }
 }
 
+TEST_F(WorksheetTreeTest, CompactionKeysTheRowsThatStayAndTheirLateTwins) {
+    // A second risk 1 under section 1 of location 1 has no key while the first one is there.
+    const qint16 twin = add("R", sect1, 1, 1, 1, 0, 40);
+    const QString twinKey = keyOf(twin);
+    qint16 n = -1;
+    ASSERT_EQ(GridFindRow(twinKey, n), 0);
+    EXPECT_EQ(n, risk1) << "the first row keeps its key";
+    const qint32 keysBefore = gcolGridKeys.Count();
+    const QString coverName = gaGridRows[size_t(cov)].Name, twinName = gaGridRows[size_t(twin)].Name;
+    markForRemoval(risk1);
+    markForRemoval(risk3);
+
+    ASSERT_EQ(GridCompact(), 0);
+    expectConsistent();
+    EXPECT_EQ(gcolGridKeys.Count(), keysBefore - 1) << "risk 3's key went, risk 1's went to its twin";
+    for (qint16 i = 1; i < giGridRowsInUse; ++i) {
+        SCOPED_TRACE(gaGridRows[size_t(i)].Name.toStdString());
+        ASSERT_EQ(GridFindRow(keyOf(i), n), 0);
+        EXPECT_EQ(n, i);
+    }
+    ASSERT_EQ(GridFindRow(twinKey, n), 0);
+    EXPECT_EQ(gaGridRows[size_t(n)].Name, twinName);
+    EXPECT_EQ(GridFindRow("L0001S01R00003", n), kGridNoSuchRow);
+    ASSERT_EQ(GridFindRow("L0002S01R00001C00001", n), 0);
+    EXPECT_EQ(gaGridRows[size_t(n)].Name, coverName);
+
+    // The store goes on from the renumbered rows: new rows land under their parents.
+    ASSERT_EQ(GridFindRow("L0001S01", n), 0);
+    const qint16 risk5 = add("R", n, 1, 1, 5, 0, 50);
+    const qint16 cov5 = add("C", risk5, 1, 1, 5, 1);
+    expectConsistent();
+    EXPECT_EQ(gaGridRows[size_t(cov5)].Phys, gaGridRows[size_t(risk5)].Phys + 1);
+    ASSERT_EQ(GridFindRow("L0002", n), 0);
+    EXPECT_EQ(gaGridRows[size_t(n)].Phys, gaGridRows[size_t(cov5)].Phys + 1) << "location 2 follows location 1's rows";
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+}
+
+TEST_F(WorksheetTest, ARowUnderAMissingParentReportsItAsItAlwaysHas) {
+    add("L", 0, 1);
+    GridRow risk = keyedRow("R", 1, 2, 1, 0);  // location 1 has no section 2
+    qint16 n = -1;
+    EXPECT_EQ(GridStoreNewRow(risk, 0, n), kGridFailed);
+    const QStringList texts = boxes->texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts[0].startsWith("GridFindLevel Error (2003) - ")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].startsWith("GridIndexInsert Error (1000) - ")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[2].startsWith("GridStoreNewRow Error (1000) - ")) << texts[2].toStdString();
+    EXPECT_EQ(giGridRowsInUse, 2);
+    EXPECT_EQ(gcolGridKeys.Count(), 1);
+    expectConsistent();
+}
+
+// A worksheet tree with sort numbers, added in different orders: the display always shows it in
+// tree order, siblings by sort number and, at equal numbers, in the order they came.
+TEST_F(WorksheetTest, RowsAddedInAnyOrderShowInTreeOrder) {
+    struct Node {
+        const char* level;
+        int parent;  // index into nodes, -1 for the policy
+        qint32 loc, sect, risk, cov;
+        qint16 sort;
+    };
+    std::mt19937 random(45);
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<Node> nodes;
+    for (qint32 loc = 1; loc <= 4; ++loc) {
+        const int l = int(nodes.size());
+        nodes.push_back({"L", -1, loc, 0, 0, 0, 0});
+        for (qint32 sect = 1, sections = pick(1, 3); sect <= sections; ++sect) {
+            const int s = int(nodes.size());
+            nodes.push_back({"S", l, loc, sect, 0, 0, qint16(pick(0, 2))});
+            for (qint32 risk = 1, risks = pick(1, 4); risk <= risks; ++risk) {
+                const int r = int(nodes.size());
+                nodes.push_back({"R", s, loc, sect, risk, 0, qint16(pick(0, 3))});
+                for (qint32 cov = 1, covs = pick(0, 4); cov <= covs; ++cov)
+                    nodes.push_back({"C", r, loc, sect, risk, cov, qint16(pick(0, 3))});
+            }
+        }
+    }
+    // Orders to add them in: tree order, level by level, and shuffled with parents first.
+    std::vector<std::vector<int>> orders(3);
+    for (int i = 0; i < int(nodes.size()); ++i) orders[0].push_back(i);
+    for (const char* level : {"L", "S", "R", "C"})
+        for (int i = 0; i < int(nodes.size()); ++i)
+            if (QString(nodes[size_t(i)].level) == level) orders[1].push_back(i);
+    std::vector<int> waiting = orders[0];
+    std::vector<bool> placed(nodes.size(), false);
+    while (!waiting.empty()) {
+        std::vector<int> ready;
+        for (int i : waiting)
+            if (nodes[size_t(i)].parent < 0 || placed[size_t(nodes[size_t(i)].parent)]) ready.push_back(i);
+        const int next = ready[size_t(pick(0, int(ready.size()) - 1))];
+        orders[2].push_back(next);
+        placed[size_t(next)] = true;
+        waiting.erase(std::find(waiting.begin(), waiting.end(), next));
+    }
+
+    for (size_t o = 0; o < orders.size(); ++o) {
+        SCOPED_TRACE("order " + std::to_string(o));
+        DropGridKeys();
+        GridClear();
+        std::vector<qint16> rowOf(nodes.size(), -1);
+        std::vector<int> arrival(nodes.size(), 0);
+        for (int i : orders[o]) {
+            const Node& node = nodes[size_t(i)];
+            arrival[size_t(i)] = int(giGridRowsInUse);
+            rowOf[size_t(i)] = add(node.level, node.parent < 0 ? 0 : rowOf[size_t(node.parent)], node.loc, node.sect,
+                                   node.risk, node.cov, node.sort);
+        }
+        expectConsistent();
+        // The tree walked in order: locations as they came, the others by sort number and arrival.
+        std::vector<qint16> expected{0};
+        const std::function<void(int)> walk = [&](int parent) {
+            std::vector<int> children;
+            for (int i = 0; i < int(nodes.size()); ++i)
+                if (nodes[size_t(i)].parent == parent) children.push_back(i);
+            std::stable_sort(children.begin(), children.end(), [&](int a, int b) {
+                const qint16 sa = parent < 0 ? 0 : nodes[size_t(a)].sort, sb = parent < 0 ? 0 : nodes[size_t(b)].sort;
+                return sa != sb ? sa < sb : arrival[size_t(a)] < arrival[size_t(b)];
+            });
+            for (int child : children) {
+                expected.push_back(rowOf[size_t(child)]);
+                walk(child);
+            }
+        };
+        walk(-1);
+        ASSERT_EQ(qsizetype(expected.size()), giGridRowsInUse);
+        for (qint16 l = 0; l < giGridRowsInUse; ++l) EXPECT_EQ(gaGridLines[size_t(l)].Row, expected[size_t(l)]) << l;
+    }
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+}
+
+// The same rows added with deleted rows among them, once as they come and once with the store
+// made to forget what it learnt from the adds before (a compaction that removes nothing): the
+// lines come out the same, also where a deleted row of another location lies in the way.
+TEST_F(WorksheetTest, RowsLandWhereAFullScanPutsThemAlsoAmongDeletedRows) {
+    std::mt19937 random(4545);
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    struct Step {
+        const char* level;
+        qint32 loc, sect, risk, cov;
+        qint16 sort;
+        int deleteEvery;  // after the add, mark every n-th row deleted (0: none)
+    };
+    std::vector<Step> steps;
+    for (int i = 0; i < 400; ++i) {
+        const int depth = i < 3 ? i : pick(0, 3);
+        const char* level = depth == 0 ? "L" : depth == 1 ? "S" : depth == 2 ? "R" : "C";
+        steps.push_back({level, pick(1, 3), depth >= 1 ? pick(1, 2) : 0, depth >= 2 ? pick(1, 3) : 0,
+                         depth >= 3 ? pick(1, 500) : 0, qint16(pick(0, 3)), pick(0, 9) == 0 ? pick(2, 5) : 0});
+    }
+    const auto build = [&](bool forget) {
+        DropGridKeys();
+        GridClear();
+        boxes->clear();
+        for (const Step& step : steps) {
+            if (forget) {
+                EXPECT_EQ(GridCompact(), 0);
+            }
+            GridRow row = keyedRow(step.level, step.loc, step.sect, step.risk, step.cov);
+            const char parentLevel = step.level[0] == 'L' ? 'P' : step.level[0] == 'S' ? 'L' : step.level[0] == 'R' ? 'S' : 'R';
+            qint16 parent = 0;
+            if (parentLevel != 'P') {
+                GridRow key = keyedRow(QString(QChar(parentLevel)), step.loc, step.sect, step.risk, 0);
+                QString text;
+                GridMakeKey(key, text);
+                if (GridFindRowDisplayable(text, parent) != 0) continue;  // the parent is not there (yet)
+            }
+            row.Parent = parent;
+            qint16 n = -1;
+            GridStoreNewRow(row, step.sort, n);
+            if (step.deleteEvery > 0)
+                for (qint16 i = 1; i < giGridRowsInUse; i += qint16(step.deleteEvery)) {
+                    gaGridRows[size_t(i)].Deleted = !gaGridRows[size_t(i)].Deleted;
+                    gaGridLines[size_t(gaGridRows[size_t(i)].Phys)].Deleted = gaGridRows[size_t(i)].Deleted;
+                }
+        }
+        std::vector<std::pair<qint16, qint16>> lines;
+        for (qint16 l = 0; l < giGridRowsInUse; ++l)
+            lines.emplace_back(gaGridLines[size_t(l)].Row, gaGridRows[size_t(gaGridLines[size_t(l)].Row)].Phys);
+        return std::make_pair(lines, boxes->texts());
+    };
+    const auto learnt = build(false);
+    const auto scanned = build(true);
+    EXPECT_GT(learnt.first.size(), 200u);
+    EXPECT_EQ(learnt.first, scanned.first);
+    EXPECT_EQ(learnt.second, scanned.second);
+}
+
+// Totals too large for the money type fail the run and leave every premium as it was.
+TEST_F(WorksheetTest, TotalsThatOverflowChangeNoRow) {
+    const qint16 loc = add("L", 0, 1);
+    const qint16 sect = add("S", loc, 1, 1);
+    const qint16 risk = add("R", sect, 1, 1, 1);
+    const qint16 first = add("C", risk, 1, 1, 1, 1);
+    const qint16 second = add("C", risk, 1, 1, 1, 2);
+    gaGridRows[size_t(first)].Premium = Currency::max();
+    gaGridRows[size_t(second)].Premium = Money("1");
+    for (qint16 n : {qint16(0), loc, sect, risk}) gaGridRows[size_t(n)].Premium = Money("7");
+
+    EXPECT_EQ(GridUpdateTotals(), kGridFailed);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_TRUE(boxes->boxes()[0].text.startsWith("GRIDAPI:GridUpdateTotals Error (1000)")) << boxes->texts().join(" | ").toStdString();
+    for (qint16 n : {qint16(0), loc, sect, risk}) EXPECT_EQ(gaGridRows[size_t(n)].Premium, Money("7")) << n;
+    EXPECT_EQ(gaGridRows[size_t(first)].Premium, Currency::max());
+}
+
 TEST_F(WorksheetTest, RowsPastTheSixteenBitBoundOrTheKeyWidthsAreRefused) {
     const struct {
         const char* what;
@@ -399,6 +611,43 @@ TEST_F(WorksheetTest, RowsPastTheSixteenBitBoundOrTheKeyWidthsAreRefused) {
     ASSERT_EQ(boxes->boxes().size(), 1);
     EXPECT_TRUE(boxes->boxes()[0].text.contains("at most 32766 rows")) << boxes->boxes()[0].text.toStdString();
     EXPECT_EQ(gaGridLines[size_t(kGridMaxSlots - 2)].Row, kGridMaxSlots - 2) << "the last line is intact";
+}
+
+// A full store refuses a row with a key of its own and keeps every key and line it had; once a
+// row has gone the next one fits.
+TEST_F(WorksheetTest, AFullStoreRefusesARowAndStaysWhole) {
+    gstrIniFilename.clear();
+    const qint16 loc = add("L", 0, 1);
+    const qint16 sect = add("S", loc, 1, 1);
+    qint16 last = sect;
+    for (qint32 i = 3; i < kGridMaxSlots - 1; ++i) {
+        GridRow row = keyedRow("R", 1, 1, i, 0);
+        row.Parent = sect;
+        ASSERT_EQ(GridStoreNewRow(row, 1, last), 0) << i;
+    }
+    ASSERT_EQ(giGridRowsInUse, kGridMaxSlots - 1);
+    const qint32 keys = gcolGridKeys.Count();
+    std::vector<qint16> lines;
+    for (qint16 l = 0; l < giGridRowsInUse; ++l) lines.push_back(gaGridLines[size_t(l)].Row);
+
+    GridRow risk = keyedRow("R", 1, 1, 99999, 0);
+    risk.Parent = sect;
+    qint16 n = -1;
+    EXPECT_EQ(GridStoreNewRow(risk, 0, n), kGridFailed);
+    EXPECT_EQ(giGridRowsInUse, kGridMaxSlots - 1);
+    EXPECT_EQ(gcolGridKeys.Count(), keys);
+    EXPECT_EQ(GridFindRow("L0001S01R99999", n), kGridNoSuchRow);
+    for (qint16 l = 0; l < giGridRowsInUse; ++l) ASSERT_EQ(gaGridLines[size_t(l)].Row, lines[size_t(l)]) << l;
+    ASSERT_EQ(GridFindRow("L0001S01R00003", n), 0);
+    EXPECT_EQ(n, 3);
+
+    markForRemoval(last);
+    boxes->clear();
+    ASSERT_EQ(GridCompact(), 0);
+    EXPECT_EQ(GridStoreNewRow(risk, 0, n), 0);
+    ASSERT_EQ(GridFindRow("L0001S01R99999", n), 0);
+    EXPECT_EQ(gaGridRows[size_t(n)].Phys, gaGridRows[size_t(sect)].Phys + 1) << "sorted first among the risks";
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 
 TEST_F(WorksheetTreeTest, MarksTellTheSaveAndTheRatingScreen) {

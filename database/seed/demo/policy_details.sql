@@ -12,3 +12,7 @@ INSERT INTO tricodet (ref_group_cd, ri_company_cd, ri_company_name) VALUES ('CHN
 INSERT INTO tricodet (ref_group_cd, ri_company_cd, ri_company_name) VALUES ('CHN001', '000123', 'Pacific Capital Re');
 
 INSERT INTO tsubmission (submission_no, client_no, product_cd, received_dt, wip_no) VALUES ('S26000000101', '8000002', 'PRP01', '2026-11-02T00:00:00.000', NULL);
+
+-- A submission the gateway received for a new client, Yangtze River Shipping, brought by the
+-- office's broker: the main menu's submission import turns it into a new-business WIP.
+INSERT INTO tsubmission (submission_no, client_no, product_cd, received_dt, wip_no, client_nm, dnb_no, sic_cd, street_addr, city_nm, state_nm, postal_cd, country_cd, producer_no, producer_nm, status_cd, business_type_cd, major_line_cd, premium_amt, limit_amt, effective_dt, expiration_dt, policy_no, office_cd) VALUES ('S26000000401', '', 'PRP01', '2026-10-20T00:00:00.000', NULL, 'Yangtze River Shipping Co Ltd', '421337890', '4412', '88 Zhongshan Road East', 'Shanghai', 'Shanghai', '200002', 'CN', 'BRK001', 'Eastern Harbour Brokers Ltd', 'Q', 'N', 'PR', 86000, 45000000, '2026-12-01', '2027-12-01', 'P000000021', '001');

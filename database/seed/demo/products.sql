@@ -59,46 +59,64 @@ INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_
                        sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
 VALUES ('CHN001', 'LIA01', '02', 1, '2000-01-01T00:00:00.000', 'Products', '', 'N', 1, 1000000, 'M', 'P', '10', '02');
 
+-- Coverages with what the rating routine rates them by: base rate in percent of the first limit,
+-- minimum premium, the first limit up to which the base rate holds (the policy is referred above it).
 INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
                        mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
-                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed,
+                       base_rate_pct, min_premium_amt, base_rate_limit_amt, declined_fg)
 VALUES ('CHN001', 'PRP01', '01', 1, 1, '2000-01-01T00:00:00.000', 'Fire and Lightning', '', 'N', 1, 1000000, 'M',
-        'A', '5000', '01', 'RP');
+        'A', '5000', '01', 'RP',
+        0.15, 100, 5000000, 'N');
 INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
                        mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
-                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed,
+                       base_rate_pct, min_premium_amt, base_rate_limit_amt, declined_fg)
 VALUES ('CHN001', 'PRP01', '01', 1, 2, '2000-01-01T00:00:00.000', 'Flood', 'FRMCATDET', 'Y', 2, 500000, 'O',
-        'P', '2.5', '02', 'R');
+        'P', '2.5', '02', 'R',
+        0.08, 50, 1000000, 'N');
 INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
                        mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
-                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed,
+                       base_rate_pct, min_premium_amt, base_rate_limit_amt, declined_fg)
 VALUES ('CHN001', 'PRP01', '01', 1, 3, '2000-01-01T00:00:00.000', 'Earthquake', 'FRMCATDET', 'Y', 3, 500000, 'O',
-        'P', '5', '02', 'R');
+        'P', '5', '02', 'R',
+        0.12, 50, 1000000, 'N');
 INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
                        mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
-                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed,
+                       base_rate_pct, min_premium_amt, base_rate_limit_amt, declined_fg)
 VALUES ('CHN001', 'PRP01', '01', 2, 1, '2000-01-01T00:00:00.000', 'Fire and Lightning', '', 'N', 1, 250000, 'M',
-        'A', '2500', '01', 'RP');
+        'A', '2500', '01', 'RP',
+        0.2, 50, 2000000, 'N');
 INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
                        mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
-                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed,
+                       base_rate_pct, min_premium_amt, base_rate_limit_amt, declined_fg)
 VALUES ('CHN001', 'PRP01', '02', 1, 1, '2000-01-01T00:00:00.000', 'Loss of Gross Profit', '', 'N', 1, 500000, 'M',
-        'D', '7', '03', 'P');
+        'D', '7', '03', 'P',
+        0.1, 100, 3000000, 'N');
 INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
                        mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
-                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed,
+                       base_rate_pct, min_premium_amt, base_rate_limit_amt, declined_fg)
 VALUES ('CHN001', 'LIA01', '01', 1, 1, '2000-01-01T00:00:00.000', 'Bodily Injury', '', 'N', 1, 2000000, 'M',
-        'A', '2000', '01', 'RP');
+        'A', '2000', '01', 'RP',
+        0.3, 200, 5000000, 'N');
 INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
                        mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
-                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed,
+                       base_rate_pct, min_premium_amt, base_rate_limit_amt, declined_fg)
 VALUES ('CHN001', 'LIA01', '01', 1, 2, '2000-01-01T00:00:00.000', 'Property Damage', '', 'N', 2, 1000000, 'M',
-        'A', '2000', '01', 'RP');
+        'A', '2000', '01', 'RP',
+        0.25, 200, 5000000, 'N');
 INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
                        mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
-                       default_deduct_val, deduct_kind_cd, rate_modify_allowed)
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed,
+                       base_rate_pct, min_premium_amt, base_rate_limit_amt, declined_fg)
 VALUES ('CHN001', 'LIA01', '02', 1, 1, '2000-01-01T00:00:00.000', 'Products Bodily Injury', '', 'N', 1, 1000000, 'M',
-        'P', '10', '02', 'R');
+        'P', '10', '02', 'R',
+        0.35, 300, 2000000, 'N');
 
 -- Property: Material Damage under every location, Buildings in it, fire on the buildings; flood
 -- and earthquake exclude each other; a stock link that ran out in 2001.

@@ -26,6 +26,20 @@ INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_
 VALUES ('CHN001', 'PRP90', '01', 'PROPERTY', 'Property All Risks (2010 wording)', '财产一切险（2010）', 'PROP', 1,
         '2010-01-01T00:00:00.000', '2019-12-31T00:00:00.000', 'Y', '12:00AM', NULL);
 
+-- Two products of major accounts, offered from 2024, whose locations are kept on the China
+-- location screen: a property product (type PRO, major line 01, whose line asks for the industry
+-- class) and a package product (type CBU).
+INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
+                      product_alt_nm, product_type_cd, term_days_off, effective_dt, expiry_dt, product_fg,
+                      effective_tm, market_segment_cd)
+VALUES ('CHN001', '0601', '01', 'PROPERTY', 'FRMLOCNGER', 'Property Comprehensive', '财产综合险', 'PRO', 1,
+        '2024-01-01T00:00:00.000', NULL, 'Y', '12:00AM', 'MA');
+INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
+                      product_alt_nm, product_type_cd, term_days_off, effective_dt, expiry_dt, product_fg,
+                      effective_tm, market_segment_cd)
+VALUES ('CHN001', 'CBP01', '09', 'PACKAGE', 'FRMLOCNGER', 'Commercial Business Package', '商业综合保险', 'CBU', 1,
+        '2024-01-01T00:00:00.000', NULL, 'Y', '12:00AM', 'MA');
+
 -- Date rules: the property product needs the inception date, the liability product the
 -- endorsement effective date; the engineering product has none.
 INSERT INTO tprdtrul (ref_group_cd, product_cd, rule_type_cd, effective_dt, date_rule_cd)

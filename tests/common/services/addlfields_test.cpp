@@ -76,7 +76,8 @@ TEST_F(SvcAddlFields, PolicyFieldsComeFromWorkOrPermanentTables) {
     EXPECT_EQ(GetPolicyRiskType(), "01TRAN");
     EXPECT_EQ(GetPolicyProductType(), "01NONE");
     storeWip("CL-RISK-TYPE-CODE", "02PERM");
-    ASSERT_TRUE(run("insert into tlad values ('001', 'P0001', 0, '000000', 0, 'CL-RISK-TYPE-CODE', '03ISSD')"));
+    ASSERT_TRUE(run("insert into tlad (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, "
+                    "field_key, field_value) values ('001', 'P0001', 0, '000000', 0, 'CL-RISK-TYPE-CODE', '03ISSD')"));
     struct Case { const char* mode; const char* risk; };
     for (const Case& c : {Case{"NS", "02PERM"}, Case{"ES", "02PERM"}, Case{"QS", "03ISSD"}, Case{"XS", "03ISSD"}}) {
         gstrAppMode = c.mode;

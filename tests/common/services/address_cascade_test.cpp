@@ -399,13 +399,13 @@ TEST_F(SvcAddressCascade, ClassificationListsSendTheirOptionalArgumentsOnlyWhenG
         int taken;
     } cases[] = {
         {[&] { LoadLocalOccupancyCombo(s, ""); }, "exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', ' '",
-         s.combo("cmbLocalOccupancy"), 5, -1},
+         s.combo("cmbLocalOccupancy"), 7, -1},
         {[&] { LoadLocalOccupancyCombo(s, "MFG"); }, "exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', ' ', 'MFG'",
          s.combo("cmbLocalOccupancy"), 2, -1},
-        {[&] { LoadSicSubSicCombo(&sic, "", "TRN", false); }, "exec CL_CHN_GET_SIC_SUBSIC ' ', 'TRN'", &sic, 2, -1},
+        {[&] { LoadSicSubSicCombo(&sic, "", "TRN", false); }, "exec CL_CHN_GET_SIC_SUBSIC ' ', 'TRN'", &sic, 3, -1},
         {[&] { LoadSicSubSicCombo(&sic, "4225", "TRN", true); }, "exec CL_CHN_GET_SIC_SUBSIC '4225', 'TRN', 'Y'", &sic,
          1, 0},
-        {[&] { LoadIndustryClassCombo(&icc); }, "exec CL_CHN_GET_ALL_ICC", &icc, 3, -1},
+        {[&] { LoadIndustryClassCombo(&icc); }, "exec CL_CHN_GET_ALL_ICC", &icc, 4, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -431,7 +431,7 @@ TEST_F(SvcAddressCascade, ClassificationListsSendTheirOptionalArgumentsOnlyWhenG
     EXPECT_EQ(sent(), (Strings{"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', 'P01', 'TRN'",
                                "exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', ' ', 'TRN'"}));
     EXPECT_EQ(CascadeCode(&sic), "51");
-    EXPECT_EQ(icc.itemData(2).toString(), "TRN");
+    EXPECT_EQ(icc.itemData(3).toString(), "TRN");
 }
 
 // A user picks province, city and district with the mouse; the single postal code is taken.

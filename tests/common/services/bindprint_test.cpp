@@ -1,8 +1,19 @@
-// Bind requests posted to the queue with their process code, and the print queue.
+// Bind requests posted to the queue with their process code and bound by the worker beside the
+// user's session, and the print queue.
 #include "common/services/bindprint.h"
 
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "database/jobs/bind.h"
+#include "database/jobs/bind_worker.h"
 #include "tests/common/services/services_fixture.h"
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -27,6 +38,48 @@ TEST_F(SvcQueue, BindRequestThatCannotBePostedIsReported) {
     gstrRefNo = "";
     EXPECT_FALSE(QueueBindRequest());
     EXPECT_TRUE(rows("select wip_no from tclntsvr").isEmpty());
+}
+
+// The worker binds in a session of its own while the user's program goes on: a write of the user's
+// that meets the bind's locks waits, is answered 1205 and is sent again by the command layer until
+// the bind is through; nothing is shown, nothing waits for ever, and the worker ends on request.
+TEST_F(SvcQueue, TheUsersSessionWorksOnWhileTheWorkerBinds) {
+    const LockTimeout shortWaits(300);
+    ASSERT_EQ(ConnectMainSession(), 1);  // with the short lock waits
+    ASSERT_TRUE(run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
+                    "values ('001', '4711', '1', 'P0001', 'NS')"));
+    ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
+                    "values ('001', '4711', '1', 'P0001', 'NS')"));
+    // The bind holds what it wrote for a second before its transaction ends.
+    std::atomic<bool> holding{false}, held{false};
+    jobs::setBindHoldForTests([&] {
+        holding = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        held = true;
+    });
+    jobs::startEmbeddedBindWorker({server->place(), server->user(), server->password(), "KORU", "test"});
+    gstrAppMode = "NS";
+    ASSERT_TRUE(QueueBindRequest());
+    jobs::wakeEmbeddedBindWorker();
+    for (int i = 0; i < 500 && !holding; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(holding);
+
+    // The user releases the WIP the worker is binding.
+    glLastSqlMessageNo = 0;
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(ExecuteSQLCommand("exec cl_cr_free_wip '4711', '1', 'NS', '001'"), 1);
+    EXPECT_TRUE(held) << "the user's write went through before the bind ended";
+    EXPECT_EQ(glLastSqlMessageNo, 1205);
+    EXPECT_LT(took.elapsed(), 5000);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    const auto status = rows("exec cl_cr_chk_tclntsvr_status \"4711\"");
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(status[0].value(0), "Y") << status[0].value(1).toStdString();
+
+    jobs::stopEmbeddedBindWorker();
+    jobs::setBindHoldForTests({});
+    EXPECT_FALSE(jobs::embeddedBindWorkerRunning());
 }
 
 TEST_F(SvcQueue, EndorsementNumberComesFromTheServer) {

@@ -73,7 +73,10 @@ protected:
         setTestPolicyKey();
         gstrProductCd = "PRD1";
         gvProdEffDt = "06/01/2021";
-        ASSERT_TRUE(run("insert into tprnwrul values ('001', 'P0001', 0, '000000', 0, 1, 2, 3, 4, 5, 6, 7, 8)"));
+        ASSERT_TRUE(run("insert into tprnwrul (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, "
+                        "endorsement_no, renewed_ct, dec_max_days_left, renewal1_notice, renewal2_notice, "
+                        "renewal3_notice, grace_ct, auto_lapse, final_lapse) "
+                        "values ('001', 'P0001', 0, '000000', 0, 1, 2, 3, 4, 5, 6, 7, 8)"));
         ASSERT_TRUE(run("insert into tprodrnwrul values ('CHN001', 'PRD1', '2020-01-01', 10, 20, 30, 40, 50, 60, 70, 80)"));
         ASSERT_TRUE(run("insert into tprodrnwrul values ('CHN001', 'PRD1', '2022-01-01', 99, 99, 99, 99, 99, 99, 99, 99)"));
     }

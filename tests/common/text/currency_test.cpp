@@ -175,5 +175,30 @@ TEST(ExchangeRateTest, ConversionRoundsOnceAtTheEnd) {
     EXPECT_THROW(ConvertedAmount(money("1"), usd, ExchangeRate(), 2, Rounding::HalfAwayFromZero), CurrencyOverflow);
 }
 
+// A premium of a limit at a percentage rate: one rounding at the end, never of the product first.
+TEST(CurrencyTest, PercentOfRoundsOnceAtTheEnd) {
+    const struct {
+        const char *amount, *percent;
+        int decimals;
+        Rounding rule;
+        const char* result;
+    } cases[] = {
+        {"1000000", "0.25", 2, Rounding::HalfAwayFromZero, "2500"},
+        {"1", "0.5", 2, Rounding::HalfAwayFromZero, "0.01"},  // 0.005: a half goes away from zero
+        {"1", "0.5", 2, Rounding::HalfToEven, "0"},
+        {"-1", "0.5", 2, Rounding::HalfAwayFromZero, "-0.01"},
+        // 0.9999 x 0.5 / 100 = 0.0049995: rounded first to four decimals it would be 0.0050 and then 0.01.
+        {"0.9999", "0.5", 2, Rounding::HalfAwayFromZero, "0"},
+        {"123456.7891", "0.1234", 4, Rounding::HalfAwayFromZero, "152.3457"},
+        {"0", "12.5", 2, Rounding::HalfAwayFromZero, "0"},
+        {"922337203685477.5807", "100", 4, Rounding::Down, "922337203685477.5807"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.amount) + " x " + c.percent);
+        EXPECT_EQ(PercentOf(money(c.amount), money(c.percent), c.decimals, c.rule), money(c.result));
+    }
+    EXPECT_THROW(PercentOf(money("922337203685477"), money("200"), 2, Rounding::HalfAwayFromZero), CurrencyOverflow);
+}
+
 }  // namespace
 }  // namespace koru::test

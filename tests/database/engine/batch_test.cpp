@@ -97,6 +97,43 @@ TEST(EngineBatch, RefusedTextsRunNothing) {
     }
 }
 
+// A single call is read in one pass; whatever it is given, that reading must come to what the
+// tokens come to: the same refusal and its text, or the same call with the same arguments.
+TEST(EngineBatch, QuickCallReadingAgreesWithTheTokens) {
+    const char* cases[] = {
+        "exec p 'a', 1", "Exec p'a',-2.5,NULL", "EXECUTE p \"say \"\"hi\"\"\"", "p 'x'", "exec p ''", "exec p",
+        "  exec   p  ", "exec p 'it''s', 'a''''b'", "exec p .5, 12.50, 5., -.5, +7, - 3, -\n4", "exec p 1e5, 2E-3, 1e+4",
+        "exec p 1e, 2", "exec p 1e5x", "exec p 12abc", "exec p 1.2.3", "exec p ., 1", "exec p - -5", "exec p --5",
+        "exec p 5-3", "exec p +", "exec p 'a',", "exec p 'a' 'b'", "exec p 'a';", "exec p 'a'; exec q", "exec p 'a' exec q 1",
+        "exec p NULL, null, Null", "exec p nullx", "exec p abc", "exec p @x", "exec @rc = p", "exec exec", "exec select",
+        "select", "exec", "execute 'a'", "exec'a'", "exec dbo.p 1", "exec koru..p null", "exec [p] 1", "exec p.5",
+        "exec p (1)", "exec p 'unterminated", "exec p \"x", "exec p '\nline'", "exec p 'a' -- c", "exec p 'a' /* c */",
+        "exec p_2 1", "exec _p 1", "exec 2p 1", "exec p 'a',\t'b'", "", "   ", "exec p \u0663", "exec p 1\u0663",
+        "exec p 1e\u0663", "exec \u00e9t\u00e9 1", "begin tran", "set nocount on exec p",
+    };
+    std::vector<QString> texts;
+    for (const char* text : cases) texts.push_back(QString::fromUtf8(text));
+    texts.push_back(QStringLiteral("exec p 'a") + QChar(0) + QStringLiteral("b'"));
+    texts.push_back(QStringLiteral("exec p ") + QChar(0));
+    for (const QString& t : texts) {
+        SCOPED_TRACE(t.toStdString());
+        const Parsed quick = parseBatch(t), tokens = engine::batch::detail::parseBatchByTokens(t);
+        ASSERT_EQ(quick.ok, tokens.ok);
+        EXPECT_EQ(quick.near, tokens.near);
+        ASSERT_EQ(quick.statements.size(), tokens.statements.size());
+        for (qsizetype i = 0; i < quick.statements.size(); ++i) {
+            const Statement &a = quick.statements[i], &b = tokens.statements[i];
+            EXPECT_EQ(a.kind, b.kind);
+            EXPECT_EQ(a.procedure, b.procedure);
+            ASSERT_EQ(a.args.size(), b.args.size());
+            for (qsizetype k = 0; k < a.args.size(); ++k) {
+                EXPECT_EQ(a.args[k].kind, b.args[k].kind) << k;
+                EXPECT_EQ(a.args[k].text, b.args[k].text) << k;
+            }
+        }
+    }
+}
+
 TEST(EngineBatch, SplitsStatementsTheOldWay) {
     struct Case {
         const char* text;

@@ -137,6 +137,13 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {12, "taddrs", "address_list_id"},  {12, "taddrs", "mailing_fg"},
         {13, "tprnwrulw", "trans_type_cd"}, {13, "tprnwrulw", "userid_cd"},
         {14, "tprodcom", "comm_src_cd"},
+        {20, "tprodcvrg", "base_rate_pct"}, {20, "tprodcvrg", "base_rate_limit_amt"},
+        {20, "tprodcvrg", "declined_fg"},
+        {21, "tlocatew", "local_occ_cd"},
+        {23, "tpolkeyw", "pol_status_cd"},  {23, "tpolicy", "last_upd_dt"},
+        {23, "tlad", "wip_no"},             {23, "tprnwrul", "userid_cd"},
+        {23, "tloclad", "wip_no"},
+        {24, "tlocatew", "key_loc_fg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
@@ -207,6 +214,26 @@ TEST_P(SeedTest, UpgradeGivesTheStoredRelatedProducersTheCommitsOtherValues) {
                   (QVector<QStringList>{{"P", "7.50", "BR", "CL", "tester"}}));
     }
     EXPECT_EQ(value(run("select version from tschema_version")), QString::number(engine::schemaVersion()));
+}
+
+// A database of version 21 kept its issued policies without their policy keys: the upgrade ties
+// each to the WIP it names, which then counts as bound, and the WIPs in work stay open.
+TEST_P(SeedTest, UpgradeTiesThePoliciesIssuedBeforeToTheirWips) {
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM tpolkey"));
+    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tpolkeyw SET pol_status_cd = NULL"));
+    ASSERT_TRUE(run("update tschema_version set version = 21").ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select count(*) from tpolkey")), value(run("select count(*) from tpolicy")));
+    EXPECT_EQ(firstResult(run("select record_type_cd from tpolkey where policy_no = 'P000000004' "
+                              "order by eff_dt_seq_no"))
+                  .rows,
+              (QVector<QStringList>{{"N"}, {"X"}}));
+    EXPECT_EQ(value(run("select pol_status_cd from tpolkeyw where wip_no = 'W900000006'")), "BD");
+    EXPECT_EQ(value(run("select pol_status_cd from tpolkeyw where wip_no = 'W900000011'")), "NULL");
+    // Started once more, nothing is added twice.
+    ASSERT_TRUE(run("update tschema_version set version = 21").ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select count(*) from tpolkey")), value(run("select count(*) from tpolicy")));
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);

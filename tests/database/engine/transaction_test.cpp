@@ -267,6 +267,30 @@ TEST_P(TransactionTest, ACallThatReportsAnErrorKeepsNoneOfItsWrites) {
     EXPECT_EQ(count("tkoru_note", "id = 4"), 0);
 }
 
+// A statement refused inside a call ends the call with none of its writes, and the caller's
+// transaction goes on: what the caller wrote before and after it is committed.
+TEST_P(TransactionTest, ACallWhoseStatementFailsLeavesTheCallersTransactionUsable) {
+    sql("CREATE TABLE tkoru_once (id INTEGER PRIMARY KEY, what VARCHAR(10))");
+    engine::catalogue().add(
+        "t_write_twice",
+        [](engine::ProcContext& ctx) {
+            const QVariant id(qlonglong(ctx.integer(0).value_or(0)));
+            ctx.store().exec("INSERT INTO tkoru_once (id, what) VALUES (?, 'first')", {QVariant(qlonglong(100))});
+            ctx.store().exec("INSERT INTO tkoru_once (id, what) VALUES (?, 'call')", {id});
+        },
+        {{"@id", engine::Arg::Integer}});
+
+    ASSERT_TRUE(run("begin tran insert into tkoru_once (id, what) values (1, 'caller')").ok);
+    const engine::BatchOutcome refused = run("exec t_write_twice 1");  // 1 is taken: the second insert fails
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(says(refused, 2627));
+    ASSERT_TRUE(run("insert into tkoru_once (id, what) values (2, 'caller')").ok);
+    ASSERT_TRUE(run("exec t_write_twice 3").ok);
+    ASSERT_TRUE(run("commit tran").ok);
+    EXPECT_EQ(count("tkoru_once"), 4);  // 1, 2, 100 and 3: the refused call's 100 went with it
+    EXPECT_EQ(count("tkoru_once", "what = 'first'"), 1);
+}
+
 // A contact refused for its over-long name leaves the contact counter where it was.
 TEST_P(TransactionTest, ARefusedContactDoesNotMoveItsCounter) {
     const auto counter = [&] { return count("tnextnum", "number_kind = 'tcontact'"); };

@@ -48,6 +48,44 @@ TEST(EngineWire, ReadsDatesInEveryFormTheProgramSends) {
     }
 }
 
+// The common forms are read without the patterns: for every text, in every date order, the quick
+// reading must give what the patterns give (dates that do not exist, two- and three-digit years,
+// one-digit parts, times of each length, and texts that only look like the forms).
+TEST(EngineWire, QuickDatesReadAsThePatternsDo) {
+    QStringList texts;
+    const char* const dates[] = {"12/15/2026", "1/2/99",     "15.12.26",   "2026/12/15", "2026-12-15", "2026-1-5",
+                                 "2024-02-29", "2023-02-29", "31/04/2026", "1-2-2024",   "0/1/2026",   "1/2/049",
+                                 "1/2/50",     "1/2/0",      "12.31.9999", "20261215",   "20260231",   "2026-12-2026",
+                                 "12345-1-1",  "1/2/20261",  "1//2026",    "1/2-2026",   "１/2/2026",  "2026-12-15T"};
+    const char* const times[] = {"", "T20:08", " 20:08", "T20:08:43", "T20:08:43.120", "T20:08:43.5", "T24:00",
+                                 "T23:59:60", " 8:08PM", "T20:08:43.1234", "x"};
+    for (const char* d : dates)
+        for (const char* t : times) texts << QString::fromUtf8(d) + QString::fromUtf8(t);
+    texts << "  12/15/2026  " << "" << "   ";
+    for (const QString& text : texts)
+        for (const auto order : {engine::DateOrder::MDY, engine::DateOrder::DMY, engine::DateOrder::YMD}) {
+            SCOPED_TRACE(text.toStdString() + " order " + std::to_string(int(order)));
+            const auto quick = engine::parseDateText(text, order);
+            const auto patterns = engine::detail::parseDateTextByPattern(text, order);
+            ASSERT_EQ(quick.has_value(), patterns.has_value());
+            if (quick) {
+                EXPECT_EQ(*quick, *patterns);
+            }
+        }
+}
+
+TEST(EngineWire, IsoTextAsQtWritesIt) {
+    const QDateTime cases[] = {QDateTime(QDate(2026, 12, 15), QTime(20, 8, 43, 120)),
+                               QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QDateTime(QDate(5, 3, 9), QTime(9, 5, 7, 3)),
+                               QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)),
+                               QDateTime(QDate(10000, 1, 1), QTime(0, 0)), QDateTime(QDate(-44, 3, 15), QTime(12, 0)),
+                               QDateTime()};
+    for (const QDateTime& dt : cases) {
+        SCOPED_TRACE(dt.toString().toStdString());
+        EXPECT_EQ(engine::isoText(dt), dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+    }
+}
+
 TEST(EngineWire, WritesValuesByColumnType) {
     struct Case {
         QVariant value;

@@ -39,7 +39,8 @@ TEST_P(ClientSearchProcedures, NamePatternsAreCaseBlindPrefixesWithWildcards) {
 TEST_P(ClientSearchProcedures, NameSearchRowsAndTelephone) {
     const auto rs = firstResult(run("exec CL_CHN_CLIENT_NAME_SEARCH '001','Great Wall%','%','','0',' ','',''"));
     ASSERT_EQ(rs.rows.size(), 1);
-    EXPECT_EQ(rs.rows[0], (QStringList{"GWL", "8000002", "Great Wall Logistics Ltd", "长城物流有限公司", "NULL",
+    // Its contact person is the first of its contact list.
+    EXPECT_EQ(rs.rows[0], (QStringList{"GWL", "8000002", "Great Wall Logistics Ltd", "长城物流有限公司", "Zhao",
                                        "8000002", "NULL", "O"}));
     const auto wang = firstResult(run("exec CL_CHN_CLIENT_NAME_SEARCH '001','wang%','%',''"));
     EXPECT_EQ(column(wang, 7), (QStringList{"I", "I"}));

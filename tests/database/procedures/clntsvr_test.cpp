@@ -10,22 +10,29 @@ TEST_P(SvcNumbering, QueueListsAndStatus) {
     const QString post = QStringLiteral(
         "exec cl_cr_tclntsvr_pri 'CHN001','%1','1','%2','1','N',' ','%3',0,'','A','NS','P1',0,0,'000000','10','N',"
         "'desc','001','03/15/2021','03/15/2021'");
-    ASSERT_TRUE(run(post.arg("100", "B", "ANNA")).ok);
+    // The session's own requests; another user's need a right (shell_test.cpp).
+    ASSERT_TRUE(run(post.arg("100", "B", tester())).ok);
     ASSERT_TRUE(run(post.arg("200", "M", "BEN")).ok);
+    ASSERT_TRUE(run("insert into tuserid (ref_group_cd, userid_cd, user_group_cd) values ('CHN001', '" + tester() +
+                    "', 'SUPER')")
+                    .ok);
+    ASSERT_TRUE(run(QStringLiteral("insert into taccess (ref_group_cd, group_id, app_name, item_name) values "
+                                   "('CHN001', 'SUPER', 'KORU', 'ViewAllPolicy')"))
+                    .ok);
     ASSERT_TRUE(run(QStringLiteral("update tclntsvr set bind_cd = 'Y' where wip_no = '100'")).ok);
 
-    const auto mine = firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','ANNA',1")));
+    const auto mine = firstResult(run("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','" + tester() + "',1"));
     ASSERT_EQ(mine.rows.size(), 1);
     EXPECT_EQ(mine.rows[0][0], "100");
     EXPECT_EQ(mine.rows[0][4], "Y");
     EXPECT_EQ(mine.rows[0][18], "desc");
     // Without the right the successful binds are not listed.
-    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','ANNA',0"))).rows.isEmpty());
+    EXPECT_TRUE(firstResult(run("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','" + tester() + "',0")).rows.isEmpty());
     EXPECT_EQ(firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','(ALL)',1"))).rows.size(), 2);
 
     EXPECT_EQ(firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"200\""))).rows[0][0], "N");
-    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_tclntsvr_prd '200','1','M',' ','BEN'")).ok);
-    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"200\""))).rows.isEmpty());
+    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_tclntsvr_prd '100','1','B',' ','x'")).ok);
+    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"100\""))).rows.isEmpty());
 }
 
 }  // namespace

@@ -55,18 +55,20 @@ TEST_P(CascadeProcedures, ClassificationListsWithAndWithoutTheirOptionalArgument
         const char* call;
         QStringList rows;
     } cases[] = {
-        {"exec CL_CHN_GET_ALL_ICC", {"Manufacturing=MFG", "Retail Trade=RET", "Transportation and Warehousing=TRN"}},
+        {"exec CL_CHN_GET_ALL_ICC",
+         {"Business Services=SRV", "Manufacturing=MFG", "Retail Trade=RET", "Transportation and Warehousing=TRN"}},
         {"exec CL_CHN_GET_ALL_ICC 'TRN'", {"Transportation and Warehousing=TRN"}},
-        {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001'",
-         {"Factory=L201", "Office=L901", "Shop=L301", "Truck Terminal=L102", "Warehouse=L101"}},
-        {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', ' '",
-         {"Factory=L201", "Office=L901", "Shop=L301", "Truck Terminal=L102", "Warehouse=L101"}},
+        // An occupancy's code part: its standard industry code, a blank, its own code.
+        {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', ' ', 'MFG'", {"Factory=2211 L201", "Office=6512 L901"}},
         // An industry class keeps its own and the entries of every class.
-        {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', 'P01', 'TRN'", {"Office=L901", "Truck Terminal=L102", "Warehouse=L101"}},
+        {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'CHN001', 'P01', 'TRN'",
+         {"Office=6512 L901", "Truck Terminal=4212 L102", "Warehouse=4225 L101"}},
         {"exec CL_CHN_GET_LOCAL_OCCUPANCY 'OTHER', ' ', 'TRN'", {}},
-        {"exec CL_CHN_GET_SIC_SUBSIC ' '", {"Cotton Weaving=2211", "Local Trucking=4212", "General Warehousing=4225"}},
-        {"exec CL_CHN_GET_SIC_SUBSIC ' ', 'TRN'", {"Local Trucking=4212", "General Warehousing=4225"}},
-        {"exec CL_CHN_GET_SIC_SUBSIC '4212', 'TRN'", {"Local Trucking=4212", "General Warehousing=4225"}},
+        {"exec CL_CHN_GET_SIC_SUBSIC ' ', 'MFG'", {"Cotton Weaving=2211", "Nonresidential Building Operators=6512"}},
+        {"exec CL_CHN_GET_SIC_SUBSIC ' ', 'TRN'",
+         {"Local Trucking=4212", "General Warehousing=4225", "Nonresidential Building Operators=6512"}},
+        // The SIC of the location's occupancy narrows the list to it.
+        {"exec CL_CHN_GET_SIC_SUBSIC '4212', 'TRN'", {"Local Trucking=4212"}},
         {"exec CL_CHN_GET_SIC_SUBSIC '4212', 'TRN', 'Y'", {"Trucking with Storage=41", "Trucking without Storage=42"}},
         {"exec CL_CHN_GET_SIC_SUBSIC '4225', ' ', 'Y'", {"Bonded Warehousing=51"}},
         {"exec CL_CHN_GET_SIC_SUBSIC '4212', 'MFG', 'Y'", {}},

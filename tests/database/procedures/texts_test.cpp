@@ -32,12 +32,13 @@ protected:
 
 TEST_P(TextProcedures, ColumnsAreIdTextInLanguageThenEnglish) {
     const auto rs = firstResult(run(QStringLiteral("exec cl_cr_get_all_labels 'Chinese', 'CHN001'")));
-    EXPECT_EQ(columnNames(rs), (QStringList{"label_id", "label_text", "english_text"}));
+    EXPECT_EQ(columnNames(rs), (QStringList{"label_id", "label_text", "english_text", "own_text"}));
     ASSERT_EQ(rs.rows.size(), 3);
-    EXPECT_EQ(rs.rows[0], (QStringList{"100", "中", "Zeta"}));
-    // Missing in Chinese: the English text stands in, so the download leaves no hole.
-    EXPECT_EQ(rs.rows[1], (QStringList{"101", "Alpha", "Alpha"}));
-    EXPECT_EQ(rs.rows[2], (QStringList{"102", "泽塔", "Mid"}));
+    EXPECT_EQ(rs.rows[0], (QStringList{"100", "中", "Zeta", "1"}));
+    // Missing in Chinese: the English text stands in, so the download leaves no hole; the last
+    // column tells the listing it is no translation.
+    EXPECT_EQ(rs.rows[1], (QStringList{"101", "Alpha", "Alpha", "0"}));
+    EXPECT_EQ(rs.rows[2], (QStringList{"102", "泽塔", "Mid", "1"}));
 }
 
 TEST_P(TextProcedures, SortKindsAndRanges) {
@@ -51,6 +52,7 @@ TEST_P(TextProcedures, SortKindsAndRanges) {
         {"'Chinese', 'CHN001', 1, '101', '102'", {"101", "102"}},
         {"'Chinese', 'CHN001', 1, '', '100'", {"100"}},
         {"'Chinese', 'CHN001', 2, 'B', 'M'", {"102"}},  // the to-bound takes "Mid"
+        {"'Chinese', 'CHN001', 2, 'b', 'm'", {"102"}},  // bounds compare as the sort does: upper-cased
         {"'english', '', 1, '', ''", {"100", "101", "102"}},  // blank group: any group's language
         {"'Klingon', 'CHN001'", {}},
         {"'Chinese', 'NOSUCH'", {}},
@@ -105,8 +107,21 @@ TEST_P(TextProcedures, ByIdTheSameRowsAsByText) {
 
 TEST_P(TextProcedures, UnknownLanguageStillGivesTheColumns) {
     const auto rs = firstResult(run(QStringLiteral("exec cl_cr_get_all_messages 'Klingon', 'CHN001'")));
-    EXPECT_EQ(columnNames(rs), (QStringList{"message_id", "message_text", "english_text"}));
+    EXPECT_EQ(columnNames(rs), (QStringList{"message_id", "message_text", "english_text", "own_text"}));
     EXPECT_TRUE(rs.rows.isEmpty());
+}
+
+// By text the rows come upper-cased in character-code order on both stores: the label help's
+// binary search relies on it.
+TEST_P(TextProcedures, TextOrderIgnoresLetterCase) {
+    ASSERT_TRUE(run(QStringLiteral("insert into tlabel (label_id, language_id, label_text) values (103, 1, 'beta')\n"
+                                   "insert into tlabel (label_id, language_id, label_text) values (104, 1, 'Beta Two')\n"
+                                   "insert into tlabel (label_id, language_id, label_text) values (105, 1, '_under')\n"
+                                   "insert into tlabel (label_id, language_id, label_text) values (106, 1, 'apple')\n"))
+                    .ok);
+    QStringList texts;
+    for (const QStringList& row : labels(QStringLiteral("'English', 'CHN001', 2, '', ''"))) texts << row[1];
+    EXPECT_EQ(texts, (QStringList{"Alpha", "apple", "beta", "Beta Two", "Mid", "Zeta", "_under"}));
 }
 
 // Every seeded text comes back exactly as the seed file holds it.

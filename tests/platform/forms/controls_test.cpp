@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
 
 namespace koru::test {
@@ -174,6 +175,42 @@ QStringList wholeTexts() {
 }
 
 QImage picture(QWidget* w) { return w->grab().toImage(); }
+
+// The limit takes the control it names: typing beyond it is dropped, a drop-down list is left as it
+// is, and a disabled control does not take the focus from the one that has it.
+TEST(FormsControls, TextLimitFocusesTheControlAndLimitsItsTyping) {
+    QDialog window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* box = new QLineEdit;
+    auto* editable = new QComboBox;
+    editable->setEditable(true);
+    auto* dropDown = new QComboBox;
+    dropDown->addItems({"North", "South"});
+    for (QWidget* w : std::initializer_list<QWidget*>{box, editable, dropDown}) layout->addWidget(w);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const struct {
+        QWidget* control;
+        QLineEdit* typing;
+    } cases[] = {{box, box}, {editable, editable->lineEdit()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->metaObject()->className());
+        forms::TextLimit(4, c.control);
+        EXPECT_EQ(QApplication::focusWidget(), c.control);
+        QTest::keyClicks(c.typing, "ABCDEF");
+        EXPECT_EQ(c.typing->text(), "ABCD");
+    }
+    forms::TextLimit(2, dropDown);
+    EXPECT_EQ(QApplication::focusWidget(), dropDown);
+    EXPECT_EQ(dropDown->count(), 2);
+
+    box->setEnabled(false);
+    forms::TextLimit(1, box);
+    EXPECT_EQ(QApplication::focusWidget(), dropDown);
+    EXPECT_EQ(box->maxLength(), 1);
+}
 
 TEST(FormsItemHeads, ShownTextIsTheHeadBeforeThePadding) {
     for (const PaddedItem& item : kPaddedItems) {

@@ -1,0 +1,197 @@
+#include "database/jobs/bind.h"
+
+#include "database/engine/wire.h"
+#include "database/jobs/job.h"
+#include "database/procedures/issued_copies.h"
+#include "database/procedures/procedures.h"
+
+#include <QDateTime>
+
+#include <mutex>
+
+namespace koru::jobs {
+
+namespace {
+
+using engine::Arg;
+using procedures::PolicyKey;
+
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+QString now() { return engine::isoText(QDateTime::currentDateTime()); }
+
+std::mutex holdMu;
+std::function<void()> holdForTests;
+
+void holdIfAsked() {
+    std::function<void()> hold;
+    {
+        std::lock_guard lock(holdMu);
+        hold = holdForTests;
+    }
+    if (hold) hold();
+}
+
+// The remarks column's width.
+constexpr int kRemarksWidth = 255;
+
+// The delete codes a WIP's key row carries once the user abandoned it.
+bool isDeletedStatus(const QString& status) {
+    return status == u"NX" || status == u"EX" || status == u"RX" || status == u"IX" || status == u"XX";
+}
+
+// N new business, E endorsement (also out of sequence), R renewal, X cancellation.
+QString recordType(const QString& transType) {
+    if (transType == u"NB") return QStringLiteral("N");
+    if (transType == u"ES" || transType == u"OS") return QStringLiteral("E");
+    if (transType == u"RS") return QStringLiteral("R");
+    if (transType == u"XS") return QStringLiteral("X");
+    return {};
+}
+
+// A request of the queue as the bind reads it.
+struct Request {
+    qint64 id = 0;
+    QString wip, iteration, service, bindCode, transType;
+    bool started = false, ended = false;
+    PolicyKey key;
+};
+
+bool readRequest(JobContext& job, qint64 id, Request* r) {
+    const engine::StoreResult rows = job.query(
+        QStringLiteral("SELECT wip_no, wip_iteration_no, service_cd, bind_cd, start_dt, end_dt, trans_type, "
+                       "pol_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no "
+                       "FROM tclntsvr WHERE request_id = ?"),
+        {id});
+    if (rows.rows.isEmpty()) return false;
+    const QVariantList& v = rows.rows.first();
+    r->id = id;
+    r->wip = text(v[0]);
+    r->iteration = text(v[1]);
+    r->service = text(v[2]).toUpper();
+    r->bindCode = text(v[3]).toUpper();
+    r->started = !v[4].isNull();
+    r->ended = !v[5].isNull();
+    r->transType = text(v[6]).toUpper();
+    r->key.office = text(v[7]);
+    r->key.policy = text(v[8]);
+    r->key.certificate = v[9].toLongLong();
+    r->key.renewal = text(v[10]).isEmpty() ? QStringLiteral("000000") : text(v[10]);
+    r->key.endorsement = v[11].toLongLong();
+    return true;
+}
+
+[[noreturn]] void refuse(JobContext& job, const QString& why) { job.refuse(kBindNotDone, kBindRefused, why); }
+
+// (instance or blank) -> the request number of the bind it started, 0 when none was waiting.
+qint32 claimBind(JobContext& job) {
+    const QString instance = job.call().trimmed(0);
+    QString sql = QStringLiteral("SELECT request_id FROM tclntsvr WHERE service_cd = 'B' AND bind_cd = 'N' AND "
+                                 "start_dt IS NULL");
+    QVariantList params;
+    if (!instance.isEmpty()) {
+        sql += QStringLiteral(" AND server_inst_no = ?");
+        params << instance;
+    }
+    sql += QStringLiteral(" ORDER BY posted_dt, request_id");
+    for (const QVariantList& row : job.query(sql, params).rows) {
+        const qint64 id = row.value(0).toLongLong();
+        // Another worker may have started it since the read: then it is theirs.
+        if (job.exec(QStringLiteral("UPDATE tclntsvr SET start_dt = ? WHERE request_id = ? AND start_dt IS NULL "
+                                    "AND bind_cd = 'N' AND service_cd = 'B'"),
+                     {now(), id}) == 1)
+            return qint32(id);
+    }
+    return 0;
+}
+
+// (request) -> the WIP of a started bind request copied to the issued tables under its policy key.
+qint32 bindWip(JobContext& job) {
+    const qint64 id = job.call().integer(0).value_or(-1);
+    Request r;
+    if (!readRequest(job, id, &r)) refuse(job, QStringLiteral("There is no request %1 in the queue.").arg(id));
+    if (r.service != u"B") refuse(job, QStringLiteral("Request %1 is not a bind (service %2).").arg(id).arg(r.service));
+    if (r.bindCode != u"N" || !r.started || r.ended)
+        refuse(job, QStringLiteral("Request %1 is not a bind in progress (bind code %2).").arg(id).arg(r.bindCode));
+    const QString type = recordType(r.transType);
+    if (type.isEmpty())
+        refuse(job, QStringLiteral("Request %1 has transaction type '%2'; a bind takes NB, ES, OS, RS or XS.")
+                        .arg(id)
+                        .arg(r.transType));
+    const QVariantList iterations = procedures::iterationSpellings(r.iteration);
+    const QString which = QStringLiteral("WIP %1 iteration %2").arg(r.wip, r.iteration);
+
+    const engine::StoreResult keyRow =
+        job.query(QStringLiteral("SELECT policy_no, pol_status_cd FROM tpolkeyw WHERE policy_iss_off_cd = ? AND "
+                                 "wip_no = ? AND wip_iteration_no IN (?, ?)"),
+                  QVariantList{r.key.office, r.wip} + iterations);
+    if (keyRow.rows.isEmpty())
+        refuse(job, QStringLiteral("%1 is not in work under office %2: there is nothing to bind.").arg(which, r.key.office));
+    const QString status = text(keyRow.rows[0].value(1)).toUpper();
+    if (status == u"BD") refuse(job, which + QStringLiteral(" is bound already."));
+    if (isDeletedStatus(status)) refuse(job, which + QStringLiteral(" was deleted (%1); it cannot be bound.").arg(status));
+    if (job.query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+                  QVariantList{r.wip} + iterations)
+            .rows.isEmpty())
+        refuse(job, which + QStringLiteral(" has no general information to bind."));
+    if (r.key.policy.isEmpty()) refuse(job, QStringLiteral("Request %1 names no policy number.").arg(id));
+    const QString held = text(keyRow.rows[0].value(0));
+    if (held != r.key.policy)
+        refuse(job, QStringLiteral("The request's policy number %1 is not the one %2 holds (%3).")
+                        .arg(r.key.policy, which, held.isEmpty() ? QStringLiteral("none") : held));
+    const QVariantList key{r.key.office, r.key.policy, r.key.certificate, r.key.renewal, r.key.endorsement};
+    const engine::StoreResult bound = job.query(
+        QStringLiteral("SELECT wip_no FROM tpolkey WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
+                       "certificate_no = ? AND renewal_cert_no = ? AND eff_dt_seq_no = ?"),
+        key);
+    if (!bound.rows.isEmpty())
+        refuse(job, QStringLiteral("Policy %1 certificate %2 renewal %3 endorsement %4 is bound already, by WIP %5.")
+                        .arg(r.key.policy)
+                        .arg(r.key.certificate)
+                        .arg(r.key.renewal)
+                        .arg(r.key.endorsement)
+                        .arg(text(bound.rows[0].value(0))));
+
+    for (const procedures::IssuedCopy& copy : procedures::issuedCopies())
+        for (const procedures::Statement& s :
+             procedures::copyToIssued(copy, job.columns(QString::fromLatin1(copy.work)), r.wip, iterations, r.key))
+            job.exec(s.sql, s.params);
+
+    job.exec(QStringLiteral("INSERT INTO tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
+                            "certificate_no, renewal_cert_no, eff_dt_seq_no, record_type_cd, pol_status_cd) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'BD')"),
+             QVariantList{r.wip, r.iteration} + key + QVariantList{type});
+    job.exec(QStringLiteral("UPDATE tpolkeyw SET pol_status_cd = 'BD', policy_no = ?, certificate_no = ?, "
+                            "renewal_cert_no = ?, endorsement_no = ? WHERE policy_iss_off_cd = ? AND wip_no = ? AND "
+                            "wip_iteration_no IN (?, ?)"),
+             QVariantList{r.key.policy, r.key.certificate, r.key.renewal, r.key.endorsement, r.key.office, r.wip} +
+                 iterations);
+    job.exec(QStringLiteral("UPDATE tclntsvr SET bind_cd = 'Y', end_dt = ? WHERE request_id = ?"), {now(), id});
+    holdIfAsked();
+    return kJobDone;
+}
+
+// (request, reason) -> the started request failed, with its reason.
+qint32 bindFailed(JobContext& job) {
+    const qint64 id = job.call().integer(0).value_or(-1);
+    const QString reason = job.call().trimmed(1).left(kRemarksWidth);
+    if (job.exec(QStringLiteral("UPDATE tclntsvr SET bind_cd = 'X', end_dt = ?, remarks = ? WHERE request_id = ? "
+                                "AND service_cd = 'B' AND bind_cd = 'N' AND start_dt IS NOT NULL AND end_dt IS NULL"),
+                 {now(), reason, id}) == 0)
+        refuse(job, QStringLiteral("Request %1 is not a bind in progress.").arg(id));
+    return kJobDone;
+}
+
+}  // namespace
+
+void setBindHoldForTests(std::function<void()> hold) {
+    std::lock_guard lock(holdMu);
+    holdForTests = std::move(hold);
+}
+
+void registerBindJobs(engine::Catalogue& catalogue) {
+    addJob(catalogue, QString::fromLatin1(kBindClaimJob), claimBind, {{"@server_inst_no", Arg::Text, ""}});
+    addJob(catalogue, QString::fromLatin1(kBindJob), bindWip, {{"@request_id", Arg::Integer}});
+    addJob(catalogue, QString::fromLatin1(kBindFailedJob), bindFailed, {{"@request_id", Arg::Integer}, "@remarks"});
+}
+
+}  // namespace koru::jobs

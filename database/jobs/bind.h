@@ -1,0 +1,43 @@
+#pragma once
+// The binds of the request queue (tclntsvr rows of service "B"), each step one call that the
+// worker (bind_worker.h) sends in its own session:
+// - "exec koru_bind_claim INSTANCE" takes the oldest posted bind of the server instance (blank:
+//   of any instance) that nobody has started, by setting its start time, and answers its request
+//   number as the return status (0: none waiting). A row already started is never taken again, so
+//   two workers never do one bind.
+// - "exec koru_bind_wip REQUEST" binds a started request, all of it or nothing: it checks the WIP
+//   (its key row under the request's office and its general information are there, it is neither
+//   bound nor deleted, the request's policy number is the one the WIP holds, the policy key is not
+//   bound yet), copies every work table to its issued copy with the request's policy key
+//   (database/procedures/issued_copies.h), writes the key to tpolkey, marks the WIP bound (key
+//   row status "BD") and the request done (bind code "Y", end time). A refusal says why under
+//   kBindRefused.
+// - "exec koru_bind_failed REQUEST, REASON" marks a started request failed: bind code "X", end
+//   time, the reason as its remarks.
+// Rows of the other services (M, E, Q) are left to their own workers.
+
+#include <QString>
+
+#include <functional>
+
+namespace koru::engine {
+class Catalogue;
+}
+
+namespace koru::jobs {
+
+inline constexpr char kBindClaimJob[] = "koru_bind_claim";
+inline constexpr char kBindJob[] = "koru_bind_wip";
+inline constexpr char kBindFailedJob[] = "koru_bind_failed";
+
+// The result code of a refused bind, and its message number (the reason follows).
+inline constexpr qint32 kBindNotDone = 1;
+inline constexpr qint32 kBindRefused = 20390;
+
+void registerBindJobs(engine::Catalogue& catalogue);
+
+// Tests: runs in every bind after its last write, before its transaction ends (a bind that holds
+// what it wrote for a while). Empty: none.
+void setBindHoldForTests(std::function<void()> hold);
+
+}  // namespace koru::jobs

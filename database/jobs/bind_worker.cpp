@@ -1,0 +1,225 @@
+#include "database/jobs/bind_worker.h"
+
+#include "database/engine/procedure.h"
+#include "database/jobs/bind.h"
+#include "database/jobs/job.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <variant>
+
+namespace koru::jobs {
+
+namespace {
+
+constexpr qint32 kDeadlockVictim = 1205;
+// A deadlock victim's call was undone whole: it is sent again, a few times.
+constexpr int kDeadlockResends = 3;
+
+// Whether any bind waits to be started: read without a transaction, so that an idle worker never
+// takes the embedded store's write lock.
+const QString kAnyWaiting = QStringLiteral(
+    "select count(*) from tclntsvr where service_cd = 'B' and bind_cd = 'N' and start_dt is null");
+
+// How soon a worker whose sign-on failed tries again.
+constexpr std::chrono::milliseconds kSignOnRetry{10000};
+
+bool anyWaiting(engine::Session& session) {
+    const engine::BatchOutcome o = session.execute(kAnyWaiting);
+    for (const engine::BatchItem& item : o.items)
+        if (const auto* rs = std::get_if<engine::ResultSet>(&item))
+            return !rs->rows.isEmpty() && rs->rows[0].value(0).toLongLong() > 0;
+    // The count could not be read (a deadlock victim, say): the claim finds out.
+    return true;
+}
+
+}  // namespace
+
+BindWorker::BindWorker(QString instance, BindLog log) : instance_(std::move(instance)), log_(std::move(log)) {}
+
+BindWorker::Sent BindWorker::send(engine::Session& session, const QString& command, qint32* status, QString* why) {
+    for (int sent = 0;; ++sent) {
+        const engine::BatchOutcome o = session.execute(command);
+        if (session.isDead()) return Sent::Lost;
+        bool deadlocked = false;
+        const engine::ServerMessage* error = nullptr;
+        for (const engine::BatchItem& item : o.items) {
+            if (const auto* r = std::get_if<engine::ReturnStatus>(&item)) *status = r->status;
+            const auto* m = std::get_if<engine::ServerMessage>(&item);
+            if (!m || m->severity < engine::kErrorSeverity) continue;
+            if (m->number == kDeadlockVictim) deadlocked = true;
+            else if (!error) error = m;
+        }
+        if (deadlocked && !error && sent < kDeadlockResends) continue;
+        if (error) {
+            *why = QStringLiteral("Msg %1: %2").arg(error->number).arg(error->text.trimmed());
+            return Sent::Refused;
+        }
+        if (deadlocked) {
+            *why = QStringLiteral("Msg %1: The call was chosen as a deadlock victim %2 times in a row.")
+                       .arg(kDeadlockVictim)
+                       .arg(kDeadlockResends + 1);
+            return Sent::Refused;
+        }
+        if (!o.ok) {
+            *why = o.timedOut ? QStringLiteral("The bind ran past the statement time-out and was undone.")
+                              : QStringLiteral("The bind failed without a message from the server.");
+            return Sent::Refused;
+        }
+        return Sent::Done;
+    }
+}
+
+int BindWorker::runPass(engine::Session& session, bool* alive) {
+    if (alive) *alive = true;
+    const auto lost = [alive] {
+        if (alive) *alive = false;
+    };
+    int finished = 0;
+    for (;;) {
+        qint64 request = 0;
+        if (unfinished_) {
+            request = *unfinished_;
+        } else {
+            if (!anyWaiting(session)) {
+                if (session.isDead()) lost();
+                return finished;
+            }
+            qint32 claimed = 0;
+            QString why;
+            const Sent s = send(session, jobCommand(QString::fromLatin1(kBindClaimJob), {instance_}), &claimed, &why);
+            if (s == Sent::Lost) {
+                lost();
+                return finished;
+            }
+            // A refused claim is tried again at the next pass.
+            if (s == Sent::Refused || claimed <= 0) return finished;
+            request = claimed;
+        }
+        unfinished_ = request;
+        qint32 status = 0;
+        BindOutcome outcome{request, false, {}};
+        const Sent s = send(session, jobCommand(QString::fromLatin1(kBindJob), {qlonglong(request)}), &status,
+                            &outcome.remarks);
+        if (s == Sent::Lost) {
+            lost();
+            return finished;
+        }
+        outcome.bound = s == Sent::Done;
+        if (!outcome.bound) {
+            QString why;
+            const Sent f = send(session,
+                                jobCommand(QString::fromLatin1(kBindFailedJob), {qlonglong(request), outcome.remarks}),
+                                &status, &why);
+            if (f == Sent::Lost) {
+                lost();
+                return finished;
+            }
+            // Refused: the request was removed or ended meanwhile, and there is nothing to mark.
+        }
+        unfinished_.reset();
+        ++finished;
+        if (log_) log_(outcome);
+    }
+}
+
+BindWorkerThread::BindWorkerThread(Connect connect, QString instance, std::chrono::milliseconds interval, BindLog log)
+    : connect_(std::move(connect)), worker_(std::move(instance), std::move(log)), interval_(interval),
+      thread_([this] { run(); }) {}
+
+BindWorkerThread::~BindWorkerThread() { stop(); }
+
+void BindWorkerThread::stop() {
+    {
+        std::lock_guard lock(mu_);
+        stopping_ = true;
+    }
+    cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+void BindWorkerThread::wake() {
+    {
+        std::lock_guard lock(mu_);
+        woken_ = true;
+    }
+    cv_.notify_all();
+}
+
+void BindWorkerThread::run() {
+    // The session lives and ends on this thread, as the engine's sessions do.
+    std::unique_ptr<engine::Session> session;
+    for (;;) {
+        {
+            std::unique_lock lock(mu_);
+            if (stopping_) break;
+        }
+        bool refused = false;
+        try {
+            if (!session || session->isDead()) {
+                session = connect_ ? connect_() : nullptr;
+                refused = !session;
+            }
+            bool alive = true;
+            if (session) worker_.runPass(*session, &alive);
+            if (!alive) session.reset();
+        } catch (const std::exception&) {
+            // The next pass tries again with a new session.
+            session.reset();
+        }
+        // A server that refused the sign-on is asked again only after a while.
+        const auto wait = refused ? std::max(interval_, kSignOnRetry) : interval_;
+        std::unique_lock lock(mu_);
+        cv_.wait_for(lock, wait, [this] { return stopping_ || woken_; });
+        woken_ = false;
+    }
+    session.reset();
+}
+
+namespace {
+
+std::mutex embeddedMu;
+
+// Made on the first start, after the engine's own state: so at exit() it ends before that state.
+std::unique_ptr<BindWorkerThread>& embedded() {
+    static std::unique_ptr<BindWorkerThread> worker;
+    return worker;
+}
+
+// How soon a bind posted on the embedded server is taken up.
+constexpr std::chrono::milliseconds kEmbeddedInterval{500};
+
+}  // namespace
+
+void startEmbeddedBindWorker(const WorkerSignOn& signOn) {
+    std::lock_guard lock(embeddedMu);
+    embedded().reset();
+    embedded() = std::make_unique<BindWorkerThread>(
+        [signOn]() -> std::unique_ptr<engine::Session> {
+            engine::LoginOutcome login = engine::connect(signOn.place, signOn.user, signOn.password,
+                                                         signOn.workstation, QStringLiteral("KORU-WORKER"));
+            if (!login.session) return nullptr;
+            login.session->use(signOn.database);
+            if (login.session->currentDatabase().compare(signOn.database, Qt::CaseInsensitive) != 0) return nullptr;
+            return std::move(login.session);
+        },
+        QString(), kEmbeddedInterval);
+}
+
+void stopEmbeddedBindWorker() {
+    std::lock_guard lock(embeddedMu);
+    embedded().reset();
+}
+
+bool embeddedBindWorkerRunning() {
+    std::lock_guard lock(embeddedMu);
+    return embedded() != nullptr;
+}
+
+void wakeEmbeddedBindWorker() {
+    std::lock_guard lock(embeddedMu);
+    if (embedded()) embedded()->wake();
+}
+
+}  // namespace koru::jobs

@@ -1,0 +1,88 @@
+#pragma once
+// The worker that does the request queue's binds (bind.h), in a session of its own: koru-admin
+// worker on a shared server, a background thread of koru on the embedded one. Each bind is taken
+// by a claim, then bound or, when the bind is refused or fails, marked failed with the server's
+// numbered message; a deadlock victim's call is sent again. One worker per server instance.
+
+#include "database/engine/engine.h"
+
+#include <QString>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace koru::jobs {
+
+// What became of one bind, for the worker's log.
+struct BindOutcome {
+    qint64 request = 0;
+    bool bound = false;
+    QString remarks;  // why it failed: "Msg <number>: <text>"
+};
+using BindLog = std::function<void(const BindOutcome&)>;
+
+class BindWorker {
+public:
+    // instance: the server instance whose binds it takes (empty: any).
+    explicit BindWorker(QString instance = QString(), BindLog log = {});
+
+    // Claims and binds every bind waiting now, in turn; how many it finished. False in *alive
+    // when the session died under it: a bind it had started is finished first by the next pass,
+    // on a new session.
+    int runPass(engine::Session& session, bool* alive = nullptr);
+
+private:
+    enum class Sent { Done, Refused, Lost };
+    Sent send(engine::Session& session, const QString& command, qint32* status, QString* why);
+
+    QString instance_;
+    BindLog log_;
+    std::optional<qint64> unfinished_;  // started, its bind cut off with the session
+};
+
+// A BindWorker on a thread of its own: it signs on with connect (again after a lost session),
+// runs a pass at once and then every interval, until it is stopped.
+class BindWorkerThread {
+public:
+    using Connect = std::function<std::unique_ptr<engine::Session>()>;
+    BindWorkerThread(Connect connect, QString instance, std::chrono::milliseconds interval, BindLog log = {});
+    ~BindWorkerThread();  // stops it
+    BindWorkerThread(const BindWorkerThread&) = delete;
+    BindWorkerThread& operator=(const BindWorkerThread&) = delete;
+
+    // Ends the thread after the call it is in; waits for it.
+    void stop();
+    // The next pass starts now.
+    void wake();
+
+private:
+    void run();
+
+    Connect connect_;
+    BindWorker worker_;
+    std::chrono::milliseconds interval_;
+    std::mutex mu_;
+    std::condition_variable cv_;
+    bool stopping_ = false;
+    bool woken_ = false;
+    std::thread thread_;
+};
+
+// The embedded server's worker: koru starts it when the user has signed on to a sqlite: place,
+// with the user's sign-on (the worker's session is the user's login, in the database the user
+// works in), and stops it when the program ends (also when the program ends by exit()).
+struct WorkerSignOn {
+    QString place, user, password, database, workstation;
+};
+void startEmbeddedBindWorker(const WorkerSignOn& signOn);
+void stopEmbeddedBindWorker();
+bool embeddedBindWorkerRunning();
+// Tests: the embedded worker's next pass starts now.
+void wakeEmbeddedBindWorker();
+
+}  // namespace koru::jobs

@@ -1,0 +1,269 @@
+#include "database/jobs/rating.h"
+
+#include "database/engine/decimal.h"
+#include "database/engine/wire.h"
+#include "database/jobs/job.h"
+#include "database/procedures/procedures.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace koru::jobs {
+
+namespace {
+
+using engine::Arg;
+using engine::storedAmount;
+
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+
+// An amount column: NULL reads 0; a value no amount can hold is a failure, never a wrong rate.
+Currency amountOf(const QVariant& v, const char* what) {
+    if (v.isNull()) return Currency();
+    const std::optional<Currency> a = storedAmount(v);
+    if (!a) throw engine::StoreError(engine::StoreError::Kind::Overflow, what, QStringLiteral("money"));
+    return *a;
+}
+
+using Key = std::tuple<qint64, qint64, qint64, qint64>;
+
+struct WorkRow {
+    Key key;
+    QString iteration;  // as stored
+    QString level;
+    QString name;
+    bool live = true;
+    Currency limit, storedRate;
+    // What the rating writes.
+    Currency rate, userRate, premium, endorse;
+
+    // 0 the policy row ... 4 a coverage; -1 a level the worksheet does not have.
+    int depth() const { return QStringLiteral("PLSRC").indexOf(level.size() == 1 ? level : QStringLiteral("?")); }
+    // The key of the row one level up: the numbers below that level are 0.
+    Key parentKey() const {
+        auto [l, s, r, c] = key;
+        switch (depth()) {
+            case 4: return {l, s, r, 0};
+            case 3: return {l, s, 0, 0};
+            case 2: return {l, 0, 0, 0};
+            default: return {0, 0, 0, 0};
+        }
+    }
+    QString where() const {
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(std::get<0>(key))
+            .arg(std::get<1>(key))
+            .arg(std::get<2>(key))
+            .arg(std::get<3>(key));
+    }
+    QString described() const { return name.isEmpty() ? where() : QStringLiteral("%1 (%2)").arg(name, where()); }
+};
+
+// A coverage element in the version the rating takes.
+struct Element {
+    std::optional<Currency> baseRate;
+    Currency baseRateLimit;  // 0: none
+    bool declined = false;
+    bool rateMayChange = false;
+};
+
+using ElementKey = std::tuple<QString, qint64, qint64>;  // section code (two digits), risk, coverage
+
+// The WIP's key row under the office, with its product.
+struct Wip {
+    QString number, iteration, office;
+    QString storedIteration;  // the key row's spelling
+    QString transType, refGroup, product, productDate;
+};
+
+bool readWip(JobContext& job, Wip* wip, qint64 iteration) {
+    const engine::StoreResult r = job.query(
+        QStringLiteral("SELECT k.wip_iteration_no, k.trans_type_cd, k.product_cd, k.product_eff_dt, p.ref_group_cd, "
+                       "p.product_cd, p.product_eff_dt FROM tpolkeyw k LEFT JOIN tpolicyw p ON "
+                       "p.policy_iss_off_cd = k.policy_iss_off_cd AND p.wip_no = k.wip_no AND "
+                       "p.wip_iteration_no = k.wip_iteration_no "
+                       "WHERE k.policy_iss_off_cd = ? AND k.wip_no = ? AND k.wip_iteration_no IN (?, ?)"),
+        QVariantList{wip->office, wip->number} + procedures::iterationSpellings(QString::number(iteration)));
+    if (r.rows.isEmpty()) return false;
+    const QVariantList& k = r.rows.first();
+    wip->storedIteration = text(k[0]);
+    wip->transType = text(k[1]);
+    // The key row keeps the product chosen on the general information; the record has it too.
+    wip->product = text(k[2]).isEmpty() ? text(k[5]) : text(k[2]);
+    wip->productDate = text(k[3]).isEmpty() ? text(k[6]) : text(k[3]);
+    wip->refGroup = text(k[4]);
+    return true;
+}
+
+std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration) {
+    const engine::StoreResult r =
+        job.query(QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, per_occ_limit_amt, rate, "
+                                 "deleted_fg, wip_iter_no FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
+                                 "ORDER BY loc_no, sect_no, risk_no, cov_no"),
+                  QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)));
+    std::vector<WorkRow> rows;
+    rows.reserve(size_t(r.rows.size()));
+    for (const QVariantList& v : r.rows) {
+        WorkRow row;
+        row.key = {v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong(), v[3].toLongLong()};
+        row.level = text(v[4]).toUpper();
+        row.name = text(v[5]);
+        row.limit = amountOf(v[6], "per_occ_limit_amt");
+        row.storedRate = amountOf(v[7], "rate");
+        row.live = text(v[8]).toUpper() != u"Y";
+        row.iteration = text(v[9]);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::map<ElementKey, Element> readElements(JobContext& job, const Wip& wip) {
+    const engine::StoreResult r = job.query(
+        QStringLiteral("SELECT section_cd, risk_no, coverage_no, rate_modify_allowed, base_rate_pct, "
+                       "base_rate_limit_amt, declined_fg FROM tprodcvrg WHERE ref_group_cd = ? AND product_cd = ? "
+                       "AND effective_dt <= ? ORDER BY effective_dt"),
+        {wip.refGroup, wip.product, procedures::dateOrLatest(wip.productDate)});
+    std::map<ElementKey, Element> elements;
+    for (const QVariantList& v : r.rows) {
+        Element e;
+        if (!v[4].isNull()) e.baseRate = amountOf(v[4], "base_rate_pct");
+        e.baseRateLimit = amountOf(v[5], "base_rate_limit_amt");
+        e.declined = text(v[6]).toUpper() == u"Y";
+        const QString may = text(v[3]).toUpper();
+        e.rateMayChange = may == u"A" || may.contains(u'R');
+        // Ordered by date: a later version of the element takes the place of an earlier one.
+        elements[{text(v[0]), v[1].toLongLong(), v[2].toLongLong()}] = e;
+    }
+    return elements;
+}
+
+bool hasUnapprovedReferral(JobContext& job, const Wip& wip, qint64 iteration) {
+    const engine::StoreResult r =
+        job.query(QStringLiteral("SELECT approved_fg FROM ttrigref WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND "
+                                 "policy_iss_off_cd = ?"),
+                  QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)) + QVariantList{wip.office});
+    for (const QVariantList& v : r.rows)
+        if (text(v[0]).toUpper() != u"Y") return true;
+    return false;
+}
+
+void writeStatus(JobContext& job, const Wip& wip, qint64 iteration, const QString& status) {
+    const QString now = engine::isoText(QDateTime::currentDateTime());
+    if (job.exec(QStringLiteral("UPDATE tpolstatw SET pol_status_cd = ?, status_dt = ?, userid_cd = ? "
+                                "WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+                 QVariantList{status, now, job.loginName(), wip.number} + procedures::iterationSpellings(QString::number(iteration))) > 0)
+        return;
+    job.exec(QStringLiteral("INSERT INTO tpolstatw (wip_no, wip_iteration_no, trans_type_cd, pol_status_cd, "
+                            "status_dt, userid_cd) VALUES (?, ?, ?, ?, ?, ?)"),
+             {wip.number, wip.storedIteration, wip.transType.isEmpty() ? QVariant() : QVariant(wip.transType), status,
+              now, job.loginName()});
+}
+
+qint32 rateWip(JobContext& job) {
+    const engine::ProcContext& call = job.call();
+    job.setTracing(call.trimmed(4).toUpper() == u"Y");
+    const QString letter = call.trimmed(3).toUpper();
+    if (letter.size() != 1 || !isRatingLetter(letter[0]))
+        job.refuse(kRatingBadLetter, kRatingRefused,
+                   QStringLiteral("'%1' is not a transaction letter of a rating (N, E, R, X, I, Q or O).").arg(letter));
+
+    Wip wip;
+    wip.number = call.trimmed(0);
+    wip.office = call.trimmed(2);
+    const qint64 iteration = call.integer(1).value_or(-1);
+    const QString which =
+        QStringLiteral("WIP %1 iteration %2 of office %3").arg(wip.number).arg(iteration).arg(wip.office);
+    std::vector<WorkRow> rows;
+    if (!wip.number.isEmpty() && iteration >= 0 && readWip(job, &wip, iteration)) rows = readRows(job, wip, iteration);
+    const bool anyLive = std::any_of(rows.begin(), rows.end(), [](const WorkRow& r) { return r.live; });
+    if (!anyLive) job.refuse(kRatingNoRows, kRatingRefused, which + QStringLiteral(" has no worksheet rows to rate."));
+    if (wip.refGroup.isEmpty() || wip.product.isEmpty())
+        job.refuse(kRatingNoProductData, kRatingRefused, which + QStringLiteral(" has no product to rate it by."));
+
+    // Coverages by their elements.
+    const std::map<ElementKey, Element> elements = readElements(job, wip);
+    bool declined = false, referred = false;
+    for (WorkRow& row : rows) {
+        if (!row.live || row.depth() != 4) continue;
+        const auto [l, s, r, c] = row.key;
+        const auto found = elements.find({QString::number(s).rightJustified(2, u'0'), r, c});
+        if (found == elements.end() || !found->second.baseRate)
+            job.refuse(kRatingNoProductData, kRatingRefused,
+                       QStringLiteral("Coverage %1 of %2 has %3 in product %4.")
+                           .arg(row.described(), which,
+                                found == elements.end() ? QStringLiteral("no element") : QStringLiteral("no base rate"),
+                                wip.product));
+        const Element& e = found->second;
+        row.userRate = *e.baseRate;
+        row.rate = e.rateMayChange && !row.storedRate.isZero() ? row.storedRate : *e.baseRate;
+        row.premium = PercentOf(row.limit, row.rate, 2, Rounding::HalfAwayFromZero);
+        row.endorse = row.premium;
+        declined = declined || e.declined;
+        referred = referred || (!e.baseRateLimit.isZero() && row.limit > e.baseRateLimit);
+    }
+
+    // Parents take the sums of their live children, from the coverages up.
+    std::map<Key, size_t> byKey;
+    for (size_t i = 0; i < rows.size(); ++i) byKey.emplace(rows[i].key, i);
+    for (int depth = 4; depth >= 1; --depth)
+        for (const WorkRow& row : rows) {
+            if (!row.live || row.depth() != depth) continue;
+            const auto parent = byKey.find(row.parentKey());
+            if (parent == byKey.end() || rows[parent->second].depth() != depth - 1) continue;
+            WorkRow& p = rows[parent->second];
+            p.premium += row.premium;
+            p.endorse += row.endorse;
+        }
+
+    const QString where = QStringLiteral(
+        " WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? AND sect_no = ? AND risk_no = ? AND cov_no = ?");
+    const QString coverage =
+        QStringLiteral("UPDATE twrkgrid SET rate = ?, user_rate = ?, premium_amt = ?, endorse_premium_amt = ?, "
+                       "rated_fg = 'Y'") +
+        where;
+    const QString parent =
+        QStringLiteral("UPDATE twrkgrid SET premium_amt = ?, endorse_premium_amt = ?, rated_fg = 'Y'") + where;
+    for (const WorkRow& row : rows) {
+        if (!row.live || row.depth() < 0) continue;
+        const auto [l, s, r, c] = row.key;
+        const QVariantList key{wip.number, row.iteration, l, s, r, c};
+        const bool isCoverage = row.depth() == 4;
+        if (isCoverage)
+            job.exec(coverage, QVariantList{engine::boundAmount(row.rate), engine::boundAmount(row.userRate),
+                                            engine::boundAmount(row.premium), engine::boundAmount(row.endorse)} +
+                                   key);
+        else job.exec(parent, QVariantList{engine::boundAmount(row.premium), engine::boundAmount(row.endorse)} + key);
+        if (!job.tracing()) continue;
+        job.trace(isCoverage ? QStringLiteral("Rated %1: rate %2 (base %3), premium %4")
+                                   .arg(row.described(), row.rate.toShortText(), row.userRate.toShortText(),
+                                        row.premium.toText(2))
+                             : QStringLiteral("Rated %1: premium %2").arg(row.described(), row.premium.toText(2)));
+    }
+
+    const QString status = declined                                                 ? QStringLiteral("DECLINE")
+                           : referred || hasUnapprovedReferral(job, wip, iteration) ? QStringLiteral("REFER")
+                                                                                    : QStringLiteral("ACCEPT");
+    writeStatus(job, wip, iteration, status);
+    job.trace(QStringLiteral("Underwriting status of %1: %2").arg(which, status));
+    return kRated;
+}
+
+}  // namespace
+
+bool isRatingLetter(QChar letter) { return QStringLiteral("NERXIQO").contains(letter); }
+
+void registerRatingJob(engine::Catalogue& catalogue) {
+    addJob(catalogue, QString::fromLatin1(kRatingJob), rateWip,
+           {"@wip_no",
+            {"@wip_iteration_no", Arg::SmallInt},
+            "@policy_iss_off_cd",
+            "@trans_letter",
+            {"@trace_fg", Arg::Text, "N"}});
+}
+
+}  // namespace koru::jobs

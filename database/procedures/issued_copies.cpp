@@ -1,0 +1,127 @@
+#include "database/procedures/issued_copies.h"
+
+#include "database/procedures/procedures.h"
+
+#include <iterator>
+
+namespace koru::procedures {
+
+namespace {
+
+// The policy-key columns of a copy and how a statement binds each (the numbers as numbers, which
+// PostgreSQL must be told in a select list).
+struct KeyColumn {
+    const char* name;
+    const char* placeholder;
+};
+constexpr KeyColumn kKeyColumns[] = {{"policy_iss_off_cd", "?"},
+                                     {"policy_no", "?"},
+                                     {"certificate_no", "CAST(? AS int)"},
+                                     {"renewal_cert_no", "?"},
+                                     {"endorsement_no", "CAST(? AS int)"}};
+
+QVariantList keyValues(const PolicyKey& key) {
+    return {key.office, key.policy, key.certificate, key.renewal, key.endorsement};
+}
+
+// The key column named, or -1.
+int keyColumn(const QString& name) {
+    for (int i = 0; i < int(std::size(kKeyColumns)); ++i)
+        if (name.compare(QLatin1String(kKeyColumns[i].name), Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QString whereWip(const IssuedCopy& copy) {
+    return QStringLiteral(" WHERE wip_no = ? AND %1 IN (?, ?)").arg(QLatin1String(copy.iteration));
+}
+
+}  // namespace
+
+const std::vector<IssuedCopy>& issuedCopies() {
+    static const std::vector<IssuedCopy> copies = {
+        {"tpolicyw", "tpolicy", "wip_iteration_no"},      {"tpolstatw", "tpolstat", "wip_iteration_no"},
+        {"tpolcommw", "tpolcomm", "wip_iteration_no"},    {"tpolprdrw", "tpolprdr", "wip_iteration_no"},
+        {"tprdrpartw", "tprdrpart", "wip_iteration_no"},  {"tprevclmw", "tprevclm", "wip_iteration_no"},
+        {"tendtcntw", "tendtcnt", "wip_iteration_no"},    {"tladw", "tlad", "wip_iteration_no"},
+        {"tprnwrulw", "tprnwrul", "wip_iteration_no"},    {"tmasterpolw", "tmasterpol", "wip_iteration_no"},
+        {"tmultnatw", "tmultnat", "wip_iteration_no"},    {"tintlbusw", "tintlbus", "wip_iteration_no"},
+        {"tdurlmastw", "tdurlmast", "wip_iteration_no"},  {"tlocatew", "tlocate", "wip_iter_no"},
+        {"twrkgrid", "tpolprm", "wip_iter_no"},           {"tpolstenw", "tpolsten", "wip_iter_no"},
+        {"tadjfactw", "tadjfact", "wip_iter_no"},         {"tdeductw", "tpoldeduct", "wip_iter_no"},
+        {"tpavschdw", "tpavschd", "wip_iteration_no"},   {"tlocladw", "tloclad", "wip_iteration_no"},
+    };
+    return copies;
+}
+
+bool isWorkTable(const QString& name) {
+    return name.endsWith(u'w', Qt::CaseInsensitive) || name.compare(QLatin1String("twrkgrid"), Qt::CaseInsensitive) == 0;
+}
+
+QVector<Statement> copyToIssued(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
+                                const QString& wip, const QVariantList& iterations, const PolicyKey& key) {
+    const QVariantList values = keyValues(key);
+    QStringList columns, selected;
+    QVariantList params;
+    bool present[std::size(kKeyColumns)] = {};
+    for (const engine::StoreColumn& c : workColumns) {
+        columns << c.name;
+        const int k = keyColumn(c.name);
+        if (k < 0) {
+            selected << c.name;
+            continue;
+        }
+        present[k] = true;
+        selected << QLatin1String(kKeyColumns[k].placeholder);
+        params << values[k];
+    }
+    for (int k = 0; k < int(std::size(kKeyColumns)); ++k) {
+        if (present[k]) continue;
+        columns << QLatin1String(kKeyColumns[k].name);
+        selected << QLatin1String(kKeyColumns[k].placeholder);
+        params << values[k];
+    }
+    const QString issued = QLatin1String(copy.issued);
+    return {{QStringLiteral("DELETE FROM ") + issued + whereWip(copy), QVariantList{wip} + iterations},
+            {QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                     .arg(issued, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
+                          QLatin1String(copy.work)) +
+                 whereWip(copy),
+             params + QVariantList{wip} + iterations}};
+}
+
+QVector<Statement> copyToWork(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
+                              const QString& boundWip, const QVariantList& boundIterations, const QString& wip,
+                              const QString& iteration) {
+    QStringList columns, selected;
+    QVariantList params;
+    for (const engine::StoreColumn& c : workColumns) {
+        columns << c.name;
+        if (c.name.compare(QLatin1String("wip_no"), Qt::CaseInsensitive) == 0) params << wip;
+        else if (c.name.compare(QLatin1String(copy.iteration), Qt::CaseInsensitive) == 0) params << iteration;
+        else {
+            selected << c.name;
+            continue;
+        }
+        selected << QStringLiteral("?");
+    }
+    const QString work = QLatin1String(copy.work), issued = QLatin1String(copy.issued);
+    const QString bound = QStringLiteral("SELECT 1 FROM ") + issued + whereWip(copy);
+    return {{QStringLiteral("DELETE FROM %1 WHERE wip_no = ? AND %2 = ? AND EXISTS (%3)")
+                 .arg(work, QLatin1String(copy.iteration), bound),
+             QVariantList{wip, iteration, boundWip} + boundIterations},
+            {QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                     .arg(work, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), issued) +
+                 whereWip(copy),
+             params + QVariantList{boundWip} + boundIterations}};
+}
+
+QVariantList iterationSpellings(const QString& iteration) {
+    bool number = false;
+    const QString t = iteration.trimmed();
+    const qint64 n = t.toLongLong(&number);
+    if (!number) return {t, t};
+    const QString plain = QString::number(n);
+    return {plain, plain.rightJustified(2, u'0')};
+}
+
+}  // namespace koru::procedures

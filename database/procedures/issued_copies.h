@@ -1,0 +1,62 @@
+#pragma once
+// The issued copy of every work table of a policy in work. A bind copies the WIP's rows of each
+// work table to its copy, where they keep their columns, WIP and iteration and take the policy key
+// the bind gave; tpolkey ties the bound WIP to that key, so a reader by policy key finds the WIP
+// there. A mid-term transaction starts from the policy's latest bound WIP, copied back to work.
+// A new work table registers its copy here: the schema test holds every work table to it.
+
+#include "database/engine/store.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+#include <vector>
+
+namespace koru::procedures {
+
+struct IssuedCopy {
+    const char* work;
+    const char* issued;
+    const char* iteration;  // the iteration column, in both tables
+};
+
+// The key row of a WIP and its copy: the bind writes tpolkey from the request, it copies nothing.
+inline constexpr char kKeyWorkTable[] = "tpolkeyw";
+inline constexpr char kKeyTable[] = "tpolkey";
+
+// Every work table but the key row, with its copy, in the order a bind copies them.
+const std::vector<IssuedCopy>& issuedCopies();
+
+// A table of a policy in work: its name ends with w, or it is the worksheet (twrkgrid).
+bool isWorkTable(const QString& name);
+
+// A policy key as a bind gives it: issuing office, policy, certificate, renewal certificate and
+// endorsement (tpolkey's eff_dt_seq_no).
+struct PolicyKey {
+    QString office, policy;
+    qint64 certificate = 0;
+    QString renewal;
+    qint64 endorsement = 0;
+};
+
+struct Statement {
+    QString sql;
+    QVariantList params;
+};
+
+// The statements that put a WIP's rows of one work table in its issued copy, in place of an
+// earlier copy of the WIP: every column of the work table as it is, the policy-key columns (a
+// copy has them all) from key. iterations: the two spellings of the iteration ("1", "01").
+QVector<Statement> copyToIssued(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
+                                const QString& wip, const QVariantList& iterations, const PolicyKey& key);
+
+// The statements that put a bound WIP's issued rows of one table in work as another WIP's, in
+// place of that WIP's rows; a table the bound WIP left no rows in keeps the WIP's rows as they are
+// (what a preparation wrote there stays).
+QVector<Statement> copyToWork(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
+                              const QString& boundWip, const QVariantList& boundIterations, const QString& wip,
+                              const QString& iteration);
+
+}  // namespace koru::procedures

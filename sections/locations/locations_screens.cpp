@@ -1,0 +1,14 @@
+#include "sections/locations/locations_screens.h"
+
+#include "platform/forms/registry.h"
+#include "sections/locations/frmAdditionalInterestDetail.h"
+#include "sections/locations/frmLocationPVN.h"
+
+namespace koru {
+
+void registerLocationScreens() {
+    forms::registerScreen(QStringLiteral("frmLocationPVN"), [] { return new frmLocationPVN; });
+    forms::registerScreen(QStringLiteral("frmAdditionalInterestDetail"), [] { return new frmAdditionalInterestDetail; });
+}
+
+}  // namespace koru

@@ -1,0 +1,8 @@
+#pragma once
+// The screens of the locations folder, registered by form name.
+
+namespace koru {
+
+void registerLocationScreens();
+
+}  // namespace koru

@@ -1,0 +1,443 @@
+// The bind worker on the real engine, on each store: posted binds of a new business, an
+// endorsement and a cancellation copied to the issued tables under their policy keys, the queue
+// rows marked done, the open-WIP check and the cancellation check before and after; every
+// refusal and a failure half-way marked failed with nothing written; a key bound once; two
+// workers racing for the same rows; the instance filter; the other services left alone.
+#include "database/jobs/bind.h"
+#include "database/jobs/bind_worker.h"
+#include "database/jobs/job.h"
+#include "tests/database/procedures/procedures_fixture.h"
+
+#include <QVariant>
+
+#include <atomic>
+#include <thread>
+
+namespace koru::test {
+namespace {
+
+class BindJobTest : public ProcedureTest {
+protected:
+    void TearDown() override {
+        jobs::failJobStatementAfter(-1);
+        ProcedureTest::TearDown();
+    }
+
+    engine::StoreResult sql(const QString& text, const QVariantList& params = {}) {
+        return server->sql(QStringLiteral("KORU"), text, params);
+    }
+    QString sqlValue(const QString& text, const QVariantList& params = {}) {
+        const auto r = sql(text, params);
+        return r.rows.isEmpty() || r.rows[0].value(0).isNull() ? QString() : r.rows[0].value(0).toString().trimmed();
+    }
+    int count(const QString& table, const QString& where = QString(), const QVariantList& params = {}) {
+        return sqlValue(QStringLiteral("SELECT COUNT(*) FROM ") + table + (where.isEmpty() ? QString() : " WHERE " + where),
+                        params)
+            .toInt();
+    }
+
+    // A new-business WIP of the demo property product, numbered and ready to bind: its key row,
+    // general information and rows in a sample of the work tables (both iteration columns, and
+    // the copies that landed before keyed by policy).
+    void makeWip(const QString& wip, const QString& policy, const QString& office = QStringLiteral("001")) {
+        server->script(
+            QStringLiteral("KORU"),
+            {QStringLiteral("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, "
+                            "certificate_no, endorsement_no, renewal_cert_no, trans_type_cd, product_cd) VALUES "
+                            "('%2', '%1', '1', '%3', 0, 0, '000000', 'NS', 'PRP01')")
+                 .arg(wip, office, policy),
+             QStringLiteral("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, "
+                            "policy_no, product_cd, client_no, insured_name, trans_type_cd, inception_dt, expiry_dt) "
+                            "VALUES ('%2', '%1', '1', 'CHN001', '%3', 'PRP01', '8000002', 'Great Wall Logistics Ltd', "
+                            "'NS', '2026-03-01T00:00:00.000', '2027-03-01T00:00:00.000')")
+                 .arg(wip, office, policy),
+             QStringLiteral("INSERT INTO tpolstatw (wip_no, wip_iteration_no, trans_type_cd, pol_status_cd) "
+                            "VALUES ('%1', '1', 'NS', 'ACCEPT')")
+                 .arg(wip),
+             QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, "
+                            "row_nm, per_occ_limit_amt, premium_amt, rated_fg) VALUES "
+                            "('%1', '1', 0, 0, 0, 0, 'P', 'Policy', 1000000, 2000, 'Y'), "
+                            "('%1', '1', 1, 0, 0, 0, 'L', 'Warehouse', NULL, 2000, 'Y'), "
+                            "('%1', '1', 1, 1, 1, 1, 'C', 'Fire', 1000000, 2000, 'Y')")
+                 .arg(wip),
+             QStringLiteral("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, loc_nm, city_nm) "
+                            "VALUES ('%1', '1', 1, 0, 'Warehouse', 'Shanghai')")
+                 .arg(wip),
+             QStringLiteral("INSERT INTO tdeductw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                            "deduct_seq_no, deduct_txt) VALUES ('%1', '1', 1, 1, 1, 1, 1, 'A-5000')")
+                 .arg(wip),
+             QStringLiteral("INSERT INTO tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, producer_cd, "
+                            "producer_role_cd, comm_pct, share_pct) VALUES ('%1', '1', '%2', '1', 'L', 15, 100)")
+                 .arg(wip, office),
+             QStringLiteral("INSERT INTO tladw (wip_no, wip_iteration_no, policy_iss_off_cd, field_key, field_value) "
+                            "VALUES ('%1', '1', '%2', 'SURVEY', 'done')")
+                 .arg(wip, office),
+             QStringLiteral("INSERT INTO tprnwrulw (wip_no, wip_iteration_no, policy_iss_off_cd, renewed_ct, "
+                            "grace_ct, trans_type_cd) VALUES ('%1', '1', '%2', 0, 30, 'NS')")
+                 .arg(wip, office)});
+    }
+
+    // An endorsement (ES) or cancellation (XS) WIP of an issued policy, put in work from its
+    // latest bound transaction by the mid-term copy.
+    void makeMidtermWip(const QString& wip, const QString& policy, const char* mode) {
+        sql(QStringLiteral("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, "
+                           "certificate_no, endorsement_no, renewal_cert_no, trans_type_cd) VALUES "
+                           "('001', ?, '1', ?, 0, 0, '000000', ?)"),
+            {wip, policy, QString::fromLatin1(mode)});
+        const auto copied = run(QStringLiteral("Execute CL_CHN_MIDTERM_M2W \"%1\", \"1\", \"07/01/2026\", \"%2\", 0")
+                                    .arg(wip, QLatin1String(mode)));
+        ASSERT_TRUE(copied.ok);
+        for (const auto& m : messages(copied)) ASSERT_LT(m.severity, 11) << m.text.toStdString();
+    }
+
+    // Posts a bind as QueueBindRequest does; the request number.
+    qint64 post(const QString& wip, const QString& transType, const QString& policy, qint64 endorsement = 0,
+                const QString& instance = QStringLiteral("1"), const QString& service = QStringLiteral("B"),
+                const QString& office = QStringLiteral("001")) {
+        const auto out = run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001', '%1', '1', '%2', '%3', 'N', '%4', "
+                                            "'%8', 0, '', 'A ', '%4', '%5', 0, %6, '000000', '10', 'N', "
+                                            "'Bind request', '%7', '03/15/2026', '03/15/2026'")
+                                 .arg(wip, service, instance, transType, policy)
+                                 .arg(endorsement)
+                                 .arg(office, session->loginName()));
+        EXPECT_TRUE(out.ok);
+        return sqlValue(QStringLiteral("SELECT MAX(request_id) FROM tclntsvr")).toLongLong();
+    }
+
+    struct Row {
+        QString bindCd, remarks;
+        bool started = false, ended = false;
+    };
+    Row request(qint64 id) {
+        const auto r = sql(QStringLiteral("SELECT bind_cd, remarks, start_dt, end_dt FROM tclntsvr WHERE request_id = ?"),
+                           {id});
+        if (r.rows.isEmpty()) return {};
+        const QVariantList& v = r.rows[0];
+        return {v[0].toString().trimmed(), v[1].toString().trimmed(), !v[2].isNull(), !v[3].isNull()};
+    }
+
+    int bindAll(const QString& instance = QString()) {
+        jobs::BindWorker worker(instance);
+        return worker.runPass(*session);
+    }
+
+    // What a bind may write, for a check that a refused one wrote none of it.
+    QString issuedState() {
+        QStringList parts;
+        for (const char* t : {"tpolkey", "tpolicy", "tpolprm", "tlocate", "tpoldeduct", "tpolcomm", "tlad", "tprnwrul",
+                              "tpolstat"})
+            parts << QString::number(count(QString::fromLatin1(t)));
+        parts << sqlValue(QStringLiteral("SELECT COUNT(*) FROM tpolkeyw WHERE pol_status_cd = 'BD'"));
+        return parts.join(u'/');
+    }
+
+    QString wipCheck(const QString& policy, const char* mode) {
+        const auto rs = firstResult(run(QStringLiteral("Execute cl_cr_tpolkeyw_wip_prs \"%1\", 0, \"CHN\", \"%2\"")
+                                            .arg(policy, QLatin1String(mode))));
+        QStringList rows;
+        for (const QStringList& r : rs.rows) rows << r.join(u',');
+        return rows.join(u';');
+    }
+};
+
+TEST_P(BindJobTest, ANewBusinessBindCopiesTheWorkUnderItsPolicyKey) {
+    makeWip("W800000001", "P000000101");
+    const qint64 id = post("W800000001", "NB", "P000000101");
+    EXPECT_EQ(value(run("exec cl_cr_chk_tclntsvr_status \"W800000001\"")), "N");
+
+    EXPECT_EQ(bindAll(), 1);
+    const Row done = request(id);
+    EXPECT_EQ(done.bindCd, "Y");
+    EXPECT_TRUE(done.started && done.ended);
+    // The process-status list: bind code in column 5, start and end in 21 and 22.
+    // The session's own requests: the login posted them.
+    const auto listed =
+        firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','%1',1").arg(session->loginName())));
+    ASSERT_EQ(listed.rows.size(), 1);
+    EXPECT_EQ(listed.rows[0][4], "Y");
+    EXPECT_NE(listed.rows[0][20], "NULL");
+    EXPECT_NE(listed.rows[0][21], "NULL");
+
+    EXPECT_EQ(sql("SELECT wip_no, wip_iteration_no, record_type_cd, pol_status_cd FROM tpolkey WHERE policy_no = "
+                  "'P000000101' AND certificate_no = 0 AND renewal_cert_no = '000000' AND eff_dt_seq_no = 0")
+                  .rows,
+              (QVector<QVariantList>{{"W800000001", "1", "N", "BD"}}));
+    EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolkeyw WHERE wip_no = 'W800000001'"), "BD");
+    // Every table's rows, WIP and iteration kept, with the policy key.
+    const struct {
+        const char* table;
+        const char* iteration;
+        int rows;
+    } copies[] = {{"tpolicy", "wip_iteration_no", 1}, {"tpolprm", "wip_iter_no", 3},   {"tlocate", "wip_iter_no", 1},
+                  {"tpoldeduct", "wip_iter_no", 1},   {"tpolcomm", "wip_iteration_no", 1},
+                  {"tlad", "wip_iteration_no", 1},    {"tprnwrul", "wip_iteration_no", 1},
+                  {"tpolstat", "wip_iteration_no", 1}};
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(count(QString::fromLatin1(c.table),
+                        QStringLiteral("wip_no = 'W800000001' AND %1 = '1' AND policy_iss_off_cd = '001' AND policy_no "
+                                       "= 'P000000101' AND certificate_no = 0 AND renewal_cert_no = '000000' AND "
+                                       "endorsement_no = 0")
+                            .arg(QLatin1String(c.iteration))),
+                  c.rows);
+    }
+    EXPECT_EQ(sqlValue("SELECT premium_amt FROM tpolprm WHERE wip_no = 'W800000001' AND cov_no = 1").toDouble(), 2000);
+    EXPECT_EQ(sqlValue("SELECT field_value FROM tlad WHERE policy_no = 'P000000101'"), "done");
+    // The enquiry finds the issued policy; the status shows what the rating left.
+    const auto enquiry = firstResult(run("Exec CL_CHN_ENQUIRY_GINFO_PRS 'P000000101',0,'000000',0,'001'"));
+    ASSERT_EQ(enquiry.rows.size(), 1);
+    EXPECT_EQ(enquiry.rows[0][0], "P000000101");
+    EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolstat WHERE wip_no = 'W800000001'"), "ACCEPT");
+    // The work rows stay with the bound WIP.
+    EXPECT_EQ(count("twrkgrid", "wip_no = 'W800000001'"), 3);
+    EXPECT_EQ(count("tclntsvr", "bind_cd = 'X'"), 0);
+}
+
+TEST_P(BindJobTest, EndorsementsAndACancellationStartFromTheLatestBoundTransaction) {
+    makeWip("W800000001", "P000000101");
+    post("W800000001", "NB", "P000000101");
+    ASSERT_EQ(bindAll(), 1);
+    // Nothing open on the issued policy: a new transaction needs the server's preparation.
+    EXPECT_EQ(wipCheck("P000000101", "ES"), "-2,,");
+    EXPECT_EQ(value(run("exec cl_cr_chk_cancelled_policy '001', 'P000000101'")), "N");
+
+    // The endorsement starts from the new business, changes the insured and a premium, is bound.
+    ASSERT_NO_FATAL_FAILURE(makeMidtermWip("W800000002", "P000000101", "ES"));
+    EXPECT_EQ(count("twrkgrid", "wip_no = 'W800000002' AND wip_iter_no = '1'"), 3);
+    EXPECT_EQ(count("tlocatew", "wip_no = 'W800000002'"), 1);
+    EXPECT_EQ(sqlValue("SELECT trans_type_cd FROM tpolicyw WHERE wip_no = 'W800000002'"), "ES");
+    EXPECT_EQ(wipCheck("P000000101", "ES"), "-1,W800000002,1");
+    EXPECT_EQ(wipCheck("P000000101", "XS"), "0,W800000002,ES");
+    sql("UPDATE tpolicyw SET insured_name = 'Great Wall Logistics Group' WHERE wip_no = 'W800000002'");
+    sql("UPDATE twrkgrid SET premium_amt = 2500 WHERE wip_no = 'W800000002' AND cov_no = 1");
+    const QString next = value(run("exec cl_chn_Getnext_endors_no 'W800000002','1','001','P000000101',0,'000000',1,'CHN001'"));
+    EXPECT_EQ(next, "1");
+    const qint64 endorsement = post("W800000002", "ES", "P000000101", next.toLongLong());
+    ASSERT_EQ(bindAll(), 1);
+    EXPECT_EQ(request(endorsement).bindCd, "Y") << request(endorsement).remarks.toStdString();
+    EXPECT_EQ(sqlValue("SELECT record_type_cd FROM tpolkey WHERE wip_no = 'W800000002'"), "E");
+    EXPECT_EQ(count("tpolicy", "policy_no = 'P000000101'"), 2);
+    EXPECT_EQ(wipCheck("P000000101", "ES"), "-2,,");
+
+    // The cancellation starts from the endorsement: the later of the two bound transactions.
+    ASSERT_NO_FATAL_FAILURE(makeMidtermWip("W800000003", "P000000101", "XS"));
+    EXPECT_EQ(sqlValue("SELECT insured_name FROM tpolicyw WHERE wip_no = 'W800000003'"), "Great Wall Logistics Group");
+    EXPECT_EQ(sqlValue("SELECT premium_amt FROM twrkgrid WHERE wip_no = 'W800000003' AND cov_no = 1").toDouble(), 2500);
+    EXPECT_EQ(value(run("exec cl_chn_Getnext_endors_no 'W800000003','1','001','P000000101',0,'000000',1,'CHN001'")),
+              "2");
+    const qint64 cancellation = post("W800000003", "XS", "P000000101", 2);
+    ASSERT_EQ(bindAll(), 1);
+    EXPECT_EQ(request(cancellation).bindCd, "Y") << request(cancellation).remarks.toStdString();
+    EXPECT_EQ(value(run("exec cl_cr_chk_cancelled_policy '001', 'P000000101'")), "X");
+    EXPECT_EQ(value(run("exec cl_cr_chk_cancelled_policy '001', 'P000000001'")), "N");
+    EXPECT_TRUE(firstResult(run("exec cl_cr_chk_cancelled_policy '001', 'NOSUCH'")).rows.isEmpty());
+}
+
+TEST_P(BindJobTest, ARefusedBindIsMarkedFailedWithItsReasonAndWritesNothing) {
+    makeWip("W800000001", "P000000101");
+    makeWip("W800000005", "P000000105");
+    sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
+        "VALUES ('001', 'W800000006', '1', 'P000000106', 'NS')");  // never saved: no general information
+    sql("UPDATE tpolkeyw SET pol_status_cd = 'NX' WHERE wip_no = 'W800000005'");
+    const QString before = issuedState();
+    const struct {
+        const char* name;
+        const char* wip;
+        const char* type;
+        const char* policy;
+        const char* office;
+        const char* reason;  // a part of the remarks
+    } cases[] = {
+        {"no policy number", "W800000001", "NB", "", "001", "no policy number"},
+        {"another policy number", "W800000001", "NB", "P000000999", "001", "not the one"},
+        {"another office", "W800000001", "NB", "P000000101", "002", "not in work under office 002"},
+        {"no general information", "W800000006", "NB", "P000000106", "001", "no general information"},
+        {"a deleted WIP", "W800000005", "NB", "P000000105", "001", "deleted (NX)"},
+        {"a type no bind takes", "W800000001", "QN", "P000000101", "001", "transaction type 'QN'"},
+        {"an unknown WIP", "W800000404", "NB", "P000000101", "001", "not in work"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 id = post(c.wip, c.type, c.policy, 0, "1", "B", c.office);
+        EXPECT_EQ(bindAll(), 1);
+        const Row r = request(id);
+        EXPECT_EQ(r.bindCd, "X");
+        EXPECT_TRUE(r.started && r.ended);
+        EXPECT_TRUE(r.remarks.startsWith(QStringLiteral("Msg %1: ").arg(jobs::kBindRefused))) << r.remarks.toStdString();
+        EXPECT_TRUE(r.remarks.contains(QLatin1String(c.reason))) << r.remarks.toStdString();
+        EXPECT_EQ(issuedState(), before);
+    }
+    // A deleted WIP is not open for a transaction on its policy.
+    EXPECT_EQ(wipCheck("P000000105", "ES"), "-2,,");
+    // The exit check finds the failures.
+    EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_tclntsvr_failed_prs ' ', ' ', ' ', ' ', '%1', 0, 'Y'")
+                            .arg(session->loginName()))),
+              "X");
+}
+
+TEST_P(BindJobTest, AFailureHalfWayLeavesTheMastersAsTheyWereAndTheWipResumable) {
+    makeWip("W800000001", "P000000101");
+    const QString before = issuedState();
+    const qint64 first = post("W800000001", "NB", "P000000101");
+    // The claim's two statements, the bind's four checks, then five and a half copies.
+    jobs::failJobStatementAfter(2 + 4 + 11);
+    EXPECT_EQ(bindAll(), 1);
+    const Row failed = request(first);
+    EXPECT_EQ(failed.bindCd, "X");
+    EXPECT_TRUE(failed.remarks.startsWith("Msg 547: ")) << failed.remarks.toStdString();
+    EXPECT_EQ(issuedState(), before);
+    EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolkeyw WHERE wip_no = 'W800000001'"), "");
+    EXPECT_EQ(count("twrkgrid", "wip_no = 'W800000001'"), 3);
+
+    // Posted again, the WIP binds.
+    const qint64 again = post("W800000001", "NB", "P000000101");
+    EXPECT_EQ(bindAll(), 1);
+    EXPECT_EQ(request(again).bindCd, "Y") << request(again).remarks.toStdString();
+    EXPECT_EQ(request(first).bindCd, "X");
+}
+
+TEST_P(BindJobTest, APolicyKeyIsBoundOnce) {
+    makeWip("W800000001", "P000000101");
+    makeWip("W800000009", "P000000101");  // another WIP numbered with the same policy
+    post("W800000001", "NB", "P000000101");
+    ASSERT_EQ(bindAll(), 1);
+    const QString bound = issuedState();
+
+    const qint64 sameWip = post("W800000001", "NB", "P000000101");
+    const qint64 sameKey = post("W800000009", "NB", "P000000101");
+    EXPECT_EQ(bindAll(), 2);
+    EXPECT_EQ(request(sameWip).bindCd, "X");
+    EXPECT_TRUE(request(sameWip).remarks.contains("bound already")) << request(sameWip).remarks.toStdString();
+    EXPECT_EQ(request(sameKey).bindCd, "X");
+    EXPECT_TRUE(request(sameKey).remarks.contains("by WIP W800000001")) << request(sameKey).remarks.toStdString();
+    EXPECT_EQ(issuedState(), bound);
+}
+
+TEST_P(BindJobTest, TwoWorkersRacingDoEachBindOnce) {
+    constexpr int kBinds = 6;
+    QVector<qint64> ids;
+    for (int i = 0; i < kBinds; ++i) {
+        const QString wip = QStringLiteral("W8000001%1").arg(i, 2, 10, QChar(u'0'));
+        const QString policy = QStringLiteral("P0000001%1").arg(i, 2, 10, QChar(u'0'));
+        makeWip(wip, policy);
+        ids << post(wip, "NB", policy);
+    }
+    std::unique_ptr<engine::Session> second = login(tester(), QStringLiteral("secret-1"));
+    ASSERT_TRUE(second);
+    second->use(QStringLiteral("KORU"));
+    std::atomic<int> done{0};
+    const auto work = [&done](engine::Session* s) {
+        jobs::BindWorker worker;
+        done += worker.runPass(*s);
+    };
+    std::thread other(work, second.get());
+    work(session.get());
+    other.join();
+    second.reset();
+    EXPECT_EQ(done.load(), kBinds);
+    for (qint64 id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+    }
+    EXPECT_EQ(count("tpolkey", "wip_no LIKE 'W8000001%'"), kBinds);
+}
+
+TEST_P(BindJobTest, AWorkerTakesOnlyItsInstancesBindsAndNoOtherService) {
+    makeWip("W800000001", "P000000101");
+    makeWip("W800000002", "P000000102");
+    const qint64 one = post("W800000001", "NB", "P000000101", 0, "1");
+    const qint64 two = post("W800000002", "NB", "P000000102", 0, "2");
+    const qint64 copy = post("W800000001", "ES", "P000000101", 0, "2", "M");
+
+    EXPECT_EQ(bindAll("2"), 1);
+    EXPECT_EQ(request(two).bindCd, "Y");
+    const Row waiting = request(one);
+    EXPECT_EQ(waiting.bindCd, "N");
+    EXPECT_FALSE(waiting.started);
+    EXPECT_EQ(bindAll("1"), 1);
+    EXPECT_EQ(request(one).bindCd, "Y");
+    const Row other = request(copy);
+    EXPECT_EQ(other.bindCd, "N");
+    EXPECT_FALSE(other.started);
+    EXPECT_EQ(bindAll(), 0);
+}
+
+TEST_P(BindJobTest, ADeadlockVictimIsSentAgainAndAPersistentOneWaitsForTheNextPass) {
+    makeWip("W800000001", "P000000101");
+    const qint64 id = post("W800000001", "NB", "P000000101");
+    // The look for waiting binds and the claim are chosen as victims; the claim is sent again.
+    engine::injectFault(place(), engine::Fault::Deadlock, 2);
+    EXPECT_EQ(bindAll(), 1);
+    EXPECT_EQ(request(id).bindCd, "Y");
+
+    makeWip("W800000002", "P000000102");
+    const qint64 next = post("W800000002", "NB", "P000000102");
+    engine::injectFault(place(), engine::Fault::Deadlock, 10);
+    EXPECT_EQ(bindAll(), 0);
+    const Row untouched = request(next);
+    EXPECT_EQ(untouched.bindCd, "N");
+    EXPECT_FALSE(untouched.started);
+    engine::clearFaults(place());
+    EXPECT_EQ(bindAll(), 1);
+    EXPECT_EQ(request(next).bindCd, "Y");
+}
+
+TEST_P(BindJobTest, TheWorkerThreadBindsWhatIsPostedAndSignsOnAgainAfterALostSession) {
+    makeWip("W800000001", "P000000101");
+    makeWip("W800000002", "P000000102");
+    std::atomic<int> connects{0};
+    jobs::BindWorkerThread worker(
+        [this, &connects]() -> std::unique_ptr<engine::Session> {
+            ++connects;
+            auto s = login(tester(), QStringLiteral("secret-1"));
+            if (s) s->use(QStringLiteral("KORU"));
+            return s;
+        },
+        QString(), std::chrono::milliseconds(20));
+    const auto waitFor = [this](qint64 id) {
+        for (int i = 0; i < 500 && request(id).bindCd == u"N"; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return request(id).bindCd;
+    };
+    const qint64 first = post("W800000001", "NB", "P000000101");
+    EXPECT_EQ(waitFor(first), "Y");
+    // Every session of the place dies; the worker signs on again for the next bind.
+    engine::injectFault(place(), engine::Fault::DropConnection);
+    session = login(tester(), QStringLiteral("secret-1"));
+    ASSERT_TRUE(session);
+    session->use(QStringLiteral("KORU"));
+    const qint64 second = post("W800000002", "NB", "P000000102");
+    EXPECT_EQ(waitFor(second), "Y");
+    EXPECT_GE(connects.load(), 2);
+    worker.stop();
+}
+
+KORU_INSTANTIATE_STORES(BindJobTest);
+
+// koru may end by exit() from wherever its last screen ends it: the embedded server's worker thread
+// ends with it, whatever it was doing, and the program's exit status is its own.
+TEST(EmbeddedBindWorker, EndsWithTheProgramsExit) {
+    KORU_SKIP_UNLESS_STORE(TestStore::SQLite);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Made before the worker, so the exit removes it after the worker ended, as koru's
+            // own state.
+            static TestServer server(TestStore::SQLite, TestServer::Content::Koru);
+            server.addLogin(QStringLiteral("tester"), QStringLiteral("secret-1"));
+            for (int i = 0; i < 5; ++i)
+                server.sql(QStringLiteral("KORU"),
+                           QStringLiteral("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, "
+                                          "trans_type, pol_iss_off_cd, policy_no) VALUES (?, ?, '1', 'B', 'NB', '001', "
+                                          "'P1')"),
+                           {i + 1, QStringLiteral("W%1").arg(i)});
+            jobs::startEmbeddedBindWorker({server.place(), QStringLiteral("tester"), QStringLiteral("secret-1"),
+                                           QStringLiteral("KORU"), QStringLiteral("test")});
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+}  // namespace
+}  // namespace koru::test

@@ -1,0 +1,47 @@
+// The binds of an embedded server are done by the program itself, beside the user: a bind posted
+// while an underwriter opens new business is bound, and the screens go on as ever. A shared
+// server's binds wait for its koru-admin worker.
+#include "tests/scenarios/scenario_fixture.h"
+
+namespace koru::test {
+namespace {
+
+class BindWorkerScenario : public ScenarioTest {
+protected:
+    QString bindCode() {
+        const auto r = server->sql(QStringLiteral("KORU"),
+                                   QStringLiteral("SELECT bind_cd FROM tclntsvr WHERE wip_no = 'W900000010'"));
+        return r.rows.isEmpty() ? QString() : r.rows[0].value(0).toString().trimmed();
+    }
+};
+
+TEST_F(BindWorkerScenario, ABindPostedWhileTheUserWorksIsDoneByTheProgram) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    // The resumed new business of the demo office, numbered, is posted for its bind.
+    server->script(QStringLiteral("KORU"),
+                   {QStringLiteral("UPDATE tpolkeyw SET policy_no = 'P000000900' WHERE wip_no = 'W900000010'"),
+                    QStringLiteral("UPDATE tpolicyw SET policy_no = 'P000000900' WHERE wip_no = 'W900000010'"),
+                    QStringLiteral("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, "
+                                   "server_inst_no, trans_type, policy_no, pol_iss_off_cd, posted_dt) VALUES (1, "
+                                   "'W900000010', '1', 'B', '1', 'NB', 'P000000900', '001', "
+                                   "'2026-03-15T10:00:00.000')")});
+    // Meanwhile the user starts new business: the general information of a new WIP.
+    clickOn("frmMain", "cmdNewBusiness");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+    shoot("general-information-while-binding");
+    if (server->store() == TestStore::SQLite) {
+        EXPECT_TRUE(waitUntil([this] { return bindCode() != u"N"; }));
+        EXPECT_EQ(bindCode(), "Y");
+        EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolkey WHERE policy_no = 'P000000900'"), 1);
+    } else {
+        // No worker in the program: the bind waits for koru-admin worker.
+        EXPECT_EQ(bindCode(), "N");
+    }
+    // The screen still answers the keyboard.
+    x.key("t", {"Alt"});
+    EXPECT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+}
+
+}  // namespace
+}  // namespace koru::test

@@ -1,0 +1,142 @@
+// The China location screen as an underwriter uses it. No road of the demo office reaches it yet
+// (the rating screen is a stand-in without worksheet rows), so the scenario opens it the way the
+// worksheet's location dispatch does for a location row of a new WIP of the office's property
+// product, then works it with the keyboard and the mouse only.
+#include "clients/client_load.h"
+#include "common/globals.h"
+#include "sections/locations/LocationPVN_cr.h"
+#include "tests/scenarios/scenario_fixture.h"
+#include "worksheet/griddispatch.h"
+#include "worksheet/gridrow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace koru::test {
+namespace {
+
+class LocationScenario : public ScenarioTest {
+protected:
+    // Signs on, then opens the location screen for location row 1 of a new WIP of the
+    // organisation in Beijing.
+    void openFromLocationRow() {
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+        OnScreen([] {
+            gstrAppMode = QStringLiteral("NS");
+            gstrRefNo = QStringLiteral("W900000020");
+            gstrWipIterNo = QStringLiteral("1");
+            gstrProductCd = QStringLiteral("0601");
+            gstrMajorlineCd = QStringLiteral("01");
+            gstrLocDetailFormCd = QStringLiteral("FRMLOCNGER");
+            gstrSelProducerCd = QStringLiteral("8000002");
+            LoadClientRecord();
+            gGridRow = GridRow{};
+            gGridRow.Level = QStringLiteral("L");
+            gGridRow.Row = 2;
+            gGridRow.LocNo = 1;
+            QMetaObject::invokeMethod(
+                qApp, [] { GridShowLocationForm(); }, Qt::QueuedConnection);
+        });
+        ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
+    }
+    static bool shown(const char* name) {
+        return Look<bool>([name] {
+            QWidget* c = control("frmLocationPVN", name);
+            return c && c->isVisible();
+        });
+    }
+    static QString text(const char* name) {
+        return Look<QString>([name] { return control("frmLocationPVN", name)->property("text").toString(); });
+    }
+};
+
+TEST_F(LocationScenario, AnAddressGoesAbroadAndHomeAgainAndAnUnknownSicIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(openFromLocationRow());
+    // A first location: the client's address proposed, the home country's lists and CRESTA zone.
+    EXPECT_EQ(text("txtAddr1"), "Jianguomenwai Avenue");
+    EXPECT_EQ(text("txtNoOfLocn"), "1");
+    EXPECT_TRUE(shown("cmbProvince"));
+    EXPECT_TRUE(shown("txtCresta"));
+    shoot("local");
+
+    ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbCountry", "Hong"));
+    EXPECT_TRUE(waitUntil([] { return control("frmLocationPVN", "txtCity")->isVisible(); }, 5000));
+    EXPECT_FALSE(shown("cmbProvince"));
+    EXPECT_FALSE(shown("txtCresta"));
+    clickOn("frmLocationPVN", "txtAddr1");
+    x.key("a", {"Control"});
+    x.type("20 Queen's Road Central");
+    clickOn("frmLocationPVN", "txtCity");
+    x.type("Hong Kong");
+    EXPECT_EQ(text("txtCity").trimmed(), "Hong Kong");
+    shoot("foreign");
+
+    ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbCountry", "China"));
+    EXPECT_TRUE(waitUntil([] { return control("frmLocationPVN", "cmbProvince")->isVisible(); }, 5000));
+    EXPECT_FALSE(shown("txtCity"));
+    EXPECT_TRUE(shown("txtCresta"));
+
+    clickOn("frmLocationPVN", "txtWWOCC");
+    x.type("9999");
+    x.key("Tab");
+    ASSERT_TRUE(waitForWindow("QMessageBox")) << activeWindow().toStdString();
+    shoot("unknown-sic");
+    EXPECT_EQ(boxText(), "The SIC entered is not in the list of SICs. Please enter a SIC of the list or pick one.");
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
+    EXPECT_EQ(focusName(), "txtWWOCC");
+
+    // Escape is Close: the screen goes, the main menu is back in front.
+    x.key("Escape");
+    EXPECT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000));
+    EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
+}
+
+TEST_F(LocationScenario, ACatastropheZoneIsPickedForAChosenLocationAndCloseWantsAKeyLocation) {
+    ASSERT_NO_FATAL_FAILURE(openFromLocationRow());
+    // The policy's location as the list shows it (the location list's own fill comes with the
+    // location display).
+    OnScreen([] {
+        qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))
+            ->addItem(LocationPVN_cr::LocationListItem("1", "88 Century Avenue", "N"));
+    });
+    EXPECT_FALSE(Look<bool>([] { return control("frmLocationPVN", "cmdCatastrophe")->isEnabled(); }));
+    clickOn("frmLocationPVN", "lstLocation", {30, 8});
+    EXPECT_TRUE(waitUntil([] { return control("frmLocationPVN", "cmdCatastrophe")->isEnabled(); }, 5000));
+    EXPECT_EQ(text("cmdOK"), "&Save");
+
+    clickOn("frmLocationPVN", "cmdCatastrophe");
+    ASSERT_TRUE(waitForWindow("frmCatastropheDetail")) << activeWindow().toStdString();
+    // A location opened from its list starts without a zone.
+    EXPECT_EQ(Look<QString>([] { return control("frmCatastropheDetail", "cmbCrestaCd")->property("currentText").toString(); }),
+              "");
+    ASSERT_NO_FATAL_FAILURE(pick("frmCatastropheDetail", "cmbCrestaCd", "Shen"));
+    clickOn("frmCatastropheDetail", "txtCrestaSubCd");
+    x.type("B27");
+    shoot("catastrophe");
+    clickOn("frmCatastropheDetail", "cmdOK");
+    EXPECT_TRUE(waitUntil([] { return screen("frmCatastropheDetail") == nullptr; }, 5000));
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
+    EXPECT_EQ(Look<QString>([] { return gstrCrestaCd; }), "4403");
+    EXPECT_EQ(Look<QString>([] { return gstrCrestaSubZoneCd; }), "B2");
+
+    // No key location is recorded for the WIP: Close is refused and the screen stays.
+    clickOn("frmLocationPVN", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("QMessageBox")) << activeWindow().toStdString();
+    shoot("no-key-location");
+    EXPECT_EQ(boxText(),
+              "No key location is marked for this policy. Please tick Key Location for one of its locations before "
+              "closing.");
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
+
+    sqlValue("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, key_loc_fg) "
+             "VALUES ('W900000020', '1', 1, 1, 'Y')");
+    clickOn("frmLocationPVN", "cmdCancel");
+    EXPECT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000));
+    EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
+}
+
+}  // namespace
+}  // namespace koru::test

@@ -1,0 +1,150 @@
+// New business from a submission, as an underwriter starts it: the main menu's Trimo command takes
+// the demo office's submission, the general information opens with its policy number, period,
+// producer and client, the policy details offer the prior policy's expiry as the inception, the
+// remarks are not there yet, and Cancel goes back to the menu.
+#include "tests/scenarios/scenario_fixture.h"
+
+#include "common/globals.h"
+#include "platform/gateways/gateways.h"
+#include "platform/winapi/profile.h"
+#include "shell/submission_import.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+
+namespace koru::test {
+namespace {
+
+class SubmissionScenario : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The workstation works with the submission gateway.
+        const QString ini = windir->file(QStringLiteral("XQ5.INI"));
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/XQ5.INI"), ini));
+        ASSERT_TRUE(winapi::WritePrivateProfileString("CL", "UseOrvaneGateway", "YES", ini));
+        // The submission selection is not built yet: the underwriter names the demo's submission.
+        SubmissionImportHooks().pickSubmission = [] {
+            auto picked = std::make_shared<clsOrvaneSubmission>();
+            QString refusal;
+            return gobjOrvaneConnection &&
+                           gobjOrvaneConnection->GetSubmissionDetails(QStringLiteral("S26000000401"), *picked, &refusal)
+                       ? picked
+                       : nullptr;
+        };
+    }
+    void TearDown() override {
+        OnScreen([] { SubmissionImportHooks().pickSubmission = {}; });
+        ScenarioTest::TearDown();
+    }
+    // Opens a menu of the screen's menu bar with the mouse and clicks one of its items.
+    void clickMenu(const char* menuName, const char* itemName) {
+        const QPoint title = Look<QPoint>([menuName] {
+            auto* bar = screen(QStringLiteral("frmGInfoML"))->findChild<QMenuBar*>();
+            auto* menu = bar->findChild<QMenu*>(QString::fromLatin1(menuName));
+            return bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
+        });
+        x.click(title);
+        ASSERT_TRUE(waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 5000))
+            << menuName;
+        const QPoint item = Look<QPoint>([itemName] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* action = menu->findChild<QAction*>(QString::fromLatin1(itemName));
+            if (!action)
+                for (QAction* a : menu->actions())
+                    if (a->objectName() == QLatin1String(itemName)) action = a;
+            return action ? menu->mapToGlobal(menu->actionGeometry(action).center()) : QPoint();
+        });
+        ASSERT_FALSE(item.isNull()) << itemName;
+        shoot(QStringLiteral("menu-") + QLatin1String(menuName));
+        x.click(item);
+    }
+    static QString text(const char* controlName) {
+        return Look<QString>([controlName] {
+            QWidget* c = control(QStringLiteral("frmGInfoML"), QString::fromLatin1(controlName));
+            return c ? c->property("text").toString() : QStringLiteral("<none>");
+        });
+    }
+};
+
+TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmission) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    ASSERT_TRUE(Look<bool>([] { return control("frmMain", "cmdTrimo")->isVisible(); }));
+    clickOn("frmMain", "cmdTrimo");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    shoot("client");
+    EXPECT_EQ(text("txtPolicy"), "P000000021");
+    EXPECT_EQ(text("txtInsuredName"), "Yangtze River Shipping Co Ltd");
+    EXPECT_EQ(text("txtDBNumber"), "421337890");
+    const QString client = text("txtClientID");
+    EXPECT_FALSE(client.isEmpty());
+    EXPECT_EQ(sqlValue("SELECT last_name FROM tclient WHERE client_no = '" + client + "'"),
+              "Yangtze River Shipping Co Ltd");
+
+    x.key("t", {"Alt"});  // Product & Policy Information
+    ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "txtInceptDt")->isVisible(); }));
+    EXPECT_EQ(text("txtInceptDt"), "12/01/2026");
+    EXPECT_EQ(text("txtExpDt"), "12/01/2027");
+    EXPECT_EQ(text("txtUnderwritingYear"), "2027");  // a December inception
+    x.key("u", {"Alt"});  // Producer Information
+    ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "txtProducerCd")->isVisible(); }));
+    EXPECT_EQ(text("txtProducerCd").trimmed(), "BRK001");
+    EXPECT_EQ(text("txtProdNo").trimmed(), "Eastern Harbour Brokers Ltd");
+    shoot("producer");
+
+    // The product, then the policy details: the broker's prior policy of the client.
+    x.key("t", {"Alt"});
+    ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
+    pick("frmGInfoML", "cmbProdList", "P");
+    EXPECT_TRUE(Look<QString>([] {
+                    return qobject_cast<QComboBox*>(control("frmGInfoML", "cmbProdList"))->currentText();
+                }).contains("PRP01"));
+    while (!boxText().isEmpty()) answerBox();
+    ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmdPolicyDetail")->isEnabled(); }));
+    // The office's underwriters still at work are offered.
+    EXPECT_EQ(Look<int>([] { return qobject_cast<QComboBox*>(control("frmGInfoML", "cmbUnderWriterID"))->count(); }),
+              2);
+    clickMenu("mnuPol", "mnuPolicyDetails");
+    ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicyDetail" || !boxText().isEmpty(); }))
+        << activeWindow().toStdString();
+    while (!boxText().isEmpty()) answerBox();
+    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString();
+    clickOn("frmPolicyDetail", "txtPriorPolicyNo");
+    x.type("P000000009");
+    shoot("policy-details");
+    clickOn("frmPolicyDetail", "cmdOK");
+    // Back on the general information, which asks about the prior policy's expiry.
+    ASSERT_TRUE(waitUntil([this] { return boxText().contains("prior policy"); }))
+        << activeWindow().toStdString() << " " << boxText().toStdString();
+    shoot("prior-policy");
+    answerBox("y");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+    EXPECT_EQ(text("txtInceptDt"), "11/15/2026");
+    x.key("Tab");
+    while (!boxText().isEmpty()) answerBox();
+
+    // The remarks are another screen's, not built yet: said, and the screen stays.
+    clickOn("frmGInfoML", "cmdComments");
+    EXPECT_EQ(answerBox(), "The screen \"Policy Remarks\" is not available yet.");
+    ASSERT_TRUE(waitForWindow("frmGInfoML"));
+    shoot("after-remarks");
+
+    // The submission's policy number opens the NCD prints: the entitlement is queued for the WIP.
+    clickMenu("mnuNCDPrint", "mnuEntitlement");
+    ASSERT_TRUE(waitUntil([this] { return sqlCount("SELECT COUNT(*) FROM tprintqueue WHERE document_cd = 'ncde'") == 1; }))
+        << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT wip_no FROM tprintqueue"), text("txtRefText").trimmed());
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+
+    clickOn("frmGInfoML", "cmdGenLnCancel");
+    ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString() << " " << boxText().toStdString();
+}
+
+}  // namespace
+}  // namespace koru::test

@@ -1,0 +1,129 @@
+#pragma once
+// The China location screen on a logged-in session of the demo office (home country CN): a new
+// WIP of the property product "0601" (type PRO, major line 01) for an organisation in Beijing,
+// modal screens recorded instead of shown, and the command texts the screen sent read from the
+// trace.
+
+#include "common/dialogs/screens.h"
+#include "common/globals.h"
+#include "common/services/addresslists.h"
+#include "common/services/client_record.h"
+#include "common/services/codelists.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
+#include "sections/locations/LocationPVN_cr.h"
+#include "sections/locations/frmLocationPVN.h"
+#include "sections/locations/locations_screens.h"
+#include "tests/support/fixtures.h"
+#include "worksheet/gridrow.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QStringList>
+
+#include <memory>
+
+namespace koru::test {
+
+class LocationTest : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(LoadShortDateFormat());
+        registerCommonScreens();
+        registerLocationScreens();
+        auto texts = testMessages();
+        for (qint32 n : {1734, 1741, 12150, 12151, 12058, 1566, 2136}) texts.push_back({n, "<" + QString::number(n) + ">"});
+        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
+        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        gstrRefGroupCd = "CHN001";
+        gstrPolicyIssOffCd = "001";
+        gstrLanguageID = "1";
+        gstrSrcSysID = "2";
+        gstrCountryCd = "CN";
+        gstrAppMode = "NS";
+        gstrRefNo = "W900000020";
+        gstrWipIterNo = "1";
+        gstrPolicyNo = "P000000020";
+        gstrRenewalCertNo = "000000";
+        gstrProductCd = "0601";
+        gstrMajorlineCd = "01";
+        gstrLocDetailFormCd = "FRMLOCNGER";
+        for (const char* row : {"'0601', '01', 'FRMLOCNGER', 'PRO'", "'CBP01', '09', 'FRMLOCNGER', 'CBU'"})
+            server->sql(QStringLiteral("INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, "
+                                       "loc_detail_form_cd, product_type_cd) VALUES ('CHN001', %1)")
+                            .arg(QLatin1String(row)));
+        gGridRow = GridRow{};
+        gClientRecord = organisationInBeijing();
+        forms::setModalHandler([this](QWidget* screen) {
+            shown << screen->objectName();
+            return 1;
+        });
+        trace = windir->file("TRACE.DAT");
+        gstrSqlTraceFile = trace;
+    }
+    void TearDown() override {
+        for (QWidget* w : forms::loadedScreens()) delete w;
+        gstrCountryCd.clear();
+        gGridRow = GridRow{};
+        SessionTest::TearDown();
+    }
+
+    static ClientRecord organisationInBeijing() {
+        ClientRecord r;
+        r.ClientId = "8000002";
+        r.LastName = "Great Wall Logistics Ltd";
+        r.AddressLine1 = "1 Jianguomenwai Avenue";
+        r.AddressLine2 = "Trade Centre";
+        r.AddressLine3 = "";
+        r.Province = "Beijing";
+        r.City = "Beijing";
+        r.District = "Chaoyang";
+        r.PostalCode = "100004";
+        r.CountryName = "China";
+        return r;
+    }
+
+    static std::unique_ptr<frmLocationPVN> open() {
+        return std::unique_ptr<frmLocationPVN>(
+            qobject_cast<frmLocationPVN*>(forms::createScreen(QStringLiteral("frmLocationPVN"))));
+    }
+    // Screens unloaded by code are destroyed later; this lets that happen now.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // A line of the location list (the list's own layout).
+    static QString locationItem(int number, const QString& text, const QString& status = "N") {
+        return LocationPVN_cr::LocationListItem(QString::number(number), text, status);
+    }
+
+    // The command texts sent since the last call, without the trace's routine lines.
+    QStringList sent() {
+        QFile f(trace);
+        QStringList out;
+        if (f.open(QIODevice::ReadOnly))
+            for (const QString& line :
+                 QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+                const QString text = line.mid(line.indexOf(QStringLiteral(": ")) + 2);
+                if (text.startsWith(QLatin1String("exec"), Qt::CaseInsensitive)) out << text;
+            }
+        f.close();
+        QFile::remove(trace);
+        return out;
+    }
+    QStringList sentTo(const QString& procedure) {
+        QStringList out;
+        for (const QString& t : sent())
+            if (t.contains(procedure, Qt::CaseInsensitive)) out << t;
+        return out;
+    }
+
+    QStringList shown;
+    QString trace;
+};
+
+}  // namespace koru::test

@@ -1,0 +1,109 @@
+// The administration screen: its tasks by right, the process status it opens, and the way back
+// to the main menu.
+#include "shell/frmAdmin.h"
+
+#include "common/globals.h"
+#include "platform/forms/loaded.h"
+#include "shell/frmProcess.h"
+#include "tests/shell/menu_fixture.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <vector>
+
+namespace koru::test {
+namespace {
+
+class AdminTest : public MenuTest {
+public:
+    frmAdmin* openAdmin() {
+        QTest::mouseClick(button("cmdDataProc"), Qt::LeftButton);
+        admin = qobject_cast<frmAdmin*>(forms::loadedScreen("frmAdmin"));
+        return admin;
+    }
+    void gone() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    QPointer<frmAdmin> admin;
+};
+
+TEST_F(AdminTest, TasksAreOpenByRight) {
+    struct Case {
+        QStringList rights;
+        QStringList enabled;
+    };
+    const std::vector<Case> cases = {
+        {{}, {"cmdDefault", "cmdExit"}},
+        {{"PolicyRangeDefinition"}, {"cmdDefault", "cmdExit", "cmdPolicyNoGen"}},
+        {{"CoverNoteMaintenance", "ImportBankCertificates"},
+         {"cmdDefault", "cmdExit", "cmdCovNoteBKMaint", "cmdImpBankcertif"}},
+        {{"NewBusiness"}, {"cmdDefault", "cmdExit", "cmdOQuotes"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rights.join(",").toStdString());
+        TearDown();
+        SetUp();
+        start(QStringList{"DataProcessing"} + c.rights);
+        ASSERT_TRUE(openAdmin());
+        EXPECT_TRUE(admin->isVisible());
+        EXPECT_TRUE(enabledCommands().isEmpty());
+        QStringList enabled;
+        for (QPushButton* b : admin->findChildren<QPushButton*>())
+            if (b->isEnabled()) enabled << b->objectName();
+        enabled.sort();
+        QStringList expected = c.enabled;
+        expected.sort();
+        EXPECT_EQ(enabled, expected);
+    }
+}
+
+TEST_F(AdminTest, ExitAndTheCloseBoxGiveTheMenuBack) {
+    start(allRights());
+    for (bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Exit");
+        ASSERT_TRUE(openAdmin());
+        if (closeBox) admin->close();
+        else QTest::mouseClick(admin->cmdExit, Qt::LeftButton);
+        gone();
+        EXPECT_FALSE(admin);
+        EXPECT_TRUE(enabledCommands().contains("cmdDataProc"));
+    }
+}
+
+TEST_F(AdminTest, ProcessStatusOpensInAdministrationModeAfterTheSuccessfulBinds) {
+    start(allRights());
+    ASSERT_TRUE(openAdmin());
+    boxes->clear();
+    QTest::mouseClick(admin->cmdDefault, Qt::LeftButton);
+    gone();
+    EXPECT_FALSE(admin);
+    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Successful Binds\" is not available yet."});
+    auto* process = qobject_cast<frmProcess*>(forms::loadedScreen("frmProcess"));
+    ASSERT_TRUE(process);
+    EXPECT_TRUE(process->isVisible());
+    EXPECT_TRUE(gbProcessAdminMode);
+    EXPECT_TRUE(process->cmdAll->isVisible());
+    EXPECT_FALSE(process->cmdDelete->isVisible());
+    // The menu comes back when the process status closes.
+    EXPECT_TRUE(enabledCommands().isEmpty());
+    QTest::mouseClick(process->cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(enabledCommands().isEmpty());
+}
+
+TEST_F(AdminTest, ATaskWhoseScreenIsNotBuiltSaysSoAndLeavesNothingDisabled) {
+    start(allRights() + QStringList{"PolicyRangeDefinition"});
+    ASSERT_TRUE(openAdmin());
+    boxes->clear();
+    QTest::mouseClick(admin->cmdPolicyNoGen, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Policy No. Range Definition Form\" is not available yet."});
+    EXPECT_TRUE(admin);
+    // Outstanding cover notes and quotes close the administration for their own screen.
+    boxes->clear();
+    QTest::mouseClick(admin->cmdOQuotes, Qt::LeftButton);
+    gone();
+    EXPECT_FALSE(admin);
+    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Outstanding Cover Notes/Quotes\" is not available yet."});
+    EXPECT_TRUE(enabledCommands().contains("cmdDataProc"));
+}
+
+}  // namespace
+}  // namespace koru::test
