@@ -1,7 +1,9 @@
 # koru_library(NAME [SOURCES file...] [EXCLUDE file...] DEPENDS lib...): one static library of a
 # folder, by default of every source below it but those EXCLUDE names (built by a library of their
 # own), with the project's warnings. Screen headers include their
-# generated ui_*.h, so the autogen folder is published to the library's users.
+# generated ui_*.h, so the folders of generated headers are published to the library's users.
+# Each ui_*.h is made from its .ui alone (AUTOUIC made them all anew whenever any file of the
+# library changed, and every file that includes a screen header was compiled again).
 # A folder with no sources yet gives an interface library that only passes its DEPENDS on.
 function(koru_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;EXCLUDE;DEPENDS" ${ARGN})
@@ -17,10 +19,29 @@ function(koru_library name)
   if(NOT srcs)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+    koru_precompile(${name})
     return()
   endif()
-  add_library(${name} STATIC ${srcs})
+  set(uiDir ${CMAKE_CURRENT_BINARY_DIR}/${name}_ui)
+  set(uiHeaders "")
+  foreach(ui IN LISTS srcs)
+    if(ui MATCHES "\\.ui$")
+      get_filename_component(base ${ui} NAME_WE)
+      add_custom_command(OUTPUT ${uiDir}/ui_${base}.h
+        COMMAND Qt6::uic -o ${uiDir}/ui_${base}.h ${ui}
+        MAIN_DEPENDENCY ${ui} COMMENT "Generating ui_${base}.h" VERBATIM)
+      list(APPEND uiHeaders ${uiDir}/ui_${base}.h)
+    endif()
+  endforeach()
+  add_library(${name} STATIC ${srcs} ${uiHeaders})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE koru_warnings)
   target_include_directories(${name} PUBLIC
-    $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include>)
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include> $<BUILD_INTERFACE:${uiDir}>)
+  # A precompiled header pays off across files; a one-file library (money, below the engine
+  # that makes the core group's) goes without.
+  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  list(LENGTH srcs files)
+  if(files GREATER 1)
+    koru_precompile(${name})
+  endif()
 endfunction()

@@ -12,9 +12,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QWidget>
 
 #include <memory>
+
+// The screens are only pointed at here: a file that uses one includes <QWidget> itself.
+class QWidget;
 
 namespace koru {
 

@@ -2,7 +2,8 @@
 // The country client screen: showing the client in work on it.
 
 #include <QPointer>
-#include <QWidget>
+
+class QWidget;
 
 namespace koru {
 

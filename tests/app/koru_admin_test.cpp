@@ -7,7 +7,7 @@
 #include <variant>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class AdminTest : public ToolTest {
 protected:

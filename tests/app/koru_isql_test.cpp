@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class IsqlTest : public ToolTest {
 protected:

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 struct Shot {
     int exitCode = -1;

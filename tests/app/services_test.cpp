@@ -14,7 +14,7 @@
 #include "worksheet/gridadd.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ProgramServicesTest : public SessionTest {
 protected:

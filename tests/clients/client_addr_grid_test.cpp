@@ -13,7 +13,7 @@
 #include <QComboBox>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using namespace ClientAddrGrid_cr;
 

@@ -12,7 +12,7 @@
 #include <QPointer>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ClientAddress2Test : public ClientInfoSession {
 protected:

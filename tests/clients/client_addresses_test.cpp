@@ -9,7 +9,7 @@
 #include "tests/clients/clients_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ClientAddressListTest : public ClientSession {
 protected:

@@ -7,7 +7,7 @@
 #include <QDialog>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(ClientActionTest, ClientStateSetByMode) {
     // The demo's second Wang may not take new business.

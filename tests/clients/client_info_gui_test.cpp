@@ -22,7 +22,7 @@
 #include <QTimer>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ClientInfoGui : public ClientInfoSession {
 protected:

@@ -21,7 +21,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using namespace ClientAddrGrid_cr;
 

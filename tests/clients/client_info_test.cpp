@@ -16,7 +16,7 @@
 #include <QRadioButton>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ClientInfoTest : public ClientInfoSession {
 protected:

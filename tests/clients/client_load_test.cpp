@@ -19,7 +19,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ClientLoadTest : public ClientSession {
 protected:

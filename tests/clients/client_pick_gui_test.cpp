@@ -8,7 +8,7 @@
 #include <QTimer>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // Stands in for the client information screen: notes the state it opens in, and the user
 // cancels it.

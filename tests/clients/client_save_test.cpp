@@ -19,7 +19,7 @@
 #include <optional>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ClientSaveTest : public ClientSession {
 protected:

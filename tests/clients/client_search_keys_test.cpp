@@ -5,7 +5,7 @@
 #include <QApplication>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ClientSearchKeys : public ClientActionTest {
 public:

@@ -5,7 +5,7 @@
 #include "tests/clients/client_search_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(ClientSearchTest, LoadsTypesWithoutNamedInsuredAndTheDefaultChosen) {
     open();

@@ -17,7 +17,7 @@
 #include <functional>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class CRMDetailsTest : public ClientInfoSession {
 protected:

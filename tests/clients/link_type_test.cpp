@@ -4,7 +4,7 @@
 #include "tests/clients/client_search_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using LinkTypeTest = ClientActionTest;
 

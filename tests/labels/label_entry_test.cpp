@@ -17,7 +17,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class LabelEntryTest : public LabelsTest {
 protected:

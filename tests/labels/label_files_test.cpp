@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class LabelFilesTest : public ::testing::Test {
 protected:

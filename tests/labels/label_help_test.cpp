@@ -10,7 +10,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using LabelHelp_cr::ListEntry;
 using LabelHelp_cr::SearchEntries;

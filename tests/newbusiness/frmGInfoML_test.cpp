@@ -20,7 +20,7 @@
 #include <functional>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(GInfoTest, TheScreenHasEveryControlTheCoresReachWithTranslatedCaptions) {
     sql("UPDATE tlabel SET label_text = 'Client Number' WHERE label_id = 42008 AND language_id = 1");

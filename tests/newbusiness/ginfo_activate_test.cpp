@@ -19,7 +19,7 @@
 #include <QPushButton>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // The remark a stand-in remark screen shows; registered screens outlive a test.
 QString gRemarkShown;

@@ -20,7 +20,7 @@
 #include <functional>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GInfoClientTest : public GInfoPolicyTest {
 public:

@@ -20,7 +20,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using GInfoCommissionGui = GInfoTest;
 
@@ -51,8 +51,7 @@ TEST_F(GInfoCommissionGui, PickingAProductProposesRatesAndTheBoxesCheckWhatIsTyp
     // The property product picked from the list proposes both producers' rates.
     s->SSTab->setCurrentIndex(1);
     s->cmbProdList->setFocus();
-    QTest::qWait(20);
-    ASSERT_TRUE(s->cmbProdList->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->cmbProdList->hasFocus(); }));
     forms::setListIndex(s->cmbProdList, FindListIndexByField(s->cmbProdList, 3, "PRP01"));
     ASSERT_EQ(gstrProductCd, "PRP01");
     EXPECT_EQ(main->Commission(), Exact(15));

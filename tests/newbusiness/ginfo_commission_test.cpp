@@ -25,7 +25,7 @@
 #include <QRadioButton>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GInfoCommissionTest : public GInfoTest {
 public:

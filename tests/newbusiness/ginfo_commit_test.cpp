@@ -22,7 +22,7 @@
 #include <QSignalBlocker>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 const char* const kWip = "W000000001";
 

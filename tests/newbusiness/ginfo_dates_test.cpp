@@ -17,7 +17,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using GInfoML_cr::frmGInfoML_txtInceptDt_LostFocus_After;
 

@@ -17,7 +17,7 @@
 #include <QPushButton>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GInfoHandOffTest : public GInfoTest {
 public:

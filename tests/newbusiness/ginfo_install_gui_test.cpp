@@ -7,12 +7,13 @@
 #include "platform/forms/dateedit.h"
 #include "tests/newbusiness/ginfo_fixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using GInfoInstallGui = GInfoTest;
 
@@ -43,7 +44,8 @@ TEST_F(GInfoInstallGui, InceptionThenOptionsPickedByKeyGiveTheirDates) {
     for (const auto& p : picks) {
         SCOPED_TRACE(p.key);
         QTest::keyClicks(s->cmbInstallOption, p.key);
-        QTest::qWait(1100);  // the list's type-ahead starts again
+        // The next key starts a new type-ahead search, as after a pause.
+        s->cmbInstallOption->view()->keyboardSearch(QString());
         EXPECT_EQ(gstrInstallOpt, p.code);
         if (p.installDate.isEmpty()) {
             EXPECT_TRUE(IsDateBlank(GetDateText(s->txtInstallDate)));

@@ -17,7 +17,7 @@
 #include <QSignalBlocker>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using GInfoML_cr::CommitRenewalDateRules;
 using GInfoML_cr::SaveRenewalDateInfo;

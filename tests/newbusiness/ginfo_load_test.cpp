@@ -22,7 +22,7 @@
 #include <functional>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GInfoLoadTest : public GInfoTest {
 public:

@@ -26,7 +26,7 @@
 #include <QTimer>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GInfoMasterTest : public GInfoTest {
 public:

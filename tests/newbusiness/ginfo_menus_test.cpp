@@ -21,7 +21,7 @@
 #include <QListWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GInfoMenusTest : public GInfoTest {
 public:

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // The core reads nothing of the screen: a screen without controls stands for it.
 struct BareScreen : GInfoScreen {

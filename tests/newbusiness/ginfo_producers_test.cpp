@@ -15,7 +15,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 constexpr qint32 kYellow = 0x00FFFF;
 

@@ -23,7 +23,7 @@
 #include <functional>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GInfoSaveRecordTest : public GInfoTest {
 public:

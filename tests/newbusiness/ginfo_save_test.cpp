@@ -19,7 +19,7 @@
 #include <QRadioButton>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using GInfoML_ba::frmGInfoML_cmdGenLnOK_click_After;
 using GInfoML_ba::frmGInfoML_cmdGenLnOK_click_Before;

@@ -36,7 +36,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 struct ProducerRow {
     qint32 type;

@@ -14,7 +14,7 @@
 #include <QListWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class PolicyDetailTest : public GInfoTest {
 public:
@@ -403,7 +403,7 @@ TEST_F(PolicyDetailTest, TimesRenewedTakesDigitsAndBackspaceOnly) {
 }  // namespace koru::test
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // The general information's Policy Details button: it needs an inception date and a product,
 // then shows the screen modally as opened by the button; the menu item runs the same chain.

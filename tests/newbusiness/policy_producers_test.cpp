@@ -7,7 +7,7 @@
 #include <QStringList>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 ProducerPtr producer(const QString& code, qint32 type, qint32 group, const QString& main = {}, float comm = 0,
                      float share = 0) {

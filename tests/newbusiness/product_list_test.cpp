@@ -18,7 +18,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ProductListTest : public GInfoTest {
 public:

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(ProducerContext, KeysAnswerInAnyCase) {
     for (const char* key : {"PRODCODE", "PRODNAME", "prodbranch", "other"}) EXPECT_EQ(GetProducerContext(key), "");

@@ -11,7 +11,7 @@
 #include "tests/worksheet/money.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ProducerSaveTest : public ProducerSession {
 protected:

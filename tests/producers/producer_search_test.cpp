@@ -6,7 +6,7 @@
 #include "tests/producers/producers_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ProducerSearchTest : public ProducerSession {
 protected:

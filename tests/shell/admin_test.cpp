@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class AdminTest : public MenuTest {
 public:

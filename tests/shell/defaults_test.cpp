@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(SessionDefaultsTest, UserProfileOverridesTheOfficeOnlyWhereItHasAValue) {
     struct Case {

@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class FakeWord : public WordSession {
 public:

@@ -26,7 +26,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class LanguageDownloadTest : public SessionDefaultsTest {
 public:

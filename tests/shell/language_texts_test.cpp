@@ -5,7 +5,7 @@
 #include "tests/shell/shell_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using LanguageTest = ShellTest;
 

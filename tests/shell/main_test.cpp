@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) {
     sql("UPDATE tlabel SET label_text = '&New Business (label file)' WHERE label_id = 130001");

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ProcessTest : public MenuTest {
 public:

@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // Navy and gold both painted, the corners outside the shield left clear.
 void expectIcon(const QImage& image) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using Names = QSet<QString>;
 

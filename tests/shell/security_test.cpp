@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class SecurityTest : public ShellTest {};
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 void writeFile(const QString& path, const QByteArray& text) {
     QFile f(path);

@@ -62,6 +62,7 @@ public:
         for (QWidget* w : forms::loadedScreens()) delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ResetSessionState();
+        sqlSession_.reset();
         boxes.reset();
         windir.reset();
         server.reset();
@@ -94,12 +95,17 @@ public:
         ASSERT_TRUE(winapi::WritePrivateProfileString(section, key, value, gstrIniFilename));
     }
 
-    // Runs statements on the test server as the tester login.
+    // Runs statements on the test server as the tester login, on one session kept from one call
+    // to the next: a new session opens the database, which reads its whole schema.
     void sql(const QString& text) {
-        auto s = engine::connect(server->place(), server->user(), server->password(), "test", "TEST").session;
-        ASSERT_TRUE(s);
-        s->use("KORU");
-        const engine::BatchOutcome out = s->execute(text);
+        const QStringList login{server->place(), server->user(), server->password()};
+        if (!sqlSession_ || sqlSession_->isDead() || sqlLogin_ != login) {
+            sqlSession_ = engine::connect(login[0], login[1], login[2], "test", "TEST").session;
+            sqlLogin_ = login;
+        }
+        ASSERT_TRUE(sqlSession_);
+        sqlSession_->use("KORU");
+        const engine::BatchOutcome out = sqlSession_->execute(text);
         ASSERT_TRUE(out.ok) << text.toStdString();
     }
 
@@ -126,6 +132,10 @@ public:
     std::unique_ptr<TempWinDir> windir;
     std::unique_ptr<forms::ScriptedResponder> boxes;
     int programEnds = 0;
+
+private:
+    std::unique_ptr<engine::Session> sqlSession_;  // sql()'s, for the login it was opened with
+    QStringList sqlLogin_;
 };
 
 // A whole start of the program on the test server: the office's settings, a user whose password

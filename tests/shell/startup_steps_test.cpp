@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(MenuTest, DisablingLeavesFileUtilitiesAndHelpAlone) {
     start({"NewBusiness", "Endorsement", "DBA"});

@@ -24,7 +24,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(CommandLine, WordsFillDatabaseServerUserAndThePassword) {
     struct Case {

@@ -19,7 +19,7 @@
 #include <stdexcept>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class SubmissionImportTest : public MenuTest {
 public:

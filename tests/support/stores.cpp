@@ -5,10 +5,13 @@
 #include "database/engine/sqlite_store.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <libpq-fe.h>
@@ -16,9 +19,15 @@
 #include "database/engine/pg_store.h"
 
 #include <atomic>
+#include <map>
 #include <mutex>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace koru::test {
@@ -79,11 +88,8 @@ private:
     PGconn* conn_;
 };
 
-// The template databases hold KORU with its schema and seed (the demo one also the demo data);
-// the first process to need one makes it, the others wait until it is marked a template. Their
-// names carry a digest of the schema and seed built into the program, so a cluster that lives on
-// across builds never hands out a database of an older schema.
-QString templateName(bool demo) {
+// A digest of the schema and seed built into the program.
+QString schemaDigest() {
     static const QString digest = [] {
         QCryptographicHash h(QCryptographicHash::Sha1);
         QDirIterator it(QStringLiteral(":/database"), QDir::Files, QDirIterator::Subdirectories);
@@ -98,7 +104,15 @@ QString templateName(bool demo) {
         }
         return QString::fromLatin1(h.result().toHex().left(10));
     }();
-    return (demo ? QStringLiteral("koru_tmpl_demo_") : QStringLiteral("koru_tmpl_plain_")) + digest;
+    return digest;
+}
+
+// The template databases hold KORU with its schema and seed (the demo one also the demo data);
+// the first process to need one makes it, the others wait until it is marked a template. Their
+// names carry the schema digest, so a cluster that lives on across builds never hands out a
+// database of an older schema.
+QString templateName(bool demo) {
+    return (demo ? QStringLiteral("koru_tmpl_demo_") : QStringLiteral("koru_tmpl_plain_")) + schemaDigest();
 }
 
 bool ensureTemplate(const QString& name, bool demo, QString* why) {
@@ -149,6 +163,117 @@ bool ensureTemplate(const QString& name, bool demo, QString* why) {
     return false;
 }
 
+// Where the SQLite test servers go. A store syncs its file at every commit, and the tests commit
+// a great deal: in memory (/dev/shm, where it has room) a sync costs nothing, which halves the
+// time a test takes; elsewhere the temporary directory.
+QString serverTempRoot() {
+    static const QString root = [] {
+        struct statvfs fs {};
+        const QFileInfo shm(QStringLiteral("/dev/shm"));
+        if (shm.isDir() && shm.isWritable() && ::statvfs("/dev/shm", &fs) == 0 &&
+            quint64(fs.f_bavail) * fs.f_frsize >= (quint64(1) << 30))
+            return shm.filePath();
+        return QDir::tempPath();
+    }();
+    return root;
+}
+
+QString shortDigest(const QString& text) {
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+}
+
+// A lock on a file, held while it lives: shared, or exclusive for the one that writes.
+class FileLock {
+public:
+    explicit FileLock(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+    ~FileLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool lock(bool exclusive) {
+        if (fd_ < 0) return false;
+        while (::flock(fd_, exclusive ? LOCK_EX : LOCK_SH) != 0)
+            if (errno != EINTR) return false;
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
+// Copies the regular files of one directory into another.
+bool copyFiles(const QString& from, const QString& to, QString* why) {
+    const QDir source(from);
+    for (const QString& name : source.entryList(QDir::Files | QDir::Hidden)) {
+        const QString target = QDir(to).filePath(name);
+        QFile::remove(target);
+        if (!QFile::copy(source.filePath(name), target)) {
+            *why = QStringLiteral("cannot copy %1 to %2").arg(source.filePath(name), to);
+            return false;
+        }
+    }
+    return true;
+}
+
+// A seeded SQLite server (database KORU; with the demo data or without) into dir, copied from
+// the one this test program made on first use. Seeding takes most of a test's time, and CTest
+// runs each test in a process of its own, so the seeded servers are kept beside the test servers
+// (serverTempRoot), one folder per test program, and made again when the program (its schema and
+// seed among it) is built again. Copies hold the folder's lock shared; the one that makes them holds it
+// alone, so nobody copies a server half made.
+bool copySeededSqlite(bool demo, const QString& dir, QString* why) {
+    const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    const QString root = QDir(serverTempRoot())
+                             .filePath(QStringLiteral("koru-test-templates/%1-%2")
+                                           .arg(program.fileName(), shortDigest(program.filePath())));
+    const QString stamp = shortDigest(QStringLiteral("%1 %2 %3")
+                                          .arg(program.size())
+                                          .arg(program.lastModified().toMSecsSinceEpoch())
+                                          .arg(schemaDigest()));
+    const QString made = QDir(root).filePath(stamp + (demo ? QStringLiteral("-demo") : QStringLiteral("-plain")));
+    const QString ready = QDir(made).filePath(QStringLiteral("ready"));
+    const QString seeded = QDir(made).filePath(QStringLiteral("server"));
+    if (!QDir().mkpath(root)) {
+        *why = QStringLiteral("cannot create %1").arg(root);
+        return false;
+    }
+    FileLock lock(QDir(root).filePath(QStringLiteral("lock")));
+    if (!lock.lock(false)) {
+        *why = QStringLiteral("cannot lock %1").arg(root);
+        return false;
+    }
+    if (!QFileInfo::exists(ready)) {
+        // Another process may make it between these two locks: look again once alone.
+        if (!lock.lock(true)) {
+            *why = QStringLiteral("cannot lock %1").arg(root);
+            return false;
+        }
+        if (!QFileInfo::exists(ready)) {
+            // What an older build of this program left.
+            for (const QString& old : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                if (!old.startsWith(stamp)) QDir(QDir(root).filePath(old)).removeRecursively();
+            QDir(made).removeRecursively();
+            const engine::AdminResult init = engine::initServer(seeded, QStringLiteral("KORU"), demo);
+            if (!init.ok) {
+                *why = init.error;
+                return false;
+            }
+            QFile marker(ready);
+            if (!marker.open(QIODevice::WriteOnly)) {
+                *why = QStringLiteral("cannot write %1").arg(ready);
+                return false;
+            }
+        }
+        if (!lock.lock(false)) {
+            *why = QStringLiteral("cannot lock %1").arg(root);
+            return false;
+        }
+    }
+    return copyFiles(seeded, dir, why);
+}
+
 std::atomic<int> serial{0};
 
 }  // namespace
@@ -182,22 +307,19 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
     // Hashing at full strength would make every test slow.
     qputenv("KORU_FAST_HASH", "1");
     if (store == TestStore::SQLite) {
-        tmp_ =
-            tempTemplate.isEmpty() ? std::make_unique<QTemporaryDir>() : std::make_unique<QTemporaryDir>(tempTemplate);
+        tmp_ = std::make_unique<QTemporaryDir>(
+            tempTemplate.isEmpty() ? QDir(serverTempRoot()).filePath(QStringLiteral("koru-server-XXXXXX")) : tempTemplate);
         if (!tmp_->isValid()) {
             error_ = QStringLiteral("no temporary directory");
             return;
         }
         switch (content) {
             case Content::Demo:
-            case Content::Koru: {
+            case Content::Koru:
                 dir_ = tmp_->path();
-                const engine::AdminResult init =
-                    engine::initServer(dir_, QStringLiteral("KORU"), content == Content::Demo);
-                ok_ = init.ok;
-                error_ = init.error;
+                ::chmod(QFile::encodeName(dir_).constData(), 0700);
+                ok_ = copySeededSqlite(content == Content::Demo, dir_, &error_);
                 break;
-            }
             case Content::EmptyKoru: {
                 dir_ = QDir(tmp_->path()).filePath(QStringLiteral("server"));
                 QDir().mkpath(dir_);
@@ -263,7 +385,47 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
     ok_ = true;
 }
 
+// One connection per database file, kept from one sql() to the next: a connection reads the
+// whole schema (its triggers among it) when it opens, which takes longer than most statements a
+// test runs. A file that went or was replaced, or a lock time-out set since, opens it again.
+struct TestServer::OpenDatabases {
+    struct Open {
+        std::unique_ptr<engine::Store> store;
+        dev_t device = 0;
+        ino_t inode = 0;
+        QByteArray lockTimeout;
+    };
+    std::map<QString, Open> files;
+};
+
+engine::Store& TestServer::sqliteDatabase(const QString& database) {
+    if (!open_) open_ = std::make_unique<OpenDatabases>();
+    const QString file = QDir(dir_).filePath(database + QStringLiteral(".db"));
+    const QByteArray lockTimeout = qgetenv("KORU_LOCK_TIMEOUT_MS");
+    struct stat st {};
+    const bool exists = ::stat(QFile::encodeName(file).constData(), &st) == 0;
+    auto it = open_->files.find(file);
+    if (it != open_->files.end() &&
+        (!exists || st.st_dev != it->second.device || st.st_ino != it->second.inode ||
+         lockTimeout != it->second.lockTimeout)) {
+        open_->files.erase(it);
+        it = open_->files.end();
+    }
+    if (it == open_->files.end()) {
+        OpenDatabases::Open opened;
+        opened.store = engine::openStore(file);
+        if (::stat(QFile::encodeName(file).constData(), &st) == 0) {
+            opened.device = st.st_dev;
+            opened.inode = st.st_ino;
+        }
+        opened.lockTimeout = lockTimeout;
+        it = open_->files.emplace(file, std::move(opened)).first;
+    }
+    return *it->second.store;
+}
+
 TestServer::~TestServer() {
+    open_.reset();
     if (store_ != TestStore::PostgreSQL || pgBasePlace().isEmpty()) return;
     Pg pg(QStringLiteral("koru"));
     if (!pg.ok()) return;
@@ -284,7 +446,11 @@ engine::AdminResult TestServer::addLogin(const QString& base, const QString& pas
 
 engine::StoreResult TestServer::sql(const QString& database, const QString& text, const QVariantList& params) {
     if (store_ == TestStore::SQLite) {
-        engine::SqliteStore db(QDir(dir_).filePath(database + QStringLiteral(".db")));
+        engine::Store& db = sqliteDatabase(database);
+        // As a connection closed after the statement would: nothing stays open.
+        const auto closeTransaction = qScopeGuard([&db] {
+            if (db.inTransaction()) db.rollbackAll();
+        });
         return db.query(text, params);
     }
     // Behind the engine, through its own store.
@@ -295,7 +461,10 @@ engine::StoreResult TestServer::sql(const QString& database, const QString& text
 
 void TestServer::script(const QString& database, const QStringList& statements) {
     if (store_ == TestStore::SQLite) {
-        engine::SqliteStore db(QDir(dir_).filePath(database + QStringLiteral(".db")));
+        engine::Store& db = sqliteDatabase(database);
+        const auto closeTransaction = qScopeGuard([&db] {
+            if (db.inTransaction()) db.rollbackAll();
+        });
         for (const QString& s : statements) db.query(s, {});
         return;
     }

@@ -85,8 +85,8 @@ public:
         EmptyKoru,  // an empty business database "koru" beside the logins
         Nothing,    // nothing yet: the test initialises it (koru-admin init)
     };
-    // tempTemplate: where the SQLite directory goes (a QTemporaryDir template); the default
-    // temporary directory when empty.
+    // tempTemplate: where the SQLite directory goes (a QTemporaryDir template); when empty, in
+    // memory where there is room, else the temporary directory.
     TestServer(TestStore store, Content content, const QString& tempTemplate = QString());
     ~TestServer();
     TestServer(const TestServer&) = delete;
@@ -115,8 +115,13 @@ public:
     void script(const QString& database, const QStringList& statements);
 
 private:
+    // The connection sql() and script() use on a database of a SQLite server.
+    engine::Store& sqliteDatabase(const QString& database);
+    struct OpenDatabases;
+
     TestStore store_;
     std::unique_ptr<QTemporaryDir> tmp_;
+    std::unique_ptr<OpenDatabases> open_;
     QString dir_;
     QString place_;
     QString pgDatabase_;

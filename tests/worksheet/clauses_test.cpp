@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // WIP 0000000042/01 of the demo property product; its work grid holds the fire cover of
 // location 1 (section 1, risk 1, coverage 1).

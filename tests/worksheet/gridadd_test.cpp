@@ -19,7 +19,7 @@
 #include <utility>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // Rows added to an empty worksheet of the demo property product, with the display hooks off
 // (the spread is the GUI test's) and a broker that answers what the test says.

@@ -9,7 +9,7 @@
 #include <QSet>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // The property product's worksheet, every row stored in WIP 0000000042/01 unless said otherwise
 // (element codes equal the object numbers):

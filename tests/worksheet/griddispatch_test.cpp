@@ -20,7 +20,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // What a detail screen saw when it was shown.
 struct Shown {

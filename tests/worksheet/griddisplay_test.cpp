@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using forms::Grid;
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // policy; location 1: section 1: risk 1: coverage 1 (rate and premium may be typed, "A")
 class GridDrillTest : public HostWorksheetTest {

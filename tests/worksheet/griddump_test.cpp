@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class WorksheetDumpTest : public WorksheetTest {
 protected:

@@ -9,7 +9,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // A worksheet on the test host, limits as per-occurrence/aggregate/other:
 //   policy 1,000,000

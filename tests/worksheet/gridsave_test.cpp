@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // The property product's worksheet of WIP 0000000042/01 in new business, nothing stored yet:
 //   location 1: section 1 (Material Damage): risk 1 (Buildings): coverage 1 Fire, coverage 2 Flood

@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(WorksheetTest, KeyTextIsBuiltAndParsedWithItsWidths) {
     const struct {

@@ -6,7 +6,7 @@
 #include "tests/worksheet/product_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(ProductKeys, BuildWithWildcardsInsideTheKey) {
     const struct {

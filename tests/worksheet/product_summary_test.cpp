@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(ProductSummary, DisplayLineKeepsEveryTextAsItIs) {
     clsCHNProduct empty;

@@ -9,7 +9,7 @@
 #include "worksheet/gridtotals.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class RatingRoutineTest : public ProductSessionTest {
 protected:

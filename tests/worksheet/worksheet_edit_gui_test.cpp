@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class WorksheetEditGui : public HostWorksheetTest {
 protected:

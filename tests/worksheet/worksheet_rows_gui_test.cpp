@@ -20,7 +20,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // A section screen as the contract has it: OK marks the row in hand and unloads the screen.
 class SectionStandIn : public QDialog {

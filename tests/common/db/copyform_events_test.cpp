@@ -17,7 +17,7 @@
 #include <string>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using forms::vbCritical;
 using forms::vbInformation;

@@ -7,7 +7,7 @@
 #include "tests/common/db/db_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(ConnectionNumbers, ReinsuranceLinkKeepsTheFirstConnectionOfEachServer) {
     EXPECT_EQ(gobjRIMainConnection, gcolSqlConnections.value("1"));

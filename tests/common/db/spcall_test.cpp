@@ -25,7 +25,7 @@
 #include <type_traits>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(Literals, FormatValueKinds) {
     struct Case {

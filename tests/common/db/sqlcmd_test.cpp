@@ -14,7 +14,7 @@
 #include <QStringList>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(CommandTest, DeadlockVictimIsResentUntilItRuns) {
     engine::injectFault(server->place(), engine::Fault::Deadlock, 2);

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(ConnectionNumbers, CountUpAndAreNeverReused) {
     // The session's open was the first of the run: number 1 and one spare beside it.

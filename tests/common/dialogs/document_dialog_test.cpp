@@ -7,7 +7,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(DialogsTest, DocumentDialogRefusesAnEmptyAnswerWhenOneIsRequired) {
     frmDocumentDialog dlg;

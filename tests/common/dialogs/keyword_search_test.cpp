@@ -12,7 +12,7 @@
 #include <functional>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class KeywordSearchTest : public DialogsTest {
 protected:

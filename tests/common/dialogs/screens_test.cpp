@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(GridScreens, AreRegisteredByFormName) {
     registerCommonScreens();

@@ -13,7 +13,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class SearchTest : public DialogsTest {
 protected:

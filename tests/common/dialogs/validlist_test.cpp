@@ -12,7 +12,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ValidListTest : public LocaleTest {
 protected:

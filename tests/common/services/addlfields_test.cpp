@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // The controls of a general-information screen that the additional fields reach by name.
 struct GInfoScreen : QWidget {

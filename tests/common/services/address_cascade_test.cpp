@@ -84,7 +84,7 @@ public:
     QString prevCountryCd;
 };
 
-namespace {
+namespace KORU_FILE_NS {
 
 class SvcAddressCascade : public SvcSession {
 protected:

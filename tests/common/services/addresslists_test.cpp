@@ -10,7 +10,7 @@
 #include <QComboBox>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(SvcPolicy, AddressCascade) {
     gstrCountryCd = "CN";

@@ -6,7 +6,7 @@
 #include "tests/support/test_procedures.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(SvcPolicy, BankCertificateAppliedOnceAndMarked) {
     ASSERT_TRUE(run("insert into timpcert_chl (import_no, wip_no, client_rut_no, master_policy_no, import_status, "

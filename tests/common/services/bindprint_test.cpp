@@ -16,7 +16,7 @@
 #include <thread>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(SvcQueue, BindRequestIsPostedWithItsProcessCode) {
     gstrRenewalCertNo = "      ";

@@ -4,7 +4,7 @@
 #include "tests/common/services/services_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(SvcTaxId, RightAlign) {
     struct Case { const char* in; const char* out; };

@@ -13,7 +13,7 @@
 #include <QWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(SvcQueue, ServerInstanceChoice) {
     struct Case { const char* m2w; const char* process; const char* service; const char* instance; };

@@ -10,7 +10,7 @@
 #include <QListWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(SvcPadToWidth, CutsOrPadsAfterDroppingLeadingBlanks) {
     struct Case { const char* text; qint16 width; const char* expected; };

@@ -11,7 +11,7 @@
 #include <QLabel>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(SvcGridNumbers, RunningNumbersAndRowHeaders) {
     forms::Grid list;

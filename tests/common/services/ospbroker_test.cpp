@@ -13,7 +13,7 @@
 #include <QPlainTextEdit>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class OSPSessionTest : public SvcSession {
 protected:

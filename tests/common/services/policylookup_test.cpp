@@ -11,7 +11,7 @@
 #include <QFileInfo>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class SvcPolicyLookup : public SvcSession {
 protected:

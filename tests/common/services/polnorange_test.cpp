@@ -7,7 +7,7 @@
 #include <QComboBox>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(SvcPolicy, PolicyNumberFromRange) {
     gstrProductCd = "PRD";

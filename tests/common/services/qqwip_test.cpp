@@ -7,7 +7,7 @@
 #include "tests/common/services/services_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // The selection screen as the list sees it; the fill lists WIP number and status per row.
 struct SelectScreen : QuickQuoteWipScreen {

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(SvcRatePremium, DecisionTable) {
     struct Case { const char* rate; const char* premium; qint16 column; bool answer; bool rateYellow; };

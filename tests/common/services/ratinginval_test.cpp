@@ -9,7 +9,7 @@
 #include <QWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(SvcQueue, RatingFlagIsResetInEveryMode) {
     ASSERT_TRUE(run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, rating_result_fg) "

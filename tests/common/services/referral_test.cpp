@@ -12,7 +12,7 @@
 #include <functional>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(SvcPolicy, ReferralDecision) {
     struct Case { const char* flags; bool unapproved; };

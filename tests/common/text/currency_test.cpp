@@ -7,7 +7,7 @@
 #include <QVector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 Currency money(const char* text) {
     const auto c = Currency::parse(QString::fromLatin1(text));

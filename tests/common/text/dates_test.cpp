@@ -13,7 +13,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using DatesTest = LocaleTest;
 

@@ -12,7 +12,7 @@
 #include <functional>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 QString sourceOf(const std::function<void()>& f) {
     try {

@@ -19,7 +19,7 @@
 #include <sys/resource.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class MessageFiles : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 #include "tests/worksheet/money.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST_F(Literals, NormalizeNumberText) {
     struct Case {

@@ -7,7 +7,7 @@
 #include <QListWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(TextUtil, RoundToDecimals) {
     EXPECT_DOUBLE_EQ(RoundToDecimals(12.3456, 2).toDouble(), 12.35);

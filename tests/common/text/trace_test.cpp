@@ -15,7 +15,7 @@
 #include <QRegularExpression>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class Trace : public ::testing::Test {
 protected:

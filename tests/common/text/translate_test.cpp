@@ -18,7 +18,7 @@
 #include <QPushButton>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(ParseLabelTag, NumberBetweenTheFirstTwoHashes) {
     struct Case {

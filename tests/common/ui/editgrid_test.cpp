@@ -13,7 +13,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // A detail screen as the screens wire the kit: columns 1 text, 2 number, 3 date, 4 year, 5 text;
 // the grid has a heading row and column.

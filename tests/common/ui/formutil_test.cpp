@@ -23,7 +23,7 @@
 #include <QTableWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using FormUtilTest = LocaleTest;
 

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(HourGlass, DisablesTheActiveWindowWhileItLives) {
     QWidget window;

@@ -7,7 +7,7 @@
 #include <QApplication>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using ProgressTest = LocaleTest;
 

@@ -13,7 +13,7 @@
 #include "tests/worksheet/money.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class SaveTextGridTest : public SessionTest {
 protected:

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using engine::ColumnType;
 using engine::DateOrder;

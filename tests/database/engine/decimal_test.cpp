@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using engine::Decimal;
 

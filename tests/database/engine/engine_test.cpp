@@ -13,7 +13,7 @@
 #include <variant>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class EngineSessionBase : public EngineBase {
 protected:

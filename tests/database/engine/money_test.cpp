@@ -16,7 +16,7 @@
 #include <sqlite3.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ExactMoneyBase : public EngineBase {
 protected:

@@ -24,7 +24,7 @@
 
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 QVector<engine::ServerMessage> messages(const engine::BatchOutcome& o) {
     QVector<engine::ServerMessage> out;

@@ -18,7 +18,7 @@
 
 namespace koru::test {
 
-namespace {
+namespace KORU_FILE_NS {
 
 QString pgPlace() { return qEnvironmentVariable("KORU_TEST_PG_PLACE"); }
 
@@ -67,8 +67,6 @@ bool hasMessage(const engine::BatchOutcome& out, int number) {
         if (const auto* m = std::get_if<engine::ServerMessage>(&item); m && m->number == number) return true;
     return false;
 }
-
-}  // namespace
 
 TEST_F(PgLoginTest, ARoleLogsInToTheOfficeAndRefusalsAnswerAsTheEmbeddedServer) {
     auto ok = login(QStringLiteral("first pw"));
@@ -234,4 +232,5 @@ TEST_F(PgLoginTest, SpPasswordChecksTheOldPasswordAndSetsTheNewOne) {
     }
 }
 
+}  // namespace
 }  // namespace koru::test

@@ -18,7 +18,7 @@
 
 namespace koru::test {
 
-namespace {
+namespace KORU_FILE_NS {
 
 QString pgPlace() { return qEnvironmentVariable("KORU_TEST_PG_PLACE"); }
 
@@ -52,8 +52,6 @@ protected:
 const char kTable[] =
     "CREATE TABLE tvals (id INT PRIMARY KEY, d DATETIME NULL, m MONEY NULL, n NUMERIC(10,3) NULL, "
     "r NUMERIC(9,4) NULL, c VARCHAR(10) NULL, f CHAR(3) NULL, t TEXT NULL, i INT NULL)";
-
-}  // namespace
 
 TEST_F(PgStoreTest, ValuesReadBackAsTheSqliteStoreWritesThemOnTheWire) {
     QTemporaryDir tmp;
@@ -221,4 +219,5 @@ TEST_F(PgStoreTest, TablesWithTextGetAHiddenRowIdAndConvertMatchesSqlite) {
     }
 }
 
+}  // namespace
 }  // namespace koru::test

@@ -5,7 +5,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 const QString kTop = QString::fromUcs4(U"\U0010FFFF");
 

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class SeedTextsTest : public ::testing::Test {
 protected:

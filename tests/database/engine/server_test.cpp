@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using EngineLogin = EngineTest;
 // Server directories, their files and the local login of the directory's owner are SQLite's.

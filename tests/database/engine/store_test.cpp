@@ -8,7 +8,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class StoreWidthsBase : public EngineBase {
 protected:

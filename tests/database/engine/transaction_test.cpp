@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using Clock = std::chrono::steady_clock;
 

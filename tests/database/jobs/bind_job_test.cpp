@@ -14,7 +14,7 @@
 #include <thread>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class BindJobTest : public ProcedureTest {
 protected:

@@ -10,7 +10,7 @@
 #include <QVariant>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class RatingJobTest : public ProcedureTest {
 protected:

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ProcedureChecks : public ProcedureTest {
 protected:
@@ -136,8 +136,7 @@ TEST_P(ProcedureChecks, BoundariesAndNoneKeysAreTaken) {
     EXPECT_TRUE(firstResult(blank).rows.isEmpty());
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(ProcedureChecks);
 
+}  // namespace
 }  // namespace koru::test

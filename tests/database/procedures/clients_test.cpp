@@ -9,7 +9,7 @@
 #include <QMap>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using ClientProcedures = ProcedureTest;
 

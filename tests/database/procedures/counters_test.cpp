@@ -7,7 +7,7 @@
 #include <thread>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 constexpr int kPerSession = 500;
 

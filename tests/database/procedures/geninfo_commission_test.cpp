@@ -3,7 +3,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using GenInfoCommissionProcedures = ProcedureTest;
 
@@ -345,8 +345,7 @@ TEST_P(GenInfoCommissionProcedures, BadArgumentsAreRefusedWithAMessage) {
     expectRefused("exec cl_cr_prod_sub_comm_calc '001', '1', '2', 'PRP01', 'NS', 'CHN001', ' ', '13/45/2020'");
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(GenInfoCommissionProcedures);
 
+}  // namespace
 }  // namespace koru::test

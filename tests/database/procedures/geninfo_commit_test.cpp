@@ -4,7 +4,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GenInfoCommitProcedures : public ProcedureTest {
 protected:
@@ -380,8 +380,7 @@ TEST_P(GenInfoCommitProcedures, RefusalsLeaveTheDataAsItWas) {
               "The share 'sixty' is not a number.");
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(GenInfoCommitProcedures);
 
+}  // namespace
 }  // namespace koru::test

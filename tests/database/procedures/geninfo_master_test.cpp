@@ -3,7 +3,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using GenInfoMasterProcedures = ProcedureTest;
 
@@ -67,8 +67,7 @@ TEST_P(GenInfoMasterProcedures, BlankKeysAreRefusedWithTheirMessages) {
     EXPECT_EQ(messages(run("Exec cl_cr_twrkgrid_countw_prs '', '1'")).value(0).number, 20181);
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(GenInfoMasterProcedures);
 
+}  // namespace
 }  // namespace koru::test

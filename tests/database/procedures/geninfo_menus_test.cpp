@@ -4,7 +4,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GenInfoMenuProcedures : public ProcedureTest {
 protected:
@@ -136,8 +136,7 @@ TEST_P(GenInfoMenuProcedures, TaxRowOfTheWipIsWrittenOnceAndRefusedWithoutItsKey
     EXPECT_EQ(firstResult(run("select count(*) from tpolchgw")).rows[0][0], "1");
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(GenInfoMenuProcedures);
 
+}  // namespace
 }  // namespace koru::test

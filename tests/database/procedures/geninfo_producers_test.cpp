@@ -1,7 +1,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using GenInfoProducerProcedures = ProcedureTest;
 
@@ -108,8 +108,7 @@ TEST_P(GenInfoProducerProcedures, BookedNameAndDateChangedOfAGroup) {
     }
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(GenInfoProducerProcedures);
 
+}  // namespace
 }  // namespace koru::test

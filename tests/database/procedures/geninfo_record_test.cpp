@@ -5,7 +5,7 @@
 #include <QMap>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GenInfoRecordProcedures : public ProcedureTest {
 protected:
@@ -236,8 +236,7 @@ TEST_P(GenInfoRecordProcedures, BadSavesAreRefusedAndChangeNothing) {
     EXPECT_EQ(record().join('|'), before);
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(GenInfoRecordProcedures);
 
+}  // namespace
 }  // namespace koru::test

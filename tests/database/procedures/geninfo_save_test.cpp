@@ -4,7 +4,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GenInfoSaveProcedures : public ProcedureTest {
 protected:
@@ -278,8 +278,7 @@ TEST_P(GenInfoSaveProcedures, PreviousClaimsRefusalsLeaveTheEntriesAsTheyWere) {
     }
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(GenInfoSaveProcedures);
 
+}  // namespace
 }  // namespace koru::test

@@ -4,7 +4,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class GenInfoValidateProcedures : public ProcedureTest {
 protected:
@@ -137,8 +137,7 @@ TEST_P(GenInfoValidateProcedures, RenewalWipGetsTheExpiryOfThePolicyItRenews) {
     EXPECT_TRUE(expectRefused("execute cl_chn_check_status '7', ' ', '1'").contains("WIP number"));
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(GenInfoValidateProcedures);
 
+}  // namespace
 }  // namespace koru::test

@@ -11,7 +11,7 @@
 #include <map>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using IssuedCopiesTest = ProcedureTest;
 

@@ -4,7 +4,7 @@
 #include <QSet>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using SvcNumbering = ProcedureTest;
 

@@ -2,7 +2,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using OSPBrokerProcedures = ProcedureTest;
 
@@ -35,8 +35,7 @@ TEST_P(OSPBrokerProcedures, NextObjectNumberOfEachNumberedColumn) {
     }
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(OSPBrokerProcedures);
 
+}  // namespace
 }  // namespace koru::test

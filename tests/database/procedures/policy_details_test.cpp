@@ -3,7 +3,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class PolicyDetailProcedures : public ProcedureTest {
 protected:
@@ -72,8 +72,7 @@ TEST_P(PolicyDetailProcedures, ASubmissionIsLinkedToOneWipAtATime) {
     EXPECT_EQ(columnOf(select.arg("W000000002"), 2), QStringList{"S26000000101"});
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(PolicyDetailProcedures);
 
+}  // namespace
 }  // namespace koru::test

@@ -5,7 +5,7 @@
 #include <QMap>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ProducerProcedures : public ProcedureTest {
 protected:

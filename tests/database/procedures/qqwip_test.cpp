@@ -3,7 +3,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class QuickQuoteWipProcedures : public ProcedureTest {
 protected:
@@ -69,8 +69,7 @@ TEST_P(QuickQuoteWipProcedures, BlankSearchCodeListsTheUsersQuickQuotesAndTheRes
               "'XX' is not a WIP search code this office knows.");
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(QuickQuoteWipProcedures);
 
+}  // namespace
 }  // namespace koru::test

@@ -2,7 +2,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using ShellProcedures = ProcedureTest;
 

@@ -8,7 +8,7 @@
 #include <QSet>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class Signatures : public ProcedureTest {
 protected:

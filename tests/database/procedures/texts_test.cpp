@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class TextProcedures : public ProcedureTest {
 protected:

@@ -1,7 +1,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // Product ZZ01 of CHN001: its coverage 01/00001/00002 changed its liability type and its
 // limits list in 2012; its section 01 has a deductible list.

@@ -1,7 +1,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // The demo property product's endorsements; WIP 0000000042/01 holds a fire cover (location 1,
 // section 1, risk 1, coverage 1) in its work grid.

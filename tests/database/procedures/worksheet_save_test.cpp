@@ -1,7 +1,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // The row save of WIP 0000000042/01: what the worksheet sends for each level, read back from
 // the work grid.

@@ -23,7 +23,7 @@
 #include <sys/stat.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // The context file is written into the test's Windows directory; the embedded server is looked
 // for in its own data directory.

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ControlTest : public ::testing::Test {
 protected:

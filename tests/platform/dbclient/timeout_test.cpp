@@ -12,7 +12,7 @@
 #include <mutex>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using Clock = std::chrono::steady_clock;
 

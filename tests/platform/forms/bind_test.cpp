@@ -8,7 +8,7 @@
 #include <QStringList>
 
 namespace koru::forms {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(FormsBind, SignalWithoutArgumentsRunsTheCore) {
     QListWidget list;

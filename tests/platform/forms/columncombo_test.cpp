@@ -8,7 +8,7 @@
 #include <QFontMetrics>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using forms::ColumnCombo;
 using forms::DropDownCombo;

@@ -11,7 +11,7 @@
 #include <QWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 struct FocusWindow {
     QWidget window;

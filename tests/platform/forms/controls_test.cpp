@@ -29,7 +29,7 @@
 #include <memory>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(FormsControls, ColoursAreBgr) {
     EXPECT_EQ(forms::ColorFromBgr(0x0000FF), QColor(255, 0, 0));

@@ -6,7 +6,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(FormsDateEdit, RawDataAndTyping) {
     forms::DateEdit edit;

@@ -17,7 +17,7 @@
 #include <QWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 forms::FormattedEdit* rutBox(QWidget* parent = nullptr) {
     auto* box = new forms::FormattedEdit(parent);

@@ -16,7 +16,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(Grid, HeadingRowAndColumnKeepTheOldNumbers) {
     forms::Grid g;

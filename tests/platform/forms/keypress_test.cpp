@@ -8,7 +8,7 @@
 #include <QVector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(FormsKeyPress, HandlerChangesOrDiscardsTheKey) {
     QLineEdit edit;

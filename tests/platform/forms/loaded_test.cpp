@@ -11,7 +11,7 @@
 #include <QWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class Asking : public QDialog, public forms::UnloadEvents {
 public:

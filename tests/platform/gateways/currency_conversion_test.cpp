@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using Conversion = gateways::CurrencyConversion;
 

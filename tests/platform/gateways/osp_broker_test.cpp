@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using gateways::OSPBroker;
 using gateways::OSPConflict;

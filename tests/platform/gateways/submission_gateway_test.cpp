@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using gateways::Submission;
 using gateways::SubmissionGateway;

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class RateTest : public ::testing::Test {
 protected:

@@ -9,7 +9,7 @@
 #include <QFile>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(WinapiLocale, IntlSectionOfWinIniWithDefaults) {
     TempWinDir windir;

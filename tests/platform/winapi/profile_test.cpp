@@ -15,7 +15,7 @@
 #include <ctime>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 void writeFile(const QString& path, const QByteArray& text) {
     QFile f(path);

@@ -9,7 +9,7 @@
 #include <QString>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 TEST(WinapiRegistry, ValuesLiveInTheirOwnIniFile) {
     TempWinDir windir;

@@ -7,7 +7,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class AdditionalInterestTest : public LocationTest {
 protected:

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using namespace LocationPVN_cr;
 

@@ -9,7 +9,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using namespace LocationPVN_cr;
 

@@ -8,7 +8,7 @@
 #include "tests/support/qt_print.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using namespace LocationPVN_cr;
 

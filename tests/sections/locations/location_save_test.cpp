@@ -14,7 +14,7 @@
 #include <QPointer>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using namespace LocationPVN_cr;
 

@@ -25,7 +25,7 @@
 #include <functional>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using namespace catastro_cr;
 
