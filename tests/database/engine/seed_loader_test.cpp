@@ -144,6 +144,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {23, "tlad", "wip_no"},             {23, "tprnwrul", "userid_cd"},
         {23, "tloclad", "wip_no"},
         {24, "tlocatew", "key_loc_fg"},
+        {27, "tlocatew", "cresta_zone_cd"}, {27, "tlocate", "loc_status_cd"},
+        {27, "tlocatew", "survey_dt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
