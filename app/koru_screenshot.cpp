@@ -146,7 +146,7 @@ void prepareLocation(const QString& screenName, const QString& state) {
     if (screenName.compare("frmLocationPVN", Qt::CaseInsensitive) != 0 && !catastrophe) return;
     gstrCountryCd = QStringLiteral("CN");
     gstrAppMode = QStringLiteral("NS");
-    gstrRefNo = state.isEmpty() && !catastrophe ? QStringLiteral("W900000017") : QStringLiteral("W900000020");
+    gstrRefNo = state.isEmpty() && !catastrophe ? QStringLiteral("W900000018") : QStringLiteral("W900000020");
     gstrWipIterNo = QStringLiteral("1");
     gstrPolicyNo.clear();
     gstrProductCd = QStringLiteral("0601");

@@ -95,7 +95,7 @@ TEST_F(LocationScenario, AnAddressGoesAbroadAndHomeAgainAndAnUnknownSicIsRefused
 
 TEST_F(LocationScenario, TheLocationsOfAWipAreShownEachInTheLayoutOfItsCountry) {
     // The demo WIP's data centre in Shanghai (row 1) and its shop in Hong Kong, since removed.
-    ASSERT_NO_FATAL_FAILURE(openFromLocationRow(QStringLiteral("W900000017")));
+    ASSERT_NO_FATAL_FAILURE(openFromLocationRow(QStringLiteral("W900000018")));
     const auto lines = [] {
         return Look<QStringList>([] {
             auto* list = qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"));

@@ -105,7 +105,7 @@ TEST_P(LocationProcedures, TheWorkListGivesEachLocationOfTheWipInNumberOrder) {
 
 TEST_P(LocationProcedures, ADetailRowCarriesTheLocationWhereTheScreenReadsIt) {
     // The demo WIP's two locations: one at home, one abroad.
-    const auto home = firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000017','1',' ',0,0,'000000',1"));
+    const auto home = firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000018','1',' ',0,0,'000000',1"));
     ASSERT_EQ(home.rows.size(), 1);
     ASSERT_EQ(home.rows[0].size(), 43);
     const QStringList& h = home.rows[0];
@@ -138,16 +138,16 @@ TEST_P(LocationProcedures, ADetailRowCarriesTheLocationWhereTheScreenReadsIt) {
         {42, "31", ""},
         {43, "3101", ""},
     };
-    const auto abroad = firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000017','1',' ',0,0,'000000',2"));
+    const auto abroad = firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000018','1',' ',0,0,'000000',2"));
     ASSERT_EQ(abroad.rows.size(), 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         EXPECT_EQ(h.value(c.column - 1), c.home);
         EXPECT_EQ(abroad.rows[0].value(c.column - 1), c.abroad);
     }
-    EXPECT_TRUE(firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000017','1',' ',0,0,'000000',3")).rows.isEmpty());
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000018','1',' ',0,0,'000000',3")).rows.isEmpty());
     // The list of the same WIP: the removed location keeps its status.
-    EXPECT_EQ(firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000017','1',' ',0,0,'000000'")).rows,
+    EXPECT_EQ(firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000018','1',' ',0,0,'000000'")).rows,
               (QVector<QStringList>{{"1", "88 Century Avenue", "N"}, {"2", "20 Queen's Road Central", "E"}}));
 }
 
@@ -186,21 +186,21 @@ TEST_P(LocationProcedures, TheMailingAddressIsTheClientsMarkedOneWithCodesAtHome
     // The demo WIP's client mails to its main address in Beijing.
     const QStringList beijing{"",     "Jianguomenwai Avenue", "Trade Centre", "", "Chaoyang", "Beijing", "11", "CN", "",
                               "",     "1101",                 "Beijing",      "100004", "05", "05"};
-    EXPECT_EQ(read("exec cl_cr_taddrs_mail_prs 'W900000017','1','CHN001','001','L'"), QVector<QStringList>{beijing});
+    EXPECT_EQ(read("exec cl_cr_taddrs_mail_prs 'W900000018','1','CHN001','001','L'"), QVector<QStringList>{beijing});
     // Marked for mail abroad: the city and district by name, no codes.
     ASSERT_TRUE(run("update taddrs set mailing_fg = case when address_id = 6 then '1' else '0' end "
                     "where address_list_id = 1")
                     .ok);
     const QStringList hongKong{"", "20 Queen's Road Central", "", "", "Central", "Hong Kong", "", "HK", "", "",
                                "Hong Kong", "Hong Kong", "", "Central", ""};
-    EXPECT_EQ(read("exec cl_cr_taddrs_mail_prs 'W900000017','01','CHN001','001','L'"),
+    EXPECT_EQ(read("exec cl_cr_taddrs_mail_prs 'W900000018','01','CHN001','001','L'"),
               QVector<QStringList>{hongKong});
     // A country the list does not know has no code.
     ASSERT_TRUE(run("update taddrs set country = 'Atlantis' where address_id = 6").ok);
-    EXPECT_EQ(read("exec cl_cr_taddrs_mail_prs 'W900000017','1','CHN001','001','L'").value(0).value(7), "");
+    EXPECT_EQ(read("exec cl_cr_taddrs_mail_prs 'W900000018','1','CHN001','001','L'").value(0).value(7), "");
     const char* const none[] = {
-        "exec cl_cr_taddrs_mail_prs 'W900000017','1','CHN001','002','L'",  // another office
-        "exec cl_cr_taddrs_mail_prs 'W900000017','1','CHN001','001','1'",  // another kind
+        "exec cl_cr_taddrs_mail_prs 'W900000018','1','CHN001','002','L'",  // another office
+        "exec cl_cr_taddrs_mail_prs 'W900000018','1','CHN001','001','1'",  // another kind
         "exec cl_cr_taddrs_mail_prs 'W900000099','1','CHN001','001','L'",  // no such WIP
         "exec cl_cr_taddrs_mail_prs 'W900000003','1','CHN001','001','L'",  // a client without a list
     };
@@ -220,7 +220,7 @@ TEST_P(LocationProcedures, TheIssuedPolicysMailingAddressIsThatOfItsClientElseOf
     EXPECT_EQ(line1("exec cl_cr_taddrs_addmail_enq_prs '001','P000000001',0,'000000',5,'W900000002'"),
               "Jianguomenwai Avenue");
     // A WIP not issued yet: its own client's.
-    EXPECT_EQ(line1("exec cl_cr_taddrs_addmail_enq_prs '001',' ',0,'000000',0,'W900000017'"), "Jianguomenwai Avenue");
+    EXPECT_EQ(line1("exec cl_cr_taddrs_addmail_enq_prs '001',' ',0,'000000',0,'W900000018'"), "Jianguomenwai Avenue");
     EXPECT_EQ(line1("exec cl_cr_taddrs_addmail_enq_prs '001','P000000002',0,'000000',0"), "");  // Li Wang: no list
 }
 
@@ -244,9 +244,9 @@ TEST_P(LocationProcedures, AReadWithoutItsKeyIsRefusedWithAClearMessage) {
     };
     for (const auto& c : cases) EXPECT_TRUE(expectRefused(c.call).contains(QString::fromUtf8(c.says))) << c.call;
     // An argument is a value, never SQL.
-    EXPECT_TRUE(firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000017'' OR ''1''=''1','1',' ',0,0,'000000'"))
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000018'' OR ''1''=''1','1',' ',0,0,'000000'"))
                     .rows.isEmpty());
-    EXPECT_TRUE(firstResult(run("exec cl_cr_taddrs_mail_prs 'W900000017','1','CHN001','001','L'' OR ''1''=''1'"))
+    EXPECT_TRUE(firstResult(run("exec cl_cr_taddrs_mail_prs 'W900000018','1','CHN001','001','L'' OR ''1''=''1'"))
                     .rows.isEmpty());
 }
 

@@ -41,7 +41,7 @@ protected:
     static QString zipChosen(const frmLocationPVN& s) {
         return s.cmbZip->currentIndex() < 0 ? QString() : s.cmbZip->currentText().trimmed();
     }
-    void noLocations() { server->sql("DELETE FROM tlocatew WHERE wip_no = 'W900000017'"); }
+    void noLocations() { server->sql("DELETE FROM tlocatew WHERE wip_no = 'W900000018'"); }
     // The client's mailing address becomes the address of the id given.
     void mailTo(int addressId) {
         server->sql(QStringLiteral("UPDATE taddrs SET mailing_fg = CASE WHEN address_id = %1 THEN '1' ELSE '0' END "
@@ -131,7 +131,7 @@ TEST_F(LocationDisplayTest, TheListShowsEveryLocationAndRaisesTheCountButNeverLo
 
 TEST_F(LocationDisplayTest, AHomeLocationIsShownThroughTheCascadeAndAForeignOneAsText) {
     // The location's own zone differs from its province's, which the province's choice shows.
-    server->sql("UPDATE tlocatew SET cresta_zone_cd = '31A' WHERE wip_no = 'W900000017' AND loc_no = 1");
+    server->sql("UPDATE tlocatew SET cresta_zone_cd = '31A' WHERE wip_no = 'W900000018' AND loc_no = 1");
     auto s = open();
     ASSERT_TRUE(s);
     ASSERT_EQ(s->lstLocation->currentRow(), 0) << "the load shows the first location";
@@ -166,10 +166,10 @@ TEST_F(LocationDisplayTest, AHomeLocationIsShownThroughTheCascadeAndAForeignOneA
 
     // The foreign one, stored without its local occupancy: its text boxes, and the industry code
     // of the location shown before.
-    server->sql("UPDATE tlocatew SET local_occ_cd = '' WHERE wip_no = 'W900000017' AND loc_no = 2");
+    server->sql("UPDATE tlocatew SET local_occ_cd = '' WHERE wip_no = 'W900000018' AND loc_no = 2");
     sent();
     pick(*s, 1);
-    EXPECT_EQ(sentTo("TLOCATEW"), QStringList{"exec CL_CHN_TLOCATEW_PRS 'W900000017','1',' ',0,0,'000000',2"});
+    EXPECT_EQ(sentTo("TLOCATEW"), QStringList{"exec CL_CHN_TLOCATEW_PRS 'W900000018','1',' ',0,0,'000000',2"});
     EXPECT_EQ(s->m_strLocNo, "2");
     EXPECT_EQ(s->m_strLocDesc, "20 Queen's Road Central");
     EXPECT_FALSE(s->m_bUseLocalAddr);
@@ -285,7 +285,7 @@ TEST_F(LocationDisplayTest, TheMailingAddressIsProposedInTheLayoutOfItsCountry) 
     sent();
     s->frmLocationPVN_DisplayMailAddress();
     EXPECT_EQ(sentTo("addmail"),
-              QStringList{"exec cl_cr_taddrs_addmail_enq_prs '001','P000000001',0,'000000',0,'W900000017'"});
+              QStringList{"exec cl_cr_taddrs_addmail_enq_prs '001','P000000001',0,'000000',0,'W900000018'"});
 }
 
 TEST_F(LocationDisplayTest, ClearingEmptiesTheDetailsAndKeepsKeyLocationCrestaCountryAndIndustryClass) {
