@@ -137,15 +137,16 @@ void prepareClient(const QString& screenName, const QString& state) {
     r.Occupation = QStringLiteral("Engineer");
 }
 
-// The location screen of a new WIP of the demo office's property product for the organisation,
-// which proposes the client's main address (in Beijing: the local layout); ":foreign" for a client
-// whose main address is in Hong Kong (the foreign layout). The catastrophe details open over it.
+// The location screen of the demo WIP of the office's property product with its locations, the
+// first (in Shanghai) shown; ":first" for a new WIP of that product for the organisation, which
+// proposes the client's address (in Beijing: the local layout); ":foreign" for a client whose main
+// address is in Hong Kong (the foreign layout). The catastrophe details open over it.
 void prepareLocation(const QString& screenName, const QString& state) {
     const bool catastrophe = screenName.compare("frmCatastropheDetail", Qt::CaseInsensitive) == 0;
     if (screenName.compare("frmLocationPVN", Qt::CaseInsensitive) != 0 && !catastrophe) return;
     gstrCountryCd = QStringLiteral("CN");
     gstrAppMode = QStringLiteral("NS");
-    gstrRefNo = QStringLiteral("W900000020");
+    gstrRefNo = state.isEmpty() && !catastrophe ? QStringLiteral("W900000018") : QStringLiteral("W900000020");
     gstrWipIterNo = QStringLiteral("1");
     gstrPolicyNo.clear();
     gstrProductCd = QStringLiteral("0601");

@@ -124,6 +124,7 @@ inline bool gbExtendPolPeriod = false;  // extend-policy-period endorsement chos
 inline bool gbNoPeriodExtension = false;  // the endorsement in work does not extend the policy period
 inline QDate gdtExtendPolExpDt;           // the new expiry of a policy-period extension in work
 inline QString gstrCurLocNo;        // current location number of the worksheet
+inline bool gbAddingRow = false;    // the rating screen's Add is opening a screen for a new location
 // The CRESTA zone and sub-zone of the location in hand, and whether the zone is locked: the location
 // screen clears and shows them, the catastrophe details edit them, the location's save stores them.
 inline QString gstrCrestaCd;

@@ -394,6 +394,26 @@ void LoadIndustryClassCombo(QComboBox* list) {
     loadEntries(list, ready, rows, kListWidth);
 }
 
+void SelectCityDistrictByCode(const QString& districtCd, const QString& cityCd, QWidget& screen) {
+    // Each choice runs the list's Click, which loads the level below.
+    const auto chooseCode = [](QComboBox* list, const QString& code) {
+        if (!list) return;
+        for (int i = 0; i < list->count(); ++i)
+            if (TrimBlanks(list->itemData(i).toString()) == code) {
+                forms::setListIndex(list, i);
+                return;
+            }
+    };
+    if (const QString city = TrimBlanks(cityCd); !city.isEmpty()) {
+        LoadCHNCityCombo(screen, QString());
+        chooseCode(combo(screen, "cmbCity"), city);
+    }
+    const QString district = TrimBlanks(districtCd);
+    if (district.isEmpty()) return;
+    LoadCHNDistrictCombo(screen, QString());
+    chooseCode(combo(screen, "cmbDistrict"), district);
+}
+
 bool frmThClientAddress2_cmbProvince_Click_Core(QWidget& screen) {
     if (kindOf(screen) == CascadeScreen::Location) {
         QVector<QStringList> rows;

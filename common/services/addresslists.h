@@ -64,6 +64,11 @@ void LoadLocalOccupancyCombo(QWidget& screen, const QString& industryClassCd);
 void LoadSicSubSicCombo(QComboBox* combo, const QString& sicCd, const QString& industryClassCd, bool subSic);
 void LoadIndustryClassCombo(QComboBox* combo);
 
+// Reloads the screen's cmbCity (when the city code is not blank) and cmbDistrict (when the
+// district code is not blank) for the province chosen and chooses the entries of those codes;
+// a code the list lacks leaves the list as its load left it.
+void SelectCityDistrictByCode(const QString& districtCd, const QString& cityCd, QWidget& screen);
+
 // Event cores; each empties the lower levels before it loads the next one.
 bool frmThClientAddress2_cmbProvince_Click_Core(QWidget& screen);
 bool frmThClientAddress2_cmbCity_Click_Core(QWidget& screen);

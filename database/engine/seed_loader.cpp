@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 26;
+constexpr int kSchemaVersion = 27;
 
 struct UpgradeStep {
     int toVersion;
@@ -397,6 +397,21 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                 QStringLiteral("int"));
              addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("comm_round_cd"),
                                 QStringLiteral("char(1)"));
+         }},
+        // A location keeps the whole record the location screen stores and shows: floor and room,
+        // industry codes, the home country's cascade codes, CRESTA zone, engineering report and
+        // survey, its status and block; in work and as issued (a bind copies every work column).
+        {27, [](Store& store) {
+             const char* const columns[][2] = {
+                 {"floor_no", "varchar(10)"},       {"room_no", "varchar(10)"},     {"industry_cd", "varchar(45)"},
+                 {"industry_class_cd", "varchar(10)"}, {"province_cd", "varchar(10)"}, {"city_cd", "varchar(10)"},
+                 {"district_cd", "varchar(10)"},    {"src_sys_id", "varchar(10)"},  {"eng_report_fg", "char(1)"},
+                 {"cresta_zone_cd", "varchar(10)"}, {"sub_sic_cd", "varchar(10)"},  {"loc_status_cd", "varchar(2)"},
+                 {"survey_dt", "datetime"},         {"surveyed_by", "varchar(45)"}, {"block_no", "int"}};
+             for (const char* table : {"tlocatew", "tlocate"})
+                 for (const auto& c : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
          }},
     };
     return steps;

@@ -1,11 +1,17 @@
-// The locations of a policy in work: the local occupancy a location was stored with, whether one is
-// the key location, and the additional details of a location (one row per detail element), in work
-// and as issued.
+// The locations of a policy in work: the location list and a location's details, in work and as
+// issued; the mailing address the location screens propose for a first location; the local
+// occupancy a location was stored with, whether one is the key location, and the additional details
+// of a location (one row per detail element), in work and as issued.
 
 #include "database/procedures/procedures.h"
 
+#include "database/engine/engine.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+
+#include <QMap>
+
+#include <optional>
 
 namespace koru::procedures {
 
@@ -16,6 +22,8 @@ namespace {
 
 constexpr qint32 kLocationRefused = 20310;
 constexpr qint32 kKeyLocationRefused = 20340;
+constexpr qint32 kLocationReadRefused = 20420;
+constexpr qint32 kMailingAddressRefused = 20421;
 
 const QString kLadWhere = QStringLiteral(
     "wip_no = ? AND wip_iteration_no = ? AND policy_iss_off_cd = ? AND loc_no = ? AND loc_sub_no = ? "
@@ -44,6 +52,181 @@ bool ladKey(ProcContext& ctx, int wip, int location, QVariantList* key) {
     }
     *key = {ctx.trimmed(wip), ctx.trimmed(wip + 1), ctx.trimmed(wip + 2), loc, sub, element, ctx.trimmed(location + 3)};
     return true;
+}
+
+// A text column of a location row as the screens read it: blank, never "NULL".
+QString textColumn(const char* column) {
+    return QStringLiteral("COALESCE(%1, '') AS %1").arg(QLatin1String(column));
+}
+
+// The select list of a read: without a location the list (number, text, status); with one the
+// detail row, whose readers take its columns by position.
+QString locationColumns(bool details) {
+    const QString text = QStringLiteral("COALESCE(NULLIF(loc_nm, ''), addr_line_1, '') AS loc_nm");
+    if (!details) return QStringLiteral("loc_no, ") + text + QStringLiteral(", ") + textColumn("loc_status_cd");
+    return positionalColumns(
+        43, {{1, QStringLiteral("loc_no")},
+             {2, text},
+             {3, textColumn("addr_line_1")},
+             {4, textColumn("addr_line_2")},
+             {5, textColumn("addr_line_3")},
+             {6, textColumn("city_nm")},
+             {7, textColumn("province_nm")},
+             {8, textColumn("postal_cd")},
+             {9, textColumn("floor_no")},
+             {10, textColumn("room_no")},
+             {11, textColumn("industry_class_cd")},
+             {12, textColumn("key_loc_fg")},
+             {13, textColumn("eng_report_fg")},
+             {14, QStringLiteral("survey_dt")},
+             {15, textColumn("surveyed_by")},
+             {16, textColumn("loc_status_cd")},
+             {18, textColumn("cresta_zone_cd")},
+             {19, textColumn("street_no")},
+             {20, textColumn("country_nm")},
+             // The district as the screen chooses it: its code at home, its name abroad.
+             {33, QStringLiteral("CASE WHEN COALESCE(district_cd, '') <> '' THEN district_cd "
+                                 "ELSE COALESCE(district_nm, '') END AS district_key")},
+             {36, textColumn("country_cd")},
+             {38, textColumn("industry_cd")},
+             {40, textColumn("local_occ_cd")},
+             {41, textColumn("sub_sic_cd")},
+             {42, textColumn("province_cd")},
+             {43, textColumn("city_cd")}});
+}
+
+// The location argument i: absent for the list, else a number from 0 up. False after a refusal.
+bool listOrLocation(ProcContext& ctx, int i, std::optional<qint64>* location) {
+    location->reset();
+    if (!ctx.integer(i)) return true;
+    qint64 loc = 0;
+    if (!locationNumber(ctx, i, &loc)) return false;
+    *location = loc;
+    return true;
+}
+
+// (WIP, iteration, policy, certificate, endorsement, renewal certificate[, location]) -> the WIP's
+// locations in number order (number, text, status), or the location's detail row.
+void locationsInWork(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kLocationReadRefused,
+                       QStringLiteral("The locations of a policy in work need the WIP and its iteration.")))
+        return;
+    std::optional<qint64> location;
+    if (!listOrLocation(ctx, 6, &location)) return;
+    QVariantList params{ctx.trimmed(0)};
+    params += iterationSpellings(ctx.trimmed(1));
+    QString sql = QStringLiteral("SELECT ") + locationColumns(location.has_value()) +
+                  QStringLiteral(" FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_sub_no = 1");
+    if (location) {
+        sql += QStringLiteral(" AND loc_no = ?");
+        params << *location;
+    }
+    ctx.selectResult(sql + QStringLiteral(" ORDER BY loc_no"), params);
+}
+
+// (office, policy, certificate, renewal certificate, endorsement[, location]) -> the issued
+// policy's locations as the read of the work copy gives them, as they stood at that endorsement
+// (its own copy, else the last one before it).
+void locationsIssued(ProcContext& ctx) {
+    const QString office = ctx.trimmed(0), policy = ctx.trimmed(1);
+    if (office.isEmpty() || policy.isEmpty()) {
+        refuseCall(ctx, kLocationReadRefused,
+                   QStringLiteral("The locations of an issued policy need its office and policy number."));
+        return;
+    }
+    std::optional<qint64> location;
+    if (!listOrLocation(ctx, 5, &location)) return;
+    const QVariantList key{office, policy, ctx.integer(2).value_or(0), ctx.trimmed(3)};
+    QVariantList params = key + key;
+    params << ctx.integer(4).value_or(0);
+    QString sql = QStringLiteral("SELECT ") + locationColumns(location.has_value()) +
+                  QStringLiteral(" FROM tlocate l WHERE l.policy_iss_off_cd = ? AND l.policy_no = ? "
+                                 "AND l.certificate_no = ? AND l.renewal_cert_no = ? AND l.loc_sub_no = 1 "
+                                 "AND l.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tlocate e "
+                                 "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? AND e.certificate_no = ? "
+                                 "AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)");
+    if (location) {
+        sql += QStringLiteral(" AND l.loc_no = ?");
+        params << *location;
+    }
+    ctx.selectResult(sql + QStringLiteral(" ORDER BY l.loc_no"), params);
+}
+
+// The mailing address (the address of the kind given that the client marked for mail) of a
+// client in an office, in the columns both location screens read: street number, address lines
+// 1 to 3, district name, province name and code, country code, floor and room (not kept with a
+// client's address: blank), city (its code at home, else its name), city name, postal code,
+// district (its code at home, else its name) and district code. No row when there is none.
+void emitMailingAddress(ProcContext& ctx, const QString& clientNo, const QString& office, const QString& group,
+                        const QString& kind) {
+    const auto found = ctx.store().query(
+        QStringLiteral("SELECT a.street_no, a.address_line1, a.address_line2, a.address_line3, a.district, a.province, "
+                       "a.province_cd, a.city, a.city_cd, a.postal_cd, a.district_cd, o.country_cd, "
+                       "(SELECT MIN(r.code) FROM treftab r WHERE r.table_name = 'COUNTRY-CODE' AND r.ref_group_cd = ? "
+                       "AND (UPPER(TRIM(r.description)) = UPPER(TRIM(a.country)) "
+                       "OR UPPER(TRIM(r.code)) = UPPER(TRIM(a.country)))) "
+                       "FROM taddrs a LEFT JOIN toffprof o ON o.pol_iss_off_cd = a.policy_iss_off_cd "
+                       "WHERE a.client_no = ? AND a.policy_iss_off_cd = ? AND a.address_type_cd = ? "
+                       "AND a.mailing_fg = '1' ORDER BY a.sequence_no, a.address_id"),
+        {group, clientNo, office, kind});
+    engine::ResultSet rs;
+    for (const char* name : {"street_no", "address_line1", "address_line2", "address_line3", "district_nm",
+                             "province_nm", "province_cd", "country_cd", "floor_no", "room_no", "city_key", "city_nm",
+                             "postal_cd", "district_key", "district_cd"})
+        rs.columns.push_back({QString::fromLatin1(name)});
+    for (const QVariantList& r : found.rows) {
+        const auto at = [&r](int i) { return r.value(i).toString(); };
+        const QString country = at(12).trimmed();
+        const bool home = !country.isEmpty() && country.compare(at(11).trimmed(), Qt::CaseInsensitive) == 0;
+        rs.rows.push_back({at(0), at(1), at(2), at(3), at(4), at(5), at(6), country, QString(), QString(),
+                           home ? at(8) : at(7), at(7), at(9), home ? at(10) : at(4), at(10)});
+    }
+    ctx.emitResult(std::move(rs));
+}
+
+// (WIP, iteration, reference group, office, address kind) -> the mailing address of the policy in
+// work's client (see emitMailingAddress); no row for a WIP the office does not have.
+void mailingAddressInWork(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kMailingAddressRefused,
+                       QStringLiteral("The mailing address of a policy in work needs the WIP and its iteration.")))
+        return;
+    const QString group = ctx.trimmed(2), office = ctx.trimmed(3), kind = ctx.trimmed(4);
+    if (office.isEmpty() || kind.isEmpty()) {
+        refuseCall(ctx, kMailingAddressRefused,
+                   QStringLiteral("The mailing address of a policy in work needs its office and the address kind."));
+        return;
+    }
+    const auto wip = ctx.store().query(QStringLiteral("SELECT client_no FROM tpolicyw WHERE wip_no = ? "
+                                                      "AND wip_iteration_no IN (?, ?) AND policy_iss_off_cd = ?"),
+                                       QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)) +
+                                           QVariantList{office});
+    emitMailingAddress(ctx, wip.rows.isEmpty() ? QString() : wip.rows[0].value(0).toString().trimmed(), office, group,
+                       kind);
+}
+
+// (office, policy, certificate, renewal certificate, endorsement[, WIP]) -> the mailing address of
+// the issued policy's client at that endorsement (the last issue before it), else of the client of
+// the WIP named; see emitMailingAddress.
+void mailingAddressIssued(ProcContext& ctx) {
+    const QString office = ctx.trimmed(0), policy = ctx.trimmed(1), wip = ctx.trimmed(5);
+    if (office.isEmpty() || (policy.isEmpty() && wip.isEmpty())) {
+        refuseCall(ctx, kMailingAddressRefused,
+                   QStringLiteral("The mailing address of an issued policy needs its office and its policy or WIP "
+                                  "number."));
+        return;
+    }
+    auto client = ctx.store().query(
+        QStringLiteral("SELECT client_no, ref_group_cd FROM tpolicy WHERE policy_iss_off_cd = ? AND policy_no = ? "
+                       "AND certificate_no = ? AND renewal_cert_no = ? AND endorsement_no <= ? "
+                       "ORDER BY endorsement_no DESC LIMIT 1"),
+        {office, policy, ctx.integer(2).value_or(0), ctx.trimmed(3), ctx.integer(4).value_or(0)});
+    if (client.rows.isEmpty() && !wip.isEmpty())
+        client = ctx.store().query(QStringLiteral("SELECT client_no, ref_group_cd FROM tpolicyw WHERE wip_no = ? "
+                                                  "AND policy_iss_off_cd = ? ORDER BY wip_iteration_no DESC LIMIT 1"),
+                                   {wip, office});
+    const QString clientNo = client.rows.isEmpty() ? QString() : client.rows[0].value(0).toString().trimmed();
+    const QString group = client.rows.isEmpty() ? QString() : client.rows[0].value(1).toString().trimmed();
+    emitMailingAddress(ctx, clientNo, office, group, QStringLiteral("L"));
 }
 
 // (WIP, iteration, office, location) -> the local occupancy the location was stored with; no row
@@ -137,6 +320,20 @@ void ladLocationWorkPrd(ProcContext& ctx) {
 void registerLocationProcedures(engine::Catalogue& catalogue) {
     const engine::Param cert{"@certificate_no", Arg::Integer}, endorsement{"@endorsement_no", Arg::Integer},
         location{"@loc_no", Arg::Integer}, sub{"@loc_sub_no", Arg::Integer};
+    const engine::Param listedLocation{"@loc_no", Arg::Integer, nullptr};
+    catalogue.add("CL_CHN_TLOCATEW_PRS", locationsInWork,
+                  {"@wip_no", "@wip_iteration_no", "@policy_no", cert, endorsement, "@renewal_cert_no", listedLocation},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_TLOCATE_ENQ_PRS", locationsIssued,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement, listedLocation},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_taddrs_mail_prs", mailingAddressInWork,
+                  {"@wip_no", "@wip_iteration_no", "@ref_group_cd", "@policy_iss_off_cd", "@address_type_cd"},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_taddrs_addmail_enq_prs", mailingAddressIssued,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement,
+                   {"@wip_no", Arg::Text, ""}},
+                  engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_KEY_LOC_ENQ", keyLocationEnquiry, {"@wip_no", "@wip_iteration_no"},
                   engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_LOC_OCC_PRS", locationOccupancy,

@@ -1,6 +1,7 @@
 -- The risk locations of a policy in work (work copy), one row per location number and sub
--- number: the location's name, address and local occupancy; and the additional details of a
--- location (one row per detail element), in work and as issued.
+-- number: the location's name, address, occupancy and industry codes, key-location mark, CRESTA
+-- zone, survey and status; and the additional details of a location (one row per detail
+-- element), in work and as issued.
 CREATE TABLE IF NOT EXISTS tlocatew (
     wip_no             varchar(10) NOT NULL,
     wip_iter_no        varchar(2)  NOT NULL,
@@ -34,6 +35,25 @@ CREATE TABLE IF NOT EXISTS tlocatew (
     local_occ_cd       varchar(10),
     -- 'Y': the policy's key location
     key_loc_fg         char(1),
+    floor_no           varchar(10),
+    room_no            varchar(10),
+    -- the standard industry code (else the industry class) the location was stored with
+    industry_cd        varchar(45),
+    industry_class_cd  varchar(10),
+    -- the home country's cascade codes; blank for an address abroad
+    province_cd        varchar(10),
+    city_cd            varchar(10),
+    district_cd        varchar(10),
+    src_sys_id         varchar(10),
+    -- 'Y': an engineering report is filed
+    eng_report_fg      char(1),
+    cresta_zone_cd     varchar(10),
+    sub_sic_cd         varchar(10),
+    -- 'N' new in this transaction, 'E' removed from the policy
+    loc_status_cd      varchar(2),
+    survey_dt          datetime,
+    surveyed_by        varchar(45),
+    block_no           int,
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
 );
 
@@ -66,6 +86,21 @@ CREATE TABLE IF NOT EXISTS tlocate (
     userid_cd          varchar(30),
     local_occ_cd       varchar(10),
     key_loc_fg         char(1),
+    floor_no           varchar(10),
+    room_no            varchar(10),
+    industry_cd        varchar(45),
+    industry_class_cd  varchar(10),
+    province_cd        varchar(10),
+    city_cd            varchar(10),
+    district_cd        varchar(10),
+    src_sys_id         varchar(10),
+    eng_report_fg      char(1),
+    cresta_zone_cd     varchar(10),
+    sub_sic_cd         varchar(10),
+    loc_status_cd      varchar(2),
+    survey_dt          datetime,
+    surveyed_by        varchar(45),
+    block_no           int,
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
 );
 

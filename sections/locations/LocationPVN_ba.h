@@ -1,7 +1,9 @@
 #pragma once
-// The edition's hooks of the China location screen: the seams around its load and activation and
-// around the public methods that show, clear, store and delete locations. Each does nothing and
-// returns True until the work that fills it is built.
+// The edition's hooks of the China location screen. The load's prepare the province and industry
+// class lists; the activation's skip one activation after a failed check and propose the client's
+// address for a first location. The display of a location, the clearing of its details, the
+// mailing address proposed for a first location and the address layouts are done by their
+// before-hooks, which return False. The others do nothing and return True.
 
 #include <QString>
 
@@ -11,6 +13,10 @@ class frmLocationPVN;
 struct GridRow;
 
 namespace LocationPVN_ba {
+
+// Raised by the load; lowered by a save whose checks failed, which makes the next activation run
+// neither its core nor its after-hook (and raise the flag again).
+inline bool gbLocnActivated = false;
 
 bool frmLocationPVN_Form_Load_Before(frmLocationPVN& s, bool& m_bEditable, qint16& m_nAddModDel, QString& m_strWipNo);
 bool frmLocationPVN_Form_Load_After(frmLocationPVN& s, bool& m_bEditable, qint16& m_nAddModDel, QString& m_strWipNo);

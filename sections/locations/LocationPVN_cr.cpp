@@ -197,6 +197,22 @@ QString LocationListItem(const QString& number, const QString& text, const QStri
 
 QString ListItemLocationNo(const QString& item) { return TrimBlanks(item.mid(66)); }
 
+QString ListItemLocationText(const QString& item) { return TrimBlanks(item.mid(4, 56)); }
+
+QString LocationReadCommand(const QString& locNo) {
+    QStringList args;
+    // Enquiry reads the issued locations, whose key puts the renewal certificate before the
+    // endorsement.
+    if (modeLetter() == u"Q") {
+        args = {lit(gstrPolicyIssOffCd), lit(gstrPolicyNo), num(glCertNo), lit(gstrRenewalCertNo), num(glEndorNo)};
+        if (!locNo.isNull()) args << num(locNo);
+        return "exec CL_CHN_TLOCATE_ENQ_PRS " + args.join(u',');
+    }
+    args = {lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyNo), num(glCertNo), num(glEndorNo), lit(gstrRenewalCertNo)};
+    if (!locNo.isNull()) args << num(locNo);
+    return "exec CL_CHN_TLOCATEW_PRS " + args.join(u',');
+}
+
 QString ListItemStatus(const QString& item) { return TrimBlanks(item.mid(60)).left(1); }
 
 // --- Load and activation -------------------------------------------------------------------------
@@ -706,6 +722,24 @@ bool frmLocationPVN_txtDate_LostFocus_Core(frmLocationPVN& s) {
     return true;
 }
 
+// --- The location list -------------------------------------------------------------------------------
+
+bool frmLocationPVN_DisplayLocList_Core(frmLocationPVN& s, bool& m_bAddlInterest, bool& m_bEnggRequest, QString&) {
+    // Refilling the list is no pick of a line: its click must not show or clear a location.
+    const QSignalBlocker quiet(s.lstLocation);
+    s.lstLocation->clear();
+    QVector<QStringList> rows;
+    if (!ReadCommandRows(LocationReadCommand(QString()), &rows)) return true;
+    for (const QStringList& row : rows) s.lstLocation->addItem(LocationListItem(row.value(0), row.value(1), row.value(2)));
+    // A save for a side screen keeps the pick and the count it had.
+    if (m_bAddlInterest || m_bEnggRequest) return true;
+    s.lstLocation->setCurrentRow(-1);
+    // The count the user gave stands unless more locations are listed.
+    if (s.lstLocation->count() > ValInt32(TrimBlanks(s.txtNoOfLocn->text())))
+        s.txtNoOfLocn->setText(QString::number(s.lstLocation->count()));
+    return true;
+}
+
 // --- Seams --------------------------------------------------------------------------------------------
 
 bool frmLocationPVN_CleanupFields_Core(frmLocationPVN&) { return true; }
@@ -715,7 +749,6 @@ bool frmLocationPVN_AddModLocationRec_Core(frmLocationPVN&, qint16&, bool&, bool
     return true;
 }
 bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN&, QString&) { return true; }
-bool frmLocationPVN_DisplayLocList_Core(frmLocationPVN&, bool&, bool&, QString&) { return true; }
 bool frmLocationPVN_DisplayMailAddress_Core(frmLocationPVN&) { return true; }
 bool frmLocationPVN_DispLocDetails_Core(frmLocationPVN&, QString&, QString&, QString&) { return true; }
 bool frmLocationPVN_SetForeignAddressControls_Core(frmLocationPVN&, bool&) { return true; }

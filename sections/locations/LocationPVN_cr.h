@@ -81,6 +81,15 @@ QString LocationListItem(const QString& number, const QString& text, const QStri
 QString ListItemLocationNo(const QString& item);
 // The status code of a list item: the first character of its status field and what follows.
 QString ListItemStatus(const QString& item);
+// The location text of a list item, without its status mark.
+QString ListItemLocationText(const QString& item);
+// The call that reads the locations of the policy in hand (issued in enquiry, else in work): the
+// list (number, text, status) for a null number, else that location's detail row.
+QString LocationReadCommand(const QString& locNo);
+// Refills the list from the database, no line picked; raises the count of locations to the
+// lines listed, never lowers it. A save for a side screen keeps the pick and the count.
+bool frmLocationPVN_DisplayLocList_Core(frmLocationPVN& s, bool& m_bAddlInterest, bool& m_bEnggRequest,
+                                        QString& m_strLocNo);
 
 // --- The dispatch of the buttons and the list ------------------------------------------------------
 // Run the Save chain with their request flag set, then clear it.
@@ -115,8 +124,6 @@ bool frmLocationPVN_AddModLocationRec_Core(frmLocationPVN& s, qint16& m_nAddModD
                                            QString& m_strLocNo, QString& m_strLocDesc, bool& m_bUseLocalAddr,
                                            QString& m_strCountryCd);
 bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocNo);
-bool frmLocationPVN_DisplayLocList_Core(frmLocationPVN& s, bool& m_bAddlInterest, bool& m_bEnggRequest,
-                                        QString& m_strLocNo);
 bool frmLocationPVN_DisplayMailAddress_Core(frmLocationPVN& s);
 bool frmLocationPVN_DispLocDetails_Core(frmLocationPVN& s, QString& m_strLocNo, QString& m_strLocDesc,
                                         QString& m_strSICCd);

@@ -19,12 +19,12 @@ namespace {
 class LocationScenario : public ScenarioTest {
 protected:
     // Signs on, then opens the location screen for location row 1 of a new WIP of the
-    // organisation in Beijing.
-    void openFromLocationRow() {
+    // organisation in Beijing (by default one without locations).
+    void openFromLocationRow(const QString& wip = QStringLiteral("W900000020")) {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        OnScreen([] {
+        OnScreen([wip] {
             gstrAppMode = QStringLiteral("NS");
-            gstrRefNo = QStringLiteral("W900000020");
+            gstrRefNo = wip;
             gstrWipIterNo = QStringLiteral("1");
             gstrProductCd = QStringLiteral("0601");
             gstrMajorlineCd = QStringLiteral("01");
@@ -93,10 +93,59 @@ TEST_F(LocationScenario, AnAddressGoesAbroadAndHomeAgainAndAnUnknownSicIsRefused
     EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
 }
 
+TEST_F(LocationScenario, TheLocationsOfAWipAreShownEachInTheLayoutOfItsCountry) {
+    // The demo WIP's data centre in Shanghai (row 1) and its shop in Hong Kong, since removed.
+    ASSERT_NO_FATAL_FAILURE(openFromLocationRow(QStringLiteral("W900000018")));
+    const auto lines = [] {
+        return Look<QStringList>([] {
+            auto* list = qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"));
+            QStringList out;
+            for (int i = 0; i < list->count(); ++i) out << list->item(i)->text().trimmed();
+            return out;
+        });
+    };
+    EXPECT_EQ(lines(), (QStringList{LocationPVN_cr::LocationListItem("1", "88 Century Avenue", "N").trimmed(),
+                                    LocationPVN_cr::LocationListItem("2", "20 Queen's Road Central", "E").trimmed()}));
+    EXPECT_TRUE(lines().value(1).startsWith("X - 20 Queen's"));
+    // The row's location is shown.
+    EXPECT_EQ(text("txtAddr1"), "88 Century Avenue");
+    EXPECT_TRUE(shown("cmbProvince"));
+
+    clickOn("frmLocationPVN", "lstLocation", {30, 24});
+    // A location removed from the policy is shown with a note and cannot be changed.
+    ASSERT_TRUE(waitForWindow("QMessageBox")) << activeWindow().toStdString();
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
+    EXPECT_TRUE(waitUntil([] { return control("frmLocationPVN", "txtCity")->isVisible(); }, 5000));
+    EXPECT_FALSE(shown("cmbProvince"));
+    EXPECT_EQ(text("txtAddr1"), "20 Queen's Road Central");
+    EXPECT_EQ(text("txtCity"), "Hong Kong");
+    EXPECT_EQ(text("txtProvince"), "Hong Kong Island");
+    EXPECT_EQ(text("txtDistrict"), "Central");
+    EXPECT_FALSE(Look<bool>([] { return control("frmLocationPVN", "cmdOK")->isEnabled(); }));
+    shoot("foreign-location");
+
+    clickOn("frmLocationPVN", "lstLocation", {30, 8});
+    EXPECT_TRUE(waitUntil([] { return control("frmLocationPVN", "cmbProvince")->isVisible(); }, 5000));
+    EXPECT_FALSE(shown("txtCity"));
+    EXPECT_EQ(text("txtAddr1"), "88 Century Avenue");
+    const auto chosen = [](const char* name) {
+        return Look<QString>([name] {
+            return control("frmLocationPVN", name)->property("currentText").toString().left(60).trimmed();
+        });
+    };
+    EXPECT_EQ(chosen("cmbProvince"), "Shanghai");
+    EXPECT_EQ(chosen("cmbCity"), "Shanghai");
+    EXPECT_EQ(chosen("cmbDistrict"), "Pudong");
+    EXPECT_EQ(text("txtCresta"), "CHN_31");
+    EXPECT_TRUE(Look<bool>([] { return control("frmLocationPVN", "cmdOK")->isEnabled(); }));
+    EXPECT_EQ(text("cmdOK"), "&Save");
+    shoot("home-location");
+}
+
 TEST_F(LocationScenario, ACatastropheZoneIsPickedForAChosenLocationAndCloseWantsAKeyLocation) {
     ASSERT_NO_FATAL_FAILURE(openFromLocationRow());
-    // The policy's location as the list shows it (the location list's own fill comes with the
-    // location display).
+    // A location as the list shows it, not stored yet.
     OnScreen([] {
         qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))
             ->addItem(LocationPVN_cr::LocationListItem("1", "88 Century Avenue", "N"));

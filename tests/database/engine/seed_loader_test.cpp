@@ -147,6 +147,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {25, "tpolcommw", "comm_level_cd"}, {25, "tpolcommw", "trans_type_cd"},
         {25, "tpolcomm", "comm_level_cd"},  {25, "tpolcomm", "trans_type_cd"},
         {25, "tproduct", "comm_round_dec_no"}, {25, "tproduct", "comm_round_cd"},
+        {26, "tlocatew", "cresta_zone_cd"}, {26, "tlocate", "loc_status_cd"},
+        {26, "tlocatew", "survey_dt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

@@ -1,6 +1,7 @@
-// The location procedures: a location's stored occupancy, the key-location check, its additional
-// details in work and as issued, the industry class rule of a major line, and their refusals of a
-// key that names no row.
+// The location procedures: the location list and a location's details in work and as issued, the
+// mailing address proposed for a first location, a location's stored occupancy, the key-location
+// check, its additional details in work and as issued, the industry class rule of a major line,
+// and their refusals of a key that names no row.
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -77,6 +78,176 @@ TEST_P(LocationProcedures, AKeyThatNamesNoRowIsRefusedAndNothingChanges) {
     };
     for (const char* call : calls) EXPECT_FALSE(expectRefused(call).isEmpty());
     EXPECT_EQ(details(), QStringList{"W1|1|A1|0|tester"});
+}
+
+TEST_P(LocationProcedures, TheWorkListGivesEachLocationOfTheWipInNumberOrder) {
+    ASSERT_TRUE(run("insert into tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, loc_nm, addr_line_1, "
+                    "loc_status_cd) values "
+                    "('W1','1',1234,1,'Depot','9 Dock Road','N'), ('W1','1',2,1,'','7 Long Road',NULL), "
+                    "('W1','1',2,2,'Annex','7 Long Road','N'), ('W1','2',1,1,'Other iteration','',''), "
+                    "('W2','1',1,1,'Other WIP','','')")
+                    .ok);
+    const struct {
+        const char* call;
+        QVector<QStringList> rows;
+    } cases[] = {
+        // A location without a name is listed by its first address line; no status reads blank.
+        {"exec CL_CHN_TLOCATEW_PRS 'W1','1','P1',0,0,'000000'",
+         {{"2", "7 Long Road", ""}, {"1234", "Depot", "N"}}},
+        {"exec CL_CHN_TLOCATEW_PRS ' W1 ','01',' ',0,0,' '", {{"2", "7 Long Road", ""}, {"1234", "Depot", "N"}}},
+        {"exec CL_CHN_TLOCATEW_PRS 'W9','1','P1',0,0,'000000'", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(firstResult(run(QString::fromUtf8(c.call))).rows, c.rows);
+    }
+}
+
+TEST_P(LocationProcedures, ADetailRowCarriesTheLocationWhereTheScreenReadsIt) {
+    // The demo WIP's two locations: one at home, one abroad.
+    const auto home = firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000018','1',' ',0,0,'000000',1"));
+    ASSERT_EQ(home.rows.size(), 1);
+    ASSERT_EQ(home.rows[0].size(), 43);
+    const QStringList& h = home.rows[0];
+    const struct {
+        int column;  // 1-based, as the screen counts
+        const char* home;
+        const char* abroad;
+    } cases[] = {
+        {1, "1", "2"},
+        {2, "88 Century Avenue", "20 Queen's Road Central"},
+        {3, "88 Century Avenue", "20 Queen's Road Central"},
+        {4, "Tower B", "Cheung Kong Center"},
+        {5, "Lujiazui", ""},
+        {6, "Shanghai", "Hong Kong"},
+        {7, "Shanghai", "Hong Kong Island"},
+        {8, "200120", ""},
+        {9, "12", "G"},
+        {10, "1203", ""},
+        {11, "SRV", "RET"},
+        {12, "Y", "N"},
+        {13, "Y", "N"},
+        {14, "Sep 15 2026 12:00:00:000AM", "NULL"},
+        {15, "Zhang Wei", ""},
+        {18, "CHN_31", ""},
+        {33, "15", "Central"},  // the district: its code at home, its name abroad
+        {36, "CN", "HK"},
+        {38, "7374", "5311"},
+        {40, "L401", "L301"},
+        {41, "74", "31"},
+        {42, "31", ""},
+        {43, "3101", ""},
+    };
+    const auto abroad = firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000018','1',' ',0,0,'000000',2"));
+    ASSERT_EQ(abroad.rows.size(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(h.value(c.column - 1), c.home);
+        EXPECT_EQ(abroad.rows[0].value(c.column - 1), c.abroad);
+    }
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000018','1',' ',0,0,'000000',3")).rows.isEmpty());
+    // The list of the same WIP: the removed location keeps its status.
+    EXPECT_EQ(firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000018','1',' ',0,0,'000000'")).rows,
+              (QVector<QStringList>{{"1", "88 Century Avenue", "N"}, {"2", "20 Queen's Road Central", "E"}}));
+}
+
+TEST_P(LocationProcedures, TheIssuedLocationsAreThoseOfTheEndorsementAskedOrTheLastOneBefore) {
+    ASSERT_TRUE(run("insert into tlocate (wip_no, wip_iter_no, loc_no, loc_sub_no, policy_iss_off_cd, policy_no, "
+                    "certificate_no, renewal_cert_no, endorsement_no, loc_nm, loc_status_cd, city_nm) values "
+                    "('W1','1',1,1,'001','P1',0,'000000',0,'Warehouse','N','Beijing'), "
+                    "('W2','1',1,1,'001','P1',0,'000000',2,'Warehouse','A','Tianjin'), "
+                    "('W2','1',2,1,'001','P1',0,'000000',2,'Shop','N','Tianjin'), "
+                    "('W3','1',1,1,'001','P1',1,'000000',0,'Certificate 1','N',''), "
+                    "('W4','1',1,1,'002','P1',0,'000000',0,'Other office','N','')")
+                    .ok);
+    const struct {
+        const char* call;
+        QVector<QStringList> rows;
+    } cases[] = {
+        {"exec CL_CHN_TLOCATE_ENQ_PRS '001','P1',0,'000000',0", {{"1", "Warehouse", "N"}}},
+        {"exec CL_CHN_TLOCATE_ENQ_PRS '001','P1',0,'000000',1", {{"1", "Warehouse", "N"}}},
+        {"exec CL_CHN_TLOCATE_ENQ_PRS '001','P1',0,'000000',2", {{"1", "Warehouse", "A"}, {"2", "Shop", "N"}}},
+        {"exec CL_CHN_TLOCATE_ENQ_PRS '001','P1',0,'000000',7", {{"1", "Warehouse", "A"}, {"2", "Shop", "N"}}},
+        {"exec CL_CHN_TLOCATE_ENQ_PRS '001','P1',1,'000000',0", {{"1", "Certificate 1", "N"}}},
+        {"exec CL_CHN_TLOCATE_ENQ_PRS '001','P9',0,'000000',0", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(firstResult(run(QString::fromUtf8(c.call))).rows, c.rows);
+    }
+    const auto detail = firstResult(run("exec CL_CHN_TLOCATE_ENQ_PRS '001','P1',0,'000000',1,1"));
+    ASSERT_EQ(detail.rows.size(), 1);
+    EXPECT_EQ(detail.rows[0].size(), 43);
+    EXPECT_EQ(detail.rows[0].value(5), "Beijing");
+}
+
+TEST_P(LocationProcedures, TheMailingAddressIsTheClientsMarkedOneWithCodesAtHomeAndNamesAbroad) {
+    const auto read = [this](const char* call) { return firstResult(run(QString::fromUtf8(call))).rows; };
+    // The demo WIP's client mails to its main address in Beijing.
+    const QStringList beijing{"",     "Jianguomenwai Avenue", "Trade Centre", "", "Chaoyang", "Beijing", "11", "CN", "",
+                              "",     "1101",                 "Beijing",      "100004", "05", "05"};
+    EXPECT_EQ(read("exec cl_cr_taddrs_mail_prs 'W900000018','1','CHN001','001','L'"), QVector<QStringList>{beijing});
+    // Marked for mail abroad: the city and district by name, no codes.
+    ASSERT_TRUE(run("update taddrs set mailing_fg = case when address_id = 6 then '1' else '0' end "
+                    "where address_list_id = 1")
+                    .ok);
+    const QStringList hongKong{"", "20 Queen's Road Central", "", "", "Central", "Hong Kong", "", "HK", "", "",
+                               "Hong Kong", "Hong Kong", "", "Central", ""};
+    EXPECT_EQ(read("exec cl_cr_taddrs_mail_prs 'W900000018','01','CHN001','001','L'"),
+              QVector<QStringList>{hongKong});
+    // A country the list does not know has no code.
+    ASSERT_TRUE(run("update taddrs set country = 'Atlantis' where address_id = 6").ok);
+    EXPECT_EQ(read("exec cl_cr_taddrs_mail_prs 'W900000018','1','CHN001','001','L'").value(0).value(7), "");
+    const char* const none[] = {
+        "exec cl_cr_taddrs_mail_prs 'W900000018','1','CHN001','002','L'",  // another office
+        "exec cl_cr_taddrs_mail_prs 'W900000018','1','CHN001','001','1'",  // another kind
+        "exec cl_cr_taddrs_mail_prs 'W900000099','1','CHN001','001','L'",  // no such WIP
+        "exec cl_cr_taddrs_mail_prs 'W900000003','1','CHN001','001','L'",  // a client without a list
+    };
+    for (const char* call : none) {
+        SCOPED_TRACE(call);
+        EXPECT_TRUE(read(call).isEmpty());
+    }
+}
+
+TEST_P(LocationProcedures, TheIssuedPolicysMailingAddressIsThatOfItsClientElseOfTheWipsClient) {
+    const auto line1 = [this](const char* call) {
+        const auto rows = firstResult(run(QString::fromUtf8(call))).rows;
+        return rows.isEmpty() ? QString() : rows[0].value(1);
+    };
+    // P000000001 was issued to Great Wall Logistics; its endorsement 1 too.
+    EXPECT_EQ(line1("exec cl_cr_taddrs_addmail_enq_prs '001','P000000001',0,'000000',0"), "Jianguomenwai Avenue");
+    EXPECT_EQ(line1("exec cl_cr_taddrs_addmail_enq_prs '001','P000000001',0,'000000',5,'W900000002'"),
+              "Jianguomenwai Avenue");
+    // A WIP not issued yet: its own client's.
+    EXPECT_EQ(line1("exec cl_cr_taddrs_addmail_enq_prs '001',' ',0,'000000',0,'W900000018'"), "Jianguomenwai Avenue");
+    EXPECT_EQ(line1("exec cl_cr_taddrs_addmail_enq_prs '001','P000000002',0,'000000',0"), "");  // Li Wang: no list
+}
+
+TEST_P(LocationProcedures, AReadWithoutItsKeyIsRefusedWithAClearMessage) {
+    const struct {
+        const char* call;
+        const char* says;
+    } cases[] = {
+        {"exec CL_CHN_TLOCATEW_PRS ' ','1','P1',0,0,'000000'", "WIP and its iteration"},
+        {"exec CL_CHN_TLOCATEW_PRS 'W1',' ','P1',0,0,'000000',1", "WIP and its iteration"},
+        {"exec CL_CHN_TLOCATEW_PRS 'W1','1','P1',0,0,'000000',-1", "not a location"},
+        {"exec CL_CHN_TLOCATEW_PRS 'W1','1','P1',0,0,'000000','first'", "converting"},
+        {"exec CL_CHN_TLOCATE_ENQ_PRS ' ','P1',0,'000000',0", "office and policy number"},
+        {"exec CL_CHN_TLOCATE_ENQ_PRS '001',' ',0,'000000',0", "office and policy number"},
+        {"exec CL_CHN_TLOCATE_ENQ_PRS '001','P1',0,'000000',0,-4", "not a location"},
+        {"exec cl_cr_taddrs_mail_prs ' ','1','CHN001','001','L'", "WIP and its iteration"},
+        {"exec cl_cr_taddrs_mail_prs 'W1','1','CHN001',' ','L'", "office and the address kind"},
+        {"exec cl_cr_taddrs_mail_prs 'W1','1','CHN001','001',' '", "office and the address kind"},
+        {"exec cl_cr_taddrs_addmail_enq_prs ' ','P1',0,'000000',0", "policy or WIP number"},
+        {"exec cl_cr_taddrs_addmail_enq_prs '001',' ',0,'000000',0,' '", "policy or WIP number"},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(expectRefused(c.call).contains(QString::fromUtf8(c.says))) << c.call;
+    // An argument is a value, never SQL.
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_TLOCATEW_PRS 'W900000018'' OR ''1''=''1','1',' ',0,0,'000000'"))
+                    .rows.isEmpty());
+    EXPECT_TRUE(firstResult(run("exec cl_cr_taddrs_mail_prs 'W900000018','1','CHN001','001','L'' OR ''1''=''1'"))
+                    .rows.isEmpty());
 }
 
 TEST_P(LocationProcedures, TheStoredOccupancyIsThatOfTheLocationAsked) {

@@ -1,5 +1,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
+#include <iterator>
+
 namespace koru::test {
 namespace KORU_FILE_NS {
 
@@ -107,13 +109,18 @@ TEST_P(WorksheetRowProcedures, BadArgumentsAreRefusedAndWriteNothing) {
         "exec cl_cra_tlocatew_addr_pru 'NS', 0, 1, '0000000042', '01', '', 0, '000000', 0, '', 'Line 1', '', '', "
         "' ', ' ', 'Shanghai', '', '', 'China', '200000', 'Line 1', 'CN', 'tester', 'CHN001', '001', 'N', ''",
     };
+    // The demo data may hold rows of these tables already: none is added.
+    const auto rows = [this](const char* table) {
+        return firstResult(run(QStringLiteral("select * from %1").arg(QLatin1String(table)))).rows;
+    };
+    const char* const tables[] = {"tpolstenw", "ttextdoc", "tlocatew"};
+    QVector<QVector<QStringList>> before;
+    for (const char* table : tables) before << rows(table);
     for (const char* call : calls) {
         expectRefused(call);
         EXPECT_NE(returnStatus(run(QString::fromUtf8(call))).value_or(0), 0) << call;
     }
-    for (const char* table : {"tpolstenw", "ttextdoc", "tlocatew"})
-        EXPECT_TRUE(firstResult(run(QStringLiteral("select * from %1").arg(QLatin1String(table)))).rows.isEmpty())
-            << table;
+    for (int i = 0; i < int(std::size(tables)); ++i) EXPECT_EQ(rows(tables[i]), before[i]) << tables[i];
 }
 
 TEST_P(WorksheetRowProcedures, ALocationAddressIsAddedThenChanged) {
@@ -123,7 +130,7 @@ TEST_P(WorksheetRowProcedures, ALocationAddressIsAddedThenChanged) {
         "'CHN001', '001', 'N', 'E'");
     ASSERT_TRUE(messages(run(call.arg("NS", "88 Century Avenue"))).isEmpty());
     ASSERT_TRUE(messages(run(call.arg("ES", "It''s Tower"))).isEmpty());
-    EXPECT_EQ(stored("select count(*) from tlocatew"), "1");
+    EXPECT_EQ(stored("select count(*) from tlocatew where wip_no = '0000000042'"), "1");
     const auto row = firstResult(run("select loc_nm, addr_line_1, city_nm, postal_cd, region_cd, app_mode_cd, "
                                      "street_no from tlocatew where wip_no = '0000000042' and loc_no = 1"));
     ASSERT_EQ(row.rows.size(), 1);

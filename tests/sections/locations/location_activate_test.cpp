@@ -21,6 +21,8 @@ protected:
 TEST_F(LocationActivateTest, TheCountryShownDecidesTheLayout) {
     auto s = open();
     ASSERT_TRUE(s);
+    // A policy with a location: the activation proposes no address.
+    s->lstLocation->addItem(locationItem(1, "Warehouse"));
     const struct {
         const char* chosen;  // "" no entry chosen
         const char* code;
@@ -44,6 +46,7 @@ TEST_F(LocationActivateTest, TheCountryShownDecidesTheLayout) {
 TEST_F(LocationActivateTest, AnActivationKeepsTheAddressBeingTyped) {
     auto s = open();
     ASSERT_TRUE(s);
+    s->lstLocation->addItem(locationItem(1, "Warehouse"));
     s->txtAddr1->setText("88 Century Avenue");
     s->Form_Activate();
     s->Form_Activate();

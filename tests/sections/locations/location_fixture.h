@@ -101,6 +101,40 @@ protected:
         return LocationPVN_cr::LocationListItem(QString::number(number), text, status);
     }
 
+    // WIP W900000018 of the organisation in Beijing, whose office is in the home country: a data
+    // centre in Shanghai (location 1, the key location) and a shop in Hong Kong removed from the
+    // policy (location 2, status E); the client's main address in Beijing marked for mail, and one
+    // in Hong Kong. The WIP becomes the one in hand.
+    void storeWipWithTwoLocations() {
+        for (const char* sql : {
+                 "INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, client_no) "
+                 "VALUES ('001', 'W900000018', '1', 'CHN001', '8000002')",
+                 "INSERT INTO toffprof (pol_iss_off_cd) SELECT '001' WHERE NOT EXISTS "
+                 "(SELECT 1 FROM toffprof WHERE pol_iss_off_cd = '001')",
+                 "UPDATE toffprof SET country_cd = 'CN' WHERE pol_iss_off_cd = '001'",
+                 "INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, loc_nm, addr_line_1, addr_line_2, "
+                 "addr_line_3, city_nm, district_nm, province_nm, country_nm, postal_cd, country_cd, policy_iss_off_cd, "
+                 "local_occ_cd, key_loc_fg, floor_no, room_no, industry_cd, industry_class_cd, province_cd, city_cd, "
+                 "district_cd, eng_report_fg, cresta_zone_cd, sub_sic_cd, loc_status_cd, survey_dt, surveyed_by) VALUES "
+                 "('W900000018', '1', 1, 1, '88 Century Avenue', '88 Century Avenue', 'Tower B', 'Lujiazui', "
+                 "'Shanghai', 'Pudong', 'Shanghai', 'China', '200120', 'CN', '001', 'L401', 'Y', '12', '1203', '7374', "
+                 "'SRV', '31', '3101', '15', 'Y', 'CHN_31', '74', 'N', '2026-09-15T00:00:00.000', 'Zhang Wei'), "
+                 "('W900000018', '1', 2, 1, '20 Queen''s Road Central', '20 Queen''s Road Central', "
+                 "'Cheung Kong Center', '', 'Hong Kong', 'Central', 'Hong Kong Island', 'Hong Kong', '', 'HK', '001', "
+                 "'L301', 'N', 'G', '', '5311', 'RET', '', '', '', 'N', '', '31', 'E', NULL, '')",
+                 // The client's addresses: its main one in Beijing marked for mail, and one in Hong Kong.
+                 "INSERT INTO taddrs (address_id, policy_iss_off_cd, client_no, address_type_cd, address_line1, "
+                 "address_line2, address_line3, city, city_cd, district, district_cd, province, province_cd, postal_cd, "
+                 "country, address_list_id, sequence_no, mailing_fg) VALUES "
+                 "(5, '001', '8000002', 'L', 'Jianguomenwai Avenue', 'Trade Centre', '', 'Beijing', '1101', 'Chaoyang', "
+                 "'05', 'Beijing', '11', '100004', 'China', 1, 1, '1'), "
+                 "(6, '001', '8000002', 'L', '20 Queen''s Road Central', '', '', 'Hong Kong', '', 'Central', '', "
+                 "'Hong Kong', '', '', 'Hong Kong', 1, 2, '0')"})
+            server->sql(QString::fromLatin1(sql));
+        gstrRefNo = "W900000018";
+        gstrWipIterNo = "1";
+    }
+
     // The command texts sent since the last call, without the trace's routine lines.
     QStringList sent() {
         QFile f(trace);

@@ -1,6 +1,7 @@
 // A user at the location screen the worksheet opens for a location row: the country switched
 // abroad and back, an unknown SIC typed, Enter taking a code box to its list, a key in the SIC list
-// opening the keyword search, and Close.
+// opening the keyword search, and Close; the stored locations picked from the list, each shown in
+// the layout of its country.
 #include "common/services/addresslists.h"
 #include "sections/locations/LocationPVN_cr.h"
 #include "tests/sections/locations/location_fixture.h"
@@ -97,6 +98,58 @@ TEST_F(LocationScreenGui, TheScreenOfALocationRowSwitchesItsLayoutByCountryAndRe
     EXPECT_EQ(GridShowLocationForm(), 0);
     EXPECT_TRUE(reached);
     EXPECT_EQ(modal.value(0), "frmLocationPVN");
+    settle();
+    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmLocationPVN")));
+}
+
+TEST_F(LocationScreenGui, TheLocationsPickedFromTheListAreShownInTheLayoutsOfTheirCountries) {
+    storeWipWithTwoLocations();
+    gstrAppTitle = "KORU";
+    gGridRow.Level = "L";
+    gGridRow.Row = 2;
+    gGridRow.LocNo = 1;
+    bool reached = false;
+    forms::setModalHandler([&](QWidget* w) {
+        auto* s = qobject_cast<frmLocationPVN*>(w);
+        if (!s) return 0;
+        s->show();
+        s->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(s));
+        const auto clickLine = [s](int row) {
+            QTest::mouseClick(s->lstLocation->viewport(), Qt::LeftButton, {},
+                              s->lstLocation->visualItemRect(s->lstLocation->item(row)).center());
+        };
+        // The row's location, at home.
+        EXPECT_EQ(s->lstLocation->currentRow(), 0);
+        EXPECT_EQ(s->txtAddr1->text(), "88 Century Avenue");
+        EXPECT_TRUE(s->cmbDistrict->isVisible());
+
+        boxes->clear();
+        clickLine(1);
+        EXPECT_EQ(boxes->texts(), QStringList{"<1566>"}) << "a location removed from the policy";
+        EXPECT_EQ(s->txtAddr1->text(), "20 Queen's Road Central");
+        EXPECT_TRUE(s->txtCity->isVisible());
+        EXPECT_TRUE(s->txtDistrict->isVisible());
+        EXPECT_FALSE(s->cmbCity->isVisible());
+        EXPECT_FALSE(s->txtCresta->isVisible());
+        EXPECT_EQ(s->txtCity->text(), "Hong Kong");
+        EXPECT_EQ(s->txtDistrict->text(), "Central");
+
+        clickLine(0);
+        EXPECT_EQ(s->txtAddr1->text(), "88 Century Avenue");
+        EXPECT_TRUE(s->cmbCity->isVisible());
+        EXPECT_FALSE(s->txtCity->isVisible());
+        EXPECT_EQ(s->cmbCity->currentText().left(60).trimmed(), "Shanghai");
+        EXPECT_EQ(s->cmbDistrict->currentText().left(60).trimmed(), "Pudong");
+        EXPECT_EQ(s->txtCresta->text(), "CHN_31");
+
+        // The data centre is the key location: Close closes.
+        QTest::mouseClick(s->cmdCancel, Qt::LeftButton);
+        reached = true;
+        return 1;
+    });
+    EXPECT_EQ(GridShowLocationForm(), 0);
+    EXPECT_TRUE(reached);
     settle();
     EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmLocationPVN")));
 }

@@ -31,7 +31,10 @@ protected:
         gstrCrestaSubZoneCd = "7";
         gbCrestaCdLocked = true;
     }
-    static bool crestaCleared() { return gstrCrestaCd == u"0" && gstrCrestaSubZoneCd.isEmpty() && !gbCrestaCdLocked; }
+    // Showing a location not stored reads no zone ("").
+    static bool crestaCleared() {
+        return (gstrCrestaCd == u"0" || gstrCrestaCd.isEmpty()) && gstrCrestaSubZoneCd.isEmpty() && !gbCrestaCdLocked;
+    }
 };
 
 TEST_F(LocationListTest, AClickADoubleClickAndCtrlWShowTheLocationWAloneDoesNothing) {

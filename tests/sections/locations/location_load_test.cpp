@@ -154,14 +154,15 @@ TEST_F(LocationLoadTest, TheLocationOfTheRowInHandIsChosenElseTheFirst) {
         qint32 rowLocation;
         int chosen;
     } cases[] = {{2, 1}, {1234, 2}, {9, 0}, {0, 0}};
+    // The WIP's locations, listed by the load.
+    server->sql("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, loc_nm, loc_status_cd) VALUES "
+                "('W900000020', '1', 1, 1, 'Warehouse', 'N'), ('W900000020', '1', 2, 1, 'Shop', 'E'), "
+                "('W900000020', '1', 1234, 1, 'Depot', 'N')");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rowLocation);
         auto s = open();
         ASSERT_TRUE(s);
-        // The WIP's locations, as the list fill leaves them.
-        for (const QString& item :
-             {locationItem(1, "Warehouse"), locationItem(2, "Shop", "E"), locationItem(1234, "Depot")})
-            s->lstLocation->addItem(item);
+        ASSERT_EQ(s->lstLocation->count(), 3);
         s->txtAddr1->clear();
         s->cmdOK->setText("&Save");
         s->txtNoOfLocn->clear();
@@ -172,7 +173,7 @@ TEST_F(LocationLoadTest, TheLocationOfTheRowInHandIsChosenElseTheFirst) {
         // Locations listed: no first location to propose.
         EXPECT_EQ(s->txtAddr1->text().trimmed(), "");
         EXPECT_EQ(s->cmdOK->text(), "&Save");
-        EXPECT_EQ(s->txtNoOfLocn->text(), "");
+        EXPECT_EQ(s->txtNoOfLocn->text(), "3");
     }
 }
 

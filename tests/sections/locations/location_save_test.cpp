@@ -6,6 +6,8 @@
 #include "platform/forms/runtime_error.h"
 #include "sections/locations/LocationPVN_cr.h"
 #include "tests/sections/locations/location_fixture.h"
+
+#include <QSignalBlocker>
 #include "tests/support/qt_print.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/gridsave.h"
@@ -35,8 +37,13 @@ protected:
         LocationTest::TearDown();
     }
 
-    // Locations 1 (Warehouse) and 2 (Shop) listed, the second one chosen.
+    // Locations 1 (Warehouse) and 2 (Shop) listed, the second one chosen (in place of what the load
+    // listed).
     static void listTwoChosenSecond(frmLocationPVN& s) {
+        {
+            const QSignalBlocker quiet(s.lstLocation);
+            s.lstLocation->clear();
+        }
         s.lstLocation->addItem(locationItem(1, "Warehouse"));
         s.lstLocation->addItem(locationItem(2, "Shop"));
         forms::setListIndex(s.lstLocation, 1);
