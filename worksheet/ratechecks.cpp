@@ -9,6 +9,7 @@
 #include "common/text/translate.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/gridrow.h"
+#include "worksheet/gridsave.h"
 #include "worksheet/gridstore.h"
 
 #include <QStringList>
@@ -21,7 +22,11 @@ namespace {
 constexpr qint32 kMsgRiskWithoutCoverage = 1668;
 constexpr qint32 kMsgSectionWithoutRisk = 1669;
 constexpr qint32 kMsgLocationWithoutSection = 1670;
+constexpr qint32 kMsgNoFirstLimit = 1671;
 constexpr qint32 kMsgMandatoryScreen = 1672;
+constexpr qint32 kMsgLimitAboveParent = 1706;
+constexpr qint32 kMsgMultilinePolicyLimit = 1735;
+constexpr qint32 kMsgLinePolicyLimit = 1736;
 constexpr qint16 kProblemsListed = kGridHierarchyBroken;
 // What a trapped check answers until it knows whether it had found something.
 constexpr qint16 kTrapped = -1;
@@ -94,7 +99,73 @@ QString formCommand(const GridRow& r) {
     return QString();
 }
 
+// Products of line "06" keep their limits on the lines: "06..." or "C" with "06" after one letter.
+bool linesCarryLimits(const QString& product) {
+    return product.startsWith(QLatin1String("06")) ||
+           (product.startsWith(u'C') && product.mid(2, 2) == QLatin1String("06"));
+}
+
 }  // namespace
+
+void LoadMultilineFlag() {
+    QVector<QStringList> rows;
+    if (ReadCommandRows("exec cl_cr_get_multiline " + QuotedText(gstrRefGroupCd) + u',' + QuotedText(gstrProductCd),
+                        &rows) &&
+        !rows.isEmpty())
+        gbMultilineProduct = TrimBlanks(rows.first().value(0)) != u"0";
+}
+
+qint16 RateCheckLiabilityExit() {
+    ClearValidationList();
+    const qint16 rc = RunGridRoutine(QStringLiteral("RateCheckLiabilityExit"), false, kGridFailed, []() -> qint16 {
+        const QVector<GridRow> rows = worksheetRows();
+        bool found = false;
+        const auto add = [&](const QString& line) {
+            AddValidationMessage(line);
+            found = true;
+        };
+        const auto row = [&](qint16 n) -> const GridRow& {
+            if (n < 0 || n >= rows.size()) RaiseGridError(kGridBadRowIndex);
+            return rows[n];
+        };
+        const Currency zero;
+        // A coverage without a first limit is rated on the nearest level above that has one.
+        for (int i = 1; i < rows.size(); ++i) {
+            const GridRow& cov = rows[i];
+            if (cov.Deleted || cov.Level != u"C" || cov.PerOccLimit > zero) continue;
+            const GridRow& risk = row(cov.Parent);
+            Currency limit = risk.PerOccLimit;
+            if (!(limit > zero)) {
+                limit = row(risk.Parent).PerOccLimit;
+                if (!(limit > zero)) {
+                    limit = rows[0].PerOccLimit;
+                    if (!(limit > zero))
+                        add(TrimBlanks(risk.Name) + " - " + TrimBlanks(cov.Name) + GetMessageText(kMsgNoFirstLimit));
+                }
+            }
+            GridRow written = cov;
+            written.PerOccLimit = limit;
+            if (const qint16 saved = GridSaveRow(written); saved != kGridOk) RaiseGridError(saved);
+        }
+        // No row above the effective limit of the level it belongs to.
+        QVector<Currency> effective(rows.size() + 1);
+        for (int i = 0; i < rows.size(); ++i) {
+            const GridRow& r = rows[i];
+            const Currency parent = i == 0 ? zero : r.Level == u"L" ? effective[0] : (row(r.Parent), effective[r.Parent]);
+            effective[i] = r.Level == u"L" ? effective[0] : r.PerOccLimit == zero ? parent : r.PerOccLimit;
+            if (i > 0 && parent != zero && r.PerOccLimit > parent)
+                add(TrimBlanks(r.Name) + " - " + GetMessageText(kMsgLimitAboveParent));
+        }
+        const Currency policyLimit = rows.isEmpty() ? zero : rows[0].PerOccLimit;
+        if (gstrAppMode != u"QS") LoadMultilineFlag();
+        if (policyLimit > zero && gbMultilineProduct) add(GetMessageText(kMsgMultilinePolicyLimit));
+        if (policyLimit > zero && linesCarryLimits(gstrProductCd)) add(GetMessageText(kMsgLinePolicyLimit));
+        return found ? kProblemsListed : kGridOk;
+    });
+    if (rc == kProblemsListed) ShowValidationList();
+    else ClearValidationList();
+    return rc;
+}
 
 qint16 RateCheckHangingRows() {
     return runListingCheck(QStringLiteral("RateCheckHangingRows"), [](bool& found) {

@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 25;
+constexpr int kSchemaVersion = 27;
 
 struct UpgradeStep {
     int toVersion;
@@ -383,6 +383,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const char* table : {"tlocatew", "tlocate"})
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("key_loc_fg"),
                                     QStringLiteral("char(1)"));
+         }},
+        // A product says whether it is a multi-line product (the liability check before rating).
+        {27, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("multi_line_fg"),
+                                QStringLiteral("char(1)"));
          }},
     };
     return steps;

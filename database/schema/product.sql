@@ -38,6 +38,8 @@ CREATE TABLE IF NOT EXISTS tproduct (
     market_segment_cd     varchar(2),
     -- 'Y' when the product keeps location data of its own
     loc_data_fg           char(1),
+    -- 'Y' for a multi-line product: its lines carry their own limits, the policy row none
+    multi_line_fg         char(1),
     PRIMARY KEY (ref_group_cd, product_cd)
 );
 

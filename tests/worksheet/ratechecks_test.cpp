@@ -7,6 +7,7 @@
 #include "tests/support/qt_print.h"
 #include "tests/worksheet/product_fixture.h"
 #include "worksheet/griddisplay.h"
+#include "worksheet/gridsave.h"
 #include "worksheet/ratechecks.h"
 
 #include <QListWidget>
@@ -22,7 +23,7 @@ protected:
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
         auto texts = testMessages();
-        for (qint32 n : {1668, 1669, 1670, 1672}) texts.push_back({n, "<" + QString::number(n) + ">"});
+        for (qint32 n : {1668, 1669, 1670, 1671, 1672, 1706, 1735, 1736}) texts.push_back({n, "<" + QString::number(n) + ">"});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         gstrProductCd = QStringLiteral("PRP01");
@@ -41,6 +42,8 @@ protected:
         GridClear();
         GridHooks() = GridStandardHooks();
         gstrAppMode.clear();
+        gbMultilineProduct = false;
+        GridSaveNeighbours() = GridSaveHooks{};
         ProductSessionTest::TearDown();
     }
 
@@ -110,6 +113,104 @@ TEST_F(RateChecksTest, MandatoryScreensNotSavedAreListedDeletedRowsToo) {
     ASSERT_EQ(GridMarkRiskChanged(sect1), 0);
     EXPECT_EQ(RateCheckMandatoryForm(), 2101);
     EXPECT_EQ(lines(), "<1672> Buildings  Form");
+}
+
+// The first limits of a worksheet of WIP 0000000042 in work: Buildings has one, Contents none,
+// under a section and a policy without one.
+class LiabilityCheckTest : public RateChecksTest {
+protected:
+    void SetUp() override {
+        RateChecksTest::SetUp();
+        if (HasFatalFailure()) return;
+        propertyInWork();
+        if (HasFatalFailure()) return;
+        setWorkInProgress();
+        gstrEnsureUserID = QStringLiteral("tester");
+        // The risk-location and statistics writes are other screens' concern.
+        GridSaveNeighbours().updateStatTables = [](const GridRow&) { return qint16(0); };
+        GridSaveNeighbours().insertRiskLocation = [](const GridRow&) { return qint16(0); };
+        loc1 = add("L", policy, 1, 0, 0, 0, "Shanghai plant");
+        sect1 = add("S", loc1, 1, 1, 0, 0, "Material Damage");
+        buildings = add("R", sect1, 1, 1, 1, 0, "Buildings", limit("100000"));
+        fire = add("C", buildings, 1, 1, 1, 1, "Fire");
+        contents = add("R", sect1, 1, 1, 2, 0, "Contents");
+        theft = add("C", contents, 1, 1, 2, 1, "Theft");
+    }
+    static std::function<void(GridRow&)> limit(const char* amount) {
+        return [=](GridRow& r) { r.PerOccLimit = Money(amount); };
+    }
+    QString storedLimit(qint32 risk, qint32 cov) {
+        const auto r = server->sql(QStringLiteral("SELECT per_occ_limit_amt FROM twrkgrid WHERE wip_no = '0000000042' "
+                                                  "AND loc_no = 1 AND sect_no = 1 AND risk_no = ? AND cov_no = ?"),
+                                   {risk, cov});
+        return r.rows.isEmpty() ? QStringLiteral("none") : QString::number(r.rows[0][0].toDouble(), 'f', 0);
+    }
+    qint16 loc1 = 0, sect1 = 0, buildings = 0, fire = 0, contents = 0, theft = 0;
+};
+
+TEST_F(LiabilityCheckTest, CoveragesTakeTheLimitAboveThemInTheWorkTablesOnly) {
+    EXPECT_EQ(RateCheckLiabilityExit(), 2101);
+    // Theft finds no limit on its risk, section or policy.
+    EXPECT_EQ(lines(), "Contents - Theft<1671>");
+    EXPECT_EQ(storedLimit(1, 1), "100000");
+    EXPECT_EQ(storedLimit(2, 1), "0");
+    EXPECT_EQ(gaGridRows[size_t(fire)].PerOccLimit, Currency());
+
+    // A section limit then serves Theft: nothing to list.
+    listed.clear();
+    gaGridRows[size_t(sect1)].PerOccLimit = Money("50000");
+    EXPECT_EQ(RateCheckLiabilityExit(), 2101);
+    // ... but Buildings passes its section's effective limit.
+    EXPECT_EQ(lines(), "Buildings - <1706>");
+    EXPECT_EQ(storedLimit(2, 1), "50000");
+}
+
+TEST_F(LiabilityCheckTest, PolicyLimitsAgainstLocationsAndProducts) {
+    gaGridRows[size_t(contents)].PerOccLimit = Money("20000");
+    gaGridRows[size_t(loc1)].PerOccLimit = Money("900000");
+    const struct {
+        const char* name;
+        const char* policyLimit;
+        const char* product;
+        bool multiLine;
+        const char* expected;
+    } cases[] = {
+        {"no policy limit: nothing compared", "0", "PRP01", true, ""},
+        {"a location above the policy", "500000", "PRP01", false, "Shanghai plant - <1706>"},
+        {"multi-line product", "1000000", "PRP01", true, "<1735>"},
+        {"line 06 product", "1000000", "0601", false, "<1736>"},
+        {"C with 06 after a letter", "1000000", "CX06A", false, "<1736>"},
+        {"C without it", "1000000", "C060", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        listed.clear();
+        gaGridRows[0].PerOccLimit = Money(c.policyLimit);
+        server->sql(QStringLiteral("UPDATE tproduct SET multi_line_fg = ? WHERE product_cd = 'PRP01'"),
+                    {c.multiLine ? QStringLiteral("Y") : QStringLiteral("N")});
+        gstrProductCd = QLatin1String(c.product);
+        gbMultilineProduct = false;
+        // The multi-line flag is asked of the demo product whatever the code in hand.
+        if (c.multiLine) gstrProductCd = QStringLiteral("PRP01");
+        EXPECT_EQ(RateCheckLiabilityExit(), *c.expected ? 2101 : 0);
+        EXPECT_EQ(lines(), c.expected);
+    }
+}
+
+TEST_F(LiabilityCheckTest, EnquiryKeepsTheMultiLineFlagOfTheLastRun) {
+    gaGridRows[size_t(contents)].PerOccLimit = Money("20000");
+    gaGridRows[0].PerOccLimit = Money("1000000");
+    server->sql(QStringLiteral("UPDATE tproduct SET multi_line_fg = 'Y' WHERE product_cd = 'PRP01'"));
+    gstrAppMode = QStringLiteral("QS");
+    EXPECT_EQ(RateCheckLiabilityExit(), 0);
+    gstrAppMode = QStringLiteral("NS");
+    EXPECT_EQ(RateCheckLiabilityExit(), 2101);
+    EXPECT_TRUE(gbMultilineProduct);
+    server->sql(QStringLiteral("UPDATE tproduct SET multi_line_fg = NULL WHERE product_cd = 'PRP01'"));
+    listed.clear();
+    gstrAppMode = QStringLiteral("QS");
+    EXPECT_EQ(RateCheckLiabilityExit(), 2101);
+    EXPECT_EQ(lines(), "<1735>");
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {23, "tlad", "wip_no"},             {23, "tprnwrul", "userid_cd"},
         {23, "tloclad", "wip_no"},
         {24, "tlocatew", "key_loc_fg"},
+        {26, "tproduct", "multi_line_fg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

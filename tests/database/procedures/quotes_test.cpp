@@ -86,7 +86,7 @@ TEST_P(QuoteProcedures, RemarksUpdatedOnlyOnAQuotedIteration) {
     expectRefused(QStringLiteral("exec cl_cr_quotehis_pru 'Q1', '1', '001', '%1'").arg(QString(256, u'x')).toUtf8().constData());
     expectRefused("exec cl_cr_quotehis_pri 'Q1', '100', 'ANNA', '001', ' '");
     EXPECT_EQ(count("select remarks_txt from tquotehis where wip_no = 'Q1'"), "Client's budget is tight");
-    EXPECT_EQ(count("select count(*) from tquotehis"), "1");
+    EXPECT_EQ(count("select count(*) from tquotehis where wip_no = 'Q1'"), "1");
 }
 
 TEST_P(QuoteProcedures, UndoOfferedWhileAQuoteStandsAndClearsIt) {
