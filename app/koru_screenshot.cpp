@@ -211,6 +211,14 @@ void prepareFor(const QString& screenName, const QString& state) {
         // The endorsement changes the policy's producer.
         gbProducerChangeEndt = true;
     }
+    if (screenName.compare("frmQuote", Qt::CaseInsensitive) == 0) {
+        // The demo new-business WIP in work, whose quote history holds an undone quote.
+        gstrAppMode = QStringLiteral("NS");
+        gstrRefNo = QStringLiteral("W900000010");
+        gstrWipIterNo = QStringLiteral("1");
+    }
+    // A policy in yuan.
+    if (screenName.compare("frmDispCur", Qt::CaseInsensitive) == 0) gstrPolCurCd = QStringLiteral("CNY");
     gstrRightsRefGroup = gstrRefGroupCd;
     gstrPassword = gstrMainPassword;
     if (screenName.compare("frmLogin", Qt::CaseInsensitive) == 0) {

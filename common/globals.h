@@ -67,6 +67,9 @@ inline QString gstrPolicyNo;    // 10 characters
 inline qint32 glCertNo = 0;
 inline QString gstrRenewalCertNo;  // 6 characters, "000000" when blank
 inline qint32 glEndorNo = 0;
+// The iteration the general-information load copies the work from: "1" from each quote issue on,
+// the iteration in hand after a quote undo.
+inline QString gstrQuoteBaseIterNo = QStringLiteral("1");
 
 // --- Transaction ----------------------------------------------------------------------------
 inline QString gstrAppMode;  // "NS", "ES", "RS", "XS", "IS", "CS", "PS", "QS", "QN"
@@ -76,6 +79,7 @@ inline QString gstrNewChangeInd;     // "N" new, "C" change: as the last screen 
 // --- Display currency (set by the display-currency dialog) -------------------------------------
 inline QString gstrDispCurDesc;      // description of the currency chosen on OK
 inline QString gstrPrevDispCurDesc;  // description of the currency the dialog opened with
+inline QString gstrPrevDispCurCd;    // its code: the policy currency's entry, when the list has one
 inline QString gstrPolCurCd;         // currency of the policy in work, the one amounts are kept in
 inline QString gstrDispCurCd;        // currency the amounts are shown in
 inline QString gstrConvProposalDt;   // rate date: the proposal date as the worksheet last found it,

@@ -1,12 +1,16 @@
 #include "worksheet/worksheet_screens.h"
 
 #include "platform/forms/registry.h"
+#include "worksheet/frmDispCur.h"
 #include "worksheet/frmNewRate.h"
+#include "worksheet/frmQuote.h"
 
 namespace koru {
 
 void registerWorksheetScreens() {
     forms::registerScreen(QStringLiteral("frmNewRate"), [] { return new frmNewRate; });
+    forms::registerScreen(QStringLiteral("frmQuote"), [] { return new frmQuote; });
+    forms::registerScreen(QStringLiteral("frmDispCur"), [] { return new frmDispCur; });
 }
 
 }  // namespace koru

@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 27;
+constexpr int kSchemaVersion = 28;
 
 struct UpgradeStep {
     int toVersion;
@@ -412,6 +412,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  for (const auto& c : columns)
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
                                         QString::fromLatin1(c[1]));
+         }},
+        // A product says whether it is a multi-line product (the liability check before rating).
+        {28, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("multi_line_fg"),
+                                QStringLiteral("char(1)"));
          }},
     };
     return steps;

@@ -41,6 +41,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerPolicyDetailProcedures(catalogue);
     registerLocationProcedures(catalogue);
     registerSubmissionProcedures(catalogue);
+    registerQuoteProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }

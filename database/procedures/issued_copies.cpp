@@ -90,9 +90,12 @@ QVector<Statement> copyToIssued(const IssuedCopy& copy, const QVector<engine::St
              params + QVariantList{wip} + iterations}};
 }
 
-QVector<Statement> copyToWork(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
-                              const QString& boundWip, const QVariantList& boundIterations, const QString& wip,
-                              const QString& iteration) {
+namespace {
+
+// The insert of a work table's rows from source (a select's table) as the given WIP and
+// iteration, the other columns as they are; the WHERE of the source follows.
+Statement insertAsWip(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns, const QString& source,
+                      const QString& wip, const QString& iteration) {
     QStringList columns, selected;
     QVariantList params;
     for (const engine::StoreColumn& c : workColumns) {
@@ -105,15 +108,33 @@ QVector<Statement> copyToWork(const IssuedCopy& copy, const QVector<engine::Stor
         }
         selected << QStringLiteral("?");
     }
+    return {QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                    .arg(QLatin1String(copy.work), columns.join(QStringLiteral(", ")),
+                         selected.join(QStringLiteral(", ")), source) +
+                whereWip(copy),
+            params};
+}
+
+}  // namespace
+
+QVector<Statement> copyToWork(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
+                              const QString& boundWip, const QVariantList& boundIterations, const QString& wip,
+                              const QString& iteration) {
     const QString work = QLatin1String(copy.work), issued = QLatin1String(copy.issued);
     const QString bound = QStringLiteral("SELECT 1 FROM ") + issued + whereWip(copy);
+    Statement insert = insertAsWip(copy, workColumns, issued, wip, iteration);
+    insert.params += QVariantList{boundWip} + boundIterations;
     return {{QStringLiteral("DELETE FROM %1 WHERE wip_no = ? AND %2 = ? AND EXISTS (%3)")
                  .arg(work, QLatin1String(copy.iteration), bound),
              QVariantList{wip, iteration, boundWip} + boundIterations},
-            {QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                     .arg(work, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), issued) +
-                 whereWip(copy),
-             params + QVariantList{boundWip} + boundIterations}};
+            insert};
+}
+
+QVector<Statement> copyToIteration(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
+                                   const QString& wip, const QVariantList& fromIterations, const QString& toIteration) {
+    Statement insert = insertAsWip(copy, workColumns, QLatin1String(copy.work), wip, toIteration);
+    insert.params += QVariantList{wip} + fromIterations;
+    return {insert};
 }
 
 QVariantList iterationSpellings(const QString& iteration) {

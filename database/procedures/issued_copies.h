@@ -59,4 +59,9 @@ QVector<Statement> copyToWork(const IssuedCopy& copy, const QVector<engine::Stor
                               const QString& boundWip, const QVariantList& boundIterations, const QString& wip,
                               const QString& iteration);
 
+// The statements that copy a WIP's rows of one work table from one iteration (its two spellings)
+// to another of the same WIP, every other column as it is: a quote goes on in a new iteration.
+QVector<Statement> copyToIteration(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
+                                   const QString& wip, const QVariantList& fromIterations, const QString& toIteration);
+
 }  // namespace koru::procedures

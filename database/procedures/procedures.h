@@ -45,6 +45,8 @@ void registerGenInfoProducerProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoDateProcedures(koru::engine::Catalogue& catalogue);
 // The instalment date proposal and the save of the WIP's renewal-date rules.
 void registerGenInfoRenewalProcedures(koru::engine::Catalogue& catalogue);
+// Quote issue and undo, and the quote history of a policy in work.
+void registerQuoteProcedures(koru::engine::Catalogue& catalogue);
 // Exchange rates of the currency conversion.
 void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
 // The stored local occupancy of a location and a location's additional details.

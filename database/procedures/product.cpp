@@ -151,6 +151,13 @@ void blankLiability(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
+// (reference group, product) -> "1" for a multi-line product, else "0"; no row for an unknown one.
+void multiLine(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT CASE WHEN multi_line_fg = 'Y' THEN '1' ELSE '0' END AS multi_line "
+                                    "FROM tproduct WHERE ref_group_cd = ? AND product_cd = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
 // (reference group, login, product) -> the user's authority limit on the product; no row: none.
 void authorityLimit(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT autho_limit FROM tproduqt WHERE ref_group_cd = ? AND userid_cd = ? AND "
@@ -210,6 +217,7 @@ void registerProductProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_get_prod_link_info", productLinks, {"@product_cd", "@ref_group_cd", productDate}, reads);
     catalogue.add("cl_cr_user_permission_prs", userPermission, {"@userid_cd", "@product_cd", "@ref_group_cd"}, reads);
     catalogue.add("cl_cr_tprd_blank_liab_prs", blankLiability, {"@ref_group_cd", "@product_cd", productDate}, reads);
+    catalogue.add("cl_cr_get_multiline", multiLine, {"@ref_group_cd", "@product_cd"}, reads);
     catalogue.add("koru_cr_get_autho_limit", authorityLimit, {"@ref_group_cd", "@userid_cd", "@product_cd"}, reads);
     catalogue.add("cl_cr_get_prod_label", productLabel,
                   {"@ref_group_cd", "@product_cd", {"@label_id", Arg::Integer}, {"@language_id", Arg::Integer, 1}},

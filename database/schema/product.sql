@@ -42,6 +42,8 @@ CREATE TABLE IF NOT EXISTS tproduct (
     -- 'E' halves to even, 'U' up, 'D' down; NULL: 2 decimals, halves up
     comm_round_dec_no     int,
     comm_round_cd         char(1),
+    -- 'Y' for a multi-line product: its lines carry their own limits, the policy row none
+    multi_line_fg         char(1),
     PRIMARY KEY (ref_group_cd, product_cd)
 );
 

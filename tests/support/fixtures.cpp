@@ -195,8 +195,10 @@ void ResetSessionState() {
     gstrRiskTypeCd.clear();
     gstrProductTypeCd.clear();
     gstrEqAccumulationCd.clear();
-    for (QString* value : {&gstrPolCurCd, &gstrDispCurCd, &gstrConvProposalDt, &gstrConvInceptDt, &gstrNewChangeInd})
+    for (QString* value : {&gstrPolCurCd, &gstrDispCurCd, &gstrConvProposalDt, &gstrConvInceptDt, &gstrNewChangeInd,
+                           &gstrDispCurDesc, &gstrPrevDispCurCd, &gstrPrevDispCurDesc})
         value->clear();
+    gstrQuoteBaseIterNo = QStringLiteral("1");
     gobjCurrencyConv.reset();
     gateways::setConversionTestAnswers(std::nullopt);
     for (QString* rule : {&gstrRnwProductCd, &gstrRnwRenewedCt, &gstrRnwDecMaxDaysLeft, &gstrRnwRenewal1Notice,

@@ -149,6 +149,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {25, "tproduct", "comm_round_dec_no"}, {25, "tproduct", "comm_round_cd"},
         {26, "tlocatew", "cresta_zone_cd"}, {26, "tlocate", "loc_status_cd"},
         {26, "tlocatew", "survey_dt"},
+        {27, "tproduct", "multi_line_fg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
