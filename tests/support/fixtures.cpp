@@ -219,6 +219,10 @@ void ResetSessionState() {
     gstrProducerMode.clear();
     gstrProdCommTypeCd.clear();
     gbProducerChangeEndt = false;
+    giProducerAction = giProducerDetailMode = giNewProducerType = 0;
+    gbProducerPickMode = gbProducerPicked = false;
+    gstrCurrentProducerCd.clear();
+    gstrCurrentProducerName.clear();
     gstrRequestDt.clear();
     gstrTransEffDt.clear();
     gstrProcessCd.clear();
