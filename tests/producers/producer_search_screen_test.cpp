@@ -309,6 +309,22 @@ TEST_F(ProducerScreenTest, ChosenRowIsPickedChangedOrViewedByRoleAndRight) {
     }
 }
 
+TEST_F(ProducerScreenTest, PickerInModeSFillsOnlyTheSecondProducer) {
+    ClearProducerRecord(gProducerMain);
+    gProducerMain.ProducerCd = "KEEP-M";
+    open("P", "S");
+    EXPECT_EQ(screen->txtLName->text(), "P");
+    QTest::keyClicks(screen->txtLName, "e");
+    enter(screen->txtLName);
+    choose(rowOf("5"));
+    enter(screen->grdSearch);
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(gProducerSub.ProducerCd.trimmed(), "5");
+    EXPECT_EQ(gProducerSub.LastName.trimmed(), "Peng");
+    EXPECT_EQ(gProducerMain.ProducerCd.trimmed(), "KEEP-M");
+    EXPECT_EQ(gstrCurrentProducerName.trimmed(), "Fei");
+}
+
 TEST_F(ProducerScreenTest, PickerStartTextsSeedTheLastName) {
     const struct {
         const char* start;
