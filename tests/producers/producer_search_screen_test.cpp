@@ -138,12 +138,7 @@ public:
 
     // The last call of the procedure written to the trace.
     QString lastCall(const QString& procedure) const {
-        QFile f(windir->file("TRACE.DAT"));
-        if (!f.open(QIODevice::ReadOnly)) return QString();
-        QString last;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
-            if (line.contains(procedure, Qt::CaseInsensitive)) last = line.mid(line.indexOf("exec", 0, Qt::CaseInsensitive));
-        return last.trimmed();
+        return LastTracedCall(windir->file("TRACE.DAT"), procedure);
     }
 
     // How often the procedure was sent, by the trace.
@@ -219,13 +214,22 @@ TEST_F(ProducerScreenTest, NotFoundOffersOnlyACreationCreateWouldMake) {
         delete screen;
         screen = new frmProducerSearchA;
         screen->show();
-        boxes->queueAnswer(forms::vbNo);
+        // Yes to the question creates, through the type choice.
+        boxes->queueAnswer(forms::vbYes);
+        modals.clear();
+        details.clear();
         searchName("Nobody");
         const QString text = msg(4) + " 'Nobody' " + msg(114) + " ''.";
         ASSERT_EQ(boxes->texts().size(), 1);
         EXPECT_EQ(boxes->texts()[0], c.question ? text + "\r\n\r\n" + msg(5) : text);
         EXPECT_EQ(gstrSearchKey, QString(c.start).isEmpty() ? "Error" : c.start);
         EXPECT_EQ(screen->cmdCreate->isEnabled(), c.question);
+        EXPECT_EQ(modals.contains("frmProdType"), c.question);
+        EXPECT_EQ(details.size(), c.question ? 1 : 0);
+        if (c.question) {
+            EXPECT_EQ(details[0].mode, 1);
+            EXPECT_EQ(details[0].lastName, "Nobody");
+        }
         delete screen;
         boxes->clear();
     }
@@ -451,6 +455,9 @@ TEST_F(ProducerScreenTest, TypeChoiceAnswersAndIsRememberedUntilClear) {
 }
 
 TEST_F(ProducerScreenTest, LinkingSendsOneLinkPerAddAndRefusesWithoutSending) {
+    // A description that fills the list's whole width: the code still reads whole after it.
+    server->sql("INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', "
+                "'PRODUCER-LINK-TYPE-CODE', 'AFF', 1, 'Affiliated offices of the same group sharing its commissions')");
     open();
     searchName("Pe");
     // Start Linking on a blank row stays in state 1.
@@ -494,6 +501,11 @@ TEST_F(ProducerScreenTest, LinkingSendsOneLinkPerAddAndRefusesWithoutSending) {
     ASSERT_TRUE(rs);
     ASSERT_EQ(rs->rows.size(), 1);
     EXPECT_EQ(rs->rows[0].join('|').toStdString(), "BRK002|5|SUB");
+    forms::setListIndex(screen->cmbLinkType, FindListIndexByPaddedCode(screen->cmbLinkType, "AFF", 60));
+    ASSERT_GE(forms::ListIndex(screen->cmbLinkType), 0);
+    screen->cmdAddlLink->click();
+    EXPECT_TRUE(lastCall("cl_cr_tprdrlnk_pri").endsWith("'5','AFF','" + gstrEnsureUserID + "'"))
+        << lastCall("cl_cr_tprdrlnk_pri").toStdString();
 
     screen->cmdGroup->click();
     EXPECT_EQ(screen->linkState, 1);
