@@ -519,6 +519,24 @@ TEST_F(ProducerScreenTest, LinkingSendsOneLinkPerAddAndRefusesWithoutSending) {
     EXPECT_EQ(linkTitles, (QStringList{"Delete Links +delete", "View Links"}));
 }
 
+TEST_F(ProducerScreenTest, ControlBackspaceFlipsTheListLanguageFromAnyBox) {
+    open();
+    const auto flip = [](QLineEdit* box) {
+        box->setText("Pe");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Backspace, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "Pe");  // the key is taken
+    };
+    giListLangToggle = 0;
+    flip(screen->txtLName);
+    EXPECT_EQ(giListLangToggle, 1);
+    flip(screen->txtProdCd);
+    EXPECT_EQ(giListLangToggle, 0);
+    giListLangToggle = 2;  // another value stays
+    flip(screen->txtLName);
+    EXPECT_EQ(giListLangToggle, 2);
+}
+
 TEST_F(ProducerScreenTest, UnusedButtonsSayNotAvailableAndProducerDetailOpensForChange) {
     open();
     EXPECT_TRUE(screen->cmdOK->isHidden());
