@@ -592,6 +592,7 @@ public:
     // (or BEGIN) and RELEASE wait for the next statement, which carries them.
     void begin() override {
         c_->prepare(schema_, lockWaitMs(), std::nullopt);
+        if (c_->depth == 0) observeStatement(QStringLiteral("BEGIN"), {});
         c_->pending << (c_->depth == 0 ? QByteArrayLiteral("BEGIN ISOLATION LEVEL READ COMMITTED")
                                        : "SAVEPOINT koru_" + QByteArray::number(c_->depth));
         ++c_->depth;
@@ -600,6 +601,7 @@ public:
         if (c_->depth <= 0) throw StoreError(StoreError::Kind::Failed, "no transaction is open");
         if (c_->depth == 1) {
             c_->depth = 0;
+            observeStatement(QStringLiteral("COMMIT"), {});
             if (c_->pending.size() == 1 && c_->pending.first().startsWith("BEGIN")) {
                 c_->pending.clear();  // nothing ran in it
                 return;
@@ -637,7 +639,10 @@ public:
             rollbackAll();
         }
     }
-    void rollbackAll() override { c_->abandonTransaction(); }
+    void rollbackAll() override {
+        if (c_->depth > 0) observeStatement(QStringLiteral("ROLLBACK"), {});
+        c_->abandonTransaction();
+    }
     int depth() const override { return c_->alive() ? c_->depth : 0; }
 
     QVector<StoreColumn> tableColumns(const QString& table) override {

@@ -414,7 +414,10 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
 SqliteStore::~SqliteStore() {
     forgetStatements();
     if (db_) {
-        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db_)) {
+        observeStatement(QStringLiteral("ROLLBACK"), {});
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
         sqlite3_close_v2(db_);
     }
 }
@@ -654,7 +657,10 @@ void SqliteStore::rollback() {
 void SqliteStore::rollbackAll() {
     depth_ = 0;
     watchDeadline(false);
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(db_)) {
+        observeStatement(QStringLiteral("ROLLBACK"), {});
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     watchDeadline(deadline_.has_value());
 }
 

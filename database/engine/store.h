@@ -122,7 +122,8 @@ public:
 };
 
 // Tests and benchmarks: each statement a store runs on the calling thread, as the store was given
-// it, goes to the observer too (an empty one: nothing is done).
+// it, and the outermost transaction's begin, commit and rollback, go to the observer too (an empty
+// one: nothing is done).
 using StatementObserver = std::function<void(const QString& sql, const QVariantList& params)>;
 void setStatementObserver(StatementObserver observer);
 // What the stores call with each statement.

@@ -8,6 +8,8 @@
 #include "platform/forms/registry.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -110,13 +112,15 @@ TEST_F(LabelsScenario, AnAdministratorTranslatesChangesPrintsAndCopiesLabels) {
     waitUntil([] { return !Look<bool>([] { return QApplication::activePopupWidget() != nullptr; }); }, 5000);
     ASSERT_TRUE(waitUntil([&] { return text("SaveFileBox", "fileNameEdit") == pdf; }))
         << text("SaveFileBox", "fileNameEdit").toStdString();
-    x.key("Return");
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(pdf); }, 30000)) << activeWindow().toStdString() << " | "
-        << Look<QString>([] {
-               QString seen = "focus " + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none");
-               if (QWidget* p = QApplication::activePopupWidget()) seen += ", popup " + QString(p->metaObject()->className());
-               return seen;
-           }).toStdString();
+    // Save, once the box has taken the name (the dialog weighs it as it is typed).
+    const auto saveButton = [] {
+        auto* buttons = control("SaveFileBox", "buttonBox");
+        auto* box = qobject_cast<QDialogButtonBox*>(buttons);
+        return box ? box->button(QDialogButtonBox::Save) : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return Look<bool>([&] { return saveButton() && saveButton()->isEnabled(); }); }));
+    clickOn("SaveFileBox", "buttonBox", Look<QPoint>([&] { return saveButton()->geometry().center(); }));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(pdf); }, 30000)) << activeWindow().toStdString();
     ASSERT_TRUE(waitForWindow("frmLabelEntry")) << activeWindow().toStdString();
 
     // Copied: the Chinese labels into a random file.

@@ -217,13 +217,15 @@ TEST_P(SeedTest, UpgradeGivesTheStoredRelatedProducersTheCommitsOtherValues) {
 }
 
 // A database of version 21 kept its issued policies without their policy keys: the upgrade ties
-// each to the WIP it names, which then counts as bound, and the WIPs in work stay open.
+// each to the WIP it names, which then counts as bound, and the WIPs in work stay open. A policy
+// taken over from before the office's WIPs names none and gets no key.
+constexpr const char* kPoliciesWithAWip = "select count(*) from tpolicy where wip_no is not null";
 TEST_P(SeedTest, UpgradeTiesThePoliciesIssuedBeforeToTheirWips) {
     server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM tpolkey"));
     server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tpolkeyw SET pol_status_cd = NULL"));
     ASSERT_TRUE(run("update tschema_version set version = 21").ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
-    EXPECT_EQ(value(run("select count(*) from tpolkey")), value(run("select count(*) from tpolicy")));
+    EXPECT_EQ(value(run("select count(*) from tpolkey")), value(run(kPoliciesWithAWip)));
     EXPECT_EQ(firstResult(run("select record_type_cd from tpolkey where policy_no = 'P000000004' "
                               "order by eff_dt_seq_no"))
                   .rows,
@@ -233,7 +235,7 @@ TEST_P(SeedTest, UpgradeTiesThePoliciesIssuedBeforeToTheirWips) {
     // Started once more, nothing is added twice.
     ASSERT_TRUE(run("update tschema_version set version = 21").ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
-    EXPECT_EQ(value(run("select count(*) from tpolkey")), value(run("select count(*) from tpolicy")));
+    EXPECT_EQ(value(run("select count(*) from tpolkey")), value(run(kPoliciesWithAWip)));
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);

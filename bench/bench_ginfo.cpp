@@ -1,0 +1,334 @@
+// The general information of the demo office's new business in work, loaded and taken through
+// Next >> (its save, which opens the rating screen), on each store through the real screen and
+// the client library, beside the store's raw client running the same statements: each text
+// prepared once, the same values bound, every row read.
+#include "app/screens.h"
+#include "app/services.h"
+#include "bench/ratios.h"
+#include "bench/raw_pg.h"
+#include "bench/raw_sqlite.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
+#include "common/globals.h"
+#include "common/text/dates.h"
+#include "database/engine/server.h"
+#include "database/engine/store.h"
+#include "newbusiness/ginfo_screen.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/registry.h"
+#include "shell/Lang_for_cr.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace koru;
+using koru::bench::RawPg;
+using Lite = koru::bench::RawSqlite;
+
+struct Statement {
+    QString sql;
+    QVariantList params;
+};
+
+// The demo office's new business in work (W900000010), resumed as the process status hands it over.
+void chooseDemoWip() {
+    gstrAppMode = QStringLiteral("NS");
+    gstrRefNo = QStringLiteral("W900000010");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyIssOffCd = QStringLiteral("001");
+    gstrPolicyNo.clear();
+    glCertNo = 0;
+    glEndorNo = 0;
+    gstrRenewalCertNo = QStringLiteral("000000");
+    gbResumeWip = true;
+    gbProducerChangeEndt = false;
+}
+
+// The program's screens and services, a Windows directory of its own, boxes and modal screens
+// answered with their defaults; once.
+void setUpProgram() {
+    static QTemporaryDir winDir;
+    static bool done = false;
+    if (done) return;
+    done = true;
+    qputenv("KORU_WINDIR", winDir.path().toLocal8Bit());
+    QDir::setCurrent(winDir.path());
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    registerAllScreens();
+    installProgramServices();
+    forms::setDefaultTitle(QStringLiteral("KORU"));
+    setEndProgramSeam([] {});
+    forms::setModalHandler([](QWidget* dialog) {
+        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))) {
+            ok->click();
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+}
+
+// Signs on as the shell does and downloads the English texts; what failed, or empty.
+QString signOn(const QString& place, const QString& user, const QString& password) {
+    giDBConn = 0;
+    gstrAppTitle = gstrDBAppName = QStringLiteral("KORU");
+    gstrMainServer = gstrServerName = place;
+    gstrMainDatabase = gstrDatabase = QStringLiteral("KORU");
+    gstrMainUser = gstrLoginID = gstrEnsureUserID = user;
+    gstrMainPassword = gstrPassword = password;
+    gstrRefGroupCd = gstrRightsRefGroup = QStringLiteral("CHN001");
+    gstrPolicyIssOffCd = QStringLiteral("001");
+    InitDatabaseLibrary();
+    forms::ScriptedResponder boxes;
+    if (ConnectMainSession() != 1) return "the client library could not sign on: " + boxes.texts().join(" / ");
+    gstrLanguageName = QStringLiteral("English");
+    gstrLanguageID = QStringLiteral("1");
+    if (!Lang_for_cr::DownloadLanguageTexts()) return QStringLiteral("the language texts could not be downloaded");
+    return {};
+}
+
+// One load and Next >>: the screen made and shown, Next >> clicked, every screen it opened gone
+// again. Boxes take their default answer. False when the screen did not open or Next >> did not
+// get to the rating screen.
+bool loadAndSave() {
+    chooseDemoWip();
+    QPointer<QWidget> screen = forms::createScreen(QStringLiteral("frmGInfoML"));
+    if (!screen) return false;
+    screen->show();
+    QApplication::processEvents();
+    auto* g = dynamic_cast<GInfoScreen*>(screen.data());
+    if (!g) return false;
+    // What the user chooses on the policy details screen, which the load leaves blank for this WIP.
+    gstrPolIssOffCd = QStringLiteral("001");
+    gstrPolIssOffSubCd = QStringLiteral("01");
+    gstrPolDetBranchCd = QStringLiteral("SH");
+    gstrPolDetSubBranchCd = QStringLiteral("SB1");
+    gstrPolDetServiceBureauCd = QStringLiteral("01");
+    gstrPolDetDeptCd = QStringLiteral("D01");
+    gstrPolDetSubmissionNo = QStringLiteral("SUB000000001");
+    g->cmdGenLnOK->click();
+    QApplication::processEvents();
+    const bool rated = forms::loadedScreen(QStringLiteral("frmNewRate")) != nullptr;
+    for (QWidget* w : forms::loadedScreens()) delete w;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return rated;
+}
+
+// What one load and save sent, statement by statement.
+std::vector<Statement> recordOnce(QString* why) {
+    std::vector<Statement> seen;
+    engine::setStatementObserver([&](const QString& sql, const QVariantList& params) { seen.push_back({sql, params}); });
+    const bool opened = loadAndSave();
+    engine::setStatementObserver({});
+    if (!opened) *why = QStringLiteral("the general information did not open or Next >> did not save");
+    return seen;
+}
+
+// A fresh demo office on the store; the session signed on to it, its statements recorded.
+struct Office {
+    QString why;
+    std::vector<Statement> statements;
+    int boxes = 0;
+    void prepare(const QString& place, const QString& user, const QString& password) {
+        setUpProgram();
+        why = signOn(place, user, password);
+        if (!why.isEmpty()) return;
+        forms::ScriptedResponder answers;
+        // The first run fills caches the rest find filled.
+        if (!loadAndSave()) {
+            why = "the general information did not open or Next >> did not save: " + answers.texts().join(" / ");
+            return;
+        }
+        statements = recordOnce(&why);
+        boxes = int(answers.boxes().size());
+        for (const auto& b : answers.boxes()) std::fprintf(stderr, "box: %s\n", qPrintable(b.text));
+    }
+};
+
+struct SqliteOffice : Office {
+    QTemporaryDir dir;
+    QString file;
+    SqliteOffice() {
+        setUpProgram();
+        const engine::AdminResult init = engine::initServer(dir.path(), "KORU", true);
+        if (!init.ok) {
+            why = "initServer: " + init.error;
+            return;
+        }
+        file = QDir(dir.path()).filePath("KORU.db");
+        prepare("sqlite:" + dir.path(), QStringLiteral("DEMO"), QString());
+    }
+};
+
+struct PgOffice : Office {
+    std::unique_ptr<koru::bench::PgBenchServer> owned = (setUpProgram(), std::make_unique<koru::bench::PgBenchServer>());
+    koru::bench::PgBenchServer& server = *owned;
+    PgOffice() {
+        why = server.why;
+        if (why.isEmpty()) prepare(server.place, server.user, server.password);
+    }
+};
+
+SqliteOffice& sqliteOffice() {
+    static SqliteOffice o;
+    return o;
+}
+PgOffice& pgOffice() {
+    static PgOffice o;
+    return o;
+}
+
+
+template <class O>
+void screenPath(benchmark::State& state, O& o) {
+    if (!o.why.isEmpty()) {
+        state.SkipWithError(qPrintable(o.why));
+        return;
+    }
+    forms::ScriptedResponder answers;
+    for (auto _ : state)
+        if (!loadAndSave()) {
+            state.SkipWithError("the general information did not open or Next >> did not save");
+            return;
+        }
+    state.counters["statements"] = double(o.statements.size());
+    state.counters["boxes"] = o.boxes;
+}
+
+// SQLite: each text prepared once, the recorded values bound, every row stepped through.
+void rawSqlite(benchmark::State& state, SqliteOffice& o) {
+    if (!o.why.isEmpty()) {
+        state.SkipWithError(qPrintable(o.why));
+        return;
+    }
+    Lite db(o.file);
+    std::map<QString, sqlite3_stmt*> prepared;
+    std::vector<std::pair<sqlite3_stmt*, const QVariantList*>> plan;
+    std::vector<QByteArray> texts;
+    for (const Statement& s : o.statements) {
+        auto it = prepared.find(s.sql);
+        if (it == prepared.end()) it = prepared.emplace(s.sql, db.prepare(s.sql.toUtf8())).first;
+        plan.emplace_back(it->second, &s.params);
+    }
+    int failed = 0;
+    for (auto _ : state) {
+        failed = 0;
+        for (auto& [st, params] : plan) {
+            if (!st) {
+                ++failed;
+                continue;
+            }
+            texts.clear();
+            texts.reserve(size_t(params->size()));
+            for (int i = 0; i < params->size(); ++i) {
+                const QVariant& v = params->at(i);
+                if (v.isNull()) sqlite3_bind_null(st, i + 1);
+                else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+                    sqlite3_bind_int64(st, i + 1, v.toLongLong());
+                else if (v.typeId() == QMetaType::Double) sqlite3_bind_double(st, i + 1, v.toDouble());
+                else {
+                    texts.push_back(v.toString().toUtf8());
+                    sqlite3_bind_text(st, i + 1, texts.back().constData(), int(texts.back().size()), SQLITE_STATIC);
+                }
+            }
+            int rc;
+            const int columns = sqlite3_column_count(st);
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            if (rc != SQLITE_DONE) ++failed;
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+    }
+    for (auto& [sql, st] : prepared) sqlite3_finalize(st);
+    state.counters["statements"] = double(plan.size());
+    state.counters["failed"] = failed;
+}
+
+// PostgreSQL: each text prepared once on the connection, the recorded values sent as text.
+void rawPg(benchmark::State& state, PgOffice& o) {
+    if (!o.why.isEmpty()) {
+        state.SkipWithError(qPrintable(o.why));
+        return;
+    }
+    RawPg db(o.server.place, o.server.user, o.server.password);
+    if (!db.ok()) {
+        state.SkipWithError(db.error.c_str());
+        return;
+    }
+    std::map<QString, QByteArray> names;
+    struct Step {
+        QByteArray name;
+        std::vector<QByteArray> values;
+        std::vector<bool> nulls;
+    };
+    std::vector<Step> plan;
+    for (const Statement& s : o.statements) {
+        auto it = names.find(s.sql);
+        if (it == names.end()) {
+            const QByteArray name = "s" + QByteArray::number(qulonglong(names.size()));
+            db.prepare(name.constData(), koru::bench::pgText(s.sql));
+            it = names.emplace(s.sql, name).first;
+        }
+        Step step{it->second, {}, {}};
+        for (const QVariant& v : s.params) {
+            step.nulls.push_back(v.isNull());
+            step.values.push_back(v.isNull() ? QByteArray() : v.toString().toUtf8());
+        }
+        plan.push_back(std::move(step));
+    }
+    int failed = 0;
+    std::vector<const char*> values;
+    for (auto _ : state) {
+        failed = 0;
+        for (const Step& s : plan) {
+            values.clear();
+            for (size_t i = 0; i < s.values.size(); ++i) values.push_back(s.nulls[i] ? nullptr : s.values[i].constData());
+            PGresult* r = db.run(s.name.constData(), int(values.size()), values.data());
+            if (!r) {
+                ++failed;
+                continue;
+            }
+            for (int row = 0; row < PQntuples(r); ++row)
+                for (int c = 0; c < PQnfields(r); ++c) benchmark::DoNotOptimize(PQgetvalue(r, row, c));
+            PQclear(r);
+        }
+    }
+    state.counters["statements"] = double(plan.size());
+    state.counters["failed"] = failed;
+}
+
+void BM_SQLite_Screen(benchmark::State& state) { screenPath(state, sqliteOffice()); }
+void BM_SQLite_Raw(benchmark::State& state) { rawSqlite(state, sqliteOffice()); }
+void BM_PostgreSQL_Screen(benchmark::State& state) { screenPath(state, pgOffice()); }
+void BM_PostgreSQL_Raw(benchmark::State& state) { rawPg(state, pgOffice()); }
+
+BENCHMARK(BM_SQLite_Screen)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("GInfoLoadSave/SQLite/screen");
+BENCHMARK(BM_SQLite_Raw)->Unit(benchmark::kMillisecond)->Iterations(50)->Name("GInfoLoadSave/SQLite/raw");
+BENCHMARK(BM_PostgreSQL_Screen)->Unit(benchmark::kMillisecond)->Iterations(10)->Name("GInfoLoadSave/PostgreSQL/screen");
+BENCHMARK(BM_PostgreSQL_Raw)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("GInfoLoadSave/PostgreSQL/raw");
+
+void printRatios() {
+    std::printf("\nRatios of real time per iteration\n");
+    koru::bench::printRatio("General information load and Next >>, SQLite", "GInfoLoadSave/SQLite/screen",
+                            "GInfoLoadSave/SQLite/raw", 2.0);
+    koru::bench::printRatio("General information load and Next >>, PostgreSQL", "GInfoLoadSave/PostgreSQL/screen",
+                            "GInfoLoadSave/PostgreSQL/raw", 2.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return koru::bench::runWithRatios(argc, argv, printRatios); }
