@@ -4,6 +4,7 @@
 #include "common/dialogs/screens.h"
 #include "labels/labels_screens.h"
 #include "newbusiness/newbusiness_screens.h"
+#include "producers/producers_screens.h"
 #include "sections/locations/locations_screens.h"
 #include "sections/property/property_screens.h"
 #include "shell/shell_screens.h"
@@ -17,6 +18,7 @@ void registerAllScreens() {
     registerLabelsScreens();
     registerNewBusinessScreens();
     registerClientScreens();
+    registerProducerScreens();
     registerWorksheetScreens();
     registerLocationScreens();
     registerPropertyScreens();

@@ -325,6 +325,18 @@ inline QString gstrGInfoContext;         // "NB", "NBI", "EQ" or empty
 inline QString gstrProducerMode;         // "M", "S" or "A"
 inline QString gstrProdCommTypeCd;       // commission type of the last producer or client loaded
 inline bool gbProducerChangeEndt = false;  // the endorsement in work changes a producer (code 33)
+// The producer search: what the chosen row is for (1 pick for the opener, 2 change, 3 view,
+// 4 create with the right, 5 create without it), the mode the detail screen opens in (0 view,
+// 1 new producer, 2 change), whether an opener waits for a producer, the kind of a new producer
+// (1 individual, 2 organisation, -1 the choice was cancelled), and the row taken last: its code,
+// its column-0 name and that one was taken.
+inline qint16 giProducerAction = 0;
+inline qint16 giProducerDetailMode = 0;
+inline bool gbProducerPickMode = false;
+inline qint16 giNewProducerType = 0;
+inline QString gstrCurrentProducerCd;
+inline QString gstrCurrentProducerName;
+inline bool gbProducerPicked = false;
 inline QString gstrEndtStyleCd;          // "S" while a one-time endorsement is in work
 inline QString gstrVireoMode;            // the sibling system's mode letter
 inline qint16 giQuoteOption = 0;         // 0 none, 1 indication, 2 quote

@@ -36,6 +36,7 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmProducerSearchA", "Producers Search", true},
     {"frmProducerDetailA", "Producers : Information", true},
     {"frmProducerAgreeLicenseDetailA", "Producer Agreement / License", true},
+    {"frmDisplayLink", "Display Links", true},
     {"frmContact", "Contact Information", true},
     {"frmThClientAddress2", "Client Address Two", true},
     {"frmOrgGroupDetail", "Organization/Group Additional Information", true},

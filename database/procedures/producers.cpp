@@ -40,6 +40,10 @@ constexpr qint32 kBadProducerArgument = 20120;
 // A commission, limit or quota outside its range, or not a number.
 constexpr qint32 kBadProducerValue = 20121;
 
+// A link of a producer to itself, or one without a link type.
+constexpr qint32 kProducerLinkToItself = 20440;
+constexpr qint32 kProducerLinkNoType = 20441;
+
 // The row a search gives when it refuses to search.
 constexpr const char* kRefusedSearch = "-100";
 
@@ -465,6 +469,34 @@ engine::Signature producerSignature(int count, const std::vector<Field>& fields)
     return engine::Signature(std::move(params));
 }
 
+// (reference group, producer code, linked producer code, link type, user id): links the second
+// producer to the first. Sent again, the link stays one row and takes the newer type. The row
+// records the session's login, not the user id the caller names.
+void linkPri(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0);
+    const QString producer = ctx.trimmed(1);
+    const QString linked = ctx.trimmed(2);
+    const QString type = ctx.trimmed(3);
+    if (type.isEmpty()) {
+        ctx.error(kProducerLinkNoType, QStringLiteral("A producer link needs a link type."));
+        ctx.setReturnStatus(1);
+        return;
+    }
+    if (producer.compare(linked, Qt::CaseInsensitive) == 0) {
+        ctx.error(kProducerLinkToItself, QStringLiteral("Producer '%1' cannot be linked to itself.").arg(producer));
+        ctx.setReturnStatus(1);
+        return;
+    }
+    for (const QString& code : {producer, linked})
+        if (!parentRow(ctx, "tprdrlnk", "tproducer", {{"ref_group_cd", group}, {"producer_cd", code}})) return;
+    ctx.store().exec(QStringLiteral("INSERT INTO tprdrlnk (ref_group_cd, producer_cd, linked_producer_cd, "
+                                    "link_type_cd, userid_cd) VALUES (?, ?, ?, ?, ?) "
+                                    "ON CONFLICT (ref_group_cd, producer_cd, linked_producer_cd) DO UPDATE SET "
+                                    "link_type_cd = excluded.link_type_cd, userid_cd = excluded.userid_cd"),
+                     {group, producer, linked, type, ctx.loginName().trimmed()});
+    ctx.setReturnStatus(0);
+}
+
 }  // namespace
 
 void registerProducerProcedures(engine::Catalogue& catalogue) {
@@ -494,6 +526,9 @@ void registerProducerProcedures(engine::Catalogue& catalogue) {
          Param("@renewal_comm", Arg::Number, 0), Param("@auth_limit", Arg::Number, 0), Param("@quota", Arg::Number, 0),
          Param("@userid_cd", Arg::Text, ""), Param("@ref_group_cd", Arg::Text, ""),
          Param("@src_sys_id", Arg::Text, "")});
+    catalogue.add("cl_cr_tprdrlnk_pri", linkPri,
+                  {"@ref_group_cd", "@producer_cd", "@linked_producer_cd", Param("@link_type_cd", Arg::Text, ""),
+                   Param("@userid_cd", Arg::Text, "")});
     catalogue.add("cl_cr_tprodcom_prd", commissionPrd,
                   {"@producer_cd", "@product_cd", "@working_as_cd", "@ref_group_cd"});
 }

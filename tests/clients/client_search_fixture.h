@@ -69,12 +69,7 @@ public:
 
     // The last call of the procedure written to the trace.
     QString lastCall(const QString& procedure) const {
-        QFile f(windir->file("TRACE.DAT"));
-        if (!f.open(QIODevice::ReadOnly)) return QString();
-        QString last;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
-            if (line.contains(procedure, Qt::CaseInsensitive)) last = line.mid(line.indexOf("exec", 0, Qt::CaseInsensitive));
-        return last.trimmed();
+        return LastTracedCall(windir->file("TRACE.DAT"), procedure);
     }
 
     QStringList column(int c) const {

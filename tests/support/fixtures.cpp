@@ -69,6 +69,15 @@ TempWinDir::~TempWinDir() {
     else qunsetenv("KORU_WINDIR");
 }
 
+QString LastTracedCall(const QString& traceFile, const QString& procedure) {
+    QFile f(traceFile);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    QString last;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
+        if (line.contains(procedure, Qt::CaseInsensitive)) last = line.mid(line.indexOf("exec", 0, Qt::CaseInsensitive));
+    return last.trimmed();
+}
+
 QVector<QPair<qint32, QString>> testMessages() {
     QVector<QPair<qint32, QString>> rows;
     for (qint32 n : {46, 57, 123, 293, 317, 620, 1481, 1546, 1599, 2094, 2117, 2118, 2126})
@@ -222,6 +231,10 @@ void ResetSessionState() {
     gstrProducerMode.clear();
     gstrProdCommTypeCd.clear();
     gbProducerChangeEndt = false;
+    giProducerAction = giProducerDetailMode = giNewProducerType = 0;
+    gbProducerPickMode = gbProducerPicked = false;
+    gstrCurrentProducerCd.clear();
+    gstrCurrentProducerName.clear();
     gstrRequestDt.clear();
     gstrTransEffDt.clear();
     gstrProcessCd.clear();

@@ -75,6 +75,9 @@ private:
     QString oldCwd_;
 };
 
+// The trace file's last call of the procedure, from its "exec" on; empty when it was not sent.
+QString LastTracedCall(const QString& traceFile, const QString& procedure);
+
 // The message texts a session test can show: message n reads "<n>".
 QVector<QPair<qint32, QString>> testMessages();
 

@@ -49,3 +49,17 @@ VALUES ('CHN001', '2', 'PRP01', 'S', 'P', 5, 4, 100000, 500000, 'DEMO', 'PC');
 INSERT INTO tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, comm_type_cd, commission, renewal_comm,
                       auth_limit, quota, userid_cd, comm_src_cd)
 VALUES ('CHN001', '3', 'LIA01', 'M', 'A', 2500, 2000, 100000, 500000, 'DEMO', 'FX');
+
+-- Two more producers whose names begin as the agency's does, one of each kind, so that a name
+-- search lists individuals and organisations together; the broker's typed code shares the
+-- first broker's prefix.
+INSERT INTO tproducer (ref_group_cd, producer_cd, first_name, last_name, status_cd, producer_type_cd, branch_cd,
+                       producer_no, address_line_1, address_line_5, category_cd, prod_comm_type_cd, ind_org_ind,
+                       policy_iss_off_cd, language_id, userid_cd)
+VALUES ('CHN001', '5', 'Fei', 'Peng', 'N', '01', '001', 6, '15 Dongfeng Road', 'Guangzhou', 'A', 'CM', 'I', '001', 1,
+        'DEMO');
+INSERT INTO tproducer (ref_group_cd, producer_cd, first_name, last_name, status_cd, producer_type_cd, branch_cd,
+                       producer_no, address_line_1, address_line_5, category_cd, prod_comm_type_cd, ind_org_ind,
+                       policy_iss_off_cd, language_id, userid_cd)
+VALUES ('CHN001', 'BRK002', '', 'Pearl River Brokers Ltd', 'N', '02', '002', 7, '9 Binjiang Road', 'Guangzhou', 'S',
+        'DM', 'O', '001', 1, 'DEMO');

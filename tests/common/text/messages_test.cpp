@@ -278,8 +278,8 @@ TEST_F(MessageFiles, RewritingReplacesTheOldFile) {
 }
 
 TEST_F(MessageFiles, SourcesWithoutAFile) {
-    EXPECT_EQ(gobjMessage.Fetch(5),
-              "No message source has been designated.\rUnable to retrieve a message for the identifer: (5)");
+    EXPECT_EQ(gobjMessage.Fetch(7),
+              "No message source has been designated.\rUnable to retrieve a message for the identifer: (7)");
     EXPECT_EQ(gobjLabel.Fetch(5), "No label source has been designated");
 
     const QString missing = windir.file("nothere.RND");
@@ -321,7 +321,7 @@ TEST_F(MessageFiles, GetMessageTextBeforeTheFileIsSet) {
     // fixed text for a number the program has none for.
     gstrMsgFilename = windir.file("tpmessg1.RND");
     EXPECT_EQ(GetMessageText(620), "Database library error");
-    EXPECT_TRUE(GetMessageText(5).startsWith("No message source has been designated."));
+    EXPECT_TRUE(GetMessageText(7).startsWith("No message source has been designated."));
 }
 
 TEST_F(MessageFiles, BuiltInEnglishTextsUntilTheDownloadOpensTheFiles) {

@@ -1,5 +1,6 @@
 // The producer procedures on each store: the read with its 61 columns, the two searches, the
-// insert and update with their checks, the e-mail addresses and the commission rates.
+// insert and update with their checks, the e-mail addresses, the commission rates and the links
+// between producers.
 #include "tests/database/procedures/procedures_fixture.h"
 
 #include <QMap>
@@ -68,8 +69,8 @@ TEST_P(ProducerProcedures, ProductionSourceKeepsOnlyProducersOfFittingType) {
         {"exec cl_chn_select_producer '1', 'CHN001', '02'", {}},
         {"exec cl_chn_select_producer 'BRK001', 'CHN001', '02'", {"BRK001"}},
         {"exec cl_chn_select_producer 'BRK001', 'CHN001', ''", {"BRK001"}},
-        {"exec cl_chn_producer_code_search 'CHN001', '%', '02'", {"BRK001"}},
-        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', '%', '0', '01'", {"2", "3", "4", "1"}},
+        {"exec cl_chn_producer_code_search 'CHN001', '%', '02'", {"BRK001", "BRK002"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', '%', '0', '01'", {"2", "3", "5", "4", "1"}},
         // An unknown production source refuses the search.
         {"exec cl_chn_producer_code_search 'CHN001', '%', '99'", {"-100"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', '%', '0', '99'", {"-100"}},
@@ -85,13 +86,14 @@ TEST_P(ProducerProcedures, SearchesMatchPatternsWithoutRegardToCase) {
         const char* call;
         QStringList codes;
     } cases[] = {
-        {"exec cl_chn_producer_code_search 'CHN001', 'b%'", {"BRK001"}},
-        {"exec cl_chn_producer_code_search 'CHN001', '%'", {"1", "2", "3", "4", "BRK001"}},
-        {"exec cl_chn_producer_code_search 'CHN001', '%00%'", {"BRK001"}},
+        {"exec cl_chn_producer_code_search 'CHN001', 'b%'", {"BRK001", "BRK002"}},
+        {"exec cl_chn_producer_code_search 'CHN001', '%'", {"1", "2", "3", "4", "5", "BRK001", "BRK002"}},
+        {"exec cl_chn_producer_code_search 'CHN001', '%00%'", {"BRK001", "BRK002"}},
         {"exec cl_chn_producer_code_search 'CHN001', 'X%'", {}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', 'zha%', '%', 'I%', '0'", {"1"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', 'zha%', '%', 'O%', '0'", {}},
-        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', 'O%', '0'", {"BRK001", "3"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', 'O%', '0'", {"BRK001", "3", "BRK002"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', 'pe%', '%', '%', '0'", {"3", "BRK002", "5"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', '%Harbour%', '%', '%', '0'", {"BRK001"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', '%', 'we%', '%', '0'", {"1"}},
         // Alternate names: only the agent has them.
@@ -238,6 +240,46 @@ TEST_P(ProducerProcedures, CommissionRatesByProductAndRole) {
     EXPECT_EQ(rs.rows[0][6].trimmed(), "1234567.00");
     EXPECT_EQ(rs.rows[1][2].trimmed(), "S");
     EXPECT_EQ(firstResult(run("exec cl_cr_tprodcom_prs 'BRK001', 'CHN001'")).rows.size(), 1);
+}
+
+TEST_P(ProducerProcedures, LinkIsOneRowPerPairRecordedForTheLogin) {
+    const auto links = [&] {
+        return firstResult(run("select producer_cd, linked_producer_cd, link_type_cd, userid_cd from tprdrlnk "
+                               "order by producer_cd, linked_producer_cd"))
+            .rows;
+    };
+    // The user id the caller names is not taken for the one who made the link.
+    ASSERT_EQ(returnStatus(run("EXEC cl_cr_tprdrlnk_pri 'CHN001' , 'BRK001','3','SUB','someone'")), 0);
+    ASSERT_EQ(returnStatus(run("EXEC cl_cr_tprdrlnk_pri 'CHN001' , 'BRK001','3','SUB','someone'")), 0);
+    ASSERT_EQ(returnStatus(run("EXEC cl_cr_tprdrlnk_pri 'CHN001' , 'BRK001','5 ','GRP','someone'")), 0);
+    auto rows = links();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].mid(0, 3), (QStringList{"BRK001", "3", "SUB"}));
+    EXPECT_EQ(rows[0][3].trimmed(), tester());
+    EXPECT_EQ(rows[1].mid(0, 3), (QStringList{"BRK001", "5", "GRP"}));
+    // Sent again with another type, the link keeps one row with the newer type.
+    ASSERT_EQ(returnStatus(run("EXEC cl_cr_tprdrlnk_pri 'CHN001' , 'BRK001','3','GRP','someone'")), 0);
+    rows = links();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][2], "GRP");
+
+    const struct {
+        const char* call;
+        qint32 number;
+    } refused[] = {
+        {"EXEC cl_cr_tprdrlnk_pri 'CHN001' , '3','3','SUB','x'", 20440},
+        {"EXEC cl_cr_tprdrlnk_pri 'CHN001' , '3','5','  ','x'", 20441},
+        {"EXEC cl_cr_tprdrlnk_pri 'CHN001' , '3','NOSUCH','SUB','x'", 547},
+        {"EXEC cl_cr_tprdrlnk_pri 'OTHER' , '3','5','SUB','x'", 547},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.call);
+        const auto o = run(QString::fromUtf8(c.call));
+        const auto m = messages(o);
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_EQ(m.last().number, c.number);
+    }
+    EXPECT_EQ(links().size(), 2);
 }
 
 KORU_INSTANTIATE_STORES(ProducerProcedures);

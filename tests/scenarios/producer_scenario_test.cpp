@@ -1,0 +1,117 @@
+// Producer maintenance as a clerk walks it from the main menu: producers found by name, a new
+// organisation begun through the type choice, two producers linked, and back to the menu.
+#include "tests/scenarios/scenario_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace koru::test {
+namespace {
+
+class ProducerScenario : public ScenarioTest {
+protected:
+    bool enabled(const QString& controlName) {
+        return Look<bool>([&] {
+            QWidget* c = control("frmProducerSearchA", controlName);
+            return c && c->isEnabled();
+        });
+    }
+    QString text(const QString& controlName) {
+        return Look<QString>([&] {
+            if (auto* e = qobject_cast<QLineEdit*>(control("frmProducerSearchA", controlName))) return e->text();
+            if (auto* b = qobject_cast<QPushButton*>(control("frmProducerSearchA", controlName))) return b->text();
+            return QString();
+        });
+    }
+};
+
+TEST_F(ProducerScenario, FindCreateThroughTheTypeChoiceAndLinkTwoProducers) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    // No rights item enables the Producer command (holding "ViewProducer" disables it), so the
+    // office's set-up is stood in for here.
+    OnScreen([] {
+        control("frmMain", "cmdProducer")->setEnabled(true);
+    });
+    clickOn("frmMain", "cmdProducer");
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
+    EXPECT_FALSE(Look<bool>([] { return control("frmMain", "cmdNewBusiness")->isEnabled(); }));
+
+    clickOn("frmProducerSearchA", "txtLName");
+    x.type("Pe");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([&] { return text("txtProdCd") == "3"; })) << boxText().toStdString();
+    EXPECT_EQ(text("txtLName"), "Pearl Delta Agency");
+    shoot("found");
+
+    // A new organisation: the type choice, then the detail screen's slot.
+    clickOn("frmProducerSearchA", "cmdCreate");
+    ASSERT_TRUE(waitForWindow("frmProdType")) << activeWindow().toStdString();
+    // Alt+O is both the option's and OK's key: the option is taken with the mouse.
+    clickOn("frmProdType", "optOrganization");
+    ASSERT_TRUE(waitUntil([] {
+        return qobject_cast<QLineEdit*>(control("frmProdType", "txtSelection"))->text() == "Organization";
+    }));
+    shoot("type-choice");
+    clickOn("frmProdType", "cmdOK");
+    EXPECT_EQ(answerBox(), "The screen \"Producers : Information\" is not available yet.");
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
+
+    // The broker (row 2) linked to the individual agent (row 3) as its sub-agent.
+    x.click(cellAt("frmProducerSearchA", "grdSearch", 1, "Producer Code"));
+    ASSERT_TRUE(waitUntil([&] { return text("txtProdCd") == "BRK002"; }));
+    clickOn("frmProducerSearchA", "cmdGroup");
+    ASSERT_TRUE(waitUntil([&] { return text("cmdGroup") == "End Linking"; }));
+    EXPECT_EQ(text("txtCurrSel"), "BRK002");
+    pick("frmProducerSearchA", "cmbLinkType", "Sub");
+    x.click(cellAt("frmProducerSearchA", "grdSearch", 2, "Producer Code"));
+    ASSERT_TRUE(waitUntil([&] { return text("txtProdCd") == "5"; }));
+    clickOn("frmProducerSearchA", "cmdAddlLink");
+    ASSERT_TRUE(waitUntil([&] { return sqlCount("SELECT count(*) FROM tprdrlnk") == 1; })) << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT link_type_cd FROM tprdrlnk WHERE producer_cd = 'BRK002' AND linked_producer_cd = '5'")
+                  .trimmed(),
+              "SUB");
+    shoot("linking");
+    clickOn("frmProducerSearchA", "cmdGroup");
+    ASSERT_TRUE(waitUntil([&] { return text("cmdGroup") == "Start Linking"; }));
+    EXPECT_FALSE(enabled("cmdAddlLink"));
+
+    clickOn("frmProducerSearchA", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
+    EXPECT_TRUE(Look<bool>([] { return control("frmMain", "cmdNewBusiness")->isEnabled(); }));
+}
+
+// The second producer of a new policy taken with the search as a picker: the letter typed in the
+// general information's box starts the search, Enter finds, Enter in the list takes the row.
+TEST_F(ProducerScenario, GeneralInformationTakesTheSecondProducerFromThePicker) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    clickOn("frmMain", "cmdNewBusiness");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+    x.key("u", {"Alt"});  // Producer Information
+    ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "txtSubProdNo")->isVisible(); }));
+    clickOn("frmGInfoML", "txtSubProdNo");
+    x.type("P");
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
+    EXPECT_EQ(text("txtLName"), "P");
+    EXPECT_FALSE(enabled("cmdCreate"));
+    x.type("e");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([&] { return text("txtProdCd") == "3"; })) << boxText().toStdString();
+    shoot("picker");
+    x.click(cellAt("frmProducerSearchA", "grdSearch", 2, "Producer Code"));
+    ASSERT_TRUE(waitUntil([&] { return text("txtProdCd") == "5"; }));
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    const auto ginfoText = [](const char* name) {
+        return Look<QString>([name] {
+            auto* e = qobject_cast<QLineEdit*>(control("frmGInfoML", QString::fromLatin1(name)));
+            return e ? e->text().trimmed() : QString();
+        });
+    };
+    EXPECT_EQ(ginfoText("txtSubProducerCd"), "5");
+    EXPECT_EQ(ginfoText("txtSubProdNo"), "Peng, Fei");
+    EXPECT_TRUE(ginfoText("txtProducerCd").isEmpty());
+}
+
+}  // namespace
+}  // namespace koru::test
