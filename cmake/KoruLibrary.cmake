@@ -27,9 +27,11 @@ function(koru_library name)
   foreach(ui IN LISTS srcs)
     if(ui MATCHES "\\.ui$")
       get_filename_component(base ${ui} NAME_WE)
+      # SOURCES may name the forms relative to the folder; uic runs in the build folder.
+      get_filename_component(form ${ui} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
       add_custom_command(OUTPUT ${uiDir}/ui_${base}.h
-        COMMAND Qt6::uic -o ${uiDir}/ui_${base}.h ${ui}
-        MAIN_DEPENDENCY ${ui} COMMENT "Generating ui_${base}.h" VERBATIM)
+        COMMAND Qt6::uic -o ${uiDir}/ui_${base}.h ${form}
+        MAIN_DEPENDENCY ${form} COMMENT "Generating ui_${base}.h" VERBATIM)
       list(APPEND uiHeaders ${uiDir}/ui_${base}.h)
     endif()
   endforeach()

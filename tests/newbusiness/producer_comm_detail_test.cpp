@@ -19,7 +19,7 @@
 #include <QTest>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using namespace ProducerCommDetail_cr;
 

@@ -24,7 +24,7 @@
 #include <functional>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 constexpr int kCodeCol = 4;
 

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class QuoteTest : public SessionTest {
 protected:

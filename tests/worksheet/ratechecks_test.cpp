@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class RateChecksTest : public ProductSessionTest {
 protected:

@@ -1,7 +1,7 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class QuoteProcedures : public ProcedureTest {
 protected:

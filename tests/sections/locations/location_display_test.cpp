@@ -13,7 +13,7 @@
 #include <initializer_list>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 using namespace LocationPVN_cr;
 
