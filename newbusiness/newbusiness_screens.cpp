@@ -2,6 +2,7 @@
 
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/frmPolicyDetail.h"
+#include "newbusiness/frmProductList.h"
 #include "platform/forms/registry.h"
 
 namespace koru {
@@ -9,6 +10,7 @@ namespace koru {
 void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmGInfoML"), [] { return new frmGInfoML; });
     forms::registerScreen(QStringLiteral("frmPolicyDetail"), [] { return new frmPolicyDetail; });
+    forms::registerScreen(QStringLiteral("frmProductList"), [] { return new frmProductList; });
 }
 
 }  // namespace koru

@@ -358,7 +358,11 @@ bool frmProcess_cmdOK_Click_Core(frmProcess& s) {
         return true;
     }
     // The transaction the list interrupted goes on.
-    if (gfrmNext == gfrmGInfo) StartNewWip();
+    if (gfrmNext == gfrmGInfo && !StartNewWip()) {
+        RefreshMainMenuRights();
+        forms::Unload(&s);
+        return true;
+    }
     const QString next = gfrmNext.formName();
     forms::Unload(&s);
     if (QWidget* screen = LoadScreen(next)) screen->show();

@@ -127,17 +127,11 @@ bool LoadMenuRights() {
     ClearRightFlags();
     gstrRightsGroupID = gstrGroupID;
     if (gstrRightsGroupID.isEmpty()) return false;
-    const qint16 conn = OpenLoginConnection(gstrServerName, gstrDatabase, gstrLoginID, gstrPassword);
+    // Read on the connection already open (the login's until the main session takes over): no
+    // second sign-on with the password on each of the many refreshes.
+    const qint16 conn = giDBConn != 0 ? giDBConn : giSqlConn;
     if (conn == 0) return false;
-    bool read = false;
-    try {
-        read = ReadMenuRights(conn);
-    } catch (...) {
-        CloseConnectionIfOpen(conn);
-        throw;
-    }
-    CloseConnectionIfOpen(conn);
-    return read;
+    return ReadMenuRights(conn);
 }
 
 bool ReadMenuRights(qint16 conn) {

@@ -114,12 +114,14 @@ TEST_F(MenuTest, ReloadFollowsTheTableAndAWithdrawnRightLosesItsFlag) {
     revoke("NewBusiness");
     revoke("PolicyNoOvwerride");
     grant({"Renewal"});
+    // Read on the open connection: the password is not needed again.
+    gstrPassword = "not-the-password";
     RefreshMainMenuRights();
     EXPECT_EQ(enabledCommands(), (Names{"cmdEndorsement", "cmdRenewal"}));
     EXPECT_FALSE(gbRightNewBusiness);
     EXPECT_FALSE(gbRightPolicyNoOverride);
     EXPECT_TRUE(gbRightCreateClient);
-    // The rights connection was closed again.
+    // No second connection was opened for the rights.
     EXPECT_EQ(gcolSqlConnections.size(), connections);
     EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
 }
