@@ -366,6 +366,7 @@ bool frmProcess_cmdOK_Click_Core(frmProcess& s) {
     const QString next = gfrmNext.formName();
     forms::Unload(&s);
     if (QWidget* screen = LoadScreen(next)) screen->show();
+    else RefreshMainMenuRights();  // nothing opened: the menu must not stay disabled
     return true;
 }
 

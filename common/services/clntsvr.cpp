@@ -5,10 +5,13 @@
 #include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/numbering.h"
+#include "common/services/policy_wip.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 
@@ -151,8 +154,21 @@ bool DeleteClientServerRequest(const QString& wipNo, const QString& iteration, c
     return SendCommandAccepted(text);
 }
 
+namespace {
+
+// The WIP choice screen its caller loaded before the wait, found by name.
+struct LoadedWipChoice : WipChoiceScreen {
+    forms::Grid* wipGrid() override {
+        QWidget* screen = forms::loadedScreen(QStringLiteral("frmWIPSelect"));
+        return screen ? screen->findChild<forms::Grid*>(QStringLiteral("grdWIPSelect")) : nullptr;
+    }
+};
+
+}  // namespace
+
 bool WaitForPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status) {
-    const int state = hooks().checkPolicyWipStatus ? hooks().checkPolicyWipStatus() : 0;
+    LoadedWipChoice choice;
+    const int state = hooks().checkPolicyWipStatus ? hooks().checkPolicyWipStatus() : CheckPolicyWipStatus(choice);
     if (state == -1) {
         if (hooks().showWipSelectModal) hooks().showWipSelectModal();
         return true;
