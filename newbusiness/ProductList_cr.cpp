@@ -78,6 +78,7 @@ void LoadGroupProductList() {
 }
 
 bool frmProductList_Form_Load_Core(frmProductList& s) {
+    WriteTraceLine(s.windowTitle());
     try {
         TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     } catch (const RuntimeError&) {
