@@ -127,11 +127,17 @@ bool LoadMenuRights() {
     ClearRightFlags();
     gstrRightsGroupID = gstrGroupID;
     if (gstrRightsGroupID.isEmpty()) return false;
-    // Read on the connection already open (the login's until the main session takes over): no
-    // second sign-on with the password on each of the many refreshes.
-    const qint16 conn = giDBConn != 0 ? giDBConn : giSqlConn;
+    const qint16 conn = OpenLoginConnection(gstrServerName, gstrDatabase, gstrLoginID, gstrPassword);
     if (conn == 0) return false;
-    return ReadMenuRights(conn);
+    bool read = false;
+    try {
+        read = ReadMenuRights(conn);
+    } catch (...) {
+        CloseConnectionIfOpen(conn);
+        throw;
+    }
+    CloseConnectionIfOpen(conn);
+    return read;
 }
 
 bool ReadMenuRights(qint16 conn) {

@@ -114,14 +114,12 @@ TEST_F(MenuTest, ReloadFollowsTheTableAndAWithdrawnRightLosesItsFlag) {
     revoke("NewBusiness");
     revoke("PolicyNoOvwerride");
     grant({"Renewal"});
-    // Read on the open connection: the password is not needed again.
-    gstrPassword = "not-the-password";
     RefreshMainMenuRights();
     EXPECT_EQ(enabledCommands(), (Names{"cmdEndorsement", "cmdRenewal"}));
     EXPECT_FALSE(gbRightNewBusiness);
     EXPECT_FALSE(gbRightPolicyNoOverride);
     EXPECT_TRUE(gbRightCreateClient);
-    // No second connection was opened for the rights.
+    // The rights connection was closed again.
     EXPECT_EQ(gcolSqlConnections.size(), connections);
     EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
 }
