@@ -119,6 +119,13 @@ inline QString gstrManagerTypeCd = QStringLiteral(" ");
 // Start-up code list of the offices (code -> name), beside gkcolOffices.
 inline KeyCollection gcolOffices;
 
+// --- The login's data restrictions (LoadLoginUserRestrictions; the searches test their rows) ----
+inline QString gstrUserRestrict1;            // the company the user sees (none while blank)
+inline QString gstrUserRestrict2;            // the issuing sub-office the user is tied to
+inline QString gstrUserRestrict3;            // not blank: the product list decides
+inline QStringList gcolUserRestrictList1;    // the producer groups the user sees
+inline QStringList gcolUserRestrictList2;    // the products the user sees
+
 // --- Policy in work: product, policy details, master policy -------------------------------------
 inline QString gstrProductCd;
 inline QString gvProdEffDt;         // product effective date (text)

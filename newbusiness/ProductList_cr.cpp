@@ -14,6 +14,10 @@
 #include "common/text/numtext.h"
 #include "common/ui/formutil.h"
 #include "common/ui/hourglass.h"
+#include "common/text/translate.h"
+#include "common/text/trace.h"
+#include "newbusiness/frmProductList.h"
+#include "platform/forms/runtime_error.h"
 #include "newbusiness/GInfoDates_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_screen.h"
@@ -38,11 +42,50 @@ QListWidget* HiddenProductList() {
 }
 
 void fill_product_list(QWidget* list) {
+    TraceRoutine(QStringLiteral("fill_product_list"), 0);
     forms::ClearList(list);
+    if (QListWidget* products = HiddenProductList())
+        for (int i = 0; i < products->count(); ++i)
+            if (products->item(i)->isSelected()) forms::AddItem(list, products->item(i)->text());
+    TraceRoutine(QStringLiteral("fill_product_list"), 1);
+}
+
+void CopyProductList(QWidget* list) {
+    forms::ClearList(list);
+    if (QListWidget* products = HiddenProductList())
+        for (int i = 0; i < products->count(); ++i) forms::AddItem(list, products->item(i)->text());
+}
+
+QString ProductListEntry(const QString& name, const QString& code) {
+    return TrimBlanks(name).leftJustified(60, u' ', true) + u' ' + TrimBlanks(code);
+}
+
+void LoadGroupProductList() {
     QListWidget* products = HiddenProductList();
     if (!products) return;
-    for (int i = 0; i < products->count(); ++i)
-        if (products->item(i)->isSelected()) forms::AddItem(list, products->item(i)->text());
+    products->clear();
+    const QString text = "EXECUTE CL_CHN_SELECT_PRODUCT_NAME " + SQL_FormatValue(QStringLiteral("N"), 1) + "," +
+                         SQL_FormatValue(gstrRefGroupCd, 1) + "," + SQL_FormatValue(gstrGroupID, 1);
+    if (SQL_Select(giDBConn, text) == dbclient::SUCCEED) {
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW)
+            products->addItem(ProductListEntry(SqlData(giDBConn, 2), SqlData(giDBConn, 1)));
+        SQL_FlushResults(giDBConn);
+    }
+    if (products->count() == 0) {
+        forms::MsgBox(GetMessageText(153), forms::vbCritical, gstrAppTitle);
+        if (QWidget* holder = forms::loadedScreen(QStringLiteral("frmProductList"))) forms::Unload(holder);
+    }
+}
+
+bool frmProductList_Form_Load_Core(frmProductList& s) {
+    WriteTraceLine(s.windowTitle());
+    try {
+        TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
+    } catch (const RuntimeError&) {
+        // No label file: the caption stays as designed.
+    }
+    s.lstProduct->clear();
+    return true;
 }
 
 namespace ProductList_cr {

@@ -18,6 +18,17 @@ class GInfoScreen;
 QListWidget* HiddenProductList();
 // Empties the list and copies into it the selected entries of the hidden product list.
 void fill_product_list(QWidget* list);
+// Empties the list and copies into it every entry of the hidden product list, in order.
+void CopyProductList(QWidget* list);
+// An entry of the hidden list: the name left-justified in 60 (cut when longer), a blank, the code.
+QString ProductListEntry(const QString& name, const QString& code);
+// Fills the loaded hidden list with the rights group's products; none: message 153 and the list
+// is unloaded.
+void LoadGroupProductList();
+
+class frmProductList;
+// The hidden list's load: its caption translated, its products read.
+bool frmProductList_Form_Load_Core(frmProductList& s);
 
 namespace ProductList_cr {
 

@@ -2,6 +2,7 @@
 
 #include "common/db/sqlcmd.h"
 #include "common/globals.h"
+#include "common/services/policy_wip.h"
 #include "common/text/numtext.h"
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoML_ba.h"
@@ -110,8 +111,10 @@ QHash<QString, GInfoEvent> programSteps() {
     core("ScreenState_TableB", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_TableB_Core(s); });
     core("ScreenState_Links", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_Links_Core(s); });
     core("ScreenState_TableD", [](GInfoScreen& s, GInfoArgs&) { return ScreenState_TableD_Core(s); });
-    // The master policy's own link status; no link until the master-policy processing answers.
-    core("CheckMasterPolicyStatus", pass);
+    core("CheckMasterPolicyStatus", [](GInfoScreen&, GInfoArgs&) {
+        CheckMasterPolicyStatus();
+        return true;
+    });
     core("ShowRatingScreen", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_ShowRatingScreen_Core(s); });
     core("Form_GotFocus", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_Form_GotFocus_Core(s); });
     core("Form_KeyDown", [](GInfoScreen& s, GInfoArgs& a) { return frmGInfoML_Form_KeyDown_Core(s, a.KeyCode, a.Shift); });

@@ -358,10 +358,15 @@ bool frmProcess_cmdOK_Click_Core(frmProcess& s) {
         return true;
     }
     // The transaction the list interrupted goes on.
-    if (gfrmNext == gfrmGInfo) StartNewWip();
+    if (gfrmNext == gfrmGInfo && !StartNewWip()) {
+        RefreshMainMenuRights();
+        forms::Unload(&s);
+        return true;
+    }
     const QString next = gfrmNext.formName();
     forms::Unload(&s);
     if (QWidget* screen = LoadScreen(next)) screen->show();
+    else RefreshMainMenuRights();  // nothing opened: the menu must not stay disabled
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/globals.h"
 #include "common/text/translate.h"
+#include "common/ui/open_screen.h"
+#include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
@@ -11,6 +13,7 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
 
@@ -22,6 +25,21 @@ void DisableMainMenu() {
     for (const frmMain::CommandPair& p : m->commandPairs()) p.menu->setEnabled(p.button->isEnabled());
 }
 
+namespace {
+
+// The rights group's products into the hidden list, which the edition's screens register.
+void LoadHiddenProductList() {
+    const QString name = QStringLiteral("frmProductList");
+    if (!forms::isScreenRegistered(name)) return;
+    try {
+        if (QWidget* list = LoadScreen(name)) QMetaObject::invokeMethod(list, "LoadGroupProductList");
+    } catch (const RuntimeError& e) {
+        forms::ShowErrorNumberBox(e.number(), QStringLiteral("LoadGroupProductList: ") + e.description());
+    }
+}
+
+}  // namespace
+
 void LoadSessionAfterLogin() {
     ClearDefltData();
     GetDefltData();
@@ -31,6 +49,7 @@ void LoadSessionAfterLogin() {
     if (language) forms::Unload(language);
     // The product list is loaded here once the product structure exists.
     LoadStartupCodeLists();
+    LoadHiddenProductList();
     try {
         TranslateFormLabels(MainMenu(), gstrRefGroupCd, gstrLanguageID, giDBConn);
     } catch (const RuntimeError&) {

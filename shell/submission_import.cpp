@@ -122,7 +122,7 @@ void runImport() {
         forms::MsgBox(QStringLiteral("Submission data is not valid"), forms::vbOKOnly);
         return;
     }
-    StartNewWip();
+    if (!StartNewWip()) return stop(nullptr);
 
     QWidget* generalInfo = LoadScreen(QStringLiteral("frmGInfoML"));
     if (!generalInfo) return stop(nullptr);

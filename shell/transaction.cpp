@@ -2,10 +2,12 @@
 
 #include "common/globals.h"
 #include "common/services/numbering.h"
+#include "common/text/messages.h"
 #include "common/text/trace.h"
 #include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/event.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -20,38 +22,66 @@
 
 namespace koru {
 
-void StartNewWip() {
-    gstrRefNo = GenerateNumber(QStringLiteral("WIP")).trimmed();
+bool StartNewWip() {
+    const QString wip = GenerateNumber(QStringLiteral("WIP")).trimmed();
+    if (wip.isEmpty()) {
+        // A screen on a blank WIP would save nothing the user could find again.
+        forms::MsgBox(GetMessageText(kNoWipNumber), forms::vbCritical | forms::vbOKOnly, gstrAppTitle);
+        return false;
+    }
+    gstrRefNo = wip.leftJustified(10, u' ');
     gstrWipIterNo = QStringLiteral("1");
     gstrPolicyNo.clear();
     gstrRenewalCertNo.clear();
     glEndorNo = 0;
+    return true;
 }
+
+namespace {
+
+// Shows a transaction's screen modeless in front of the main menu; null when its load closed it
+// again (a failed copy of the policy in work).
+QWidget* showInFront(QWidget* screen) {
+    if (screen && !forms::isLoaded(screen)) screen = nullptr;
+    if (screen) {
+        screen->show();
+        // The window manager does not always give a new window the focus on its own.
+        screen->raise();
+        screen->activateWindow();
+    }
+    return screen;
+}
+
+}  // namespace
 
 bool load_clntsrvr() {
     TraceRoutine(QStringLiteral("load_clntsrvr"), 0);
+    const auto done = [](bool started) {
+        TraceRoutine(QStringLiteral("load_clntsrvr"), 1);
+        return started;
+    };
     gbProcessAdminMode = false;
     // Checked first, so that no WIP number is spent on a screen that cannot open.
     if (gfrmNext.isNothing() || !forms::isScreenRegistered(gfrmNext.formName())) {
         ShowNotAvailable(gfrmNext.formName());
-        TraceRoutine(QStringLiteral("load_clntsrvr"), 1);
-        return false;
+        return done(false);
     }
-    if (gfrmNext == gfrmGInfo) StartNewWip();
-    // Pending requests of the user come first for every transaction but new business; the
-    // process status screen decides that once it exists.
-    QWidget* next = LoadScreen(gfrmNext.formName());
-    // A screen whose load closed it again (a failed copy of the policy in work) is not shown.
-    if (next && !forms::isLoaded(next)) next = nullptr;
-    if (next) {
-        next->show();
-        // In front of the main menu, with the keyboard, whichever way the command came: the
-        // window manager does not always give a new window the focus on its own.
-        next->raise();
-        next->activateWindow();
+    if (gfrmNext == gfrmGInfo && !StartNewWip()) return done(false);
+    // The user's pending requests come first for every transaction but new business.
+    if (gstrAppMode != u"NS") {
+        if (QWidget* process = LoadScreen(QStringLiteral("frmProcess"))) {
+            auto* grid = process->findChild<forms::Grid*>(QStringLiteral("grdClntSrvr"));
+            QString first;
+            if (grid && grid->Rows() > 1) {
+                grid->setRow(1);
+                grid->setCol(0);
+                first = grid->Text().trimmed();
+            }
+            if (!first.isEmpty()) return done(showInFront(process) != nullptr);
+            forms::Unload(process);
+        }
     }
-    TraceRoutine(QStringLiteral("load_clntsrvr"), 1);
-    return next != nullptr;
+    return done(showInFront(LoadScreen(gfrmNext.formName())) != nullptr);
 }
 
 void DoEnquiryMode() {

@@ -4,11 +4,15 @@
 
 namespace koru {
 
-// A new WIP for the policy in work: a number of kind "WIP", iteration "1", no policy, endorsement
-// or renewal certificate yet.
-void StartNewWip();
-// Shows gfrmNext modeless, with a new WIP number when it is the general-information screen.
-// False (nothing started, no WIP number taken) when the screen is not built yet.
+// The client's message when the server gives no WIP number.
+constexpr int kNoWipNumber = 20430;
+
+// A new WIP for the policy in work: a number of kind "WIP" (10 wide), iteration "1", no policy,
+// endorsement or renewal certificate yet. Without a number: the message, false, nothing changed.
+bool StartNewWip();
+// Shows gfrmNext modeless, with a new WIP number when it is the general-information screen; for
+// every transaction but new business the process status comes first while the user has requests
+// pending. False (nothing started) when the screen is not built yet or no WIP number came.
 bool load_clntsrvr();
 // Starts an enquiry: "QS", the enquiry selection shown, the menu disabled.
 void DoEnquiryMode();

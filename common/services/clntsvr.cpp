@@ -5,10 +5,13 @@
 #include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/numbering.h"
+#include "common/services/policy_wip.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 
@@ -21,6 +24,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <optional>
 
 namespace koru {
 
@@ -150,8 +154,21 @@ bool DeleteClientServerRequest(const QString& wipNo, const QString& iteration, c
     return SendCommandAccepted(text);
 }
 
+namespace {
+
+// The WIP choice screen its caller loaded before the wait, found by name.
+struct LoadedWipChoice : WipChoiceScreen {
+    forms::Grid* wipGrid() override {
+        QWidget* screen = forms::loadedScreen(QStringLiteral("frmWIPSelect"));
+        return screen ? screen->findChild<forms::Grid*>(QStringLiteral("grdWIPSelect")) : nullptr;
+    }
+};
+
+}  // namespace
+
 bool WaitForPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status) {
-    const int state = hooks().checkPolicyWipStatus ? hooks().checkPolicyWipStatus() : 0;
+    LoadedWipChoice choice;
+    const int state = hooks().checkPolicyWipStatus ? hooks().checkPolicyWipStatus() : CheckPolicyWipStatus(choice);
     if (state == -1) {
         if (hooks().showWipSelectModal) hooks().showWipSelectModal();
         return true;
@@ -239,8 +256,60 @@ bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* stat
 
 void setRegisterClientServerProcessSeam(ClientServerProcessSeam seam) { processSeam() = std::move(seam); }
 
+namespace {
+
+// The request that prepares the work of a transaction type: request type, process code, the
+// description's message (0: none) and whether it needs a new WIP.
+struct ProcessRequest {
+    QString serviceCd, processCd;
+    qint32 message = 0;
+    bool newWip = true;
+};
+
+std::optional<ProcessRequest> processRequestFor(const QString& type) {
+    if (type == u"CS") return ProcessRequest{"M", "18", 0};
+    if (type == u"ES" || type == u"OS") return ProcessRequest{"M", "11", 330};
+    if (type == u"RS") return ProcessRequest{"M", "11", 331};
+    if (type == u"XS") return ProcessRequest{"M", "11", 332};
+    if (type == u"IS") return ProcessRequest{"E", "15", 667};
+    if (type == u"NS" || type == u"QS") return ProcessRequest{"M", "17", 2543};
+    if (type == u"QN") {
+        // A quote of the work in hand: its WIP stays, the description follows the transaction.
+        const QChar first = gstrAppMode.isEmpty() ? QChar() : gstrAppMode.at(0);
+        const qint32 message = first == u'N'                  ? 333
+                               : first == u'E' || first == u'O' ? 334
+                               : first == u'R'                  ? 335
+                               : first == u'X'                  ? 336
+                                                                : 0;
+        return ProcessRequest{"Q", "13", message, false};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool RegisterClientServerProcess(const QString& transType) {
-    return processSeam() ? processSeam()(transType) : false;
+    if (processSeam()) return processSeam()(transType);
+    const QString type = TrimBlanks(transType);
+    // A type without a row would go out with the previous request's process code.
+    const auto request = processRequestFor(type);
+    if (!request) return false;
+    QString postedType = type == u"NS" || type == u"QS" ? QStringLiteral("NS") : gstrAppMode;
+    if (request->newWip) {
+        // Without a WIP number the server would be asked to prepare work under a blank key.
+        const QString wip = TrimBlanks(GenerateNumber(QStringLiteral("WIP")));
+        if (wip.isEmpty()) return false;
+        gstrRefNo = wip.leftJustified(10, u' ');
+        gstrWipIterNo = QStringLiteral("1");
+    }
+    gstrProcessCd = request->processCd;
+    const QString description =
+        request->message ? GetMessageText(request->message) : (type == u"CS" ? QStringLiteral(" ") : QString());
+    QString instance = QStringLiteral("1");
+    return InsertClientServerRequest(gstrRefNo, gstrWipIterNo, request->serviceCd, instance, QStringLiteral("N"),
+                                     QStringLiteral(" "), gstrEnsureUserID, QString(), QStringLiteral("A"),
+                                     postedType, gstrPolicyNo, glCertNo, glEndorNo, gstrRenewalCertNo, gstrProcessCd,
+                                     gstrProcessFlag, description);
 }
 
 WipRequestOutcome WaitForWipRequest(const bool& cancel, QString& failure) {

@@ -22,7 +22,8 @@ bool InsertClientServerRequest(const QString& wipNo, const QString& iteration, c
 bool DeleteClientServerRequest(const QString& wipNo, const QString& iteration, const QString& serviceCd,
                                const QString& deleteFlag);
 
-// What the wait needs of the selection screens (set by that subsystem; tests set their own).
+// What the wait needs of the selection screens (tests set their own). Without a check the open-WIP
+// check runs on the loaded frmWIPSelect's grdWIPSelect.
 struct PolicyCopyHooks {
     // 0 the transaction may not start (message shown), -1 open WIPs were listed into the
     // WIP-selection screen, -2 a preparation request was posted.

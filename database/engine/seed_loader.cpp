@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 28;
+constexpr int kSchemaVersion = 29;
 
 struct UpgradeStep {
     int toVersion;
@@ -417,6 +417,16 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         {28, [](Store& store) {
              addColumnIfMissing(store, QStringLiteral("tproduct"), QStringLiteral("multi_line_fg"),
                                 QStringLiteral("char(1)"));
+         }},
+        // The user data restrictions: the company a user sees, whether products decide in place of
+        // producer groups, and the enquiry's own value; the lists are a new table.
+        {29, [](Store& store) {
+             const char* const columns[][2] = {{"company_cd", "varchar(3)"},
+                                               {"product_restrict_fg", "char(1)"},
+                                               {"enquiry_restrict_cd", "varchar(10)"}};
+             for (const auto& c : columns)
+                 addColumnIfMissing(store, QStringLiteral("tuserrestrict"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
          }},
     };
     return steps;

@@ -127,45 +127,94 @@ void selLeastInstNo(ProcContext& ctx) {
     ctx.emitResult(rs);
 }
 
-// (policy, certificate, transaction mode) -> WIP, iteration and marker of the newest WIP of
-// the policy.
-void tpolkeywWipChk(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no, wip_marker_cd FROM tpolkeyw "
-                                    "WHERE policy_no = ? AND certificate_no = ? "
-                                    "ORDER BY wip_no DESC, wip_iteration_no DESC LIMIT 1"),
-                     {ctx.trimmed(0), num(ctx, 1)});
-}
-
 // The key-row statuses of a WIP that is no longer in work: bound, deleted (the delete code of its
 // transaction) or a converted quick quote.
 const QString kClosedWipStatuses = QStringLiteral("'BD', 'NX', 'EX', 'RX', 'IX', 'XX', 'QC', 'CQ'");
 
-// (policy, certificate, company prefix, transaction type) -> what stands in the way of a new
-// transaction on the policy: "-1" with WIP and iteration, one row for each WIP of the policy open
-// for a transaction of that kind (told by the first letter: E, R, X ...), which the user picks
-// from; else "0" with the WIP and transaction type of an open WIP of another kind, which refuses
-// it; else one row "-2": nothing is open, the server prepares a WIP on request. Policy numbers
-// are the company's own, so the prefix adds nothing to the policy number.
-void tpolkeywWipPrs(ProcContext& ctx) {
-    const auto open = ctx.store().query(
-        QStringLiteral("SELECT k.wip_no, k.wip_iteration_no, k.trans_type_cd FROM tpolkeyw k WHERE k.policy_no = ? "
-                       "AND k.certificate_no = ? AND (k.pol_status_cd IS NULL OR k.pol_status_cd NOT IN (%1)) "
-                       "AND NOT EXISTS (SELECT 1 FROM tpolkey b WHERE b.wip_no = k.wip_no AND "
-                       "b.wip_iteration_no = k.wip_iteration_no) ORDER BY k.wip_no, k.wip_iteration_no")
+// The WIPs of a policy key still in work (not bound, deleted or converted), oldest first: WIP,
+// iteration, transaction type, marker.
+engine::StoreResult openWipsOf(ProcContext& ctx, const QString& policy, qint64 certificate) {
+    return ctx.store().query(
+        QStringLiteral("SELECT k.wip_no, k.wip_iteration_no, k.trans_type_cd, k.wip_marker_cd FROM tpolkeyw k "
+                       "WHERE k.policy_no = ? AND k.certificate_no = ? AND (k.pol_status_cd IS NULL OR "
+                       "k.pol_status_cd NOT IN (%1)) AND NOT EXISTS (SELECT 1 FROM tpolkey b WHERE b.wip_no = k.wip_no "
+                       "AND b.wip_iteration_no = k.wip_iteration_no) ORDER BY k.wip_no, k.wip_iteration_no")
             .arg(kClosedWipStatuses),
-        {ctx.trimmed(0), num(ctx, 1)});
-    const QString kind = ctx.trimmed(3).left(1).toUpper();
+        {policy, certificate});
+}
+
+QString field(const QVariantList& row, int i) { return row.value(i).isNull() ? QString() : row.value(i).toString().trimmed(); }
+
+// (policy, certificate, transaction mode) -> one row: "0" when the policy has work open for
+// another transaction type, else "1"; that work's type; the marker of the open work (the renewal
+// review's kind of a renewal; blank when it wrote none or nothing is open). With no work of
+// another type the newest open WIP's marker is given.
+void tpolkeywWipChk(ProcContext& ctx) {
+    const QString mode = ctx.trimmed(2).toUpper();
+    const auto open = openWipsOf(ctx, ctx.trimmed(0), num(ctx, 1));
+    QString state = QStringLiteral("1"), type, marker;
+    for (const QVariantList& row : open.rows) {
+        if (field(row, 2).toUpper() != mode) {
+            state = QStringLiteral("0");
+            type = field(row, 2);
+            marker = field(row, 3);
+            break;
+        }
+        type = field(row, 2);
+        marker = field(row, 3);
+    }
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("wip_state"), ColumnType::Char},
+                  {QStringLiteral("trans_type_cd"), ColumnType::Char},
+                  {QStringLiteral("wip_marker_cd"), ColumnType::Char}};
+    rs.rows.append({state, type, marker});
+    ctx.emitResult(rs);
+}
+
+// The transaction types that start from an issued policy and may meet work already open on it.
+bool startsFromIssuedPolicy(const QString& type) {
+    static const QStringList types = {"CS", "ES", "OS", "RS", "XS", "IS"};
+    return types.contains(type);
+}
+
+// (policy, certificate, company prefix, transaction type) -> what stands in the way of a new
+// transaction on the policy. New business and a copy ("NS", "QS") always make a new WIP: one row
+// "-2". For the types that start from the issued policy: "0" with the WIP and type of a
+// preparation still queued for the policy; else "-1" with WIP and iteration, one row for each WIP
+// of the policy open for a transaction of that kind (told by the first letter), which the user
+// picks from; else "0" with the WIP and type of an open WIP of another kind; else "-2": nothing
+// is open, the server prepares a WIP on request. Other types: no row. Policy numbers are the
+// company's own, so the prefix adds nothing to the policy number.
+void tpolkeywWipPrs(ProcContext& ctx) {
+    const QString type = ctx.trimmed(3).toUpper();
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("wip_status"), ColumnType::Char},
                   {QStringLiteral("wip_no"), ColumnType::Char},
                   {QStringLiteral("wip_info"), ColumnType::Char}};
-    const auto field = [](const QVariantList& row, int i) { return row.value(i).toString().trimmed(); };
-    for (const QVariantList& row : open.rows)
-        if (!kind.isEmpty() && field(row, 2).left(1).toUpper() == kind)
-            rs.rows.append({QStringLiteral("-1"), field(row, 0), field(row, 1)});
-    if (rs.rows.isEmpty() && !open.rows.isEmpty())
-        rs.rows.append({QStringLiteral("0"), field(open.rows[0], 0), field(open.rows[0], 2)});
-    if (rs.rows.isEmpty()) rs.rows.append({QStringLiteral("-2"), QString(), QString()});
+    const auto add = [&](const QString& status, const QString& wip, const QString& info) {
+        rs.rows.append({status, wip, info});
+    };
+    if (type == u"NS" || type == u"QS") {
+        add(QStringLiteral("-2"), QString(), QString());
+    } else if (startsFromIssuedPolicy(type)) {
+        const QString policy = ctx.trimmed(0);
+        const qint64 certificate = num(ctx, 1);
+        const auto queued = ctx.store().query(
+            QStringLiteral("SELECT wip_no, trans_type FROM tclntsvr WHERE policy_no = ? AND certificate_no = ? AND "
+                           "service_cd IN ('M', 'E') AND bind_cd = 'N' ORDER BY request_id LIMIT 1"),
+            {policy, certificate});
+        if (!policy.isEmpty() && !queued.rows.isEmpty()) {
+            add(QStringLiteral("0"), field(queued.rows[0], 0), field(queued.rows[0], 1));
+        } else {
+            const auto open = openWipsOf(ctx, policy, certificate);
+            const QString kind = type.left(1);
+            for (const QVariantList& row : open.rows)
+                if (field(row, 2).left(1).toUpper() == kind) add(QStringLiteral("-1"), field(row, 0), field(row, 1));
+            if (rs.rows.isEmpty() && !open.rows.isEmpty())
+                add(QStringLiteral("0"), field(open.rows[0], 0), field(open.rows[0], 2));
+            if (rs.rows.isEmpty()) add(QStringLiteral("-2"), QString(), QString());
+        }
+    }
     ctx.emitResult(rs);
 }
 

@@ -214,13 +214,22 @@ void deleteSubmissionNo(ProcContext& ctx) {
                      {ctx.trimmed(3), ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
 }
 
-// (user, restriction kind) -> the user's restriction of that kind: user, kind, the sub-office the
-// user is tied to, its office and 'Y' when the user may change it all the same.
+// (user, restriction kind) -> the user's data restrictions of that kind. Kind '1': one row of the
+// user, the company, the sub-office the user is tied to, the product-restriction flag, 'Y' when
+// the user may change the sub-office all the same, and the enquiry's value. Kinds '0' (producer
+// groups) and '2' (products): the user and one value a row.
 void userRestrictData(ProcContext& ctx) {
-    ctx.selectResult(
-        QStringLiteral("SELECT userid_cd, restrict_kind_cd, pol_iss_off_sub_cd, pol_iss_off_cd, "
-                       "any_sub_office_fg FROM tuserrestrict WHERE userid_cd = ? AND restrict_kind_cd = ?"),
-        {ctx.trimmed(0), ctx.trimmed(1)});
+    const QString kind = ctx.trimmed(1);
+    if (kind == u"1") {
+        ctx.selectResult(QStringLiteral("SELECT userid_cd, company_cd, pol_iss_off_sub_cd, product_restrict_fg, "
+                                        "any_sub_office_fg, enquiry_restrict_cd FROM tuserrestrict "
+                                        "WHERE UPPER(userid_cd) = UPPER(?) AND restrict_kind_cd = '1'"),
+                         {ctx.trimmed(0)});
+        return;
+    }
+    ctx.selectResult(QStringLiteral("SELECT userid_cd, restrict_value FROM tuserrestrlist WHERE UPPER(userid_cd) = "
+                                    "UPPER(?) AND restrict_kind_cd = ? ORDER BY restrict_value"),
+                     {ctx.trimmed(0), kind});
 }
 
 // (office, policy, certificate, renewal certificate, endorsement) -> the annual renewal flag of

@@ -1,5 +1,6 @@
 // The product list of the general information: the products of a reference group offered at a
-// date for a market segment, in the session's list language or the other one.
+// date for a market segment, in the session's list language or the other one; and the products a
+// user's rights group works with.
 
 #include "database/procedures/procedures.h"
 
@@ -46,6 +47,29 @@ void selectProductListAlt(ProcContext& ctx) {
     selectProducts(ctx, QStringLiteral("COALESCE(NULLIF(product_alt_nm, ''), product_nm)"));
 }
 
+constexpr qint32 kOtherGroupsProducts = 20431;
+
+// (flag 'N', reference group, rights group) -> code and name of each product the group works
+// with, by name. The group is the login's own (from its profile); another group's list only for
+// an administrator.
+void selectProductName(ProcContext& ctx) {
+    const QString refGroup = ctx.trimmed(1), group = ctx.trimmed(2);
+    if (!ctx.isAdministrator()) {
+        const auto own = ctx.store().query(
+            QStringLiteral("SELECT user_group_cd FROM tuserid WHERE ref_group_cd = ? AND UPPER(userid_cd) = UPPER(?)"),
+            {refGroup, ctx.loginName().trimmed()});
+        const QString ownGroup = own.rows.isEmpty() ? QString() : own.rows[0].value(0).toString().trimmed();
+        if (ownGroup.compare(group, Qt::CaseInsensitive) != 0)
+            return refuseCall(ctx, kOtherGroupsProducts,
+                              QStringLiteral("The product list of rights group '%1' is not this user's.").arg(group));
+    }
+    ctx.selectResult(QStringLiteral("SELECT p.product_cd, p.product_nm FROM tgrpprod g JOIN tproduct p ON "
+                                    "p.ref_group_cd = g.ref_group_cd AND p.product_cd = g.product_cd WHERE "
+                                    "g.ref_group_cd = ? AND UPPER(g.group_id) = UPPER(?) ORDER BY p.product_nm, "
+                                    "p.product_cd"),
+                     {refGroup, group});
+}
+
 }  // namespace
 
 void registerProductListProcedures(engine::Catalogue& catalogue) {
@@ -54,6 +78,8 @@ void registerProductListProcedures(engine::Catalogue& catalogue) {
                                       {"@product_eff_dt", Arg::Date}, "@prdr_prod_link_fg", "@market_segment_cd"};
     catalogue.add("cl_chl_select_tproduct", selectProductList, signature, engine::Access::ReadsOnly);
     catalogue.add("cl_chl_select_tproduct_alt", selectProductListAlt, signature, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_SELECT_PRODUCT_NAME", selectProductName, {"@list_fg", "@ref_group_cd", "@group_id"},
+                  engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

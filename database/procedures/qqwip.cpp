@@ -5,6 +5,7 @@
 #include "database/engine/procedure.h"
 #include "database/engine/seed_texts.h"
 #include "database/engine/store.h"
+#include "database/procedures/restrictions.h"
 
 namespace koru::procedures {
 
@@ -21,10 +22,11 @@ constexpr qint32 kSourceSystemTooLong = 20292;
 constexpr int kSourceSystemWidth = 10;
 
 // (user, WIP search code, source system, language, reference group) -> the user's quick-quote
-// WIPs in the columns of the WIP list: 1 WIP, 2 iteration, 3 policy, 8 product, 10 expiry,
-// 11 insured, 17 and 18 producer code and name, 19 status. The language is 0 (the login has none),
-// English (the program's own texts) or one the group lists; the list has nothing in a language,
-// and no WIP records the system that wrote it.
+// WIPs in the columns of the WIP list: 1 WIP, 2 iteration, 3 policy, 7 and 8 product, 10 expiry,
+// 11 insured, 17 and 18 producer code and name, 19 status, 30 producer group, 32 company, 33
+// issuing sub-office; only those the login's data restrictions let through. The language is 0 (the
+// login has none), English (the program's own texts) or one the group lists; the list has nothing
+// in a language, and no WIP records the system that wrote it.
 void selectAllQuickQuoteWips(ProcContext& ctx) {
     const QString searchCode = ctx.trimmed(1), sourceSystem = ctx.trimmed(2), group = ctx.trimmed(4);
     // Blank only: every command of this office that opens the selection sends two blanks.
@@ -44,12 +46,20 @@ void selectAllQuickQuoteWips(ProcContext& ctx) {
                           QStringLiteral("The source system is at most %1 characters, not '%2'.")
                               .arg(kSourceSystemWidth)
                               .arg(sourceSystem));
-    ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no, policy_no, NULL, NULL, NULL, NULL, product_cd, "
-                                    "NULL, expiry_dt, insured_name, NULL, NULL, NULL, NULL, NULL, producer_cd, "
-                                    "producer_name, wip_status_cd, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                                    "NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM tpolicyw WHERE quick_quote_fg = 'Y' "
-                                    "AND userid_cd = ? AND ref_group_cd = ? ORDER BY wip_no, wip_iteration_no"),
-                     {ctx.trimmed(0), group});
+    const QString producerGroup = QStringLiteral(
+        "(SELECT p.branch_cd FROM tproducer p WHERE p.ref_group_cd = w.ref_group_cd AND p.producer_cd = w.producer_cd)");
+    const SqlCondition restricted = loginRestrictionCondition(
+        ctx, {QStringLiteral("SUBSTR(w.ref_group_cd, 1, 3)"), QStringLiteral("w.issue_sub_office_cd"), producerGroup,
+              QStringLiteral("w.product_cd"), QString()});
+    ctx.selectResult(QStringLiteral("SELECT w.wip_no, w.wip_iteration_no, w.policy_no, NULL, NULL, NULL, w.product_cd, "
+                                    "w.product_cd, NULL, w.expiry_dt, w.insured_name, NULL, NULL, NULL, NULL, NULL, "
+                                    "w.producer_cd, w.producer_name, w.wip_status_cd, NULL, NULL, NULL, NULL, NULL, "
+                                    "NULL, NULL, NULL, NULL, NULL, %1, NULL, SUBSTR(w.ref_group_cd, 1, 3), "
+                                    "w.issue_sub_office_cd, NULL FROM tpolicyw w WHERE w.quick_quote_fg = 'Y' "
+                                    "AND w.userid_cd = ? AND w.ref_group_cd = ? AND %2 "
+                                    "ORDER BY w.wip_no, w.wip_iteration_no")
+                         .arg(producerGroup, restricted.sql),
+                     QVariantList{ctx.trimmed(0), group} + restricted.params);
 }
 
 }  // namespace

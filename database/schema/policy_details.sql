@@ -89,13 +89,29 @@ CREATE TABLE IF NOT EXISTS tintlbus (
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 
--- Users whose work is tied to one issuing sub-office; any_sub_office_fg 'Y' lets them change it
--- all the same.
+-- The data restrictions of a user (kind '1'): the company (first three characters of a reference
+-- group) whose policies the user sees, none without it; the issuing sub-office the user's work is
+-- tied to (blank: any), which any_sub_office_fg 'Y' lets the user change on a policy all the same;
+-- product_restrict_fg not blank: the products of the list (kind '2') decide what the user sees, in
+-- place of the producer groups (kind '0'); enquiry_restrict_cd: the value the enquiry list also
+-- holds its rows to.
 CREATE TABLE IF NOT EXISTS tuserrestrict (
     userid_cd           varchar(30) NOT NULL,
     restrict_kind_cd    varchar(2)  NOT NULL,
     pol_iss_off_sub_cd  varchar(2),
     pol_iss_off_cd      varchar(10),
     any_sub_office_fg   char(1),
+    company_cd          varchar(3),
+    product_restrict_fg char(1),
+    enquiry_restrict_cd varchar(10),
     PRIMARY KEY (userid_cd, restrict_kind_cd)
+);
+
+-- The lists of a user's data restrictions: kind '0' the producer groups (the producers' branches)
+-- whose policies the user sees, kind '2' the products.
+CREATE TABLE IF NOT EXISTS tuserrestrlist (
+    userid_cd           varchar(30) NOT NULL,
+    restrict_kind_cd    varchar(2)  NOT NULL,
+    restrict_value      varchar(10) NOT NULL,
+    PRIMARY KEY (userid_cd, restrict_kind_cd, restrict_value)
 );

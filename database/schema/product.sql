@@ -154,6 +154,15 @@ CREATE TABLE IF NOT EXISTS tproduqt (
     PRIMARY KEY (ref_group_cd, userid_cd, product_cd)
 );
 
+-- The products a rights group (taccess.group_id) works with: the product list every screen offers
+-- its users.
+CREATE TABLE IF NOT EXISTS tgrpprod (
+    ref_group_cd       varchar(10) NOT NULL,
+    group_id           varchar(30) NOT NULL,
+    product_cd         varchar(10) NOT NULL,
+    PRIMARY KEY (ref_group_cd, group_id, product_cd)
+);
+
 CREATE TABLE IF NOT EXISTS tprodform (
     ref_group_cd       varchar(10) NOT NULL,
     product_cd         varchar(10) NOT NULL,

@@ -8,8 +8,7 @@
 #include "platform/forms/registry.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QPushButton>
+#include <QFileDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -112,14 +111,16 @@ TEST_F(LabelsScenario, AnAdministratorTranslatesChangesPrintsAndCopiesLabels) {
     waitUntil([] { return !Look<bool>([] { return QApplication::activePopupWidget() != nullptr; }); }, 5000);
     ASSERT_TRUE(waitUntil([&] { return text("SaveFileBox", "fileNameEdit") == pdf; }))
         << text("SaveFileBox", "fileNameEdit").toStdString();
-    // Save, once the box has taken the name (the dialog weighs it as it is typed).
-    const auto saveButton = [] {
-        auto* buttons = control("SaveFileBox", "buttonBox");
-        auto* box = qobject_cast<QDialogButtonBox*>(buttons);
-        return box ? box->button(QDialogButtonBox::Save) : nullptr;
-    };
-    ASSERT_TRUE(waitUntil([&] { return Look<bool>([&] { return saveButton() && saveButton()->isEnabled(); }); }));
-    clickOn("SaveFileBox", "buttonBox", Look<QPoint>([&] { return saveButton()->geometry().center(); }));
+    // Qt's own dialog, not the program's: its Save is pressed by code once the name is taken (a
+    // click on it was sometimes lost on a loaded machine), and says what it chose.
+    const QString chosen = Look<QString>([] {
+        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!box) return QStringLiteral("no file dialog");
+        const QStringList files = box->selectedFiles();
+        box->accept();
+        return files.join(u'|');
+    });
+    EXPECT_EQ(chosen, pdf);
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(pdf); }, 30000)) << activeWindow().toStdString();
     ASSERT_TRUE(waitForWindow("frmLabelEntry")) << activeWindow().toStdString();
 

@@ -3,14 +3,17 @@
 #include "shell/frmMain.h"
 
 #include "common/globals.h"
+#include "common/text/messages.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "shell/frmOptionSelect.h"
 #include "shell/rights.h"
+#include "shell/transaction.h"
 #include "tests/shell/menu_fixture.h"
 #include "tests/worksheet/money.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -41,13 +44,16 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         QString shown = {};               // the screen shown, when it is not gfrmNext
     };
     const auto no = std::optional<bool>();
+    const QString kBinds = "The screen \"Successful Binds\" is not available yet.";
     const std::vector<Case> cases = {
         {"cmdNewBusiness", "NS", "frmGInfoML", no, false, true, "", true},
-        {"cmdEndorsement", "ES", "frmPolicySelect", true, false, false, "", true},
-        {"cmdRenewal", "RS", "frmPolicySelect", true, false, false, "", true},
-        {"cmdCancellation", "XS", "frmPolicySelect", true, false, false, "", true},
-        {"cmdReinstatement", "IS", "frmReinstatement", true, false, false, "", true},
-        {"cmdResume", "", "frmPolicySelect", false, true, false, "", true},
+        // Every transaction but new business passes the process status, whose load shows the
+        // successful binds first.
+        {"cmdEndorsement", "ES", "frmPolicySelect", true, false, false, kBinds, true},
+        {"cmdRenewal", "RS", "frmPolicySelect", true, false, false, kBinds, true},
+        {"cmdCancellation", "XS", "frmPolicySelect", true, false, false, kBinds, true},
+        {"cmdReinstatement", "IS", "frmReinstatement", true, false, false, kBinds, true},
+        {"cmdResume", "", "frmPolicySelect", false, true, false, kBinds, true},
         {"cmdRenewalReview", "?", "", true, no, false, "The screen \"Renewal Review List\" is not available yet.",
          false},
         {"cmdEnquiry", "QS", "?", true, false, false, "The screen \"Policy Selection\" is not available yet.", false},
@@ -93,6 +99,72 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         // A screen that is not built leaves the menu usable.
         EXPECT_EQ(enabledCommands().isEmpty(), c.menuDisabled);
     }
+}
+
+// The user's pending requests come before every transaction but new business; a first row whose
+// WIP cell is blank is no request.
+TEST_F(MenuTest, PendingRequestsComeFirstExceptForNewBusiness) {
+    start(allRights());
+    const struct {
+        const char* button;
+        const char* request;  // WIP of the user's pending request; nullptr: none
+        const char* shown;
+    } cases[] = {
+        {"cmdEndorsement", nullptr, "frmPolicySelect"},
+        {"cmdEndorsement", "W1", "frmProcess"},
+        {"cmdRenewal", "W1", "frmProcess"},
+        {"cmdReinstatement", "W1", "frmProcess"},
+        {"cmdResume", "W1", "frmProcess"},
+        {"cmdEndorsement", "  ", "frmPolicySelect"},
+        {"cmdNewBusiness", "W1", "frmGInfoML"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + (c.request ? c.request : "-"));
+        for (QWidget* w : forms::loadedScreens())
+            if (builtScreens().contains(w->objectName()) || w->objectName() == "frmProcess") forms::Unload(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sql("DELETE FROM tclntsvr");
+        if (c.request)
+            sql("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, bind_cd, userid_cd) "
+                "VALUES (1, '" + QString::fromLatin1(c.request) + "', '1', 'M', 'N', '" + server->user() + "')");
+        RefreshMainMenuRights();
+        glCertNo = 5;
+        boxes->clear();
+        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        QWidget* shown = forms::loadedScreen(c.shown);
+        ASSERT_TRUE(shown) << allBoxes().toStdString();
+        EXPECT_TRUE(shown->isVisible());
+        for (const char* other : {"frmProcess", "frmPolicySelect", "frmReinstatement"})
+            if (QLatin1String(other) != QLatin1String(c.shown)) {
+                EXPECT_FALSE(forms::loadedScreen(other)) << other;
+            }
+        EXPECT_TRUE(enabledCommands().isEmpty());
+        if (QLatin1String(c.shown) == u"frmGInfoML") {
+            EXPECT_EQ(gstrRefNo.size(), 10);
+            EXPECT_FALSE(gstrRefNo.trimmed().isEmpty());
+            EXPECT_EQ(gstrWipIterNo, "1");
+            EXPECT_EQ(glCertNo, 0);  // the command's own
+        } else {
+            EXPECT_EQ(glCertNo, 5);
+        }
+        EXPECT_FALSE(gbProcessAdminMode);
+    }
+}
+
+TEST_F(MenuTest, NoWipNumberEndsNewBusinessAtTheMenu) {
+    start(allRights());
+    auto texts = testMessages();
+    texts.push_back({kNoWipNumber, "<no number>"});
+    ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
+    gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+    server->sql("DROP TABLE tnextnum");
+    gstrRefNo = "OLD       ";
+    QTest::mouseClick(button("cmdNewBusiness"), Qt::LeftButton);
+    ASSERT_FALSE(boxes->texts().isEmpty());
+    EXPECT_EQ(boxes->texts().last(), "<no number>");
+    EXPECT_FALSE(forms::loadedScreen("frmGInfoML"));
+    EXPECT_EQ(gstrRefNo, "OLD       ");
+    EXPECT_FALSE(enabledCommands().isEmpty());
 }
 
 TEST_F(MenuTest, CommandsWhoseScreenIsNotBuiltNameItInWords) {

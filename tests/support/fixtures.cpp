@@ -127,6 +127,9 @@ void ResetSessionState() {
     gstrDatabase.clear();
     gstrLoginID.clear();
     gstrPassword.clear();
+    for (QString* v : {&gstrUserRestrict1, &gstrUserRestrict2, &gstrUserRestrict3}) v->clear();
+    gcolUserRestrictList1.clear();
+    gcolUserRestrictList2.clear();
     gstrGroupID.clear();
     gstrRightsGroupID.clear();
     gstrRightsRefGroup.clear();

@@ -133,8 +133,8 @@ TEST_F(SvcQueue, WaitFollowsTheWipStatusCheck) {
     EXPECT_TRUE(WaitForPolicyCopy(busy, cancel, nullptr, nullptr));
 }
 
-TEST_F(SvcQueue, NoProcessIsRegisteredUntilItsWorkIsSet) {
-    EXPECT_FALSE(RegisterClientServerProcess("ES"));
+// The registration itself is tested in policy_wip_test.cpp; a stand-in replaces it, posting nothing.
+TEST_F(SvcQueue, AStandInTakesThePlaceOfTheProcessRegistration) {
     QString seen;
     setRegisterClientServerProcessSeam([&seen](const QString& type) {
         seen = type;
@@ -142,6 +142,7 @@ TEST_F(SvcQueue, NoProcessIsRegisteredUntilItsWorkIsSet) {
     });
     EXPECT_TRUE(RegisterClientServerProcess("XS"));
     EXPECT_EQ(seen, "XS");
+    EXPECT_EQ(rows("select count(*) from tclntsvr"), (QVector<QStringList>{{"0"}}));
 }
 
 TEST_F(SvcQueue, WipRequestWaitPausesAndStopsOnCancelWithoutAsking) {

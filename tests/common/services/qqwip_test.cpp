@@ -41,11 +41,17 @@ protected:
         SvcSession::SetUp();
         gstrWipSelectCd = "  ";
         gstrSrcSysID = "C ";
+        // The server lists only what the login's data restrictions let through.
+        ASSERT_TRUE(run("insert into tuserrestrict (userid_cd, restrict_kind_cd, company_cd, product_restrict_fg) "
+                        "values ('" + server->user() + "', '1', 'CHN', 'Y')"));
+        for (const char* item : {"'0', '001'", "'2', 'PRP01'"})
+            ASSERT_TRUE(run("insert into tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) values ('" +
+                            server->user() + "', " + item + ")"));
     }
     void wip(const QString& no, const QString& user, const QString& quick) {
         ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, userid_cd, "
-                        "wip_status_cd, quick_quote_fg) values ('001', '" + no + "', '1', 'CHN001', '" + QString(user).replace("'", "''") +
-                        "', 'QW', '" + quick + "')"));
+                        "wip_status_cd, quick_quote_fg, product_cd) values ('001', '" + no + "', '1', 'CHN001', '" +
+                        QString(user).replace("'", "''") + "', 'QW', '" + quick + "', 'PRP01')"));
     }
 };
 

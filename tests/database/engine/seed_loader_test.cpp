@@ -150,6 +150,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {26, "tlocatew", "cresta_zone_cd"}, {26, "tlocate", "loc_status_cd"},
         {26, "tlocatew", "survey_dt"},
         {27, "tproduct", "multi_line_fg"},
+        {28, "tuserrestrict", "company_cd"}, {28, "tuserrestrict", "product_restrict_fg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
