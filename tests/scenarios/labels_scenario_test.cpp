@@ -8,6 +8,7 @@
 #include "platform/forms/registry.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -117,7 +118,7 @@ TEST_F(LabelsScenario, AnAdministratorTranslatesChangesPrintsAndCopiesLabels) {
         auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!box) return QStringLiteral("no file dialog");
         const QStringList files = box->selectedFiles();
-        box->accept();
+        static_cast<QDialog*>(box)->accept();  // the dialog's own accept, as its Save calls it
         return files.join(u'|');
     });
     EXPECT_EQ(chosen, pdf);

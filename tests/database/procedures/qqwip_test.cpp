@@ -158,8 +158,6 @@ TEST_P(QuickQuoteWipProcedures, TheLoginsDataRestrictionsDecideWhichRowsAreListe
               (QStringList{"PRP01", "001", "CHN", "SH"}));
 }
 
-}  // namespace
-
 KORU_INSTANTIATE_STORES(QuickQuoteWipProcedures);
 
 }  // namespace
