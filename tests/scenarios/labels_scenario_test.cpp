@@ -8,8 +8,8 @@
 #include "platform/forms/registry.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFileDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -105,24 +105,30 @@ TEST_F(LabelsScenario, AnAdministratorTranslatesChangesPrintsAndCopiesLabels) {
     clickOn("frmLabelEntry", "cmdApply");
     ASSERT_TRUE(waitForWindow("SaveFileBox")) << activeWindow().toStdString();
     const QString pdf = dir.filePath("labels.pdf");
+    // The folder first, then the name in it: with a whole path typed at once the dialog could still
+    // have the folder itself chosen from the typing, and Save went into the folder.
+    const auto shownFolder = [] {
+        return Look<QString>([] {
+            auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return box ? box->directory().absolutePath() : QString();
+        });
+    };
     clickOn("SaveFileBox", "fileNameEdit");
     x.key("a", {"Control"});
-    x.type(pdf);
-    // The name box completes paths as they are typed; its list goes once nothing matches.
-    waitUntil([] { return !Look<bool>([] { return QApplication::activePopupWidget() != nullptr; }); }, 5000);
-    ASSERT_TRUE(waitUntil([&] { return text("SaveFileBox", "fileNameEdit") == pdf; }))
+    x.type(dir.path());
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([&] { return shownFolder() == QDir(dir.path()).absolutePath(); })) << shownFolder().toStdString();
+    clickOn("SaveFileBox", "fileNameEdit");
+    x.key("a", {"Control"});
+    x.type("labels.pdf");
+    ASSERT_TRUE(waitUntil([&] { return text("SaveFileBox", "fileNameEdit") == "labels.pdf"; }))
         << text("SaveFileBox", "fileNameEdit").toStdString();
-    // Qt's own dialog, not the program's: its Save is pressed by code once the name is taken (a
-    // click on it was sometimes lost on a loaded machine), and says what it chose.
-    const QString chosen = Look<QString>([] {
-        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!box) return QStringLiteral("no file dialog");
-        const QStringList files = box->selectedFiles();
-        static_cast<QDialog*>(box)->accept();  // the dialog's own accept, as its Save calls it
-        return files.join(u'|');
-    });
-    EXPECT_EQ(chosen, pdf);
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(pdf); }, 30000)) << activeWindow().toStdString();
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(pdf); }, 30000)) << activeWindow().toStdString() << " "
+        << Look<QString>([] {
+               auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+               return box ? box->selectedFiles().join(u'|') : QString();
+           }).toStdString();
     ASSERT_TRUE(waitForWindow("frmLabelEntry")) << activeWindow().toStdString();
 
     // Copied: the Chinese labels into a random file.
