@@ -1,6 +1,7 @@
 #include "shell/rights.h"
 
 #include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/text/trace.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QStringList>
 
 #include <vector>
 
@@ -115,6 +117,16 @@ QString rightsArguments() {
            SQL_FormatValue(gstrDBAppName, 1);
 }
 
+// The items of the last rights read, for the group they were read for.
+struct HeldRights {
+    QString group;
+    QStringList items;
+};
+HeldRights& heldRights() {
+    static HeldRights held;
+    return held;
+}
+
 }  // namespace
 
 void ClearRightFlags() {
@@ -123,34 +135,54 @@ void ClearRightFlags() {
 }
 
 bool LoadMenuRights() {
-    // A right withdrawn since the last load must not outlive it.
-    ClearRightFlags();
     gstrRightsGroupID = gstrGroupID;
-    if (gstrRightsGroupID.isEmpty()) return false;
-    const qint16 conn = OpenLoginConnection(gstrServerName, gstrDatabase, gstrLoginID, gstrPassword);
-    if (conn == 0) return false;
-    bool read = false;
-    try {
-        read = ReadMenuRights(conn);
-    } catch (...) {
-        CloseConnectionIfOpen(conn);
-        throw;
+    if (gstrRightsGroupID.isEmpty()) {
+        ClearRightFlags();
+        heldRights() = {};
+        return false;
     }
-    CloseConnectionIfOpen(conn);
-    return read;
+    // The main session once it is open (its command layer signs on again after a lost session),
+    // the login's connection during the start-up: never a second sign-on with the password.
+    const qint16 conn = giDBConn != 0 ? giDBConn : giSqlConn;
+    // The start-up holds no rights of an earlier sign-on.
+    if (giDBConn == 0) heldRights() = {};
+    // A session already gone is left to the action's own command, which says so and keeps the
+    // user's work; a refresh of the menu is not the step to meet it.
+    const bool gone = conn != 0 && conn == MainSessionConnection() && SqlDead(conn) && !gbMainSessionLost;
+    if (conn != 0 && !gone && ReadMenuRights(conn)) return true;
+    // Rights that could not be read stay as last read: a lost server takes no right away.
+    ClearRightFlags();
+    if (heldRights().group == gstrRightsGroupID)
+        for (const QString& item : heldRights().items) ApplyMenuRight(item);
+    return false;
 }
 
 bool ReadMenuRights(qint16 conn) {
     ClearSqlBuffer(conn);
     const QString text = QStringLiteral("Execute CL_CHN_GET_MENU_ITEMS ") + rightsArguments();
-    if (!ExecuteSQLOnConnection(conn, text)) {
-        securityDetailsFailed();
+    // On the main session through its own command layer; a failure there must not sign on again
+    // before the user has read why.
+    const bool sent = conn == giDBConn ? ExecuteSQLCommand(text) == 1 : ExecuteSQLOnConnection(conn, text);
+    QStringList items;
+    bool read = sent;
+    for (int r = sent ? SqlResults(conn) : dbclient::NO_MORE_RESULTS; r != dbclient::NO_MORE_RESULTS;
+         r = SqlResults(conn)) {
+        if (r == dbclient::FAIL) {
+            read = false;
+            break;
+        }
+        for (int row = SqlNextRow(conn); row != dbclient::NO_MORE_ROWS && row != dbclient::FAIL; row = SqlNextRow(conn))
+            items << SqlData(conn, 1);
+    }
+    if (!read) {
+        // A lost session has been told already.
+        if (!(conn == MainSessionConnection() && gbMainSessionLost)) securityDetailsFailed();
         return false;
     }
-    for (int r = SqlResults(conn); r != dbclient::NO_MORE_RESULTS && r != dbclient::FAIL; r = SqlResults(conn)) {
-        for (int row = SqlNextRow(conn); row != dbclient::NO_MORE_ROWS && row != dbclient::FAIL; row = SqlNextRow(conn))
-            ApplyMenuRight(SqlData(conn, 1));
-    }
+    // Applied only once all were read: a read cut short leaves the rights as they were.
+    ClearRightFlags();
+    for (const QString& item : items) ApplyMenuRight(item);
+    heldRights() = {gstrRightsGroupID, items};
     return true;
 }
 

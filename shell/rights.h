@@ -6,11 +6,13 @@
 
 namespace koru {
 
-// Clears every right flag, then reads the rights of the sign-on group on a short connection of
-// its own (closed again) and applies each item. False when there is no rights group, no
-// connection or the rights could not be read.
+// Reads the rights of the sign-on group on the open connection (the main session, or the login's
+// during the start-up) and applies each item, after every right flag is cleared. False when
+// there is no rights group (every flag cleared) or the rights could not be read: then the rights
+// last read for the group are applied again, so that a lost server takes none away.
 bool LoadMenuRights();
-// The rights procedure on that connection, each item applied; false (after its box) on failure.
+// The rights procedure on that connection; the items are applied only once all were read.
+// False (after its box, unless the main session was lost and said so) on failure.
 bool ReadMenuRights(qint16 conn);
 // The effect of one item (compared exactly); an unknown item does nothing.
 void ApplyMenuRight(const QString& item);

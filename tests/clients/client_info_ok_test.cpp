@@ -14,8 +14,6 @@
 #include "tests/support/gui_actions.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -30,10 +28,10 @@ protected:
     void SetUp() override {
         ClientInfoSession::SetUp();
         gstrAppTitle = "KORU";
-        // OK reads the rights again, for this program: the session's group may create clients.
-        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
+        // OK reads the rights again on the session, for its program: the session's group may
+        // create clients.
         server->sql("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES ('CHN001', 'UW', '" +
-                    program + "', 'CreateClient')");
+                    gstrDBAppName + "', 'CreateClient')");
         gstrGroupID = "UW";
         gstrRightsRefGroup = "CHN001";
         gstrServerName = server->place();

@@ -2,6 +2,7 @@
 // rights that cannot be read and the one-item check.
 #include "shell/rights.h"
 
+#include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "database/engine/engine.h"
@@ -114,12 +115,59 @@ TEST_F(MenuTest, ReloadFollowsTheTableAndAWithdrawnRightLosesItsFlag) {
     revoke("NewBusiness");
     revoke("PolicyNoOvwerride");
     grant({"Renewal"});
+    // Read on the open connection: the password is not needed again.
+    gstrPassword = "not-the-password";
     RefreshMainMenuRights();
     EXPECT_EQ(enabledCommands(), (Names{"cmdEndorsement", "cmdRenewal"}));
     EXPECT_FALSE(gbRightNewBusiness);
     EXPECT_FALSE(gbRightPolicyNoOverride);
     EXPECT_TRUE(gbRightCreateClient);
-    // The rights connection was closed again.
+    // No second connection was opened for the rights.
+    EXPECT_EQ(gcolSqlConnections.size(), connections);
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+}
+
+// A refresh that cannot read the rights keeps those last read, the menu's commands and the flags
+// alike; once the lost session is known, the next refresh signs on again and reads the table.
+TEST_F(MenuTest, AFailedReloadKeepsTheRightsHeldAndALostSessionIsOpenedAgain) {
+    start({"NewBusiness", "CreateClient"});
+    const qsizetype connections = gcolSqlConnections.size();
+    const qint16 main = giDBConn;
+    gstrPassword = "not-the-password";
+    revoke("CreateClient");
+    const auto expectHeld = [&] {
+        EXPECT_EQ(enabledCommands(), Names{"cmdNewBusiness"});
+        EXPECT_TRUE(gbRightNewBusiness);
+        EXPECT_TRUE(gbRightCreateClient);
+    };
+
+    // A statement that fails: said, nothing taken away.
+    engine::injectFault(server->place(), engine::Fault::FailStatement);
+    RefreshMainMenuRights();
+    expectHeld();
+    EXPECT_EQ(boxes->texts().filter("Error retrieving security details from TACCESS").size(), 1) << allBoxes().toStdString();
+    engine::clearFaults(server->place());
+
+    // The server went away: the refresh leaves it to the action's own command to say so.
+    boxes->clear();
+    engine::injectFault(server->place(), engine::Fault::DropConnection);
+    RefreshMainMenuRights();
+    expectHeld();
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+    EXPECT_FALSE(gbMainSessionLost);
+    EXPECT_EQ(ExecuteSQLCommand("SELECT 1"), 0);
+    EXPECT_TRUE(gbMainSessionLost);
+    EXPECT_EQ(boxes->texts().filter("The connection to the server was lost").size(), 1) << allBoxes().toStdString();
+
+    // Known lost: the refresh opens the session again under its number and reads the table.
+    boxes->clear();
+    RefreshMainMenuRights();
+    EXPECT_FALSE(gbMainSessionLost);
+    EXPECT_EQ(giDBConn, main);
+    EXPECT_FALSE(SqlDead(main));
+    EXPECT_EQ(enabledCommands(), Names{"cmdNewBusiness"});
+    EXPECT_TRUE(gbRightNewBusiness);
+    EXPECT_FALSE(gbRightCreateClient);
     EXPECT_EQ(gcolSqlConnections.size(), connections);
     EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
 }
