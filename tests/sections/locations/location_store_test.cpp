@@ -68,6 +68,12 @@ protected:
         forms::setListIndex(s.cmbCountry, FindListIndexByPaddedCode(s.cmbCountry, code, kCountryWidth));
     }
 
+    static QStringList column(const QVector<QVariantList>& rows) {
+        QStringList out;
+        for (const QVariantList& r : rows) out << r.value(0).toString();
+        return out;
+    }
+
     QStringList checks;
 };
 
@@ -176,6 +182,77 @@ TEST_F(LocationStoreTest, AChosenLocationIsDeletedOnlyWhenTheUserAgrees) {
         s.reset();
         settle();
     }
+}
+
+// The worksheet follows: a refused location adds no row and keeps the entries; a surveyed one gets
+// its survey under its own number; a renamed one renames its row; a deleted one takes its row away and
+// counts itself off.
+TEST_F(LocationStoreTest, TheWorksheetAndTheSurveyFollowOnlyWhatTheServerStored) {
+    const auto addRow = [](qint32 loc, const char* name) {
+        GridRow row;
+        GridEmptyRow(row);
+        row.Level = "L";
+        row.LocNo = loc;
+        row.Name = name;
+        qint16 n = -1;
+        EXPECT_EQ(GridStoreNewRow(row, 0, n), 0);
+    };
+    addRow(1, "88 Century Avenue");
+    addRow(2, "20 Queen's Road Central");
+    const auto rowName = [](qint32 loc) {
+        qint16 at = 0;
+        if (GridFindLocation(loc, at) != 0 || at <= 0) return QString("(none)");
+        GridRow row;
+        GridGetRow(at, row);
+        return row.Deleted ? QString("(deleted)") : row.Name;
+    };
+    auto s = open();
+    ASSERT_TRUE(s);
+    for (QComboBox* list : {s->cmbICC, s->cmbLocalOccupancy, s->cmbWWOCC, s->cmbSIC}) forms::setMandatory(list, false);
+
+    // Refused by the server (a policy number too long for it): nothing follows, the entries stay.
+    forms::setValue(s->optAddModDel[0], 1);
+    chooseCountry(*s, "HK");
+    const QString tooLong = "9 Harbour Road";
+    s->txtAddr1->setText(tooLong);
+    gstrPolicyNo = "P0000000201";
+    boxes->clear();
+    s->cmdOK_Click();
+    gstrPolicyNo = "P000000020";
+    EXPECT_FALSE(boxes->texts().isEmpty());
+    EXPECT_EQ(stored().size(), 2);
+    EXPECT_EQ(rowName(3), "(none)");
+    EXPECT_EQ(s->txtAddr1->text(), tooLong);
+    EXPECT_EQ(s->lstLocation->count(), 2);
+
+    // Surveyed: the survey goes to the new location 3 alone.
+    forms::setValue(s->chkEngReport, 1);
+    s->txtLastSurvey->setText("Engineer Li");
+    sent();
+    s->cmdOK_Click();
+    const QStringList surveys = sentTo("tpsurveyw_locnger_pri");
+    ASSERT_EQ(surveys.size(), 1);
+    EXPECT_TRUE(surveys[0].contains(",0,3,")) << surveys[0].toStdString();
+    EXPECT_EQ(column(server->sql("SELECT surveyed_by FROM tlocatew WHERE wip_no = 'W900000018' ORDER BY loc_no").rows),
+              (QStringList{"Zhang Wei", "", "Engineer Li"}));
+    EXPECT_EQ(rowName(3), "9 Harbour Road");
+
+    // Renamed: the worksheet row follows; a change elsewhere leaves the name.
+    choose(*s, 1);
+    s->txtAddr1->setText("22 Queen's Road Central");
+    s->cmdOK_Click();
+    EXPECT_EQ(rowName(2), "22 Queen's Road Central");
+    EXPECT_EQ(rowName(1), "88 Century Avenue");
+
+    // Deleted: the row goes and the count goes down.
+    s->txtNoOfLocn->setText("3");
+    choose(*s, 0);
+    forms::setValue(s->optAddModDel[2], 1);
+    boxes->queueAnswer(forms::vbOK);
+    s->cmdOK_Click();
+    EXPECT_NE(rowName(1), "88 Century Avenue");
+    EXPECT_EQ(s->txtNoOfLocn->text(), "2");
+    EXPECT_EQ(s->lstLocation->count(), 2);
 }
 
 TEST_F(LocationStoreTest, TheCleanUpBlanksTheDetailsAndEmptiesTheOccupancyLists) {
