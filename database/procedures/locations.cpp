@@ -322,6 +322,13 @@ void ladLocationWorkPrd(ProcContext& ctx) {
 
 // --- The location's save, delete and survey --------------------------------------------------------
 
+// False after the refusal of a change that found no row of the location.
+bool locationFound(ProcContext& ctx, qint64 changed, qint64 loc) {
+    if (changed > 0) return true;
+    refuseCall(ctx, kLocationNotInWork, QStringLiteral("Location %1 is not a location of the WIP.").arg(loc));
+    return false;
+}
+
 // The columns the 54-value record writes, with the (0-based) argument of each, counted from the
 // record's first value.
 struct RecordColumn {
@@ -406,10 +413,7 @@ void locationUpdate(ProcContext& ctx) {
         ctx.store().exec(QStringLiteral("UPDATE tlocatew SET ") + sets.join(u',') +
                              QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND loc_sub_no = ?"),
                          values + key);
-    if (updated == 0) {
-        refuseCall(ctx, kLocationNotInWork, QStringLiteral("Location %1 is not a location of the WIP.").arg(loc));
-        return;
-    }
+    if (!locationFound(ctx, updated, loc)) return;
     ctx.setReturnStatus(0);
 }
 
@@ -425,10 +429,7 @@ void locationDelete(ProcContext& ctx) {
     const qint64 removed =
         ctx.store().exec(QStringLiteral("DELETE FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
                          key);
-    if (removed == 0) {
-        refuseCall(ctx, kLocationNotInWork, QStringLiteral("Location %1 is not a location of the WIP.").arg(loc));
-        return;
-    }
+    if (!locationFound(ctx, removed, loc)) return;
     ctx.store().exec(
         QStringLiteral("DELETE FROM tlocladw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND loc_no = ?"), key);
     ctx.setReturnStatus(0);
@@ -453,10 +454,7 @@ void locationSurvey(ProcContext& ctx) {
                        "WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
         QVariantList{date.isEmpty() ? QVariant() : QVariant(date), by, ctx.trimmed(0)} +
             iterationSpellings(ctx.trimmed(1)) + QVariantList{loc});
-    if (updated == 0) {
-        refuseCall(ctx, kLocationNotInWork, QStringLiteral("Location %1 is not a location of the WIP.").arg(loc));
-        return;
-    }
+    if (!locationFound(ctx, updated, loc)) return;
     ctx.setReturnStatus(0);
 }
 
