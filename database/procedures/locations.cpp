@@ -495,7 +495,8 @@ void registerLocationProcedures(engine::Catalogue& catalogue) {
     catalogue.add("lad_TPollocw_LAD_prd", ladLocationWorkPrd,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", location, sub, "@field_key", "@field_type"});
 
-    // The 54 values of a location's record, named by what they fill; the unused places by number.
+    // The 54 values of a location's record, all given, named by what they fill; the unused places by
+    // number.
     const QMap<int, const char*> named{
         {1, "@wip_no"}, {2, "@wip_iteration_no"}, {3, "@policy_no"}, {5, "@renewal_cert_no"}, {8, "@loc_nm"},
         {9, "@addr_line_1"}, {10, "@addr_line_2"}, {11, "@addr_line_3"}, {12, "@city_nm"}, {13, "@province_nm"},
@@ -510,9 +511,8 @@ void registerLocationProcedures(engine::Catalogue& catalogue) {
         const bool zero = i == 7 || (i >= 42 && i <= 47) || i == 49 || i == 50;
         if (i == 4) record.push_back(cert);
         else if (i == 6) record.push_back(endorsement);
-        else if (named.contains(i)) record.push_back({named.value(i), Arg::Text, ""});
-        else if (zero) record.push_back({spare.constData(), Arg::Integer, 0});
-        else record.push_back({spare.constData(), Arg::Text, ""});
+        else if (named.contains(i)) record.push_back({named.value(i), Arg::Text});
+        else record.push_back({spare.constData(), zero ? Arg::Integer : Arg::Text});
     }
     catalogue.add("CL_CHN_TLOCATEW_PRI", locationInsert, engine::Signature(record));
     std::vector<engine::Param> located{location, sub};
@@ -523,7 +523,7 @@ void registerLocationProcedures(engine::Catalogue& catalogue) {
                    {"@surveyed_by", Arg::Text, ""}});
     catalogue.add("cl_chn_tpsurveyw_locnger_pri", locationSurvey,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
-                   endorsement, location, {"@survey_dt", Arg::Date, nullptr}, "@surveyed_by",
+                   endorsement, location, {"@survey_dt", Arg::Date, nullptr}, {"@surveyed_by", Arg::Text, ""},
                    {"@src_sys_id", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}});
 }
 
