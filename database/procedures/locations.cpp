@@ -24,6 +24,10 @@ constexpr qint32 kLocationRefused = 20310;
 constexpr qint32 kKeyLocationRefused = 20340;
 constexpr qint32 kLocationReadRefused = 20420;
 constexpr qint32 kMailingAddressRefused = 20421;
+constexpr qint32 kLocationSaveRefused = 20422;
+constexpr qint32 kLocationNameRefused = 20423;
+constexpr qint32 kLocationNotInWork = 20424;
+constexpr qint32 kSurveyRefused = 20425;
 
 const QString kLadWhere = QStringLiteral(
     "wip_no = ? AND wip_iteration_no = ? AND policy_iss_off_cd = ? AND loc_no = ? AND loc_sub_no = ? "
@@ -315,6 +319,145 @@ void ladLocationWorkPrd(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+
+// --- The location's save, delete and survey --------------------------------------------------------
+
+// False after the refusal of a change that found no row of the location.
+bool locationFound(ProcContext& ctx, qint64 changed, qint64 loc) {
+    if (changed > 0) return true;
+    refuseCall(ctx, kLocationNotInWork, QStringLiteral("Location %1 is not a location of the WIP.").arg(loc));
+    return false;
+}
+
+// The columns the 54-value record writes, with the (0-based) argument of each, counted from the
+// record's first value.
+struct RecordColumn {
+    const char* column;
+    int at;
+};
+constexpr RecordColumn kRecordColumns[] = {
+    {"policy_no", 2},      {"renewal_cert_no", 4}, {"loc_nm", 7},          {"addr_line_1", 8},
+    {"addr_line_2", 9},    {"addr_line_3", 10},    {"city_nm", 11},        {"province_nm", 12},
+    {"country_nm", 13},    {"postal_cd", 14},      {"floor_no", 15},       {"room_no", 16},
+    {"industry_cd", 17},   {"userid_cd", 18},      {"ref_group_cd", 19},   {"policy_iss_off_cd", 20},
+    {"country_cd", 23},    {"province_cd", 24},    {"district_cd", 25},    {"city_cd", 26},
+    {"src_sys_id", 29},    {"eng_report_fg", 31},  {"cresta_zone_cd", 35}, {"local_occ_cd", 50},
+    {"app_mode_cd", 51},   {"key_loc_fg", 52},     {"sub_sic_cd", 53}};
+
+// The record from argument first on, checked: the columns above, then the certificate, the
+// endorsement and the district's name. False after a refusal.
+bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantList* values) {
+    if (!requireWipKey(ctx, first, kLocationSaveRefused,
+                       QStringLiteral("A location is stored for a WIP and its iteration.")))
+        return false;
+    if (ctx.trimmed(first + 8).isEmpty()) {
+        refuseCall(ctx, kLocationNameRefused, QStringLiteral("A location needs its first address line."));
+        return false;
+    }
+    const qint64 cert = ctx.integer(first + 3).value_or(0), endorsement = ctx.integer(first + 5).value_or(0);
+    if (!counterKey(ctx, "tlocatew", "certificate_no", cert) ||
+        !counterKey(ctx, "tlocatew", "endorsement_no", endorsement))
+        return false;
+    for (const QString& flag : {ctx.trimmed(first + 31), ctx.trimmed(first + 52)})
+        if (flag != u"Y" && flag != u"N" && !flag.isEmpty()) {
+            refuseCall(ctx, kLocationSaveRefused,
+                       QStringLiteral("A location's engineering report and key location marks are Y or N, not %1.")
+                           .arg(flag));
+            return false;
+        }
+    for (const RecordColumn& c : kRecordColumns) {
+        *columns << QString::fromLatin1(c.column);
+        *values << ctx.trimmed(first + c.at);
+    }
+    // At home the district comes as the list's whole item, its name then its code.
+    QString district = ctx.trimmed(first + 27);
+    const QString code = ctx.trimmed(first + 25);
+    if (!code.isEmpty() && district.endsWith(code)) district = district.chopped(code.size()).trimmed();
+    *columns << QStringLiteral("certificate_no") << QStringLiteral("endorsement_no") << QStringLiteral("district_nm");
+    *values << cert << endorsement << district;
+    return true;
+}
+
+// The 54-value record: a new location of the WIP, numbered after its highest, new in this
+// transaction (status N).
+void locationInsert(ProcContext& ctx) {
+    QStringList columns;
+    QVariantList values;
+    if (!locationRecord(ctx, 0, &columns, &values)) return;
+    const QString wip = ctx.trimmed(0), iter = ctx.trimmed(1);
+    QVariantList params = values;
+    params << wip << iter;
+    params += QVariantList{wip} + iterationSpellings(iter);
+    // One statement, so the number is taken where the row is written.
+    ctx.store().exec(QStringLiteral("INSERT INTO tlocatew (") + columns.join(u',') +
+                         QStringLiteral(", wip_no, wip_iter_no, loc_no, loc_sub_no, loc_status_cd) SELECT ") +
+                         QStringList(columns.size() + 2, QStringLiteral("?")).join(u',') +
+                         QStringLiteral(", COALESCE(MAX(loc_no), 0) + 1, 1, 'N' FROM tlocatew "
+                                        "WHERE wip_no = ? AND wip_iter_no IN (?, ?)"),
+                     params);
+    ctx.setReturnStatus(0);
+}
+
+// (location, sub-number, then the 54-value record): the stored location's record; its status, industry
+// class and survey stay. A location the WIP does not have is refused.
+void locationUpdate(ProcContext& ctx) {
+    qint64 loc = 0, sub = 0;
+    if (!locationNumber(ctx, 0, &loc) || !locationNumber(ctx, 1, &sub)) return;
+    QStringList columns;
+    QVariantList values;
+    if (!locationRecord(ctx, 2, &columns, &values)) return;
+    QStringList sets;
+    for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
+    const QVariantList key = QVariantList{ctx.trimmed(2)} + iterationSpellings(ctx.trimmed(3)) + QVariantList{loc, sub};
+    const qint64 updated =
+        ctx.store().exec(QStringLiteral("UPDATE tlocatew SET ") + sets.join(u',') +
+                             QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND loc_sub_no = ?"),
+                         values + key);
+    if (!locationFound(ctx, updated, loc)) return;
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration, policy, certificate, renewal certificate, endorsement, location, surveyed by):
+// removes the location (every sub-number) and its additional details from the work copy.
+void locationDelete(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kLocationSaveRefused,
+                       QStringLiteral("A location is removed from a WIP and its iteration.")))
+        return;
+    qint64 loc = 0;
+    if (!locationNumber(ctx, 6, &loc)) return;
+    const QVariantList key = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)) + QVariantList{loc};
+    const qint64 removed =
+        ctx.store().exec(QStringLiteral("DELETE FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
+                         key);
+    if (!locationFound(ctx, removed, loc)) return;
+    ctx.store().exec(
+        QStringLiteral("DELETE FROM tlocladw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND loc_no = ?"), key);
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration, office, policy, certificate, renewal certificate, endorsement, location, date,
+// surveyed by, source system, user): the location's engineering survey, kept with its row.
+void locationSurvey(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kSurveyRefused,
+                       QStringLiteral("A location's survey is stored for a WIP and its iteration.")))
+        return;
+    qint64 loc = 0;
+    if (!locationNumber(ctx, 7, &loc)) return;
+    const QString by = ctx.trimmed(9);
+    if (by.isEmpty()) {
+        refuseCall(ctx, kSurveyRefused, QStringLiteral("A location's survey needs who surveyed it."));
+        return;
+    }
+    const QString date = ctx.date(8);
+    const qint64 updated = ctx.store().exec(
+        QStringLiteral("UPDATE tlocatew SET eng_report_fg = 'Y', survey_dt = ?, surveyed_by = ? "
+                       "WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
+        QVariantList{date.isEmpty() ? QVariant() : QVariant(date), by, ctx.trimmed(0)} +
+            iterationSpellings(ctx.trimmed(1)) + QVariantList{loc});
+    if (!locationFound(ctx, updated, loc)) return;
+    ctx.setReturnStatus(0);
+}
+
 }  // namespace
 
 void registerLocationProcedures(engine::Catalogue& catalogue) {
@@ -351,6 +494,37 @@ void registerLocationProcedures(engine::Catalogue& catalogue) {
          location, sub, "@field_key", "@field_type", "@field_value", "@src_sys_id", "@userid_cd"});
     catalogue.add("lad_TPollocw_LAD_prd", ladLocationWorkPrd,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", location, sub, "@field_key", "@field_type"});
+
+    // The 54 values of a location's record, all given, named by what they fill; the unused places by
+    // number.
+    const QMap<int, const char*> named{
+        {1, "@wip_no"}, {2, "@wip_iteration_no"}, {3, "@policy_no"}, {5, "@renewal_cert_no"}, {8, "@loc_nm"},
+        {9, "@addr_line_1"}, {10, "@addr_line_2"}, {11, "@addr_line_3"}, {12, "@city_nm"}, {13, "@province_nm"},
+        {14, "@country_nm"}, {15, "@postal_cd"}, {16, "@floor_no"}, {17, "@room_no"}, {18, "@industry_cd"},
+        {19, "@userid_cd"}, {20, "@ref_group_cd"}, {21, "@policy_iss_off_cd"}, {23, "@district"},
+        {24, "@country_cd"}, {25, "@province_cd"}, {26, "@district_cd"}, {27, "@city_cd"}, {28, "@district_nm"},
+        {30, "@src_sys_id"}, {32, "@eng_report_fg"}, {36, "@cresta_zone_cd"}, {51, "@local_occ_cd"},
+        {52, "@app_mode_cd"}, {53, "@key_loc_fg"}, {54, "@sub_sic_cd"}};
+    std::vector<engine::Param> record;
+    for (int i = 1; i <= 54; ++i) {
+        const QByteArray spare = "@spare_" + QByteArray::number(i);
+        const bool zero = i == 7 || (i >= 42 && i <= 47) || i == 49 || i == 50;
+        if (i == 4) record.push_back(cert);
+        else if (i == 6) record.push_back(endorsement);
+        else if (named.contains(i)) record.push_back({named.value(i), Arg::Text});
+        else record.push_back({spare.constData(), zero ? Arg::Integer : Arg::Text});
+    }
+    catalogue.add("CL_CHN_TLOCATEW_PRI", locationInsert, engine::Signature(record));
+    std::vector<engine::Param> located{location, sub};
+    located.insert(located.end(), record.begin(), record.end());
+    catalogue.add("CL_CHN_TLOCATEW_ADDR_PRU", locationUpdate, engine::Signature(located));
+    catalogue.add("cl_cr_tlocatew_prd", locationDelete,
+                  {"@wip_no", "@wip_iteration_no", "@policy_no", cert, "@renewal_cert_no", endorsement, location,
+                   {"@surveyed_by", Arg::Text, ""}});
+    catalogue.add("cl_chn_tpsurveyw_locnger_pri", locationSurvey,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
+                   endorsement, location, {"@survey_dt", Arg::Date, nullptr}, {"@surveyed_by", Arg::Text, ""},
+                   {"@src_sys_id", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}});
 }
 
 }  // namespace koru::procedures

@@ -3,6 +3,13 @@
 #include "common/db/spcall.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
+#include "worksheet/gridstore.h"
+#include "worksheet/griddisplay.h"
+#include "worksheet/gridadd.h"
+#include "platform/forms/runtime_error.h"
+#include "common/ui/open_screen.h"
+#include "common/text/messages.h"
+#include "common/dialogs/validlist.h"
 #include "common/services/addresslists.h"
 #include "common/services/client_record.h"
 #include "common/services/codelists.h"
@@ -10,6 +17,7 @@
 #include "common/text/numtext.h"
 #include "common/ui/formutil.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/registry.h"
 #include "sections/locations/LocationPVN_cr.h"
 #include "sections/locations/frmLocationPVN.h"
 
@@ -93,7 +101,26 @@ bool frmLocationPVN_Form_Activate_After(frmLocationPVN& s, QString&, QString&) {
     return true;
 }
 
-bool frmLocationPVN_CleanupFields_Before(frmLocationPVN&) { return true; }
+// Blanks the details for a new location; the occupancy and SIC lists are emptied too.
+bool frmLocationPVN_CleanupFields_Before(frmLocationPVN& s) {
+    for (QLineEdit* box : {s.txtAddr1, s.txtAddr2, s.txtAddr3}) box->clear();
+    for (QComboBox* list : {s.cmbCity, s.cmbDistrict, s.cmbProvince, s.cmbCity, s.cmbICC})
+        forms::setListIndex(list, -1);
+    for (QLineEdit* box : {s.txtICC, s.txtDistrict, s.txtProvince, s.txtCity}) box->clear();
+    forms::setValue(s.chkKeyLoc, 0);
+    for (QLineEdit* box : {s.txtCresta, s.txtZip, s.txtDistrict, s.txtFloor, s.txtLastSurvey, s.txtRoomAptSt})
+        box->clear();
+    for (QComboBox* list : {s.cmbLocalOccupancy, s.cmbWWOCC, s.cmbSIC}) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+    }
+    forms::setValue(s.chkEngReport, 0);
+    s.chkEngReport->setEnabled(true);
+    s.txtLastSurvey->clear();
+    for (QLineEdit* box : {s.txtSIC, s.txtLocalOccupancy, s.txtWWOCC}) box->clear();
+    ClearDateText(s.txtDate);
+    return false;
+}
 bool frmLocationPVN_CleanupFields_After(frmLocationPVN&) { return true; }
 
 // --- Clearing the details ----------------------------------------------------------------------------
@@ -113,9 +140,244 @@ bool frmLocationPVN_ClearLocDetails_Before(frmLocationPVN& s) {
 }
 bool frmLocationPVN_ClearLocDetails_After(frmLocationPVN&) { return true; }
 
-bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN&, qint16&, bool&, bool&, qint16&, GridRow&, QString&,
-                                             QString&, bool&, QString&) {
-    return true;
+// --- Storing, modifying and deleting a location ------------------------------------------------------
+
+namespace {
+
+constexpr qint32 kMsgNoAddress = 460;
+constexpr qint32 kMsgNoProvince = 12053;
+constexpr qint32 kMsgNoCity = 162;
+constexpr qint32 kMsgNoDistrict = 102;
+constexpr qint32 kMsgNoPostalCode = 163;
+constexpr qint32 kMsgNoIndustryClass = 178;
+constexpr qint32 kMsgNoLocalOccupancy = 1547;
+constexpr qint32 kMsgNoSic = 164;
+constexpr qint32 kMsgNoSubSic = 12133;
+constexpr qint32 kMsgNoSurveyor = 1538;
+
+// The address as the record stores it: descriptions and codes from the cascade's items at home,
+// the typed texts abroad (no codes).
+struct LocationAddress {
+    QString city, province, postal, district, districtText, provinceCd, districtCd, cityCd;
+};
+
+// The description part of a cascade item (its name, padded to width), trimmed.
+QString itemName(const QComboBox* list, int width) { return TrimBlanks(forms::ListText(list).left(width)); }
+
+LocationAddress readAddress(const frmLocationPVN& s, bool local) {
+    LocationAddress a;
+    if (!local) {
+        a.city = s.txtCity->text();
+        a.province = s.txtProvince->text();
+        a.postal = s.txtZip->text();
+        a.district = a.districtText = s.txtDistrict->text();
+        return a;
+    }
+    a.city = itemName(s.cmbCity, 90);
+    a.province = itemName(s.cmbProvince, 60);
+    a.postal = RTrimBlanks(s.cmbZip->currentText());
+    a.districtCd = CascadeCode(s.cmbDistrict);
+    a.district = a.districtCd;
+    a.districtText = itemName(s.cmbDistrict, 90);
+    a.provinceCd = CascadeCode(s.cmbProvince);
+    a.cityCd = CascadeCode(s.cmbCity);
+    return a;
+}
+
+// The checks of the entries, in the order their messages are listed.
+QStringList locationProblems(const frmLocationPVN& s, bool local, const LocationAddress& a) {
+    QStringList out;
+    const auto need = [&out](bool missing, qint32 message) {
+        if (missing) out << GetMessageText(message);
+    };
+    const auto blankRequired = [](const QComboBox* list) {
+        return forms::Mandatory(list) && TrimBlanks(list->currentText()).isEmpty();
+    };
+    need(TrimBlanks(s.txtAddr1->text()).isEmpty(), kMsgNoAddress);
+    if (local) {
+        need(a.province.isEmpty(), kMsgNoProvince);
+        need(a.city.isEmpty(), kMsgNoCity);
+        need(a.districtText.isEmpty(), kMsgNoDistrict);
+        need(TrimBlanks(a.postal).isEmpty(), kMsgNoPostalCode);
+    }
+    need(blankRequired(s.cmbICC), kMsgNoIndustryClass);
+    need(blankRequired(s.cmbLocalOccupancy), kMsgNoLocalOccupancy);
+    need(blankRequired(s.cmbWWOCC), kMsgNoSic);
+    need(forms::Mandatory(s.cmbSIC) && s.cmbSIC->currentText().isEmpty(), kMsgNoSubSic);
+    need(s.chkEngReport->isChecked() && TrimBlanks(s.txtLastSurvey->text()).isEmpty(), kMsgNoSurveyor);
+    return out;
+}
+
+// The 54 values of the location's record, each through the typed quoting.
+QStringList locationRecord(const frmLocationPVN& s, bool local, const LocationAddress& a, const QString& industryCd) {
+    const QString addr1 = RTrimBlanks(s.txtAddr1->text());
+    const QString country = forms::ListText(s.cmbCountry);
+    const QString empty = QStringLiteral("''");
+    QStringList v{lit(gstrRefNo),
+                  lit(gstrWipIterNo),
+                  lit(gstrPolicyNo),
+                  num(glCertNo),
+                  lit(gstrRenewalCertNo),
+                  num(glEndorNo),
+                  num(0),
+                  lit(addr1),
+                  lit(addr1),
+                  lit(RTrimBlanks(s.txtAddr2->text())),
+                  lit(RTrimBlanks(s.txtAddr3->text())),
+                  lit(a.city),
+                  lit(a.province),
+                  lit(country.left(30)),
+                  lit(a.postal),
+                  lit(RTrimBlanks(s.txtFloor->text())),
+                  lit(RTrimBlanks(s.txtRoomAptSt->text())),
+                  lit(industryCd),
+                  lit(gstrEnsureUserID),
+                  lit(gstrRefGroupCd),
+                  lit(gstrPolicyIssOffCd),
+                  empty,
+                  lit(a.district),
+                  lit(country.mid(31, 3)),
+                  lit(a.provinceCd),
+                  lit(a.districtCd),
+                  lit(a.cityCd),
+                  lit(local ? forms::ListText(s.cmbDistrict) : a.districtText),
+                  empty,
+                  lit(gstrSrcSysID),
+                  empty,
+                  lit(s.chkEngReport->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")),
+                  empty,
+                  empty,
+                  empty,
+                  lit(s.txtCresta->text())};
+    for (int i = 37; i <= 41; ++i) v << empty;
+    for (int i = 42; i <= 47; ++i) v << num(0);
+    v << empty << num(0) << num(0) << lit(s.cmbLocalOccupancy->currentText().right(4)) << lit(gstrAppMode)
+      << lit(s.chkKeyLoc->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"))
+      << lit(TrimBlanks(s.cmbSIC->currentText()).right(2));
+    return v;
+}
+
+// The location numbers the list shows.
+QStringList listedNumbers(const frmLocationPVN& s) {
+    QStringList out;
+    for (int i = 0; i < s.lstLocation->count(); ++i) out << ListItemLocationNo(forms::List(s.lstLocation, i));
+    return out;
+}
+
+// The list line of the location number; -1 when it is not listed.
+int listedAt(const frmLocationPVN& s, const QString& number) {
+    return listedNumbers(s).indexOf(TrimBlanks(number));
+}
+
+void showSideScreen(frmLocationPVN& s, const QString& formName) {
+    if (QWidget* side = LoadScreen(formName)) forms::ShowModal(side);
+    s.Form_Activate();
+}
+
+void raiseOnGridError(qint32 code) {
+    if (code != 0) throw RuntimeError(code, QStringLiteral("The worksheet could not follow the location."));
+}
+
+}  // namespace
+
+bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN& s, qint16& m_nAddModDel, bool& m_bAddlInterest,
+                                             bool& m_bEnggRequest, qint16& m_nEnggSurvey, GridRow& m_LocRow,
+                                             QString& m_strLocNo, QString& m_strLocDesc, bool& m_bUseLocalAddr,
+                                             QString& m_strCountryCd) {
+    const bool adding = m_nAddModDel == 0;
+    const LocationAddress address = readAddress(s, m_bUseLocalAddr);
+    QString industryCd = s.m_strStdIndCd;
+    gClientRecord.SICCd = industryCd;
+    if (TrimBlanks(industryCd).isEmpty() && forms::Mandatory(s.cmbICC)) industryCd = s.m_strICCCd;
+
+    const QStringList problems = locationProblems(s, m_bUseLocalAddr, address);
+    if (!problems.isEmpty()) {
+        gbLocnActivated = false;
+        ClearValidationList();
+        for (const QString& line : problems) AddValidationMessage(line);
+        ShowValidationList();
+        return false;
+    }
+
+    const QString subZone = gstrCrestaSubZoneCd;
+    const QString selected = ListItemLocationNo(forms::ListText(s.lstLocation));
+    const QStringList before = listedNumbers(s);
+    const QStringList record = locationRecord(s, m_bUseLocalAddr, address, industryCd);
+    const QString text = adding ? "Exec CL_CHN_TLOCATEW_PRI " + record.join(u',')
+                                : "Exec CL_CHN_TLOCATEW_ADDR_PRU " + QStringList{num(ValInt32(selected)), num(1)}.join(u',') +
+                                      u',' + record.join(u',');
+    // A location the server did not store gets no worksheet row, survey or details: the server's
+    // message has been shown and the screen keeps the entries.
+    if (!SendCommandAccepted(text)) return false;
+
+    s.frmLocationPVN_DisplayLocList();
+    // The new location is the one number the list did not have before.
+    QString stored = selected;
+    if (adding) {
+        stored.clear();
+        for (const QString& n : listedNumbers(s))
+            if (!before.contains(n) && ValInt32(n) > ValInt32(stored)) stored = n;
+    }
+    if (s.chkEngReport->isChecked() && !stored.isEmpty())
+        SendCommand("execute cl_chn_tpsurveyw_locnger_pri " +
+                    QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyIssOffCd), lit(gstrPolicyNo),
+                                num(glCertNo), lit(gstrRenewalCertNo), num(glEndorNo), num(ValInt32(stored)),
+                                SqlDateLiteralFromControl(s.txtDate), lit(s.txtLastSurvey->text()), lit(gstrSrcSysID),
+                                lit(gstrEnsureUserID)}
+                        .join(u','));
+
+    if (adding && !stored.isEmpty()) {
+        GridEmptyRow(m_LocRow);
+        m_LocRow.Level = QStringLiteral("L");
+        m_LocRow.LocNo = ValInt32(stored);
+        m_LocRow.Name = s.txtAddr1->text();
+        raiseOnGridError(GridAddRow(m_LocRow, true));
+        qint16 at = m_LocRow.Row;
+        raiseOnGridError(GridGetRow(at, gGridRow));
+        raiseOnGridError(GridRefresh(0));
+    } else if (!adding && TrimBlanks(s.txtAddr1->text()) != m_strLocDesc) {
+        qint16 at = 0;
+        if (GridFindLocation(ValInt32(m_strLocNo), at) == 0 && at > 0) {
+            GridEmptyRow(m_LocRow);
+            qint16 n = at;
+            GridGetRow(n, m_LocRow);
+            m_LocRow.Level = QStringLiteral("L");
+            m_LocRow.LocNo = ValInt32(m_strLocNo);
+            m_LocRow.Name = s.txtAddr1->text();
+            raiseOnGridError(GridUpdateRow(at, m_LocRow, true));
+            GridDeferUpdate(false);
+            raiseOnGridError(GridRefresh(at));
+            GridEmptyRow(m_LocRow);
+        }
+    }
+
+    if (!adding) forms::setListIndex(s.lstLocation, listedAt(s, selected));
+    else if (m_bAddlInterest || m_bEnggRequest) {
+        int best = -1;
+        for (int i = 0; i < s.lstLocation->count(); ++i)
+            if (best < 0 || ValInt32(ListItemLocationNo(forms::List(s.lstLocation, i))) >
+                                ValInt32(ListItemLocationNo(forms::List(s.lstLocation, best))))
+                best = i;
+        forms::setListIndex(s.lstLocation, best);
+    } else {
+        s.frmLocationPVN_CleanupFields();
+        forms::setListIndex(s.lstLocation, -1);
+    }
+    gstrCurLocNo = s.lstLocation->currentRow() >= 0 ? ListItemLocationNo(forms::ListText(s.lstLocation)) : QString();
+    gstrCrestaSubZoneCd = subZone;
+    // The details go with the location just stored, never with an older one.
+    if (!stored.isEmpty()) SaveLocationLAD(stored);
+
+    if (m_bAddlInterest) {
+        showSideScreen(s, QStringLiteral("frmAdditionalInterestDetail"));
+    } else if (m_bEnggRequest) {
+        showSideScreen(s, QStringLiteral("frmCHNEngrSurveyDetail"));
+        s.chkEngReport->setEnabled(!s.chkEngReport->isChecked());
+        m_nEnggSurvey = 0;
+    }
+    if (ValInt32(TrimBlanks(s.txtNoOfLocn->text())) > s.lstLocation->count())
+        frmLocationPVN_optAddModDel_Click_Core(s, 0, m_nAddModDel, m_strCountryCd);
+    return false;
 }
 bool frmLocationPVN_AddModLocationRec_After(frmLocationPVN&, qint16&, bool&, bool&, qint16&, GridRow&, QString&,
                                             QString&, bool&, QString&) {

@@ -26,6 +26,8 @@
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
 #include "sections/locations/frmLocationPVN.h"
+#include "worksheet/griddelete.h"
+#include "worksheet/griddisplay.h"
 #include "worksheet/gridrow.h"
 #include "worksheet/gridsave.h"
 #include "worksheet/gridstore.h"
@@ -45,6 +47,7 @@ constexpr qint32 kMsgSicNotInList = 12150;
 constexpr qint32 kMsgSubSicNotInList = 12151;
 constexpr qint32 kMsgNoKeyLocation = 12058;
 constexpr qint32 kMsgLocationEnded = 1566;
+constexpr qint32 kMsgConfirmDelete = 180;
 const QString kNotClassifiedSic = QStringLiteral("9998");
 
 QString lit(const QString& value) { return SQL_FormatValue(value, 1); }
@@ -227,7 +230,6 @@ bool frmLocationPVN_Form_Load_Core(frmLocationPVN& s, bool& m_bEditable, qint16&
     chooseStartCountry(s);
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     s.SetAddressControlMode(true);
-    if (gstrAppMode != u"QS" && s.lstLocation->count() == 0) copyClientAddress(s);
     s.frmLocationPVN_PopulateLists();
     m_nAddModDel = 0;
 
@@ -246,6 +248,8 @@ bool frmLocationPVN_Form_Load_Core(frmLocationPVN& s, bool& m_bEditable, qint16&
     s.optAddModDel[2]->setEnabled(false);
     if (s.lstLocation->count() == 0) {
         forms::setValue(s.optAddModDel[0], 1);
+        // After the Add option, whose Click blanks the details.
+        if (gstrAppMode != u"QS") copyClientAddress(s);
         s.cmdOK->setText(translated(QStringLiteral("&Add")));
         s.txtNoOfLocn->setText(QStringLiteral("1"));
         s.frmLocationPVN_DisplayMailAddress();
@@ -748,7 +752,47 @@ bool frmLocationPVN_AddModLocationRec_Core(frmLocationPVN&, qint16&, bool&, bool
                                            QString&, bool&, QString&) {
     return true;
 }
-bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN&, QString&) { return true; }
+bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocNo) {
+    const QString number = ListItemLocationNo(forms::ListText(s.lstLocation));
+    if (number.isEmpty()) return true;
+    if (forms::MsgBox(GetMessageText(kMsgConfirmDelete), forms::vbOKCancel | forms::vbQuestion, gstrAppTitle) ==
+        forms::vbCancel)
+        return true;
+    gstrCurLocNo = number;
+    const QString text = "exec cl_cr_tlocatew_prd " +
+                         QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyNo), num(glCertNo),
+                                     lit(gstrRenewalCertNo), num(glEndorNo), num(ValInt32(number)),
+                                     lit(s.txtLastSurvey->text())}
+                             .join(u',');
+    // Refused: the worksheet, the list and the screen stay as they were.
+    if (!SendCommandAccepted(text)) return true;
+    DeleteLocationLAD(gstrRefNo, gstrWipIterNo, ValInt32(number));
+
+    qint16 at = 0;
+    if (GridFindLocation(ValInt32(m_strLocNo), at) == 0 && at > 0) {
+        const auto check = [](qint32 code) {
+            if (code != 0) throw RuntimeError(code, QStringLiteral("The worksheet could not remove the location."));
+        };
+        qint16 n = at;
+        check(GridGetRow(n, gGridRow));
+        qint16 parent = gGridRow.Parent;
+        GridDeferUpdate(true);
+        check(GridMarkRowDeleted(at));
+        DeleteRowStdEndorsements(gGridRow);
+        check(GridGetRow(parent, gGridRow));
+        check(GridRefresh(0));
+        GridDeferUpdate(false);
+        GridCompact();
+        const qint32 left = ValInt32(TrimBlanks(s.txtNoOfLocn->text())) - 1;
+        s.txtNoOfLocn->setText(QString::number(left <= 0 ? 1 : left));
+    }
+    s.frmLocationPVN_DisplayLocList();
+    s.frmLocationPVN_ClearLocDetails();
+    forms::setValue(s.optAddModDel[0], 1);
+    s.optAddModDel[1]->setEnabled(false);
+    s.optAddModDel[2]->setEnabled(false);
+    return true;
+}
 bool frmLocationPVN_DisplayMailAddress_Core(frmLocationPVN&) { return true; }
 bool frmLocationPVN_DispLocDetails_Core(frmLocationPVN&, QString&, QString&, QString&) { return true; }
 bool frmLocationPVN_SetForeignAddressControls_Core(frmLocationPVN&, bool&) { return true; }

@@ -143,6 +143,30 @@ TEST_F(LocationScenario, TheLocationsOfAWipAreShownEachInTheLayoutOfItsCountry) 
     shoot("home-location");
 }
 
+TEST_F(LocationScenario, AChangedLocationIsSavedAndShownAsStoredWhenPickedAgain) {
+    ASSERT_NO_FATAL_FAILURE(openFromLocationRow(QStringLiteral("W900000018")));
+    ASSERT_EQ(text("txtAddr1"), "88 Century Avenue");
+    ASSERT_EQ(text("cmdOK"), "&Save");
+    clickOn("frmLocationPVN", "txtAddr2");
+    x.key("a", {"Control"});
+    x.type("Tower C");
+    clickOn("frmLocationPVN", "cmdOK");
+    EXPECT_TRUE(waitUntil([] { return control("frmLocationPVN", "cmdOK")->property("text").toString() == "&Modify"; },
+                          5000))
+        << activeWindow().toStdString();
+    EXPECT_EQ(activeWindow(), "frmLocationPVN");
+    shoot("modified");
+    // Another location and back: the line is read from the store again.
+    clickOn("frmLocationPVN", "lstLocation", {30, 24});
+    ASSERT_TRUE(waitForWindow("QMessageBox")) << activeWindow().toStdString();
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
+    clickOn("frmLocationPVN", "lstLocation", {30, 8});
+    EXPECT_TRUE(waitUntil([] { return control("frmLocationPVN", "cmbProvince")->isVisible(); }, 5000));
+    EXPECT_EQ(text("txtAddr1"), "88 Century Avenue");
+    EXPECT_EQ(text("txtAddr2"), "Tower C");
+}
+
 TEST_F(LocationScenario, ACatastropheZoneIsPickedForAChosenLocationAndCloseWantsAKeyLocation) {
     ASSERT_NO_FATAL_FAILURE(openFromLocationRow());
     // A location as the list shows it, not stored yet.

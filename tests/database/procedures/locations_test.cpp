@@ -3,6 +3,7 @@
 // check, its additional details in work and as issued, the industry class rule of a major line,
 // and their refusals of a key that names no row.
 #include "tests/database/procedures/procedures_fixture.h"
+#include "tests/support/qt_print.h"
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -304,6 +305,98 @@ TEST_P(LocationProcedures, AMajorLineSaysWhetherTheIndustryClassIsMandatory) {
         EXPECT_EQ(column(firstResult(run(QStringLiteral("exec CL_CHN_CHECK_ICC_MANDATORY '%1'").arg(c.line))), 0),
                   c.rows);
     }
+}
+
+// A location record of 54 values as the screen sends it: WIP W1, the name and first line given,
+// at home in Shanghai (district item "Pudong<blanks>310115"), key location and report marks given.
+QString locationRecord(const QString& line1, const QString& keyLoc = "N", const QString& report = "N") {
+    QStringList v{"'W1'", "'1'", "'P1'", "0", "'000000'", "0", "0", "'" + line1 + "'", "'" + line1 + "'",
+                  "'Line 2'", "' '", "'Shanghai'", "'Shanghai Shi'", "'CHINA'", "'200120'", "'3'", "'301'",
+                  "'6512'", "'tester'", "'CHN'", "'001'", "''", "'310115'", "'CHN'", "'310'", "'310115'",
+                  "'3101'", "'Pudong                 310115'", "''", "'CL'", "''", "'" + report + "'", "''", "''",
+                  "''", "'CN-02'"};
+    for (int i = 37; i <= 41; ++i) v << "''";
+    for (int i = 42; i <= 47; ++i) v << "0";
+    v << "''" << "0" << "0" << "'0101'" << "'NS'" << "'" + keyLoc + "'" << "'05'";
+    return v.join(u',');
+}
+
+TEST_P(LocationProcedures, ALocationIsAddedNumberedAfterTheHighestModifiedAndDeleted) {
+    ASSERT_TRUE(run("insert into tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, addr_line_1) "
+                    "values ('W1', '01', 7, 1, 'Old'), ('W2', '1', 20, 1, 'Other WIP')")
+                    .ok);
+    ASSERT_TRUE(run("exec CL_CHN_TLOCATEW_PRI " + locationRecord("Warehouse", "Y")).ok);
+    const auto list = [this] {
+        QStringList out;
+        for (const QStringList& r :
+             firstResult(run("select loc_no, loc_nm, addr_line_1, city_nm, district_nm, district_cd, city_cd, "
+                             "province_cd, postal_cd, industry_cd, local_occ_cd, sub_sic_cd, key_loc_fg, "
+                             "eng_report_fg, cresta_zone_cd, loc_status_cd from tlocatew "
+                             "where wip_no = 'W1' and loc_no > 7 order by loc_no"))
+                 .rows)
+            out << r.join(u'|');
+        return out;
+    };
+    // The new location follows 7 (of the WIP's other spelling of its iteration), new in this transaction.
+    EXPECT_EQ(list(), (QStringList{"8|Warehouse|Warehouse|Shanghai|Pudong|310115|3101|310|200120|6512|0101|05|Y|N|CN-02|N"}));
+
+    // A modify writes the record again; the status stays.
+    ASSERT_TRUE(run("exec CL_CHN_TLOCATEW_ADDR_PRU 8, 1, " + locationRecord("Depot")).ok);
+    EXPECT_EQ(list().value(0), "8|Depot|Depot|Shanghai|Pudong|310115|3101|310|200120|6512|0101|05|N|N|CN-02|N");
+
+    // The survey is kept with the location.
+    ASSERT_TRUE(run("exec cl_chn_tpsurveyw_locnger_pri 'W1','1','001','P1',0,'000000',0,8,'2026-03-04','Engineer Li',"
+                    "'CL','tester'")
+                    .ok);
+    const auto survey = firstResult(run("select eng_report_fg, surveyed_by, survey_dt from tlocatew where loc_no = 8"));
+    ASSERT_EQ(survey.rows.size(), 1);
+    EXPECT_EQ(survey.rows[0].value(0), "Y");
+    EXPECT_EQ(survey.rows[0].value(1), "Engineer Li");
+    EXPECT_TRUE(survey.rows[0].value(2).contains("2026")) << survey.rows[0].value(2).toStdString();
+
+    // The delete removes the location and its additional details, nothing of another location.
+    ASSERT_TRUE(run(QString(kSave).arg("0", "8", "Z1")).ok);
+    ASSERT_TRUE(run(QString(kSave).arg("0", "7", "Z2")).ok);
+    ASSERT_TRUE(run("exec cl_cr_tlocatew_prd 'W1','1','P1',0,'000000',0,8,' '").ok);
+    EXPECT_EQ(list(), QStringList{});
+    EXPECT_EQ(column(firstResult(run("select loc_no from tlocatew where wip_no = 'W1'")), 0), QStringList{"7"});
+    EXPECT_EQ(details(), QStringList{"W1|7|Z2|0|tester"});
+    EXPECT_EQ(column(firstResult(run("select loc_no from tlocatew where wip_no = 'W2'")), 0), QStringList{"20"});
+}
+
+TEST_P(LocationProcedures, ASaveOrDeleteThatNamesNoLocationIsRefusedAndNothingChanges) {
+    ASSERT_TRUE(run("exec CL_CHN_TLOCATEW_PRI " + locationRecord("Warehouse")).ok);
+    const auto snapshot = [this] {
+        QStringList out;
+        for (const QStringList& r :
+             firstResult(run("select loc_no, addr_line_1, key_loc_fg, COALESCE(surveyed_by, '') from tlocatew "
+                             "where wip_no = 'W1' order by loc_no"))
+                 .rows)
+            out << r.join(u'|');
+        return out;
+    };
+    const QStringList before = snapshot();
+    ASSERT_EQ(before, QStringList{"1|Warehouse|N|"});
+    QString blankWip = locationRecord("Shop");
+    blankWip.replace(0, 4, "' '");
+    QString badMark = locationRecord("Shop", "X");
+    const QString calls[] = {
+        "exec CL_CHN_TLOCATEW_PRI " + locationRecord(" "),               // no first line
+        "exec CL_CHN_TLOCATEW_PRI " + blankWip,                          // no WIP
+        "exec CL_CHN_TLOCATEW_PRI " + badMark,                           // a mark neither Y nor N
+        "exec CL_CHN_TLOCATEW_ADDR_PRU 2, 1, " + locationRecord("Shop"),  // no location 2
+        "exec CL_CHN_TLOCATEW_ADDR_PRU -1, 1, " + locationRecord("Shop"),
+        "exec CL_CHN_TLOCATEW_ADDR_PRU 1, 1, " + locationRecord(""),
+        "exec cl_cr_tlocatew_prd 'W1','1','P1',0,'000000',0,2,' '",
+        "exec cl_cr_tlocatew_prd 'W1',' ','P1',0,'000000',0,1,' '",
+        "exec cl_chn_tpsurveyw_locnger_pri 'W1','1','001','P1',0,'000000',0,2,'','Li','CL','t'",
+        "exec cl_chn_tpsurveyw_locnger_pri 'W1','1','001','P1',0,'000000',0,1,'',' ','CL','t'",
+    };
+    for (const QString& call : calls) EXPECT_FALSE(expectRefused(call.toUtf8().constData()).isEmpty());
+    EXPECT_EQ(snapshot(), before);
+    // A quote in a value is the value's own.
+    ASSERT_TRUE(run("exec CL_CHN_TLOCATEW_ADDR_PRU 1, 1, " + locationRecord("O''Hara''s; drop table tlocatew")).ok);
+    EXPECT_EQ(snapshot(), QStringList{"1|O'Hara's; drop table tlocatew|N|"});
 }
 
 KORU_INSTANTIATE_STORES(LocationProcedures);

@@ -1,0 +1,279 @@
+// The location screen's store of a location: a new one added and the details blanked for the next,
+// a changed one kept chosen, the checks of the entries before anything is sent, a chosen location
+// deleted after the question, and the blanking of the details.
+#include "common/dialogs/validlist.h"
+#include "platform/forms/event.h"
+#include "sections/locations/LocationPVN_ba.h"
+#include "tests/sections/locations/location_fixture.h"
+#include "tests/support/qt_print.h"
+#include "worksheet/griddisplay.h"
+#include "worksheet/gridstore.h"
+
+#include <QSignalBlocker>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+using namespace LocationPVN_cr;
+
+class LocationStoreTest : public LocationTest {
+protected:
+    void SetUp() override {
+        LocationTest::SetUp();
+        if (HasFatalFailure()) return;
+        gstrAppTitle = "KORU";
+        gstrEnsureUserID = "tester";
+        storeWipWithTwoLocations();
+        // An empty worksheet that draws nothing.
+        GridHooks() = GridDisplayHooks{};
+        GridResetDisplay();
+        DropGridKeys();
+        GridClear();
+        auto texts = testMessages();
+        for (qint32 n : {460, 12053, 162, 102, 163, 178, 1547, 164, 12133, 1538, 180, 1734, 1741, 12150, 12151, 12058,
+                         1566, 2136})
+            texts.push_back({n, "<" + QString::number(n) + ">"});
+        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
+        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        forms::setModalHandler([this](QWidget* screen) {
+            shown << screen->objectName();
+            if (screen->objectName() == u"frmValid")
+                for (int i = 0; i < screen->findChild<QListWidget*>("lstValid")->count(); ++i)
+                    checks << screen->findChild<QListWidget*>("lstValid")->item(i)->text();
+            return 1;
+        });
+    }
+    void TearDown() override {
+        GridHooks() = GridStandardHooks();
+        GridResetDisplay();
+        DropGridKeys();
+        GridClear();
+        LocationTest::TearDown();
+    }
+
+    QStringList stored() {
+        QStringList out;
+        for (const QVariantList& r : server->sql("SELECT loc_no, addr_line_1, COALESCE(addr_line_2, ''), "
+                                                 "COALESCE(country_cd, ''), COALESCE(key_loc_fg, '') FROM tlocatew "
+                                                 "WHERE wip_no = 'W900000018' ORDER BY loc_no")
+                                         .rows) {
+            QStringList line;
+            for (const QVariant& v : r) line << v.toString();
+            out << line.join(u'|');
+        }
+        return out;
+    }
+    static void choose(frmLocationPVN& s, int line) { forms::setListIndex(s.lstLocation, line); }
+    static void chooseCountry(frmLocationPVN& s, const QString& code) {
+        forms::setListIndex(s.cmbCountry, FindListIndexByPaddedCode(s.cmbCountry, code, kCountryWidth));
+    }
+
+    static QStringList column(const QVector<QVariantList>& rows) {
+        QStringList out;
+        for (const QVariantList& r : rows) out << r.value(0).toString();
+        return out;
+    }
+
+    QStringList checks;
+};
+
+TEST_F(LocationStoreTest, ANewLocationAbroadIsStoredAndTheDetailsAreBlankForTheNext) {
+    auto s = open();
+    ASSERT_TRUE(s);
+    forms::setValue(s->optAddModDel[0], 1);
+    chooseCountry(*s, "HK");
+    s->txtAddr1->setText("9 Harbour Road");
+    s->txtAddr2->setText("Wan Chai");
+    s->txtCity->setText("Hong Kong");
+    forms::setValue(s->chkKeyLoc, 1);
+    // Lists the product leaves optional.
+    for (QComboBox* list : {s->cmbICC, s->cmbLocalOccupancy, s->cmbWWOCC, s->cmbSIC}) forms::setMandatory(list, false);
+    s->cmdOK_Click();
+    EXPECT_TRUE(checks.isEmpty()) << checks.join(" | ").toStdString();
+    EXPECT_EQ(stored().value(2), "3|9 Harbour Road|Wan Chai|HK|Y");
+    ASSERT_EQ(s->lstLocation->count(), 3);
+    EXPECT_EQ(ListItemLocationNo(forms::List(s->lstLocation, 2)), "3");
+    EXPECT_EQ(s->lstLocation->currentRow(), -1);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(s->txtAddr1->text().isEmpty());
+    EXPECT_FALSE(s->chkKeyLoc->isChecked());
+    EXPECT_EQ(s->txtNoOfLocn->text(), "3");
+    // The worksheet has the location's row under its number and name.
+    qint16 at = 0;
+    ASSERT_EQ(GridFindLocation(3, at), 0);
+    GridRow row;
+    ASSERT_EQ(GridGetRow(at, row), 0);
+    EXPECT_EQ(row.Level, "L");
+    EXPECT_EQ(row.Name, "9 Harbour Road");
+}
+
+TEST_F(LocationStoreTest, EntriesThatFailTheirChecksAreListedTogetherAndNothingIsStored) {
+    const QStringList before = stored();
+    const struct {
+        const char* name;
+        bool abroad;
+        bool report;
+        QStringList messages;
+    } cases[] = {
+        // The property product requires its industry class, occupancy, SIC and sub-SIC.
+        {"blank at home", false, false, {"<460>", "<12053>", "<162>", "<102>", "<163>", "<178>", "<1547>", "<164>", "<12133>"}},
+        {"blank abroad", true, false, {"<460>", "<178>", "<1547>", "<164>", "<12133>"}},
+        {"report without surveyor abroad", true, true, {"<460>", "<178>", "<1547>", "<164>", "<12133>", "<1538>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = open();
+        ASSERT_TRUE(s);
+        forms::setValue(s->optAddModDel[0], 1);
+        if (c.abroad) chooseCountry(*s, "HK");
+        s->txtAddr1->clear();
+        forms::setValue(s->chkEngReport, c.report ? 1 : 0);
+        checks.clear();
+        shown.clear();
+        s->cmdOK_Click();
+        EXPECT_EQ(checks, c.messages);
+        EXPECT_TRUE(shown.contains("frmValid"));
+        EXPECT_FALSE(LocationPVN_ba::gbLocnActivated);
+        EXPECT_EQ(stored(), before);
+        EXPECT_TRUE(sentTo("TLOCATEW_PRI").isEmpty());
+        s.reset();
+        settle();
+    }
+}
+
+TEST_F(LocationStoreTest, AChangedLocationIsWrittenAgainAndStaysChosen) {
+    auto s = open();
+    ASSERT_TRUE(s);
+    choose(*s, 1);
+    ASSERT_EQ(s->m_nAddModDel, 1);
+    ASSERT_EQ(s->txtAddr1->text(), "20 Queen's Road Central");
+    s->txtAddr2->setText("Level 8");
+    s->cmdOK_Click();
+    EXPECT_TRUE(checks.isEmpty()) << checks.join(" | ").toStdString();
+    EXPECT_EQ(stored().value(1), "2|20 Queen's Road Central|Level 8|HK|N");
+    EXPECT_EQ(stored().value(0), "1|88 Century Avenue|Tower B|CN|Y");
+    EXPECT_EQ(s->lstLocation->currentRow(), 1);
+    EXPECT_EQ(gstrCurLocNo, "2");
+}
+
+TEST_F(LocationStoreTest, AChosenLocationIsDeletedOnlyWhenTheUserAgrees) {
+    for (int answer : {forms::vbCancel, forms::vbOK}) {
+        SCOPED_TRACE(answer);
+        auto s = open();
+        ASSERT_TRUE(s);
+        choose(*s, 0);
+        forms::setValue(s->optAddModDel[2], 1);
+        ASSERT_EQ(s->m_nAddModDel, 2);
+        boxes->clear();
+        boxes->queueAnswer(answer);
+        s->cmdOK_Click();
+        EXPECT_EQ(boxes->texts(), QStringList{"<180>"});
+        if (answer == forms::vbCancel) {
+            EXPECT_EQ(stored().size(), 2);
+            EXPECT_EQ(s->lstLocation->count(), 2);
+        } else {
+            EXPECT_EQ(stored(), QStringList{"2|20 Queen's Road Central|Cheung Kong Center|HK|N"});
+            EXPECT_EQ(s->lstLocation->count(), 1);
+            EXPECT_TRUE(s->optAddModDel[0]->isChecked());
+            EXPECT_FALSE(s->optAddModDel[1]->isEnabled());
+            EXPECT_FALSE(s->optAddModDel[2]->isEnabled());
+            EXPECT_TRUE(s->txtAddr1->text().isEmpty());
+        }
+        s.reset();
+        settle();
+    }
+}
+
+// The worksheet follows: a refused location adds no row and keeps the entries; a surveyed one gets
+// its survey under its own number; a renamed one renames its row; a deleted one takes its row away and
+// counts itself off.
+TEST_F(LocationStoreTest, TheWorksheetAndTheSurveyFollowOnlyWhatTheServerStored) {
+    const auto addRow = [](qint32 loc, const char* name) {
+        GridRow row;
+        GridEmptyRow(row);
+        row.Level = "L";
+        row.LocNo = loc;
+        row.Name = name;
+        qint16 n = -1;
+        EXPECT_EQ(GridStoreNewRow(row, 0, n), 0);
+    };
+    addRow(1, "88 Century Avenue");
+    addRow(2, "20 Queen's Road Central");
+    const auto rowName = [](qint32 loc) {
+        qint16 at = 0;
+        if (GridFindLocation(loc, at) != 0 || at <= 0) return QString("(none)");
+        GridRow row;
+        GridGetRow(at, row);
+        return row.Deleted ? QString("(deleted)") : row.Name;
+    };
+    auto s = open();
+    ASSERT_TRUE(s);
+    for (QComboBox* list : {s->cmbICC, s->cmbLocalOccupancy, s->cmbWWOCC, s->cmbSIC}) forms::setMandatory(list, false);
+
+    // Refused by the server (a policy number too long for it): nothing follows, the entries stay.
+    forms::setValue(s->optAddModDel[0], 1);
+    chooseCountry(*s, "HK");
+    const QString tooLong = "9 Harbour Road";
+    s->txtAddr1->setText(tooLong);
+    gstrPolicyNo = "P0000000201";
+    boxes->clear();
+    s->cmdOK_Click();
+    gstrPolicyNo = "P000000020";
+    EXPECT_FALSE(boxes->texts().isEmpty());
+    EXPECT_EQ(stored().size(), 2);
+    EXPECT_EQ(rowName(3), "(none)");
+    EXPECT_EQ(s->txtAddr1->text(), tooLong);
+    EXPECT_EQ(s->lstLocation->count(), 2);
+
+    // Surveyed: the survey goes to the new location 3 alone.
+    forms::setValue(s->chkEngReport, 1);
+    s->txtLastSurvey->setText("Engineer Li");
+    sent();
+    s->cmdOK_Click();
+    const QStringList surveys = sentTo("tpsurveyw_locnger_pri");
+    ASSERT_EQ(surveys.size(), 1);
+    EXPECT_TRUE(surveys[0].contains(",0,3,")) << surveys[0].toStdString();
+    EXPECT_EQ(column(server->sql("SELECT surveyed_by FROM tlocatew WHERE wip_no = 'W900000018' ORDER BY loc_no").rows),
+              (QStringList{"Zhang Wei", "", "Engineer Li"}));
+    EXPECT_EQ(rowName(3), "9 Harbour Road");
+
+    // Renamed: the worksheet row follows; a change elsewhere leaves the name.
+    choose(*s, 1);
+    s->txtAddr1->setText("22 Queen's Road Central");
+    s->cmdOK_Click();
+    EXPECT_EQ(rowName(2), "22 Queen's Road Central");
+    EXPECT_EQ(rowName(1), "88 Century Avenue");
+
+    // Deleted: the row goes and the count goes down.
+    s->txtNoOfLocn->setText("3");
+    choose(*s, 0);
+    forms::setValue(s->optAddModDel[2], 1);
+    boxes->queueAnswer(forms::vbOK);
+    s->cmdOK_Click();
+    EXPECT_NE(rowName(1), "88 Century Avenue");
+    EXPECT_EQ(s->txtNoOfLocn->text(), "2");
+    EXPECT_EQ(s->lstLocation->count(), 2);
+}
+
+TEST_F(LocationStoreTest, TheCleanUpBlanksTheDetailsAndEmptiesTheOccupancyLists) {
+    auto s = open();
+    ASSERT_TRUE(s);
+    choose(*s, 0);
+    ASSERT_FALSE(s->txtAddr1->text().isEmpty());
+    s->frmLocationPVN_CleanupFields();
+    for (QLineEdit* box : {s->txtAddr1, s->txtAddr2, s->txtAddr3, s->txtFloor, s->txtRoomAptSt, s->txtCresta, s->txtZip,
+                           s->txtLastSurvey, s->txtSIC, s->txtLocalOccupancy, s->txtWWOCC})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    for (QComboBox* list : {s->cmbProvince, s->cmbCity, s->cmbDistrict, s->cmbICC})
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    for (QComboBox* list : {s->cmbLocalOccupancy, s->cmbWWOCC, s->cmbSIC})
+        EXPECT_EQ(list->count(), 0) << list->objectName().toStdString();
+    EXPECT_FALSE(s->chkKeyLoc->isChecked());
+    EXPECT_FALSE(s->chkEngReport->isChecked());
+    EXPECT_TRUE(s->chkEngReport->isEnabled());
+    // The list and the mode stay.
+    EXPECT_EQ(s->lstLocation->count(), 2);
+}
+
+}  // namespace
+}  // namespace koru::test
