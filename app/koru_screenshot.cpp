@@ -33,13 +33,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QDialog>
 #include <QTabWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -337,13 +335,7 @@ int main(int argc, char** argv) {
     setEndProgramSeam([] {});
     // Screens a load shows modally (the start-up's language choice) take their default answer,
     // as the boxes do, so that the one asked for gets to render.
-    forms::setModalHandler([](QWidget* dialog) {
-        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))) {
-            ok->click();
-            return int(QDialog::Accepted);
-        }
-        return int(QDialog::Rejected);
-    });
+    forms::setModalHandler(forms::answerWithOkButton());
     prepareFor(screenName, screenState);
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);

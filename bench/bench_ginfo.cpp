@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDialog>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
@@ -74,13 +73,7 @@ void setUpProgram() {
     installProgramServices();
     forms::setDefaultTitle(QStringLiteral("KORU"));
     setEndProgramSeam([] {});
-    forms::setModalHandler([](QWidget* dialog) {
-        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))) {
-            ok->click();
-            return int(QDialog::Accepted);
-        }
-        return int(QDialog::Rejected);
-    });
+    forms::setModalHandler(forms::answerWithOkButton());
 }
 
 // Signs on as the shell does and downloads the English texts; what failed, or empty.

@@ -21,6 +21,30 @@ bool isWord(const Token& t, const char* w) {
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
+// The quoted text opened by the quote at s[i], without its quotes; inside, a quote only comes
+// doubled. end is the index after the closing quote; false when none closes it.
+bool readQuoted(const QString& s, qsizetype i, QString* text, qsizetype* end) {
+    const QChar q = s[i];
+    const qsizetype n = s.size();
+    qsizetype j = i + 1;
+    bool doubled = false;
+    while (j < n) {
+        if (s[j] == q) {
+            if (j + 1 < n && s[j + 1] == q) {
+                doubled = true;
+                j += 2;
+                continue;
+            }
+            *text = s.mid(i + 1, j - i - 1);
+            if (doubled) text->replace(QString(2, q), QString(q));
+            *end = j + 1;
+            return true;
+        }
+        ++j;
+    }
+    return false;
+}
+
 struct Lexed {
     bool ok = true;
     QString near;
@@ -51,26 +75,10 @@ Lexed tokenize(const QString& s) {
             return failAt(s.mid(i, 2));
         }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            int j = i + 1;
-            bool closed = false, doubled = false;
-            while (j < n) {
-                if (s[j] == c) {
-                    if (j + 1 < n && s[j + 1] == c) {
-                        doubled = true;
-                        j += 2;
-                        continue;
-                    }
-                    closed = true;
-                    break;
-                }
-                ++j;
-            }
-            if (!closed) return failAt(s.mid(i, 20));
+            qsizetype end = 0;
+            if (!readQuoted(s, i, &t.text, &end)) return failAt(s.mid(i, 20));
             t.kind = K::String;
-            t.text = s.mid(i + 1, j - i - 1);
-            // Inside the quotes a quote only comes doubled.
-            if (doubled) t.text.replace(QString(2, c), QString(c));
-            i = j + 1;
+            i = int(end);
         } else if (c == QLatin1Char('[')) {
             const int j = int(s.indexOf(QLatin1Char(']'), i + 1));
             if (j < 0) return failAt(s.mid(i, 20));
@@ -367,25 +375,8 @@ bool parseSingleCall(const QString& s, Statement& st) {
         Value v;
         const QChar c = s[i];
         if (c == u'\'' || c == u'"') {
-            qsizetype j = i + 1;
-            bool closed = false, doubled = false;
-            while (j < n) {
-                if (s[j] == c) {
-                    if (j + 1 < n && s[j + 1] == c) {
-                        doubled = true;
-                        j += 2;
-                        continue;
-                    }
-                    closed = true;
-                    break;
-                }
-                ++j;
-            }
-            if (!closed) return false;
+            if (!readQuoted(s, i, &v.text, &i)) return false;
             v.kind = Value::Kind::Text;
-            v.text = s.mid(i + 1, j - i - 1);
-            if (doubled) v.text.replace(QString(2, c), QString(c));
-            i = j + 1;
         } else if (isAsciiDigit(c) || c == u'-' || c == u'+' || c == u'.') {
             // A sign, then digits with at most one point, then an exponent only when digits follow.
             const qsizetype signAt = i;

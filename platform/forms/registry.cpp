@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMap>
 #include <QPointer>
+#include <QPushButton>
 
 namespace koru::forms {
 
@@ -36,6 +37,16 @@ QStringList registeredScreens() {
 }
 
 void setModalHandler(ModalHandler handler) { gModalHandler = std::move(handler); }
+
+ModalHandler answerWithOkButton() {
+    return [](QWidget* screen) {
+        if (auto* ok = screen->findChild<QPushButton*>(QStringLiteral("cmdOK"))) {
+            ok->click();
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+}
 
 int ShowModal(QWidget* screen) {
     if (!screen) return 0;

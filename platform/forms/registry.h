@@ -26,6 +26,9 @@ QStringList registeredScreens();
 // instead of a nested event loop and its answer is returned.
 using ModalHandler = std::function<int(QWidget* screen)>;
 void setModalHandler(ModalHandler handler);
+// A handler for programs that show screens without a user (screenshots, benchmarks): a modal
+// screen is answered with its OK button (cmdOK) when it has one, else it is cancelled.
+ModalHandler answerWithOkButton();
 int ShowModal(QWidget* screen);
 
 }  // namespace koru::forms
