@@ -107,28 +107,23 @@ TEST_F(LabelsScenario, AnAdministratorTranslatesChangesPrintsAndCopiesLabels) {
     const QString pdf = dir.filePath("labels.pdf");
     // The folder first, then the name in it: with a whole path typed at once the dialog could still
     // have the folder itself chosen from the typing, and Save went into the folder.
-    const auto shownFolder = [] {
-        return Look<QString>([] {
+    // What the save dialog shows as its folder, or the files it has chosen.
+    const auto dialog = [](bool folder) {
+        return Look<QString>([folder] {
             auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            return box ? box->directory().absolutePath() : QString();
+            if (!box) return QString();
+            return folder ? box->directory().absolutePath() : box->selectedFiles().join(u'|');
         });
     };
-    clickOn("SaveFileBox", "fileNameEdit");
-    x.key("a", {"Control"});
-    x.type(dir.path());
+    retype("SaveFileBox", "fileNameEdit", dir.path());
     x.key("Return");
-    ASSERT_TRUE(waitUntil([&] { return shownFolder() == QDir(dir.path()).absolutePath(); })) << shownFolder().toStdString();
-    clickOn("SaveFileBox", "fileNameEdit");
-    x.key("a", {"Control"});
-    x.type("labels.pdf");
+    ASSERT_TRUE(waitUntil([&] { return dialog(true) == QDir(dir.path()).absolutePath(); })) << dialog(true).toStdString();
+    retype("SaveFileBox", "fileNameEdit", "labels.pdf");
     ASSERT_TRUE(waitUntil([&] { return text("SaveFileBox", "fileNameEdit") == "labels.pdf"; }))
         << text("SaveFileBox", "fileNameEdit").toStdString();
     x.key("Return");
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(pdf); }, 30000)) << activeWindow().toStdString() << " "
-        << Look<QString>([] {
-               auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-               return box ? box->selectedFiles().join(u'|') : QString();
-           }).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(pdf); }, 30000))
+        << activeWindow().toStdString() << " " << dialog(false).toStdString();
     ASSERT_TRUE(waitForWindow("frmLabelEntry")) << activeWindow().toStdString();
 
     // Copied: the Chinese labels into a random file.
