@@ -138,8 +138,12 @@ ScenarioTest::ScenarioTest() {
 }
 
 void ScenarioTest::SetUp() {
-    windir = std::make_unique<TempWinDir>();
-    server = std::make_unique<TestServer>(sessionStore(), TestServer::Content::Demo);
+    // Both set the process's environment and folder, which the windows' thread reads as it runs:
+    // they are made there, never beside it.
+    OnScreen([this] {
+        windir = std::make_unique<TempWinDir>();
+        server = std::make_unique<TestServer>(sessionStore(), TestServer::Content::Demo);
+    });
     ASSERT_TRUE(server->ok()) << server->error().toStdString();
     password = QUuid::createUuid().toString(QUuid::WithoutBraces).left(12);
     const engine::AdminResult added = server->addLogin(QStringLiteral("tester"), password);
@@ -186,8 +190,10 @@ void ScenarioTest::TearDown() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ResetSessionState();
     });
-    server.reset();
-    windir.reset();
+    OnScreen([this] {
+        server.reset();
+        windir.reset();
+    });
 }
 
 void ScenarioTest::startProgram() {
