@@ -1,41 +1,145 @@
 #include "worksheet/frmNewRate.h"
 
+#include "common/globals.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace koru {
 
+namespace {
+
+RatingScreen*& installedScreen() {
+    static RatingScreen* screen = nullptr;
+    return screen;
+}
+
+struct ButtonText {
+    const char* name;
+    const char* caption;
+};
+
+// Left to right as they stand under the worksheet; the toolbar mirrors eight of them.
+constexpr ButtonText kButtons[] = {
+    {"cmdAdd", "&Add Location"},     {"cmdDelete", "&Delete"},
+    {"cmdInflation", "Inflation"},   {"cmdCommission", "Commission"},
+    {"cmdDisSurch", "Disc/Surc/Warr"}, {"cmdRate", "Rate"},
+    {"cmdEndorse", "Endorsements"},  {"cmdReins", "Reinsurance"},
+    {"cmdPremSumm", "Prem Summary"}, {"cmdCoinsurance", "Coinsurance"},
+    {"cmdOK", "&Next >>"},
+};
+
+}  // namespace
+
+RatingScreen* ratingScreen() {
+    if (installedScreen()) return installedScreen();
+    return dynamic_cast<frmNewRate*>(forms::loadedScreen(QStringLiteral("frmNewRate")));
+}
+
+RatingScreen* installRatingScreen(RatingScreen* screen) {
+    RatingScreen* before = installedScreen();
+    installedScreen() = screen;
+    return before;
+}
+
 frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmNewRate"));
     setWindowTitle(QStringLiteral("Rating"));
+    strTransTypeDurl_ = gstrSrcSysID;
+
     auto* layout = new QVBoxLayout(this);
+    menuBar_ = new QMenuBar(this);
+    QMenu* quote = menuBar_->addMenu(QStringLiteral("&Quote"));
+    for (const auto& [name, caption] : {std::pair{"mnuIssueQuote", "&Issue Quote"},
+                                        std::pair{"mnuQuoteDetails", "&Quote Details"}}) {
+        QAction* item = quote->addAction(QString::fromLatin1(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        item->setEnabled(false);
+        menus_[item->objectName()] = item;
+    }
+    layout->setMenuBar(menuBar_);
+
+    tlbToolbar_ = new QToolBar(this);
+    tlbToolbar_->setObjectName(QStringLiteral("tlbToolbar"));
+    layout->addWidget(tlbToolbar_);
+
     lblNotice = new QLabel(NotAvailableText(QStringLiteral("RatingWorksheet")), this);
     lblNotice->setObjectName(QStringLiteral("lblNotice"));
-    sprRating = new forms::Grid(this);
-    sprRating->setObjectName(QStringLiteral("sprRating"));
-    sprRating->setGridStyle(forms::Grid::Spreadsheet);
-    cmdAdd = new QPushButton(QStringLiteral("&Add Location"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdOK = new QPushButton(QStringLiteral("&Next >>"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    // Nothing to add to or go on from while the worksheet is not there.
-    cmdAdd->setEnabled(false);
-    cmdOK->setEnabled(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdAdd);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
     layout->addWidget(lblNotice);
-    layout->addWidget(sprRating, 1);
+
+    auto* status = new QHBoxLayout;
+    status->addWidget(new QLabel(QStringLiteral("Underwriting Status:"), this));
+    lblUnderwStatus_ = new QLabel(QStringLiteral("PENDING"), this);
+    lblUnderwStatus_->setObjectName(QStringLiteral("lblUnderwStatus"));
+    status->addWidget(lblUnderwStatus_);
+    status->addStretch();
+    layout->addLayout(status);
+
+    sprRating_ = new forms::Grid(this);
+    sprRating_->setObjectName(QStringLiteral("sprRating"));
+    sprRating_->setGridStyle(forms::Grid::Spreadsheet);
+    layout->addWidget(sprRating_, 1);
+
+    // The tooltip box floats over the worksheet; the screen state places and fills it.
+    picToolTip_ = new QLabel(this);
+    picToolTip_->setObjectName(QStringLiteral("picToolTip"));
+    picToolTip_->setFrameShape(QFrame::Box);
+    picToolTip_->setAutoFillBackground(true);
+    picToolTip_->hide();
+
+    imgFail_ = QPixmap(9, 9);
+    imgFail_.fill(Qt::red);
+
+    auto* buttons = new QHBoxLayout;
+    for (const auto& [name, caption] : kButtons) {
+        QPushButton* b = addButton(QString::fromLatin1(name), QString::fromLatin1(caption));
+        if (b->objectName() == QStringLiteral("cmdOK")) buttons->addStretch();
+        buttons->addWidget(b);
+    }
+    cmdAdd = buttons_.at(QStringLiteral("cmdAdd"));
+    cmdOK = buttons_.at(QStringLiteral("cmdOK"));
+    for (int i = 1; i <= 8; ++i) {
+        QPushButton* mirrored = buttons_.at(QString::fromLatin1(kRatingToolButtons[i]));
+        QAction* tool = tlbToolbar_->addAction(mirrored->text().remove(u'&'));
+        tool->setObjectName(QStringLiteral("tool%1").arg(i));
+        tool->setEnabled(false);
+        connect(tool, &QAction::triggered, mirrored, &QPushButton::click);
+    }
     layout->addLayout(buttons);
-    resize(900, 500);
+    resize(1000, 560);
     forms::markLoaded(this);
+}
+
+QPushButton* frmNewRate::addButton(const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    // Nothing to act on or go on from while the worksheet is not there.
+    b->setEnabled(false);
+    buttons_[name] = b;
+    return b;
+}
+
+QPushButton* frmNewRate::ratingButton(const QString& name) {
+    auto it = buttons_.find(name);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+QAction* frmNewRate::ratingTool(int index) {
+    if (index < 1 || index > 8) return nullptr;
+    return tlbToolbar_->findChild<QAction*>(QStringLiteral("tool%1").arg(index));
+}
+
+QAction* frmNewRate::ratingMenu(const QString& name) {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
 }
 
 }  // namespace koru
