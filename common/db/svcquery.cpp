@@ -18,9 +18,10 @@ QString DoubleQuotedText(const QString& value) {
     return u'"' + v + u'"';
 }
 
-bool ReadCommandRows(const QString& text, QVector<QStringList>* rows) {
-    if (rows) rows->clear();
-    if (ExecuteSQLCommand(text) != 1) return false;
+namespace {
+
+// Every row of the current result set; false when there is none.
+bool readRows(QVector<QStringList>* rows) {
     const bool ready = SqlResults(giDBConn) == dbclient::SUCCEED;
     if (ready) {
         const int cols = SqlNumCols(giDBConn);
@@ -33,6 +34,24 @@ bool ReadCommandRows(const QString& text, QVector<QStringList>* rows) {
     }
     SQL_FlushResults(giDBConn);
     return ready;
+}
+
+}  // namespace
+
+bool ReadCommandRows(const QString& text, QVector<QStringList>* rows) {
+    if (rows) rows->clear();
+    if (ExecuteSQLCommand(text) != 1) return false;
+    return readRows(rows);
+}
+
+bool ReadAcceptedCommandRows(const QString& text, QVector<QStringList>* rows) {
+    if (rows) rows->clear();
+    glLastSqlMessageNo = 0;
+    if (ExecuteSQLCommand(text) != 1 || SqlRetStatus(giDBConn) != 0) {
+        SQL_FlushResults(giDBConn);
+        return false;
+    }
+    return readRows(rows) && glLastSqlMessageNo == 0;
 }
 
 bool SendCommand(const QString& text) {

@@ -18,6 +18,10 @@ QString DoubleQuotedText(const QString& value);
 // False when the command could not be sent or gave no result set.
 bool ReadCommandRows(const QString& text, QVector<QStringList>* rows);
 
+// The same for a command that writes and answers with rows: true only when the server accepted
+// it (as SendCommandAccepted) and gave a result set.
+bool ReadAcceptedCommandRows(const QString& text, QVector<QStringList>* rows);
+
 // Sends the text with ExecuteSQLCommand and discards what comes back; true when it was sent.
 bool SendCommand(const QString& text);
 // The same, true only when the command ran and the server accepted it: return status 0 and no

@@ -49,7 +49,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"twrkgrid", "tpolprm", "wip_iter_no"},           {"tpolstenw", "tpolsten", "wip_iter_no"},
         {"tadjfactw", "tadjfact", "wip_iter_no"},         {"tdeductw", "tpoldeduct", "wip_iter_no"},
         {"tpavschdw", "tpavschd", "wip_iteration_no"},   {"tlocladw", "tloclad", "wip_iteration_no"},
-        {"tpolchgw", "tpolchg", "wip_iteration_no"},
+        {"tpolchgw", "tpolchg", "wip_iteration_no"},     {"tpsurveyw", "tpsurvey", "wip_iteration_no"},
     };
     return copies;
 }

@@ -379,22 +379,24 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
 }
 
 // The 54-value record: a new location of the WIP, numbered after its highest, new in this
-// transaction (status N).
+// transaction (status N). One row back: the number given, which the screen's survey, worksheet
+// row and details take.
 void locationInsert(ProcContext& ctx) {
     QStringList columns;
     QVariantList values;
     if (!locationRecord(ctx, 0, &columns, &values)) return;
     const QString wip = ctx.trimmed(0), iter = ctx.trimmed(1);
-    QVariantList params = values;
-    params << wip << iter;
-    params += QVariantList{wip} + iterationSpellings(iter);
-    // One statement, so the number is taken where the row is written.
+    const QVariantList key = QVariantList{wip} + iterationSpellings(iter);
+    // The WIP is held by its one user, so the number read here is still free at the insert.
+    const engine::StoreResult highest = ctx.store().query(
+        QStringLiteral("SELECT COALESCE(MAX(loc_no), 0) + 1 FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?)"),
+        key);
+    const qint64 number = highest.rows.isEmpty() ? 1 : highest.rows[0][0].toLongLong();
     ctx.store().exec(QStringLiteral("INSERT INTO tlocatew (") + columns.join(u',') +
-                         QStringLiteral(", wip_no, wip_iter_no, loc_no, loc_sub_no, loc_status_cd) SELECT ") +
-                         QStringList(columns.size() + 2, QStringLiteral("?")).join(u',') +
-                         QStringLiteral(", COALESCE(MAX(loc_no), 0) + 1, 1, 'N' FROM tlocatew "
-                                        "WHERE wip_no = ? AND wip_iter_no IN (?, ?)"),
-                     params);
+                         QStringLiteral(", wip_no, wip_iter_no, loc_no, loc_sub_no, loc_status_cd) VALUES (") +
+                         QStringList(columns.size() + 3, QStringLiteral("?")).join(u',') + QStringLiteral(", 1, 'N')"),
+                     values + QVariantList{wip, iter, number});
+    ctx.selectResult(QStringLiteral("SELECT CAST(? AS int) AS loc_no"), {number});
     ctx.setReturnStatus(0);
 }
 
@@ -436,7 +438,8 @@ void locationDelete(ProcContext& ctx) {
 }
 
 // (WIP, iteration, office, policy, certificate, renewal certificate, endorsement, location, date,
-// surveyed by, source system, user): the location's engineering survey, kept with its row.
+// surveyed by, source system, user): one more engineering survey of the location; its row shows
+// the latest.
 void locationSurvey(ProcContext& ctx) {
     if (!requireWipKey(ctx, 0, kSurveyRefused,
                        QStringLiteral("A location's survey is stored for a WIP and its iteration.")))
@@ -449,13 +452,59 @@ void locationSurvey(ProcContext& ctx) {
         return;
     }
     const QString date = ctx.date(8);
+    const QVariant when = date.isEmpty() ? QVariant() : QVariant(date);
+    const QVariantList key = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)) + QVariantList{loc};
     const qint64 updated = ctx.store().exec(
         QStringLiteral("UPDATE tlocatew SET eng_report_fg = 'Y', survey_dt = ?, surveyed_by = ? "
                        "WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
-        QVariantList{date.isEmpty() ? QVariant() : QVariant(date), by, ctx.trimmed(0)} +
-            iterationSpellings(ctx.trimmed(1)) + QVariantList{loc});
+        QVariantList{when, by} + key);
     if (!locationFound(ctx, updated, loc)) return;
+    // A location saved again with the same filing keeps its one survey row.
+    const engine::StoreResult last = ctx.store().query(
+        QStringLiteral("SELECT survey_seq_no, survey_dt, surveyed_by FROM tpsurveyw "
+                       "WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND loc_no = ? ORDER BY survey_seq_no DESC"),
+        key);
+    qint64 seq = 1;
+    if (!last.rows.isEmpty()) {
+        const QVariantList& row = last.rows[0];
+        if (row[2].toString().trimmed() == by && row[1].toString().left(10) == date.left(10)) {
+            ctx.setReturnStatus(0);
+            return;
+        }
+        seq = row[0].toLongLong() + 1;
+    }
+    const qint64 cert = ctx.integer(4).value_or(0), endorsement = ctx.integer(6).value_or(0);
+    ctx.store().exec(QStringLiteral("INSERT INTO tpsurveyw (wip_no, wip_iteration_no, loc_no, survey_seq_no, "
+                                    "policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, "
+                                    "survey_dt, surveyed_by, src_sys_id, userid_cd) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {ctx.trimmed(0), ctx.trimmed(1), loc, seq, ctx.trimmed(2), ctx.trimmed(3), cert, ctx.trimmed(5),
+                      endorsement, when, by, ctx.trimmed(10), ctx.trimmed(11)});
     ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration, location, transaction type): the location's engineering surveys leave the
+// work copy. Nothing to remove is no fault: a location need not have been surveyed.
+void locationSurveyDelete(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kSurveyRefused,
+                       QStringLiteral("A location's surveys are removed from a WIP and its iteration.")))
+        return;
+    qint64 loc = 0;
+    if (!locationNumber(ctx, 2, &loc)) return;
+    ctx.store().exec(
+        QStringLiteral("DELETE FROM tpsurveyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND loc_no = ?"),
+        QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)) + QVariantList{loc});
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration) -> the numbers of the WIP's key locations, column 1.
+void updatedKeyLocation(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kKeyLocationRefused,
+                       QStringLiteral("The key location is read for a WIP and its iteration.")))
+        return;
+    ctx.selectResult(QStringLiteral("SELECT DISTINCT loc_no FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
+                                    "AND key_loc_fg = 'Y' ORDER BY loc_no"),
+                     QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)));
 }
 
 }  // namespace
@@ -525,6 +574,10 @@ void registerLocationProcedures(engine::Catalogue& catalogue) {
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, location, {"@survey_dt", Arg::Date, nullptr}, {"@surveyed_by", Arg::Text, ""},
                    {"@src_sys_id", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}});
+    catalogue.add("CL_CHN_ENGR_SURVEY_DEL", locationSurveyDelete,
+                  {"@wip_no", "@wip_iteration_no", location, {"@app_mode_cd", Arg::Text, ""}});
+    catalogue.add("CL_CHN_GET_UPDATED_KEYLOCATION", updatedKeyLocation, {"@wip_no", "@wip_iteration_no"},
+                  engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -143,3 +143,39 @@ CREATE TABLE IF NOT EXISTS tloclad (
     PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, loc_no, loc_sub_no,
                  field_key, field_type)
 );
+
+-- The engineering surveys filed with a policy's locations, one row per survey, in work and as
+-- issued. The location row keeps the latest survey's date and surveyor for its display.
+CREATE TABLE IF NOT EXISTS tpsurveyw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    loc_no             int         NOT NULL,
+    survey_seq_no      int         NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    survey_dt          datetime,
+    surveyed_by        varchar(45),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no, loc_no, survey_seq_no)
+);
+
+CREATE TABLE IF NOT EXISTS tpsurvey (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    policy_no          varchar(10) NOT NULL,
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6)  NOT NULL,
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL,
+    survey_seq_no      int         NOT NULL,
+    survey_dt          datetime,
+    surveyed_by        varchar(45),
+    wip_no             varchar(10),
+    wip_iteration_no   varchar(2),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, loc_no, survey_seq_no)
+);

@@ -274,6 +274,16 @@ void showSideScreen(frmLocationPVN& s, const QString& formName) {
     s.Form_Activate();
 }
 
+// After a change the key location's section rows no longer count as changed.
+void unmarkKeyLocationSections() {
+    QVector<QStringList> rows;
+    if (!ReadCommandRows("exec CL_CHN_GET_UPDATED_KEYLOCATION " + lit(gstrRefNo) + u',' + lit(gstrWipIterNo), &rows))
+        return;
+    QList<qint64> keys;
+    for (const QStringList& row : rows) keys << ValInt32(TrimBlanks(row.value(0)));
+    if (!keys.isEmpty()) UnmarkLocationSections(keys);
+}
+
 void raiseOnGridError(qint32 code) {
     if (code != 0) throw RuntimeError(code, QStringLiteral("The worksheet could not follow the location."));
 }
@@ -301,23 +311,23 @@ bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN& s, qint16& m_nAddMo
 
     const QString subZone = gstrCrestaSubZoneCd;
     const QString selected = ListItemLocationNo(forms::ListText(s.lstLocation));
-    const QStringList before = listedNumbers(s);
     const QStringList record = locationRecord(s, m_bUseLocalAddr, address, industryCd);
     const QString text = adding ? "Exec CL_CHN_TLOCATEW_PRI " + record.join(u',')
                                 : "Exec CL_CHN_TLOCATEW_ADDR_PRU " + QStringList{num(ValInt32(selected)), num(1)}.join(u',') +
                                       u',' + record.join(u',');
     // A location the server did not store gets no worksheet row, survey or details: the server's
     // message has been shown and the screen keeps the entries.
-    if (!SendCommandAccepted(text)) return false;
-
-    s.frmLocationPVN_DisplayLocList();
-    // The new location is the one number the list did not have before.
     QString stored = selected;
     if (adding) {
-        stored.clear();
-        for (const QString& n : listedNumbers(s))
-            if (!before.contains(n) && ValInt32(n) > ValInt32(stored)) stored = n;
+        QVector<QStringList> rows;
+        if (!ReadAcceptedCommandRows(text, &rows)) return false;
+        // The new location is the number the insert gave, never one counted from the list.
+        stored = rows.isEmpty() ? QString() : TrimBlanks(rows[0].value(0));
+    } else if (!SendCommandAccepted(text)) {
+        return false;
     }
+
+    s.frmLocationPVN_DisplayLocList();
     if (s.chkEngReport->isChecked() && !stored.isEmpty())
         SendCommand("execute cl_chn_tpsurveyw_locnger_pri " +
                     QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyIssOffCd), lit(gstrPolicyNo),
@@ -350,6 +360,7 @@ bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN& s, qint16& m_nAddMo
             GridEmptyRow(m_LocRow);
         }
     }
+    if (!adding && !enquiry()) unmarkKeyLocationSections();
 
     if (!adding) forms::setListIndex(s.lstLocation, listedAt(s, selected));
     else if (m_bAddlInterest || m_bEnggRequest) {

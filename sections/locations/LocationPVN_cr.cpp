@@ -160,19 +160,10 @@ void showSubScreen(frmLocationPVN& s, const QString& formName) {
 }
 
 // A changed local occupancy of a package product no longer stands for the location's sections:
-// the worksheet's pending edits are saved first, then the section rows of the location in hand lose
-// their changed marks, once for the change. A failed save keeps the marks and the change.
+// their changed marks go, once for the change. A failed worksheet save keeps the marks and the change.
 void clearLocationSectionFlags(const frmLocationPVN& s) {
-    qint16 rows = 0;
-    GridSize(rows);
-    if (rows > 1 && GridSave() != 0) return;
     const qint64 location = locationInHand(s);
-    for (qint16 n = 1; n < rows; ++n) {
-        GridRow row;
-        qint16 at = n;
-        if (GridGetRow(at, row) == 0 && row.Level == u"S" && location > 0 && row.LocNo == location)
-            GridMarkRiskUnChanged(n);
-    }
+    if (!UnmarkLocationSections(location > 0 ? QList<qint64>{location} : QList<qint64>{})) return;
     m_bLocalOccChanged = false;
 }
 
@@ -532,6 +523,26 @@ bool SaveSelectedLocationLAD(frmLocationPVN& s) {
     return SaveLocationLAD(ListItemLocationNo(forms::ListText(s.lstLocation)));
 }
 
+bool DeleteEngrSurvey() {
+    return SendCommandAccepted("exec CL_CHN_ENGR_SURVEY_DEL " +
+                               QStringList{lit(gstrRefNo), lit(gstrWipIterNo), num(ValInt32(TrimBlanks(gstrCurLocNo.right(4)))),
+                                           lit(gstrAppMode)}
+                                   .join(u','));
+}
+
+bool UnmarkLocationSections(const QList<qint64>& locations) {
+    qint16 rows = 0;
+    GridSize(rows);
+    // Unsaved edits would otherwise go unsaved and unrated once their rows look unchanged.
+    if (rows > 1 && GridSave() != 0) return false;
+    for (qint16 n = 1; n < rows; ++n) {
+        GridRow row;
+        qint16 at = n;
+        if (GridGetRow(at, row) == 0 && row.Level == u"S" && locations.contains(row.LocNo)) GridMarkRiskUnChanged(n);
+    }
+    return true;
+}
+
 bool DeleteLocationLAD(const QString& wipNo, const QString& wipIterNo, qint32 locNo) {
     try {
         const QString text = "exec lad_TPollocw_LAD_prd " + QStringList{lit(wipNo),
@@ -766,10 +777,13 @@ bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocN
                              .join(u',');
     // Refused: the worksheet, the list and the screen stay as they were.
     if (!SendCommandAccepted(text)) return true;
+    // Only a location the server removed loses its surveys and details.
+    DeleteEngrSurvey();
     DeleteLocationLAD(gstrRefNo, gstrWipIterNo, ValInt32(number));
 
     qint16 at = 0;
-    if (GridFindLocation(ValInt32(m_strLocNo), at) == 0 && at > 0) {
+    m_strLocNo = number;
+    if (GridFindLocation(ValInt32(number), at) == 0 && at > 0) {
         const auto check = [](qint32 code) {
             if (code != 0) throw RuntimeError(code, QStringLiteral("The worksheet could not remove the location."));
         };

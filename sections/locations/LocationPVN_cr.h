@@ -72,6 +72,11 @@ bool SaveLocationLAD(const QString& locNo);
 bool SaveNewLocationLAD(frmLocationPVN& s);       // the last list item's location
 bool SaveSelectedLocationLAD(frmLocationPVN& s);  // the chosen list item's location
 bool DeleteLocationLAD(const QString& wipNo, const QString& wipIterNo, qint32 locNo);
+// Removes the engineering surveys of the location in gstrCurLocNo; true when the server took it.
+bool DeleteEngrSurvey();
+// Saves the worksheet's pending edits, then clears the changed marks of the section rows of the
+// locations named; false (marks kept) when the save failed.
+bool UnmarkLocationSections(const QList<qint64>& locations);
 // Removes the standard endorsements of the worksheet row (by its object numbers); true when sent.
 bool DeleteRowStdEndorsements(const GridRow& row);
 // A line of the location list from a location's number, text and status: "X - " (status E) or

@@ -325,7 +325,9 @@ TEST_P(LocationProcedures, ALocationIsAddedNumberedAfterTheHighestModifiedAndDel
     ASSERT_TRUE(run("insert into tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, addr_line_1) "
                     "values ('W1', '01', 7, 1, 'Old'), ('W2', '1', 20, 1, 'Other WIP')")
                     .ok);
-    ASSERT_TRUE(run("exec CL_CHN_TLOCATEW_PRI " + locationRecord("Warehouse", "Y")).ok);
+    // The insert answers with the number it gave.
+    EXPECT_EQ(column(firstResult(run("exec CL_CHN_TLOCATEW_PRI " + locationRecord("Warehouse", "Y"))), 0),
+              QStringList{"8"});
     const auto list = [this] {
         QStringList out;
         for (const QStringList& r :
@@ -397,6 +399,43 @@ TEST_P(LocationProcedures, ASaveOrDeleteThatNamesNoLocationIsRefusedAndNothingCh
     // A quote in a value is the value's own.
     ASSERT_TRUE(run("exec CL_CHN_TLOCATEW_ADDR_PRU 1, 1, " + locationRecord("O''Hara''s; drop table tlocatew")).ok);
     EXPECT_EQ(snapshot(), QStringList{"1|O'Hara's; drop table tlocatew|N|"});
+}
+
+TEST_P(LocationProcedures, SurveysAreKeptPerLocationAndRemovedWithTheirLocationOnly) {
+    for (const char* name : {"Plant", "Store", "Yard"})
+        ASSERT_TRUE(run("exec CL_CHN_TLOCATEW_PRI " + locationRecord(name, QString(name) == u"Store" ? "Y" : "N")).ok);
+    const auto survey = [this](int loc, const char* date, const char* by) {
+        return run(QStringLiteral("exec cl_chn_tpsurveyw_locnger_pri 'W1','1','001','P1',0,'000000',0,%1,'%2','%3',"
+                                  "'CL','tester'")
+                       .arg(loc)
+                       .arg(date, by));
+    };
+    ASSERT_TRUE(survey(1, "2026-03-04", "Li").ok);
+    ASSERT_TRUE(survey(3, "2026-03-04", "Li").ok);
+    ASSERT_TRUE(survey(3, "2026-03-04", "Li").ok);  // the same filing saved again
+    ASSERT_TRUE(survey(3, "2026-05-06", "Wang").ok);
+    const auto surveys = [this] {
+        QStringList out;
+        for (const QStringList& r : firstResult(run("select loc_no, survey_seq_no, surveyed_by, policy_iss_off_cd "
+                                                    "from tpsurveyw where wip_no = 'W1' order by loc_no, survey_seq_no"))
+                                        .rows)
+            out << r.join(u'|');
+        return out;
+    };
+    EXPECT_EQ(surveys(), (QStringList{"1|1|Li|001", "3|1|Li|001", "3|2|Wang|001"}));
+    // The location row shows the latest.
+    EXPECT_EQ(column(firstResult(run("select surveyed_by from tlocatew where loc_no = 3")), 0), QStringList{"Wang"});
+
+    // The key location as the worksheet asks for it after a change.
+    EXPECT_EQ(column(firstResult(run("exec CL_CHN_GET_UPDATED_KEYLOCATION 'W1','01'")), 0), QStringList{"2"});
+
+    ASSERT_TRUE(run("exec CL_CHN_ENGR_SURVEY_DEL 'W1','1',3,'NS'").ok);
+    EXPECT_EQ(surveys(), QStringList{"1|1|Li|001"});
+    // A location never surveyed has nothing to remove; a call without its WIP is refused.
+    EXPECT_TRUE(run("exec CL_CHN_ENGR_SURVEY_DEL 'W1','1',2,'NS'").ok);
+    EXPECT_FALSE(expectRefused("exec CL_CHN_ENGR_SURVEY_DEL ' ','1',1,'NS'").isEmpty());
+    EXPECT_FALSE(expectRefused("exec CL_CHN_GET_UPDATED_KEYLOCATION 'W1',' '").isEmpty());
+    EXPECT_EQ(surveys(), QStringList{"1|1|Li|001"});
 }
 
 KORU_INSTANTIATE_STORES(LocationProcedures);

@@ -237,22 +237,57 @@ TEST_F(LocationStoreTest, TheWorksheetAndTheSurveyFollowOnlyWhatTheServerStored)
               (QStringList{"Zhang Wei", "", "Engineer Li"}));
     EXPECT_EQ(rowName(3), "9 Harbour Road");
 
-    // Renamed: the worksheet row follows; a change elsewhere leaves the name.
+    EXPECT_EQ(column(server->sql("SELECT loc_no FROM tpsurveyw WHERE wip_no = 'W900000018'").rows), QStringList{"3"});
+
+    // Renamed: the worksheet row follows; a change elsewhere leaves the name. The change re-reads the
+    // key location (1) and saves the worksheet's pending edits before its section rows lose their
+    // changed marks: this bare worksheet cannot be saved, so every mark stays and no edit is lost.
+    const auto addSection = [](qint32 loc) {
+        GridRow row;
+        GridEmptyRow(row);
+        row.Level = "S";
+        row.LocNo = loc;
+        row.Changed = row.RiskChanged = true;
+        qint16 n = -1;
+        EXPECT_EQ(GridStoreNewRow(row, 0, n), 0);
+        return n;
+    };
+    const qint16 keySection = addSection(1);
+    const auto changed = [](qint16 n) {
+        GridRow row;
+        GridGetRow(n, row);
+        return row.Changed && row.RiskChanged;
+    };
     choose(*s, 1);
     s->txtAddr1->setText("22 Queen's Road Central");
+    sent();
     s->cmdOK_Click();
     EXPECT_EQ(rowName(2), "22 Queen's Road Central");
     EXPECT_EQ(rowName(1), "88 Century Avenue");
+    const QStringList afterChange = sent();
+    EXPECT_EQ(afterChange.filter("GET_UPDATED_KEYLOCATION").size(), 1) << afterChange.join("\n").toStdString();
+    EXPECT_FALSE(afterChange.filter("TWRKGRID_PRI", Qt::CaseInsensitive).isEmpty());
+    EXPECT_TRUE(changed(keySection));
 
-    // Deleted: the row goes and the count goes down.
+    // Deleted: the row goes and the count goes down; the surveys of the location go with it, after it.
     s->txtNoOfLocn->setText("3");
-    choose(*s, 0);
+    choose(*s, 2);
     forms::setValue(s->optAddModDel[2], 1);
     boxes->queueAnswer(forms::vbOK);
+    sent();
     s->cmdOK_Click();
-    EXPECT_NE(rowName(1), "88 Century Avenue");
+    EXPECT_NE(rowName(3), "9 Harbour Road");
     EXPECT_EQ(s->txtNoOfLocn->text(), "2");
     EXPECT_EQ(s->lstLocation->count(), 2);
+    EXPECT_TRUE(server->sql("SELECT loc_no FROM tpsurveyw WHERE wip_no = 'W900000018'").rows.isEmpty());
+    const QStringList order = sent();
+    const auto at = [&order](const char* what) {
+        for (int i = 0; i < order.size(); ++i)
+            if (order[i].contains(what, Qt::CaseInsensitive)) return i;
+        return -1;
+    };
+    EXPECT_LT(at("tlocatew_prd"), at("ENGR_SURVEY_DEL"));
+    EXPECT_GE(at("tlocatew_prd"), 0);
 }
 
 TEST_F(LocationStoreTest, TheCleanUpBlanksTheDetailsAndEmptiesTheOccupancyLists) {
