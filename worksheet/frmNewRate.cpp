@@ -96,6 +96,8 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
     picToolTip_->setObjectName(QStringLiteral("picToolTip"));
     picToolTip_->setFrameShape(QFrame::Box);
     picToolTip_->setAutoFillBackground(true);
+    picToolTip_->setBackgroundRole(QPalette::ToolTipBase);
+    picToolTip_->setForegroundRole(QPalette::ToolTipText);
     picToolTip_->hide();
     picToolTip_->installEventFilter(this);
     // The mouse's right-click reaches the cells' viewport, the menu key the spread itself.

@@ -335,7 +335,9 @@ qint16 GridPlaceToolTip(forms::Grid* spread, QLabel* picture, float x, float y) 
         }
 
         const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        const QSize textSize = QFontMetrics(picture->font()).size(0, shown);
+        // The text as the picture holds it: inside its border.
+        const QSize textSize = QFontMetrics(picture->font()).size(0, shown) +
+                               QSize(2 * picture->frameWidth(), 2 * picture->frameWidth());
         const int textWidth = textSize.width() * kTwipsPerPixel;
         const int textHeight = textSize.height() * kTwipsPerPixel;
         const int colWidth = spread->ColWidth(col.index);
