@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -130,12 +131,21 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 bool frmNewRate::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picToolTip_ && event->type() == QEvent::MouseButtonPress) {
+    const auto putTipAway = [this] {
         forms::RunEvent({}, [this] {
             picToolTip_->hide();
             gbToolTipShown = false;
             return true;
         });
+    };
+    if (watched == picToolTip_ && event->type() == QEvent::MouseButtonPress) {
+        putTipAway();
+        return true;
+    }
+    // Escape puts away a tip the menu key brought up, as a click does.
+    if (watched == sprRating_ && event->type() == QEvent::KeyPress && picToolTip_->isVisible() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        putTipAway();
         return true;
     }
     if (event->type() != QEvent::ContextMenu || (watched != sprRating_ && watched != sprRating_->viewport()))

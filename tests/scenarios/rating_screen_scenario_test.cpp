@@ -1,7 +1,7 @@
 // The underwriter at the rating screen of a new-business WIP: its caption names the transaction,
 // a right-click on a worksheet cell explains the cell in a tooltip, a click puts the tooltip away,
-// and the menu key explains the active cell. The worksheet load is not there yet, so the rows are
-// put on the screen's spread the way the load leaves them.
+// and the menu key explains the active cell until Escape. The worksheet load is not there yet, so
+// the rows are put on the screen's spread the way the load leaves them.
 #include "common/globals.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
@@ -101,6 +101,9 @@ TEST_F(RatingScreenScenario, ARightClickedCellIsExplainedUntilTheTipIsClicked) {
     ASSERT_TRUE(waitUntil([] { return tipShown(); }, 5000));
     EXPECT_TRUE(tipText().startsWith("Por Incidente")) << tipText().toStdString();
     shoot("keyboard-tip");
+    x.key("Escape");
+    ASSERT_TRUE(waitUntil([] { return !tipShown(); }, 5000));
+    EXPECT_FALSE(Look<bool>([] { return gbToolTipShown; }));
 }
 
 }  // namespace
