@@ -2,11 +2,15 @@
 
 #include "common/globals.h"
 #include "common/ui/open_screen.h"
+#include "platform/forms/event.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
+#include "worksheet/ratingstate.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -93,7 +97,13 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
     picToolTip_->setObjectName(QStringLiteral("picToolTip"));
     picToolTip_->setFrameShape(QFrame::Box);
     picToolTip_->setAutoFillBackground(true);
+    picToolTip_->setBackgroundRole(QPalette::ToolTipBase);
+    picToolTip_->setForegroundRole(QPalette::ToolTipText);
     picToolTip_->hide();
+    picToolTip_->installEventFilter(this);
+    // The mouse's right-click reaches the cells' viewport, the menu key the spread itself.
+    sprRating_->viewport()->installEventFilter(this);
+    sprRating_->installEventFilter(this);
 
     imgFail_ = QPixmap(9, 9);
     imgFail_.fill(Qt::red);
@@ -116,6 +126,50 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(buttons);
     resize(1000, 560);
     forms::markLoaded(this);
+    SetRatingCaption(this);
+    ShowPolicyStatusLabel();
+}
+
+bool frmNewRate::eventFilter(QObject* watched, QEvent* event) {
+    const auto putTipAway = [this] {
+        forms::RunEvent({}, [this] {
+            picToolTip_->hide();
+            gbToolTipShown = false;
+            return true;
+        });
+    };
+    if (watched == picToolTip_ && event->type() == QEvent::MouseButtonPress) {
+        putTipAway();
+        return true;
+    }
+    // Escape puts away a tip the menu key brought up, as a click does.
+    if (watched == sprRating_ && event->type() == QEvent::KeyPress && picToolTip_->isVisible() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        putTipAway();
+        return true;
+    }
+    if (event->type() != QEvent::ContextMenu || (watched != sprRating_ && watched != sprRating_->viewport()))
+        return QWidget::eventFilter(watched, event);
+    auto* menu = static_cast<QContextMenuEvent*>(event);
+    // Measured from the spread's inner corner, where its heading line and column begin.
+    const int frame = sprRating_->frameWidth();
+    QPoint at = watched == sprRating_ ? menu->pos() - QPoint(frame, frame)
+                                      : menu->pos() + sprRating_->viewport()->pos() - QPoint(frame, frame);
+    if (menu->reason() == QContextMenuEvent::Keyboard) {
+        const QRect cell = sprRating_->CellRect(sprRating_->ActiveRow(), sprRating_->ActiveCol());
+        if (cell.isEmpty()) return true;
+        at = cell.center() - QPoint(frame, frame);
+    }
+    forms::RunEvent({}, [this, at] {
+        // While amounts are shown in another currency the cells explain nothing.
+        if (gbConvertDispCur) return true;
+        GridPlaceToolTip(sprRating_, picToolTip_, float(at.x() * 15), float(at.y() * 15));
+        // The screen's pop-up menu, once it has one, ends the right-click; a tooltip that did not
+        // come must not hold back the next one.
+        if (!picToolTip_->isVisible()) gbToolTipShown = false;
+        return true;
+    });
+    return true;
 }
 
 QPushButton* frmNewRate::addButton(const QString& name, const QString& caption) {

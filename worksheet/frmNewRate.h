@@ -2,7 +2,8 @@
 // The rating screen as far as it is built: the window the general information hands the WIP to,
 // with the worksheet's spread, its command buttons mirrored on a toolbar, the quote menu, the
 // underwriting status and the cell tooltip. The commands behind the buttons come with the rating
-// screen itself; until then it says so.
+// screen itself; until then it says so. A right-click on a worksheet cell (or the menu key on
+// the active one) explains the cell in the tooltip box, which a click puts away.
 
 #include "worksheet/ratingscreen.h"
 
@@ -10,6 +11,7 @@
 
 #include <map>
 
+class QEvent;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -39,6 +41,9 @@ public:
     QLabel* lblNotice;
     QPushButton* cmdAdd;
     QPushButton* cmdOK;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPushButton* addButton(const QString& name, const QString& caption);

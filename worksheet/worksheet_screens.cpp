@@ -4,10 +4,13 @@
 #include "worksheet/frmDispCur.h"
 #include "worksheet/frmNewRate.h"
 #include "worksheet/frmQuote.h"
+#include "worksheet/ratingstate.h"
 
 namespace koru {
 
 void registerWorksheetScreens() {
+    // The rating screen switches its own buttons and quote menu.
+    InstallRatingScreenHooks();
     forms::registerScreen(QStringLiteral("frmNewRate"), [] { return new frmNewRate; });
     forms::registerScreen(QStringLiteral("frmQuote"), [] { return new frmQuote; });
     forms::registerScreen(QStringLiteral("frmDispCur"), [] { return new frmDispCur; });
