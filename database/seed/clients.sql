@@ -4,7 +4,6 @@
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COUNTRY-CODE', 'CN', 1, 'China');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COUNTRY-CODE', 'HK', 1, 'Hong Kong');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COUNTRY-CODE', 'CL', 1, 'Chile');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COUNTRY-CODE', 'SG', 1, 'Singapore');
 
 -- Titles of contact persons (the code is one character).
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CONTACT-TITLE', 'M', 1, 'Mr');
