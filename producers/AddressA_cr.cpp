@@ -103,13 +103,6 @@ void storeCurrent() {
     ShowAddressEntry(current);
 }
 
-void selectLineQuietly(frmAddressA& s, int line) {
-    const bool was = gAddressList.AddressLineClickEnabled;
-    gAddressList.AddressLineClickEnabled = false;
-    forms::setListIndex(s.lstAddress, line);
-    gAddressList.AddressLineClickEnabled = was;
-}
-
 void setLayoutVisibility(frmAddressA& s, bool local, bool provinceFirst) {
     s.cmbCity->setVisible(local);
     s.cmbDistrict->setVisible(local);
@@ -377,7 +370,7 @@ bool lstAddress_Click_Core(frmAddressA& s) {
     if (a.AddressListCurrent == line) return true;
     if (a.AddressListCurrent != -1) {
         if (!ValidateAddressEntry()) {
-            selectLineQuietly(s, a.AddressListCurrent);
+            SelectAddressLine(a.AddressListCurrent);
             return true;
         }
         StoreAddressEntry(a.AddressListCurrent);
@@ -421,7 +414,7 @@ bool cmdDelete_Click_Core(frmAddressA& s) {
     forms::RemoveItem(s.lstAddress, line);
     a.AddressLineClickEnabled = was;
     const int shown = line < a.AddressListCount ? line : line - 1;
-    selectLineQuietly(s, shown);
+    SelectAddressLine(shown);
     a.AddressListCurrent = qint16(shown);
     ShowAddressEntry(shown);
     ShowMatchingLayout(s);

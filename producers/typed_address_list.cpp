@@ -5,6 +5,7 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/services/address_layout.h"
+#include "common/services/addresslists.h"
 #include "common/services/codelists.h"
 #include "common/services/producer_record.h"
 #include "common/text/messages.h"
@@ -61,14 +62,6 @@ AddressListState& st() { return gAddressList; }
 // The country code of the country list's chosen entry (characters 46 to 48).
 QString chosenCountry(const frmAddressA& s) { return forms::ListText(s.cmbCountry).mid(kCountryCodeAt - 1, 3); }
 
-// Selects a list line without running the line's click handling.
-void selectLineQuietly(frmAddressA& s, int line) {
-    const bool was = st().AddressLineClickEnabled;
-    st().AddressLineClickEnabled = false;
-    forms::setListIndex(s.lstAddress, line);
-    st().AddressLineClickEnabled = was;
-}
-
 // The screen's own country pick: clears no field.
 void selectCountryByCode(frmAddressA& s) {
     const bool was = s.mbCountryByCode;
@@ -90,6 +83,15 @@ public:
 TypedAddressList& TypedAddresses() {
     static ModuleList list;
     return list;
+}
+
+void SelectAddressLine(int line) {
+    frmAddressA* s = AddressScreen();
+    if (!s) return;
+    const bool was = st().AddressLineClickEnabled;
+    st().AddressLineClickEnabled = false;
+    forms::setListIndex(s->lstAddress, line);
+    st().AddressLineClickEnabled = was;
 }
 
 frmAddressA* AddressScreen() {
@@ -150,7 +152,7 @@ bool SaveAddressList() {
     if (!RunSaveStep(gstrSPCommand)) return false;
     for (int i = 0; i < a.AddressListCount; ++i) {
         const AddressRec& r = a.AddressList[i];
-        const bool home = r.CountryCd.str() == FixedWidth(gstrCountryCd, 3);
+        const bool home = IsHomeCountry(r.CountryCd);
         SP_Begin(QStringLiteral("cl_chl_save_address"));
         SP_AddParam(a.AddressOwnerRefGroup);
         SP_AddParam(a.AddressOwnerType);
@@ -260,7 +262,7 @@ void AddBlankAddress() {
         a.AddressList[a.AddressListCount] = AddressRec{};
         if (s) {
             forms::AddItem(s->lstAddress, AddressMessageText(kMsgPlaceholder), a.AddressListCount);
-            selectLineQuietly(*s, a.AddressListCount);
+            SelectAddressLine(a.AddressListCount);
         }
         a.AddressListCurrent = a.AddressListCount;
         ++a.AddressListCount;
@@ -330,7 +332,7 @@ void ShowAddressEntry(int slot) {
     const AddressRec& r = st().AddressList[slot];
     gstrAddrCountryCd = r.CountryCd.trimmed().isEmpty() ? gstrCountryCd : r.CountryCd.trimmed();
     selectCountryByCode(*s);
-    gbUseLocalAddress = gstrAddrCountryCd == gstrCountryCd;
+    gbUseLocalAddress = IsHomeCountry(gstrAddrCountryCd);
 
     s->txtAddress_1->setText(r.AddressLine1.trimmed());
     s->txtAddress_2->setText(r.AddressLine2.trimmed());
@@ -398,7 +400,7 @@ bool RecheckAddressEntries() {
     frmAddressA* s = AddressScreen();
     if (!s || st().AddressListCount == 0) return true;
     const bool passed = checkEntry(*s);
-    if (st().AddressListCurrent >= 0) selectLineQuietly(*s, st().AddressListCurrent);
+    if (st().AddressListCurrent >= 0) SelectAddressLine(st().AddressListCurrent);
     return passed;
 }
 

@@ -115,6 +115,8 @@ void SetAddressListChanged(bool changed);
 QString AddressLineText(int slot);
 // Fills the list with the districts of a province: name padded to 55, then the code.
 void LoadDistrictsOfProvince(QComboBox* list, qint32 provinceNo);
+// Selects a list line without running the line's click handling.
+void SelectAddressLine(int line);
 // Delete is offered while two slots or more are held, on an editable screen.
 void EnableDeleteByCount();
 
