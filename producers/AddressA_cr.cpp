@@ -20,6 +20,7 @@
 #include "producers/frmAddressA.h"
 #include "producers/typed_address_list.h"
 
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QVector>
 
@@ -66,6 +67,8 @@ QVector<QStringList> refTableRows(const QString& list, const QString& code) {
 // A list of places from a lookup: the name padded to 90, then the code.
 void fillPlaces(QComboBox* list, const char* procedure, const QStringList& values, bool emptyFirst) {
     forms::HourglassPointer hourglass;
+    // Filling the list is nobody's choice of a place: the district and city rules wait for one.
+    const QSignalBlocker quiet(list);
     forms::ClearList(list);
     QVector<QStringList> rows;
     if (!ReadCommandRows(lookupText(procedure, values), &rows)) return;

@@ -604,7 +604,7 @@ void registerProducerProcedures(engine::Catalogue& catalogue) {
                   {"@producer_cd", "@product_cd", "@working_as_cd", "@ref_group_cd"});
 
     catalogue.add("chsp_0052select_taddr_rec", selectTaddr,
-                  {"@ref_group_cd", Param("@ref_group_cd2", Arg::Text, ""), "@owner_type_cd", "@producer_cd"},
+                  {"@ref_group_cd", "@ref_group_cd2", "@owner_type_cd", "@producer_cd"},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_delete_addresses", deleteAddresses,
                   {"@ref_group_cd", Param("@owner_no", Arg::Integer), "@owner_type_cd"});
