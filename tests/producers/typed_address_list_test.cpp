@@ -228,7 +228,11 @@ TEST_F(AddressListTest, RefusedInsertLeavesTheStoredAddressesAsTheyWere) {
     r.ProducerNo = 70;
     r.LastName = "Changed";
     r.IndOrgInd = "I";
+    boxes->clear();
     EXPECT_FALSE(UpdateProducer(detail, r));
+    // The server's refusal is all the user is told: the rollback went through.
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_TRUE(boxes->texts().first().contains("first line")) << boxes->texts().first().toStdString();
     EXPECT_EQ(value("select last_name from tproducer where producer_cd = 'P70'"), "Chen");
     EXPECT_EQ(stored(70).size(), 2);
     (void)s;

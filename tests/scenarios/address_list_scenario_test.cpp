@@ -18,13 +18,16 @@
 namespace koru::test {
 namespace {
 
-// The producer detail screen's side: a producer being created.
-struct NewProducer : AddressListOwner {
-    QString ProducerCode() override { return QString(); }
+// The producer detail screen's side: a producer being created, or a stored one opened.
+struct StandInProducer : AddressListOwner {
+    QString code, last = "Chen";
+    qint32 number = 0;
+    qint16 mode = 1;
+    QString ProducerCode() override { return code; }
     QString FirstName() override { return "Mei"; }
-    QString LastName() override { return "Chen"; }
-    qint32 ProducerNo() override { return 0; }
-    qint16 EditMode() override { return 1; }
+    QString LastName() override { return last; }
+    qint32 ProducerNo() override { return number; }
+    qint16 EditMode() override { return mode; }
 };
 
 class AddressListScenario : public ScenarioTest {
@@ -47,18 +50,23 @@ protected:
             return out;
         });
     }
-    NewProducer producer;
+    // The detail screen's Address command for the producer in hand.
+    void openAddresses() {
+        OnScreen([this] {
+            setAddressListOwner(&producer);
+            gstrAppMode = "PS";
+            QTimer::singleShot(0, qApp, [this] {
+                ADDRESS::ShowAddressList(gstrRefGroupCd, "P", producer.number, "Mei Chen");
+            });
+        });
+        ASSERT_TRUE(waitForWindow("frmAddressA")) << activeWindow().toStdString();
+    }
+    StandInProducer producer;
 };
 
 TEST_F(AddressListScenario, NewProducersAddressPickedByDistrictIsStoredWithTheProducer) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    // The detail screen's Address command, for the producer in creation.
-    OnScreen([this] {
-        setAddressListOwner(&producer);
-        gstrAppMode = "PS";
-        QTimer::singleShot(0, qApp, [] { ADDRESS::ShowAddressList(gstrRefGroupCd, "P", 0, "Mei Chen"); });
-    });
-    ASSERT_TRUE(waitForWindow("frmAddressA")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openAddresses());
     EXPECT_EQ(Look<QString>([] { return screen("frmAddressA")->windowTitle(); }), "Address (Chen)");
     EXPECT_EQ(lines(), QStringList{"<New Address>"});
 
@@ -100,6 +108,33 @@ TEST_F(AddressListScenario, NewProducersAddressPickedByDistrictIsStoredWithThePr
                        "address_line_1 = '8 Jianguo Road' and district_cd = '110105' and district_nm = 'Chaoyang' "
                        "and province_cd = '11' and postal_cd = '100020' and mail_fg = 'Y'"),
               1);
+}
+
+TEST_F(AddressListScenario, StoredAgentsForeignAddressShowsInTheForeignLayout) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    producer.code = "1";
+    producer.number = 1;
+    producer.last = "Zhang";
+    producer.mode = 2;
+    ASSERT_NO_FATAL_FAILURE(openAddresses());
+    EXPECT_EQ(lines(), (QStringList{"12 Jianguo Road, Beijing", "20 Queen's Road Central, Hong Kong"}));
+    EXPECT_EQ(text("txtForeignProvince"), "Beijing");
+
+    x.click(Look<QPoint>([] {
+        auto* list = qobject_cast<QListWidget*>(control("frmAddressA", "lstAddress"));
+        return list->viewport()->mapToGlobal(list->visualItemRect(list->item(1)).center());
+    }));
+    ASSERT_TRUE(waitUntil([] { return text("txtForeignCity") == "Hong Kong"; }, 5000)) << boxText().toStdString();
+    EXPECT_TRUE(Look<bool>([] { return control("frmAddressA", "txtForeignCity")->isVisible(); }));
+    EXPECT_FALSE(Look<bool>([] { return control("frmAddressA", "cmbDistrict")->isVisible(); }));
+    EXPECT_EQ(text("txtForeignDistrict"), "Central");
+    EXPECT_EQ(text("txtForeignProvince"), "Hong Kong Island");
+    shoot("foreign");
+
+    // Escape is Cancel: producer maintenance asks nothing, the stored list stays as it was.
+    x.key("Escape");
+    ASSERT_TRUE(waitUntil([] { return screen("frmAddressA") == nullptr; }, 5000)) << boxText().toStdString();
+    EXPECT_EQ(sqlCount("select count(*) from taddr where owner_no = 1"), 2);
 }
 
 }  // namespace
