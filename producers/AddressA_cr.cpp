@@ -151,6 +151,7 @@ void LoadAddressScreen(frmAddressA& s, bool provinceFirst) {
     forms::setListIndex(s.cmbAddrType, -1);
 
     if (provinceFirst) {
+        const QSignalBlocker quiet(s.cmbProvince);
         forms::ClearList(s.cmbProvince);
         SP_Begin(QStringLiteral("cl_cr_select_state "));
         SP_AddParam(gstrCountryCd);

@@ -429,5 +429,31 @@ TEST_F(AddressListTest, ProvinceFirstCodeHasThreeDigitsOnlyForCountry132) {
     EXPECT_TRUE(s.txtProvinceCode->text().isEmpty());
 }
 
+TEST_F(AddressListTest, ProvinceFirstLoadListsProvincesAndAPostalCodeNeedsACity) {
+    frmAddressA& s = open();
+    ASSERT_TRUE(AddressA_cr::frmAddressA_Form_Load_Core(s));
+    const int beijing = s.cmbProvince->findText("Beijing");
+    ASSERT_NE(beijing, -1);
+    EXPECT_EQ(forms::ItemData(s.cmbProvince, beijing), 11);
+    EXPECT_FALSE(s.cmdOK->isEnabled());
+
+    forms::setListIndex(s.cmbCity, -1);
+    s.cmbPostalCode->setEditText("100020");
+    boxes->clear();
+    AddressA_cr::frmAddressA_cmbPostalCode_LostFocus_Core(s);
+    EXPECT_EQ(boxes->texts(), QStringList{"<2526>"});
+    EXPECT_TRUE(s.cmbPostalCode->currentText().isEmpty());
+
+    // A district of the province-first list carries its code after 55 characters.
+    forms::ClearList(s.cmbDistrict);
+    forms::AddItem(s.cmbDistrict, QString("Chaoyang").leftJustified(55) + "110105");
+    s.cmbDistrict->setCurrentIndex(0);
+    AddressA_cr::frmAddressA_cmbDistrict_Click_Core(s);
+    EXPECT_EQ(s.txtDistrictCode->text(), "110105");
+    AddressA_cr::frmAddressA_cmbProvince_Change_Core(s);
+    EXPECT_EQ(s.cmbDistrict->count(), 0);
+    EXPECT_TRUE(s.txtDistrictCode->text().isEmpty());
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
