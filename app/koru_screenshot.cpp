@@ -27,6 +27,8 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "platform/gateways/gateways.h"
+#include "producers/producer_load.h"
+#include "producers/typed_address_list.h"
 #include "shell/Lang_for_cr.h"
 #include "shell/submission_import.h"
 
@@ -270,6 +272,24 @@ QWidget* importDemoSubmission() {
     return forms::loadedScreen(QStringLiteral("frmGInfoML"));
 }
 
+// The typed address list of the demo agent (a home and a foreign address), opened from the
+// producer detail screen as producer maintenance does.
+bool isAddressList(const QString& screenName) { return screenName.compare("frmAddressA", Qt::CaseInsensitive) == 0; }
+
+QWidget* openDemoAddressList() {
+    gstrCountryCd = QStringLiteral("CN");
+    gstrAppMode = QStringLiteral("PS");
+    gstrProducerMode = QStringLiteral("M");
+    gstrSelProducerCd = QStringLiteral("1");
+    LoadProducerRecord();
+    giProducerDetailMode = 2;
+    forms::setModalHandler([](QWidget*) { return 0; });
+    ADDRESS::ShowAddressList(gstrRefGroupCd, QStringLiteral("P"), gProducerMain.ProducerNo,
+                             gProducerMain.FirstName.trimmed() + u' ' + gProducerMain.LastName.trimmed());
+    forms::setModalHandler(forms::answerWithOkButton());
+    return forms::loadedScreen(QStringLiteral("frmAddressA"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -341,7 +361,9 @@ int main(int argc, char** argv) {
     prepareLocation(screenName, screenState);
     prepareCommission(screenName, screenState);
     QPointer<QWidget> screen =
-        isSubmissionImport(screenName, screenState) ? importDemoSubmission() : forms::createScreen(screenName);
+        isSubmissionImport(screenName, screenState) ? importDemoSubmission()
+        : isAddressList(screenName)                 ? openDemoAddressList()
+                                                    : forms::createScreen(screenName);
     // The location screen's Catastrophe button tags the screen before showing it.
     if (screen && screenName.compare("frmCatastropheDetail", Qt::CaseInsensitive) == 0)
         forms::setTag(screen, QStringLiteral("Property"));

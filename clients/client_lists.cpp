@@ -16,9 +16,6 @@ namespace koru {
 
 namespace {
 
-constexpr int kCountryCodeAt = 46;
-constexpr int kLocationCountryCodeAt = 32;
-
 // The producing offices a policy may pick depend on its manager: "B" branch, else not.
 QString producingOfficeSuffix(const QString& listName) {
     if (listName != u"PRODUCING-OFFICE-CODE-4700 ") return {};
@@ -26,26 +23,6 @@ QString producingOfficeSuffix(const QString& listName) {
     if (manager == u"B") return QStringLiteral(", 'B'");
     if (manager == u"P" || manager == u"C") return QStringLiteral(", 'N'");
     return {};
-}
-
-// Walks the items, selecting each in turn, until the code stands at that position; true when
-// found (the walk stops there), false with the last item selected.
-bool selectCountryAt(QComboBox* combo, const QString& code, int position) {
-    const int n = forms::ListCount(combo);
-    for (int i = 0; i < n; ++i) {
-        forms::setListIndex(combo, i);
-        if (TrimBlanks(forms::ListText(combo)).mid(position - 1, 10) == code) return true;
-    }
-    return false;
-}
-
-// The walk with the list hidden while it runs.
-void selectCountryHidden(QComboBox* combo, const QString& code, int position) {
-    if (!combo) return;
-    const bool wasHidden = combo->isHidden();
-    combo->hide();
-    selectCountryAt(combo, code, position);
-    combo->setHidden(wasHidden);
 }
 
 }  // namespace
@@ -66,16 +43,6 @@ void LoadRefTableCombo(const QString& listName, QComboBox* combo, qint16 width, 
         if (width > 0) forms::setShownWidth(combo, at, width);
     }
     SQL_FlushResults(giDBConn);
-}
-
-void SelectDefaultCountryAndLock(QComboBox* combo) {
-    if (combo && selectCountryAt(combo, gstrCountryCd, kCountryCodeAt)) combo->setEnabled(false);
-}
-
-void SelectCountryInCombo(QComboBox* combo) { selectCountryHidden(combo, gstrAddrCountryCd, kCountryCodeAt); }
-
-void SelectCountryInLocationCombo(QComboBox* combo) {
-    selectCountryHidden(combo, gstrAddrCountryCd, kLocationCountryCodeAt);
 }
 
 void ShowCodesAligned(QComboBox* combo) {

@@ -1,7 +1,7 @@
 #pragma once
 // The typed address list of the owner in work, as the producer save and checks reach it. The
-// list and its screen come with the regional address screens; until one is installed the list
-// holds no addresses and saving it has nothing to do.
+// producer screens install the list of producers/typed_address_list.h; until one is installed the
+// list holds no addresses and saving it has nothing to do.
 
 #include <QtGlobal>
 

@@ -1,5 +1,6 @@
 #include "producers/producer_detail.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
@@ -47,30 +48,6 @@ QString listCode(QComboBox* list) { return forms::ListText(list).mid(kListWidth 
 void selectCode(QComboBox* list, const QString& code) {
     forms::setListIndex(list, FindListIndexByPaddedCode(list, code, kListWidth));
 }
-
-// The save's transaction: rolled back unless committed, also when a step raises.
-class SaveTransaction {
-public:
-    SaveTransaction() : open_(SQLTransaction(0)) {}
-    ~SaveTransaction() {
-        if (open_) SQLTransaction(2);
-    }
-    SaveTransaction(const SaveTransaction&) = delete;
-    SaveTransaction& operator=(const SaveTransaction&) = delete;
-    bool isOpen() const { return open_; }
-    // A step inside undid the transaction itself: nothing is left to roll back.
-    void lost() { open_ = false; }
-    bool commit() {
-        if (!open_) return false;
-        open_ = false;
-        if (SQLTransaction(1)) return true;
-        SQLTransaction(2);
-        return false;
-    }
-
-private:
-    bool open_;
-};
 
 // Removals and changed rows of the loaded limits screen; nothing when it is not loaded.
 bool saveRates(ProducerDetailScreen& s, const ProducerRecord& record, bool withRemovals) {
@@ -159,7 +136,7 @@ bool SaveProducerEMails(const ProducerRecord& r) {
 bool InsertProducer(ProducerDetailScreen& s, ProducerRecord& record) {
     ProducerRecord r = record;  // the caller's record changes only once all is stored
     SaveTransaction tran;
-    if (!tran.isOpen()) return false;
+    if (!tran.begun()) return false;
 
     if (const forms::Grid* remarks = s.openRemarksGrid()) {
         TextGridOutcome outcome = TextGridOutcome::Saved;
@@ -248,10 +225,11 @@ bool InsertProducer(ProducerDetailScreen& s, ProducerRecord& record) {
 
     TypedAddressList& addresses = CurrentAddressList();
     addresses.SetAddressOwnerNo(r.ProducerNo);
-    if (!addresses.SaveAddressList()) return false;
-    if (!SaveProducerEMails(r)) return false;
-    if (!saveRates(s, r, false)) return false;
-    if (!tran.commit()) return false;
+    if (!addresses.SaveAddressList() || !SaveProducerEMails(r) || !saveRates(s, r, false) || !tran.commit()) {
+        // The producer was not stored: its addresses still wait for it.
+        addresses.SetAddressOwnerNo(record.ProducerNo);
+        return false;
+    }
 
     addresses.ResetAddressList();
     if (ProducerCommissionRates* rates = s.loadedCommissionRates()) rates->markSaved();
@@ -262,7 +240,7 @@ bool InsertProducer(ProducerDetailScreen& s, ProducerRecord& record) {
 
 bool UpdateProducer(ProducerDetailScreen& s, const ProducerRecord& r) {
     SaveTransaction tran;
-    if (!tran.isOpen()) return false;
+    if (!tran.begun()) return false;
 
     QStringList args{text(r.ProducerCd),
                      text(gstrRefGroupCd),

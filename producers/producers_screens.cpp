@@ -1,14 +1,19 @@
 #include "producers/producers_screens.h"
 
 #include "platform/forms/registry.h"
+#include "producers/frmAddressA.h"
 #include "producers/frmProdType.h"
 #include "producers/frmProducerSearchA.h"
+#include "producers/typed_address_list.h"
 
 namespace koru {
 
 void registerProducerScreens() {
     forms::registerScreen(QStringLiteral("frmProducerSearchA"), [] { return new frmProducerSearchA; });
     forms::registerScreen(QStringLiteral("frmProdType"), [] { return new frmProdType; });
+    forms::registerScreen(QStringLiteral("frmAddressA"), [] { return new frmAddressA; });
+    // The typed address list that the producer save and checks reach.
+    setTypedAddressList(&ADDRESS::TypedAddresses());
 }
 
 }  // namespace koru

@@ -24,6 +24,13 @@ public:
     SaveTransaction& operator=(const SaveTransaction&) = delete;
 
     bool begun() const { return begun_; }
+    // A step inside rolled the server's transaction back itself (every level): nothing is left
+    // to roll back.
+    void lost() {
+        if (!begun_ || finished_) return;
+        finished_ = true;
+        depth_ = 0;
+    }
     // False when the server refused the commit; the unit then rolls back as it ends.
     bool commit() {
         if (!begun_ || !SQLTransaction(1)) return false;

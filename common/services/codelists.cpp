@@ -39,6 +39,29 @@ void fillNameCodeCombo(QWidget* combo, const QString& text, qint16 width, bool t
     forms::setMousePointer(forms::vbDefault);
 }
 
+constexpr int kCountryCodeAt = 46;
+constexpr int kLocationCountryCodeAt = 32;
+
+// Walks the items, selecting each in turn, until the code stands at that position; true when
+// found (the walk stops there), false with the last item selected.
+bool selectCountryAt(QComboBox* combo, const QString& code, int position) {
+    const int n = forms::ListCount(combo);
+    for (int i = 0; i < n; ++i) {
+        forms::setListIndex(combo, i);
+        if (TrimBlanks(forms::ListText(combo)).mid(position - 1, 10) == code) return true;
+    }
+    return false;
+}
+
+// The walk with the list hidden while it runs.
+void selectCountryHidden(QComboBox* combo, const QString& code, int position) {
+    if (!combo) return;
+    const bool wasHidden = combo->isHidden();
+    combo->hide();
+    selectCountryAt(combo, code, position);
+    combo->setHidden(wasHidden);
+}
+
 }  // namespace
 
 QString PadToWidth(const QString& text, qint16 width) {
@@ -196,6 +219,16 @@ void SelectListItemByData(QWidget* list, qint32 value) {
 qint16 GetListLanguageId() {
     if (giListLangToggle == 0) return 1;
     return qint16(TrimBlanks(gstrLanguageID).toShort());
+}
+
+void SelectDefaultCountryAndLock(QComboBox* combo) {
+    if (combo && selectCountryAt(combo, gstrCountryCd, kCountryCodeAt)) combo->setEnabled(false);
+}
+
+void SelectCountryInCombo(QComboBox* combo) { selectCountryHidden(combo, gstrAddrCountryCd, kCountryCodeAt); }
+
+void SelectCountryInLocationCombo(QComboBox* combo) {
+    selectCountryHidden(combo, gstrAddrCountryCd, kLocationCountryCodeAt);
 }
 
 }  // namespace koru

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+class QComboBox;
 class QWidget;
 
 namespace koru {
@@ -45,5 +46,12 @@ qint16 GetListLanguageId();
 
 // The session language id as a number literal (0 when it is not a number).
 QString LanguageIdLiteral();
+
+// Select the item whose code, from character 46 (32 in the location screens' list), is the
+// wanted one. Each step of the walk selects an item, so without a match the last one stays
+// selected. The default-country pick then locks the list when it found the code.
+void SelectDefaultCountryAndLock(QComboBox* combo);      // gstrCountryCd
+void SelectCountryInCombo(QComboBox* combo);             // gstrAddrCountryCd
+void SelectCountryInLocationCombo(QComboBox* combo);     // gstrAddrCountryCd
 
 }  // namespace koru

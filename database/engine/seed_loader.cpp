@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 29;
+constexpr int kSchemaVersion = 30;
 
 struct UpgradeStep {
     int toVersion;
@@ -427,6 +428,31 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& c : columns)
                  addColumnIfMissing(store, QStringLiteral("tuserrestrict"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
+         }},
+        // The typed addresses of a producer (taddr, made by producers.sql): their types and the
+        // texts of the address screen, where an older database lacks them.
+        {30, [](Store& store) {
+             const char* const types[][2] = {{"HO", "HOME OFFICE"}, {"BR", "BRANCH OFFICE"}, {"RS", "RESIDENCE"},
+                                             {"PB", "P.O. BOX"},    {"BL", "BILLING"}};
+             for (const auto& t : types)
+                 store.exec(QStringLiteral("INSERT INTO treftab (ref_group_cd, table_name, code, language_id, "
+                                           "description) SELECT 'CHN001', 'ADDRESS-TYPE-CODE', ?, 1, ? WHERE NOT "
+                                           "EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND "
+                                           "table_name = 'ADDRESS-TYPE-CODE' AND code = ? AND language_id = 1)"),
+                            {QString::fromLatin1(t[0]), QString::fromLatin1(t[1]), QString::fromLatin1(t[0])});
+             const auto addTexts = [&store](const QString& path, const char* table, const char* id, const char* text,
+                                             qint32 from, qint32 to, std::initializer_list<qint32> more) {
+                 for (const SeedText& t : readSeedTexts(path)) {
+                     if (!((t.number >= from && t.number <= to) || std::find(more.begin(), more.end(), t.number) != more.end()))
+                         continue;
+                     store.exec(QStringLiteral("INSERT INTO %1 (%2, language_id, %3) SELECT ?, ?, ? WHERE NOT EXISTS "
+                                               "(SELECT 1 FROM %1 WHERE %2 = ? AND language_id = ?)")
+                                    .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text)),
+                                {t.number, t.languageId, t.text, t.number, t.languageId});
+                 }
+             };
+             addTexts(kSeedMessagesPath, "tmessage", "message_id", "message_text", 1083, 1087, {1501});
+             addTexts(kSeedLabelsPath, "tlabel", "label_id", "label_text", 3000, 3016, {});
          }},
     };
     return steps;

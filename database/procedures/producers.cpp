@@ -497,6 +497,77 @@ void linkPri(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+// --- Typed addresses of an owner ------------------------------------------------------------
+
+// The owner of typed addresses must be stored: owner type "P" names a producer by number.
+bool addressOwnerStored(ProcContext& ctx, const QString& group, const QString& type, qint64 owner) {
+    if (type.compare(QLatin1String("P"), Qt::CaseInsensitive) != 0) return true;
+    return !ctx.store()
+                .query(QStringLiteral("SELECT 1 FROM tproducer WHERE ref_group_cd = ? AND producer_no = ?"),
+                       {group, owner})
+                .rows.isEmpty();
+}
+
+// (reference group, reference group, owner type, producer code) -> the producer's typed addresses
+// in list order, 26 columns: 3 type, 4-6 lines, 14 district code, 16 district name, 17 city,
+// 18 city code, 21 province, 22 province code, 24 country, 25 postal code, 26 mailing flag.
+void selectTaddr(ProcContext& ctx) {
+    ctx.selectResult(
+        QStringLiteral(
+            "SELECT a.ref_group_cd, a.address_seq_no, a.addr_type_cd, a.address_line_1, a.address_line_2, "
+            "a.address_line_3, a.owner_type_cd, a.owner_no, '' AS col9, '' AS col10, '' AS col11, '' AS col12, "
+            "'' AS col13, a.district_cd, '' AS col15, a.district_nm, a.city_nm, '' AS city_cd, '' AS col19, "
+            "'' AS col20, a.province_nm, a.province_cd, '' AS col23, a.country_cd, a.postal_cd, a.mail_fg "
+            "FROM taddr a JOIN tproducer p ON p.ref_group_cd = a.ref_group_cd AND p.producer_no = a.owner_no "
+            "WHERE a.ref_group_cd = ? AND a.owner_type_cd = ? AND p.producer_cd = ? ORDER BY a.address_seq_no"),
+        {ctx.trimmed(0), ctx.trimmed(2), ctx.trimmed(3)});
+}
+
+// (reference group, owner number, owner type): removes the owner's typed addresses.
+void deleteAddresses(ProcContext& ctx) {
+    const auto owner = ctx.integer(1);
+    if (!owner || *owner <= 0) return refuse(ctx, QStringLiteral("The addresses need the number of their owner."));
+    ctx.store().exec(QStringLiteral("DELETE FROM taddr WHERE ref_group_cd = ? AND owner_no = ? AND owner_type_cd = ?"),
+                     {ctx.trimmed(0), *owner, ctx.trimmed(2)});
+    ctx.setReturnStatus(0);
+}
+
+// (reference group, owner type, owner number, sequence, type, "123", lines 1-3, city, province
+// code, district code or '' for a foreign address, postal code, country, mailing flag, '',
+// province, district code or a foreign district's name): stores one typed address.
+void saveAddress(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), type = ctx.trimmed(1).toUpper();
+    const auto owner = ctx.integer(2), seq = ctx.integer(3);
+    const QString mail = ctx.trimmed(14).toUpper();
+    if (type.isEmpty() || !owner || *owner <= 0 || !seq || *seq <= 0)
+        return refuse(ctx, QStringLiteral("An address needs its owner's type and number and its place in the list."));
+    if (ctx.trimmed(6).isEmpty()) return refuse(ctx, QStringLiteral("An address needs its first line."));
+    if (mail != QLatin1String("Y") && mail != QLatin1String("N"))
+        return refuse(ctx, QStringLiteral("The mailing flag of an address is 'Y' or 'N'."));
+    if (!addressOwnerStored(ctx, group, type, *owner))
+        return refuse(ctx, QStringLiteral("The owner of the address is not stored."));
+    const QString districtCd = ctx.trimmed(11);
+    // A home address names its district by code (value 12); a foreign one by name (value 18).
+    QVariant districtName = districtCd.isEmpty() ? orNull(ctx.trimmed(17)) : QVariant();
+    if (!districtCd.isEmpty()) {
+        const auto r = ctx.store().query(
+            QStringLiteral("SELECT MIN(district_name) FROM tdistrict WHERE country_cd = ? "
+                           "AND city_cd || district_cd = ?"),
+            {ctx.trimmed(13), districtCd});
+        if (!r.rows.isEmpty() && !r.rows.first().isEmpty()) districtName = r.rows.first().first();
+    }
+    ctx.store().exec(
+        QStringLiteral("INSERT INTO taddr (ref_group_cd, owner_type_cd, owner_no, address_seq_no, addr_type_cd, "
+                       "address_line_1, address_line_2, address_line_3, city_nm, province_cd, district_cd, postal_cd, "
+                       "country_cd, mail_fg, province_nm, district_nm, userid_cd) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {group, type, *owner, *seq, orNull(ctx.trimmed(4)), ctx.trimmed(6), orNull(ctx.trimmed(7)),
+         orNull(ctx.trimmed(8)), orNull(ctx.trimmed(9)), orNull(ctx.trimmed(10)), orNull(districtCd),
+         orNull(ctx.trimmed(12)), orNull(ctx.trimmed(13)), mail, orNull(ctx.trimmed(16)), districtName,
+         orNull(ctx.loginName().trimmed())});
+    ctx.setReturnStatus(0);
+}
+
 }  // namespace
 
 void registerProducerProcedures(engine::Catalogue& catalogue) {
@@ -531,6 +602,19 @@ void registerProducerProcedures(engine::Catalogue& catalogue) {
                    Param("@userid_cd", Arg::Text, "")});
     catalogue.add("cl_cr_tprodcom_prd", commissionPrd,
                   {"@producer_cd", "@product_cd", "@working_as_cd", "@ref_group_cd"});
+
+    catalogue.add("chsp_0052select_taddr_rec", selectTaddr,
+                  {"@ref_group_cd", "@ref_group_cd2", "@owner_type_cd", "@producer_cd"},
+                  Access::ReadsOnly);
+    catalogue.add("cl_cr_delete_addresses", deleteAddresses,
+                  {"@ref_group_cd", Param("@owner_no", Arg::Integer), "@owner_type_cd"});
+    std::vector<Param> save{"@ref_group_cd", "@owner_type_cd", Param("@owner_no", Arg::Integer),
+                            Param("@address_seq_no", Arg::Integer)};
+    for (const char* name : {"@addr_type_cd", "@fixed_cd", "@address_line_1", "@address_line_2", "@address_line_3",
+                             "@city_nm", "@province_cd", "@district_cd", "@postal_cd", "@country_cd", "@mail_fg",
+                             "@blank", "@province_nm", "@district"})
+        save.push_back(Param(name, Arg::Text, ""));
+    catalogue.add("cl_chl_save_address", saveAddress, engine::Signature(save));
 }
 
 }  // namespace koru::procedures

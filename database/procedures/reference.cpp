@@ -43,14 +43,16 @@ QString cityInState() {
                           "AND (? = '' OR c.state_cd = ?))");
 }
 
-// (list name, reference group, NULL, language) -> code, description.
+// (list name, reference group, code, language) -> code, description. Group "0" is the default
+// group: the entries of every group, one per code. A code narrows the list to that entry.
 void selectTreftab(ProcContext& ctx) {
     const qint64 language = languageOf(ctx, 3);
-    ctx.selectResult(QStringLiteral("SELECT t.code, t.description FROM treftab t WHERE t.table_name = ? "
-                                    "AND t.ref_group_cd = ? AND ") +
+    const QString group = ctx.trimmed(1), code = ctx.trimmed(2);
+    ctx.selectResult(QStringLiteral("SELECT t.code, MIN(t.description) AS description FROM treftab t "
+                                    "WHERE t.table_name = ? AND (? = '0' OR t.ref_group_cd = ?) AND ") +
                          inLanguage("treftab", "t", {"table_name", "ref_group_cd", "code"}) +
-                         QStringLiteral(" ORDER BY t.code"),
-                     {ctx.trimmed(0), ctx.trimmed(1), language, language});
+                         QStringLiteral(" AND (? = '' OR t.code = ?) GROUP BY t.code ORDER BY t.code"),
+                     {ctx.trimmed(0), group, group, language, language, code, code});
 }
 
 // (list name, reference group) -> code, description; these lists have one language.
@@ -195,6 +197,53 @@ void validateCity(ProcContext& ctx) {
                          {prefix});
     else
         ctx.selectResult(QStringLiteral("SELECT DISTINCT city_name FROM tcity ORDER BY city_name"));
+}
+
+// --- The typed address list's lists: districts and cities of the whole home country ---------
+// A district's code is its city's code followed by its own, so that it names one district.
+
+QString districtCode() { return QStringLiteral("d.city_cd || d.district_cd"); }
+
+// (country, four blanks, language) -> district name, district code of every district.
+void communaSelect(ProcContext& ctx) {
+    const qint64 language = languageOf(ctx, 5);
+    ctx.selectResult(QStringLiteral("SELECT d.district_name, ") + districtCode() +
+                         QStringLiteral(" AS district_cd FROM tdistrict d WHERE d.country_cd = ? AND ") +
+                         districtInLanguage() + QStringLiteral(" ORDER BY d.district_name, d.city_cd"),
+                     {ctx.trimmed(0), language, language});
+}
+
+// (country, two blanks, language) -> city name, city code of every city.
+void selectCountryCities(ProcContext& ctx) {
+    const qint64 language = languageOf(ctx, 3);
+    ctx.selectResult(QStringLiteral("SELECT c.city_name, c.city_cd FROM tcity c WHERE c.country_cd = ? AND ") +
+                         cityInLanguage() + QStringLiteral(" ORDER BY c.city_name"),
+                     {ctx.trimmed(0), language, language});
+}
+
+// (country, district code, language) -> province name, province code, city name, city code of the
+// district's city.
+void retrieveCityState(ProcContext& ctx) {
+    const qint64 language = languageOf(ctx, 2);
+    ctx.selectResult(QStringLiteral("SELECT s.state_name, s.state_cd, c.city_name, c.city_cd FROM tdistrict d "
+                                    "JOIN tcity c ON c.country_cd = d.country_cd AND c.city_cd = d.city_cd "
+                                    "AND c.language_id = d.language_id "
+                                    "JOIN tstate s ON s.country_cd = c.country_cd AND s.state_cd = c.state_cd "
+                                    "AND s.language_id = c.language_id WHERE d.country_cd = ? AND ") +
+                         districtCode() + QStringLiteral(" = ? AND ") + districtInLanguage() +
+                         QStringLiteral(" ORDER BY s.state_cd"),
+                     {ctx.trimmed(0), ctx.trimmed(1), language, language});
+}
+
+// (country, city code, language) -> province name, province code of the city.
+void retrieveState(ProcContext& ctx) {
+    const qint64 language = languageOf(ctx, 2);
+    ctx.selectResult(QStringLiteral("SELECT s.state_name, s.state_cd FROM tcity c "
+                                    "JOIN tstate s ON s.country_cd = c.country_cd AND s.state_cd = c.state_cd "
+                                    "AND s.language_id = c.language_id WHERE c.country_cd = ? AND c.city_cd = ? "
+                                    "AND ") +
+                         cityInLanguage() + QStringLiteral(" ORDER BY s.state_cd"),
+                     {ctx.trimmed(0), ctx.trimmed(1), language, language});
 }
 
 // --- The China address cascade and the business classification lists ------------------------
@@ -367,7 +416,7 @@ void chnGetAllIcc(ProcContext& ctx) {
 void registerReferenceProcedures(engine::Catalogue& catalogue) {
     const Param language{"@language_id", Arg::Integer};
     catalogue.add("cl_cr_select_treftab", selectTreftab,
-                  {"@table_name", "@ref_group_cd", {"@code", Arg::Text, nullptr}, {"@language_id", Arg::Integer, 1}}, engine::Access::ReadsOnly);
+                  {"@table_name", "@ref_group_cd", {"@code", Arg::Text, ""}, {"@language_id", Arg::Integer, 1}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_select_tcmbtab", selectTcmbtab, {"@table_name", "@ref_group_cd"}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_TREFTAB", selectChnTreftab,
                   {"@table_name", "@ref_group_cd", "@code", language, {"@src_sys_id", Arg::Text, "ALL"},
@@ -386,6 +435,16 @@ void registerReferenceProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_validate_city", validateCity, {"@city_name", "@ref_group_cd"}, engine::Access::ReadsOnly);
 
     const Param optionalLanguage{"@language_id", Arg::Integer, 1};
+    const Param blank1{"@blank1", Arg::Text, ""}, blank2{"@blank2", Arg::Text, ""}, blank3{"@blank3", Arg::Text, ""},
+        blank4{"@blank4", Arg::Text, ""};
+    catalogue.add("chsp_0054CommunaSelect", communaSelect,
+                  {"@country_cd", blank1, blank2, blank3, blank4, optionalLanguage}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_select_city", selectCountryCities, {"@country_cd", blank1, blank2, optionalLanguage},
+                  engine::Access::ReadsOnly);
+    catalogue.add("chsp_0062RetrieveTCityTState", retrieveCityState, {"@country_cd", "@district_cd", optionalLanguage},
+                  engine::Access::ReadsOnly);
+    catalogue.add("chsp_0061RetrieveTState", retrieveState, {"@country_cd", "@city_cd", optionalLanguage},
+                  engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_GETCRESTA", chnGetCresta, {"@country_cd", "@state_cd"}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_GETPROVINCES", chnGetProvinces, {"@country_cd", optionalLanguage}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_CITY", chnSelectCity,

@@ -124,3 +124,27 @@ CREATE TABLE IF NOT EXISTS tprdrlnk (
     userid_cd            varchar(30),
     PRIMARY KEY (ref_group_cd, producer_cd, linked_producer_cd)
 );
+
+-- Typed addresses of an owner (owner type 'P': a producer, by its producer_no), in list order.
+-- A home-country address keeps its district by code, a foreign one by name.
+CREATE TABLE IF NOT EXISTS taddr (
+    ref_group_cd         varchar(6)  NOT NULL,
+    owner_type_cd        char(1)     NOT NULL,
+    owner_no             int         NOT NULL,
+    address_seq_no       int         NOT NULL,
+    addr_type_cd         varchar(2),
+    address_line_1       varchar(45) NOT NULL,
+    address_line_2       varchar(45),
+    address_line_3       varchar(45),
+    city_nm              varchar(45),
+    province_cd          varchar(10),
+    district_cd          varchar(10),
+    postal_cd            varchar(10),
+    country_cd           varchar(3),
+    -- 'Y' the owner's mailing address
+    mail_fg              char(1)     NOT NULL,
+    province_nm          varchar(45),
+    district_nm          varchar(45),
+    userid_cd            varchar(30),
+    PRIMARY KEY (ref_group_cd, owner_type_cd, owner_no, address_seq_no)
+);

@@ -22,3 +22,10 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'ISSUING-COMPANY-CODE', 'KC0001', 1, 'Demo Insurance Company');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-LINK-TYPE-CODE', 'SUB', 1, 'Sub-agent');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PRODUCER-LINK-TYPE-CODE', 'GRP', 1, 'Group member');
+
+-- Types of a producer's typed addresses; the address screen shows them in title case.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'ADDRESS-TYPE-CODE', 'HO', 1, 'HOME OFFICE');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'ADDRESS-TYPE-CODE', 'BR', 1, 'BRANCH OFFICE');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'ADDRESS-TYPE-CODE', 'RS', 1, 'RESIDENCE');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'ADDRESS-TYPE-CODE', 'PB', 1, 'P.O. BOX');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'ADDRESS-TYPE-CODE', 'BL', 1, 'BILLING');

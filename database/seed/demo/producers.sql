@@ -63,3 +63,14 @@ INSERT INTO tproducer (ref_group_cd, producer_cd, first_name, last_name, status_
                        policy_iss_off_cd, language_id, userid_cd)
 VALUES ('CHN001', 'BRK002', '', 'Pearl River Brokers Ltd', 'N', '02', '002', 7, '9 Binjiang Road', 'Guangzhou', 'S',
         'DM', 'O', '001', 1, 'DEMO');
+
+-- The agent's typed addresses: the home office in Beijing (the mailing address) and a branch in
+-- Hong Kong, typed as a foreign address.
+INSERT INTO taddr (ref_group_cd, owner_type_cd, owner_no, address_seq_no, addr_type_cd, address_line_1, address_line_2,
+                   city_nm, province_cd, district_cd, postal_cd, country_cd, mail_fg, province_nm, district_nm, userid_cd)
+VALUES ('CHN001', 'P', 1, 1, 'HO', '12 Jianguo Road', 'Tower B, 7/F', 'Beijing', '11', '110105', '100022', 'CN', 'Y',
+        'Beijing', 'Chaoyang', 'DEMO');
+INSERT INTO taddr (ref_group_cd, owner_type_cd, owner_no, address_seq_no, addr_type_cd, address_line_1, address_line_2,
+                   city_nm, province_cd, district_cd, postal_cd, country_cd, mail_fg, province_nm, district_nm, userid_cd)
+VALUES ('CHN001', 'P', 1, 2, 'BR', '20 Queen''s Road Central', 'Cheung Kong Center, 18/F', 'Hong Kong', ' ', NULL,
+        '', 'HK', 'N', 'Hong Kong Island', 'Central', 'DEMO');

@@ -164,6 +164,25 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
     }
 }
 
+// A database from before the typed addresses gets their types and the address screen's texts,
+// and keeps a text it already had.
+TEST_P(SeedTest, UpgradeBringsTheAddressTypesAndTexts) {
+    ASSERT_TRUE(run("delete from treftab where table_name = 'ADDRESS-TYPE-CODE'\n"
+                    "delete from tmessage where message_id between 1083 and 1087 or message_id = 1501\n"
+                    "delete from tlabel where label_id between 3000 and 3016\n"
+                    "insert into tmessage (message_id, language_id, message_text) values (1084, 1, 'New one')\n"
+                    "update tschema_version set version = 29")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDRESS-TYPE-CODE'")), "5");
+    EXPECT_EQ(value(run("select count(*) from tmessage where message_id between 1083 and 1087 or message_id = 1501")),
+              "6");
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 1084")), "New one");
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 3015")), "Mailing Address");
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDRESS-TYPE-CODE'")), "5");
+}
+
 // Tables new since a database was made come with the next start, empty.
 TEST_P(SeedTest, UpgradeCreatesTheSalesSupervisorAndCampaignTables) {
     const char* const tables[] = {"tprodsupv", "tsalescamp", "tpolsupv", "tpolsalescamp"};
