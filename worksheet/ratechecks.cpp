@@ -198,7 +198,11 @@ qint16 RateCheckMinPremium() {
     for (qint16 line = 1; line <= lines.size(); ++line) {
         if (lines[line - 1].value(0) != u"Y") continue;
         GridRow row;
-        if (const qint16 rc = GridGetPhysicalRow(line, row); rc != kGridOk)
+        qint16 shown = 0;
+        GridSize(shown);
+        // A line the worksheet does not show is a disagreement with the server, never the policy row.
+        const qint16 rc = line < shown ? GridGetPhysicalRow(line, row) : kGridBadRowIndex;
+        if (rc != kGridOk)
             gridStepFailed(QStringLiteral("RateCheckMinPremium: GridGetPhysicalRow "), line, kMsgMinPremiumLineUnread,
                            rc);
         showFailPicture(line);

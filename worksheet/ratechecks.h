@@ -31,7 +31,7 @@ void LoadMultilineFlag();
 qint16 RateCalcCommission();
 // Marks every worksheet line the server finds under its minimum premium: the rating screen's
 // failure picture on the line and MinPremFailCount + 1. 0; a failure is boxed and raised
-// (koru::RuntimeError 1000) to the caller, which stops.
+// (koru::RuntimeError) to the caller, which stops.
 qint16 RateCheckMinPremium();
 // Adds 2 to MinPremFailCount of every row beyond its base-rate limit. 0; 1000 after the boxes
 // when the server could not say or a row could not be marked (rows after it are not).

@@ -135,6 +135,12 @@ Product workProduct(ProcContext& ctx, const QString& wip, const QVariantList& it
     p.refGroup = text(v[0]);
     p.product = text(v[1]).isEmpty() ? text(v[3]) : text(v[1]);
     p.date = text(v[2]).isEmpty() ? text(v[4]) : text(v[2]);
+    if (p.refGroup.isEmpty() && !p.product.isEmpty()) {
+        // A WIP without its general information yet: the product's group, when only one has it.
+        const engine::StoreResult groups =
+            ctx.store().query(QStringLiteral("SELECT ref_group_cd FROM tproduct WHERE product_cd = ?"), {p.product});
+        if (groups.rows.size() == 1) p.refGroup = text(groups.rows[0][0]);
+    }
     return p;
 }
 
