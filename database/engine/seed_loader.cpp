@@ -17,7 +17,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 29;
+constexpr int kSchemaVersion = 33;
 
 struct UpgradeStep {
     int toVersion;
@@ -427,6 +427,13 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& c : columns)
                  addColumnIfMissing(store, QStringLiteral("tuserrestrict"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
+         }},
+        // A worksheet row keeps its status text, so that a resumed worksheet knows which detail
+        // screens were saved.
+        {33, [](Store& store) {
+             for (const char* table : {"twrkgrid", "tpolprm"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("row_status_txt"),
+                                    QStringLiteral("varchar(11)"));
          }},
     };
     return steps;

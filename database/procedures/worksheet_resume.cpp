@@ -53,6 +53,7 @@ struct StoredRow {
     QVariant perOcc, agg, other, rate, userRate, premium, endorse, addl;
     bool deleted = false;
     bool rated = false;
+    bool detailSaved = false;
     qint64 riskSort = 0, covSort = 0;
 
     bool isPolicy() const { return loc == 0; }
@@ -150,7 +151,7 @@ std::vector<StoredRow> readRows(ProcContext& ctx, const Sheet& sheet, const QStr
     const engine::StoreResult r = ctx.store().query(
         QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, cov_cd, row_nm, per_occ_limit_amt, "
                        "agg_limit_amt, other_limit_amt, rate, user_rate, premium_amt, endorse_premium_amt, "
-                       "addl_premium_amt, deductible_txt, deleted_fg, rated_fg FROM %1 WHERE wip_no = ? AND "
+                       "addl_premium_amt, deductible_txt, deleted_fg, rated_fg, row_status_txt FROM %1 WHERE wip_no = ? AND "
                        "wip_iter_no IN (?, ?)")
             .arg(QLatin1String(sheet.grid)),
         QVariantList{wip} + iterations);
@@ -177,6 +178,8 @@ std::vector<StoredRow> readRows(ProcContext& ctx, const Sheet& sheet, const QStr
         row.deductible = text(v[16]);
         row.deleted = text(v[17]).toUpper() == u"Y";
         row.rated = text(v[18]).toUpper() == u"Y";
+        // The status text's tenth character: the detail screen was saved.
+        row.detailSaved = v[19].toString().mid(9, 1).toUpper() == u"Y";
         if (row.riskCd != 0)
             if (const Element* e = elementOf(product, row.sectCd, row.riskCd, 0)) row.riskSort = e->sort;
         if (row.covCd != 0)
@@ -252,7 +255,7 @@ void emitWorksheet(ProcContext& ctx, const std::vector<StoredRow>& rows, const P
         out[11] = num(row.covCd);
         out[13] = QStringLiteral("Y");
         out[14] = row.deleted ? QStringLiteral("E") : QString();
-        out[15] = QStringLiteral("N");
+        out[15] = row.detailSaved ? QStringLiteral("Y") : QStringLiteral("N");
         out[16] = e && !e->form.isEmpty() ? (e->mandatory == u"Y" ? QStringLiteral("Y") : QStringLiteral("N")) : QString();
         out[17] = e ? e->rateModify : QString();
         out[19] = num(row.sect);
@@ -457,7 +460,7 @@ void registerWorksheetResumeProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_get_total_ins_amt", totalInsuredAmount, {"@wip_no", "@wip_iter_no"}, reads);
     catalogue.add("CL_CHN_PRDR_COMM_AMT", producerCommissionAmounts, {"@wip_no", "@wip_iter_no"});
     catalogue.add("cl_cr_min_prem_check", minimumPremiumCheck,
-                  {"@wip_no", "@wip_iter_no", {"@trans_type_cd", Arg::Text, ""}, "@ref_group_cd", "@product_cd",
+                  {"@wip_no", "@wip_iter_no", "@trans_type_cd", "@ref_group_cd", "@product_cd",
                    {"@product_eff_dt", Arg::Date, ""}},
                   reads);
     catalogue.add("cl_cr_twrkgrid_baserate_prs", baseRateLimits, {"@wip_no", "@wip_iter_no"}, reads);

@@ -86,6 +86,21 @@ TEST_P(WorksheetResumeProcedures, ResumeGivesEveryRowParentsFirstInTheOrderTheWo
     EXPECT_TRUE(firstResult(run("exec cl_chl_twrkgrid_resume_prs 'CHN001', 'T000000002', '1'")).rows.isEmpty());
 }
 
+TEST_P(WorksheetResumeProcedures, ADetailScreenSavedBeforeComesBackSaved) {
+    // The worksheet saves Buildings after its detail screen was saved: the status text says so.
+    ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRI 'T000000001', '1', 1, '01', 1, '00001', '001', 1, 0, '', 'CN', "
+                    "'tester', '', 0, '000000', 0, 'NS', 'CHN001', '  YCY    Y ', ''")
+                    .ok);
+    ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRI 'T000000001', '1', 1, '01', 0, '', '001', 1, 0, '', 'CN', "
+                    "'tester', '', 0, '000000', 0, 'NS', 'CHN001', '  YCY      ', ''")
+                    .ok);
+    const auto rs = firstResult(run("exec cl_chl_twrkgrid_resume_prs 'CHN001', 'T000000001', '1', 'tester', 1"));
+    ASSERT_EQ(rs.rows.size(), 9);
+    EXPECT_EQ(names(rs.rows[3]), "||Buildings|");
+    EXPECT_EQ(rs.rows[3][15], "Y");
+    EXPECT_EQ(rs.rows[2][15], "N") << "Material Damage's screen was not saved";
+}
+
 TEST_P(WorksheetResumeProcedures, EnquiryReadsTheIssuedWorksheetByPolicyKey) {
     sql("INSERT INTO tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, "
         "eff_dt_seq_no, record_type_cd) VALUES ('T000000009', '2', '001', 'P000000077', 0, '000000', 1, 'E')");
