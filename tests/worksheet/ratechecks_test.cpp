@@ -27,10 +27,9 @@ protected:
     void SetUp() override {
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
-        auto texts = testMessages();
-        for (qint32 n : {1668, 1669, 1670, 1671, 1672, 1706, 1735, 1736}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        useNumberedMessages(
+            {1483, 1484, 1485, 1486, 1487, 1488, 1489, 1490, 1668, 1669, 1670, 1671, 1672, 1706, 1735, 1736});
+        if (HasFatalFailure()) return;
         gstrProductCd = QStringLiteral("PRP01");
         gstrAppMode = QStringLiteral("NS");
         forms::setModalHandler([this](QWidget* screen) {
@@ -225,11 +224,6 @@ protected:
     void SetUp() override {
         RateChecksTest::SetUp();
         if (HasFatalFailure()) return;
-        auto texts = testMessages();
-        for (qint32 n : {1483, 1484, 1485, 1486, 1487, 1488, 1489, 1490})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         setWorkInProgress();
         viewer::setTextViewerSeam([this](const QString& path) {
             dumps << path;

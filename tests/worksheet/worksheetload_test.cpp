@@ -35,10 +35,8 @@ protected:
     void SetUp() override {
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
-        auto texts = testMessages();
-        for (qint32 n : {1483, 1487, 1488, 1490, 1710, 2522, 20480}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        useNumberedMessages({1483, 1487, 1488, 1490, 1710, 2522, 20480});
+        if (HasFatalFailure()) return;
         propertyInWork();
         if (HasFatalFailure()) return;
         setWorkInProgress();
