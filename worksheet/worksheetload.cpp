@@ -88,7 +88,7 @@ void loadPolicyRow(const ResultRow& r) {
     required(GridGetRow(n, policy));
     takeLimits(r, policy);
     policy.Deductible = r.col(7);
-    required(GridUpdateRow(0, policy, true));
+    required(GridUpdateRow(0, policy, false));
 }
 
 void loadRow(const ResultRow& r, GridRow& row) {
@@ -118,7 +118,8 @@ void loadRow(const ResultRow& r, GridRow& row) {
     row.Deleted = r.col(15) == u"E" || r.col(28) == u"E";
     row.Changed = r.col(15) == u"C";
     row.RiskChanged = r.col(16) == u"Y";
-    required(GridAddRow(row, true));
+    // Totalled once after the last row: the same sheet, without a roll-up per row.
+    required(GridAddRow(row, false));
 }
 
 // The worksheet procedure of the transaction, sent and its rows read; false when it or its first

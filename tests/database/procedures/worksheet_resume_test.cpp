@@ -94,11 +94,18 @@ TEST_P(WorksheetResumeProcedures, ADetailScreenSavedBeforeComesBackSaved) {
     ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRI 'T000000001', '1', 1, '01', 0, '', '001', 1, 0, '', 'CN', "
                     "'tester', '', 0, '000000', 0, 'NS', 'CHN001', '  YCY      ', ''")
                     .ok);
+    // Flood's screen, saved with its coverage row.
+    ASSERT_TRUE(run("EXECUTE CL_CHN_TWRKGRID_COVER_PRI 'CHN001','T000000001','1','PRP01',1,'01','00001','00002',1,"
+                    "'500000','','  YCY    Y ','NS','tester',1,3,'001',' ',0,'000000',0,'CN',' ','01/01/2010'")
+                    .ok);
     const auto rs = firstResult(run("exec cl_chl_twrkgrid_resume_prs 'CHN001', 'T000000001', '1', 'tester', 1"));
     ASSERT_EQ(rs.rows.size(), 9);
     EXPECT_EQ(names(rs.rows[3]), "||Buildings|");
     EXPECT_EQ(rs.rows[3][15], "Y");
     EXPECT_EQ(rs.rows[2][15], "N") << "Material Damage's screen was not saved";
+    EXPECT_EQ(names(rs.rows[5]), "|||Flood");
+    EXPECT_EQ(rs.rows[5][15], "Y");
+    EXPECT_EQ(rs.rows[4][15], "N");
 }
 
 TEST_P(WorksheetResumeProcedures, EnquiryReadsTheIssuedWorksheetByPolicyKey) {
