@@ -322,15 +322,13 @@ TEST_F(AfterRatingChecksTest, MinimumPremiumFaultsStopTheRating) {
         ASSERT_EQ(dumps.size(), 1);
     }
     {
-        SCOPED_TRACE("the command failed");
+        SCOPED_TRACE("the server refused the call: no result");
         boxes->clear();
         RefusedProcedure refused("cl_cr_min_prem_check", "not now");
         EXPECT_THROW(RateCheckMinPremium(), RuntimeError);
         ASSERT_FALSE(boxTexts().isEmpty());
-        const QString last = boxTexts().last();
-        EXPECT_TRUE(last.startsWith("<1487>exec cl_cr_min_prem_check ") || last.startsWith("<1490>exec cl_cr_min_prem_check "))
-            << last.toStdString();
-        EXPECT_TRUE(last.endsWith(u'\''));
+        EXPECT_EQ(boxTexts().last(),
+                  "<1490>exec cl_cr_min_prem_check '0000000042','01','NS','CHN001','PRP01','01/01/2010''");
     }
     EXPECT_EQ(tally(fire), 0);
 }
@@ -368,8 +366,7 @@ TEST_F(AfterRatingChecksTest, BaseRateLimitsThatCannotBeCheckedStopTheRating) {
     EXPECT_EQ(RateCheckLimits(), 1000);
     const QStringList texts = boxTexts();
     ASSERT_GE(texts.size(), 2) << texts.join(" | ").toStdString();
-    EXPECT_TRUE(texts[texts.size() - 2].startsWith("<1484>") || texts[texts.size() - 2].startsWith("<1486>"))
-        << texts.join(" | ").toStdString();
+    EXPECT_EQ(texts[texts.size() - 2], "<1486>exec cl_cr_twrkgrid_baserate_prs '0000000042','01''");
     EXPECT_TRUE(texts.last().startsWith("RateCheckLimits Error (1000)")) << texts.last().toStdString();
 }
 
