@@ -199,6 +199,16 @@ TEST_F(WorksheetLoadTest, AWorksheetThatCannotBeReadIsNotPassedOffAsLoaded) {
     EXPECT_TRUE(screen.ratingButton("cmdOK")->isEnabled());
 }
 
+TEST_F(WorksheetLoadTest, AMinimumPremiumCheckThatCannotRunEndsTheLoad) {
+    ScriptedProcedure resume("cl_chl_twrkgrid_resume_prs", 28, fixtureRows());
+    RefusedProcedure refused("cl_cr_min_prem_check", "not now");
+    EXPECT_EQ(PolicyGet(), 1000);
+    const QStringList texts = boxes->texts();
+    ASSERT_GE(texts.size(), 2) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts[texts.size() - 2].startsWith("<1490>exec cl_cr_min_prem_check ")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.last().startsWith("PolicyGet Error (1000)")) << texts.last().toStdString();
+}
+
 TEST_F(WorksheetLoadTest, LinesThatKeepLocationsRolledUpOpenCollapsed) {
     ScriptedProcedure minimum("cl_cr_min_prem_check", 1, {});
     const struct {
