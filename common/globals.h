@@ -293,6 +293,7 @@ inline QString gstrPolChangeAuthority;       // the user's policy-change authori
 inline QString gstrQuoteMode;
 inline QString gstrQQStatus;             // "NQ", "CQ", "QS"
 inline QString gstrDurlWipFlag;          // "Y" while the WIP comes from a loss-history request
+inline QString gstrDurlGridUpdated = QStringLiteral("N");  // "Y": the loss-history import rewrote the worksheet
 inline QString gstrSearchKey;            // "-1": the search was opened from the main menu
 // The client search: an opener wants a client picked and handed back; the general information
 // reloads its client boxes on its next activation; which tables were searched since the search

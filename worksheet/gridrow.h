@@ -50,6 +50,8 @@ struct GridRow {
     bool EndorsePremiumZeroed = false;
     bool EndorsePremiumEntered = false;
     bool UserPremiumEntered = false;
+    // Checks after rating: +1 under the minimum premium, +2 beyond the base-rate limit.
+    qint16 MinPremFailCount = 0;
 };
 
 struct GridLine {

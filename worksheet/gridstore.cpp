@@ -326,6 +326,7 @@ void GridEmptyRow(GridRow& row) {
     row.Deductible = QVariant::fromValue(Currency());
     row.Deleted = row.Changed = row.RiskChanged = row.DetailDone = false;
     row.SpareFlag = 0;
+    row.MinPremFailCount = 0;
     row.CoverageExists = row.UndeletePending = row.DeductibleEntered = false;
     row.FormMode = 1;
 }
@@ -391,6 +392,7 @@ qint16 GridUpdateRow(qint16 n, const GridRow& row, bool recomputeTotals) {
         target.EndorsePremiumEntered = row.EndorsePremiumEntered;
         target.EndorsePremiumZeroed = row.EndorsePremiumZeroed;
         target.UserPremiumEntered = row.UserPremiumEntered;
+        target.MinPremFailCount = row.MinPremFailCount;
         raiseIfFailed(GridMarkRowDirty(n));
         if (recomputeTotals) raiseIfFailed(callHook(GridHooks().updateTotals));
         return kGridOk;

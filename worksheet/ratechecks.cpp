@@ -1,17 +1,25 @@
 #include "worksheet/ratechecks.h"
 
 #include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/dialogs/validlist.h"
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/translate.h"
+#include "platform/dbclient/dbclient.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/msgbox.h"
 #include "worksheet/grid_errors.h"
+#include "worksheet/griddump.h"
 #include "worksheet/gridrow.h"
 #include "worksheet/gridsave.h"
 #include "worksheet/gridstore.h"
+#include "worksheet/ratingscreen.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QStringList>
 #include <QVector>
 
@@ -27,6 +35,17 @@ constexpr qint32 kMsgMandatoryScreen = 1672;
 constexpr qint32 kMsgLimitAboveParent = 1706;
 constexpr qint32 kMsgMultilinePolicyLimit = 1735;
 constexpr qint32 kMsgLinePolicyLimit = 1736;
+constexpr qint32 kMsgCommissionFailed = 1483;
+constexpr qint32 kMsgBaseRateFailed = 1484;
+constexpr qint32 kMsgBaseRateRowUnmarked = 1485;
+constexpr qint32 kMsgBaseRateNoAnswer = 1486;
+constexpr qint32 kMsgMinPremiumFailed = 1487;
+constexpr qint32 kMsgMinPremiumLineUnread = 1488;
+constexpr qint32 kMsgMinPremiumRowUnmarked = 1489;
+constexpr qint32 kMsgMinPremiumNoAnswer = 1490;
+// Tally of the checks after rating.
+constexpr qint16 kUnderMinimumPremium = 1;
+constexpr qint16 kBeyondBaseRateLimit = 2;
 constexpr qint16 kProblemsListed = kGridHierarchyBroken;
 // What a trapped check answers until it knows whether it had found something.
 constexpr qint16 kTrapped = -1;
@@ -105,7 +124,121 @@ bool linesCarryLimits(const QString& product) {
            (product.startsWith(u'C') && product.mid(2, 2) == QLatin1String("06"));
 }
 
+// The critical box of a check after rating, titled "Internal Error".
+void internalErrorBox(const QString& text) {
+    forms::MsgBox(text, forms::vbCritical,
+                  TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Internal Error"), -1));
+}
+
+// The message, the command it is about and the closing apostrophe, boxed; then error 1000.
+[[noreturn]] void commandFailed(qint32 message, const QString& command) {
+    internalErrorBox(GetMessageText(message) + command + u'\'');
+    RaiseGridError(kGridFailed);
+}
+
+// A failed grid step of a check: a dump of the worksheet at that moment, the box, the failure.
+[[noreturn]] void gridStepFailed(const QString& step, qint32 at, qint32 message, qint16 rc) {
+    const QDateTime now = QDateTime::currentDateTime();
+    GridDump(step + QString::number(at) + u' ' + QLocale().toString(now.date(), QLocale::ShortFormat) + u' ' +
+             QLocale().toString(now.time(), QLocale::ShortFormat));
+    internalErrorBox(GetMessageText(message));
+    RaiseGridError(rc == kGridOk ? kGridFailed : rc);
+}
+
+// Sends a check's command on the main connection and reads its first result's rows (column 1 at
+// index 0), the rest discarded; raises the failure after its box. The rows are read before the
+// worksheet is touched: a redraw may ask the server for a caption meanwhile.
+QVector<QStringList> checkRows(const QString& command, qint32 failed, qint32 noAnswer) {
+    if (ExecuteSQLCommand(command) != dbclient::SUCCEED) commandFailed(failed, command);
+    if (SqlResults(giDBConn) != dbclient::SUCCEED) {
+        SQL_FlushResults(giDBConn);
+        commandFailed(noAnswer, command);
+    }
+    QVector<QStringList> rows;
+    const int columns = SqlNumCols(giDBConn);
+    while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
+        QStringList row;
+        for (int c = 1; c <= columns; ++c) row << TrimBlanks(SqlData(giDBConn, qint16(c)));
+        rows << row;
+    }
+    SQL_FlushResults(giDBConn);
+    return rows;
+}
+
+// The failure picture in the first cell of the display line, where the worksheet keeps it.
+void showFailPicture(qint16 line) {
+    RatingScreen* screen = ratingScreen();
+    forms::Grid* spread = screen ? screen->sprRating() : nullptr;
+    if (!spread) return;
+    const int spreadRow = line + 1;
+    if (spreadRow >= spread->Rows()) return;
+    spread->setCellType(spreadRow, 1, forms::Grid::CellTypePicture);
+    spread->setCellPicture(spreadRow, 1, screen->imgFail());
+}
+
 }  // namespace
+
+qint16 RateCalcCommission() {
+    return RunGridRoutine(QStringLiteral("RateCalcCommission"), false, kGridFailed, []() -> qint16 {
+        const QString command =
+            "exec CL_CHN_PRDR_COMM_AMT " + QuotedText(gstrRefNo) + u',' + QuotedText(gstrWipIterNo);
+        QVector<QStringList> rows;
+        if (!ReadCommandRows(command, &rows) || rows.isEmpty() || TrimBlanks(rows.first().value(0)) == u"0")
+            commandFailed(kMsgCommissionFailed, command);
+        return kGridOk;
+    });
+}
+
+qint16 RateCheckMinPremium() {
+    const QString command = "exec cl_cr_min_prem_check " + QuotedText(gstrRefNo) + u',' + QuotedText(gstrWipIterNo) +
+                            u',' + QuotedText(gstrAppMode) + u',' + QuotedText(gstrRefGroupCd) + u',' +
+                            QuotedText(gstrProductCd) + u',' + QuotedText(gvProdEffDt);
+    const QVector<QStringList> lines = checkRows(command, kMsgMinPremiumFailed, kMsgMinPremiumNoAnswer);
+    // One result row per display line, from line 1.
+    for (qint16 line = 1; line <= lines.size(); ++line) {
+        if (lines[line - 1].value(0) != u"Y") continue;
+        GridRow row;
+        qint16 shown = 0;
+        GridSize(shown);
+        // A line the worksheet does not show is a disagreement with the server, never the policy row.
+        const qint16 rc = line < shown ? GridGetPhysicalRow(line, row) : kGridBadRowIndex;
+        if (rc != kGridOk)
+            gridStepFailed(QStringLiteral("RateCheckMinPremium: GridGetPhysicalRow "), line, kMsgMinPremiumLineUnread,
+                           rc);
+        showFailPicture(line);
+        row.MinPremFailCount = qint16(row.MinPremFailCount + kUnderMinimumPremium);
+        if (row.Level == u"P") continue;
+        if (const qint16 rc = GridUpdateRow(row.Row, row, true); rc != kGridOk)
+            gridStepFailed(QStringLiteral("RateCheckMinPremium: GridUpdateRow "), row.Row, kMsgMinPremiumRowUnmarked,
+                           rc);
+    }
+    return kGridOk;
+}
+
+qint16 RateCheckLimits() {
+    return RunGridRoutine(QStringLiteral("RateCheckLimits"), false, kGridFailed, []() -> qint16 {
+        const QString command =
+            "exec cl_cr_twrkgrid_baserate_prs " + QuotedText(gstrRefNo) + u',' + QuotedText(gstrWipIterNo);
+        for (const QStringList& found : checkRows(command, kMsgBaseRateFailed, kMsgBaseRateNoAnswer)) {
+            // A blank number is 0: a row above coverage level leaves the coverage blank.
+            qint32 key[4];
+            for (int c = 0; c < 4; ++c) key[c] = ValInt32(found.value(c));
+            qint16 n = 0;
+            if (const qint16 rc = GridSize(n); rc != kGridOk) RaiseGridError(rc);
+            for (qint16 i = 1; i < n; ++i) {
+                GridRow row;
+                qint16 at = i;
+                if (const qint16 rc = GridGetRow(at, row); rc != kGridOk) RaiseGridError(rc);
+                if (row.LocNo != key[0] || row.SectNo != key[1] || row.RiskNo != key[2] || row.CovNo != key[3])
+                    continue;
+                row.MinPremFailCount = qint16(row.MinPremFailCount + kBeyondBaseRateLimit);
+                if (const qint16 rc = GridUpdateRow(i, row, true); rc != kGridOk)
+                    gridStepFailed(QStringLiteral("RateCheckLimits: GridUpdateRow "), i, kMsgBaseRateRowUnmarked, rc);
+            }
+        }
+        return kGridOk;
+    });
+}
 
 void LoadMultilineFlag() {
     QVector<QStringList> rows;

@@ -1,6 +1,8 @@
 #pragma once
-// The worksheet checks the Rate command runs before it saves the worksheet: what they find is
-// listed in the validation list and stops the rating.
+// The worksheet checks the Rate command runs before it saves the worksheet (what they find is
+// listed in the validation list and stops the rating), and the steps after the rating routine:
+// the producers' commission amounts and the marks of the rows under their minimum premium or
+// beyond their base-rate limit.
 
 #include <QtGlobal>
 
@@ -23,5 +25,16 @@ qint16 RateCheckMandatoryForm();
 qint16 RateCheckLiabilityExit();
 // Reads gbMultilineProduct from the product; without an answer it keeps its value.
 void LoadMultilineFlag();
+
+// Works out the producers' commission amounts of the rated worksheet. 0; 1000 after the boxes
+// when the server could not: the rating must not go on with stale commissions.
+qint16 RateCalcCommission();
+// Marks every worksheet line the server finds under its minimum premium: the rating screen's
+// failure picture on the line and MinPremFailCount + 1. 0; a failure is boxed and raised
+// (koru::RuntimeError) to the caller, which stops.
+qint16 RateCheckMinPremium();
+// Adds 2 to MinPremFailCount of every row beyond its base-rate limit. 0; 1000 after the boxes
+// when the server could not say or a row could not be marked (rows after it are not).
+qint16 RateCheckLimits();
 
 }  // namespace koru

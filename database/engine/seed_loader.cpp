@@ -18,7 +18,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 30;
+constexpr int kSchemaVersion = 31;
 
 struct UpgradeStep {
     int toVersion;
@@ -453,6 +453,13 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              };
              addTexts(kSeedMessagesPath, "tmessage", "message_id", "message_text", 1083, 1087, {1501});
              addTexts(kSeedLabelsPath, "tlabel", "label_id", "label_text", 3000, 3016, {});
+         }},
+        // A worksheet row keeps its status text, so that a resumed worksheet knows which detail
+        // screens were saved.
+        {31, [](Store& store) {
+             for (const char* table : {"twrkgrid", "tpolprm"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("row_status_txt"),
+                                    QStringLiteral("varchar(11)"));
          }},
     };
     return steps;

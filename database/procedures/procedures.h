@@ -47,6 +47,9 @@ void registerGenInfoDateProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoRenewalProcedures(koru::engine::Catalogue& catalogue);
 // Quote issue and undo, and the quote history of a policy in work.
 void registerQuoteProcedures(koru::engine::Catalogue& catalogue);
+// The worksheet read back for the rating screen, its total sum insured, and the commission,
+// minimum-premium and base-rate checks after rating.
+void registerWorksheetResumeProcedures(koru::engine::Catalogue& catalogue);
 // Exchange rates of the currency conversion.
 void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
 // The stored local occupancy of a location and a location's additional details.

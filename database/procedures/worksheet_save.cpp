@@ -77,17 +77,25 @@ bool elementCode(ProcContext& ctx, int i, const char* what, qint64* code) {
 // Writes the row's level and codes: a row of the same numbers that was deleted from the
 // worksheet is replaced (its old values belong to the deleted row), a live one keeps its values.
 void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint64 sectCd, qint64 riskCd,
-              qint64 covCd) {
+              qint64 covCd, const QVariant& status = QVariant()) {
     engine::Store& store = ctx.store();
     store.exec(QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
                row.key());
     const qint64 updated = store.exec(
-        QStringLiteral("UPDATE twrkgrid SET level_cd = ?, sect_cd = ?, risk_cd = ?, cov_cd = ? WHERE ") + SavedRow::where(),
-        QVariantList{level, sectCd, riskCd, covCd} + row.key());
+        QStringLiteral("UPDATE twrkgrid SET level_cd = ?, sect_cd = ?, risk_cd = ?, cov_cd = ?, "
+                       "row_status_txt = COALESCE(?, row_status_txt) WHERE ") +
+            SavedRow::where(),
+        QVariantList{level, sectCd, riskCd, covCd, status} + row.key());
     if (updated > 0) return;
     store.exec(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
-                              "risk_cd, cov_cd, level_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               row.key() + QVariantList{sectCd, riskCd, covCd, level});
+                              "risk_cd, cov_cd, level_cd, row_status_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               row.key() + QVariantList{sectCd, riskCd, covCd, level, status});
+}
+
+// The row's status text (11 characters, blanks kept) at position i; NULL when none was sent.
+QVariant statusText(ProcContext& ctx, int i) {
+    const QString t = ctx.text(i);
+    return t.trimmed().isEmpty() && t.size() < 11 ? QVariant() : QVariant(t.left(11));
 }
 
 // Sets columns of a live row; refused when the row is not in work.
@@ -150,7 +158,8 @@ void saveSectionOrRiskRow(ProcContext& ctx) {
         return;
     if (row.loc == 0 || row.sect == 0)
         return (void)refuse(ctx, QStringLiteral("A section or risk row needs its location and section numbers."));
-    storeRow(ctx, row, row.risk == 0 ? QStringLiteral("S") : QStringLiteral("R"), sectCd, riskCd, covCd);
+    storeRow(ctx, row, row.risk == 0 ? QStringLiteral("S") : QStringLiteral("R"), sectCd, riskCd, covCd,
+             statusText(ctx, 18));
 }
 
 // (reference group, WIP, iteration, product, location, section code, risk code, coverage code,
@@ -168,7 +177,7 @@ void saveCoverageRow(ProcContext& ctx) {
     if (!elementCode(ctx, 5, "Section code", &sectCd) || !elementCode(ctx, 6, "Risk code", &riskCd) ||
         !elementCode(ctx, 7, "Coverage code", &covCd) || !limitText(ctx, 9, &limit))
         return;
-    storeRow(ctx, row, QStringLiteral("C"), sectCd, riskCd, covCd);
+    storeRow(ctx, row, QStringLiteral("C"), sectCd, riskCd, covCd, statusText(ctx, 11));
     updateRow(ctx, row, QStringLiteral("per_occ_limit_amt = ?"), {limit});
 }
 

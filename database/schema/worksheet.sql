@@ -31,6 +31,9 @@ CREATE TABLE IF NOT EXISTS twrkgrid (
     -- undeleted; cancel_type_desc says which cancellation took it
     deleted_fg          char(1),
     cancel_type_desc    varchar(85),
+    -- the row's status text as the worksheet last saved it; character 10 'Y': its detail screen
+    -- has been saved
+    row_status_txt      varchar(11),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no)
 );
 
@@ -94,6 +97,7 @@ CREATE TABLE IF NOT EXISTS tpolprm (
     rated_fg            char(1),
     deleted_fg          char(1),
     cancel_type_desc    varchar(85),
+    row_status_txt      varchar(11),
     policy_iss_off_cd   varchar(10),
     policy_no           varchar(10),
     certificate_no      int         NOT NULL DEFAULT 0,

@@ -4,6 +4,7 @@
 // the liability one. Product caches start empty and failures are collected, not boxed.
 
 #include "common/globals.h"
+#include "common/text/messages.h"
 #include "tests/support/fixtures.h"
 #include "tests/worksheet/money.h"
 #include "worksheet/gridstore.h"
@@ -70,6 +71,14 @@ protected:
         gstrRefNo = QStringLiteral("0000000042");
         gstrWipIterNo = QStringLiteral("01");
         ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), 0);
+    }
+
+    // The test messages and, for each number given, the text "<number>".
+    static void useNumberedMessages(std::initializer_list<qint32> numbers) {
+        auto texts = testMessages();
+        for (qint32 n : numbers) texts.push_back({n, "<" + QString::number(n) + ">"});
+        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
+        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
     }
 
     // Stores a worksheet row of the level under the parent; element codes equal the object numbers.

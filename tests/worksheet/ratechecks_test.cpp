@@ -5,7 +5,12 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "tests/support/qt_print.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/runtime_error.h"
+#include "platform/viewer/viewer.h"
+#include "tests/support/test_procedures.h"
 #include "tests/worksheet/product_fixture.h"
+#include "tests/worksheet/worksheet_server_fixture.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/gridsave.h"
 #include "worksheet/ratechecks.h"
@@ -22,10 +27,9 @@ protected:
     void SetUp() override {
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
-        auto texts = testMessages();
-        for (qint32 n : {1668, 1669, 1670, 1671, 1672, 1706, 1735, 1736}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        useNumberedMessages(
+            {1483, 1484, 1485, 1486, 1487, 1488, 1489, 1490, 1668, 1669, 1670, 1671, 1672, 1706, 1735, 1736});
+        if (HasFatalFailure()) return;
         gstrProductCd = QStringLiteral("PRP01");
         gstrAppMode = QStringLiteral("NS");
         forms::setModalHandler([this](QWidget* screen) {
@@ -211,6 +215,159 @@ TEST_F(LiabilityCheckTest, EnquiryKeepsTheMultiLineFlagOfTheLastRun) {
     gstrAppMode = QStringLiteral("QS");
     EXPECT_EQ(RateCheckLiabilityExit(), 2101);
     EXPECT_EQ(lines(), "<1735>");
+}
+
+// The steps after rating on a rated worksheet of WIP 0000000042/01: a location, its section, the
+// Buildings risk with Fire and Flood, and the Contents risk with its Fire.
+class AfterRatingChecksTest : public RateChecksTest {
+protected:
+    void SetUp() override {
+        RateChecksTest::SetUp();
+        if (HasFatalFailure()) return;
+        setWorkInProgress();
+        viewer::setTextViewerSeam([this](const QString& path) {
+            dumps << path;
+            return true;
+        });
+        loc1 = add("L", policy, 1, 0, 0, 0, "Shanghai plant");
+        sect1 = add("S", loc1, 1, 1, 0, 0, "Material Damage");
+        buildings = add("R", sect1, 1, 1, 1, 0, "Buildings");
+        fire = add("C", buildings, 1, 1, 1, 1, "Fire");
+        flood = add("C", buildings, 1, 1, 1, 2, "Flood");
+        contents = add("R", sect1, 1, 1, 2, 0, "Contents");
+        contentsFire = add("C", contents, 1, 1, 2, 1, "Fire");
+        screen.sprRating()->setMaxRows(10);
+    }
+    void TearDown() override {
+        viewer::setTextViewerSeam({});
+        RateChecksTest::TearDown();
+    }
+
+    static qint16 tally(qint16 n) { return gaGridRows[size_t(n)].MinPremFailCount; }
+    bool failPictureOn(qint16 n) {
+        return screen.sprRating()->CellPicture(gaGridRows[size_t(n)].Phys + 1, 1).cacheKey() ==
+               screen.imgFail().cacheKey();
+    }
+    QStringList boxTexts() const { return boxes->texts(); }
+
+    RatingScreenFixture screen;
+    QStringList dumps;
+    qint16 loc1 = 0, sect1 = 0, buildings = 0, fire = 0, flood = 0, contents = 0, contentsFire = 0;
+};
+
+TEST_F(AfterRatingChecksTest, CommissionAmountsFollowTheRatedPremiums) {
+    server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, "
+                               "premium_amt) VALUES ('0000000042', '01', 1, 1, 1, 1, 'C', 333.33)"));
+    server->sql(QStringLiteral("INSERT INTO tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, producer_cd, "
+                               "producer_role_cd, location_no, section_no, risk_no, coverage_no, comm_pct, comm_type_cd, "
+                               "comm_amt) VALUES ('0000000042', '01', '001', 'P1', 'L', 1, 1, 1, 1, 12.5, 'P', 0), "
+                               "('0000000042', '01', '001', 'P2', 'F', 1, 1, 1, 1, 0, 'A', 20)"));
+    EXPECT_EQ(RateCalcCommission(), 0);
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(" | ").toStdString();
+    const auto r = server->sql(QStringLiteral("SELECT producer_cd, comm_amt, premium_amt FROM tpolcommw WHERE wip_no = "
+                                              "'0000000042' ORDER BY producer_cd"));
+    ASSERT_EQ(r.rows.size(), 2);
+    // 12.5 % of 333.33 is 41.66625: two decimals, halves away from zero.
+    EXPECT_EQ(Currency::fromWire(r.rows[0][1].toString()).value_or(Currency()), Money("41.67"));
+    EXPECT_EQ(Currency::fromWire(r.rows[1][1].toString()).value_or(Currency()), Money("20")) << "an amount stays as the user kept it";
+    EXPECT_EQ(Currency::fromWire(r.rows[1][2].toString()).value_or(Currency()), Money("333.33"));
+}
+
+TEST_F(AfterRatingChecksTest, CommissionThatCannotBeWorkedOutStopsTheRating) {
+    const QString command = QStringLiteral("exec CL_CHN_PRDR_COMM_AMT '0000000042','01'");
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "the command failed" : "the server answered 0");
+        boxes->clear();
+        std::unique_ptr<RefusedProcedure> refusal;
+        std::unique_ptr<ScriptedProcedure> zero;
+        if (refused) refusal = std::make_unique<RefusedProcedure>("CL_CHN_PRDR_COMM_AMT", "not now");
+        else zero = std::make_unique<ScriptedProcedure>("CL_CHN_PRDR_COMM_AMT", 1, QVector<QStringList>{{"0"}});
+        EXPECT_EQ(RateCalcCommission(), 1000);
+        const QStringList texts = boxTexts();
+        ASSERT_GE(texts.size(), 2) << texts.join(" | ").toStdString();
+        EXPECT_EQ(texts[texts.size() - 2], "<1483>" + command + "'");
+        EXPECT_EQ(boxes->boxes()[texts.size() - 2].title, "Internal Error");
+        EXPECT_TRUE(texts.last().startsWith("RateCalcCommission Error (1000)")) << texts.last().toStdString();
+    }
+}
+
+TEST_F(AfterRatingChecksTest, MinimumPremiumMarksEachLineTheServerNames) {
+    // Lines: 1 location, 2 section, 3 Buildings, 4 Fire, 5 Flood, 6 Contents, 7 its Fire.
+    gaGridRows[size_t(flood)].MinPremFailCount = 2;
+    ScriptedProcedure check("cl_cr_min_prem_check", 1, {{"N"}, {"N"}, {"N"}, {"Y"}, {"Y"}, {"N"}, {" Y "}});
+    EXPECT_EQ(RateCheckMinPremium(), 0);
+    EXPECT_EQ(tally(fire), 1);
+    EXPECT_EQ(tally(flood), 3) << "beyond its base rate before";
+    EXPECT_EQ(tally(contentsFire), 1);
+    EXPECT_EQ(tally(buildings), 0);
+    EXPECT_TRUE(failPictureOn(fire));
+    EXPECT_TRUE(failPictureOn(contentsFire));
+    EXPECT_FALSE(failPictureOn(buildings));
+    ASSERT_EQ(check.calls.size(), 1);
+    EXPECT_EQ(check.calls[0], (QStringList{"0000000042", "01", "NS", "CHN001", "PRP01", "01/01/2010"}));
+}
+
+TEST_F(AfterRatingChecksTest, MinimumPremiumFaultsStopTheRating) {
+    {
+        SCOPED_TRACE("a line the worksheet does not have");
+        ScriptedProcedure check("cl_cr_min_prem_check", 1, {{"N"}, {"N"}, {"N"}, {"N"}, {"N"}, {"N"}, {"N"}, {"Y"}});
+        try {
+            RateCheckMinPremium();
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), 2002);
+        }
+        ASSERT_FALSE(boxTexts().isEmpty());
+        EXPECT_EQ(boxTexts().last(), "<1488>");
+        ASSERT_EQ(dumps.size(), 1);
+    }
+    {
+        SCOPED_TRACE("the server refused the call: no result");
+        boxes->clear();
+        RefusedProcedure refused("cl_cr_min_prem_check", "not now");
+        EXPECT_THROW(RateCheckMinPremium(), RuntimeError);
+        ASSERT_FALSE(boxTexts().isEmpty());
+        EXPECT_EQ(boxTexts().last(),
+                  "<1490>exec cl_cr_min_prem_check '0000000042','01','NS','CHN001','PRP01','01/01/2010''");
+    }
+    EXPECT_EQ(tally(fire), 0);
+}
+
+TEST_F(AfterRatingChecksTest, BaseRateLimitsMarkTheRowsByObjectNumber) {
+    gaGridRows[size_t(fire)].MinPremFailCount = 1;
+    // A blank coverage column matches the risk's own row, whose coverage number is 0.
+    ScriptedProcedure check("cl_cr_twrkgrid_baserate_prs", 4,
+                            {{"1", "1", "1", "1"}, {"1", "1", "2", ""}, {"9", "9", "9", "9"}});
+    EXPECT_EQ(RateCheckLimits(), 0);
+    EXPECT_EQ(tally(fire), 3);
+    EXPECT_EQ(tally(contents), 2);
+    EXPECT_EQ(tally(contentsFire), 0);
+    EXPECT_EQ(tally(flood), 0);
+    EXPECT_TRUE(boxTexts().isEmpty());
+}
+
+TEST_F(AfterRatingChecksTest, BaseRateLimitsOfTheStoredWorksheet) {
+    // Fire and Lightning of Buildings is rated at its base rate up to 5,000,000; Flood up to 1,000,000.
+    server->sql(QStringLiteral("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, product_cd) "
+                               "VALUES ('001', '0000000042', '01', 'PRP01')"));
+    server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
+                               "risk_cd, cov_cd, level_cd, per_occ_limit_amt, deleted_fg) VALUES "
+                               "('0000000042', '01', 1, 1, 1, 1, 1, 1, 1, 'C', 6000000, NULL), "
+                               "('0000000042', '01', 1, 1, 1, 2, 1, 1, 2, 'C', 1000000, NULL), "
+                               "('0000000042', '01', 1, 1, 2, 1, 1, 2, 1, 'C', 9000000, 'Y')"));
+    EXPECT_EQ(RateCheckLimits(), 0);
+    EXPECT_EQ(tally(fire), 2);
+    EXPECT_EQ(tally(flood), 0) << "at its limit, not beyond it";
+    EXPECT_EQ(tally(contentsFire), 0) << "deleted";
+}
+
+TEST_F(AfterRatingChecksTest, BaseRateLimitsThatCannotBeCheckedStopTheRating) {
+    RefusedProcedure refused("cl_cr_twrkgrid_baserate_prs", "not now");
+    EXPECT_EQ(RateCheckLimits(), 1000);
+    const QStringList texts = boxTexts();
+    ASSERT_GE(texts.size(), 2) << texts.join(" | ").toStdString();
+    EXPECT_EQ(texts[texts.size() - 2], "<1486>exec cl_cr_twrkgrid_baserate_prs '0000000042','01''");
+    EXPECT_TRUE(texts.last().startsWith("RateCheckLimits Error (1000)")) << texts.last().toStdString();
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {26, "tlocatew", "survey_dt"},
         {27, "tproduct", "multi_line_fg"},
         {28, "tuserrestrict", "company_cd"}, {28, "tuserrestrict", "product_restrict_fg"},
+        {30, "twrkgrid", "row_status_txt"}, {30, "tpolprm", "row_status_txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
