@@ -154,17 +154,16 @@ void saveRemark(ProcContext& ctx) {
     writeLine(ctx, l, *id, qMax<qint64>(1, ctx.integer(5).value_or(1)));
 }
 
-// (WIP, iteration, policy, remark id) -> one row when the WIP's general information took the id,
-// none when there is no such WIP.
+// (WIP, iteration, policy, remark id) -> one row: the id and how many work rows of the WIP took
+// it (none for a WIP whose general information is not saved yet: its save stores the id).
 void linkRemarksId(ProcContext& ctx) {
     const qint64 id = ctx.integer(3).value_or(0);
     const qint64 changed =
         ctx.store().exec(QStringLiteral("UPDATE tpolicyw SET remarks_id = ? WHERE wip_no = ? AND wip_iteration_no = ?"),
                          {id, ctx.trimmed(0), ctx.trimmed(1)});
-    if (changed < 1) return;
     engine::ResultSet rs;
-    rs.columns = {{QStringLiteral("remarks_id"), ColumnType::Int}};
-    rs.rows.append({QString::number(id)});
+    rs.columns = {{QStringLiteral("remarks_id"), ColumnType::Int}, {QStringLiteral("linked"), ColumnType::Int}};
+    rs.rows.append({QString::number(id), QString::number(changed)});
     ctx.emitResult(rs);
 }
 
@@ -172,7 +171,7 @@ void linkRemarksId(ProcContext& ctx) {
 void processDate(ProcContext& ctx) {
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("process_dt"), ColumnType::DateTime}};
-    rs.rows.append({engine::nowIsoText().left(10) + QStringLiteral("T00:00:00.000")});
+    rs.rows.append({engine::longDateText(QDateTime(QDate::currentDate(), QTime(0, 0)))});
     ctx.emitResult(rs);
 }
 
