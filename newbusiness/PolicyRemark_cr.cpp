@@ -40,7 +40,7 @@ bool frmPolicyRemark_Form_Load_Core(frmPolicyRemark& s) {
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     const QString clientNo = gClientRecord.ClientId;
     s.txtInsuredNo->setText(TrimBlanks(clientNo));
-    s.txtName->setText(TrimBlanks(gClientRecord.FirstName) + u' ' + TrimBlanks(gClientRecord.LastName));
+    s.txtName->setText(TrimBlanks(TrimBlanks(gClientRecord.FirstName) + u' ' + TrimBlanks(gClientRecord.LastName)));
     QLineEdit* policy = nullptr;
     if (!gfrmGInfo.isNothing())
         if (QWidget* info = forms::loadedScreen(gfrmGInfo.formName()))
