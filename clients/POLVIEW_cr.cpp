@@ -73,7 +73,7 @@ bool frmPolicyView_DisplayGridLabels_Core(frmPolicyView& s, qint16 iGridType) {
                          col.heading ? TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
                                                       QString::fromLatin1(col.heading), 0)
                                      : QString());
-        if (col.twips > 0) g->setColWidth(c, col.twips);
+        if (col.twips > 0) g->setColWidthToFit(c, col.twips);
     }
     return true;
 }
@@ -87,6 +87,9 @@ bool frmPolicyView_Load_Grid_Core(frmPolicyView& s, qint16 iGridType) {
             g->setTextMatrix(i, c, SqlData(giDBConn, kClientPolicies[c].resultColumn));
         if (SqlNextRow(giDBConn) == dbclient::NO_MORE_ROWS) break;
     }
+    // Wide enough for what the rows hold: a policy number is never cut.
+    for (int c = 0; c < int(std::size(kClientPolicies)); ++c)
+        if (kClientPolicies[c].twips > 0) g->setColWidthToFit(c, kClientPolicies[c].twips);
     return true;
 }
 
