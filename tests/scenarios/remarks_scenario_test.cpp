@@ -24,22 +24,8 @@ class RemarksScenario : public ScenarioTest {
 protected:
     void openGeneralInformation() {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        OnScreen([] {
-            gstrAppMode = QStringLiteral("NS");
-            gstrRefNo = QStringLiteral("W900000017");
-            gstrWipIterNo = QStringLiteral("1");
-            gstrPolicyIssOffCd = QStringLiteral("001");
-            gstrPolicyNo.clear();
-            glCertNo = 0;
-            gstrRenewalCertNo = QStringLiteral("000000");
-            glEndorNo = 0;
-            gbResumeWip = true;
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    if (QWidget* info = forms::createScreen(QStringLiteral("frmGInfoML"))) info->show();
-                },
-                Qt::QueuedConnection);
+        resumeDemoWip(QStringLiteral("W900000017"), [] {
+            if (QWidget* info = forms::createScreen(QStringLiteral("frmGInfoML"))) info->show();
         });
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
     }
