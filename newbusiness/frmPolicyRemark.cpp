@@ -31,6 +31,12 @@ frmPolicyRemark::frmPolicyRemark(QWidget* parent) : QDialog(parent) {
     forms::bind(grdRemarks, &forms::Grid::Click, gridClick);
     forms::bind(grdRemarks, &forms::Grid::SelChange, gridClick);
     forms::bind(grdRemarks, &forms::Grid::DblClick, core(frmPolicyRemark_grdRemarks_DblClick_Core));
+    // Enter on a remark opens it for update, as a double-click does.
+    connect(grdRemarks, &forms::Grid::KeyDown, this, [this](qint16& keyCode, qint16 shift) {
+        if (keyCode != 13 || shift != 0) return;
+        keyCode = 0;
+        forms::RunEvent({}, [this] { return frmPolicyRemark_grdRemarks_DblClick_Core(*this); });
+    });
     forms::RunEvent({}, [this] { return frmPolicyRemark_Form_Load_Core(*this); });
 }
 

@@ -43,6 +43,11 @@ int twipsOf(const QWidget* screen, const char* sample) {
 
 QString cell(int row, int col) { return gEditor.grid ? gEditor.grid->TextMatrix(row, col) : QString(); }
 
+// The events of a screen that has gone, or of one the editor was never opened for, do nothing.
+bool bound() {
+    return gEditor.grid && gEditor.text && gEditor.types && gEditor.first && gEditor.second;
+}
+
 // A failure inside one of the routines that trap their own errors.
 void showRoutineError(const QString& description, const char* routine) {
     forms::MsgBox(description + QStringLiteral("\r\n(REMARKS:") + QLatin1String(routine) + u')', forms::vbExclamation,
@@ -370,6 +375,7 @@ void RemarksOpen(const QString& ownerKey, qint32 remarkId, const QString& ownerT
 }
 
 void RemarkAddClick() {
+    if (!bound()) return;
     switch (gEditor.state) {
     case kRemarksBrowse:
         SetRemarksState(kRemarksAdd);
@@ -387,6 +393,7 @@ void RemarkAddClick() {
 }
 
 void RemarkDeleteClick() {
+    if (!bound()) return;
     switch (gEditor.state) {
     case kRemarksBrowse:
         trapped("DeleteRemark", [] { DeleteRemark(); });
@@ -409,19 +416,20 @@ void RemarkDeleteClick() {
 }
 
 void RemarkGridClick() {
-    if (gEditor.state != kRemarksBrowse || !gEditor.grid) return;
+    if (gEditor.state != kRemarksBrowse || !bound()) return;
     trapped("RemarkGridClick", [] {
         if (gEditor.grid->Row() != 0) ShowRemarkRow(gEditor.grid->Row());
     });
 }
 
 void RemarkGridDblClick() {
-    if (gEditor.state != kRemarksBrowse || !gEditor.grid) return;
+    if (gEditor.state != kRemarksBrowse || !bound()) return;
     const int r = gEditor.grid->Row();
     if (r > 0 && r < gEditor.grid->Rows() && !cell(r, kDate).isEmpty()) BeginRemarkUpdate(r);
 }
 
 bool RemarksSave() {
+    if (!bound()) return false;
     if (!CommitRemarkEdit()) return false;
     if (gEditor.remarkId == 0) {
         gEditor.remarkId = GetNewRemarksId();

@@ -124,6 +124,18 @@ TEST_F(PolicyRemarkTest, EnquiriesCancellationsAndSomeEndorsementsOnlyShowTheLis
     EXPECT_EQ(storedRemarks(), 3);
 }
 
+TEST_F(PolicyRemarkTest, EnterOnARecentRemarkOpensItForUpdateFromTheKeyboard) {
+    storeTodaysRemark();
+    open();
+    screen->grdRemarks->setFocus();
+    screen->grdRemarks->setRow(1);
+    QTest::keyClick(screen->grdRemarks, Qt::Key_Return);
+    EXPECT_EQ(Remarks().state, kRemarksUpdate);
+    EXPECT_EQ(screen->txtRemark->text(), "today's remark");
+    QTest::keyClick(screen->grdRemarks, Qt::Key_Return);  // the grid is off while updating
+    EXPECT_EQ(Remarks().state, kRemarksUpdate);
+}
+
 TEST_F(PolicyRemarkTest, LoadedUnseenTheRemarkBoxHoldsTheNewestRemark) {
     std::unique_ptr<QWidget> hidden(forms::createScreen("frmPolicyRemark"));
     ASSERT_TRUE(hidden);
