@@ -195,6 +195,20 @@ void prepareCommission(const QString& screenName, const QString& state) {
     forms::createScreen(QStringLiteral("frmGInfoML"));
 }
 
+// The policy in work's side screens over the demo's rated WIP, as its general information opens
+// them; the policy view of the demo client with policies.
+void prepareSideScreens(const QString& screenName) {
+    const auto is = [&screenName](const char* name) { return screenName.compare(name, Qt::CaseInsensitive) == 0; };
+    if (is("frmPolicyView")) {
+        gstrPolicyViewCode = QStringLiteral("8000002");
+        gstrPolicyViewName = QStringLiteral("Great Wall Logistics Ltd");
+        giPolicyViewType = 1;
+        return;
+    }
+    if (!is("frmPolicyRemark") && !is("frmRenewalDateInfo")) return;
+    prepareCommission(QStringLiteral("frmProducerCommDetail"), QString());
+}
+
 // Screens that only show in a given state get that state first.
 void prepareFor(const QString& screenName, const QString& state) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
@@ -360,6 +374,7 @@ int main(int argc, char** argv) {
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);
     prepareCommission(screenName, screenState);
+    prepareSideScreens(screenName);
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()
         : isAddressList(screenName)                 ? openDemoAddressList()

@@ -6,6 +6,7 @@
 #include "clients/frmClientLookA.h"
 #include "clients/frmContact.h"
 #include "clients/frmLinkType.h"
+#include "clients/frmPolicyView.h"
 #include "clients/frmThClientAddress2.h"
 #include "clients/frmThClientInfo.h"
 #include "platform/forms/registry.h"
@@ -19,6 +20,7 @@ void registerClientScreens() {
     forms::registerScreen(QStringLiteral("frmLinkType"), [] { return new frmLinkType; });
     forms::registerScreen(QStringLiteral("frmContact"), [] { return new frmContact; });
     forms::registerScreen(QStringLiteral("frmThClientAddress2"), [] { return new frmThClientAddress2; });
+    forms::registerScreen(QStringLiteral("frmPolicyView"), [] { return new frmPolicyView; });
     // The client save writes the client screen's address list with the client.
     setClientAddressListSaver(SaveClientAddressList);
 }

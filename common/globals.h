@@ -192,8 +192,11 @@ inline QString gstrPriorPolicyNo;
 inline QString gstrTimesRenewed;
 inline QString gstrLeadPolicyRefID;
 inline bool gbGInfoSRMode = false;
+// Remark id of the policy in work (0: none yet), stored with its general information; and the id
+// the last remarks save wrote, which the renewal review list links afterwards.
+inline qint32 glPolicyRemarksId = 0;
+inline qint32 glSavedRemarksId = 0;
 // Columns of the general-information row kept for the save (named by their column).
-inline qint32 glGInfoCol30 = 0;
 inline QString gstrGInfoCol35, gstrGInfoCol41, gstrGInfoCol43, gstrGInfoCol57, gstrGInfoCol59,
     gstrGInfoCol61, gstrGInfoCol65, gstrGInfoCol72;
 inline QString gstrGInfoCol68 = QString(6, u' ');       // 6 characters

@@ -14,6 +14,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
@@ -35,11 +36,18 @@ namespace {
 QString modeLetter() { return TrimBlanks(gstrAppMode).left(1).toUpper(); }
 
 // The remark of the policy in work as the remark screen, loaded unseen, shows it; empty while
-// that screen is not built.
+// that screen is not built. A remark screen still shown is read as it is: a second one would take
+// the remarks editor from it.
 QString policyRemark() {
     const QString name = QStringLiteral("frmPolicyRemark");
-    if (!forms::isScreenRegistered(name)) return QString();
-    std::unique_ptr<QWidget> remark(forms::createScreen(name));
+    std::unique_ptr<QWidget> loaded;
+    QWidget* remark = forms::loadedScreen(name);
+    if (remark && !remark->isVisible()) remark = nullptr;  // on its way out
+    if (!remark) {
+        if (!forms::isScreenRegistered(name)) return QString();
+        loaded.reset(forms::createScreen(name));
+        remark = loaded.get();
+    }
     if (!remark) return QString();
     if (const auto* line = remark->findChild<QLineEdit*>(QStringLiteral("txtRemark"))) return line->text();
     if (const auto* plain = remark->findChild<QPlainTextEdit*>(QStringLiteral("txtRemark"))) return plain->toPlainText();

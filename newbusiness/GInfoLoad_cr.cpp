@@ -359,7 +359,7 @@ void ApplyGenInfoRow(GInfoScreen& s, const QStringList& row, bool enquiry) {
     setCommission(s, 3, raw(90), gcurGIAddlProdComm);
     if (!enquiry) gstrGInfoRowVersion = col(91);
 
-    glGInfoCol30 = ValInt32(col(30));
+    glPolicyRemarksId = ValInt32(col(30));
     gstrPolDetNoticesToCd = col(31);
     ShowServerDate(s.txtProposalDt, raw(32));
     ShowServerDate(s.txtEndAppDt, raw(33));

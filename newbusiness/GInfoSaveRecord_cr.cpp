@@ -206,7 +206,7 @@ bool frmGInfoML_PrepareGenScreenBuf_Core(GInfoScreen& s, qint16 confirmation, QS
         text(gstrPolDetIssueOfficeCd),                                         // 30
         text(gstrPolDetIssueCompanyCd),
         text(gstrPolDetCountryCd),
-        number(QString::number(glGInfoCol30)),
+        number(QString::number(glPolicyRemarksId)),
         text(gstrPolDetNoticesToCd),
         date(s.txtProposalDt),                                                 // 35
         date(s.txtEndAppDt),

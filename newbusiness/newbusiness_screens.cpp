@@ -2,8 +2,10 @@
 
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/frmPolicyDetail.h"
+#include "newbusiness/frmPolicyRemark.h"
 #include "newbusiness/frmProducerCommDetail.h"
 #include "newbusiness/frmProductList.h"
+#include "newbusiness/frmRenewalDateInfo.h"
 #include "platform/forms/registry.h"
 
 namespace koru {
@@ -11,8 +13,10 @@ namespace koru {
 void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmGInfoML"), [] { return new frmGInfoML; });
     forms::registerScreen(QStringLiteral("frmPolicyDetail"), [] { return new frmPolicyDetail; });
+    forms::registerScreen(QStringLiteral("frmPolicyRemark"), [] { return new frmPolicyRemark; });
     forms::registerScreen(QStringLiteral("frmProducerCommDetail"), [] { return new frmProducerCommDetail; });
     forms::registerScreen(QStringLiteral("frmProductList"), [] { return new frmProductList; });
+    forms::registerScreen(QStringLiteral("frmRenewalDateInfo"), [] { return new frmRenewalDateInfo; });
 }
 
 }  // namespace koru

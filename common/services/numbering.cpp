@@ -142,7 +142,7 @@ void ResetGeneralInfoGlobals() {
     gstrTimesRenewed.clear();
     gstrLeadPolicyRefID.clear();
     gbGInfoSRMode = false;
-    glGInfoCol30 = 0;
+    glPolicyRemarksId = 0;
     for (QString* s : {&gstrGInfoCol35, &gstrGInfoCol41, &gstrGInfoCol43, &gstrGInfoCol57, &gstrGInfoCol59,
                        &gstrGInfoCol61, &gstrGInfoCol65, &gstrGInfoCol72, &gstrGInfoText03, &gstrGInfoText04,
                        &gstrGInfoText05, &gstrGInfoText06, &gstrGInfoText07, &gstrGInfoText08, &gstrGInfoText09,

@@ -73,6 +73,23 @@ void chkCancelledPolicy(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
+// (client number) -> the client's issued policies, one row each (its latest endorsement):
+// policy, certificate, the client's D-U-N-S number, product code, product name, renewal
+// certificate, endorsement, office, inception, expiry, insured name, producer, transaction type.
+void clientPolicies(ProcContext& ctx) {
+    ctx.selectResult(
+        QStringLiteral("SELECT p.policy_no, p.certificate_no, c.duns_no, p.product_cd, pr.product_nm, p.renewal_cert_no, "
+                       "p.endorsement_no, p.policy_iss_off_cd, p.inception_dt, p.expiry_dt, p.insured_name, "
+                       "p.producer_cd, p.trans_type_cd FROM tpolicy p "
+                       "LEFT JOIN tclient c ON c.ref_group_cd = p.ref_group_cd AND c.client_no = p.client_no "
+                       "LEFT JOIN tproduct pr ON pr.ref_group_cd = p.ref_group_cd AND pr.product_cd = p.product_cd "
+                       "WHERE p.client_no = ? AND p.endorsement_no = (SELECT MAX(q.endorsement_no) FROM tpolicy q "
+                       "WHERE q.policy_iss_off_cd = p.policy_iss_off_cd AND q.policy_no = p.policy_no AND "
+                       "q.certificate_no = p.certificate_no AND q.renewal_cert_no = p.renewal_cert_no) "
+                       "ORDER BY p.policy_no, p.certificate_no, p.renewal_cert_no"),
+        {ctx.trimmed(0)});
+}
+
 }  // namespace
 
 void registerPolicyProcedures(engine::Catalogue& catalogue) {
@@ -81,6 +98,7 @@ void registerPolicyProcedures(engine::Catalogue& catalogue) {
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@product_cd", {"@product_eff_dt", engine::Arg::Date}});
     catalogue.add("cl_cr_chk_cancelled_policy", chkCancelledPolicy, {"@policy_iss_off_cd", "@policy_no"},
                   engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_clientpolicyDB_prs", clientPolicies, {"@client_no"}, engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -149,7 +149,15 @@ const QString kRuleColumns = QStringLiteral(
 void renewalRulesWipPrs(ProcContext& ctx) {
     const engine::StoreResult own = ctx.store().query(
         QStringLiteral("SELECT 1 FROM tprnwrulw WHERE ") + kWipWhere, wipKey(ctx));
-    if (!own.rows.isEmpty()) {
+    // The WIP's own rules belong to the product its general information was saved with: asked
+    // for another product (chosen since, not saved yet), the answer is that product's rules,
+    // and the stored row stays until the general information is saved.
+    const QString product = ctx.trimmed(7);
+    const engine::StoreResult saved = ctx.store().query(
+        QStringLiteral("SELECT product_cd FROM tpolicyw WHERE ") + kWipWhere, wipKey(ctx));
+    const QString savedProduct = saved.rows.isEmpty() ? QString() : saved.rows[0].value(0).toString().trimmed();
+    const bool ownFits = product.isEmpty() || savedProduct.isEmpty() || savedProduct == product;
+    if (!own.rows.isEmpty() && ownFits) {
         ctx.selectResult(QStringLiteral("SELECT ") + kRuleColumns + QStringLiteral(" FROM tprnwrulw WHERE ") + kWipWhere,
                          wipKey(ctx));
         return;
@@ -160,6 +168,13 @@ void renewalRulesWipPrs(ProcContext& ctx) {
                          QStringLiteral(" FROM tprodrnwrul WHERE ref_group_cd = ? AND product_cd = ? AND "
                                         "effective_dt <= ? ORDER BY effective_dt DESC LIMIT 1"),
                      {ctx.trimmed(9), ctx.trimmed(7), dateOrLatest(date)});
+}
+
+// (WIP, iteration) -> nothing; the WIP's own renewal-date rules are removed, whatever its office.
+void renewalRulesWipPrd(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("DELETE FROM tprnwrulw WHERE wip_no = ? AND wip_iteration_no = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+    ctx.setReturnStatus(0);
 }
 
 // (office, policy, cert, renewal cert, endorsement) -> the eight rules of the issued policy.
@@ -187,6 +202,7 @@ void registerPolicyServiceProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_tprnwrulw_prs", renewalRulesWipPrs,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, "@product_cd", {"@product_dt", Arg::Date}, "@ref_group_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tprnwrulw_prd", renewalRulesWipPrd, {"@wip_no", "@wip_iteration_no"});
     catalogue.add("cl_cr_tprnwrulw_enq_prs", renewalRulesEnqPrs,
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement}, engine::Access::ReadsOnly);
     catalogue.add("lad_TTrigRef_LAD_prs", trigRefPrs, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger}, engine::Access::ReadsOnly);

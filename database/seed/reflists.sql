@@ -147,3 +147,10 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WZ-SUSCEPTIBILITY', 'L', 1, 'Low');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WZ-SUSCEPTIBILITY', 'M', 1, 'Medium');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'WZ-SUSCEPTIBILITY', 'H', 1, 'High');
+
+-- Remark types; "05" marks the system's own remarks, which no user adds.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COMMENT-TYPE-CODE', '01', 1, 'General');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COMMENT-TYPE-CODE', '02', 1, 'Underwriting');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COMMENT-TYPE-CODE', '03', 1, 'Renewal');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COMMENT-TYPE-CODE', '04', 1, 'Claims');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COMMENT-TYPE-CODE', '05', 1, 'System');

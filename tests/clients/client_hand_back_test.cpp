@@ -1,6 +1,8 @@
 // What the client search does with the chosen client: hand it back to a waiting opener or refuse
 // it, open it to change or view, start a new client from the criteria or a prospect, search by
 // number, and the buttons that lead there. The client information screen is a stand-in here.
+#include "clients/frmPolicyView.h"
+#include "common/text/messages.h"
 #include "platform/forms/grid.h"
 #include "tests/clients/client_search_fixture.h"
 
@@ -297,38 +299,53 @@ TEST_F(ClientActionTest, CopyOfAProspectThatIsGoneChangesNothing) {
     EXPECT_TRUE(boxes->texts()[0].contains("9100001"));
 }
 
+// Screens unloaded by code go at the next turn of the event loop.
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 TEST_F(ClientActionTest, ViewPoliciesShowsTheListOnlyWhenTheClientHasPolicies) {
     openSearch();
     findAndChoose("great", "8000002");
-    // Not built yet: the user is told so.
+    // No policy issued yet: the user is told so, with the name as the search shows it, trimmed.
     QTest::mouseClick(screen->cmdViewPolicies, Qt::LeftButton);
-    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Policy View\" is not available yet."});
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(134) + " Great Wall Logistics Ltd"});
     EXPECT_EQ(gstrPolicyViewCode, "8000002   ");
     EXPECT_EQ(gstrPolicyViewName, QString("Great Wall Logistics Ltd").leftJustified(60));
     EXPECT_EQ(giPolicyViewType, 1);
+    settle();
+    EXPECT_FALSE(forms::loadedScreen("frmPolicyView"));
 
-    int policies = 0;
-    forms::registerScreen("frmPolicyView", [&policies] {
-        auto* view = new QDialog;
-        view->setObjectName("frmPolicyView");
-        auto* grid = new forms::Grid(view);
-        grid->setObjectName("grdPolicies");
-        grid->setRows(policies + 1);
-        forms::markLoaded(view);
-        return view;
-    });
-    for (int n : {2, 0}) {
-        SCOPED_TRACE(n);
-        policies = n;
-        boxes->clear();
-        QTest::mouseClick(screen->cmdViewPolicies, Qt::LeftButton);
-        EXPECT_TRUE(boxes->texts().isEmpty());
-        QWidget* view = forms::loadedScreen("frmPolicyView");
-        EXPECT_EQ(view && view->isVisible(), n > 0);
-        delete view;
-    }
-    // The factory holds this test's counter.
-    forms::unregisterScreen("frmPolicyView");
+    // One policy, endorsed once: one row below the heading, and the view is shown.
+    for (int endorsement : {0, 1})
+        server->sql("INSERT INTO tpolicy (policy_iss_off_cd, ref_group_cd, policy_no, endorsement_no, product_cd, "
+                    "client_no, trans_type_cd) VALUES ('001', 'CHN001', 'P000000071', ?, 'PRP01', '8000002', ?)",
+                    {endorsement, endorsement ? "ES" : "NS"});
+    boxes->clear();
+    QTest::mouseClick(screen->cmdViewPolicies, Qt::LeftButton);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    auto* view = qobject_cast<frmPolicyView*>(forms::loadedScreen("frmPolicyView"));
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible() || (!shown.isEmpty() && shown.last().screen == "frmPolicyView"));
+    forms::Grid* grid = view->grdPolicies;
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(0, 0), "Policy No.");
+    EXPECT_EQ(grid->TextMatrix(0, 5), "");
+    EXPECT_EQ(grid->TextMatrix(1, 0).trimmed(), "P000000071");
+    EXPECT_EQ(grid->TextMatrix(1, 3).trimmed(), "PRP01");
+    EXPECT_EQ(grid->TextMatrix(1, 5).trimmed(), "ES");
+    EXPECT_EQ(view->txtName->text().trimmed(), "Great Wall Logistics Ltd");
+    EXPECT_FALSE(view->txtName->isEnabled());
+    EXPECT_FALSE(view->txtCode->isEnabled());
+
+    // Ctrl+S on a cell selects its whole row; Close leaves the view.
+    view->show();
+    grid->setFocus();
+    grid->SetSelection(1, 2, 1, 2);
+    QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(grid->SelStartCol(), 0);
+    EXPECT_EQ(grid->SelEndCol(), 5);
+    QTest::mouseClick(view->cmdCancel, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(forms::loadedScreen("frmPolicyView"));
 }
 
 }  // namespace

@@ -256,7 +256,10 @@ TEST_F(ClientInfoTest, SubScreenButtonsOpenTheirScreensOrSayTheyAreNotBuilt) {
     EXPECT_EQ(gstrPolicyViewName, "Zhang");
     EXPECT_EQ(gstrPolicyViewCode, "8000042");
     EXPECT_EQ(giPolicyViewType, 1);
-    EXPECT_EQ(boxes->texts().value(1), "The screen \"Policy View\" is not available yet.");
+    // A client without policies: the view says so and is not shown.
+    EXPECT_EQ(boxes->texts().value(1), GetMessageText(134) + " Zhang");
+    const QWidget* view = forms::loadedScreen("frmPolicyView");
+    EXPECT_TRUE(!view || !view->isVisible());
     for (const char* name : {"frmContact", "frmThClientAddress2", "frmCHNCRMDetails"}) delete forms::loadedScreen(name);
 
     // The individual's screen for an individual, and for no type at all.

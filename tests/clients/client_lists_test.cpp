@@ -151,7 +151,8 @@ TEST_F(ClientListsTest, ClientScreenOpensOnceAndModally) {
 }
 
 TEST_F(ClientListsTest, PolicyListHasRowsOnlyBelowItsHeading) {
-    EXPECT_FALSE(PolicyViewHasRows());  // the screen is not built
+    forms::unregisterScreen("frmPolicyView");
+    EXPECT_FALSE(PolicyViewHasRows());  // no screen of that name
     forms::registerScreen("frmPolicyView", [] {
         auto* screen = new QWidget;
         screen->setObjectName("frmPolicyView");
@@ -167,6 +168,7 @@ TEST_F(ClientListsTest, PolicyListHasRowsOnlyBelowItsHeading) {
     screen->findChild<forms::Grid*>("grdPolicies")->setRows(3);
     EXPECT_TRUE(PolicyViewHasRows());
     EXPECT_EQ(forms::loadedScreen("frmPolicyView"), screen.get());  // asked, not made again
+    registerClientScreens();  // the real view again for the tests after this one
 }
 
 }  // namespace

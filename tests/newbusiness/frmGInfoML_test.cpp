@@ -248,8 +248,6 @@ TEST_F(GInfoTest, SideCommandsNotBuiltYetSaySo) {
         const char* command;  // a button or a menu item of the screen
         const char* box;
     } cases[] = {
-        {"cmdComments", "The screen \"Policy Remarks\" is not available yet."},
-        {"mnuPolicyRemarks", "The screen \"Policy Remarks\" is not available yet."},
         {"cmdpolexperience", "The screen \"Claims Experience\" is not available yet."},
         {"mnuCopyPolicy", "Copying from another policy is not available yet."},
         {"PaymentHistory", "The screen \"Payment History\" is not available yet."},
@@ -271,6 +269,30 @@ TEST_F(GInfoTest, SideCommandsNotBuiltYetSaySo) {
         ASSERT_TRUE(s);
         EXPECT_EQ(boxes->texts(), QStringList{QString::fromLatin1(c.box)});
     }
+}
+
+// Comments and the Policy Remarks menu both show the policy's remarks, modally.
+TEST_F(GInfoTest, CommentsAndPolicyRemarksShowTheRemarksScreen) {
+    startNewBusiness();
+    QPointer<frmGInfoML> s = openScreen();
+    s->show();
+    QStringList modal;
+    forms::setModalHandler([&modal](QWidget* w) {
+        modal << w->objectName();
+        forms::Unload(w);
+        return 0;
+    });
+    s->cmdComments->setEnabled(true);
+    QTest::mouseClick(s->cmdComments, Qt::LeftButton);
+    settle();
+    auto* item = s->findChild<QAction*>("mnuPolicyRemarks");
+    ASSERT_TRUE(item);
+    item->setEnabled(true);
+    item->trigger();
+    settle();
+    forms::setModalHandler({});
+    EXPECT_EQ(modal, (QStringList{"frmPolicyRemark", "frmPolicyRemark"}));
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 
 TEST_F(GInfoTest, ListLanguageKeyFlipsTheFlagAndTakesTheKey) {

@@ -93,7 +93,7 @@ public:
         gstrRenewalFgCopy = "Y";
         gstrRenewalFg = "Y";
         gstrGInfoCol61 = "K9";
-        glGInfoCol30 = 41;
+        glPolicyRemarksId = 41;
         gstrInsuredName = "Dragon O'Brien Ltd";
         gstrNamedInsuredNo = "8000009";
         gstrEndtStyleCd.clear();

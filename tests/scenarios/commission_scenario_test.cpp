@@ -22,23 +22,9 @@ class CommissionScenario : public ScenarioTest {
 protected:
     void openFromWorksheet() {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        OnScreen([] {
-            gstrAppMode = QStringLiteral("NS");
-            gstrRefNo = QStringLiteral("W900000017");
-            gstrWipIterNo = QStringLiteral("1");
-            gstrPolicyIssOffCd = QStringLiteral("001");
-            gstrPolicyNo.clear();
-            glCertNo = 0;
-            gstrRenewalCertNo = QStringLiteral("000000");
-            glEndorNo = 0;
-            gbResumeWip = true;
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    forms::createScreen(QStringLiteral("frmGInfoML"));
-                    forms::ShowModal(new frmProducerCommDetail);
-                },
-                Qt::QueuedConnection);
+        resumeDemoWip(QStringLiteral("W900000017"), [] {
+            forms::createScreen(QStringLiteral("frmGInfoML"));
+            forms::ShowModal(new frmProducerCommDetail);
         });
         ASSERT_TRUE(waitForWindow("frmProducerCommDetail")) << activeWindow().toStdString();
     }

@@ -4,6 +4,7 @@
 
 #include "app/screens.h"
 #include "app/services.h"
+#include "common/globals.h"
 #include "platform/context/context.h"
 #include "platform/forms/loaded.h"
 #include "shell/startup.h"
@@ -236,6 +237,21 @@ void ScenarioTest::signOnToMainMenu() {
     ASSERT_NO_FATAL_FAILURE(signOn());
     ASSERT_EQ(answerBox("n"), "Do you want to start with the outstanding cover notes and quotes?");
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
+}
+
+void ScenarioTest::resumeDemoWip(const QString& wip, const std::function<void()>& open) {
+    OnScreen([&wip, open] {
+        gstrAppMode = QStringLiteral("NS");
+        gstrRefNo = wip;
+        gstrWipIterNo = QStringLiteral("1");
+        gstrPolicyIssOffCd = QStringLiteral("001");
+        gstrPolicyNo.clear();
+        glCertNo = 0;
+        gstrRenewalCertNo = QStringLiteral("000000");
+        glEndorNo = 0;
+        gbResumeWip = true;
+        QMetaObject::invokeMethod(qApp, open, Qt::QueuedConnection);
+    });
 }
 
 bool ScenarioTest::waitUntil(const std::function<bool()>& pred, int timeoutMs) {

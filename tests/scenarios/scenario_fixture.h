@@ -73,6 +73,9 @@ protected:
     void signOn();
     // Signs on and answers No to the question the start asks: the main menu, ready.
     void signOnToMainMenu();
+    // The policy-in-work globals a resume of one of the demo office's new-business WIPs sets, then
+    // open() on the windows' thread once the call has returned (a modal screen may block there).
+    void resumeDemoWip(const QString& wip, const std::function<void()>& open);
 
     // Waits (polling the windows) until pred holds; false after timeoutMs.
     bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 15000);

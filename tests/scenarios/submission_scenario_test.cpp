@@ -129,9 +129,11 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
     x.key("Tab");
     while (!boxText().isEmpty()) answerBox();
 
-    // The remarks are another screen's, not built yet: said, and the screen stays.
+    // The remarks open over it, and Cancel comes back to it.
     clickOn("frmGInfoML", "cmdComments");
-    EXPECT_EQ(answerBox(), "The screen \"Policy Remarks\" is not available yet.");
+    ASSERT_TRUE(waitForWindow("frmPolicyRemark")) << activeWindow().toStdString();
+    clickOn("frmPolicyRemark", "cmdCancel");
+    EXPECT_FALSE(answerBox("y").isEmpty());
     ASSERT_TRUE(waitForWindow("frmGInfoML"));
     shoot("after-remarks");
 

@@ -163,6 +163,8 @@ void ResetSessionState() {
     gstrRenewalCertNo.clear();
     glCertNo = 0;
     glEndorNo = 0;
+    glPolicyRemarksId = 0;
+    glSavedRemarksId = 0;
     gstrAppMode.clear();
     gstrProductCd.clear();
     gvProdEffDt.clear();

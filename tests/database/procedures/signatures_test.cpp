@@ -125,12 +125,14 @@ TEST(ProcedureSignatures, EveryProcedureHasOne) {
     const QStringList names = cat.names();
     EXPECT_GE(names.size(), 73);
     static const QRegularExpression paramName(QStringLiteral("^@[a-z][a-z0-9_]*$"));
+    // The few that their callers send without arguments.
+    const QSet<QString> noArguments{QStringLiteral("cl_cr_get_process_date")};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const engine::Signature* sig = cat.signature(name);
         ASSERT_TRUE(sig);
         EXPECT_TRUE(sig->checked());
-        EXPECT_FALSE(sig->params().empty());
+        EXPECT_EQ(sig->params().empty(), noArguments.contains(name));
         QSet<QString> seen;
         QVector<engine::Value> defaults, tooMany;
         bool optional = false;
