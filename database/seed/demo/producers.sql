@@ -63,3 +63,10 @@ INSERT INTO tproducer (ref_group_cd, producer_cd, first_name, last_name, status_
                        policy_iss_off_cd, language_id, userid_cd)
 VALUES ('CHN001', 'BRK002', '', 'Pearl River Brokers Ltd', 'N', '02', '002', 7, '9 Binjiang Road', 'Guangzhou', 'S',
         'DM', 'O', '001', 1, 'DEMO');
+
+-- The broker firm's linked producers: the agent as a sub-agent and the second broker as a member of
+-- its group.
+INSERT INTO tprdrlnk (ref_group_cd, producer_cd, linked_producer_cd, link_type_cd, userid_cd)
+VALUES ('CHN001', 'BRK001', '1', 'SUB', 'DEMO84');
+INSERT INTO tprdrlnk (ref_group_cd, producer_cd, linked_producer_cd, link_type_cd, userid_cd)
+VALUES ('CHN001', 'BRK001', 'BRK002', 'GRP', 'DEMO84');
