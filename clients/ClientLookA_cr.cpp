@@ -189,7 +189,7 @@ bool Form_Load_Core(frmClientLookA& s) {
     else CenterForm(&s, false);
     s.lblPrevName->hide();
     s.cmbPreviousName->hide();
-    for (QPushButton* hidden : {s.cmdDelete, s.cmdGroup, s.cmdAddlLink}) hidden->hide();
+    for (QPushButton* hidden : {s.cmdDelete, s.cmdGroup, s.cmdAddlLink, s.CmdViewLinks}) hidden->hide();
     s.cmdCopyPros2Client->setEnabled(false);
     try {
         TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
@@ -630,7 +630,8 @@ bool cmdViewPolicies_Click_Core(frmClientLookA& s) {
 }
 
 void client_state_set(frmClientLookA& s) {
-    gstrLinkParentNo.clear();
+    // A search by number adds a client to the link tree: a link parent chosen stays.
+    if (giClientAction != 5) gstrLinkParentNo.clear();
     switch (giClientAction) {
     case 1:
         handBack(s);

@@ -5,6 +5,9 @@
 #include "clients/frmCHNCRMDetails.h"
 #include "clients/frmClientLookA.h"
 #include "clients/frmContact.h"
+#include "clients/frmDisplayClntLinks.h"
+#include "clients/frmDisplayLink.h"
+#include "clients/frmLinkDelete.h"
 #include "clients/frmLinkType.h"
 #include "clients/frmThClientAddress2.h"
 #include "clients/frmThClientInfo.h"
@@ -19,6 +22,9 @@ void registerClientScreens() {
     forms::registerScreen(QStringLiteral("frmLinkType"), [] { return new frmLinkType; });
     forms::registerScreen(QStringLiteral("frmContact"), [] { return new frmContact; });
     forms::registerScreen(QStringLiteral("frmThClientAddress2"), [] { return new frmThClientAddress2; });
+    forms::registerScreen(QStringLiteral("frmLinkDelete"), [] { return new frmLinkDelete; });
+    forms::registerScreen(QStringLiteral("frmDisplayLink"), [] { return new frmDisplayLink; });
+    forms::registerScreen(QStringLiteral("frmDisplayClntLinks"), [] { return new frmDisplayClntLinks; });
     // The client save writes the client screen's address list with the client.
     setClientAddressListSaver(SaveClientAddressList);
 }
