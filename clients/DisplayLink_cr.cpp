@@ -95,6 +95,7 @@ void LoadLinkProd(frmDisplayLink& s) {
         for (int c = 0; c < 4; ++c) g->setTextMatrix(row, c, RTrimBlanks(SqlData(giDBConn, qint16(c + 1))));
     }
     SQL_FlushResults(giDBConn);
+    FitLinkColumns(g);
 }
 
 bool grdDisp_Click_Core(frmDisplayLink& s) {

@@ -55,8 +55,10 @@ bool Form_Load_Core(frmLinkDelete& s) {
 }
 
 bool Form_Activate_Core(frmLinkDelete& s) {
-    s.txtCurrSel->setEnabled(false);
-    s.txtCurrParent->setEnabled(false);
+    for (QLineEdit* box : {s.txtCurrSel, s.txtCurrParent}) {
+        box->setEnabled(false);
+        box->setCursorPosition(0);  // the entry from its kind on
+    }
     return true;
 }
 

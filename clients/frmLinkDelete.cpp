@@ -4,6 +4,8 @@
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QShowEvent>
 
 namespace koru {
@@ -11,6 +13,12 @@ namespace koru {
 frmLinkDelete::frmLinkDelete(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The two entries are shown, not edited: readable on grey.
+    for (QLineEdit* box : {txtCurrSel, txtCurrParent}) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x30, 0x30, 0x30));
+        box->setPalette(p);
+    }
     forms::markLoaded(this);
     using namespace LinkDelete_cr;
     for (QCheckBox* box : {chkCurrLink, chkDeleteWnLink, chkUpLink})

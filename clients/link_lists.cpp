@@ -6,8 +6,16 @@
 
 namespace koru {
 
+namespace {
+constexpr int kWidths[4] = {1900, 1900, 1000, 1900};
+constexpr int kMostWidth = 4500;
+}  // namespace
+
+void FitLinkColumns(forms::Grid* g) {
+    for (int c = 0; c < 4; ++c) g->setColWidthToFit(c, kWidths[c], kMostWidth);
+}
+
 void SetUpLinkGrid(forms::Grid* g, const LinkListHeading (&headings)[4]) {
-    static const int widths[4] = {1900, 1900, 1000, 1900};
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -16,10 +24,10 @@ void SetUpLinkGrid(forms::Grid* g, const LinkListHeading (&headings)[4]) {
     g->setCols(4);
     g->setRows(2);
     for (int c = 0; c < 4; ++c) {
-        g->setColWidth(c, widths[c]);
         g->setTextMatrix(0, c, TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
                                               QLatin1String(headings[c].caption), headings[c].label));
     }
+    FitLinkColumns(g);
 }
 
 void ChooseLinkRows(forms::Grid* g) {

@@ -16,6 +16,8 @@ struct LinkListHeading {
 
 // Four columns (1900, 1900, 1000 and 1900 twips) under one heading row, one empty data row.
 void SetUpLinkGrid(forms::Grid* grid, const LinkListHeading (&headings)[4]);
+// The columns widened where a heading or a text would be cut.
+void FitLinkColumns(forms::Grid* grid);
 // A click on the grid: from the heading row to row 1, and the current rows chosen whole.
 void ChooseLinkRows(forms::Grid* grid);
 
