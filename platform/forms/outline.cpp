@@ -51,7 +51,8 @@ void Outline::mouseDoubleClickEvent(QMouseEvent* event) {
     if (item && event->button() == Qt::LeftButton) {
         // The picture is drawn first in the entry's cell.
         const QRect cell = visualItemRect(item);
-        const int pictureEnd = cell.left() + iconSize().width() + style()->pixelMetric(QStyle::PM_FocusFrameHMargin) * 2;
+        const int icon = iconSize().isValid() ? iconSize().width() : style()->pixelMetric(QStyle::PM_SmallIconSize);
+        const int pictureEnd = cell.left() + icon + style()->pixelMetric(QStyle::PM_FocusFrameHMargin) * 2;
         if (event->position().x() <= pictureEnd) {
             setCurrentItem(item);
             Q_EMIT PictureDblClick(indexOf(item));
