@@ -8,7 +8,6 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/services/codelists.h"
-#include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/textutil.h"
@@ -138,23 +137,7 @@ bool outSearch_Click_Core(frmClientLookA& s) {
     }
     if (s.txtClID->text().startsWith(u'\t')) s.txtClID->setText(s.txtClID->text().mid(1));
     ClientLookA_cr::SetNames(s, englishName, firstName, f.value(0));
-    forms::ClearList(s.cmbPreviousName);
-    SP_Begin(QStringLiteral("cl_cr_org_nm_history_prs"));
-    SP_AddParam(gstrRefGroupCd);
-    SP_AddParam(gstrPolicyIssOffCd);
-    SP_AddParam(s.txtClID->text().trimmed());
-    if (SP_Exec() == 1 && SP_Results() == 1)
-        while (SqlNextRow(giDBConn) != -2)
-            forms::AddItem(s.cmbPreviousName, SqlData(giDBConn, 1).trimmed() + QStringLiteral(" ; ") +
-                                                  FormatServerDate(SqlData(giDBConn, 2)));
-    SQL_FlushResults(giDBConn);
-    const bool any = forms::ListCount(s.cmbPreviousName) > 0;
-    s.lblPrevName->setVisible(any);
-    s.cmbPreviousName->setVisible(any);
-    if (any) {
-        QString wanted = firstName;
-        forms::setListIndex(s.cmbPreviousName, FindListIndexByPrefix(s.cmbPreviousName, wanted));
-    }
+    ClientLookA_cr::ShowPreviousNames(s, firstName);
     forms::setMousePointer(forms::vbDefault);
     return true;
 }

@@ -298,6 +298,44 @@ TEST_F(ClientLinkTreeTest, DeleteLinksOffersWhatTheTreeAndTheDatabaseKnowAndActs
     EXPECT_EQ(links(), QStringList{"8000002>8000004"});
 }
 
+TEST_F(ClientLinkTreeTest, DeleteLinksOnATopLevelEntryOffersWhatTheDatabaseReports) {
+    struct Offer {
+        bool current = false, sub = false, up = false;
+        bool operator==(const Offer&) const = default;
+    };
+    Offer offered;
+    onModal = [&](QWidget* w) {
+        if (auto* d = qobject_cast<frmLinkDelete*>(w)) {
+            offered = {d->chkCurrLink->isEnabled(), d->chkDeleteWnLink->isEnabled(), d->chkUpLink->isEnabled()};
+            d->cmdCancel->click();
+        }
+    };
+    const struct {
+        const char* clientNo;
+        Offer offer;  // all false: message 120, no deletion screen
+    } cases[] = {
+        {"8000004", {false, true, true}},  // B
+        {"8000002", {false, true, false}},  // D
+        {"8000084", {false, false, true}},  // U
+        {"8000001", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clientNo);
+        findByNumber(c.clientNo);
+        tree()->setListIndex(tree()->ListCount() - 1);
+        shown.clear();
+        offered = {};
+        press(screen->cmdDelete);
+        EXPECT_TRUE(offered == c.offer);
+        const bool none = !c.offer.sub && !c.offer.up;
+        EXPECT_EQ(boxes->texts(), none ? QStringList{msg(120)} : QStringList{});
+        EXPECT_EQ(shown.size(), none ? 0 : 1);
+        EXPECT_EQ(giLinkDeleteResult, 0);
+        boxes->clear();
+    }
+    EXPECT_EQ(links().size(), 3);
+}
+
 TEST_F(ClientLinkTreeTest, DeletionScreenSendsTheChosenCommandsAndRefusesNoNumber) {
     forms::setModalHandler({});
     auto* d = qobject_cast<frmLinkDelete*>(forms::createScreen("frmLinkDelete"));
