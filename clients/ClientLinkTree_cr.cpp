@@ -268,6 +268,8 @@ bool cmdDelete_Click_Core(frmClientLookA& s) {
     const QString text = tree->List(index);
     s.mstrLinkClientNo = LinkEntryClientNo(text);
     giLinkDeleteResult = 0;
+    // Loaded afresh each time: nothing ticked from an earlier use.
+    if (QWidget* earlier = forms::loadedScreen(QStringLiteral("frmLinkDelete"))) forms::Unload(earlier, forms::vbFormCode);
     auto* del = qobject_cast<frmLinkDelete*>(LoadScreen(QStringLiteral("frmLinkDelete")));
     if (!del) return finish();
     del->txtCurrSel->setText(LTrimBlanks(text));

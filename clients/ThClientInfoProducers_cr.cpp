@@ -117,6 +117,11 @@ bool txtPCode_Change_Core(frmThClientInfo& s, int slot) {
 
 bool txtPName_KeyPress_Core(frmThClientInfo& s, int slot, qint16& key) {
     const Slot b = slotOf(s, slot);
+    // A screen only to be looked at keeps its producer.
+    if (b.name->isReadOnly()) {
+        key = 0;
+        return true;
+    }
     gstrSearchKey = QString(QChar(key));
     key = 0;
     b.code->clear();
@@ -141,7 +146,8 @@ bool txtProdComm_Click_Core(frmThClientInfo& s, int slot) {
 }
 
 bool txtProdComm_KeyPress_Core(frmThClientInfo& s, int slot, qint16& key) {
-    if (!TrimBlanks(slotOf(s, slot).code->text()).isEmpty()) return true;
+    const Slot b = slotOf(s, slot);
+    if (b.comm->isReadOnly() || !TrimBlanks(b.code->text()).isEmpty()) return true;
     forms::MsgBox(GetMessageText(kMsgNoProducerCode), forms::vbCritical, gstrAppTitle);
     key = 0;
     return true;

@@ -126,6 +126,18 @@ TEST_F(ClientProducersTest, NameBoxOpensTheSearchSeededWithTheKeyAndTakesThePick
         EXPECT_EQ(gClientRecord.Producers[0].ProducerCd.str().trimmed(), c.pick);
     }
     EXPECT_EQ(opened, 3);
+
+    // Without the right to change clients the screen is only looked at: no search, no change.
+    gbRightCreateClient = false;
+    gClientRecord = fullClient("04");
+    screen = openInfo();
+    screen->show();
+    ASSERT_EQ(screen->txtPCode_0->text(), "P001");
+    screen->txtPName_0->setFocus();
+    QTest::keyClicks(screen->txtPName_0, "S");
+    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(screen->txtPCode_0->text(), "P001");
+    EXPECT_EQ(gClientRecord.Producers[0].ProducerCd.str().trimmed(), "P001");
     forms::setModalHandler({});
 }
 
