@@ -7,6 +7,7 @@
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "common/services/clienttaxid.h"
 #include "common/services/codelists.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
@@ -139,6 +140,12 @@ bool outSearch_Click_Core(frmClientLookA& s) {
     ClientLookA_cr::SetNames(s, englishName, firstName, f.value(0));
     ClientLookA_cr::ShowPreviousNames(s, firstName);
     forms::setMousePointer(forms::vbDefault);
+    return true;
+}
+
+bool outSearch_Click_After(frmClientLookA& s) {
+    const QString clientNo = s.txtClID->text().trimmed();
+    if (!clientNo.isEmpty()) s.txtRUTNo->setRawData(GetClientRUTNo(clientNo));
     return true;
 }
 

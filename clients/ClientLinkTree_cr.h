@@ -12,6 +12,8 @@ class frmClientLookA;
 namespace ClientLinkTree_cr {
 
 bool outSearch_Click_Core(frmClientLookA& s);
+// The chosen client's tax id into the (hidden) tax-id box.
+bool outSearch_Click_After(frmClientLookA& s);
 bool outSearch_DblClick_Core(frmClientLookA& s);
 // Insert runs Create, Delete runs Delete Links, Enter the double-click.
 bool outSearch_KeyUp_Core(frmClientLookA& s, qint16 keyCode, qint16 shift);

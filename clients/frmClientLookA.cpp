@@ -15,6 +15,9 @@ namespace koru {
 frmClientLookA::frmClientLookA(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    txtRUTNo->setMask(QStringLiteral("%%% %%% %%%-?"));
+    txtRUTNo->setAcceptedChars(QStringLiteral("0123456789Kk"));
+    txtRUTNo->setRawLength(15);
     forms::markLoaded(this);
     ShowCodesAligned(cmbClientType);
     ShowCodesAligned(cmbTitle);
@@ -59,7 +62,8 @@ frmClientLookA::frmClientLookA(QWidget* parent) : QDialog(parent) {
     forms::bind(cmdCopyPros2Client, &QPushButton::clicked, [this] { return cmdCopyPros2Client_Click_Core(*this); });
     forms::bind(cmdViewPolicies, &QPushButton::clicked, [this] { return cmdViewPolicies_Click_Core(*this); });
     using namespace ClientLinkTree_cr;
-    forms::bind(outSearch, &forms::Outline::Click, [this] { return outSearch_Click_Core(*this); });
+    forms::bind(outSearch, &forms::Outline::Click, {}, [this] { return outSearch_Click_Core(*this); },
+                [this] { return outSearch_Click_After(*this); });
     forms::bind(outSearch, &forms::Outline::DblClick, [this] { return outSearch_DblClick_Core(*this); });
     connect(outSearch, &forms::Outline::PictureDblClick, this, [this](int index) {
         forms::RunEvent({}, [=, this] { return outSearch_PictureDblClick_Core(*this, index); });

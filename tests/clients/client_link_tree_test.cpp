@@ -4,6 +4,7 @@
 #include "clients/ClientLinkTree_cr.h"
 #include "clients/frmDisplayClntLinks.h"
 #include "clients/frmLinkDelete.h"
+#include "common/services/clienttaxid.h"
 #include "tests/clients/client_search_fixture.h"
 
 #include <QCheckBox>
@@ -111,6 +112,11 @@ TEST_F(ClientLinkTreeTest, ClickTakesTheClientAndKeysActAsTheirCommands) {
     EXPECT_EQ(screen->txtClID->text(), "8000004");
     EXPECT_EQ(screen->txtLName->text(), "Great Ocean Shipping Co");
     EXPECT_EQ(forms::ListIndex(screen->cmbTitle), -1);
+    tree()->setListIndex(0);
+    Q_EMIT tree()->Click(0);  // after the click, the client's tax id is looked up
+    EXPECT_EQ(screen->txtRUTNo->RawData().trimmed(), GetClientRUTNo("8000002").trimmed());
+    EXPECT_FALSE(screen->txtRUTNo->RawData().trimmed().isEmpty());
+    tree()->setListIndex(1);
     EXPECT_TRUE(screen->cmdGroup->isEnabled());
 
     // Enter opens the client to change; Insert is Create; Delete asks what to delete.
