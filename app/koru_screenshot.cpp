@@ -8,6 +8,7 @@
 #include "clients/ClientLookA_cr.h"
 #include "clients/client_load.h"
 #include "clients/frmClientLookA.h"
+#include "clients/frmLinkDelete.h"
 #include "clients/frmThClientInfo.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
@@ -23,6 +24,7 @@
 #include "platform/forms/columncombo.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -231,6 +233,16 @@ void prepareFor(const QString& screenName, const QString& state) {
         gstrRefNo = QStringLiteral("W900000010");
         gstrWipIterNo = QStringLiteral("1");
     }
+    if (screenName.compare("frmDisplayLink", Qt::CaseInsensitive) == 0) {
+        // The demo broker found by its code on the producer search, whose chosen row the list reads.
+        gfrmProducerSearch.set(QStringLiteral("frmProducerSearchA"));
+        gstrSearchKey = QStringLiteral("-1");
+        if (QWidget* search = forms::createScreen(QStringLiteral("frmProducerSearchA"))) {
+            auto* code = search->findChild<QLineEdit*>(QStringLiteral("txtProdCd"));
+            code->setText(QStringLiteral("BRK001"));
+            forms::SendKeyAscii(code, 13);
+        }
+    }
     // A policy in yuan.
     if (screenName.compare("frmDispCur", Qt::CaseInsensitive) == 0) gstrPolCurCd = QStringLiteral("CNY");
     gstrRightsRefGroup = gstrRefGroupCd;
@@ -251,6 +263,13 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
         search->txtLName->setText(QStringLiteral("%"));
         qint16 enter = 13;
         ClientLookA_cr::search_type(*search, enter, QStringLiteral("lname"));
+        return;
+    }
+    if (auto* del = qobject_cast<frmLinkDelete*>(screen)) {
+        // As Delete Links leaves it for the shipping company beneath the logistics group.
+        del->txtCurrSel->setText(QStringLiteral("O \tGWL       \t0532-88\t\t          \t \t8000004"));
+        del->txtCurrParent->setText(QStringLiteral("O\tGreat Wall Logistics Ltd\t\t010-650\t\t\t8000002"));
+        del->chkDeleteWnLink->setEnabled(false);
         return;
     }
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0 || state.isEmpty()) return;

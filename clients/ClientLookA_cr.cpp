@@ -189,7 +189,7 @@ bool Form_Load_Core(frmClientLookA& s) {
     else CenterForm(&s, false);
     s.lblPrevName->hide();
     s.cmbPreviousName->hide();
-    for (QPushButton* hidden : {s.cmdDelete, s.cmdGroup, s.cmdAddlLink}) hidden->hide();
+    for (QPushButton* hidden : {s.cmdDelete, s.cmdGroup, s.cmdAddlLink, s.CmdViewLinks}) hidden->hide();
     s.cmdCopyPros2Client->setEnabled(false);
     try {
         TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
@@ -388,6 +388,25 @@ void SetNames(frmClientLookA& s, const QString& englishName, const QString& firs
     s.txtLName->setText(englishName);
     s.lblPrevName->hide();
     s.cmbPreviousName->hide();
+}
+
+void ShowPreviousNames(frmClientLookA& s, const QString& wantedPrefix) {
+    forms::ClearList(s.cmbPreviousName);
+    SP_Begin(QStringLiteral("cl_cr_org_nm_history_prs"));
+    SP_AddParam(gstrRefGroupCd);
+    SP_AddParam(gstrPolicyIssOffCd);
+    SP_AddParam(s.txtClID->text().trimmed());
+    if (SP_Exec() == 1 && SP_Results() == 1)
+        while (SqlNextRow(giDBConn) != -2)
+            forms::AddItem(s.cmbPreviousName, prevNameItem(SqlData(giDBConn, 1).trimmed(), SqlData(giDBConn, 2)));
+    SQL_FlushResults(giDBConn);
+    const bool any = forms::ListCount(s.cmbPreviousName) > 0;
+    s.lblPrevName->setVisible(any);
+    s.cmbPreviousName->setVisible(any);
+    if (any) {
+        QString wanted = wantedPrefix;
+        forms::setListIndex(s.cmbPreviousName, FindListIndexByPrefix(s.cmbPreviousName, wanted));
+    }
 }
 
 void clearall(frmClientLookA& s) {
@@ -630,7 +649,8 @@ bool cmdViewPolicies_Click_Core(frmClientLookA& s) {
 }
 
 void client_state_set(frmClientLookA& s) {
-    gstrLinkParentNo.clear();
+    // A search by number adds a client to the link tree: a link parent chosen stays.
+    if (giClientAction != 5) gstrLinkParentNo.clear();
     switch (giClientAction) {
     case 1:
         handBack(s);
@@ -816,22 +836,7 @@ bool grdClientResult_Click_Core(frmClientLookA& s) {
         forms::setBackColor(s.txtMajorClientGrpCd, kWhite);
         s.txtMajorClientGrpCd->setEnabled(true);
         s.txtMajorClientGrpCd->setText(g->TextMatrix(row, 1));
-        forms::ClearList(s.cmbPreviousName);
-        SP_Begin(QStringLiteral("cl_cr_org_nm_history_prs"));
-        SP_AddParam(gstrRefGroupCd);
-        SP_AddParam(gstrPolicyIssOffCd);
-        SP_AddParam(s.txtClID->text().trimmed());
-        if (SP_Exec() == 1 && SP_Results() == 1)
-            while (SqlNextRow(giDBConn) != -2)
-                forms::AddItem(s.cmbPreviousName, prevNameItem(SqlData(giDBConn, 1).trimmed(), SqlData(giDBConn, 2)));
-        SQL_FlushResults(giDBConn);
-        const bool any = forms::ListCount(s.cmbPreviousName) > 0;
-        s.lblPrevName->setVisible(any);
-        s.cmbPreviousName->setVisible(any);
-        if (any) {
-            QString wanted = english;
-            forms::setListIndex(s.cmbPreviousName, FindListIndexByPrefix(s.cmbPreviousName, wanted));
-        }
+        ShowPreviousNames(s, english);
     } else {
         forms::setBackColor(s.cmbTitle, kWhite);
         s.cmbTitle->setEnabled(true);

@@ -47,6 +47,9 @@ qint16 CLIENT_MSG(frmClientLookA& s, qint16& key);
 void SetScreenByType(frmClientLookA& s, bool individual);
 void FindSelectedType(frmClientLookA& s, QString& kind);
 void SetNames(frmClientLookA& s, const QString& englishName, const QString& firstName, const QString& kind);
+// The chosen client's previous names (of txtClID), shown only when there are any, the first one
+// that begins with wantedPrefix chosen.
+void ShowPreviousNames(frmClientLookA& s, const QString& wantedPrefix);
 void Disable_Cmd(frmClientLookA& s);
 void Enable_Cmd(frmClientLookA& s);
 void client_state_set(frmClientLookA& s);

@@ -5,6 +5,9 @@
 #include "clients/frmCHNCRMDetails.h"
 #include "clients/frmClientLookA.h"
 #include "clients/frmContact.h"
+#include "clients/frmDisplayClntLinks.h"
+#include "clients/frmDisplayLink.h"
+#include "clients/frmLinkDelete.h"
 #include "clients/frmLinkType.h"
 #include "clients/frmPolicyView.h"
 #include "clients/frmThClientAddress2.h"
@@ -21,6 +24,9 @@ void registerClientScreens() {
     forms::registerScreen(QStringLiteral("frmContact"), [] { return new frmContact; });
     forms::registerScreen(QStringLiteral("frmThClientAddress2"), [] { return new frmThClientAddress2; });
     forms::registerScreen(QStringLiteral("frmPolicyView"), [] { return new frmPolicyView; });
+    forms::registerScreen(QStringLiteral("frmLinkDelete"), [] { return new frmLinkDelete; });
+    forms::registerScreen(QStringLiteral("frmDisplayLink"), [] { return new frmDisplayLink; });
+    forms::registerScreen(QStringLiteral("frmDisplayClntLinks"), [] { return new frmDisplayClntLinks; });
     // The client save writes the client screen's address list with the client.
     setClientAddressListSaver(SaveClientAddressList);
 }

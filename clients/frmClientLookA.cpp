@@ -1,5 +1,6 @@
 #include "clients/frmClientLookA.h"
 
+#include "clients/ClientLinkTree_cr.h"
 #include "clients/ClientLookA_cr.h"
 #include "clients/client_lists.h"
 #include "platform/forms/bind.h"
@@ -14,6 +15,9 @@ namespace koru {
 frmClientLookA::frmClientLookA(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    txtRUTNo->setMask(QStringLiteral("%%% %%% %%%-?"));
+    txtRUTNo->setAcceptedChars(QStringLiteral("0123456789Kk"));
+    txtRUTNo->setRawLength(15);
     forms::markLoaded(this);
     ShowCodesAligned(cmbClientType);
     ShowCodesAligned(cmbTitle);
@@ -57,6 +61,24 @@ frmClientLookA::frmClientLookA(QWidget* parent) : QDialog(parent) {
     forms::bind(cmdCreate, &QPushButton::clicked, [this] { return cmdCreate_Click_Core(*this); });
     forms::bind(cmdCopyPros2Client, &QPushButton::clicked, [this] { return cmdCopyPros2Client_Click_Core(*this); });
     forms::bind(cmdViewPolicies, &QPushButton::clicked, [this] { return cmdViewPolicies_Click_Core(*this); });
+    using namespace ClientLinkTree_cr;
+    forms::bind(outSearch, &forms::Outline::Click, {}, [this] { return outSearch_Click_Core(*this); },
+                [this] { return outSearch_Click_After(*this); });
+    forms::bind(outSearch, &forms::Outline::DblClick, [this] { return outSearch_DblClick_Core(*this); });
+    connect(outSearch, &forms::Outline::PictureDblClick, this, [this](int index) {
+        forms::RunEvent({}, [=, this] { return outSearch_PictureDblClick_Core(*this, index); });
+    });
+    connect(outSearch, &forms::Outline::Expand, this,
+            [this](int index) { forms::RunEvent({}, [=, this] { return outSearch_Expand_Core(*this, index); }); });
+    connect(outSearch, &forms::Outline::Collapse, this,
+            [this](int index) { forms::RunEvent({}, [=, this] { return outSearch_Collapse_Core(*this, index); }); });
+    connect(outSearch, &forms::Outline::KeyUp, this, [this](qint16 keyCode, qint16 shift) {
+        forms::RunEvent({}, [=, this] { return outSearch_KeyUp_Core(*this, keyCode, shift); });
+    });
+    forms::bind(cmdGroup, &QPushButton::clicked, [this] { return cmdGroup_Click_Core(*this); });
+    forms::bind(cmdAddlLink, &QPushButton::clicked, [this] { return cmdAddlLink_Click_Core(*this); });
+    forms::bind(cmdDelete, &QPushButton::clicked, [this] { return cmdDelete_Click_Core(*this); });
+    forms::bind(CmdViewLinks, &QPushButton::clicked, [this] { return CmdViewLinks_Click_Core(*this); });
     forms::RunEvent({}, [this] { return Form_Load_Core(*this); });
 }
 

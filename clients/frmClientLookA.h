@@ -19,6 +19,9 @@ public:
     bool clientTable() const { return optSearch_0->isChecked(); }
     void QueryUnload(bool& cancel, int unloadMode) override;
 
+    // The client of the tree entry that Add Links or Delete Links acts on, while it acts.
+    QString mstrLinkClientNo;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #include "clients/frmThClientInfo.h"
 
 #include "clients/ClientAddrGrid_cr.h"
+#include "clients/ThClientInfoProducers_cr.h"
 #include "clients/ThClientInfoSave_cr.h"
 #include "clients/ThClientInfo_ba.h"
 #include "clients/ThClientInfo_cr.h"
@@ -10,7 +11,9 @@
 #include "common/services/countryclient.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/control_events.h"
+#include "platform/forms/edits.h"
 #include "platform/forms/event.h"
+#include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 
@@ -98,7 +101,39 @@ frmThClientInfo::frmThClientInfo(QWidget* parent) : QDialog(parent) {
         connect(box, &QLineEdit::editingFinished, this, [this, col] {
             forms::RunEvent({}, [=, this] { return TypeInCurrentRow(*this, col); });
         });
+    wireProducerSlots();
     forms::RunEvent({}, [this] { return Form_Load_Core(*this); });
+}
+
+void frmThClientInfo::wireProducerSlots() {
+    using namespace ThClientInfoProducers_cr;
+    for (int slot = 0; slot < 3; ++slot) {
+        const QString n = QString::number(slot);
+        auto* code = findChild<QLineEdit*>(QStringLiteral("txtPCode_") + n);
+        auto* name = findChild<QLineEdit*>(QStringLiteral("txtPName_") + n);
+        auto* comm = findChild<forms::AmountEdit*>(QStringLiteral("txtProdComm_") + n);
+        auto* pct = findChild<QRadioButton*>(QStringLiteral("optPct_") + n);
+        forms::onKeyPress(code, [this, slot](qint16& key) {
+            forms::RunEvent({}, [&] { return txtPCode_KeyPress_Core(*this, slot, key); });
+        });
+        forms::onLostFocus(code, [this, slot] {
+            forms::RunEvent({}, [this, slot] { return txtPCode_LostFocus_Core(*this, slot); });
+        });
+        forms::bind(code, &QLineEdit::textChanged, [this, slot] { return txtPCode_Change_Core(*this, slot); });
+        forms::onKeyPress(name, [this, slot](qint16& key) {
+            forms::RunEvent({}, [&] { return txtPName_KeyPress_Core(*this, slot, key); });
+        });
+        forms::onClick(comm, [this, slot] {
+            forms::RunEvent({}, [this, slot] { return txtProdComm_Click_Core(*this, slot); });
+        });
+        forms::onKeyPress(comm, [this, slot](qint16& key) {
+            forms::RunEvent({}, [&] { return txtProdComm_KeyPress_Core(*this, slot, key); });
+        });
+        forms::onLostFocus(comm, [this, slot] {
+            forms::RunEvent({}, [this, slot] { return txtProdComm_LostFocus_Core(*this, slot); });
+        });
+        forms::bind(pct, &QRadioButton::clicked, [this, slot] { return optPct_Click_Core(*this, slot); });
+    }
 }
 
 void frmThClientInfo::SetAddressControlMode(bool bUseLocalFlag) {

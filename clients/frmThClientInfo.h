@@ -39,6 +39,7 @@ public:
     bool mbFormValid = false;  // the result of the last validation
 
 protected:
+    void wireProducerSlots();
     void showEvent(QShowEvent* event) override;
     // Escape is Cancel: it asks before the edits go and unloads the screen, where a dialog's own
     // Escape would only hide it with the edits still in it.

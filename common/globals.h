@@ -316,6 +316,8 @@ inline QString gstrPolicyViewName;
 inline QString gstrPolicyViewCode;
 inline qint16 giPolicyViewType = 0;
 inline qint16 giLinkGroupState = 0;
+// What the link deletion deleted: 0 nothing, 1 links above the client, 4 links below it, 5 both.
+inline qint16 giLinkDeleteResult = 0;
 // What a client or producer search hands back: a client number for LoadClientRecord, a
 // producer code for the producer load.
 inline QString gstrSelProducerCd;

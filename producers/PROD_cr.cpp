@@ -493,6 +493,8 @@ bool cmdGroup_Click_Core(frmProducerSearchA& s) {
             errorBox(kMsgNoRow);
             return true;
         }
+        // A client link parent chosen earlier is not this linking's.
+        gstrLinkParentNo.clear();
         s.txtCurrSel->show();
         s.lblCurrSel->show();
         s.txtCurrSel->setText(LTrimBlanks(gstrSelProducerCd));

@@ -921,22 +921,16 @@ void chnSelectPhone(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
-// (office, client number) -> number, name, major client group, tax id, type, telephone, city,
-// local name, kind 1-4 (N, I, G, O), the number of clients linked beneath it.
-void clientIdSearch(ProcContext& ctx) {
-    if (!checkOffice(ctx)) return;
-    const QString clientNo = ctx.trimmed(1);
-    if (!checkClientNo(ctx, clientNo)) return;
-    const auto rows =
-        ctx.store()
-            .query(QStringLiteral("SELECT c.client_no, c.last_name, c.major_client_group_cd, c.rut_no, "
-                                  "c.client_type_cd, COALESCE(NULLIF(c.work_phone, ''), c.home_phone), a.city, "
-                                  "c.local_name, (SELECT COUNT(*) FROM tlink l WHERE l.policy_iss_off_cd = "
-                                  "c.policy_iss_off_cd AND l.parent_client_no = c.client_no) FROM tclient c "
-                                  "LEFT JOIN taddrs a ON a.address_id = c.address_id WHERE c.policy_iss_off_cd = ? "
-                                  "AND c.client_no = ?"),
-                   {ctx.trimmed(0), clientNo})
-            .rows;
+// The columns of the search by number and of the sub-clients: number, name, major client group,
+// tax id, type, telephone, city, local name, kind 1-4 (N, I, G, O), the number of clients linked
+// beneath it in the office of the links (?1). Filtered and ordered by what follows.
+const char* const kLinkTreeSelect =
+    "SELECT c.client_no, c.last_name, c.major_client_group_cd, c.rut_no, c.client_type_cd, "
+    "COALESCE(NULLIF(c.work_phone, ''), c.home_phone), a.city, c.local_name, "
+    "(SELECT COUNT(*) FROM tlink s WHERE s.policy_iss_off_cd = ? AND s.parent_client_no = c.client_no) "
+    "FROM tclient c LEFT JOIN taddrs a ON a.address_id = c.address_id ";
+
+void emitLinkTreeRows(ProcContext& ctx, const QList<QVariantList>& rows) {
     engine::ResultSet rs = textResult({"client_no", "last_name", "major_client_group_cd", "rut_no", "client_type_cd",
                                        "telephone", "city", "local_name", "client_kind", "sub_link_count"});
     for (const QVariantList& r : rows) {
@@ -946,6 +940,97 @@ void clientIdSearch(ProcContext& ctx) {
                         QString::number(r[8].toLongLong())});
     }
     ctx.emitResult(std::move(rs));
+}
+
+// (office, client number) -> the client in the link tree's columns.
+void clientIdSearch(ProcContext& ctx) {
+    if (!checkOffice(ctx)) return;
+    const QString clientNo = ctx.trimmed(1);
+    if (!checkClientNo(ctx, clientNo)) return;
+    emitLinkTreeRows(ctx, ctx.store()
+                              .query(QLatin1String(kLinkTreeSelect) +
+                                         QStringLiteral("WHERE c.policy_iss_off_cd = ? AND c.client_no = ?"),
+                                     {ctx.trimmed(0), ctx.trimmed(0), clientNo})
+                              .rows);
+}
+
+// (reference group, client number, office) -> the clients linked beneath it in that office, in the
+// link tree's columns, by number.
+void clientSubNameSearch(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), clientNo = ctx.trimmed(1), office = ctx.trimmed(2);
+    if (!checkClientNo(ctx, clientNo)) return;
+    if (office.isEmpty() || office.size() > 10) {
+        ctx.error(kBadClientArgument, QStringLiteral("An issuing office of at most 10 characters is required."));
+        return;
+    }
+    emitLinkTreeRows(ctx, ctx.store()
+                              .query(QLatin1String(kLinkTreeSelect) +
+                                         QStringLiteral("JOIN tlink l ON l.client_no = c.client_no WHERE "
+                                                        "l.policy_iss_off_cd = ? AND l.parent_client_no = ? AND "
+                                                        "c.ref_group_cd = ? ORDER BY c.client_no"),
+                                     {office, office, clientNo, group})
+                              .rows);
+}
+
+// A client number of a link call: blank (any client) when the caller may leave it so, else a
+// number without blanks inside. False after the message.
+bool linkClientArg(ProcContext& ctx, int i, bool blankAllowed) {
+    const QString no = ctx.trimmed(i);
+    if (no.isEmpty() && blankAllowed) return true;
+    if (!checkClientNo(ctx, no)) return false;
+    if (no.contains(QRegularExpression(QStringLiteral("\\s")))) {
+        ctx.error(kBadClientArgument, QStringLiteral("'%1' is not a client number.").arg(no));
+        return false;
+    }
+    return true;
+}
+
+// (client number) -> "B" when it has clients above and below it, "U" above only, "D" below only;
+// no row for a client without links. Links of every office count: the call names none.
+void linkPrs(ProcContext& ctx) {
+    if (!linkClientArg(ctx, 0, false)) return;
+    const QString clientNo = ctx.trimmed(0);
+    const auto count = [&](const char* column) {
+        return ctx.store()
+            .query(QStringLiteral("SELECT COUNT(*) FROM tlink WHERE %1 = ?").arg(QLatin1String(column)), {clientNo})
+            .rows.value(0)
+            .value(0)
+            .toLongLong();
+    };
+    const bool up = count("client_no") > 0, down = count("parent_client_no") > 0;
+    engine::ResultSet rs = textResult({"link_kind"});
+    if (up || down) rs.rows.append({up && down ? QStringLiteral("B") : up ? QStringLiteral("U") : QStringLiteral("D")});
+    ctx.emitResult(std::move(rs));
+}
+
+// (parent or ' ', child or ' '): deletes the link between them, or with a blank parent every link
+// above the child, with a blank child every link below the parent, in every office; the number
+// deleted comes back. Both blank would be every link: refused.
+void linkPrd(ProcContext& ctx) {
+    if (!linkClientArg(ctx, 0, true) || !linkClientArg(ctx, 1, true)) return;
+    const QString parent = ctx.trimmed(0), child = ctx.trimmed(1);
+    if (parent.isEmpty() && child.isEmpty()) {
+        ctx.error(kBadClientArgument, QStringLiteral("A link deletion names the parent, the client or both."));
+        return;
+    }
+    QStringList where;
+    QVariantList values;
+    if (!parent.isEmpty()) {
+        where << QStringLiteral("parent_client_no = ?");
+        values << parent;
+    }
+    if (!child.isEmpty()) {
+        where << QStringLiteral("client_no = ?");
+        values << child;
+    }
+    const QString condition = where.join(QStringLiteral(" AND "));
+    const qint64 deleted =
+        ctx.store().query(QStringLiteral("SELECT COUNT(*) FROM tlink WHERE ") + condition, values).rows.value(0).value(0).toLongLong();
+    ctx.store().exec(QStringLiteral("DELETE FROM tlink WHERE ") + condition, values);
+    engine::ResultSet rs = textResult({"deleted_count"});
+    rs.rows.append({QString::number(deleted)});
+    ctx.emitResult(std::move(rs));
+    ctx.setReturnStatus(0);
 }
 
 // (office, client, 1, key, "1", value, "CL", user): writes one field.
@@ -1136,6 +1221,10 @@ void registerClientProcedures(engine::Catalogue& catalogue) {
                   {office, "@prospect_no", {"@ref_group_cd", Arg::Text, ""}}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_PHONE", chnSelectPhone, {office, "@phone_key"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_client_id_search", clientIdSearch, {office, "@client_no"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_client_sub_name_search", clientSubNameSearch, {"@ref_group_cd", "@client_no", office},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tlink_prs", linkPrs, {"@client_no"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tlink_prd", linkPrd, {"@parent_client_no", "@client_no"});
     catalogue.add("CL_CHN_SELECT_CLIENT_OTH_ADDRS", chnSelectClientOtherAddresses,
                   {clientKey[0], clientKey[1], clientKey[2]}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_DELETE_ADDRESSES", chnDeleteAddresses, {office, "@client_no"});

@@ -565,6 +565,31 @@ void saveAddress(ProcContext& ctx) {
          orNull(ctx.trimmed(8)), orNull(ctx.trimmed(9)), orNull(ctx.trimmed(10)), orNull(districtCd),
          orNull(ctx.trimmed(12)), orNull(ctx.trimmed(13)), mail, orNull(ctx.trimmed(16)), districtName,
          orNull(ctx.loginName().trimmed())});
+// (reference group, producer code, list language) -> one row per producer linked to it: last
+// name, first name, linked code, link type code; by linked code.
+void linkPrs(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), producer = ctx.trimmed(1);
+    if (producer.isEmpty()) {
+        ctx.error(kBadProducerArgument, QStringLiteral("A producer code is required."));
+        return;
+    }
+    ctx.selectResult(QStringLiteral("SELECT p.last_name, p.first_name, l.linked_producer_cd, l.link_type_cd "
+                                    "FROM tprdrlnk l LEFT JOIN tproducer p ON p.ref_group_cd = l.ref_group_cd AND "
+                                    "p.producer_cd = l.linked_producer_cd WHERE l.ref_group_cd = ? AND "
+                                    "l.producer_cd = ? ORDER BY l.linked_producer_cd"),
+                     {group, producer});
+}
+
+// (reference group, producer code, linked code): removes that one link.
+void linkPrd(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), producer = ctx.trimmed(1), linked = ctx.trimmed(2);
+    if (producer.isEmpty() || linked.isEmpty()) {
+        ctx.error(kBadProducerArgument, QStringLiteral("A link deletion names the producer and the linked producer."));
+        return;
+    }
+    ctx.store().exec(QStringLiteral("DELETE FROM tprdrlnk WHERE ref_group_cd = ? AND producer_cd = ? AND "
+                                    "linked_producer_cd = ?"),
+                     {group, producer, linked});
     ctx.setReturnStatus(0);
 }
 
@@ -600,6 +625,9 @@ void registerProducerProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_tprdrlnk_pri", linkPri,
                   {"@ref_group_cd", "@producer_cd", "@linked_producer_cd", Param("@link_type_cd", Arg::Text, ""),
                    Param("@userid_cd", Arg::Text, "")});
+    catalogue.add("cl_cr_tprdrlnk_prs", linkPrs,
+                  {"@ref_group_cd", "@producer_cd", Param("@language_id", Arg::Integer, 1)}, Access::ReadsOnly);
+    catalogue.add("cl_cr_tprdrlnk_prd", linkPrd, {"@ref_group_cd", "@producer_cd", "@linked_producer_cd"});
     catalogue.add("cl_cr_tprodcom_prd", commissionPrd,
                   {"@producer_cd", "@product_cd", "@working_as_cd", "@ref_group_cd"});
 

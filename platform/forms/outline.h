@@ -2,7 +2,8 @@
 // The outline control: a tree of text entries addressed by list index, the entry's position
 // counting every entry from the top as the tree is drawn (expanded or not). An entry has an
 // indent (1 for a top-level entry), a picture type (0 closed folder, 1 open folder, 2 leaf) and
-// may have sub-entries.
+// may have sub-entries. The picture shows before the text; a double-click on it is the
+// entry's PictureDblClick, not its DblClick.
 
 #include <QTreeWidget>
 
@@ -37,6 +38,16 @@ Q_SIGNALS:
     // A user's click or double-click on an entry (its list index).
     void Click(int index);
     void DblClick(int index);
+    void PictureDblClick(int index);
+    // The entry's sub-entries were shown or hidden (by the user or by code).
+    void Expand(int index);
+    void Collapse(int index);
+    // A key released over the tree (old key codes and shift state, as KeyDown gives them).
+    void KeyUp(qint16 keyCode, qint16 shift);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QTreeWidgetItem* itemAt(int index) const;

@@ -60,7 +60,7 @@ TEST_F(ClientSearchTest, NameSearchArgumentsAsSent) {
     EXPECT_EQ(boxes->texts().last(), msg(12024));
     QVector<QStringList> rows;
     ReadCommandRows("select count(*) from tlink", &rows);
-    EXPECT_EQ(rows.value(0).value(0).trimmed(), "1");
+    EXPECT_EQ(rows.value(0).value(0).trimmed(), "3");
 
     // A prospect search sends the first four only.
     QTest::mouseClick(screen->optSearch_1, Qt::LeftButton);

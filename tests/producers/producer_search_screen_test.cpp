@@ -471,7 +471,9 @@ TEST_F(ProducerScreenTest, LinkingSendsOneLinkPerAddAndRefusesWithoutSending) {
     searchName("Pe");
     choose(rowOf("BRK002"));
     boxes->clear();
+    gstrLinkParentNo = "8000002";  // a client link parent left from the client search
     screen->cmdGroup->click();
+    EXPECT_TRUE(gstrLinkParentNo.isEmpty());
     EXPECT_EQ(screen->linkState, 2);
     EXPECT_EQ(screen->cmdGroup->text(), "End Linking");
     EXPECT_EQ(screen->txtCurrSel->text(), "BRK002");

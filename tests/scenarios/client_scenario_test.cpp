@@ -152,5 +152,60 @@ TEST_F(ClientScenario, FoundAndOpenedWithTheKeyboard) {
               "8000006");
 }
 
+// A new client's default producer picked through the producer search started from its name box,
+// with a commission in percent.
+TEST_F(ClientScenario, TheDefaultProducerOfANewClientPickedFromTheProducerSearch) {
+    openClientSearch();
+    x.type("Harbour Cranes");
+    x.key("Return");
+    EXPECT_EQ(answerBox(), "No client matches the search criteria.");
+    clickOn("frmClientLookA", "optSearch_1");
+    clickOn("frmClientLookA", "txtLName");
+    x.type("Harbour Cranes");
+    x.key("Return");
+    EXPECT_FALSE(answerBox().isEmpty());
+    ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdCreate")->isEnabled(); }));
+    clickOn("frmClientLookA", "cmdCreate");
+    ASSERT_TRUE(waitForWindow("frmLinkType"));
+    x.key("o", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
+    x.type("Harbour Cranes");
+
+    const auto infoText = [](const char* name) {
+        return Look<QString>([name] { return control("frmThClientInfo", QString::fromLatin1(name))->property("text").toString(); });
+    };
+    // The letter typed in the name box starts the search with it; the box itself stays empty.
+    clickOn("frmThClientInfo", "txtPName_0");
+    x.type("Z");
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
+    EXPECT_EQ(Look<QString>([] { return control("frmProducerSearchA", "txtLName")->property("text").toString(); }), "Z");
+    x.type("hang");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        return control("frmProducerSearchA", "txtProdCd")->property("text").toString() == "1";
+    })) << boxText().toStdString();
+    x.click(cellAt("frmProducerSearchA", "grdSearch", 0, "Producer Code"));
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(infoText("txtPName_0"), "Zhang, Wei");
+    EXPECT_EQ(infoText("txtPCode_0"), "1");
+
+    // 150 percent is refused on leaving the box and kept for correcting; 15 passes.
+    clickOn("frmThClientInfo", "optPct_0");
+    clickOn("frmThClientInfo", "txtProdComm_0");
+    x.type("150");
+    x.key("Tab");
+    EXPECT_EQ(answerBox(), "The commission percentage must be from 0 to 100.");
+    ASSERT_TRUE(waitUntil([&] { return focusName() == "txtProdComm_0"; })) << focusName().toStdString();
+    EXPECT_TRUE(infoText("txtProdComm_0").startsWith("150")) << infoText("txtProdComm_0").toStdString();
+    x.key("a", {"Control"});
+    x.type("15");
+    x.key("Tab");
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    shoot("default-producer");
+    clickOn("frmThClientInfo", "cmdCancel");
+    answerBox("Return");
+}
+
 }  // namespace
 }  // namespace koru::test

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace koru::test {
 namespace {
@@ -67,7 +68,9 @@ TEST_F(ProducerScenario, FindCreateThroughTheTypeChoiceAndLinkTwoProducers) {
     x.click(cellAt("frmProducerSearchA", "grdSearch", 2, "Producer Code"));
     ASSERT_TRUE(waitUntil([&] { return text("txtProdCd") == "5"; }));
     clickOn("frmProducerSearchA", "cmdAddlLink");
-    ASSERT_TRUE(waitUntil([&] { return sqlCount("SELECT count(*) FROM tprdrlnk") == 1; })) << boxText().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return sqlCount("SELECT count(*) FROM tprdrlnk WHERE producer_cd = 'BRK002' AND linked_producer_cd = '5'") == 1;
+    })) << boxText().toStdString();
     EXPECT_EQ(sqlValue("SELECT link_type_cd FROM tprdrlnk WHERE producer_cd = 'BRK002' AND linked_producer_cd = '5'")
                   .trimmed(),
               "SUB");
@@ -111,6 +114,49 @@ TEST_F(ProducerScenario, GeneralInformationTakesTheSecondProducerFromThePicker) 
     EXPECT_EQ(ginfoText("txtSubProducerCd"), "5");
     EXPECT_EQ(ginfoText("txtSubProdNo"), "Peng, Fei");
     EXPECT_TRUE(ginfoText("txtProducerCd").isEmpty());
+}
+
+// The demo broker's linked producers listed from the producer search, then one of them deleted.
+TEST_F(ProducerScenario, TheBrokersLinksListedAndOneDeleted) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    OnScreen([] { control("frmMain", "cmdProducer")->setEnabled(true); });
+    clickOn("frmMain", "cmdProducer");
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
+    clickOn("frmProducerSearchA", "txtProdCd");
+    x.type("BRK001");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([&] { return text("txtLName") == "Eastern Harbour Brokers Ltd"; }))
+        << boxText().toStdString() << text("txtProdCd").toStdString() << "/" << text("txtLName").toStdString();
+
+    const auto linkCell = [](int row, int col) {
+        return Look<QString>([=] {
+            auto* grid = qobject_cast<QTableWidget*>(control("frmDisplayLink", "grdDisp"));
+            return grid && grid->item(row, col) ? grid->item(row, col)->text() : QString();
+        });
+    };
+    clickOn("frmProducerSearchA", "cmdViewLnk");
+    ASSERT_TRUE(waitForWindow("frmDisplayLink")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(Look<QString>([] { return control("frmDisplayLink", "txtProdName")->property("text").toString(); }),
+              "Eastern Harbour Brokers Ltd");
+    EXPECT_EQ(linkCell(0, 0), "Zhang");
+    EXPECT_EQ(linkCell(0, 2), "1");
+    EXPECT_EQ(linkCell(1, 2), "BRK002");
+    EXPECT_FALSE(Look<bool>([] { return control("frmDisplayLink", "cmdDelete")->isVisible(); }));
+    shoot("view-links");
+    x.key("Escape");
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
+
+    // Delete Links: the second broker's row chosen and deleted, the list shown again.
+    clickOn("frmProducerSearchA", "cmdDelete");
+    ASSERT_TRUE(waitForWindow("frmDisplayLink")) << activeWindow().toStdString();
+    x.click(cellAt("frmDisplayLink", "grdDisp", 1, "Producer Code"));
+    clickOn("frmDisplayLink", "cmdDelete");
+    ASSERT_TRUE(waitUntil([&] { return linkCell(1, 2).isEmpty(); })) << boxText().toStdString();
+    EXPECT_EQ(linkCell(0, 2), "1");
+    EXPECT_EQ(sqlCount("SELECT count(*) FROM tprdrlnk WHERE producer_cd = 'BRK001'"), 1);
+    shoot("delete-links");
+    clickOn("frmDisplayLink", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
 }
 
 }  // namespace

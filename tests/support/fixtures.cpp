@@ -266,7 +266,7 @@ void ResetSessionState() {
     gstrClientSearchNo.clear();
     gbClientPickMode = gbReloadClientData = gbClientTableSearched = gbProspectTableSearched = false;
     gbFromClientSearch = false;
-    giClientAction = giLinkGroupState = 0;
+    giClientAction = giLinkGroupState = giLinkDeleteResult = 0;
     // The client information screen and its sub-screens.
     giClientMode = 0;
     gstrPolicyViewName.clear();

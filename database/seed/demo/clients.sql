@@ -34,6 +34,10 @@ INSERT INTO tclntname (ref_group_cd, client_no, effective_dt, policy_no, cert_no
 INSERT INTO tclntname (ref_group_cd, client_no, effective_dt, policy_no, cert_no, policy_iss_off_cd, client_nm) VALUES ('CHN001', '8000004', '2019-06-01T00:00:00.000', '', 0, '001', 'Great Ocean Shipping Co');
 -- The shipping company belongs to the logistics group.
 INSERT INTO tlink (policy_iss_off_cd, parent_client_no, client_no) VALUES ('001', '8000002', '8000004');
+-- Beneath the shipping company, a second level: the cold-chain company and an individual client
+-- (both kept with the sales demo).
+INSERT INTO tlink (policy_iss_off_cd, parent_client_no, client_no, userid_cd) VALUES ('001', '8000004', '8000006', 'DEMO84');
+INSERT INTO tlink (policy_iss_off_cd, parent_client_no, client_no, userid_cd) VALUES ('001', '8000004', '8000008', 'DEMO84');
 
 -- The name keys of the client search: each name trimmed and upper-cased, as the client save writes them.
 INSERT INTO tclntkey (policy_iss_off_cd, name_kind_cd, name_key, ref_group_cd, client_no) VALUES ('001', 'E', 'WANG', 'CHN001', '8000001');

@@ -74,3 +74,9 @@ INSERT INTO taddr (ref_group_cd, owner_type_cd, owner_no, address_seq_no, addr_t
                    city_nm, province_cd, district_cd, postal_cd, country_cd, mail_fg, province_nm, district_nm, userid_cd)
 VALUES ('CHN001', 'P', 1, 2, 'BR', '20 Queen''s Road Central', 'Cheung Kong Center, 18/F', 'Hong Kong', ' ', NULL,
         '', 'HK', 'N', 'Hong Kong Island', 'Central', 'DEMO');
+-- The broker firm's linked producers: the agent as a sub-agent and the second broker as a member of
+-- its group.
+INSERT INTO tprdrlnk (ref_group_cd, producer_cd, linked_producer_cd, link_type_cd, userid_cd)
+VALUES ('CHN001', 'BRK001', '1', 'SUB', 'DEMO84');
+INSERT INTO tprdrlnk (ref_group_cd, producer_cd, linked_producer_cd, link_type_cd, userid_cd)
+VALUES ('CHN001', 'BRK001', 'BRK002', 'GRP', 'DEMO84');

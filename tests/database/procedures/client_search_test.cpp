@@ -87,7 +87,7 @@ TEST_P(ClientSearchProcedures, BadInputGetsAMessageAndChangesNothing) {
     const auto o = run("exec CL_CHN_CLIENT_NAME_SEARCH '001','''; drop table tlink --%','%',''");
     ASSERT_TRUE(o.ok);
     EXPECT_TRUE(firstResult(o).rows.isEmpty());
-    EXPECT_EQ(value(run("select count(*) from tlink")), "1");
+    EXPECT_EQ(value(run("select count(*) from tlink")), "3");
     EXPECT_TRUE(expectRefused("exec CL_CHN_CLIENT_NAME_SEARCH '','%','%',''").contains("office"));
     const std::string longName = "exec CL_CHN_CLIENT_NAME_SEARCH '001','" + std::string(92, 'A') + "','%',''";
     EXPECT_TRUE(expectRefused(longName.c_str()).contains("English name"));
@@ -151,6 +151,71 @@ TEST_P(ClientSearchProcedures, AnUnknownOrMissingProspectIsRefusedAndChangesNoth
         for (const auto& item : o.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item));
     }
     EXPECT_EQ(count(), before);
+}
+
+TEST_P(ClientSearchProcedures, SubClientsAndLinkKindsOfTheDemoTree) {
+    // 8000002 > 8000004 > {8000006, 8000008}
+    const auto subs = [&](const char* args) { return firstResult(run(QStringLiteral("exec cl_cr_client_sub_name_search ") + args)); };
+    const auto top = subs("'CHN001','8000002','001'");
+    ASSERT_EQ(column(top, 0), QStringList{"8000004"});
+    EXPECT_EQ(top.rows[0][1], "Great Ocean Shipping Co");
+    EXPECT_EQ(top.rows[0].mid(8, 2), (QStringList{"4", "2"}));
+    const auto second = subs("'CHN001','8000004','001'");
+    ASSERT_EQ(column(second, 0), (QStringList{"8000006", "8000008"}));
+    EXPECT_EQ(column(second, 8), (QStringList{"2", "4"}));
+    EXPECT_EQ(column(second, 9), (QStringList{"0", "0"}));
+    EXPECT_TRUE(subs("'CHN001','8000004','002'").rows.isEmpty());  // links of another office
+    EXPECT_TRUE(subs("'CHN001','8000008','001'").rows.isEmpty());
+    EXPECT_TRUE(subs("'OTHER','8000004','001'").rows.isEmpty());
+    EXPECT_FALSE(expectRefused("exec cl_cr_client_sub_name_search 'CHN001','','001'").isEmpty());
+
+    const struct {
+        const char* clientNo;
+        const char* kind;  // "": no row
+    } kinds[] = {{"8000004", "B"}, {"8000002", "D"}, {"8000008", "U"}, {"8000001", ""}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.clientNo);
+        EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_tlink_prs '%1'").arg(QLatin1String(k.clientNo)))),
+                  QLatin1String(k.kind));
+    }
+}
+
+TEST_P(ClientSearchProcedures, LinkDeletionByParentByChildOrBoth) {
+    const auto links = [&] {
+        QStringList out;
+        for (const auto& r : firstResult(run("select parent_client_no, client_no from tlink order by 1, 2")).rows)
+            out << r[0] + '>' + r[1];
+        return out;
+    };
+    const QStringList all = links();
+    ASSERT_EQ(all, (QStringList{"8000002>8000004", "8000004>8000006", "8000004>8000008"}));
+    const struct {
+        const char* args;
+        const char* deleted;
+        QStringList left;
+    } cases[] = {
+        {"' ','8000004'", "1", {"8000004>8000006", "8000004>8000008"}},  // the predecessors
+        {"'8000004',' '", "2", {"8000002>8000004"}},                     // the sub groups
+        {"'8000004','8000008'", "1", {"8000002>8000004", "8000004>8000006"}},
+        {"'8000001',' '", "0", all},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto o = run(QStringLiteral("exec cl_cr_tlink_prd ") + c.args);
+        EXPECT_EQ(value(o), QLatin1String(c.deleted));
+        EXPECT_EQ(links(), c.left);
+        ASSERT_TRUE(run("delete from tlink").ok);
+        for (const char* insert : {"('001','8000002','8000004')", "('001','8000004','8000006')", "('001','8000004','8000008')"})
+            ASSERT_TRUE(run(QStringLiteral("insert into tlink (policy_iss_off_cd, parent_client_no, client_no) values ") +
+                            insert)
+                            .ok);
+    }
+    // Both blank would be every link; a number with blanks inside or too long is no number.
+    for (const char* refused : {"exec cl_cr_tlink_prd ' ',' '", "exec cl_cr_tlink_prd '', ''",
+                                "exec cl_cr_tlink_prd '8000 004',' '", "exec cl_cr_tlink_prd ' ','80000040000'",
+                                "exec cl_cr_tlink_prs ''"})
+        EXPECT_FALSE(expectRefused(refused).isEmpty());
+    EXPECT_EQ(links(), all);
 }
 
 KORU_INSTANTIATE_STORES(ClientSearchProcedures);

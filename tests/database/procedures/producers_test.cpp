@@ -245,7 +245,7 @@ TEST_P(ProducerProcedures, CommissionRatesByProductAndRole) {
 TEST_P(ProducerProcedures, LinkIsOneRowPerPairRecordedForTheLogin) {
     const auto links = [&] {
         return firstResult(run("select producer_cd, linked_producer_cd, link_type_cd, userid_cd from tprdrlnk "
-                               "order by producer_cd, linked_producer_cd"))
+                               "where linked_producer_cd in ('3', '5') order by producer_cd, linked_producer_cd"))
             .rows;
     };
     // The user id the caller names is not taken for the one who made the link.
@@ -280,6 +280,28 @@ TEST_P(ProducerProcedures, LinkIsOneRowPerPairRecordedForTheLogin) {
         EXPECT_EQ(m.last().number, c.number);
     }
     EXPECT_EQ(links().size(), 2);
+}
+
+TEST_P(ProducerProcedures, LinkListWithNamesAndDeletionOfOneLink) {
+    const auto list = [&](const char* producer) {
+        return firstResult(run(QStringLiteral("exec cl_cr_tprdrlnk_prs 'CHN001','%1',1").arg(QLatin1String(producer))));
+    };
+    auto rs = list("BRK001");
+    ASSERT_EQ(rs.rows.size(), 2);
+    EXPECT_EQ(rs.rows[0].mid(0, 4), (QStringList{"Zhang", "Wei", "1", "SUB"}));
+    EXPECT_EQ(rs.rows[1].mid(2, 2), (QStringList{"BRK002", "GRP"}));
+    EXPECT_EQ(rs.rows[1][0], "Pearl River Brokers Ltd");
+    EXPECT_TRUE(list("5").rows.isEmpty());
+    EXPECT_TRUE(firstResult(run("exec cl_cr_tprdrlnk_prs 'OTHER','BRK001',1")).rows.isEmpty());
+
+    ASSERT_EQ(returnStatus(run("exec cl_cr_tprdrlnk_prd 'CHN001','BRK001','1 '")), 0);
+    EXPECT_EQ(column(list("BRK001"), 2), QStringList{"BRK002"});
+    // Another group's link of the same codes is not this one.
+    ASSERT_EQ(returnStatus(run("exec cl_cr_tprdrlnk_prd 'OTHER','BRK001','BRK002'")), 0);
+    EXPECT_EQ(list("BRK001").rows.size(), 1);
+    EXPECT_FALSE(expectRefused("exec cl_cr_tprdrlnk_prd 'CHN001','BRK001',' '").isEmpty());
+    EXPECT_FALSE(expectRefused("exec cl_cr_tprdrlnk_prs 'CHN001','',1").isEmpty());
+    EXPECT_EQ(list("BRK001").rows.size(), 1);
 }
 
 KORU_INSTANTIATE_STORES(ProducerProcedures);
