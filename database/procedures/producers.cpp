@@ -565,6 +565,9 @@ void saveAddress(ProcContext& ctx) {
          orNull(ctx.trimmed(8)), orNull(ctx.trimmed(9)), orNull(ctx.trimmed(10)), orNull(districtCd),
          orNull(ctx.trimmed(12)), orNull(ctx.trimmed(13)), mail, orNull(ctx.trimmed(16)), districtName,
          orNull(ctx.loginName().trimmed())});
+    ctx.setReturnStatus(0);
+}
+
 // (reference group, producer code, list language) -> one row per producer linked to it: last
 // name, first name, linked code, link type code; by linked code.
 void linkPrs(ProcContext& ctx) {
