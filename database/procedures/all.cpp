@@ -42,6 +42,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerLocationProcedures(catalogue);
     registerSubmissionProcedures(catalogue);
     registerQuoteProcedures(catalogue);
+    registerRatingPipelineProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }

@@ -47,6 +47,8 @@ void registerGenInfoDateProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoRenewalProcedures(koru::engine::Catalogue& catalogue);
 // Quote issue and undo, and the quote history of a policy in work.
 void registerQuoteProcedures(koru::engine::Catalogue& catalogue);
+// The Rate command's data checks and its steps before and after the rating routine.
+void registerRatingPipelineProcedures(koru::engine::Catalogue& catalogue);
 // Exchange rates of the currency conversion.
 void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
 // The stored local occupancy of a location and a location's additional details.
