@@ -407,4 +407,85 @@ std::shared_ptr<XQ5Filter> CreateXQ5FilterObject() {
     return std::make_shared<XQ5Filter>();
 }
 
+namespace {
+
+struct ReinsuranceState {
+    ReinsuranceTestAnswers answers;
+    size_t answered = 0;
+    std::vector<ReinsuranceCall> calls;
+};
+
+ReinsuranceState& reinsurance() {
+    static ReinsuranceState state;
+    return state;
+}
+
+// The calls kept: enough for the last transactions of a working day's session.
+constexpr size_t kKeptReinsuranceCalls = 200;
+
+void recordReinsuranceCall(ReinsuranceCall call, const QString& params) {
+    call.fields = SplitReinsuranceFields(params).value_or(QStringList());
+    std::vector<ReinsuranceCall>& calls = reinsurance().calls;
+    if (calls.size() == kKeptReinsuranceCalls) calls.erase(calls.begin());
+    calls.push_back(std::move(call));
+}
+
+}  // namespace
+
+qint16 Reinsurance::ProcessReinsurance(const std::shared_ptr<dbclient::Connection>& riConnection,
+                                       const std::shared_ptr<dbclient::Connection>& mainConnection, qint16 mode,
+                                       qint32 ownerWindow, const QString& params) {
+    recordReinsuranceCall({QStringLiteral("ProcessReinsurance"), riConnection != nullptr, mainConnection != nullptr,
+                           mode, ownerWindow, {}},
+                          params);
+    ReinsuranceState& state = reinsurance();
+    const size_t n = state.answered++;
+    return n < state.answers.results.size() ? state.answers.results[n] : qint16(2);
+}
+
+void Reinsurance::ProcessReinsuranceDelete(const std::shared_ptr<dbclient::Connection>& riConnection,
+                                           const std::shared_ptr<dbclient::Connection>& mainConnection, qint16 kind,
+                                           qint16 owner, const QString& params) {
+    recordReinsuranceCall({QStringLiteral("ProcessReinsuranceDelete"), riConnection != nullptr,
+                           mainConnection != nullptr, kind, owner, {}},
+                          params);
+}
+
+std::shared_ptr<Reinsurance> CreateReinsurance() {
+    if (reinsurance().answers.createFails)
+        notConfigured(QStringLiteral("The reinsurance component TOVPEX.DLLClass"), QStringLiteral("TOVPEX.DLLClass"));
+    return std::make_shared<Reinsurance>();
+}
+
+QString JoinReinsuranceFields(const QStringList& fields) {
+    QStringList parts;
+    parts.reserve(fields.size());
+    for (const QString& f : fields) parts << QString::number(f.size()) + u':' + f;
+    return parts.join(u'~');
+}
+
+std::optional<QStringList> SplitReinsuranceFields(const QString& text) {
+    QStringList fields;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype colon = text.indexOf(u':', at);
+        if (colon < 0) return std::nullopt;
+        bool ok = false;
+        const qsizetype length = text.mid(at, colon - at).toLongLong(&ok);
+        if (!ok || length < 0 || colon + 1 + length > text.size()) return std::nullopt;
+        fields << text.mid(colon + 1, length);
+        at = colon + 1 + length;
+        if (at == text.size()) break;
+        if (text[at] != u'~' || at + 1 == text.size()) return std::nullopt;
+        ++at;
+    }
+    return fields;
+}
+
+void setReinsuranceTestAnswers(ReinsuranceTestAnswers answers) {
+    reinsurance() = ReinsuranceState{std::move(answers), 0, {}};
+}
+
+std::vector<ReinsuranceCall> reinsuranceCalls() { return reinsurance().calls; }
+
 }  // namespace koru::gateways

@@ -9,10 +9,15 @@
 #include "common/text/currency.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace koru::dbclient {
+class Connection;
+}
 
 namespace koru::gateways {
 
@@ -234,6 +239,45 @@ struct OSPTestAnswers {
     QString source;
 };
 void setOSPTestAnswers(OSPTestAnswers answers);
+
+// The reinsurance component: it computes, shows and keeps the reinsurance of a policy in work
+// on the two connections it is handed. Its parameter texts are fields joined by "~", each field
+// its length in characters, ":" and its text, so that no text shifts the fields after it. A new
+// component is made for every call. This workstation's component records each call and answers
+// 2 (done, the Reinsurance button stays usable).
+struct ReinsuranceCall {
+    QString operation;  // "ProcessReinsurance" or "ProcessReinsuranceDelete"
+    bool riConnection = false, mainConnection = false;  // whether each connection was handed over
+    qint16 mode = 0;
+    qint32 owner = 0;
+    QStringList fields;  // the parameter text's fields; empty for a text that does not read
+};
+
+class Reinsurance {
+public:
+    // 0 failure; any other value success (1 after a mode 1 call: the Reinsurance button goes off).
+    qint16 ProcessReinsurance(const std::shared_ptr<dbclient::Connection>& riConnection,
+                              const std::shared_ptr<dbclient::Connection>& mainConnection, qint16 mode,
+                              qint32 ownerWindow, const QString& params);
+    void ProcessReinsuranceDelete(const std::shared_ptr<dbclient::Connection>& riConnection,
+                                  const std::shared_ptr<dbclient::Connection>& mainConnection, qint16 kind,
+                                  qint16 owner, const QString& params);
+};
+// The component by its class name; raises koru::RuntimeError (kNotConfigured) when it cannot be made.
+std::shared_ptr<Reinsurance> CreateReinsurance();
+
+QString JoinReinsuranceFields(const QStringList& fields);
+// The fields of a parameter text; std::nullopt when its lengths do not fit the text.
+std::optional<QStringList> SplitReinsuranceFields(const QString& text);
+
+// Tests only: what ProcessReinsurance answers from now on (the first call, the second ...; 2
+// past the end), whether the component cannot be made, and the calls since (recorded afresh).
+struct ReinsuranceTestAnswers {
+    std::vector<qint16> results;
+    bool createFails = false;
+};
+void setReinsuranceTestAnswers(ReinsuranceTestAnswers answers);
+std::vector<ReinsuranceCall> reinsuranceCalls();
 
 }  // namespace koru::gateways
 

@@ -294,6 +294,7 @@ void ResetSessionState() {
     gobjDURLConnection.reset();
     // The out-of-sequence broker: its test answers first, so that its session ends plainly.
     gateways::setOSPTestAnswers({});
+    gateways::setReinsuranceTestAnswers({});
     EndCorbaSession();
     gobjXQ5Filter.reset();
     gbLoginComplete = false;
