@@ -2,6 +2,7 @@
 
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/runtime_error.h"
+#include "platform/rating/rating.h"
 
 #include <QDate>
 #include <QHash>
@@ -20,8 +21,58 @@ namespace {
 }  // namespace
 
 ObjectFactory::~ObjectFactory() = default;
+RemoteObject::~RemoteObject() = default;
 
 std::shared_ptr<ObjectFactory> CreateObjectFactory() { return std::make_shared<ObjectFactory>(); }
+
+namespace {
+
+ObjectBrokerTestAnswers& brokerAnswers() {
+    static ObjectBrokerTestAnswers answers;
+    return answers;
+}
+
+[[noreturn]] void brokerError(const QString& kind, int code, const QString& what) {
+    throw RuntimeError(kOSPCallFailed, QStringLiteral("CORBA.Factory: [%1] [%2] %3").arg(kind).arg(code).arg(what),
+                       QStringLiteral("CORBA.Factory"));
+}
+
+}  // namespace
+
+std::shared_ptr<RemoteObject> ObjectFactory::GetObject(const QString& name) {
+    if (!brokerAnswers().getObjectError.isEmpty())
+        throw RuntimeError(kOSPCallFailed, brokerAnswers().getObjectError, QStringLiteral("CORBA.Factory"));
+    const QStringList parts = name.split(u':');
+    const QString object = parts.value(0);
+    if (parts.size() != 4 || parts[2] != u"RateSvr" ||
+        (object != u"XQ5OLE.XQ5Rate" && object != u"XQ5OLE.XQ5Rate_Reject"))
+        notConfigured(QStringLiteral("Object ") + name, QStringLiteral("CORBA.Factory"));
+    const QString database = parts[1].trimmed(), host = parts[3].trimmed();
+    if (dbclient::resolveServer(host).isEmpty())
+        brokerError(QStringLiteral("COMM_FAILURE"), 10086,
+                    QStringLiteral("No rating server is known on host '%1'.").arg(host));
+    if (database.isEmpty())
+        brokerError(QStringLiteral("NO_RESOURCES"), 10101, QStringLiteral("The rating server was given no database."));
+    if (object == u"XQ5OLE.XQ5Rate") return std::make_shared<RatingObject>(database, host);
+    return std::make_shared<RemoteObject>();
+}
+
+RatingObject::RatingObject(QString database, QString host) : database_(std::move(database)), host_(std::move(host)) {}
+
+bool RatingObject::RatingCalc(QString& wip, qint16& iteration, QString& office, quint8 transLetter, quint8 writeLog) {
+    return rating::Rate(host_.toLatin1(), database_.toLatin1(), wip.left(10).leftJustified(10, u' ').toLatin1(),
+                        iteration, office.toLatin1(), transLetter, writeLog) == 0;
+}
+
+void ObjectBroker::SetConfigValue(const QString& name, const QString& value) { values_.insert(name, value); }
+QString ObjectBroker::ConfigValue(const QString& name) const { return values_.value(name); }
+
+std::shared_ptr<ObjectBroker> CreateObjectBroker() {
+    if (brokerAnswers().unconfigured) notConfigured(QStringLiteral("The object broker CORBA.ORB.2"), QStringLiteral("CORBA.ORB.2"));
+    return std::make_shared<ObjectBroker>();
+}
+
+void setObjectBrokerTestAnswers(ObjectBrokerTestAnswers answers) { brokerAnswers() = std::move(answers); }
 
 struct SubmissionGateway::Impl {
     QString gateway;

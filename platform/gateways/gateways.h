@@ -8,6 +8,7 @@
 
 #include "common/text/currency.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -24,13 +25,57 @@ namespace koru::gateways {
 // Error number of a component that cannot be created.
 inline constexpr long kNotConfigured = 429;
 
+// An object a server process serves through the object broker.
+class RemoteObject {
+public:
+    virtual ~RemoteObject();
+};
+
+// The platform's rating object ("XQ5OLE.XQ5Rate"): rates a WIP in the database it was obtained
+// for, on the server its host names (a WIN.INI [SQLSERVER] name or a place), through the rating
+// routine (platform/rating). transLetter and writeLog are character codes; true when rated.
+class RatingObject : public RemoteObject {
+public:
+    RatingObject(QString database, QString host);
+    bool RatingCalc(QString& wip, qint16& iteration, QString& office, quint8 transLetter, quint8 writeLog);
+
+private:
+    QString database_, host_;
+};
+
 class ObjectFactory {
 public:
     virtual ~ObjectFactory();
+    // The object of that name: "XQ5OLE.XQ5Rate:<database>:RateSvr:<host>" (a RatingObject) or
+    // "XQ5OLE.XQ5Rate_Reject:<database>:RateSvr:<host>". Raises koru::RuntimeError whose
+    // description gives the broker's error number in its second brackets ("[COMM_FAILURE] [10086]
+    // ..."): 10086 a host this workstation does not know, 10101 no database named; kNotConfigured
+    // for an object it does not serve.
+    virtual std::shared_ptr<RemoteObject> GetObject(const QString& name);
 };
 
 // The workstation's object factory.
 std::shared_ptr<ObjectFactory> CreateObjectFactory();
+
+// The object broker ("CORBA.ORB.2"), with its configuration values.
+class ObjectBroker {
+public:
+    void SetConfigValue(const QString& name, const QString& value);
+    QString ConfigValue(const QString& name) const;
+
+private:
+    QHash<QString, QString> values_;
+};
+// Raises koru::RuntimeError (kNotConfigured) while the broker is not set up on this workstation.
+std::shared_ptr<ObjectBroker> CreateObjectBroker();
+
+// Tests only: the broker not set up, or every GetObject failing with that description (number
+// kOSPCallFailed); {} is the workstation's own.
+struct ObjectBrokerTestAnswers {
+    bool unconfigured = false;
+    QString getObjectError;
+};
+void setObjectBrokerTestAnswers(ObjectBrokerTestAnswers answers);
 
 // One submission of the submission system as the gateway hands it out: its client and its first
 // product. Dates are texts "YYYY-MM-DD"; DateFormat is the reader's pattern, the gateway's own

@@ -295,6 +295,7 @@ void ResetSessionState() {
     // The out-of-sequence broker: its test answers first, so that its session ends plainly.
     gateways::setOSPTestAnswers({});
     gateways::setReinsuranceTestAnswers({});
+    gateways::setObjectBrokerTestAnswers({});
     EndCorbaSession();
     gobjXQ5Filter.reset();
     gbLoginComplete = false;
