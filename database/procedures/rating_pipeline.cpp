@@ -63,6 +63,11 @@ bool requireRows(ProcContext& ctx, const QString& wip, const QVariantList& itera
     return false;
 }
 
+// The WIP at positions 0 and 1, which has live rows; false after the refusal.
+bool wipWithRows(ProcContext& ctx, QString* wip, QVariantList* iterations) {
+    return wipKey(ctx, 0, wip, iterations) && requireRows(ctx, *wip, *iterations);
+}
+
 // One row, one column: the answer of a check.
 void answer(ProcContext& ctx, const char* column, const QString& value, ColumnType type = ColumnType::Char) {
     engine::ResultSet rs;
@@ -141,8 +146,7 @@ void beforeRate(ProcContext& ctx) {
 void afterRate(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
-    if (!wipKey(ctx, 0, &wip, &iterations)) return;
-    if (!requireRows(ctx, wip, iterations)) return;
+    if (!wipWithRows(ctx, &wip, &iterations)) return;
     const auto r = ctx.store().query(
         QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no FROM twrkgrid WHERE ") + kLiveRows +
             QStringLiteral(" AND level_cd = 'C' AND (rated_fg IS NULL OR rated_fg <> 'Y') "
@@ -173,8 +177,7 @@ std::map<RowKey, Currency> boundPremiums(ProcContext& ctx, const BoundTransactio
 void endorsementPremiums(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
-    if (!wipKey(ctx, 0, &wip, &iterations)) return;
-    if (!requireRows(ctx, wip, iterations)) return;
+    if (!wipWithRows(ctx, &wip, &iterations)) return;
     const std::map<RowKey, Currency> before =
         boundPremiums(ctx, latestBoundOf(ctx, wipPolicy(ctx, wip, iterations), wip));
     const auto rows = ctx.store().query(
@@ -197,8 +200,7 @@ void endorsementPremiums(ProcContext& ctx) {
 void flatPremium(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
-    if (!wipKey(ctx, 0, &wip, &iterations)) return;
-    if (!requireRows(ctx, wip, iterations)) return;
+    if (!wipWithRows(ctx, &wip, &iterations)) return;
     const bool bound = latestBoundOf(ctx, wipPolicy(ctx, wip, iterations), wip).found;
     const auto r = ctx.store().query(
         QStringLiteral("SELECT endorse_premium_amt FROM twrkgrid WHERE ") + kLiveRows +
@@ -286,8 +288,7 @@ bool blank(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEm
 void checkLocationData(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
-    if (!wipKey(ctx, 0, &wip, &iterations)) return;
-    if (!requireRows(ctx, wip, iterations)) return;
+    if (!wipWithRows(ctx, &wip, &iterations)) return;
     const auto r = locationRecords(ctx, wip, iterations, QStringLiteral("l.addr_line_1, l.city_nm"));
     bool complete = true;
     for (const QVariantList& v : r.rows) complete = complete && !blank(v[1]) && !blank(v[2]);
@@ -299,8 +300,7 @@ void checkLocationData(ProcContext& ctx) {
 void checkIndustryClassData(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
-    if (!wipKey(ctx, 0, &wip, &iterations)) return;
-    if (!requireRows(ctx, wip, iterations)) return;
+    if (!wipWithRows(ctx, &wip, &iterations)) return;
     const auto r = locationRecords(ctx, wip, iterations, QStringLiteral("l.industry_cd, l.industry_class_cd"));
     bool complete = true;
     for (const QVariantList& v : r.rows) complete = complete && !(blank(v[1]) && blank(v[2]));
@@ -349,8 +349,7 @@ void checkRatingClassDates(ProcContext& ctx) {
 void preparePropertyData(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
-    if (!wipKey(ctx, 0, &wip, &iterations)) return;
-    requireRows(ctx, wip, iterations);
+    wipWithRows(ctx, &wip, &iterations);
 }
 
 // (WIP, iteration) -> nothing; refused when an adjustment factor of a live row of section 07 is
@@ -358,8 +357,7 @@ void preparePropertyData(ProcContext& ctx) {
 void checkSection07Factors(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
-    if (!wipKey(ctx, 0, &wip, &iterations)) return;
-    if (!requireRows(ctx, wip, iterations)) return;
+    if (!wipWithRows(ctx, &wip, &iterations)) return;
     const auto r = ctx.store().query(
         QStringLiteral("SELECT f.factor_cd, f.factor_val FROM tadjfactw f JOIN twrkgrid g ON g.wip_no = f.wip_no AND "
                        "g.wip_iter_no = f.wip_iter_no AND g.loc_no = f.loc_no AND g.sect_no = f.sect_no AND "
@@ -377,8 +375,7 @@ void checkSection07Factors(ProcContext& ctx) {
 void checkExposureDetails(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
-    if (!wipKey(ctx, 0, &wip, &iterations)) return;
-    if (!requireRows(ctx, wip, iterations)) return;
+    if (!wipWithRows(ctx, &wip, &iterations)) return;
     if (liveRows(ctx, wip, iterations, QStringLiteral(" AND level_cd = 'C' AND per_occ_limit_amt IS NULL")) > 0)
         refuseCall(ctx, kNoRowsToRate,
                    which(wip, iterations) + QStringLiteral(" has a coverage without its sum insured."));
@@ -389,8 +386,7 @@ void checkExposureDetails(ProcContext& ctx) {
 void checkFinancialEndorsement(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
-    if (!wipKey(ctx, 0, &wip, &iterations)) return;
-    if (!requireRows(ctx, wip, iterations)) return;
+    if (!wipWithRows(ctx, &wip, &iterations)) return;
     const auto r = ctx.store().query(QStringLiteral("SELECT endorse_premium_amt FROM twrkgrid WHERE ") + kLiveRows,
                                      QVariantList{wip} + iterations);
     bool changes = false;
