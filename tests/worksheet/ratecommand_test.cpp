@@ -269,6 +269,19 @@ TEST_F(RateCommandTest, OutOfSequenceRatingChecksConflictsAndKeepsTheProgressWin
     EXPECT_NE(forms::loadedScreen("frmProgress"), nullptr) << "the rating screen closes it";
 }
 
+TEST_F(RateCommandTest, RatingRoutineGetsTheTransactionsFirstLetter) {
+    ASSERT_EQ(GridSave(), 0);
+    const auto rated = [](const char* type, const char* server) {
+        return RunRateLibrary(QString::fromLatin1(server), "KORU", "0000000042", 1, "001", QString::fromLatin1(type),
+                              "N");
+    };
+    EXPECT_TRUE(rated("QS", " KORU "));
+    EXPECT_TRUE(rated("xs", "KORU")) << "the routine takes the letter in either case";
+    EXPECT_FALSE(rated("ZS", "KORU")) << "no transaction of that letter";
+    EXPECT_FALSE(rated("", "KORU"));
+    EXPECT_FALSE(rated("NS", "NOSUCHSERVER"));
+}
+
 TEST_F(RateCommandTest, StockDeclarationIsAskedForBeforeAndAfterRating) {
     server->sql("INSERT INTO tprodstkdec (ref_group_cd, product_cd) VALUES ('CHN001', 'PRP01')");
     EXPECT_TRUE(ClickRateHandle());
