@@ -31,6 +31,8 @@ QString number(qint32 value) { return QString::number(value); }
 QString general(Currency value) { return value.toShortText(); }
 // A plain number with its decimals, two at least when it has none (1000.00, 0.125).
 QString amount(Currency value) { return SQL_FormatValue(general(value), 3); }
+// A row's status flags as sent, blanks kept: the reader goes by position.
+QString flags(const QString& status) { return u'\'' + status + u'\''; }
 QString code(qint32 value, int width) { return text(QString::number(value).rightJustified(width, '0')); }
 QString wip() { return text(gstrRefNo) + "," + text(gstrWipIterNo); }
 
@@ -55,7 +57,7 @@ void saveCoverage(const GridRow& row, const QString& status) {
     required("EXECUTE CL_CHN_TWRKGRID_COVER_PRI " + text(gstrRefGroupCd) + "," + wip() + "," + text(gstrProductCd) +
              "," + number(row.LocNo) + "," + code(row.SectCd, 2) + "," + code(row.RiskCd, 5) + "," +
              code(row.CovCd, 5) + "," + number(row.RiskNo) + "," + text(general(row.PerOccLimit)) + ",''," +
-             text(status) + "," + text(gstrAppMode) + "," + user + "," + number(row.SectNo) + "," +
+             flags(status) + "," + text(gstrAppMode) + "," + user + "," + number(row.SectNo) + "," +
              number(row.CovNo) + "," + text(gstrPolIssOffCd) + "," + text(gstrPolicyNo) + "," + number(glCertNo) +
              "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," + text(gstrSrcSysID) + "," +
              text(row.ExtraText) + "," + text(gvProdEffDt));
@@ -114,12 +116,12 @@ void saveDeductibles(const GridRow& row, const QString& status) {
             const QString literal = isText ? text(value) : amount(*figure);
             required(QStringLiteral("exec ") +
                      (isText ? QStringLiteral("cl_cr_alldeduct_text_pri ") : QStringLiteral("cl_cr_alldeduct_pri ")) +
-                     prefix + "," + text(type) + "," + literal + "," + text(gstrSrcSysID) + "," + text(status) + "," +
+                     prefix + "," + text(type) + "," + literal + "," + text(gstrSrcSysID) + "," + flags(status) + "," +
                      text(gstrAppMode));
         }
     }
     required("exec cl_cr_twrkgrid_ded_pri " + wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
-             number(row.RiskNo) + "," + number(row.CovNo) + "," + text(gstrEnsureUserID) + "," + text(status) + "," +
+             number(row.RiskNo) + "," + number(row.CovNo) + "," + text(gstrEnsureUserID) + "," + flags(status) + "," +
              text(deductible) + "," + text(QStringLiteral(" ")) + "," + text(gstrAppMode));
 }
 
@@ -299,7 +301,7 @@ qint16 GridSaveRow(GridRow& row) {
                      "," + text(gstrPolIssOffCd) + "," + number(row.SectNo) + "," + number(row.CovNo) + "," +
                      code(row.CovCd, 5) + "," + text(gstrSrcSysID) + "," + user + "," + text(gstrPolicyNo) + "," +
                      number(glCertNo) + "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
-                     text(gstrAppMode) + "," + text(gstrRefGroupCd) + ",'" + status + "',''");
+                     text(gstrAppMode) + "," + text(gstrRefGroupCd) + "," + flags(status) + ",''");
             if (row.Level == "R" && hooks.insertRiskLocation)
                 requiredResult(hooks.insertRiskLocation(row), "InsertRiskLocation");
             if (hooks.updateStatTables) requiredResult(hooks.updateStatTables(row), "UpdateStatTables");

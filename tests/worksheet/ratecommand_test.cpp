@@ -13,7 +13,10 @@
 #include "tests/worksheet/product_fixture.h"
 #include "worksheet/frmNewRate.h"
 #include "worksheet/griddisplay.h"
+#include "worksheet/gridsave.h"
+#include "worksheet/gridstore.h"
 #include "worksheet/ratecommand.h"
+#include "worksheet/worksheetload.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -134,6 +137,31 @@ TEST_F(RateCommandTest, NewBusinessIsRatedReadBackAndNextEnabled) {
     EXPECT_EQ(calls[0].mode, 1);
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
     EXPECT_EQ(forms::loadedScreen("frmProgress"), nullptr);
+}
+
+// The worksheet as the rating screen meets it: stored, then read back from the work tables into the
+// rating screen, and rated from there.
+TEST_F(RateCommandTest, AWorksheetReadBackFromItsWorkTablesIsRatedAndNextEnabled) {
+    ASSERT_EQ(GridSave(), 0) << shown().join(" | ").toStdString();
+    GridClear();
+    gbResumeWip = true;
+    ASSERT_EQ(PolicyGet(), 0) << shown().join(" | ").toStdString();
+    // Every detail screen saved before comes back saved: the rating is not refused for them.
+    for (qint16 n = 1; n < giGridRowsInUse; ++n) {
+        if (gaGridRows[size_t(n)].Level != u"L") {
+            EXPECT_TRUE(gaGridRows[size_t(n)].RiskChanged) << n;
+        }
+    }
+    EXPECT_FALSE(nextOn());
+    ASSERT_TRUE(ClickRateHandle()) << shown().join(" | ").toStdString() << listed.join(" | ").toStdString();
+    QStringList premiums;
+    for (qint16 n = 1; n < giGridRowsInUse; ++n)
+        if (gaGridRows[size_t(n)].Level == u"C") premiums << premiumOf(n);
+    premiums.sort();
+    EXPECT_EQ(premiums, (QStringList{"0.00", "1500.00"}));
+    EXPECT_EQ(gaGridRows[0].Premium.toText(2), "1500.00");
+    EXPECT_TRUE(nextOn());
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
 }
 
 TEST_F(RateCommandTest, EachTransactionRunsItsOwnSteps) {
