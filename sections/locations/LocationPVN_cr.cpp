@@ -1,4 +1,5 @@
 #include "sections/locations/LocationPVN_cr.h"
+#include "worksheet/ratingstate.h"
 
 #include "clients/client_lists.h"
 #include "common/db/spcall.h"
@@ -795,6 +796,8 @@ bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocN
         DeleteRowStdEndorsements(gGridRow);
         check(GridGetRow(parent, gGridRow));
         check(GridRefresh(0));
+        // The rating screen's Add and Delete follow the row the location hung under.
+        UpdateButtons(gGridRow);
         GridDeferUpdate(false);
         GridCompact();
         const qint32 left = ValInt32(TrimBlanks(s.txtNoOfLocn->text())) - 1;

@@ -7,6 +7,7 @@
 #include "tests/sections/locations/location_fixture.h"
 #include "tests/support/qt_print.h"
 #include "worksheet/griddisplay.h"
+#include "worksheet/frmNewRate.h"
 #include "worksheet/gridstore.h"
 
 #include <QSignalBlocker>
@@ -275,7 +276,11 @@ TEST_F(LocationStoreTest, TheWorksheetAndTheSurveyFollowOnlyWhatTheServerStored)
     forms::setValue(s->optAddModDel[2], 1);
     boxes->queueAnswer(forms::vbOK);
     sent();
+    frmNewRate rating;  // its Add follows the row the location hung under, the policy row
+    ASSERT_FALSE(rating.cmdAdd->isEnabled());
     s->cmdOK_Click();
+    EXPECT_TRUE(rating.cmdAdd->isEnabled());
+    EXPECT_EQ(rating.cmdAdd->text().remove(u'&'), "Add Location");
     EXPECT_NE(rowName(3), "9 Harbour Road");
     EXPECT_EQ(s->txtNoOfLocn->text(), "2");
     EXPECT_EQ(s->lstLocation->count(), 2);
