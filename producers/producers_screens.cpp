@@ -2,6 +2,7 @@
 
 #include "platform/forms/registry.h"
 #include "producers/frmAddressA.h"
+#include "producers/frmProducerDetailA.h"
 #include "producers/frmProdType.h"
 #include "producers/frmProducerSearchA.h"
 #include "producers/typed_address_list.h"
@@ -12,6 +13,7 @@ void registerProducerScreens() {
     forms::registerScreen(QStringLiteral("frmProducerSearchA"), [] { return new frmProducerSearchA; });
     forms::registerScreen(QStringLiteral("frmProdType"), [] { return new frmProdType; });
     forms::registerScreen(QStringLiteral("frmAddressA"), [] { return new frmAddressA; });
+    forms::registerScreen(QStringLiteral("frmProducerDetailA"), [] { return new frmProducerDetailA; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }
