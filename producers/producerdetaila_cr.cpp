@@ -166,7 +166,6 @@ bool Form_Load_Core(frmProducerDetailA& s) {
             ShowProducerRecord(s.boxes(), copy);
         }
     }
-    s.txtPCode->setEnabled(false);
     if (!gbProducerPickMode) s.cmdSelect->hide();
     s.cmdOK->show();
 
@@ -177,6 +176,8 @@ bool Form_Load_Core(frmProducerDetailA& s) {
         for (QWidget* b : {s.cmdAgentStat, s.cmdProdCredit, s.cmdBioDetail, s.cmdRemarks, s.cmdAgrLicNo, s.cmdWithHoldingTax})
             b->setEnabled(gbRightViewProdsub);
     }
+    // The code is the insert's to give (or category "S"'s to type).
+    s.txtPCode->setEnabled(false);
     s.cmdVOQ->setEnabled(false);
     // The save is offered wherever the screen can be changed.
     s.cmdOK->setEnabled(!s.viewOnly());

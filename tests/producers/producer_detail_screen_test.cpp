@@ -1,0 +1,203 @@
+// The producer detail screen on a logged-in session: what it shows and locks in each mode, the
+// kind's captions, the typed-code category, the save with OK and its failures, and Cancel.
+#include "common/services/producer_record.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "producers/frmProducerDetailA.h"
+#include "producers/producer_load.h"
+#include "producers/producerdetaila_cr.h"
+#include "tests/producers/producers_fixture.h"
+
+#include <QPointer>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class ProducerDetailScreenTest : public ProducerSession {
+protected:
+    void SetUp() override {
+        ProducerSession::SetUp();
+        auto texts = testMessages();
+        for (qint32 n : {6, 1032, 1033, 1467, 1666, 764, 1526, 1752})
+            texts.push_back({n, "<" + QString::number(n) + ">"});
+        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
+        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        gstrProducerMode = "M";
+        gstrAppMode = "PS";
+        addresses.count = 1;
+    }
+    void TearDown() override {
+        delete screen.data();
+        ProducerSession::TearDown();
+    }
+    // The detail screen as the search opens it, on the copy of the mode.
+    frmProducerDetailA& open(qint16 mode) {
+        giProducerDetailMode = mode;
+        screen = new frmProducerDetailA;
+        return *screen;
+    }
+    // The stored producer 85 loaded into the main copy, as the search does before a view or change.
+    void loadStored(const QString& kind = "I") {
+        storeProducer("AG85", "Wen", "Lu", kind, "02", 8501);
+        gstrSelProducerCd = "AG85";
+        ASSERT_TRUE(LoadProducerRecord());
+    }
+    static bool locked(QLineEdit* box) { return box->isReadOnly(); }
+
+    QPointer<frmProducerDetailA> screen;
+};
+
+TEST_F(ProducerDetailScreenTest, EachModeFillsOrLocksTheScreen) {
+    struct Case {
+        qint16 mode;
+        const char* appMode;
+        qint16 toggle;
+        bool stored;
+        const char* lastName;
+        const char* altLastName;
+        bool viewOnly;
+    };
+    const Case cases[] = {
+        {0, "PS", 0, true, "Wen", "", true},    // view
+        {2, "PS", 0, true, "Wen", "", false},   // change
+        {2, "QS", 0, true, "Wen", "", true},    // a producer looked at from a quote
+        {1, "PS", 0, false, "Typed", "", false},  // new, the search's name carried over
+        {1, "PS", 1, false, "", "Alt", false},    // new, entered through the alternate name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << c.appMode << c.toggle);
+        ClearProducerRecord(gProducerMain);
+        if (c.stored) {
+            run("delete from tproducer");
+            loadStored();
+        } else {
+            gProducerMain.LastName = "Typed";
+            gProducerMain.AltLastName = "Alt";
+        }
+        gstrAppMode = c.appMode;
+        giListLangToggle = c.toggle;
+        gbRightViewProdsub = false;
+        gbRightViewProdLimit = true;
+        frmProducerDetailA& s = open(c.mode);
+        EXPECT_EQ(s.txtPLName->text(), c.lastName);
+        EXPECT_EQ(s.txtAltLName->text(), c.altLastName);
+        EXPECT_EQ(s.viewOnly(), c.viewOnly);
+        EXPECT_EQ(locked(s.txtPLName), c.viewOnly);
+        EXPECT_EQ(s.cmdOK->isEnabled(), !c.viewOnly);
+        EXPECT_FALSE(s.txtPCode->isEnabled());
+        EXPECT_FALSE(s.cmdVOQ->isEnabled());
+        // In view only the sub-screens follow the two view rights.
+        EXPECT_EQ(s.cmdRemarks->isEnabled(), !c.viewOnly);
+        EXPECT_TRUE(s.cmdLimit->isEnabled());
+        EXPECT_EQ(s.EditMode(), c.viewOnly ? 0 : c.mode);
+        if (c.stored) {
+            EXPECT_EQ(s.txtPCode->text(), "AG85");
+        }
+        delete screen.data();
+    }
+}
+
+TEST_F(ProducerDetailScreenTest, KindCategoryAndCountryShapeTheScreen) {
+    loadStored("O");
+    gstrCountryCd = "132";
+    frmProducerDetailA& s = open(2);
+    s.show();
+    producerdetaila_cr::Form_Activate_Core(s);
+    EXPECT_TRUE(s.OptOrg->isChecked());
+    EXPECT_EQ(s.Label1->text(), "Name");
+    EXPECT_EQ(s.Label8->text(), "Name");
+    EXPECT_FALSE(s.txtPFName->isVisible());
+    EXPECT_FALSE(s.cmdWithHoldingTax->isVisible());
+
+    // Only the typed-code category takes a code.
+    forms::setListIndex(s.cmbCategory, FindListIndexByPaddedCode(s.cmbCategory, "S", 60));
+    EXPECT_TRUE(s.txtPCode->isEnabled());
+    forms::setListIndex(s.cmbCategory, FindListIndexByPaddedCode(s.cmbCategory, "A", 60));
+    EXPECT_FALSE(s.txtPCode->isEnabled());
+
+    // VOQ only says it is not there; Agent Stat does nothing.
+    producerdetaila_cr::cmdVOQ_Click_Core(s);
+    EXPECT_EQ(boxes->texts(), QStringList{"<1526>"});
+    EXPECT_TRUE(producerdetaila_cr::cmdAgentStat_Click_Core(s));
+    EXPECT_EQ(boxes->texts().size(), 1);
+}
+
+TEST_F(ProducerDetailScreenTest, NewProducerIsStoredWithTheReturnedCodeAndTheScreenCloses) {
+    gProducerMain.LastName = "Harbour 85";
+    giProducerAction = 4;
+    frmProducerDetailA& s = open(1);
+    s.OptOrg->setChecked(true);
+    forms::setListIndex(s.cmbCategory, FindListIndexByPaddedCode(s.cmbCategory, "A", 60));
+    s.txtWorkPhone->setText("8585");
+    s.cmdOK->click();
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+    EXPECT_FALSE(forms::isLoaded(screen.data()));
+    const QString code = gProducerMain.ProducerCd.trimmed();
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(value("select work_phone from tproducer where producer_cd = '" + code + "'"), "8585");
+    EXPECT_EQ(value("select ind_org_ind from tproducer where producer_cd = '" + code + "'"), "O");
+    EXPECT_EQ(addresses.owner, gProducerMain.ProducerNo);
+    EXPECT_EQ(giProducerDetailMode, 1);
+    EXPECT_EQ(gstrSearchKey, "");
+}
+
+TEST_F(ProducerDetailScreenTest, FailedChecksKeepTypedDataAndAddresses) {
+    addresses.count = 0;
+    frmProducerDetailA& s = open(1);
+    s.txtWorkPhone->setText("8585");
+    s.cmdOK->click();
+    // No last name, no category, no kind, no address: one box lists them all.
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_EQ(boxes->texts()[0].count("\r\n"), 4) << boxes->texts()[0].toStdString();
+    EXPECT_TRUE(forms::isLoaded(screen.data()));
+    EXPECT_EQ(s.txtWorkPhone->text(), "8585");
+    EXPECT_EQ(addresses.resets, 0);
+    EXPECT_EQ(giProducerDetailMode, 1);
+}
+
+TEST_F(ProducerDetailScreenTest, ChangeShowsItsMessageAndAFailedUpdateKeepsScreenAndMode) {
+    loadStored();
+    frmProducerDetailA& s = open(2);
+    s.txtWorkPhone->setText("6585");
+    {
+        // The server refuses the update: nothing closes, the mode stays.
+        const StandInProcedure refuse("cl_cr_update_producer", [](engine::ProcContext& ctx) {
+            ctx.error(50000, "refused");
+        });
+        s.cmdOK->click();
+        EXPECT_TRUE(forms::isLoaded(screen.data()));
+        EXPECT_EQ(giProducerDetailMode, 2);
+        EXPECT_EQ(s.txtWorkPhone->text(), "6585");
+        EXPECT_EQ(value("select work_phone from tproducer where producer_cd = 'AG85'"), "");
+    }
+    boxes->clear();
+    s.cmdOK->click();
+    EXPECT_EQ(boxes->texts(), QStringList{"<764>"});
+    EXPECT_FALSE(forms::isLoaded(screen.data()));
+    EXPECT_EQ(value("select work_phone from tproducer where producer_cd = 'AG85'"), "6585");
+}
+
+TEST_F(ProducerDetailScreenTest, CancelAsksFirstAndForgetsOnlyAfterYes) {
+    frmProducerDetailA& s = open(1);
+    boxes->queueAnswer(forms::vbNo);
+    s.cmdCancel->click();
+    EXPECT_EQ(boxes->texts(), QStringList{"<1752>"});
+    EXPECT_TRUE(forms::isLoaded(screen.data()));
+    EXPECT_EQ(addresses.resets, 0);
+
+    boxes->queueAnswer(forms::vbYes);
+    s.cmdCancel->click();
+    EXPECT_FALSE(forms::isLoaded(screen.data()));
+    EXPECT_EQ(gstrSearchKey, "-1");
+
+    // A quote's look asks nothing.
+    gstrAppMode = "QS";
+    boxes->clear();
+    frmProducerDetailA& q = open(0);
+    q.cmdCancel->click();
+    EXPECT_TRUE(boxes->texts().isEmpty());
+    EXPECT_FALSE(forms::isLoaded(screen.data()));
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
