@@ -17,6 +17,12 @@ namespace {
 
 frmProducerDetailA* gLoaded = nullptr;
 
+// The copy gstrProducerMode names; the main copy for any mode but "M" and "S".
+ProducerRecord& modeCopy() {
+    ProducerRecord* copy = ProducerRecordOfMode(gstrProducerMode);
+    return copy && gstrProducerMode != u"A" ? *copy : gProducerMain;
+}
+
 // The named controls of the screen, for the producer routines.
 class DetailBoxes : public ProducerDetailScreen {
 public:
@@ -55,6 +61,14 @@ private:
 }  // namespace
 
 frmProducerDetailA* ProducerDetailForm() { return gLoaded; }
+
+ProducerRecord& EditedProducer() {
+    return gLoaded ? gLoaded->edited() : modeCopy();
+}
+
+bool ProducerDetailViewOnly() {
+    return gLoaded ? gLoaded->viewOnly() : giProducerDetailMode == 0 || gstrAppMode == u"QS";
+}
 
 frmProducerDetailA::frmProducerDetailA(QWidget* parent)
     : QDialog(parent), boxes_(std::make_unique<DetailBoxes>(*this)) {
@@ -108,10 +122,7 @@ void frmProducerDetailA::UnloadForms() {
 
 ProducerDetailScreen& frmProducerDetailA::boxes() { return *boxes_; }
 
-ProducerRecord& frmProducerDetailA::edited() const {
-    ProducerRecord* copy = ProducerRecordOfMode(gstrProducerMode);
-    return copy && gstrProducerMode != u"A" ? *copy : gProducerMain;
-}
+ProducerRecord& frmProducerDetailA::edited() const { return modeCopy(); }
 
 bool frmProducerDetailA::viewOnly() const { return giProducerDetailMode == 0 || gstrAppMode == u"QS"; }
 

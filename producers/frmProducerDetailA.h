@@ -61,5 +61,9 @@ private:
 
 // The producer detail screen while it is loaded, else nullptr.
 frmProducerDetailA* ProducerDetailForm();
+// What the sub-screens work on: the detail screen's edited copy, and whether it is view only
+// (without the screen: the copy of gstrProducerMode and the detail mode).
+ProducerRecord& EditedProducer();
+bool ProducerDetailViewOnly();
 
 }  // namespace koru

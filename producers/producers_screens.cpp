@@ -2,6 +2,7 @@
 
 #include "platform/forms/registry.h"
 #include "producers/frmAddressA.h"
+#include "producers/frmProducerAgreeLicenseDetailA.h"
 #include "producers/frmProducerDetailA.h"
 #include "producers/frmProdType.h"
 #include "producers/frmProducerSearchA.h"
@@ -14,6 +15,8 @@ void registerProducerScreens() {
     forms::registerScreen(QStringLiteral("frmProdType"), [] { return new frmProdType; });
     forms::registerScreen(QStringLiteral("frmAddressA"), [] { return new frmAddressA; });
     forms::registerScreen(QStringLiteral("frmProducerDetailA"), [] { return new frmProducerDetailA; });
+    forms::registerScreen(QStringLiteral("frmProducerAgreeLicenseDetailA"),
+                          [] { return new frmProducerAgreeLicenseDetailA; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }

@@ -3,7 +3,10 @@
 #include "common/services/producer_record.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "common/text/dates.h"
+#include "producers/frmProducerAgreeLicenseDetailA.h"
 #include "producers/frmProducerDetailA.h"
+#include "producers/producer_context.h"
 #include "producers/producer_load.h"
 #include "producers/producerdetaila_cr.h"
 #include "tests/producers/producers_fixture.h"
@@ -18,7 +21,7 @@ protected:
     void SetUp() override {
         ProducerSession::SetUp();
         auto texts = testMessages();
-        for (qint32 n : {6, 1032, 1033, 1467, 1666, 764, 1526, 1752})
+        for (qint32 n : {6, 1032, 1033, 1467, 1666, 46, 764, 1526, 1752, 2136})
             texts.push_back({n, "<" + QString::number(n) + ">"});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
@@ -197,6 +200,86 @@ TEST_F(ProducerDetailScreenTest, CancelAsksFirstAndForgetsOnlyAfterYes) {
     q.cmdCancel->click();
     EXPECT_TRUE(boxes->texts().isEmpty());
     EXPECT_FALSE(forms::isLoaded(screen.data()));
+}
+
+TEST_F(ProducerDetailScreenTest, LicenceRoundTripsThroughTheEditedCopy) {
+    loadStored();
+    const QString effective = DateToText(QDate(2026, 3, 1)), expiry = DateToText(QDate(2029, 2, 28));
+    gProducerMain.AgrLicNo = "LIC85";
+    gProducerMain.IssueCompanyCd = "KC0001";
+    gProducerMain.AgreementDate = effective;
+    frmProducerDetailA& s = open(2);
+    producerdetaila_cr::SetContextFromScreen(s);
+    auto* agreement = new frmProducerAgreeLicenseDetailA;
+    EXPECT_EQ(agreement->txtProdCode->text(), "AG85");
+    EXPECT_EQ(agreement->txtProdName->text(), "Lu Wen");
+    EXPECT_EQ(agreement->txtAgrLicNo->text(), "LIC85");
+    EXPECT_TRUE(forms::ListText(agreement->cmbIssueCompanyCd).startsWith("Demo Insurance Company"));
+    EXPECT_EQ(agreement->txtAgreementDt->text(), effective);
+    EXPECT_TRUE(agreement->cmdOK->isEnabled());
+    agreement->txtAgrLicNo->setText("LIC-2026-0085");
+    agreement->txtCancelDt->setText(expiry);
+    agreement->cmdOK->click();
+    EXPECT_EQ(gProducerMain.AgrLicNo.trimmed(), "LIC-2026-0");
+    EXPECT_EQ(gProducerMain.IssueCompanyCd.trimmed(), "KC0001");
+    EXPECT_EQ(gProducerMain.CancelDate.trimmed(), expiry);
+
+    // The licence is stored with the producer's save.
+    s.cmdOK->click();
+    EXPECT_EQ(value("select agr_lic_no from tproducer where producer_cd = 'AG85'"), "LIC-2026-0");
+    EXPECT_EQ(value("select issue_company_cd from tproducer where producer_cd = 'AG85'"), "KC0001");
+
+    // A company the list does not hold is no pick, and OK stores no code.
+    gProducerMain.IssueCompanyCd = "ZZ85";
+    auto* again = new frmProducerAgreeLicenseDetailA;
+    EXPECT_EQ(again->cmbIssueCompanyCd->currentIndex(), -1);
+    again->cmdOK->click();
+    EXPECT_EQ(gProducerMain.IssueCompanyCd.trimmed(), "");
+}
+
+TEST_F(ProducerDetailScreenTest, LicenceOfAViewedOrSecondProducer) {
+    // Viewing: the detail screen's view mode locks the licence too.
+    loadStored();
+    open(0);
+    auto* viewed = new frmProducerAgreeLicenseDetailA;
+    EXPECT_FALSE(viewed->cmdOK->isEnabled());
+    EXPECT_TRUE(viewed->txtAgrLicNo->isReadOnly());
+    delete viewed;
+    delete screen.data();
+
+    // The second producer's licence lives in its own copy.
+    gstrProducerMode = "S";
+    ClearProducerRecord(gProducerSub);
+    gProducerSub.AgrLicNo = "SUB85";
+    gProducerMain.AgrLicNo = "MAIN85";
+    open(1);
+    auto* second = new frmProducerAgreeLicenseDetailA;
+    EXPECT_EQ(second->txtAgrLicNo->text(), "SUB85");
+    second->txtAgrLicNo->setText("SUB85B");
+    second->cmdOK->click();
+    EXPECT_EQ(gProducerSub.AgrLicNo.trimmed(), "SUB85B");
+    EXPECT_EQ(gProducerMain.AgrLicNo.trimmed(), "MAIN85");
+}
+
+TEST_F(ProducerDetailScreenTest, ABadLicenceDateKeepsTheFocus) {
+    open(1);
+    auto* agreement = new frmProducerAgreeLicenseDetailA;
+    struct Case {
+        QString typed;
+        const char* message;
+        bool cleared;
+    };
+    const Case cases[] = {{"01/0", "<2136>", true}, {"31/13/2026", "<46>", false}, {"", nullptr, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        boxes->clear();
+        agreement->txtRegisterDt->setRawData(QString());
+        agreement->txtRegisterDt->setText(c.typed);
+        agreement->txtDate_LostFocus(agreement->txtRegisterDt);
+        EXPECT_EQ(boxes->texts(), c.message ? QStringList{c.message} : QStringList{});
+        EXPECT_EQ(agreement->txtRegisterDt->text().isEmpty(), c.cleared);
+    }
+    delete agreement;
 }
 
 }  // namespace KORU_FILE_NS

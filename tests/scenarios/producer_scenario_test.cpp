@@ -138,13 +138,26 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     x.key("s", {"Alt"});
     clickOn("frmAddressA", "cmdOK");
     ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+
+    // The licence, taken back into the producer and stored with it.
+    x.key("c", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmProducerAgreeLicenseDetailA")) << activeWindow().toStdString();
+    EXPECT_EQ(Look<QString>([] { return control("frmProducerAgreeLicenseDetailA", "txtProdName")->property("text").toString(); }),
+              "Harbour Line 85");
+    clickOn("frmProducerAgreeLicenseDetailA", "txtAgrLicNo");
+    x.type("LIC85");
+    pick("frmProducerAgreeLicenseDetailA", "cmbIssueCompanyCd", "Demo");
+    shoot("licence");
+    clickOn("frmProducerAgreeLicenseDetailA", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
     shoot("new-organisation");
 
     clickOn("frmProducerDetailA", "cmdOK");
     ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString() << boxText().toStdString();
     const QString number =
         sqlValue("SELECT producer_no FROM tproducer WHERE last_name = 'Harbour Line 85' AND ind_org_ind = 'O' "
-                 "AND category_cd = 'A' AND producer_type_cd = '02' AND work_phone = '010-6500 8585'")
+                 "AND category_cd = 'A' AND producer_type_cd = '02' AND work_phone = '010-6500 8585' "
+                 "AND agr_lic_no = 'LIC85' AND issue_company_cd = 'KC0001'")
             .trimmed();
     ASSERT_FALSE(number.isEmpty());
     EXPECT_EQ(sqlCount("SELECT count(*) FROM taddr WHERE owner_no = " + number +
