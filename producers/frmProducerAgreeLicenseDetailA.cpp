@@ -51,7 +51,7 @@ void frmProducerAgreeLicenseDetailA::Form_Load() {
     } catch (const RuntimeError&) {
         // No label file: the screen keeps its own captions.
     }
-    FillRefTableList(QStringLiteral("ISSUING-COMPANY-CODE"), cmbIssueCompanyCd, kListWidth, QStringLiteral("N"));
+    FillRefTableList(QStringLiteral("ISSUING-COMPANY-CODE"), cmbIssueCompanyCd, kListWidth, QStringLiteral("Y"));
     const ProducerRecord& r = EditedProducer();
     SetDateText(txtRegisterDt, r.RegisterDate);
     forms::setListIndex(cmbIssueCompanyCd, FindListIndexByPaddedCode(cmbIssueCompanyCd, r.IssueCompanyCd.trimmed(), kListWidth));

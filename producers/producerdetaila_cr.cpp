@@ -5,6 +5,7 @@
 #include "common/services/codelists.h"
 #include "common/services/producer_record.h"
 #include "common/text/messages.h"
+#include "common/text/numtext.h"
 #include "common/text/trace.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
@@ -22,6 +23,7 @@
 #include "producers/typed_address_list.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 namespace koru::producerdetaila_cr {
 
@@ -132,10 +134,10 @@ bool Form_Load_Core(frmProducerDetailA& s) {
     } catch (const RuntimeError&) {
         // No label file: the screen keeps its own captions.
     }
-    FillRefTableList(QStringLiteral("PRODUCER-CATEGORY"), s.cmbCategory, kListWidth, QStringLiteral("N"));
-    FillRefTableList(QStringLiteral("PRODUCER-STATUS-CODE"), s.cmbStatus, kListWidth, QStringLiteral("N"));
-    FillRefTableList(QStringLiteral("PROD-BRANCH"), s.cmbPBranch, kListWidth, QStringLiteral("N"));
-    FillRefTableList(QStringLiteral("PRODUCER-TYPE-CODE"), s.cmbProducerType, kListWidth, QStringLiteral("N"));
+    FillRefTableList(QStringLiteral("PRODUCER-CATEGORY"), s.cmbCategory, kListWidth, QStringLiteral("Y"));
+    FillRefTableList(QStringLiteral("PRODUCER-STATUS-CODE"), s.cmbStatus, kListWidth, QStringLiteral("Y"));
+    FillRefTableList(QStringLiteral("PROD-BRANCH"), s.cmbPBranch, kListWidth, QStringLiteral("Y"));
+    FillRefTableList(QStringLiteral("PRODUCER-TYPE-CODE"), s.cmbProducerType, kListWidth, QStringLiteral("Y"));
     for (QComboBox* list : {s.cmbCategory, s.cmbStatus, s.cmbPBranch, s.cmbProducerType}) forms::setListIndex(list, -1);
 
     // The kind: the type choice's for a creation, else the search's options; the copy's wins.
@@ -322,7 +324,14 @@ bool cmdProdCredit_Click_Core(frmProducerDetailA& s) {
     const DefaultPointerOnExit pointer;
     ReadProducerScreen(s.boxes(), s.edited());
     SetContextFromScreen(s);
-    showByName("frmProducerCreditDetail");
+    QWidget* credit = LoadScreen(QStringLiteral("frmProducerCreditDetail"));
+    if (!credit) return true;
+    if (auto* code = credit->findChild<QLabel*>(QStringLiteral("lblPCodeText")))
+        code->setText(RTrimBlanks(s.txtPCode->text()));
+    if (auto* status = credit->findChild<QLabel*>(QStringLiteral("lblStatusText")))
+        status->setText(RTrimBlanks(forms::ListText(s.cmbStatus).left(30)));
+    forms::setMousePointer(forms::vbDefault);
+    forms::ShowModal(credit);
     return true;
 }
 

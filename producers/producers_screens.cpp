@@ -3,6 +3,7 @@
 #include "platform/forms/registry.h"
 #include "producers/frmAddressA.h"
 #include "producers/frmProducerAgreeLicenseDetailA.h"
+#include "producers/frmProducerCreditDetail.h"
 #include "producers/frmProducerDetailA.h"
 #include "producers/frmProdType.h"
 #include "producers/frmProducerSearchA.h"
@@ -17,6 +18,7 @@ void registerProducerScreens() {
     forms::registerScreen(QStringLiteral("frmProducerDetailA"), [] { return new frmProducerDetailA; });
     forms::registerScreen(QStringLiteral("frmProducerAgreeLicenseDetailA"),
                           [] { return new frmProducerAgreeLicenseDetailA; });
+    forms::registerScreen(QStringLiteral("frmProducerCreditDetail"), [] { return new frmProducerCreditDetail; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }

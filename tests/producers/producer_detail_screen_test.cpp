@@ -5,12 +5,15 @@
 #include "platform/forms/msgbox.h"
 #include "common/text/dates.h"
 #include "producers/frmProducerAgreeLicenseDetailA.h"
+#include "producers/frmProducerCreditDetail.h"
+#include "producers/frmProducerCreditDetail_cr.h"
 #include "producers/frmProducerDetailA.h"
 #include "producers/producer_context.h"
 #include "producers/producer_load.h"
 #include "producers/producerdetaila_cr.h"
 #include "tests/producers/producers_fixture.h"
 
+#include <QFile>
 #include <QPointer>
 
 namespace koru::test {
@@ -21,7 +24,7 @@ protected:
     void SetUp() override {
         ProducerSession::SetUp();
         auto texts = testMessages();
-        for (qint32 n : {6, 1032, 1033, 1467, 1666, 46, 764, 1526, 1752, 2136})
+        for (qint32 n : {6, 1032, 1033, 1467, 1666, 46, 764, 1007, 1526, 1752, 2136})
             texts.push_back({n, "<" + QString::number(n) + ">"});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
@@ -280,6 +283,149 @@ TEST_F(ProducerDetailScreenTest, ABadLicenceDateKeepsTheFocus) {
         EXPECT_EQ(agreement->txtRegisterDt->text().isEmpty(), c.cleared);
     }
     delete agreement;
+}
+
+// The demo office's exchange rates: 725 yuan to 100 US dollars at the latest rates.
+class ProducerCreditTest : public ProducerDetailScreenTest {
+protected:
+    void TearDown() override {
+        gbConvertDispCur = false;
+        ProducerDetailScreenTest::TearDown();
+    }
+    void loadRates() {
+        QFile f(":/database/seed/demo/currency.sql");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+            if (!line.trimmed().startsWith(QStringLiteral("--"))) lines << line;
+        QStringList statements;
+        for (const QString& statement : lines.join(u'\n').split(QStringLiteral(";\n")))
+            if (!statement.trimmed().isEmpty()) statements << statement.trimmed();
+        server->script(statements);
+        gstrPolCurCd = "CNY";
+        gstrDispCurCd = "USD";
+        gstrDispCurDesc = "US Dollar";
+        gstrConvProposalDt.clear();
+        gstrConvInceptDt.clear();
+    }
+    static QStringList amounts(const frmProducerCreditDetail& c) {
+        return {c.txtTerm->text(), c.txtOverDue->text(), c.txtBond->text(), c.txtCredLim->text(), c.txtBondValid->text(),
+                c.txtCredFlg->text()};
+    }
+};
+
+TEST_F(ProducerCreditTest, BlankAndZeroFieldsShowAsTheScreenShowsThem) {
+    struct Case {
+        const char* term;
+        const char* bond;
+        qint32 overdue, limit;
+        qint16 bondValid;
+        const char *flag, *grossNet, *reason;
+        QStringList shown;
+        bool net, gross;
+        int reasonIndex;
+    };
+    const Case cases[] = {
+        {"0", "", 0, 0, 0, "", "", "", {"", "0", "", "0", "0", ""}, false, false, -1},
+        {"30", "12500", 5, 1500000, 90, "1", "N", "02", {"30.00", "5.00", "12,500.00", "1,500,000.00", "90", "1"}, true, false, 0},
+        {"0", "0", -3, -1, -7, "0", "G", "ZZ", {"", "0", "", "0", "0", ""}, false, true, -1},
+        {"0", "", 0, 0, 0, "", "X", "", {"", "0", "", "0", "0", ""}, false, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.term << "/" << c.grossNet);
+        ClearProducerRecord(gProducerMain);
+        gProducerMain.CreditTerm = *Currency::parse(c.term);
+        gProducerMain.BondAmount = c.bond;
+        gProducerMain.OverdueDays = c.overdue;
+        gProducerMain.CreditLimit = c.limit;
+        gProducerMain.BondValidity = c.bondValid;
+        gProducerMain.CreditFlag = c.flag;
+        gProducerMain.NetGrossInd = c.grossNet;
+        gProducerMain.CreditRejectReasonCd = c.reason;
+        frmProducerCreditDetail credit;
+        EXPECT_EQ(amounts(credit), c.shown);
+        EXPECT_EQ(credit.optNet->isChecked(), c.net);
+        EXPECT_EQ(credit.optGross->isChecked(), c.gross);
+        EXPECT_EQ(credit.cmbReasonCd->currentIndex(), c.reasonIndex);
+    }
+}
+
+TEST_F(ProducerCreditTest, BondValidPeriodIsHeldToAWholeNumberThatFits) {
+    frmProducerCreditDetail credit;
+    // Passing the bound while typing: message, box emptied.
+    credit.txtBondValid->setText("40000");
+    EXPECT_EQ(boxes->texts(), QStringList{"<1007>"});
+    EXPECT_EQ(credit.txtBondValid->text(), "");
+    const struct {
+        const char *typed, *left;
+    } cases[] = {{"-5", ""}, {"12.6", "13"}, {"007", "7"}, {"0", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        credit.txtBondValid->setText(c.typed);
+        frmProducerCreditDetail_cr::txtBondValid_LostFocus_Core(credit);
+        EXPECT_EQ(credit.txtBondValid->text(), c.left);
+    }
+}
+
+TEST_F(ProducerCreditTest, OkTakesTheBoxesBackIntoTheProducerInHand) {
+    loadStored();
+    gProducerMain.CreditFlag = "1";
+    frmProducerDetailA& s = open(2);
+    auto* credit = new frmProducerCreditDetail;
+    ASSERT_TRUE(credit->cmdOK->isEnabled());
+    credit->txtTerm->setText("45");
+    credit->txtOverDue->clear();  // an empty box is 0
+    credit->txtBond->setText("12,500.50");
+    credit->txtCredLim->setText("2000000");
+    credit->optGross->setChecked(true);
+    forms::setListIndex(credit->cmbBondType, FindListIndexByPaddedCode(credit->cmbBondType, "02", 60));
+    credit->txtBondValid->setText("180");
+    credit->txtTaxAppl->setText("Y");
+    credit->txtCredFlg->setText("9");
+    credit->cmdOK->click();
+    EXPECT_FALSE(forms::isLoaded(credit));
+    EXPECT_EQ(gProducerMain.CreditTerm, Currency::fromWhole(45));
+    EXPECT_EQ(gProducerMain.OverdueDays, 0);
+    EXPECT_EQ(gProducerMain.BondAmount.trimmed(), "12500.5");
+    EXPECT_EQ(gProducerMain.CreditLimit, 2000000);
+    EXPECT_EQ(gProducerMain.NetGrossInd.trimmed(), "G");
+    EXPECT_EQ(gProducerMain.BondTypeCd.trimmed(), "02");
+    EXPECT_EQ(gProducerMain.BondValidity, 180);
+    EXPECT_EQ(gProducerMain.TaxApplicable.trimmed(), "Y");
+    EXPECT_EQ(gProducerMain.CreditFlag.trimmed(), "1");  // not the screen's to change
+
+    // Stored with the producer's save.
+    s.cmdOK->click();
+    EXPECT_EQ(value("select credit_limit from tproducer where producer_cd = 'AG85'").toDouble(), 2000000);
+    EXPECT_EQ(value("select bond_validity from tproducer where producer_cd = 'AG85'"), "180");
+}
+
+TEST_F(ProducerCreditTest, DisplayCurrencyConvertsOnlyOnACleanResult) {
+    loadRates();
+    gProducerMain.CreditLimit = 725000;
+    gProducerMain.BondAmount = "7250";
+    gbConvertDispCur = true;
+    open(2);
+    auto* credit = new frmProducerCreditDetail;
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+    // An empty term goes over as 0 and stays empty.
+    EXPECT_EQ(credit->amounts[0], Currency());
+    EXPECT_EQ(amounts(*credit).mid(0, 4), (QStringList{"", "0.00", "1000.00", "100000.00"}));
+    EXPECT_FALSE(credit->cmdOK->isEnabled());
+    EXPECT_FALSE(credit->fraCreditInfo->isEnabled());
+    EXPECT_TRUE(credit->windowTitle().contains("US Dollar")) << credit->windowTitle().toStdString();
+    // Even a click that reaches OK takes nothing back.
+    frmProducerCreditDetail_cr::cmdOK_Click_Core(*credit);
+    EXPECT_EQ(gProducerMain.CreditLimit, 725000);
+    delete credit;
+
+    // An unknown display currency: its message, the amounts as they are.
+    gstrDispCurCd = "ZZZ";
+    auto* failed = new frmProducerCreditDetail;
+    EXPECT_EQ(boxes->texts().size(), 1);
+    EXPECT_EQ(failed->txtCredLim->text(), "725,000.00");
+    EXPECT_TRUE(failed->cmdOK->isEnabled());
+    delete failed;
 }
 
 }  // namespace KORU_FILE_NS

@@ -150,6 +150,21 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     shoot("licence");
     clickOn("frmProducerAgreeLicenseDetailA", "cmdOK");
     ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+
+    // Its credit limit, taken back the same way.
+    x.key("p", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmProducerCreditDetail")) << activeWindow().toStdString();
+    EXPECT_EQ(Look<QString>([] { return control("frmProducerCreditDetail", "lblStatusText")->property("text").toString(); }),
+              "Active");
+    clickOn("frmProducerCreditDetail", "txtCredLim");
+    x.key("a", {"Control"});
+    x.type("850000");
+    clickOn("frmProducerCreditDetail", "txtBondValid");
+    x.key("a", {"Control"});
+    x.type("90");
+    shoot("credit");
+    clickOn("frmProducerCreditDetail", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
     shoot("new-organisation");
 
     clickOn("frmProducerDetailA", "cmdOK");
@@ -157,7 +172,8 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     const QString number =
         sqlValue("SELECT producer_no FROM tproducer WHERE last_name = 'Harbour Line 85' AND ind_org_ind = 'O' "
                  "AND category_cd = 'A' AND producer_type_cd = '02' AND work_phone = '010-6500 8585' "
-                 "AND agr_lic_no = 'LIC85' AND issue_company_cd = 'KC0001'")
+                 "AND agr_lic_no = 'LIC85' AND issue_company_cd = 'KC0001' AND credit_limit = 850000 "
+                 "AND bond_validity = 90")
             .trimmed();
     ASSERT_FALSE(number.isEmpty());
     EXPECT_EQ(sqlCount("SELECT count(*) FROM taddr WHERE owner_no = " + number +
