@@ -17,6 +17,7 @@
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
 #include "producers/frmProducerDetailA.h"
+#include "producers/frmProducerRemarks.h"
 #include "producers/producer_context.h"
 #include "producers/producer_detail.h"
 #include "producers/producer_load.h"
@@ -119,7 +120,10 @@ void SetContextFromScreen(frmProducerDetailA& s) {
                        forms::ListText(s.cmbCategory), forms::ListText(s.cmbStatus), forms::ListText(s.cmbPBranch));
 }
 
-const forms::Grid* OpenRemarksGrid() { return nullptr; }
+const forms::Grid* OpenRemarksGrid() {
+    auto* remarks = qobject_cast<frmProducerRemarks*>(forms::loadedScreen(QStringLiteral("frmProducerRemarks")));
+    return remarks ? remarks->grdRemarks : nullptr;
+}
 
 bool Form_Load_Core(frmProducerDetailA& s) {
     forms::setMousePointer(forms::vbHourglass);

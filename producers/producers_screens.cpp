@@ -5,6 +5,7 @@
 #include "producers/frmProducerAgreeLicenseDetailA.h"
 #include "producers/frmProducerCreditDetail.h"
 #include "producers/frmProducerDetailA.h"
+#include "producers/frmProducerRemarks.h"
 #include "producers/frmProdType.h"
 #include "producers/frmProducerSearchA.h"
 #include "producers/typed_address_list.h"
@@ -19,6 +20,7 @@ void registerProducerScreens() {
     forms::registerScreen(QStringLiteral("frmProducerAgreeLicenseDetailA"),
                           [] { return new frmProducerAgreeLicenseDetailA; });
     forms::registerScreen(QStringLiteral("frmProducerCreditDetail"), [] { return new frmProducerCreditDetail; });
+    forms::registerScreen(QStringLiteral("frmProducerRemarks"), [] { return new frmProducerRemarks; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }

@@ -445,6 +445,21 @@ bool RemarksSave() {
     return true;
 }
 
+bool RemarksStoreForOwner(const forms::Grid* grid, qint32& remarkId) {
+    if (!bound() || gEditor.grid != grid) return false;
+    if (!CommitRemarkEdit()) return false;
+    if (gEditor.remarkId == 0) {
+        gEditor.remarkId = GetNewRemarksId();
+        if (gEditor.remarkId == 0) {
+            forms::MsgBox(GetMessageText(1091), forms::vbExclamation, gstrAppTitle);
+            return false;
+        }
+    }
+    if (!SaveAllRemarks()) return false;
+    remarkId = gEditor.remarkId;
+    return true;
+}
+
 qint32 RemarksClose() {
     const qint32 id = gEditor.remarkId;
     gEditor.remarkId = 0;

@@ -8,6 +8,9 @@
 #include "producers/frmProducerCreditDetail.h"
 #include "producers/frmProducerCreditDetail_cr.h"
 #include "producers/frmProducerDetailA.h"
+#include "producers/frmProducerRemarks.h"
+#include "common/ui/remarks.h"
+#include "platform/forms/grid.h"
 #include "producers/producer_context.h"
 #include "producers/producer_load.h"
 #include "producers/producerdetaila_cr.h"
@@ -283,6 +286,68 @@ TEST_F(ProducerDetailScreenTest, ABadLicenceDateKeepsTheFocus) {
         EXPECT_EQ(agreement->txtRegisterDt->text().isEmpty(), c.cleared);
     }
     delete agreement;
+}
+
+// A remark added on the remarks screen reaches the database only with the producer's save.
+TEST_F(ProducerDetailScreenTest, ARemarkIsStoredWithTheProducerAndGetsItsIdThere) {
+    loadStored();
+    EXPECT_EQ(gProducerMain.RemarkId, 0);
+    frmProducerDetailA& s = open(2);
+    QPointer<frmProducerRemarks> remarks = new frmProducerRemarks;
+    EXPECT_EQ(remarks->txtPName->text(), "Lu Wen");
+    ASSERT_TRUE(remarks->cmdOK->isEnabled());
+    remarks->cmdAdd->click();
+    remarks->txtRemark->setText("Renewal talks in May");
+    forms::setListIndex(remarks->cmbRemarkType, 0);
+    // OK finishes the add in hand and keeps the list for the producer's save.
+    remarks->cmdOK->click();
+    EXPECT_TRUE(forms::isLoaded(remarks.data()));
+    EXPECT_EQ(producerdetaila_cr::OpenRemarksGrid(), remarks->grdRemarks);
+    EXPECT_EQ(value("select count(*) from ttext where text_type_cd = 'P'"), "0");
+
+    s.cmdOK->click();
+    EXPECT_EQ(boxes->texts(), QStringList{"<764>"});
+    const QString id = value("select remark_id from tproducer where producer_cd = 'AG85'");
+    ASSERT_GT(id.toInt(), 0);
+    EXPECT_EQ(value("select text_desc from ttext where text_type_cd = 'P' and text_id = " + id), "Renewal talks in May");
+    // The save closed the remarks screen and let go of the editor.
+    EXPECT_FALSE(forms::isLoaded(remarks.data()));
+    EXPECT_EQ(Remarks().grid, nullptr);
+}
+
+TEST_F(ProducerDetailScreenTest, RemarksOfAnEnquiryAndClosingTheWindow) {
+    loadStored();
+    ASSERT_TRUE(run("insert into ttext (text_type_cd, policy_iss_off_cd, ref_group_cd, text_id, line_no, user_id, "
+                    "text_dt, text_desc, comment_type_cd, src_sys_id) values ('P', '001', 'CHN001', 8585, 1, 'tester', "
+                    "'2026-05-06', 'Stored remark', '01', 'CL')"));
+    gProducerMain.RemarkId = 8585;
+    gstrAppMode = "QS";
+    open(0);
+    auto* remarks = new frmProducerRemarks;
+    ASSERT_EQ(remarks->grdRemarks->Rows(), 2);
+    EXPECT_FALSE(remarks->cmdOK->isEnabled());
+    EXPECT_TRUE(remarks->grdRemarks->isEnabled());
+    // An enquiry's clicks do nothing: the row is not opened.
+    remarks->txtRemark->clear();
+    remarks->grdRemarks->setRow(1);
+    remarks->grdRemarks_Click();
+    EXPECT_EQ(remarks->txtRemark->text(), "");
+    delete remarks;
+
+    // Elsewhere, closing the window asks as Cancel does; No keeps it.
+    gstrAppMode = "PS";
+    auto* asked = new frmProducerRemarks;
+    asked->grdRemarks->setRow(1);
+    asked->grdRemarks_Click();
+    EXPECT_EQ(asked->txtRemark->text(), "Stored remark");
+    boxes->queueAnswer(forms::vbNo);
+    bool cancel = false;
+    asked->QueryUnload(cancel, forms::vbFormControlMenu);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(boxes->texts(), QStringList{"<1752>"});
+    EXPECT_TRUE(forms::isLoaded(asked));
+    EXPECT_EQ(Remarks().grid, asked->grdRemarks);
+    delete asked;
 }
 
 // The demo office's exchange rates: 725 yuan to 100 US dollars at the latest rates.

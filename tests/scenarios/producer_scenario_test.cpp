@@ -89,7 +89,8 @@ TEST_F(ProducerScenario, FindCreateThroughTheTypeChoiceAndLinkTwoProducers) {
 }
 
 // A new organisation created from the search: its name carried over, its code lists chosen, an
-// address entered through Address, saved with OK; found again and viewed, address and all.
+// address, licence, credit limit and remark entered on their screens, saved with OK; found again
+// and viewed, address and remark and all.
 TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     OnScreen([] { control("frmMain", "cmdProducer")->setEnabled(true); });
@@ -165,6 +166,15 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     shoot("credit");
     clickOn("frmProducerCreditDetail", "cmdOK");
     ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+    // A remark, kept with the producer until its save.
+    x.key("r", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmProducerRemarks")) << activeWindow().toStdString();
+    clickOn("frmProducerRemarks", "cmdAdd");
+    x.type("First visit 85");
+    pick("frmProducerRemarks", "cmbRemarkType", "General");
+    shoot("remark");
+    clickOn("frmProducerRemarks", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
     shoot("new-organisation");
 
     clickOn("frmProducerDetailA", "cmdOK");
@@ -176,6 +186,10 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
                  "AND bond_validity = 90")
             .trimmed();
     ASSERT_FALSE(number.isEmpty());
+    EXPECT_EQ(sqlValue("SELECT t.text_desc FROM ttext t JOIN tproducer p ON p.remark_id = t.text_id "
+                       "WHERE t.text_type_cd = 'P' AND p.producer_no = " + number)
+                  .trimmed(),
+              "First visit 85");
     EXPECT_EQ(sqlCount("SELECT count(*) FROM taddr WHERE owner_no = " + number +
                        " AND address_line_1 = '85 Jianguo Road' AND postal_cd = '100020'"),
               1);
@@ -200,6 +214,19 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
         return list && list->count() == 1 && list->item(0)->text().startsWith("85 Jianguo Road");
     }));
     x.key("Escape");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+    x.key("r", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmProducerRemarks")) << activeWindow().toStdString();
+    EXPECT_TRUE(Look<bool>([] {
+        auto* grid = qobject_cast<QTableWidget*>(control("frmProducerRemarks", "grdRemarks"));
+        for (int r = 0; grid && r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->item(r, c) && grid->item(r, c)->text() == "First visit 85") return true;
+        return false;
+    }));
+    shoot("remark-viewed");
+    clickOn("frmProducerRemarks", "cmdCancel");
+    EXPECT_EQ(answerBox(), "Do you want to leave this screen? Changes not saved will be lost.");
     ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
     // Leaving a viewed producer asks like any Cancel.
     x.key("Escape");
