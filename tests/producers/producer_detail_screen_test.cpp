@@ -186,6 +186,31 @@ TEST_F(ProducerDetailScreenTest, ChangeShowsItsMessageAndAFailedUpdateKeepsScree
     EXPECT_EQ(value("select work_phone from tproducer where producer_cd = 'AG85'"), "6585");
 }
 
+TEST_F(ProducerDetailScreenTest, BioDataSavesFirstAndStopsWhenTheSaveFails) {
+    gProducerMain.LastName = "Harbour 85";
+    frmProducerDetailA& s = open(1);
+    s.OptOrg->setChecked(true);
+    // No category: the check refuses, and the bio data is not opened.
+    s.cmdBioDetail->click();
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_TRUE(boxes->texts()[0].startsWith("<1032>")) << boxes->texts()[0].toStdString();
+    EXPECT_EQ(giProducerDetailMode, 1);
+    EXPECT_TRUE(s.mbCloseOnSave);
+
+    boxes->clear();
+    forms::setListIndex(s.cmbCategory, FindListIndexByPaddedCode(s.cmbCategory, "A", 60));
+    s.cmdBioDetail->click();
+    // Stored, kept open for change, and then the bio data's turn (not built yet).
+    const QString code = gProducerMain.ProducerCd.trimmed();
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(value("select last_name from tproducer where producer_cd = '" + code + "'"), "Harbour 85");
+    EXPECT_TRUE(forms::isLoaded(screen.data()));
+    EXPECT_EQ(giProducerDetailMode, 2);
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_TRUE(boxes->texts()[0].contains("not available")) << boxes->texts()[0].toStdString();
+    EXPECT_TRUE(s.mbCloseOnSave);
+}
+
 TEST_F(ProducerDetailScreenTest, CancelAsksFirstAndForgetsOnlyAfterYes) {
     frmProducerDetailA& s = open(1);
     boxes->queueAnswer(forms::vbNo);
