@@ -12,21 +12,6 @@
 
 #include <QRadioButton>
 
-namespace koru {
-
-qint32 ConnectDisplayCurrencyConverter() {
-    if (gobjCurrencyConv) return 0;
-    gobjCurrencyConv = std::make_shared<gateways::CurrencyConversion>();
-    return gobjCurrencyConv->ConnectConversion(gstrMainServer, gstrMainDatabase, gstrMainUser, gstrMainPassword);
-}
-
-QString DisplayCurrencyRateDate() {
-    const QString proposal = gstrConvProposalDt.trimmed();
-    return FormatDateMDY(IsDate(proposal) ? proposal : gstrConvInceptDt.trimmed());
-}
-
-}  // namespace koru
-
 namespace koru::GInfoML_cr {
 
 namespace {

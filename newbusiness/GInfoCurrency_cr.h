@@ -4,17 +4,12 @@
 // policy currency are kept aside by the first conversion, so that every later conversion starts
 // from them and a save takes them, never the converted ones.
 
+#include "common/services/display_currency.h"
+
 #include <QString>
 
 namespace koru {
 class GInfoScreen;
-
-// The session's currency converter, made and connected on first use when the login did not: 0,
-// else the converter's code for the failed connection.
-qint32 ConnectDisplayCurrencyConverter();
-// The rate date of a display-currency conversion ("mm/dd/yyyy"): the proposal date the worksheet
-// kept when it is a date, else the inception date.
-QString DisplayCurrencyRateDate();
 }  // namespace koru
 
 namespace koru::GInfoML_cr {

@@ -9,7 +9,7 @@
 #include "common/services/codelists.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
-#include "common/ui/textgrid.h"
+#include "common/ui/remarks.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/msgbox.h"
@@ -55,6 +55,16 @@ bool saveRates(ProducerDetailScreen& s, const ProducerRecord& record, bool withR
     if (!rates) return true;
     if (withRemovals && !DeleteProducerCommissionRates(record, *rates)) return false;
     return SaveProducerCommissionRates(record, *rates);
+}
+
+// The open remarks screen's list, written first: a new list's id then travels with the producer.
+bool saveRemarks(ProducerDetailScreen& s, ProducerRecord& r) {
+    const forms::Grid* remarks = s.openRemarksGrid();
+    if (!remarks) return true;
+    qint32 id = r.RemarkId;
+    if (!RemarksStoreForOwner(remarks, id)) return false;
+    r.RemarkId = id;
+    return true;
 }
 
 }  // namespace
@@ -138,13 +148,7 @@ bool InsertProducer(ProducerDetailScreen& s, ProducerRecord& record) {
     SaveTransaction tran;
     if (!tran.begun()) return false;
 
-    if (const forms::Grid* remarks = s.openRemarksGrid()) {
-        TextGridOutcome outcome = TextGridOutcome::Saved;
-        r.RemarkId = SaveTextGrid(remarks, r.RemarkId, QStringLiteral(" "), QStringLiteral("P"), outcome).toInt();
-        // A remark that could not be written has rolled back the whole save already.
-        if (outcome == TextGridOutcome::RolledBack) tran.lost();
-        if (outcome != TextGridOutcome::Saved) return false;
-    }
+    if (!saveRemarks(s, r)) return false;
 
     const QStringList args{text(gstrRefGroupCd),
                            text(gstrPolicyIssOffCd),
@@ -238,9 +242,11 @@ bool InsertProducer(ProducerDetailScreen& s, ProducerRecord& record) {
     return true;
 }
 
-bool UpdateProducer(ProducerDetailScreen& s, const ProducerRecord& r) {
+bool UpdateProducer(ProducerDetailScreen& s, ProducerRecord& record) {
+    ProducerRecord r = record;  // the caller's record changes only once all is stored
     SaveTransaction tran;
     if (!tran.begun()) return false;
+    if (!saveRemarks(s, r)) return false;
 
     QStringList args{text(r.ProducerCd),
                      text(gstrRefGroupCd),
@@ -319,6 +325,7 @@ bool UpdateProducer(ProducerDetailScreen& s, const ProducerRecord& r) {
 
     addresses.ResetAddressList();
     if (ProducerCommissionRates* rates = s.loadedCommissionRates()) rates->markSaved();
+    record = r;
     return true;
 }
 

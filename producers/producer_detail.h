@@ -18,14 +18,15 @@ void ShowProducerRecord(ProducerDetailScreen& s, const ProducerRecord& record);
 // tax id are not read here.
 void ReadProducerScreen(ProducerDetailScreen& s, ProducerRecord& record);
 
-// Inserts the producer in one transaction with the open remarks screen's remark, its typed
+// Inserts the producer in one transaction with the open remarks screen's remark list, its typed
 // addresses, e-mails and the rates of the loaded limits screen: all are stored or none. On
 // success the record (code, number, remark id) and txtPCode hold the new producer.
 bool InsertProducer(ProducerDetailScreen& s, ProducerRecord& record);
 
-// Rewrites the stored producer in one transaction with its e-mails, typed addresses and, when
-// the limits screen is loaded, the removed and changed rates: all are stored or none.
-bool UpdateProducer(ProducerDetailScreen& s, const ProducerRecord& record);
+// Rewrites the stored producer in one transaction with the open remarks screen's remark, its
+// e-mails, typed addresses and, when the limits screen is loaded, the removed and changed rates:
+// all are stored or none. On success the record holds the remark id.
+bool UpdateProducer(ProducerDetailScreen& s, ProducerRecord& record);
 
 // Writes the record's two e-mail addresses; true when the command was sent.
 bool SaveProducerEMails(const ProducerRecord& record);

@@ -2,6 +2,10 @@
 
 #include "platform/forms/registry.h"
 #include "producers/frmAddressA.h"
+#include "producers/frmProducerAgreeLicenseDetailA.h"
+#include "producers/frmProducerCreditDetail.h"
+#include "producers/frmProducerDetailA.h"
+#include "producers/frmProducerRemarks.h"
 #include "producers/frmProdType.h"
 #include "producers/frmProducerSearchA.h"
 #include "producers/typed_address_list.h"
@@ -12,6 +16,11 @@ void registerProducerScreens() {
     forms::registerScreen(QStringLiteral("frmProducerSearchA"), [] { return new frmProducerSearchA; });
     forms::registerScreen(QStringLiteral("frmProdType"), [] { return new frmProdType; });
     forms::registerScreen(QStringLiteral("frmAddressA"), [] { return new frmAddressA; });
+    forms::registerScreen(QStringLiteral("frmProducerDetailA"), [] { return new frmProducerDetailA; });
+    forms::registerScreen(QStringLiteral("frmProducerAgreeLicenseDetailA"),
+                          [] { return new frmProducerAgreeLicenseDetailA; });
+    forms::registerScreen(QStringLiteral("frmProducerCreditDetail"), [] { return new frmProducerCreditDetail; });
+    forms::registerScreen(QStringLiteral("frmProducerRemarks"), [] { return new frmProducerRemarks; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }

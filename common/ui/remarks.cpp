@@ -325,6 +325,21 @@ bool SaveAllRemarks() {
     return saved;
 }
 
+enum class ListStore { Stored, Refused, NoId };
+
+// The pending edit committed, then the list written under its id (a new one drawn first).
+ListStore StoreBoundList() {
+    if (!CommitRemarkEdit()) return ListStore::Refused;
+    if (gEditor.remarkId == 0) {
+        gEditor.remarkId = GetNewRemarksId();
+        if (gEditor.remarkId == 0) {
+            forms::MsgBox(GetMessageText(1091), forms::vbExclamation, gstrAppTitle);
+            return ListStore::NoId;
+        }
+    }
+    return SaveAllRemarks() ? ListStore::Stored : ListStore::Refused;
+}
+
 // The policy in work takes the list. False only when the server gave no answer.
 bool LinkPolicyRemarks() {
     SP_Begin(QStringLiteral("cl_cr_Up_remarks_id"));
@@ -430,18 +445,18 @@ void RemarkGridDblClick() {
 
 bool RemarksSave() {
     if (!bound()) return false;
-    if (!CommitRemarkEdit()) return false;
-    if (gEditor.remarkId == 0) {
-        gEditor.remarkId = GetNewRemarksId();
-        if (gEditor.remarkId == 0) {
-            forms::MsgBox(GetMessageText(1091), forms::vbExclamation, gstrAppTitle);
-            return true;
-        }
-    }
-    if (!SaveAllRemarks()) return false;
+    const ListStore stored = StoreBoundList();
+    if (stored == ListStore::NoId) return true;
+    if (stored == ListStore::Refused) return false;
     glSavedRemarksId = gEditor.remarkId;
     if (gEditor.remarkId <= 0) return true;
     if (!LinkPolicyRemarks()) forms::MsgBox(GetMessageText(1534), forms::vbExclamation, GetMessageText(1407));
+    return true;
+}
+
+bool RemarksStoreForOwner(const forms::Grid* grid, qint32& remarkId) {
+    if (!bound() || gEditor.grid != grid || StoreBoundList() != ListStore::Stored) return false;
+    remarkId = gEditor.remarkId;
     return true;
 }
 

@@ -59,6 +59,11 @@ void RemarkGridDblClick();
 // False when the pending edit fails validation or the list could not be written (the grid keeps
 // the edits then); True once the list is stored, and when no remark id could be had (message 1091).
 bool RemarksSave();
+// For an owner whose own save stores the remark id (a producer): the list bound to the editor on
+// that grid is written inside the caller's transaction, the pending edit committed and a new id
+// drawn first when the list has none. False when the grid is not the bound one, the edit is not
+// valid, no id could be had or a row was refused; true with the id otherwise.
+bool RemarksStoreForOwner(const forms::Grid* grid, qint32& remarkId);
 // The remark id; the editor lets go of the screen.
 qint32 RemarksClose();
 

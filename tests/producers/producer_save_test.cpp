@@ -5,10 +5,15 @@
 #include "common/db/sqlcmd.h"
 #include "common/services/clienttaxid.h"
 #include "common/text/dates.h"
+#include "common/ui/remarks.h"
 #include "platform/winapi/profile.h"
 #include "producers/producer_load.h"
 #include "tests/producers/producers_fixture.h"
 #include "tests/worksheet/money.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -157,17 +162,26 @@ protected:
     // A date in the workstation's short form, as the load gives it back.
     static QString shortDate(const char* serverText) { return FormatServerDate(QString::fromLatin1(serverText)); }
     QString count(const char* table) { return value(QStringLiteral("select count(*) from %1").arg(table)); }
-    // The remarks screen open with one remark line.
+    // The remarks screen open on the editor with one remark added, not stored yet.
     void openRemarks(const QString& remark) {
         screen.remarks = std::make_unique<forms::Grid>();
-        screen.remarks->setCols(5);
-        screen.remarks->setRows(2);
-        screen.remarks->setTextMatrix(1, 1, shortDate("May  6 2021 12:00:00:000AM"));
-        screen.remarks->setTextMatrix(1, 2, "tester");
-        screen.remarks->setTextMatrix(1, 3, remark);
+        RemarksOpen("          ", 0, "P", &remarksHost, screen.remarks.get(), &remarkText, &remarkTypes, &remarkAdd,
+                    &remarkDelete);
+        RemarkAddClick();
+        remarkText.setText(remark);
+        forms::setListIndex(&remarkTypes, 0);
+        RemarkAddClick();
+    }
+    void TearDown() override {
+        RemarksClose();
+        ProducerSession::TearDown();
     }
 
     DetailScreen screen;
+    QWidget remarksHost;
+    QLineEdit remarkText{&remarksHost};
+    QComboBox remarkTypes{&remarksHost};
+    QPushButton remarkAdd{&remarksHost}, remarkDelete{&remarksHost};
 };
 
 TEST_F(ProducerSaveTest, ChecksFailInOrderInOneBox) {
@@ -324,25 +338,41 @@ TEST_F(ProducerSaveTest, InsertStoresRemarkAndRatesWithTheProducerOrNothing) {
 }
 
 TEST_F(ProducerSaveTest, ARemarkTheServerRefusesStopsTheInsert) {
-    openRemarks(QString(300, u'x'));  // longer than a remark line may be
+    openRemarks("Met at the branch");
     const QString before = count("tproducer") + count("ttext") + count("tphonref");
     ProducerRecord r = distinctProducer("a");
     r.RemarkId = 0;
-    EXPECT_FALSE(InsertProducer(screen, r));
+    {
+        const StandInProcedure refuse("cl_cr_save_remark",
+                                      [](engine::ProcContext& ctx) { ctx.error(50000, "the remark was refused"); });
+        EXPECT_FALSE(InsertProducer(screen, r));
+    }
     EXPECT_EQ(count("tproducer") + count("ttext") + count("tphonref"), before);
     EXPECT_EQ(r.ProducerCd.trimmed(), "");
-    // Only the server's reason: the save does not roll back a transaction that is gone.
-    ASSERT_EQ(boxes->texts().size(), 1);
-    EXPECT_TRUE(boxes->texts().first().contains("254")) << boxes->texts().first().toStdString();
+    EXPECT_EQ(r.RemarkId, 0);
     EXPECT_EQ(addresses.savedCalls, 0);
+    EXPECT_EQ(ExecuteSQLCommand("rollback transaction"), 0);  // none left open
 
-    // A bad date: nothing is sent and the session is left without a transaction.
+    // The list is still in hand: the next try stores it with the producer.
     boxes->clear();
-    screen.remarks->setTextMatrix(1, 1, "13/45/2021");
-    EXPECT_FALSE(InsertProducer(screen, r));
-    EXPECT_EQ(boxes->texts(), QStringList{"<46>"});
-    EXPECT_EQ(count("tproducer") + count("ttext") + count("tphonref"), before);
-    EXPECT_EQ(ExecuteSQLCommand("rollback transaction"), 0);  // none open
+    ASSERT_TRUE(InsertProducer(screen, r)) << boxes->texts().join(" | ").toStdString();
+    EXPECT_GT(r.RemarkId, 0);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from ttext where text_type_cd = 'P' and text_id = %1").arg(r.RemarkId)),
+              "1");
+}
+
+TEST_F(ProducerSaveTest, UpdateStoresTheRemarkListInItsTransaction) {
+    ProducerRecord r = distinctProducer("a");
+    r.RemarkId = 0;
+    ASSERT_TRUE(InsertProducer(screen, r));
+    openRemarks("Renewed the agency");
+    ASSERT_TRUE(UpdateProducer(screen, r)) << boxes->texts().join(" | ").toStdString();
+    ASSERT_GT(r.RemarkId, 0);
+    EXPECT_EQ(value("select remark_id from tproducer where producer_cd = '" + r.ProducerCd.trimmed() + "'"),
+              QString::number(r.RemarkId));
+    EXPECT_EQ(
+        value(QStringLiteral("select text_desc from ttext where text_type_cd = 'P' and text_id = %1").arg(r.RemarkId)),
+        "Renewed the agency");
 }
 
 TEST_F(ProducerSaveTest, UpdateFailingHalfWayStoresNothing) {

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -55,7 +56,10 @@ TEST_F(ProducerScenario, FindCreateThroughTheTypeChoiceAndLinkTwoProducers) {
     }));
     shoot("type-choice");
     clickOn("frmProdType", "cmdOK");
-    EXPECT_EQ(answerBox(), "The screen \"Producers : Information\" is not available yet.");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString();
+    // Left unsaved: Escape is Cancel, and its question is answered Yes.
+    x.key("Escape");
+    EXPECT_EQ(answerBox(), "Do you want to leave this screen? Changes not saved will be lost.");
     ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
 
     // The broker (row 2) linked to the individual agent (row 3) as its sub-agent.
@@ -82,6 +86,152 @@ TEST_F(ProducerScenario, FindCreateThroughTheTypeChoiceAndLinkTwoProducers) {
     clickOn("frmProducerSearchA", "cmdCancel");
     ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
     EXPECT_TRUE(Look<bool>([] { return control("frmMain", "cmdNewBusiness")->isEnabled(); }));
+}
+
+// A new organisation created from the search: its name carried over, its code lists chosen, an
+// address, licence, credit limit and remark entered on their screens, saved with OK; found again
+// and viewed, address and remark and all.
+TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    OnScreen([] { control("frmMain", "cmdProducer")->setEnabled(true); });
+    clickOn("frmMain", "cmdProducer");
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
+    clickOn("frmProducerSearchA", "txtLName");
+    x.type("Harbour Line 85");
+    clickOn("frmProducerSearchA", "cmdCreate");
+    ASSERT_TRUE(waitForWindow("frmProdType")) << activeWindow().toStdString();
+    clickOn("frmProdType", "optOrganization");
+    clickOn("frmProdType", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+
+    const auto detail = [](const char* name) {
+        return Look<QString>([name] { return control("frmProducerDetailA", name)->property("text").toString(); });
+    };
+    const auto visible = [](const char* name) {
+        return Look<bool>([name] { return control("frmProducerDetailA", name)->isVisible(); });
+    };
+    EXPECT_EQ(detail("txtPLName"), "Harbour Line 85");
+    EXPECT_EQ(detail("Label1"), "Name");
+    EXPECT_FALSE(visible("txtPFName"));
+    EXPECT_TRUE(Look<bool>([] { return control("frmProducerDetailA", "cmdOK")->isEnabled(); }));
+
+    // Without an address and a category the save is refused, in one box, with nothing lost.
+    clickOn("frmProducerDetailA", "cmdOK");
+    const QString refused = answerBox();
+    EXPECT_TRUE(refused.contains("\n")) << refused.toStdString();
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString();
+    EXPECT_EQ(detail("txtPLName"), "Harbour Line 85");
+
+    pick("frmProducerDetailA", "cmbCategory", "Agency");
+    pick("frmProducerDetailA", "cmbStatus", "Active");
+    pick("frmProducerDetailA", "cmbPBranch", "Beijing");
+    pick("frmProducerDetailA", "cmbProducerType", "Broker");
+    clickOn("frmProducerDetailA", "txtWorkPhone");
+    x.type("010-6500 8585");
+
+    x.key("a", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmAddressA")) << activeWindow().toStdString();
+    clickOn("frmAddressA", "txtAddress_1");
+    x.type("85 Jianguo Road");
+    ASSERT_NO_FATAL_FAILURE(pick("frmAddressA", "cmbDistrict", "Chaoyang"));
+    clickOn("frmAddressA", "txtForeignPostalCode");
+    x.type("100020");
+    x.key("s", {"Alt"});
+    clickOn("frmAddressA", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+
+    // The licence, taken back into the producer and stored with it.
+    x.key("c", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmProducerAgreeLicenseDetailA")) << activeWindow().toStdString();
+    EXPECT_EQ(Look<QString>([] { return control("frmProducerAgreeLicenseDetailA", "txtProdName")->property("text").toString(); }),
+              "Harbour Line 85");
+    clickOn("frmProducerAgreeLicenseDetailA", "txtAgrLicNo");
+    x.type("LIC85");
+    pick("frmProducerAgreeLicenseDetailA", "cmbIssueCompanyCd", "Demo");
+    shoot("licence");
+    clickOn("frmProducerAgreeLicenseDetailA", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+
+    // Its credit limit, taken back the same way.
+    x.key("p", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmProducerCreditDetail")) << activeWindow().toStdString();
+    EXPECT_EQ(Look<QString>([] { return control("frmProducerCreditDetail", "lblStatusText")->property("text").toString(); }),
+              "Active");
+    clickOn("frmProducerCreditDetail", "txtCredLim");
+    x.key("a", {"Control"});
+    x.type("850000");
+    clickOn("frmProducerCreditDetail", "txtBondValid");
+    x.key("a", {"Control"});
+    x.type("90");
+    shoot("credit");
+    clickOn("frmProducerCreditDetail", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+    // A remark, kept with the producer until its save.
+    x.key("r", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmProducerRemarks")) << activeWindow().toStdString();
+    clickOn("frmProducerRemarks", "cmdAdd");
+    x.type("First visit 85");
+    pick("frmProducerRemarks", "cmbRemarkType", "General");
+    shoot("remark");
+    clickOn("frmProducerRemarks", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+    shoot("new-organisation");
+
+    clickOn("frmProducerDetailA", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString() << boxText().toStdString();
+    const QString number =
+        sqlValue("SELECT producer_no FROM tproducer WHERE last_name = 'Harbour Line 85' AND ind_org_ind = 'O' "
+                 "AND category_cd = 'A' AND producer_type_cd = '02' AND work_phone = '010-6500 8585' "
+                 "AND agr_lic_no = 'LIC85' AND issue_company_cd = 'KC0001' AND credit_limit = 850000 "
+                 "AND bond_validity = 90")
+            .trimmed();
+    ASSERT_FALSE(number.isEmpty());
+    EXPECT_EQ(sqlValue("SELECT t.text_desc FROM ttext t JOIN tproducer p ON p.remark_id = t.text_id "
+                       "WHERE t.text_type_cd = 'P' AND p.producer_no = " + number)
+                  .trimmed(),
+              "First visit 85");
+    EXPECT_EQ(sqlCount("SELECT count(*) FROM taddr WHERE owner_no = " + number +
+                       " AND address_line_1 = '85 Jianguo Road' AND postal_cd = '100020'"),
+              1);
+
+    // Found again by name and viewed: the boxes locked, the address listed.
+    clickOn("frmProducerSearchA", "txtLName");
+    x.key("a", {"Control"});
+    x.type("Harbour Line");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([&] { return text("txtLName") == "Harbour Line 85"; })) << boxText().toStdString();
+    clickOn("frmProducerSearchA", "cmdView");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+    EXPECT_EQ(detail("txtPLName"), "Harbour Line 85");
+    EXPECT_EQ(detail("txtWorkPhone"), "010-6500 8585");
+    EXPECT_FALSE(Look<bool>([] { return control("frmProducerDetailA", "cmdOK")->isEnabled(); }));
+    EXPECT_TRUE(Look<bool>([] { return control("frmProducerDetailA", "txtPLName")->property("readOnly").toBool(); }));
+    shoot("viewed");
+    x.key("a", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmAddressA")) << activeWindow().toStdString();
+    EXPECT_TRUE(Look<bool>([] {
+        auto* list = qobject_cast<QListWidget*>(control("frmAddressA", "lstAddress"));
+        return list && list->count() == 1 && list->item(0)->text().startsWith("85 Jianguo Road");
+    }));
+    x.key("Escape");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+    x.key("r", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmProducerRemarks")) << activeWindow().toStdString();
+    EXPECT_TRUE(Look<bool>([] {
+        auto* grid = qobject_cast<QTableWidget*>(control("frmProducerRemarks", "grdRemarks"));
+        for (int r = 0; grid && r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->item(r, c) && grid->item(r, c)->text() == "First visit 85") return true;
+        return false;
+    }));
+    shoot("remark-viewed");
+    clickOn("frmProducerRemarks", "cmdCancel");
+    EXPECT_EQ(answerBox(), "Do you want to leave this screen? Changes not saved will be lost.");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+    // Leaving a viewed producer asks like any Cancel.
+    x.key("Escape");
+    EXPECT_EQ(answerBox(), "Do you want to leave this screen? Changes not saved will be lost.");
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
 }
 
 // The second producer of a new policy taken with the search as a picker: the letter typed in the

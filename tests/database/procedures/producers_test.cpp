@@ -70,7 +70,7 @@ TEST_P(ProducerProcedures, ProductionSourceKeepsOnlyProducersOfFittingType) {
         {"exec cl_chn_select_producer 'BRK001', 'CHN001', '02'", {"BRK001"}},
         {"exec cl_chn_select_producer 'BRK001', 'CHN001', ''", {"BRK001"}},
         {"exec cl_chn_producer_code_search 'CHN001', '%', '02'", {"BRK001", "BRK002"}},
-        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', '%', '0', '01'", {"2", "3", "5", "4", "1"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', '%', '0', '01'", {"2", "JB85", "3", "5", "4", "1"}},
         // An unknown production source refuses the search.
         {"exec cl_chn_producer_code_search 'CHN001', '%', '99'", {"-100"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', '%', '0', '99'", {"-100"}},
@@ -87,12 +87,12 @@ TEST_P(ProducerProcedures, SearchesMatchPatternsWithoutRegardToCase) {
         QStringList codes;
     } cases[] = {
         {"exec cl_chn_producer_code_search 'CHN001', 'b%'", {"BRK001", "BRK002"}},
-        {"exec cl_chn_producer_code_search 'CHN001', '%'", {"1", "2", "3", "4", "5", "BRK001", "BRK002"}},
+        {"exec cl_chn_producer_code_search 'CHN001', '%'", {"1", "2", "3", "4", "5", "BRK001", "BRK002", "JB85"}},
         {"exec cl_chn_producer_code_search 'CHN001', '%00%'", {"BRK001", "BRK002"}},
         {"exec cl_chn_producer_code_search 'CHN001', 'X%'", {}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', 'zha%', '%', 'I%', '0'", {"1"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', 'zha%', '%', 'O%', '0'", {}},
-        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', 'O%', '0'", {"BRK001", "3", "BRK002"}},
+        {"exec cl_chn_gr_producer_name_search 'CHN001', '%', '%', 'O%', '0'", {"BRK001", "JB85", "3", "BRK002"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', 'pe%', '%', '%', '0'", {"3", "BRK002", "5"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', '%Harbour%', '%', '%', '0'", {"BRK001"}},
         {"exec cl_chn_gr_producer_name_search 'CHN001', '%', 'we%', '%', '0'", {"1"}},
