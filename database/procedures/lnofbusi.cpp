@@ -191,7 +191,9 @@ void writeRow(const Call& call, const QString& table, const QStringList& keyColu
     QStringList names;
     QVariantList values;
     call.columns(&names, &values);
-    QStringList sets{QStringLiteral("deleted_fg = NULL")};
+    QStringList sets;
+    for (const engine::StoreColumn& c : call.ctx().store().tableColumns(table))
+        if (c.name.compare(QLatin1String("deleted_fg"), Qt::CaseInsensitive) == 0) sets << QStringLiteral("deleted_fg = NULL");
     for (const QString& n : names) sets << n + QStringLiteral(" = ?");
     call.ctx().store().exec(QStringLiteral("UPDATE %1 SET %2 WHERE ").arg(table, sets.join(u',')) + row.where,
                             values + row.params);
