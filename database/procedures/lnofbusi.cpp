@@ -279,6 +279,23 @@ void personalLinesWorkGrid(ProcContext& ctx, const Layout& layout, bool deleted)
                      QVariantList{deleted ? QVariant(QStringLiteral("Y")) : QVariant()} + grid.params);
 }
 
+// The aviation schedule of a section (its own table, keyed by the section) goes and comes back
+// with the section.
+void aviationSchedule(ProcContext& ctx, const Layout& layout, bool deleted) {
+    const Call call(ctx, layout);
+    if (!call.valid(QStringLiteral("The aviation schedule"))) return;
+    if (call.integer(F::SectNo) == 0) {
+        refuseCall(ctx, kLineOfBusinessRefused, QStringLiteral("The aviation schedule needs the section's object number."));
+        return;
+    }
+    QVariantList params{deleted ? QVariant(QStringLiteral("Y")) : QVariant(), call.text(F::Wip)};
+    params += iterationSpellings(call.text(F::Iter));
+    params << call.integer(F::SectNo);
+    ctx.store().exec(QStringLiteral("UPDATE tpavschdw SET deleted_fg = ? WHERE wip_no = ? AND wip_iteration_no IN (?, ?) "
+                                    "AND section_cd = ?"),
+                     params);
+}
+
 }  // namespace
 
 void registerLineOfBusinessProcedures(engine::Catalogue& catalogue) {
@@ -326,6 +343,11 @@ void registerLineOfBusinessProcedures(engine::Catalogue& catalogue) {
     line("tpeilsurvw", nullptr, {}, "cl_cr_TPEILSURVW_grid_del", b5, "cl_cr_TPEILSURVW_grid_undel", b5);
     // The finance lines' delete takes both of their tables.
     add(catalogue, "cl_cr_allfinance_prd", Op::Delete, {QStringLiteral("tflliabw"), QStringLiteral("tflcrimw")}, b4);
+
+    catalogue.add("cl_cr_tpAvSchdW_grid_del", [=](ProcContext& ctx) { aviationSchedule(ctx, b5, true); },
+                  signatureOf(b5));
+    catalogue.add("cl_cr_tpAvSchdW_grid_undel", [=](ProcContext& ctx) { aviationSchedule(ctx, b5, false); },
+                  signatureOf(b5));
 
     // The personal-lines restore: WIP, iteration, location, section, the three object numbers.
     const Layout personal{Wip, Iter, Loc, SectCd, SectNo, RiskNo, CovNo};

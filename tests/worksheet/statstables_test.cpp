@@ -171,7 +171,7 @@ protected:
         cov1 = add("C", risk1, 1, 1, 1, 1);
         add("C", risk1, 1, 1, 1, 2);
         const qint16 loc2 = add("L", 0, 2, 0, 0, 0);
-        const qint16 sect2 = add("S", loc2, 2, 2, 0, 0);
+        sect2 = add("S", loc2, 2, 2, 0, 0);
         add("C", add("R", sect2, 2, 2, 1, 0), 2, 2, 1, 1);
     }
     void TearDown() override {
@@ -197,7 +197,7 @@ protected:
     }
     QString boxTexts() const { return boxes->texts().join(" | "); }
 
-    qint16 sect1 = 0, risk1 = 0, cov1 = 0;
+    qint16 sect1 = 0, risk1 = 0, cov1 = 0, sect2 = 0;
 };
 
 TEST_F(StatTablesTest, TheSaveWritesTheDetailRowsAndADeletedSectionsGoAndComeBackWithIt) {
@@ -225,6 +225,35 @@ TEST_F(StatTablesTest, TheSaveWritesTheDetailRowsAndADeletedSectionsGoAndComeBac
     ASSERT_EQ(GridSave(), kGridOk) << boxTexts().toStdString();
     EXPECT_EQ(rows("tpprptyw"), (QStringList{"1/0", "1/1", "2/0", "2/1"}));
     EXPECT_TRUE(boxes->boxes().isEmpty()) << boxTexts().toStdString();
+}
+
+TEST_F(StatTablesTest, PersonalLinesAndAviationRecordsComeBackWithTheirSection) {
+    server->sql(QStringLiteral("UPDATE tprodsect SET stats_table_nm = CASE section_cd WHEN '01' THEN 'TPPERSNL' "
+                               "ELSE 'tpavia' END WHERE product_cd = 'PRP01'"));
+    ASSERT_EQ(GridSave(), kGridOk) << boxTexts().toStdString();
+    EXPECT_EQ(rows("tppersnlw"), (QStringList{"1/0", "1/1"}));
+    server->sql(QStringLiteral("INSERT INTO tpavschdw (wip_no, wip_iteration_no, section_cd, seq_no) VALUES "
+                               "('W900000028', '01', 2, 1)"));
+    const auto state = [this] {
+        const auto grid = server->sql(QStringLiteral("SELECT COUNT(*), COUNT(deleted_fg) FROM twrkgrid WHERE "
+                                                     "wip_no = 'W900000028' AND sect_no = 1"));
+        const auto schedule = server->sql(QStringLiteral("SELECT COUNT(deleted_fg) FROM tpavschdw"));
+        return QStringLiteral("grid %1 deleted %2, schedule deleted %3")
+            .arg(grid.rows[0][0].toInt())
+            .arg(grid.rows[0][1].toInt())
+            .arg(schedule.rows[0][0].toInt());
+    };
+
+    for (qint16 n = 0; n < giGridRowsInUse; ++n) gaGridRows[size_t(n)].CoverageExists = true;
+    for (qint16 n : {sect1, sect2}) ASSERT_EQ(GridMarkRowDeleted(n), kGridOk);
+    ASSERT_EQ(GridSave(), kGridOk) << boxTexts().toStdString();
+    EXPECT_EQ(rows("tppersnlw", true), (QStringList{"1/0", "1/1"}));
+    EXPECT_EQ(state(), "grid 4 deleted 4, schedule deleted 1") << "kept, to come back";
+
+    for (qint16 n : {sect1, sect2}) ASSERT_EQ(GridUndeleteRow(n), kGridOk);
+    ASSERT_EQ(GridSave(), kGridOk) << boxTexts().toStdString();
+    EXPECT_EQ(rows("tppersnlw"), (QStringList{"1/0", "1/1"}));
+    EXPECT_EQ(state(), "grid 4 deleted 0, schedule deleted 0");
 }
 
 TEST_F(StatTablesTest, MajorLine06CoveragesGetABlankExtensionThatASecondSaveKeeps) {
