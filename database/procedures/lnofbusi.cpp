@@ -126,6 +126,13 @@ public:
         }
         return true;
     }
+    // A delete or restore picks by the section (or risk): without it the pick would take the
+    // whole WIP.
+    bool objectGiven(const QString& what, bool riskWillDo) const {
+        if (integer(F::SectNo) != 0 || (riskWillDo && integer(F::RiskNo) != 0)) return true;
+        refuseCall(ctx_, kLineOfBusinessRefused, what + QStringLiteral(" needs the section's object number."));
+        return false;
+    }
     ProcContext& ctx() const { return ctx_; }
 
 private:
@@ -140,8 +147,8 @@ struct Pick {
     QVariantList params;
 };
 
-Pick pickOf(const Call& call, const char* iterColumn = "wip_iter_no") {
-    Pick p{QStringLiteral("wip_no = ? AND %1 IN (?, ?)").arg(QLatin1String(iterColumn)), {call.text(F::Wip)}};
+Pick pickOf(const Call& call) {
+    Pick p{QStringLiteral("wip_no = ? AND wip_iter_no IN (?, ?)"), {call.text(F::Wip)}};
     p.params += iterationSpellings(call.text(F::Iter));
     for (auto [f, column] : {std::pair{F::SectNo, "sect_no"}, {F::RiskNo, "risk_no"}, {F::CovNo, "cov_no"}}) {
         if (call.integer(f) == 0) break;
@@ -218,11 +225,7 @@ void run(ProcContext& ctx, const Layout& layout, Op op, const QStringList& table
     const Call call(ctx, layout);
     const QString what = QStringLiteral("The %1 row").arg(tables.first());
     if (!call.valid(what)) return;
-    if ((op == Op::Delete || op == Op::Restore) && call.integer(F::SectNo) == 0 && call.integer(F::RiskNo) == 0) {
-        // Without an object number the pick would take the whole WIP.
-        refuseCall(ctx, kLineOfBusinessRefused, what + QStringLiteral(" needs the section's object number."));
-        return;
-    }
+    if ((op == Op::Delete || op == Op::Restore) && !call.objectGiven(what, true)) return;
     switch (op) {
     case Op::Write:
         writeRow(call, tables.first(), key);
@@ -239,10 +242,7 @@ void run(ProcContext& ctx, const Layout& layout, Op op, const QStringList& table
         break;
     case Op::WriteOrDelete:
         if (call.text(F::Flag).toUpper() == QStringLiteral("D")) {
-            if (call.integer(F::SectNo) == 0) {
-                refuseCall(ctx, kLineOfBusinessRefused, what + QStringLiteral(" needs the section's object number."));
-                return;
-            }
+            if (!call.objectGiven(what, false)) return;
             markDeleted(call, tables, true);
         } else {
             writeRow(call, tables.first(), key);
@@ -261,11 +261,8 @@ void add(engine::Catalogue& catalogue, const char* name, Op op, const QStringLis
 // restores, picked by location and the object numbers (0: every one below).
 void personalLinesWorkGrid(ProcContext& ctx, const Layout& layout, bool deleted) {
     const Call call(ctx, layout);
-    if (!call.valid(QStringLiteral("The personal-lines row"))) return;
-    if (call.integer(F::SectNo) == 0) {
-        refuseCall(ctx, kLineOfBusinessRefused, QStringLiteral("The personal-lines row needs the section's object number."));
-        return;
-    }
+    const QString what = QStringLiteral("The personal-lines row");
+    if (!call.valid(what) || !call.objectGiven(what, false)) return;
     markDeleted(call, {QStringLiteral("tppersnlw")}, deleted);
     Pick grid{QStringLiteral("wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"), {call.text(F::Wip)}};
     grid.params += iterationSpellings(call.text(F::Iter));
@@ -283,11 +280,8 @@ void personalLinesWorkGrid(ProcContext& ctx, const Layout& layout, bool deleted)
 // with the section.
 void aviationSchedule(ProcContext& ctx, const Layout& layout, bool deleted) {
     const Call call(ctx, layout);
-    if (!call.valid(QStringLiteral("The aviation schedule"))) return;
-    if (call.integer(F::SectNo) == 0) {
-        refuseCall(ctx, kLineOfBusinessRefused, QStringLiteral("The aviation schedule needs the section's object number."));
-        return;
-    }
+    const QString what = QStringLiteral("The aviation schedule");
+    if (!call.valid(what) || !call.objectGiven(what, false)) return;
     QVariantList params{deleted ? QVariant(QStringLiteral("Y")) : QVariant(), call.text(F::Wip)};
     params += iterationSpellings(call.text(F::Iter));
     params << call.integer(F::SectNo);
