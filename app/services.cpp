@@ -8,12 +8,14 @@
 #include "worksheet/gridadd.h"
 #include "worksheet/griddelete.h"
 #include "worksheet/reins.h"
+#include "worksheet/statstables.h"
 
 namespace koru {
 
 void installProgramServices() {
     GridAddServiceHooks().nextOSPObjectNumber = OSPNextObjectNumber;
     GridDeleteNeighbours().deleteSyncReins = GridDeleteSyncReins;
+    InstallStatTableNeighbours();
     SubmissionImportServices& import = SubmissionImportHooks();
     import.clearClientRecord = ClearClientRecord;
     import.loadClientRecord = LoadClientRecord;

@@ -187,7 +187,11 @@ qint16 GridDeleteFromWip(qint16 n) {
         // The row and everything stored with it go together or not at all.
         SaveTransaction unit;
         if (!unit.begun()) return kGridNotAllowed;
-        if (hooks.deleteStatTables) forStatRows(row, [&](const GridRow& r) { hooks.deleteStatTables(r); });
+        // The detail records go first; a failed one keeps the row for the next save.
+        bool detailsGone = true;
+        if (hooks.deleteStatTables)
+            forStatRows(row, [&](const GridRow& r) { detailsGone = detailsGone && hooks.deleteStatTables(r) == 0; });
+        if (!detailsGone) return kGridNotAllowed;
         const QString procedure = gstrLineOfBusiness.trimmed() == "PL" ? QStringLiteral("cl_cr_pl_twrkgrid_prd")
                                                                       : QStringLiteral("CL_CHN_TWRKGRID_PRD");
         QString command = "exec " + procedure + " " + wip() + "," + number(row.LocNo) + "," + code(row.SectCd, 2) +
@@ -217,7 +221,9 @@ qint16 GridUndeleteFromWip(qint16 n) {
         GridRow row;
         if (GridGetRow(n, row) != kGridOk) RaiseGridError(kGridFailed);
         const GridDeleteHooks& hooks = GridDeleteNeighbours();
-        if (hooks.unDeleteStatTables) forStatRows(row, [&](const GridRow& r) { hooks.unDeleteStatTables(r); });
+        bool detailsBack = true;
+        if (hooks.unDeleteStatTables)
+            forStatRows(row, [&](const GridRow& r) { detailsBack = detailsBack && hooks.unDeleteStatTables(r) == 0; });
         QString command = "exec CL_CHN_TWRKGRID_PRUNDEL " + wip() + "," + number(row.LocNo) + "," +
                           number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
                           text(row.Level);
@@ -228,7 +234,7 @@ qint16 GridUndeleteFromWip(qint16 n) {
                                 number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
                                 text(gstrAppMode));
         // Both must have been carried out; until then the row keeps its restore for the next save.
-        if (!restored || !factors) return qint16(0);
+        if (!detailsBack || !restored || !factors) return qint16(0);
         GridRow& stored = gaGridRows[size_t(n)];
         stored.Changed = false;
         stored.UndeletePending = false;

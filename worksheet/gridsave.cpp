@@ -213,7 +213,7 @@ GridSaveHooks& GridSaveNeighbours() {
 
 QString GetRowStatusFlags(const GridRow& row) {
     const QChar change = !row.Changed ? u' ' : row.CoverageExists ? u'C' : u'N';
-    return QStringLiteral("  ") + (row.CoverageExists ? u'Y' : u' ') + change + (row.FormMode > 1 ? u'Y' : u' ') +
+    return QStringLiteral("  ") + (row.CoverageExists ? u'Y' : u' ') + change + (row.FormMode != 0 ? u'Y' : u' ') +
            QStringLiteral("    ") + (row.RiskChanged ? u'Y' : u' ') + u' ';
 }
 
@@ -306,7 +306,8 @@ qint16 GridSaveRow(GridRow& row) {
                 requiredResult(hooks.insertRiskLocation(row), "InsertRiskLocation");
             if (hooks.updateStatTables) requiredResult(hooks.updateStatTables(row), "UpdateStatTables");
         } else if (row.Level == "C") {
-            if (hooks.saveDefaultCoverageExtension) hooks.saveDefaultCoverageExtension(row);
+            if (hooks.saveDefaultCoverageExtension)
+                requiredResult(hooks.saveDefaultCoverageExtension(row), "SaveDefaultCoverageExtension");
             saveCoverage(row, status);
         } else {
             RaiseGridError(kGridBadLevel);

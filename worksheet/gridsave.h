@@ -15,12 +15,13 @@ namespace koru {
 struct GridSaveHooks {
     std::function<qint16(const GridRow& row)> insertRiskLocation;  // links a risk row to its location
     std::function<qint16(const GridRow& row)> updateStatTables;    // the section's detail record
-    std::function<void(const GridRow& row)> saveDefaultCoverageExtension;
+    std::function<qint16(const GridRow& row)> saveDefaultCoverageExtension;  // 0, or the row fails
 };
 GridSaveHooks& GridSaveNeighbours();
 
 // The row's 11-character status text: two blanks, "Y" stored, "C" changed stored row or "N"
-// changed new row, "Y" with a detail screen, four blanks, "Y" risk changed, a blank.
+// changed new row, "Y" with a form mode (every row the load or the engine made has one), four
+// blanks, "Y" risk changed, a blank.
 QString GetRowStatusFlags(const GridRow& row);
 
 // Saves the worksheet in one transaction: the deletes, the restores and every changed row, or

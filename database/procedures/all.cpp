@@ -44,6 +44,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerQuoteProcedures(catalogue);
     registerWorksheetResumeProcedures(catalogue);
     registerRatingPipelineProcedures(catalogue);
+    registerLineOfBusinessProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }

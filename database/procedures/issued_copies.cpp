@@ -50,6 +50,14 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tadjfactw", "tadjfact", "wip_iter_no"},         {"tdeductw", "tpoldeduct", "wip_iter_no"},
         {"tpavschdw", "tpavschd", "wip_iteration_no"},   {"tlocladw", "tloclad", "wip_iteration_no"},
         {"tpolchgw", "tpolchg", "wip_iteration_no"},     {"tpsurveyw", "tpsurvey", "wip_iteration_no"},
+        {"tpprptyw", "tpprpty", "wip_iter_no"},  {"tpcasltyw", "tpcaslty", "wip_iter_no"},
+        {"tppersnlw", "tppersnl", "wip_iter_no"},  {"tpacchltw", "tpacchlt", "wip_iter_no"},
+        {"tpautow", "tpauto", "wip_iter_no"},  {"tpmarcgow", "tpmarcgo", "wip_iter_no"},
+        {"tflliabw", "tflliab", "wip_iter_no"},  {"tflcrimw", "tflcrim", "wip_iter_no"},
+        {"tpssrvcw", "tpssrvc", "wip_iter_no"},  {"tpboilmcw", "tpboilmc", "wip_iter_no"},
+        {"tpmarcommw", "tpmarcomm", "wip_iter_no"},  {"tpentdetw", "tpentdet", "wip_iter_no"},
+        {"tpeilsurvw", "tpeilsurv", "wip_iter_no"},  {"trisklocw", "triskloc", "wip_iter_no"},
+        {"tcovextnw", "tcovextn", "wip_iter_no"},  {"taddinsdw", "taddinsd", "wip_iter_no"},
     };
     return copies;
 }

@@ -278,7 +278,16 @@ void registerWorksheetProcedures(engine::Catalogue& catalogue) {
                                       {"@policy_no", Arg::Text, nullptr}, {"@cancel_type_desc", Arg::Text, nullptr}};
     // The public-liability line sends its own name for the same delete.
     catalogue.add("CL_CHN_TWRKGRID_PRD", deleteWorksheetRow, rowDelete);
-    catalogue.add("cl_cr_pl_twrkgrid_prd", deleteWorksheetRow, rowDelete);
+    catalogue.add(
+        "cl_cr_pl_twrkgrid_prd",
+        [](ProcContext& ctx) {
+            RowInWork row;
+            if (!rowInWork(ctx, 2, 4, 5, 6, &row) || !pickByLevel(ctx, 10, &row)) return;
+            deleteWorksheetRow(ctx);
+            // The personal-lines section's records go with its rows, to come back with them.
+            markDeleted(ctx, QStringLiteral("tppersnlw"), row, true);
+        },
+        rowDelete);
     catalogue.add("CL_CHN_TWRKGRID_PRUNDEL", undeleteWorksheetRow,
                   {"@wip_no", "@wip_iter_no", loc, sect, risk, cov, "@level_cd", {"@policy_no", Arg::Text, nullptr}});
     catalogue.add("cl_cr_tpolstenw_prd", deleteRowEndorsements,

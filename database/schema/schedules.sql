@@ -22,6 +22,8 @@ CREATE TABLE IF NOT EXISTS tpavschdw (
     premium_amt        money,
     src_sys_id         varchar(10),
     userid_cd          varchar(30),
+    -- 'Y': its section is deleted from the worksheet, kept until the section is restored
+    deleted_fg         char(1),
     PRIMARY KEY (wip_no, wip_iteration_no, section_cd, seq_no)
 );
 
@@ -46,5 +48,7 @@ CREATE TABLE IF NOT EXISTS tpavschd (
     premium_amt        money,
     src_sys_id         varchar(10),
     userid_cd          varchar(30),
+    -- 'Y': its section is deleted from the worksheet, kept until the section is restored
+    deleted_fg         char(1),
     PRIMARY KEY (wip_no, wip_iteration_no, section_cd, seq_no)
 );

@@ -335,8 +335,9 @@ TEST_F(GridSaveTest, RowStatusFlags) {
         qint16 formMode;
         const char* flags;
     } cases[] = {
-        {false, false, false, 1, "           "},
-        {true, true, false, 1, "  YC       "},
+        {false, false, false, 0, "           "},
+        {false, false, false, 1, "    Y      "},
+        {true, true, false, 0, "  YC       "},
         {false, true, true, 2, "   NY    Y "},
         {true, false, false, 3, "  Y Y      "},
     };

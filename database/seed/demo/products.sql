@@ -17,19 +17,19 @@ VALUES ('CHN001', 'LIA01', '02', 'LIABILITY', 'FRMCASULOCN', 'Public and Product
 
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
-VALUES ('CHN001', 'PRP01', '01', '2000-01-01T00:00:00.000', 'tpropstat', 'Material Damage', 'FRMPROPGEP', 'Y',
+VALUES ('CHN001', 'PRP01', '01', '2000-01-01T00:00:00.000', 'TPPRPTY', 'Material Damage', 'FRMPROPGEP', 'Y',
         'M', 'A', '5000', '01');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
-VALUES ('CHN001', 'PRP01', '02', '2000-01-01T00:00:00.000', 'tbistat', 'Business Interruption', 'FRMBISECT', 'N',
+VALUES ('CHN001', 'PRP01', '02', '2000-01-01T00:00:00.000', 'TPPRPTY', 'Business Interruption', 'FRMBISECT', 'N',
         'O', 'D', '7', '03');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
-VALUES ('CHN001', 'LIA01', '01', '2000-01-01T00:00:00.000', 'tliabstat', 'Public Liability', 'FRMLIABDETL', 'Y',
+VALUES ('CHN001', 'LIA01', '01', '2000-01-01T00:00:00.000', 'TPCASLTY', 'Public Liability', 'FRMLIABDETL', 'Y',
         'M', 'A', '2000', '01');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
-VALUES ('CHN001', 'LIA01', '02', '2000-01-01T00:00:00.000', 'tliabstat', 'Products Liability', '', 'N',
+VALUES ('CHN001', 'LIA01', '02', '2000-01-01T00:00:00.000', 'TPCASLTY', 'Products Liability', '', 'N',
         'O', 'P', '10', '02');
 
 INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, risk_nm, form_cd, mandatory_form_fg,

@@ -1,0 +1,851 @@
+-- The line-of-business (statistics) rows of a policy in work: one row per section and per risk
+-- of the worksheet in the work table the product names for the section, keyed by the row's
+-- object numbers, and each table's issued copy (by bound WIP, see tpolkey). The section screens
+-- add their own columns here. Then the risk tables the worksheet save keeps in step: the
+-- location of each risk, the coverage extension of each coverage and the additional insureds.
+
+-- The line-of-business rows of property sections (TPPRPTY).
+CREATE TABLE IF NOT EXISTS tpprptyw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tpprpty (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of casualty sections (TPCASLTY).
+CREATE TABLE IF NOT EXISTS tpcasltyw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tpcaslty (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of personal-lines sections (TPPERSNL).
+CREATE TABLE IF NOT EXISTS tppersnlw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tppersnl (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of accident and health sections and their categories (TPACCHLT, TACCHLT, TACCHCAT).
+CREATE TABLE IF NOT EXISTS tpacchltw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tpacchlt (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of motor sections (TPAUTO).
+CREATE TABLE IF NOT EXISTS tpautow (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tpauto (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of marine cargo sections (TPMARCGO).
+CREATE TABLE IF NOT EXISTS tpmarcgow (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tpmarcgo (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of financial-lines liability sections (TPFINLIN, TFLLIAB).
+CREATE TABLE IF NOT EXISTS tflliabw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tflliab (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of financial-lines crime sections (TFLCRIME).
+CREATE TABLE IF NOT EXISTS tflcrimw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tflcrim (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of special-services sections (TPSSRVC).
+CREATE TABLE IF NOT EXISTS tpssrvcw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tpssrvc (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of boiler and machinery sections (TPBOILMC).
+CREATE TABLE IF NOT EXISTS tpboilmcw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tpboilmc (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of marine commercial sections (TPMARCOMM).
+CREATE TABLE IF NOT EXISTS tpmarcommw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tpmarcomm (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of engineering detail sections (TPENTDT).
+CREATE TABLE IF NOT EXISTS tpentdetw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tpentdet (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The line-of-business rows of engineering survey sections (TPEILSURV).
+CREATE TABLE IF NOT EXISTS tpeilsurvw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tpeilsurv (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    ref_group_cd       varchar(10),
+    -- the worksheet row's status text when the row was last written
+    row_status_txt     varchar(11),
+    product_eff_dt     datetime,
+    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The location each risk of the worksheet belongs to.
+CREATE TABLE IF NOT EXISTS trisklocw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    ref_group_cd       varchar(10),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS triskloc (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    ref_group_cd       varchar(10),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no)
+);
+
+-- The coverage extension of each coverage; a blank one until the coverage's own screen fills it.
+CREATE TABLE IF NOT EXISTS tcovextnw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    extn_amt           money,
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tcovextn (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    extn_amt           money,
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+);
+
+-- The additional insureds of a section or risk.
+CREATE TABLE IF NOT EXISTS taddinsdw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    seq_no             int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    ref_group_cd       varchar(10),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, seq_no)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS taddinsd (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    seq_no             int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    ref_group_cd       varchar(10),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    app_mode           varchar(2),
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, seq_no)
+);
