@@ -18,7 +18,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 38;
+constexpr int kSchemaVersion = 32;
 
 struct UpgradeStep {
     int toVersion;
@@ -462,7 +462,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                     QStringLiteral("varchar(11)"));
          }},
         // A deleted aviation section keeps its schedule, marked, until the section is restored.
-        {38, [](Store& store) {
+        {32, [](Store& store) {
              for (const char* table : {"tpavschdw", "tpavschd"})
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("deleted_fg"),
                                     QStringLiteral("char(1)"));

@@ -152,7 +152,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {27, "tproduct", "multi_line_fg"},
         {28, "tuserrestrict", "company_cd"}, {28, "tuserrestrict", "product_restrict_fg"},
         {30, "twrkgrid", "row_status_txt"}, {30, "tpolprm", "row_status_txt"},
-        {37, "tpavschdw", "deleted_fg"},    {37, "tpavschd", "deleted_fg"},
+        {31, "tpavschdw", "deleted_fg"},    {31, "tpavschd", "deleted_fg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
