@@ -6,11 +6,14 @@
 #include "newbusiness/frmGInfoML.h"
 #include "shell/submission_import.h"
 #include "worksheet/gridadd.h"
+#include "worksheet/griddelete.h"
+#include "worksheet/reins.h"
 
 namespace koru {
 
 void installProgramServices() {
     GridAddServiceHooks().nextOSPObjectNumber = OSPNextObjectNumber;
+    GridDeleteNeighbours().deleteSyncReins = GridDeleteSyncReins;
     SubmissionImportServices& import = SubmissionImportHooks();
     import.clearClientRecord = ClearClientRecord;
     import.loadClientRecord = LoadClientRecord;

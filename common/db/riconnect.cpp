@@ -11,16 +11,17 @@ void SetRIConnectObjects(const QString& serverName, const SqlConnection& connect
     if (!connection) return;
     try {
         const QString name = serverName.trimmed();
-        if (!gobjRIMainConnection && name == gstrMainServer.trimmed())
-            gobjRIMainConnection = connection;
-        if (!gobjRIServerConnection && !gstrIniFilename.isEmpty()) {
+        // A reinsurance server that is the main server has no connection of its own.
+        if (name == gstrMainServer.trimmed()) {
+            if (!gobjRIMainConnection) gobjRIMainConnection = connection;
+        } else if (!gobjRIServerConnection && !gstrIniFilename.isEmpty()) {
             const QString riServer =
                 winapi::GetPrivateProfileString("KORU", "ServerName", QString(), gstrIniFilename).trimmed();
             if (!riServer.isEmpty() && name == riServer)
                 gobjRIServerConnection = connection;
         }
     } catch (const RuntimeError& e) {
-        forms::MsgBox(QString::number(e.number()) + "--" + e.description(), forms::vbCritical,
+        forms::MsgBox(e.description() + "--" + QString::number(e.number()), forms::vbCritical,
                       gstrDBAppName + ": Sub SetRIConnectObjects:");
     }
 }

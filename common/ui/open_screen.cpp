@@ -31,6 +31,7 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmPolMaint", "Policy Maint/Cancel Rewrite", true},
     {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
     {"frmPolicyAdd", "Policy Add", true},
+    {"frmCHNstockdec", "Stock Declaration", true},
     {"frmPolicyView", "Policy View", true},
     {"frmClientLookA", "Client Search", true},
     {"frmProducerSearchA", "Producers Search", true},

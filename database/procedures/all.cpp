@@ -43,6 +43,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerSubmissionProcedures(catalogue);
     registerQuoteProcedures(catalogue);
     registerWorksheetResumeProcedures(catalogue);
+    registerRatingPipelineProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }

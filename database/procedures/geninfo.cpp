@@ -305,7 +305,8 @@ void updatePolStatusCd(ProcContext& ctx) {
 // already holds an endorsement number of its own (one no issued record of its policy has), which
 // the load then keeps. Kind '7' (WIP, iteration): the expiry date of the policy a renewal WIP
 // renews, as its latest issued version other than the WIP's own has it; no row for a WIP tied to
-// no issued policy. Kind '9' (WIP, iteration): one row, how many issued records were made from
+// no issued policy. Kinds '6' and '5' (WIP, iteration): a row when the WIP's product asks for a
+// stock declaration (tprodstkdec). Kind '9' (WIP, iteration): one row, how many issued records were made from
 // the WIP; a WIP issued at most once may still give its submission back.
 void checkStatus(ProcContext& ctx) {
     const QString kind = ctx.trimmed(0);
@@ -330,6 +331,14 @@ void checkStatus(ProcContext& ctx) {
                            "WHERE k.wip_no = ? AND k.wip_iteration_no = ? AND (p.wip_no IS NULL OR p.wip_no <> k.wip_no) "
                            "ORDER BY p.renewal_cert_no DESC, p.endorsement_no DESC LIMIT 1"),
             {ctx.trimmed(1), ctx.trimmed(2)});
+        return;
+    }
+    if (kind == u"5" || kind == u"6") {
+        // Before ('6') and after ('5') the rating: a stock declaration is due for the WIP's product.
+        ctx.selectResult(QStringLiteral("SELECT p.wip_no, p.product_cd FROM tpolicyw p JOIN tprodstkdec s ON "
+                                        "s.ref_group_cd = p.ref_group_cd AND s.product_cd = p.product_cd "
+                                        "WHERE p.wip_no = ? AND p.wip_iteration_no IN (?, ?)"),
+                         QVariantList{ctx.trimmed(1)} + iterationSpellings(ctx.trimmed(2)));
         return;
     }
     if (kind == u"1") {

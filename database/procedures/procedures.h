@@ -50,6 +50,8 @@ void registerQuoteProcedures(koru::engine::Catalogue& catalogue);
 // The worksheet read back for the rating screen, its total sum insured, and the commission,
 // minimum-premium and base-rate checks after rating.
 void registerWorksheetResumeProcedures(koru::engine::Catalogue& catalogue);
+// The Rate command's data checks and its steps before and after the rating routine.
+void registerRatingPipelineProcedures(koru::engine::Catalogue& catalogue);
 // Exchange rates of the currency conversion.
 void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
 // The stored local occupancy of a location and a location's additional details.

@@ -242,10 +242,21 @@ void saveAdditionalPremium(ProcContext& ctx) {
     updateRow(ctx, row, QStringLiteral("addl_premium_amt = ?"), {amountOrZero(ctx, 8)});
 }
 
-// (WIP, iteration, endorsement premium) -> nothing; the cancellation premium of the policy row.
+// (WIP, iteration, endorsement premium[, rated 'Y']) -> nothing; the cancellation premium of the
+// policy row. After the rating ('Y', the premium argument 0) the cancellation returns the whole
+// premium: every live row's endorsement premium is minus its premium, and its premium is 0.
 void saveCancellationPremium(ProcContext& ctx) {
     SavedRow row;
     if (!wipOf(ctx, 0, &row)) return;
+    if (ctx.trimmed(3).toUpper() == u"Y") {
+        const QVariantList key = QVariantList{row.wip} + iterationSpellings(row.iteration);
+        if (ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET endorse_premium_amt = 0 - COALESCE(premium_amt, 0), "
+                                            "premium_amt = 0 WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
+                                            "deleted_fg IS NULL"),
+                             key) == 0)
+            refuse(ctx, QStringLiteral("WIP %1/%2 has no worksheet rows to cancel.").arg(row.wip, row.iteration));
+        return;
+    }
     storePolicyRow(ctx, row);
     updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {amountOrZero(ctx, 2)});
 }
@@ -346,7 +357,7 @@ void registerWorksheetSaveProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_twrkgrid_addprem_pru", saveAdditionalPremium,
                   withPrefix({{"@rate", Arg::Number}, {"@addl_premium", Arg::Number}}));
     catalogue.add("CL_CHN_UPD_TWRKGRID_CANCEL_ARP", saveCancellationPremium,
-                  {"@wip_no", "@wip_iter_no", {"@endorse_premium", Arg::Number}});
+                  {"@wip_no", "@wip_iter_no", {"@endorse_premium", Arg::Number}, {"@rated_fg", Arg::Text, ""}});
     catalogue.add("cl_chn_twrkgrid_liab_pri", saveLimits,
                   {"@wip_no", "@wip_iter_no", loc, sect, risk, cov, {"@per_occ_limit", Arg::Number},
                    {"@agg_limit", Arg::Number}, {"@other_limit", Arg::Number}});

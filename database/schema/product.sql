@@ -204,3 +204,11 @@ CREATE TABLE IF NOT EXISTS tinstdtrul (
     month_ct        int         NOT NULL DEFAULT 0,
     PRIMARY KEY (ref_group_cd, product_cd, install_opt_cd)
 );
+
+-- The products whose policies carry a stock declaration, which the Rate command asks for before
+-- and after the rating.
+CREATE TABLE IF NOT EXISTS tprodstkdec (
+    ref_group_cd  varchar(10) NOT NULL,
+    product_cd    varchar(10) NOT NULL,
+    PRIMARY KEY (ref_group_cd, product_cd)
+);

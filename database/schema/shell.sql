@@ -62,3 +62,12 @@ CREATE TABLE IF NOT EXISTS taccess (
     item_name     varchar(40) NOT NULL,
     PRIMARY KEY (ref_group_cd, group_id, app_name, item_name)
 );
+
+-- Security details of a user: the user group the reinsurance component works under, by reference
+-- group and user.
+CREATE TABLE IF NOT EXISTS tsecurty (
+    ref_group_cd   varchar(6)  NOT NULL,
+    userid_cd      varchar(30) NOT NULL,
+    user_group_cd  varchar(30),
+    PRIMARY KEY (ref_group_cd, userid_cd)
+);

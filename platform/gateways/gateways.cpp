@@ -2,6 +2,7 @@
 
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/runtime_error.h"
+#include "platform/rating/rating.h"
 
 #include <QDate>
 #include <QHash>
@@ -20,8 +21,58 @@ namespace {
 }  // namespace
 
 ObjectFactory::~ObjectFactory() = default;
+RemoteObject::~RemoteObject() = default;
 
 std::shared_ptr<ObjectFactory> CreateObjectFactory() { return std::make_shared<ObjectFactory>(); }
+
+namespace {
+
+ObjectBrokerTestAnswers& brokerAnswers() {
+    static ObjectBrokerTestAnswers answers;
+    return answers;
+}
+
+[[noreturn]] void brokerError(const QString& kind, int code, const QString& what) {
+    throw RuntimeError(kOSPCallFailed, QStringLiteral("CORBA.Factory: [%1] [%2] %3").arg(kind).arg(code).arg(what),
+                       QStringLiteral("CORBA.Factory"));
+}
+
+}  // namespace
+
+std::shared_ptr<RemoteObject> ObjectFactory::GetObject(const QString& name) {
+    if (!brokerAnswers().getObjectError.isEmpty())
+        throw RuntimeError(kOSPCallFailed, brokerAnswers().getObjectError, QStringLiteral("CORBA.Factory"));
+    const QStringList parts = name.split(u':');
+    const QString object = parts.value(0);
+    if (parts.size() != 4 || parts[2] != u"RateSvr" ||
+        (object != u"XQ5OLE.XQ5Rate" && object != u"XQ5OLE.XQ5Rate_Reject"))
+        notConfigured(QStringLiteral("Object ") + name, QStringLiteral("CORBA.Factory"));
+    const QString database = parts[1].trimmed(), host = parts[3].trimmed();
+    if (dbclient::resolveServer(host).isEmpty())
+        brokerError(QStringLiteral("COMM_FAILURE"), 10086,
+                    QStringLiteral("No rating server is known on host '%1'.").arg(host));
+    if (database.isEmpty())
+        brokerError(QStringLiteral("NO_RESOURCES"), 10101, QStringLiteral("The rating server was given no database."));
+    if (object == u"XQ5OLE.XQ5Rate") return std::make_shared<RatingObject>(database, host);
+    return std::make_shared<RemoteObject>();
+}
+
+RatingObject::RatingObject(QString database, QString host) : database_(std::move(database)), host_(std::move(host)) {}
+
+bool RatingObject::RatingCalc(QString& wip, qint16& iteration, QString& office, quint8 transLetter, quint8 writeLog) {
+    return rating::Rate(host_.toLatin1(), database_.toLatin1(), wip.left(10).leftJustified(10, u' ').toLatin1(),
+                        iteration, office.toLatin1(), transLetter, writeLog) == 0;
+}
+
+void ObjectBroker::SetConfigValue(const QString& name, const QString& value) { values_.insert(name, value); }
+QString ObjectBroker::ConfigValue(const QString& name) const { return values_.value(name); }
+
+std::shared_ptr<ObjectBroker> CreateObjectBroker() {
+    if (brokerAnswers().unconfigured) notConfigured(QStringLiteral("The object broker CORBA.ORB.2"), QStringLiteral("CORBA.ORB.2"));
+    return std::make_shared<ObjectBroker>();
+}
+
+void setObjectBrokerTestAnswers(ObjectBrokerTestAnswers answers) { brokerAnswers() = std::move(answers); }
 
 struct SubmissionGateway::Impl {
     QString gateway;
@@ -406,5 +457,86 @@ std::shared_ptr<XQ5Filter> CreateXQ5FilterObject() {
     if (t.filterFails) throw RuntimeError(kOSPCallFailed, t.description, t.source);
     return std::make_shared<XQ5Filter>();
 }
+
+namespace {
+
+struct ReinsuranceState {
+    ReinsuranceTestAnswers answers;
+    size_t answered = 0;
+    std::vector<ReinsuranceCall> calls;
+};
+
+ReinsuranceState& reinsurance() {
+    static ReinsuranceState state;
+    return state;
+}
+
+// The calls kept: enough for the last transactions of a working day's session.
+constexpr size_t kKeptReinsuranceCalls = 200;
+
+void recordReinsuranceCall(ReinsuranceCall call, const QString& params) {
+    call.fields = SplitReinsuranceFields(params).value_or(QStringList());
+    std::vector<ReinsuranceCall>& calls = reinsurance().calls;
+    if (calls.size() == kKeptReinsuranceCalls) calls.erase(calls.begin());
+    calls.push_back(std::move(call));
+}
+
+}  // namespace
+
+qint16 Reinsurance::ProcessReinsurance(const std::shared_ptr<dbclient::Connection>& riConnection,
+                                       const std::shared_ptr<dbclient::Connection>& mainConnection, qint16 mode,
+                                       qint32 ownerWindow, const QString& params) {
+    recordReinsuranceCall({QStringLiteral("ProcessReinsurance"), riConnection != nullptr, mainConnection != nullptr,
+                           mode, ownerWindow, {}},
+                          params);
+    ReinsuranceState& state = reinsurance();
+    const size_t n = state.answered++;
+    return n < state.answers.results.size() ? state.answers.results[n] : qint16(2);
+}
+
+void Reinsurance::ProcessReinsuranceDelete(const std::shared_ptr<dbclient::Connection>& riConnection,
+                                           const std::shared_ptr<dbclient::Connection>& mainConnection, qint16 kind,
+                                           qint16 owner, const QString& params) {
+    recordReinsuranceCall({QStringLiteral("ProcessReinsuranceDelete"), riConnection != nullptr,
+                           mainConnection != nullptr, kind, owner, {}},
+                          params);
+}
+
+std::shared_ptr<Reinsurance> CreateReinsurance() {
+    if (reinsurance().answers.createFails)
+        notConfigured(QStringLiteral("The reinsurance component TOVPEX.DLLClass"), QStringLiteral("TOVPEX.DLLClass"));
+    return std::make_shared<Reinsurance>();
+}
+
+QString JoinReinsuranceFields(const QStringList& fields) {
+    QStringList parts;
+    parts.reserve(fields.size());
+    for (const QString& f : fields) parts << QString::number(f.size()) + u':' + f;
+    return parts.join(u'~');
+}
+
+std::optional<QStringList> SplitReinsuranceFields(const QString& text) {
+    QStringList fields;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype colon = text.indexOf(u':', at);
+        if (colon < 0) return std::nullopt;
+        bool ok = false;
+        const qsizetype length = text.mid(at, colon - at).toLongLong(&ok);
+        if (!ok || length < 0 || colon + 1 + length > text.size()) return std::nullopt;
+        fields << text.mid(colon + 1, length);
+        at = colon + 1 + length;
+        if (at == text.size()) break;
+        if (text[at] != u'~' || at + 1 == text.size()) return std::nullopt;
+        ++at;
+    }
+    return fields;
+}
+
+void setReinsuranceTestAnswers(ReinsuranceTestAnswers answers) {
+    reinsurance() = ReinsuranceState{std::move(answers), 0, {}};
+}
+
+std::vector<ReinsuranceCall> reinsuranceCalls() { return reinsurance().calls; }
 
 }  // namespace koru::gateways

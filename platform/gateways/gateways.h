@@ -8,24 +8,74 @@
 
 #include "common/text/currency.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace koru::dbclient {
+class Connection;
+}
 
 namespace koru::gateways {
 
 // Error number of a component that cannot be created.
 inline constexpr long kNotConfigured = 429;
 
+// An object a server process serves through the object broker.
+class RemoteObject {
+public:
+    virtual ~RemoteObject();
+};
+
+// The platform's rating object ("XQ5OLE.XQ5Rate"): rates a WIP in the database it was obtained
+// for, on the server its host names (a WIN.INI [SQLSERVER] name or a place), through the rating
+// routine (platform/rating). transLetter and writeLog are character codes; true when rated.
+class RatingObject : public RemoteObject {
+public:
+    RatingObject(QString database, QString host);
+    bool RatingCalc(QString& wip, qint16& iteration, QString& office, quint8 transLetter, quint8 writeLog);
+
+private:
+    QString database_, host_;
+};
+
 class ObjectFactory {
 public:
     virtual ~ObjectFactory();
+    // The object of that name: "XQ5OLE.XQ5Rate:<database>:RateSvr:<host>" (a RatingObject) or
+    // "XQ5OLE.XQ5Rate_Reject:<database>:RateSvr:<host>". Raises koru::RuntimeError whose
+    // description gives the broker's error number in its second brackets ("[COMM_FAILURE] [10086]
+    // ..."): 10086 a host this workstation does not know, 10101 no database named; kNotConfigured
+    // for an object it does not serve.
+    virtual std::shared_ptr<RemoteObject> GetObject(const QString& name);
 };
 
 // The workstation's object factory.
 std::shared_ptr<ObjectFactory> CreateObjectFactory();
+
+// The object broker ("CORBA.ORB.2"), with its configuration values.
+class ObjectBroker {
+public:
+    void SetConfigValue(const QString& name, const QString& value);
+    QString ConfigValue(const QString& name) const;
+
+private:
+    QHash<QString, QString> values_;
+};
+// Raises koru::RuntimeError (kNotConfigured) while the broker is not set up on this workstation.
+std::shared_ptr<ObjectBroker> CreateObjectBroker();
+
+// Tests only: the broker not set up, or every GetObject failing with that description (number
+// kOSPCallFailed); {} is the workstation's own.
+struct ObjectBrokerTestAnswers {
+    bool unconfigured = false;
+    QString getObjectError;
+};
+void setObjectBrokerTestAnswers(ObjectBrokerTestAnswers answers);
 
 // One submission of the submission system as the gateway hands it out: its client and its first
 // product. Dates are texts "YYYY-MM-DD"; DateFormat is the reader's pattern, the gateway's own
@@ -234,6 +284,45 @@ struct OSPTestAnswers {
     QString source;
 };
 void setOSPTestAnswers(OSPTestAnswers answers);
+
+// The reinsurance component: it computes, shows and keeps the reinsurance of a policy in work
+// on the two connections it is handed. Its parameter texts are fields joined by "~", each field
+// its length in characters, ":" and its text, so that no text shifts the fields after it. A new
+// component is made for every call. This workstation's component records each call and answers
+// 2 (done, the Reinsurance button stays usable).
+struct ReinsuranceCall {
+    QString operation;  // "ProcessReinsurance" or "ProcessReinsuranceDelete"
+    bool riConnection = false, mainConnection = false;  // whether each connection was handed over
+    qint16 mode = 0;
+    qint32 owner = 0;
+    QStringList fields;  // the parameter text's fields; empty for a text that does not read
+};
+
+class Reinsurance {
+public:
+    // 0 failure; any other value success (1 after a mode 1 call: the Reinsurance button goes off).
+    qint16 ProcessReinsurance(const std::shared_ptr<dbclient::Connection>& riConnection,
+                              const std::shared_ptr<dbclient::Connection>& mainConnection, qint16 mode,
+                              qint32 ownerWindow, const QString& params);
+    void ProcessReinsuranceDelete(const std::shared_ptr<dbclient::Connection>& riConnection,
+                                  const std::shared_ptr<dbclient::Connection>& mainConnection, qint16 kind,
+                                  qint16 owner, const QString& params);
+};
+// The component by its class name; raises koru::RuntimeError (kNotConfigured) when it cannot be made.
+std::shared_ptr<Reinsurance> CreateReinsurance();
+
+QString JoinReinsuranceFields(const QStringList& fields);
+// The fields of a parameter text; std::nullopt when its lengths do not fit the text.
+std::optional<QStringList> SplitReinsuranceFields(const QString& text);
+
+// Tests only: what ProcessReinsurance answers from now on (the first call, the second ...; 2
+// past the end), whether the component cannot be made, and the calls since (recorded afresh).
+struct ReinsuranceTestAnswers {
+    std::vector<qint16> results;
+    bool createFails = false;
+};
+void setReinsuranceTestAnswers(ReinsuranceTestAnswers answers);
+std::vector<ReinsuranceCall> reinsuranceCalls();
 
 }  // namespace koru::gateways
 

@@ -1,5 +1,6 @@
 // The services the program installs at start-up, as the libraries reach them: the worksheet's
-// row add numbers out-of-sequence rows through the session's broker, and the submission import
+// row add numbers out-of-sequence rows through the session's broker, a row removed from the work
+// tables reaches the reinsurance component, and the submission import
 // makes or finds its client through the client record.
 #include "app/services.h"
 
@@ -12,6 +13,7 @@
 #include "shell/submission_import.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridadd.h"
+#include "worksheet/griddelete.h"
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -29,6 +31,7 @@ protected:
     }
     void TearDown() override {
         GridAddServiceHooks() = GridAddServices{};
+        GridDeleteNeighbours() = GridDeleteHooks{};
         SubmissionImportHooks() = SubmissionImportServices{};
         for (QWidget* w : forms::loadedScreens()) delete w;
         forms::unregisterScreen("frmGInfoML");
@@ -60,6 +63,15 @@ TEST_F(ProgramServicesTest, RowAddNumbersOutOfSequenceRowsThroughTheBroker) {
         EXPECT_EQ(GetNextOSPObjectNo(c.candidate, c.level), c.number);
     }
     EXPECT_EQ(boxes->boxes().size(), 1);
+}
+
+TEST_F(ProgramServicesTest, ARowRemovedFromTheWorkTablesIsToldToReinsurance) {
+    ASSERT_TRUE(GridDeleteNeighbours().deleteSyncReins);
+    EXPECT_EQ(GridDeleteNeighbours().deleteSyncReins(1, 4, 0, 0, "S"), 0);
+    const auto calls = gateways::reinsuranceCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].operation, "ProcessReinsuranceDelete");
+    EXPECT_EQ(calls[0].fields.mid(6), (QStringList{"4711      ", "1 ", "1", "4", "0", "0", "S", ""}));
 }
 
 // The whole import on the database: the submission from the gateway's table, a new client written

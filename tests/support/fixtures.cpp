@@ -296,6 +296,8 @@ void ResetSessionState() {
     gobjDURLConnection.reset();
     // The out-of-sequence broker: its test answers first, so that its session ends plainly.
     gateways::setOSPTestAnswers({});
+    gateways::setReinsuranceTestAnswers({});
+    gateways::setObjectBrokerTestAnswers({});
     EndCorbaSession();
     gobjXQ5Filter.reset();
     gbLoginComplete = false;

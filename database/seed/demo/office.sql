@@ -10,6 +10,8 @@ VALUES ('001', '01', '001', 'KC0001', 'CNY', '01', '1', 'CN', 1, 'Demo Office');
 -- Blank defaults: the office profile applies, except the branch, which only the user has.
 INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, branch_cd, user_group_cd, user_nm)
 VALUES ('CHN001', 'DEMO', '2099-12-31T00:00:00.000', 'N', '001', 'DEMO', 'Demo User');
+-- The demo user's user group in the security details (the reinsurance component's).
+INSERT INTO tsecurty (ref_group_cd, userid_cd, user_group_cd) VALUES ('CHN001', 'DEMO', 'UWGRP50');
 
 -- The office's underwriters, whom the general information lists; Zhao Min has left, so only an
 -- issued policy she underwrote shows her.

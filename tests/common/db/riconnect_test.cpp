@@ -17,7 +17,14 @@ TEST_F(ConnectionNumbers, ReinsuranceLinkKeepsTheFirstConnectionOfEachServer) {
     winapi::WritePrivateProfileString("KORU", "ServerName", " " + server->place() + " ", gstrIniFilename);
     ASSERT_EQ(open(server->password()), 2);
     EXPECT_EQ(gobjRIMainConnection, gcolSqlConnections.value("1")) << "only while unset";
-    EXPECT_EQ(gobjRIServerConnection, gcolSqlConnections.value("2"));
+    EXPECT_FALSE(gobjRIServerConnection) << "the reinsurance server is the main server";
+
+    // The same place under a name of its own is another server.
+    winapi::WriteProfileString("SQLSERVER", "RISERVER", server->place());
+    winapi::WritePrivateProfileString("KORU", "ServerName", "RISERVER", gstrIniFilename);
+    for (int n : {3, 4}) ASSERT_EQ(SqlOpenConnection("RISERVER", server->user(), server->password(), "tester", "KORU"), n);
+    EXPECT_EQ(gobjRIServerConnection, gcolSqlConnections.value("3"));
+    EXPECT_EQ(gobjRIMainConnection, gcolSqlConnections.value("1"));
 }
 
 }  // namespace
