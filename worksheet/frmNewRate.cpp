@@ -68,8 +68,11 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
         t->setEnabled(false);
         // The separator slot carries nothing.
         if (def.number == 7) t->setVisible(false);
-        if (auto* b = button.isEmpty() ? nullptr : findChild<QPushButton*>(button))
+        if (auto* b = button.isEmpty() ? nullptr : findChild<QPushButton*>(button)) {
             connect(t, &QAction::triggered, b, &QPushButton::click);
+            // A tool is usable exactly when its button is.
+            b->installEventFilter(this);
+        }
         tools_[size_t(def.number)] = t;
     }
     timRating = new QTimer(this);
@@ -118,6 +121,13 @@ void frmNewRate::Form_Load() {
 void frmNewRate::UpdateButtons(const GridRow& row) { NewRate_cr::UpdateButtons(*this, row); }
 
 bool frmNewRate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        if (auto* b = qobject_cast<QPushButton*>(watched)) {
+            for (const RatingToolDef& def : kRatingTools)
+                if (b->objectName() == QLatin1String(def.button)) tools_[size_t(def.number)]->setEnabled(b->isEnabled());
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     QLabel* tip = Ui::frmNewRate::picToolTip;
     forms::Grid* spread = Ui::frmNewRate::sprRating;
     const auto putTipAway = [tip] {

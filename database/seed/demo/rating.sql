@@ -12,5 +12,5 @@ VALUES ('W900000025', '1', 0, 0, 0, 0, 0, 0, 0, 'P', 'Policy', NULL, NULL, NULL,
        ('W900000025', '1', 1, 0, 0, 0, 0, 0, 0, 'L', 'Shanghai plant', 1000000, 5000000, 12500, NULL),
        ('W900000025', '1', 1, 1, 0, 0, 1, 0, 0, 'S', 'Material Damage', NULL, NULL, NULL, NULL),
        ('W900000025', '1', 1, 1, 1, 0, 1, 1, 0, 'R', 'Buildings', NULL, NULL, NULL, NULL),
-       ('W900000025', '1', 1, 1, 1, 1, 1, 1, 1, 'C', 'Fire and Lightning', 800000, NULL, NULL, '5000'),
-       ('W900000025', '1', 1, 1, 1, 2, 1, 1, 2, 'C', 'Flood', 200000, NULL, NULL, NULL);
+       ('W900000025', '1', 1, 1, 1, 1, 1, 1, 1, 'C', 'Fire and Lightning', 800000, NULL, 9000, '5000'),
+       ('W900000025', '1', 1, 1, 1, 2, 1, 1, 2, 'C', 'Flood', 200000, NULL, 3500, NULL);
