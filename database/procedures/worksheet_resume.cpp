@@ -502,8 +502,8 @@ void registerWorksheetResumeProcedures(engine::Catalogue& catalogue) {
                   reads);
     catalogue.add("cl_cr_get_total_ins_amt", totalInsuredAmount, {"@wip_no", "@wip_iter_no"}, reads);
     catalogue.add("CL_CHN_RET_TOTAL_LIABLIMIT", totalLiabilityLimit,
-                  {"@wip_no", "@wip_iter_no", "@policy_no", "@policy_iss_off_cd", {"@endorsement_no", Arg::Integer, 0},
-                   {"@certificate_no", Arg::Integer, 0}, "@renewal_cert_no"},
+                  {"@wip_no", "@wip_iter_no", "@policy_no", "@policy_iss_off_cd", {"@endorsement_no", Arg::Integer},
+                   {"@certificate_no", Arg::Integer}, "@renewal_cert_no"},
                   reads);
     catalogue.add("cl_cr_liab_limits_exist", liabLimitsExist, {"@wip_no", "@wip_iter_no"}, reads);
     catalogue.add("cl_cr_GetPolChangeAutho", polChangeAuthority, {"@ref_group_cd", "@userid_cd"}, reads);
