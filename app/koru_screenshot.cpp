@@ -212,6 +212,26 @@ void prepareSideScreens(const QString& screenName) {
 }
 
 // Screens that only show in a given state get that state first.
+// The rating screen on the demo WIP left on it (W900000025), or in enquiry of the demo office's
+// first issued policy.
+void prepareRating(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmNewRate", Qt::CaseInsensitive) != 0) return;
+    const bool enquiry = state == u"enquiry";
+    gstrAppMode = enquiry ? QStringLiteral("QS") : QStringLiteral("NS");
+    gstrRefNo = enquiry ? QStringLiteral("W900000001") : QStringLiteral("W900000025");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyIssOffCd = QStringLiteral("001");
+    gstrPolicyNo = enquiry ? QStringLiteral("P000000001") : QString();
+    glCertNo = 0;
+    gstrRenewalCertNo = QStringLiteral("000000");
+    glEndorNo = 0;
+    gstrRecordTypeCd = enquiry ? QStringLiteral("N") : QString();
+    gbResumeWip = !enquiry;
+    forms::createScreen(QStringLiteral("frmGInfoML"));
+    gstrProductCd = QStringLiteral("PRP01");
+    gvProdEffDt = QStringLiteral("01/01/2020");
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && !state.isEmpty()) {
@@ -393,6 +413,7 @@ int main(int argc, char** argv) {
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);
     prepareCommission(screenName, screenState);
+    prepareRating(screenName, screenState);
     prepareSideScreens(screenName);
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()
