@@ -181,20 +181,30 @@ void prepareLocation(const QString& screenName, const QString& state) {
 // The commission screen over the general information of the demo's rated new-business WIP, as
 // the worksheet's Commission button opens it; ":enquiry" the issued endorsement of the first
 // policy as the enquiry's Commission item opens it.
-void prepareCommission(const QString& screenName, const QString& state) {
-    if (screenName.compare("frmProducerCommDetail", Qt::CaseInsensitive) != 0) return;
-    const bool enquiry = state == u"enquiry";
+// The general information of a demo WIP of office 001 resumed in new business, or in enquiry of
+// the demo's policy P000000001 as the transaction issued by that WIP.
+void openDemoKey(const QString& wip, bool enquiry, qint32 endorsement, const QString& record) {
     gstrAppMode = enquiry ? QStringLiteral("QS") : QStringLiteral("NS");
-    gstrRefNo = enquiry ? QStringLiteral("W900000011") : QStringLiteral("W900000017");
+    gstrRefNo = wip;
     gstrWipIterNo = QStringLiteral("1");
     gstrPolicyIssOffCd = QStringLiteral("001");
     gstrPolicyNo = enquiry ? QStringLiteral("P000000001") : QString();
     glCertNo = 0;
     gstrRenewalCertNo = QStringLiteral("000000");
-    glEndorNo = enquiry ? 1 : 0;
-    gstrRecordTypeCd = enquiry ? QStringLiteral("E") : QString();
+    glEndorNo = endorsement;
+    gstrRecordTypeCd = record;
     gbResumeWip = !enquiry;
     forms::createScreen(QStringLiteral("frmGInfoML"));
+}
+void openDemoWip(const QString& wip) { openDemoKey(wip, false, 0, QString()); }
+void openDemoPolicy(const QString& wip, qint32 endorsement, const QString& record) {
+    openDemoKey(wip, true, endorsement, record);
+}
+
+void prepareCommission(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmProducerCommDetail", Qt::CaseInsensitive) != 0) return;
+    if (state == u"enquiry") openDemoPolicy(QStringLiteral("W900000011"), 1, QStringLiteral("E"));
+    else openDemoWip(QStringLiteral("W900000017"));
 }
 
 // The policy in work's side screens over the demo's rated WIP, as its general information opens
@@ -212,6 +222,16 @@ void prepareSideScreens(const QString& screenName) {
 }
 
 // Screens that only show in a given state get that state first.
+// The rating screen on the demo WIP left on it (W900000025), or in enquiry of the demo office's
+// first issued policy.
+void prepareRating(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmNewRate", Qt::CaseInsensitive) != 0) return;
+    if (state == u"enquiry") openDemoPolicy(QStringLiteral("W900000001"), 0, QStringLiteral("N"));
+    else openDemoWip(QStringLiteral("W900000025"));
+    gstrProductCd = QStringLiteral("PRP01");
+    gvProdEffDt = QStringLiteral("01/01/2020");
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && !state.isEmpty()) {
@@ -393,6 +413,7 @@ int main(int argc, char** argv) {
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);
     prepareCommission(screenName, screenState);
+    prepareRating(screenName, screenState);
     prepareSideScreens(screenName);
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()

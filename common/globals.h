@@ -287,6 +287,14 @@ inline Currency gcurPolicyEndorsePremium;  // endorsement premium of the policy 
 inline bool gbIsCBUProduct = false;          // set by the general information of the policy in work
 inline QString gstrPolProducerCd;            // producer of the policy in work, fixed by the hand-off to rating
 inline bool gbAutoApp = false;               // the rating screen was opened by Auto Proposal
+// --- The hand-off from the general information to the rating screen ---------------------------
+inline QString gstrAutoAppForm;              // "frmAutoDetsML" after Next >>, "frmAutoAppML" after the proposal button
+inline QString gstrPrimaryExcess;            // "P" primary or "E" excess cover
+inline bool gbWorksheetSaved = false;        // the WIP's worksheet is stored: the rating screen reloads it
+inline QString gstrProductDesc;              // the product as the rating screen's header shows it
+inline QString gstrPolCurDesc;               // description of the policy currency
+inline bool gbProdAddEnabled = false;        // the general information's product Add and Delete
+inline bool gbProdDelEnabled = false;        // as they stood when the rating screen opened
 inline QString gstrMasterProcess;            // "1" after committing a WIP linked as master ("M" or "P")
 inline QString gstrCancelTypeCd;             // cancellation type of the policy in work ("011" ...)
 inline QString gstrCancelTypeDesc;           // its description: the first 85 characters of the type chosen

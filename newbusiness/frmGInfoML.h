@@ -26,6 +26,7 @@ struct GInfoMLControls {
 
 class frmGInfoML : public QDialog, public GInfoScreen, public GInfoMLControls, public forms::UnloadEvents {
     Q_OBJECT
+    Q_PROPERTY(bool blnginfo MEMBER blnginfo)
     // The producer read asks the screen by name whether its main producer is being chosen.
     Q_PROPERTY(bool m_bMainProd MEMBER m_bMainProd)
 public:

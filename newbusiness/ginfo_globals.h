@@ -2,6 +2,7 @@
 // Globals of the policy in work that the load of the general information fills and the later
 // screens of the transaction read (the record's values, the producer-change row, the master run).
 
+#include "common/globals.h"
 #include "common/text/currency.h"
 
 #include <QString>
@@ -18,7 +19,6 @@ inline qint16 giMasterPolicyCount = 0; // policies picked on the master-policy g
 inline bool gbWipCopied = false;       // the policy in work was created by copying
 inline bool gbCheckWipName = false;    // compare the stored WIP name with the client's once
 inline bool gbQuickQuoteConverted = false;
-inline QString gstrAutoAppForm;
 inline QString gstrStdEndtWithRIFg;
 inline QString gstrChangeRecTypeCd;    // last change of the policy: record type and date
 inline QString gstrChangeRecDt;
@@ -28,7 +28,6 @@ inline QString gdtExtPolPeriodDt;      // extend-policy-period date chosen at th
 inline QString gstrInsuredName;
 inline QString gvPolInspDt;            // inception date as the screen held it
 inline QString gvEndorEffDt;           // endorsement effective date as stored
-inline QString gstrPrimaryExcess;      // "P" primary or "E" excess cover
 inline QString gstrAdminType;          // the administration option of the save: " ", "N", "Y" or none
 inline QString gstrNamedInsuredNo;     // client number of the policy's named insured
 inline QString gstrLinkTypeLoaded;     // link type as the load found it ("Z": loss-history marker)

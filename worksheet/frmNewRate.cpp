@@ -1,21 +1,22 @@
 #include "worksheet/frmNewRate.h"
 
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
+#include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
+#include "worksheet/NewRate_cr.h"
 #include "worksheet/ratingstate.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace koru {
 
@@ -26,20 +27,15 @@ RatingScreen*& installedScreen() {
     return screen;
 }
 
-struct ButtonText {
-    const char* name;
-    const char* caption;
-};
-
-// Left to right as they stand under the worksheet; the toolbar mirrors eight of them.
-constexpr ButtonText kButtons[] = {
-    {"cmdAdd", "&Add Location"},     {"cmdDelete", "&Delete"},
-    {"cmdInflation", "Inflation"},   {"cmdCommission", "Commission"},
-    {"cmdDisSurch", "Disc/Surc/Warr"}, {"cmdRate", "Rate"},
-    {"cmdEndorse", "Endorsements"},  {"cmdReins", "Reinsurance"},
-    {"cmdPremSumm", "Prem Summary"}, {"cmdCoinsurance", "Coinsurance"},
-    {"cmdOK", "&Next >>"},
-};
+QPixmap marker(const QColor& colour, const QString& sign) {
+    QPixmap p(11, 11);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setPen(colour);
+    painter.drawRect(0, 0, 10, 10);
+    painter.drawText(QRect(0, 0, 11, 11), Qt::AlignCenter, sign);
+    return p;
+}
 
 }  // namespace
 
@@ -55,145 +51,143 @@ RatingScreen* installRatingScreen(RatingScreen* screen) {
 }
 
 frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("frmNewRate"));
-    setWindowTitle(QStringLiteral("Rating"));
+    setupUi(this);
+    layout()->setMenuBar(menuBar);
     strTransTypeDurl_ = gstrSrcSysID;
+    Ui::frmNewRate::sprRating->setGridStyle(forms::Grid::Spreadsheet);
 
-    auto* layout = new QVBoxLayout(this);
-    menuBar_ = new QMenuBar(this);
-    QMenu* quote = menuBar_->addMenu(QStringLiteral("&Quote"));
-    for (const auto& [name, caption] : {std::pair{"mnuIssueQuote", "&Issue Quote"},
-                                        std::pair{"mnuQuoteDetails", "&Quote Details"}}) {
-        QAction* item = quote->addAction(QString::fromLatin1(caption));
-        item->setObjectName(QString::fromLatin1(name));
-        item->setEnabled(false);
-        menus_[item->objectName()] = item;
+    tlbToolbar = new QToolBar(this);
+    tlbToolbar->setObjectName(QStringLiteral("tlbToolbar"));
+    layoutToolbar->addWidget(tlbToolbar);
+    for (const RatingToolDef& def : kRatingTools) {
+        const QString button = QString::fromLatin1(def.button);
+        QString text = QString::fromLatin1(def.tip);
+        if (text.isEmpty() && !button.isEmpty()) text = findChild<QPushButton*>(button)->text().remove(u'&');
+        QAction* t = tlbToolbar->addAction(text);
+        t->setObjectName(QStringLiteral("tool%1").arg(def.number));
+        t->setEnabled(false);
+        // The separator slot carries nothing.
+        if (def.number == 7) t->setVisible(false);
+        if (auto* b = button.isEmpty() ? nullptr : findChild<QPushButton*>(button)) {
+            connect(t, &QAction::triggered, b, &QPushButton::click);
+            // A tool is usable exactly when its button is.
+            b->installEventFilter(this);
+        }
+        tools_[size_t(def.number)] = t;
     }
-    layout->setMenuBar(menuBar_);
+    timRating = new QTimer(this);
+    timRating->setObjectName(QStringLiteral("timRating"));
+    timRating->setInterval(500);
 
-    tlbToolbar_ = new QToolBar(this);
-    tlbToolbar_->setObjectName(QStringLiteral("tlbToolbar"));
-    layout->addWidget(tlbToolbar_);
-
-    lblNotice = new QLabel(NotAvailableText(QStringLiteral("RatingWorksheet")), this);
-    lblNotice->setObjectName(QStringLiteral("lblNotice"));
-    layout->addWidget(lblNotice);
-
-    auto* status = new QHBoxLayout;
-    status->addWidget(new QLabel(QStringLiteral("Underwriting Status:"), this));
-    lblUnderwStatus_ = new QLabel(QStringLiteral("PENDING"), this);
-    lblUnderwStatus_->setObjectName(QStringLiteral("lblUnderwStatus"));
-    status->addWidget(lblUnderwStatus_);
-    status->addStretch();
-    layout->addLayout(status);
-
-    sprRating_ = new forms::Grid(this);
-    sprRating_->setObjectName(QStringLiteral("sprRating"));
-    sprRating_->setGridStyle(forms::Grid::Spreadsheet);
-    layout->addWidget(sprRating_, 1);
-
-    // The tooltip box floats over the worksheet; the screen state places and fills it.
-    picToolTip_ = new QLabel(this);
-    picToolTip_->setObjectName(QStringLiteral("picToolTip"));
-    picToolTip_->setFrameShape(QFrame::Box);
-    picToolTip_->setAutoFillBackground(true);
-    picToolTip_->setBackgroundRole(QPalette::ToolTipBase);
-    picToolTip_->setForegroundRole(QPalette::ToolTipText);
-    picToolTip_->hide();
-    picToolTip_->installEventFilter(this);
+    QLabel* tip = Ui::frmNewRate::picToolTip;
+    tip->setBackgroundRole(QPalette::ToolTipBase);
+    tip->setForegroundRole(QPalette::ToolTipText);
+    tip->installEventFilter(this);
     // The mouse's right-click reaches the cells' viewport, the menu key the spread itself.
-    sprRating_->viewport()->installEventFilter(this);
-    sprRating_->installEventFilter(this);
+    Ui::frmNewRate::sprRating->viewport()->installEventFilter(this);
+    Ui::frmNewRate::sprRating->installEventFilter(this);
 
     imgFail_ = QPixmap(9, 9);
     imgFail_.fill(Qt::red);
+    picPlus_ = marker(Qt::darkBlue, QStringLiteral("+"));
+    picDeleted_ = marker(Qt::darkRed, QStringLiteral("x"));
+    Ui::frmNewRate::imgFail->setPixmap(imgFail_);
+    picPlus->setPixmap(picPlus_);
+    PicDeleted->setPixmap(picDeleted_);
 
-    auto* buttons = new QHBoxLayout;
-    for (const auto& [name, caption] : kButtons) {
-        QPushButton* b = addButton(QString::fromLatin1(name), QString::fromLatin1(caption));
-        if (b->objectName() == QStringLiteral("cmdOK")) buttons->addStretch();
-        buttons->addWidget(b);
-    }
-    cmdAdd = buttons_.at(QStringLiteral("cmdAdd"));
-    cmdOK = buttons_.at(QStringLiteral("cmdOK"));
-    for (int i = 1; i <= 8; ++i) {
-        QPushButton* mirrored = buttons_.at(QString::fromLatin1(kRatingToolButtons[i]));
-        QAction* tool = tlbToolbar_->addAction(mirrored->text().remove(u'&'));
-        tool->setObjectName(QStringLiteral("tool%1").arg(i));
-        tool->setEnabled(false);
-        connect(tool, &QAction::triggered, mirrored, &QPushButton::click);
-    }
-    layout->addLayout(buttons);
-    resize(1000, 560);
+    // Nothing to act on or go on from until the load says so.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(false);
+    mnuIssueQuote->setEnabled(false);
+    mnuQuoteDetails->setEnabled(false);
+
+    using namespace NewRate_cr;
+    forms::bind(cmdSave, &QPushButton::clicked, [this] { return cmdSave_Click(*this); });
+    forms::bind(cmdReins, &QPushButton::clicked, [this] { return cmdReins_Click(*this); });
+    forms::bind(cmdDelete, &QPushButton::clicked, [this] { return cmdDelete_Click(*this); });
+    forms::bind(mnuDelete, &QAction::triggered, [this] { return cmdDelete_Click(*this); });
+    forms::bind(cmdDump, &QPushButton::clicked, [this] { return cmdDump_Click(*this); });
+    forms::bind(Ui::frmNewRate::sprRating, &forms::Grid::Click, [this] { return sprRating_Click(*this); });
+
+    resize(1040, 640);
     forms::markLoaded(this);
     SetRatingCaption(this);
     ShowPolicyStatusLabel();
 }
 
+void frmNewRate::Form_Load() {
+    forms::RunEvent({}, [this] { return NewRate_cr::Form_Load_Core(*this); });
+}
+
+void frmNewRate::UpdateButtons(const GridRow& row) { NewRate_cr::UpdateButtons(*this, row); }
+
 bool frmNewRate::eventFilter(QObject* watched, QEvent* event) {
-    const auto putTipAway = [this] {
-        forms::RunEvent({}, [this] {
-            picToolTip_->hide();
+    if (event->type() == QEvent::EnabledChange) {
+        if (auto* b = qobject_cast<QPushButton*>(watched)) {
+            for (const RatingToolDef& def : kRatingTools)
+                if (b->objectName() == QLatin1String(def.button)) tools_[size_t(def.number)]->setEnabled(b->isEnabled());
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    QLabel* tip = Ui::frmNewRate::picToolTip;
+    forms::Grid* spread = Ui::frmNewRate::sprRating;
+    const auto putTipAway = [tip] {
+        forms::RunEvent({}, [tip] {
+            tip->hide();
             gbToolTipShown = false;
             return true;
         });
     };
-    if (watched == picToolTip_ && event->type() == QEvent::MouseButtonPress) {
+    if (watched == tip && event->type() == QEvent::MouseButtonPress) {
         putTipAway();
         return true;
     }
     // Escape puts away a tip the menu key brought up, as a click does.
-    if (watched == sprRating_ && event->type() == QEvent::KeyPress && picToolTip_->isVisible() &&
+    if (watched == spread && event->type() == QEvent::KeyPress && tip->isVisible() &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         putTipAway();
         return true;
     }
-    if (event->type() != QEvent::ContextMenu || (watched != sprRating_ && watched != sprRating_->viewport()))
+    if (event->type() != QEvent::ContextMenu || (watched != spread && watched != spread->viewport()))
         return QWidget::eventFilter(watched, event);
     auto* menu = static_cast<QContextMenuEvent*>(event);
     // Measured from the spread's inner corner, where its heading line and column begin.
-    const int frame = sprRating_->frameWidth();
-    QPoint at = watched == sprRating_ ? menu->pos() - QPoint(frame, frame)
-                                      : menu->pos() + sprRating_->viewport()->pos() - QPoint(frame, frame);
+    const int frame = spread->frameWidth();
+    QPoint at = watched == spread ? menu->pos() - QPoint(frame, frame)
+                                  : menu->pos() + spread->viewport()->pos() - QPoint(frame, frame);
     if (menu->reason() == QContextMenuEvent::Keyboard) {
-        const QRect cell = sprRating_->CellRect(sprRating_->ActiveRow(), sprRating_->ActiveCol());
+        const QRect cell = spread->CellRect(spread->ActiveRow(), spread->ActiveCol());
         if (cell.isEmpty()) return true;
         at = cell.center() - QPoint(frame, frame);
     }
-    forms::RunEvent({}, [this, at] {
+    forms::RunEvent({}, [spread, tip, at] {
         // While amounts are shown in another currency the cells explain nothing.
         if (gbConvertDispCur) return true;
-        GridPlaceToolTip(sprRating_, picToolTip_, float(at.x() * 15), float(at.y() * 15));
-        // The screen's pop-up menu, once it has one, ends the right-click; a tooltip that did not
-        // come must not hold back the next one.
-        if (!picToolTip_->isVisible()) gbToolTipShown = false;
+        GridPlaceToolTip(spread, tip, float(at.x() * 15), float(at.y() * 15));
+        // A tooltip that did not come must not hold back the next one.
+        if (!tip->isVisible()) gbToolTipShown = false;
         return true;
     });
     return true;
 }
 
-QPushButton* frmNewRate::addButton(const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    // Nothing to act on or go on from while the worksheet is not there.
-    b->setEnabled(false);
-    buttons_[name] = b;
-    return b;
-}
-
 QPushButton* frmNewRate::ratingButton(const QString& name) {
-    auto it = buttons_.find(name);
-    return it == buttons_.end() ? nullptr : it->second;
+    if (!name.startsWith(u"cmd")) return nullptr;
+    return findChild<QPushButton*>(name);
 }
 
 QAction* frmNewRate::ratingTool(int index) {
-    if (index < 1 || index > 8) return nullptr;
-    return tlbToolbar_->findChild<QAction*>(QStringLiteral("tool%1").arg(index));
+    for (const RatingToolDef& def : kRatingTools)
+        if (index > 0 && def.enableIndex == index) return tools_[size_t(def.number)];
+    return nullptr;
+}
+
+QAction* frmNewRate::tool(int number) const {
+    return number < 0 || number > 16 ? nullptr : tools_[size_t(number)];
 }
 
 QAction* frmNewRate::ratingMenu(const QString& name) {
-    auto it = menus_.find(name);
-    return it == menus_.end() ? nullptr : it->second;
+    if (!name.startsWith(u"mnu")) return nullptr;
+    return findChild<QAction*>(name);
 }
 
 }  // namespace koru

@@ -1,62 +1,85 @@
 #pragma once
-// The rating screen as far as it is built: the window the general information hands the WIP to,
-// with the worksheet's spread, its command buttons mirrored on a toolbar, the quote menu, the
-// underwriting status and the cell tooltip. The commands behind the buttons come with the rating
-// screen itself; until then it says so. A right-click on a worksheet cell (or the menu key on
+// The rating screen: the hub of the policy in work. It shows the general information's key in
+// its header, the worksheet in sprRating, the command buttons with their toolbar tools, and
+// opens by transaction type (NewRate_cr.h). A right-click on a worksheet cell (or the menu key on
 // the active one) explains the cell in the tooltip box, which a click puts away.
 
+#include "ui_frmNewRate.h"
+#include "worksheet/gridrow.h"
 #include "worksheet/ratingscreen.h"
 
+#include <QString>
 #include <QWidget>
 
-#include <map>
+#include <array>
 
 class QEvent;
-class QLabel;
-class QMenuBar;
-class QPushButton;
+class QTimer;
 class QToolBar;
 
 namespace koru {
 
-namespace forms {
-class Grid;
-}
+// One tool of the toolbar: the commands name it by tool number, EnableRateButton by enable index.
+struct RatingToolDef {
+    int number;
+    const char* tip;     // untranslated; empty for a tool without one
+    const char* button;  // the command button it runs; empty for none
+    int enableIndex;     // 0 for none
+};
+inline constexpr RatingToolDef kRatingTools[17] = {
+    {0, "Inflation", "cmdInflation", 1},       {1, "Prod Commision", "cmdCommission", 2},
+    {2, "Adjustment Factors", "cmdDisSurch", 3}, {3, "Calculate", "cmdRate", 4},
+    {4, "Std Endorsment", "cmdEndorse", 5},    {5, "Reinsurance", "cmdReins", 6},
+    {6, "Pre. Summary", "cmdPremSumm", 7},     {7, "", "", 0},
+    {8, "Coinsurance", "cmdCoinsurance", 8},   {9, "Vehicle", "", 0},
+    {10, "Driver", "", 0},                     {11, "Questions", "", 0},
+    {12, "Excesses", "", 0},                   {13, "Loadings", "", 0},
+    {14, "Premium NB", "", 0},                 {15, "", "cmdAdd", 0},
+    {16, "Reference", "", 0},
+};
 
-class frmNewRate : public QWidget, public RatingScreen {
+class frmNewRate : public QWidget, public RatingScreen, public Ui::frmNewRate {
     Q_OBJECT
 public:
     explicit frmNewRate(QWidget* parent = nullptr);
+
+    // Opens the screen for the transaction in work (the screen registry runs it once built).
+    void Form_Load();
+    // Captions and states of the row commands for the row in hand.
+    void UpdateButtons(const GridRow& row);
 
     QWidget* ratingForm() override { return this; }
     QPushButton* ratingButton(const QString& name) override;
     QAction* ratingTool(int index) override;
     QAction* ratingMenu(const QString& name) override;
-    QLabel* lblUnderwStatus() override { return lblUnderwStatus_; }
-    QLabel* picToolTip() override { return picToolTip_; }
-    forms::Grid* sprRating() override { return sprRating_; }
+    QLabel* lblUnderwStatus() override { return Ui::frmNewRate::lblUnderwStatus; }
+    QLabel* picToolTip() override { return Ui::frmNewRate::picToolTip; }
+    forms::Grid* sprRating() override { return Ui::frmNewRate::sprRating; }
     QPixmap imgFail() const override { return imgFail_; }
     QString strTransTypeDurl() const override { return strTransTypeDurl_; }
 
-    QLabel* lblNotice;
-    QPushButton* cmdAdd;
-    QPushButton* cmdOK;
+    // A tool by its tool number (0 to 16); null otherwise.
+    QAction* tool(int number) const;
+
+    QToolBar* tlbToolbar = nullptr;
+    QTimer* timRating = nullptr;
+
+    std::array<QString, 17> m_astrToolTip;
+    bool m_bIndemnityPrd = false;
+    QString m_strLimitsExist1 = QStringLiteral("N");
+    QString m_strLimitsExist2 = QStringLiteral("N");
+    QString m_strLimitsExist3 = QStringLiteral("N");
+    qint32 m_lConvRetCode = 0;
+    QString strTransTypeDurl_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPushButton* addButton(const QString& name, const QString& caption);
-
-    forms::Grid* sprRating_;
-    QLabel* lblUnderwStatus_;
-    QLabel* picToolTip_;
     QPixmap imgFail_;
-    QString strTransTypeDurl_;
-    QMenuBar* menuBar_;
-    QToolBar* tlbToolbar_;
-    std::map<QString, QPushButton*> buttons_;
-    std::map<QString, QAction*> menus_;
+    QPixmap picPlus_;
+    QPixmap picDeleted_;
+    std::array<QAction*, 17> tools_{};
 };
 
 }  // namespace koru

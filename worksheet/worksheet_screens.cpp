@@ -11,7 +11,11 @@ namespace koru {
 void registerWorksheetScreens() {
     // The rating screen switches its own buttons and quote menu.
     InstallRatingScreenHooks();
-    forms::registerScreen(QStringLiteral("frmNewRate"), [] { return new frmNewRate; });
+    forms::registerScreen(QStringLiteral("frmNewRate"), [] {
+        auto* screen = new frmNewRate;
+        screen->Form_Load();
+        return screen;
+    });
     forms::registerScreen(QStringLiteral("frmQuote"), [] { return new frmQuote; });
     forms::registerScreen(QStringLiteral("frmDispCur"), [] { return new frmDispCur; });
 }

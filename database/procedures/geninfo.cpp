@@ -333,6 +333,13 @@ void checkStatus(ProcContext& ctx) {
             {ctx.trimmed(1), ctx.trimmed(2)});
         return;
     }
+    if (kind == u"4") {
+        // The WIP's worksheet holds a live location: the rating screen adds none by itself.
+        ctx.selectResult(QStringLiteral("SELECT wip_no, loc_no FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
+                                        "AND level_cd = 'L' AND (deleted_fg IS NULL OR deleted_fg <> 'Y')"),
+                         QVariantList{ctx.trimmed(1)} + iterationSpellings(ctx.trimmed(2)));
+        return;
+    }
     if (kind == u"5" || kind == u"6") {
         // Before ('6') and after ('5') the rating: a stock declaration is due for the WIP's product.
         ctx.selectResult(QStringLiteral("SELECT p.wip_no, p.product_cd FROM tpolicyw p JOIN tprodstkdec s ON "

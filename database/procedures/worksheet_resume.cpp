@@ -338,6 +338,49 @@ void totalInsuredAmount(ProcContext& ctx) {
     ctx.emitResult(rs);
 }
 
+// (WIP, iteration, policy, office, endorsement, certificate, renewal certificate) -> the total sum
+// insured the rating screen's header shows: the same total as cl_cr_get_total_ins_amt, read by
+// the WIP; no row without a worksheet, nor for an issued policy looked at without one.
+void totalLiabilityLimit(ProcContext& ctx) {
+    if (!ctx.trimmed(0).isEmpty()) {
+        totalInsuredAmount(ctx);
+        return;
+    }
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("total_ins_amt"), ColumnType::Char}};
+    ctx.emitResult(rs);
+}
+
+// (WIP, iteration) -> one row: "Y"/"N" for a live row below the policy with a first limit, with an
+// aggregate limit, with a deductible.
+void liabLimitsExist(ProcContext& ctx) {
+    if (!wipGiven(ctx, 0)) return;
+    const engine::StoreResult r = ctx.store().query(
+        QStringLiteral("SELECT per_occ_limit_amt, agg_limit_amt, deductible_txt FROM twrkgrid WHERE wip_no = ? AND "
+                       "wip_iter_no IN (?, ?) AND level_cd <> 'P' AND (deleted_fg IS NULL OR deleted_fg <> 'Y')"),
+        QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)));
+    bool limit = false, aggregate = false, deductible = false;
+    for (const QVariantList& v : r.rows) {
+        limit = limit || !amount(v[0]).isZero();
+        aggregate = aggregate || !amount(v[1]).isZero();
+        deductible = deductible || !text(v[2]).isEmpty();
+    }
+    const auto yn = [](bool b) { return b ? QStringLiteral("Y") : QStringLiteral("N"); };
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("limit_fg"), ColumnType::Char},
+                  {QStringLiteral("agg_limit_fg"), ColumnType::Char},
+                  {QStringLiteral("deductible_fg"), ColumnType::Char}};
+    rs.rows = {{yn(limit), yn(aggregate), yn(deductible)}};
+    ctx.emitResult(rs);
+}
+
+// (reference group, login) -> the user's policy-change authority (the user type); no row for an
+// unknown user.
+void polChangeAuthority(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT user_type_cd FROM tuserid WHERE ref_group_cd = ? AND userid_cd = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
 // The premium a worksheet level carries: the rated one, else the user's.
 struct LevelPremium {
     QVariant premium;
@@ -458,6 +501,12 @@ void registerWorksheetResumeProcedures(engine::Catalogue& catalogue) {
                    "@renewal_cert_no", {"@endorsement_no", Arg::Integer}, {"@language_id", Arg::Integer, 1}},
                   reads);
     catalogue.add("cl_cr_get_total_ins_amt", totalInsuredAmount, {"@wip_no", "@wip_iter_no"}, reads);
+    catalogue.add("CL_CHN_RET_TOTAL_LIABLIMIT", totalLiabilityLimit,
+                  {"@wip_no", "@wip_iter_no", "@policy_no", "@policy_iss_off_cd", {"@endorsement_no", Arg::Integer},
+                   {"@certificate_no", Arg::Integer}, "@renewal_cert_no"},
+                  reads);
+    catalogue.add("cl_cr_liab_limits_exist", liabLimitsExist, {"@wip_no", "@wip_iter_no"}, reads);
+    catalogue.add("cl_cr_GetPolChangeAutho", polChangeAuthority, {"@ref_group_cd", "@userid_cd"}, reads);
     catalogue.add("CL_CHN_PRDR_COMM_AMT", producerCommissionAmounts, {"@wip_no", "@wip_iter_no"});
     catalogue.add("cl_cr_min_prem_check", minimumPremiumCheck,
                   {"@wip_no", "@wip_iter_no", "@trans_type_cd", "@ref_group_cd", "@product_cd",

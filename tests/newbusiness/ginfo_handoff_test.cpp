@@ -26,8 +26,11 @@ public:
         startNewBusiness();
         gstrWipIterNo = "1";
         gstrRefGroupCd = "CHN001";
-        gstrProductCd = "PRP01";
+        // The rating screen reads the product's structure as it opens.
+        loadDemo("products");
         s = openScreen();
+        gstrProductCd = "PRP01";
+        gvProdEffDt = "01/01/2010";
         s->m_cProducers = std::make_shared<clsCHNProducers>();
         auto main = std::make_shared<clsCHNProducer>();
         main->setProducerCode("P-SCREEN");
@@ -109,7 +112,8 @@ TEST_F(GInfoHandOffTest, TheNextScreenFollowsTheTransactionAndTheScreenKind) {
         EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
         if (QWidget* rating = forms::loadedScreen("frmNewRate")) {
             if (rating->isVisible()) {
-                EXPECT_EQ(rating->findChild<QPushButton*>("cmdAdd")->text(), "&Add Location");
+                // The demo product calls its locations "Risk Location".
+                EXPECT_EQ(rating->findChild<QPushButton*>("cmdAdd")->text(), "&Add Risk Location");
             }
             delete rating;
         }

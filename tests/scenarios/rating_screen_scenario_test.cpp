@@ -1,7 +1,7 @@
-// The underwriter at the rating screen of a new-business WIP: its caption names the transaction,
-// a right-click on a worksheet cell explains the cell in a tooltip, a click puts the tooltip away,
-// and the menu key explains the active cell until Escape. The worksheet load is not there yet, so
-// the rows are put on the screen's spread the way the load leaves them.
+// The underwriter at the rating screen of a new-business WIP (the demo's W900000025, stored, not
+// rated): its caption names the transaction, a right-click on a worksheet cell explains the cell in
+// a tooltip, a click puts the tooltip away, the menu key explains the active cell until Escape; a
+// clicked coverage line gives Add and Copy their captions, and Save stores the worksheet.
 #include "common/globals.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
@@ -11,6 +11,7 @@
 #include "worksheet/ratingstate.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 namespace koru::test {
@@ -20,29 +21,11 @@ class RatingScreenScenario : public ScenarioTest {
 protected:
     void openRatingScreen() {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        OnScreen([] {
-            gstrAppMode = QStringLiteral("NS");
-            gstrRefNo = QStringLiteral("W900000021");
-            gstrWipIterNo = QStringLiteral("1");
-            QTimer::singleShot(0, [] {
-                QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"));
-                if (!rate) return;
-                rate->show();
-                GridAttach(rate->findChild<forms::Grid*>(QStringLiteral("sprRating")));
-                GridSetup();
-                GridClear();
-                GridRow plant;
-                GridEmptyRow(plant);
-                plant.Level = QStringLiteral("L");
-                plant.LocNo = 1;
-                plant.Name = QStringLiteral("Shanghai plant");
-                plant.PerOccLimit = Currency::fromWhole(1000000);
-                plant.AggLimit = Currency::fromWhole(5000000);
-                plant.Premium = Currency::fromWhole(12500);
-                qint16 n = 0;
-                GridStoreNewRow(plant, 0, n);
-                GridRefresh(1);
-            });
+        resumeDemoWip(QStringLiteral("W900000025"), [] {
+            gbWorksheetSaved = false;
+            gstrProductCd = QStringLiteral("PRP01");
+            gvProdEffDt = QStringLiteral("01/01/2010");
+            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
         });
         ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
     }
@@ -52,6 +35,9 @@ protected:
             auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
             return spread->mapToGlobal(spread->CellRect(row, col).center());
         });
+    }
+    static QPushButton* button(const char* name) {
+        return static_cast<QPushButton*>(control("frmNewRate", QString::fromLatin1(name)));
     }
     static QLabel* tip() { return static_cast<QLabel*>(control("frmNewRate", "picToolTip")); }
     static bool tipShown() { return Look<bool>([] { return tip()->isVisible(); }); }
@@ -104,6 +90,18 @@ TEST_F(RatingScreenScenario, ARightClickedCellIsExplainedUntilTheTipIsClicked) {
     x.key("Escape");
     ASSERT_TRUE(waitUntil([] { return !tipShown(); }, 5000));
     EXPECT_FALSE(Look<bool>([] { return gbToolTipShown; }));
+
+    // A coverage line: nothing to add below it, the coverage to copy.
+    x.click(cell(6, 4));
+    ASSERT_TRUE(waitUntil([] { return button("cmdAdd")->text() == u"&Add"; }, 5000)) << button("cmdAdd")->text().toStdString();
+    EXPECT_FALSE(Look<bool>([] { return button("cmdAdd")->isEnabled(); }));
+    EXPECT_EQ(Look<QString>([] { return button("cmdCopyLoc")->text(); }), "&Copy " + Look<QString>([] { return GridLevelLabel("C"); }));
+    EXPECT_TRUE(Look<bool>([] { return button("cmdDelete")->isEnabled(); }));
+    shoot("coverage-line");
+
+    // Save stores the worksheet: the screen opens it from the server next time.
+    x.click(Look<QPoint>([] { return button("cmdSave")->mapToGlobal(button("cmdSave")->rect().center()); }));
+    ASSERT_TRUE(waitUntil([] { return gbWorksheetSaved; }, 5000)) << activeWindow().toStdString();
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ TEST(RatingScreenTest, LoadedScreenIsReachedAndToolsMirrorTheirButtons) {
         EXPECT_EQ(screen->ratingTool(9), nullptr);
         ASSERT_NE(screen->ratingMenu("mnuIssueQuote"), nullptr);
         EXPECT_EQ(screen->ratingMenu("mnuQuoteDetails")->text(), "&Quote Details");
+        // With a display currency chosen the commands behind the tools do nothing of their own.
+        gbConvertDispCur = true;
         for (int i = 1; i <= 8; ++i) {
             QPushButton* button = screen->ratingButton(kRatingToolButtons[i]);
             ASSERT_NE(button, nullptr) << i;
@@ -39,6 +41,7 @@ TEST(RatingScreenTest, LoadedScreenIsReachedAndToolsMirrorTheirButtons) {
             screen->ratingTool(i)->trigger();
             EXPECT_EQ(clicks, 1) << kRatingToolButtons[i];
         }
+        gbConvertDispCur = false;
     }
     EXPECT_EQ(ratingScreen(), nullptr);
 }

@@ -137,6 +137,36 @@ TEST_P(WorksheetResumeProcedures, TotalInsuredSumsTheFirstLimitsOfTheLiveRows) {
     EXPECT_TRUE(firstResult(run("exec cl_cr_get_total_ins_amt 'T000000002', '1'")).rows.isEmpty());
 }
 
+// What the rating screen reads as it opens: the header's total, whether limits and deductibles are
+// there to colour, whether a location is, and the user's policy-change authority.
+TEST_P(WorksheetResumeProcedures, RatingScreenOpeningReadsTotalLimitsLocationsAndAuthority) {
+    EXPECT_EQ(value(run("exec CL_CHN_RET_TOTAL_LIABLIMIT 'T000000001', '1', '', '001', 0, 0, '000000'")).toDouble(),
+              9400000);
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_RET_TOTAL_LIABLIMIT '', '1', 'P000000001', '001', 0, 0, '000000'"))
+                    .rows.isEmpty())
+        << "an issued policy looked at without a WIP";
+
+    EXPECT_EQ(firstResult(run("EXEC cl_cr_liab_limits_exist 'T000000001' , '01'")).rows,
+              (QVector<QStringList>{{"Y", "Y", "Y"}}));
+    // Only the policy row and a deleted coverage hold limits: nothing to colour.
+    insertRows("T000000003", "1",
+               {"0, 0, 0, 0, 0, 0, 0, 'P', 'Policy', 1000000, 500000, 0, 0, 0, 0, '100', NULL",
+                "1, 0, 0, 0, 0, 0, 0, 'L', NULL, 0, 0, 0, 0, 0, 0, NULL, NULL",
+                "1, 1, 1, 1, 1, 1, 1, 'C', NULL, 600000, 10000, 0, 0, 0, 0, '5,000', NULL"});
+    sql("UPDATE twrkgrid SET deleted_fg = 'Y' WHERE wip_no = 'T000000003' AND cov_no = 1");
+    EXPECT_EQ(firstResult(run("EXEC cl_cr_liab_limits_exist 'T000000003' , '1'")).rows,
+              (QVector<QStringList>{{"N", "N", "N"}}));
+
+    EXPECT_EQ(firstResult(run("execute cl_chn_check_status '4', 'T000000001', '1'")).rows.size(), 2);
+    EXPECT_EQ(firstResult(run("execute cl_chn_check_status '4', 'T000000003', '01'")).rows.size(), 1);
+    sql("UPDATE twrkgrid SET deleted_fg = 'Y' WHERE wip_no = 'T000000003' AND level_cd = 'L'");
+    EXPECT_TRUE(firstResult(run("execute cl_chn_check_status '4', 'T000000003', '1'")).rows.isEmpty());
+
+    sql("INSERT INTO tuserid (ref_group_cd, userid_cd, user_type_cd) VALUES ('132000', 'zhangwei', 'suw ')");
+    EXPECT_EQ(value(run("exec cl_cr_GetPolChangeAutho '132000', 'zhangwei'")).trimmed(), "suw");
+    EXPECT_TRUE(firstResult(run("exec cl_cr_GetPolChangeAutho '132000', 'nobody'")).rows.isEmpty());
+}
+
 TEST_P(WorksheetResumeProcedures, MinimumPremiumIsMarkedForEachLineBelowThePolicyRow) {
     const auto rs = firstResult(
         run("exec cl_cr_min_prem_check 'T000000001', '1', 'NS', 'CHN001', 'PRP01', '01/01/2010'"));
@@ -184,7 +214,7 @@ TEST_P(WorksheetResumeProcedures, CallsWithoutTheirKeyAreRefused) {
                              "exec CL_CHN_TPOLPRM_ENQUIRY_PRS 'CHN001', '', 'P1', 0, '000000', 0",
                              "exec cl_cr_get_total_ins_amt 'T000000001', ''", "exec CL_CHN_PRDR_COMM_AMT '', '1'",
                              "exec cl_cr_min_prem_check 'T000000001', '1', 'NS', '', 'PRP01', ''",
-                             "exec cl_cr_twrkgrid_baserate_prs '', '1'"})
+                             "exec cl_cr_twrkgrid_baserate_prs '', '1'", "exec cl_cr_liab_limits_exist '', '1'"})
         expectRefused(call);
 }
 

@@ -43,7 +43,7 @@ protected:
 
     // Rows of the table but those of the demo's rated WIP.
     qint64 count(const QString& table) {
-        return server->sql(QStringLiteral("KORU"), "SELECT COUNT(*) FROM " + table + " WHERE wip_no <> 'W900000017'")
+        return server->sql(QStringLiteral("KORU"), "SELECT COUNT(*) FROM " + table + " WHERE wip_no NOT LIKE 'W9%'")
             .rows[0][0]
             .toLongLong();
     }

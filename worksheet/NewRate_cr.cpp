@@ -1,0 +1,530 @@
+#include "worksheet/NewRate_cr.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/services/ratinginval.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "common/text/textutil.h"
+#include "common/text/trace.h"
+#include "common/text/translate.h"
+#include "common/ui/formutil.h"
+#include "common/ui/open_screen.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/named.h"
+#include "platform/forms/registry.h"
+#include "platform/winapi/profile.h"
+#include "worksheet/frmNewRate.h"
+#include "worksheet/grid_errors.h"
+#include "worksheet/griddelete.h"
+#include "worksheet/griddisplay.h"
+#include "worksheet/griddump.h"
+#include "worksheet/gridsave.h"
+#include "worksheet/gridstore.h"
+#include "worksheet/product_cache.h"
+#include "worksheet/ratingstate.h"
+#include "worksheet/reins.h"
+#include "worksheet/worksheetload.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace koru::NewRate_cr {
+
+namespace {
+
+constexpr qint32 kMsgPolicyRowKept = 624;
+constexpr qint32 kMsgDeleteLocation = 190;  // 191 section, 192 risk, 193 coverage
+constexpr qint32 kMsgMandatorySection = 194;  // 195 risk, 196 coverage
+constexpr qint32 kMsgAlreadyDeleted = 1502;
+constexpr qint32 kMsgNotDeletable = 1503;
+constexpr qint32 kMsgNoKeyToDelete = 1504;
+constexpr qint32 kMsgNotRestorable = 1505;
+constexpr qint32 kMsgKeyTaken = 1358;
+constexpr qint32 kMsgExclusiveLink = 1359;
+constexpr qint32 kMsgNoKeyToRestore = 1360;
+constexpr qint32 kMsgReinsFailed = 1896;
+constexpr qint32 kMsgVireoChoose = 1053;
+constexpr qint32 kTotalNotRead = 1000;
+constexpr qint32 kBlue = 0xFF0000;  // BGR
+constexpr int kLimitsCol = 6;
+constexpr int kDeductibleCol = 8;
+
+QString tr(const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1); }
+
+QWidget* ginfoScreen() {
+    return gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName());
+}
+
+QString ginfoText(QWidget* ginfo, const char* name) {
+    if (!ginfo) return {};
+    if (auto* box = forms::NamedControl<QLineEdit>(ginfo, QString::fromLatin1(name))) return box->text();
+    if (auto* list = forms::NamedControl<QComboBox>(ginfo, QString::fromLatin1(name))) return list->currentText();
+    return {};
+}
+
+void raiseOnFailure(qint32 result) {
+    if (result != 0) RaiseGridError(result);
+}
+
+// The rows of one command, every column trimmed; false when it could not be executed.
+bool commandRows(const QString& command, QVector<QStringList>& rows) {
+    if (!ReadCommandRows(command, &rows)) return false;
+    for (QStringList& row : rows)
+        for (QString& col : row) col = TrimBlanks(col);
+    return true;
+}
+
+void readPolicyChangeAuthority() {
+    QVector<QStringList> rows;
+    if (!commandRows("exec cl_cr_GetPolChangeAutho " + QuotedText(QStringLiteral("132000")) + ", " +
+                         QuotedText(gstrEnsureUserID),
+                     rows))
+        return;
+    for (const QStringList& row : rows)
+        if (!row.isEmpty()) gstrPolChangeAuthority = row[0].toUpper();
+}
+
+void showTotalSumInsured(frmNewRate& s) {
+    QVector<QStringList> rows;
+    const QString command = "exec CL_CHN_RET_TOTAL_LIABLIMIT " + QuotedText(gstrRefNo) + ", " +
+                            QuotedText(gstrWipIterNo) + ", " + QuotedText(gstrPolicyNo) + ", " +
+                            QuotedText(gstrPolicyIssOffCd) + ", " + QString::number(glEndorNo) + ", " +
+                            QString::number(glCertNo) + ", " + QuotedText(gstrRenewalCertNo);
+    if (!commandRows(command, rows)) RaiseGridError(kTotalNotRead, QStringLiteral("The total sum insured could not be read."));
+    for (const QStringList& row : rows) {
+        if (row.isEmpty()) continue;
+        // "Standard": grouped thousands, two decimals.
+        const std::optional<Currency> amount = Currency::parse(row[0]);
+        s.txtTotSumInsured->setText(amount ? amount->toText(2, u'.', u',', true) : row[0]);
+    }
+}
+
+void showToolsFor(frmNewRate& s) {
+    const bool vehicle = gstrLocDetailFormCd == u"frmVehicle";
+    for (int n = 0; n <= 14; ++n) {
+        if (n == 7) continue;
+        s.tool(n)->setVisible(n <= 8 || (vehicle && n <= 13));
+    }
+    if (gstrLocDetailFormCd == u"AUTODETSFRM") InvalidateRatingResults();
+}
+
+// The worksheet's rows by transaction; true when the location screen is to open by itself.
+bool loadWorksheet(frmNewRate& s) {
+    const bool proposal = gstrAutoAppForm == u"frmAutoAppML";
+    bool autoAdd = false;
+    if (gstrAppMode == u"NS") {
+        InvalidateRatingResults();
+        if (gbResumeWip) {
+            raiseOnFailure(PolicyGet());
+            autoAdd = proposal;
+        } else if (gbWorksheetSaved) {
+            PolicyGet();  // a worksheet that cannot be read again is added to afresh
+        } else {
+            autoAdd = true;
+        }
+    } else if (gstrAppMode == u"RS") {
+        raiseOnFailure(PolicyGet());
+        InvalidateRatingResults();
+    } else if (gstrAppMode == u"ES") {
+        InvalidateRatingResults();
+        GridShowDeleted(true);
+        raiseOnFailure(PolicyGet());
+        autoAdd = proposal;
+    } else if (gstrAppMode == u"XS") {
+        QApplication::processEvents();
+        raiseOnFailure(PolicyGet());
+        InvalidateRatingResults();
+        s.cmdDelete->setEnabled(false);
+    } else if (gstrAppMode == u"QS") {
+        EnableRateButton(QStringLiteral("cmdRate"), 4, false);
+        s.cmdDelete->setEnabled(false);
+        s.cmdAdd->setEnabled(false);
+        s.cmdCopyLoc->setEnabled(false);
+        EnableRateButton(QStringLiteral("cmdPremSumm"), 7, true);
+        EnableRateButton(QStringLiteral("cmdReins"), 6, true);
+        EnableRateButton(QStringLiteral("cmdCoinsurance"), 8, true);
+        // A cancelled record has no reinsurance to look at.
+        if (TrimBlanks(gstrRecordTypeCd) == u"X") EnableRateButton(QStringLiteral("cmdReins"), 6, false);
+        GridShowDeleted(true);
+        const qint32 loaded = PolicyGet();
+        s.cmdOK->setEnabled(true);
+        s.cmdSave->setEnabled(false);
+        raiseOnFailure(loaded);
+        autoAdd = proposal;
+    } else if (gstrAppMode == u"OS") {
+        EnableRateButton(QStringLiteral("cmdReins"), 6, false);
+        EnableRateButton(QStringLiteral("cmdPremSumm"), 7, false);
+        EnableRateButton(QStringLiteral("cmdCommission"), 2, false);
+        EnableRateButton(QStringLiteral("cmdCoinsurance"), 8, false);
+        raiseOnFailure(PolicyGet());
+    } else if (gstrAppMode == u"IS") {
+        raiseOnFailure(PolicyGet());
+    }
+    return autoAdd;
+}
+
+// A worksheet already holding a location needs no automatic Add.
+bool noLocationYet() {
+    QVector<QStringList> rows;
+    if (!commandRows("execute cl_chn_check_status '4', " + QuotedText(TrimBlanks(gstrRefNo)) + ", " +
+                         QuotedText(TrimBlanks(gstrWipIterNo)),
+                     rows))
+        return true;
+    return rows.isEmpty();
+}
+
+void colourLimits(frmNewRate& s) {
+    QVector<QStringList> rows;
+    if (commandRows("EXEC cl_cr_liab_limits_exist " + QuotedText(gstrRefNo) + " , " + QuotedText(gstrWipIterNo),
+                    rows)) {
+        for (QStringList row : rows) {
+            while (row.size() < 3) row << QString();
+            s.m_strLimitsExist1 = row[0];
+            s.m_strLimitsExist2 = row[1];
+            s.m_strLimitsExist3 = row[2];
+        }
+    }
+    forms::Grid* grid = s.sprRating();
+    const bool limits = s.m_strLimitsExist1 == u"Y" || s.m_strLimitsExist2 == u"Y";
+    const bool deductibles = s.m_strLimitsExist3 == u"Y";
+    for (int line = 1; line <= grid->MaxRows(); ++line) {
+        if (limits) grid->setCellForeColor(line, kLimitsCol, kBlue);
+        if (deductibles) grid->setCellForeColor(line, kDeductibleCol, kBlue);
+    }
+    if (grid->MaxRows() >= 1 && grid->MaxCols() >= 1) grid->SetActiveCell(1, 1);
+}
+
+void finalButtons() {
+    EnableRateButton(QStringLiteral("cmdCommission"), 2, false);
+    EnableRateButton(QStringLiteral("cmdInflation"), 1, false);
+    EnableRateButton(QStringLiteral("cmdDisSurch"), 3, gbIsCBUProduct);
+}
+
+bool loadBody(frmNewRate& s) {
+    s.m_bIndemnityPrd = false;
+    s.cmbIndemnityPrd->setVisible(false);
+    s.lblIndemnityPrd->setVisible(false);
+
+    if (gstrCountryCd == u"132") readPolicyChangeAuthority();
+
+    if (gstrAppMode == u"XS") {
+        // Until the reason screen is there, the reason the cancellation was started with stands.
+        if (forms::isScreenRegistered(QStringLiteral("frmCancelReasonCd")))
+            if (QWidget* reason = LoadScreen(QStringLiteral("frmCancelReasonCd"))) forms::ShowModal(reason);
+        if (TrimBlanks(gstrCancelTypeDesc).isEmpty()) {
+            QApplication::processEvents();
+            return true;
+        }
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Pointer {
+        ~Pointer() { QApplication::restoreOverrideCursor(); }
+    } pointer;
+    CenterForm(&s);
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
+
+    const QString dump = winapi::GetPrivateProfileString(QStringLiteral("Debug"), QStringLiteral("Dump"), QString(),
+                                                         gstrIniFilename);
+    s.cmdDump->setVisible(!TrimAtNull(dump).left(1).trimmed().isEmpty());
+    s.cmdDump->setEnabled(true);
+    s.cmdCopyLoc->setEnabled(false);
+
+    QWidget* ginfo = ginfoScreen();
+    s.txtClientId->setText(ginfoText(ginfo, "txtClientID"));
+    s.txtLastName->setText(ginfoText(ginfo, "txtInsuredName"));
+    gstrProductDesc = GetDelimitedField(ginfoText(ginfo, "cmbProdList"), 1, QStringLiteral("\t"));
+    s.txtProduct->setText(gstrProductDesc);
+    s.strTransTypeDurl_ = gstrSrcSysID;
+    s.txtWIP->setText(ginfoText(ginfo, "txtRefText"));
+    s.txtPolicy->setText(ginfoText(ginfo, "txtPolicy"));
+    s.txtCertNo->setText(ginfoText(ginfo, "txtCertNo"));
+    s.txtEndorseNo->setText(ginfoText(ginfo, "txtEndorsement"));
+    s.txtRenewal->setText(ginfoText(ginfo, "txtRenewalCertNo"));
+    s.txtWIPIterationNo->setText(gstrWipIterNo);
+    s.txtCurrency->setText(gstrPolCurDesc);
+    SetRatingCaption(&s);
+    for (QLineEdit* box : {s.txtClientId, s.txtLastName, s.txtProduct, s.txtWIP, s.txtPolicy, s.txtCertNo,
+                           s.txtEndorseNo, s.txtRenewal, s.txtCurrency, s.txtWIPIterationNo})
+        SetControlEditable(box, false);
+    s.mnuCopy->setEnabled(false);
+    s.mnuTools->setEnabled(true);
+    s.mnuSearch->setEnabled(true);
+
+    GridDisplayHooks hooks = GridStandardHooks();
+    QPushButton* next = s.cmdOK;
+    hooks.disableNextButton = [next] { next->setEnabled(false); };
+    GridHooks() = hooks;
+    GridSetPictures({s.picPlus->pixmap(), s.PicDeleted->pixmap(), s.imgFail()});
+    raiseOnFailure(GridAttach(s.sprRating()));
+    GridClear();
+
+    SetToolTipTexts(s);
+    showTotalSumInsured(s);
+    raiseOnFailure(ProdGetInfo(gstrRefGroupCd, gstrProductCd, gvProdEffDt));
+    raiseOnFailure(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt));
+    showToolsFor(s);
+    s.cmdAdd->setText(tr(QStringLiteral("&Add ") + GridLevelLabel(QStringLiteral("L"))));
+    // Buttons the transaction leaves usable; the modes below and the rows switch the rest.
+    for (QPushButton* b : {s.cmdAdd, s.cmdDelete, s.cmdSave, s.cmdRate, s.cmdEndorse, s.cmdCancel})
+        b->setEnabled(true);
+
+    const bool autoAdd = loadWorksheet(s);
+    bool noLocation = true;
+    if (gstrAppMode != u"QS" && !autoAdd) noLocation = noLocationYet();
+    if (autoAdd || (gstrAppMode != u"QS" && gstrAutoAppForm == u"frmAutoDetsML" && noLocation))
+        Q_EMIT s.cmdAdd->clicked(false);
+
+    if (ginfo) {
+        if (auto* add = forms::NamedControl<QPushButton>(ginfo, QStringLiteral("cmdProdAdd")))
+            gbProdAddEnabled = add->isEnabled();
+        if (auto* del = forms::NamedControl<QPushButton>(ginfo, QStringLiteral("cmdProdDel")))
+            gbProdDelEnabled = del->isEnabled();
+        // The general information waits under the worksheet until a quote is issued.
+        if (gstrQuoteMode.isEmpty())
+            for (QPushButton* b : ginfo->findChildren<QPushButton*>()) b->setEnabled(false);
+    }
+    if (gstrVireoMode == u"C") {
+        s.lblVireoMsg->setText(GetMessageText(kMsgVireoChoose));
+        s.lblVireoMsg->setVisible(true);
+        s.cmdOK->setEnabled(false);
+        s.cmdCancel->setEnabled(true);
+    }
+    if (ginfo) ginfo->setProperty("blnginfo", false);
+
+    colourLimits(s);
+    s.mnuDeductibleDetails->setText(tr(QStringLiteral("Deductible Details")));
+    s.mnuLiabilityDetails->setText(tr(QStringLiteral("Liability Details")));
+    s.mnuLiabilityLayers->setText(tr(QStringLiteral("Liability Layers")));
+    s.mnuLiabilityDetails->setEnabled(gstrPrimaryExcess == u"E");
+    s.mnuLiabilityLayers->setEnabled(gstrPrimaryExcess == u"E");
+    const bool currency = (gstrAppMode == u"QS" || gbConvertDispCur) && gbUseXQ5CurrencyConversion;
+    s.mnuChgCur->setEnabled(currency);
+    s.mnuSelCur->setEnabled(currency);
+
+    gstrConvInceptDt = TrimBlanks(ginfoText(ginfo, "txtInceptDt"));
+    gstrConvProposalDt = TrimBlanks(ginfoText(ginfo, "txtProposalDt"));
+    finalButtons();
+    return true;
+}
+
+}  // namespace
+
+bool Form_Load_Core(frmNewRate& s) {
+    return RunGridRoutine(QStringLiteral("NEWRATE.FRM:Form_Load"), true, true, [&] { return loadBody(s); });
+}
+
+void SetToolTipTexts(frmNewRate& s) {
+    for (const RatingToolDef& def : kRatingTools) {
+        const QString tip = QString::fromLatin1(def.tip);
+        s.m_astrToolTip[size_t(def.number)] = tip.isEmpty() ? QString() : tr(tip);
+        if (QAction* t = s.tool(def.number); t && !tip.isEmpty()) t->setToolTip(s.m_astrToolTip[size_t(def.number)]);
+    }
+}
+
+void UpdateButtons(frmNewRate& s, const GridRow& row) {
+    RunGridRoutine(QStringLiteral("UpdateButtons"), true, 0, [&] {
+        bool deleteAllowed = !row.Deleted;
+        bool parentLive = false;
+        if (row.Deleted) {
+            qint16 parent = row.Parent;
+            GridRow parentRow;
+            raiseOnFailure(GridGetRow(parent, parentRow));
+            parentLive = !parentRow.Deleted;
+            s.cmdDelete->setText(tr(QStringLiteral("Revert Deletion")));
+        } else {
+            s.cmdDelete->setText(tr(QStringLiteral("&Delete")));
+        }
+        bool addAllowed = !row.Deleted;
+
+        const auto captions = [&](const char* addLevel, const char* copyLevel) {
+            s.cmdAdd->setText(tr(addLevel ? QStringLiteral("&Add ") + GridLevelLabel(QString::fromLatin1(addLevel))
+                                          : QStringLiteral("&Add")));
+            if (copyLevel) {
+                const QString copy = tr(QStringLiteral("&Copy ") + GridLevelLabel(QString::fromLatin1(copyLevel)));
+                s.cmdCopyLoc->setText(copy);
+                s.mnuCopy->setText(copy);
+            }
+        };
+        switch (GridLevelLetter(row.Level)) {
+            case 'P': captions("L", nullptr); break;
+            case 'L': captions("S", "L"); break;
+            case 'S': captions("R", "S"); break;
+            case 'R': captions("C", "R"); break;
+            case 'C':
+                captions(nullptr, "C");
+                addAllowed = false;
+                break;
+            default: break;
+        }
+
+        const QString& mode = gstrAppMode;
+        if (mode == u"NS" || mode == u"RS" || mode == u"ES" || mode == u"OS") {
+            s.cmdAdd->setEnabled(addAllowed);
+            s.cmdDelete->setEnabled(deleteAllowed);
+        } else if (mode == u"XS" || mode == u"QS" || mode == u"IS" || mode == u"QX" || mode == u"QR" ||
+                   mode == u"QI") {
+            s.cmdDelete->setEnabled(false);
+            s.cmdAdd->setEnabled(false);
+            s.cmdCopyLoc->setEnabled(false);
+            if (mode != u"QS") s.tool(0)->setEnabled(false);
+        }
+        s.cmdDelete->setEnabled(deleteAllowed || parentLive);
+
+        const auto noRowCommands = [&](bool withAdd) {
+            s.cmdDelete->setEnabled(false);
+            if (withAdd) s.cmdAdd->setEnabled(false);
+            s.cmdCopyLoc->setEnabled(false);
+            s.mnuEdit->setEnabled(false);
+            s.mnuCopy->setEnabled(false);
+        };
+        if (mode == u"XS" || mode == u"QS") noRowCommands(false);
+        if (mode == u"ES" && (gbAuditEndtAccepted || gstrEndtTypeCd == u"80" || gstrEndtTypeCd == u"81"))
+            noRowCommands(true);
+        if (mode == u"XS") {
+            s.cmdInflation->setEnabled(false);
+            EnableRateButton(QStringLiteral("cmdInflation"), 1, false);
+        }
+        if (s.cmdAdd->text() == tr(QStringLiteral("&Add"))) s.cmdAdd->setEnabled(false);
+        finalButtons();
+        return 0;
+    });
+}
+
+bool cmdSave_Click(frmNewRate& s) {
+    if (gbConvertDispCur) return true;
+    if (gstrAppMode != u"QS") raiseOnFailure(GridSave());
+    gbWorksheetSaved = true;
+    s.sprRating()->update();
+    return true;
+}
+
+bool cmdReins_Click(frmNewRate& s) {
+    if (gbConvertDispCur) return true;
+    qint16 mode = kReinsOnDemand;
+    if (!ReinsMain(mode))
+        forms::MsgBox(GetMessageText(kMsgReinsFailed), forms::vbCritical, tr(QStringLiteral("Reinsurance")));
+    qint16 current = -1;
+    GridRow row;
+    raiseOnFailure(GridGetRow(current, row));
+    s.UpdateButtons(row);
+    return true;
+}
+
+bool cmdDelete_Click(frmNewRate& s) {
+    qint16 current = -1;
+    GridRow row;
+    raiseOnFailure(GridGetRow(current, row));
+    if (row.Deleted) cmdUndelete_Click(s);
+    else DeleteWorksheetRow(s);
+    return true;
+}
+
+void DeleteWorksheetRow(frmNewRate& s) {
+    RunGridRoutine(QStringLiteral("NEWRATE.FRM:cmdDelete_Click"), true, 0, [&] {
+        qint16 current = -1;
+        raiseOnFailure(GridGetRow(current, gGridRow));
+        const qint16 parent = gGridRow.Parent;
+        const char level = GridLevelLetter(gGridRow.Level);
+        if (level == 'P') {
+            forms::MsgBox(GetMessageText(kMsgPolicyRowKept), forms::vbInformation, gstrAppTitle);
+            return 0;
+        }
+        current = -1;
+        raiseOnFailure(GridGetRow(current, gGridRow));
+        const GridRow row = gGridRow;
+        const qint16 verdict = GridValidateDelete(row);
+        const auto inform = [](qint32 message) {
+            forms::MsgBox(GetMessageText(message), forms::vbInformation, gstrAppTitle);
+        };
+        if (verdict == kGridNoSuchRow) inform(kMsgNoKeyToDelete);
+        else if (verdict == kGridAlreadyDeleted) inform(kMsgAlreadyDeleted);
+        else if (verdict == kGridNotAllowed) {
+            if (level == 'S') inform(kMsgMandatorySection);
+            else if (level == 'R') inform(kMsgMandatorySection + 1);
+            else if (level == 'C') inform(kMsgMandatorySection + 2);
+        } else if (verdict != 0) {
+            inform(kMsgNotDeletable);
+        }
+        if (verdict != 0) return 0;
+
+        if (GridValidateRemainingRows(row) != 0) return 0;
+        const qint32 question = level == 'L' ? kMsgDeleteLocation
+                                : level == 'S' ? kMsgDeleteLocation + 1
+                                : level == 'R' ? kMsgDeleteLocation + 2
+                                               : kMsgDeleteLocation + 3;
+        if (forms::MsgBox(GetMessageText(question) + " '" + row.Name + "'?",
+                          forms::vbYesNo | forms::vbQuestion, gstrAppTitle) == forms::vbNo)
+            return 0;
+
+        GridDeferUpdate(true);
+        struct Resume {
+            ~Resume() { GridDeferUpdate(false); }
+        } resume;
+        raiseOnFailure(GridSave());
+        raiseOnFailure(GridMarkRowDeleted(row.Row));
+        if (const qint16 saved = GridSave(); saved != 0) {
+            // The mark is taken back so that the worksheet shows what is stored.
+            GridUndeleteRow(row.Row);
+            GridRefresh(0);
+            RaiseGridError(saved, QStringLiteral("The deletion could not be saved; the line is kept."));
+        }
+        qint16 parentIndex = parent;
+        raiseOnFailure(GridGetRow(parentIndex, gGridRow));
+        raiseOnFailure(GridRefresh(0));
+        s.UpdateButtons(gGridRow);
+        InvalidateRatingResults();
+        return 0;
+    });
+}
+
+void cmdUndelete_Click(frmNewRate& s) {
+    RunGridRoutine(QStringLiteral("NEWRATE.FRM:cmdUndelete_Click"), true, 0, [&] {
+        qint16 current = -1;
+        GridRow row;
+        raiseOnFailure(GridGetRow(current, row));
+        const qint16 verdict = GridValidateUndelete(row);
+        if (verdict == 0) {
+            raiseOnFailure(GridUndeleteRow(row.Row));
+            raiseOnFailure(GridSave());
+            raiseOnFailure(GridRefresh(row.Phys));
+            s.UpdateButtons(row);
+            InvalidateRatingResults();
+        } else if (verdict == kGridNoSuchRow) {
+            forms::MsgBox(GetMessageText(kMsgNoKeyToRestore));
+        } else if (verdict == kGridAlreadyDeleted) {
+            forms::MsgBox(GetMessageText(kMsgExclusiveLink));
+        } else if (verdict == kGridNotAllowed) {
+            forms::MsgBox(GetMessageText(kMsgKeyTaken));
+        } else {
+            forms::MsgBox(GetMessageText(kMsgNotRestorable), forms::vbInformation, gstrAppTitle);
+        }
+        return 0;
+    });
+}
+
+bool cmdDump_Click(frmNewRate&) {
+    GridDump(QStringLiteral("Rating"));
+    return true;
+}
+
+bool sprRating_Click(frmNewRate& s) {
+    qint16 current = -1;
+    GridRow row;
+    if (GridGetRow(current, row) != 0) return true;
+    s.cmdCopyLoc->setEnabled(GridLevelLetter(row.Level) != 'P');
+    s.UpdateButtons(row);
+    return true;
+}
+
+}  // namespace koru::NewRate_cr
