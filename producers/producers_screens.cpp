@@ -5,6 +5,7 @@
 #include "producers/frmProducerAgreeLicenseDetailA.h"
 #include "producers/frmProducerCreditDetail.h"
 #include "producers/frmProducerDetailA.h"
+#include "producers/frmProducerLimitDetail.h"
 #include "producers/frmProducerRemarks.h"
 #include "producers/frmProdType.h"
 #include "producers/frmProducerSearchA.h"
@@ -21,6 +22,8 @@ void registerProducerScreens() {
                           [] { return new frmProducerAgreeLicenseDetailA; });
     forms::registerScreen(QStringLiteral("frmProducerCreditDetail"), [] { return new frmProducerCreditDetail; });
     forms::registerScreen(QStringLiteral("frmProducerRemarks"), [] { return new frmProducerRemarks; });
+    // Limits and commission rates, withholding tax, agent statistics and reserve.
+    forms::registerScreen(QStringLiteral("frmProducerLimitDetail"), [] { return new frmProducerLimitDetail; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }
