@@ -2,6 +2,7 @@
 
 #include "platform/forms/registry.h"
 #include "producers/frmAddressA.h"
+#include "producers/frmDisplayProducerWithHold.h"
 #include "producers/frmProducerAgreeLicenseDetailA.h"
 #include "producers/frmProducerCreditDetail.h"
 #include "producers/frmProducerDetailA.h"
@@ -24,6 +25,7 @@ void registerProducerScreens() {
     forms::registerScreen(QStringLiteral("frmProducerRemarks"), [] { return new frmProducerRemarks; });
     // Limits and commission rates, withholding tax, agent statistics and reserve.
     forms::registerScreen(QStringLiteral("frmProducerLimitDetail"), [] { return new frmProducerLimitDetail; });
+    forms::registerScreen(QStringLiteral("frmDisplayProducerWithHold"), [] { return new frmDisplayProducerWithHold; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }

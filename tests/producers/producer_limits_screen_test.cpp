@@ -5,7 +5,9 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "producers/frmDisplayProducerWithHold.h"
 #include "producers/frmProducerLimitDetail.h"
+#include "producers/producer_context.h"
 #include "tests/producers/producers_fixture.h"
 
 #include <QApplication>
@@ -311,6 +313,78 @@ TEST_F(ProducerLimitsScreenTest, ConvertedAmountsAreShownOnlyAndASaveWritesThePo
     EXPECT_FALSE(failed.isConverted);
     EXPECT_EQ(failed.grdSummary->TextMatrix(1, 6), FormatLimitAmount("7250"));
     EXPECT_TRUE(failed.cmdAdd->isEnabled());
+}
+
+TEST(ProducerWithholdingMonth, YearAndMonthNumbersReadAsTheirMonthText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"405", "May '04"}, {"12", "December '00"}, {"1003", "March '10"}, {"1313", ""}, {"200405", "May '04"},
+        {"", ""}, {" 2611 ", "November '26"}};
+    for (const auto& [yymm, text] : cases) EXPECT_EQ(WithholdingMonthText(yymm).toStdString(), text) << yymm;
+}
+
+class ProducerWithholdingTest : public ProducerLimitsScreenTest {
+protected:
+    void SetUp() override {
+        ProducerLimitsScreenTest::SetUp();
+        storeProducer("AG87", "Lu", "Wen", "I", "01", 8701);
+        SetProducerContext("AG87", "Lu", "Wen", "", "", "", "");
+    }
+    void storeMonths(int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(run(QStringLiteral("insert into tprodwtax (ref_group_cd, producer_cd, yymm, tax_amt) values "
+                                           "('CHN001', 'AG87', %1, %2)")
+                                .arg(100 * (i / 12) + i % 12 + 1)
+                                .arg(i == 0 ? QStringLiteral("1234.5") : QStringLiteral("725"))));
+    }
+};
+
+TEST_F(ProducerWithholdingTest, ListsTheMonthsLockedWithTwoDecimalAmounts) {
+    auto* empty = new frmDisplayProducerWithHold;
+    EXPECT_EQ(empty->rowCount, 0);
+    EXPECT_EQ(empty->grdDetail->Rows(), 1);
+    EXPECT_EQ(empty->grdDetail->TextMatrix(0, 1), "Withholding Tax");
+    EXPECT_EQ(empty->txtCode->text(), "AG87");
+    EXPECT_EQ(empty->txtLastName->text(), "Wen Lu");
+    EXPECT_TRUE(empty->cmdOK->isEnabled());
+    EXPECT_TRUE(empty->txtCode->isReadOnly() || !empty->txtCode->isEnabled());
+    delete empty;
+
+    storeMonths(3);
+    auto* s = new frmDisplayProducerWithHold;
+    ASSERT_EQ(s->rowCount, 3);
+    EXPECT_EQ(s->grdDetail->TextMatrix(1, 0), "January '00");
+    EXPECT_EQ(s->grdDetail->TextMatrix(1, 1), "1,234.50");
+    EXPECT_EQ(s->grdDetail->TextMatrix(3, 1), "725.00");
+    delete s;
+}
+
+TEST_F(ProducerWithholdingTest, DisplayCurrencyConvertsEveryBatchOrNothing) {
+    QFile f(":/database/seed/demo/currency.sql");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (!line.trimmed().startsWith(QStringLiteral("--"))) lines << line;
+    QStringList statements;
+    for (const QString& statement : lines.join(u'\n').split(QStringLiteral(";\n")))
+        if (!statement.trimmed().isEmpty()) statements << statement.trimmed();
+    server->script(statements);
+    gstrPolCurCd = "CNY";
+    gstrDispCurCd = "USD";
+    gstrDispCurDesc = "US Dollar";
+    storeMonths(31);
+    gbConvertDispCur = true;
+    auto* s = new frmDisplayProducerWithHold;
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+    EXPECT_TRUE(s->isConverted);
+    EXPECT_EQ(s->grdDetail->TextMatrix(31, 1), "100");  // the 31st row, in a batch of its own
+    EXPECT_TRUE(s->windowTitle().contains("US Dollar"));
+    delete s;
+
+    gstrDispCurCd = "ZZZ";
+    auto* failed = new frmDisplayProducerWithHold;
+    EXPECT_EQ(boxes->texts(), QStringList{"Error Converting to the Display Currency"});
+    EXPECT_EQ(failed->grdDetail->TextMatrix(31, 1), "725.00");
+    delete failed;
 }
 
 }  // namespace KORU_FILE_NS

@@ -94,6 +94,20 @@ TEST_F(ProducerLimitsScenario, ARowAddedIsSavedWithTheProducerAndSeenAgain) {
     ASSERT_TRUE(waitForWindow("frmProducerLimitDetail")) << activeWindow().toStdString();
     EXPECT_TRUE(rows().contains("Property All Risks|M|P|8.5|12,000.00|50,000.00")) << rows().join("\n").toStdString();
     shoot("reopened");
+
+    // The agency's withholding tax, month by month.
+    x.key("Escape");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+    clickOn("frmProducerDetailA", "cmdWithHoldingTax");
+    ASSERT_TRUE(waitForWindow("frmDisplayProducerWithHold")) << activeWindow().toStdString() << boxText().toStdString();
+    EXPECT_EQ(Look<QString>([] {
+                  auto* g = qobject_cast<forms::Grid*>(control("frmDisplayProducerWithHold", "grdDetail"));
+                  return g->TextMatrix(3, 0) + "|" + g->TextMatrix(3, 1);
+              }),
+              "November '26|1,437.87");
+    shoot("withholding");
+    x.key("c", {"Alt"});
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
 }
 
 }  // namespace KORU_FILE_NS
