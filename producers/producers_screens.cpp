@@ -2,6 +2,7 @@
 
 #include "platform/forms/registry.h"
 #include "producers/frmAddressA.h"
+#include "producers/frmCashReserve.h"
 #include "producers/frmDisplayProducerWithHold.h"
 #include "producers/frmProducerAgreeLicenseDetailA.h"
 #include "producers/frmProducerCreditDetail.h"
@@ -26,6 +27,7 @@ void registerProducerScreens() {
     // Limits and commission rates, withholding tax, agent statistics and reserve.
     forms::registerScreen(QStringLiteral("frmProducerLimitDetail"), [] { return new frmProducerLimitDetail; });
     forms::registerScreen(QStringLiteral("frmDisplayProducerWithHold"), [] { return new frmDisplayProducerWithHold; });
+    forms::registerScreen(QStringLiteral("frmCashReserve"), [] { return new frmCashReserve; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }

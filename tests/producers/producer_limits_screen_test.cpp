@@ -5,6 +5,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "producers/frmCashReserve.h"
 #include "producers/frmDisplayProducerWithHold.h"
 #include "producers/frmProducerLimitDetail.h"
 #include "producers/producer_context.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <QListWidget>
 #include <QPointer>
 
@@ -385,6 +387,65 @@ TEST_F(ProducerWithholdingTest, DisplayCurrencyConvertsEveryBatchOrNothing) {
     EXPECT_EQ(boxes->texts(), QStringList{"Error Converting to the Display Currency"});
     EXPECT_EQ(failed->grdDetail->TextMatrix(31, 1), "725.00");
     delete failed;
+}
+
+class ProducerReserveTest : public ProducerWithholdingTest {
+protected:
+    void SetUp() override {
+        ProducerWithholdingTest::SetUp();
+        gProducerMain.ProducerCd = "AG87";
+    }
+    static QStringList amounts(const frmCashReserve& s) {
+        return {s.dblCash->text(), s.dblTotalNetPremium->text(), s.dblTotalMoneyReceived->text(),
+                s.dblReserveAvailable->text()};
+    }
+    QString stored() {
+        return ProducerSession::rows("select bank_guarantee, total_net_prem, total_money_recv from tprodres where producer_cd = 'AG87'")
+            .value(0)
+            .join("|");
+    }
+};
+
+TEST_F(ProducerReserveTest, ReadRecomputedOnlyAfterTheGuaranteeChangedAndSavedWithBlanksAsZero) {
+    auto* none = new frmCashReserve;
+    EXPECT_EQ(amounts(*none), (QStringList{"", "", "", ""}));
+    none->dblTotalMoneyReceived->setText("1500");
+    none->cmdOk->click();
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(value("select count(*) from tprodres where producer_cd = 'AG87' and bank_guarantee = 0 and "
+                    "total_net_prem = 0 and total_money_recv = 1500"),
+              "1");
+    EXPECT_FALSE(forms::isLoaded(none));
+
+    ASSERT_TRUE(run("update tprodres set bank_guarantee = 500, total_net_prem = 1200 where producer_cd = 'AG87'"));
+    auto* s = new frmCashReserve;
+    s->show();
+    QApplication::setActiveWindow(s);
+    EXPECT_EQ(s->dblReserveAvailable->text(), "800");
+    // A changed total alone recomputes nothing, nor does leaving the guarantee unchanged.
+    s->dblTotalNetPremium->setText("1000");
+    s->dblCash->setFocus();
+    s->dblTotalNetPremium->setFocus();
+    EXPECT_EQ(s->dblReserveAvailable->text(), "800");
+    s->dblCash->setFocus();
+    s->dblCash->selectAll();
+    QTest::keyClicks(s->dblCash, "700");
+    s->dblTotalNetPremium->setFocus();
+    EXPECT_EQ(s->dblReserveAvailable->text(), "1200");
+    delete s;
+}
+
+TEST_F(ProducerReserveTest, TheLocalesSeparatorsReachTheProcedureInTheFixedForm) {
+    gstrDecimalSep = ",";
+    gstrThousandSep = ".";
+    auto* s = new frmCashReserve;
+    s->dblCash->setText("1.234,5");
+    s->dblTotalNetPremium->setText("");
+    s->dblTotalMoneyReceived->setText("2.000");
+    s->cmdOk->click();
+    EXPECT_EQ(value("select count(*) from tprodres where producer_cd = 'AG87' and bank_guarantee = 1234.5 and "
+                    "total_net_prem = 0 and total_money_recv = 2000"),
+              "1");
 }
 
 }  // namespace KORU_FILE_NS
