@@ -2,6 +2,7 @@
 
 #include "platform/forms/registry.h"
 #include "producers/frmAddressA.h"
+#include "producers/frmAgentStatDetail.h"
 #include "producers/frmCashReserve.h"
 #include "producers/frmDisplayProducerWithHold.h"
 #include "producers/frmProducerAgreeLicenseDetailA.h"
@@ -28,6 +29,7 @@ void registerProducerScreens() {
     forms::registerScreen(QStringLiteral("frmProducerLimitDetail"), [] { return new frmProducerLimitDetail; });
     forms::registerScreen(QStringLiteral("frmDisplayProducerWithHold"), [] { return new frmDisplayProducerWithHold; });
     forms::registerScreen(QStringLiteral("frmCashReserve"), [] { return new frmCashReserve; });
+    forms::registerScreen(QStringLiteral("frmAgentStatDetail"), [] { return new frmAgentStatDetail; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }

@@ -5,6 +5,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "producers/frmAgentStatDetail.h"
 #include "producers/frmCashReserve.h"
 #include "producers/frmDisplayProducerWithHold.h"
 #include "producers/frmProducerLimitDetail.h"
@@ -446,6 +447,30 @@ TEST_F(ProducerReserveTest, TheLocalesSeparatorsReachTheProcedureInTheFixedForm)
     EXPECT_EQ(value("select count(*) from tprodres where producer_cd = 'AG87' and bank_guarantee = 1234.5 and "
                     "total_net_prem = 0 and total_money_recv = 2000"),
               "1");
+}
+
+TEST_F(ProducerLimitsScreenTest, AgentStatisticsListEveryProductInBothGrids) {
+    gProducerMain.AgreementDate = "03/15/2020";
+    auto* s = new frmAgentStatDetail;
+    for (forms::Grid* g : {s->grdMTD, s->grdYTD}) {
+        ASSERT_EQ(g->Rows(), 4);
+        EXPECT_EQ(g->Cols(), 11);
+        EXPECT_EQ(g->TextMatrix(3, 0), listItem("Engineering", "ENG01"));
+        EXPECT_TRUE(g->TextMatrix(1, 1).isEmpty());
+    }
+    EXPECT_EQ(s->grdMTD->TextMatrix(0, 8), "Acct Exec");
+    EXPECT_EQ(s->grdYTD->TextMatrix(0, 8), "Loss");
+    EXPECT_EQ(s->grdYTD->TextMatrix(0, 9), "Loss Ratio");
+    EXPECT_EQ(s->lblDataLicensedOn->text(), "03/15/2020");
+    EXPECT_FALSE(s->txtPName->isEnabled());
+    delete s;
+
+    // An empty product list: the headings alone.
+    products.findChild<QListWidget*>()->clear();
+    auto* empty = new frmAgentStatDetail;
+    EXPECT_EQ(empty->grdMTD->Rows(), 1);
+    EXPECT_EQ(empty->grdYTD->Rows(), 1);
+    delete empty;
 }
 
 }  // namespace KORU_FILE_NS
