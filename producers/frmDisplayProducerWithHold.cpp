@@ -16,14 +16,13 @@
 #include "platform/gateways/gateways.h"
 #include "producers/producer_context.h"
 #include "producers/frmProducerDetailA.h"
+#include "producers/frmProducerLimitDetail.h"
 
 #include <vector>
 
 namespace koru {
 
 namespace {
-
-constexpr int kBatch = 30;
 
 // Grouped, two decimals, in the workstation's marks.
 QString shown(Currency value) { return value.toText(2, DecimalMark(), ThousandsMark(), true); }
@@ -101,21 +100,10 @@ bool SubDispProdWithHoldXQ5Conv_Core(frmDisplayProducerWithHold& s) {
     for (int r = 1; r <= s.rowCount; ++r)
         amounts[size_t(r - 1)] =
             Currency::parse(s.grdDetail->TextMatrix(r, 1), DecimalMark(), ThousandsMark()).value_or(Currency());
-    ExchangeRate rateUsed;
-    for (size_t start = 0; start < amounts.size(); start += kBatch) {
-        const size_t count = std::min<size_t>(kBatch, amounts.size() - start);
-        std::vector<Currency> in(amounts.begin() + qsizetype(start), amounts.begin() + qsizetype(start + count));
-        std::vector<Currency> out(count, Currency());
-        qint32 rc = ConnectDisplayCurrencyConverter();
-        if (rc == 0)
-            rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, DisplayCurrencyRateDate(), QString(),
-                                                  qint32(count), in, out, rateUsed, 2);
-        // Every failed batch is reported; no cell changes.
-        if (rc != 0) {
-            forms::MsgBox(QStringLiteral("Error Converting to the Display Currency"), forms::vbOKOnly);
-            return true;
-        }
-        std::copy(out.begin(), out.end(), converted.begin() + qsizetype(start));
+    // A failed conversion is reported whichever batch failed; no cell changes.
+    if (ConvertToDisplayInBatches(amounts, converted) != 0) {
+        forms::MsgBox(QStringLiteral("Error Converting to the Display Currency"), forms::vbOKOnly);
+        return true;
     }
     ShowDisplayCurrencyCaption(&s);
     for (int r = 1; r <= s.rowCount; ++r)

@@ -116,6 +116,24 @@ bool defaultRate(frmProducerLimitDetail& s, const QString& productCd, const QStr
 
 frmProducerLimitDetail* LoadedLimitScreen() { return gLimitScreen; }
 
+qint32 ConvertToDisplayInBatches(const std::vector<Currency>& amounts, std::vector<Currency>& converted) {
+    std::vector<Currency> result(amounts.size(), Currency());
+    ExchangeRate rateUsed;
+    for (size_t start = 0; start < amounts.size(); start += kBatch) {
+        const size_t count = qMin<size_t>(kBatch, amounts.size() - start);
+        std::vector<Currency> in(amounts.begin() + qsizetype(start), amounts.begin() + qsizetype(start + count));
+        std::vector<Currency> out(count, Currency());
+        qint32 rc = ConnectDisplayCurrencyConverter();
+        if (rc == 0)
+            rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, DisplayCurrencyRateDate(), QString(),
+                                                  qint32(count), in, out, rateUsed, 2);
+        if (rc != 0) return rc;
+        std::copy(out.begin(), out.end(), result.begin() + qsizetype(start));
+    }
+    converted = std::move(result);
+    return 0;
+}
+
 namespace limit_cr {
 
 bool Form_Load_Core(frmProducerLimitDetail& s) {
@@ -308,21 +326,9 @@ bool SubLimitXQ5Conv_Core(frmProducerLimitDetail& s) {
         s.amounts[size_t(2 * (r - 1))] = ValCurrency(s.rates.row(r).authLimit);
         s.amounts[size_t(2 * (r - 1) + 1)] = ValCurrency(s.rates.row(r).quota);
     }
-    s.converted.assign(s.amounts.size(), Currency());
-    ExchangeRate rateUsed;
-    for (size_t start = 0; start < s.amounts.size(); start += kBatch) {
-        const size_t count = qMin<size_t>(kBatch, s.amounts.size() - start);
-        std::vector<Currency> in(s.amounts.begin() + qsizetype(start), s.amounts.begin() + qsizetype(start + count));
-        std::vector<Currency> out(count, Currency());
-        qint32 rc = ConnectDisplayCurrencyConverter();
-        if (rc == 0)
-            rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, DisplayCurrencyRateDate(), QString(),
-                                                  qint32(count), in, out, rateUsed, 2);
-        if (rc != 0) {
-            forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
-            return true;
-        }
-        std::copy(out.begin(), out.end(), s.converted.begin() + qsizetype(start));
+    if (const qint32 rc = ConvertToDisplayInBatches(s.amounts, s.converted)) {
+        forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
+        return true;
     }
     ShowDisplayCurrencyCaption(&s);
     s.isConverted = true;

@@ -54,6 +54,10 @@ protected:
     void reject() override { Ui::frmProducerLimitDetail::cmdCancel->click(); }
 };
 
+// Converts the amounts from the policy to the display currency in batches of 30, as the
+// converter takes them; the first failing batch's code (nothing converted), else 0.
+qint32 ConvertToDisplayInBatches(const std::vector<Currency>& amounts, std::vector<Currency>& converted);
+
 // The limits screen while it is loaded, else nullptr.
 frmProducerLimitDetail* LoadedLimitScreen();
 

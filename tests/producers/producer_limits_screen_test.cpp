@@ -270,18 +270,7 @@ TEST_F(ProducerLimitsScreenTest, CancelOffersThePendingEntryAndHides) {
 }
 
 TEST_F(ProducerLimitsScreenTest, ConvertedAmountsAreShownOnlyAndASaveWritesThePolicyCurrency) {
-    QFile f(":/database/seed/demo/currency.sql");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
-        if (!line.trimmed().startsWith(QStringLiteral("--"))) lines << line;
-    QStringList statements;
-    for (const QString& statement : lines.join(u'\n').split(QStringLiteral(";\n")))
-        if (!statement.trimmed().isEmpty()) statements << statement.trimmed();
-    server->script(statements);
-    gstrPolCurCd = "CNY";
-    gstrDispCurCd = "USD";
-    gstrDispCurDesc = "US Dollar";
+    loadDemoRates();
 
     storeProducer("AG87", "Lu", "Wen", "I", "01", 8701);
     for (int i = 0; i < 16; ++i) {
@@ -362,18 +351,7 @@ TEST_F(ProducerWithholdingTest, ListsTheMonthsLockedWithTwoDecimalAmounts) {
 }
 
 TEST_F(ProducerWithholdingTest, DisplayCurrencyConvertsEveryBatchOrNothing) {
-    QFile f(":/database/seed/demo/currency.sql");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
-        if (!line.trimmed().startsWith(QStringLiteral("--"))) lines << line;
-    QStringList statements;
-    for (const QString& statement : lines.join(u'\n').split(QStringLiteral(";\n")))
-        if (!statement.trimmed().isEmpty()) statements << statement.trimmed();
-    server->script(statements);
-    gstrPolCurCd = "CNY";
-    gstrDispCurCd = "USD";
-    gstrDispCurDesc = "US Dollar";
+    loadDemoRates();
     storeMonths(31);
     gbConvertDispCur = true;
     auto* s = new frmDisplayProducerWithHold;
