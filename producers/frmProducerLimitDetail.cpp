@@ -36,8 +36,6 @@ constexpr qint32 kMsgNoRow = 1, kMsgAddPending = 64, kMsgDeleteRow = 65, kMsgCom
 constexpr int kBatch = 30;
 const Currency kHundred = Currency::fromWhole(100);
 
-frmProducerLimitDetail* gLimitScreen = nullptr;
-
 struct DefaultPointerOnExit {
     ~DefaultPointerOnExit() { forms::setMousePointer(forms::vbDefault); }
 };
@@ -114,7 +112,9 @@ bool defaultRate(frmProducerLimitDetail& s, const QString& productCd, const QStr
 
 }  // namespace
 
-frmProducerLimitDetail* LoadedLimitScreen() { return gLimitScreen; }
+frmProducerLimitDetail* LoadedLimitScreen() {
+    return qobject_cast<frmProducerLimitDetail*>(forms::loadedScreen(QStringLiteral("frmProducerLimitDetail")));
+}
 
 qint32 ConvertToDisplayInBatches(const std::vector<Currency>& amounts, std::vector<Currency>& converted) {
     std::vector<Currency> result(amounts.size(), Currency());
@@ -348,7 +348,6 @@ frmProducerLimitDetail::frmProducerLimitDetail(QWidget* parent) : QDialog(parent
     Ui::frmProducerLimitDetail::cmbProduct->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Ui::frmProducerLimitDetail::cmbProduct->setMinimumContentsLength(40);
     forms::markLoaded(this);
-    gLimitScreen = this;
     using namespace limit_cr;
     auto& ui = static_cast<Ui::frmProducerLimitDetail&>(*this);
     forms::bind(ui.cmbProduct, &QComboBox::activated, [this] {
@@ -403,10 +402,7 @@ void frmProducerLimitDetail::showRows() {
 
 void frmProducerLimitDetail::QueryUnload(bool& cancel, int unloadMode) {
     // Closing the window is Cancel: the screen stays loaded with its rows.
-    if (unloadMode != forms::vbFormControlMenu) {
-        if (gLimitScreen == this) gLimitScreen = nullptr;
-        return;
-    }
+    if (unloadMode != forms::vbFormControlMenu) return;
     cancel = true;
     Ui::frmProducerLimitDetail::cmdCancel->click();
 }
