@@ -6,6 +6,7 @@
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"
 #include "producers/PROD_ba.h"
+#include "producers/frmProducerLimitDetail.h"
 #include "producers/producer_load.h"
 #include "producers/producerdetaila_cr.h"
 
@@ -52,7 +53,10 @@ public:
     QAbstractButton* OptInd() override { return f_.OptInd; }
     QAbstractButton* OptOrg() override { return f_.OptOrg; }
     const forms::Grid* openRemarksGrid() override { return producerdetaila_cr::OpenRemarksGrid(); }
-    ProducerCommissionRates* loadedCommissionRates() override { return nullptr; }
+    ProducerCommissionRates* loadedCommissionRates() override {
+        frmProducerLimitDetail* limits = LoadedLimitScreen();
+        return limits ? &limits->rates : nullptr;
+    }
 
 private:
     frmProducerDetailA& f_;

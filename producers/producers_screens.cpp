@@ -2,9 +2,13 @@
 
 #include "platform/forms/registry.h"
 #include "producers/frmAddressA.h"
+#include "producers/frmAgentStatDetail.h"
+#include "producers/frmCashReserve.h"
+#include "producers/frmDisplayProducerWithHold.h"
 #include "producers/frmProducerAgreeLicenseDetailA.h"
 #include "producers/frmProducerCreditDetail.h"
 #include "producers/frmProducerDetailA.h"
+#include "producers/frmProducerLimitDetail.h"
 #include "producers/frmProducerRemarks.h"
 #include "producers/frmProdType.h"
 #include "producers/frmProducerSearchA.h"
@@ -21,6 +25,11 @@ void registerProducerScreens() {
                           [] { return new frmProducerAgreeLicenseDetailA; });
     forms::registerScreen(QStringLiteral("frmProducerCreditDetail"), [] { return new frmProducerCreditDetail; });
     forms::registerScreen(QStringLiteral("frmProducerRemarks"), [] { return new frmProducerRemarks; });
+    // Limits and commission rates, withholding tax, agent statistics and reserve.
+    forms::registerScreen(QStringLiteral("frmProducerLimitDetail"), [] { return new frmProducerLimitDetail; });
+    forms::registerScreen(QStringLiteral("frmDisplayProducerWithHold"), [] { return new frmDisplayProducerWithHold; });
+    forms::registerScreen(QStringLiteral("frmCashReserve"), [] { return new frmCashReserve; });
+    forms::registerScreen(QStringLiteral("frmAgentStatDetail"), [] { return new frmAgentStatDetail; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }

@@ -598,6 +598,44 @@ void linkPrd(ProcContext& ctx) {
 
 }  // namespace
 
+// (reference group, producer code): the producer's withholding tax by month, oldest first: code,
+// (unused), name, YYMM, amount.
+void withholdingTaxSel(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT t.producer_cd, '', COALESCE(p.last_name, ''), t.yymm, t.tax_amt "
+                                    "FROM tprodwtax t LEFT JOIN tproducer p ON p.ref_group_cd = t.ref_group_cd "
+                                    "AND p.producer_cd = t.producer_cd "
+                                    "WHERE t.ref_group_cd = ? AND t.producer_cd = ? ORDER BY t.yymm"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
+// (reference group, producer code): bank guarantee, total net premium, total money received.
+void reserveSel(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT bank_guarantee, total_net_prem, total_money_recv FROM tprodres "
+                                    "WHERE ref_group_cd = ? AND producer_cd = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
+// (reference group, code, guarantee, net premium, money received, source system, login): stores
+// the producer's reserve.
+void reserveUpd(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), code = ctx.trimmed(1);
+    if (!producerExists(ctx, group, code))
+        return refuse(ctx, QStringLiteral("Producer '%1' does not exist.").arg(code));
+    static const char* const what[] = {"bank guarantee", "total net premium", "total money received"};
+    QVariantList values{group, code};
+    for (int i = 0; i < 3; ++i) {
+        Currency v;
+        if (!decimalArg(ctx, 2 + i, QLatin1String(what[i]), -kLargestAmount, kLargestAmount, &v, kBadProducerValue))
+            return;
+        values << engine::boundAmount(v);
+    }
+    values << ctx.trimmed(5) << ctx.trimmed(6);
+    ctx.store().exec(QStringLiteral("DELETE FROM tprodres WHERE ref_group_cd = ? AND producer_cd = ?"), {group, code});
+    ctx.store().exec(QStringLiteral("INSERT INTO tprodres (ref_group_cd, producer_cd, bank_guarantee, total_net_prem, "
+                                    "total_money_recv, src_sys_id, userid_cd) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     values);
+}
+
 void registerProducerProcedures(engine::Catalogue& catalogue) {
     using engine::Access;
     catalogue.add("cl_chn_select_producer", selectProducer,
@@ -618,6 +656,12 @@ void registerProducerProcedures(engine::Catalogue& catalogue) {
                    Param("@work_email", Arg::Text, ""), Param("@policy_iss_off_cd", Arg::Text, ""),
                    Param("@userid_cd", Arg::Text, ""), Param("@src_sys_id", Arg::Text, "")});
 
+    catalogue.add("cl_cr_producer_seltax", withholdingTaxSel, {"@ref_group_cd", "@producer_cd"}, Access::ReadsOnly);
+    catalogue.add("cl_cr_SelectProducerRes", reserveSel, {"@ref_group_cd", "@producer_cd"}, Access::ReadsOnly);
+    catalogue.add("cl_cr_UpdateProducerRes", reserveUpd,
+                  {"@ref_group_cd", "@producer_cd", Param("@bank_guarantee", Arg::Number, 0),
+                   Param("@total_net_prem", Arg::Number, 0), Param("@total_money_recv", Arg::Number, 0),
+                   Param("@src_sys_id", Arg::Text, ""), Param("@userid_cd", Arg::Text, "")});
     catalogue.add("cl_cr_tprodcom_prs", commissionPrs, {"@producer_cd", "@ref_group_cd"}, Access::ReadsOnly);
     catalogue.add(
         "cl_cr_tprodcom_pru", commissionPru,

@@ -148,3 +148,24 @@ CREATE TABLE IF NOT EXISTS taddr (
     userid_cd            varchar(30),
     PRIMARY KEY (ref_group_cd, owner_type_cd, owner_no, address_seq_no)
 );
+
+-- A producer's withholding tax by month: yymm is the year and month as YYMM (leading zeros dropped).
+CREATE TABLE IF NOT EXISTS tprodwtax (
+    ref_group_cd         varchar(10) NOT NULL,
+    producer_cd          varchar(10) NOT NULL,
+    yymm                 int         NOT NULL,
+    tax_amt              money,
+    PRIMARY KEY (ref_group_cd, producer_cd, yymm)
+);
+
+-- A producer's reserve: the bank guarantee, the net premium issued and the money received.
+CREATE TABLE IF NOT EXISTS tprodres (
+    ref_group_cd         varchar(10) NOT NULL,
+    producer_cd          varchar(10) NOT NULL,
+    bank_guarantee       money,
+    total_net_prem       money,
+    total_money_recv     money,
+    src_sys_id           char(2),
+    userid_cd            varchar(30),
+    PRIMARY KEY (ref_group_cd, producer_cd)
+);

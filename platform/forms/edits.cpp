@@ -142,7 +142,10 @@ void FormattedEdit::keyPressEvent(QKeyEvent* event) {
 
 // --- AmountEdit -------------------------------------------------------------------------------
 
-AmountEdit::AmountEdit(QWidget* parent) : QLineEdit(parent) { setAlignment(Qt::AlignRight | Qt::AlignVCenter); }
+AmountEdit::AmountEdit(QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textEdited, this, [this] { dataChanged_ = true; });
+}
 
 Currency AmountEdit::Value() const { return amountOf(text()).value_or(Currency()); }
 

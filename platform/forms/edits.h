@@ -56,6 +56,10 @@ public:
     // that is too large for an amount is a CurrencyOverflow.
     Currency Value() const;
     void setValue(Currency value);
+    // Set by the user's typing, kept through the tidy-up on leaving the box; cleared only by the
+    // screen (after it loads or has used the change).
+    bool DataChanged() const { return dataChanged_; }
+    void setDataChanged(bool changed) { dataChanged_ = changed; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -63,6 +67,7 @@ protected:
 
 private:
     int decimals_ = 2;
+    bool dataChanged_ = false;
 };
 
 // A whole-number box: digits only.

@@ -383,20 +383,7 @@ protected:
         ProducerDetailScreenTest::TearDown();
     }
     void loadRates() {
-        QFile f(":/database/seed/demo/currency.sql");
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QStringList lines;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
-            if (!line.trimmed().startsWith(QStringLiteral("--"))) lines << line;
-        QStringList statements;
-        for (const QString& statement : lines.join(u'\n').split(QStringLiteral(";\n")))
-            if (!statement.trimmed().isEmpty()) statements << statement.trimmed();
-        server->script(statements);
-        gstrPolCurCd = "CNY";
-        gstrDispCurCd = "USD";
-        gstrDispCurDesc = "US Dollar";
-        gstrConvProposalDt.clear();
-        gstrConvInceptDt.clear();
+        loadDemoRates();
     }
     static QStringList amounts(const frmProducerCreditDetail& c) {
         return {c.txtTerm->text(), c.txtOverDue->text(), c.txtBond->text(), c.txtCredLim->text(), c.txtBondValid->text(),

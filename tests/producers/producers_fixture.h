@@ -16,6 +16,7 @@
 #include "tests/support/fixtures.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
@@ -58,6 +59,24 @@ protected:
     void TearDown() override {
         setTypedAddressList(nullptr);
         SessionTest::TearDown();
+    }
+
+    // The demo office's exchange rates (725 yuan to 100 US dollars), yuan shown in dollars.
+    void loadDemoRates() {
+        QFile f(":/database/seed/demo/currency.sql");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n'))
+            if (!line.trimmed().startsWith(QStringLiteral("--"))) lines << line;
+        QStringList statements;
+        for (const QString& statement : lines.join(u'\n').split(QStringLiteral(";\n")))
+            if (!statement.trimmed().isEmpty()) statements << statement.trimmed();
+        server->script(statements);
+        gstrPolCurCd = "CNY";
+        gstrDispCurCd = "USD";
+        gstrDispCurDesc = "US Dollar";
+        gstrConvProposalDt.clear();
+        gstrConvInceptDt.clear();
     }
 
     static QVector<QStringList> rows(const QString& text) {

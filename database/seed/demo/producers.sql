@@ -80,3 +80,10 @@ INSERT INTO tprdrlnk (ref_group_cd, producer_cd, linked_producer_cd, link_type_c
 VALUES ('CHN001', 'BRK001', '1', 'SUB', 'DEMO84');
 INSERT INTO tprdrlnk (ref_group_cd, producer_cd, linked_producer_cd, link_type_cd, userid_cd)
 VALUES ('CHN001', 'BRK001', 'BRK002', 'GRP', 'DEMO84');
+
+-- The agency's withholding tax of the last months, and its reserve.
+INSERT INTO tprodwtax (ref_group_cd, producer_cd, yymm, tax_amt) VALUES ('CHN001', '3', 2609, 1250.5);
+INSERT INTO tprodwtax (ref_group_cd, producer_cd, yymm, tax_amt) VALUES ('CHN001', '3', 2610, 980);
+INSERT INTO tprodwtax (ref_group_cd, producer_cd, yymm, tax_amt) VALUES ('CHN001', '3', 2611, 1437.87);
+INSERT INTO tprodres (ref_group_cd, producer_cd, bank_guarantee, total_net_prem, total_money_recv, src_sys_id, userid_cd)
+VALUES ('CHN001', '3', 500000, 1280000, 1150000, 'CL', 'DEMO');
