@@ -3,6 +3,7 @@
 #include "platform/forms/registry.h"
 #include "producers/frmAddressA.h"
 #include "producers/frmProducerAgreeLicenseDetailA.h"
+#include "producers/frmProducerContact.h"
 #include "producers/frmProducerCreditDetail.h"
 #include "producers/frmProducerDetailA.h"
 #include "producers/frmProducerRemarks.h"
@@ -21,6 +22,7 @@ void registerProducerScreens() {
                           [] { return new frmProducerAgreeLicenseDetailA; });
     forms::registerScreen(QStringLiteral("frmProducerCreditDetail"), [] { return new frmProducerCreditDetail; });
     forms::registerScreen(QStringLiteral("frmProducerRemarks"), [] { return new frmProducerRemarks; });
+    forms::registerScreen(QStringLiteral("frmProducerContact"), [] { return new frmProducerContact; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }
