@@ -33,9 +33,25 @@ public:
     void frmProducerContact_SetupGridContacts();
     void frmProducerContact_read_contacts(const QString& ownerType);
     void grdContact_Click();
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdDelete_Click();
+    void cmdOK_Click();
+
+    // Store operations on the grid's current row. The saves are true when the server took the
+    // contact; a failed one leaves the row's keys as they were.
+    bool SaveProducerContact(const QString& ownerType);
+    bool DeleteProducerContact();
+    QString GetProducerContactPosition();
+    bool SaveProducerContactPosition();
     void ShowProducerContactRow();
+    void StoreProducerContactRow();
+    void ClearProducerContactFields();
 
 protected:
+    bool validContact();
+    // Set while the screen itself moves the grid's cursor: that is not the user's row click.
+    bool moving_ = false;
     void showEvent(QShowEvent* event) override;
 };
 

@@ -72,8 +72,82 @@ TEST_F(ProducerContactScenario, ContactsOfTheBrokerAreListedAndShown) {
     EXPECT_EQ(boxOf("frmProducerContact", "txtWorkEMail"), "li.na@harbour-brokers.example.com");
     EXPECT_EQ(boxOf("frmProducerContact", "txtHomePhone"), "021-5000 0086");
     shoot("contacts");
+    // The fields hold the row shown: OK asks before it closes.
     clickOn("frmProducerContact", "cmdOK");
+    EXPECT_EQ(answerBox("y"), "Do you want to leave this screen? Changes not saved will be lost.");
     ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+}
+
+// Each change is stored at once: an added contact is there when the screen is opened again, the
+// nominee's new last name shows on the detail screen, and the nominee cannot be deleted.
+TEST_F(ProducerContactScenario, ContactsAreAddedChangedAndDeletedAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(openBrokerForChange());
+    clickOn("frmProducerDetailA", "cmdContacts");
+    ASSERT_TRUE(waitForWindow("frmProducerContact")) << activeWindow().toStdString();
+
+    // Add without a last name: the validation list, nothing stored.
+    clickOn("frmProducerContact", "txtFirstName");
+    x.type("Mei");
+    clickOn("frmProducerContact", "cmdAdd");
+    ASSERT_TRUE(waitForWindow("frmValid")) << activeWindow().toStdString();
+    x.key("Return");
+    ASSERT_TRUE(waitForWindow("frmProducerContact")) << activeWindow().toStdString();
+    EXPECT_EQ(focusName(), "txtLastName");
+    EXPECT_EQ(sqlCount("SELECT count(*) FROM tcontact WHERE owner_cd = 'BRK001'"), 2);
+
+    clickOn("frmProducerContact", "txtLastName");
+    x.type("Wang 86");
+    pick("frmProducerContact", "cmbPosition", "Doc");
+    clickOn("frmProducerContact", "txtWorkMobile");
+    x.type("137 0000 8686");
+    clickOn("frmProducerContact", "cmdAdd");
+    ASSERT_TRUE(waitUntil([] { return cell("frmProducerContact", "grdContact", 2, 2) == "Wang 86"; }))
+        << boxText().toStdString();
+    EXPECT_EQ(cell("frmProducerContact", "grdContact", 2, 15), "3");
+    EXPECT_EQ(boxOf("frmProducerContact", "txtLastName"), "");
+    EXPECT_EQ(sqlValue("SELECT c.position_cd FROM tcontact c JOIN tcontphn p ON p.phone_key = c.phone_key "
+                       "WHERE c.owner_cd = 'BRK001' AND c.last_name = 'Wang 86' AND p.work_mobile = '137 0000 8686'")
+                  .trimmed(),
+              "D");
+
+    // The nominee renamed: the detail screen's box follows at once.
+    x.click(cellAt("frmProducerContact", "grdContact", 0, "Last Name"));
+    ASSERT_TRUE(waitUntil([] { return boxOf("frmProducerContact", "txtLastName") == "Li Na"; }));
+    clickOn("frmProducerContact", "txtLastName");
+    x.key("End");
+    x.type(" Li");
+    clickOn("frmProducerContact", "cmdModify");
+    ASSERT_TRUE(waitUntil([] { return cell("frmProducerContact", "grdContact", 0, 2) == "Li Na Li"; }));
+    EXPECT_EQ(boxOf("frmProducerDetailA", "txtCorpNominee"), "Li Na Li");
+    EXPECT_EQ(sqlCount("SELECT count(*) FROM tcontact WHERE owner_cd = 'BRK001' AND last_name = 'Li Na Li' "
+                       "AND row_no = 1 AND position_cd = 'G'"),
+              1);
+
+    // ... and it cannot be deleted.
+    x.click(cellAt("frmProducerContact", "grdContact", 0, "Last Name"));
+    clickOn("frmProducerContact", "cmdDelete");
+    EXPECT_EQ(answerBox(), "Corp. Nominee contact can not be deleted.");
+    EXPECT_EQ(sqlCount("SELECT count(*) FROM tcontact WHERE owner_cd = 'BRK001'"), 3);
+
+    // The accountant deleted after the question, with its numbers.
+    x.click(cellAt("frmProducerContact", "grdContact", 1, "Last Name"));
+    ASSERT_TRUE(waitUntil([] { return boxOf("frmProducerContact", "txtLastName") == "Chen"; }));
+    clickOn("frmProducerContact", "cmdDelete");
+    EXPECT_EQ(answerBox("y"), "Mr Hua Q Chen\nDo you want to delete this contact?");
+    ASSERT_TRUE(waitUntil([] { return cell("frmProducerContact", "grdContact", 1, 2) == "Wang 86"; }));
+    EXPECT_EQ(sqlCount("SELECT count(*) FROM tcontact WHERE owner_cd = 'BRK001' AND last_name = 'Chen'"), 0);
+    EXPECT_EQ(sqlCount("SELECT count(*) FROM tcontphn WHERE phone_key = 186"), 0);
+    shoot("changed");
+
+    // OK with nothing in hand closes without a question; opened again, the stored list is read back.
+    clickOn("frmProducerContact", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString();
+    clickOn("frmProducerDetailA", "cmdContacts");
+    ASSERT_TRUE(waitForWindow("frmProducerContact")) << activeWindow().toStdString();
+    EXPECT_EQ(cell("frmProducerContact", "grdContact", 0, 2), "Li Na Li");
+    EXPECT_EQ(cell("frmProducerContact", "grdContact", 1, 2), "Wang 86");
+    EXPECT_EQ(cell("frmProducerContact", "grdContact", 1, 3).trimmed(), "Doctor");
+    EXPECT_EQ(cell("frmProducerContact", "grdContact", 1, 7), "137 0000 8686");
 }
 
 }  // namespace KORU_FILE_NS
