@@ -29,16 +29,16 @@ protected:
             return c && c->isEnabled();
         });
     }
-    // The broker opened for change from the producer search.
-    void openBrokerForChange() {
+    // A producer opened for change from the producer search, found by the start of its name.
+    void openForChange(const char* typed, const char* code) {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
         OnScreen([] { control("frmMain", "cmdProducer")->setEnabled(true); });
         clickOn("frmMain", "cmdProducer");
         ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
         clickOn("frmProducerSearchA", "txtLName");
-        x.type("Eastern");
+        x.type(typed);
         x.key("Return");
-        ASSERT_TRUE(waitUntil([] { return boxOf("frmProducerSearchA", "txtProdCd") == "BRK001"; }))
+        ASSERT_TRUE(waitUntil([=] { return boxOf("frmProducerSearchA", "txtProdCd") == code; }))
             << boxText().toStdString();
         clickOn("frmProducerSearchA", "cmdSelect");
         ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(ProducerContactScenario, ContactsOfTheBrokerAreListedAndShown) {
-    ASSERT_NO_FATAL_FAILURE(openBrokerForChange());
+    ASSERT_NO_FATAL_FAILURE(openForChange("Eastern", "BRK001"));
     clickOn("frmProducerDetailA", "cmdContacts");
     ASSERT_TRUE(waitForWindow("frmProducerContact")) << activeWindow().toStdString() << boxText().toStdString();
     EXPECT_EQ(boxOf("frmProducerContact", "txtCode"), "BRK001");
@@ -81,7 +81,7 @@ TEST_F(ProducerContactScenario, ContactsOfTheBrokerAreListedAndShown) {
 // Each change is stored at once: an added contact is there when the screen is opened again, the
 // nominee's new last name shows on the detail screen, and the nominee cannot be deleted.
 TEST_F(ProducerContactScenario, ContactsAreAddedChangedAndDeletedAtOnce) {
-    ASSERT_NO_FATAL_FAILURE(openBrokerForChange());
+    ASSERT_NO_FATAL_FAILURE(openForChange("Eastern", "BRK001"));
     clickOn("frmProducerDetailA", "cmdContacts");
     ASSERT_TRUE(waitForWindow("frmProducerContact")) << activeWindow().toStdString();
 
@@ -148,6 +148,30 @@ TEST_F(ProducerContactScenario, ContactsAreAddedChangedAndDeletedAtOnce) {
     EXPECT_EQ(cell("frmProducerContact", "grdContact", 1, 2), "Wang 86");
     EXPECT_EQ(cell("frmProducerContact", "grdContact", 1, 3).trimmed(), "Doctor");
     EXPECT_EQ(cell("frmProducerContact", "grdContact", 1, 7), "137 0000 8686");
+}
+
+// A producer without contacts: its first contact starts its list, and the list is there again.
+TEST_F(ProducerContactScenario, FirstContactOfAProducerIsStored) {
+    ASSERT_NO_FATAL_FAILURE(openForChange("Zhang", "1"));
+    clickOn("frmProducerDetailA", "cmdContacts");
+    ASSERT_TRUE(waitForWindow("frmProducerContact")) << activeWindow().toStdString();
+    EXPECT_EQ(cell("frmProducerContact", "grdContact", 0, 2), "");
+    clickOn("frmProducerContact", "txtLastName");
+    x.type("Zhou 86");
+    clickOn("frmProducerContact", "cmdAdd");
+    ASSERT_TRUE(waitUntil([] { return cell("frmProducerContact", "grdContact", 0, 2) == "Zhou 86"; }))
+        << boxText().toStdString();
+    EXPECT_EQ(cell("frmProducerContact", "grdContact", 0, 15), "1");
+    const QString id = sqlValue("SELECT contact_id FROM tcontact WHERE owner_kind_cd = 'P' AND owner_cd = '1' "
+                                "AND last_name = 'Zhou 86' AND row_no = 1")
+                           .trimmed();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(boxOf("frmProducerContact", "txtContactID"), id);
+    clickOn("frmProducerContact", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString();
+    clickOn("frmProducerDetailA", "cmdContacts");
+    ASSERT_TRUE(waitForWindow("frmProducerContact")) << activeWindow().toStdString();
+    EXPECT_EQ(cell("frmProducerContact", "grdContact", 0, 2), "Zhou 86");
 }
 
 }  // namespace KORU_FILE_NS
