@@ -18,7 +18,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 32;
+constexpr int kSchemaVersion = 33;
 
 struct UpgradeStep {
     int toVersion;
@@ -466,6 +466,14 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const char* table : {"tpavschdw", "tpavschd"})
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("deleted_fg"),
                                     QStringLiteral("char(1)"));
+         }},
+        // A producer's contacts keep its code, their second and phone keys and their position.
+        {33, [](Store& store) {
+             const char* const columns[][2] = {
+                 {"owner_cd", "varchar(10)"}, {"second_key", "int"}, {"phone_key", "int"}, {"position_cd", "char(1)"}};
+             for (const auto& c : columns)
+                 addColumnIfMissing(store, QStringLiteral("tcontact"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
          }},
     };
     return steps;

@@ -596,6 +596,137 @@ void linkPrd(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+// --- Producer contacts -------------------------------------------------------------------------
+
+// (reference group, producer code) -> contact id, contact number, last name, MI, first name,
+// comments, second key, phone key of each contact, by number.
+void contactPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT contact_id, row_no, last_name, middle_initial, first_name, comments, "
+                                    "second_key, phone_key FROM tcontact WHERE owner_kind_cd = 'P' "
+                                    "AND ref_group_cd = ? AND owner_cd = ? ORDER BY row_no"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
+// (reference group, contact id, contact number, 1, attribute, "1") -> the position code in
+// column 7.
+void contactPositionPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT ref_group_cd, contact_id, row_no, 1, "
+                                    "'CL-CONTACT-TITLE-CODE', '1', position_cd FROM tcontact "
+                                    "WHERE owner_kind_cd = 'P' AND ref_group_cd = ? AND contact_id = ? AND row_no = ? "
+                                    "AND position_cd IS NOT NULL"),
+                     {ctx.trimmed(0), ctx.integer(1).value_or(0), ctx.integer(2).value_or(0)});
+}
+
+// (reference group, phone key) -> the contact's ten numbers.
+void contactPhonesPrs(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT home_fax, work_fax, home_phone, work_phone, home_beeper, work_beeper, "
+                                    "home_mobile, work_mobile, home_email, work_email FROM tcontphn "
+                                    "WHERE ref_group_cd = ? AND phone_key = ?"),
+                     {ctx.trimmed(0), ctx.integer(1).value_or(0)});
+}
+
+// The numbers of lad_update_tcontref in its argument order (15 to 24), by column.
+const char* const kContactPhoneColumns[] = {"home_fax",    "work_fax",    "home_phone",  "work_phone", "home_beeper",
+                                            "work_beeper", "home_mobile", "work_mobile", "home_email", "work_email"};
+
+// ('P', office, group, contact id, contact number, last name, MI, first name, comments, source
+// system, user, second key, phone key, 0, position code, ten numbers, producer code): stores the
+// contact and its numbers. Contact id 0 starts the producer's list, contact number 0 adds a
+// contact to it. -> contact number, second key, phone key, contact id.
+void contactPru(ProcContext& ctx) {
+    const QString kind = ctx.trimmed(0), office = ctx.trimmed(1), group = ctx.trimmed(2);
+    const QString lastName = ctx.trimmed(5), producer = ctx.trimmed(25);
+    qint64 id = ctx.integer(3).value_or(0), number = ctx.integer(4).value_or(0);
+    qint64 secondKey = ctx.integer(11).value_or(0), phoneKey = ctx.integer(12).value_or(0);
+    if (lastName.isEmpty()) return refuse(ctx, QStringLiteral("A contact needs a last name."));
+    engine::Store& store = ctx.store();
+    if (id == 0) {
+        if (producer.isEmpty()) return refuse(ctx, QStringLiteral("A new contact list needs its producer code."));
+        id = takeNextId(ctx, QStringLiteral("tcontact"), QStringLiteral("contact_id"));
+    }
+    const QVariantList key{kind, office, group, id};
+    if (number == 0) {
+        const engine::StoreResult r = store.query(
+            QStringLiteral("SELECT MAX(row_no) FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
+                           "AND ref_group_cd = ? AND contact_id = ?"),
+            key);
+        number = (r.rows.isEmpty() ? 0 : r.rows.first().value(0).toLongLong()) + 1;
+    }
+    if (phoneKey == 0) phoneKey = takeNextId(ctx, QStringLiteral("tcontphn"), QStringLiteral("phone_key"));
+    if (secondKey == 0) secondKey = phoneKey;
+    QString owner = producer;
+    if (owner.isEmpty()) {
+        // A contact added to a list that exists keeps the list's producer.
+        const engine::StoreResult r = store.query(
+            QStringLiteral("SELECT MAX(owner_cd) FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
+                           "AND ref_group_cd = ? AND contact_id = ?"),
+            key);
+        owner = r.rows.isEmpty() ? QString() : r.rows.first().value(0).toString();
+    }
+    store.exec(QStringLiteral("DELETE FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
+                              "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
+               key + QVariantList{number});
+    store.exec(QStringLiteral("INSERT INTO tcontact (owner_kind_cd, policy_iss_off_cd, ref_group_cd, contact_id, "
+                              "row_no, last_name, middle_initial, first_name, comments, src_sys_id, userid_cd, "
+                              "owner_cd, second_key, phone_key, position_cd) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               key + QVariantList{number, lastName, orNull(ctx.trimmed(6)), orNull(ctx.trimmed(7)),
+                                  orNull(ctx.trimmed(8)), orNull(ctx.trimmed(9)), orNull(ctx.trimmed(10)),
+                                  orNull(owner), secondKey, phoneKey, orNull(ctx.trimmed(14))});
+    store.exec(QStringLiteral("DELETE FROM tcontphn WHERE ref_group_cd = ? AND phone_key = ?"), {group, phoneKey});
+    QStringList columns, marks;
+    QVariantList values{group, phoneKey};
+    for (int i = 0; i < 10; ++i) {
+        columns << QString::fromLatin1(kContactPhoneColumns[i]);
+        marks << QStringLiteral("?");
+        values << orNull(ctx.trimmed(15 + i));
+    }
+    store.exec(QStringLiteral("INSERT INTO tcontphn (ref_group_cd, phone_key, %1) VALUES (?, ?, %2)")
+                   .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               values);
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("contact_no"), ColumnType::Int},
+                  {QStringLiteral("second_key"), ColumnType::Int},
+                  {QStringLiteral("phone_key"), ColumnType::Int},
+                  {QStringLiteral("contact_id"), ColumnType::Int}};
+    rs.rows.append({QString::number(number), QString::number(secondKey), QString::number(phoneKey),
+                    QString::number(id)});
+    ctx.emitResult(rs);
+    ctx.setReturnStatus(0);
+}
+
+// (group, contact id, contact number, 1, attribute, "1", position code, "CL", user).
+void contactPositionPru(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("UPDATE tcontact SET position_cd = ? WHERE owner_kind_cd = 'P' "
+                                    "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
+                     {orNull(ctx.trimmed(6)), ctx.trimmed(0), ctx.integer(1).value_or(0), ctx.integer(2).value_or(0)});
+    ctx.setReturnStatus(0);
+}
+
+// (group, contact id, contact number): the contact's position is cleared.
+void contactPositionPrd(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("UPDATE tcontact SET position_cd = NULL WHERE owner_kind_cd = 'P' "
+                                    "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
+                     {ctx.trimmed(0), ctx.integer(1).value_or(0), ctx.integer(2).value_or(0)});
+    ctx.setReturnStatus(0);
+}
+
+// (kind, office, group, contact id, contact number).
+void contactPrd(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("DELETE FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
+                                    "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.integer(3).value_or(0),
+                      ctx.integer(4).value_or(0)});
+    ctx.setReturnStatus(0);
+}
+
+// (group, phone key).
+void contactPhonesPrd(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("DELETE FROM tcontphn WHERE ref_group_cd = ? AND phone_key = ?"),
+                     {ctx.trimmed(0), ctx.integer(1).value_or(0)});
+    ctx.setReturnStatus(0);
+}
+
 }  // namespace
 
 // (reference group, producer code): the producer's withholding tax by month, oldest first: code,
@@ -690,6 +821,39 @@ void registerProducerProcedures(engine::Catalogue& catalogue) {
                              "@blank", "@province_nm", "@district"})
         save.push_back(Param(name, Arg::Text, ""));
     catalogue.add("cl_chl_save_address", saveAddress, engine::Signature(save));
+
+    catalogue.add("lad_select_tcontref", contactPrs, {"@ref_group_cd", "@producer_cd"}, Access::ReadsOnly);
+    catalogue.add("lad_TContref_LAD_prs", contactPositionPrs,
+                  {"@ref_group_cd", Param("@contact_id", Arg::Integer), Param("@contact_no", Arg::Integer),
+                   Param("@attr_seq_no", Arg::Integer, 1), Param("@attr_cd", Arg::Text, ""),
+                   Param("@attr_ver", Arg::Text, "")},
+                  Access::ReadsOnly);
+    catalogue.add("lad_select_tcontref_Phones", contactPhonesPrs,
+                  {"@ref_group_cd", Param("@phone_key", Arg::Integer)}, Access::ReadsOnly);
+    std::vector<Param> contact{"@owner_kind_cd", "@policy_iss_off_cd", "@ref_group_cd",
+                               Param("@contact_id", Arg::Integer), Param("@contact_no", Arg::Integer)};
+    for (const char* name : {"@last_name", "@middle_initial", "@first_name", "@comments", "@src_sys_id", "@userid_cd"})
+        contact.push_back(Param(name, Arg::Text, ""));
+    for (const char* name : {"@second_key", "@phone_key", "@spare_no"})
+        contact.push_back(Param(name, Arg::Integer, 0));
+    contact.push_back(Param("@position_cd", Arg::Text, ""));
+    for (const char* name : {"@home_fax", "@work_fax", "@home_phone", "@work_phone", "@home_beeper", "@work_beeper",
+                             "@home_mobile", "@work_mobile", "@home_email", "@work_email"})
+        contact.push_back(Param(name, Arg::Text, ""));
+    contact.push_back(Param("@producer_cd", Arg::Text, ""));
+    catalogue.add("lad_update_tcontref", contactPru, engine::Signature(contact));
+    catalogue.add("lad_TContref_LAD_pru", contactPositionPru,
+                  {"@ref_group_cd", Param("@contact_id", Arg::Integer), Param("@contact_no", Arg::Integer),
+                   Param("@attr_seq_no", Arg::Integer, 1), Param("@attr_cd", Arg::Text, ""),
+                   Param("@attr_ver", Arg::Text, ""), Param("@position_cd", Arg::Text, ""),
+                   Param("@sys_cd", Arg::Text, ""), Param("@userid_cd", Arg::Text, "")});
+    catalogue.add("lad_TContref_LAD_prd", contactPositionPrd,
+                  {"@ref_group_cd", Param("@contact_id", Arg::Integer), Param("@contact_no", Arg::Integer)});
+    catalogue.add("cl_cr_delete_tcontact", contactPrd,
+                  {"@owner_kind_cd", "@policy_iss_off_cd", "@ref_group_cd", Param("@contact_id", Arg::Integer),
+                   Param("@contact_no", Arg::Integer)});
+    catalogue.add("lad_delete_tcontref_Phones", contactPhonesPrd,
+                  {"@ref_group_cd", Param("@phone_key", Arg::Integer)});
 }
 
 }  // namespace koru::procedures

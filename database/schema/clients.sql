@@ -230,7 +230,30 @@ CREATE TABLE IF NOT EXISTS tcontact (
     decision_type      varchar(255),
     src_sys_id         varchar(2),
     userid_cd          varchar(30),
+    -- A producer's contacts: its code, the second key, the key of its numbers (tcontphn) and
+    -- its position.
+    owner_cd           varchar(10),
+    second_key         int,
+    phone_key          int,
+    position_cd        char(1),
     PRIMARY KEY (owner_kind_cd, policy_iss_off_cd, ref_group_cd, contact_id, row_no)
+);
+
+-- The ten numbers of one producer contact, by its phone key.
+CREATE TABLE IF NOT EXISTS tcontphn (
+    ref_group_cd       varchar(10) NOT NULL,
+    phone_key          int         NOT NULL,
+    home_fax           varchar(15),
+    work_fax           varchar(15),
+    home_phone         varchar(15),
+    work_phone         varchar(15),
+    home_beeper        varchar(15),
+    work_beeper        varchar(15),
+    home_mobile        varchar(15),
+    work_mobile        varchar(15),
+    home_email         varchar(45),
+    work_email         varchar(45),
+    PRIMARY KEY (ref_group_cd, phone_key)
 );
 
 CREATE TABLE IF NOT EXISTS tclntinf (

@@ -123,7 +123,7 @@ TEST_F(ClientContactsScenario, AContactOfAClientWithoutAListIsSavedWithTheClient
     clickOn("frmContact", "optGender_1");
     clickOn("frmContact", "cmdAdd");
     ASSERT_TRUE(waitUntil([] { return gridLastNames() == QStringList({"Guo"}); }, 5000)) << boxText().toStdString();
-    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tcontact"), 2) << "only the demo organisation's";
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tcontact WHERE owner_kind_cd = 'C'"), 2) << "only the demo organisation's";
     // Left with an entry still typed: asked, and kept on No.
     clickOn("frmContact", "txtFirstName");
     x.type("Bo");

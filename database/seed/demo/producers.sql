@@ -87,3 +87,14 @@ INSERT INTO tprodwtax (ref_group_cd, producer_cd, yymm, tax_amt) VALUES ('CHN001
 INSERT INTO tprodwtax (ref_group_cd, producer_cd, yymm, tax_amt) VALUES ('CHN001', '3', 2611, 1437.87);
 INSERT INTO tprodres (ref_group_cd, producer_cd, bank_guarantee, total_net_prem, total_money_recv, src_sys_id, userid_cd)
 VALUES ('CHN001', '3', 500000, 1280000, 1150000, 'CL', 'DEMO');
+-- The broker's contacts: its corporate nominee and an accountant, with their numbers.
+INSERT INTO tcontact (owner_kind_cd, policy_iss_off_cd, ref_group_cd, contact_id, row_no, last_name, middle_initial,
+                      first_name, comments, src_sys_id, userid_cd, owner_cd, second_key, phone_key, position_cd)
+VALUES ('P', '001', 'CHN001', 86, 1, 'Li Na', NULL, 'Ms', 'Nominee since 2012', 'CL', 'DEMO', 'BRK001', 86, 86, 'G');
+INSERT INTO tcontact (owner_kind_cd, policy_iss_off_cd, ref_group_cd, contact_id, row_no, last_name, middle_initial,
+                      first_name, comments, src_sys_id, userid_cd, owner_cd, second_key, phone_key, position_cd)
+VALUES ('P', '001', 'CHN001', 86, 2, 'Chen', 'Q', 'Hua', 'Accounts', 'CL', 'DEMO', 'BRK001', 186, 186, 'M');
+INSERT INTO tcontphn (ref_group_cd, phone_key, work_phone, work_mobile, work_email, home_phone)
+VALUES ('CHN001', 86, '021-6321 0086', '139 0000 0086', 'li.na@harbour-brokers.example.com', '021-5000 0086');
+INSERT INTO tcontphn (ref_group_cd, phone_key, work_phone, work_fax)
+VALUES ('CHN001', 186, '021-6321 0186', '021-6321 0187');

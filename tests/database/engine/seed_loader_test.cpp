@@ -153,6 +153,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {28, "tuserrestrict", "company_cd"}, {28, "tuserrestrict", "product_restrict_fg"},
         {30, "twrkgrid", "row_status_txt"}, {30, "tpolprm", "row_status_txt"},
         {31, "tpavschdw", "deleted_fg"},    {31, "tpavschd", "deleted_fg"},
+        {32, "tcontact", "owner_cd"},       {32, "tcontact", "second_key"},
+        {32, "tcontact", "phone_key"},      {32, "tcontact", "position_cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

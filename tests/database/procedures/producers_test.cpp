@@ -304,6 +304,51 @@ TEST_P(ProducerProcedures, LinkListWithNamesAndDeletionOfOneLink) {
     EXPECT_EQ(list("BRK001").rows.size(), 1);
 }
 
+// A producer's contacts: the first one starts its list, a later one is numbered after it, a
+// stored one is rewritten under its keys, and the delete takes the contact, its numbers and its
+// position.
+TEST_P(ProducerProcedures, ContactsOfAProducerStoredReadAndDeleted) {
+    const auto save = [&](const QString& id, const QString& number, const QString& last, const QString& keys,
+                          const QString& position, const QString& workPhone) {
+        return run("exec lad_update_tcontref 'P', '001', 'CHN001', " + id + ", " + number + ", '" + last +
+                   "', 'Q', 'Hua', 'O''Neil', 'CL', 'tester', " + keys + ", 0, '" + position +
+                   "', '', '', '', '" + workPhone + "', '', '', '', '', '', '', '1'");
+    };
+    const auto first = firstResult(save("0", "0", "Zhou", "0, 0", "D", "010-1"));
+    ASSERT_EQ(first.rows.size(), 1);
+    const QString id = first.rows[0].value(3);
+    EXPECT_EQ(first.rows[0].value(0), "1");
+    const auto second = firstResult(save(id, "0", "Sun", "0, 0", "", "010-2"));
+    ASSERT_EQ(second.rows.size(), 1);
+    EXPECT_EQ(second.rows[0].value(0), "2");
+    EXPECT_EQ(second.rows[0].value(3), id);
+    const QString phoneKey = second.rows[0].value(2);
+    // Rewritten under its own keys: still two contacts.
+    ASSERT_TRUE(save(id, "2", "Sun Li", "'" + second.rows[0].value(1) + "', " + phoneKey, "M", "010-3").ok);
+
+    const auto list = firstResult(run("exec lad_select_tcontref 'CHN001', '1'"));
+    ASSERT_EQ(list.rows.size(), 2);
+    EXPECT_EQ(list.rows[0].mid(1, 5), (QStringList{"1", "Zhou", "Q", "Hua", "O'Neil"}));
+    EXPECT_EQ(list.rows[1].value(2), "Sun Li");
+    EXPECT_EQ(list.rows[1].value(7), phoneKey);
+    EXPECT_EQ(firstResult(run("exec lad_TContref_LAD_prs 'CHN001', " + id + ", 2, 1, 'CL-CONTACT-TITLE-CODE', '1'"))
+                  .rows.value(0).value(6),
+              "M");
+    EXPECT_EQ(firstResult(run("exec lad_select_tcontref_Phones 'CHN001', " + phoneKey)).rows.value(0).value(3),
+              "010-3");
+
+    // A contact without a last name is refused and nothing is written.
+    const auto refused = save(id, "0", "", "0, 0", "", "");
+    EXPECT_FALSE(messages(refused).isEmpty());
+    EXPECT_EQ(firstResult(run("exec lad_select_tcontref 'CHN001', '1'")).rows.size(), 2);
+
+    ASSERT_TRUE(run("exec cl_cr_delete_tcontact 'P', '001', 'CHN001', " + id + ", 2").ok);
+    ASSERT_TRUE(run("exec lad_delete_tcontref_Phones 'CHN001', " + phoneKey).ok);
+    ASSERT_TRUE(run("exec lad_TContref_LAD_prd 'CHN001', " + id + ", 2").ok);
+    EXPECT_EQ(firstResult(run("exec lad_select_tcontref 'CHN001', '1'")).rows.size(), 1);
+    EXPECT_TRUE(firstResult(run("exec lad_select_tcontref_Phones 'CHN001', " + phoneKey)).rows.isEmpty());
+}
+
 KORU_INSTANTIATE_STORES(ProducerProcedures);
 
 }  // namespace
