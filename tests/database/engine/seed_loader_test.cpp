@@ -153,6 +153,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {28, "tuserrestrict", "company_cd"}, {28, "tuserrestrict", "product_restrict_fg"},
         {30, "twrkgrid", "row_status_txt"}, {30, "tpolprm", "row_status_txt"},
         {31, "tpavschdw", "deleted_fg"},    {31, "tpavschd", "deleted_fg"},
+        {38, "tpprptyw", "pd_bi_fg"},       {38, "tpprpty", "no_of_stories"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
