@@ -165,14 +165,13 @@ void registerPropertyProcedures(engine::Catalogue& catalogue) {
                    language},
                   engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tlocatew_prs", locationDetail,
-                  {"@wip_no", "@wip_iter_no", {"@policy_no", Arg::Text, ""}, {"@certificate_no", Arg::Integer, 0},
-                   {"@endorsement_no", Arg::Integer, 0}, {"@renewal_cert_no", Arg::Text, ""}, location},
+                  {"@wip_no", "@wip_iter_no", "@policy_no", cert, endorse, "@renewal_cert_no", location},
                   engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tlocate_enq_prs", locationDetailIssued,
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location},
                   engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tblockno_prs", blockDetail,
-                  {"@block_no", {"@addr", Arg::Text, ""}, {"@kind", Arg::Text, "F"}, "@ref_group_cd"},
+                  {"@block_no", "@addr", "@kind", "@ref_group_cd"},
                   engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_TSICCODES", sicCodes, {"@wip_no", "@wip_iter_no", location},
                   engine::Access::ReadsOnly);

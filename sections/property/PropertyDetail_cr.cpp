@@ -360,7 +360,8 @@ bool frmPropertyDetailPVN_Form_Load_Core(frmPropertyDetailPVN& s, QString& refNo
             w->setVisible(false);
         if (viewOnly()) {
             SetFormReadOnly(&s);
-            s.cmdCancel->setEnabled(true);
+            // Only Cancel stays: a locked screen has nothing to save or split.
+            for (QPushButton* b : s.findChildren<QPushButton*>()) b->setEnabled(b == s.cmdCancel);
         } else {
             s.cmbHGrade->setEnabled(Ensure_IsAllowed(QStringLiteral("OverrideHazardGrade")));
         }
