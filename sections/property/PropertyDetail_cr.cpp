@@ -69,23 +69,6 @@ void setAmount(forms::AmountEdit* box, const Currency& total, const forms::Amoun
     box->setValue(total * pct->Value() / 100);
 }
 
-// Every row of the builder's call in hand; false when it failed or gave no result set.
-bool readProcedureRows(QVector<QStringList>* rows) {
-    rows->clear();
-    bool ready = false;
-    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
-        ready = true;
-        const int cols = SqlNumCols(giDBConn);
-        for (int rc = SP_NextRow(); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL; rc = SP_NextRow()) {
-            QStringList row;
-            for (int c = 1; c <= cols; ++c) row << SP_Data(qint16(c));
-            rows->append(row);
-        }
-    }
-    SQL_FlushResults(giDBConn);
-    return ready;
-}
-
 QString column(const QStringList& row, int n) { return n >= 1 && n <= row.size() ? row[n - 1] : QString(); }
 
 // The ten values of the China record and its further-detail rows.
@@ -461,13 +444,13 @@ bool frmPropertyDetailPVN_DispPropDetails_Core(frmPropertyDetailPVN& s, QString&
         s.txtLocnNo->setText(gstrLocationNo);
         clearChinaFields(s);
         beginChinaCall(QStringLiteral("CL_CHN_GET_TPPRPTY_CHN"), qint16(gGridRow.LocNo));
-        if (readProcedureRows(&rows))
+        if (ReadProcedureRows(&rows))
             for (const QStringList& row : rows) showChinaRow(s, row);
 
         for (QWidget* list : std::initializer_list<QWidget*>{s.cmbFireBrig, s.cmbConstr, s.cmbLocnRisk, s.cmbQualGrade})
             forms::setListIndex(list, -1);
         beginChinaCall(QStringLiteral("CL_CHN_GET_TPPRPTY_ADTNL_CHN"), qint16(gstrLocationNo.toInt()));
-        if (!readProcedureRows(&rows)) return true;
+        if (!ReadProcedureRows(&rows)) return true;
         showFurtherDetailRows(s, rows);
     } catch (const RuntimeError& e) {
         ReportInternalError(QStringLiteral("frmpropger:DispPropDetails"), qint16(e.number()), e.description());
