@@ -39,22 +39,22 @@ void propertyRecord(ProcContext& ctx) {
 // list language) -> the issued section's record, as of that endorsement.
 void propertyRecordIssued(ProcContext& ctx) {
     const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
-    ctx.selectResult(QStringLiteral("SELECT ") + kPropertyColumns +
-                         QStringLiteral(" FROM tpprpty p WHERE p.policy_iss_off_cd = ? AND p.policy_no = ? "
-                                        "AND p.certificate_no = ? AND p.renewal_cert_no = ? "
-                                        "AND p.loc_no = ? AND p.sect_no = ? AND p.risk_no = ? "
-                                        "AND p.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tpprpty e "
-                                        "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? "
-                                        "AND e.certificate_no = ? AND e.renewal_cert_no = ? "
-                                        "AND e.endorsement_no <= ?)"),
-                     policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0),
-                                           ctx.integer(7).value_or(0)} +
-                         policy + QVariantList{ctx.integer(4).value_or(0)});
+    ctx.selectResult(
+        QStringLiteral("SELECT ") + kPropertyColumns +
+            QStringLiteral(" FROM tpprpty p WHERE p.policy_iss_off_cd = ? AND p.policy_no = ? "
+                           "AND p.certificate_no = ? AND p.renewal_cert_no = ? "
+                           "AND p.loc_no = ? AND p.sect_no = ? AND p.risk_no = ? "
+                           "AND p.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tpprpty e "
+                           "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? "
+                           "AND e.certificate_no = ? AND e.renewal_cert_no = ? "
+                           "AND e.endorsement_no <= ?)"),
+        policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0), ctx.integer(7).value_or(0)} +
+            policy + QVariantList{ctx.integer(4).value_or(0)});
 }
 
 // The location detail form: block number, description, ten unread columns, key-location flag.
-const QString kLocationDetail = QStringLiteral(
-    "SELECT l.block_no, l.loc_nm, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, l.key_loc_fg");
+const QString kLocationDetail =
+    QStringLiteral("SELECT l.block_no, l.loc_nm, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, l.key_loc_fg");
 
 // (WIP, iteration, policy, certificate, endorsement, renewal, location) -> the location's detail.
 void locationDetail(ProcContext& ctx) {
@@ -66,14 +66,14 @@ void locationDetail(ProcContext& ctx) {
 // (office, policy, certificate, renewal, endorsement, location) -> the issued location's detail.
 void locationDetailIssued(ProcContext& ctx) {
     const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
-    ctx.selectResult(kLocationDetail +
-                         QStringLiteral(" FROM tlocate l WHERE l.policy_iss_off_cd = ? AND l.policy_no = ? "
-                                        "AND l.certificate_no = ? AND l.renewal_cert_no = ? AND l.loc_no = ? "
-                                        "AND l.loc_sub_no = 1 AND l.endorsement_no = (SELECT MAX(e.endorsement_no) "
-                                        "FROM tlocate e WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? "
-                                        "AND e.certificate_no = ? AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)"),
-                     policy + QVariantList{ctx.integer(5).value_or(0)} + policy +
-                         QVariantList{ctx.integer(4).value_or(0)});
+    ctx.selectResult(
+        kLocationDetail +
+            QStringLiteral(" FROM tlocate l WHERE l.policy_iss_off_cd = ? AND l.policy_no = ? "
+                           "AND l.certificate_no = ? AND l.renewal_cert_no = ? AND l.loc_no = ? "
+                           "AND l.loc_sub_no = 1 AND l.endorsement_no = (SELECT MAX(e.endorsement_no) "
+                           "FROM tlocate e WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? "
+                           "AND e.certificate_no = ? AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)"),
+        policy + QVariantList{ctx.integer(5).value_or(0)} + policy + QVariantList{ctx.integer(4).value_or(0)});
 }
 
 // (block, unused, unused, reference group) -> the block: HRO text (11), HRO code (13),
@@ -109,14 +109,14 @@ void sicCodes(ProcContext& ctx) {
 // location.
 void sicCodesIssued(ProcContext& ctx) {
     const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
-    ctx.selectResult(kSicCodes.arg(QStringLiteral("tlocate")) +
-                         QStringLiteral("WHERE l.policy_iss_off_cd = ? AND l.policy_no = ? AND l.certificate_no = ? "
-                                        "AND l.renewal_cert_no = ? AND l.loc_no = ? AND l.endorsement_no = "
-                                        "(SELECT MAX(e.endorsement_no) FROM tlocate e WHERE e.policy_iss_off_cd = ? "
-                                        "AND e.policy_no = ? AND e.certificate_no = ? AND e.renewal_cert_no = ? "
-                                        "AND e.endorsement_no <= ?) ORDER BY s.sic_cd, s.sic_dtl_cd"),
-                     policy + QVariantList{ctx.integer(5).value_or(0)} + policy +
-                         QVariantList{ctx.integer(4).value_or(0)});
+    ctx.selectResult(
+        kSicCodes.arg(QStringLiteral("tlocate")) +
+            QStringLiteral("WHERE l.policy_iss_off_cd = ? AND l.policy_no = ? AND l.certificate_no = ? "
+                           "AND l.renewal_cert_no = ? AND l.loc_no = ? AND l.endorsement_no = "
+                           "(SELECT MAX(e.endorsement_no) FROM tlocate e WHERE e.policy_iss_off_cd = ? "
+                           "AND e.policy_no = ? AND e.certificate_no = ? AND e.renewal_cert_no = ? "
+                           "AND e.endorsement_no <= ?) ORDER BY s.sic_cd, s.sic_dtl_cd"),
+        policy + QVariantList{ctx.integer(5).value_or(0)} + policy + QVariantList{ctx.integer(4).value_or(0)});
 }
 
 // "Y" as the enquiry flag reads the issued copy of the WIP, else the work copy.
@@ -158,31 +158,35 @@ void registerPropertyProcedures(engine::Catalogue& catalogue) {
     const engine::Param location{"@location_no", Arg::Integer}, sectNo{"@sect_no", Arg::Integer},
         riskNo{"@risk_no", Arg::Integer, 0};
     const engine::Param cert{"@certificate_no", Arg::Integer}, endorse{"@endorsement_no", Arg::Integer};
-    catalogue.add("CL_CHN_PROPERTY_PRS", propertyRecord, {"@wip_no", "@wip_iter_no", location, sectNo, riskNo, language},
-                  engine::Access::ReadsOnly);
-    catalogue.add("CL_CHN_ENQ_PROPERTY_PRS", propertyRecordIssued,
-                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location, sectNo, riskNo,
-                   language},
-                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_PROPERTY_PRS", propertyRecord,
+                  {"@wip_no", "@wip_iter_no", location, sectNo, riskNo, language}, engine::Access::ReadsOnly);
+    catalogue.add(
+        "CL_CHN_ENQ_PROPERTY_PRS", propertyRecordIssued,
+        {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location, sectNo, riskNo, language},
+        engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tlocatew_prs", locationDetail,
                   {"@wip_no", "@wip_iter_no", "@policy_no", cert, endorse, "@renewal_cert_no", location},
                   engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tlocate_enq_prs", locationDetailIssued,
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location},
                   engine::Access::ReadsOnly);
-    catalogue.add("cl_cr_tblockno_prs", blockDetail,
-                  {"@block_no", "@addr", "@kind", "@ref_group_cd"},
+    catalogue.add("cl_cr_tblockno_prs", blockDetail, {"@block_no", "@addr", "@kind", "@ref_group_cd"},
                   engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_TSICCODES", sicCodes, {"@wip_no", "@wip_iter_no", location},
                   engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_TSICCODES_ENQ", sicCodesIssued,
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location},
                   engine::Access::ReadsOnly);
-    const engine::Signature chinaKey{"@policy_no",    cert,
-                                     "@renewal_cert_no", endorse,
-                                     "@policy_iss_off_cd", "@wip_no",
-                                     "@wip_iter_no",  location,
-                                     {"@section_cd", Arg::Integer}, {"@enquiry_fg", Arg::Text, "N"}};
+    const engine::Signature chinaKey{"@policy_no",
+                                     cert,
+                                     "@renewal_cert_no",
+                                     endorse,
+                                     "@policy_iss_off_cd",
+                                     "@wip_no",
+                                     "@wip_iter_no",
+                                     location,
+                                     {"@section_cd", Arg::Integer},
+                                     {"@enquiry_fg", Arg::Text, "N"}};
     catalogue.add("CL_CHN_GET_TPPRPTY_CHN", chinaRecord, chinaKey, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_GET_TPPRPTY_ADTNL_CHN", chinaFurtherDetails, chinaKey, engine::Access::ReadsOnly);
 }

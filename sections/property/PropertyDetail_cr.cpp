@@ -55,8 +55,21 @@ bool enquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }
 // Enquiry, cancellation and the endorsements that only look (80, 81).
 bool viewOnly() {
     const QString letter = gstrAppMode.left(1).toUpper();
-    return letter == u"Q" || letter == u"X" ||
-           (letter == u"E" && (gstrEndtTypeCd == u"80" || gstrEndtTypeCd == u"81"));
+    return letter == u"Q" || letter == u"X" || (letter == u"E" && (gstrEndtTypeCd == u"80" || gstrEndtTypeCd == u"81"));
+}
+
+// "Execute <procedure> " and its literals, separated by commas.
+QString commandText(const QString& procedure, const QStringList& literals) {
+    return QStringLiteral("Execute ") + procedure + u' ' + literals.join(QStringLiteral(", "));
+}
+QString textLit(const QString& value) { return SQL_FormatValue(value, 1); }
+QString numLit(const QString& value) { return SQL_FormatValue(value, 2); }
+QString numLit(qint64 value) { return SQL_FormatValue(QString::number(value), 2); }
+
+// The issued policy's key: office, policy, certificate, renewal, endorsement.
+QStringList issuedPolicyKey() {
+    return {textLit(gstrPolicyIssOffCd), textLit(gstrPolicyNo), numLit(glCertNo), textLit(gstrRenewalCertNo),
+            numLit(glEndorNo)};
 }
 
 void setFlag(QAbstractButton* box, const QString& flag) { forms::setValue(box, flag.trimmed() == u"Y" ? 1 : 0); }
@@ -87,17 +100,15 @@ void beginChinaCall(const QString& procedure, qint16 location) {
 }
 
 void applyMode(frmPropertyDetailPVN& s, const QString& productName) {
-    if (productName.contains(u"PD"))
-        gstrPropDetailMode = QStringLiteral("P");
-    else if (productName.contains(u"BI"))
-        gstrPropDetailMode = QStringLiteral("X");
-    else
-        gstrPropDetailMode.clear();
+    if (productName.contains(u"PD")) gstrPropDetailMode = QStringLiteral("P");
+    else if (productName.contains(u"BI")) gstrPropDetailMode = QStringLiteral("X");
+    else gstrPropDetailMode.clear();
     QLabel* keyLabels[] = {s.lblPolNoBIPD, s.lblLocNoBIPD, s.lblPolicyNo, s.lblLocNo};
     if (!gstrPropDetailMode.isEmpty()) {
         const bool pd = gstrPropDetailMode == u"P";
         s.setWindowTitle(s.windowTitle() + (pd ? QStringLiteral(" (PD)") : QStringLiteral(" (BI)")));
-        for (QLabel* label : keyLabels) label->setText(label->text() + (pd ? QStringLiteral(" BI") : QStringLiteral(" PD")));
+        for (QLabel* label : keyLabels)
+            label->setText(label->text() + (pd ? QStringLiteral(" BI") : QStringLiteral(" PD")));
         return;
     }
     const QString policy = TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Policy No."), -1);
@@ -116,9 +127,9 @@ void placeButtons(frmPropertyDetailPVN& s, int top, int height) {
 
 void applyLayout(frmPropertyDetailPVN& s, const QString& productName) {
     const bool further = furtherDetails();
-    QWidget* furtherOnly[] = {s.fraPolicyDtl, s.fraLimitsOfIndemnity, s.numEarthquake, s.numStorm,
-                              s.optLocalAuthority_0, s.optLocalAuthority_1, s.lblMunichHazardEq, s.txtMunichHazardEq,
-                              s.txtFireBrigadeRespTime};
+    QWidget* furtherOnly[] = {s.fraPolicyDtl,      s.fraLimitsOfIndemnity, s.numEarthquake,
+                              s.numStorm,          s.optLocalAuthority_0,  s.optLocalAuthority_1,
+                              s.lblMunichHazardEq, s.txtMunichHazardEq,    s.txtFireBrigadeRespTime};
     for (QWidget* w : furtherOnly) w->setVisible(further);
     for (QWidget* w : std::initializer_list<QWidget*>{s.cmbFireBrig, s.txtOverallRisk, s.lblOverallRisk, s.txt922Max,
                                                       s.lbl922Max, s.cmbBusiness, s.txtBusinessCd, s.lblBusinessIns})
@@ -163,8 +174,8 @@ void showLegacyRow(frmPropertyDetailPVN& s, const QStringList& row) {
     setFlag(s.chkIntConn, column(row, 4));
     choose(s.cmbICC, column(row, 18).trimmed(), 79);
     forms::setListIndex(s.cmbSICDetails,
-                        FindListIndexByPaddedCode(s.cmbSICDetails,
-                                                  column(row, 12).trimmed() + column(row, 19).trimmed(), kSicItemWidth));
+                        FindListIndexByPaddedCode(
+                            s.cmbSICDetails, column(row, 12).trimmed() + column(row, 19).trimmed(), kSicItemWidth));
     choose(s.cmbHGrade, column(row, 5).trimmed(), kNarrowList);
     setFlag(s.chkMTI, column(row, 20));
     setFlag(s.chkReplacementCost, column(row, 21));
@@ -180,18 +191,11 @@ void showLegacyRow(frmPropertyDetailPVN& s, const QStringList& row) {
 // Defaults of a section without a record: the location's, then its block's. False when a read
 // failed.
 bool showDefaults(frmPropertyDetailPVN& s, QString& blockNo) {
-    QString command;
-    if (enquiry())
-        command = QStringLiteral("Execute cl_cr_tlocate_enq_prs ") + SQL_FormatValue(gstrPolicyIssOffCd, 1) + QStringLiteral(", ") +
-                  SQL_FormatValue(gstrPolicyNo, 1) + QStringLiteral(", ") + SQL_FormatValue(QString::number(glCertNo), 2) + QStringLiteral(", ") +
-                  SQL_FormatValue(gstrRenewalCertNo, 1) + QStringLiteral(", ") + SQL_FormatValue(QString::number(glEndorNo), 2) +
-                  QStringLiteral(", ") + SQL_FormatValue(gstrLocationNo, 2);
-    else
-        command = QStringLiteral("Execute cl_cr_tlocatew_prs ") + SQL_FormatValue(s.mstrRefNo, 1) + QStringLiteral(", ") +
-                  SQL_FormatValue(gstrWipIterNo, 1) + QStringLiteral(", ") + SQL_FormatValue(gstrPolicyNo, 1) + QStringLiteral(", ") +
-                  SQL_FormatValue(QString::number(glCertNo), 2) + QStringLiteral(", ") +
-                  SQL_FormatValue(QString::number(glEndorNo), 2) + QStringLiteral(", ") + SQL_FormatValue(gstrRenewalCertNo, 1) +
-                  QStringLiteral(", ") + SQL_FormatValue(gstrLocationNo, 2);
+    QString command =
+        enquiry() ? commandText(QStringLiteral("cl_cr_tlocate_enq_prs"), issuedPolicyKey() << numLit(gstrCurLocNo))
+                  : commandText(QStringLiteral("cl_cr_tlocatew_prs"),
+                                {textLit(s.mstrRefNo), textLit(gstrWipIterNo), textLit(gstrPolicyNo), numLit(glCertNo),
+                                 numLit(glEndorNo), textLit(gstrRenewalCertNo), numLit(gstrCurLocNo)});
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return false;
     for (const QStringList& row : rows) {
@@ -200,9 +204,9 @@ bool showDefaults(frmPropertyDetailPVN& s, QString& blockNo) {
         setFlag(s.chkKeyLoc, column(row, 12));
     }
     // Every text of the block read is an escaped literal: a block number is the location's own text.
-    command = QStringLiteral("Execute cl_cr_tblockno_prs ") + SQL_FormatValue(blockNo, 1) + QStringLiteral(", ") +
-              SQL_FormatValue(QString(), 1) + QStringLiteral(", ") + SQL_FormatValue(QStringLiteral("F"), 1) + QStringLiteral(", ") +
-              SQL_FormatValue(gstrRefGroupCd, 1);
+    command =
+        commandText(QStringLiteral("cl_cr_tblockno_prs"),
+                    {textLit(blockNo), textLit(QString()), textLit(QStringLiteral("F")), textLit(gstrRefGroupCd)});
     if (!ReadCommandRows(command, &rows)) return false;
     for (const QStringList& row : rows) {
         setFlag(s.chkIntConn, column(row, 16));
@@ -222,10 +226,8 @@ void showChinaRow(frmPropertyDetailPVN& s, const QStringList& raw) {
     };
     const auto amount = [&row](forms::AmountEdit* box, int n) {
         const auto v = Currency::fromWire(column(row, n));
-        if (v)
-            box->setValue(*v);
-        else
-            box->setText(column(row, n));
+        if (v) box->setValue(*v);
+        else box->setText(column(row, n));
     };
     s.txtOverallRisk->setText(number(3));
     forms::setValue(s.chkSprinkler, column(row, 4).toInt() == 1 ? 1 : 0);
@@ -259,15 +261,25 @@ void showChinaRow(frmPropertyDetailPVN& s, const QStringList& raw) {
 }
 
 void clearChinaFields(frmPropertyDetailPVN& s) {
-    for (QLineEdit* box : {static_cast<QLineEdit*>(s.txtOverallRisk), static_cast<QLineEdit*>(s.txtSprinklerPct),
-                           static_cast<QLineEdit*>(s.txtTSIVal), static_cast<QLineEdit*>(s.txtMAS),
-                           static_cast<QLineEdit*>(s.txtMASAmtVal), static_cast<QLineEdit*>(s.txtMFL),
-                           static_cast<QLineEdit*>(s.txtMFTAmtVal), static_cast<QLineEdit*>(s.txtPML),
-                           static_cast<QLineEdit*>(s.txtPMLAmtVal), s.txtPolNo,
-                           static_cast<QLineEdit*>(s.txtAnnualRate), static_cast<QLineEdit*>(s.txt922Max),
-                           s.txtDescription, static_cast<QLineEdit*>(s.txtYearBuilt), s.txtFireBrigadeRespTime,
-                           s.txtPolicyNo, static_cast<QLineEdit*>(s.intLocationNo),
-                           static_cast<QLineEdit*>(s.numEarthquake), static_cast<QLineEdit*>(s.numStorm),
+    for (QLineEdit* box : {static_cast<QLineEdit*>(s.txtOverallRisk),
+                           static_cast<QLineEdit*>(s.txtSprinklerPct),
+                           static_cast<QLineEdit*>(s.txtTSIVal),
+                           static_cast<QLineEdit*>(s.txtMAS),
+                           static_cast<QLineEdit*>(s.txtMASAmtVal),
+                           static_cast<QLineEdit*>(s.txtMFL),
+                           static_cast<QLineEdit*>(s.txtMFTAmtVal),
+                           static_cast<QLineEdit*>(s.txtPML),
+                           static_cast<QLineEdit*>(s.txtPMLAmtVal),
+                           s.txtPolNo,
+                           static_cast<QLineEdit*>(s.txtAnnualRate),
+                           static_cast<QLineEdit*>(s.txt922Max),
+                           s.txtDescription,
+                           static_cast<QLineEdit*>(s.txtYearBuilt),
+                           s.txtFireBrigadeRespTime,
+                           s.txtPolicyNo,
+                           static_cast<QLineEdit*>(s.intLocationNo),
+                           static_cast<QLineEdit*>(s.numEarthquake),
+                           static_cast<QLineEdit*>(s.numStorm),
                            s.txtMunichHazardEq})
         box->clear();
     s.txtLocNo->setText(QStringLiteral("0"));
@@ -281,9 +293,11 @@ void clearChinaFields(frmPropertyDetailPVN& s) {
 }
 
 void showFurtherDetailRows(frmPropertyDetailPVN& s, const QVector<QStringList>& rows) {
-    const std::pair<const QString*, QWidget*> lists[] = {
-        {&kConstruction, s.cmbConstr}, {&kLocalRisk, s.cmbLocnRisk}, {&kQualityGrade, s.cmbQualGrade},
-        {&kHazardGrade, s.cmbHGrade},  {&kBusiness, s.cmbBusiness}};
+    const std::pair<const QString*, QWidget*> lists[] = {{&kConstruction, s.cmbConstr},
+                                                         {&kLocalRisk, s.cmbLocnRisk},
+                                                         {&kQualityGrade, s.cmbQualGrade},
+                                                         {&kHazardGrade, s.cmbHGrade},
+                                                         {&kBusiness, s.cmbBusiness}};
     for (const QStringList& row : rows) {
         const QString type = column(row, 1).trimmed(), code = column(row, 3).trimmed();
         if (type == kFireBrigade) {
@@ -308,8 +322,8 @@ QString ProductNameInWork() {
 }
 
 bool frmPropertyDetailPVN_Form_Load_Before(frmPropertyDetailPVN& s) {
-    for (QWidget* w : std::initializer_list<QWidget*>{s.cmbConstr, s.cmbQualGrade, s.cmbHGrade, s.txtMAS, s.txtMFL,
-                                                      s.txtPML})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{s.cmbConstr, s.cmbQualGrade, s.cmbHGrade, s.txtMAS, s.txtMFL, s.txtPML})
         forms::setMandatory(w, true);
     return true;
 }
@@ -319,7 +333,7 @@ bool frmPropertyDetailPVN_Form_Load_Core(frmPropertyDetailPVN& s, QString& refNo
         WriteTraceLine(s.windowTitle());
         forms::setMousePointer(forms::vbHourglass);
         refNo = gstrRefNo.left(10);
-        gstrLocationNo = QString::number(gGridRow.LocNo);
+        gstrCurLocNo = QString::number(gGridRow.LocNo);
         sectCd = QString::number(gGridRow.SectCd);
         const QString productName = ProductNameInWork();
         TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
@@ -363,7 +377,7 @@ bool frmPropertyDetailPVN_Form_Load_Core(frmPropertyDetailPVN& s, QString& refNo
 
 bool frmPropertyDetailPVN_PopulateLists_Core(frmPropertyDetailPVN& s) {
     const std::pair<const QString*, std::pair<QWidget*, qint16>> lists[] = {
-        {&kConstruction, {s.cmbConstr, kWideList}},     {&kLocalRisk, {s.cmbLocnRisk, kNarrowList}},
+        {&kConstruction, {s.cmbConstr, kWideList}},      {&kLocalRisk, {s.cmbLocnRisk, kNarrowList}},
         {&kQualityGrade, {s.cmbQualGrade, kNarrowList}}, {&kBusiness, {s.cmbBusiness, kNarrowList}},
         {&kFireBrigade, {s.cmbFireBrig, kWideList}},     {&kProtection, {s.lstProtectionFr, kWideList}},
         {&kHazardGrade, {s.cmbHGrade, kNarrowList}}};
@@ -374,13 +388,10 @@ bool frmPropertyDetailPVN_PopulateLists_Core(frmPropertyDetailPVN& s) {
     // Each text is an escaped literal: the WIP, iteration and location are the program's own
     // values, never trusted as command text.
     const QString command =
-        enquiry() ? QStringLiteral("Execute CL_CHN_SELECT_TSICCODES_ENQ ") + SQL_FormatValue(gstrPolicyIssOffCd, 1) +
-                        QStringLiteral(", ") + SQL_FormatValue(gstrPolicyNo, 1) + QStringLiteral(", ") +
-                        SQL_FormatValue(QString::number(glCertNo), 2) + QStringLiteral(", ") + SQL_FormatValue(gstrRenewalCertNo, 1) +
-                        QStringLiteral(", ") + SQL_FormatValue(QString::number(glEndorNo), 2) + QStringLiteral(", ") +
-                        SQL_FormatValue(gstrLocationNo, 2)
-                  : QStringLiteral("Execute CL_CHN_SELECT_TSICCODES ") + SQL_FormatValue(gstrRefNo.left(10), 1) +
-                        QStringLiteral(", ") + SQL_FormatValue(gstrWipIterNo.left(2), 1) + QStringLiteral(", ") + SQL_FormatValue(gstrLocationNo, 1);
+        enquiry()
+            ? commandText(QStringLiteral("CL_CHN_SELECT_TSICCODES_ENQ"), issuedPolicyKey() << numLit(gstrCurLocNo))
+            : commandText(QStringLiteral("CL_CHN_SELECT_TSICCODES"),
+                          {textLit(gstrRefNo.left(10)), textLit(gstrWipIterNo.left(2)), textLit(gstrCurLocNo)});
     forms::ClearList(s.cmbSICDetails);
     forms::ClearList(s.cmbICC);
     QVector<QStringList> rows;
@@ -403,9 +414,9 @@ bool frmPropertyDetailPVN_new_SQL_list_read_Core(frmPropertyDetailPVN&, const QS
                                                  qint16 width, const QString& code, qint16& listLangId) {
     listLangId = GetListLanguageId();
     // The list name and code are escaped literals, so neither can change the command.
-    const QString command = QStringLiteral("Execute cl_cr_select_treftab ") + SQL_FormatValue(listName, 1) + QStringLiteral(", ") +
-                            SQL_FormatValue(gstrRefGroupCd, 1) + QStringLiteral(", ") + SQL_FormatValue(code, 1) + QStringLiteral(", ") +
-                            QString::number(listLangId);
+    const QString command =
+        commandText(QStringLiteral("cl_cr_select_treftab"),
+                    {textLit(listName), textLit(gstrRefGroupCd), textLit(code), QString::number(listLangId)});
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return true;
     for (const QStringList& row : rows)
@@ -417,20 +428,12 @@ bool frmPropertyDetailPVN_DispPropDetails_Core(frmPropertyDetailPVN& s, QString&
                                                bool& recordExists, qint16& listLangId) {
     try {
         listLangId = GetListLanguageId();
-        const QString lang = QString::number(listLangId), sect = QString::number(gGridRow.SectNo),
-                      risk = QString::number(gGridRow.RiskNo);
+        const QStringList section{numLit(gstrCurLocNo), numLit(gGridRow.SectNo), numLit(gGridRow.RiskNo),
+                                  numLit(listLangId)};
         const QString command =
-            enquiry() ? QStringLiteral("Execute CL_CHN_ENQ_PROPERTY_PRS ") + SQL_FormatValue(gstrPolicyIssOffCd, 1) +
-                            QStringLiteral(", ") + SQL_FormatValue(gstrPolicyNo, 1) + QStringLiteral(", ") +
-                            SQL_FormatValue(QString::number(glCertNo), 2) + QStringLiteral(", ") +
-                            SQL_FormatValue(gstrRenewalCertNo, 1) + QStringLiteral(", ") +
-                            SQL_FormatValue(QString::number(glEndorNo), 2) + QStringLiteral(", ") +
-                            SQL_FormatValue(gstrLocationNo, 2) + QStringLiteral(", ") + SQL_FormatValue(sect, 2) + QStringLiteral(", ") +
-                            SQL_FormatValue(risk, 2) + QStringLiteral(", ") + SQL_FormatValue(lang, 2)
-                      : QStringLiteral("Execute CL_CHN_PROPERTY_PRS ") + SQL_FormatValue(refNo, 1) + QStringLiteral(", ") +
-                            SQL_FormatValue(gstrWipIterNo, 1) + QStringLiteral(", ") + SQL_FormatValue(gstrLocationNo, 2) + QStringLiteral(", ") +
-                            SQL_FormatValue(sect, 2) + QStringLiteral(", ") + SQL_FormatValue(risk, 2) + QStringLiteral(", ") +
-                            SQL_FormatValue(lang, 2);
+            enquiry() ? commandText(QStringLiteral("CL_CHN_ENQ_PROPERTY_PRS"), issuedPolicyKey() + section)
+                      : commandText(QStringLiteral("CL_CHN_PROPERTY_PRS"),
+                                    QStringList{textLit(refNo), textLit(gstrWipIterNo)} + section);
         QVector<QStringList> rows;
         if (!ReadCommandRows(command, &rows)) return true;
         recordExists = !rows.isEmpty();
@@ -441,7 +444,7 @@ bool frmPropertyDetailPVN_DispPropDetails_Core(frmPropertyDetailPVN& s, QString&
             forms::setListIndex(s.cmbSICDetails, 0);
         if (forms::ListIndex(s.cmbICC) < 0 && forms::ListCount(s.cmbICC) > 0) forms::setListIndex(s.cmbICC, 0);
 
-        s.txtLocnNo->setText(gstrLocationNo);
+        s.txtLocnNo->setText(gstrCurLocNo);
         clearChinaFields(s);
         beginChinaCall(QStringLiteral("CL_CHN_GET_TPPRPTY_CHN"), qint16(gGridRow.LocNo));
         if (ReadProcedureRows(&rows))
@@ -449,7 +452,7 @@ bool frmPropertyDetailPVN_DispPropDetails_Core(frmPropertyDetailPVN& s, QString&
 
         for (QWidget* list : std::initializer_list<QWidget*>{s.cmbFireBrig, s.cmbConstr, s.cmbLocnRisk, s.cmbQualGrade})
             forms::setListIndex(list, -1);
-        beginChinaCall(QStringLiteral("CL_CHN_GET_TPPRPTY_ADTNL_CHN"), qint16(gstrLocationNo.toInt()));
+        beginChinaCall(QStringLiteral("CL_CHN_GET_TPPRPTY_ADTNL_CHN"), qint16(gstrCurLocNo.toInt()));
         if (!ReadProcedureRows(&rows)) return true;
         showFurtherDetailRows(s, rows);
     } catch (const RuntimeError& e) {

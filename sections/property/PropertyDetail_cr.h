@@ -15,8 +15,6 @@ class frmPropertyDetailPVN;
 // The PD/BI mode shared by the property screens: "P" for a PD product, "X" for a BI one, empty for
 // neither; each load of this screen sets it from the product name.
 inline QString gstrPropDetailMode;
-// The location of the section in hand, as decimal text.
-inline QString gstrLocationNo;
 
 namespace PropertyDetail_cr {
 

@@ -50,7 +50,8 @@ void frmPropertyDetailPVN::PopulateLists() {
     forms::RunSteps({}, [this] { return frmPropertyDetailPVN_PopulateLists_Core(*this); });
 }
 
-void frmPropertyDetailPVN::new_SQL_list_read(const QString& listName, QWidget* list, qint16 width, const QString& code) {
+void frmPropertyDetailPVN::new_SQL_list_read(const QString& listName, QWidget* list, qint16 width,
+                                             const QString& code) {
     forms::RunSteps({}, [&] {
         return frmPropertyDetailPVN_new_SQL_list_read_Core(*this, listName, list, width, code, miListLangId);
     });

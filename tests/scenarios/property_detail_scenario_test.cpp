@@ -28,7 +28,8 @@ protected:
             gGridRow.LocNo = 1;
             gGridRow.SectCd = 1;
             gGridRow.SectNo = 1;
-            QMetaObject::invokeMethod(qApp, [] { GridShowSectionForm(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { GridShowSectionForm(); }, Qt::QueuedConnection);
         });
         ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString();
     }
@@ -70,13 +71,15 @@ TEST_F(PropertyDetailScenario, TheStoredSectionIsShownTwoProtectionsMoveAndASicS
 
     // The cold-store SIC brings its low hazard grade.
     ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbSICDetails", "Cold"));
-    EXPECT_TRUE(waitUntil([] { return shown("cmbHGrade").startsWith("Low hazard"); }, 5000)) << shown("cmbHGrade").toStdString();
+    EXPECT_TRUE(waitUntil([] { return shown("cmbHGrade").startsWith("Low hazard"); }, 5000))
+        << shown("cmbHGrade").toStdString();
 
     // A percentage typed recomputes its amount.
     clickOn("frmPropertyDetailPVN", "txtPML");
     x.key("a", {"Control"});
     x.type("50");
-    EXPECT_TRUE(waitUntil([] { return shown("txtPMLAmtVal") == "12500000.00"; }, 5000)) << shown("txtPMLAmtVal").toStdString();
+    EXPECT_TRUE(waitUntil([] { return shown("txtPMLAmtVal") == "12500000.00"; }, 5000))
+        << shown("txtPMLAmtVal").toStdString();
     shoot("worked");
 
     clickOn("frmPropertyDetailPVN", "cmdCancel");

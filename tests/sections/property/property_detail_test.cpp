@@ -8,9 +8,9 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "sections/property/CHNEnergyProducts_cr.h"
-#include "sections/property/PropertyDetail_cr.h"
 #include "sections/property/frmPropertyDetailPVN.h"
 #include "sections/property/property_screens.h"
+#include "sections/property/PropertyDetail_cr.h"
 #include "shell/rights.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/qt_print.h"
@@ -70,9 +70,7 @@ protected:
         products->clear();
         products->addItem(name + "\t0601\t01\t\t");
     }
-    void sql(const QString& text, const QVariantList& params = {}) {
-        server->sql(text, params);
-    }
+    void sql(const QString& text, const QVariantList& params = {}) { server->sql(text, params); }
     // Location 1 in block 59 (interconnected, HRO H59), not a key location, classed by SIC 4259
     // with three SIC details; location 2 a key location without SIC codes.
     void seedLocations() {
@@ -277,7 +275,7 @@ TEST_F(PropertyDetailTest, ViewOnlyLocksAllButCancelAndTheHazardGradeNeedsItsRig
         bool gradeEnabled;
         bool okEnabled;
     } cases[] = {
-        {"NS", "", true, true, true},   {"NS", "", false, false, true}, {"QS", "", true, false, false},
+        {"NS", "", true, true, true},   {"NS", "", false, false, true},   {"QS", "", true, false, false},
         {"XS", "", true, false, false}, {"ES", "80", true, false, false}, {"ES", "10", true, true, true},
     };
     for (const auto& c : cases) {
@@ -342,8 +340,11 @@ TEST_F(PropertyDetailTest, LeavingABoxChecksSprinklerYearAndResponseTime) {
         const char* typed;
         const char* shown;
         bool refused;
-    } times[] = {{"10:30pm", "10:30 PM", false}, {"9:05 AM", "09:05 AM", false}, {"10:30", "10:30", true},
-                 {"", "", false}, {"25:00 PM", "25:00 PM", true}};
+    } times[] = {{"10:30pm", "10:30 PM", false},
+                 {"9:05 AM", "09:05 AM", false},
+                 {"10:30", "10:30", true},
+                 {"", "", false},
+                 {"25:00 PM", "25:00 PM", true}};
     for (const auto& c : times) {
         SCOPED_TRACE(c.typed);
         boxes->clear();
