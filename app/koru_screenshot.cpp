@@ -26,6 +26,8 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
+#include "worksheet/griddispatch.h"
+#include "worksheet/gridrow.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "platform/gateways/gateways.h"
@@ -345,6 +347,33 @@ QWidget* openDemoAddressList() {
 
 }  // namespace
 
+// The property details of the Material Damage section of location 1 of the demo WIP W900000029;
+// ":P" for a PD product, ":X" for a BI one, ":PIT" the "Further Details" variant. The product
+// name comes from a stand-in of the general information screen's product list.
+void preparePropertyDetail(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmPropertyDetailPVN", Qt::CaseInsensitive) != 0) return;
+    gstrAppMode = QStringLiteral("NS");
+    gstrRefNo = QStringLiteral("W900000029");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrProductCd = QStringLiteral("0601");
+    gGridRow = GridRow{};
+    gGridRow.Level = QStringLiteral("S");
+    gGridRow.LocNo = 1;
+    gGridRow.SectCd = 1;
+    gGridRow.SectNo = 1;
+    const QString product = state == u"P"   ? QStringLiteral("Property Damage PD")
+                            : state == u"X" ? QStringLiteral("Business Interruption BI")
+                                            : QStringLiteral("Property All Risks");
+    auto* ginfo = new QWidget;
+    ginfo->setObjectName(QStringLiteral("frmGInfoML"));
+    auto* products = new QComboBox(ginfo);
+    products->setObjectName(QStringLiteral("cmbProdList"));
+    products->addItem(product + QStringLiteral("\t0601\t01\t\t"));
+    forms::markLoaded(ginfo);
+    gfrmGInfo.set(QStringLiteral("frmGInfoML"));
+    if (state == u"PIT") gstrEnergyFormKind = QStringLiteral("PIT");
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("koru");
@@ -412,6 +441,7 @@ int main(int argc, char** argv) {
     prepareFor(screenName, screenState);
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);
+    preparePropertyDetail(screenName, screenState);
     prepareCommission(screenName, screenState);
     prepareRating(screenName, screenState);
     prepareSideScreens(screenName);

@@ -68,4 +68,20 @@ bool SendCommandAccepted(const QString& text) {
     return accepted && glLastSqlMessageNo == 0;
 }
 
+bool ReadProcedureRows(QVector<QStringList>* rows) {
+    rows->clear();
+    bool ready = false;
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
+        ready = true;
+        const int cols = SqlNumCols(giDBConn);
+        for (int rc = SP_NextRow(); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL; rc = SP_NextRow()) {
+            QStringList row;
+            for (int c = 1; c <= cols; ++c) row << SP_Data(qint16(c));
+            rows->append(row);
+        }
+    }
+    SQL_FlushResults(giDBConn);
+    return ready;
+}
+
 }  // namespace koru

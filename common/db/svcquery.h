@@ -18,6 +18,10 @@ QString DoubleQuotedText(const QString& value);
 // False when the command could not be sent or gave no result set.
 bool ReadCommandRows(const QString& text, QVector<QStringList>* rows);
 
+// Sends the procedure call built with SP_Begin and SP_AddParam and reads every row of its first
+// result set the same way; false when it failed or gave no result set.
+bool ReadProcedureRows(QVector<QStringList>* rows);
+
 // The same for a command that writes and answers with rows: true only when the server accepted
 // it (as SendCommandAccepted) and gave a result set.
 bool ReadAcceptedCommandRows(const QString& text, QVector<QStringList>* rows);

@@ -236,24 +236,6 @@ SpValue textArg(const QString& value) {
     return TrimBlanks(value).isEmpty() ? SpValue(QStringLiteral(" ")) : SpValue(value);
 }
 
-// Sends the call SP_Begin started and reads its first result set; false when it was not sent or
-// gave none.
-bool readProcedureRows(QVector<QStringList>* rows) {
-    rows->clear();
-    bool ready = false;
-    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
-        ready = true;
-        const int cols = SqlNumCols(giDBConn);
-        for (int rc = SP_NextRow(); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL; rc = SP_NextRow()) {
-            QStringList row;
-            for (int c = 1; c <= cols; ++c) row << SP_Data(qint16(c));
-            rows->append(row);
-        }
-    }
-    SQL_FlushResults(giDBConn);
-    return ready;
-}
-
 // The common loader: a result set replaces the entries (name and code, or without a width the
 // code alone); then a single entry is taken.
 void loadEntries(QComboBox* list, bool ready, const QVector<QStringList>& rows, qint16 width) {
@@ -358,7 +340,7 @@ void LoadCHNPostalCodeCombo(QWidget& screen, const QString& countryCd) {
     SP_AddParam(textArg(codeOf(screen, "cmbProvince")));
     SP_AddParam(textArg(codeOf(screen, "cmbCity")));
     QVector<QStringList> rows;
-    const bool ready = readProcedureRows(&rows);
+    const bool ready = ReadProcedureRows(&rows);
     loadEntries(list, ready, rows, 0);
     prepareGridCell(screen, list, kGridZipCol, countryCd);
 }
@@ -373,7 +355,7 @@ void LoadLocalOccupancyCombo(QWidget& screen, const QString& industryClassCd) {
     SP_AddParam(textArg(product));
     if (!TrimBlanks(industryClassCd).isEmpty()) SP_AddParam(textArg(industryClassCd));
     QVector<QStringList> rows;
-    const bool ready = readProcedureRows(&rows);
+    const bool ready = ReadProcedureRows(&rows);
     loadEntries(combo(screen, "cmbLocalOccupancy"), ready, rows, kListWidth);
 }
 
@@ -383,14 +365,14 @@ void LoadSicSubSicCombo(QComboBox* list, const QString& sicCd, const QString& in
     SP_AddParam(textArg(industryClassCd));
     if (subSic) SP_AddParam(QStringLiteral("Y"));
     QVector<QStringList> rows;
-    const bool ready = readProcedureRows(&rows);
+    const bool ready = ReadProcedureRows(&rows);
     loadEntries(list, ready, rows, kListWidth);
 }
 
 void LoadIndustryClassCombo(QComboBox* list) {
     SP_Begin(QStringLiteral("CL_CHN_GET_ALL_ICC"));
     QVector<QStringList> rows;
-    const bool ready = readProcedureRows(&rows);
+    const bool ready = ReadProcedureRows(&rows);
     loadEntries(list, ready, rows, kListWidth);
 }
 

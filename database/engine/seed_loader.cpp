@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace koru::engine {
@@ -18,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 33;
+constexpr int kSchemaVersion = 34;
 
 struct UpgradeStep {
     int toVersion;
@@ -474,6 +475,22 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& c : columns)
                  addColumnIfMissing(store, QStringLiteral("tcontact"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
+         }},
+        // The property details of a section's line-of-business row.
+        {34, [](Store& store) {
+             const std::pair<const char*, const char*> columns[] = {
+                 {"loc_desc", "varchar(255)"},     {"qual_grade_cd", "varchar(10)"},
+                 {"local_risk_cd", "varchar(10)"}, {"interconn_fg", "char(1)"},
+                 {"hazard_grade_cd", "varchar(10)"}, {"hro_rate", "numeric(12,6)"},
+                 {"key_loc_fg", "char(1)"},        {"sic_cd", "varchar(4)"},
+                 {"icc_cd", "varchar(10)"},        {"sic_dtl_cd", "varchar(2)"},
+                 {"mti_fg", "char(1)"},            {"replacement_cost_fg", "char(1)"},
+                 {"no_of_stories", "int"},         {"bi_split_fg", "char(1)"},
+                 {"pd_bi_fg", "char(1)"}};
+             for (const char* table : {"tpprptyw", "tpprpty"})
+                 for (const auto& [column, type] : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
          }},
     };
     return steps;

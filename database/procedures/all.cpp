@@ -45,6 +45,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerWorksheetResumeProcedures(catalogue);
     registerRatingPipelineProcedures(catalogue);
     registerLineOfBusinessProcedures(catalogue);
+    registerPropertyProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }

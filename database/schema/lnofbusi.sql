@@ -29,6 +29,24 @@ CREATE TABLE IF NOT EXISTS tpprptyw (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- property details of the section (the property screen's record)
+    loc_desc           varchar(255),
+    qual_grade_cd      varchar(10),
+    local_risk_cd      varchar(10),
+    interconn_fg       char(1),
+    hazard_grade_cd    varchar(10),
+    hro_rate           numeric(12,6),
+    key_loc_fg         char(1),
+    sic_cd             varchar(4),
+    icc_cd             varchar(10),
+    sic_dtl_cd         varchar(2),
+    mti_fg             char(1),
+    replacement_cost_fg char(1),
+    no_of_stories      int,
+    -- 'Y': the MAS, PML and MFL may be split between the PD and BI halves (with pd_bi_fg 'Y')
+    bi_split_fg        char(1),
+    -- 'Y': the section is one half of a PD/BI pair
+    pd_bi_fg           char(1),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -57,6 +75,24 @@ CREATE TABLE IF NOT EXISTS tpprpty (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- property details of the section (the property screen's record)
+    loc_desc           varchar(255),
+    qual_grade_cd      varchar(10),
+    local_risk_cd      varchar(10),
+    interconn_fg       char(1),
+    hazard_grade_cd    varchar(10),
+    hro_rate           numeric(12,6),
+    key_loc_fg         char(1),
+    sic_cd             varchar(4),
+    icc_cd             varchar(10),
+    sic_dtl_cd         varchar(2),
+    mti_fg             char(1),
+    replacement_cost_fg char(1),
+    no_of_stories      int,
+    -- 'Y': the MAS, PML and MFL may be split between the PD and BI halves (with pd_bi_fg 'Y')
+    bi_split_fg        char(1),
+    -- 'Y': the section is one half of a PD/BI pair
+    pd_bi_fg           char(1),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

@@ -154,3 +154,27 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COMMENT-TYPE-CODE', '03', 1, 'Renewal');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COMMENT-TYPE-CODE', '04', 1, 'Claims');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COMMENT-TYPE-CODE', '05', 1, 'System');
+
+-- The property details screen's code lists.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'BUILDING-CONSTRUCTION-CODE', 'C159', 1, 'Reinforced concrete');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'BUILDING-CONSTRUCTION-CODE', 'C259', 1, 'Steel frame');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'BUILDING-CONSTRUCTION-CODE', 'C359', 1, 'Timber frame');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-RISK-CODE', 'L159', 1, 'Low local risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-RISK-CODE', 'L259', 1, 'Medium local risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-RISK-CODE', 'L359', 1, 'High local risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RISK-QUAL-GRD-CD', 'Q159', 1, 'Grade A');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RISK-QUAL-GRD-CD', 'Q259', 1, 'Grade B');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RISK-QUAL-GRD-CD', 'Q359', 1, 'Grade C');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'NATURE-OF-BUSINESS-CODE', 'N159', 1, 'Warehousing');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'NATURE-OF-BUSINESS-CODE', 'N259', 1, 'Manufacturing');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'NATURE-OF-BUSINESS-CODE', 'N359', 1, 'Retail');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FIRE-BRIGADE-CODE', 'F159', 1, 'Within 5 km');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FIRE-BRIGADE-CODE', 'F259', 1, '5 to 15 km');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'FIRE-BRIGADE-CODE', 'F359', 1, 'Over 15 km');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PROTECTION-DETAILS-CODE', 'P159', 1, 'Fire extinguishers');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PROTECTION-DETAILS-CODE', 'P259', 1, 'Hose reels');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PROTECTION-DETAILS-CODE', 'P359', 1, 'Hydrants');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PROTECTION-DETAILS-CODE', 'P459', 1, 'Smoke detectors');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'HAZARD-GRADE-CODE', 'HI', 1, 'High hazard');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'HAZARD-GRADE-CODE', 'LO', 1, 'Low hazard');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'HAZARD-GRADE-CODE', 'MD', 1, 'Medium hazard');

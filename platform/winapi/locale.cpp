@@ -2,6 +2,9 @@
 
 #include "platform/winapi/profile.h"
 
+#include <QLocale>
+#include <QTime>
+
 namespace koru::winapi {
 
 namespace {
@@ -86,6 +89,10 @@ QString ToQtDateTimeFormat(const QString& windowsPattern) {
         out += c;
     }
     return out;
+}
+
+QString FormatMediumTime(const QTime& time) {
+    return QLocale::c().toString(time, QStringLiteral("hh:mm AP"));
 }
 
 }  // namespace koru::winapi

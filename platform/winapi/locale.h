@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QTime;
+
 namespace koru::winapi {
 
 enum LocaleItem {
@@ -23,6 +25,10 @@ QString GetLocaleInfo(LocaleItem item, int size = 256);
 
 // Writes one [intl] value (control panel); tests and set-up use it.
 bool SetLocaleInfo(LocaleItem item, const QString& value);
+
+// A time in the "Medium Time" format: two-digit 12-hour hours and minutes with AM or PM
+// ("10:30 PM").
+QString FormatMediumTime(const QTime& time);
 
 // A Windows date or time pattern (M, d, y, h, H, m, s, tt, 'quoted') as a QDate/QTime format.
 QString ToQtDateTimeFormat(const QString& windowsPattern);

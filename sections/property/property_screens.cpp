@@ -1,12 +1,17 @@
 #include "sections/property/property_screens.h"
 
 #include "platform/forms/registry.h"
+#include "sections/property/CHNEnergyProducts_cr.h"
 #include "sections/property/frmCatastropheDetail.h"
+#include "sections/property/frmPropertyDetailPVN.h"
+#include "worksheet/griddispatch.h"
 
 namespace koru {
 
 void registerPropertyScreens() {
     forms::registerScreen(QStringLiteral("frmCatastropheDetail"), [] { return new frmCatastropheDetail; });
+    forms::registerScreen(QStringLiteral("frmPropertyDetailPVN"), [] { return new frmPropertyDetailPVN; });
+    GridDispatchNeighbours().checkEnergySectionTSI = CheckEnergySectionTSI;
 }
 
 }  // namespace koru

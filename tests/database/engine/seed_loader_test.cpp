@@ -155,6 +155,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {31, "tpavschdw", "deleted_fg"},    {31, "tpavschd", "deleted_fg"},
         {32, "tcontact", "owner_cd"},       {32, "tcontact", "second_key"},
         {32, "tcontact", "phone_key"},      {32, "tcontact", "position_cd"},
+        {33, "tpprptyw", "pd_bi_fg"},       {33, "tpprpty", "no_of_stories"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

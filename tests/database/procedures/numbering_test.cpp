@@ -37,12 +37,17 @@ TEST_P(SvcNumbering, TwoSessionsNeverGetTheSameNumber) {
 }
 
 TEST_P(SvcNumbering, NewWipNumbersFollowTheOfficesOwnAndPassOverNumbersInUse) {
-    // The highest WIP number the demo holds, in its form: "W" and nine digits.
-    const QString highest = value(run(QStringLiteral(
-        "select max(wip_no) from (select wip_no from tpolkeyw union select wip_no from tpolicy) w")));
-    ASSERT_TRUE(highest.startsWith(u'W')) << highest.toStdString();
+    // The counter's number, then the demo's WIPs that follow it without a gap ("W" and nine digits);
+    // a demo WIP further on is no number the counter has reached yet.
     const auto wip = [](qint64 n) { return QStringLiteral("W%1").arg(n, 9, 10, QLatin1Char('0')); };
-    const qint64 n = highest.mid(1).toLongLong();
+    const auto inUse = [&](qint64 n) {
+        return value(run("select count(*) from (select wip_no from tpolkeyw union select wip_no from tpolicy) w "
+                         "where wip_no = '" +
+                         wip(n) + "'")) != "0";
+    };
+    qint64 n = value(run("select last_no from tnextnum where number_kind = 'WIP'")).toLongLong();
+    ASSERT_GT(n, 0);
+    while (inUse(n + 1)) ++n;
     const QString call = QStringLiteral("exec cl_cr_select_spidnum 'tester',' '");
     EXPECT_EQ(value(run(call)), wip(n + 1));
     // WIPs written past the counter, as a key row or as an issued policy only.

@@ -1,0 +1,194 @@
+// The property details of a section as the property screens read them: the section's
+// line-of-business record, its China record and further-detail rows, the location's description
+// and block, the block's HRO, and the SIC codes a location's property is classed by.
+
+#include "database/procedures/issued_copies.h"
+#include "database/procedures/procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+namespace koru::procedures {
+
+using engine::Arg;
+using engine::ProcContext;
+
+namespace {
+
+// The columns of the section record in the order the screens count them (1 to 30); the gaps are
+// columns no screen reads.
+const QString kPropertyColumns = QStringLiteral(
+    "p.loc_desc, p.qual_grade_cd, p.local_risk_cd, p.interconn_fg, p.hazard_grade_cd, NULL, p.hro_rate, NULL, "
+    "NULL, p.key_loc_fg, NULL, p.sic_cd, NULL, NULL, NULL, NULL, NULL, p.icc_cd, p.sic_dtl_cd, p.mti_fg, "
+    "p.replacement_cost_fg, NULL, p.no_of_stories, NULL, NULL, NULL, NULL, NULL, p.bi_split_fg, p.pd_bi_fg");
+
+QVariantList wipKey(ProcContext& ctx, int wip, int iteration) {
+    return QVariantList{ctx.trimmed(wip)} + iterationSpellings(ctx.trimmed(iteration));
+}
+
+// (WIP, iteration, location, section number, risk number, list language) -> the section's record.
+void propertyRecord(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT ") + kPropertyColumns +
+                         QStringLiteral(" FROM tpprptyw p WHERE p.wip_no = ? AND p.wip_iter_no IN (?, ?) "
+                                        "AND p.loc_no = ? AND p.sect_no = ? AND p.risk_no = ?"),
+                     wipKey(ctx, 0, 1) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0),
+                                                      ctx.integer(4).value_or(0)});
+}
+
+// (office, policy, certificate, renewal, endorsement, location, section number, risk number,
+// list language) -> the issued section's record, as of that endorsement.
+void propertyRecordIssued(ProcContext& ctx) {
+    const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
+    ctx.selectResult(
+        QStringLiteral("SELECT ") + kPropertyColumns +
+            QStringLiteral(" FROM tpprpty p WHERE p.policy_iss_off_cd = ? AND p.policy_no = ? "
+                           "AND p.certificate_no = ? AND p.renewal_cert_no = ? "
+                           "AND p.loc_no = ? AND p.sect_no = ? AND p.risk_no = ? "
+                           "AND p.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tpprpty e "
+                           "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? "
+                           "AND e.certificate_no = ? AND e.renewal_cert_no = ? "
+                           "AND e.endorsement_no <= ?)"),
+        policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0), ctx.integer(7).value_or(0)} +
+            policy + QVariantList{ctx.integer(4).value_or(0)});
+}
+
+// The location detail form: block number, description, ten unread columns, key-location flag.
+const QString kLocationDetail =
+    QStringLiteral("SELECT l.block_no, l.loc_nm, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, l.key_loc_fg");
+
+// (WIP, iteration, policy, certificate, endorsement, renewal, location) -> the location's detail.
+void locationDetail(ProcContext& ctx) {
+    ctx.selectResult(kLocationDetail + QStringLiteral(" FROM tlocatew l WHERE l.wip_no = ? AND l.wip_iter_no IN (?, ?) "
+                                                      "AND l.loc_no = ? AND l.loc_sub_no = 1"),
+                     wipKey(ctx, 0, 1) << ctx.integer(6).value_or(0));
+}
+
+// (office, policy, certificate, renewal, endorsement, location) -> the issued location's detail.
+void locationDetailIssued(ProcContext& ctx) {
+    const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
+    ctx.selectResult(
+        kLocationDetail +
+            QStringLiteral(" FROM tlocate l WHERE l.policy_iss_off_cd = ? AND l.policy_no = ? "
+                           "AND l.certificate_no = ? AND l.renewal_cert_no = ? AND l.loc_no = ? "
+                           "AND l.loc_sub_no = 1 AND l.endorsement_no = (SELECT MAX(e.endorsement_no) "
+                           "FROM tlocate e WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? "
+                           "AND e.certificate_no = ? AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)"),
+        policy + QVariantList{ctx.integer(5).value_or(0)} + policy + QVariantList{ctx.integer(4).value_or(0)});
+}
+
+// (block, unused, unused, reference group) -> the block: HRO text (11), HRO code (13),
+// interconnected flag (16). A block that is not a number has no row.
+void blockDetail(ProcContext& ctx) {
+    bool number = false;
+    const qint64 block = ctx.trimmed(0).toLongLong(&number);
+    if (!number) {
+        ctx.selectResult(QStringLiteral("SELECT block_no FROM tblockno WHERE 1 = 0"));
+        return;
+    }
+    ctx.selectResult(QStringLiteral("SELECT block_no, block_desc, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                    "hro_desc, NULL, hro_cd, NULL, NULL, interconn_fg FROM tblockno "
+                                    "WHERE ref_group_cd = ? AND block_no = ?"),
+                     {ctx.trimmed(3), block});
+}
+
+// The SIC codes of a location: those of the SIC it is classed by. Columns: SIC text, detail code,
+// hazard grade, ICC code, ICC text, SIC code.
+const QString kSicCodes = QStringLiteral(
+    "SELECT s.sic_desc, s.sic_dtl_cd, s.hazard_grade_cd, s.icc_cd, s.icc_desc, s.sic_cd FROM tsiccode s "
+    "JOIN %1 l ON l.ref_group_cd = s.ref_group_cd AND TRIM(l.industry_cd) = s.sic_cd AND l.loc_sub_no = 1 ");
+
+// (WIP, iteration, location) -> the SIC codes of the location.
+void sicCodes(ProcContext& ctx) {
+    ctx.selectResult(kSicCodes.arg(QStringLiteral("tlocatew")) +
+                         QStringLiteral("WHERE l.wip_no = ? AND l.wip_iter_no IN (?, ?) AND l.loc_no = ? "
+                                        "ORDER BY s.sic_cd, s.sic_dtl_cd"),
+                     wipKey(ctx, 0, 1) << ctx.integer(2).value_or(0));
+}
+
+// (office, policy, certificate, renewal, endorsement, location) -> the SIC codes of the issued
+// location.
+void sicCodesIssued(ProcContext& ctx) {
+    const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
+    ctx.selectResult(
+        kSicCodes.arg(QStringLiteral("tlocate")) +
+            QStringLiteral("WHERE l.policy_iss_off_cd = ? AND l.policy_no = ? AND l.certificate_no = ? "
+                           "AND l.renewal_cert_no = ? AND l.loc_no = ? AND l.endorsement_no = "
+                           "(SELECT MAX(e.endorsement_no) FROM tlocate e WHERE e.policy_iss_off_cd = ? "
+                           "AND e.policy_no = ? AND e.certificate_no = ? AND e.renewal_cert_no = ? "
+                           "AND e.endorsement_no <= ?) ORDER BY s.sic_cd, s.sic_dtl_cd"),
+        policy + QVariantList{ctx.integer(5).value_or(0)} + policy + QVariantList{ctx.integer(4).value_or(0)});
+}
+
+// "Y" as the enquiry flag reads the issued copy of the WIP, else the work copy.
+QString chinaTable(ProcContext& ctx, const char* work, const char* issued) {
+    return QLatin1String(ctx.trimmed(9).compare(QStringLiteral("Y"), Qt::CaseInsensitive) == 0 ? issued : work);
+}
+
+// (policy, certificate, renewal, endorsement, office, WIP, iteration, location, section, enquiry
+// flag) -> the China record in the columns the screens count (1 to 30).
+void chinaRecord(ProcContext& ctx) {
+    ctx.selectResult(
+        QStringLiteral(
+            "SELECT c.product_cd, c.pd_bi_cd, c.overall_risk_pct, c.sprinkler_fg, c.sprinkler_pct, "
+            "c.total_sum_insured, c.mas_pct, c.mas_amt, c.mfl_pct, c.mfl_amt, c.pml_pct, c.pml_amt, "
+            "c.related_policy_no, c.related_location_no, c.annual_rate_pct, c.max_922, c.risk_desc, c.plant_year, "
+            "c.fire_brigade_resp_time, NULL, c.maintenance_period_months, NULL, c.earthquake_limit, c.storm_limit, "
+            "(SELECT MAX(l.key_loc_fg) FROM tlocatew l WHERE l.wip_no = c.wip_no AND l.wip_iter_no = c.wip_iter_no "
+            "AND l.loc_no = c.loc_no), "
+            "CASE WHEN c.local_authority_ind IN ('Y', '1') THEN '1' ELSE '0' END, c.munich_hazard_eq, "
+            "c.contract_months, c.tpl_limit, c.testing_period FROM ") +
+            chinaTable(ctx, "tpprptyw_chn", "tpprpty_chn") +
+            QStringLiteral(" c WHERE c.wip_no = ? AND c.wip_iter_no IN (?, ?) AND c.loc_no = ? AND c.section_cd = ?"),
+        wipKey(ctx, 5, 6) << ctx.integer(7).value_or(0) << ctx.integer(8).value_or(0));
+}
+
+// The same ten values -> the further-detail rows: list name, place, code, in list and place order.
+void chinaFurtherDetails(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT a.list_nm, a.seq_no, a.item_cd FROM ") +
+                         chinaTable(ctx, "tpprptyw_adtnl", "tpprpty_adtnl") +
+                         QStringLiteral(" a WHERE a.wip_no = ? AND a.wip_iter_no IN (?, ?) AND a.loc_no = ? "
+                                        "AND a.section_cd = ? ORDER BY a.list_nm, a.seq_no"),
+                     wipKey(ctx, 5, 6) << ctx.integer(7).value_or(0) << ctx.integer(8).value_or(0));
+}
+
+}  // namespace
+
+void registerPropertyProcedures(engine::Catalogue& catalogue) {
+    const engine::Param language{"@language_id", Arg::Integer, 1};
+    const engine::Param location{"@location_no", Arg::Integer}, sectNo{"@sect_no", Arg::Integer},
+        riskNo{"@risk_no", Arg::Integer, 0};
+    const engine::Param cert{"@certificate_no", Arg::Integer}, endorse{"@endorsement_no", Arg::Integer};
+    catalogue.add("CL_CHN_PROPERTY_PRS", propertyRecord,
+                  {"@wip_no", "@wip_iter_no", location, sectNo, riskNo, language}, engine::Access::ReadsOnly);
+    catalogue.add(
+        "CL_CHN_ENQ_PROPERTY_PRS", propertyRecordIssued,
+        {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location, sectNo, riskNo, language},
+        engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tlocatew_prs", locationDetail,
+                  {"@wip_no", "@wip_iter_no", "@policy_no", cert, endorse, "@renewal_cert_no", location},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tlocate_enq_prs", locationDetailIssued,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tblockno_prs", blockDetail, {"@block_no", "@addr", "@kind", "@ref_group_cd"},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_SELECT_TSICCODES", sicCodes, {"@wip_no", "@wip_iter_no", location},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_SELECT_TSICCODES_ENQ", sicCodesIssued,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location},
+                  engine::Access::ReadsOnly);
+    const engine::Signature chinaKey{"@policy_no",
+                                     cert,
+                                     "@renewal_cert_no",
+                                     endorse,
+                                     "@policy_iss_off_cd",
+                                     "@wip_no",
+                                     "@wip_iter_no",
+                                     location,
+                                     {"@section_cd", Arg::Integer},
+                                     {"@enquiry_fg", Arg::Text, "N"}};
+    catalogue.add("CL_CHN_GET_TPPRPTY_CHN", chinaRecord, chinaKey, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_GET_TPPRPTY_ADTNL_CHN", chinaFurtherDetails, chinaKey, engine::Access::ReadsOnly);
+}
+
+}  // namespace koru::procedures

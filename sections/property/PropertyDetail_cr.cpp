@@ -1,0 +1,525 @@
+#include "sections/property/PropertyDetail_cr.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/services/codelists.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "common/text/textutil.h"
+#include "common/text/trace.h"
+#include "common/text/translate.h"
+#include "common/ui/formutil.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/pointer.h"
+#include "platform/forms/runtime_error.h"
+#include "sections/property/CHNEnergyProducts_cr.h"
+#include "sections/property/frmPropertyDetailPVN.h"
+#include "shell/rights.h"
+#include "worksheet/grid_errors.h"
+#include "worksheet/griddispatch.h"
+#include "worksheet/gridrow.h"
+
+#include <QListWidget>
+
+#include <exception>
+
+namespace koru::PropertyDetail_cr {
+
+namespace {
+
+constexpr qint32 kMsgSprinklerOver100 = 595;
+constexpr qint32 kMsgYearIncomplete = 2136;
+constexpr qint32 kLabelFireBrigadeRespTime = 98045;
+constexpr qint32 kLabelFurtherDetails = 98046;
+
+const QString kConstruction = QStringLiteral("BUILDING-CONSTRUCTION-CODE");
+const QString kLocalRisk = QStringLiteral("LOCAL-RISK-CODE");
+const QString kQualityGrade = QStringLiteral("RISK-QUAL-GRD-CD");
+const QString kHazardGrade = QStringLiteral("HAZARD-GRADE-CODE");
+const QString kBusiness = QStringLiteral("NATURE-OF-BUSINESS-CODE");
+const QString kFireBrigade = QStringLiteral("FIRE-BRIGADE-CODE");
+const QString kProtection = QStringLiteral("PROTECTION-DETAILS-CODE");
+
+// Pixel layout of the three variants: the buttons' top and the form's height.
+constexpr int kButtonsTopNoMode = 540, kHeightNoMode = 575;
+constexpr int kButtonsTopPdBi = 582, kHeightPdBi = 617;
+constexpr int kButtonsTopFurther = 642, kHeightFurther = 677;
+
+bool furtherDetails() { return gstrEnergyFormKind == u"PIT"; }
+bool enquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }
+
+// Enquiry, cancellation and the endorsements that only look (80, 81).
+bool viewOnly() {
+    const QString letter = gstrAppMode.left(1).toUpper();
+    return letter == u"Q" || letter == u"X" || (letter == u"E" && (gstrEndtTypeCd == u"80" || gstrEndtTypeCd == u"81"));
+}
+
+// "Execute <procedure> " and its literals, separated by commas.
+QString commandText(const QString& procedure, const QStringList& literals) {
+    return QStringLiteral("Execute ") + procedure + u' ' + literals.join(QStringLiteral(", "));
+}
+QString textLit(const QString& value) { return SQL_FormatValue(value, 1); }
+QString numLit(const QString& value) { return SQL_FormatValue(value, 2); }
+QString numLit(qint64 value) { return SQL_FormatValue(QString::number(value), 2); }
+
+// The issued policy's key: office, policy, certificate, renewal, endorsement.
+QStringList issuedPolicyKey() {
+    return {textLit(gstrPolicyIssOffCd), textLit(gstrPolicyNo), numLit(glCertNo), textLit(gstrRenewalCertNo),
+            numLit(glEndorNo)};
+}
+
+void setFlag(QAbstractButton* box, const QString& flag) { forms::setValue(box, flag.trimmed() == u"Y" ? 1 : 0); }
+
+void choose(QWidget* list, const QString& code, qint16 width) {
+    forms::setListIndex(list, FindListIndexByPaddedCode(list, code, width));
+}
+
+void setAmount(forms::AmountEdit* box, const Currency& total, const forms::AmountEdit* pct) {
+    box->setValue(total * pct->Value() / 100);
+}
+
+QString column(const QStringList& row, int n) { return n >= 1 && n <= row.size() ? row[n - 1] : QString(); }
+
+// The ten values of the China record and its further-detail rows.
+void beginChinaCall(const QString& procedure, qint16 location) {
+    SP_Begin(procedure);
+    SP_AddParam(gstrPolicyNo);
+    SP_AddParam(qint32(glCertNo));
+    SP_AddParam(gstrRenewalCertNo);
+    SP_AddParam(qint32(glEndorNo));
+    SP_AddParam(gstrPolicyIssOffCd);
+    SP_AddParam(gstrRefNo);
+    SP_AddParam(gstrWipIterNo);
+    SP_AddParam(qint32(location));
+    SP_AddParam(qint32(qint16(gGridRow.SectNo)));
+    SP_AddParam(gstrAppMode == u"QS" ? QStringLiteral("Y") : QStringLiteral("N"));
+}
+
+void applyMode(frmPropertyDetailPVN& s, const QString& productName) {
+    if (productName.contains(u"PD")) gstrPropDetailMode = QStringLiteral("P");
+    else if (productName.contains(u"BI")) gstrPropDetailMode = QStringLiteral("X");
+    else gstrPropDetailMode.clear();
+    QLabel* keyLabels[] = {s.lblPolNoBIPD, s.lblLocNoBIPD, s.lblPolicyNo, s.lblLocNo};
+    if (!gstrPropDetailMode.isEmpty()) {
+        const bool pd = gstrPropDetailMode == u"P";
+        s.setWindowTitle(s.windowTitle() + (pd ? QStringLiteral(" (PD)") : QStringLiteral(" (BI)")));
+        for (QLabel* label : keyLabels)
+            label->setText(label->text() + (pd ? QStringLiteral(" BI") : QStringLiteral(" PD")));
+        return;
+    }
+    const QString policy = TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Policy No."), -1);
+    const QString location =
+        TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Location No."), -1);
+    s.lblPolNoBIPD->setText(policy);
+    s.lblPolicyNo->setText(policy);
+    s.lblLocNoBIPD->setText(location);
+    s.lblLocNo->setText(location);
+}
+
+void placeButtons(frmPropertyDetailPVN& s, int top, int height) {
+    for (QPushButton* b : {s.cmdOK, s.cmdCancel, s.cmdBusInterrupt, s.cmdCatastrophe}) b->move(b->x(), top);
+    s.resize(s.width(), height);
+}
+
+void applyLayout(frmPropertyDetailPVN& s, const QString& productName) {
+    const bool further = furtherDetails();
+    QWidget* furtherOnly[] = {s.fraPolicyDtl,      s.fraLimitsOfIndemnity, s.numEarthquake,
+                              s.numStorm,          s.optLocalAuthority_0,  s.optLocalAuthority_1,
+                              s.lblMunichHazardEq, s.txtMunichHazardEq,    s.txtFireBrigadeRespTime};
+    for (QWidget* w : furtherOnly) w->setVisible(further);
+    for (QWidget* w : std::initializer_list<QWidget*>{s.cmbFireBrig, s.txtOverallRisk, s.lblOverallRisk, s.txt922Max,
+                                                      s.lbl922Max, s.cmbBusiness, s.txtBusinessCd, s.lblBusinessIns})
+        w->setVisible(!further);
+    if (!further) {
+        const bool paired = !gstrPropDetailMode.isEmpty();
+        s.frmDisplay->setVisible(paired);
+        placeButtons(s, paired ? kButtonsTopPdBi : kButtonsTopNoMode, paired ? kHeightPdBi : kHeightNoMode);
+        return;
+    }
+    s.setWindowTitle(productName + u' ' +
+                     TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Further Details"),
+                                    kLabelFurtherDetails));
+    s.lblFire->setText(TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
+                                      QStringLiteral("Fire Brigade Response Time"), kLabelFireBrigadeRespTime));
+    forms::setMandatory(s.txtMAS, false);
+    forms::setMandatory(s.txtMFL, false);
+    s.frmDisplay->setVisible(false);
+    placeButtons(s, kButtonsTopFurther, kHeightFurther);
+    s.optLocalAuthority_0->setChecked(true);
+}
+
+void recomputeAmounts(frmPropertyDetailPVN& s) {
+    const Currency total = s.txtTSIVal->Value();
+    setAmount(s.txtPMLAmtVal, total, s.txtPML);
+    setAmount(s.txtMFTAmtVal, total, s.txtMFL);
+    setAmount(s.txtMASAmtVal, total, s.txtMAS);
+}
+
+void moveSelected(QListWidget* from, QListWidget* to) {
+    const int at = from->currentRow();
+    if (at < 0 || !from->currentItem() || !from->currentItem()->isSelected()) return;
+    to->addItem(from->item(at)->text());
+    delete from->takeItem(at);
+}
+
+// The legacy record's fields from its first row.
+void showLegacyRow(frmPropertyDetailPVN& s, const QStringList& row) {
+    setFlag(s.chkKeyLoc, column(row, 10));
+    s.txtLocation->setText(column(row, 1));
+    s.txtLocation->setCursorPosition(0);
+    setFlag(s.chkIntConn, column(row, 4));
+    choose(s.cmbICC, column(row, 18).trimmed(), 79);
+    forms::setListIndex(s.cmbSICDetails,
+                        FindListIndexByPaddedCode(
+                            s.cmbSICDetails, column(row, 12).trimmed() + column(row, 19).trimmed(), kSicItemWidth));
+    choose(s.cmbHGrade, column(row, 5).trimmed(), kNarrowList);
+    setFlag(s.chkMTI, column(row, 20));
+    setFlag(s.chkReplacementCost, column(row, 21));
+    s.txtNoStories->setText(column(row, 23).trimmed() == u"NULL" ? QString() : column(row, 23).trimmed());
+    s.txtHRORate->setText(NormalizeNumberText(column(row, 7)));
+    if (!enquiry()) {
+        s.cmdBusInterrupt->setEnabled(column(row, 30).trimmed() == u"Y" && column(row, 29).trimmed() == u"Y");
+    } else {
+        s.cmdBusInterrupt->setEnabled(true);
+    }
+}
+
+// Defaults of a section without a record: the location's, then its block's. False when a read
+// failed.
+bool showDefaults(frmPropertyDetailPVN& s, QString& blockNo) {
+    QString command =
+        enquiry() ? commandText(QStringLiteral("cl_cr_tlocate_enq_prs"), issuedPolicyKey() << numLit(gstrCurLocNo))
+                  : commandText(QStringLiteral("cl_cr_tlocatew_prs"),
+                                {textLit(s.mstrRefNo), textLit(gstrWipIterNo), textLit(gstrPolicyNo), numLit(glCertNo),
+                                 numLit(glEndorNo), textLit(gstrRenewalCertNo), numLit(gstrCurLocNo)});
+    QVector<QStringList> rows;
+    if (!ReadCommandRows(command, &rows)) return false;
+    for (const QStringList& row : rows) {
+        blockNo = column(row, 1).trimmed();
+        s.txtLocation->setText(column(row, 2).trimmed());
+        setFlag(s.chkKeyLoc, column(row, 12));
+    }
+    // Every text of the block read is an escaped literal: a block number is the location's own text.
+    command =
+        commandText(QStringLiteral("cl_cr_tblockno_prs"),
+                    {textLit(blockNo), textLit(QString()), textLit(QStringLiteral("F")), textLit(gstrRefGroupCd)});
+    if (!ReadCommandRows(command, &rows)) return false;
+    for (const QStringList& row : rows) {
+        setFlag(s.chkIntConn, column(row, 16));
+        forms::AddItem(s.cmbHRO, column(row, 11));
+        choose(s.cmbHRO, column(row, 13).trimmed(), kNarrowList);
+    }
+    return true;
+}
+
+void showChinaRow(frmPropertyDetailPVN& s, const QStringList& raw) {
+    QStringList row;
+    for (const QString& v : raw) row << (v.trimmed() == u"NULL" ? QString() : v.trimmed());
+    // Percentages and rates as their shortest exact text, amounts with the boxes' decimals.
+    const auto number = [&row](int n) {
+        const auto v = Currency::fromWire(column(row, n));
+        return v ? v->toShortText() : column(row, n);
+    };
+    const auto amount = [&row](forms::AmountEdit* box, int n) {
+        const auto v = Currency::fromWire(column(row, n));
+        if (v) box->setValue(*v);
+        else box->setText(column(row, n));
+    };
+    s.txtOverallRisk->setText(number(3));
+    forms::setValue(s.chkSprinkler, column(row, 4).toInt() == 1 ? 1 : 0);
+    s.txtSprinklerPct->setText(number(5));
+    amount(s.txtTSIVal, 6);
+    s.txtMAS->setText(number(7));
+    amount(s.txtMASAmtVal, 8);
+    s.txtMFL->setText(number(9));
+    amount(s.txtMFTAmtVal, 10);
+    s.txtPML->setText(number(11));
+    amount(s.txtPMLAmtVal, 12);
+    s.txtPolNo->setText(column(row, 13));
+    s.txtPolicyNo->setText(column(row, 13));
+    const QString related = column(row, 14) == u"0" ? QString() : column(row, 14);
+    s.txtLocNo->setText(related);
+    s.intLocationNo->setText(related);
+    s.txtAnnualRate->setText(number(15));
+    s.txt922Max->setText(number(16));
+    s.txtDescription->setText(column(row, 17));
+    s.txtDescription->setCursorPosition(0);
+    s.txtYearBuilt->setText(column(row, 18) == u"0" ? QString() : column(row, 18));
+    const QString time = column(row, 19);
+    s.txtFireBrigadeRespTime->setText(time);
+    if (!time.isEmpty()) CheckFireBrigadeRespTime(s.txtFireBrigadeRespTime);
+    amount(s.numEarthquake, 23);
+    amount(s.numStorm, 24);
+    const bool local = column(row, 26) == u"1";
+    s.optLocalAuthority_0->setChecked(local);
+    s.optLocalAuthority_1->setChecked(!local);
+    s.txtMunichHazardEq->setText(column(row, 27));
+}
+
+void clearChinaFields(frmPropertyDetailPVN& s) {
+    for (QLineEdit* box : {static_cast<QLineEdit*>(s.txtOverallRisk),
+                           static_cast<QLineEdit*>(s.txtSprinklerPct),
+                           static_cast<QLineEdit*>(s.txtTSIVal),
+                           static_cast<QLineEdit*>(s.txtMAS),
+                           static_cast<QLineEdit*>(s.txtMASAmtVal),
+                           static_cast<QLineEdit*>(s.txtMFL),
+                           static_cast<QLineEdit*>(s.txtMFTAmtVal),
+                           static_cast<QLineEdit*>(s.txtPML),
+                           static_cast<QLineEdit*>(s.txtPMLAmtVal),
+                           s.txtPolNo,
+                           static_cast<QLineEdit*>(s.txtAnnualRate),
+                           static_cast<QLineEdit*>(s.txt922Max),
+                           s.txtDescription,
+                           static_cast<QLineEdit*>(s.txtYearBuilt),
+                           s.txtFireBrigadeRespTime,
+                           s.txtPolicyNo,
+                           static_cast<QLineEdit*>(s.intLocationNo),
+                           static_cast<QLineEdit*>(s.numEarthquake),
+                           static_cast<QLineEdit*>(s.numStorm),
+                           s.txtMunichHazardEq})
+        box->clear();
+    s.txtLocNo->setText(QStringLiteral("0"));
+    forms::setValue(s.chkSprinkler, 0);
+    // Both off: an exclusive group would keep one on.
+    for (QRadioButton* o : {s.optLocalAuthority_0, s.optLocalAuthority_1}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void showFurtherDetailRows(frmPropertyDetailPVN& s, const QVector<QStringList>& rows) {
+    const std::pair<const QString*, QWidget*> lists[] = {{&kConstruction, s.cmbConstr},
+                                                         {&kLocalRisk, s.cmbLocnRisk},
+                                                         {&kQualityGrade, s.cmbQualGrade},
+                                                         {&kHazardGrade, s.cmbHGrade},
+                                                         {&kBusiness, s.cmbBusiness}};
+    for (const QStringList& row : rows) {
+        const QString type = column(row, 1).trimmed(), code = column(row, 3).trimmed();
+        if (type == kFireBrigade) {
+            choose(s.cmbFireBrig, code, kWideList);
+        } else if (type == kProtection) {
+            const int at = FindListIndexByPaddedCode(s.lstProtectionFr, code, kWideList);
+            s.lstProtectionFr->setCurrentRow(at);
+            if (at >= 0) s.cmdCopy->click();
+        } else {
+            for (const auto& [name, list] : lists)
+                if (type == *name) choose(list, code, name == &kConstruction ? kWideList : kNarrowList);
+        }
+    }
+}
+
+}  // namespace
+
+QString ProductNameInWork() {
+    QWidget* ginfo = gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName());
+    QWidget* products = ginfo ? ginfo->findChild<QWidget*>(QStringLiteral("cmbProdList")) : nullptr;
+    return products ? GetDelimitedField(forms::ListText(products), 1, QStringLiteral("\t")) : QString();
+}
+
+bool frmPropertyDetailPVN_Form_Load_Before(frmPropertyDetailPVN& s) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{s.cmbConstr, s.cmbQualGrade, s.cmbHGrade, s.txtMAS, s.txtMFL, s.txtPML})
+        forms::setMandatory(w, true);
+    return true;
+}
+
+bool frmPropertyDetailPVN_Form_Load_Core(frmPropertyDetailPVN& s, QString& refNo, QString& sectCd) {
+    try {
+        WriteTraceLine(s.windowTitle());
+        forms::setMousePointer(forms::vbHourglass);
+        refNo = gstrRefNo.left(10);
+        gstrCurLocNo = QString::number(gGridRow.LocNo);
+        sectCd = QString::number(gGridRow.SectCd);
+        const QString productName = ProductNameInWork();
+        TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
+        applyMode(s, productName);
+        applyLayout(s, productName);
+
+        s.PopulateLists();
+        s.DispPropDetails();
+
+        if (forms::Value(s.chkKeyLoc) != 1)
+            for (QWidget* w : std::initializer_list<QWidget*>{s.txtMAS, s.txtPML, s.txtMFL}) {
+                w->setEnabled(true);
+                forms::setMandatory(w, false);
+            }
+        if (s.txtTSIVal->Value() == Currency()) s.txtTSIVal->setValue(GetSectionTSI());
+        for (QWidget* w : std::initializer_list<QWidget*>{s.txtMAS, s.txtPML, s.txtMFL}) w->setEnabled(true);
+        recomputeAmounts(s);
+        if (gstrPropDetailMode == u"X") forms::setMandatory(s.txtPolNo, true);
+        CenterForm(&s);
+        for (QWidget* w : std::initializer_list<QWidget*>{s.lblHRO, s.cmbHRO, s.txtHRORate, s.lblHRORate})
+            w->setVisible(false);
+        if (viewOnly()) {
+            SetFormReadOnly(&s);
+            // Only Cancel stays: a locked screen has nothing to save or split.
+            for (QPushButton* b : s.findChildren<QPushButton*>()) b->setEnabled(b == s.cmdCancel);
+        } else {
+            s.cmbHGrade->setEnabled(Ensure_IsAllowed(QStringLiteral("OverrideHazardGrade")));
+        }
+        s.txtLocnNo->setEnabled(false);
+        s.cmdCatastrophe->setEnabled(false);
+        s.chkIntConn->setVisible(false);
+        if (gbConvertDispCur) s.cmdOK->setEnabled(false);
+    } catch (const RuntimeError& e) {
+        ReportInternalError(QStringLiteral("frmpropger:Form_Load"), qint16(e.number()), e.description());
+    } catch (const std::exception& e) {
+        ReportInternalError(QStringLiteral("frmpropger:Form_Load"), kGridFailed, QString::fromUtf8(e.what()));
+    }
+    forms::setMousePointer(forms::vbDefault);
+    return true;
+}
+
+bool frmPropertyDetailPVN_PopulateLists_Core(frmPropertyDetailPVN& s) {
+    const std::pair<const QString*, std::pair<QWidget*, qint16>> lists[] = {
+        {&kConstruction, {s.cmbConstr, kWideList}},      {&kLocalRisk, {s.cmbLocnRisk, kNarrowList}},
+        {&kQualityGrade, {s.cmbQualGrade, kNarrowList}}, {&kBusiness, {s.cmbBusiness, kNarrowList}},
+        {&kFireBrigade, {s.cmbFireBrig, kWideList}},     {&kProtection, {s.lstProtectionFr, kWideList}},
+        {&kHazardGrade, {s.cmbHGrade, kNarrowList}}};
+    for (const auto& [name, list] : lists) FillRefTableList(*name, list.first, list.second, QStringLiteral("Y"));
+    forms::ClearList(s.cmbHRO);
+    forms::AddItem(s.cmbHRO, QString());
+
+    // Each text is an escaped literal: the WIP, iteration and location are the program's own
+    // values, never trusted as command text.
+    const QString command =
+        enquiry()
+            ? commandText(QStringLiteral("CL_CHN_SELECT_TSICCODES_ENQ"), issuedPolicyKey() << numLit(gstrCurLocNo))
+            : commandText(QStringLiteral("CL_CHN_SELECT_TSICCODES"),
+                          {textLit(gstrRefNo.left(10)), textLit(gstrWipIterNo.left(2)), textLit(gstrCurLocNo)});
+    forms::ClearList(s.cmbSICDetails);
+    forms::ClearList(s.cmbICC);
+    QVector<QStringList> rows;
+    if (!ReadCommandRows(command, &rows)) return true;
+    QString icc;
+    for (const QStringList& row : rows) {
+        const QString grade = column(row, 3).trimmed();
+        forms::AddItem(s.cmbSICDetails, PadToWidth(column(row, 1).trimmed(), 80) +
+                                            (grade.isEmpty() ? QStringLiteral("  ") : grade) + u' ' +
+                                            column(row, 6).trimmed() + column(row, 2).trimmed());
+        icc = PadToWidth(column(row, 5).trimmed(), 80) + column(row, 4).trimmed();
+    }
+    if (forms::ListCount(s.cmbSICDetails) > 0) forms::setListIndex(s.cmbSICDetails, 0);
+    if (!icc.trimmed().isEmpty()) forms::AddItem(s.cmbICC, icc);
+    forms::setListIndex(s.cmbICC, -1);
+    return true;
+}
+
+bool frmPropertyDetailPVN_new_SQL_list_read_Core(frmPropertyDetailPVN&, const QString& listName, QWidget* list,
+                                                 qint16 width, const QString& code, qint16& listLangId) {
+    listLangId = GetListLanguageId();
+    // The list name and code are escaped literals, so neither can change the command.
+    const QString command =
+        commandText(QStringLiteral("cl_cr_select_treftab"),
+                    {textLit(listName), textLit(gstrRefGroupCd), textLit(code), QString::number(listLangId)});
+    QVector<QStringList> rows;
+    if (!ReadCommandRows(command, &rows)) return true;
+    for (const QStringList& row : rows)
+        forms::AddItem(list, PadToWidth(column(row, 2).trimmed(), width) + u' ' + column(row, 1).trimmed());
+    return true;
+}
+
+bool frmPropertyDetailPVN_DispPropDetails_Core(frmPropertyDetailPVN& s, QString& refNo, QString& blockNo,
+                                               bool& recordExists, qint16& listLangId) {
+    try {
+        listLangId = GetListLanguageId();
+        const QStringList section{numLit(gstrCurLocNo), numLit(gGridRow.SectNo), numLit(gGridRow.RiskNo),
+                                  numLit(listLangId)};
+        const QString command =
+            enquiry() ? commandText(QStringLiteral("CL_CHN_ENQ_PROPERTY_PRS"), issuedPolicyKey() + section)
+                      : commandText(QStringLiteral("CL_CHN_PROPERTY_PRS"),
+                                    QStringList{textLit(refNo), textLit(gstrWipIterNo)} + section);
+        QVector<QStringList> rows;
+        if (!ReadCommandRows(command, &rows)) return true;
+        recordExists = !rows.isEmpty();
+        if (recordExists) showLegacyRow(s, rows.first());
+        if (!recordExists && !showDefaults(s, blockNo)) return true;
+
+        if (forms::ListIndex(s.cmbSICDetails) < 0 && forms::ListCount(s.cmbSICDetails) > 0)
+            forms::setListIndex(s.cmbSICDetails, 0);
+        if (forms::ListIndex(s.cmbICC) < 0 && forms::ListCount(s.cmbICC) > 0) forms::setListIndex(s.cmbICC, 0);
+
+        s.txtLocnNo->setText(gstrCurLocNo);
+        clearChinaFields(s);
+        beginChinaCall(QStringLiteral("CL_CHN_GET_TPPRPTY_CHN"), qint16(gGridRow.LocNo));
+        if (ReadProcedureRows(&rows))
+            for (const QStringList& row : rows) showChinaRow(s, row);
+
+        for (QWidget* list : std::initializer_list<QWidget*>{s.cmbFireBrig, s.cmbConstr, s.cmbLocnRisk, s.cmbQualGrade})
+            forms::setListIndex(list, -1);
+        beginChinaCall(QStringLiteral("CL_CHN_GET_TPPRPTY_ADTNL_CHN"), qint16(gstrCurLocNo.toInt()));
+        if (!ReadProcedureRows(&rows)) return true;
+        showFurtherDetailRows(s, rows);
+    } catch (const RuntimeError& e) {
+        ReportInternalError(QStringLiteral("frmpropger:DispPropDetails"), qint16(e.number()), e.description());
+    } catch (const std::exception& e) {
+        ReportInternalError(QStringLiteral("frmpropger:DispPropDetails"), kGridFailed, QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
+bool frmPropertyDetailPVN_txtMAS_Change_Core(frmPropertyDetailPVN& s) {
+    setAmount(s.txtMASAmtVal, s.txtTSIVal->Value(), s.txtMAS);
+    return true;
+}
+
+bool frmPropertyDetailPVN_txtMFL_Change_Core(frmPropertyDetailPVN& s) {
+    setAmount(s.txtMFTAmtVal, s.txtTSIVal->Value(), s.txtMFL);
+    return true;
+}
+
+bool frmPropertyDetailPVN_txtPML_Change_Core(frmPropertyDetailPVN& s) {
+    setAmount(s.txtPMLAmtVal, s.txtTSIVal->Value(), s.txtPML);
+    return true;
+}
+
+bool frmPropertyDetailPVN_txtSprinklerPct_LostFocus_Core(frmPropertyDetailPVN& s) {
+    if (ValText(s.txtSprinklerPct->text()) > 100) {
+        s.txtSprinklerPct->clear();
+        forms::MsgBox(GetMessageText(kMsgSprinklerOver100));
+        s.txtSprinklerPct->setFocus();
+    }
+    return true;
+}
+
+bool frmPropertyDetailPVN_txtYearBuilt_LostFocus_Core(frmPropertyDetailPVN& s) {
+    const QString year = s.txtYearBuilt->text().trimmed();
+    if (!year.isEmpty() && year.size() < 4) {
+        forms::MsgBox(GetMessageText(kMsgYearIncomplete));
+        s.txtYearBuilt->setFocus();
+    }
+    return true;
+}
+
+bool frmPropertyDetailPVN_cmdCopy_Click_Core(frmPropertyDetailPVN& s) {
+    moveSelected(s.lstProtectionFr, s.lstProtectionTo);
+    return true;
+}
+
+bool frmPropertyDetailPVN_cmdBack_Click_Core(frmPropertyDetailPVN& s) {
+    moveSelected(s.lstProtectionTo, s.lstProtectionFr);
+    return true;
+}
+
+bool frmPropertyDetailPVN_cmbBusiness_Click_Core(frmPropertyDetailPVN& s) {
+    s.txtBusinessCd->setText(forms::ListText(s.cmbBusiness).trimmed().right(4));
+    return true;
+}
+
+bool frmPropertyDetailPVN_cmbSICDetails_Click_Core(frmPropertyDetailPVN& s) {
+    const QString grade = forms::ListText(s.cmbSICDetails).trimmed().right(9).left(2);
+    forms::setListIndex(s.cmbHGrade, FindListIndexByPaddedCode(s.cmbHGrade, grade, 59));
+    return true;
+}
+
+bool frmPropertyDetailPVN_cmdCancel_Click_Core(frmPropertyDetailPVN& s) {
+    forms::Unload(&s);
+    return true;
+}
+
+}  // namespace koru::PropertyDetail_cr
