@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 34;
+constexpr int kSchemaVersion = 36;
 
 struct UpgradeStep {
     int toVersion;
@@ -491,6 +491,21 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  for (const auto& [column, type] : columns)
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
                                         QString::fromLatin1(type));
+         }},
+        // The business interruption values of a risk and the fire rate of a coverage extension.
+        {36, [](Store& store) {
+             for (const char* table : {"tpprptyw", "tpprpty"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("indemnity_period_months"),
+                                    QStringLiteral("int"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("bi_value"),
+                                    QStringLiteral("numeric(5,2)"));
+             }
+             for (const char* table : {"tcovextnw", "tcovextn"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("fire_rate"),
+                                    QStringLiteral("numeric(12,4)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("fire_prem_amt"),
+                                    QStringLiteral("money"));
+             }
          }},
     };
     return steps;

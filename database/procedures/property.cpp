@@ -5,6 +5,7 @@
 #include "database/procedures/issued_copies.h"
 #include "database/procedures/procedures.h"
 
+#include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
@@ -153,7 +154,164 @@ void chinaFurtherDetails(ProcContext& ctx) {
 
 }  // namespace
 
+// The business interruption values of a risk and the fire rate of a coverage's extension.
+namespace {
+
+constexpr qint32 kRiskValuesNeedWip = 20600;
+constexpr qint32 kIndemnityPeriodRefused = 20601;
+constexpr qint32 kBiValueRefused = 20602;
+constexpr qint32 kFirePremiumAndRate = 20603;
+
+// The issued copy's policy key (office, policy, certificate, renewal at 0 to 3), its endorsement
+// (at 4) the latest one up to that given; then the object columns named, bound from `from` on.
+void selectIssuedAsOf(ProcContext& ctx, const QString& columns, const QString& table, const QStringList& objects,
+                      int from) {
+    const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
+    QString where;
+    QVariantList objectValues;
+    for (int i = 0; i < objects.size(); ++i) {
+        where += QStringLiteral(" AND t.%1 = ?").arg(objects[i]);
+        objectValues << ctx.integer(from + i).value_or(0);
+    }
+    ctx.selectResult(QStringLiteral("SELECT %1 FROM %2 t WHERE t.policy_iss_off_cd = ? AND t.policy_no = ? "
+                                    "AND t.certificate_no = ? AND t.renewal_cert_no = ?%3 "
+                                    "AND t.endorsement_no = (SELECT MAX(e.endorsement_no) FROM %2 e "
+                                    "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? AND e.certificate_no = ? "
+                                    "AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)")
+                         .arg(columns, table, where),
+                     policy + objectValues + policy + QVariantList{ctx.integer(4).value_or(0)});
+}
+
+const QString kBiColumns = QStringLiteral("t.indemnity_period_months, t.bi_value");
+// A risk's row written by the worksheet alone has no BI values yet: no row.
+const QString kBiGiven = QStringLiteral(" AND (t.indemnity_period_months IS NOT NULL OR t.bi_value IS NOT NULL)");
+
+// (WIP, iteration, location, section number, risk number) -> indemnity period, BI value. Object
+// numbers are WIP-wide: the location is not needed to find the risk.
+void businessInterruption(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT ") + kBiColumns +
+                         QStringLiteral(" FROM tpprptyw t WHERE t.wip_no = ? AND t.wip_iter_no IN (?, ?) "
+                                        "AND t.sect_no = ? AND t.risk_no = ? AND t.cov_no = 0") +
+                         kBiGiven,
+                     wipKey(ctx, 0, 1) << ctx.integer(3).value_or(0) << ctx.integer(4).value_or(0));
+}
+
+// (office, policy, certificate, renewal, endorsement, location, section number, risk number) ->
+// the issued risk's indemnity period and BI value, as of that endorsement.
+void businessInterruptionIssued(ProcContext& ctx) {
+    selectIssuedAsOf(ctx, kBiColumns, QStringLiteral("tpprpty"),
+                     {QStringLiteral("sect_no"), QStringLiteral("risk_no"), QStringLiteral("cov_no")}, 6);
+}
+
+// (WIP, iteration, office, policy, certificate, renewal, endorsement, location, section number,
+// risk number, indemnity period, BI value, source system, user) -> nothing; the risk's row is
+// updated, or inserted when the worksheet has not written it yet. The values the screen refuses
+// are refused here too: whole months from 0 to 36, a BI value from 0 to 3 in steps of 0.5.
+void saveBusinessInterruption(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kRiskValuesNeedWip, QStringLiteral("The BI values need the WIP and its iteration.")))
+        return;
+    const std::optional<engine::Decimal> period = ctx.decimal(10);
+    const std::optional<qint64> months = period ? period->toInteger() : std::nullopt;
+    if (!months || *months < 0 || *months > 36) {
+        refuseCall(ctx, kIndemnityPeriodRefused, QStringLiteral("The indemnity period is whole months from 0 to 36."));
+        return;
+    }
+    const std::optional<Currency> value = ctx.amount(11);
+    if (!value || value->units() < 0 || *value > Currency::fromWhole(3) || value->units() % 5000 != 0) {
+        refuseCall(ctx, kBiValueRefused, QStringLiteral("The BI value is from 0 to 3 in steps of 0.5."));
+        return;
+    }
+    const QVariantList values{*months, engine::boundAmount(*value), ctx.trimmed(12), ctx.trimmed(13)};
+    const QVariantList key = wipKey(ctx, 0, 1) << ctx.integer(8).value_or(0) << ctx.integer(9).value_or(0);
+    const qint64 updated =
+        ctx.store().exec(QStringLiteral("UPDATE tpprptyw SET indemnity_period_months = ?, bi_value = ?, src_sys_id = ?, "
+                                        "userid_cd = ? WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND sect_no = ? "
+                                        "AND risk_no = ? AND cov_no = 0"),
+                         values + key);
+    if (updated > 0) return;
+    ctx.store().exec(
+        QStringLiteral("INSERT INTO tpprptyw (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
+                       "renewal_cert_no, endorsement_no, loc_no, sect_no, risk_no, cov_no, indemnity_period_months, "
+                       "bi_value, src_sys_id, userid_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)"),
+        QVariantList{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(3), ctx.integer(4).value_or(0),
+                     ctx.trimmed(5), ctx.integer(6).value_or(0), ctx.integer(7).value_or(0),
+                     ctx.integer(8).value_or(0), ctx.integer(9).value_or(0)} +
+            values);
+}
+
+const QString kFireColumns = QStringLiteral("COALESCE(t.fire_prem_amt, 0), COALESCE(t.fire_rate, 0)");
+
+// (office, policy, certificate, renewal, endorsement, section number, risk number, coverage
+// number[, WIP, iteration]) -> fire premium, fire rate. With the WIP, its work copy; without, the
+// issued copy as of that endorsement.
+void fireRate(ProcContext& ctx) {
+    if (ctx.trimmed(8).isEmpty()) {
+        selectIssuedAsOf(ctx, kFireColumns, QStringLiteral("tcovextn"),
+                         {QStringLiteral("sect_no"), QStringLiteral("risk_no"), QStringLiteral("cov_no")}, 5);
+        return;
+    }
+    ctx.selectResult(QStringLiteral("SELECT ") + kFireColumns +
+                         QStringLiteral(" FROM tcovextnw t WHERE t.wip_no = ? AND t.wip_iter_no IN (?, ?) "
+                                        "AND t.sect_no = ? AND t.risk_no = ? AND t.cov_no = ?"),
+                     wipKey(ctx, 8, 9) << ctx.integer(5).value_or(0) << ctx.integer(6).value_or(0)
+                                       << ctx.integer(7).value_or(0));
+}
+
+// The 38 values of the coverage extension's write: the key at 1 to 11, the fire rate at 16, the
+// user at 31, the transaction at 32 and the fire premium at 38; the blank ones are not written.
+// The coverage's row is updated, or inserted when the worksheet has not written it yet.
+void saveFireRate(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kRiskValuesNeedWip, QStringLiteral("The fire rate needs the WIP and its iteration.")))
+        return;
+    const Currency rate = ctx.amount(15).value_or(Currency()), premium = ctx.amount(37).value_or(Currency());
+    if (!rate.isZero() && !premium.isZero()) {
+        refuseCall(ctx, kFirePremiumAndRate, QStringLiteral("Enter a fire premium or a fire rate, not both."));
+        return;
+    }
+    const QVariantList values{engine::boundAmount(rate), engine::boundAmount(premium), ctx.trimmed(30),
+                              ctx.trimmed(31)};
+    const QVariantList key = wipKey(ctx, 0, 1) << ctx.integer(8).value_or(0) << ctx.integer(9).value_or(0)
+                                               << ctx.integer(10).value_or(0);
+    const qint64 updated = ctx.store().exec(
+        QStringLiteral("UPDATE tcovextnw SET fire_rate = ?, fire_prem_amt = ?, userid_cd = ?, app_mode = ? "
+                       "WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND sect_no = ? AND risk_no = ? AND cov_no = ?"),
+        values + key);
+    if (updated > 0) return;
+    ctx.store().exec(
+        QStringLiteral("INSERT INTO tcovextnw (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
+                       "renewal_cert_no, endorsement_no, loc_no, sect_no, risk_no, cov_no, fire_rate, fire_prem_amt, "
+                       "userid_cd, app_mode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QVariantList{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(3), ctx.integer(4).value_or(0),
+                     ctx.trimmed(5), ctx.integer(6).value_or(0), ctx.integer(7).value_or(0),
+                     ctx.integer(8).value_or(0), ctx.integer(9).value_or(0), ctx.integer(10).value_or(0)} +
+            values);
+}
+
+void registerRiskValueProcedures(engine::Catalogue& catalogue) {
+    const engine::Param location{"@location_no", Arg::Integer}, sectNo{"@sect_no", Arg::Integer},
+        riskNo{"@risk_no", Arg::Integer}, covNo{"@cov_no", Arg::Integer};
+    const engine::Param cert{"@certificate_no", Arg::Integer}, endorse{"@endorsement_no", Arg::Integer};
+    catalogue.add("cl_cr_tpprptyw_bi_prs", businessInterruption, {"@wip_no", "@wip_iter_no", location, sectNo, riskNo},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tpprpty_bi_enq_prs", businessInterruptionIssued,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location, sectNo, riskNo},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tpprptyw_bi_priu", saveBusinessInterruption,
+                  {"@wip_no", "@wip_iter_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse,
+                   location, sectNo, riskNo, {"@indemnity_period", Arg::Number}, {"@bi_value", Arg::Number},
+                   "@src_sys_id", "@userid_cd"});
+    catalogue.add("cl_chl_tcovextn_enq_prs", fireRate,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, sectNo, riskNo, covNo,
+                   {"@wip_no", Arg::Text, ""}, {"@wip_iter_no", Arg::Text, ""}},
+                  engine::Access::ReadsOnly);
+    // Thirty-eight values by position, most of them blank.
+    catalogue.add("cl_chl_tcovextnw_pru", saveFireRate);
+}
+
+}  // namespace
+
 void registerPropertyProcedures(engine::Catalogue& catalogue) {
+    registerRiskValueProcedures(catalogue);
     const engine::Param language{"@language_id", Arg::Integer, 1};
     const engine::Param location{"@location_no", Arg::Integer}, sectNo{"@sect_no", Arg::Integer},
         riskNo{"@risk_no", Arg::Integer, 0};

@@ -55,6 +55,18 @@ void selectTreftab(ProcContext& ctx) {
                      {ctx.trimmed(0), group, group, language, language, code, code});
 }
 
+// (list name, reference group, typed text, major line) -> code, description of the entries whose
+// code or description begins with the text (any case; a blank text takes all), in code order. The
+// lists are kept for every major line alike.
+void selectPropertyTreftab(ProcContext& ctx) {
+    const QString typed = ctx.trimmed(2).toUpper();
+    ctx.selectResult(QStringLiteral("SELECT t.code, t.description FROM treftab t WHERE t.table_name = ? "
+                                    "AND t.ref_group_cd = ? AND t.language_id = 1 AND (? = '' "
+                                    "OR UPPER(SUBSTR(t.code, 1, CAST(? AS int))) = ? "
+                                    "OR UPPER(SUBSTR(t.description, 1, CAST(? AS int))) = ?) ORDER BY t.code"),
+                     {ctx.trimmed(0), ctx.trimmed(1), typed, typed.size(), typed, typed.size(), typed});
+}
+
 // (list name, reference group) -> code, description; these lists have one language.
 void selectTcmbtab(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT code, description FROM treftab WHERE table_name = ? "
@@ -418,6 +430,9 @@ void registerReferenceProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_select_treftab", selectTreftab,
                   {"@table_name", "@ref_group_cd", {"@code", Arg::Text, ""}, {"@language_id", Arg::Integer, 1}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_select_tcmbtab", selectTcmbtab, {"@table_name", "@ref_group_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_selprop_treftab", selectPropertyTreftab,
+                  {"@table_name", "@ref_group_cd", {"@code", Arg::Text, ""}, {"@major_line_cd", Arg::Text, ""}},
+                  engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_TREFTAB", selectChnTreftab,
                   {"@table_name", "@ref_group_cd", "@code", language, {"@src_sys_id", Arg::Text, "ALL"},
                    {"@option", Arg::Integer, 0}, {"@manager_kind", Arg::Text, nullptr}},

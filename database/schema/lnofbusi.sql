@@ -47,6 +47,9 @@ CREATE TABLE IF NOT EXISTS tpprptyw (
     bi_split_fg        char(1),
     -- 'Y': the section is one half of a PD/BI pair
     pd_bi_fg           char(1),
+    -- business interruption of a risk: indemnity period in months (0-36), BI value (0-3)
+    indemnity_period_months int,
+    bi_value           numeric(5,2),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -93,6 +96,9 @@ CREATE TABLE IF NOT EXISTS tpprpty (
     bi_split_fg        char(1),
     -- 'Y': the section is one half of a PD/BI pair
     pd_bi_fg           char(1),
+    -- business interruption of a risk: indemnity period in months (0-36), BI value (0-3)
+    indemnity_period_months int,
+    bi_value           numeric(5,2),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -821,6 +827,9 @@ CREATE TABLE IF NOT EXISTS tcovextnw (
     userid_cd          varchar(30),
     app_mode           varchar(2),
     deleted_fg         char(1),
+    -- the fire rate screen's values: a fire premium or a fire rate, not both
+    fire_rate          numeric(12,4),
+    fire_prem_amt      money,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -841,6 +850,9 @@ CREATE TABLE IF NOT EXISTS tcovextn (
     userid_cd          varchar(30),
     app_mode           varchar(2),
     deleted_fg         char(1),
+    -- the fire rate screen's values: a fire premium or a fire rate, not both
+    fire_rate          numeric(12,4),
+    fire_prem_amt      money,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

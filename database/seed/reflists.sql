@@ -178,3 +178,22 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'HAZARD-GRADE-CODE', 'HI', 1, 'High hazard');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'HAZARD-GRADE-CODE', 'LO', 1, 'Low hazard');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'HAZARD-GRADE-CODE', 'MD', 1, 'Medium hazard');
+
+-- The code lists of the fire rate screen: clauses, risk qualifiers, extended coverages, local
+-- franchises and the local statistical accounts.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'BESVERSF-CODE', 'RV01', 1, 'Reinstatement value clause');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'BESVERSF-CODE', 'CA02', 1, 'Capital additions clause');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'BESVERSF-CODE', 'DP03', 1, 'Designation of property clause');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-RISK-QUALIFIER-CODE', 'Q1', 1, 'Superior risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-RISK-QUALIFIER-CODE', 'Q2', 1, 'Standard risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-RISK-QUALIFIER-CODE', 'Q3', 1, 'Below standard risk');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'EXTENDED-COVERAGE-CODE', 'EC1', 1, 'Storm, tempest and flood');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'EXTENDED-COVERAGE-CODE', 'EC2', 1, 'Earthquake');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'EXTENDED-COVERAGE-CODE', 'EC3', 1, 'Riot, strike and malicious damage');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-FRANCHISE-CODE', 'F0', 1, 'No franchise');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-FRANCHISE-CODE', 'F1', 1, 'Franchise of 1% of the sum insured');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-FRANCHISE-CODE', 'F5', 1, 'Franchise of 5% of the sum insured');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-STAT-ACCOUNT-NUMBER', '1101', 1, 'Fire - industrial');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-STAT-ACCOUNT-NUMBER', '1102', 1, 'Fire - commercial');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-STAT-ACCOUNT-NUMBER', '1103', 1, 'Fire - residential');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-STAT-ACCOUNT-NUMBER', '1104', 1, 'Fire - warehouses');

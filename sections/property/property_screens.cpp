@@ -2,7 +2,9 @@
 
 #include "platform/forms/registry.h"
 #include "sections/property/CHNEnergyProducts_cr.h"
+#include "sections/property/frmBI.h"
 #include "sections/property/frmCatastropheDetail.h"
+#include "sections/property/frmExtCvrg.h"
 #include "sections/property/frmPropertyDetailPVN.h"
 #include "worksheet/griddispatch.h"
 
@@ -11,6 +13,8 @@ namespace koru {
 void registerPropertyScreens() {
     forms::registerScreen(QStringLiteral("frmCatastropheDetail"), [] { return new frmCatastropheDetail; });
     forms::registerScreen(QStringLiteral("frmPropertyDetailPVN"), [] { return new frmPropertyDetailPVN; });
+    forms::registerScreen(QStringLiteral("frmBI"), [] { return new frmBI; });
+    forms::registerScreen(QStringLiteral("frmExtCvrg"), [] { return new frmExtCvrg; });
     GridDispatchNeighbours().checkEnergySectionTSI = CheckEnergySectionTSI;
 }
 
