@@ -165,7 +165,7 @@ constexpr qint32 kFirePremiumAndRate = 20603;
 // The issued copy's policy key (office, policy, certificate, renewal at 0 to 3), its endorsement
 // (at 4) the latest one up to that given; then the object columns named, bound from `from` on.
 void selectIssuedAsOf(ProcContext& ctx, const QString& columns, const QString& table, const QStringList& objects,
-                      int from) {
+                      int from, const QString& condition = QString()) {
     const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
     QString where;
     QVariantList objectValues;
@@ -173,6 +173,7 @@ void selectIssuedAsOf(ProcContext& ctx, const QString& columns, const QString& t
         where += QStringLiteral(" AND t.%1 = ?").arg(objects[i]);
         objectValues << ctx.integer(from + i).value_or(0);
     }
+    where += condition;
     ctx.selectResult(QStringLiteral("SELECT %1 FROM %2 t WHERE t.policy_iss_off_cd = ? AND t.policy_no = ? "
                                     "AND t.certificate_no = ? AND t.renewal_cert_no = ?%3 "
                                     "AND t.endorsement_no = (SELECT MAX(e.endorsement_no) FROM %2 e "
@@ -199,8 +200,8 @@ void businessInterruption(ProcContext& ctx) {
 // (office, policy, certificate, renewal, endorsement, location, section number, risk number) ->
 // the issued risk's indemnity period and BI value, as of that endorsement.
 void businessInterruptionIssued(ProcContext& ctx) {
-    selectIssuedAsOf(ctx, kBiColumns, QStringLiteral("tpprpty"),
-                     {QStringLiteral("sect_no"), QStringLiteral("risk_no"), QStringLiteral("cov_no")}, 6);
+    selectIssuedAsOf(ctx, kBiColumns, QStringLiteral("tpprpty"), {QStringLiteral("sect_no"), QStringLiteral("risk_no")},
+                     6, QStringLiteral(" AND t.cov_no = 0") + kBiGiven);
 }
 
 // (WIP, iteration, office, policy, certificate, renewal, endorsement, location, section number,
