@@ -23,7 +23,12 @@ namespace {
 
 QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 QString number(const QString& value) { return SQL_FormatValue(value, 2); }
-QString amount(Currency value) { return SQL_FormatValue(value.toShortText(), 3); }
+// The amount's text with ".00" where it has no decimals, so that zero goes as 0.00 too.
+QString amount(Currency value) {
+    QString t = value.toShortText();
+    if (!t.contains(u'.')) t += QStringLiteral(".00");
+    return SQL_FormatValue(t, 3);
+}
 
 // The name of the row's parent, and that parent; blank when it cannot be read.
 QString parentName(GridRow& row) {
