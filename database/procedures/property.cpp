@@ -183,6 +183,29 @@ void selectIssuedAsOf(ProcContext& ctx, const QString& columns, const QString& t
                      policy + objectValues + policy + QVariantList{ctx.integer(4).value_or(0)});
 }
 
+// Inserts a work row: the policy in work from the arguments 0 to 6 (WIP, iteration, office,
+// policy, certificate, renewal, endorsement), then that many object numbers from 7 on (location,
+// section, risk, coverage), then the value columns with their values.
+void insertWorkRow(ProcContext& ctx, const QString& table, int objects, const QStringList& valueColumns,
+                   const QVariantList& values) {
+    static const char* const keyColumns[] = {"wip_no",          "wip_iter_no",    "policy_iss_off_cd", "policy_no",
+                                             "certificate_no",  "renewal_cert_no", "endorsement_no",   "loc_no",
+                                             "sect_no",         "risk_no",        "cov_no"};
+    QStringList columns;
+    QVariantList bound;
+    for (int i = 0; i < 7 + objects; ++i) {
+        columns << QLatin1String(keyColumns[i]);
+        const bool number = i == 4 || i >= 6;
+        bound << (number ? QVariant(ctx.integer(i).value_or(0)) : QVariant(ctx.trimmed(i)));
+    }
+    columns << valueColumns;
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+    ctx.store().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                     bound + values);
+}
+
 const QString kBiColumns = QStringLiteral("t.indemnity_period_months, t.bi_value");
 // A risk's row written by the worksheet alone has no BI values yet: no row.
 const QString kBiGiven = QStringLiteral(" AND (t.indemnity_period_months IS NOT NULL OR t.bi_value IS NOT NULL)");
@@ -230,14 +253,10 @@ void saveBusinessInterruption(ProcContext& ctx) {
                                         "AND risk_no = ? AND cov_no = 0"),
                          values + key);
     if (updated > 0) return;
-    ctx.store().exec(
-        QStringLiteral("INSERT INTO tpprptyw (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
-                       "renewal_cert_no, endorsement_no, loc_no, sect_no, risk_no, cov_no, indemnity_period_months, "
-                       "bi_value, src_sys_id, userid_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)"),
-        QVariantList{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(3), ctx.integer(4).value_or(0),
-                     ctx.trimmed(5), ctx.integer(6).value_or(0), ctx.integer(7).value_or(0),
-                     ctx.integer(8).value_or(0), ctx.integer(9).value_or(0)} +
-            values);
+    insertWorkRow(ctx, QStringLiteral("tpprptyw"), 3,
+                  {QStringLiteral("cov_no"), QStringLiteral("indemnity_period_months"), QStringLiteral("bi_value"),
+                   QStringLiteral("src_sys_id"), QStringLiteral("userid_cd")},
+                  QVariantList{0} + values);
 }
 
 const QString kFireColumns = QStringLiteral("COALESCE(t.fire_prem_amt, 0), COALESCE(t.fire_rate, 0)");
@@ -278,14 +297,10 @@ void saveFireRate(ProcContext& ctx) {
                        "WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND sect_no = ? AND risk_no = ? AND cov_no = ?"),
         values + key);
     if (updated > 0) return;
-    ctx.store().exec(
-        QStringLiteral("INSERT INTO tcovextnw (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
-                       "renewal_cert_no, endorsement_no, loc_no, sect_no, risk_no, cov_no, fire_rate, fire_prem_amt, "
-                       "userid_cd, app_mode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        QVariantList{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(3), ctx.integer(4).value_or(0),
-                     ctx.trimmed(5), ctx.integer(6).value_or(0), ctx.integer(7).value_or(0),
-                     ctx.integer(8).value_or(0), ctx.integer(9).value_or(0), ctx.integer(10).value_or(0)} +
-            values);
+    insertWorkRow(ctx, QStringLiteral("tcovextnw"), 4,
+                  {QStringLiteral("fire_rate"), QStringLiteral("fire_prem_amt"), QStringLiteral("userid_cd"),
+                   QStringLiteral("app_mode")},
+                  values);
 }
 
 void registerRiskValueProcedures(engine::Catalogue& catalogue) {
