@@ -1,6 +1,7 @@
 // The property details of a section as the property screens read them: the section's
 // line-of-business record, its China record and further-detail rows, the location's description
-// and block, the block's HRO, and the SIC codes a location's property is classed by.
+// and block, the block's HRO, the SIC codes a location's property is classed by, and the business
+// interruption values of a risk and the fire rate of a coverage, read and written.
 
 #include "database/procedures/issued_copies.h"
 #include "database/procedures/procedures.h"
@@ -8,6 +9,10 @@
 #include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+
+#include <QByteArray>
+
+#include <vector>
 
 namespace koru::procedures {
 
@@ -321,7 +326,15 @@ void registerRiskValueProcedures(engine::Catalogue& catalogue) {
                    {"@wip_no", Arg::Text, ""}, {"@wip_iter_no", Arg::Text, ""}},
                   engine::Access::ReadsOnly);
     // Thirty-eight values by position, most of them blank.
-    catalogue.add("cl_chl_tcovextnw_pru", saveFireRate);
+    std::vector<engine::Param> fireParams{"@wip_no", "@wip_iter_no", "@policy_iss_off_cd", "@policy_no", cert,
+                                          "@renewal_cert_no", endorse, location, sectNo, riskNo, covNo};
+    for (int at = 12; at <= 38; ++at) {
+        const QByteArray filler = "@filler" + QByteArray::number(at);
+        const char* name = at == 16 ? "@fire_rate" : at == 31 ? "@userid_cd" : at == 32 ? "@app_mode"
+                                    : at == 38 ? "@fire_prem_amt" : filler.constData();
+        fireParams.emplace_back(name, at == 16 || at == 38 ? Arg::Number : Arg::Text, nullptr);
+    }
+    catalogue.add("cl_chl_tcovextnw_pru", saveFireRate, engine::Signature(std::move(fireParams)));
 }
 
 }  // namespace

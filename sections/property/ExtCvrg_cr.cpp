@@ -50,6 +50,8 @@ bool frmExtCvrg_List_KeyPress_Core(frmExtCvrg& s, QComboBox* list, qint16& keyAs
         if (s.*c.list != list) continue;
         s.frmExtCvrg_treftab_prop_read(QLatin1String(c.key), list, c.width, list->currentText());
         if (list->count() > 0) list->setCurrentIndex(0);
+        // Taken here: the same Enter does not also press OK.
+        keyAscii = 0;
     }
     return true;
 }

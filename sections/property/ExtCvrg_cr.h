@@ -21,7 +21,7 @@ bool EditableTransaction();
 
 bool frmExtCvrg_cmdCancel_Click_Core(frmExtCvrg& s);
 // Enter in a list that has the focus refills it from its reference list, filtered by the text in
-// the box, and selects the first entry; the key goes on as it was.
+// the box, and selects the first entry; that Enter goes no further (it does not press OK).
 bool frmExtCvrg_List_KeyPress_Core(frmExtCvrg& s, QComboBox* list, qint16& keyAscii);
 bool frmExtCvrg_cbostatinfo_Click_Core(frmExtCvrg& s);
 bool frmExtCvrg_treftab_prop_read_Core(frmExtCvrg& s, const QString& listKey, QComboBox* list, qint16 width,

@@ -120,10 +120,9 @@ TEST_F(RiskValuesScenario, AFirePremiumTypedOnTheFireCoverageIsSavedIntoItsExten
     clickOn("frmExtCvrg", "txtFireRate");
     x.key("a", {"Control"});
     x.type("0");
-    x.key("Tab");
     x.settle();
     shoot("fire-premium");
-    clickOn("frmExtCvrg", "cmdOK");
+    x.key("Return");  // OK from the keyboard
     ASSERT_TRUE(waitUntil([] { return !screen("frmExtCvrg"); }, 5000)) << activeWindow().toStdString();
 
     EXPECT_EQ(sqlValue("SELECT fire_prem_amt FROM tcovextnw WHERE wip_no = 'W900000033' AND cov_no = 1").toDouble(),
