@@ -227,8 +227,13 @@ void frmProducerBioDetail::beep() {
 // --- Loading ---------------------------------------------------------------------------------
 
 void frmProducerBioDetail::showQualification(int row, const QString& bioNo, const QString& code,
-                                             const QString& location, const QString& date) {
+                                             const QString& locationAndDate) {
     forms::Grid& g = *grdGridBio;
+    // "location~date"; a text without "~" is the location alone. The date shows as a local date
+    // after a reload too, so that a save after it sends the date again.
+    const qsizetype tilde = locationAndDate.indexOf(u'~');
+    const QString location = (tilde < 0 ? locationAndDate : locationAndDate.left(tilde)).trimmed();
+    const QString date = tilde < 0 ? QString() : FormatServerDate(locationAndDate.mid(tilde + 1));
     if (row >= g.Rows()) g.setRows(row + 1);
     const QString listCode = u'0' + code.trimmed();
     const qint16 index = FindListIndexByPaddedCode(cmbGridOption, listCode, kListWidth);
@@ -263,11 +268,7 @@ void frmProducerBioDetail::loadDefault() {
         selectCode(cmbProducerSex, r.value(7).trimmed());
         selectCode(cmbProdOcc, r.value(8).trimmed());
         if (r.value(1).trimmed().isEmpty()) continue;
-        const QString locDt = r.value(4);
-        const qsizetype tilde = locDt.indexOf(u'~');
-        const QString location = tilde < 0 ? locDt : locDt.left(tilde);
-        const QString date = tilde < 0 ? QString() : FormatServerDate(locDt.mid(tilde + 1));
-        showQualification(g++, r.value(1), r.value(2), location.trimmed(), date);
+        showQualification(g++, r.value(1), r.value(2), r.value(4));
     }
     setBioStateFromFields();
 }
@@ -290,12 +291,7 @@ void frmProducerBioDetail::RefreshGrid() {
     }
     int d = 1;
     for (const QStringList& r : rows) {
-        const QString locDt = r.value(3);
-        const qsizetype tilde = locDt.indexOf(u'~');
-        const QString location = tilde < 0 ? locDt : locDt.left(tilde);
-        // Shown as the load shows it, so that a save after the reload sends the date again.
-        const QString date = tilde < 0 ? QString() : FormatServerDate(locDt.mid(tilde + 1));
-        showQualification(d++, r.value(0), r.value(1), location.trimmed(), date);
+        showQualification(d++, r.value(0), r.value(1), r.value(3));
     }
     renumberRows();
     setBioStateFromFields();

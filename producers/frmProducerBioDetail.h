@@ -87,8 +87,7 @@ private:
     void setBioStateFromFields();
     void clearGridData();
     // Puts a qualification read from the server into a grid row, growing the grid for it.
-    void showQualification(int row, const QString& bioNo, const QString& code, const QString& location,
-                           const QString& date);
+    void showQualification(int row, const QString& bioNo, const QString& code, const QString& locationAndDate);
     QString priuCommand(int row) const;
     void markRowEdited(int row);
     // Set while the screen fills its controls: those changes are not the user's.
