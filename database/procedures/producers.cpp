@@ -1011,7 +1011,8 @@ void registerProducerProcedures(engine::Catalogue& catalogue) {
         bio.push_back(Param(name, Arg::Text, ""));
     catalogue.add("cl_cr_tprdrbio_priu", bioPriu, engine::Signature(bio));
     catalogue.add("cl_cr_tprdrbio_prd", bioPrd,
-                  {"@ref_group_cd", "@producer_cd", Param("@bio_no", Arg::Integer, 0), "@qual_cd"});
+                  {"@ref_group_cd", "@producer_cd", Param("@bio_no", Arg::Integer, 0),
+                   Param("@qual_cd", Arg::Text, "")});
 }
 
 }  // namespace koru::procedures

@@ -223,10 +223,11 @@ TEST_F(ProducerContactScenario, BioDataAndAQualificationAreSavedAndReadBack) {
     ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
     EXPECT_EQ(sqlCount("SELECT count(*) FROM tprdrbio WHERE producer_cd = 'BRK001' AND bio_no = 0 "
                        "AND sex_cd = 'F' AND occupation_cd = '04' AND passport_no = 'E123456' "
-                       "AND full_time_fg = 'Y' AND birth_dt LIKE '1980-05-20%'"),
+                       "AND full_time_fg = 'Y' AND birth_dt >= '1980-05-20' AND birth_dt < '1980-05-21'"),
               1);
     EXPECT_EQ(sqlCount("SELECT count(*) FROM tprdrbio WHERE producer_cd = 'BRK001' AND bio_no = 1 "
-                       "AND qual_cd = '02' AND qual_location = 'Shanghai' AND qual_dt LIKE '2005-06-30%'"),
+                       "AND qual_cd = '02' AND qual_location = 'Shanghai' AND qual_dt >= '2005-06-30' "
+                       "AND qual_dt < '2005-07-01'"),
               1);
 
     clickOn("frmProducerDetailA", "cmdBioDetail");
