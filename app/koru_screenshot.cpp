@@ -31,6 +31,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "platform/gateways/gateways.h"
+#include "producers/producer_context.h"
 #include "producers/producer_load.h"
 #include "producers/typed_address_list.h"
 #include "shell/Lang_for_cr.h"
@@ -236,6 +237,13 @@ void prepareRating(const QString& screenName, const QString& state) {
 
 void prepareFor(const QString& screenName, const QString& state) {
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
+    if (screenName.compare("frmProducerBioDetail", Qt::CaseInsensitive) == 0) {
+        // The demo broker open for change, as its detail screen hands it over.
+        gstrAppMode = QStringLiteral("PS");
+        giProducerDetailMode = 2;
+        SetProducerContext(QStringLiteral("BRK001"), QStringLiteral("Eastern Harbour Brokers Ltd"), QString(),
+                           QString(), QString(), QString(), QString());
+    }
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && !state.isEmpty()) {
         // An endorsement of the demo office's first policy, as the policy selection hands it over.
         gstrAppMode = QStringLiteral("ES");

@@ -6,6 +6,7 @@
 #include "producers/frmCashReserve.h"
 #include "producers/frmDisplayProducerWithHold.h"
 #include "producers/frmProducerAgreeLicenseDetailA.h"
+#include "producers/frmProducerBioDetail.h"
 #include "producers/frmProducerContact.h"
 #include "producers/frmProducerCreditDetail.h"
 #include "producers/frmProducerDetailA.h"
@@ -32,6 +33,7 @@ void registerProducerScreens() {
     forms::registerScreen(QStringLiteral("frmCashReserve"), [] { return new frmCashReserve; });
     forms::registerScreen(QStringLiteral("frmAgentStatDetail"), [] { return new frmAgentStatDetail; });
     forms::registerScreen(QStringLiteral("frmProducerContact"), [] { return new frmProducerContact; });
+    forms::registerScreen(QStringLiteral("frmProducerBioDetail"), [] { return new frmProducerBioDetail; });
     // The typed address list that the producer save and checks reach.
     setTypedAddressList(&ADDRESS::TypedAddresses());
 }

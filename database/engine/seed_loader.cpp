@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 36;
+constexpr int kSchemaVersion = 37;
 
 struct UpgradeStep {
     int toVersion;
@@ -31,6 +31,19 @@ void addColumnIfMissing(Store& store, const QString& table, const QString& colum
     for (const StoreColumn& c : store.tableColumns(table))
         if (c.name.compare(column, Qt::CaseInsensitive) == 0) return;
     store.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, declaration));
+}
+
+// Seed texts numbered from..to (and the further numbers), where an older database lacks them.
+void addSeedTexts(Store& store, const QString& path, const char* table, const char* id, const char* text,
+                  qint32 from, qint32 to, std::initializer_list<qint32> more) {
+    for (const SeedText& t : readSeedTexts(path)) {
+        if (!((t.number >= from && t.number <= to) || std::find(more.begin(), more.end(), t.number) != more.end()))
+            continue;
+        store.exec(QStringLiteral("INSERT INTO %1 (%2, language_id, %3) SELECT ?, ?, ? WHERE NOT EXISTS "
+                                  "(SELECT 1 FROM %1 WHERE %2 = ? AND language_id = ?)")
+                       .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text)),
+                   {t.number, t.languageId, t.text, t.number, t.languageId});
+    }
 }
 
 // Steps run in order on a database older than kSchemaVersion, after the CREATE files, so a
@@ -441,19 +454,8 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                            "EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND "
                                            "table_name = 'ADDRESS-TYPE-CODE' AND code = ? AND language_id = 1)"),
                             {QString::fromLatin1(t[0]), QString::fromLatin1(t[1]), QString::fromLatin1(t[0])});
-             const auto addTexts = [&store](const QString& path, const char* table, const char* id, const char* text,
-                                             qint32 from, qint32 to, std::initializer_list<qint32> more) {
-                 for (const SeedText& t : readSeedTexts(path)) {
-                     if (!((t.number >= from && t.number <= to) || std::find(more.begin(), more.end(), t.number) != more.end()))
-                         continue;
-                     store.exec(QStringLiteral("INSERT INTO %1 (%2, language_id, %3) SELECT ?, ?, ? WHERE NOT EXISTS "
-                                               "(SELECT 1 FROM %1 WHERE %2 = ? AND language_id = ?)")
-                                    .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text)),
-                                {t.number, t.languageId, t.text, t.number, t.languageId});
-                 }
-             };
-             addTexts(kSeedMessagesPath, "tmessage", "message_id", "message_text", 1083, 1087, {1501});
-             addTexts(kSeedLabelsPath, "tlabel", "label_id", "label_text", 3000, 3016, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 1083, 1087, {1501});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 3000, 3016, {});
          }},
         // A worksheet row keeps its status text, so that a resumed worksheet knows which detail
         // screens were saved.
@@ -506,6 +508,34 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("fire_prem_amt"),
                                     QStringLiteral("money"));
              }
+         }},
+        // The producer bio data (tprdrbio, made by producers.sql): its code lists and texts, where an
+        // older database lacks them.
+        {37, [](Store& store) {
+             const char* const codes[][3] = {
+                 {"SEX-CODE", "M", "Male"},
+                 {"SEX-CODE", "F", "Female"},
+                 {"CLIENT_OCC", "01", "Accountant"},
+                 {"CLIENT_OCC", "02", "Engineer"},
+                 {"CLIENT_OCC", "03", "Lawyer"},
+                 {"CLIENT_OCC", "04", "Insurance Agent"},
+                 {"CLIENT_OCC", "05", "Teacher"},
+                 {"CLIENT_OCC", "99", "Other"},
+                 {"QUALIFICATION-CODE", "001", "Agent Licence"},
+                 {"QUALIFICATION-CODE", "002", "Broker Licence"},
+                 {"QUALIFICATION-CODE", "003", "Loss Adjuster Licence"},
+                 {"QUALIFICATION-CODE", "004", "Bachelor Degree"},
+                 {"QUALIFICATION-CODE", "005", "Chartered Insurer"}};
+             for (const auto& c : codes)
+                 store.exec(QStringLiteral("INSERT INTO treftab (ref_group_cd, table_name, code, language_id, "
+                                           "description) SELECT 'CHN001', ?, ?, 1, ? WHERE NOT EXISTS (SELECT 1 "
+                                           "FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = ? AND "
+                                           "code = ? AND language_id = 1)"),
+                            {QString::fromLatin1(c[0]), QString::fromLatin1(c[1]), QString::fromLatin1(c[2]),
+                             QString::fromLatin1(c[0]), QString::fromLatin1(c[1])});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20622, 20622,
+                          {432, 433, 1395});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 88000, 88011, {});
          }},
     };
     return steps;

@@ -6,6 +6,7 @@
 #include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/engine/wire.h"
 
 #include <QStringList>
 
@@ -43,6 +44,10 @@ constexpr qint32 kBadProducerValue = 20121;
 // A link of a producer to itself, or one without a link type.
 constexpr qint32 kProducerLinkToItself = 20440;
 constexpr qint32 kProducerLinkNoType = 20441;
+
+// Bio data: a producer that does not exist, a qualification date that is not a date.
+constexpr qint32 kBioUnknownProducer = 20620;
+constexpr qint32 kBioBadQualificationDate = 20621;
 
 // The row a search gives when it refuses to search.
 constexpr const char* kRefusedSearch = "-100";
@@ -727,6 +732,148 @@ void contactPhonesPrd(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+
+// --- Producer bio data -------------------------------------------------------------------------
+
+// A qualification's location and date as one text, "location~date" (the date in the server's
+// long form; empty when none).
+QString locationAndDate(const QVariant& location, const QVariant& date) {
+    const auto d = engine::parseStoredDate(date);
+    return location.toString() + u'~' + (d ? engine::longDateText(*d) : QString());
+}
+
+// (reference group, producer code[, 'R']) -> without 'R': one row per qualification (a single row
+// with a blank bio number when there is none) of producer code, bio number, qualification code,
+// (blank), "location~date", name, birth date, gender, occupation, full time 'Y'/'N', passport,
+// card; no row for an unknown producer. With 'R': bio number, code, (blank), "location~date".
+void bioPrs(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), code = ctx.trimmed(1);
+    const bool qualificationsOnly = ctx.trimmed(2).compare(QLatin1String("R"), Qt::CaseInsensitive) == 0;
+    engine::Store& store = ctx.store();
+    const engine::StoreResult quals = store.query(
+        QStringLiteral("SELECT bio_no, qual_cd, qual_location, qual_dt FROM tprdrbio WHERE ref_group_cd = ? "
+                       "AND producer_cd = ? AND bio_no > 0 ORDER BY bio_no"),
+        {group, code});
+    engine::ResultSet rs;
+    if (qualificationsOnly) {
+        for (const char* c : {"bio_no", "qual_cd", "filler", "qual_loc_dt"})
+            rs.columns.append({QString::fromLatin1(c), ColumnType::Char});
+        for (const QVariantList& q : quals.rows)
+            rs.rows.append({q.value(0).toString(), q.value(1).toString(), QString(), locationAndDate(q.value(2), q.value(3))});
+        ctx.emitResult(rs);
+        ctx.setReturnStatus(0);
+        return;
+    }
+    const engine::StoreResult producer = store.query(
+        QStringLiteral("SELECT first_name, last_name FROM tproducer WHERE ref_group_cd = ? AND producer_cd = ?"),
+        {group, code});
+    for (const char* c : {"producer_cd", "bio_no", "qual_cd", "filler", "qual_loc_dt", "producer_nm", "birth_dt",
+                          "sex_cd", "occupation_cd", "full_time_fg", "passport_no", "card_id"})
+        rs.columns.append({QString::fromLatin1(c), ColumnType::Char});
+    rs.columns[6].type = ColumnType::DateTime;
+    if (!producer.rows.isEmpty()) {
+        const QVariantList& p = producer.rows.first();
+        const QString name = (p.value(0).toString().trimmed() + u' ' + p.value(1).toString().trimmed()).trimmed();
+        const engine::StoreResult head = store.query(
+            QStringLiteral("SELECT birth_dt, sex_cd, occupation_cd, full_time_fg, passport_no, card_id FROM tprdrbio "
+                           "WHERE ref_group_cd = ? AND producer_cd = ? AND bio_no = 0"),
+            {group, code});
+        QStringList single;
+        if (head.rows.isEmpty()) {
+            single = {QString(), QString(), QString(), QString(), QString(), QString()};
+        } else {
+            const QVariantList& h = head.rows.first();
+            const auto birth = engine::parseStoredDate(h.value(0));
+            single << (birth ? engine::longDateText(*birth) : QString());
+            for (int i = 1; i < 6; ++i) single << h.value(i).toString();
+        }
+        const auto row = [&](const QString& bioNo, const QString& qual, const QString& locDt) {
+            rs.rows.append(QStringList{code, bioNo, qual, QString(), locDt, name} + single);
+        };
+        for (const QVariantList& q : quals.rows)
+            row(q.value(0).toString(), q.value(1).toString(), locationAndDate(q.value(2), q.value(3)));
+        if (quals.rows.isEmpty()) row(QString(), QString(), QString());
+    }
+    ctx.emitResult(rs);
+    ctx.setReturnStatus(0);
+}
+
+// (reference group, producer code, bio number, occupation, birth date, gender, qualification code,
+// "location~date", source system, user, full time 'Y'/'N'/blank, passport, card, office, row
+// state): a blank qualification code stores the personal data, any other the qualification of
+// that code (added when the producer has none of it yet). -> the bio number of the row written.
+void bioPriu(ProcContext& ctx) {
+    const QString group = ctx.trimmed(0), code = ctx.trimmed(1), qual = ctx.trimmed(6);
+    if (!producerExists(ctx, group, code)) {
+        ctx.error(kBioUnknownProducer, QStringLiteral("Producer '%1' does not exist.").arg(code));
+        return ctx.setReturnStatus(1);
+    }
+    engine::Store& store = ctx.store();
+    const QVariantList key{group, code};
+    const QVariantList common{orNull(ctx.trimmed(13)), orNull(ctx.trimmed(8)), orNull(ctx.trimmed(9))};
+    qint64 bioNo = 0;
+    if (qual.isEmpty()) {
+        store.exec(QStringLiteral("DELETE FROM tprdrbio WHERE ref_group_cd = ? AND producer_cd = ? AND bio_no = 0"), key);
+        store.exec(QStringLiteral("INSERT INTO tprdrbio (ref_group_cd, producer_cd, bio_no, birth_dt, sex_cd, "
+                                  "occupation_cd, full_time_fg, passport_no, card_id, policy_iss_off_cd, src_sys_id, "
+                                  "userid_cd) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   key + QVariantList{orNull(ctx.date(4)), orNull(ctx.trimmed(5)), orNull(ctx.trimmed(3)),
+                                      orNull(ctx.trimmed(10)), orNull(ctx.trimmed(11)), orNull(ctx.trimmed(12))} +
+                       common);
+    } else {
+        const QString locDt = ctx.trimmed(7);
+        const qsizetype tilde = locDt.indexOf(u'~');
+        const QString location = (tilde < 0 ? locDt : locDt.left(tilde)).trimmed();
+        const QString dateText = tilde < 0 ? QString() : locDt.mid(tilde + 1).trimmed();
+        QVariant date;
+        if (!dateText.isEmpty()) {
+            const auto d = engine::parseDateText(dateText, ctx.dateOrder());
+            if (!d) {
+                ctx.error(kBioBadQualificationDate, QStringLiteral("'%1' is not a date.").arg(dateText));
+                return ctx.setReturnStatus(1);
+            }
+            date = engine::isoText(*d);
+        }
+        const engine::StoreResult found = store.query(
+            QStringLiteral("SELECT bio_no FROM tprdrbio WHERE ref_group_cd = ? AND producer_cd = ? AND bio_no > 0 "
+                           "AND qual_cd = ?"),
+            key + QVariantList{qual});
+        if (!found.rows.isEmpty()) {
+            bioNo = found.rows.first().value(0).toLongLong();
+            store.exec(QStringLiteral("UPDATE tprdrbio SET qual_location = ?, qual_dt = ?, policy_iss_off_cd = ?, "
+                                      "src_sys_id = ?, userid_cd = ? WHERE ref_group_cd = ? AND producer_cd = ? "
+                                      "AND bio_no = ?"),
+                       QVariantList{orNull(location), date} + common + key + QVariantList{bioNo});
+        } else {
+            const engine::StoreResult last = store.query(
+                QStringLiteral("SELECT MAX(bio_no) FROM tprdrbio WHERE ref_group_cd = ? AND producer_cd = ?"), key);
+            bioNo = (last.rows.isEmpty() ? 0 : last.rows.first().value(0).toLongLong()) + 1;
+            store.exec(QStringLiteral("INSERT INTO tprdrbio (ref_group_cd, producer_cd, bio_no, qual_cd, "
+                                      "qual_location, qual_dt, policy_iss_off_cd, src_sys_id, userid_cd) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       key + QVariantList{bioNo, qual, orNull(location), date} + common);
+        }
+    }
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("bio_no"), ColumnType::Int}};
+    rs.rows.append({QString::number(bioNo)});
+    ctx.emitResult(rs);
+    ctx.setReturnStatus(0);
+}
+
+// (reference group, producer code, bio number, qualification code): removes that qualification.
+// -> the number of rows removed.
+void bioPrd(ProcContext& ctx) {
+    const qint64 n = ctx.store().exec(
+        QStringLiteral("DELETE FROM tprdrbio WHERE ref_group_cd = ? AND producer_cd = ? AND bio_no > 0 "
+                       "AND bio_no = ? AND qual_cd = ?"),
+        {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)});
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("deleted"), ColumnType::Int}};
+    rs.rows.append({QString::number(n)});
+    ctx.emitResult(rs);
+    ctx.setReturnStatus(0);
+}
 }  // namespace
 
 // (reference group, producer code): the producer's withholding tax by month, oldest first: code,
@@ -854,6 +1001,18 @@ void registerProducerProcedures(engine::Catalogue& catalogue) {
                    Param("@contact_no", Arg::Integer)});
     catalogue.add("lad_delete_tcontref_Phones", contactPhonesPrd,
                   {"@ref_group_cd", Param("@phone_key", Arg::Integer)});
+
+    catalogue.add("cl_cr_tprdrbio_prs", bioPrs, {"@ref_group_cd", "@producer_cd", Param("@read_cd", Arg::Text, "")},
+                  Access::ReadsOnly);
+    std::vector<Param> bio{"@ref_group_cd", "@producer_cd", Param("@bio_no", Arg::Integer, 0),
+                           Param("@occupation_cd", Arg::Text, ""), Param("@birth_dt", Arg::Date, nullptr)};
+    for (const char* name : {"@sex_cd", "@qual_cd", "@qual_loc_dt", "@src_sys_id", "@userid_cd", "@full_time_fg",
+                             "@passport_no", "@card_id", "@policy_iss_off_cd", "@row_state"})
+        bio.push_back(Param(name, Arg::Text, ""));
+    catalogue.add("cl_cr_tprdrbio_priu", bioPriu, engine::Signature(bio));
+    catalogue.add("cl_cr_tprdrbio_prd", bioPrd,
+                  {"@ref_group_cd", "@producer_cd", Param("@bio_no", Arg::Integer, 0),
+                   Param("@qual_cd", Arg::Text, "")});
 }
 
 }  // namespace koru::procedures

@@ -169,3 +169,25 @@ CREATE TABLE IF NOT EXISTS tprodres (
     userid_cd            varchar(30),
     PRIMARY KEY (ref_group_cd, producer_cd)
 );
+
+-- A producer's bio data. Row 0 holds the personal data; each further row (bio_no from 1) one
+-- qualification with its location(s) and date, one row per qualification code.
+CREATE TABLE IF NOT EXISTS tprdrbio (
+    ref_group_cd         varchar(10) NOT NULL,
+    producer_cd          varchar(10) NOT NULL,
+    bio_no               int         NOT NULL,
+    qual_cd              varchar(2),
+    qual_location        varchar(35),
+    qual_dt              datetime,
+    birth_dt             datetime,
+    sex_cd               varchar(10),
+    occupation_cd        varchar(10),
+    -- 'Y' full time, 'N' part time, blank when neither was chosen
+    full_time_fg         char(1),
+    passport_no          varchar(7),
+    card_id              varchar(11),
+    policy_iss_off_cd    varchar(10),
+    src_sys_id           char(2),
+    userid_cd            varchar(30),
+    PRIMARY KEY (ref_group_cd, producer_cd, bio_no)
+);

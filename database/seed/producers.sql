@@ -29,3 +29,18 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'ADDRESS-TYPE-CODE', 'RS', 1, 'RESIDENCE');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'ADDRESS-TYPE-CODE', 'PB', 1, 'P.O. BOX');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'ADDRESS-TYPE-CODE', 'BL', 1, 'BILLING');
+-- The producer bio data: gender, occupation and qualifications. A qualification code is "0"
+-- and the two characters a qualification row keeps.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'SEX-CODE', 'M', 1, 'Male');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'SEX-CODE', 'F', 1, 'Female');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT_OCC', '01', 1, 'Accountant');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT_OCC', '02', 1, 'Engineer');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT_OCC', '03', 1, 'Lawyer');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT_OCC', '04', 1, 'Insurance Agent');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT_OCC', '05', 1, 'Teacher');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CLIENT_OCC', '99', 1, 'Other');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'QUALIFICATION-CODE', '001', 1, 'Agent Licence');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'QUALIFICATION-CODE', '002', 1, 'Broker Licence');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'QUALIFICATION-CODE', '003', 1, 'Loss Adjuster Licence');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'QUALIFICATION-CODE', '004', 1, 'Bachelor Degree');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'QUALIFICATION-CODE', '005', 1, 'Chartered Insurer');

@@ -1,6 +1,9 @@
 // A producer's contacts and bio data as a clerk keeps them from the producer detail screen.
 #include "tests/scenarios/scenario_fixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -172,6 +175,79 @@ TEST_F(ProducerContactScenario, FirstContactOfAProducerIsStored) {
     clickOn("frmProducerDetailA", "cmdContacts");
     ASSERT_TRUE(waitForWindow("frmProducerContact")) << activeWindow().toStdString();
     EXPECT_EQ(cell("frmProducerContact", "grdContact", 0, 2), "Zhou 86");
+}
+
+// The bio data kept from the detail screen: the personal data and a qualification picked in the
+// grid with its location and date are saved with OK and are there when the screen is opened again.
+TEST_F(ProducerContactScenario, BioDataAndAQualificationAreSavedAndReadBack) {
+    ASSERT_NO_FATAL_FAILURE(openForChange("Eastern", "BRK001"));
+    clickOn("frmProducerDetailA", "cmdBioDetail");
+    ASSERT_TRUE(waitForWindow("frmProducerBioDetail")) << activeWindow().toStdString() << boxText().toStdString();
+    EXPECT_EQ(boxOf("frmProducerBioDetail", "txtProdName").trimmed(), "Eastern Harbour Brokers Ltd");
+    EXPECT_TRUE(enabled("frmProducerBioDetail", "cmdOK"));
+
+    clickOn("frmProducerBioDetail", "txtProdBirthDt");
+    x.key("Home");
+    x.type("05/20/1980");
+    x.key("Tab");
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    pick("frmProducerBioDetail", "cmbProducerSex", "Fem");
+    pick("frmProducerBioDetail", "cmbProdOcc", "Ins");
+    clickOn("frmProducerBioDetail", "txtPassport");
+    x.type("E123456");
+    clickOn("frmProducerBioDetail", "optFullTime", {8, 8});
+
+    // The qualification from the grid's list, then its location typed on the grid and its date.
+    x.doubleClick(cellAt("frmProducerBioDetail", "grdGridBio", 0, "Qualification"));
+    ASSERT_TRUE(waitUntil([] { return control("frmProducerBioDetail", "cmbGridOption")->isVisible(); }, 5000));
+    pick("frmProducerBioDetail", "cmbGridOption", "Broker");
+    ASSERT_TRUE(waitUntil([] {
+        return cell("frmProducerBioDetail", "grdGridBio", 0, 0).startsWith("Broker Licence");
+    })) << cell("frmProducerBioDetail", "grdGridBio", 0, 0).toStdString();
+    x.click(cellAt("frmProducerBioDetail", "grdGridBio", 0, "Location(s)"));
+    x.type("Shanghai");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] { return cell("frmProducerBioDetail", "grdGridBio", 0, 1) == "Shanghai"; }))
+        << cell("frmProducerBioDetail", "grdGridBio", 0, 1).toStdString();
+    x.click(cellAt("frmProducerBioDetail", "grdGridBio", 0, "Dates"));
+    clickOn("frmProducerBioDetail", "txtDate");
+    x.key("Home");
+    x.type("06/30/2005");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] { return cell("frmProducerBioDetail", "grdGridBio", 0, 2) == "06/30/2005"; }))
+        << cell("frmProducerBioDetail", "grdGridBio", 0, 2).toStdString() << boxText().toStdString();
+    EXPECT_EQ(cell("frmProducerBioDetail", "grdGridBio", 0, 3), "I");
+    shoot("bio-data");
+
+    clickOn("frmProducerBioDetail", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+    EXPECT_EQ(sqlCount("SELECT count(*) FROM tprdrbio WHERE producer_cd = 'BRK001' AND bio_no = 0 "
+                       "AND sex_cd = 'F' AND occupation_cd = '04' AND passport_no = 'E123456' "
+                       "AND full_time_fg = 'Y' AND birth_dt >= '1980-05-20' AND birth_dt < '1980-05-21'"),
+              1);
+    EXPECT_EQ(sqlCount("SELECT count(*) FROM tprdrbio WHERE producer_cd = 'BRK001' AND bio_no = 1 "
+                       "AND qual_cd = '02' AND qual_location = 'Shanghai' AND qual_dt >= '2005-06-30' "
+                       "AND qual_dt < '2005-07-01'"),
+              1);
+
+    clickOn("frmProducerDetailA", "cmdBioDetail");
+    ASSERT_TRUE(waitForWindow("frmProducerBioDetail")) << activeWindow().toStdString() << boxText().toStdString();
+    EXPECT_EQ(boxOf("frmProducerBioDetail", "txtProdBirthDt"), "05/20/1980");
+    EXPECT_EQ(boxOf("frmProducerBioDetail", "txtPassport"), "E123456");
+    EXPECT_TRUE(Look<bool>([] {
+        return qobject_cast<QAbstractButton*>(control("frmProducerBioDetail", "optFullTime"))->isChecked();
+    }));
+    EXPECT_TRUE(Look<QString>([] {
+                    return qobject_cast<QComboBox*>(control("frmProducerBioDetail", "cmbProducerSex"))->currentText();
+                }).startsWith("Female"));
+    EXPECT_TRUE(cell("frmProducerBioDetail", "grdGridBio", 0, 0).startsWith("Broker Licence"));
+    EXPECT_EQ(cell("frmProducerBioDetail", "grdGridBio", 0, 1), "Shanghai");
+    EXPECT_EQ(cell("frmProducerBioDetail", "grdGridBio", 0, 2), "06/30/2005");
+    EXPECT_EQ(cell("frmProducerBioDetail", "grdGridBio", 0, 3), "F");
+    shoot("bio-data-reopened");
+    clickOn("frmProducerBioDetail", "cmdCancel");
+    EXPECT_EQ(answerBox("y"), "Do you want to leave this screen? Changes not saved will be lost.");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString();
 }
 
 }  // namespace KORU_FILE_NS

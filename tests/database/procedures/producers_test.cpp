@@ -349,6 +349,59 @@ TEST_P(ProducerProcedures, ContactsOfAProducerStoredReadAndDeleted) {
     EXPECT_TRUE(firstResult(run("exec lad_select_tcontref_Phones 'CHN001', " + phoneKey)).rows.isEmpty());
 }
 
+// The bio data: the personal data in its own row, each qualification kept once by its code (a
+// second write changes it), both reads, and the delete of the one row of that number and code.
+TEST_P(ProducerProcedures, BioDataAndQualificationsStoredReadAndDeleted) {
+    ASSERT_TRUE(run("insert into tproducer (ref_group_cd, producer_cd, first_name, last_name, producer_no, ind_org_ind) "
+                    "values ('CHN001', 'P86', 'Mei', 'Wu', 86, 'I')")
+                    .ok);
+    const auto write = [&](const QString& qual, const QString& locDt, const QString& state) {
+        return run("exec cl_cr_tprdrbio_priu 'CHN001', 'P86', 0, '04', '05/20/1980', 'F', '" + qual + "', '" +
+                   locDt + "', 'CL', 'tester', 'Y', 'E123456', '110101', '001', '" + state + "'");
+    };
+    EXPECT_EQ(value(write(" ", " ", "I")), "0");
+    EXPECT_EQ(value(write("02", "Shanghai~06/30/2005", "I")), "1");
+    EXPECT_EQ(value(write("01", "Beijing~", "I")), "2");
+    EXPECT_EQ(value(write("02", "Hangzhou~07/01/2006", "U")), "1");  // the same code: changed
+
+    const auto all = firstResult(run("exec cl_cr_tprdrbio_prs 'CHN001', 'P86'"));
+    ASSERT_EQ(all.rows.size(), 2);
+    EXPECT_EQ(all.rows[0], (QStringList{"P86", "1", "02", "", "Hangzhou~Jul  1 2006 12:00:00:000AM", "Mei Wu",
+                                        "May 20 1980 12:00:00:000AM", "F", "04", "Y", "E123456", "110101"}));
+    EXPECT_EQ(all.rows[1].value(4), "Beijing~");
+    const auto quals = firstResult(run("exec cl_cr_tprdrbio_prs 'CHN001', 'P86','R'"));
+    ASSERT_EQ(quals.rows.size(), 2);
+    EXPECT_EQ(quals.rows[1], (QStringList{"2", "01", "", "Beijing~"}));
+
+    // The delete needs the row's own number and code.
+    EXPECT_EQ(value(run("exec cl_cr_tprdrbio_prd 'CHN001', 'P86', 2, '02'")), "0");
+    EXPECT_EQ(value(run("exec cl_cr_tprdrbio_prd 'CHN001', 'P86', 1, '02'")), "1");
+    const auto left = firstResult(run("exec cl_cr_tprdrbio_prs 'CHN001', 'P86'"));
+    ASSERT_EQ(left.rows.size(), 1);
+    EXPECT_EQ(left.rows[0].value(2), "01");
+
+    // Without qualifications the one row carries the personal data only; no row for a stranger.
+    EXPECT_EQ(value(run("exec cl_cr_tprdrbio_prd 'CHN001', 'P86', 2, '01'")), "1");
+    const auto bare = firstResult(run("exec cl_cr_tprdrbio_prs 'CHN001', 'P86'"));
+    ASSERT_EQ(bare.rows.size(), 1);
+    EXPECT_EQ(bare.rows[0].value(1), "");
+    EXPECT_EQ(bare.rows[0].value(10), "E123456");
+    EXPECT_TRUE(firstResult(run("exec cl_cr_tprdrbio_prs 'CHN001', 'NOBODY'")).rows.isEmpty());
+}
+
+TEST_P(ProducerProcedures, BioDataWriteRefusesAStrangerAndANonDate) {
+    ASSERT_TRUE(run("insert into tproducer (ref_group_cd, producer_cd, last_name, producer_no, ind_org_ind) "
+                    "values ('CHN001', 'P86', 'Wu', 86, 'I')")
+                    .ok);
+    EXPECT_TRUE(expectRefused("exec cl_cr_tprdrbio_priu 'CHN001', 'NOBODY', 0, '', ' ', '', ' ', ' ', 'CL', "
+                              "'tester', '', '', '', '001', 'I'")
+                    .contains("NOBODY"));
+    EXPECT_TRUE(expectRefused("exec cl_cr_tprdrbio_priu 'CHN001', 'P86', 0, '', ' ', '', '02', 'Wuhan~13/45/2005', "
+                              "'CL', 'tester', '', '', '', '001', 'I'")
+                    .contains("13/45/2005"));
+    EXPECT_EQ(value(run("select count(*) from tprdrbio")), "0");
+}
+
 KORU_INSTANTIATE_STORES(ProducerProcedures);
 
 }  // namespace
