@@ -47,6 +47,20 @@ CREATE TABLE IF NOT EXISTS tpprptyw (
     bi_split_fg        char(1),
     -- 'Y': the section is one half of a PD/BI pair
     pd_bi_fg           char(1),
+    -- the rest of the property screen's record: construction, protections, exposure percentages
+    constr_cd          varchar(10),
+    abonnement_fg      char(1),
+    elec_verified_fg   char(1),
+    hro_cd             varchar(10),
+    mas_pct            numeric(12,6),
+    pml_pct            numeric(12,6),
+    mfl_pct            numeric(12,6),
+    prop_desc          varchar(255),
+    local_occ_cd       varchar(10),
+    year_built         int,
+    sprinkler_fg       char(1),
+    sprinkler_pct      numeric(12,6),
+    fire_brigade_cd    varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -93,6 +107,20 @@ CREATE TABLE IF NOT EXISTS tpprpty (
     bi_split_fg        char(1),
     -- 'Y': the section is one half of a PD/BI pair
     pd_bi_fg           char(1),
+    -- the rest of the property screen's record: construction, protections, exposure percentages
+    constr_cd          varchar(10),
+    abonnement_fg      char(1),
+    elec_verified_fg   char(1),
+    hro_cd             varchar(10),
+    mas_pct            numeric(12,6),
+    pml_pct            numeric(12,6),
+    mfl_pct            numeric(12,6),
+    prop_desc          varchar(255),
+    local_occ_cd       varchar(10),
+    year_built         int,
+    sprinkler_fg       char(1),
+    sprinkler_pct      numeric(12,6),
+    fire_brigade_cd    varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
