@@ -246,6 +246,27 @@ engine::Signature propertyRecordSignature() {
     return engine::Signature(std::move(params));
 }
 
+// Writes the columns named into the row the condition finds, or into a new row that also takes the
+// key columns' values.
+void updateOrInsert(ProcContext& ctx, const QString& table, bool exists, QStringList names, QVariantList values,
+                    const QString& where, const QVariantList& whereParams, const QStringList& keyNames,
+                    const QVariantList& keyValues) {
+    if (exists) {
+        QStringList sets;
+        for (const QString& n : names) sets << n + QStringLiteral(" = ?");
+        ctx.store().exec(QStringLiteral("UPDATE %1 SET ").arg(table) + sets.join(QStringLiteral(", ")) + where,
+                         values + whereParams);
+        return;
+    }
+    names += keyNames;
+    values += keyValues;
+    QStringList marks;
+    for (qsizetype i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
+    ctx.store().exec(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        values);
+}
+
 // (WIP, iteration, office, policy, certificate, renewal, endorsement, section number, risk number,
 // location, the screen's codes, flags and percentages ...: 87 values) -> 1 when stored. The
 // section's line-of-business row takes the property details; a section the worksheet has not
@@ -298,21 +319,10 @@ void writePropertyRecord(ProcContext& ctx, bool update) {
                        .arg(sectNo));
         return;
     }
-    if (exists) {
-        QStringList sets;
-        for (const QString& n : names) sets << n + QStringLiteral(" = ?");
-        ctx.store().exec(QStringLiteral("UPDATE tpprptyw SET ") + sets.join(QStringLiteral(", ")) + where,
-                         values + key);
-    } else {
-        names << QStringLiteral("wip_no") << QStringLiteral("wip_iter_no") << QStringLiteral("sect_no")
-              << QStringLiteral("risk_no") << QStringLiteral("cov_no");
-        values << wip << ctx.trimmed(1) << sectNo << riskNo << 0;
-        QStringList marks;
-        for (qsizetype i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
-        ctx.store().exec(QStringLiteral("INSERT INTO tpprptyw (%1) VALUES (%2)")
-                             .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                         values);
-    }
+    updateOrInsert(ctx, QStringLiteral("tpprptyw"), exists, names, values, where, key,
+                   {QStringLiteral("wip_no"), QStringLiteral("wip_iter_no"), QStringLiteral("sect_no"),
+                    QStringLiteral("risk_no"), QStringLiteral("cov_no")},
+                   {wip, ctx.trimmed(1), sectNo, riskNo, 0});
     // The description the screen shows for the section: its location's name until it has one.
     ctx.store().exec(QStringLiteral("UPDATE tpprptyw SET loc_desc = (SELECT MAX(l.loc_nm) FROM tlocatew l "
                                     "WHERE l.wip_no = tpprptyw.wip_no AND l.wip_iter_no = tpprptyw.wip_iter_no "
@@ -413,21 +423,12 @@ void writeChinaRecord(ProcContext& ctx) {
     names << QStringLiteral("local_authority_ind");
     values << (ctx.trimmed(30) == u"1" ? QStringLiteral("Y") : QStringLiteral("N"));
     const QVariantList where = chinaWhere(key);
-    if (!ctx.store().query(QStringLiteral("SELECT 1 FROM tpprptyw_chn") + kChinaKeyWhere, where).rows.isEmpty()) {
-        QStringList sets;
-        for (const QString& n : names) sets << n + QStringLiteral(" = ?");
-        ctx.store().exec(QStringLiteral("UPDATE tpprptyw_chn SET ") + sets.join(QStringLiteral(", ")) + kChinaKeyWhere,
-                         values + where);
-    } else {
-        names << QStringLiteral("wip_no") << QStringLiteral("wip_iter_no") << QStringLiteral("loc_no")
-              << QStringLiteral("section_cd");
-        values += key;
-        QStringList marks;
-        for (qsizetype i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
-        ctx.store().exec(QStringLiteral("INSERT INTO tpprptyw_chn (%1) VALUES (%2)")
-                             .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                         values);
-    }
+    const bool exists =
+        !ctx.store().query(QStringLiteral("SELECT 1 FROM tpprptyw_chn") + kChinaKeyWhere, where).rows.isEmpty();
+    updateOrInsert(ctx, QStringLiteral("tpprptyw_chn"), exists, names, values, kChinaKeyWhere, where,
+                   {QStringLiteral("wip_no"), QStringLiteral("wip_iter_no"), QStringLiteral("loc_no"),
+                    QStringLiteral("section_cd")},
+                   key);
     ctx.selectResult(QStringLiteral("SELECT 1 AS stored"));
 }
 
