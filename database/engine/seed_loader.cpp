@@ -494,6 +494,22 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
                                         QString::fromLatin1(type));
          }},
+        // The rest of the property details of a section's line-of-business row, as its screen
+        // saves them.
+        {35, [](Store& store) {
+             const std::pair<const char*, const char*> columns[] = {
+                 {"constr_cd", "varchar(10)"},     {"abonnement_fg", "char(1)"},
+                 {"elec_verified_fg", "char(1)"},  {"hro_cd", "varchar(10)"},
+                 {"mas_pct", "numeric(12,6)"},     {"pml_pct", "numeric(12,6)"},
+                 {"mfl_pct", "numeric(12,6)"},     {"prop_desc", "varchar(255)"},
+                 {"local_occ_cd", "varchar(10)"},  {"year_built", "int"},
+                 {"sprinkler_fg", "char(1)"},      {"sprinkler_pct", "numeric(12,6)"},
+                 {"fire_brigade_cd", "varchar(10)"}};
+             for (const char* table : {"tpprptyw", "tpprpty"})
+                 for (const auto& [column, type] : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
+         }},
         // The business interruption values of a risk and the fire rate of a coverage extension.
         {36, [](Store& store) {
              for (const char* table : {"tpprptyw", "tpprpty"}) {

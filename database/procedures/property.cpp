@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 
+#include <utility>
 #include <vector>
 
 namespace koru::procedures {
@@ -335,6 +336,337 @@ void registerRiskValueProcedures(engine::Catalogue& catalogue) {
         fireParams.emplace_back(name, at == 16 || at == 38 ? Arg::Number : Arg::Text, nullptr);
     }
     catalogue.add("cl_chl_tcovextnw_pru", saveFireRate, engine::Signature(std::move(fireParams)));
+// --- The property details save: the section's record, its China record, its further details ---
+
+namespace {
+
+constexpr qint32 kPropertyKeyRefused = 20580;
+constexpr qint32 kPropertyNumberRefused = 20581;
+constexpr qint32 kPropertyPercentRefused = 20582;
+constexpr qint32 kPropertyUpdateMissing = 20583;
+constexpr qint32 kFurtherDetailRefused = 20584;
+
+// A whole-number argument not below 0, else refused by its name.
+bool countArg(ProcContext& ctx, int i, const QString& what, qint64* out) {
+    const qint64 v = ctx.integer(i).value_or(0);
+    if (v < 0) {
+        refuseCall(ctx, kPropertyNumberRefused,
+                   QStringLiteral("The %1 %2 is not a number the property details can hold.").arg(what).arg(v));
+        return false;
+    }
+    *out = v;
+    return true;
+}
+
+// A percentage not below 0 (and, capped, not above 100), else refused by its name.
+bool percentArg(ProcContext& ctx, int i, const QString& what, bool capped) {
+    const Currency v = ctx.amount(i).value_or(Currency());
+    if (v < Currency() || (capped && v > Currency::fromWhole(100))) {
+        refuseCall(ctx, kPropertyPercentRefused,
+                   QStringLiteral("The %1 must be a percentage%2.")
+                       .arg(what, capped ? QStringLiteral(" from 0 to 100") : QStringLiteral(" not below 0")));
+        return false;
+    }
+    return true;
+}
+
+QString flagArg(ProcContext& ctx, int i) {
+    return ctx.trimmed(i).compare(QStringLiteral("Y"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Y")
+                                                                                   : QStringLiteral("N");
+}
+
+// The section record's values by argument position (from 0) and the column each goes to; the
+// positions between are the caller's fixed fillers.
+struct RecordArg {
+    int at;
+    const char* column;
+    enum Kind { Text, Flag, Percent, Whole } kind;
+};
+constexpr RecordArg kRecordArgs[] = {
+    {2, "policy_iss_off_cd", RecordArg::Text},    {3, "policy_no", RecordArg::Text},
+    {5, "renewal_cert_no", RecordArg::Text},      {10, "constr_cd", RecordArg::Text},
+    {11, "local_risk_cd", RecordArg::Text},       {13, "interconn_fg", RecordArg::Flag},
+    {15, "sic_cd", RecordArg::Text},              {16, "hazard_grade_cd", RecordArg::Text},
+    {17, "prop_desc", RecordArg::Text},           {18, "abonnement_fg", RecordArg::Flag},
+    {19, "elec_verified_fg", RecordArg::Flag},    {20, "hro_cd", RecordArg::Text},
+    {21, "hro_rate", RecordArg::Percent},         {22, "pml_pct", RecordArg::Percent},
+    {23, "mas_pct", RecordArg::Percent},          {24, "key_loc_fg", RecordArg::Flag},
+    {26, "userid_cd", RecordArg::Text},           {28, "qual_grade_cd", RecordArg::Text},
+    {29, "src_sys_id", RecordArg::Text},          {30, "app_mode", RecordArg::Text},
+    {42, "icc_cd", RecordArg::Text},              {49, "mti_fg", RecordArg::Flag},
+    {50, "replacement_cost_fg", RecordArg::Flag}, {56, "local_occ_cd", RecordArg::Text},
+    {79, "sic_dtl_cd", RecordArg::Text},          {80, "mfl_pct", RecordArg::Percent},
+    {82, "no_of_stories", RecordArg::Whole},      {83, "year_built", RecordArg::Whole},
+    {84, "sprinkler_fg", RecordArg::Flag},        {85, "sprinkler_pct", RecordArg::Percent},
+    {86, "fire_brigade_cd", RecordArg::Text},
+};
+constexpr int kRecordArgCount = 87;
+
+// The kinds of the 87 values: the key first (required), then texts but for the numbers below.
+engine::Signature propertyRecordSignature() {
+    static const std::vector<std::pair<int, Arg>> numbers = {
+        {4, Arg::Integer},  {6, Arg::Integer},  {7, Arg::Integer},  {8, Arg::Integer}, {9, Arg::Integer},
+        {21, Arg::Number},  {22, Arg::Number},  {23, Arg::Number},  {35, Arg::Number}, {36, Arg::Number},
+        {37, Arg::Number},  {38, Arg::Number},  {39, Arg::Number},  {45, Arg::Number}, {46, Arg::Number},
+        {47, Arg::Number},  {48, Arg::Number},  {52, Arg::Number},  {66, Arg::Number}, {67, Arg::Number},
+        {68, Arg::Number},  {69, Arg::Number},  {70, Arg::Number},  {71, Arg::Number}, {72, Arg::Number},
+        {73, Arg::Number},  {75, Arg::Number},  {78, Arg::Number},  {80, Arg::Number}, {82, Arg::Integer},
+        {83, Arg::Integer}, {85, Arg::Number}};
+    std::vector<engine::Param> params;
+    for (int i = 0; i < kRecordArgCount; ++i) {
+        Arg kind = Arg::Text;
+        for (const auto& [at, k] : numbers)
+            if (at == i) kind = k;
+        const QByteArray name = "@value" + QByteArray::number(i + 1);
+        if (i < 10) params.emplace_back(name.constData(), kind);
+        else params.emplace_back(name.constData(), kind, nullptr);
+    }
+    return engine::Signature(std::move(params));
+}
+
+// Writes the columns named into the row the condition finds, or into a new row that also takes the
+// key columns' values.
+void updateOrInsert(ProcContext& ctx, const QString& table, bool exists, QStringList names, QVariantList values,
+                    const QString& where, const QVariantList& whereParams, const QStringList& keyNames,
+                    const QVariantList& keyValues) {
+    if (exists) {
+        QStringList sets;
+        for (const QString& n : names) sets << n + QStringLiteral(" = ?");
+        ctx.store().exec(QStringLiteral("UPDATE %1 SET ").arg(table) + sets.join(QStringLiteral(", ")) + where,
+                         values + whereParams);
+        return;
+    }
+    names += keyNames;
+    values += keyValues;
+    QStringList marks;
+    for (qsizetype i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
+    ctx.store().exec(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        values);
+}
+
+// (WIP, iteration, office, policy, certificate, renewal, endorsement, section number, risk number,
+// location, the screen's codes, flags and percentages ...: 87 values) -> 1 when stored. The
+// section's line-of-business row takes the property details; a section the worksheet has not
+// written yet gets its row here, described by its location's name. The update refuses a section
+// without a row.
+void writePropertyRecord(ProcContext& ctx, bool update) {
+    if (!requireWipKey(ctx, 0, kPropertyKeyRefused,
+                       QStringLiteral("The property details of a section need the WIP and its iteration.")))
+        return;
+    qint64 sectNo = 0, riskNo = 0, locNo = 0, stories = 0, year = 0;
+    bool sectCdGiven = false;
+    const qint64 sectCd = ctx.trimmed(25).toLongLong(&sectCdGiven);
+    if (!countArg(ctx, 7, QStringLiteral("section number"), &sectNo) ||
+        !countArg(ctx, 8, QStringLiteral("risk number"), &riskNo) ||
+        !countArg(ctx, 9, QStringLiteral("location number"), &locNo) ||
+        !countArg(ctx, 82, QStringLiteral("number of stories"), &stories) ||
+        !countArg(ctx, 83, QStringLiteral("year built"), &year))
+        return;
+    if (!sectCdGiven || sectCd < 0) {
+        refuseCall(ctx, kPropertyNumberRefused,
+                   QStringLiteral("The section code '%1' is not a number the property details can hold.")
+                       .arg(ctx.trimmed(25)));
+        return;
+    }
+    if (!percentArg(ctx, 85, QStringLiteral("sprinklered percentage"), true) ||
+        !percentArg(ctx, 22, QStringLiteral("PML"), false) || !percentArg(ctx, 23, QStringLiteral("MAS"), false) ||
+        !percentArg(ctx, 80, QStringLiteral("MFL"), false) || !percentArg(ctx, 21, QStringLiteral("HRO rate"), false))
+        return;
+
+    QStringList names{QStringLiteral("loc_no"), QStringLiteral("sect_cd"), QStringLiteral("certificate_no"),
+                      QStringLiteral("endorsement_no")};
+    QVariantList values{locNo, sectCd, ctx.integer(4).value_or(0), ctx.integer(6).value_or(0)};
+    for (const RecordArg& a : kRecordArgs) {
+        names << QLatin1String(a.column);
+        switch (a.kind) {
+        case RecordArg::Text: values << ctx.trimmed(a.at); break;
+        case RecordArg::Flag: values << flagArg(ctx, a.at); break;
+        case RecordArg::Percent: values << amountOrZero(ctx, a.at); break;
+        case RecordArg::Whole: values << ctx.integer(a.at).value_or(0); break;
+        }
+    }
+    const QString wip = ctx.trimmed(0);
+    const QVariantList key = QVariantList{wip} + iterationSpellings(ctx.trimmed(1)) + QVariantList{sectNo, riskNo};
+    const QString where =
+        QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND sect_no = ? AND risk_no = ? AND cov_no = 0");
+    const bool exists = !ctx.store().query(QStringLiteral("SELECT 1 FROM tpprptyw") + where, key).rows.isEmpty();
+    if (update && !exists) {
+        refuseCall(ctx, kPropertyUpdateMissing,
+                   QStringLiteral("Section %1 has no property details to change: they may have been removed meanwhile.")
+                       .arg(sectNo));
+        return;
+    }
+    updateOrInsert(ctx, QStringLiteral("tpprptyw"), exists, names, values, where, key,
+                   {QStringLiteral("wip_no"), QStringLiteral("wip_iter_no"), QStringLiteral("sect_no"),
+                    QStringLiteral("risk_no"), QStringLiteral("cov_no")},
+                   {wip, ctx.trimmed(1), sectNo, riskNo, 0});
+    // The description the screen shows for the section: its location's name until it has one.
+    ctx.store().exec(QStringLiteral("UPDATE tpprptyw SET loc_desc = (SELECT MAX(l.loc_nm) FROM tlocatew l "
+                                    "WHERE l.wip_no = tpprptyw.wip_no AND l.wip_iter_no = tpprptyw.wip_iter_no "
+                                    "AND l.loc_no = tpprptyw.loc_no)") +
+                         where + QStringLiteral(" AND loc_desc IS NULL"),
+                     key);
+    ctx.selectResult(QStringLiteral("SELECT 1 AS stored"));
+}
+
+// The China record's columns by argument position (from 0); positions 23 and 25 carry nothing.
+struct ChinaArg {
+    int at;
+    const char* column;
+    enum Kind { Text, Whole, Amount } kind;
+};
+constexpr ChinaArg kChinaArgs[] = {
+    {4, "product_cd", ChinaArg::Text},
+    {5, "pd_bi_cd", ChinaArg::Text},
+    {6, "overall_risk_pct", ChinaArg::Amount},
+    {7, "sprinkler_fg", ChinaArg::Whole},
+    {8, "sprinkler_pct", ChinaArg::Amount},
+    {9, "total_sum_insured", ChinaArg::Amount},
+    {10, "mas_pct", ChinaArg::Amount},
+    {11, "mas_amt", ChinaArg::Amount},
+    {12, "mfl_pct", ChinaArg::Amount},
+    {13, "mfl_amt", ChinaArg::Amount},
+    {14, "pml_pct", ChinaArg::Amount},
+    {15, "pml_amt", ChinaArg::Amount},
+    {16, "related_policy_no", ChinaArg::Text},
+    {17, "related_location_no", ChinaArg::Whole},
+    {18, "annual_rate_pct", ChinaArg::Amount},
+    {19, "max_922", ChinaArg::Amount},
+    {20, "risk_desc", ChinaArg::Text},
+    {21, "plant_year", ChinaArg::Whole},
+    {22, "fire_brigade_resp_time", ChinaArg::Text},
+    {24, "maintenance_period_months", ChinaArg::Amount},
+    {26, "earthquake_limit", ChinaArg::Amount},
+    {27, "storm_limit", ChinaArg::Amount},
+    {28, "src_sys_id", ChinaArg::Text},
+    {29, "userid_cd", ChinaArg::Text},
+    {31, "munich_hazard_eq", ChinaArg::Text},
+    {32, "contract_months", ChinaArg::Amount},
+    {33, "tpl_limit", ChinaArg::Amount},
+    {34, "testing_period", ChinaArg::Text},
+    {35, "risk_cd", ChinaArg::Whole},
+};
+
+engine::Signature chinaRecordSignature() {
+    std::vector<engine::Param> params{"@wip_no", "@wip_iter_no", {"@loc_no", Arg::Integer},
+                                      {"@section_cd", Arg::Integer}};
+    for (int i = 4; i < 36; ++i) {
+        Arg kind = Arg::Text;
+        for (const ChinaArg& a : kChinaArgs)
+            if (a.at == i && a.kind != ChinaArg::Text) kind = a.kind == ChinaArg::Whole ? Arg::Integer : Arg::Number;
+        if (i == 24 || i == 25) kind = Arg::Number;
+        const QByteArray name = "@value" + QByteArray::number(i + 1);
+        params.emplace_back(name.constData(), kind, nullptr);
+    }
+    return engine::Signature(std::move(params));
+}
+
+// The key of a section's China record and further details: WIP, iteration, location, section.
+bool sectionKey(ProcContext& ctx, QVariantList* key) {
+    if (!requireWipKey(ctx, 0, kPropertyKeyRefused,
+                       QStringLiteral("The property details of a section need the WIP and its iteration.")))
+        return false;
+    qint64 loc = 0, section = 0;
+    if (!countArg(ctx, 2, QStringLiteral("location number"), &loc) ||
+        !countArg(ctx, 3, QStringLiteral("section number"), &section))
+        return false;
+    *key = {ctx.trimmed(0), ctx.trimmed(1), loc, section};
+    return true;
+}
+
+const QString kChinaKeyWhere =
+    QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND section_cd = ?");
+
+QVariantList chinaWhere(const QVariantList& key) {
+    return QVariantList{key[0]} + iterationSpellings(key[1].toString()) + QVariantList{key[2], key[3]};
+}
+
+// (WIP, iteration, location, section, product, PD/BI, ... : 36 values) -> the section's China
+// record, written or rewritten.
+void writeChinaRecord(ProcContext& ctx) {
+    QVariantList key;
+    if (!sectionKey(ctx, &key)) return;
+    if (!percentArg(ctx, 8, QStringLiteral("sprinklered percentage"), true)) return;
+    QStringList names;
+    QVariantList values;
+    for (const ChinaArg& a : kChinaArgs) {
+        names << QLatin1String(a.column);
+        switch (a.kind) {
+        case ChinaArg::Text: values << ctx.trimmed(a.at); break;
+        case ChinaArg::Whole: values << ctx.integer(a.at).value_or(0); break;
+        case ChinaArg::Amount: values << amountOrZero(ctx, a.at); break;
+        }
+    }
+    names << QStringLiteral("local_authority_ind");
+    values << (ctx.trimmed(30) == u"1" ? QStringLiteral("Y") : QStringLiteral("N"));
+    const QVariantList where = chinaWhere(key);
+    const bool exists =
+        !ctx.store().query(QStringLiteral("SELECT 1 FROM tpprptyw_chn") + kChinaKeyWhere, where).rows.isEmpty();
+    updateOrInsert(ctx, QStringLiteral("tpprptyw_chn"), exists, names, values, kChinaKeyWhere, where,
+                   {QStringLiteral("wip_no"), QStringLiteral("wip_iter_no"), QStringLiteral("loc_no"),
+                    QStringLiteral("section_cd")},
+                   key);
+    ctx.selectResult(QStringLiteral("SELECT 1 AS stored"));
+}
+
+// (WIP, iteration, location, section) -> the section's further details are gone.
+void deleteFurtherDetails(ProcContext& ctx) {
+    QVariantList key;
+    if (!sectionKey(ctx, &key)) return;
+    ctx.store().exec(QStringLiteral("DELETE FROM tpprptyw_adtnl") + kChinaKeyWhere, chinaWhere(key));
+    ctx.selectResult(QStringLiteral("SELECT 1 AS stored"));
+}
+
+// (WIP, iteration, location, section, product, code type, place, code, source, user, mode) ->
+// one more further detail of the section.
+void insertFurtherDetail(ProcContext& ctx) {
+    QVariantList key;
+    if (!sectionKey(ctx, &key)) return;
+    const QString list = ctx.trimmed(5), code = ctx.trimmed(7);
+    const qint64 seq = ctx.integer(6).value_or(0);
+    if (list.isEmpty() || code.isEmpty() || seq < 1) {
+        refuseCall(ctx, kFurtherDetailRefused,
+                   QStringLiteral("A further detail of a section needs its code list, a place from 1 and a code."));
+        return;
+    }
+    const QVariantList where = chinaWhere(key) + QVariantList{list, seq};
+    if (!ctx.store()
+             .query(QStringLiteral("SELECT 1 FROM tpprptyw_adtnl") + kChinaKeyWhere +
+                        QStringLiteral(" AND list_nm = ? AND seq_no = ?"),
+                    where)
+             .rows.isEmpty()) {
+        refuseCall(ctx, kFurtherDetailRefused,
+                   QStringLiteral("The section already has a %1 in place %2.").arg(list).arg(seq));
+        return;
+    }
+    ctx.store().exec(QStringLiteral("INSERT INTO tpprptyw_adtnl (wip_no, wip_iter_no, loc_no, section_cd, list_nm, "
+                                    "seq_no, item_cd, product_cd, src_sys_id, userid_cd, app_mode) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     key + QVariantList{list, seq, code, ctx.trimmed(4), ctx.trimmed(8), ctx.trimmed(9),
+                                        ctx.trimmed(10)});
+    ctx.selectResult(QStringLiteral("SELECT 1 AS stored"));
+}
+
+void registerPropertySave(engine::Catalogue& catalogue) {
+    const engine::Param location{"@location_no", Arg::Integer}, sectNo{"@sect_no", Arg::Integer},
+        riskNo{"@risk_no", Arg::Integer, 0};
+    // The save's existence check: any row of the section is its record.
+    catalogue.add("cl_chl_property_prs", propertyRecord,
+                  {"@wip_no", "@wip_iter_no", location, sectNo, riskNo, {"@language_id", Arg::Integer, 1}},
+                  engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_PROPERTY_PRI", [](ProcContext& ctx) { writePropertyRecord(ctx, false); },
+                  propertyRecordSignature());
+    catalogue.add("CL_CHN_PROPERTY_PRU", [](ProcContext& ctx) { writePropertyRecord(ctx, true); },
+                  propertyRecordSignature());
+    catalogue.add("CL_CHN_INSUPD_TPPRPTYW_CHN", writeChinaRecord, chinaRecordSignature());
+    catalogue.add("CL_CHN_DEL_TPPRPTYW_ADTNL_CHN", deleteFurtherDetails,
+                  {"@wip_no", "@wip_iter_no", {"@loc_no", Arg::Integer}, {"@section_cd", Arg::Integer}});
+    catalogue.add("CL_CHN_INS_TPPRPTYW_ADTNL_CHN", insertFurtherDetail,
+                  {"@wip_no", "@wip_iter_no", {"@loc_no", Arg::Integer}, {"@section_cd", Arg::Integer},
+                   "@product_cd", "@list_nm", {"@seq_no", Arg::Integer}, "@item_cd",
+                   {"@src_sys_id", Arg::Text, nullptr}, {"@userid_cd", Arg::Text, nullptr},
+                   {"@app_mode", Arg::Text, nullptr}});
 }
 
 }  // namespace
@@ -376,6 +708,7 @@ void registerPropertyProcedures(engine::Catalogue& catalogue) {
                                      {"@enquiry_fg", Arg::Text, "N"}};
     catalogue.add("CL_CHN_GET_TPPRPTY_CHN", chinaRecord, chinaKey, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_GET_TPPRPTY_ADTNL_CHN", chinaFurtherDetails, chinaKey, engine::Access::ReadsOnly);
+    registerPropertySave(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -50,6 +50,20 @@ CREATE TABLE IF NOT EXISTS tpprptyw (
     -- business interruption of a risk: indemnity period in months (0-36), BI value (0-3)
     indemnity_period_months int,
     bi_value           numeric(5,2),
+    -- the rest of the property screen's record: construction, protections, exposure percentages
+    constr_cd          varchar(10),
+    abonnement_fg      char(1),
+    elec_verified_fg   char(1),
+    hro_cd             varchar(10),
+    mas_pct            numeric(12,6),
+    pml_pct            numeric(12,6),
+    mfl_pct            numeric(12,6),
+    prop_desc          varchar(255),
+    local_occ_cd       varchar(10),
+    year_built         int,
+    sprinkler_fg       char(1),
+    sprinkler_pct      numeric(12,6),
+    fire_brigade_cd    varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -99,6 +113,20 @@ CREATE TABLE IF NOT EXISTS tpprpty (
     -- business interruption of a risk: indemnity period in months (0-36), BI value (0-3)
     indemnity_period_months int,
     bi_value           numeric(5,2),
+    -- the rest of the property screen's record: construction, protections, exposure percentages
+    constr_cd          varchar(10),
+    abonnement_fg      char(1),
+    elec_verified_fg   char(1),
+    hro_cd             varchar(10),
+    mas_pct            numeric(12,6),
+    pml_pct            numeric(12,6),
+    mfl_pct            numeric(12,6),
+    prop_desc          varchar(255),
+    local_occ_cd       varchar(10),
+    year_built         int,
+    sprinkler_fg       char(1),
+    sprinkler_pct      numeric(12,6),
+    fire_brigade_cd    varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

@@ -1,31 +1,41 @@
 #include "sections/property/PropertyDetail_cr.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
+#include "common/dialogs/frmValid.h"
+#include "common/dialogs/validlist.h"
 #include "common/globals.h"
 #include "common/services/codelists.h"
+#include "common/services/ratinginval.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/textutil.h"
 #include "common/text/trace.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
+#include "common/ui/open_screen.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
+#include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
+#include "sections/locations/LocationPVN_cr.h"
 #include "sections/property/CHNEnergyProducts_cr.h"
 #include "sections/property/frmPropertyDetailPVN.h"
 #include "shell/rights.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddispatch.h"
 #include "worksheet/gridrow.h"
+#include "worksheet/gridstore.h"
 
 #include <QListWidget>
 
 #include <exception>
+#include <limits>
 
 namespace koru::PropertyDetail_cr {
 
@@ -33,6 +43,20 @@ namespace {
 
 constexpr qint32 kMsgSprinklerOver100 = 595;
 constexpr qint32 kMsgYearIncomplete = 2136;
+constexpr qint32 kMsgLeaveScreen = 1752;
+constexpr qint32 kMsgNoQualityGrade = 1570;
+constexpr qint32 kMsgNoConstruction = 1569;
+constexpr qint32 kMsgNoHazardGrade = 1571;
+constexpr qint32 kMsgNoPairedPolicy = 12062;
+constexpr qint32 kMsgKeyAnnualRateOver100 = 12072;
+constexpr qint32 kMsgKeyMasOver100 = 12073;
+constexpr qint32 kMsgKeyMasZero = 12063;
+constexpr qint32 kMsgKeyMflOver100 = 12074;
+constexpr qint32 kMsgKeyMflZero = 12064;
+constexpr qint32 kMsgKeyPmlOver100 = 12075;
+constexpr qint32 kMsgKeyPmlZero = 12065;
+constexpr qint32 kMsgNotSaved = 20599;
+constexpr long kOverflow = 6;
 constexpr qint32 kLabelFireBrigadeRespTime = 98045;
 constexpr qint32 kLabelFurtherDetails = 98046;
 
@@ -517,8 +541,326 @@ bool frmPropertyDetailPVN_cmbSICDetails_Click_Core(frmPropertyDetailPVN& s) {
     return true;
 }
 
+namespace {
+
+// A whole number the record keeps in 32 bits ("0" when empty); anything else is the overflow
+// error, raised before anything is sent.
+qint64 whole32(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        throw RuntimeError(kOverflow, QStringLiteral("Overflow"));
+    return v;
+}
+
+// A percentage or rate box as an amount literal, the given text when the box is empty.
+QString amountLit(const forms::AmountEdit* box, const QString& whenEmpty) {
+    if (box->text().trimmed().isEmpty()) return whenEmpty;
+    return SQL_FormatValue(box->Value().toShortText(), 3);
+}
+
+QString flag(const QAbstractButton* box) { return forms::Value(box) == 1 ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+// The code of a chosen list item: the text from its code position (width + 2), trimmed.
+QString itemCode(const QWidget* list, qint16 width) { return ListEntryCode(forms::ListText(list), width).trimmed(); }
+
+// A further detail's code: the last 15 characters of the item, trimmed.
+QString detailCode(const QString& item) { return item.right(15).trimmed(); }
+
+// What the save takes from the screen before anything is sent.
+struct SaveValues {
+    QString construction, localRisk, hazard, quality, fireBrigade, hro, sic, sicDetail, icc, occupancy;
+    qint64 stories = 0, yearBuilt = 0, relatedLocation = 0;
+};
+
+QStringList checkEntries(const frmPropertyDetailPVN& s) {
+    QStringList failed;
+    const auto fail = [&failed](qint32 message) { failed << GetMessageText(message); };
+    if (forms::ListText(s.cmbQualGrade).trimmed().isEmpty()) fail(kMsgNoQualityGrade);
+    if (forms::ListText(s.cmbConstr).trimmed().isEmpty()) fail(kMsgNoConstruction);
+    if (forms::ListIndex(s.cmbHGrade) < 0) fail(kMsgNoHazardGrade);
+    if ((gstrPropDetailMode == u"X" || gstrPropDetailMode == u"B") && s.txtPolNo->text().trimmed().isEmpty() &&
+        s.txtPolicyNo->text().trimmed().isEmpty())
+        fail(kMsgNoPairedPolicy);
+    if (forms::Value(s.chkKeyLoc) == 1) {
+        const Currency hundred = Currency::fromWhole(100);
+        const bool pit = gstrEnergyFormKind == u"PIT";
+        if (s.txtAnnualRate->Value() > hundred) fail(kMsgKeyAnnualRateOver100);
+        if (s.txtMAS->Value() > hundred) fail(kMsgKeyMasOver100);
+        if (!pit && s.txtMAS->Value().isZero()) fail(kMsgKeyMasZero);
+        if (s.txtMFL->Value() > hundred) fail(kMsgKeyMflOver100);
+        if (!pit && s.txtMFL->Value().isZero()) fail(kMsgKeyMflZero);
+        if (s.txtPML->Value() > hundred) fail(kMsgKeyPmlOver100);
+        if (s.txtPML->Value().isZero()) fail(kMsgKeyPmlZero);
+    }
+    // The field checks run as the boxes are left; the save does not go past them either.
+    const QString year = s.txtYearBuilt->text().trimmed();
+    if (!year.isEmpty() && year.size() < 4) fail(kMsgYearIncomplete);
+    if (ValText(s.txtSprinklerPct->text()) > 100) fail(kMsgSprinklerOver100);
+    return failed;
+}
+
+// The local occupancy the section's location is stored with; false when it could not be read.
+bool storedOccupancy(QString* code) {
+    QVector<QStringList> rows;
+    if (!ReadCommandRows(LocationPVN_cr::LocationReadCommand(gstrCurLocNo), &rows)) return false;
+    const QString stored = rows.isEmpty() ? QString() : TrimBlanks(rows.first().value(39));
+    *code = stored == u"NULL" ? QString() : stored;
+    return true;
+}
+
+bool takeValues(const frmPropertyDetailPVN& s, SaveValues* v) {
+    // Each code from where its list keeps it, so that what is stored is found again.
+    v->construction = itemCode(s.cmbConstr, kWideList);
+    v->localRisk = itemCode(s.cmbLocnRisk, kNarrowList);
+    v->hazard = itemCode(s.cmbHGrade, kNarrowList);
+    v->quality = itemCode(s.cmbQualGrade, kNarrowList);
+    v->fireBrigade = itemCode(s.cmbFireBrig, kWideList);
+    v->hro = itemCode(s.cmbHRO, kNarrowList);
+    v->icc = itemCode(s.cmbICC, 79);
+    const QString sic = forms::ListText(s.cmbSICDetails).trimmed().right(6);
+    v->sic = sic.left(4).trimmed();
+    v->sicDetail = forms::ListText(s.cmbSICDetails).right(2).trimmed();
+    v->stories = whole32(s.txtNoStories->text());
+    v->yearBuilt = whole32(s.txtYearBuilt->text());
+    const QString related = s.txtLocNo->text().trimmed();
+    v->relatedLocation =
+        whole32(!related.isEmpty() ? related : s.intLocationNo->Value().round(0, Rounding::HalfAwayFromZero).toText(0));
+    return storedOccupancy(&v->occupancy);
+}
+
+// The section's line-of-business record: 87 values, the screen's among the fixed fillers.
+QString legacyCommand(const frmPropertyDetailPVN& s, const SaveValues& v, bool exists, qint32 sectNo) {
+    const QString empty = QStringLiteral("''"), zero = QStringLiteral("0");
+    QStringList l{textLit(s.mstrRefNo),
+                  textLit(gstrWipIterNo),
+                  textLit(gstrPolicyIssOffCd),
+                  textLit(gstrPolicyNo),
+                  numLit(glCertNo),
+                  textLit(gstrRenewalCertNo),
+                  numLit(glEndorNo),
+                  numLit(sectNo),
+                  numLit(gGridRow.RiskNo),
+                  numLit(gstrCurLocNo),
+                  textLit(v.construction),
+                  textLit(v.localRisk),
+                  textLit(QString()),
+                  textLit(flag(s.chkIntConn)),
+                  textLit(QString()),
+                  textLit(v.sic),
+                  textLit(v.hazard),
+                  textLit(s.txtDescription->text()),
+                  textLit(flag(s.chkAbonement)),
+                  textLit(flag(s.chkElectricity)),
+                  textLit(v.hro),
+                  amountLit(s.txtHRORate, QStringLiteral("0.0")),
+                  amountLit(s.txtPML, QStringLiteral("0.00")),
+                  amountLit(s.txtMAS, QStringLiteral("0.00")),
+                  textLit(flag(s.chkKeyLoc)),
+                  textLit(s.mstrSectCd),
+                  textLit(gstrEnsureUserID),
+                  textLit(QString()),
+                  textLit(v.quality),
+                  textLit(gstrSrcSysID),
+                  textLit(gstrAppMode)};
+    l << empty << empty << empty << empty << zero << zero << zero << zero << zero << empty << empty;
+    l << textLit(v.icc);
+    l << empty << empty << zero << zero << zero << zero;
+    l << textLit(flag(s.chkMTI)) << textLit(flag(s.chkReplacementCost));
+    l << empty << zero << empty << empty << empty;
+    l << textLit(v.occupancy);
+    for (int i = 0; i < 9; ++i) l << empty;
+    for (int i = 0; i < 8; ++i) l << zero;
+    l << textLit(QStringLiteral("N"));
+    l << zero << empty << empty << zero;
+    l << textLit(v.sicDetail) << amountLit(s.txtMFL, QStringLiteral("0.00")) << textLit(v.construction)
+      << numLit(v.stories) << numLit(v.yearBuilt) << textLit(flag(s.chkSprinkler))
+      << amountLit(s.txtSprinklerPct, QStringLiteral("0.0")) << textLit(v.fireBrigade);
+    return (exists ? QStringLiteral("EXECUTE CL_CHN_PROPERTY_PRU ") : QStringLiteral("EXECUTE CL_CHN_PROPERTY_PRI ")) +
+           l.join(QStringLiteral(", "));
+}
+
+// The section's China record, as the call builder writes it.
+QString chinaCommand(const frmPropertyDetailPVN& s, const SaveValues& v, qint32 sectNo) {
+    SP_Begin(QStringLiteral("CL_CHN_INSUPD_TPPRPTYW_CHN"));
+    SP_AddParam(s.mstrRefNo);
+    SP_AddParam(gstrWipIterNo);
+    SP_AddParam(whole32(gstrCurLocNo));
+    SP_AddParam(qint64(sectNo));
+    SP_AddParam(gstrProductCd);
+    SP_AddParam(gstrPropDetailMode == u"P"   ? QStringLiteral("PD")
+                : gstrPropDetailMode == u"X" ? QStringLiteral("BI")
+                                             : QStringLiteral(" "));
+    SP_AddParam(s.txtOverallRisk->Value());
+    SP_AddParam(qint64(forms::Value(s.chkSprinkler)));
+    SP_AddParam(s.txtSprinklerPct->Value());
+    for (const forms::AmountEdit* box : {s.txtTSIVal, s.txtMAS, s.txtMASAmtVal, s.txtMFL, s.txtMFTAmtVal, s.txtPML,
+                                         s.txtPMLAmtVal})
+        SP_AddParam(box->Value());
+    SP_AddParam(s.txtPolNo->text().trimmed().isEmpty() ? s.txtPolicyNo->text() : s.txtPolNo->text());
+    SP_AddParam(v.relatedLocation);
+    SP_AddParam(s.txtAnnualRate->Value());
+    SP_AddParam(s.txt922Max->Value());
+    SP_AddParam(s.txtDescription->text());
+    SP_AddParam(v.yearBuilt);
+    SP_AddParam(s.txtFireBrigadeRespTime->text());
+    SP_AddParam(QString());
+    SP_AddParam(qint64(0));
+    SP_AddParam(qint64(0));
+    SP_AddParam(s.numEarthquake->Value());
+    SP_AddParam(s.numStorm->Value());
+    SP_AddParam(gstrSrcSysID);
+    SP_AddParam(gstrEnsureUserID);
+    SP_AddParam(s.optLocalAuthority_0->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    SP_AddParam(s.txtMunichHazardEq->text());
+    SP_AddParam(qint64(0));
+    SP_AddParam(qint64(0));
+    SP_AddParam(QString());
+    SP_AddParam(qint64(gGridRow.RiskNo));
+    return gstrSPCommand;
+}
+
+// The further details' key: WIP, iteration, location, section.
+void beginFurtherDetailCall(const QString& procedure, const frmPropertyDetailPVN& s, qint32 sectNo) {
+    SP_Begin(procedure);
+    SP_AddParam(s.mstrRefNo);
+    SP_AddParam(gstrWipIterNo);
+    SP_AddParam(whole32(gstrCurLocNo));
+    SP_AddParam(qint64(sectNo));
+}
+
+// The further-detail rows: the chosen protections in list order, then each chosen code of the
+// code lists the user can see and change.
+QStringList furtherDetailCommands(const frmPropertyDetailPVN& s, qint32 sectNo) {
+    QStringList commands;
+    qint64 seq = 0;
+    const auto add = [&](const QString& type, const QString& item) {
+        beginFurtherDetailCall(QStringLiteral("CL_CHN_INS_TPPRPTYW_ADTNL_CHN"), s, sectNo);
+        SP_AddParam(gstrProductCd);
+        SP_AddParam(type);
+        SP_AddParam(++seq);
+        SP_AddParam(detailCode(item));
+        SP_AddParam(gstrSrcSysID);
+        SP_AddParam(gstrEnsureUserID);
+        SP_AddParam(gstrAppMode);
+        commands << gstrSPCommand;
+    };
+    for (int i = 0; i < s.lstProtectionTo->count(); ++i) add(kProtection, s.lstProtectionTo->item(i)->text());
+    const std::pair<QWidget*, const QString*> lists[] = {{s.cmbBusiness, &kBusiness},   {s.cmbConstr, &kConstruction},
+                                                         {s.cmbQualGrade, &kQualityGrade}, {s.cmbLocnRisk, &kLocalRisk},
+                                                         {s.cmbFireBrig, &kFireBrigade}, {s.cmbHGrade, &kHazardGrade}};
+    for (const auto& [list, type] : lists)
+        if (forms::ListIndex(list) >= 0 && list->isVisibleTo(&s) && list->isEnabled()) add(*type, forms::ListText(list));
+    return commands;
+}
+
+// One step of the save: sent, accepted, and answering 1.
+bool stored(const QString& command) {
+    QVector<QStringList> rows;
+    if (!RunSaveStep(command, &rows)) return false;
+    if (!rows.isEmpty() && rows.first().value(0).trimmed() == u"1") return true;
+    forms::MsgBox(GetMessageText(kMsgNotSaved), forms::vbExclamation);
+    return false;
+}
+
+// The three stores, all or nothing. False (nothing changed) when a step failed; it has been
+// reported.
+bool writeStores(frmPropertyDetailPVN& s, const SaveValues& v, qint32 sectNo, bool& recordExists,
+                 qint16 listLangId) {
+    const QString chinaRecord = chinaCommand(s, v, sectNo);
+    beginFurtherDetailCall(QStringLiteral("CL_CHN_DEL_TPPRPTYW_ADTNL_CHN"), s, sectNo);
+    const QString deleteDetails = gstrSPCommand;
+    const QStringList insertDetails = furtherDetailCommands(s, sectNo);
+
+    SaveTransaction unit;
+    if (!unit.begun()) return false;
+    QVector<QStringList> rows;
+    if (!RunSaveStep(commandText(QStringLiteral("cl_chl_property_prs"),
+                                 {textLit(s.mstrRefNo), textLit(gstrWipIterNo), numLit(gstrCurLocNo), numLit(sectNo),
+                                  numLit(gGridRow.RiskNo), numLit(listLangId)}),
+                     &rows))
+        return false;
+    recordExists = !rows.isEmpty();
+    if (!stored(legacyCommand(s, v, recordExists, sectNo)) || !stored(chinaRecord) || !stored(deleteDetails))
+        return false;
+    for (const QString& insert : insertDetails)
+        if (!stored(insert)) return false;
+    return unit.commit();
+}
+
+}  // namespace
+
+bool frmPropertyDetailPVN_addupdaterec_Core(frmPropertyDetailPVN& s, QString& refNo, QString& sectCd,
+                                            bool& recordExists, qint16& listLangId) {
+    (void)refNo, (void)sectCd;
+    try {
+        const QStringList failed = checkEntries(s);
+        QWidget* loadedList = forms::loadedScreen(QStringLiteral("frmValid"));
+        if (!failed.isEmpty() || (loadedList && LoadValidForm()->lstValid->count() > 0)) {
+            for (const QString& text : failed) AddValidationMessage(text);
+            forms::setMousePointer(forms::vbDefault);
+            ShowValidationList();
+            return true;
+        }
+        SaveValues values;
+        if (!takeValues(s, &values)) return true;
+        const qint32 sectNo = gGridRow.SectNo > 0 ? gGridRow.SectNo : 0;
+        if (!writeStores(s, values, sectNo, recordExists, listLangId)) return true;
+
+        InvalidateRatingResults();
+        for (qint16 (*mark)(qint16) : {GridMarkRiskChanged, GridMarkRowDirty})
+            if (const qint16 result = mark(gGridRow.Row); result != 0)
+                throw RuntimeError(result, StandardErrorText(result));
+        forms::Unload(&s);
+        forms::setMousePointer(forms::vbHourglass);
+    } catch (const RuntimeError& e) {
+        ReportInternalError(QStringLiteral("frmpropger:addupdaterec"), qint16(e.number()), e.description());
+    } catch (const std::exception& e) {
+        ReportInternalError(QStringLiteral("frmpropger:addupdaterec"), kGridFailed, QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
+bool frmPropertyDetailPVN_cmdOK_Click_Core(frmPropertyDetailPVN& s) {
+    if (viewOnly()) {
+        forms::RunSteps({}, [&s] { return frmPropertyDetailPVN_cmdCancel_Click_Core(s); });
+        return true;
+    }
+    forms::setMousePointer(forms::vbHourglass);
+    s.addupdaterec();
+    forms::setMousePointer(forms::vbDefault);
+    return true;
+}
+
 bool frmPropertyDetailPVN_cmdCancel_Click_Core(frmPropertyDetailPVN& s) {
+    if (gstrAppMode != u"QS" && gstrAppMode != u"XS" &&
+        forms::MsgBox(GetMessageText(kMsgLeaveScreen), forms::vbQuestion | forms::vbYesNo) == forms::vbNo)
+        return true;
+    if (forms::loadedScreen(QStringLiteral("frmValid")) && LoadValidForm()->lstValid->count() > 0)
+        ClearValidationList();
     forms::Unload(&s);
+    return true;
+}
+
+bool frmPropertyDetailPVN_chkSprinkler_Click_Core(frmPropertyDetailPVN& s) {
+    const bool sprinklered = forms::Value(s.chkSprinkler) == 1;
+    if (!sprinklered) s.txtSprinklerPct->clear();
+    s.txtSprinklerPct->setEnabled(sprinklered);
+    return true;
+}
+
+bool frmPropertyDetailPVN_cmdBusInterrupt_Click_Core(frmPropertyDetailPVN&) {
+    if (QWidget* split = LoadScreen(QStringLiteral("frmPropBusiDetail"))) forms::ShowModal(split);
+    return true;
+}
+
+bool frmPropertyDetailPVN_cmdCatastrophe_Click_Core(frmPropertyDetailPVN&) {
+    QWidget* catastrophe = LoadScreen(QStringLiteral("frmCatastropheDetail"));
+    if (!catastrophe) return true;
+    forms::setTag(catastrophe, QStringLiteral("Property"));
+    forms::ShowModal(catastrophe);
     return true;
 }
 

@@ -42,6 +42,18 @@ bool frmPropertyDetailPVN_cmbBusiness_Click_Core(frmPropertyDetailPVN& s);
 bool frmPropertyDetailPVN_cmbSICDetails_Click_Core(frmPropertyDetailPVN& s);
 bool frmPropertyDetailPVN_cmdCancel_Click_Core(frmPropertyDetailPVN& s);
 
+// The save: the entries checked (the validation list names what is missing), then the section's
+// record, China record and further details written as one unit, the rating made stale and the
+// worksheet row marked changed, and the screen closed. A failed step changes nothing and leaves
+// the screen open with its entries.
+bool frmPropertyDetailPVN_addupdaterec_Core(frmPropertyDetailPVN& s, QString& refNo, QString& sectCd,
+                                            bool& recordExists, qint16& listLangId);
+// OK saves, or only closes where the screen is view-only.
+bool frmPropertyDetailPVN_cmdOK_Click_Core(frmPropertyDetailPVN& s);
+bool frmPropertyDetailPVN_chkSprinkler_Click_Core(frmPropertyDetailPVN& s);
+bool frmPropertyDetailPVN_cmdBusInterrupt_Click_Core(frmPropertyDetailPVN& s);
+bool frmPropertyDetailPVN_cmdCatastrophe_Click_Core(frmPropertyDetailPVN& s);
+
 // The product name of the policy in work: the first field of the general information screen's
 // product entry; empty when that screen is not loaded.
 QString ProductNameInWork();

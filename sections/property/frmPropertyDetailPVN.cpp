@@ -31,6 +31,12 @@ frmPropertyDetailPVN::frmPropertyDetailPVN(QWidget* parent) : QDialog(parent) {
     connect(lstProtectionFr, &QListWidget::itemDoubleClicked, cmdCopy, &QPushButton::click);
     connect(lstProtectionTo, &QListWidget::itemDoubleClicked, cmdBack, &QPushButton::click);
     forms::bind(cmdCancel, &QPushButton::clicked, [this] { return frmPropertyDetailPVN_cmdCancel_Click_Core(*this); });
+    forms::bind(cmdOK, &QPushButton::clicked, [this] { return frmPropertyDetailPVN_cmdOK_Click_Core(*this); });
+    forms::bind(chkSprinkler, &QCheckBox::clicked, [this] { return frmPropertyDetailPVN_chkSprinkler_Click_Core(*this); });
+    forms::bind(cmdBusInterrupt, &QPushButton::clicked,
+                [this] { return frmPropertyDetailPVN_cmdBusInterrupt_Click_Core(*this); });
+    forms::bind(cmdCatastrophe, &QPushButton::clicked,
+                [this] { return frmPropertyDetailPVN_cmdCatastrophe_Click_Core(*this); });
     forms::onLostFocus(txtSprinklerPct, [this] {
         forms::RunEvent({}, [this] { return frmPropertyDetailPVN_txtSprinklerPct_LostFocus_Core(*this); });
     });
@@ -54,6 +60,12 @@ void frmPropertyDetailPVN::new_SQL_list_read(const QString& listName, QWidget* l
                                              const QString& code) {
     forms::RunSteps({}, [&] {
         return frmPropertyDetailPVN_new_SQL_list_read_Core(*this, listName, list, width, code, miListLangId);
+    });
+}
+
+void frmPropertyDetailPVN::addupdaterec() {
+    forms::RunSteps({}, [this] {
+        return frmPropertyDetailPVN_addupdaterec_Core(*this, mstrRefNo, mstrSectCd, mbRecordExists, miListLangId);
     });
 }
 

@@ -21,6 +21,7 @@ public:
     void PopulateLists();
     void new_SQL_list_read(const QString& listName, QWidget* list, qint16 width, const QString& code);
     void DispPropDetails();
+    void addupdaterec();
     void DisplayLabels() {}
 
     QString mstrRefNo;

@@ -2,9 +2,11 @@
 // dispatch opens it for the Material Damage row of location 1 of the demo WIP W900000029 (the
 // rating screen has no worksheet rows to click yet), then worked with the mouse and keyboard only.
 #include "common/globals.h"
+#include "common/ui/open_screen.h"
 #include "tests/scenarios/scenario_fixture.h"
 #include "worksheet/griddispatch.h"
 #include "worksheet/gridrow.h"
+#include "worksheet/gridstore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,6 +35,41 @@ protected:
         });
         ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString();
     }
+    // The worksheet of the demo WIP W900000030 on the rating screen, then its Material Damage row
+    // opened as the section dispatch opens it.
+    void openRatedSection() {
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+        resumeDemoWip(QStringLiteral("W900000030"), [] {
+            gbWorksheetSaved = false;
+            gstrProductCd = QStringLiteral("PRP01");
+            gvProdEffDt = QStringLiteral("01/01/2010");
+            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
+        });
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(openSectionRow());
+    }
+    void openSectionRow() {
+        sectionRow = Look<int>([] {
+            for (qint16 n = 0; n < giGridRowsInUse; ++n)
+                if (gaGridRows[size_t(n)].Level == u"S") return int(n);
+            return -1;
+        });
+        ASSERT_GE(sectionRow, 0);
+        OnScreen([this] {
+            gGridRow = gaGridRows[size_t(sectionRow)];
+            QMetaObject::invokeMethod(
+                qApp, [] { GridShowSectionForm(); }, Qt::QueuedConnection);
+        });
+        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString();
+    }
+    bool rowMarked() {
+        return Look<bool>([this] {
+            const GridRow& row = gaGridRows[size_t(sectionRow)];
+            return row.Changed && row.RiskChanged;
+        });
+    }
+    int sectionRow = -1;
+
     static QStringList listItems(const char* name) {
         return Look<QStringList>([name] {
             auto* list = qobject_cast<QListWidget*>(control("frmPropertyDetailPVN", name));
@@ -82,7 +119,60 @@ TEST_F(PropertyDetailScenario, TheStoredSectionIsShownTwoProtectionsMoveAndASicS
         << shown("txtPMLAmtVal").toStdString();
     shoot("worked");
 
+    // Cancel asks first; the entries are not kept.
     clickOn("frmPropertyDetailPVN", "cmdCancel");
+    EXPECT_EQ(answerBox("Return"), "Do you want to leave this screen? Changes not saved will be lost.");
+    EXPECT_TRUE(waitUntil([] { return !screen("frmPropertyDetailPVN"); }, 5000));
+}
+
+TEST_F(PropertyDetailScenario, TheFilledDetailsAreSavedShownAgainAndTheRowIsMarkedForRating) {
+    ASSERT_NO_FATAL_FAILURE(openRatedSection());
+    EXPECT_FALSE(rowMarked());
+    EXPECT_EQ(shown("txtLocation"), "Tianjin depot");
+
+    // OK with nothing chosen lists what is missing and keeps the screen.
+    clickOn("frmPropertyDetailPVN", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmValid")) << activeWindow().toStdString();
+    shoot("missing");
+    clickOn("frmValid", "cmdClose");
+    ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbConstr", "Steel"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbQualGrade", "Grade B"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbLocnRisk", "Medium"));
+    clickOn("frmPropertyDetailPVN", "lstProtectionFr", {20, 8});
+    clickOn("frmPropertyDetailPVN", "cmdCopy");
+    ASSERT_TRUE(waitUntil([] { return listItems("lstProtectionTo").size() == 1; }, 5000));
+    clickOn("frmPropertyDetailPVN", "txtYearBuilt");
+    x.type("2005");
+    clickOn("frmPropertyDetailPVN", "txtNoStories");
+    x.type("4");
+    clickOn("frmPropertyDetailPVN", "txtDescription");
+    x.type("Bonded store, sprinklered");
+    shoot("filled");
+
+    clickOn("frmPropertyDetailPVN", "cmdOK");
+    ASSERT_TRUE(waitUntil([] { return !screen("frmPropertyDetailPVN"); }, 10000)) << activeWindow().toStdString();
+    EXPECT_TRUE(rowMarked());
+    EXPECT_EQ(sqlValue("SELECT constr_cd FROM tpprptyw WHERE wip_no = 'W900000030' AND sect_no = 1"), "C259");
+    EXPECT_EQ(sqlValue("SELECT local_occ_cd FROM tpprptyw WHERE wip_no = 'W900000030' AND sect_no = 1"), "OC01");
+
+    // Opened again, the section shows what was saved.
+    ASSERT_NO_FATAL_FAILURE(openSectionRow());
+    EXPECT_TRUE(shown("cmbConstr").startsWith("Steel frame")) << shown("cmbConstr").toStdString();
+    EXPECT_TRUE(shown("cmbQualGrade").startsWith("Grade B"));
+    EXPECT_TRUE(shown("cmbLocnRisk").startsWith("Medium local risk"));
+    const QStringList chosen = listItems("lstProtectionTo");
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_TRUE(chosen[0].startsWith("Fire extinguishers") && chosen[0].endsWith("P159")) << chosen[0].toStdString();
+    EXPECT_EQ(shown("txtYearBuilt"), "2005");
+    EXPECT_EQ(shown("txtNoStories"), "4");
+    EXPECT_EQ(shown("txtDescription"), "Bonded store, sprinklered");
+    shoot("reopened");
+
+    // Cancel asks before the screen goes.
+    clickOn("frmPropertyDetailPVN", "cmdCancel");
+    EXPECT_EQ(answerBox("Return"), "Do you want to leave this screen? Changes not saved will be lost.");
     EXPECT_TRUE(waitUntil([] { return !screen("frmPropertyDetailPVN"); }, 5000));
 }
 

@@ -156,6 +156,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {32, "tcontact", "owner_cd"},       {32, "tcontact", "second_key"},
         {32, "tcontact", "phone_key"},      {32, "tcontact", "position_cd"},
         {33, "tpprptyw", "pd_bi_fg"},       {33, "tpprpty", "no_of_stories"},
+        {34, "tpprptyw", "constr_cd"},      {34, "tpprpty", "fire_brigade_cd"},
         {35, "tpprptyw", "bi_value"},       {35, "tpprpty", "indemnity_period_months"},
         {35, "tcovextnw", "fire_rate"},     {35, "tcovextn", "fire_prem_amt"},
     };

@@ -1,6 +1,8 @@
 // The property details screen as the worksheet opens it for a section row: the PD/BI mode and the
 // "Further Details" layout, the SIC and ICC items, the display of the section's record, China
 // record and further details (or the location's and block's defaults), and the field handlers.
+#include "common/dialogs/frmValid.h"
+#include "common/dialogs/validlist.h"
 #include "common/globals.h"
 #include "common/services/codelists.h"
 #include "common/text/messages.h"
@@ -16,6 +18,7 @@
 #include "tests/support/qt_print.h"
 #include "worksheet/griddispatch.h"
 #include "worksheet/gridrow.h"
+#include "worksheet/gridstore.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -34,7 +37,9 @@ protected:
         if (HasFatalFailure()) return;
         registerPropertyScreens();
         auto texts = testMessages();
-        for (qint32 n : {595, 2136, 12076}) texts.push_back({n, QStringLiteral("<%1>").arg(n)});
+        for (qint32 n : {595, 2136, 12076, 1569, 1570, 1571, 1752, 12062, 12063, 12064, 12065, 12072, 12073, 12074,
+                         12075, 20599})
+            texts.push_back({n, QStringLiteral("<%1>").arg(n)});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         gstrRefGroupCd = "CHN001";
@@ -58,6 +63,8 @@ protected:
         seedLocations();
     }
     void TearDown() override {
+        forms::setModalHandler({});
+        GridClear();
         for (QWidget* w : forms::loadedScreens())
             if (w != &ginfo) delete w;
         gstrEnergyFormKind.clear();
@@ -392,6 +399,295 @@ TEST_F(PropertyDetailTest, AListReadFiltersByCodeAndTakesEscapedTexts) {
     s->new_SQL_list_read("HAZARD' OR 'x'='x", &list, 20, "a\"b'c");
     EXPECT_EQ(list.count(), 4);
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+}
+
+// The save's fixture: the section is a row of the worksheet, the screen is filled as a user would
+// fill it, and the validation list's lines are caught when it is shown.
+class PropertyDetailSaveTest : public PropertyDetailTest {
+protected:
+    void SetUp() override {
+        PropertyDetailTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The worksheet's rows without its spread.
+        savedHooks = GridHooks();
+        GridHooks() = GridDisplayHooks{};
+        DropGridKeys();
+        GridClear();
+        qint16 n = 0;
+        GridRow location;
+        location.Level = "L";
+        location.LocNo = 1;
+        ASSERT_EQ(GridStoreNewRow(location, 0, n), 0) << boxes->texts().join(" | ").toStdString();
+        GridRow row = gGridRow;
+        row.Parent = n;
+        ASSERT_EQ(GridStoreNewRow(row, 0, n), 0) << boxes->texts().join(" | ").toStdString();
+        gGridRow = gaGridRows[size_t(n)];
+        gstrProductCd = "0601";
+        gstrSrcSysID = "CN";
+        gstrEnsureUserID = "tester";
+        sql("UPDATE tlocatew SET local_occ_cd = 'OC59' WHERE wip_no = 'W900000059' AND loc_no = 1");
+        forms::setModalHandler([this](QWidget* screen) {
+            if (auto* valid = qobject_cast<frmValid*>(screen)) {
+                for (int i = 0; i < valid->lstValid->count(); ++i) shownLines << valid->lstValid->item(i)->text();
+                ++validShown;
+            }
+            return 0;
+        });
+    }
+    static void choose(QComboBox* list, const char* code, qint16 width) {
+        list->setCurrentIndex(FindListIndexByPaddedCode(list, code, width));
+    }
+    // A complete entry: construction, quality and local risk grades, a hazard grade, two
+    // protections, percentages and the other boxes.
+    void fill(frmPropertyDetailPVN& s) {
+        choose(s.cmbConstr, "C259", kWideList);
+        choose(s.cmbQualGrade, "Q159", kNarrowList);
+        choose(s.cmbLocnRisk, "L259", kNarrowList);
+        choose(s.cmbHGrade, "HI", kNarrowList);
+        for (const char* code : {"P359", "P159"}) {
+            s.lstProtectionFr->setCurrentRow(FindListIndexByPaddedCode(s.lstProtectionFr, code, kWideList));
+            s.cmdCopy->click();
+        }
+        s.txtTSIVal->setText("2000000");
+        s.txtMAS->setText("100");
+        s.txtMFL->setText("60");
+        s.txtPML->setText("40");
+        forms::setValue(s.chkSprinkler, 1);
+        s.txtSprinklerPct->setText("80");
+        s.txtYearBuilt->setText("1998");
+        s.txtNoStories->setText("3");
+        s.txtDescription->setText("Racking, 'high bay'");
+        forms::setValue(s.chkMTI, 1);
+    }
+    void TearDown() override {
+        PropertyDetailTest::TearDown();
+        DropGridKeys();
+        GridHooks() = savedHooks;
+    }
+    static void fillKey(frmPropertyDetailPVN& s, const char* mas, const char* mfl, const char* pml, bool key = true) {
+        forms::setValue(s.chkKeyLoc, key ? 1 : 0);
+        s.txtMAS->setText(mas);
+        s.txtMFL->setText(mfl);
+        s.txtPML->setText(pml);
+    }
+    QVariantList record(const char* columns) {
+        const auto rs = server->sql(QStringLiteral("SELECT %1 FROM tpprptyw WHERE wip_no = 'W900000059' AND sect_no = 1")
+                                        .arg(QLatin1String(columns)));
+        return rs.rows.isEmpty() ? QVariantList() : rs.rows[0];
+    }
+    QStringList details() {
+        QStringList out;
+        for (const auto& row : server->sql("SELECT seq_no, list_nm, item_cd FROM tpprptyw_adtnl WHERE wip_no = "
+                                           "'W900000059' ORDER BY seq_no")
+                                   .rows)
+            out << row[0].toString() + " " + row[1].toString() + " " + row[2].toString();
+        return out;
+    }
+    bool isOpen(frmPropertyDetailPVN* s) { return forms::loadedScreens().contains(s); }
+
+    QStringList shownLines;
+    int validShown = 0;
+    GridDisplayHooks savedHooks;
+};
+
+TEST_F(PropertyDetailSaveTest, OkListsWhatIsMissingAfterWhatTheListHoldsAndWritesNothing) {
+    const struct {
+        const char* name;
+        std::function<void(frmPropertyDetailPVN&)> change;
+        const char* kind;
+        const char* mode;
+        QStringList expected;
+    } cases[] = {
+        {"nothing chosen", [](frmPropertyDetailPVN& s) {
+             for (QComboBox* list : {s.cmbQualGrade, s.cmbConstr, s.cmbHGrade}) list->setCurrentIndex(-1);
+         }, "", "", {"<1570>", "<1569>", "<1571>"}},
+        {"key location at 0", [](frmPropertyDetailPVN& s) {
+             fillKey(s, "0", "0", "0");
+         }, "", "", {"<12063>", "<12064>", "<12065>"}},
+        {"key location over 100", [](frmPropertyDetailPVN& s) {
+             fillKey(s, "101", "150", "100.01");
+             s.txtAnnualRate->setText("120");
+         }, "", "", {"<12072>", "<12073>", "<12074>", "<12075>"}},
+        {"further details at 0", [](frmPropertyDetailPVN& s) { fillKey(s, "0", "0", "0"); }, "PIT", "", {"<12065>"}},
+        {"no key location", [](frmPropertyDetailPVN& s) { fillKey(s, "0", "150", "0", false); }, "", "", {}},
+        {"BI without its PD policy", [](frmPropertyDetailPVN&) {}, "", "B", {"<12062>"}},
+        {"field checks", [](frmPropertyDetailPVN& s) {
+             s.txtYearBuilt->setText("98");
+             s.txtSprinklerPct->setText("150");
+         }, "", "", {"<2136>", "<595>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gstrEnergyFormKind = c.kind;
+        std::unique_ptr<frmPropertyDetailPVN> s(open());
+        ASSERT_TRUE(s);
+        fill(*s);
+        c.change(*s);
+        gstrPropDetailMode = c.mode;
+        shownLines.clear();
+        AddValidationMessage("earlier line");
+        s->cmdOK->click();
+        EXPECT_EQ(shownLines, QStringList{"earlier line"} + c.expected);
+        EXPECT_TRUE(isOpen(s.get()));
+        EXPECT_TRUE(record("constr_cd").isEmpty());
+        EXPECT_TRUE(details().isEmpty());
+    }
+}
+
+TEST_F(PropertyDetailSaveTest, TheFirstSaveWritesTheThreeStoresMarksTheRowAndALaterOneChangesThem) {
+    std::unique_ptr<frmPropertyDetailPVN> s(open());
+    ASSERT_TRUE(s);
+    ASSERT_FALSE(s->mbRecordExists);
+    fill(*s);
+    QPointer<frmPropertyDetailPVN> watch(s.release());
+    watch->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull() || !isOpen(watch)) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(validShown, 0) << shownLines.join(" | ").toStdString();
+    EXPECT_TRUE(gaGridRows[size_t(gGridRow.Row)].RiskChanged);
+    EXPECT_TRUE(gaGridRows[size_t(gGridRow.Row)].Changed);
+
+    QVariantList r = record("constr_cd, qual_grade_cd, local_risk_cd, hazard_grade_cd, prop_desc, mti_fg, "
+                            "no_of_stories, year_built, sprinkler_fg, local_occ_cd, sic_cd, sic_dtl_cd, icc_cd, "
+                            "loc_desc, loc_no, sect_cd");
+    ASSERT_EQ(r.size(), 16);
+    QStringList got;
+    for (const QVariant& v : r) got << v.toString();
+    EXPECT_EQ(got, (QStringList{"C259", "Q159", "L259", "HI", "Racking, 'high bay'", "Y", "3", "1998", "Y", "OC59",
+                                "4259", "01", "I03", "Warehouse 59", "1", "1"}));
+    EXPECT_EQ(Currency::fromWire(record("mas_pct")[0].toString()), Currency::fromWhole(100));
+    EXPECT_EQ(Currency::fromWire(record("mfl_pct")[0].toString()), Currency::fromWhole(60));
+    const auto china = server->sql("SELECT total_sum_insured, pml_amt, plant_year, product_cd FROM tpprptyw_chn "
+                                   "WHERE wip_no = 'W900000059' AND loc_no = 1 AND section_cd = 1");
+    ASSERT_EQ(china.rows.size(), 1);
+    EXPECT_EQ(Currency::fromWire(china.rows[0][0].toString()), Currency::fromWhole(2000000));
+    EXPECT_EQ(Currency::fromWire(china.rows[0][1].toString()), Currency::fromWhole(800000));
+    EXPECT_EQ(china.rows[0][2].toInt(), 1998);
+    // Protections first, in list order, then the visible, enabled code lists (the hazard grade
+    // needs its right, which the tester's group does not hold).
+    EXPECT_EQ(details(), (QStringList{"1 PROTECTION-DETAILS-CODE P359", "2 PROTECTION-DETAILS-CODE P159",
+                                      "3 BUILDING-CONSTRUCTION-CODE C259", "4 RISK-QUAL-GRD-CD Q159",
+                                      "5 LOCAL-RISK-CODE L259"}));
+
+    // Reopened, the section shows what was saved; a later save changes the record in place.
+    std::unique_ptr<frmPropertyDetailPVN> again(open());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->mbRecordExists);
+    EXPECT_EQ(code(again->cmbConstr, kWideList), "C259");
+    EXPECT_EQ(items(again->lstProtectionTo), (QStringList{"P359", "P159"}));
+    EXPECT_EQ(again->txtYearBuilt->text(), "1998");
+    EXPECT_EQ(again->txtNoStories->text(), "3");
+    EXPECT_EQ(again->txtDescription->text(), "Racking, 'high bay'");
+    choose(again->cmbConstr, "C159", kWideList);
+    again->txtYearBuilt->clear();
+    again->lstProtectionTo->setCurrentRow(0);
+    again->cmdBack->click();
+    watch = again.release();
+    watch->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(record("constr_cd").value(0).toString(), "C159");
+    EXPECT_EQ(record("year_built")[0].toInt(), 0);
+    EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tpprptyw WHERE wip_no = 'W900000059'").rows[0][0].toInt(), 1);
+    EXPECT_EQ(details(), (QStringList{"1 PROTECTION-DETAILS-CODE P159", "2 BUILDING-CONSTRUCTION-CODE C159",
+                                      "3 RISK-QUAL-GRD-CD Q159", "4 LOCAL-RISK-CODE L259"}));
+}
+
+TEST_F(PropertyDetailSaveTest, AFailedStepLeavesAllThreeStoresAsTheyWereAndTheScreenOpen) {
+    seedRecord();
+    seedChinaRecord();
+    seedFurtherDetail("BUILDING-CONSTRUCTION-CODE", 1, "C259");
+    std::unique_ptr<frmPropertyDetailPVN> s(open());
+    ASSERT_TRUE(s);
+    fill(*s);
+    choose(s->cmbConstr, "C159", kWideList);
+    s->txtMAS->setText("55");
+    // A chosen protection whose item carries no code: the server refuses its row.
+    s->lstProtectionTo->addItem(QStringLiteral("Broken").leftJustified(100));
+    s->cmdOK->click();
+    EXPECT_TRUE(isOpen(s.get()));
+    EXPECT_EQ(code(s->cmbConstr, kWideList), "C159");  // the entries stay
+    EXPECT_FALSE(boxes->texts().isEmpty());           // the refusal was shown
+    EXPECT_EQ(details(), QStringList{"1 BUILDING-CONSTRUCTION-CODE C259"});
+    EXPECT_TRUE(record("constr_cd")[0].isNull() || record("constr_cd")[0].toString().isEmpty());
+    const auto china = server->sql("SELECT mas_pct FROM tpprptyw_chn WHERE wip_no = 'W900000059'");
+    EXPECT_EQ(Currency::fromWire(china.rows[0][0].toString()), Currency::fromWhole(100));
+    EXPECT_FALSE(gaGridRows[size_t(gGridRow.Row)].Changed);
+
+    // Stories beyond what the record holds are refused before anything is sent.
+    s->lstProtectionTo->takeItem(s->lstProtectionTo->count() - 1);
+    s->txtNoStories->setText("99999999999");
+    boxes->clear();
+    s->cmdOK->click();
+    EXPECT_TRUE(isOpen(s.get()));
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_TRUE(boxes->texts()[0].contains("frmpropger:addupdaterec")) << boxes->texts()[0].toStdString();
+    EXPECT_EQ(details(), QStringList{"1 BUILDING-CONSTRUCTION-CODE C259"});
+}
+
+TEST_F(PropertyDetailSaveTest, OkAndCancelByMode) {
+    const struct {
+        const char* mode;
+        const char* endorsement;
+        bool asked;
+    } cases[] = {{"QS", "", false}, {"XS", "", false}, {"ES", "80", true}, {"NS", "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        gstrAppMode = c.mode;
+        gstrEndtTypeCd = c.endorsement;
+        std::unique_ptr<frmPropertyDetailPVN> s(open());
+        ASSERT_TRUE(s);
+        boxes->clear();
+        const bool viewOnly = QString(c.mode) != "NS";
+        if (c.asked) boxes->queueAnswer(forms::vbNo);
+        // The view-only OK is Cancel: asked in the same way, No keeps the screen.
+        if (viewOnly) frmPropertyDetailPVN_cmdOK_Click_Core(*s);
+        else s->cmdCancel->click();
+        EXPECT_EQ(boxes->texts(), c.asked ? QStringList{"<1752>"} : QStringList{});
+        EXPECT_EQ(isOpen(s.get()), c.asked);
+        if (c.asked) {
+            boxes->queueAnswer(forms::vbYes);
+            AddValidationMessage("left over");
+            s->cmdCancel->click();
+            EXPECT_FALSE(isOpen(s.get()));
+            EXPECT_EQ(LoadValidForm()->lstValid->count(), 0);
+        }
+        s.release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(record("constr_cd").isEmpty());
+    }
+}
+
+TEST_F(PropertyDetailSaveTest, TheLocalOccupancyIsTheStoredOneWhateverTheLocationScreenShows) {
+    // Read when saved, from the store: no location screen is loaded for it.
+    std::unique_ptr<frmPropertyDetailPVN> s(open());
+    ASSERT_TRUE(s);
+    sql("UPDATE tlocatew SET local_occ_cd = 'OC60' WHERE wip_no = 'W900000059' AND loc_no = 1");
+    fill(*s);
+    s->cmdOK->click();
+    EXPECT_EQ(record("local_occ_cd").value(0).toString(), "OC60");
+    EXPECT_FALSE(forms::loadedScreen("frmLocationPVN"));
+}
+
+TEST_F(PropertyDetailSaveTest, TheSprinklerBoxGovernsItsPercentageAndCatastropheOpensForTheProperty) {
+    std::unique_ptr<frmPropertyDetailPVN> s(open());
+    ASSERT_TRUE(s);
+    forms::setValue(s->chkSprinkler, 1);
+    EXPECT_TRUE(s->txtSprinklerPct->isEnabled());
+    s->txtSprinklerPct->setText("75");
+    s->chkSprinkler->click();
+    EXPECT_FALSE(s->txtSprinklerPct->isEnabled());
+    EXPECT_EQ(s->txtSprinklerPct->text(), "");
+    QString tag;
+    forms::setModalHandler([&tag](QWidget* screen) {
+        tag = forms::Tag(screen);
+        return 0;
+    });
+    frmPropertyDetailPVN_cmdCatastrophe_Click_Core(*s);
+    EXPECT_EQ(tag, "Property");
+    boxes->clear();
+    frmPropertyDetailPVN_cmdBusInterrupt_Click_Core(*s);
+    EXPECT_EQ(boxes->texts(),
+              QStringList{"The screen \"KORU - Property Damage/Business Interruption Details\" is not available yet."});
 }
 
 }  // namespace KORU_FILE_NS
