@@ -336,6 +336,10 @@ void registerRiskValueProcedures(engine::Catalogue& catalogue) {
         fireParams.emplace_back(name, at == 16 || at == 38 ? Arg::Number : Arg::Text, nullptr);
     }
     catalogue.add("cl_chl_tcovextnw_pru", saveFireRate, engine::Signature(std::move(fireParams)));
+}
+
+}  // namespace
+
 // --- The property details save: the section's record, its China record, its further details ---
 
 namespace {
@@ -670,6 +674,7 @@ void registerPropertySave(engine::Catalogue& catalogue) {
 }
 
 }  // namespace
+
 
 void registerPropertyProcedures(engine::Catalogue& catalogue) {
     registerRiskValueProcedures(catalogue);
