@@ -73,6 +73,18 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmImpBankCertif", "The bank certificate import", false},
     {"frmLabelEntry", "Label Entry", true},
     {"frmSubmission", "Orvane Submission Select", true},
+    {"frmPremiumSummary", "Premium Summary", true},
+    {"frmGetPolNo", "Policy Number", true},
+    {"frmTrigReferral", "Referral Triggers", true},
+    {"ShowPrintDocSelect", "Policy document printing", false},
+    {"IssueDurlRequest", "The DURL request", false},
+    {"SaveQuoteBind.Suspend", "Suspending a policy in work", false},
+    {"SaveQuoteBind.Quote", "Quoting a policy in work", false},
+    {"SaveQuoteBind.Delete", "Deleting a policy in work", false},
+    {"SaveQuoteBind.CoverNote", "The cover note", false},
+    {"SaveQuoteBind.NonBindingQuote", "The non-binding quote", false},
+    {"SaveQuoteBind.Convert", "Converting a quick quote", false},
+    {"SaveQuoteBind.RenewalDecision", "The renewal review decision", false},
 };
 
 }  // namespace
