@@ -384,10 +384,9 @@ inline std::shared_ptr<clsOrvaneSubmission> gobjOrvaneSubmission;
 // Master-policy processing state (ResetMasterPolicyState gives the start values).
 struct MasterPolicyState {
     QString copyWipIterNo = QStringLiteral("1");  // iteration of the WIP a new WIP is copied from
-    QString processFlag1;                         // "0" or "1"
-    QString processFlag2;
-    qint16 underlyingRows = 0;
-    qint16 underlyingRow = 0;
+    QString processFlag2;                         // "1" while the loop over the underlying WIPs runs
+    qint16 underlyingRows = 0;                    // underlying policies or WIPs of the loop
+    qint16 underlyingRow = 0;                     // underlying WIPs done
     QDate periodStartDt{1900, 1, 1};
     QDate periodEndDt{1900, 1, 1};
     QString checkResult1;                         // "N" or "Y"

@@ -7,7 +7,10 @@
 #include "newbusiness/frmProducerCommDetail.h"
 #include "newbusiness/frmProductList.h"
 #include "newbusiness/frmRenewalDateInfo.h"
+#include "newbusiness/ginfo_globals.h"
 #include "platform/forms/registry.h"
+#include "shell/transaction.h"
+#include "worksheet/NewRateNext_cr.h"
 
 namespace koru {
 
@@ -19,6 +22,8 @@ void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmProducerCommDetail"), [] { return new frmProducerCommDetail; });
     forms::registerScreen(QStringLiteral("frmProductList"), [] { return new frmProductList; });
     forms::registerScreen(QStringLiteral("frmRenewalDateInfo"), [] { return new frmRenewalDateInfo; });
+    // The worksheet's Next reaches the master-policy reset and the load's link type through these.
+    setNewRateNextHooks({ResetMasterPolicyState, [] { return gstrLinkTypeLoaded; }, {}});
 }
 
 }  // namespace koru
