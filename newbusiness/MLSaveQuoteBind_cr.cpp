@@ -304,9 +304,9 @@ bool AssignPolicyNumberOnIssue() {
 }
 
 QString IssueSummaryText() {
-    return GetMessageText(kMsgPolicyNo) + gstrPolicyNo + "\r\n" + GetMessageText(kMsgEndorsementNo) +
-           QString::number(glEndorNo) + "\r\n" + GetMessageText(kMsgCertificateNo) + QString::number(glCertNo) +
-           "\r\n" + GetMessageText(kMsgRenewalCertNo) + gstrRenewalCertNo;
+    const auto line = [](qint32 label, const QString& value) { return GetMessageText(label) + u' ' + value; };
+    return line(kMsgPolicyNo, gstrPolicyNo) + "\r\n" + line(kMsgEndorsementNo, QString::number(glEndorNo)) + "\r\n" +
+           line(kMsgCertificateNo, QString::number(glCertNo)) + "\r\n" + line(kMsgRenewalCertNo, gstrRenewalCertNo);
 }
 
 bool ValidateEndorsementEffDate() {

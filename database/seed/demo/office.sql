@@ -25,4 +25,4 @@ VALUES ('CHN001', 'UWZHAO', '2099-12-31T00:00:00.000', 'Y', '001', 'UW', 'Zhao M
 -- The running numbers go on after the demo's own: its clients run to 8000008, its WIPs to
 -- W900000029.
 INSERT INTO tnextnum (number_kind, pol_iss_off_cd, last_no) VALUES ('tclient', '', 8000008);
-INSERT INTO tnextnum (number_kind, pol_iss_off_cd, last_no) VALUES ('WIP', '', 900000029);
+INSERT INTO tnextnum (number_kind, pol_iss_off_cd, last_no) VALUES ('WIP', '', 900000036);
