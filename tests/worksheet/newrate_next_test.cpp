@@ -159,6 +159,29 @@ TEST_F(NewRateNextTest, LoopStartsByTransactionType) {
     }
 }
 
+TEST_F(NewRateNextTest, RenewedOrReinstatedMasterLoopsUnlessItHasAnOpenWip) {
+    for (const bool open : {true, false}) {
+        for (const char* mode : {"RS", "IS"}) {
+            SCOPED_TRACE(std::string(mode) + (open ? " with an open WIP" : ""));
+            gstrAppMode = mode;
+            gMasterPolicy = {};
+            gMasterPolicy.underlyingRows = 1;
+            gstrMasterProcess = "1";
+            gstrMasterLinkType = "M";
+            gstrPolicyNo = "PMASTER";
+            gcolMasterPolicies = {"PUNDER"};
+            ScriptedProcedure wips("cl_cr_tpolkeyw_wip_prs", 1, {{open ? "-1" : "0"}});
+            frmNewRate_cmdOK_Click_Core();
+            ASSERT_EQ(wips.calls.size(), 1);
+            EXPECT_EQ(wips.calls[0].value(3), *mode == 'R' ? "RX" : "IX");
+            EXPECT_EQ(ginfoShown(), !open);
+            EXPECT_EQ(gstrPolicyNo, open ? "PMASTER" : "PUNDER");
+            EXPECT_EQ(gstrMasterLinkType, open ? "M" : "U");
+            if (QWidget* g = forms::loadedScreen("frmGInfoML")) g->hide();
+        }
+    }
+}
+
 TEST_F(NewRateNextTest, CancelledMasterSkipsTheUnderlyingsAlreadyCancelled) {
     gstrAppMode = "XS";
     gstrPolicyNo = "PMASTER";
