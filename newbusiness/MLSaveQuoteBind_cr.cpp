@@ -32,7 +32,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QPointer>
 #include <QThread>
 
 #include <cmath>
@@ -64,14 +63,6 @@ constexpr qint32 kMsgBindNotTaken = 20672;
 QString trimmedLiteral(const QString& value) { return u'\'' + SQL_EscapeQuotes(TrimBlanks(value)) + u'\''; }
 
 QString wipKeyLiterals() { return QuotedText(gstrRefNo) + ", " + QuotedText(gstrWipIterNo); }
-
-// Shows a screen of the registry modally (a screen not built yet says so) and unloads it.
-void showModalScreen(const QString& formName) {
-    QPointer<QWidget> screen = LoadScreen(formName);
-    if (!screen) return;
-    forms::ShowModal(screen);
-    if (screen) forms::Unload(screen);
-}
 
 void disable(std::initializer_list<QPushButton*> buttons) {
     for (QPushButton* b : buttons) b->setEnabled(false);
@@ -129,7 +120,7 @@ bool releaseBindAndPrint(bool refreshRights) {
         return false;
     }
     waitForBind();
-    showModalScreen(QStringLiteral("ShowPrintDocSelect"));
+    ShowModalScreen(QStringLiteral("ShowPrintDocSelect"));
     forms::MsgBox(IssueSummaryText(), forms::vbOKOnly, gstrAppTitle);
     if (refreshRights) RefreshMainMenuRights();
     forms::setMousePointer(forms::vbDefault);
@@ -239,7 +230,7 @@ bool frmMLSaveQuoteBind_cmdIssue_Click_Core(frmMLSaveQuoteBind& s) {
     gstrReturnStatus = QStringLiteral("1");
     try {
         if (HasUnapprovedReferrals()) {
-            showModalScreen(QStringLiteral("frmTrigReferral"));
+            ShowModalScreen(QStringLiteral("frmTrigReferral"));
             return true;
         }
         if (!ConfirmQuoteUndo()) return true;
@@ -284,7 +275,7 @@ bool AssignPolicyNumberOnIssue() {
         // The number screen takes and stores the number, releases the WIP and posts its bind;
         // it answers "1". Closed any other way, nothing was numbered.
         gstrReturnStatus = QStringLiteral("0");
-        showModalScreen(QStringLiteral("frmGetPolNo"));
+        ShowModalScreen(QStringLiteral("frmGetPolNo"));
         if (gstrReturnStatus != u"1") return false;
         waitForBind();
         forms::MsgBox(IssueSummaryText(), forms::vbOKOnly, gstrAppTitle);

@@ -15,7 +15,6 @@
 #include "worksheet/grid_errors.h"
 #include "worksheet/gridsave.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace koru {
@@ -29,13 +28,6 @@ constexpr qint32 kMsgAlreadyCancelled = 2609;
 NewRateNextHooks& hooks() {
     static NewRateNextHooks h;
     return h;
-}
-
-void showPremiumSummary() {
-    QPointer<QWidget> screen = LoadScreen(QStringLiteral("frmPremiumSummary"));
-    if (!screen) return;
-    forms::ShowModal(screen);
-    if (screen) forms::Unload(screen);
 }
 
 // Shows a screen beside the others, without waiting.
@@ -166,7 +158,7 @@ void setNewRateNextHooks(NewRateNextHooks h) { hooks() = std::move(h); }
 
 void frmNewRate_cmdOK_Click() {
     if (gbConvertDispCur) {
-        showPremiumSummary();
+        ShowModalScreen(QStringLiteral("frmPremiumSummary"));
         return;
     }
     frmNewRate_cmdOK_Click_Core();
@@ -213,7 +205,7 @@ void frmNewRate_cmdOK_Click_Core() {
         }
 
         gbPremSummFromButton = false;
-        showPremiumSummary();
+        ShowModalScreen(QStringLiteral("frmPremiumSummary"));
 
         LoopStep step = LoopStep::AfterLoop;
         if (gfrmNext.formName().compare(QLatin1String("frmNewRate"), Qt::CaseInsensitive) != 0)

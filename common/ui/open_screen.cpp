@@ -6,6 +6,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace koru {
@@ -98,6 +99,13 @@ QString NotAvailableText(const QString& what) {
     }
     // Never the internal name: it means nothing to the user.
     return QStringLiteral("This screen is not available yet.");
+}
+
+void ShowModalScreen(const QString& formName) {
+    QPointer<QWidget> screen = LoadScreen(formName);
+    if (!screen) return;
+    forms::ShowModal(screen);
+    if (screen) forms::Unload(screen);
 }
 
 void ShowNotAvailable(const QString& what) {
