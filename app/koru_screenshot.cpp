@@ -235,7 +235,20 @@ void prepareRating(const QString& screenName, const QString& state) {
     gvProdEffDt = QStringLiteral("01/01/2020");
 }
 
+// Save/Quote/Bind as the premium summary opens it: the demo's rated new business, or with the
+// state "review" a renewal opened from the renewal review list (its number ends in a letter).
+void prepareSaveQuoteBind(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmMLSaveQuoteBind", Qt::CaseInsensitive) != 0) return;
+    const bool review = state == u"review";
+    gstrAppMode = review ? QStringLiteral("RS") : QStringLiteral("NS");
+    gstrRefNo = review ? QStringLiteral("W90000012R") : QStringLiteral("W900000036");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyIssOffCd = QStringLiteral("001");
+    gstrProductCd = QStringLiteral("PRP01");
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
+    prepareSaveQuoteBind(screenName, state);
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     if (screenName.compare("frmProducerBioDetail", Qt::CaseInsensitive) == 0) {
         // The demo broker open for change, as its detail screen hands it over.

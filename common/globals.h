@@ -384,10 +384,9 @@ inline std::shared_ptr<clsOrvaneSubmission> gobjOrvaneSubmission;
 // Master-policy processing state (ResetMasterPolicyState gives the start values).
 struct MasterPolicyState {
     QString copyWipIterNo = QStringLiteral("1");  // iteration of the WIP a new WIP is copied from
-    QString processFlag1;                         // "0" or "1"
-    QString processFlag2;
-    qint16 underlyingRows = 0;
-    qint16 underlyingRow = 0;
+    QString processFlag2;                         // "1" while the loop over the underlying WIPs runs
+    qint16 underlyingRows = 0;                    // underlying policies or WIPs of the loop
+    qint16 underlyingRow = 0;                     // underlying WIPs done
     QDate periodStartDt{1900, 1, 1};
     QDate periodEndDt{1900, 1, 1};
     QString checkResult1;                         // "N" or "Y"
@@ -432,4 +431,19 @@ inline QVariant gvDefaultDeduct;         // typed by gstrDeductType
 inline QString gstrProdRangeTypeCd;      // the two codes the policy-number range lookup takes
 inline QString gstrProdRangeSubCd;
 
+// --- Save/Quote/Bind and the worksheet's Next ------------------------------------------------------
+inline QString gstrSaveAction;            // the screen's last action: "Suspend", "Quote", "Issue", "Delete", "Cancel"
+inline QString gstrReturnStatus;          // "1" the number or print screen was confirmed, "0" cancelled
+inline QString gstrBindActionCd;          // "I" when the WIP fails the administration-type check
+inline QString gstrRenewalReviewCd;       // renewal opened for review from the renewal review list
+inline QString gstrPrevRecordTypeCd;      // record type of the WIP's previous transaction ("N", "Q", "R")
+inline QString gstrUserTypeCd;            // the user's policy-change authority type ("SUW" may override)
+inline bool gbIssueNoticeMode = false;    // the record type goes through the shared procedure
+inline bool gbPremSummFromButton = false; // the premium summary was opened from the worksheet's button (view only)
+inline bool gbConvertReopenGInfo = false; // a quick quote was converted: the full general information comes back
+inline bool gbConvertedQuote = false;
+inline QStringList gcolMasterPolicies;    // underlying policies the master loop has still to process
+inline QString gstrPrevMasterLinkType;    // link type before the master loop changed it
+
 }  // namespace koru
+

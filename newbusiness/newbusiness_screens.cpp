@@ -1,22 +1,29 @@
 #include "newbusiness/newbusiness_screens.h"
 
 #include "newbusiness/frmGInfoML.h"
+#include "newbusiness/frmMLSaveQuoteBind.h"
 #include "newbusiness/frmPolicyDetail.h"
 #include "newbusiness/frmPolicyRemark.h"
 #include "newbusiness/frmProducerCommDetail.h"
 #include "newbusiness/frmProductList.h"
 #include "newbusiness/frmRenewalDateInfo.h"
+#include "newbusiness/ginfo_globals.h"
 #include "platform/forms/registry.h"
+#include "shell/transaction.h"
+#include "worksheet/NewRateNext_cr.h"
 
 namespace koru {
 
 void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmGInfoML"), [] { return new frmGInfoML; });
+    forms::registerScreen(QStringLiteral("frmMLSaveQuoteBind"), [] { return new frmMLSaveQuoteBind; });
     forms::registerScreen(QStringLiteral("frmPolicyDetail"), [] { return new frmPolicyDetail; });
     forms::registerScreen(QStringLiteral("frmPolicyRemark"), [] { return new frmPolicyRemark; });
     forms::registerScreen(QStringLiteral("frmProducerCommDetail"), [] { return new frmProducerCommDetail; });
     forms::registerScreen(QStringLiteral("frmProductList"), [] { return new frmProductList; });
     forms::registerScreen(QStringLiteral("frmRenewalDateInfo"), [] { return new frmRenewalDateInfo; });
+    // The worksheet's Next reaches the master-policy reset and the load's link type through these.
+    setNewRateNextHooks({ResetMasterPolicyState, [] { return gstrLinkTypeLoaded; }, {}});
 }
 
 }  // namespace koru

@@ -114,7 +114,7 @@ void DoEnquiryMode() {
 
 void ResetMasterPolicyState() {
     gMasterPolicy.copyWipIterNo = QStringLiteral("1");
-    gMasterPolicy.processFlag1.clear();
+    gstrMasterProcess.clear();
     gMasterPolicy.processFlag2.clear();
     gMasterPolicy.underlyingRows = 0;
     gMasterPolicy.underlyingRow = 0;

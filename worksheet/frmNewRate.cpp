@@ -5,6 +5,7 @@
 #include "platform/forms/event.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
+#include "worksheet/NewRateNext_cr.h"
 #include "worksheet/NewRate_cr.h"
 #include "worksheet/ratingstate.h"
 
@@ -102,6 +103,7 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     using namespace NewRate_cr;
     forms::bind(cmdSave, &QPushButton::clicked, [this] { return cmdSave_Click(*this); });
+    forms::bind(cmdOK, &QPushButton::clicked, [] { return frmNewRate_cmdOK_Click(), true; });
     forms::bind(cmdReins, &QPushButton::clicked, [this] { return cmdReins_Click(*this); });
     forms::bind(cmdDelete, &QPushButton::clicked, [this] { return cmdDelete_Click(*this); });
     forms::bind(mnuDelete, &QAction::triggered, [this] { return cmdDelete_Click(*this); });

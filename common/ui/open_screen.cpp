@@ -6,6 +6,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace koru {
@@ -74,6 +75,18 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmLabelEntry", "Label Entry", true},
     {"frmSubmission", "Orvane Submission Select", true},
     {"frmPropBusiDetail", "KORU - Property Damage/Business Interruption Details", true},
+    {"frmPremiumSummary", "Premium Summary", true},
+    {"frmGetPolNo", "Policy Number", true},
+    {"frmTrigReferral", "Referral Triggers", true},
+    {"ShowPrintDocSelect", "Policy document printing", false},
+    {"IssueDurlRequest", "The DURL request", false},
+    {"SaveQuoteBind.Suspend", "Suspending a policy in work", false},
+    {"SaveQuoteBind.Quote", "Quoting a policy in work", false},
+    {"SaveQuoteBind.Delete", "Deleting a policy in work", false},
+    {"SaveQuoteBind.CoverNote", "The cover note", false},
+    {"SaveQuoteBind.NonBindingQuote", "The non-binding quote", false},
+    {"SaveQuoteBind.Convert", "Converting a quick quote", false},
+    {"SaveQuoteBind.RenewalDecision", "The renewal review decision", false},
 };
 
 }  // namespace
@@ -87,6 +100,13 @@ QString NotAvailableText(const QString& what) {
     }
     // Never the internal name: it means nothing to the user.
     return QStringLiteral("This screen is not available yet.");
+}
+
+void ShowModalScreen(const QString& formName) {
+    QPointer<QWidget> screen = LoadScreen(formName);
+    if (!screen) return;
+    forms::ShowModal(screen);
+    if (screen) forms::Unload(screen);
 }
 
 void ShowNotAvailable(const QString& what) {

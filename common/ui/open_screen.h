@@ -14,6 +14,8 @@ class ScreenSlot;
 // box that says so.
 QWidget* LoadScreen(const QString& formName);
 QWidget* LoadScreen(const ScreenSlot& slot, const QString& role);
+// Shows the screen of that name modally (one not built yet says so) and unloads it afterwards.
+void ShowModalScreen(const QString& formName);
 // Shows the screen with the style of GetModalShowStyle: modal while the main menu is disabled or
 // a modal screen is open, else beside them. Nothing for nullptr.
 void ShowWithModalStyle(QWidget* screen);

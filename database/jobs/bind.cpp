@@ -34,11 +34,6 @@ void holdIfAsked() {
 // The remarks column's width.
 constexpr int kRemarksWidth = 255;
 
-// The delete codes a WIP's key row carries once the user abandoned it.
-bool isDeletedStatus(const QString& status) {
-    return status == u"NX" || status == u"EX" || status == u"RX" || status == u"IX" || status == u"XX";
-}
-
 // N new business, E endorsement (also out of sequence), R renewal, X cancellation.
 QString recordType(const QString& transType) {
     if (transType == u"NB") return QStringLiteral("N");
@@ -120,19 +115,14 @@ qint32 bindWip(JobContext& job) {
     const QVariantList iterations = procedures::iterationSpellings(r.iteration);
     const QString which = QStringLiteral("WIP %1 iteration %2").arg(r.wip, r.iteration);
 
+    const QString blocker = procedures::wipBindBlocker(
+        [&job](const QString& sql, const QVariantList& params) { return job.query(sql, params); }, r.wip, iterations,
+        r.key.office);
+    if (!blocker.isEmpty()) refuse(job, blocker);
     const engine::StoreResult keyRow =
-        job.query(QStringLiteral("SELECT policy_no, pol_status_cd FROM tpolkeyw WHERE policy_iss_off_cd = ? AND "
-                                 "wip_no = ? AND wip_iteration_no IN (?, ?)"),
+        job.query(QStringLiteral("SELECT policy_no FROM tpolkeyw WHERE policy_iss_off_cd = ? AND wip_no = ? AND "
+                                 "wip_iteration_no IN (?, ?)"),
                   QVariantList{r.key.office, r.wip} + iterations);
-    if (keyRow.rows.isEmpty())
-        refuse(job, QStringLiteral("%1 is not in work under office %2: there is nothing to bind.").arg(which, r.key.office));
-    const QString status = text(keyRow.rows[0].value(1)).toUpper();
-    if (status == u"BD") refuse(job, which + QStringLiteral(" is bound already."));
-    if (isDeletedStatus(status)) refuse(job, which + QStringLiteral(" was deleted (%1); it cannot be bound.").arg(status));
-    if (job.query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
-                  QVariantList{r.wip} + iterations)
-            .rows.isEmpty())
-        refuse(job, which + QStringLiteral(" has no general information to bind."));
     if (r.key.policy.isEmpty()) refuse(job, QStringLiteral("Request %1 names no policy number.").arg(id));
     const QString held = text(keyRow.rows[0].value(0));
     if (held != r.key.policy)

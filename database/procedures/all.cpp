@@ -42,6 +42,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerLocationProcedures(catalogue);
     registerSubmissionProcedures(catalogue);
     registerQuoteProcedures(catalogue);
+    registerSaveQuoteBindProcedures(catalogue);
     registerWorksheetResumeProcedures(catalogue);
     registerRatingPipelineProcedures(catalogue);
     registerLineOfBusinessProcedures(catalogue);

@@ -56,13 +56,21 @@ bool ownLogin(const ProcContext& ctx, const QString& user) {
     return user.compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// (WIP, iteration, service, delete flag, user): removes the WIP's requests of that service; with
+// (WIP, iteration, service, delete flag, user): removes the WIP's requests of that service (blank: of all); with
 // the flag "1" (the process status's delete) a request still posted stays, as a server process
 // may be working on it. Another user's request goes only for a login with the right
 // DPRequestDelete.
 void tclntsvrPrd(ProcContext& ctx) {
-    const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper()};
-    QString where = QStringLiteral(" FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ? AND service_cd = ?");
+    const QString service = ctx.trimmed(2).toUpper();
+    QVariantList key{ctx.trimmed(0), ctx.trimmed(1)};
+    QString where = QStringLiteral(" FROM tclntsvr WHERE wip_no = ? AND wip_iteration_no = ?");
+    // A blank service: every request of the WIP but a bind still to be done, which the issue posts.
+    if (service.isEmpty()) {
+        where += QStringLiteral(" AND NOT (service_cd = 'B' AND bind_cd = 'N')");
+    } else {
+        where += QStringLiteral(" AND service_cd = ?");
+        key << service;
+    }
     if (ctx.trimmed(3) == u"1") where += QStringLiteral(" AND bind_cd <> 'N'");
     bool othersToo = false;
     // A request that names no user is no other user's.

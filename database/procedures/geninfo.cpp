@@ -12,6 +12,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace koru::procedures {
 
 using engine::Arg;
@@ -317,6 +319,18 @@ void checkStatus(ProcContext& ctx) {
         engine::ResultSet rs;
         rs.columns = {{QStringLiteral("issued_ct"), ColumnType::Int}};
         rs.rows.append({r.rows.isEmpty() ? QStringLiteral("0") : r.rows.first().value(0).toString()});
+        ctx.emitResult(rs);
+        return;
+    }
+    if (kind == u"8") {
+        // The WIP's latest iteration: a screen on an older one must not end the work.
+        const auto r = ctx.store().query(QStringLiteral("SELECT wip_iteration_no FROM tpolkeyw WHERE wip_no = ?"),
+                                         {ctx.trimmed(1)});
+        qint64 latest = 0;
+        for (const QVariantList& row : r.rows) latest = std::max(latest, row.value(0).toString().trimmed().toLongLong());
+        engine::ResultSet rs;
+        rs.columns = {{QStringLiteral("wip_iteration_no"), ColumnType::Int}};
+        if (latest > 0) rs.rows.append({QString::number(latest)});
         ctx.emitResult(rs);
         return;
     }

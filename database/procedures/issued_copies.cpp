@@ -154,4 +154,38 @@ QVariantList iterationSpellings(const QString& iteration) {
     return {plain, plain.rightJustified(2, u'0')};
 }
 
+namespace {
+
+// The delete codes a WIP's key row carries once the user abandoned it.
+bool isDeletedStatus(const QString& status) {
+    return status == u"NX" || status == u"EX" || status == u"RX" || status == u"IX" || status == u"XX";
+}
+
+}  // namespace
+
+QString wipBindBlocker(const StoreQuery& query, const QString& wip, const QVariantList& iterations,
+                       const QString& office) {
+    const QString which = QStringLiteral("WIP %1 iteration %2").arg(wip, iterations.value(0).toString());
+    QString sql = QStringLiteral("SELECT pol_status_cd FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)");
+    QVariantList params = QVariantList{wip} + iterations;
+    if (!office.isEmpty()) {
+        sql += QStringLiteral(" AND policy_iss_off_cd = ?");
+        params << office;
+    }
+    const engine::StoreResult keyRow = query(sql, params);
+    if (keyRow.rows.isEmpty())
+        return office.isEmpty()
+                   ? which + QStringLiteral(" is not in work: there is nothing to bind.")
+                   : QStringLiteral("%1 is not in work under office %2: there is nothing to bind.").arg(which, office);
+    const QVariant held = keyRow.rows[0].value(0);
+    const QString status = held.isNull() ? QString() : held.toString().trimmed().toUpper();
+    if (status == u"BD") return which + QStringLiteral(" is bound already.");
+    if (isDeletedStatus(status)) return which + QStringLiteral(" was deleted (%1); it cannot be bound.").arg(status);
+    if (query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+              QVariantList{wip} + iterations)
+            .rows.isEmpty())
+        return which + QStringLiteral(" has no general information to bind.");
+    return {};
+}
+
 }  // namespace koru::procedures

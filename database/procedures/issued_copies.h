@@ -12,6 +12,7 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
 #include <vector>
 
 namespace koru::procedures {
@@ -63,5 +64,14 @@ QVector<Statement> copyToWork(const IssuedCopy& copy, const QVector<engine::Stor
 // to another of the same WIP, every other column as it is: a quote goes on in a new iteration.
 QVector<Statement> copyToIteration(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
                                    const QString& wip, const QVariantList& fromIterations, const QString& toIteration);
+
+// A query on the session's database, values bound (a procedure's store, a job's context).
+using StoreQuery = std::function<engine::StoreResult(const QString& sql, const QVariantList& params)>;
+
+// Why the WIP (its iteration's two spellings) cannot be bound, or empty when it can: its key row
+// (under office, when one is given) and its general information are there, and it is neither
+// bound nor deleted. The bind and the check before it ask the same.
+QString wipBindBlocker(const StoreQuery& query, const QString& wip, const QVariantList& iterations,
+                       const QString& office);
 
 }  // namespace koru::procedures

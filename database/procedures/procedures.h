@@ -47,6 +47,9 @@ void registerGenInfoDateProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoRenewalProcedures(koru::engine::Catalogue& catalogue);
 // Quote issue and undo, and the quote history of a policy in work.
 void registerQuoteProcedures(koru::engine::Catalogue& catalogue);
+// The Save/Quote/Bind screen's reads, the checks before an issue, the record type, the new
+// business's policy number and the master loop of the worksheet's Next.
+void registerSaveQuoteBindProcedures(koru::engine::Catalogue& catalogue);
 // The worksheet read back for the rating screen, its total sum insured, and the commission,
 // minimum-premium and base-rate checks after rating.
 void registerWorksheetResumeProcedures(koru::engine::Catalogue& catalogue);
