@@ -1,6 +1,7 @@
 #include "newbusiness/newbusiness_screens.h"
 
 #include "newbusiness/frmGInfoML.h"
+#include "newbusiness/frmPolicyAdd.h"
 #include "newbusiness/frmPolicyDetail.h"
 #include "newbusiness/frmPolicyRemark.h"
 #include "newbusiness/frmProducerCommDetail.h"
@@ -12,6 +13,7 @@ namespace koru {
 
 void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmGInfoML"), [] { return new frmGInfoML; });
+    forms::registerScreen(QStringLiteral("frmPolicyAdd"), [] { return new frmPolicyAdd; });
     forms::registerScreen(QStringLiteral("frmPolicyDetail"), [] { return new frmPolicyDetail; });
     forms::registerScreen(QStringLiteral("frmPolicyRemark"), [] { return new frmPolicyRemark; });
     forms::registerScreen(QStringLiteral("frmProducerCommDetail"), [] { return new frmProducerCommDetail; });

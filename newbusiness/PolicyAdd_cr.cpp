@@ -1,0 +1,497 @@
+#include "newbusiness/PolicyAdd_cr.h"
+
+#include "common/db/spcall.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/services/ospbroker.h"
+#include "common/services/ratinginval.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
+#include "common/text/textutil.h"
+#include "common/text/trace.h"
+#include "common/text/translate.h"
+#include "common/ui/formutil.h"
+#include "newbusiness/frmPolicyAdd.h"
+#include "newbusiness/mandatory.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/pointer.h"
+#include "platform/forms/runtime_error.h"
+#include "worksheet/grid_errors.h"
+#include "worksheet/gridadd.h"
+#include "worksheet/griddisplay.h"
+#include "worksheet/gridstore.h"
+#include "worksheet/product_cache.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <exception>
+
+namespace koru::PolicyAdd_cr {
+
+namespace {
+
+constexpr qint16 kMsgPolicyRowRefused = 1348;
+constexpr qint16 kMsgPolicyRowTitle = 1422;
+constexpr qint16 kMsgCoverageRowRefused = 1429;
+constexpr qint16 kMsgChooseAnEntry = 1452;
+constexpr qint16 kMsgChooseAnAddedEntry = 1453;
+constexpr qint16 kMsgCoverageRowNoList = 1495;
+constexpr qint16 kMsgPolicyRowNoList = 1496;
+constexpr qint16 kMsgInformationOnly = 1838;
+constexpr int kPickTextWidth = 30;
+
+void raiseIfFailed(qint32 result) {
+    if (result != 0) RaiseGridError(result);
+}
+
+// The general-information screen in use, read by name (full or quick-quote screen).
+QWidget* generalInfo() {
+    return gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName());
+}
+
+QString generalInfoText(const char* name) {
+    QWidget* info = generalInfo();
+    const auto* box = info ? info->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
+    return box ? box->text() : QString();
+}
+
+QWidget* generalInfoProducts() {
+    QWidget* info = generalInfo();
+    return info ? info->findChild<QWidget*>(QStringLiteral("cmbProdList")) : nullptr;
+}
+
+// The product the general-information screen has chosen; the policy's product without one.
+QString chosenProductCode() {
+    if (QWidget* products = generalInfoProducts()) {
+        const QString code = GetProdListCode(products);
+        if (!code.trimmed().isEmpty()) return code;
+    }
+    return gstrProductCd;
+}
+
+QString label(const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1); }
+
+// Trimmed column 1 of the last row whose column 1 is not blank; empty when none answers.
+QString lastAnswer(const QString& command) {
+    QVector<QStringList> rows;
+    QString answer;
+    if (!ReadCommandRows(command, &rows)) return answer;
+    for (const QStringList& row : rows)
+        if (!row.value(0).trimmed().isEmpty()) answer = row.value(0).trimmed();
+    return answer;
+}
+
+// The section-account check of a section candidate: offered unless the database answers other
+// than 1 for the signed-on manager on a "CAS" or "ERG" product.
+bool sectionAccountAllows(qint32 section) {
+    const QString manager = gstrManagerCd.trimmed();
+    if (manager != u"A" && manager != u"B" && manager != u"C" && manager != u"P") return true;
+    const QString product = chosenProductCode();
+    const QString refGroup = gstrRefGroupCd.trimmed();
+    const QString type = lastAnswer("exec CL_CHN_GET_PRODUCT_TYPE " + SQL_FormatValue(product, 1) + " , " +
+                                    SQL_FormatValue(refGroup, 1) + ", " +
+                                    SQL_FormatValue(gstrLanguageID.trimmed(), 2));
+    if (type != u"CAS" && type != u"ERG") return true;
+    const QString answer = lastAnswer("exec CL_CHN_SELECT_SECTACCNT " + SQL_FormatValue(refGroup, 1) + ", " +
+                                      SQL_FormatValue(manager, 1) + ", " + SQL_FormatValue(product, 1) + ", " +
+                                      SQL_FormatValue(QString::number(section).rightJustified(2, u'0'), 1));
+    bool ok = false;
+    const int value = answer.toInt(&ok);
+    return !ok || value == 1;
+}
+
+// Item data of the chosen entries.
+QVector<qint32> chosenNumbers(const frmPolicyAdd& s) {
+    QVector<qint32> numbers;
+    for (int i = 0; i < forms::ListCount(s.lstAdd); ++i) numbers << forms::ItemData(s.lstAdd, i);
+    return numbers;
+}
+
+// The key of the element numbered `number` at the level below the current row.
+QString keyUnderCurrent(const QString& level, qint32 number) {
+    const GridRow& r = gGridRow;
+    QString key;
+    if (level == u"S") raiseIfFailed(ProdKeyBuild(r.LocNo, number, 0, 0, 0, key));
+    else if (level == u"R") raiseIfFailed(ProdKeyBuild(r.LocNo, r.SectCd, number, 0, 0, key));
+    else raiseIfFailed(ProdKeyBuild(r.LocNo, r.SectCd, r.RiskCd, number, 0, key));
+    return key;
+}
+
+// True when an undeleted row at or under the current row rules the candidate out.
+bool excludedByWorksheet(const QString& currentKey, const QString& candidateKey) {
+    for (qint16 i = 1; i < giGridRowsInUse; ++i) {
+        const GridRow& row = gaGridRows[size_t(i)];
+        if (row.Deleted || GridLevelLetter(row.Level) == 'E') continue;
+        QString rowKey;
+        raiseIfFailed(GridMakeKey(row, rowKey));
+        if (!rowKey.startsWith(currentKey)) continue;
+        bool exclusive = false;
+        raiseIfFailed(ProdKeysAreMutuallyExclusive(candidateKey, rowKey, exclusive).toInt());
+        if (exclusive) return true;
+    }
+    return false;
+}
+
+bool excludedByChoice(const frmPolicyAdd& s, const QString& level, const QString& candidateKey) {
+    for (qint32 number : chosenNumbers(s)) {
+        bool exclusive = false;
+        raiseIfFailed(ProdKeysAreMutuallyExclusive(keyUnderCurrent(level, number), candidateKey, exclusive).toInt());
+        if (exclusive) return true;
+    }
+    return false;
+}
+
+QString codeText(const QString& level, qint32 number) {
+    return QString::number(number).rightJustified(level == u"S" ? 2 : 5, u'0');
+}
+
+void buildList(frmPolicyAdd& s) {
+    const bool osp = gbOSPStyle;
+    if (!osp) forms::ClearList(s.lstSelect);
+    QStringList codes;
+    QVector<OSPPick> brokerCandidates;
+
+    const QString currentLevel = gGridRow.Level;
+    QString level;
+    if (currentLevel == u"L") level = QStringLiteral("S");
+    else if (currentLevel == u"S") level = QStringLiteral("R");
+    else if (currentLevel == u"R") level = QStringLiteral("C");
+    else {
+        forms::MsgBox(GetMessageText(currentLevel == u"P" ? kMsgPolicyRowNoList : kMsgCoverageRowNoList),
+                      forms::vbOKOnly);
+        RaiseGridError(kGridBadRowIndex);
+    }
+    QString currentKey;
+    raiseIfFailed(GridMakeKey(gGridRow, currentKey));
+    QVector<qint32> candidates;
+    qint16 count = 0;
+    raiseIfFailed(ProdFindProd(currentKey, level, candidates, count));
+
+    const QVector<qint32> chosen = chosenNumbers(s);
+    for (qint16 c = 0; c < count; ++c) {
+        ProdCacheEntry element;
+        raiseIfFailed(ProdGetCacheEntry(qint16(candidates[c]), element));
+        qint32 loc = 0, sect = 0, risk = 0, cov = 0;
+        raiseIfFailed(GridParseKey(element.Key, loc, sect, risk, cov));
+        const qint32 number = level == u"S" ? sect : level == u"R" ? risk : cov;
+        if (element.Code == u"M") {
+            if (osp) codes << codeText(level, number);
+            continue;
+        }
+        const QString candidateKey = keyUnderCurrent(level, number);
+        qint16 present = 0;
+        if (GridFindRowUndel(candidateKey, present) == kGridOk) {
+            if (osp) codes << codeText(level, number);
+            continue;
+        }
+        if (excludedByWorksheet(currentKey, candidateKey)) continue;
+        if (chosen.contains(number)) {
+            if (osp) codes << codeText(level, number);
+            continue;
+        }
+        if (excludedByChoice(s, level, candidateKey)) continue;
+        if (osp) {
+            brokerCandidates << OSPPick{element.Description, codeText(level, number), QString()};
+            continue;
+        }
+        if (level == u"S" && !sectionAccountAllows(number)) continue;
+        const int at = forms::AddItem(s.lstSelect, element.Description);
+        forms::setItemData(s.lstSelect, at, number);
+    }
+
+    if (osp && gstrAppMode == u"ES") {
+        forms::ClearList(s.lstSelect);
+        for (const OSPPick& pick : OSPGetPickList(currentLevel, brokerCandidates, codes)) {
+            if (pick.LinkConflict.trimmed() == u"X") continue;
+            const int at = forms::AddItem(s.lstSelect, pick.Name);
+            forms::setItemData(s.lstSelect, at, pick.Code.trimmed().toInt());
+        }
+    }
+}
+
+// The captions of the dialog and its header fields by the level of the current row. Raises 1000
+// after the box of a refused row.
+void LoadComponents(frmPolicyAdd& s) {
+    TraceRoutine("LoadComponents", 0);
+    s.txtWIP->setText(generalInfoText("txtRefText"));
+    s.txtPolicy->setText(generalInfoText("txtPolicy"));
+    s.txtLastName->setText(generalInfoText("txtInsuredName"));
+    QWidget* products = generalInfoProducts();
+    s.txtProduct->setText(products ? GetDelimitedField(forms::ListText(products), 1, QStringLiteral("\t"))
+                                   : gstrProductDesc);
+    s.lblLocation->setText(GridLevelLabel(QStringLiteral("L")));
+    s.lblSection->setText(GridLevelLabel(QStringLiteral("S")));
+    s.lblRisk->setText(GridLevelLabel(QStringLiteral("R")));
+    forms::setListIndex(s.lstSelect, -1);
+    s.cmdOK->setEnabled(false);
+    for (QLineEdit* box : {s.txtLastName, s.txtWIP, s.txtPolicy, s.txtProduct, s.txtLocation, s.txtSection, s.txtRisk})
+        SetControlEditable(box, false);
+    s.cmdSelectAll->setVisible(gGridRow.Level == u"R");
+
+    const auto nameOf = [](qint16 row) {
+        GridRow r;
+        raiseIfFailed(GridGetRow(row, r));
+        return r;
+    };
+    const QString level = gGridRow.Level;
+    if (level == u"L") {
+        s.setWindowTitle(label("Add ") + GridLevelLabel(QStringLiteral("S")));
+        gstrAddLevel = QStringLiteral("S");
+        s.fraSelect->setTitle(label("Select new ") + GridLevelLabel(QStringLiteral("S")));
+        s.txtLocation->setText(gGridRow.Name);
+        for (QWidget* w : std::initializer_list<QWidget*>{s.lblSection, s.txtSection, s.lblRisk, s.txtRisk})
+            w->setVisible(false);
+    } else if (level == u"S") {
+        s.setWindowTitle(label("Add ") + GridLevelLabel(QStringLiteral("R")));
+        gstrAddLevel = QStringLiteral("R");
+        s.fraSelect->setTitle(label("Select new ") + GridLevelLabel(QStringLiteral("R")));
+        s.lblRisk->setVisible(false);
+        s.txtRisk->setVisible(false);
+        s.txtLocation->setText(nameOf(gGridRow.Parent).Name);
+        s.txtSection->setText(gGridRow.Name);
+    } else if (level == u"R") {
+        const QString caption = label("Select new ") + GridLevelLabel(QStringLiteral("C"));
+        s.setWindowTitle(caption);
+        s.fraSelect->setTitle(caption);
+        gstrAddLevel = QStringLiteral("C");
+        const GridRow section = nameOf(gGridRow.Parent);
+        s.txtSection->setText(section.Name);
+        s.txtLocation->setText(nameOf(section.Parent).Name);
+        s.txtRisk->setText(gGridRow.Name);
+    } else if (level == u"P") {
+        forms::MsgBox(GetMessageText(kMsgPolicyRowRefused), forms::vbCritical, GetMessageText(kMsgPolicyRowTitle));
+        RaiseGridError(kGridFailed);
+    } else {
+        forms::MsgBox(GetMessageText(kMsgCoverageRowRefused), forms::vbOKOnly);
+        RaiseGridError(kGridFailed);
+    }
+    raiseIfFailed(RefreshAddList(s));
+    forms::setMousePointer(forms::vbDefault);
+    TraceRoutine("LoadComponents", 1);
+}
+
+// Reports a trapped error under the routine's name; untrapped, it goes on.
+void reportOrRethrow(const QString& routine) {
+    try {
+        throw;
+    } catch (const RuntimeError& e) {
+        if (!ErrorHandlingEnabled()) throw;
+        ReportInternalError(routine, qint16(e.number()), e.description());
+    } catch (const std::exception& e) {
+        if (!ErrorHandlingEnabled()) throw;
+        ReportInternalError(routine, kGridFailed, QString::fromUtf8(e.what()));
+    }
+}
+
+void enableAfterMove(frmPolicyAdd& s) {
+    s.cmdOK->setEnabled(forms::ListCount(s.lstAdd) > 0);
+    s.cmdAdd->setEnabled(forms::ListCount(s.lstSelect) > 0);
+}
+
+// Adds one chosen entry under the current row, with its mandatory children.
+void addChosen(const frmPolicyAdd& s, int entry, qint16 parent) {
+    GridRow row;
+    GridEmptyRow(row);
+    row.Name = forms::List(s.lstAdd, entry);
+    row.Level = gstrAddLevel;
+    row.Parent = parent;
+    qint16 current = parent;
+    raiseIfFailed(GridGetRow(current, gGridRow));
+    const qint32 number = forms::ItemData(s.lstAdd, entry);
+    row.LocNo = gGridRow.LocNo;
+    if (gstrAddLevel == u"S") {
+        row.SectCd = number;
+    } else {
+        row.SectCd = gGridRow.SectCd;
+        if (gstrAddLevel == u"R") {
+            row.RiskCd = number;
+        } else {
+            row.RiskCd = gGridRow.RiskCd;
+            row.CovCd = number;
+            if (gstrLocDetailFormCd.trimmed().toUpper() == u"AUTODETSFRM") GetCoverageLiability(row);
+        }
+    }
+    QString key;
+    raiseIfFailed(GridMakeKey(row, key));
+    if (!key.isEmpty()) {
+        qint16 index = -1;
+        raiseIfFailed(ProdCacheFindKey(key, index));
+        ProdCacheEntry element;
+        raiseIfFailed(ProdGetCacheEntry(index, element));
+        if (element.DefaultDeduct.isValid()) row.Deductible = element.DefaultDeduct;
+    }
+    raiseIfFailed(GridAddRow(row, true));
+    current = parent;
+    raiseIfFailed(GridGetRow(current, gGridRow));
+    AddMandatoryChildren(row, MandatoryErrors::Raise);
+    raiseIfFailed(GridRefresh(row.Phys));
+    if (row.Level == u"C") CoverageExtensionBatch::add(row);
+}
+
+void setRedraw(bool on) {
+    if (gobjGridSpread) gobjGridSpread->setReDraw(on);
+}
+
+}  // namespace
+
+qint16 RefreshAddList(frmPolicyAdd& s) {
+    const int pointer = forms::MousePointer();
+    forms::setMousePointer(forms::vbHourglass);
+    s.lstSelect->setEnabled(false);
+    qint16 result = 0;
+    try {
+        buildList(s);
+    } catch (...) {
+        forms::setMousePointer(pointer);
+        s.lstSelect->setEnabled(true);
+        reportOrRethrow(QStringLiteral("RefreshAddList"));
+        result = kGridFailed;
+    }
+    forms::setMousePointer(pointer);
+    s.lstSelect->setEnabled(true);
+    return result;
+}
+
+bool frmPolicyAdd_Form_Load_Core(frmPolicyAdd& s) {
+    TraceRoutine("frmPolicyAdd:Form_Load", 0);
+    forms::setMousePointer(forms::vbHourglass);
+    try {
+        CenterForm(&s);
+        TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
+        LoadComponents(s);
+        if (gbConvertDispCur) s.cmdOK->setEnabled(false);
+    } catch (...) {
+        forms::setMousePointer(forms::vbDefault);
+        reportOrRethrow(QStringLiteral("frmPolicyAdd:Form_Load"));
+    }
+    // Automobile-application mode moves the first pick without a selection.
+    s.cmdAdd->setEnabled(gbAutoApp && forms::ListCount(s.lstSelect) > 0);
+    s.cmdRemove->setEnabled(false);
+    TraceRoutine("frmPolicyAdd:Form_Load", 1);
+    forms::setMousePointer(forms::vbDefault);
+    return true;
+}
+
+void PolicyAdd(frmPolicyAdd& s) {
+    TraceRoutine("POLICAdd:PolicyAdd", 0);
+    try {
+        const int pick = gbAutoApp ? (forms::ListCount(s.lstSelect) > 0 ? 0 : -1) : forms::ListIndex(s.lstSelect);
+        if (pick < 0) {
+            forms::MsgBox(GetMessageText(kMsgChooseAnEntry), forms::vbOKOnly);
+            TraceRoutine("POLICAdd:PolicyAdd", 1);
+            return;
+        }
+        const int at = forms::AddItem(s.lstAdd, forms::List(s.lstSelect, pick));
+        forms::setItemData(s.lstAdd, at, forms::ItemData(s.lstSelect, pick));
+        RefreshAddList(s);
+        enableAfterMove(s);
+    } catch (...) {
+        reportOrRethrow(QStringLiteral("POLICAdd:PolicyAdd"));
+    }
+    TraceRoutine("POLICAdd:PolicyAdd", 1);
+}
+
+bool PolicyOK(frmPolicyAdd& s) {
+    TraceRoutine("frmPolicyAdd:PolicyOK", 0);
+    const qint16 parent = gGridRow.Row;
+    const GridRow current = gGridRow;
+    setRedraw(false);
+    const GridStoreCopy before = GridCopyStore();
+    try {
+        CoverageExtensionBatch extensions;
+        for (int i = 0; i < forms::ListCount(s.lstAdd); ++i) addChosen(s, i, parent);
+        if (!extensions.send())
+            RaiseGridError(kGridFailed, QStringLiteral("The coverage extensions were not saved."));
+    } catch (...) {
+        // All or nothing: the worksheet goes back to what it was, and the dialog stays open.
+        GridRestoreStore(before);
+        gGridRow = current;
+        GridRefresh(0);
+        setRedraw(true);
+        reportOrRethrow(QStringLiteral("frmPolicyAdd:PolicyOK"));
+        TraceRoutine("frmPolicyAdd:PolicyOK", 1);
+        return false;
+    }
+    InvalidateRatingResults();
+    s.hide();
+    setRedraw(true);
+    forms::Unload(&s);
+    TraceRoutine("frmPolicyAdd:PolicyOK", 1);
+    return true;
+}
+
+bool frmPolicyAdd_cmdAdd_Click_Core(frmPolicyAdd& s) {
+    PolicyAdd(s);
+    return true;
+}
+
+bool frmPolicyAdd_cmdRemove_Click_Core(frmPolicyAdd& s) {
+    const int entry = forms::ListIndex(s.lstAdd);
+    if (entry < 0) {
+        forms::MsgBox(GetMessageText(kMsgChooseAnAddedEntry), forms::vbOKOnly);
+        return true;
+    }
+    forms::RemoveItem(s.lstAdd, entry);
+    RefreshAddList(s);
+    const bool any = forms::ListCount(s.lstAdd) > 0;
+    s.cmdOK->setEnabled(any);
+    s.cmdRemove->setEnabled(any);
+    return true;
+}
+
+bool frmPolicyAdd_cmdSelectAll_Click_Core(frmPolicyAdd& s) {
+    int i = 0;
+    while (i < forms::ListCount(s.lstSelect)) {
+        const int count = forms::ListCount(s.lstSelect);
+        forms::setListIndex(s.lstSelect, i);
+        PolicyAdd(s);
+        if (forms::ListCount(s.lstSelect) >= count) ++i;
+    }
+    return true;
+}
+
+bool frmPolicyAdd_cmdOK_Click_Core(frmPolicyAdd& s) { return PolicyOK(s); }
+
+bool frmPolicyAdd_cmdCancel_Click_Core(frmPolicyAdd& s) {
+    s.hide();
+    forms::Unload(&s);
+    return true;
+}
+
+bool frmPolicyAdd_lstSelect_Click_Core(frmPolicyAdd& s) {
+    s.cmdAdd->setEnabled(false);
+    const int entry = forms::ListIndex(s.lstSelect);
+    if (entry < 0) return true;
+    const QString text = forms::List(s.lstSelect, entry);
+    if (text.size() > kPickTextWidth) {
+        forms::MsgBox(text.left(kPickTextWidth).trimmed() + "  " + GetMessageText(kMsgInformationOnly),
+                      forms::vbOKOnly);
+        return true;
+    }
+    s.cmdAdd->setEnabled(true);
+    s.cmdRemove->setEnabled(false);
+    return true;
+}
+
+bool frmPolicyAdd_lstSelect_DblClick_Core(frmPolicyAdd& s) {
+    // An entry for information only stays where it is.
+    if (s.cmdAdd->isEnabled()) forms::setValue(s.cmdAdd, 1);
+    return true;
+}
+
+bool frmPolicyAdd_lstAdd_Click_Core(frmPolicyAdd& s) {
+    if (forms::ListIndex(s.lstAdd) < 0) return true;
+    s.cmdAdd->setEnabled(false);
+    s.cmdRemove->setEnabled(true);
+    return true;
+}
+
+bool frmPolicyAdd_lstAdd_DblClick_Core(frmPolicyAdd& s) {
+    forms::setValue(s.cmdRemove, 1);
+    return true;
+}
+
+}  // namespace koru::PolicyAdd_cr
