@@ -72,7 +72,11 @@ QString chosenProductCode() {
     return gstrProductCd;
 }
 
-QString label(const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1); }
+// A translated word and the level's caption, one blank between them.
+QString captioned(const char* word, const char* level) {
+    return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(word), -1) + u' ' +
+           GridLevelLabel(QString::fromLatin1(level));
+}
 
 // Trimmed column 1 of the last row whose column 1 is not blank; empty when none answers.
 QString lastAnswer(const QString& command) {
@@ -238,22 +242,22 @@ void LoadComponents(frmPolicyAdd& s) {
     };
     const QString level = gGridRow.Level;
     if (level == u"L") {
-        s.setWindowTitle(label("Add ") + GridLevelLabel(QStringLiteral("S")));
+        s.setWindowTitle(captioned("Add", "S"));
         gstrAddLevel = QStringLiteral("S");
-        s.fraSelect->setTitle(label("Select new ") + GridLevelLabel(QStringLiteral("S")));
+        s.fraSelect->setTitle(captioned("Select new", "S"));
         s.txtLocation->setText(gGridRow.Name);
         for (QWidget* w : std::initializer_list<QWidget*>{s.lblSection, s.txtSection, s.lblRisk, s.txtRisk})
             w->setVisible(false);
     } else if (level == u"S") {
-        s.setWindowTitle(label("Add ") + GridLevelLabel(QStringLiteral("R")));
+        s.setWindowTitle(captioned("Add", "R"));
         gstrAddLevel = QStringLiteral("R");
-        s.fraSelect->setTitle(label("Select new ") + GridLevelLabel(QStringLiteral("R")));
+        s.fraSelect->setTitle(captioned("Select new", "R"));
         s.lblRisk->setVisible(false);
         s.txtRisk->setVisible(false);
         s.txtLocation->setText(nameOf(gGridRow.Parent).Name);
         s.txtSection->setText(gGridRow.Name);
     } else if (level == u"R") {
-        const QString caption = label("Select new ") + GridLevelLabel(QStringLiteral("C"));
+        const QString caption = captioned("Select new", "C");
         s.setWindowTitle(caption);
         s.fraSelect->setTitle(caption);
         gstrAddLevel = QStringLiteral("C");
