@@ -52,10 +52,11 @@ QWidget* generalInfo() {
     return gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName());
 }
 
-QString generalInfoText(const char* name) {
+// A box of the general-information screen; the policy in work's value while none is open.
+QString generalInfoText(const char* name, const QString& inWork) {
     QWidget* info = generalInfo();
     const auto* box = info ? info->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
-    return box ? box->text() : QString();
+    return box ? box->text() : inWork;
 }
 
 QWidget* generalInfoProducts() {
@@ -220,9 +221,9 @@ void buildList(frmPolicyAdd& s) {
 // after the box of a refused row.
 void LoadComponents(frmPolicyAdd& s) {
     TraceRoutine("LoadComponents", 0);
-    s.txtWIP->setText(generalInfoText("txtRefText"));
-    s.txtPolicy->setText(generalInfoText("txtPolicy"));
-    s.txtLastName->setText(generalInfoText("txtInsuredName"));
+    s.txtWIP->setText(generalInfoText("txtRefText", gstrRefNo));
+    s.txtPolicy->setText(generalInfoText("txtPolicy", gstrPolicyNo));
+    s.txtLastName->setText(generalInfoText("txtInsuredName", QString()));
     QWidget* products = generalInfoProducts();
     s.txtProduct->setText(products ? GetDelimitedField(forms::ListText(products), 1, QStringLiteral("\t"))
                                    : gstrProductDesc);
