@@ -27,7 +27,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <exception>
 
 namespace koru::PolicyAdd_cr {
 
@@ -278,19 +277,6 @@ void LoadComponents(frmPolicyAdd& s) {
     TraceRoutine("LoadComponents", 1);
 }
 
-// Reports a trapped error under the routine's name; untrapped, it goes on.
-void reportOrRethrow(const QString& routine) {
-    try {
-        throw;
-    } catch (const RuntimeError& e) {
-        if (!ErrorHandlingEnabled()) throw;
-        ReportInternalError(routine, qint16(e.number()), e.description());
-    } catch (const std::exception& e) {
-        if (!ErrorHandlingEnabled()) throw;
-        ReportInternalError(routine, kGridFailed, QString::fromUtf8(e.what()));
-    }
-}
-
 void enableAfterMove(frmPolicyAdd& s) {
     s.cmdOK->setEnabled(forms::ListCount(s.lstAdd) > 0);
     s.cmdAdd->setEnabled(forms::ListCount(s.lstSelect) > 0);
@@ -305,20 +291,8 @@ void addChosen(const frmPolicyAdd& s, int entry, qint16 parent) {
     row.Parent = parent;
     qint16 current = parent;
     raiseIfFailed(GridGetRow(current, gGridRow));
-    const qint32 number = forms::ItemData(s.lstAdd, entry);
-    row.LocNo = gGridRow.LocNo;
-    if (gstrAddLevel == u"S") {
-        row.SectCd = number;
-    } else {
-        row.SectCd = gGridRow.SectCd;
-        if (gstrAddLevel == u"R") {
-            row.RiskCd = number;
-        } else {
-            row.RiskCd = gGridRow.RiskCd;
-            row.CovCd = number;
-            if (gstrLocDetailFormCd.trimmed().toUpper() == u"AUTODETSFRM") GetCoverageLiability(row);
-        }
-    }
+    FillChildCodes(row, gGridRow, forms::ItemData(s.lstAdd, entry));
+    if (row.Level == u"C" && gstrLocDetailFormCd.trimmed().toUpper() == u"AUTODETSFRM") GetCoverageLiability(row);
     QString key;
     raiseIfFailed(GridMakeKey(row, key));
     if (!key.isEmpty()) {
@@ -343,88 +317,87 @@ void setRedraw(bool on) {
 }  // namespace
 
 qint16 RefreshAddList(frmPolicyAdd& s) {
-    const int pointer = forms::MousePointer();
-    forms::setMousePointer(forms::vbHourglass);
-    s.lstSelect->setEnabled(false);
-    qint16 result = 0;
-    try {
+    // The pointer and the pick list come back however the rebuild ends.
+    struct Busy {
+        frmPolicyAdd& s;
+        int pointer = forms::MousePointer();
+        explicit Busy(frmPolicyAdd& screen) : s(screen) {
+            forms::setMousePointer(forms::vbHourglass);
+            s.lstSelect->setEnabled(false);
+        }
+        ~Busy() {
+            forms::setMousePointer(pointer);
+            s.lstSelect->setEnabled(true);
+        }
+    } busy(s);
+    return RunGridRoutine(QStringLiteral("RefreshAddList"), false, qint16(kGridFailed), [&]() -> qint16 {
         buildList(s);
-    } catch (...) {
-        forms::setMousePointer(pointer);
-        s.lstSelect->setEnabled(true);
-        reportOrRethrow(QStringLiteral("RefreshAddList"));
-        result = kGridFailed;
-    }
-    forms::setMousePointer(pointer);
-    s.lstSelect->setEnabled(true);
-    return result;
+        return 0;
+    });
 }
 
 bool frmPolicyAdd_Form_Load_Core(frmPolicyAdd& s) {
-    TraceRoutine("frmPolicyAdd:Form_Load", 0);
     forms::setMousePointer(forms::vbHourglass);
-    try {
+    // A refused row or a failed list is reported; the dialog opens all the same.
+    RunGridRoutine(QStringLiteral("frmPolicyAdd:Form_Load"), true, 0, [&]() -> int {
         CenterForm(&s);
         TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
         LoadComponents(s);
         if (gbConvertDispCur) s.cmdOK->setEnabled(false);
-    } catch (...) {
-        forms::setMousePointer(forms::vbDefault);
-        reportOrRethrow(QStringLiteral("frmPolicyAdd:Form_Load"));
-    }
+        return 0;
+    });
     // Automobile-application mode moves the first pick without a selection.
     s.cmdAdd->setEnabled(gbAutoApp && forms::ListCount(s.lstSelect) > 0);
     s.cmdRemove->setEnabled(false);
-    TraceRoutine("frmPolicyAdd:Form_Load", 1);
     forms::setMousePointer(forms::vbDefault);
     return true;
 }
 
 void PolicyAdd(frmPolicyAdd& s) {
-    TraceRoutine("POLICAdd:PolicyAdd", 0);
-    try {
+    RunGridRoutine(QStringLiteral("POLICAdd:PolicyAdd"), true, 0, [&]() -> int {
         const int pick = gbAutoApp ? (forms::ListCount(s.lstSelect) > 0 ? 0 : -1) : forms::ListIndex(s.lstSelect);
         if (pick < 0) {
             forms::MsgBox(GetMessageText(kMsgChooseAnEntry), forms::vbOKOnly);
-            TraceRoutine("POLICAdd:PolicyAdd", 1);
-            return;
+            return 0;
         }
         const int at = forms::AddItem(s.lstAdd, forms::List(s.lstSelect, pick));
         forms::setItemData(s.lstAdd, at, forms::ItemData(s.lstSelect, pick));
         RefreshAddList(s);
         enableAfterMove(s);
-    } catch (...) {
-        reportOrRethrow(QStringLiteral("POLICAdd:PolicyAdd"));
-    }
-    TraceRoutine("POLICAdd:PolicyAdd", 1);
+        return 0;
+    });
 }
 
 bool PolicyOK(frmPolicyAdd& s) {
-    TraceRoutine("frmPolicyAdd:PolicyOK", 0);
     const qint16 parent = gGridRow.Row;
     const GridRow current = gGridRow;
     setRedraw(false);
     const GridStoreCopy before = GridCopyStore();
-    try {
-        CoverageExtensionBatch extensions;
-        for (int i = 0; i < forms::ListCount(s.lstAdd); ++i) addChosen(s, i, parent);
-        if (!extensions.send())
-            RaiseGridError(kGridFailed, QStringLiteral("The coverage extensions were not saved."));
-    } catch (...) {
-        // All or nothing: the worksheet goes back to what it was, and the dialog stays open.
+    // All or nothing: on any failure the worksheet goes back to what it was, and the dialog stays
+    // open with its lists.
+    const auto putBack = [&] {
         GridRestoreStore(before);
         gGridRow = current;
         GridRefresh(0);
         setRedraw(true);
-        reportOrRethrow(QStringLiteral("frmPolicyAdd:PolicyOK"));
-        TraceRoutine("frmPolicyAdd:PolicyOK", 1);
-        return false;
-    }
+    };
+    const bool added = RunGridRoutine(QStringLiteral("frmPolicyAdd:PolicyOK"), true, false, [&]() -> bool {
+        try {
+            CoverageExtensionBatch extensions;
+            for (int i = 0; i < forms::ListCount(s.lstAdd); ++i) addChosen(s, i, parent);
+            if (!extensions.send())
+                RaiseGridError(kGridFailed, QStringLiteral("The coverage extensions were not saved."));
+        } catch (...) {
+            putBack();
+            throw;
+        }
+        return true;
+    });
+    if (!added) return false;
     InvalidateRatingResults();
     s.hide();
     setRedraw(true);
     forms::Unload(&s);
-    TraceRoutine("frmPolicyAdd:PolicyOK", 1);
     return true;
 }
 

@@ -96,19 +96,7 @@ GridRow addChild(const GridRow& parent, const ProdCacheEntry& element, const QSt
     row.Name = element.Description;
     row.Level = level;
     row.Parent = parent.Row;
-    row.LocNo = parent.LocNo;
-    const qint32 number = ownNumber(element, level);
-    if (level == u"S") {
-        row.SectCd = number;
-    } else {
-        row.SectCd = parent.SectCd;
-        if (level == u"R") {
-            row.RiskCd = number;
-        } else {
-            row.RiskCd = parent.RiskCd;
-            row.CovCd = number;
-        }
-    }
+    FillChildCodes(row, parent, ownNumber(element, level));
     row.PerOccLimit = element.DefaultLimit;
     if (element.DefaultDeduct.isValid()) row.Deductible = element.DefaultDeduct;
     if (level == u"C" && isAutomobileProduct()) GetCoverageLiability(row);
@@ -215,6 +203,21 @@ QVariant GetCoverageLiability(GridRow& coverage) {
     coverage.AggLimit = parent.AggLimit;
     coverage.OtherLimit = parent.OtherLimit;
     return 0;
+}
+
+void FillChildCodes(GridRow& child, const GridRow& parent, qint32 number) {
+    child.LocNo = parent.LocNo;
+    if (child.Level == u"S") {
+        child.SectCd = number;
+        return;
+    }
+    child.SectCd = parent.SectCd;
+    if (child.Level == u"R") {
+        child.RiskCd = number;
+        return;
+    }
+    child.RiskCd = parent.RiskCd;
+    child.CovCd = number;
 }
 
 void InstallMandatoryRoutines() {

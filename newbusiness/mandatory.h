@@ -28,6 +28,9 @@ void AddMandatoryChildren(GridRow& row, MandatoryErrors errors = MandatoryErrors
 // when the element has none. Always 0; a failed lookup is reported and the limits stay.
 QVariant GetCoverageLiability(GridRow& coverage);
 
+// A new row's location and element codes by its level under its parent; number is its own code.
+void FillChildCodes(GridRow& child, const GridRow& parent, qint32 number);
+
 // Fills the grid engine's hooks with this walk.
 void InstallMandatoryRoutines();
 
