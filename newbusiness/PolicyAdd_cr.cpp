@@ -219,7 +219,10 @@ void buildList(frmPolicyAdd& s) {
 // The captions of the dialog and its header fields by the level of the current row. Raises 1000
 // after the box of a refused row.
 void LoadComponents(frmPolicyAdd& s) {
-    TraceRoutine("LoadComponents", 0);
+    struct Trace {
+        Trace() { TraceRoutine("LoadComponents", 0); }
+        ~Trace() { TraceRoutine("LoadComponents", 1); }
+    } trace;
     s.txtWIP->setText(generalInfoText("txtRefText", gstrRefNo));
     s.txtPolicy->setText(generalInfoText("txtPolicy", gstrPolicyNo));
     s.txtLastName->setText(generalInfoText("txtInsuredName", QString()));
@@ -274,7 +277,6 @@ void LoadComponents(frmPolicyAdd& s) {
     }
     raiseIfFailed(RefreshAddList(s));
     forms::setMousePointer(forms::vbDefault);
-    TraceRoutine("LoadComponents", 1);
 }
 
 void enableAfterMove(frmPolicyAdd& s) {

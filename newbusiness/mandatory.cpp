@@ -126,8 +126,10 @@ void walkRisks(const GridRow& section, qint16& added, MandatoryErrors errors) {
         ProdCacheEntry element;
         const qint16 found = ProdGetProd(key, section.LocNo, section.SectCd, childNumber(key, "R"), 0, element);
         if (found == kProdNotFound) {
-            forms::MsgBox(GetMessageText(kMsgRiskNotInProduct) + key + u' ' + GetMessageText(kMsgCheckTheProduct),
-                          forms::vbOKOnly, gstrAppTitle);
+            // Message texts come trimmed: the key stands between blanks.
+            const QString text = GetMessageText(kMsgRiskNotInProduct) + u' ' + key + u' ' +
+                                 GetMessageText(kMsgCheckTheProduct);
+            forms::MsgBox(text, forms::vbOKOnly, gstrAppTitle);
             continue;
         }
         raiseIfFailed(found);

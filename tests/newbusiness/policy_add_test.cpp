@@ -159,7 +159,7 @@ TEST_F(PolicyAddTest, AMandatoryRiskTheProductLacksIsToldAndSkipped) {
     GridRow location = addRow("L", 0, 0);
     GridRow money = addRow("S", location.Row, 3, QStringLiteral("Money"));
     EXPECT_EQ(AddMandatoryRisks(money), 1);
-    EXPECT_EQ(boxes->texts(), QStringList{"<1474>L0001S03R00009 <1428>"});
+    EXPECT_EQ(boxes->texts(), QStringList{"<1474> L0001S03R00009 <1428>"});
     EXPECT_EQ(rowsInOrder().mid(2), (QStringList{"R:Money on Premises<2", "C:Theft<3"}));
     GridRow machinery = addRow("S", location.Row, 2);
     EXPECT_EQ(AddMandatoryRisks(machinery), 1);
@@ -390,7 +390,8 @@ TEST_F(PolicyAddTest, AFailureHalfWayPutsTheWorksheetBackAndKeepsTheDialogOpen) 
     EXPECT_EQ(giGridRowsInUse, rowsBefore);
     EXPECT_EQ(rowsInOrder(), before);
     EXPECT_TRUE(extensions().isEmpty());
-    EXPECT_TRUE(boxes->texts().join(" | ").contains("frmPolicyAdd:PolicyOK")) << boxes->texts().join(" | ").toStdString();
+    const QString shown = boxes->texts().join(" | ");
+    EXPECT_TRUE(shown.contains("frmPolicyAdd:PolicyOK")) << shown.toStdString();
     EXPECT_EQ(forms::ListCount(s->lstAdd), 2);
     QString key;
     EXPECT_EQ(GridMakeKey(gaGridRows[size_t(stock.Row)], key), 0);
