@@ -22,6 +22,11 @@ INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_
 VALUES ('CHN001', 'PAA01', '03', 'MOTOR', 'AUTODETSFRM', 'Motor Fleet', 'AUTO', 'N', 'N', 200, 'MOT01', 0,
         'A', '500', '01', 'MO', '01', 'N');
 
+-- Offered from mid-2024 to major accounts, as the newest products of the office.
+UPDATE tproduct SET effective_dt = '2024-06-01T00:00:00.000', product_fg = 'Y', effective_tm = '12:00AM',
+                    market_segment_cd = 'MA'
+ WHERE ref_group_cd = 'CHN001' AND product_cd IN ('PAM01', 'PAC01', 'PAA01');
+
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, section_nm, indicator_cd, deduct_type_cd,
                        default_deduct_val, deduct_kind_cd)
 VALUES ('CHN001', 'PAM01', '01', '2000-01-01T00:00:00.000', 'Fire and Perils', 'M', 'A', '2000', '01'),
