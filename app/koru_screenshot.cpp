@@ -26,6 +26,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
+#include "worksheet/gridstore.h"
 #include "worksheet/griddispatch.h"
 #include "worksheet/gridrow.h"
 #include "platform/forms/msgbox.h"
@@ -247,6 +248,18 @@ void prepareSaveQuoteBind(const QString& screenName, const QString& state) {
     gstrProductCd = QStringLiteral("PRP01");
 }
 
+// The policy-add dialog on the location row of the demo WIP of the package product (W900000043),
+// over its rating screen, as the worksheet's Add opens it.
+void preparePolicyAdd(const QString& screenName) {
+    if (screenName.compare("frmPolicyAdd", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000043"));
+    gstrProductCd = QStringLiteral("PAM01");
+    gvProdEffDt = QStringLiteral("01/01/2020");
+    if (QWidget* rating = forms::createScreen(QStringLiteral("frmNewRate"))) rating->show();
+    qint16 location = 0;
+    if (GridFindLocation(1, location) == 0) GridGetRow(location, gGridRow);
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     prepareSaveQuoteBind(screenName, state);
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
@@ -465,6 +478,7 @@ int main(int argc, char** argv) {
     preparePropertyDetail(screenName, screenState);
     prepareCommission(screenName, screenState);
     prepareRating(screenName, screenState);
+    preparePolicyAdd(screenName);
     prepareSideScreens(screenName);
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()

@@ -4,6 +4,7 @@
 #include "clients/client_save.h"
 #include "common/services/ospbroker.h"
 #include "newbusiness/frmGInfoML.h"
+#include "newbusiness/mandatory.h"
 #include "shell/submission_import.h"
 #include "worksheet/gridadd.h"
 #include "worksheet/griddelete.h"
@@ -14,6 +15,7 @@ namespace koru {
 
 void installProgramServices() {
     GridAddServiceHooks().nextOSPObjectNumber = OSPNextObjectNumber;
+    InstallMandatoryRoutines();
     GridDeleteNeighbours().deleteSyncReins = GridDeleteSyncReins;
     InstallStatTableNeighbours();
     SubmissionImportServices& import = SubmissionImportHooks();

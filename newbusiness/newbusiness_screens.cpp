@@ -2,6 +2,7 @@
 
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
+#include "newbusiness/frmPolicyAdd.h"
 #include "newbusiness/frmPolicyDetail.h"
 #include "newbusiness/frmPolicyRemark.h"
 #include "newbusiness/frmProducerCommDetail.h"
@@ -17,6 +18,7 @@ namespace koru {
 void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmGInfoML"), [] { return new frmGInfoML; });
     forms::registerScreen(QStringLiteral("frmMLSaveQuoteBind"), [] { return new frmMLSaveQuoteBind; });
+    forms::registerScreen(QStringLiteral("frmPolicyAdd"), [] { return new frmPolicyAdd; });
     forms::registerScreen(QStringLiteral("frmPolicyDetail"), [] { return new frmPolicyDetail; });
     forms::registerScreen(QStringLiteral("frmPolicyRemark"), [] { return new frmPolicyRemark; });
     forms::registerScreen(QStringLiteral("frmProducerCommDetail"), [] { return new frmProducerCommDetail; });

@@ -223,6 +223,10 @@ qint16 AddMandatoryRisks(GridRow& section) {
     return 0;
 }
 
+void AddMandatorySections(GridRow& location) {
+    if (const auto& routine = GridAddServiceHooks().addMandatorySections) routine(location);
+}
+
 qint32 GridAddRow(GridRow& row, bool recomputeTotals) {
     TraceRoutine("GridAddRow", 0);
     qint32 result = kGridFailed;

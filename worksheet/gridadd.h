@@ -19,6 +19,8 @@ struct GridAddServices {
     std::function<qint32(const QString& table, const QString& column)> nextOSPObjectNumber;
     // Adds the mandatory risks (and their coverages) of a new section row; the count added.
     std::function<qint16(GridRow& section)> addMandatoryRisks;
+    // Adds the mandatory sections of a new location row, each with its whole mandatory subtree.
+    std::function<void(GridRow& location)> addMandatorySections;
 };
 GridAddServices& GridAddServiceHooks();
 
@@ -28,6 +30,9 @@ GridAddServices& GridAddServiceHooks();
 qint16 GetNextOSPObjectNo(qint16 candidate, const QString& level);
 // Through the installed routine; with none, 0: the user picks the risks in the policy-add dialog.
 qint16 AddMandatoryRisks(GridRow& section);
+// Through the installed routine (the location and entity screens call it after adding a location
+// row); with none, nothing is added.
+void AddMandatorySections(GridRow& location);
 
 // The caller fills Name, Level, Parent (row index), the element codes of an S, R or C row and
 // optionally its amounts and object numbers; an object number of 0 is given here. On success

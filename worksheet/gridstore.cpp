@@ -310,6 +310,22 @@ void GridClear() {
     });
 }
 
+GridStoreCopy GridCopyStore() {
+    return GridStoreCopy{gaGridRows, gaGridLines, giGridCapacity, giGridRowsInUse, giGridActiveRow, gcolGridKeys};
+}
+
+void GridRestoreStore(const GridStoreCopy& copy) {
+    gaGridRows = copy.rows;
+    gaGridLines = copy.lines;
+    giGridCapacity = copy.capacity;
+    giGridRowsInUse = copy.rowsInUse;
+    giGridActiveRow = copy.activeRow;
+    gcolGridKeys = copy.keys;
+    forgetInsertHints();
+    storeMemo().keyPositions.clear();
+    if (gobjGridSpread) gobjGridSpread->setMaxRows(giGridRowsInUse);
+}
+
 void GridEmptyRow(GridRow& row) {
     row.Name.clear();
     row.ExtraText.clear();

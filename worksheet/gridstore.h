@@ -83,6 +83,19 @@ void GridMarkAllRowsDirty();
 // leaves the store as it was. 0, or 1000 after the box.
 qint16 GridStoreNewRow(GridRow& row, qint16 sortOrder, qint16& n);
 
+// A copy of the whole row store, to put the worksheet back when a change of many rows fails half-way.
+struct GridStoreCopy {
+    std::vector<GridRow> rows;
+    std::vector<GridLine> lines;
+    qint16 capacity = 0;
+    qint16 rowsInUse = 0;
+    qint16 activeRow = 0;
+    KeyCollection keys;
+};
+GridStoreCopy GridCopyStore();
+// Puts the copy back and sizes the spread to it; the caller redraws.
+void GridRestoreStore(const GridStoreCopy& copy);
+
 // The entity screen ("frmEntity") offers this: run its OK processing, hidden, for the entity its
 // load chose, which stores that location and adds its rows to the worksheet.
 class FirstEntityScreen {

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace koru {
@@ -141,6 +142,20 @@ qint32 OSPNextObjectNumber(const QString& table, const QString& column) {
         throw RuntimeError(gateways::kOSPCallFailed, QStringLiteral("The out-of-sequence session is not open."),
                            QStringLiteral("OSPBroker.OSPInterface"));
     return broker->GetNextObjectNo(wipKey, table, column);
+}
+
+namespace {
+OSPPickListSource& pickListSource() {
+    static OSPPickListSource source;
+    return source;
+}
+}  // namespace
+
+void SetOSPPickListSource(OSPPickListSource source) { pickListSource() = std::move(source); }
+
+QVector<OSPPick> OSPGetPickList(const QString& level, const QVector<OSPPick>& candidates, const QStringList& codes) {
+    if (const OSPPickListSource& source = pickListSource()) return source(level, candidates, codes);
+    return candidates;
 }
 
 }  // namespace koru

@@ -4,6 +4,10 @@
 // worksheet rows.
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
 
 namespace koru {
 
@@ -26,5 +30,19 @@ bool CheckOSPConflicts(bool& answer, const QString& action);
 // The broker's next number of a worksheet table's column for the session's WIP. Raises
 // koru::RuntimeError, with its source, without a session or when the broker fails.
 qint32 OSPNextObjectNumber(const QString& table, const QString& column);
+
+// One entry the broker offers for the policy-add pick list; a LinkConflict of "X" is not offered.
+struct OSPPick {
+    QString Name;
+    QString Code;
+    QString LinkConflict;
+};
+// What may still be added at the level (S, R, C) in an out-of-sequence endorsement: the broker's
+// answer for the candidates, given the codes already taken (mandatory, present or chosen: two
+// digits for sections, five otherwise). Until the broker answers this, every candidate is offered.
+using OSPPickListSource =
+    std::function<QVector<OSPPick>(const QString& level, const QVector<OSPPick>& candidates, const QStringList& codes)>;
+void SetOSPPickListSource(OSPPickListSource source);
+QVector<OSPPick> OSPGetPickList(const QString& level, const QVector<OSPPick>& candidates, const QStringList& codes);
 
 }  // namespace koru

@@ -197,6 +197,27 @@ bool sectionCode(ProcContext& ctx, int i, QString* code, qint32 errorNumber) {
     return true;
 }
 
+// Refusals of the section-account check.
+constexpr qint32 kSectionAccountArgument = 20700;
+constexpr qint32 kSectionAccountSection = 20701;
+
+// (reference group, manager, product, two-digit section) -> the answer whether the section may be
+// offered to the manager (1 yes, 0 no); no row when the table says nothing.
+void sectionAccount(ProcContext& ctx) {
+    for (int i = 0; i < 3; ++i)
+        if (ctx.trimmed(i).isEmpty()) {
+            ctx.error(kSectionAccountArgument,
+                      QStringLiteral("The section-account check needs a reference group, a manager and a product."));
+            ctx.setReturnStatus(1);
+            return;
+        }
+    QString section;
+    if (!sectionCode(ctx, 3, &section, kSectionAccountSection)) return;
+    ctx.selectResult(QStringLiteral("SELECT offer_fg FROM tsectaccnt WHERE ref_group_cd = ? AND manager_cd = ? "
+                                    "AND product_cd = ? AND section_cd = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), section});
+}
+
 QString positionalColumns(int count, const QMap<int, QString>& columns) {
     QStringList list;
     for (int i = 1; i <= count; ++i)
@@ -219,6 +240,8 @@ void registerProductProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_tprd_blank_liab_prs", blankLiability, {"@ref_group_cd", "@product_cd", productDate}, reads);
     catalogue.add("cl_cr_get_multiline", multiLine, {"@ref_group_cd", "@product_cd"}, reads);
     catalogue.add("koru_cr_get_autho_limit", authorityLimit, {"@ref_group_cd", "@userid_cd", "@product_cd"}, reads);
+    catalogue.add("CL_CHN_SELECT_SECTACCNT", sectionAccount,
+                  {"@ref_group_cd", "@manager_cd", "@product_cd", "@section_cd"}, reads);
     catalogue.add("cl_cr_get_prod_label", productLabel,
                   {"@ref_group_cd", "@product_cd", {"@label_id", Arg::Integer}, {"@language_id", Arg::Integer, 1}},
                   reads);

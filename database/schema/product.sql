@@ -212,3 +212,14 @@ CREATE TABLE IF NOT EXISTS tprodstkdec (
     product_cd    varchar(10) NOT NULL,
     PRIMARY KEY (ref_group_cd, product_cd)
 );
+
+-- Whether a manager may be offered a section of a product when adding to the worksheet: offer_fg
+-- 1 yes, 0 no. Without a row the section is offered.
+CREATE TABLE IF NOT EXISTS tsectaccnt (
+    ref_group_cd  varchar(10) NOT NULL,
+    manager_cd    varchar(10) NOT NULL,
+    product_cd    varchar(10) NOT NULL,
+    section_cd    varchar(2)  NOT NULL,
+    offer_fg      int         NOT NULL DEFAULT 1,
+    PRIMARY KEY (ref_group_cd, manager_cd, product_cd, section_cd)
+);

@@ -24,18 +24,7 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         if (HasFatalFailure()) return;
-        QFile seed(QStringLiteral(":/database/seed/demo/products.sql"));
-        ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
-        QString statement;
-        for (const QString& line : QString::fromUtf8(seed.readAll()).split(u'\n')) {
-            if (line.trimmed().startsWith(QStringLiteral("--"))) continue;
-            statement += line + u'\n';
-            if (line.trimmed().endsWith(u';')) {
-                statement.chop(2);
-                server->sql(statement);
-                statement.clear();
-            }
-        }
+        runSeedFile(QStringLiteral(":/database/seed/demo/products.sql"));
         server->sql(QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
                                    "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'Y', 500000)"),
                     {server->user()});
@@ -53,6 +42,22 @@ protected:
         DropGridKeys();
         gcurAuthorityLimit = Currency();
         SessionTest::TearDown();
+    }
+
+    // Runs the statements of a demo seed file on the test server.
+    void runSeedFile(const QString& resource) {
+        QFile seed(resource);
+        ASSERT_TRUE(seed.open(QIODevice::ReadOnly)) << resource.toStdString();
+        QString statement;
+        for (const QString& line : QString::fromUtf8(seed.readAll()).split(u'\n')) {
+            if (line.trimmed().startsWith(QStringLiteral("--"))) continue;
+            statement += line + u'\n';
+            if (line.trimmed().endsWith(u';')) {
+                statement.chop(2);
+                server->sql(statement);
+                statement.clear();
+            }
+        }
     }
 
     // The policy in work: WIP 0000000042/01 of office 001, no policy number yet.

@@ -120,6 +120,34 @@ TEST_P(ProductProcedures, BadArgumentsAreRefusedWithAMessage) {
     for (const char* call : calls) expectRefused(call);
 }
 
+TEST_P(ProductProcedures, SectionAccountAnswersPerManagerAndRefusesBadArguments) {
+    // The demo's casualty package keeps its section 04 from manager B.
+    const struct {
+        const char* call;
+        QStringList answer;
+        int error;
+    } cases[] = {
+        {"exec CL_CHN_SELECT_SECTACCNT 'CHN001', 'B', 'PAC01', '04'", {"0"}, 0},
+        {"exec CL_CHN_SELECT_SECTACCNT 'CHN001 ', ' B', 'PAC01', '4'", {"0"}, 0},  // callers pad codes
+        {"exec CL_CHN_SELECT_SECTACCNT 'CHN001', 'A', 'PAC01', '04'", {}, 0},
+        {"exec CL_CHN_SELECT_SECTACCNT 'CHN001', 'B', 'PAC01', '4; drop table tsectaccnt'", {}, 20701},
+        {"exec CL_CHN_SELECT_SECTACCNT 'CHN001', ' ', 'PAC01', '04'", {}, 20700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto outcome = run(QString::fromUtf8(c.call));
+        const auto m = messages(outcome);
+        if (c.error == 0) {
+            ASSERT_TRUE(m.isEmpty()) << m.first().text.toStdString();
+            EXPECT_EQ(firstColumn(firstResult(outcome)), c.answer);
+        } else {
+            ASSERT_EQ(m.size(), 1);
+            EXPECT_EQ(m[0].number, c.error);
+        }
+    }
+    EXPECT_EQ(firstColumn(firstResult(run("select count(*) from tsectaccnt where product_cd = 'PAC01'"))), QStringList{"1"});
+}
+
 KORU_INSTANTIATE_STORES(ProductProcedures);
 
 }  // namespace
