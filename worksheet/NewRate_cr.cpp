@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -524,6 +525,16 @@ bool sprRating_Click(frmNewRate& s) {
     if (GridGetRow(current, row) != 0) return true;
     s.cmdCopyLoc->setEnabled(GridLevelLetter(row.Level) != 'P');
     s.UpdateButtons(row);
+    return true;
+}
+
+bool sprRating_RightClick(frmNewRate& s, int x, int y) {
+    // While amounts are shown in another currency the cells explain nothing.
+    if (gbConvertDispCur) return true;
+    QLabel* tip = s.picToolTip();
+    GridPlaceToolTip(s.sprRating(), tip, float(x), float(y));
+    // A tooltip that did not come must not hold back the next one.
+    if (!tip->isVisible()) gbToolTipShown = false;
     return true;
 }
 

@@ -25,6 +25,8 @@ void cmdUndelete_Click(frmNewRate& s);
 bool cmdDump_Click(frmNewRate& s);
 // A clicked worksheet line: the row commands follow it.
 bool sprRating_Click(frmNewRate& s);
+// A right-click at (x, y), twips from the worksheet's inner corner: the cell's tip.
+bool sprRating_RightClick(frmNewRate& s, int x, int y);
 
 }  // namespace NewRate_cr
 }  // namespace koru

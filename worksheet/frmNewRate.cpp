@@ -9,7 +9,6 @@
 #include "worksheet/ratingstate.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -83,9 +82,9 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
     tip->setBackgroundRole(QPalette::ToolTipBase);
     tip->setForegroundRole(QPalette::ToolTipText);
     tip->installEventFilter(this);
-    // The mouse's right-click reaches the cells' viewport, the menu key the spread itself.
-    Ui::frmNewRate::sprRating->viewport()->installEventFilter(this);
     Ui::frmNewRate::sprRating->installEventFilter(this);
+    // The expand marks stay in view while the amounts scroll sideways.
+    Ui::frmNewRate::sprRating->setColsFrozen(1);
 
     imgFail_ = QPixmap(9, 9);
     imgFail_.fill(Qt::red);
@@ -107,6 +106,9 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
     forms::bind(mnuDelete, &QAction::triggered, [this] { return cmdDelete_Click(*this); });
     forms::bind(cmdDump, &QPushButton::clicked, [this] { return cmdDump_Click(*this); });
     forms::bind(Ui::frmNewRate::sprRating, &forms::Grid::Click, [this] { return sprRating_Click(*this); });
+    connect(Ui::frmNewRate::sprRating, &forms::Grid::RightClick, this, [this](int, int, int, int x, int y) {
+        forms::RunEvent({}, [this, x, y] { return sprRating_RightClick(*this, x, y); });
+    });
 
     resize(1040, 640);
     forms::markLoaded(this);
@@ -147,27 +149,7 @@ bool frmNewRate::eventFilter(QObject* watched, QEvent* event) {
         putTipAway();
         return true;
     }
-    if (event->type() != QEvent::ContextMenu || (watched != spread && watched != spread->viewport()))
-        return QWidget::eventFilter(watched, event);
-    auto* menu = static_cast<QContextMenuEvent*>(event);
-    // Measured from the spread's inner corner, where its heading line and column begin.
-    const int frame = spread->frameWidth();
-    QPoint at = watched == spread ? menu->pos() - QPoint(frame, frame)
-                                  : menu->pos() + spread->viewport()->pos() - QPoint(frame, frame);
-    if (menu->reason() == QContextMenuEvent::Keyboard) {
-        const QRect cell = spread->CellRect(spread->ActiveRow(), spread->ActiveCol());
-        if (cell.isEmpty()) return true;
-        at = cell.center() - QPoint(frame, frame);
-    }
-    forms::RunEvent({}, [spread, tip, at] {
-        // While amounts are shown in another currency the cells explain nothing.
-        if (gbConvertDispCur) return true;
-        GridPlaceToolTip(spread, tip, float(at.x() * 15), float(at.y() * 15));
-        // A tooltip that did not come must not hold back the next one.
-        if (!tip->isVisible()) gbToolTipShown = false;
-        return true;
-    });
-    return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 QPushButton* frmNewRate::ratingButton(const QString& name) {

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 namespace koru::test {
@@ -90,6 +91,34 @@ TEST_F(RatingScreenScenario, ARightClickedCellIsExplainedUntilTheTipIsClicked) {
     x.key("Escape");
     ASSERT_TRUE(waitUntil([] { return !tipShown(); }, 5000));
     EXPECT_FALSE(Look<bool>([] { return gbToolTipShown; }));
+
+    // Sideways to the last amounts: the expand marks of column 1 stay in view, and a click on one is
+    // the worksheet's own.
+    x.click(cell(2, 6));
+    x.settle();
+    for (int i = 0; i < 12; ++i) x.key("Right");
+    x.settle();
+    auto* spread = Look<forms::Grid*>([] { return static_cast<forms::Grid*>(control("frmNewRate", "sprRating")); });
+    ASSERT_TRUE(waitUntil([spread] { return Look<int>([spread] { return spread->LeftCol(); }) > 2; }, 5000))
+        << "the worksheet did not scroll sideways";
+    const QPoint mark = Look<QPoint>([spread] {
+        auto* overlay = spread->findChild<QTableView*>(QStringLiteral("sprRating_frozen"));
+        if (!overlay) return QPoint();
+        return overlay->viewport()->mapToGlobal(overlay->visualRect(overlay->model()->index(1, 0)).center());
+    });
+    ASSERT_FALSE(mark.isNull()) << "column 1 is not frozen";
+    EXPECT_TRUE(Look<bool>([spread, mark] {
+        const QPoint inGrid = spread->mapFromGlobal(mark);
+        return spread->rect().contains(inGrid) && inGrid.x() < spread->CellRect(2, spread->LeftCol()).left();
+    })) << "column 1 is out of view";
+    shoot("scrolled-sideways");
+    x.click(mark);
+    ASSERT_TRUE(waitUntil([spread] { return Look<int>([spread] { return spread->ActiveCol(); }) == 1; }, 5000));
+    EXPECT_EQ(Look<int>([spread] { return spread->ActiveRow(); }), 2);
+    EXPECT_GT(Look<int>([spread] { return spread->LeftCol(); }), 2) << "choosing column 1 scrolled back";
+    // The next column to the right brings the worksheet back to its start.
+    x.key("Right");
+    ASSERT_TRUE(waitUntil([spread] { return Look<int>([spread] { return spread->LeftCol(); }) == 2; }, 5000));
 
     // A coverage line: nothing to add below it, the coverage to copy.
     x.click(cell(6, 4));
