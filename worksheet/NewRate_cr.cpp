@@ -237,7 +237,8 @@ bool loadBody(frmNewRate& s) {
 
     const QString dump = winapi::GetPrivateProfileString(QStringLiteral("Debug"), QStringLiteral("Dump"), QString(),
                                                          gstrIniFilename);
-    s.cmdDump->setVisible(!TrimAtNull(dump).left(1).trimmed().isEmpty());
+    // The setting comes whole, not in a zero-padded buffer: cut only at a zero that is there.
+    s.cmdDump->setVisible(!dump.left(dump.indexOf(QChar(0))).left(1).trimmed().isEmpty());
     s.cmdDump->setEnabled(true);
     s.cmdCopyLoc->setEnabled(false);
 
