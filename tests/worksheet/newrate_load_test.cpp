@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "platform/winapi/profile.h"
 #include "tests/worksheet/product_fixture.h"
+#include "platform/forms/registry.h"
 #include "worksheet/NewRate_cr.h"
 #include "worksheet/frmNewRate.h"
 #include "worksheet/grid_errors.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,12 +89,28 @@ protected:
         ProdResetCaches();
     }
 
-    // A fresh rating screen loaded for the transaction in work; true when it asked its own Add.
+    // A fresh rating screen loaded for the transaction in work; true when its own Add opened the
+    // product's location screen (a stand-in here) for a new location.
     bool load() {
         rate = std::make_unique<frmNewRate>();
-        QSignalSpy adds(rate->cmdAdd, &QPushButton::clicked);
+        QStringList shown;
+        forms::registerScreen(QStringLiteral("frmLocationSEA"), [] {
+            auto* stand = new QWidget;
+            stand->setObjectName(QStringLiteral("frmLocationSEA"));
+            return stand;
+        });
+        forms::setModalHandler([&](QWidget* screen) {
+            shown << screen->objectName() + (gbAddingRow && gbGridAddMode ? " adding" : "");
+            delete screen;
+            return 0;
+        });
         NewRate_cr::Form_Load_Core(*rate);
-        return !adds.isEmpty();
+        forms::setModalHandler({});
+        forms::unregisterScreen(QStringLiteral("frmLocationSEA"));
+        EXPECT_FALSE(gbAddingRow) << "the Add is over";
+        if (shown.isEmpty()) return false;
+        EXPECT_EQ(shown, QStringList{"frmLocationSEA adding"});
+        return true;
     }
     // The worksheet lines the load shows (the policy row included).
     int lines() const { return gobjGridSpread == rate->sprRating() ? int(giGridRowsInUse) : 0; }
