@@ -471,9 +471,10 @@ void RefreshCBUAdjustmentFactors() {
             if (GridCountChildren(section, live) == 0 && live == 0 && spread)
                 spread->SetText(kLimitsCol, section.Phys + 1, QString());
         }
-        // The location's own deletion state says which way its factors go.
-        const QString procedure = location.Deleted ? QStringLiteral("exec CL_CHN_ADJFACT_PRUNDEL ")
-                                                   : QStringLiteral("exec CL_CHN_ADJFACT_PRD ");
+        // The location's own deletion state says which way its factors go: away with a deleted
+        // location, back with a live one.
+        const QString procedure = location.Deleted ? QStringLiteral("exec CL_CHN_ADJFACT_PRD ")
+                                                   : QStringLiteral("exec CL_CHN_ADJFACT_PRUNDEL ");
         SendCommand(procedure + QuotedText(TrimBlanks(gstrRefNo)) + ", " + QuotedText(TrimBlanks(gstrWipIterNo)) +
                        ", " + QString::number(location.LocNo) + ", 1, " + QuotedText(TrimBlanks(gstrAppMode)));
     }
