@@ -806,7 +806,10 @@ void sAddLiabLimit(frmNewRate& s, int col, int row) {
     const auto amountOf = [](const QString& part) {
         // The leading number of the part, to two decimals; none gives 0.
         static const QRegularExpression leading(QStringLiteral("^[-+]?[0-9]*(\\.[0-9]*)?"));
-        const QString digits = leading.match(NormalizeNumberText(TrimBlanks(part))).captured(0);
+        QString fixed = TrimBlanks(part);
+        fixed.remove(ThousandsMark());
+        fixed.replace(DecimalMark(), u'.');
+        const QString digits = leading.match(fixed).captured(0);
         return Currency::parse(digits, u'.', QChar()).value_or(Currency()).round(2, Rounding::HalfAwayFromZero);
     };
     const Currency perOcc = amountOf(slash < 0 ? text : text.left(slash));
