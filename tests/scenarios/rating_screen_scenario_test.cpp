@@ -133,5 +133,44 @@ TEST_F(RatingScreenScenario, ARightClickedCellIsExplainedUntilTheTipIsClicked) {
     ASSERT_TRUE(waitUntil([] { return gbWorksheetSaved; }, 5000)) << activeWindow().toStdString();
 }
 
+// The row commands by hand: the worksheet saved, a coverage deleted after its question, deleted
+// rows shown, the deletion taken back, saved again.
+TEST_F(RatingScreenScenario, ACoverageIsDeletedShownAndRestored) {
+    ASSERT_NO_FATAL_FAILURE(openRatingScreen());
+    auto* spread = Look<forms::Grid*>([] { return static_cast<forms::Grid*>(control("frmNewRate", "sprRating")); });
+    const auto text = [spread](int row, int col) { return Look<QString>([=] { return spread->GetText(col, row).trimmed(); }); };
+    ASSERT_EQ(text(5, 5), "Fire and Lightning");
+
+    x.click(Look<QPoint>([] { return button("cmdSave")->mapToGlobal(button("cmdSave")->rect().center()); }));
+    ASSERT_TRUE(waitUntil([] { return gbWorksheetSaved; }, 5000)) << boxText().toStdString();
+
+    // The coverage line: Delete asks by name, Yes deletes it.
+    ASSERT_EQ(text(6, 5), "Flood");
+    x.click(cell(6, 5));
+    ASSERT_TRUE(waitUntil([] { return button("cmdDelete")->isEnabled(); }, 5000));
+    x.click(Look<QPoint>([] { return button("cmdDelete")->mapToGlobal(button("cmdDelete")->rect().center()); }));
+    ASSERT_TRUE(waitUntil([this] { return boxText().contains("Flood"); }, 5000)) << boxText().toStdString();
+    shoot("delete-question");
+    x.key("Return");
+    // The policy holds the coverage already: it stays, deleted, for the Revert Deletion.
+    ASSERT_TRUE(waitUntil([] { return button("cmdDelete")->text() == u"Revert Deletion"; }, 5000))
+        << boxText().toStdString();
+
+    // Show deleted, then the deletion taken back from the same button.
+    x.click(Look<QPoint>([] {
+        auto* box = control("frmNewRate", "chkShowDeleted");
+        return box->mapToGlobal(QPoint(6, box->height() / 2));
+    }));
+    ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return GridDeletedShown(); }); }, 5000));
+    shoot("deleted-shown");
+    x.click(cell(6, 5));
+    x.click(Look<QPoint>([] { return button("cmdDelete")->mapToGlobal(button("cmdDelete")->rect().center()); }));
+    ASSERT_TRUE(waitUntil([] { return button("cmdDelete")->text() == u"&Delete"; }, 5000)) << boxText().toStdString();
+    EXPECT_EQ(text(6, 5), "Flood");
+    OnScreen([] { gbWorksheetSaved = false; });
+    x.click(Look<QPoint>([] { return button("cmdSave")->mapToGlobal(button("cmdSave")->rect().center()); }));
+    ASSERT_TRUE(waitUntil([] { return gbWorksheetSaved; }, 5000)) << boxText().toStdString();
+}
+
 }  // namespace
 }  // namespace koru::test
