@@ -220,12 +220,7 @@ QStringList storedLimits(TempServer* server) {
 
 TEST_F(NewRateCommandsTest, AddOpensTheScreenOfTheRowsLevelAndAlwaysEndsTheAdd) {
     QStringList shown;
-    for (const char* name : {"frmLocationSEA", "frmPolicyAdd"})
-        forms::registerScreen(QString::fromLatin1(name), [name] {
-            auto* stand = new QWidget;
-            stand->setObjectName(QString::fromLatin1(name));
-            return stand;
-        });
+    for (const char* name : {"frmLocationSEA", "frmPolicyAdd"}) RegisterStandInScreen(QString::fromLatin1(name));
     forms::setModalHandler([&](QWidget* screen) {
         shown << screen->objectName() + (gbAddingRow ? " adding" : "");
         delete screen;

@@ -94,11 +94,7 @@ protected:
     bool load() {
         rate = std::make_unique<frmNewRate>();
         QStringList shown;
-        forms::registerScreen(QStringLiteral("frmLocationSEA"), [] {
-            auto* stand = new QWidget;
-            stand->setObjectName(QStringLiteral("frmLocationSEA"));
-            return stand;
-        });
+        RegisterStandInScreen(QStringLiteral("frmLocationSEA"));
         forms::setModalHandler([&](QWidget* screen) {
             shown << screen->objectName() + (gbAddingRow && gbGridAddMode ? " adding" : "");
             delete screen;
