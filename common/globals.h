@@ -419,6 +419,10 @@ inline bool gbUseOSPNumbers = false;
 // True while the location screen was opened by the rating screen's Add Location, not a drill-down.
 inline bool gbGridAddMode = false;
 
+// --- The rating screen's row commands and menus ---------------------------------------------------
+inline bool gbCopyLocationDone = false;  // the copy menu made copies; the rating screen reloads
+inline qint16 giDetailsMenuRow = 0;      // the worksheet's active row when the Details menu opened
+
 // --- Product header of the policy in work (read by the worksheet's product structure) -----------
 inline QString gstrLocDetailFormCd;      // the product's location detail-screen code
 inline bool gbBlankLiability = false;    // the product's liability may stay blank

@@ -12,6 +12,7 @@
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
+#include "common/ui/progress.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -21,8 +22,11 @@
 #include "worksheet/frmNewRate.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddelete.h"
+#include "worksheet/griddispatch.h"
 #include "worksheet/griddisplay.h"
+#include "worksheet/griddrill.h"
 #include "worksheet/griddump.h"
+#include "worksheet/gridedit.h"
 #include "worksheet/gridsave.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/product_cache.h"
@@ -33,9 +37,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolBar>
 
 namespace koru::NewRate_cr {
@@ -60,6 +66,18 @@ constexpr int kLimitsCol = 6;
 constexpr int kDeductibleCol = 8;
 
 QString tr(const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1); }
+
+// The hourglass a command put up goes on every way out of it.
+struct Pointer {
+    ~Pointer() { QApplication::restoreOverrideCursor(); }
+};
+
+constexpr qint32 kMsgCopyReload = 1331;
+constexpr qint32 kMsgLimitRefused = 20681;
+constexpr int kRateCol = 7;
+constexpr int kPremiumCol = 9;
+constexpr int kEndorsePremiumCol = 10;
+constexpr int kCoverageCol = 5;
 
 QWidget* ginfoScreen() {
     return gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName());
@@ -228,15 +246,14 @@ bool loadBody(frmNewRate& s) {
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Pointer {
-        ~Pointer() { QApplication::restoreOverrideCursor(); }
-    } pointer;
+    const Pointer pointer;
     CenterForm(&s);
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
 
     const QString dump = winapi::GetPrivateProfileString(QStringLiteral("Debug"), QStringLiteral("Dump"), QString(),
                                                          gstrIniFilename);
-    s.cmdDump->setVisible(!TrimAtNull(dump).left(1).trimmed().isEmpty());
+    // The setting comes whole, not in a zero-padded buffer: cut only at a zero that is there.
+    s.cmdDump->setVisible(!dump.left(dump.indexOf(QChar(0))).left(1).trimmed().isEmpty());
     s.cmdDump->setEnabled(true);
     s.cmdCopyLoc->setEnabled(false);
 
@@ -422,12 +439,45 @@ bool cmdReins_Click(frmNewRate& s) {
 }
 
 bool cmdDelete_Click(frmNewRate& s) {
+    if (gbConvertDispCur) return true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Pointer pointer;
     qint16 current = -1;
-    GridRow row;
-    raiseOnFailure(GridGetRow(current, row));
-    if (row.Deleted) cmdUndelete_Click(s);
+    raiseOnFailure(GridGetRow(current, gGridRow));
+    if (gGridRow.Deleted) cmdUndelete_Click(s);
     else DeleteWorksheetRow(s);
+    if (gbIsCBUProduct) RefreshCBUAdjustmentFactors();
+    current = -1;
+    raiseOnFailure(GridGetRow(current, gGridRow));
+    s.UpdateButtons(gGridRow);
     return true;
+}
+
+void RefreshCBUAdjustmentFactors() {
+    forms::Grid* spread = gobjGridSpread;
+    for (qint16 n = 1; n < giGridRowsInUse; ++n) {
+        qint16 index = n;
+        GridRow location;
+        if (GridGetRow(index, location) != 0 || GridLevelLetter(location.Level) != 'L') continue;
+        qint16 count = 0;
+        QVector<qint16> children;
+        if (GridGetChildren(location, count, children) != 0) continue;
+        for (qint16 child : children) {
+            qint16 at = child;
+            GridRow section;
+            if (GridGetRow(at, section) != 0) continue;
+            qint16 live = 0;
+            // A section with nothing left below it shows no limits; the row keeps them.
+            if (GridCountChildren(section, live) == 0 && live == 0 && spread)
+                spread->SetText(kLimitsCol, section.Phys + 1, QString());
+        }
+        // The location's own deletion state says which way its factors go: away with a deleted
+        // location, back with a live one.
+        const QString procedure = location.Deleted ? QStringLiteral("exec CL_CHN_ADJFACT_PRD ")
+                                                   : QStringLiteral("exec CL_CHN_ADJFACT_PRUNDEL ");
+        SendCommand(procedure + QuotedText(TrimBlanks(gstrRefNo)) + ", " + QuotedText(TrimBlanks(gstrWipIterNo)) +
+                       ", " + QString::number(location.LocNo) + ", 1, " + QuotedText(TrimBlanks(gstrAppMode)));
+    }
 }
 
 void DeleteWorksheetRow(frmNewRate& s) {
@@ -518,13 +568,284 @@ bool cmdDump_Click(frmNewRate&) {
     return true;
 }
 
-bool sprRating_Click(frmNewRate& s) {
+bool sprRating_Click(frmNewRate& s, int, int row) {
+    if (row == 0) return true;  // the heading line
     qint16 current = -1;
-    GridRow row;
-    if (GridGetRow(current, row) != 0) return true;
-    s.cmdCopyLoc->setEnabled(GridLevelLetter(row.Level) != 'P');
-    s.UpdateButtons(row);
+    GridRow clicked;
+    if (GridGetRow(current, clicked) != 0) {
+        forms::MsgBox(QStringLiteral("Error in reading Grid Data!"), forms::vbExclamation, gstrAppTitle);
+        return true;
+    }
+    static const QStringList kLooking{"XS", "QS", "IS", "QX", "QR", "QI", "OS"};
+    const bool copies = !kLooking.contains(gstrAppMode) && !gbOSPStyle;
+    s.cmdCopyLoc->setEnabled(copies);
+    s.mnuCopy->setEnabled(copies);
+    if (copies) s.UpdateButtons(clicked);
     return true;
+}
+
+bool sprRating_RightClick(frmNewRate& s, int col, int row, int x, int y) {
+    const bool amount = col == kRateCol || col == kPremiumCol;
+    if (amount) {
+        s.m_iDeleteCol = col;
+        s.m_iDeleteRow = row;
+    }
+    s.mnuDelete->setEnabled(amount);
+    // While amounts are shown in another currency the cells explain nothing.
+    if (gbConvertDispCur) return true;
+    forms::Grid* spread = s.sprRating();
+    QLabel* tip = s.picToolTip();
+    GridPlaceToolTip(spread, tip, float(x), float(y));
+    // A tooltip that did not come must not hold back the next one.
+    if (!tip->isVisible()) gbToolTipShown = false;
+
+    const int active = spread->ActiveRow();
+    giDetailsMenuRow = qint16(active);
+    // Location lines have no menu; their tip stays.
+    if (active != 1 && !TrimBlanks(spread->GetText(2, active)).isEmpty()) return true;
+    bool further = false;
+    if (active != 1) {
+        for (int c = 5; c >= 3; --c) {
+            if (TrimBlanks(spread->GetText(c, active)).isEmpty()) continue;
+            spread->SetActiveCell(c, active);
+            // A name not in black has a detail screen.
+            further = spread->CellForeColor(active, c) > 0;
+            break;
+        }
+    }
+    s.mnuFurtherDetails->setEnabled(further);
+    s.mnuDeductibleDetails->setEnabled(true);
+    s.mnuLiabilityDetails->setEnabled(!gbIsCBUProduct);
+    s.mnuLiabilityRatingDetails->setEnabled(!TrimBlanks(spread->GetText(3, active)).isEmpty());
+    spread->SetActiveCell(kCoverageCol, active);
+    if (!TrimBlanks(spread->GetText(kCoverageCol, active)).isEmpty()) s.mnuLiabilityDetails->setEnabled(false);
+    // Below the tip box, where the click was.
+    const int frame = spread->frameWidth();
+    const QPoint at = spread->mapToGlobal(QPoint(x / 15 + frame, y / 15 + frame + 1 + (tip->isVisible() ? tip->height() : 0)));
+    s.mnuDetails->exec(at);
+    tip->hide();
+    gbToolTipShown = false;
+    tip->lower();
+    s.raise();
+    return true;
+}
+
+// --- Row commands ----------------------------------------------------------------------------
+
+void cmdAdd_Click(frmNewRate& s) {
+    RunGridRoutine(QStringLiteral("NEWRATE.FRM:cmdAdd_Click"), true, 0, [&] {
+        if (gbConvertDispCur) return 0;
+        struct Done {
+            bool deferred = false;
+            bool pointer = false;
+            ~Done() {
+                if (deferred) GridDeferUpdate(false);
+                if (pointer) QApplication::restoreOverrideCursor();
+                gbAddingRow = false;
+            }
+        } done;
+        gbAddingRow = true;
+        gbGridAddMode = true;
+        gbUseOSPNumbers = gbOSPStyle;
+        qint16 current = -1;
+        raiseOnFailure(GridGetRow(current, gGridRow));
+        GridDeferUpdate(true);
+        done.deferred = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        done.pointer = true;
+        switch (GridLevelLetter(gGridRow.Level)) {
+            case 'P': raiseOnFailure(GridShowLocationForm()); break;
+            case 'L':
+            case 'S':
+            case 'R':
+            case 'C':
+                if (QWidget* dialog = LoadScreen(QStringLiteral("frmPolicyAdd"))) forms::ShowModal(dialog);
+                break;
+            default: RaiseGridError(kTotalNotRead);
+        }
+        qint32 highest = 0;
+        GridGetMaxNumber(QStringLiteral("L"), highest);
+        if (highest == 0) return 0;
+        current = -1;
+        raiseOnFailure(GridGetRow(current, gGridRow));
+        s.UpdateButtons(gGridRow);
+        GridDeferUpdate(false);
+        done.deferred = false;
+        QApplication::processEvents();
+        return 0;
+    });
+}
+
+bool mnuDelete_Click(frmNewRate& s) {
+    const int col = s.m_iDeleteCol;
+    const int row = s.m_iDeleteRow;
+    if (col != kRateCol && col != kPremiumCol) return true;
+    forms::Grid* spread = s.sprRating();
+    if (TrimBlanks(spread->GetText(kCoverageCol, row)).isEmpty()) return true;
+    spread->SetText(col, row, col == kRateCol ? QStringLiteral("0") : QStringLiteral("0.00"));
+    GridChangeHandler(row, col);
+    return true;
+}
+
+namespace {
+
+void copyThroughMenu(frmNewRate& s) {
+    cmdSave_Click(s);
+    if (QWidget* menu = LoadScreen(QStringLiteral("frmCopyLocation"))) {
+        forms::ShowModal(menu);
+        menu->deleteLater();
+    }
+    if (gbCopyLocationDone) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const Pointer pointer;
+        SetProgressBarVisible(0);
+        SetProgressCaption(GetMessageText(kMsgCopyReload));
+        ShowProgress();
+        Form_Load_Core(s);
+        CloseProgress();
+    }
+    gbCopyLocationDone = false;
+}
+
+}  // namespace
+
+void cmdCopyLoc_Click(frmNewRate& s) { copyThroughMenu(s); }
+
+void mnuCopy_Click(frmNewRate& s) {
+    if (gbConvertDispCur) return;
+    RunGridRoutine(QStringLiteral("NEWRATE.FRM:mnuCopy_Click"), true, 0, [&] {
+        copyThroughMenu(s);
+        return 0;
+    });
+}
+
+bool chkShowDeleted_Click(frmNewRate& s, bool show) {
+    if (gbConvertDispCur) return true;
+    raiseOnFailure(GridShowDeleted(show));
+    const int line = s.sprRating()->ActiveRow();
+    raiseOnFailure(GridRefresh(0));
+    if (line >= 1 && line <= s.sprRating()->MaxRows()) s.sprRating()->SetActiveCell(s.sprRating()->ActiveCol(), line);
+    return true;
+}
+
+void cmbIndemnityPrd_KeyPress(qint16& keyAscii, const QString& text) {
+    const bool digit = keyAscii >= '0' && keyAscii <= '9';
+    if ((!digit && keyAscii != 8) || (text.size() >= 2 && keyAscii != 8)) {
+        QApplication::beep();
+        keyAscii = 0;
+    }
+}
+
+// --- Worksheet events ------------------------------------------------------------------------
+
+bool sprRating_Change(frmNewRate& s, int col, int row) {
+    if (gbConvertDispCur) return true;
+    // A CBU product takes edits only where its sections carry the amounts.
+    const char level = GridLevelLetter(gGridRow.Level);
+    const bool handOn = !gbIsCBUProduct || (level == 'S' && (col == kPremiumCol || col == kEndorsePremiumCol)) ||
+                        (level == 'S' && gGridRow.SectCd == 6 && col == kLimitsCol) ||
+                        (TrimBlanks(gstrCancelTypeCd) == u"011" && gstrAppMode == u"XS" && col == kEndorsePremiumCol);
+    if (handOn) GridChangeHandler(row, col);
+    if (!s.cmdOK->isEnabled()) {
+        s.mnuSelCur->setEnabled(false);
+        s.mnuChgCur->setEnabled(false);
+    }
+    sAddLiabLimit(s, col, row);
+    return true;
+}
+
+bool sprRating_DblClick(frmNewRate& s, int col, int row) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Pointer pointer;
+    if (row == 0) return true;
+    GridDblClickHandler(row, col);
+    forms::Grid* spread = s.sprRating();
+    // The policy row alone: the cell is taken, not edited.
+    if (giGridRowsInUse == 1) {
+        spread->SetActiveCell(col, row);
+        spread->setCellLocked(row, col, true);
+    }
+    if (gbConvertDispCur) {
+        s.cmdOK->setEnabled(true);
+        EnableRateButton(QStringLiteral("cmdPremSumm"), 7, true);
+        EnableRateButton(QStringLiteral("cmdCoinsurance"), 8, true);
+        EnableRateButton(QStringLiteral("cmdCommission"), 2, true);
+    }
+    if (!s.cmdOK->isEnabled()) {
+        s.mnuChgCur->setEnabled(false);
+        s.mnuSelCur->setEnabled(false);
+    }
+    return true;
+}
+
+void sprRating_KeyPress(qint16& keyAscii) {
+    const bool passes = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '/' ||
+                        keyAscii == '.' || keyAscii == 13 || keyAscii == 8;
+    if (!passes) keyAscii = 0;
+}
+
+void sprRating_LeaveCell(frmNewRate& s, int newCol, int newRow) {
+    if (gbConvertDispCur) return;
+    RunGridRoutine(QStringLiteral("NEWRATE.FRM:sprRating_LeaveCell"), true, 0, [&] {
+        GridRow next;
+        GridEmptyRow(next);
+        next.Level.clear();
+        if (newCol != -1 && newRow != -1) raiseOnFailure(GridGetPhysicalRow(qint16(newRow - 1), next));
+        s.UpdateButtons(next);
+        GridRefreshEditedCell();
+        return 0;
+    });
+}
+
+void sAddLiabLimit(frmNewRate& s, int col, int row) {
+    if (col != kLimitsCol || gGridRow.CovCd != 0) return;
+    forms::Grid* spread = s.sprRating();
+    spread->SetActiveCell(col, row);
+    const QString text = spread->GetText(col, row);
+    const qsizetype slash = text.indexOf(u'/');
+    const auto amountOf = [](const QString& part) {
+        // The leading number of the part, to two decimals; none gives 0.
+        static const QRegularExpression leading(QStringLiteral("^[-+]?[0-9]*(\\.[0-9]*)?"));
+        QString fixed = TrimBlanks(part);
+        fixed.remove(ThousandsMark());
+        fixed.replace(DecimalMark(), u'.');
+        const QString digits = leading.match(fixed).captured(0);
+        return Currency::parse(digits, u'.', QChar()).value_or(Currency()).round(2, Rounding::HalfAwayFromZero);
+    };
+    const Currency perOcc = amountOf(slash < 0 ? text : text.left(slash));
+    const Currency aggregate = slash < 0 ? Currency() : amountOf(text.mid(slash + 1));
+    const auto number = [](Currency c) { return c.toText(2, u'.', QChar(), false); };
+    const QString command = "exec  CL_CHN_TLIABLIMITW_PRI  " + QuotedText(gstrRefNo) + " , " + QuotedText(gstrWipIterNo) +
+                            " , " + QString::number(gGridRow.LocNo) + "," + QString::number(gGridRow.SectNo) +
+                            ",'O' , '1' , " + number(perOcc) + " , '' , " + number(aggregate) + " , '' , " +
+                            QuotedText(gstrEnsureUserID) + " , '' , '' , " + QString::number(gGridRow.RiskNo) + ",0";
+    if (!SendCommandAccepted(command))
+        forms::MsgBox(GetMessageText(kMsgLimitRefused), forms::vbExclamation, gstrAppTitle);
+}
+
+// --- Toolbar and timer ------------------------------------------------------------------------
+
+bool tlbToolbar_Click(frmNewRate& s, int toolNumber) {
+    if (toolNumber == 16) {
+        cmdSave_Click(s);
+        if (QWidget* referral = LoadScreen(QStringLiteral("frmTrigReferral"))) forms::ShowModal(referral);
+        return true;
+    }
+    for (const RatingToolDef& def : kRatingTools) {
+        if (def.number != toolNumber || !*def.button) continue;
+        if (auto* b = s.findChild<QPushButton*>(QString::fromLatin1(def.button)); b && b->isEnabled()) b->click();
+    }
+    return true;
+}
+
+QString tlbToolbar_Help(const frmNewRate& s, int toolNumber) {
+    return toolNumber < 0 || toolNumber > 16 ? QString() : s.m_astrToolTip[size_t(toolNumber)];
+}
+
+void timRating_Timer(frmNewRate& s) {
+    if (!s.m_bRatingInProgress) return;
+    s.m_iRatingTick = s.m_iRatingTick >= 99 ? 1 : s.m_iRatingTick + 1;
+    SetProgressPercent(qint16(s.m_iRatingTick));
 }
 
 }  // namespace koru::NewRate_cr

@@ -4,6 +4,8 @@
 
 #include "worksheet/gridrow.h"
 
+#include <QString>
+
 namespace koru {
 
 class frmNewRate;
@@ -24,7 +26,37 @@ void DeleteWorksheetRow(frmNewRate& s);
 void cmdUndelete_Click(frmNewRate& s);
 bool cmdDump_Click(frmNewRate& s);
 // A clicked worksheet line: the row commands follow it.
-bool sprRating_Click(frmNewRate& s);
+bool sprRating_Click(frmNewRate& s, int col, int row);
+// A right-click on the cell (col, row) at (x, y), twips from the worksheet's inner corner: the
+// Delete item, the cell's tip and, but on a location line, the Details menu.
+bool sprRating_RightClick(frmNewRate& s, int col, int row, int x, int y);
+
+// The row commands: Add under the row in hand, the right-click Delete zeroing a coverage's rate or
+// premium, Copy through the copy menu, and showing deleted rows.
+void cmdAdd_Click(frmNewRate& s);
+bool mnuDelete_Click(frmNewRate& s);
+void cmdCopyLoc_Click(frmNewRate& s);
+void mnuCopy_Click(frmNewRate& s);
+bool chkShowDeleted_Click(frmNewRate& s, bool show);
+// Two digits at most; Backspace always.
+void cmbIndemnityPrd_KeyPress(qint16& keyAscii, const QString& text);
+// A CBU product's adjustment factors follow each location's deletion state.
+void RefreshCBUAdjustmentFactors();
+
+// The worksheet's events: an edited cell to the engine and to the limit row, the drill-down,
+// the key filter, and the buttons following the cell.
+bool sprRating_Change(frmNewRate& s, int col, int row);
+bool sprRating_DblClick(frmNewRate& s, int col, int row);
+void sprRating_KeyPress(qint16& keyAscii);
+void sprRating_LeaveCell(frmNewRate& s, int newCol, int newRow);
+// The limits cell of the row in hand as its limit row in work; refused rows are said.
+void sAddLiabLimit(frmNewRate& s, int col, int row);
+
+// A tool presses its button when the button is enabled; 16 saves and opens the referral screen.
+bool tlbToolbar_Click(frmNewRate& s, int toolNumber);
+QString tlbToolbar_Help(const frmNewRate& s, int toolNumber);
+// The rating progress: 1 to 99 and round again while rating runs.
+void timRating_Timer(frmNewRate& s);
 
 }  // namespace NewRate_cr
 }  // namespace koru

@@ -4,13 +4,15 @@
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
 #include "worksheet/NewRateNext_cr.h"
 #include "worksheet/NewRate_cr.h"
 #include "worksheet/ratingstate.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -69,24 +71,25 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
         t->setEnabled(false);
         // The separator slot carries nothing.
         if (def.number == 7) t->setVisible(false);
-        if (auto* b = button.isEmpty() ? nullptr : findChild<QPushButton*>(button)) {
-            connect(t, &QAction::triggered, b, &QPushButton::click);
-            // A tool is usable exactly when its button is.
-            b->installEventFilter(this);
-        }
+        const int number = def.number;
+        connect(t, &QAction::triggered, this,
+                [this, number] { forms::RunEvent({}, [this, number] { return NewRate_cr::tlbToolbar_Click(*this, number); }); });
+        // A tool is usable exactly when its button is.
+        if (auto* b = button.isEmpty() ? nullptr : findChild<QPushButton*>(button)) b->installEventFilter(this);
         tools_[size_t(def.number)] = t;
     }
     timRating = new QTimer(this);
     timRating->setObjectName(QStringLiteral("timRating"));
     timRating->setInterval(500);
+    connect(timRating, &QTimer::timeout, this, [this] { NewRate_cr::timRating_Timer(*this); });
 
     QLabel* tip = Ui::frmNewRate::picToolTip;
     tip->setBackgroundRole(QPalette::ToolTipBase);
     tip->setForegroundRole(QPalette::ToolTipText);
     tip->installEventFilter(this);
-    // The mouse's right-click reaches the cells' viewport, the menu key the spread itself.
-    Ui::frmNewRate::sprRating->viewport()->installEventFilter(this);
     Ui::frmNewRate::sprRating->installEventFilter(this);
+    // The expand marks stay in view while the amounts scroll sideways.
+    Ui::frmNewRate::sprRating->setColsFrozen(1);
 
     imgFail_ = QPixmap(9, 9);
     imgFail_.fill(Qt::red);
@@ -106,9 +109,38 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
     forms::bind(cmdOK, &QPushButton::clicked, [] { return frmNewRate_cmdOK_Click(), true; });
     forms::bind(cmdReins, &QPushButton::clicked, [this] { return cmdReins_Click(*this); });
     forms::bind(cmdDelete, &QPushButton::clicked, [this] { return cmdDelete_Click(*this); });
-    forms::bind(mnuDelete, &QAction::triggered, [this] { return cmdDelete_Click(*this); });
+    forms::bind(mnuDelete, &QAction::triggered, [this] { return mnuDelete_Click(*this); });
+    forms::bind(cmdAdd, &QPushButton::clicked, [this] {
+        cmdAdd_Click(*this);
+        return true;
+    });
+    forms::bind(cmdCopyLoc, &QPushButton::clicked, [this] {
+        cmdCopyLoc_Click(*this);
+        return true;
+    });
+    forms::bind(mnuCopy, &QAction::triggered, [this] {
+        mnuCopy_Click(*this);
+        return true;
+    });
+    connect(chkShowDeleted, &QCheckBox::clicked, this, [this](bool show) {
+        forms::RunEvent({}, [this, show] { return chkShowDeleted_Click(*this, show); });
+    });
+    cmbIndemnityPrd->installEventFilter(this);
     forms::bind(cmdDump, &QPushButton::clicked, [this] { return cmdDump_Click(*this); });
-    forms::bind(Ui::frmNewRate::sprRating, &forms::Grid::Click, [this] { return sprRating_Click(*this); });
+    forms::Grid* spread = Ui::frmNewRate::sprRating;
+    connect(spread, &forms::Grid::Click, this,
+            [this](int col, int row) { forms::RunEvent({}, [=, this] { return sprRating_Click(*this, col, row); }); });
+    connect(spread, &forms::Grid::DblClick, this,
+            [this](int col, int row) { forms::RunEvent({}, [=, this] { return sprRating_DblClick(*this, col, row); }); });
+    connect(spread, &forms::Grid::Change, this,
+            [this](int col, int row) { forms::RunEvent({}, [=, this] { return sprRating_Change(*this, col, row); }); });
+    connect(spread, &forms::Grid::KeyPress, this, [](qint16& key) { sprRating_KeyPress(key); });
+    connect(spread, &forms::Grid::LeaveCell, this, [this](int, int, int newCol, int newRow, bool&) {
+        sprRating_LeaveCell(*this, newCol, newRow);
+    });
+    connect(spread, &forms::Grid::RightClick, this, [this](int, int col, int row, int x, int y) {
+        forms::RunEvent({}, [=, this] { return sprRating_RightClick(*this, col, row, x, y); });
+    });
 
     resize(1040, 640);
     forms::markLoaded(this);
@@ -139,6 +171,13 @@ bool frmNewRate::eventFilter(QObject* watched, QEvent* event) {
             return true;
         });
     };
+    if (watched == Ui::frmNewRate::cmbIndemnityPrd && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        qint16 ascii = forms::KeyAsciiOf(key);
+        if (ascii == 0) return QWidget::eventFilter(watched, event);
+        NewRate_cr::cmbIndemnityPrd_KeyPress(ascii, Ui::frmNewRate::cmbIndemnityPrd->currentText());
+        return ascii == 0;
+    }
     if (watched == tip && event->type() == QEvent::MouseButtonPress) {
         putTipAway();
         return true;
@@ -149,27 +188,7 @@ bool frmNewRate::eventFilter(QObject* watched, QEvent* event) {
         putTipAway();
         return true;
     }
-    if (event->type() != QEvent::ContextMenu || (watched != spread && watched != spread->viewport()))
-        return QWidget::eventFilter(watched, event);
-    auto* menu = static_cast<QContextMenuEvent*>(event);
-    // Measured from the spread's inner corner, where its heading line and column begin.
-    const int frame = spread->frameWidth();
-    QPoint at = watched == spread ? menu->pos() - QPoint(frame, frame)
-                                  : menu->pos() + spread->viewport()->pos() - QPoint(frame, frame);
-    if (menu->reason() == QContextMenuEvent::Keyboard) {
-        const QRect cell = spread->CellRect(spread->ActiveRow(), spread->ActiveCol());
-        if (cell.isEmpty()) return true;
-        at = cell.center() - QPoint(frame, frame);
-    }
-    forms::RunEvent({}, [spread, tip, at] {
-        // While amounts are shown in another currency the cells explain nothing.
-        if (gbConvertDispCur) return true;
-        GridPlaceToolTip(spread, tip, float(at.x() * 15), float(at.y() * 15));
-        // A tooltip that did not come must not hold back the next one.
-        if (!tip->isVisible()) gbToolTipShown = false;
-        return true;
-    });
-    return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 QPushButton* frmNewRate::ratingButton(const QString& name) {

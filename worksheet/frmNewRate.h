@@ -70,6 +70,12 @@ public:
     QString m_strLimitsExist2 = QStringLiteral("N");
     QString m_strLimitsExist3 = QStringLiteral("N");
     qint32 m_lConvRetCode = 0;
+    // The cell of the last right-click on the rate or the premium, for the Delete item.
+    int m_iDeleteCol = 0;
+    int m_iDeleteRow = 0;
+    // The rating progress the timer drives; nothing sets the flag yet.
+    bool m_bRatingInProgress = false;
+    int m_iRatingTick = 0;
     QString strTransTypeDurl_;
 
 protected:

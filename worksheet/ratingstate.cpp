@@ -43,9 +43,8 @@ constexpr int kColRate = 7;
 constexpr int kColDeductible = 8;
 constexpr int kColPremium = 9;
 
-// The spread freezes only its heading line and heading column.
+// The spread freezes its heading line, nothing below it.
 constexpr int kRowsFrozen = 0;
-constexpr int kColsFrozen = 0;
 // Cells of this spread meet without a gap: its grid lines lie inside the column widths and row
 // heights, so nothing is added for them when the pointer's cell is found.
 constexpr int kGridLineTwips = 0;
@@ -314,7 +313,7 @@ qint16 GridPlaceToolTip(forms::Grid* spread, QLabel* picture, float x, float y) 
         picture->hide();
         gbToolTipShown = false;
 
-        const Hit col = walkTo(x, spread->MaxCols(), kColsFrozen, spread->LeftCol(),
+        const Hit col = walkTo(x, spread->MaxCols(), spread->ColsFrozen(), spread->LeftCol(),
                                [&](int c) { return spread->ColWidth(c); });
         const Hit row = walkTo(y, spread->MaxRows(), kRowsFrozen, spread->TopRow(),
                                [&](int r) { return spread->RowHeight(r); });

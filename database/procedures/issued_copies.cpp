@@ -48,6 +48,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tdurlmastw", "tdurlmast", "wip_iteration_no"},  {"tlocatew", "tlocate", "wip_iter_no"},
         {"twrkgrid", "tpolprm", "wip_iter_no"},           {"tpolstenw", "tpolsten", "wip_iter_no"},
         {"tadjfactw", "tadjfact", "wip_iter_no"},         {"tdeductw", "tpoldeduct", "wip_iter_no"},
+        {"tliablimitw", "tliablimit", "wip_iter_no"},
         {"tpavschdw", "tpavschd", "wip_iteration_no"},   {"tlocladw", "tloclad", "wip_iteration_no"},
         {"tpolchgw", "tpolchg", "wip_iteration_no"},     {"tpsurveyw", "tpsurvey", "wip_iteration_no"},
         {"tpprptyw", "tpprpty", "wip_iter_no"},  {"tpcasltyw", "tpcaslty", "wip_iter_no"},

@@ -5,6 +5,7 @@
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
+#include "database/engine/decimal.h"
 #include "database/engine/store.h"
 
 namespace koru::procedures {
@@ -254,6 +255,65 @@ void resumeRowDeductibles(ProcContext& ctx, bool remove) {
                      QVariantList{ctx.text(7).left(11), ctx.trimmed(6)} + row.params());
 }
 
+// --- The rating screen's row commands ---------------------------------------------------------
+
+constexpr qint32 kBadLimitRow = 20680;
+
+// (WIP, iteration, location, 1, transaction type) -> nothing; the location's adjustment factors
+// in work are marked deleted (prd) or back again (prundel), with the rows below it.
+void locationFactors(ProcContext& ctx, bool deleted) {
+    RowInWork row;
+    if (!wipGiven(ctx, &row.wip, &row.iteration)) return;
+    row.loc = ctx.integer(2).value_or(-1);
+    if (row.loc < 1) {
+        refuse(ctx, QStringLiteral("The location's number must be given and above 0."));
+        return;
+    }
+    row.depth = 1;
+    for (const QVariant& iteration : iterationSpellings(row.iteration)) {
+        RowInWork spelled = row;
+        spelled.iteration = iteration.toString();
+        markDeleted(ctx, QStringLiteral("tadjfactw"), spelled, deleted);
+    }
+}
+
+// (WIP, iteration, location, section, 'O', '1', per occurrence, '', aggregate, '', user, '', '',
+// risk, 0) -> nothing; the row's limit in work, added or, when it is there, replaced, so that
+// editing a limit again keeps one row.
+void saveLimitRow(ProcContext& ctx) {
+    const auto bad = [&](const QString& why) {
+        ctx.error(kBadLimitRow, why);
+        ctx.setReturnStatus(1);
+    };
+    const QString wip = ctx.trimmed(0);
+    const QString iteration = ctx.trimmed(1);
+    if (wip.isEmpty() || iteration.isEmpty()) return bad(QStringLiteral("A WIP number and its iteration are required."));
+    const qint64 loc = ctx.integer(2).value_or(-1);
+    const qint64 sect = ctx.integer(3).value_or(-1);
+    const qint64 risk = ctx.integer(13).value_or(-1);
+    const qint64 cov = ctx.integer(14).value_or(0);
+    if (loc < 1 || sect < 0 || risk < 0 || cov != 0)
+        return bad(QStringLiteral("A limit belongs to a location, section or risk row, not to a coverage."));
+    const QString type = ctx.trimmed(4).toUpper();
+    const QString seq = ctx.trimmed(5);
+    if (type.size() != 1 || seq.isEmpty() || seq.size() > 3) return bad(QStringLiteral("The limit's type and number are required."));
+    const Currency perOcc = ctx.amount(6).value_or(Currency());
+    const Currency aggregate = ctx.amount(8).value_or(Currency());
+    if (perOcc < Currency() || aggregate < Currency()) return bad(QStringLiteral("A limit cannot be negative."));
+    const QVariantList key{wip, iteration, loc, sect, risk, cov, type, seq};
+    const QString where = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? AND sect_no = ? AND "
+                                         "risk_no = ? AND cov_no = ? AND limit_type_cd = ? AND limit_seq_no = ?");
+    const QVariantList values{engine::boundAmount(perOcc), engine::boundAmount(aggregate), ctx.trimmed(10)};
+    if (ctx.store().exec(QStringLiteral("UPDATE tliablimitw SET per_occ_limit_amt = ?, agg_limit_amt = ?, userid_cd = ?") +
+                             where,
+                         values + key) > 0)
+        return;
+    ctx.store().exec(QStringLiteral("INSERT INTO tliablimitw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                                    "limit_type_cd, limit_seq_no, per_occ_limit_amt, agg_limit_amt, userid_cd) VALUES "
+                                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     key + values);
+}
+
 }  // namespace
 
 void registerWorksheetProcedures(engine::Catalogue& catalogue) {
@@ -300,6 +360,16 @@ void registerWorksheetProcedures(engine::Catalogue& catalogue) {
                                         {"@row_status", Arg::Text, ""}};
     catalogue.add("cl_cr_alldeduct_prd", [](ProcContext& ctx) { resumeRowDeductibles(ctx, true); }, deductibles);
     catalogue.add("cl_cr_alldeduct_pru", [](ProcContext& ctx) { resumeRowDeductibles(ctx, false); }, deductibles);
+
+    const engine::Signature locationFactorArgs{"@wip_no", "@wip_iter_no", loc, {"@level_no", Arg::Integer},
+                                               {"@app_mode", Arg::Text, ""}};
+    catalogue.add("CL_CHN_ADJFACT_PRD", [](ProcContext& ctx) { locationFactors(ctx, true); }, locationFactorArgs);
+    catalogue.add("CL_CHN_ADJFACT_PRUNDEL", [](ProcContext& ctx) { locationFactors(ctx, false); }, locationFactorArgs);
+    catalogue.add("CL_CHN_TLIABLIMITW_PRI", saveLimitRow,
+                  {"@wip_no", "@wip_iter_no", loc, {"@sect_cd", Arg::Integer}, "@limit_type_cd", "@limit_seq_no",
+                   {"@per_occ_limit_amt", Arg::Number}, "@per_occ_limit_txt", {"@agg_limit_amt", Arg::Number},
+                   "@agg_limit_txt", "@userid_cd", "@limit_basis_cd", "@limit_remark_txt", {"@risk_cd", Arg::Integer},
+                   {"@cov_cd", Arg::Integer, 0}});
 }
 
 }  // namespace koru::procedures

@@ -182,3 +182,40 @@ CREATE TABLE IF NOT EXISTS tdeduct (
     deduct_txt          varchar(60) NOT NULL,
     PRIMARY KEY (ref_group_cd, product_cd, code_txt, seq_no)
 );
+
+-- Limits of liability of a worksheet row in work, as its limits cell gives them: one row per
+-- location, section and risk for the per-occurrence ('O') limit.
+CREATE TABLE IF NOT EXISTS tliablimitw (
+    wip_no              varchar(10) NOT NULL,
+    wip_iter_no         varchar(2)  NOT NULL,
+    loc_no              int         NOT NULL,
+    sect_no             int         NOT NULL,
+    risk_no             int         NOT NULL,
+    cov_no              int         NOT NULL DEFAULT 0,
+    limit_type_cd       char(1)     NOT NULL,
+    limit_seq_no        varchar(3)  NOT NULL,
+    per_occ_limit_amt   numeric(15,2),
+    agg_limit_amt       numeric(15,2),
+    userid_cd           varchar(30),
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, limit_type_cd, limit_seq_no)
+);
+
+CREATE TABLE IF NOT EXISTS tliablimit (
+    wip_no              varchar(10) NOT NULL,
+    wip_iter_no         varchar(2)  NOT NULL,
+    loc_no              int         NOT NULL,
+    sect_no             int         NOT NULL,
+    risk_no             int         NOT NULL,
+    cov_no              int         NOT NULL DEFAULT 0,
+    limit_type_cd       char(1)     NOT NULL,
+    limit_seq_no        varchar(3)  NOT NULL,
+    per_occ_limit_amt   numeric(15,2),
+    agg_limit_amt       numeric(15,2),
+    userid_cd           varchar(30),
+    policy_iss_off_cd   varchar(10),
+    policy_no           varchar(10),
+    certificate_no      int         NOT NULL DEFAULT 0,
+    renewal_cert_no     varchar(6),
+    endorsement_no      int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, limit_type_cd, limit_seq_no)
+);

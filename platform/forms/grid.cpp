@@ -4,6 +4,7 @@
 #include "platform/forms/keypress.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -128,10 +129,13 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
 
     connect(this, &QTableWidget::currentCellChanged, this, [this] { cursorChanged(); });
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] { selectionMaybeChanged(); });
-    connect(this, &QTableWidget::cellClicked, this, [this] { Q_EMIT Click(); });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this] { Q_EMIT DblClick(); });
-    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this] { Q_EMIT Click(); });
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { Q_EMIT Click(); });
+    connect(this, &QTableWidget::cellClicked, this,
+            [this](int r, int c) { Q_EMIT Click(c + fixedCols_, r + fixedRows_); });
+    connect(this, &QTableWidget::cellDoubleClicked, this,
+            [this](int r, int c) { Q_EMIT DblClick(c + fixedCols_, r + fixedRows_); });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int r) { Q_EMIT Click(0, r + fixedRows_); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) { Q_EMIT Click(c + fixedCols_, 0); });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (settingByCode_ || !item || item->tableWidget() != this || item->row() < 0) return;
         Q_EMIT Change(item->column() + fixedCols_, item->row() + fixedRows_);
@@ -253,6 +257,14 @@ int Grid::ActiveRow() const { return currentRow() < 0 ? fixedRows_ : currentRow(
 int Grid::ActiveCol() const { return currentColumn() < 0 ? fixedCols_ : currentColumn() + fixedCols_; }
 
 void Grid::setAction(int action) {
+    if (action == ActionClear) {
+        if (QTableWidgetItem* it = isDataCell(row_, col_) ? cellItem(row_, col_) : nullptr) {
+            const QScopedValueRollback<bool> byCode(settingByCode_, true);
+            it->setData(Qt::DecorationRole, QVariant());
+            setTextMatrix(row_, col_, QString());
+        }
+        return;
+    }
     if (action != ActionActiveCell || !isDataCell(row_, col_)) return;
     moveCursorTo(row_, col_);
     scrollTo(model()->index(row_ - fixedRows_, col_ - fixedCols_));
@@ -278,6 +290,17 @@ void Grid::cursorChanged() {
     const int c = currentColumn();
     syncAddress();
     if (r != lastCursorRow_ || c != lastCursorCol_) {
+        if (lastCursorRow_ >= 0 && lastCursorCol_ >= 0 && !leaving_) {
+            bool cancel = false;
+            const bool to = r >= 0 && c >= 0;
+            Q_EMIT LeaveCell(lastCursorCol_ + fixedCols_, lastCursorRow_ + fixedRows_, to ? c + fixedCols_ : -1,
+                             to ? r + fixedRows_ : -1, cancel);
+            if (cancel && lastCursorRow_ < rowCount() && lastCursorCol_ < columnCount()) {
+                const QScopedValueRollback<bool> back(leaving_, true);
+                setCurrentCell(lastCursorRow_, lastCursorCol_);
+                return;
+            }
+        }
         lastCursorRow_ = r;
         lastCursorCol_ = c;
         Q_EMIT RowColChange();
@@ -409,6 +432,11 @@ void Grid::SetSelection(int row1, int col1, int row2, int col2) {
     }
     // One RowColChange and one SelChange for the whole change.
     if (r1 != lastCursorRow_ || c1 != lastCursorCol_) {
+        if (lastCursorRow_ >= 0 && lastCursorCol_ >= 0) {
+            bool cancel = false;  // a move by code is not taken back
+            Q_EMIT LeaveCell(lastCursorCol_ + fixedCols_, lastCursorRow_ + fixedRows_, c1 + fixedCols_,
+                             r1 + fixedRows_, cancel);
+        }
         lastCursorRow_ = r1;
         lastCursorCol_ = c1;
         Q_EMIT RowColChange();
@@ -435,6 +463,7 @@ void Grid::setColWidth(int col, int twips) {
     if (col >= Cols()) return;
     setColumnHidden(col - fixedCols_, px <= 0);
     if (px > 0) setColumnWidth(col - fixedCols_, px);
+    placeFrozen();
 }
 
 void Grid::setColWidthToFit(int col, int twips, int mostTwips) {
@@ -465,6 +494,7 @@ void Grid::setRowHeight(int row, int twips) {
     if (row >= Rows()) return;
     QTableWidget::setRowHidden(row - fixedRows_, px <= 0);
     if (px > 0) QTableWidget::setRowHeight(row - fixedRows_, px);
+    if (frozen_) frozen_->setRowHidden(row - fixedRows_, px <= 0);
 }
 
 bool Grid::RowHidden(int row) const {
@@ -475,6 +505,7 @@ bool Grid::RowHidden(int row) const {
 void Grid::setRowHidden(int row, bool hidden) {
     if (row < fixedRows_ || row >= Rows()) return;
     QTableWidget::setRowHidden(row - fixedRows_, hidden);
+    if (frozen_) frozen_->setRowHidden(row - fixedRows_, hidden);
 }
 
 int Grid::TopRow() const {
@@ -488,13 +519,216 @@ void Grid::setTopRow(int row) {
 }
 
 int Grid::LeftCol() const {
-    const int c = columnAt(0);
+    // With frozen columns: the first of the scrolling ones in view, right of the frozen ones.
+    const int c = columnAt(frozenWidth());
     return (c < 0 ? 0 : c) + fixedCols_;
 }
 
 void Grid::setLeftCol(int col) {
     if (col < fixedCols_ || col >= Cols()) return;
-    horizontalScrollBar()->setValue(col - fixedCols_);
+    if (!frozen_) {
+        horizontalScrollBar()->setValue(col - fixedCols_);
+        return;
+    }
+    const int c = qMax(col - fixedCols_, colsFrozen_);
+    horizontalScrollBar()->setValue(columnViewportPosition(c) + horizontalOffset() - frozenWidth());
+}
+
+// --- Frozen columns ------------------------------------------------------------------------------
+//
+// A second view over the same cells and the same selection lies on top of the frozen columns; the
+// grid then scrolls sideways by pixels, snapped to column edges, so that the first scrolling column
+// in view always starts right of the overlay. Clicks and double-clicks on the overlay are the
+// grid's own Click and DblClick.
+
+void Grid::setColsFrozen(int cols) {
+    cols = qMax(0, cols);
+    if (cols == colsFrozen_) return;
+    colsFrozen_ = cols;
+    if (cols == 0) {
+        delete frozen_;
+        frozen_ = nullptr;
+        setHorizontalScrollMode(ScrollPerItem);
+        return;
+    }
+    if (!frozen_) {
+        frozen_ = new QTableView(this);
+        frozen_->setObjectName(objectName() + QStringLiteral("_frozen"));
+        frozen_->setModel(model());
+        frozen_->setSelectionModel(selectionModel());
+        frozen_->setItemDelegate(itemDelegate());
+        frozen_->setFocusPolicy(Qt::NoFocus);
+        frozen_->setEditTriggers(NoEditTriggers);
+        frozen_->setWordWrap(false);
+        frozen_->verticalHeader()->hide();
+        frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        frozen_->horizontalHeader()->setHighlightSections(false);
+        frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_->setVerticalScrollMode(verticalScrollMode());
+        frozen_->setFrameShape(QFrame::NoFrame);
+        frozen_->setStyleSheet(QStringLiteral("QTableView { border-right: 1px solid palette(mid); }"));
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
+        connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { snapSideways(v); });
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int size) {
+            if (frozen_ && c < colsFrozen_) frozen_->setColumnWidth(c, size);
+            placeFrozen();
+        });
+        connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int size) {
+            if (frozen_) frozen_->setRowHeight(r, size);
+        });
+        connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { placeFrozen(); });
+        connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { syncFrozenRows(); });
+        connect(frozen_, &QTableView::clicked, this, [this](const QModelIndex& at) {
+            setFocus(Qt::MouseFocusReason);
+            Q_EMIT Click(at.column() + fixedCols_, at.row() + fixedRows_);
+        });
+        connect(frozen_, &QTableView::doubleClicked, this,
+                [this](const QModelIndex& at) { Q_EMIT DblClick(at.column() + fixedCols_, at.row() + fixedRows_); });
+        connect(frozen_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this](int c) { Q_EMIT Click(c + fixedCols_, 0); });
+    }
+    setHorizontalScrollMode(ScrollPerPixel);
+    syncFrozenRows();
+    placeFrozen();
+    frozen_->show();
+}
+
+int Grid::frozenWidth() const {
+    if (!frozen_) return 0;
+    int width = 0;
+    for (int c = 0; c < colsFrozen_ && c < columnCount(); ++c)
+        if (!isColumnHidden(c)) width += columnWidth(c);
+    return width;
+}
+
+void Grid::placeFrozen() {
+    if (!frozen_) return;
+    for (int c = 0; c < columnCount(); ++c) {
+        frozen_->setColumnHidden(c, c >= colsFrozen_ || isColumnHidden(c));
+        if (c < colsFrozen_) frozen_->setColumnWidth(c, columnWidth(c));
+    }
+    const bool heading = horizontalHeader()->isVisible();
+    frozen_->horizontalHeader()->setVisible(heading);
+    if (heading) frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    const QRect port = viewport()->geometry();
+    const int top = heading ? horizontalHeader()->geometry().top() : port.top();
+    frozen_->setGeometry(port.left(), top, frozenWidth() + 1, port.bottom() - top + 1);
+    frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void Grid::syncFrozenRows() {
+    if (!frozen_) return;
+    frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    for (int r = 0; r < rowCount(); ++r) {
+        frozen_->setRowHidden(r, QTableWidget::isRowHidden(r));
+        if (rowHeight(r) > 0) frozen_->setRowHeight(r, rowHeight(r));
+    }
+}
+
+void Grid::snapSideways(int value) {
+    if (!frozen_ || snapping_) return;
+    // To the edge of the column the scrolling stops at, in the direction it went.
+    const int base = columnViewportPosition(qMin(colsFrozen_, columnCount() - 1)) + horizontalOffset();
+    int snapped = value;
+    int previousEdge = 0;
+    for (int c = colsFrozen_; c < columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        const int edge = columnViewportPosition(c) + horizontalOffset() - base;
+        if (edge >= value) {
+            snapped = value > lastSideways_ ? edge : (edge == value ? edge : previousEdge);
+            break;
+        }
+        previousEdge = edge;
+    }
+    snapped = qBound(0, snapped, horizontalScrollBar()->maximum());
+    lastSideways_ = snapped;
+    if (snapped != value) {
+        const QScopedValueRollback<bool> guard(snapping_, true);
+        horizontalScrollBar()->setValue(snapped);
+    }
+}
+
+void Grid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    if (!frozen_) return;
+    // The sideways range ends where the last columns just fit right of the overlay.
+    const int room = viewport()->width() - frozenWidth();
+    const int base = frozenWidth();
+    int last = 0;
+    int tail = 0;
+    for (int c = columnCount() - 1; c >= colsFrozen_; --c) {
+        if (isColumnHidden(c)) continue;
+        if (tail + columnWidth(c) > room) {
+            last = columnViewportPosition(c) + horizontalOffset() + columnWidth(c) - base;
+            break;
+        }
+        tail += columnWidth(c);
+    }
+    horizontalScrollBar()->setRange(0, qMax(0, last));
+    horizontalScrollBar()->setPageStep(qMax(1, room));
+    placeFrozen();
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    placeFrozen();
+}
+
+void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!frozen_ || !index.isValid()) {
+        QTableWidget::scrollTo(index, hint);
+        return;
+    }
+    const int sideways = horizontalScrollBar()->value();
+    QTableWidget::scrollTo(index, hint);
+    // A frozen cell is always in view sideways; a scrolling one must not end under the overlay.
+    if (index.column() < colsFrozen_) {
+        horizontalScrollBar()->setValue(sideways);
+        return;
+    }
+    const int left = columnViewportPosition(index.column());
+    if (left < frozenWidth())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (frozenWidth() - left));
+}
+
+bool Grid::viewportEvent(QEvent* event) {
+    // The cells' own right-click comes in viewport coordinates: the grid's are wanted.
+    if (event->type() == QEvent::ContextMenu) {
+        auto* menu = static_cast<QContextMenuEvent*>(event);
+        rightClick(menu->reason() == QContextMenuEvent::Keyboard, menu->pos() + viewport()->pos());
+        return true;
+    }
+    return QTableWidget::viewportEvent(event);
+}
+
+void Grid::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    rightClick(event->reason() == QContextMenuEvent::Keyboard, event->pos());
+}
+
+void Grid::rightClick(bool byKeys, QPoint inGrid) {
+    // Measured from the inner corner, where the heading line and column begin.
+    const int frame = frameWidth();
+    QPoint at = inGrid - QPoint(frame, frame);
+    int row = -1;
+    int col = -1;
+    if (byKeys) {
+        row = ActiveRow();
+        col = ActiveCol();
+        const QRect cell = CellRect(row, col);
+        if (cell.isEmpty()) return;
+        at = cell.center() - QPoint(frame, frame);
+    } else {
+        const QPoint inPort = inGrid - viewport()->pos();
+        const int r = rowAt(inPort.y());
+        int c = columnAt(inPort.x());
+        if (frozen_ && inPort.x() >= 0 && inPort.x() < frozenWidth()) c = frozen_->columnAt(inPort.x());
+        row = inPort.y() < 0 ? 0 : r < 0 ? -1 : r + fixedRows_;
+        col = inPort.x() < 0 ? 0 : c < 0 ? -1 : c + fixedCols_;
+    }
+    Q_EMIT RightClick(byKeys ? 2 : 1, col, row, at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
 }
 
 QRect Grid::CellRect(int row, int col) const {
@@ -665,10 +899,36 @@ void Grid::setCellLocked(int row, int col, bool locked) {
     });
 }
 
+bool Grid::editableCell(int row, int col) const {
+    return style_ == Spreadsheet && operationMode_ == OperationNormal && !(protect_ && CellLocked(row, col)) &&
+           CellType(row, col) != CellTypeStaticText;
+}
+
+void Grid::LockBlock(int row1, int col1, int row2, int col2, bool locked) {
+    const int r0 = row1 < 0 || row2 < 0 ? fixedRows_ : qMin(row1, row2);
+    const int r1 = row1 < 0 || row2 < 0 ? Rows() - 1 : qMax(row1, row2);
+    const int c0 = col1 < 0 || col2 < 0 ? fixedCols_ : qMin(col1, col2);
+    const int c1 = col1 < 0 || col2 < 0 ? Cols() - 1 : qMax(col1, col2);
+    for (int r = qMax(r0, fixedRows_); r <= r1; ++r)
+        for (int c = qMax(c0, fixedCols_); c <= c1; ++c) setCellLocked(r, c, locked);
+}
+
+void Grid::setProtect(bool protect) {
+    if (protect == protect_) return;
+    protect_ = protect;
+    refreshAllFlags();
+}
+
+void Grid::setOperationMode(int mode) {
+    operationMode_ = mode == OperationRow ? OperationRow : OperationNormal;
+    setSelectionBehavior(operationMode_ == OperationRow ? SelectRows : SelectItems);
+    refreshAllFlags();
+}
+
 void Grid::refreshFlags(QTableWidgetItem* it, int row, int col) {
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     const int type = CellType(row, col);
-    const bool editable = style_ == Spreadsheet && !CellLocked(row, col) && type != CellTypeStaticText;
+    const bool editable = editableCell(row, col);
     if (type == CellTypeCheckBox) {
         if (editable) f |= Qt::ItemIsUserCheckable;
         if (!it->data(Qt::CheckStateRole).isValid()) it->setCheckState(Qt::Unchecked);

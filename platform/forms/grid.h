@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace koru::forms {
@@ -56,8 +57,12 @@ public:
         bool separators = true;
     };
 
-    // Action values.
-    enum ActionValue { ActionActiveCell = 0 };
+    // Action values: 0 makes the addressed cell the active one; 3 clears the addressed cell's
+    // text and picture (its type and format stay).
+    enum ActionValue { ActionActiveCell = 0, ActionClear = 3 };
+
+    // Operation modes: normal cell work, or row mode (whole rows chosen, nothing edited).
+    enum OperationModeValue { OperationNormal = 0, OperationRow = 2 };
 
     explicit Grid(QWidget* parent = nullptr);
 
@@ -131,6 +136,9 @@ public:
     void setTopRow(int row);
     int LeftCol() const;
     void setLeftCol(int col);
+    // The first data columns stay in view while the others scroll sideways (0: none).
+    int ColsFrozen() const { return colsFrozen_; }
+    void setColsFrozen(int cols);
     // The cell's rectangle in the grid's own pixel coordinates (empty for a heading cell or a
     // cell out of range).
     QRect CellRect(int row, int col) const;
@@ -162,6 +170,14 @@ public:
     void setTypeFloat(int row, int col, const FloatFormat& format);
     bool CellLocked(int row, int col) const;
     void setCellLocked(int row, int col, bool locked);
+    // Locks or unlocks every data cell of the block (corners in any order, -1 for every row or
+    // column from the other corner on).
+    void LockBlock(int row1, int col1, int row2, int col2, bool locked);
+    // Locked cells refuse editing only while the grid is protected (the default).
+    bool Protect() const { return protect_; }
+    void setProtect(bool protect);
+    int OperationMode() const { return operationMode_; }
+    void setOperationMode(int mode);
     // Colours as hexadecimal BGR values; -1 when the cell has none of its own.
     qint32 CellBackColor(int row, int col) const;
     void setCellBackColor(int row, int col, qint32 bgr);
@@ -176,13 +192,23 @@ public:
     // the selection: a SelChange or RowColChange handler tells them from a click and from code.
     bool MovedByKeys() const { return movedByKeys_; }
 
+    // A frozen cell never scrolls sideways; a scrolling one is brought out from under them.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 Q_SIGNALS:
     // The selection or the cursor changed (by the user or by code).
     void SelChange();
     // The cursor moved to another cell.
     void RowColChange();
-    void Click();
-    void DblClick();
+    // The cell clicked, in the old numbers (row 0 the heading row, column 0 the heading column).
+    void Click(int col, int row);
+    void DblClick(int col, int row);
+    // The cursor leaves the cell (col, row) for (newCol, newRow), -1 and -1 when it goes to no
+    // cell; a handler that sets cancel keeps it where it was.
+    void LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
+    // A right-click (or the menu key on the active cell) on the cell (col, row); x and y are in
+    // twips from the grid's inner corner, where its heading line and column begin.
+    void RightClick(int clickType, int col, int row, int x, int y);
     // Windows virtual-key code and shift state (1 Shift, 2 Ctrl, 4 Alt). A handler that sets
     // the code to 0 cancels the key. Then character keys raise KeyPress (code 0 cancels).
     void KeyDown(qint16& keyCode, qint16 shift);
@@ -194,6 +220,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyboardSearch(const QString& search) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
 
 private:
     // Every cell text by old row and column number, headings included.
@@ -219,6 +249,13 @@ private:
     void selectionMaybeChanged();
     template <typename Fn>
     void forCells(int row, int col, Fn fn);
+    // The overlay that shows the frozen columns over the scrolling ones.
+    int frozenWidth() const;
+    void placeFrozen();
+    void syncFrozenRows();
+    void snapSideways(int value);
+    bool editableCell(int row, int col) const;
+    void rightClick(bool byKeys, QPoint inGrid);
 
     GridStyle style_ = FlexGrid;
     int fixedRows_ = 1;
@@ -234,6 +271,13 @@ private:
     QRect lastSelection_{0, 0, -1, -1};
     int lastCursorRow_ = -1;
     int lastCursorCol_ = -1;
+    bool protect_ = true;
+    int operationMode_ = OperationNormal;
+    int colsFrozen_ = 0;
+    QTableView* frozen_ = nullptr;
+    int lastSideways_ = 0;
+    bool snapping_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace koru::forms

@@ -124,7 +124,7 @@ TEST_F(LinkListsTest, ChosenRowsAreDeletedOneCallEachAndListedAgain) {
     open();
     ASSERT_EQ(list->grdDisp->Rows(), 5);
     list->grdDisp->SetSelection(1, 0, 3, 3);
-    QMetaObject::invokeMethod(list.get(), [this] { Q_EMIT list->grdDisp->Click(); });
+    QMetaObject::invokeMethod(list.get(), [this] { Q_EMIT list->grdDisp->Click(1, 1); });
     QCoreApplication::processEvents();
     EXPECT_EQ(list->grdDisp->SelStartRow(), 1);
     EXPECT_EQ(list->grdDisp->SelEndRow(), 3);

@@ -86,7 +86,7 @@ public:
 
 TEST_F(GInfoCommitTest, NextSavesTheRecordItsProducersAndSplitAndOpensTheRatingScreen) {
     ok();
-    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(BoxesBesidesTheAutoAdd(*boxes).isEmpty()) << boxes->texts().join(" | ").toStdString();
     // The record, the three producers related to the main producer, and the split: the producer and
     // the three.
     EXPECT_EQ(written(), (QList<int>{1, 3, 4}));
@@ -116,14 +116,14 @@ TEST_F(GInfoCommitTest, AQuestionedSaveIsUndoneBeforeTheQuestionAndYesSavesOnce)
 
     boxes->queueAnswer(forms::vbNo);
     ok();
-    EXPECT_EQ(boxes->texts(), QStringList{question});
+    EXPECT_EQ(BoxesBesidesTheAutoAdd(*boxes), QStringList{question});
     EXPECT_EQ(written(second), (QList<int>{0, 0, 0}));
     EXPECT_FALSE(rating());
 
     boxes->clear();
     boxes->queueAnswer(forms::vbYes);
     ok();
-    EXPECT_EQ(boxes->texts(), QStringList{question});
+    EXPECT_EQ(BoxesBesidesTheAutoAdd(*boxes), QStringList{question});
     EXPECT_EQ(written(second), (QList<int>{1, 3, 4}));
     EXPECT_TRUE(rating());
     // The first WIP is as it was.
@@ -178,7 +178,7 @@ TEST_F(GInfoCommitTest, AfterTheHandOffTheUnderwriterExcelAndPendingClaimsAreRec
     gPrevLosses.insurer = "Earlier Insurer";
     gPrevLosses.lossClaims = 2;
     ok();
-    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(BoxesBesidesTheAutoAdd(*boxes).isEmpty()) << boxes->texts().join(" | ").toStdString();
     EXPECT_EQ(server->sql("SELECT underwriter_id FROM tpolicyw WHERE wip_no = 'W000000001'").rows[0][0].toString(),
               "UW01");
     EXPECT_TRUE(s->mnuExcel->isEnabled());
@@ -292,7 +292,7 @@ TEST_F(GInfoCommitTest, TheQuickQuoteScreenWritesNoProducersAndTakesItsOwnCommis
 
 TEST_F(GInfoCommitTest, AutoProposalSavesWithoutProducersAndLoadsTheRatingScreenUnseen) {
     s->runEvent("cmdMalAutoApp_Click");
-    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(BoxesBesidesTheAutoAdd(*boxes).isEmpty()) << boxes->texts().join(" | ").toStdString();
     EXPECT_EQ(written(), (QList<int>{1, 0, 0}));
     EXPECT_EQ(gstrAutoAppForm, "frmAutoAppML");
     EXPECT_TRUE(gbAutoApp);

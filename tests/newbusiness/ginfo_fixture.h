@@ -3,6 +3,7 @@
 // allowed), with the real screen registered and the event table as the program has it.
 
 #include "newbusiness/frmGInfoML.h"
+#include "platform/forms/msgbox.h"
 #include "newbusiness/ginfo_events.h"
 #include "newbusiness/newbusiness_screens.h"
 #include "worksheet/worksheet_screens.h"
@@ -171,5 +172,15 @@ public:
 private:
     std::vector<std::shared_ptr<int>> counters_;
 };
+
+// The boxes but those of the rating screen's own Add Location, which a new WIP's rating screen
+// runs as it opens (the location screens are not part of this test program).
+inline QStringList BoxesBesidesTheAutoAdd(const forms::ScriptedResponder& boxes) {
+    QStringList texts = boxes.texts();
+    texts.removeIf([](const QString& t) {
+        return t.startsWith(QLatin1String("NEWRATE.FRM:cmdAdd_Click")) || t == QLatin1String("This screen is not available yet.");
+    });
+    return texts;
+}
 
 }  // namespace koru::test

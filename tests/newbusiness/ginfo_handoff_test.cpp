@@ -109,7 +109,7 @@ TEST_F(GInfoHandOffTest, TheNextScreenFollowsTheTransactionAndTheScreenKind) {
         EXPECT_EQ(state("frmQQMenu"), c.menu);
         EXPECT_EQ(s->cmdGenLnCancel->isEnabled(), QString(c.mode) == "NB");
         EXPECT_FALSE(s->cmbProdList->isEnabled()) << "the product stays as saved";
-        EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+        EXPECT_TRUE(BoxesBesidesTheAutoAdd(*boxes).isEmpty()) << boxes->texts().join(" | ").toStdString();
         if (QWidget* rating = forms::loadedScreen("frmNewRate")) {
             if (rating->isVisible()) {
                 // The demo product calls its locations "Risk Location".

@@ -73,7 +73,7 @@ TEST_F(GInfoSaveGui, PickedClientTypedSharesAndNextSaveTheWipAndOpenTheRatingScr
     QTest::mouseClick(s->cmdGenLnOK, Qt::LeftButton);
 
     // The demo client has no CRM details: said, and the save goes on.
-    EXPECT_EQ(boxes->texts(), QStringList{"The client has no CRM details yet. Please complete them on the client information."});
+    EXPECT_EQ(BoxesBesidesTheAutoAdd(*boxes), QStringList{"The client has no CRM details yet. Please complete them on the client information."});
 
     // The record as the server keeps it, with the participations as the boxes show them once left.
     const auto record = server->sql(

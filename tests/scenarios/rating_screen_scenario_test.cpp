@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 namespace koru::test {
@@ -91,6 +92,34 @@ TEST_F(RatingScreenScenario, ARightClickedCellIsExplainedUntilTheTipIsClicked) {
     ASSERT_TRUE(waitUntil([] { return !tipShown(); }, 5000));
     EXPECT_FALSE(Look<bool>([] { return gbToolTipShown; }));
 
+    // Sideways to the last amounts: the expand marks of column 1 stay in view, and a click on one is
+    // the worksheet's own.
+    x.click(cell(2, 6));
+    x.settle();
+    for (int i = 0; i < 12; ++i) x.key("Right");
+    x.settle();
+    auto* spread = Look<forms::Grid*>([] { return static_cast<forms::Grid*>(control("frmNewRate", "sprRating")); });
+    ASSERT_TRUE(waitUntil([spread] { return Look<int>([spread] { return spread->LeftCol(); }) > 2; }, 5000))
+        << "the worksheet did not scroll sideways";
+    const QPoint mark = Look<QPoint>([spread] {
+        auto* overlay = spread->findChild<QTableView*>(QStringLiteral("sprRating_frozen"));
+        if (!overlay) return QPoint();
+        return overlay->viewport()->mapToGlobal(overlay->visualRect(overlay->model()->index(1, 0)).center());
+    });
+    ASSERT_FALSE(mark.isNull()) << "column 1 is not frozen";
+    EXPECT_TRUE(Look<bool>([spread, mark] {
+        const QPoint inGrid = spread->mapFromGlobal(mark);
+        return spread->rect().contains(inGrid) && inGrid.x() < spread->CellRect(2, spread->LeftCol()).left();
+    })) << "column 1 is out of view";
+    shoot("scrolled-sideways");
+    x.click(mark);
+    ASSERT_TRUE(waitUntil([spread] { return Look<int>([spread] { return spread->ActiveCol(); }) == 1; }, 5000));
+    EXPECT_EQ(Look<int>([spread] { return spread->ActiveRow(); }), 2);
+    EXPECT_GT(Look<int>([spread] { return spread->LeftCol(); }), 2) << "choosing column 1 scrolled back";
+    // The next column to the right brings the worksheet back to its start.
+    x.key("Right");
+    ASSERT_TRUE(waitUntil([spread] { return Look<int>([spread] { return spread->LeftCol(); }) == 2; }, 5000));
+
     // A coverage line: nothing to add below it, the coverage to copy.
     x.click(cell(6, 4));
     ASSERT_TRUE(waitUntil([] { return button("cmdAdd")->text() == u"&Add"; }, 5000)) << button("cmdAdd")->text().toStdString();
@@ -102,6 +131,45 @@ TEST_F(RatingScreenScenario, ARightClickedCellIsExplainedUntilTheTipIsClicked) {
     // Save stores the worksheet: the screen opens it from the server next time.
     x.click(Look<QPoint>([] { return button("cmdSave")->mapToGlobal(button("cmdSave")->rect().center()); }));
     ASSERT_TRUE(waitUntil([] { return gbWorksheetSaved; }, 5000)) << activeWindow().toStdString();
+}
+
+// The row commands by hand: the worksheet saved, a coverage deleted after its question, deleted
+// rows shown, the deletion taken back, saved again.
+TEST_F(RatingScreenScenario, ACoverageIsDeletedShownAndRestored) {
+    ASSERT_NO_FATAL_FAILURE(openRatingScreen());
+    auto* spread = Look<forms::Grid*>([] { return static_cast<forms::Grid*>(control("frmNewRate", "sprRating")); });
+    const auto text = [spread](int row, int col) { return Look<QString>([=] { return spread->GetText(col, row).trimmed(); }); };
+    ASSERT_EQ(text(5, 5), "Fire and Lightning");
+
+    x.click(Look<QPoint>([] { return button("cmdSave")->mapToGlobal(button("cmdSave")->rect().center()); }));
+    ASSERT_TRUE(waitUntil([] { return gbWorksheetSaved; }, 5000)) << boxText().toStdString();
+
+    // The coverage line: Delete asks by name, Yes deletes it.
+    ASSERT_EQ(text(6, 5), "Flood");
+    x.click(cell(6, 5));
+    ASSERT_TRUE(waitUntil([] { return button("cmdDelete")->isEnabled(); }, 5000));
+    x.click(Look<QPoint>([] { return button("cmdDelete")->mapToGlobal(button("cmdDelete")->rect().center()); }));
+    ASSERT_TRUE(waitUntil([this] { return boxText().contains("Flood"); }, 5000)) << boxText().toStdString();
+    shoot("delete-question");
+    x.key("Return");
+    // The policy holds the coverage already: it stays, deleted, for the Revert Deletion.
+    ASSERT_TRUE(waitUntil([] { return button("cmdDelete")->text() == u"Revert Deletion"; }, 5000))
+        << boxText().toStdString();
+
+    // Show deleted, then the deletion taken back from the same button.
+    x.click(Look<QPoint>([] {
+        auto* box = control("frmNewRate", "chkShowDeleted");
+        return box->mapToGlobal(QPoint(6, box->height() / 2));
+    }));
+    ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return GridDeletedShown(); }); }, 5000));
+    shoot("deleted-shown");
+    x.click(cell(6, 5));
+    x.click(Look<QPoint>([] { return button("cmdDelete")->mapToGlobal(button("cmdDelete")->rect().center()); }));
+    ASSERT_TRUE(waitUntil([] { return button("cmdDelete")->text() == u"&Delete"; }, 5000)) << boxText().toStdString();
+    EXPECT_EQ(text(6, 5), "Flood");
+    OnScreen([] { gbWorksheetSaved = false; });
+    x.click(Look<QPoint>([] { return button("cmdSave")->mapToGlobal(button("cmdSave")->rect().center()); }));
+    ASSERT_TRUE(waitUntil([] { return gbWorksheetSaved; }, 5000)) << boxText().toStdString();
 }
 
 }  // namespace

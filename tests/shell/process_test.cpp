@@ -75,7 +75,7 @@ public:
     int rowOf(const QString& wip) const { return int(column(0).indexOf(wip)) + 1; }
     void doubleClick(int row) {
         process->grdClntSrvr->setRow(row);
-        Q_EMIT process->grdClntSrvr->DblClick();
+        Q_EMIT process->grdClntSrvr->DblClick(1, row);
     }
 
     QPointer<frmProcess> process;

@@ -5,7 +5,9 @@
 #include "common/globals.h"
 #include "database/engine/store.h"
 #include "tests/worksheet/product_fixture.h"
+#include "platform/forms/registry.h"
 #include "worksheet/NewRate_cr.h"
+#include "worksheet/gridedit.h"
 #include "worksheet/frmNewRate.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddelete.h"
@@ -14,7 +16,10 @@
 #include "worksheet/gridstore.h"
 #include "worksheet/ratingstate.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +33,7 @@ protected:
     void SetUp() override {
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
-        useNumberedMessages({190, 191, 192, 193, 194, 195, 196, 624, 1358, 1359, 1360, 1502, 1503, 1504, 1505, 1753});
+        useNumberedMessages({190, 191, 192, 193, 194, 195, 196, 624, 1358, 1359, 1360, 1502, 1503, 1504, 1505, 1753, 20681});
         if (HasFatalFailure()) return;
         propertyInWork();
         if (HasFatalFailure()) return;
@@ -199,6 +204,215 @@ TEST_F(NewRateCommandsTest, SaveAndReinsuranceWaitWhileADisplayCurrencyIsShown) 
     EXPECT_TRUE(NewRate_cr::cmdSave_Click(*rate));
     EXPECT_TRUE(gbWorksheetSaved);
     EXPECT_EQ(stored(), 11);
+}
+
+// The rows' premiums and the stored limit rows, as the server keeps them.
+QStringList storedLimits(TempServer* server) {
+    const auto r = server->sql(QStringLiteral("SELECT loc_no, sect_no, risk_no, per_occ_limit_amt, agg_limit_amt FROM "
+                                              "tliablimitw ORDER BY loc_no, sect_no, risk_no"));
+    QStringList out;
+    for (const auto& row : r.rows)
+        out << QStringLiteral("%1/%2/%3 %4/%5")
+                   .arg(row[0].toString(), row[1].toString(), row[2].toString(),
+                        QString::number(row[3].toDouble(), 'f', 2), QString::number(row[4].toDouble(), 'f', 2));
+    return out;
+}
+
+TEST_F(NewRateCommandsTest, AddOpensTheScreenOfTheRowsLevelAndAlwaysEndsTheAdd) {
+    QStringList shown;
+    for (const char* name : {"frmLocationSEA", "frmPolicyAdd"}) RegisterStandInScreen(QString::fromLatin1(name));
+    forms::setModalHandler([&](QWidget* screen) {
+        shown << screen->objectName() + (gbAddingRow ? " adding" : "");
+        delete screen;
+        return 0;
+    });
+    const struct {
+        const char* what;
+        qint16 NewRateCommandsTest::*row;
+        const char* screen;
+    } cases[] = {
+        {"the policy line", nullptr, "frmLocationSEA adding"},
+        {"a location", &NewRateCommandsTest::loc1, "frmPolicyAdd adding"},
+        {"a coverage", &NewRateCommandsTest::fire, "frmPolicyAdd adding"},
+    };
+    gstrLocDetailFormCd = QStringLiteral("FRMPROPLOCN");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        boxes->clear();
+        select(c.row ? this->*c.row : qint16(0));
+        NewRate_cr::cmdAdd_Click(*rate);
+        EXPECT_EQ(shown, QStringList{c.screen});
+        EXPECT_FALSE(gbAddingRow);
+        EXPECT_TRUE(gbGridAddMode);
+        EXPECT_FALSE(QApplication::overrideCursor()) << "the pointer is back";
+        EXPECT_FALSE(GridDeferUpdate(false)) << "deferral is off";
+        EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    }
+    // While a display currency is shown, Add does nothing.
+    shown.clear();
+    gbConvertDispCur = true;
+    NewRate_cr::cmdAdd_Click(*rate);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(gbAddingRow);
+    forms::setModalHandler({});
+    for (const char* name : {"frmLocationSEA", "frmPolicyAdd"}) forms::unregisterScreen(QString::fromLatin1(name));
+}
+
+TEST_F(NewRateCommandsTest, ACBULocationsFactorsFollowItsDeleteAndRestore) {
+    server->sql(QStringLiteral("INSERT INTO tadjfactw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, "
+                               "factor_val, deleted_fg) VALUES ('0000000042', '01', 1, 1, 0, 0, 'FLOOD', 1.1, 'Y'), "
+                               "('0000000042', '01', 2, 2, 0, 0, 'FLOOD', 1.2, NULL)"));
+    const auto deletedFactors = [this] {
+        QStringList out;
+        for (const auto& row : server->sql(QStringLiteral("SELECT loc_no FROM tadjfactw WHERE deleted_fg = 'Y' ORDER BY "
+                                                          "loc_no")).rows)
+            out << row[0].toString();
+        return out;
+    };
+    gstrAppMode = QStringLiteral("ES");
+    for (qint16 n = 0; n < giGridRowsInUse; ++n) gaGridRows[size_t(n)].CoverageExists = true;
+    GridShowDeleted(true);
+    // Not a CBU product: the row delete takes the deleted row's factors, the live location's
+    // stale mark stays.
+    select("Shop");
+    boxes->queueAnswer(forms::vbYes);
+    NewRate_cr::cmdDelete_Click(*rate);
+    EXPECT_TRUE(named("Shop").Deleted);
+    EXPECT_EQ(deletedFactors(), (QStringList{"1", "2"}));
+    select("Shop");
+    NewRate_cr::cmdDelete_Click(*rate);
+    EXPECT_FALSE(named("Shop").Deleted) << "the button restores a deleted row";
+    EXPECT_EQ(deletedFactors(), QStringList{"1"});
+
+    gbIsCBUProduct = true;
+    select("Shop");
+    boxes->queueAnswer(forms::vbYes);
+    NewRate_cr::cmdDelete_Click(*rate);
+    EXPECT_EQ(deletedFactors(), QStringList{"2"}) << "every location's follow its state";
+    EXPECT_EQ(rate->cmdDelete->text(), "Revert Deletion");
+    select("Shop");
+    NewRate_cr::cmdDelete_Click(*rate);
+    EXPECT_TRUE(deletedFactors().isEmpty());
+    EXPECT_EQ(rate->cmdDelete->text(), "&Delete");
+    gbIsCBUProduct = false;
+}
+
+TEST_F(NewRateCommandsTest, TheZeroingDeleteTouchesACoveragesRateOrPremiumOnly) {
+    forms::Grid* spread = rate->sprRating();
+    const int fireLine = at(fire).Phys + 1;
+    const int sectLine = at(sect1).Phys + 1;
+    gaGridRows[size_t(fire)].Premium = Currency::fromWhole(1250);
+    ASSERT_EQ(GridRefresh(0), kGridOk);
+    ASSERT_EQ(spread->GetText(9, fireLine).trimmed(), "1,250.00");
+    const struct {
+        int col;
+        int line;
+        const char* text;
+    } cases[] = {{8, fireLine, nullptr}, {9, sectLine, nullptr}, {9, fireLine, "0.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        const QString before = spread->GetText(9, c.line).trimmed();
+        rate->m_iDeleteCol = c.col;
+        rate->m_iDeleteRow = c.line;
+        NewRate_cr::mnuDelete_Click(*rate);
+        EXPECT_EQ(spread->GetText(9, c.line).trimmed(), c.text ? QString::fromLatin1(c.text) : before);
+    }
+    EXPECT_TRUE(named("Fire").Premium.isZero()) << "the engine took the zero";
+}
+
+TEST_F(NewRateCommandsTest, KeyFiltersAndTheCBUChangeRule) {
+    for (const auto& [key, passes] : std::initializer_list<std::pair<char, bool>>{
+             {'7', true}, {'.', true}, {'/', true}, {'-', true}, {'\r', true}, {'\b', true}, {',', false}, {'a', false}}) {
+        qint16 ascii = key;
+        NewRate_cr::sprRating_KeyPress(ascii);
+        EXPECT_EQ(ascii != 0, passes) << key;
+    }
+    const struct {
+        char key;
+        const char* text;
+        bool passes;
+    } months[] = {{'1', "", true}, {'2', "1", true}, {'3', "12", false}, {'\b', "12", true}, {'x', "", false}};
+    for (const auto& m : months) {
+        qint16 ascii = m.key;
+        NewRate_cr::cmbIndemnityPrd_KeyPress(ascii, QString::fromLatin1(m.text));
+        EXPECT_EQ(ascii != 0, m.passes) << m.key << " after '" << m.text << "'";
+    }
+
+    // A CBU product hands a premium edit on for a section row, not for a risk row.
+    gbIsCBUProduct = true;
+    forms::Grid* spread = rate->sprRating();
+    const struct {
+        const char* what;
+        qint16 NewRateCommandsTest::*row;
+        bool handedOn;
+    } edits[] = {{"risk", &NewRateCommandsTest::risk1, false}, {"section", &NewRateCommandsTest::sect1, true}};
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        const int line = at(this->*e.row).Phys + 1;
+        gGridRow = at(this->*e.row);
+        spread->SetText(9, line, "321.00");
+        NewRate_cr::sprRating_Change(*rate, 9, line);
+        EXPECT_EQ(at(this->*e.row).Premium == Currency::fromWhole(321), e.handedOn);
+    }
+    gbIsCBUProduct = false;
+}
+
+TEST_F(NewRateCommandsTest, ALimitsCellBecomesItsRowsLimitRow) {
+    forms::Grid* spread = rate->sprRating();
+    const int line = at(sect1).Phys + 1;
+    gGridRow = at(sect1);
+    const struct {
+        const char* text;
+        const char* stored;
+    } cases[] = {{"1,000,000.00/5,000,000.00", "1/1/0 1000000.00/5000000.00"},
+                 {"750000", "1/1/0 750000.00/0.00"},
+                 {"", "1/1/0 0.00/0.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        spread->SetText(6, line, QString::fromLatin1(c.text));
+        NewRate_cr::sAddLiabLimit(*rate, 6, line);
+        EXPECT_EQ(storedLimits(server.get()), QStringList{c.stored}) << "one row, whatever the edits";
+    }
+    // Another column, or a coverage row, sends nothing.
+    NewRate_cr::sAddLiabLimit(*rate, 7, line);
+    gGridRow = at(fire);
+    spread->SetText(6, at(fire).Phys + 1, "99");
+    NewRate_cr::sAddLiabLimit(*rate, 6, at(fire).Phys + 1);
+    EXPECT_EQ(storedLimits(server.get()), QStringList{"1/1/0 0.00/0.00"});
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    // A refused row is said.
+    gGridRow = at(sect1);
+    gGridRow.LocNo = 0;
+    NewRate_cr::sAddLiabLimit(*rate, 6, line);
+    ASSERT_EQ(boxes->texts().size(), 2) << "the server's reason, then what it means here";
+    EXPECT_TRUE(boxes->texts()[0].contains("20680"));
+    EXPECT_EQ(boxes->texts()[1], "<20681>");
+    EXPECT_EQ(storedLimits(server.get()), QStringList{"1/1/0 0.00/0.00"});
+}
+
+TEST_F(NewRateCommandsTest, ToolsPressOnlyEnabledButtons) {
+    QSignalSpy summaries(rate->cmdPremSumm, &QPushButton::clicked);
+    rate->cmdPremSumm->setEnabled(false);
+    NewRate_cr::tlbToolbar_Click(*rate, 6);
+    EXPECT_TRUE(summaries.isEmpty());
+    rate->cmdPremSumm->setEnabled(true);
+    NewRate_cr::tlbToolbar_Click(*rate, 6);
+    EXPECT_EQ(summaries.size(), 1);
+    EXPECT_TRUE(rate->tool(6)->isEnabled()) << "the tool follows its button";
+    NewRate_cr::SetToolTipTexts(*rate);
+    EXPECT_EQ(NewRate_cr::tlbToolbar_Help(*rate, 6), "Pre. Summary");
+    EXPECT_EQ(NewRate_cr::tlbToolbar_Help(*rate, 7), "");
+
+    // The timer counts only while rating runs, 1 to 99 and round again.
+    NewRate_cr::timRating_Timer(*rate);
+    EXPECT_EQ(rate->m_iRatingTick, 0);
+    rate->m_bRatingInProgress = true;
+    rate->m_iRatingTick = 98;
+    NewRate_cr::timRating_Timer(*rate);
+    EXPECT_EQ(rate->m_iRatingTick, 99);
+    NewRate_cr::timRating_Timer(*rate);
+    EXPECT_EQ(rate->m_iRatingTick, 1);
 }
 
 }  // namespace KORU_FILE_NS

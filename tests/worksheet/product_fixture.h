@@ -5,12 +5,14 @@
 
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "platform/forms/registry.h"
 #include "tests/support/fixtures.h"
 #include "tests/worksheet/money.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/product_cache.h"
 
 #include <QFile>
+#include <QWidget>
 #include <QStringList>
 
 #include <functional>
@@ -18,6 +20,15 @@
 #include <gtest/gtest.h>
 
 namespace koru::test {
+
+// A plain screen of that name (its object name set) for the rating screen's commands to open.
+inline void RegisterStandInScreen(const QString& name) {
+    forms::registerScreen(name, [name] {
+        auto* stand = new QWidget;
+        stand->setObjectName(name);
+        return stand;
+    });
+}
 
 class ProductSessionTest : public SessionTest {
 protected:

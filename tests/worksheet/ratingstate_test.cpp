@@ -326,6 +326,9 @@ TEST_F(ToolTipTest, ClickOnTheTipPutsItAwayAndAllowsTheNext) {
     const auto onViewport = [&](QPoint inner) {
         return inner + QPoint(spread->frameWidth(), spread->frameWidth()) - spread->viewport()->pos();
     };
+    // On a location line, as the mouse's press leaves it: its tip stays, with no menu.
+    spread->setTextMatrix(2, 2, "Warehouse");
+    spread->SetActiveCell(6, 2);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, onViewport({550, 50}));
     QApplication::sendEvent(spread->viewport(), &rightClick);
     ASSERT_TRUE(tip->isVisible());

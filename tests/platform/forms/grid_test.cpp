@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QScrollBar>
 #include <QDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -268,6 +270,161 @@ TEST(Grid, WholeRowSelectionAndGeometryInTwips) {
     EXPECT_FALSE(g.updatesEnabled());
     g.setReDraw(true);
     EXPECT_TRUE(g.updatesEnabled());
+}
+
+TEST(Grid, BlockLockProtectRowModeAndClear) {
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
+    g.setMaxCols(4);
+    g.setMaxRows(3);
+    const auto editable = [&](int row, int col) { return bool(g.item(row - 1, col - 1)->flags() & Qt::ItemIsEditable); };
+    // Corners in any order; the rest stays open.
+    g.LockBlock(3, 4, 2, 2, true);
+    EXPECT_TRUE(g.CellLocked(2, 2));
+    EXPECT_TRUE(g.CellLocked(3, 4));
+    EXPECT_FALSE(g.CellLocked(1, 2));
+    EXPECT_FALSE(g.CellLocked(2, 1));
+    EXPECT_FALSE(editable(2, 3));
+    EXPECT_TRUE(editable(1, 3));
+    // Unprotected, a locked cell takes typing again; protected once more, it refuses it.
+    g.setProtect(false);
+    EXPECT_TRUE(editable(2, 3));
+    EXPECT_TRUE(g.CellLocked(2, 3));
+    g.setProtect(true);
+    EXPECT_FALSE(editable(2, 3));
+    g.LockBlock(1, 1, -1, -1, false);
+    EXPECT_FALSE(g.CellLocked(3, 4));
+
+    // Row mode: whole rows, nothing typed; back to normal, the cells edit again.
+    g.setOperationMode(forms::Grid::OperationRow);
+    EXPECT_EQ(g.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_FALSE(editable(1, 3));
+    g.setOperationMode(forms::Grid::OperationNormal);
+    EXPECT_TRUE(editable(1, 3));
+
+    // Clearing the addressed cell takes its picture and text, not its type.
+    QPixmap mark(5, 5);
+    mark.fill(Qt::red);
+    g.setCellType(2, 1, forms::Grid::CellTypePicture);
+    g.setCellPicture(2, 1, mark);
+    g.SetText(2, 3, "kept");
+    g.setRow(2);
+    g.setCol(1);
+    g.setAction(forms::Grid::ActionClear);
+    EXPECT_TRUE(g.CellPicture(2, 1).isNull());
+    EXPECT_EQ(g.CellType(2, 1), forms::Grid::CellTypePicture);
+    EXPECT_EQ(g.GetText(2, 3), "kept");
+}
+
+TEST(Grid, ClickLeaveCellAndRightClickNameTheirCells) {
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
+    g.setMaxCols(4);
+    g.setMaxRows(4);
+    g.resize(400, 200);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QSignalSpy clicks(&g, &forms::Grid::Click);
+    QSignalSpy rights(&g, &forms::Grid::RightClick);
+    QVector<QList<int>> leaves;
+    bool refuse = false;
+    QObject::connect(&g, &forms::Grid::LeaveCell, &g, [&](int c, int r, int nc, int nr, bool& cancel) {
+        leaves.append({c, r, nc, nr});
+        cancel = refuse;
+    });
+
+    g.SetActiveCell(1, 1);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(3, 2).center() - g.viewport()->pos());
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toInt(), 2);
+    EXPECT_EQ(clicks[0][1].toInt(), 3);
+    ASSERT_FALSE(leaves.isEmpty());
+    EXPECT_EQ(leaves.last(), (QList<int>{1, 1, 2, 3}));
+
+    // A refused leave keeps the cursor where it was.
+    refuse = true;
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(4, 4).center() - g.viewport()->pos());
+    EXPECT_EQ(leaves.last(), (QList<int>{2, 3, 4, 4}));
+    EXPECT_EQ(g.ActiveRow(), 3);
+    EXPECT_EQ(g.ActiveCol(), 2);
+    refuse = false;
+
+    // The right-click names its cell and the point in twips from the inner corner.
+    const QPoint at = g.CellRect(2, 3).center();
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, at - g.viewport()->pos());
+    QApplication::sendEvent(g.viewport(), &mouse);
+    ASSERT_EQ(rights.size(), 1);
+    EXPECT_EQ(rights[0][0].toInt(), 1);
+    EXPECT_EQ(rights[0][1].toInt(), 3);
+    EXPECT_EQ(rights[0][2].toInt(), 2);
+    EXPECT_EQ(rights[0][3].toInt(), (at.x() - g.frameWidth()) * 15);
+    EXPECT_EQ(rights[0][4].toInt(), (at.y() - g.frameWidth()) * 15);
+    // The menu key: the active cell.
+    QContextMenuEvent keys(QContextMenuEvent::Keyboard, QPoint());
+    QApplication::sendEvent(&g, &keys);
+    ASSERT_EQ(rights.size(), 2);
+    EXPECT_EQ(rights[1][0].toInt(), 2);
+    EXPECT_EQ(rights[1][1].toInt(), 2);
+    EXPECT_EQ(rights[1][2].toInt(), 3);
+}
+
+TEST(Grid, AFrozenFirstColumnStaysInViewAndItsClicksAreTheGrids) {
+    forms::Grid g;
+    g.setObjectName("spread");
+    g.setGridStyle(forms::Grid::Spreadsheet);
+    g.setMaxCols(12);
+    g.setMaxRows(30);
+    for (int c = 1; c <= 12; ++c) g.setColWidth(c, 80 * 15);
+    g.SetText(1, 5, "mark");
+    g.setColsFrozen(1);
+    g.resize(420, 200);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    auto* overlay = g.findChild<QTableView*>("spread_frozen");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(g.LeftCol(), 2);
+
+    // Sideways by columns: column 1 keeps its place, the first scrolling column starts right of it.
+    g.setLeftCol(5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.LeftCol(), 5);
+    EXPECT_EQ(g.columnViewportPosition(4), 80);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->columnViewportPosition(0), 0);
+    EXPECT_EQ(overlay->model()->index(4, 0).data().toString(), "mark");
+    // A scroll bar stop between columns goes on to the next column's edge.
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->value() + 10);
+    EXPECT_EQ(g.LeftCol(), 6);
+    EXPECT_EQ(g.columnViewportPosition(5), 80);
+
+    // Down the rows, the overlay follows.
+    g.setTopRow(10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overlay->rowAt(0), g.rowAt(0));
+    g.setRowHidden(12, true);
+    EXPECT_TRUE(overlay->isRowHidden(11));
+
+    // Clicks on column 1 are the grid's, with the cell.
+    QSignalSpy clicks(&g, &forms::Grid::Click);
+    QSignalSpy doubles(&g, &forms::Grid::DblClick);
+    const QRect cell = overlay->visualRect(overlay->model()->index(12, 0));
+    QTest::mouseClick(overlay->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toInt(), 1);
+    EXPECT_EQ(clicks[0][1].toInt(), 13);
+    EXPECT_EQ(g.ActiveRow(), 13);
+    EXPECT_EQ(g.ActiveCol(), 1);
+    EXPECT_EQ(g.LeftCol(), 6);  // choosing a frozen cell scrolls nothing sideways
+    QTest::mouseDClick(overlay->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_GE(doubles.size(), 1);
+    EXPECT_EQ(doubles.last()[0].toInt(), 1);
+    EXPECT_EQ(doubles.last()[1].toInt(), 13);
+
+    // A scrolling cell chosen by code comes out from under the overlay.
+    g.SetActiveCell(4, 13);
+    EXPECT_GE(g.columnViewportPosition(3), 80);
+    g.setColsFrozen(0);
+    EXPECT_EQ(g.findChild<QTableView*>("spread_frozen"), nullptr);
 }
 
 // A list grid between a box and a button, as a screen lays them out, on an active window.
