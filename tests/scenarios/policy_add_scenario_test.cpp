@@ -1,5 +1,5 @@
 // The underwriter adds a section to a location of the demo's package WIP (W900000043) from the
-// rating screen: the location line clicked, Policy Add opened on it as the worksheet's Add does,
+// rating screen: the location line clicked, Policy Add opened on it by the rating screen's Add,
 // a section double-clicked into the chosen list, OK; the section comes with its mandatory risk and
 // coverage, and the coverage's extension record is written.
 #include "common/globals.h"
@@ -10,7 +10,6 @@
 #include "worksheet/gridstore.h"
 
 #include <QListWidget>
-#include <QTimer>
 
 namespace koru::test {
 namespace {
@@ -50,16 +49,10 @@ TEST_F(PolicyAddScenario, ASectionPickedOnALocationComesWithItsMandatoryRows) {
     });
     ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
 
-    // The location's line, then what the worksheet's Add does for it.
+    // The location's line, then the rating screen's Add.
     x.click(cell(2, 4));
     x.settle();
-    OnScreen([] {
-        QTimer::singleShot(0, [] {
-            qint16 active = -1;
-            GridGetRow(active, gGridRow);
-            if (QWidget* dialog = LoadScreen(QStringLiteral("frmPolicyAdd"))) forms::ShowModal(dialog);
-        });
-    });
+    clickOn("frmNewRate", "cmdAdd");
     ASSERT_TRUE(waitForWindow("frmPolicyAdd")) << activeWindow().toStdString();
     EXPECT_EQ(Look<QString>([] { return screen("frmPolicyAdd")->windowTitle(); }), "Add Section");
     EXPECT_EQ(Look<QString>([] { return gGridRow.Name; }), "Suzhou warehouse");
