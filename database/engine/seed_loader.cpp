@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 35;
+constexpr int kSchemaVersion = 42;
 
 struct UpgradeStep {
     int toVersion;
@@ -503,6 +503,20 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  {"local_occ_cd", "varchar(10)"},  {"year_built", "int"},
                  {"sprinkler_fg", "char(1)"},      {"sprinkler_pct", "numeric(12,6)"},
                  {"fire_brigade_cd", "varchar(10)"}};
+             for (const char* table : {"tpprptyw", "tpprpty"})
+                 for (const auto& [column, type] : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
+         }},
+        // A property section's exposure split between property damage and business interruption.
+        {42, [](Store& store) {
+             const std::pair<const char*, const char*> columns[] = {
+                 {"pd_tsi_amt", "money"},         {"pd_stop_loss_amt", "money"},
+                 {"pd_mas_pct", "numeric(12,6)"}, {"pd_pml_pct", "numeric(12,6)"},
+                 {"pd_mfl_pct", "numeric(12,6)"}, {"bi_tsi_amt", "money"},
+                 {"bi_stop_loss_amt", "money"},   {"bi_mas_pct", "numeric(12,6)"},
+                 {"bi_pml_pct", "numeric(12,6)"}, {"bi_mfl_pct", "numeric(12,6)"},
+                 {"key_loss_est_cd", "varchar(2)"}};
              for (const char* table : {"tpprptyw", "tpprpty"})
                  for (const auto& [column, type] : columns)
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),

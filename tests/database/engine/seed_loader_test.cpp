@@ -157,6 +157,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {32, "tcontact", "phone_key"},      {32, "tcontact", "position_cd"},
         {33, "tpprptyw", "pd_bi_fg"},       {33, "tpprpty", "no_of_stories"},
         {34, "tpprptyw", "constr_cd"},      {34, "tpprpty", "fire_brigade_cd"},
+        {41, "tpprptyw", "pd_tsi_amt"},     {41, "tpprpty", "key_loss_est_cd"},
+        {41, "tpprptyw", "bi_mfl_pct"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
