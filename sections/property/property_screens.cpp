@@ -3,6 +3,7 @@
 #include "platform/forms/registry.h"
 #include "sections/property/CHNEnergyProducts_cr.h"
 #include "sections/property/frmCatastropheDetail.h"
+#include "sections/property/frmPropBusiDetail.h"
 #include "sections/property/frmPropertyDetailPVN.h"
 #include "worksheet/griddispatch.h"
 
@@ -11,6 +12,7 @@ namespace koru {
 void registerPropertyScreens() {
     forms::registerScreen(QStringLiteral("frmCatastropheDetail"), [] { return new frmCatastropheDetail; });
     forms::registerScreen(QStringLiteral("frmPropertyDetailPVN"), [] { return new frmPropertyDetailPVN; });
+    forms::registerScreen(QStringLiteral("frmPropBusiDetail"), [] { return new frmPropBusiDetail; });
     GridDispatchNeighbours().checkEnergySectionTSI = CheckEnergySectionTSI;
 }
 
