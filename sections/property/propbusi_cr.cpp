@@ -338,10 +338,14 @@ bool frmPropBusiDetail_subPropBusiDetailXQ5Conv_Core(frmPropBusiDetail& s) {
         return true;
     }
     ShowDisplayCurrencyCaption(&s);
-    for (int i = 0; i < kConvertedBoxes; ++i) {
-        QLineEdit* box = shown[size_t(i)];
-        if (!box->text().trimmed().isEmpty()) box->setText(s.mcurConvAmounts[size_t(i)].toShortText());
-    }
+    // The TSIs and stop losses first: a TSI written computes its block's amounts again, and the
+    // converted amounts are to stay.
+    for (bool amounts : {false, true})
+        for (int i = 0; i < kConvertedBoxes; ++i) {
+            QLineEdit* box = shown[size_t(i)];
+            if ((i % 5 >= 2) == amounts && !box->text().trimmed().isEmpty())
+                box->setText(s.mcurConvAmounts[size_t(i)].toShortText());
+        }
     for (QLineEdit* box : shown) box->setEnabled(false);
     s.cmdOK->setEnabled(false);
     return true;
