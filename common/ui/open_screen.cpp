@@ -73,7 +73,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmImpBankCertif", "The bank certificate import", false},
     {"frmLabelEntry", "Label Entry", true},
     {"frmSubmission", "Orvane Submission Select", true},
-    {"frmPropBusiDetail", "KORU - Property Damage/Business Interruption Details", true},
 };
 
 }  // namespace
