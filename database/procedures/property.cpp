@@ -41,21 +41,23 @@ void propertyRecord(ProcContext& ctx) {
                                                       ctx.integer(4).value_or(0)});
 }
 
+// The issued rows of a policy (office, policy, certificate, renewal) ...
+const QString kIssuedSection = QStringLiteral(" FROM tpprpty p WHERE p.policy_iss_off_cd = ? AND p.policy_no = ? "
+                                              "AND p.certificate_no = ? AND p.renewal_cert_no = ? ");
+// ... as of an endorsement: the policy's key again, then the endorsement.
+const QString kAsOfEndorsement = QStringLiteral(
+    "AND p.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tpprpty e WHERE e.policy_iss_off_cd = ? "
+    "AND e.policy_no = ? AND e.certificate_no = ? AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)");
+
 // (office, policy, certificate, renewal, endorsement, location, section number, risk number,
 // list language) -> the issued section's record, as of that endorsement.
 void propertyRecordIssued(ProcContext& ctx) {
     const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
-    ctx.selectResult(
-        QStringLiteral("SELECT ") + kPropertyColumns +
-            QStringLiteral(" FROM tpprpty p WHERE p.policy_iss_off_cd = ? AND p.policy_no = ? "
-                           "AND p.certificate_no = ? AND p.renewal_cert_no = ? "
-                           "AND p.loc_no = ? AND p.sect_no = ? AND p.risk_no = ? "
-                           "AND p.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tpprpty e "
-                           "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? "
-                           "AND e.certificate_no = ? AND e.renewal_cert_no = ? "
-                           "AND e.endorsement_no <= ?)"),
-        policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0), ctx.integer(7).value_or(0)} +
-            policy + QVariantList{ctx.integer(4).value_or(0)});
+    ctx.selectResult(QStringLiteral("SELECT ") + kPropertyColumns + kIssuedSection +
+                         QStringLiteral("AND p.loc_no = ? AND p.sect_no = ? AND p.risk_no = ? ") + kAsOfEndorsement,
+                     policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0),
+                                           ctx.integer(7).value_or(0)} +
+                         policy + QVariantList{ctx.integer(4).value_or(0)});
 }
 
 // The location detail form: block number, description, ten unread columns, key-location flag.
@@ -519,17 +521,10 @@ void pdBiSplit(ProcContext& ctx) {
 // section's PD/BI split, as of that endorsement.
 void pdBiSplitIssued(ProcContext& ctx) {
     const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
-    ctx.selectResult(
-        QStringLiteral("SELECT ") + kPdBiColumns +
-            QStringLiteral(" FROM tpprpty p WHERE p.policy_iss_off_cd = ? AND p.policy_no = ? "
-                           "AND p.certificate_no = ? AND p.renewal_cert_no = ? "
-                           "AND p.sect_no = ? AND p.risk_no = ? AND p.cov_no = 0 "
-                           "AND p.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tpprpty e "
-                           "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? "
-                           "AND e.certificate_no = ? AND e.renewal_cert_no = ? "
-                           "AND e.endorsement_no <= ?)"),
-        policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)} + policy +
-            QVariantList{ctx.integer(4).value_or(0)});
+    ctx.selectResult(QStringLiteral("SELECT ") + kPdBiColumns + kIssuedSection +
+                         QStringLiteral("AND p.sect_no = ? AND p.risk_no = ? AND p.cov_no = 0 ") + kAsOfEndorsement,
+                     policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)} + policy +
+                         QVariantList{ctx.integer(4).value_or(0)});
 }
 
 // The split's values by argument position (from 0) and their columns.
