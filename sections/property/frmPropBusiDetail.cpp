@@ -47,14 +47,16 @@ frmPropBusiDetail::frmPropBusiDetail(QWidget* parent) : QDialog(parent) {
     connect(txtBusInterruptMASAmt, &QLineEdit::textChanged, this,
             [this, run] { run([this] { return txtBusInterruptMASAmt_Change_Core(*this); }); });
     const std::pair<Block, std::pair<forms::AmountEdit*, forms::AmountEdit*>> sums[] = {
-        {Block::PD, {txtPropDamageTSI, txtPropDamageStoploss}}, {Block::BI, {txtBusInterruptTSI, txtBusInterruptStopLoss}}};
+        {Block::PD, {txtPropDamageTSI, txtPropDamageStoploss}},
+        {Block::BI, {txtBusInterruptTSI, txtBusInterruptStopLoss}}};
     for (const auto& [block, pair] : sums) {
         const Block b = block;
         forms::onGotFocus(pair.first, [this, run, b] { run([this, b] { return TSI_GotFocus_Core(*this, b); }); });
         connect(pair.first, &QLineEdit::textChanged, this,
                 [this, run, b] { run([this, b] { return TSI_Change_Core(*this, b); }); });
         forms::onLostFocus(pair.first, [this, run, b] { run([this, b] { return TSI_LostFocus_Core(*this, b); }); });
-        forms::onLostFocus(pair.second, [this, run, b] { run([this, b] { return StopLoss_LostFocus_Core(*this, b); }); });
+        forms::onLostFocus(pair.second,
+                           [this, run, b] { run([this, b] { return StopLoss_LostFocus_Core(*this, b); }); });
     }
     forms::bind(cmdOK, &QPushButton::clicked, [this] { return frmPropBusiDetail_cmdOK_Click_Core(*this); });
     forms::bind(cmdCancel, &QPushButton::clicked, [this] { return frmPropBusiDetail_cmdCancel_Click_Core(*this); });

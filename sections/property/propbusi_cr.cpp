@@ -162,9 +162,13 @@ bool frmPropBusiDetail_loadDefault_Core(frmPropBusiDetail& s) {
         const QString command =
             gstrAppMode.left(1).toUpper() == u"Q"
                 ? QStringLiteral("EXECUTE cl_cr_enq_tpprpty_prs ") +
-                      QStringList{textLit(gstrPolicyIssOffCd), textLit(gstrPolicyNo), numLit(QString::number(glCertNo)),
-                                  textLit(gstrRenewalCertNo), numLit(QString::number(glEndorNo)),
-                                  numLit(QString::number(gGridRow.SectNo)), numLit(QString::number(gGridRow.RiskNo))}
+                      QStringList{textLit(gstrPolicyIssOffCd),
+                                  textLit(gstrPolicyNo),
+                                  numLit(QString::number(glCertNo)),
+                                  textLit(gstrRenewalCertNo),
+                                  numLit(QString::number(glEndorNo)),
+                                  numLit(QString::number(gGridRow.SectNo)),
+                                  numLit(QString::number(gGridRow.RiskNo))}
                           .join(QStringLiteral(", "))
                 : QStringLiteral("EXECUTE cl_cr_tpprptyw_prs ") +
                       QStringList{textLit(gstrRefNo), textLit(gstrWipIterNo), numLit(QString::number(gGridRow.SectNo)),
@@ -178,8 +182,8 @@ bool frmPropBusiDetail_loadDefault_Core(frmPropBusiDetail& s) {
         if (!rows.isEmpty()) {
             const QStringList& row = rows.first();
             const Boxes pd = boxes(s, Block::PD), bi = boxes(s, Block::BI);
-            forms::AmountEdit* const order[] = {bi.percent[0], bi.percent[1], bi.tsi,         bi.stopLoss,
-                                                pd.percent[0], pd.percent[1], pd.tsi,         pd.stopLoss,
+            forms::AmountEdit* const order[] = {bi.percent[0], bi.percent[1], bi.tsi, bi.stopLoss,
+                                                pd.percent[0], pd.percent[1], pd.tsi, pd.stopLoss,
                                                 pd.percent[2], bi.percent[2]};
             for (int i = 0; i < kConvertedBoxes; ++i) show(order[i], row.value(i));
         }
@@ -276,19 +280,21 @@ bool frmPropBusiDetail_Insert_Core(frmPropBusiDetail& s, bool& saved) {
                                  textLit(s.GetKeyLossEstimateCode())};
         QVector<QStringList> rows;
         // A refused or failed save has been reported; the screen stays with what was typed.
-        if (!ReadAcceptedCommandRows(QStringLiteral("EXECUTE cl_cr_tpprptyw_pdbi_pri ") + values.join(QStringLiteral(", ")),
-                                     &rows)) {
+        if (!ReadAcceptedCommandRows(
+                QStringLiteral("EXECUTE cl_cr_tpprptyw_pdbi_pri ") + values.join(QStringLiteral(", ")), &rows)) {
             forms::setMousePointer(forms::vbDefault);
             return true;
         }
         if (!rows.isEmpty())
-            if (auto* details = qobject_cast<frmPropertyDetailPVN*>(forms::loadedScreen(QStringLiteral("frmPropertyDetailPVN")))) {
+            if (auto* details =
+                    qobject_cast<frmPropertyDetailPVN*>(forms::loadedScreen(QStringLiteral("frmPropertyDetailPVN")))) {
                 details->txtPML->setText(NormalizeNumberText(rows.first().value(0).trimmed()));
                 details->txtMFL->setText(NormalizeNumberText(rows.first().value(1).trimmed()));
                 details->txtMAS->setText(NormalizeNumberText(rows.first().value(2).trimmed()));
             }
         for (qint16 (*mark)(qint16) : {GridMarkRiskChanged, GridMarkRowDirty})
-            if (const qint16 result = mark(gGridRow.Row); result != 0) throw RuntimeError(result, StandardErrorText(result));
+            if (const qint16 result = mark(gGridRow.Row); result != 0)
+                throw RuntimeError(result, StandardErrorText(result));
         saved = true;
     } catch (const std::exception& e) {
         ReportInternalError(QStringLiteral("FrmPropBusiDetails:Insert"), errorNumber(e));

@@ -108,8 +108,9 @@ TEST_F(PropertySplitScenario, TheSplitGivesTheSectionItsCombinedFiguresAndTheSav
     EXPECT_EQ(sqlValue("SELECT constr_cd FROM tpprptyw WHERE wip_no = 'W900000049' AND sect_no = 1"), "C259");
     EXPECT_EQ(Currency::fromWire(sqlValue("SELECT pml_pct FROM tpprptyw WHERE wip_no = 'W900000049' AND sect_no = 1")),
               Currency::fromWire("21.25"));
-    EXPECT_EQ(Currency::fromWire(sqlValue("SELECT bi_pml_pct FROM tpprptyw WHERE wip_no = 'W900000049' AND sect_no = 1")),
-              Currency::fromWhole(25));
+    EXPECT_EQ(
+        Currency::fromWire(sqlValue("SELECT bi_pml_pct FROM tpprptyw WHERE wip_no = 'W900000049' AND sect_no = 1")),
+        Currency::fromWhole(25));
 }
 
 }  // namespace KORU_FILE_NS

@@ -14,8 +14,8 @@ using PdBiProcedures = ProcedureTest;
 // The twenty values of the save, with some positions (from 1) given other literals. PD: TSI
 // 6,000,000 at MAS 50, PML 20, MFL 30; BI: TSI 2,000,000 at MAS 25, PML 10, MFL 0.
 QString splitCall(const std::map<int, QString>& given = {}) {
-    QStringList v{"'W59'", "'1'", "1",   "0",         "50",    "20",   "25",    "10",  "6000000", "2000000",
-                  "100000", "0",  "'CN'", "'tester'", "'NS'", "'001'", "30",   "0",   "1",       "'03'"};
+    QStringList v{"'W59'",  "'1'", "1",    "0",        "50",   "20",    "25", "10", "6000000", "2000000",
+                  "100000", "0",   "'CN'", "'tester'", "'NS'", "'001'", "30", "0",  "1",       "'03'"};
     for (const auto& [n, lit] : given) v[n - 1] = lit;
     return QStringLiteral("EXECUTE cl_cr_tpprptyw_pdbi_pri ") + v.join(QStringLiteral(", "));
 }
@@ -32,10 +32,11 @@ TEST_P(PdBiProcedures, TheSplitIsKeptReadBackAndAnsweredWithTheCombinedPercentag
     ASSERT_EQ(rs.rows.size(), 1);
     QStringList numbers;
     for (const QString& text : rs.rows[0]) numbers << QString::number(text.toDouble(), 'f', 2);
-    EXPECT_EQ(numbers, (QStringList{"25.00", "10.00", "2000000.00", "0.00", "50.00", "20.00", "6000000.00",
-                                    "100000.00", "30.00", "0.00"}));
-    auto row = server->sql("KORU", "SELECT loc_no, key_loss_est_cd, policy_iss_off_cd, cov_no FROM tpprptyw "
-                                   "WHERE wip_no = 'W59'");
+    EXPECT_EQ(numbers, (QStringList{"25.00", "10.00", "2000000.00", "0.00", "50.00", "20.00", "6000000.00", "100000.00",
+                                    "30.00", "0.00"}));
+    auto row = server->sql("KORU",
+                           "SELECT loc_no, key_loss_est_cd, policy_iss_off_cd, cov_no FROM tpprptyw "
+                           "WHERE wip_no = 'W59'");
     ASSERT_EQ(row.rows.size(), 1);
     EXPECT_EQ(row.rows[0][0].toInt(), 1);
     EXPECT_EQ(row.rows[0][1].toString(), "03");
@@ -47,7 +48,8 @@ TEST_P(PdBiProcedures, TheSplitIsKeptReadBackAndAnsweredWithTheCombinedPercentag
     rs = firstResult(run(splitCall({{5, "0"}, {6, "0.01"}, {7, "0"}, {8, "0"}, {9, "1"}, {10, "1"}, {20, "' '"}})));
     ASSERT_EQ(rs.rows.size(), 1);
     EXPECT_EQ(rs.rows[0], (QStringList{"0.01", "15.00", "0.00"}));  // 0.005 rounds up
-    row = server->sql("KORU", "SELECT COUNT(*), MAX(constr_cd), MAX(key_loss_est_cd) FROM tpprptyw WHERE wip_no = 'W59'");
+    row =
+        server->sql("KORU", "SELECT COUNT(*), MAX(constr_cd), MAX(key_loss_est_cd) FROM tpprptyw WHERE wip_no = 'W59'");
     EXPECT_EQ(row.rows[0][0].toInt(), 1);
     EXPECT_EQ(row.rows[0][1].toString(), "C259");
     EXPECT_EQ(row.rows[0][2].toString(), "");

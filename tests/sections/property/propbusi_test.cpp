@@ -4,6 +4,7 @@
 #include "common/dialogs/frmValid.h"
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -91,10 +92,11 @@ protected:
     // Section 3 split: PD TSI 6,000,000 (MAS 50, PML 20, MFL 0), BI TSI 2,000,000 (MAS 0, PML 10,
     // MFL 30), PD stop loss 100,000.
     void seedSplit() {
-        server->sql("INSERT INTO tpprptyw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, pd_tsi_amt, "
-                    "pd_stop_loss_amt, pd_mas_pct, pd_pml_pct, pd_mfl_pct, bi_tsi_amt, bi_stop_loss_amt, bi_mas_pct, "
-                    "bi_pml_pct, bi_mfl_pct) VALUES ('W900000059', '1', 1, 3, 0, 0, 6000000, 100000, 50, 20, 0, "
-                    "2000000, 0, 0, 10, 30)");
+        server->sql(
+            "INSERT INTO tpprptyw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, pd_tsi_amt, "
+            "pd_stop_loss_amt, pd_mas_pct, pd_pml_pct, pd_mfl_pct, bi_tsi_amt, bi_stop_loss_amt, bi_mas_pct, "
+            "bi_pml_pct, bi_mfl_pct) VALUES ('W900000059', '1', 1, 3, 0, 0, 6000000, 100000, 50, 20, 0, "
+            "2000000, 0, 0, 10, 30)");
     }
     std::unique_ptr<frmPropBusiDetail> open() {
         return std::unique_ptr<frmPropBusiDetail>(
@@ -116,8 +118,8 @@ protected:
                 s.txtBusInterruptMASAmt, s.txtBusInterruptPmlAmt, s.txtBusInterruptMFLAmt};
     }
     static std::vector<QLineEdit*> entries(frmPropBusiDetail& s) {
-        return {s.txtPropDamageTSI, s.txtPropDamageStoploss, s.txtPropDamageMAS, s.txtPropDamagePML,
-                s.txtPropDamageMFL, s.txtBusInterruptTSI,    s.txtBusInterruptStopLoss, s.txtBusInterruptMAS,
+        return {s.txtPropDamageTSI,   s.txtPropDamageStoploss, s.txtPropDamageMAS,        s.txtPropDamagePML,
+                s.txtPropDamageMFL,   s.txtBusInterruptTSI,    s.txtBusInterruptStopLoss, s.txtBusInterruptMAS,
                 s.txtBusInterruptPML, s.txtBusInterruptMFL};
     }
     bool rowMarked() const {
@@ -289,8 +291,9 @@ TEST_F(PropBusiTest, OkSavesBothBlocksHandsBackTheCombinedPercentagesAndMarksThe
     EXPECT_EQ(details->txtMFL->text(), "22.50");
     EXPECT_EQ(details->txtMAS->text(), "43.75");
     EXPECT_EQ(details->txtPMLAmtVal->text(), "1400000.00");  // its amounts follow
-    const auto row = server->sql("SELECT pd_tsi_amt, bi_pml_pct, key_loss_est_cd, loc_no FROM tpprptyw "
-                                 "WHERE wip_no = 'W900000059' AND sect_no = 3");
+    const auto row = server->sql(
+        "SELECT pd_tsi_amt, bi_pml_pct, key_loss_est_cd, loc_no FROM tpprptyw "
+        "WHERE wip_no = 'W900000059' AND sect_no = 3");
     ASSERT_EQ(row.rows.size(), 1);
     EXPECT_EQ(row.rows[0][0].toDouble(), 6000000);
     EXPECT_EQ(row.rows[0][1].toDouble(), 10);
@@ -334,14 +337,35 @@ TEST_F(PropBusiTest, CancelAsksExceptInEnquiryCancellationAndThePsMode) {
     }
 }
 
+TEST_F(PropBusiTest, AnEnquiryShowsTheIssuedSplitLockedAndOkOnlyCloses) {
+    server->sql("INSERT INTO tpprpty (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
+                "renewal_cert_no, endorsement_no, sect_no, risk_no, cov_no, pd_tsi_amt, bi_tsi_amt, pd_mas_pct) "
+                "VALUES ('W900000059', '1', '001', 'P59', 0, '000000', 0, 3, 0, 0, 7000000, 1000000, 40)");
+    gstrAppMode = "QS";
+    gstrPolicyNo = "P59";
+    glCertNo = 0;
+    gstrRenewalCertNo = "000000";
+    glEndorNo = 1;
+    QPointer<frmPropBusiDetail> s = open().release();
+    EXPECT_EQ(s->txtPropDamageTSI->text(), "7000000.00");
+    EXPECT_EQ(s->txtPropDamageMASAmt->text(), "2,800,000.00");
+    EXPECT_TRUE(forms::Locked(s->txtPropDamageTSI) || !s->txtPropDamageTSI->isEnabled());
+    s->cmdOK->click();
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(s.isNull() || !isOpen(s));
+    EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tpprptyw").rows[0][0].toInt(), 0);
+    delete s.data();
+}
+
 class PropBusiCurrencyTest : public PropBusiTest {
 protected:
     void SetUp() override {
         PropBusiTest::SetUp();
         if (HasFatalFailure()) return;
-        server->sql("INSERT INTO tcurrate (currency_cd, effective_dt, base_rate) VALUES "
-                    "('CNY', '2000-01-01T00:00:00.000', 1), ('USD', '2020-01-01T00:00:00.000', 7.1), "
-                    "('USD', '2026-01-01T00:00:00.000', 7.25)");
+        server->sql(
+            "INSERT INTO tcurrate (currency_cd, effective_dt, base_rate) VALUES "
+            "('CNY', '2000-01-01T00:00:00.000', 1), ('USD', '2020-01-01T00:00:00.000', 7.1), "
+            "('USD', '2026-01-01T00:00:00.000', 7.25)");
         seedSplit();
         gbConvertDispCur = true;
         gstrPolCurCd = "CNY";
