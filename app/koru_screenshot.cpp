@@ -408,6 +408,29 @@ void preparePropertyDetail(const QString& screenName, const QString& state) {
     if (state == u"PIT") gstrEnergyFormKind = QStringLiteral("PIT");
 }
 
+// The PD/BI split of the Material Damage section of the demo WIP W900000049; ":display" shows its
+// amounts in US dollars.
+void preparePropBusiDetail(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmPropBusiDetail", Qt::CaseInsensitive) != 0) return;
+    gstrAppMode = QStringLiteral("NS");
+    gstrRefNo = QStringLiteral("W900000049");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrCurLocNo = QStringLiteral("1");
+    gGridRow = GridRow{};
+    gGridRow.Level = QStringLiteral("S");
+    gGridRow.LocNo = 1;
+    gGridRow.SectCd = 1;
+    gGridRow.SectNo = 1;
+    if (state != u"display") return;
+    gbConvertDispCur = true;
+    gstrPolCurCd = QStringLiteral("CNY");
+    gstrDispCurCd = QStringLiteral("USD");
+    gstrDispCurDesc = QStringLiteral("US Dollar");
+    gstrPrevDispCurDesc = QStringLiteral("Yuan");
+    gstrConvProposalDt = QStringLiteral("12/01/2026");
+    gstrConvInceptDt = QStringLiteral("12/01/2026");
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("koru");
@@ -476,6 +499,7 @@ int main(int argc, char** argv) {
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);
     preparePropertyDetail(screenName, screenState);
+    preparePropBusiDetail(screenName, screenState);
     prepareCommission(screenName, screenState);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);

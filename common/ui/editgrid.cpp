@@ -169,6 +169,8 @@ QString FormatNumberPattern(Currency value, const QString& pattern) {
     return (negative ? QStringLiteral("-") : QString()) + prefix + out + suffix;
 }
 
+QString standardNumber(Currency value) { return FormatNumberPattern(value, QStringLiteral("#,##0.00")); }
+
 void EditGridDefineColumn(EditGridColumns& columns, qint16 index, qint16 editorKind, qint16 dataType,
                           qint16 maxLength, const QString& editFormat, const QString& cellFormat,
                           qint16 editorIndex) {

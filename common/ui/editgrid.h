@@ -97,5 +97,8 @@ bool EditGridStoreCell(forms::Grid* grid, const QString& text, const EditGridCol
 // with the workstation's decimal and thousands marks. An empty pattern gives the number's plain
 // exact text.
 QString FormatNumberPattern(Currency value, const QString& pattern);
+// The runtime's "Standard" number format: grouped thousands and two decimals, with the
+// workstation's marks.
+QString standardNumber(Currency value);
 
 }  // namespace koru

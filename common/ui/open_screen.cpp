@@ -74,7 +74,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmImpBankCertif", "The bank certificate import", false},
     {"frmLabelEntry", "Label Entry", true},
     {"frmSubmission", "Orvane Submission Select", true},
-    {"frmPropBusiDetail", "KORU - Property Damage/Business Interruption Details", true},
     {"frmPremiumSummary", "Premium Summary", true},
     {"frmGetPolNo", "Policy Number", true},
     {"frmTrigReferral", "Referral Triggers", true},

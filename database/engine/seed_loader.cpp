@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 37;
+constexpr int kSchemaVersion = 38;
 
 struct UpgradeStep {
     int toVersion;
@@ -552,6 +552,20 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20622, 20622,
                           {432, 433, 1395});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 88000, 88011, {});
+         }},
+        // A property section's exposure split between property damage and business interruption.
+        {38, [](Store& store) {
+             const std::pair<const char*, const char*> columns[] = {
+                 {"pd_tsi_amt", "money"},         {"pd_stop_loss_amt", "money"},
+                 {"pd_mas_pct", "numeric(12,6)"}, {"pd_pml_pct", "numeric(12,6)"},
+                 {"pd_mfl_pct", "numeric(12,6)"}, {"bi_tsi_amt", "money"},
+                 {"bi_stop_loss_amt", "money"},   {"bi_mas_pct", "numeric(12,6)"},
+                 {"bi_pml_pct", "numeric(12,6)"}, {"bi_mfl_pct", "numeric(12,6)"},
+                 {"key_loss_est_cd", "varchar(2)"}};
+             for (const char* table : {"tpprptyw", "tpprpty"})
+                 for (const auto& [column, type] : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
          }},
     };
     return steps;

@@ -11,6 +11,7 @@
 #include "database/engine/store.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 
 #include <utility>
 #include <vector>
@@ -42,21 +43,23 @@ void propertyRecord(ProcContext& ctx) {
                                                       ctx.integer(4).value_or(0)});
 }
 
+// The issued rows of a policy (office, policy, certificate, renewal) ...
+const QString kIssuedSection = QStringLiteral(" FROM tpprpty p WHERE p.policy_iss_off_cd = ? AND p.policy_no = ? "
+                                              "AND p.certificate_no = ? AND p.renewal_cert_no = ? ");
+// ... as of an endorsement: the policy's key again, then the endorsement.
+const QString kAsOfEndorsement = QStringLiteral(
+    "AND p.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tpprpty e WHERE e.policy_iss_off_cd = ? "
+    "AND e.policy_no = ? AND e.certificate_no = ? AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)");
+
 // (office, policy, certificate, renewal, endorsement, location, section number, risk number,
 // list language) -> the issued section's record, as of that endorsement.
 void propertyRecordIssued(ProcContext& ctx) {
     const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
-    ctx.selectResult(
-        QStringLiteral("SELECT ") + kPropertyColumns +
-            QStringLiteral(" FROM tpprpty p WHERE p.policy_iss_off_cd = ? AND p.policy_no = ? "
-                           "AND p.certificate_no = ? AND p.renewal_cert_no = ? "
-                           "AND p.loc_no = ? AND p.sect_no = ? AND p.risk_no = ? "
-                           "AND p.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tpprpty e "
-                           "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? "
-                           "AND e.certificate_no = ? AND e.renewal_cert_no = ? "
-                           "AND e.endorsement_no <= ?)"),
-        policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0), ctx.integer(7).value_or(0)} +
-            policy + QVariantList{ctx.integer(4).value_or(0)});
+    ctx.selectResult(QStringLiteral("SELECT ") + kPropertyColumns + kIssuedSection +
+                         QStringLiteral("AND p.loc_no = ? AND p.sect_no = ? AND p.risk_no = ? ") + kAsOfEndorsement,
+                     policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0),
+                                           ctx.integer(7).value_or(0)} +
+                         policy + QVariantList{ctx.integer(4).value_or(0)});
 }
 
 // The location detail form: block number, description, ten unread columns, key-location flag.
@@ -673,6 +676,138 @@ void registerPropertySave(engine::Catalogue& catalogue) {
                    {"@app_mode", Arg::Text, nullptr}});
 }
 
+// --- The PD/BI split of a section: property damage and business interruption ---
+
+constexpr qint32 kPdBiKeyRefused = 20740;
+constexpr qint32 kPdBiNumberRefused = 20741;
+constexpr qint32 kPdBiPercentRefused = 20742;
+constexpr qint32 kPdBiAmountRefused = 20743;
+constexpr qint32 kPdBiCodeRefused = 20744;
+
+// The split's columns in the order the screen counts them (1 to 10), BI first; 0 where none is kept.
+const QString kPdBiColumns = QStringLiteral(
+    "COALESCE(p.bi_mas_pct, 0), COALESCE(p.bi_pml_pct, 0), COALESCE(p.bi_tsi_amt, 0), "
+    "COALESCE(p.bi_stop_loss_amt, 0), COALESCE(p.pd_mas_pct, 0), COALESCE(p.pd_pml_pct, 0), "
+    "COALESCE(p.pd_tsi_amt, 0), COALESCE(p.pd_stop_loss_amt, 0), COALESCE(p.pd_mfl_pct, 0), "
+    "COALESCE(p.bi_mfl_pct, 0)");
+
+// (WIP, iteration, section number, risk number) -> the section's PD/BI split; no row without one.
+void pdBiSplit(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT ") + kPdBiColumns +
+                         QStringLiteral(" FROM tpprptyw p WHERE p.wip_no = ? AND p.wip_iter_no IN (?, ?) "
+                                        "AND p.sect_no = ? AND p.risk_no = ? AND p.cov_no = 0"),
+                     wipKey(ctx, 0, 1) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)});
+}
+
+// (office, policy, certificate, renewal, endorsement, section number, risk number) -> the issued
+// section's PD/BI split, as of that endorsement.
+void pdBiSplitIssued(ProcContext& ctx) {
+    const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
+    ctx.selectResult(QStringLiteral("SELECT ") + kPdBiColumns + kIssuedSection +
+                         QStringLiteral("AND p.sect_no = ? AND p.risk_no = ? AND p.cov_no = 0 ") + kAsOfEndorsement,
+                     policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)} + policy +
+                         QVariantList{ctx.integer(4).value_or(0)});
+}
+
+// The split's values by argument position (from 0) and their columns.
+struct PdBiArg {
+    int at;
+    const char* column;
+    enum Kind { Percent, Sum, StopLoss } kind;
+    const char* what;
+};
+constexpr PdBiArg kPdBiArgs[] = {
+    {4, "pd_mas_pct", PdBiArg::Percent, "PD MAS %"},        {5, "pd_pml_pct", PdBiArg::Percent, "PD PML %"},
+    {6, "bi_mas_pct", PdBiArg::Percent, "BI MAS %"},        {7, "bi_pml_pct", PdBiArg::Percent, "BI PML %"},
+    {8, "pd_tsi_amt", PdBiArg::Sum, "PD TSI"},              {9, "bi_tsi_amt", PdBiArg::Sum, "BI TSI"},
+    {10, "pd_stop_loss_amt", PdBiArg::StopLoss, "PD stop loss"},
+    {11, "bi_stop_loss_amt", PdBiArg::StopLoss, "BI stop loss"},
+    {16, "pd_mfl_pct", PdBiArg::Percent, "PD MFL %"},       {17, "bi_mfl_pct", PdBiArg::Percent, "BI MFL %"},
+};
+
+// A block's share of the combined percentage: the percentage weighted by the block's TSI.
+Currency combinedPercent(Currency pdPct, Currency pdTsi, Currency biPct, Currency biTsi) {
+    return ((pdPct * pdTsi + biPct * biTsi) / (pdTsi + biTsi)).round(2, Rounding::HalfAwayFromZero);
+}
+
+// (WIP, iteration, section number, risk number, PD MAS %, PD PML %, BI MAS %, BI PML %, PD TSI,
+// BI TSI, PD stop loss, BI stop loss, source, user, mode, office, PD MFL %, BI MFL %, location, key
+// loss estimate code) -> the section's combined PML %, MFL % and MAS %: each block's percentage
+// weighted by its TSI. The section's line-of-business row takes the split; a section without one
+// gets it here. What the screen refuses is refused: a percentage outside 0 to 200, a TSI not
+// above 0 or above 1,000,000,000, a stop loss outside 0 to 1,000,000,000.
+void writePdBiSplit(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kPdBiKeyRefused, QStringLiteral("The PD/BI split of a section needs the WIP and its iteration.")))
+        return;
+    const qint64 sectNo = ctx.integer(2).value_or(0), riskNo = ctx.integer(3).value_or(0),
+                 locNo = ctx.integer(18).value_or(0);
+    if (sectNo < 1 || riskNo < 0 || locNo < 0) {
+        refuseCall(ctx, kPdBiNumberRefused,
+                   QStringLiteral("Section %1, risk %2 of location %3 is no section the PD/BI split can be kept for.")
+                       .arg(sectNo)
+                       .arg(riskNo)
+                       .arg(locNo));
+        return;
+    }
+    const Currency limitPct = Currency::fromWhole(200), limitAmount = Currency::fromWhole(1000000000);
+    Currency v[20];
+    QStringList names{QStringLiteral("loc_no"), QStringLiteral("key_loss_est_cd"), QStringLiteral("src_sys_id"),
+                      QStringLiteral("userid_cd"), QStringLiteral("app_mode")};
+    QVariantList values{locNo, ctx.trimmed(19), ctx.trimmed(12), ctx.trimmed(13), ctx.trimmed(14)};
+    for (const PdBiArg& a : kPdBiArgs) {
+        std::optional<Currency> given;
+        try {
+            given = ctx.amount(a.at);
+        } catch (const CurrencyOverflow&) {
+            given = Currency::max();
+        }
+        const Currency x = given.value_or(Currency());
+        const bool percent = a.kind == PdBiArg::Percent;
+        const bool bad = percent ? (x < Currency() || x > limitPct)
+                                 : (x > limitAmount || (a.kind == PdBiArg::Sum ? x <= Currency() : x < Currency()));
+        if (bad) {
+            refuseCall(ctx, percent ? kPdBiPercentRefused : kPdBiAmountRefused,
+                       percent ? QStringLiteral("The %1 must be from 0 to 200.").arg(QLatin1String(a.what))
+                       : a.kind == PdBiArg::Sum
+                           ? QStringLiteral("The %1 must be above 0 and not above 1,000,000,000.").arg(QLatin1String(a.what))
+                           : QStringLiteral("The %1 must be from 0 to 1,000,000,000.").arg(QLatin1String(a.what)));
+            return;
+        }
+        v[a.at] = x;
+        names << QLatin1String(a.column);
+        values << x.toWire();
+    }
+    const QString code = ctx.trimmed(19);
+    static const QRegularExpression band(QStringLiteral("^(0[1-9])?$"));
+    if (!band.match(code).hasMatch()) {
+        refuseCall(ctx, kPdBiCodeRefused,
+                   QStringLiteral("The key loss estimate code '%1' is none of the bands 01 to 09.").arg(code));
+        return;
+    }
+    const QString wip = ctx.trimmed(0);
+    const QVariantList key = QVariantList{wip} + iterationSpellings(ctx.trimmed(1)) + QVariantList{sectNo, riskNo};
+    const QString where =
+        QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND sect_no = ? AND risk_no = ? AND cov_no = 0");
+    const bool exists = !ctx.store().query(QStringLiteral("SELECT 1 FROM tpprptyw") + where, key).rows.isEmpty();
+    if (!exists) {
+        names << QStringLiteral("policy_iss_off_cd");
+        values << ctx.trimmed(15);
+    }
+    updateOrInsert(ctx, QStringLiteral("tpprptyw"), exists, names, values, where, key,
+                   {QStringLiteral("wip_no"), QStringLiteral("wip_iter_no"), QStringLiteral("sect_no"),
+                    QStringLiteral("risk_no"), QStringLiteral("cov_no")},
+                   {wip, ctx.trimmed(1), sectNo, riskNo, 0});
+    const Currency pdTsi = v[8], biTsi = v[9];
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("pml_pct"), engine::ColumnType::Numeric},
+                  {QStringLiteral("mfl_pct"), engine::ColumnType::Numeric},
+                  {QStringLiteral("mas_pct"), engine::ColumnType::Numeric}};
+    rs.rows = {{combinedPercent(v[5], pdTsi, v[7], biTsi).toText(2),
+                combinedPercent(v[16], pdTsi, v[17], biTsi).toText(2),
+                combinedPercent(v[4], pdTsi, v[6], biTsi).toText(2)}};
+    ctx.emitResult(std::move(rs));
+}
+
 }  // namespace
 
 
@@ -714,6 +849,24 @@ void registerPropertyProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_GET_TPPRPTY_CHN", chinaRecord, chinaKey, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_GET_TPPRPTY_ADTNL_CHN", chinaFurtherDetails, chinaKey, engine::Access::ReadsOnly);
     registerPropertySave(catalogue);
+    catalogue.add("cl_cr_tpprptyw_prs", pdBiSplit,
+                  {"@wip_no", "@wip_iter_no", {"@sect_no", Arg::Integer}, {"@risk_no", Arg::Integer, 0}},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_enq_tpprpty_prs", pdBiSplitIssued,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, {"@sect_no", Arg::Integer},
+                   {"@risk_no", Arg::Integer, 0}},
+                  engine::Access::ReadsOnly);
+    std::vector<engine::Param> split{"@wip_no", "@wip_iter_no", {"@sect_no", Arg::Integer}, {"@risk_no", Arg::Integer}};
+    for (const char* name : {"@pd_mas_pct", "@pd_pml_pct", "@bi_mas_pct", "@bi_pml_pct", "@pd_tsi_amt", "@bi_tsi_amt",
+                             "@pd_stop_loss_amt", "@bi_stop_loss_amt"})
+        split.emplace_back(name, Arg::Number);
+    for (const char* name : {"@src_sys_id", "@userid_cd", "@app_mode", "@policy_iss_off_cd"})
+        split.emplace_back(name, Arg::Text, nullptr);
+    split.emplace_back("@pd_mfl_pct", Arg::Number, 0);
+    split.emplace_back("@bi_mfl_pct", Arg::Number, 0);
+    split.emplace_back("@loc_no", Arg::Integer, 0);
+    split.emplace_back("@key_loss_est_cd", Arg::Text, nullptr);
+    catalogue.add("cl_cr_tpprptyw_pdbi_pri", writePdBiSplit, engine::Signature(std::move(split)));
 }
 
 }  // namespace koru::procedures

@@ -64,6 +64,19 @@ CREATE TABLE IF NOT EXISTS tpprptyw (
     sprinkler_fg       char(1),
     sprinkler_pct      numeric(12,6),
     fire_brigade_cd    varchar(10),
+    -- the section's exposure split between property damage (PD) and business interruption (BI)
+    pd_tsi_amt         money,
+    pd_stop_loss_amt   money,
+    pd_mas_pct         numeric(12,6),
+    pd_pml_pct         numeric(12,6),
+    pd_mfl_pct         numeric(12,6),
+    bi_tsi_amt         money,
+    bi_stop_loss_amt   money,
+    bi_mas_pct         numeric(12,6),
+    bi_pml_pct         numeric(12,6),
+    bi_mfl_pct         numeric(12,6),
+    -- the band of the combined PD and BI PML amount ("01" to "09")
+    key_loss_est_cd    varchar(2),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -127,6 +140,19 @@ CREATE TABLE IF NOT EXISTS tpprpty (
     sprinkler_fg       char(1),
     sprinkler_pct      numeric(12,6),
     fire_brigade_cd    varchar(10),
+    -- the section's exposure split between property damage (PD) and business interruption (BI)
+    pd_tsi_amt         money,
+    pd_stop_loss_amt   money,
+    pd_mas_pct         numeric(12,6),
+    pd_pml_pct         numeric(12,6),
+    pd_mfl_pct         numeric(12,6),
+    bi_tsi_amt         money,
+    bi_stop_loss_amt   money,
+    bi_mas_pct         numeric(12,6),
+    bi_pml_pct         numeric(12,6),
+    bi_mfl_pct         numeric(12,6),
+    -- the band of the combined PD and BI PML amount ("01" to "09")
+    key_loss_est_cd    varchar(2),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

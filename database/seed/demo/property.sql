@@ -71,3 +71,34 @@ INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, certificate_no, r
                       key_loc_fg, industry_cd, block_no, local_occ_cd)
 VALUES ('W900000030', '1', 1, 1, 0, '000000', 0, 'Tianjin depot', '88 Haibin Road', 'Tianjin', 'China', 'CN',
         'NS', '001', 'CHN001', 'N', '4259', 59, 'OC01');
+
+-- A new-business WIP of the property product whose stored worksheet's Material Damage section
+-- splits its exposure between property damage and business interruption: Great Wall Logistics'
+-- bonded store in Tianjin (block 59, local occupancy OC01). Its property row allows the split and
+-- holds one (PD TSI 6,000,000; BI TSI 2,000,000); its construction and grades are still to be
+-- chosen.
+INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, product_cd, client_no, insured_name, producer_cd, prod_comm_pct, prod_comm_type_cd, inception_dt, expiry_dt, endors_eff_dt, endors_exp_dt, proposal_dt, trans_type_cd, currency_cd, issue_office_cd, installment_opt_cd, product_eff_dt, admin_ind, claim_ind, effective_tm, master_link_type_cd, primary_excess_cd, bordereaux_fg, wip_status_cd)
+VALUES ('001', 'W900000049', '1', 'CHN001', NULL, 0, '000000', 0, 'PRP01', '8000002', 'Great Wall Logistics Ltd', '1', 15, 'P', '2026-12-01T00:00:00.000', '2027-12-01T00:00:00.000', '2026-12-01T00:00:00.000', '2027-12-01T00:00:00.000', '2026-12-01T00:00:00.000', 'NS', 'CNY', '001', 'A ', '2020-01-01T00:00:00.000', '', '', '12:00AM', NULL, 'P', 'Y', NULL);
+INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, certificate_no, endorsement_no, renewal_cert_no,
+                      trans_type_cd, product_cd)
+VALUES ('001', 'W900000049', '1', 0, 0, '000000', 'NS', 'PRP01');
+INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, cov_cd, level_cd, row_nm,
+                      per_occ_limit_amt, agg_limit_amt, premium_amt, deductible_txt)
+VALUES ('W900000049', '1', 0, 0, 0, 0, 0, 0, 0, 'P', 'Policy', NULL, NULL, NULL, NULL),
+       ('W900000049', '1', 1, 0, 0, 0, 0, 0, 0, 'L', 'Tianjin bonded store', 8000000, 8000000, 24000, NULL),
+       ('W900000049', '1', 1, 1, 0, 0, 1, 0, 0, 'S', 'Material Damage', NULL, NULL, NULL, NULL),
+       ('W900000049', '1', 1, 1, 1, 0, 1, 1, 0, 'R', 'Buildings', NULL, NULL, NULL, NULL),
+       ('W900000049', '1', 1, 1, 1, 1, 1, 1, 1, 'C', 'Fire and Lightning', 8000000, NULL, 24000, NULL);
+INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, certificate_no, renewal_cert_no, endorsement_no, loc_nm,
+                      addr_line_1, city_nm, country_nm, country_cd, app_mode_cd, policy_iss_off_cd, ref_group_cd,
+                      key_loc_fg, industry_cd, block_no, local_occ_cd)
+VALUES ('W900000049', '1', 1, 1, 0, '000000', 0, 'Tianjin bonded store', '90 Haibin Road', 'Tianjin', 'China', 'CN',
+        'NS', '001', 'CHN001', 'N', '4259', 59, 'OC01');
+INSERT INTO tpprptyw (wip_no, wip_iter_no, policy_iss_off_cd, certificate_no, renewal_cert_no, endorsement_no, loc_no,
+                      sect_cd, sect_no, risk_cd, risk_no, cov_cd, cov_no, ref_group_cd, loc_desc, interconn_fg,
+                      hazard_grade_cd, key_loc_fg, sic_cd, icc_cd, sic_dtl_cd, mti_fg, replacement_cost_fg,
+                      bi_split_fg, pd_bi_fg, pd_tsi_amt, pd_stop_loss_amt, pd_mas_pct, pd_pml_pct, pd_mfl_pct,
+                      bi_tsi_amt, bi_stop_loss_amt, bi_mas_pct, bi_pml_pct, bi_mfl_pct)
+VALUES ('W900000049', '1', '001', 0, '000000', 0, 1, 1, 1, 0, 0, 0, 0, 'CHN001', 'Tianjin bonded store',
+        'Y', 'HI', 'N', '4259', 'I4259', '03', 'N', 'N', 'Y', 'Y', 6000000, 100000, 50, 20, 30,
+        2000000, 0, 25, 10, 0);

@@ -315,6 +315,11 @@ TEST(FormatNumberPattern, PatternsOfTheScreens) {
     gstrDecimalSep = ",";
     gstrThousandSep = ".";
     EXPECT_EQ(FormatNumberPattern(Money("1234.5"), "##,##0.00"), "1.234,50");
+    EXPECT_EQ(standardNumber(Money("-1234567.005")), "-1.234.567,01");
+    gstrDecimalSep = ".";
+    gstrThousandSep = ",";
+    EXPECT_EQ(standardNumber(Money("500000")), "500,000.00");
+    EXPECT_EQ(standardNumber(Currency()), "0.00");
     gstrDecimalSep.clear();
     gstrThousandSep.clear();
 }

@@ -159,6 +159,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {34, "tpprptyw", "constr_cd"},      {34, "tpprpty", "fire_brigade_cd"},
         {35, "tpprptyw", "bi_value"},       {35, "tpprpty", "indemnity_period_months"},
         {35, "tcovextnw", "fire_rate"},     {35, "tcovextn", "fire_prem_amt"},
+        {37, "tpprptyw", "pd_tsi_amt"},     {37, "tpprpty", "key_loss_est_cd"},
+        {37, "tpprptyw", "bi_mfl_pct"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

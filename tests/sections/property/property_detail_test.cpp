@@ -679,15 +679,15 @@ TEST_F(PropertyDetailSaveTest, TheSprinklerBoxGovernsItsPercentageAndCatastrophe
     EXPECT_EQ(s->txtSprinklerPct->text(), "");
     QString tag;
     forms::setModalHandler([&tag](QWidget* screen) {
-        tag = forms::Tag(screen);
+        tag = screen->objectName() == u"frmPropBusiDetail" ? QString() : forms::Tag(screen);
         return 0;
     });
     frmPropertyDetailPVN_cmdCatastrophe_Click_Core(*s);
     EXPECT_EQ(tag, "Property");
     boxes->clear();
     frmPropertyDetailPVN_cmdBusInterrupt_Click_Core(*s);
-    EXPECT_EQ(boxes->texts(),
-              QStringList{"The screen \"KORU - Property Damage/Business Interruption Details\" is not available yet."});
+    EXPECT_EQ(tag, "") << "the PD/BI split is shown over it";
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 
 }  // namespace KORU_FILE_NS
