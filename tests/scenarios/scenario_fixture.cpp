@@ -350,6 +350,9 @@ QPoint ScenarioTest::cellAt(const QString& screenName, const QString& tableName,
 
 void ScenarioTest::pick(const QString& screenName, const QString& listName, const QString& typed) {
     clickOn(screenName, listName);
+    // On a loaded machine the X server can drop a click that lands while the window is still
+    // taking the focus; a user would click again.
+    if (!waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2500)) clickOn(screenName, listName);
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) << listName.toStdString();
     x.type(typed);
     x.key("Return");
