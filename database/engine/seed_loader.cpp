@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 36;
+constexpr int kSchemaVersion = 41;
 
 struct UpgradeStep {
     int toVersion;
@@ -506,6 +506,16 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("fire_prem_amt"),
                                     QStringLiteral("money"));
              }
+         }},
+        // The PD/BI single-block figures of a property or boiler section.
+        {41, [](Store& store) {
+             const std::pair<const char*, const char*> columns[] = {
+                 {"pdbi_kind_cd", "char(1)"},   {"pdbi_mas_pct", "numeric(12,6)"}, {"pdbi_pml_pct", "numeric(12,6)"},
+                 {"pdbi_tsi_amt", "money"},     {"pdbi_stop_loss_amt", "money"}};
+             for (const char* table : {"tpprptyw", "tpprpty", "tpboilmcw", "tpboilmc"})
+                 for (const auto& [column, type] : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
          }},
     };
     return steps;

@@ -159,6 +159,117 @@ void chinaFurtherDetails(ProcContext& ctx) {
 
 }  // namespace
 
+// The PD/BI single-block figures of a section: one record of kind 'P' on the section's row of the
+// property or the boiler table.
+namespace {
+
+constexpr qint32 kPdBiNeedWip = 20720;
+constexpr qint32 kPdBiPercentRefused = 20721;
+constexpr qint32 kPdBiAmountRefused = 20722;
+
+const QString kPdBiColumns = QStringLiteral("t.pdbi_mas_pct, t.pdbi_pml_pct, t.pdbi_tsi_amt, t.pdbi_stop_loss_amt");
+const Currency kPdBiMaxAmount = Currency::fromWhole(1000000000);
+
+// (WIP, iteration, section number, risk number, kind) -> MAS %, PML %, TSI, stop loss.
+void pdBiFigures(ProcContext& ctx, const QString& table) {
+    ctx.selectResult(QStringLiteral("SELECT %1 FROM %2 t WHERE t.wip_no = ? AND t.wip_iter_no IN (?, ?) "
+                                    "AND t.sect_no = ? AND t.risk_no = ? AND t.cov_no = 0 AND t.pdbi_kind_cd = ?")
+                         .arg(kPdBiColumns, table),
+                     wipKey(ctx, 0, 1) << ctx.integer(2).value_or(0) << ctx.integer(3).value_or(0)
+                                       << ctx.trimmed(4).toUpper());
+}
+
+// (office, policy, certificate, renewal, endorsement, section number, risk number, kind) -> the
+// issued figures as of that endorsement.
+void pdBiFiguresIssued(ProcContext& ctx, const QString& table) {
+    const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
+    ctx.selectResult(QStringLiteral("SELECT %1 FROM %2 t WHERE t.policy_iss_off_cd = ? AND t.policy_no = ? "
+                                    "AND t.certificate_no = ? AND t.renewal_cert_no = ? AND t.sect_no = ? "
+                                    "AND t.risk_no = ? AND t.cov_no = 0 AND t.pdbi_kind_cd = ? "
+                                    "AND t.endorsement_no = (SELECT MAX(e.endorsement_no) FROM %2 e "
+                                    "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? AND e.certificate_no = ? "
+                                    "AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)")
+                         .arg(kPdBiColumns, table),
+                     policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0),
+                                           ctx.trimmed(7).toUpper()} +
+                         policy + QVariantList{ctx.integer(4).value_or(0)});
+}
+
+// (WIP, iteration, section number, risk number, PML %, MAS %, TSI, stop loss, source system, user,
+// kind, transaction, office) -> nothing; the section's row is updated, or inserted when the
+// worksheet has not written it yet. What the screen refuses is refused here too: percentages above
+// 100, amounts below 0 or above 1,000,000,000.
+void savePdBiFigures(ProcContext& ctx, const QString& table) {
+    if (!requireWipKey(ctx, 0, kPdBiNeedWip, QStringLiteral("The PD/BI figures need the WIP and its iteration.")))
+        return;
+    const Currency hundred = Currency::fromWhole(100);
+    const std::optional<Currency> pml = ctx.amount(4), mas = ctx.amount(5), tsi = ctx.amount(6),
+                                  stopLoss = ctx.amount(7);
+    if (!pml || !mas || *pml > hundred || *mas > hundred) {
+        refuseCall(ctx, kPdBiPercentRefused, QStringLiteral("The MAS and PML percentages cannot be more than 100."));
+        return;
+    }
+    for (const std::optional<Currency>& amount : {tsi, stopLoss}) {
+        if (!amount || amount->units() < 0 || *amount > kPdBiMaxAmount) {
+            refuseCall(ctx, kPdBiAmountRefused,
+                       QStringLiteral("The TSI and the stop loss are amounts from 0 to 1,000,000,000."));
+            return;
+        }
+    }
+    const QVariantList values{engine::boundAmount(*mas),    engine::boundAmount(*pml), engine::boundAmount(*tsi),
+                              engine::boundAmount(*stopLoss), ctx.trimmed(10).toUpper(), ctx.trimmed(8),
+                              ctx.trimmed(9),                 ctx.trimmed(11)};
+    const QVariantList key = wipKey(ctx, 0, 1) << ctx.integer(2).value_or(0) << ctx.integer(3).value_or(0);
+    const qint64 updated = ctx.store().exec(
+        QStringLiteral("UPDATE %1 SET pdbi_mas_pct = ?, pdbi_pml_pct = ?, pdbi_tsi_amt = ?, pdbi_stop_loss_amt = ?, "
+                       "pdbi_kind_cd = ?, src_sys_id = ?, userid_cd = ?, app_mode = ? WHERE wip_no = ? "
+                       "AND wip_iter_no IN (?, ?) AND sect_no = ? AND risk_no = ? AND cov_no = 0")
+            .arg(table),
+        values + key);
+    if (updated > 0) return;
+    ctx.store().exec(QStringLiteral("INSERT INTO %1 (pdbi_mas_pct, pdbi_pml_pct, pdbi_tsi_amt, pdbi_stop_loss_amt, "
+                                    "pdbi_kind_cd, src_sys_id, userid_cd, app_mode, wip_no, wip_iter_no, sect_no, "
+                                    "risk_no, cov_no, policy_iss_off_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)")
+                         .arg(table),
+                     values + QVariantList{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0),
+                                           ctx.integer(3).value_or(0), ctx.trimmed(12)});
+}
+
+void registerPdBiProcedures(engine::Catalogue& catalogue) {
+    const engine::Param sectNo{"@sect_no", Arg::Integer}, riskNo{"@risk_no", Arg::Integer},
+        kind{"@kind_cd", Arg::Text, "P"};
+    const engine::Param cert{"@certificate_no", Arg::Integer}, endorse{"@endorsement_no", Arg::Integer};
+    const engine::Signature work{"@wip_no", "@wip_iter_no", sectNo, riskNo, kind};
+    const engine::Signature issued{"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse,
+                                   sectNo,              riskNo,       kind};
+    const engine::Signature save{"@wip_no",
+                                 "@wip_iter_no",
+                                 sectNo,
+                                 riskNo,
+                                 {"@pml_pct", Arg::Number},
+                                 {"@mas_pct", Arg::Number},
+                                 {"@tsi_amt", Arg::Number},
+                                 {"@stop_loss_amt", Arg::Number},
+                                 "@src_sys_id",
+                                 "@userid_cd",
+                                 kind,
+                                 "@app_mode",
+                                 "@policy_iss_off_cd"};
+    const QString property = QStringLiteral("tpprptyw"), boiler = QStringLiteral("tpboilmcw");
+    catalogue.add("cl_cr_tpprptyw_prop_prs", [=](ProcContext& ctx) { pdBiFigures(ctx, property); }, work,
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tpboilmcw_prs", [=](ProcContext& ctx) { pdBiFigures(ctx, boiler); }, work,
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_enq_tpprpty_prop_prs", [](ProcContext& ctx) { pdBiFiguresIssued(ctx, QStringLiteral("tpprpty")); },
+                  issued, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_enq_tpboilmc_prs", [](ProcContext& ctx) { pdBiFiguresIssued(ctx, QStringLiteral("tpboilmc")); },
+                  issued, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tpprptyw_prop_pri", [=](ProcContext& ctx) { savePdBiFigures(ctx, property); }, save);
+    catalogue.add("cl_cr_tpboilmcw_pdbi_pri", [=](ProcContext& ctx) { savePdBiFigures(ctx, boiler); }, save);
+}
+
+}  // namespace
+
 // The business interruption values of a risk and the fire rate of a coverage's extension.
 namespace {
 
@@ -340,6 +451,7 @@ void registerRiskValueProcedures(engine::Catalogue& catalogue) {
 }  // namespace
 
 void registerPropertyProcedures(engine::Catalogue& catalogue) {
+    registerPdBiProcedures(catalogue);
     registerRiskValueProcedures(catalogue);
     const engine::Param language{"@language_id", Arg::Integer, 1};
     const engine::Param location{"@location_no", Arg::Integer}, sectNo{"@sect_no", Arg::Integer},

@@ -50,6 +50,13 @@ CREATE TABLE IF NOT EXISTS tpprptyw (
     -- business interruption of a risk: indemnity period in months (0-36), BI value (0-3)
     indemnity_period_months int,
     bi_value           numeric(5,2),
+    -- the PD/BI single-block figures of a section (record kind 'P'): MAS and PML percentages,
+    -- total sum insured and stop loss, the company's share
+    pdbi_kind_cd       char(1),
+    pdbi_mas_pct       numeric(12,6),
+    pdbi_pml_pct       numeric(12,6),
+    pdbi_tsi_amt       money,
+    pdbi_stop_loss_amt money,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -99,6 +106,13 @@ CREATE TABLE IF NOT EXISTS tpprpty (
     -- business interruption of a risk: indemnity period in months (0-36), BI value (0-3)
     indemnity_period_months int,
     bi_value           numeric(5,2),
+    -- the PD/BI single-block figures of a section (record kind 'P'): MAS and PML percentages,
+    -- total sum insured and stop loss, the company's share
+    pdbi_kind_cd       char(1),
+    pdbi_mas_pct       numeric(12,6),
+    pdbi_pml_pct       numeric(12,6),
+    pdbi_tsi_amt       money,
+    pdbi_stop_loss_amt money,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -575,6 +589,13 @@ CREATE TABLE IF NOT EXISTS tpboilmcw (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the PD/BI single-block figures of a section (record kind 'P'): MAS and PML percentages,
+    -- total sum insured and stop loss, the company's share
+    pdbi_kind_cd       char(1),
+    pdbi_mas_pct       numeric(12,6),
+    pdbi_pml_pct       numeric(12,6),
+    pdbi_tsi_amt       money,
+    pdbi_stop_loss_amt money,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -603,6 +624,13 @@ CREATE TABLE IF NOT EXISTS tpboilmc (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the PD/BI single-block figures of a section (record kind 'P'): MAS and PML percentages,
+    -- total sum insured and stop loss, the company's share
+    pdbi_kind_cd       char(1),
+    pdbi_mas_pct       numeric(12,6),
+    pdbi_pml_pct       numeric(12,6),
+    pdbi_tsi_amt       money,
+    pdbi_stop_loss_amt money,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

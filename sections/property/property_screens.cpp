@@ -5,6 +5,7 @@
 #include "sections/property/frmBI.h"
 #include "sections/property/frmCatastropheDetail.h"
 #include "sections/property/frmExtCvrg.h"
+#include "sections/property/frmPropDamageBusiInterDetail.h"
 #include "sections/property/frmPropertyDetailPVN.h"
 #include "worksheet/griddispatch.h"
 
@@ -15,6 +16,8 @@ void registerPropertyScreens() {
     forms::registerScreen(QStringLiteral("frmPropertyDetailPVN"), [] { return new frmPropertyDetailPVN; });
     forms::registerScreen(QStringLiteral("frmBI"), [] { return new frmBI; });
     forms::registerScreen(QStringLiteral("frmExtCvrg"), [] { return new frmExtCvrg; });
+    forms::registerScreen(QStringLiteral("frmPropDamageBusiInterDetail"),
+                          [] { return new frmPropDamageBusiInterDetail; });
     GridDispatchNeighbours().checkEnergySectionTSI = CheckEnergySectionTSI;
 }
 

@@ -158,6 +158,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {33, "tpprptyw", "pd_bi_fg"},       {33, "tpprpty", "no_of_stories"},
         {35, "tpprptyw", "bi_value"},       {35, "tpprpty", "indemnity_period_months"},
         {35, "tcovextnw", "fire_rate"},     {35, "tcovextn", "fire_prem_amt"},
+        {40, "tpprptyw", "pdbi_tsi_amt"},   {40, "tpprpty", "pdbi_kind_cd"},
+        {40, "tpboilmcw", "pdbi_mas_pct"},  {40, "tpboilmc", "pdbi_stop_loss_amt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
