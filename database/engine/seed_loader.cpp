@@ -507,8 +507,23 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                     QStringLiteral("money"));
              }
          }},
-        // The PD/BI single-block figures of a property or boiler section.
+        // The PD/BI single-block figures of a property or boiler section; the Thai property details
+        // of a section and what a block gives a new one.
         {41, [](Store& store) {
+             const std::pair<const char*, const char*> thai[] = {
+                 {"hro_cd", "varchar(10)"},       {"pml_pct", "numeric(12,6)"}, {"mas_pct", "numeric(12,6)"},
+                 {"local_occ_cd", "varchar(10)"}, {"prop_sic_cd", "varchar(10)"}, {"last_survey_dt", "datetime"}};
+             for (const char* table : {"tpprptyw", "tpprpty"})
+                 for (const auto& [column, type] : thai)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
+             const std::pair<const char*, const char*> block[] = {{"construction_cd", "varchar(10)"},
+                                                                  {"local_risk_cd", "varchar(10)"},
+                                                                  {"mas_pct", "numeric(12,6)"},
+                                                                  {"pml_pct", "numeric(12,6)"}};
+             for (const auto& [column, type] : block)
+                 addColumnIfMissing(store, QStringLiteral("tblockno"), QString::fromLatin1(column),
+                                    QString::fromLatin1(type));
              const std::pair<const char*, const char*> columns[] = {
                  {"pdbi_kind_cd", "char(1)"},   {"pdbi_mas_pct", "numeric(12,6)"}, {"pdbi_pml_pct", "numeric(12,6)"},
                  {"pdbi_tsi_amt", "money"},     {"pdbi_stop_loss_amt", "money"}};

@@ -57,6 +57,14 @@ CREATE TABLE IF NOT EXISTS tpprptyw (
     pdbi_pml_pct       numeric(12,6),
     pdbi_tsi_amt       money,
     pdbi_stop_loss_amt money,
+    -- the Thai property details of a section: HRO code, PML and MAS percentages, local
+    -- occupancy and SIC detail (codes of the property code lists), last survey
+    hro_cd             varchar(10),
+    pml_pct            numeric(12,6),
+    mas_pct            numeric(12,6),
+    local_occ_cd       varchar(10),
+    prop_sic_cd        varchar(10),
+    last_survey_dt     datetime,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -113,6 +121,14 @@ CREATE TABLE IF NOT EXISTS tpprpty (
     pdbi_pml_pct       numeric(12,6),
     pdbi_tsi_amt       money,
     pdbi_stop_loss_amt money,
+    -- the Thai property details of a section: HRO code, PML and MAS percentages, local
+    -- occupancy and SIC detail (codes of the property code lists), last survey
+    hro_cd             varchar(10),
+    pml_pct            numeric(12,6),
+    mas_pct            numeric(12,6),
+    local_occ_cd       varchar(10),
+    prop_sic_cd        varchar(10),
+    last_survey_dt     datetime,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

@@ -7,6 +7,7 @@
 #include "sections/property/frmExtCvrg.h"
 #include "sections/property/frmPropDamageBusiInterDetail.h"
 #include "sections/property/frmPropertyDetailPVN.h"
+#include "sections/property/frmPropertyDetailTH.h"
 #include "worksheet/griddispatch.h"
 
 namespace koru {
@@ -18,6 +19,7 @@ void registerPropertyScreens() {
     forms::registerScreen(QStringLiteral("frmExtCvrg"), [] { return new frmExtCvrg; });
     forms::registerScreen(QStringLiteral("frmPropDamageBusiInterDetail"),
                           [] { return new frmPropDamageBusiInterDetail; });
+    forms::registerScreen(QStringLiteral("frmPropertyDetailTH"), [] { return new frmPropertyDetailTH; });
     GridDispatchNeighbours().checkEnergySectionTSI = CheckEnergySectionTSI;
 }
 

@@ -160,6 +160,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {35, "tcovextnw", "fire_rate"},     {35, "tcovextn", "fire_prem_amt"},
         {40, "tpprptyw", "pdbi_tsi_amt"},   {40, "tpprpty", "pdbi_kind_cd"},
         {40, "tpboilmcw", "pdbi_mas_pct"},  {40, "tpboilmc", "pdbi_stop_loss_amt"},
+        {40, "tpprptyw", "last_survey_dt"}, {40, "tpprpty", "hro_cd"},
+        {40, "tblockno", "construction_cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
