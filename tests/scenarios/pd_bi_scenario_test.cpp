@@ -1,52 +1,15 @@
 // The underwriter at the rating screen of the demo WIP W900000046 opens the PD/BI figures of its
 // Property Damage section the way the row's double-click does, corrects a MAS past 100 and saves
 // new figures, which the section's row of the property table keeps; opened again, they are shown.
-#include "common/globals.h"
-#include "common/ui/open_screen.h"
-#include "platform/forms/grid.h"
-#include "tests/scenarios/scenario_fixture.h"
-#include "worksheet/griddrill.h"
-#include "worksheet/gridstore.h"
-#include "worksheet/ratingstate.h"
-
-#include <QApplication>
+#include "tests/scenarios/rating_rows_fixture.h"
 
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class PdBiScenario : public ScenarioTest {
+class PdBiScenario : public RatingRowsScenario {
 protected:
     void openRatingScreen() {
-        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(QStringLiteral("W900000046"), [] {
-            gbWorksheetSaved = false;
-            gstrProductCd = QStringLiteral("PSB01");
-            gvProdEffDt = QStringLiteral("01/01/2026");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
-        ASSERT_TRUE(waitUntil([] { return rowNamed("Property Damage") >= 0; }, 5000));
-    }
-    static qint16 rowNamed(const QString& name) {
-        for (qint16 i = 0; i < giGridRowsInUse; ++i)
-            if (gaGridRows[size_t(i)].Name == name) return i;
-        return -1;
-    }
-    static GridRow row(const QString& name) {
-        return Look<GridRow>([name] { return gaGridRows[size_t(rowNamed(name))]; });
-    }
-    // A click on the row's name cell, then that cell's double-click.
-    void drillInto(const QString& name, int col) {
-        const int spreadRow = Look<int>([name] { return gaGridRows[size_t(rowNamed(name))].Phys + 1; });
-        const QPoint at = Look<QPoint>([=] {
-            auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
-            return spread->mapToGlobal(spread->CellRect(spreadRow, col).center());
-        });
-        x.click(at);
-        x.settle();
-        OnScreen([=] {
-            QMetaObject::invokeMethod(qApp, [=] { GridDblClickHandler(spreadRow, col); }, Qt::QueuedConnection);
-        });
+        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000046", "PSB01", "Property Damage"));
     }
     static QString text(const char* name) {
         return Look<QString>(

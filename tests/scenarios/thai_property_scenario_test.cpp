@@ -1,48 +1,15 @@
 // The underwriter at the rating screen of the demo WIP W900000047 opens the Thai property details
 // of its section the way the row's double-click does: the block's construction, local risk grade,
 // HRO, MAS and PML are there; OK first lists what is missing, then saves what was chosen and typed.
-#include "common/globals.h"
-#include "common/ui/open_screen.h"
-#include "platform/forms/grid.h"
-#include "tests/scenarios/scenario_fixture.h"
-#include "worksheet/griddrill.h"
-#include "worksheet/gridstore.h"
-#include "worksheet/ratingstate.h"
-
-#include <QApplication>
+#include "tests/scenarios/rating_rows_fixture.h"
 
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class ThaiPropertyScenario : public ScenarioTest {
+class ThaiPropertyScenario : public RatingRowsScenario {
 protected:
     void openRatingScreen() {
-        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(QStringLiteral("W900000047"), [] {
-            gbWorksheetSaved = false;
-            gstrProductCd = QStringLiteral("PSB01");
-            gvProdEffDt = QStringLiteral("01/01/2026");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
-        ASSERT_TRUE(waitUntil([] { return rowNamed("Thai Property") >= 0; }, 5000));
-    }
-    static qint16 rowNamed(const QString& name) {
-        for (qint16 i = 0; i < giGridRowsInUse; ++i)
-            if (gaGridRows[size_t(i)].Name == name) return i;
-        return -1;
-    }
-    void drillInto(const QString& name, int col) {
-        const int spreadRow = Look<int>([name] { return gaGridRows[size_t(rowNamed(name))].Phys + 1; });
-        const QPoint at = Look<QPoint>([=] {
-            auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
-            return spread->mapToGlobal(spread->CellRect(spreadRow, col).center());
-        });
-        x.click(at);
-        x.settle();
-        OnScreen([=] {
-            QMetaObject::invokeMethod(qApp, [=] { GridDblClickHandler(spreadRow, col); }, Qt::QueuedConnection);
-        });
+        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000047", "PSB01", "Thai Property"));
     }
     static QString text(const char* name) {
         return Look<QString>([=] { return control("frmPropertyDetailTH", name)->property("text").toString(); });
