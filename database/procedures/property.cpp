@@ -84,7 +84,8 @@ void locationDetailIssued(ProcContext& ctx) {
 }
 
 // (block, unused, unused, reference group) -> the block: construction (7), local risk grade (8),
-// HRO text (11), HRO code (13), MAS % (14), PML % (15), interconnected flag (16). A block that is not a number has no row.
+// HRO text (11), HRO code (13), MAS % (14), PML % (15), interconnected flag (16). A block that is
+// not a number has no row.
 void blockDetail(ProcContext& ctx) {
     bool number = false;
     const qint64 block = ctx.trimmed(0).toLongLong(&number);
@@ -260,7 +261,9 @@ void saveThaiProperty(ProcContext& ctx) {
         refuseCall(ctx, kThaiOccupancyNeeded, QStringLiteral("The local occupancy and the SIC detail are needed."));
         return;
     }
-    const auto flag = [&](int i) { return ctx.trimmed(i).toUpper() == u"Y" ? QStringLiteral("Y") : QStringLiteral("N"); };
+    const auto flag = [&](int i) {
+        return ctx.trimmed(i).toUpper() == u"Y" ? QStringLiteral("Y") : QStringLiteral("N");
+    };
     const QString survey = ctx.date(26);
     const QVariantList values{ctx.trimmed(15),     flag(16),
                               hroCode,             engine::boundAmount(hroRate),
@@ -322,7 +325,7 @@ void registerThaiPropertyProcedures(engine::Catalogue& catalogue) {
                    {"@sect_cd", Arg::Integer}, "@userid_cd", "@src_sys_id", "@app_mode", "@local_risk_cd",
                    "@interconn_fg", "@hro_cd", {"@hro_rate", Arg::Number}, {"@pml_pct", Arg::Number},
                    {"@mas_pct", Arg::Number}, "@key_loc_fg", "@qual_grade_cd", "@local_occ_cd", "@sic_dtl_cd",
-                   {"@no_of_stories", Arg::Integer}, {"@last_survey_dt", Arg::Date, nullptr}, "@replacement_cost_fg",
+                   {"@no_of_stories", Arg::Integer}, {"@last_survey_dt", Arg::Date}, "@replacement_cost_fg",
                    "@mti_fg"});
 }
 
@@ -398,7 +401,8 @@ void savePdBiFigures(ProcContext& ctx, const QString& table) {
     if (updated > 0) return;
     ctx.store().exec(QStringLiteral("INSERT INTO %1 (pdbi_mas_pct, pdbi_pml_pct, pdbi_tsi_amt, pdbi_stop_loss_amt, "
                                     "pdbi_kind_cd, src_sys_id, userid_cd, app_mode, wip_no, wip_iter_no, sect_no, "
-                                    "risk_no, cov_no, policy_iss_off_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)")
+                                    "risk_no, cov_no, policy_iss_off_cd) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)")
                          .arg(table),
                      values + QVariantList{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0),
                                            ctx.integer(3).value_or(0), ctx.trimmed(12)});
@@ -421,7 +425,7 @@ void registerPdBiProcedures(engine::Catalogue& catalogue) {
                                  {"@stop_loss_amt", Arg::Number},
                                  "@src_sys_id",
                                  "@userid_cd",
-                                 kind,
+                                 "@kind_cd",
                                  "@app_mode",
                                  "@policy_iss_off_cd"};
     const QString property = QStringLiteral("tpprptyw"), boiler = QStringLiteral("tpboilmcw");
@@ -429,10 +433,11 @@ void registerPdBiProcedures(engine::Catalogue& catalogue) {
                   engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tpboilmcw_prs", [=](ProcContext& ctx) { pdBiFigures(ctx, boiler); }, work,
                   engine::Access::ReadsOnly);
-    catalogue.add("cl_cr_enq_tpprpty_prop_prs", [](ProcContext& ctx) { pdBiFiguresIssued(ctx, QStringLiteral("tpprpty")); },
+    const QString propertyIssued = QStringLiteral("tpprpty"), boilerIssued = QStringLiteral("tpboilmc");
+    catalogue.add("cl_cr_enq_tpprpty_prop_prs", [=](ProcContext& ctx) { pdBiFiguresIssued(ctx, propertyIssued); },
                   issued, engine::Access::ReadsOnly);
-    catalogue.add("cl_cr_enq_tpboilmc_prs", [](ProcContext& ctx) { pdBiFiguresIssued(ctx, QStringLiteral("tpboilmc")); },
-                  issued, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_enq_tpboilmc_prs", [=](ProcContext& ctx) { pdBiFiguresIssued(ctx, boilerIssued); }, issued,
+                  engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tpprptyw_prop_pri", [=](ProcContext& ctx) { savePdBiFigures(ctx, property); }, save);
     catalogue.add("cl_cr_tpboilmcw_pdbi_pri", [=](ProcContext& ctx) { savePdBiFigures(ctx, boiler); }, save);
 }

@@ -106,7 +106,8 @@ QString PdBiLoadCommand(PdBiTable table) {
         values << text(gstrPolicyIssOffCd) << text(gstrPolicyNo) << SQL_FormatValue(plain(glCertNo), 2)
                << text(gstrRenewalCertNo) << SQL_FormatValue(plain(glEndorNo), 2);
     } else {
-        procedure = property ? QStringLiteral("EXECUTE cl_cr_tpprptyw_prop_prs ") : QStringLiteral("EXECUTE cl_cr_tpboilmcw_prs ");
+        procedure = property ? QStringLiteral("EXECUTE cl_cr_tpprptyw_prop_prs ")
+                             : QStringLiteral("EXECUTE cl_cr_tpboilmcw_prs ");
         values << text(gstrRefNo) << text(gstrWipIterNo);
     }
     values << SQL_FormatValue(plain(gGridRow.SectNo), 2) << SQL_FormatValue(plain(gGridRow.RiskNo), 2);

@@ -1,12 +1,13 @@
 -- A product whose sections keep their PD/BI figures in one block: property damage in the property
--- table, machinery breakdown in the boiler table. Not offered as new business; its demo WIP is a
+-- table, machinery breakdown in the boiler table. Withdrawn (offered in 2024 only); its demo WIP is a
 -- Shenzhen plant whose property damage figures are stored and whose machinery figures are not.
 INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
                       product_type_cd, rate_basis_fg, coinsurance_fg, min_premium_amt, policy_form_cd, term_days_off,
                       deduct_type_cd, default_deduct_val, deduct_kind_cd, pol_range_type_cd, pol_range_sub_cd,
-                      blank_liab_fg)
-VALUES ('CHN001', 'PSB01', '01', 'PROPERTY', 'FRMPROPLOCN', 'Property and Machinery Single Block', 'PROP', 'Y', 'N',
-        500, 'PAR01', 1, 'A', '5000', '01', 'PR', '01', 'N');
+                      blank_liab_fg, effective_dt, expiry_dt, product_fg, effective_tm)
+VALUES ('CHN001', 'PSB01', '01', 'PROPERTY', 'FRMPROPLOCN', 'Property Single Block', 'PROP', 'Y', 'N',
+        500, 'PAR01', 1, 'A', '5000', '01', 'PR', '01', 'N', '2024-01-01T00:00:00.000', '2024-12-31T00:00:00.000', 'N',
+        '12:00AM');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
 VALUES ('CHN001', 'PSB01', '01', '2000-01-01T00:00:00.000', 'TPPRPTY', 'Property Damage', 'FRMRSKDET8', 'N',

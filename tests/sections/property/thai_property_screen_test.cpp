@@ -32,7 +32,7 @@ protected:
         if (HasFatalFailure()) return;
         registerPropertyScreens();
         auto texts = testMessages();
-        for (qint32 n : {104, 176, 178, 580, 581, 593, 594, 730}) texts.push_back({n, QStringLiteral("<%1>").arg(n)});
+        for (qint32 n : {46, 104, 176, 178, 580, 581, 593, 594, 730, 1594, 2136}) texts.push_back({n, QStringLiteral("<%1>").arg(n)});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         gstrSqlTraceFile = "TRACE.DAT";
@@ -200,6 +200,23 @@ TEST_F(ThaiPropertyScreenTest, AFifthKeyInTheStoriesBoxStartsItAgain) {
     frmPropertyDetailTH_txtNoStories_KeyPress_Core(*s, key);
     EXPECT_TRUE(boxes->texts().isEmpty());
     EXPECT_EQ(key, '4');
+}
+
+TEST_F(ThaiPropertyScreenTest, TheSurveyDateIsADateNotLaterThanToday) {
+    Screen* s = open();
+    ASSERT_TRUE(s);
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"01/0", "<2136>"}, {"31/13/2026", "<46>"}, {"12/12/2030", "<1594>"}, {"", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes->clear();
+        s->txtLastSurvey->setRawData(QString());
+        s->txtLastSurvey->setText(c.typed);
+        frmPropertyDetailTH_txtLastSurvey_LostFocus_Core(*s);
+        EXPECT_EQ(boxes->texts(), c.message ? QStringList{c.message} : QStringList{});
+    }
 }
 
 TEST_F(ThaiPropertyScreenTest, TheChecksListWhatIsMissingAndNothingIsSaved) {
