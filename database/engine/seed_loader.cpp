@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 38;
+constexpr int kSchemaVersion = 39;
 
 struct UpgradeStep {
     int toVersion;
@@ -563,6 +563,28 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  {"bi_pml_pct", "numeric(12,6)"}, {"bi_mfl_pct", "numeric(12,6)"},
                  {"key_loss_est_cd", "varchar(2)"}};
              for (const char* table : {"tpprptyw", "tpprpty"})
+         }},
+        // The PD/BI single-block figures of a property or boiler section; the Thai property details
+        // of a section and what a block gives a new one.
+        {39, [](Store& store) {
+             const std::pair<const char*, const char*> thai[] = {
+                 {"hro_cd", "varchar(10)"},       {"pml_pct", "numeric(12,6)"}, {"mas_pct", "numeric(12,6)"},
+                 {"local_occ_cd", "varchar(10)"}, {"prop_sic_cd", "varchar(10)"}, {"last_survey_dt", "datetime"}};
+             for (const char* table : {"tpprptyw", "tpprpty"})
+                 for (const auto& [column, type] : thai)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
+             const std::pair<const char*, const char*> block[] = {{"construction_cd", "varchar(10)"},
+                                                                  {"local_risk_cd", "varchar(10)"},
+                                                                  {"mas_pct", "numeric(12,6)"},
+                                                                  {"pml_pct", "numeric(12,6)"}};
+             for (const auto& [column, type] : block)
+                 addColumnIfMissing(store, QStringLiteral("tblockno"), QString::fromLatin1(column),
+                                    QString::fromLatin1(type));
+             const std::pair<const char*, const char*> columns[] = {
+                 {"pdbi_kind_cd", "char(1)"},   {"pdbi_mas_pct", "numeric(12,6)"}, {"pdbi_pml_pct", "numeric(12,6)"},
+                 {"pdbi_tsi_amt", "money"},     {"pdbi_stop_loss_amt", "money"}};
+             for (const char* table : {"tpprptyw", "tpprpty", "tpboilmcw", "tpboilmc"})
                  for (const auto& [column, type] : columns)
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
                                         QString::fromLatin1(type));

@@ -62,9 +62,10 @@ void propertyRecordIssued(ProcContext& ctx) {
                          policy + QVariantList{ctx.integer(4).value_or(0)});
 }
 
-// The location detail form: block number, description, ten unread columns, key-location flag.
+// The location detail form: block number, description, eight unread columns, SIC, key-location flag.
 const QString kLocationDetail =
-    QStringLiteral("SELECT l.block_no, l.loc_nm, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, l.key_loc_fg");
+    QStringLiteral("SELECT l.block_no, l.loc_nm, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, l.industry_cd, "
+                   "l.key_loc_fg");
 
 // (WIP, iteration, policy, certificate, endorsement, renewal, location) -> the location's detail.
 void locationDetail(ProcContext& ctx) {
@@ -86,8 +87,9 @@ void locationDetailIssued(ProcContext& ctx) {
         policy + QVariantList{ctx.integer(5).value_or(0)} + policy + QVariantList{ctx.integer(4).value_or(0)});
 }
 
-// (block, unused, unused, reference group) -> the block: HRO text (11), HRO code (13),
-// interconnected flag (16). A block that is not a number has no row.
+// (block, unused, unused, reference group) -> the block: construction (7), local risk grade (8),
+// HRO text (11), HRO code (13), MAS % (14), PML % (15), interconnected flag (16). A block that is
+// not a number has no row.
 void blockDetail(ProcContext& ctx) {
     bool number = false;
     const qint64 block = ctx.trimmed(0).toLongLong(&number);
@@ -95,8 +97,9 @@ void blockDetail(ProcContext& ctx) {
         ctx.selectResult(QStringLiteral("SELECT block_no FROM tblockno WHERE 1 = 0"));
         return;
     }
-    ctx.selectResult(QStringLiteral("SELECT block_no, block_desc, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                                    "hro_desc, NULL, hro_cd, NULL, NULL, interconn_fg FROM tblockno "
+    ctx.selectResult(QStringLiteral("SELECT block_no, block_desc, NULL, NULL, NULL, NULL, construction_cd, "
+                                    "local_risk_cd, NULL, NULL, hro_desc, NULL, hro_cd, mas_pct, pml_pct, interconn_fg "
+                                    "FROM tblockno "
                                     "WHERE ref_group_cd = ? AND block_no = ?"),
                      {ctx.trimmed(3), block});
 }
@@ -159,6 +162,288 @@ void chinaFurtherDetails(ProcContext& ctx) {
                          QStringLiteral(" a WHERE a.wip_no = ? AND a.wip_iter_no IN (?, ?) AND a.loc_no = ? "
                                         "AND a.section_cd = ? ORDER BY a.list_nm, a.seq_no"),
                      wipKey(ctx, 5, 6) << ctx.integer(7).value_or(0) << ctx.integer(8).value_or(0));
+}
+
+}  // namespace
+
+// The Thai property details of a section: its record on the section's property row, the location's
+// occupancies and the sub-SICs of its SIC, and the enquiry code lists.
+namespace {
+
+constexpr qint32 kThaiNeedWip = 20726;
+constexpr qint32 kThaiPercentRefused = 20723;
+constexpr qint32 kThaiHroRefused = 20724;
+constexpr qint32 kThaiOccupancyNeeded = 20725;
+
+// Columns 1 to 20 of the Thai record; 10 (the worldwide occupancy) is kept nowhere.
+const QString kThaiColumns = QStringLiteral(
+    "p.loc_desc, p.key_loc_fg, p.qual_grade_cd, p.local_risk_cd, p.interconn_fg, p.no_of_stories, p.local_occ_cd, "
+    "p.hazard_grade_cd, p.prop_sic_cd, NULL, p.icc_cd, p.sic_cd, p.hro_cd, p.hro_rate, p.pml_pct, p.mas_pct, "
+    "p.last_survey_dt, p.replacement_cost_fg, p.sic_cd, p.mti_fg");
+// A row the worksheet wrote alone has no property details: no record. A saved one has both codes.
+const QString kThaiGiven = QStringLiteral(" AND (p.local_occ_cd IS NOT NULL OR p.prop_sic_cd IS NOT NULL)");
+
+// (WIP, iteration, location, section number, risk number, list language) -> the Thai record.
+void thaiProperty(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT ") + kThaiColumns +
+                         QStringLiteral(" FROM tpprptyw p WHERE p.wip_no = ? AND p.wip_iter_no IN (?, ?) "
+                                        "AND p.loc_no = ? AND p.sect_no = ? AND p.risk_no = ? AND p.cov_no = 0") +
+                         kThaiGiven,
+                     wipKey(ctx, 0, 1) << ctx.integer(2).value_or(0) << ctx.integer(3).value_or(0)
+                                       << ctx.integer(4).value_or(0));
+}
+
+// (office, policy, certificate, renewal, endorsement, location, section number, risk number, list
+// language) -> the issued Thai record, as of that endorsement.
+void thaiPropertyIssued(ProcContext& ctx) {
+    const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
+    ctx.selectResult(QStringLiteral("SELECT ") + kThaiColumns +
+                         QStringLiteral(" FROM tpprpty p WHERE p.policy_iss_off_cd = ? AND p.policy_no = ? "
+                                        "AND p.certificate_no = ? AND p.renewal_cert_no = ? AND p.loc_no = ? "
+                                        "AND p.sect_no = ? AND p.risk_no = ? AND p.cov_no = 0") +
+                         kThaiGiven +
+                         QStringLiteral(" AND p.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tpprpty e "
+                                        "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? AND e.certificate_no = ? "
+                                        "AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)"),
+                     policy +
+                         QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0),
+                                      ctx.integer(7).value_or(0)} +
+                         policy + QVariantList{ctx.integer(4).value_or(0)});
+}
+
+// (office, policy, certificate, renewal, endorsement, location, section number, reference group,
+// kind) -> code, description: the issued policy's code lists are the office's own.
+void thaiCodeList(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT prop_cd, prop_desc FROM tpropcode WHERE ref_group_cd = ? "
+                                    "AND prop_kind = ? ORDER BY prop_cd"),
+                     {ctx.trimmed(7), ctx.trimmed(8).toUpper()});
+}
+
+// (WIP, iteration, location) -> SIC, code, description, industry class, SIC of the occupancies the
+// location's SIC has (every occupancy when it has none).
+void locationOccupancies(ProcContext& ctx) {
+    ctx.selectResult(
+        QStringLiteral("SELECT TRIM(l.industry_cd), o.prop_cd, o.prop_desc, o.industry_class_cd, o.sic_cd "
+                       "FROM tlocatew l JOIN tpolicyw w ON w.wip_no = l.wip_no AND w.wip_iteration_no = l.wip_iter_no "
+                       "JOIN tpropcode o ON o.ref_group_cd = w.ref_group_cd AND o.prop_kind = 'L' "
+                       "WHERE l.wip_no = ? AND l.wip_iter_no IN (?, ?) AND l.loc_no = ? AND l.loc_sub_no = 1 "
+                       "AND (COALESCE(TRIM(l.industry_cd), '') = '' OR o.sic_cd IS NULL "
+                       "OR o.sic_cd = TRIM(l.industry_cd)) ORDER BY o.prop_cd"),
+        wipKey(ctx, 0, 1) << ctx.integer(2).value_or(0));
+}
+
+// (the SIC's first two characters and "XX") -> description, code of the SICs that begin so.
+void subSics(ProcContext& ctx) {
+    const QString prefix = ctx.trimmed(0).left(2).toUpper();
+    ctx.selectResult(QStringLiteral("SELECT MIN(sic_desc), sic_cd FROM tsiccode WHERE SUBSTR(sic_cd, 1, 2) = ? "
+                                    "GROUP BY sic_cd ORDER BY sic_cd"),
+                     {prefix});
+}
+
+// The 29 values of the Thai write: the policy key at 1 to 7, section and risk numbers at 8 and 9,
+// location at 10, reference group at 11, section code at 12, user, source system and transaction at
+// 13 to 15, then the record (16 to 29). The section's row is updated, or inserted when the worksheet
+// has not written it yet. What the screen refuses is refused here too.
+void saveThaiProperty(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kThaiNeedWip, QStringLiteral("The property details need the WIP and its iteration.")))
+        return;
+    const Currency hundred = Currency::fromWhole(100), one = Currency::fromWhole(1);
+    const Currency hroRate = ctx.amount(18).value_or(Currency());
+    const Currency pml = ctx.amount(19).value_or(Currency()), mas = ctx.amount(20).value_or(Currency());
+    for (Currency percent : {pml, mas}) {
+        if (!percent.isZero() && (percent < one || percent > hundred)) {
+            refuseCall(ctx, kThaiPercentRefused, QStringLiteral("The MAS and PML percentages are from 1 to 100."));
+            return;
+        }
+    }
+    const QString hroCode = ctx.trimmed(17), localOcc = ctx.trimmed(23), sicDetail = ctx.trimmed(24);
+    if (hroCode.isEmpty() != hroRate.isZero()) {
+        refuseCall(ctx, kThaiHroRefused, QStringLiteral("The HRO code and the HRO rate are given together."));
+        return;
+    }
+    if (localOcc.isEmpty() || sicDetail.isEmpty()) {
+        refuseCall(ctx, kThaiOccupancyNeeded, QStringLiteral("The local occupancy and the SIC detail are needed."));
+        return;
+    }
+    const auto flag = [&](int i) {
+        return ctx.trimmed(i).toUpper() == u"Y" ? QStringLiteral("Y") : QStringLiteral("N");
+    };
+    const QString survey = ctx.date(26);
+    const QVariantList values{ctx.trimmed(15),     flag(16),
+                              hroCode,             engine::boundAmount(hroRate),
+                              engine::boundAmount(pml), engine::boundAmount(mas),
+                              flag(21),            ctx.trimmed(22),
+                              localOcc,            sicDetail,
+                              ctx.integer(25).value_or(0), survey.isEmpty() ? QVariant() : QVariant(survey),
+                              flag(27),            flag(28),
+                              ctx.trimmed(12),     ctx.trimmed(13),
+                              ctx.trimmed(14),     ctx.integer(9).value_or(0),
+                              ctx.trimmed(10)};
+    const QString columns = QStringLiteral(
+        "local_risk_cd, interconn_fg, hro_cd, hro_rate, pml_pct, mas_pct, key_loc_fg, qual_grade_cd, local_occ_cd, "
+        "prop_sic_cd, no_of_stories, last_survey_dt, replacement_cost_fg, mti_fg, userid_cd, src_sys_id, app_mode, "
+        "loc_no, ref_group_cd");
+    const QVariantList key = wipKey(ctx, 0, 1) << ctx.integer(7).value_or(0) << ctx.integer(8).value_or(0);
+    QString sets = columns;
+    sets.replace(QStringLiteral(","), QStringLiteral(" = ?,"));
+    const qint64 updated = ctx.store().exec(
+        QStringLiteral("UPDATE tpprptyw SET %1 = ? WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND sect_no = ? "
+                       "AND risk_no = ? AND cov_no = 0")
+            .arg(sets),
+        values + key);
+    if (updated > 0) return;
+    const QVariantList added = values + QVariantList{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(3),
+                                           ctx.integer(4).value_or(0), ctx.trimmed(5), ctx.integer(6).value_or(0),
+                                           ctx.integer(7).value_or(0), ctx.integer(8).value_or(0),
+                                           ctx.integer(11).value_or(0)};
+    QStringList marks;
+    for (qsizetype n = 0; n < added.size(); ++n) marks << QStringLiteral("?");
+    ctx.store().exec(QStringLiteral("INSERT INTO tpprptyw (%1, wip_no, wip_iter_no, policy_iss_off_cd, policy_no, "
+                                    "certificate_no, renewal_cert_no, endorsement_no, sect_no, risk_no, sect_cd, "
+                                    "cov_no) VALUES (%2, 0)")
+                         .arg(columns, marks.join(QStringLiteral(", "))),
+                     added);
+}
+
+void registerThaiPropertyProcedures(engine::Catalogue& catalogue) {
+    const engine::Param language{"@language_id", Arg::Integer, 1};
+    const engine::Param location{"@location_no", Arg::Integer}, sectNo{"@sect_no", Arg::Integer},
+        riskNo{"@risk_no", Arg::Integer, 0};
+    const engine::Param cert{"@certificate_no", Arg::Integer}, endorse{"@endorsement_no", Arg::Integer};
+    catalogue.add("cl_cr_property_prs", thaiProperty, {"@wip_no", "@wip_iter_no", location, sectNo, riskNo, language},
+                  engine::Access::ReadsOnly);
+    catalogue.add(
+        "cl_cr_enq_property_prs", thaiPropertyIssued,
+        {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location, sectNo, riskNo, language},
+        engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_thprop_select_prs", thaiCodeList,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location, sectNo,
+                   "@ref_group_cd", "@prop_kind"},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_select_tsiclocc", locationOccupancies, {"@wip_no", "@wip_iter_no", location},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_select_subsic_cd", subSics, {"@sic_pattern"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_thproperty_pri", saveThaiProperty,
+                  {"@wip_no", "@wip_iter_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse,
+                   {"@sect_no", Arg::Integer}, {"@risk_no", Arg::Integer}, location, "@ref_group_cd",
+                   {"@sect_cd", Arg::Integer}, "@userid_cd", "@src_sys_id", "@app_mode", "@local_risk_cd",
+                   "@interconn_fg", "@hro_cd", {"@hro_rate", Arg::Number}, {"@pml_pct", Arg::Number},
+                   {"@mas_pct", Arg::Number}, "@key_loc_fg", "@qual_grade_cd", "@local_occ_cd", "@sic_dtl_cd",
+                   {"@no_of_stories", Arg::Integer}, {"@last_survey_dt", Arg::Date}, "@replacement_cost_fg",
+                   "@mti_fg"});
+}
+
+}  // namespace
+
+// The PD/BI single-block figures of a section: one record of kind 'P' on the section's row of the
+// property or the boiler table.
+namespace {
+
+constexpr qint32 kPdBiNeedWip = 20720;
+constexpr qint32 kPdBiPercentRefused = 20721;
+constexpr qint32 kPdBiAmountRefused = 20722;
+
+const QString kPdBiColumns = QStringLiteral("t.pdbi_mas_pct, t.pdbi_pml_pct, t.pdbi_tsi_amt, t.pdbi_stop_loss_amt");
+const Currency kPdBiMaxAmount = Currency::fromWhole(1000000000);
+
+// (WIP, iteration, section number, risk number, kind) -> MAS %, PML %, TSI, stop loss.
+void pdBiFigures(ProcContext& ctx, const QString& table) {
+    ctx.selectResult(QStringLiteral("SELECT %1 FROM %2 t WHERE t.wip_no = ? AND t.wip_iter_no IN (?, ?) "
+                                    "AND t.sect_no = ? AND t.risk_no = ? AND t.cov_no = 0 AND t.pdbi_kind_cd = ?")
+                         .arg(kPdBiColumns, table),
+                     wipKey(ctx, 0, 1) << ctx.integer(2).value_or(0) << ctx.integer(3).value_or(0)
+                                       << ctx.trimmed(4).toUpper());
+}
+
+// (office, policy, certificate, renewal, endorsement, section number, risk number, kind) -> the
+// issued figures as of that endorsement.
+void pdBiFiguresIssued(ProcContext& ctx, const QString& table) {
+    const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
+    ctx.selectResult(QStringLiteral("SELECT %1 FROM %2 t WHERE t.policy_iss_off_cd = ? AND t.policy_no = ? "
+                                    "AND t.certificate_no = ? AND t.renewal_cert_no = ? AND t.sect_no = ? "
+                                    "AND t.risk_no = ? AND t.cov_no = 0 AND t.pdbi_kind_cd = ? "
+                                    "AND t.endorsement_no = (SELECT MAX(e.endorsement_no) FROM %2 e "
+                                    "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? AND e.certificate_no = ? "
+                                    "AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)")
+                         .arg(kPdBiColumns, table),
+                     policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0),
+                                           ctx.trimmed(7).toUpper()} +
+                         policy + QVariantList{ctx.integer(4).value_or(0)});
+}
+
+// (WIP, iteration, section number, risk number, PML %, MAS %, TSI, stop loss, source system, user,
+// kind, transaction, office) -> nothing; the section's row is updated, or inserted when the
+// worksheet has not written it yet. What the screen refuses is refused here too: percentages above
+// 100, amounts below 0 or above 1,000,000,000.
+void savePdBiFigures(ProcContext& ctx, const QString& table) {
+    if (!requireWipKey(ctx, 0, kPdBiNeedWip, QStringLiteral("The PD/BI figures need the WIP and its iteration.")))
+        return;
+    const Currency hundred = Currency::fromWhole(100);
+    const std::optional<Currency> pml = ctx.amount(4), mas = ctx.amount(5), tsi = ctx.amount(6),
+                                  stopLoss = ctx.amount(7);
+    if (!pml || !mas || *pml > hundred || *mas > hundred) {
+        refuseCall(ctx, kPdBiPercentRefused, QStringLiteral("The MAS and PML percentages cannot be more than 100."));
+        return;
+    }
+    for (const std::optional<Currency>& amount : {tsi, stopLoss}) {
+        if (!amount || amount->units() < 0 || *amount > kPdBiMaxAmount) {
+            refuseCall(ctx, kPdBiAmountRefused,
+                       QStringLiteral("The TSI and the stop loss are amounts from 0 to 1,000,000,000."));
+            return;
+        }
+    }
+    const QVariantList values{engine::boundAmount(*mas),    engine::boundAmount(*pml), engine::boundAmount(*tsi),
+                              engine::boundAmount(*stopLoss), ctx.trimmed(10).toUpper(), ctx.trimmed(8),
+                              ctx.trimmed(9),                 ctx.trimmed(11)};
+    const QVariantList key = wipKey(ctx, 0, 1) << ctx.integer(2).value_or(0) << ctx.integer(3).value_or(0);
+    const qint64 updated = ctx.store().exec(
+        QStringLiteral("UPDATE %1 SET pdbi_mas_pct = ?, pdbi_pml_pct = ?, pdbi_tsi_amt = ?, pdbi_stop_loss_amt = ?, "
+                       "pdbi_kind_cd = ?, src_sys_id = ?, userid_cd = ?, app_mode = ? WHERE wip_no = ? "
+                       "AND wip_iter_no IN (?, ?) AND sect_no = ? AND risk_no = ? AND cov_no = 0")
+            .arg(table),
+        values + key);
+    if (updated > 0) return;
+    ctx.store().exec(QStringLiteral("INSERT INTO %1 (pdbi_mas_pct, pdbi_pml_pct, pdbi_tsi_amt, pdbi_stop_loss_amt, "
+                                    "pdbi_kind_cd, src_sys_id, userid_cd, app_mode, wip_no, wip_iter_no, sect_no, "
+                                    "risk_no, cov_no, policy_iss_off_cd) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)")
+                         .arg(table),
+                     values + QVariantList{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0),
+                                           ctx.integer(3).value_or(0), ctx.trimmed(12)});
+}
+
+void registerPdBiProcedures(engine::Catalogue& catalogue) {
+    const engine::Param sectNo{"@sect_no", Arg::Integer}, riskNo{"@risk_no", Arg::Integer},
+        kind{"@kind_cd", Arg::Text, "P"};
+    const engine::Param cert{"@certificate_no", Arg::Integer}, endorse{"@endorsement_no", Arg::Integer};
+    const engine::Signature work{"@wip_no", "@wip_iter_no", sectNo, riskNo, kind};
+    const engine::Signature issued{"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse,
+                                   sectNo,              riskNo,       kind};
+    const engine::Signature save{"@wip_no",
+                                 "@wip_iter_no",
+                                 sectNo,
+                                 riskNo,
+                                 {"@pml_pct", Arg::Number},
+                                 {"@mas_pct", Arg::Number},
+                                 {"@tsi_amt", Arg::Number},
+                                 {"@stop_loss_amt", Arg::Number},
+                                 "@src_sys_id",
+                                 "@userid_cd",
+                                 "@kind_cd",
+                                 "@app_mode",
+                                 "@policy_iss_off_cd"};
+    const QString property = QStringLiteral("tpprptyw"), boiler = QStringLiteral("tpboilmcw");
+    catalogue.add("cl_cr_tpprptyw_prop_prs", [=](ProcContext& ctx) { pdBiFigures(ctx, property); }, work,
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tpboilmcw_prs", [=](ProcContext& ctx) { pdBiFigures(ctx, boiler); }, work,
+                  engine::Access::ReadsOnly);
+    const QString propertyIssued = QStringLiteral("tpprpty"), boilerIssued = QStringLiteral("tpboilmc");
+    catalogue.add("cl_cr_enq_tpprpty_prop_prs", [=](ProcContext& ctx) { pdBiFiguresIssued(ctx, propertyIssued); },
+                  issued, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_enq_tpboilmc_prs", [=](ProcContext& ctx) { pdBiFiguresIssued(ctx, boilerIssued); }, issued,
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tpprptyw_prop_pri", [=](ProcContext& ctx) { savePdBiFigures(ctx, property); }, save);
+    catalogue.add("cl_cr_tpboilmcw_pdbi_pri", [=](ProcContext& ctx) { savePdBiFigures(ctx, boiler); }, save);
 }
 
 }  // namespace
@@ -812,6 +1097,8 @@ void writePdBiSplit(ProcContext& ctx) {
 
 
 void registerPropertyProcedures(engine::Catalogue& catalogue) {
+    registerThaiPropertyProcedures(catalogue);
+    registerPdBiProcedures(catalogue);
     registerRiskValueProcedures(catalogue);
     const engine::Param language{"@language_id", Arg::Integer, 1};
     const engine::Param location{"@location_no", Arg::Integer}, sectNo{"@sect_no", Arg::Integer},

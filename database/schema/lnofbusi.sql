@@ -77,6 +77,17 @@ CREATE TABLE IF NOT EXISTS tpprptyw (
     bi_mfl_pct         numeric(12,6),
     -- the band of the combined PD and BI PML amount ("01" to "09")
     key_loss_est_cd    varchar(2),
+    -- the PD/BI single-block figures of a section (record kind 'P'): MAS and PML percentages,
+    -- total sum insured and stop loss, the company's share
+    pdbi_kind_cd       char(1),
+    pdbi_mas_pct       numeric(12,6),
+    pdbi_pml_pct       numeric(12,6),
+    pdbi_tsi_amt       money,
+    pdbi_stop_loss_amt money,
+    -- the Thai property details of a section (with the HRO code, PML and MAS percentages and
+    -- local occupancy above): SIC detail (a code of the property code lists), last survey
+    prop_sic_cd        varchar(10),
+    last_survey_dt     datetime,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -153,6 +164,17 @@ CREATE TABLE IF NOT EXISTS tpprpty (
     bi_mfl_pct         numeric(12,6),
     -- the band of the combined PD and BI PML amount ("01" to "09")
     key_loss_est_cd    varchar(2),
+    -- the PD/BI single-block figures of a section (record kind 'P'): MAS and PML percentages,
+    -- total sum insured and stop loss, the company's share
+    pdbi_kind_cd       char(1),
+    pdbi_mas_pct       numeric(12,6),
+    pdbi_pml_pct       numeric(12,6),
+    pdbi_tsi_amt       money,
+    pdbi_stop_loss_amt money,
+    -- the Thai property details of a section (with the HRO code, PML and MAS percentages and
+    -- local occupancy above): SIC detail (a code of the property code lists), last survey
+    prop_sic_cd        varchar(10),
+    last_survey_dt     datetime,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -629,6 +651,13 @@ CREATE TABLE IF NOT EXISTS tpboilmcw (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the PD/BI single-block figures of a section (record kind 'P'): MAS and PML percentages,
+    -- total sum insured and stop loss, the company's share
+    pdbi_kind_cd       char(1),
+    pdbi_mas_pct       numeric(12,6),
+    pdbi_pml_pct       numeric(12,6),
+    pdbi_tsi_amt       money,
+    pdbi_stop_loss_amt money,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -657,6 +686,13 @@ CREATE TABLE IF NOT EXISTS tpboilmc (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the PD/BI single-block figures of a section (record kind 'P'): MAS and PML percentages,
+    -- total sum insured and stop loss, the company's share
+    pdbi_kind_cd       char(1),
+    pdbi_mas_pct       numeric(12,6),
+    pdbi_pml_pct       numeric(12,6),
+    pdbi_tsi_amt       money,
+    pdbi_stop_loss_amt money,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

@@ -122,6 +122,11 @@ CREATE TABLE IF NOT EXISTS tblockno (
     hro_cd         varchar(10),
     -- 'Y': the buildings of the block are interconnected
     interconn_fg   char(1),
+    -- what a new section of a location in the block starts from
+    construction_cd varchar(10),
+    local_risk_cd  varchar(10),
+    mas_pct        numeric(12,6),
+    pml_pct        numeric(12,6),
     PRIMARY KEY (ref_group_cd, block_no)
 );
 

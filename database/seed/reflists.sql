@@ -197,3 +197,9 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-STAT-ACCOUNT-NUMBER', '1102', 1, 'Fire - commercial');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-STAT-ACCOUNT-NUMBER', '1103', 1, 'Fire - residential');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'LOCAL-STAT-ACCOUNT-NUMBER', '1104', 1, 'Fire - warehouses');
+
+-- The HRO codes of the Thai property details screen.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'OCCUPANCY', 'H101', 1, 'Dwellings and offices');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'OCCUPANCY', 'H201', 1, 'Shops and warehouses');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'OCCUPANCY', 'H301', 1, 'Light industry');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'OCCUPANCY', 'H401', 1, 'Heavy industry');

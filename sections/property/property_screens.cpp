@@ -6,7 +6,9 @@
 #include "sections/property/frmCatastropheDetail.h"
 #include "sections/property/frmExtCvrg.h"
 #include "sections/property/frmPropBusiDetail.h"
+#include "sections/property/frmPropDamageBusiInterDetail.h"
 #include "sections/property/frmPropertyDetailPVN.h"
+#include "sections/property/frmPropertyDetailTH.h"
 #include "worksheet/griddispatch.h"
 
 namespace koru {
@@ -17,6 +19,9 @@ void registerPropertyScreens() {
     forms::registerScreen(QStringLiteral("frmBI"), [] { return new frmBI; });
     forms::registerScreen(QStringLiteral("frmExtCvrg"), [] { return new frmExtCvrg; });
     forms::registerScreen(QStringLiteral("frmPropBusiDetail"), [] { return new frmPropBusiDetail; });
+    forms::registerScreen(QStringLiteral("frmPropDamageBusiInterDetail"),
+                          [] { return new frmPropDamageBusiInterDetail; });
+    forms::registerScreen(QStringLiteral("frmPropertyDetailTH"), [] { return new frmPropertyDetailTH; });
     GridDispatchNeighbours().checkEnergySectionTSI = CheckEnergySectionTSI;
 }
 

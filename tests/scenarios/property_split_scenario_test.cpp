@@ -81,7 +81,7 @@ TEST_F(PropertySplitScenario, TheSplitGivesTheSectionItsCombinedFiguresAndTheSav
         << shown("frmPropBusiDetail", "txtBusInterruptPML").toStdString();
     EXPECT_EQ(shown("frmPropBusiDetail", "txtBusInterruptPmlAmt"), "500,000.00");
     typeInto("txtPropDamageMAS", "250");
-    EXPECT_EQ(answerBox("Return"), "MAS % cannot be more than 200.");
+    EXPECT_EQ(answerBox("Return"), "The MAS % is above the highest allowed.");
     EXPECT_TRUE(waitUntil([] { return shown("frmPropBusiDetail", "txtPropDamageMAS").isEmpty(); }, 5000));
     x.type("40");
     clickOn("frmPropBusiDetail", "txtBusInterruptMFL");

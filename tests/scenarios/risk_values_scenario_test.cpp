@@ -2,53 +2,15 @@
 // worksheet row the way its double-click does (the screen does not pass its double-clicks on yet):
 // the Gross Profit risk's business interruption values, typed and saved, and the Fire and Lightning
 // coverage's fire premium, once the product names the fire rate screen for that coverage.
-#include "common/globals.h"
-#include "common/ui/open_screen.h"
-#include "platform/forms/grid.h"
-#include "tests/scenarios/scenario_fixture.h"
-#include "worksheet/griddrill.h"
-#include "worksheet/gridstore.h"
-#include "worksheet/ratingstate.h"
-
-#include <QApplication>
+#include "tests/scenarios/rating_rows_fixture.h"
 
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class RiskValuesScenario : public ScenarioTest {
+class RiskValuesScenario : public RatingRowsScenario {
 protected:
     void openRatingScreen() {
-        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(QStringLiteral("W900000033"), [] {
-            gbWorksheetSaved = false;
-            gstrProductCd = QStringLiteral("PRP01");
-            gvProdEffDt = QStringLiteral("01/01/2026");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
-        ASSERT_TRUE(waitUntil([] { return rowNamed("Gross Profit") >= 0; }, 5000));
-    }
-    // The store's row of that name, or -1.
-    static qint16 rowNamed(const QString& name) {
-        for (qint16 i = 0; i < giGridRowsInUse; ++i)
-            if (gaGridRows[size_t(i)].Name == name) return i;
-        return -1;
-    }
-    static GridRow row(const QString& name) {
-        return Look<GridRow>([name] { return gaGridRows[size_t(rowNamed(name))]; });
-    }
-    // A click on the row's name cell (column 4 risks, 5 coverages), then that cell's double-click.
-    void drillInto(const QString& name, int col) {
-        const int spreadRow = Look<int>([name] { return gaGridRows[size_t(rowNamed(name))].Phys + 1; });
-        const QPoint at = Look<QPoint>([=] {
-            auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
-            return spread->mapToGlobal(spread->CellRect(spreadRow, col).center());
-        });
-        x.click(at);
-        x.settle();
-        OnScreen([=] {
-            QMetaObject::invokeMethod(qApp, [=] { GridDblClickHandler(spreadRow, col); }, Qt::QueuedConnection);
-        });
+        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000033", "PRP01", "Gross Profit"));
     }
     static QString text(const char* screenName, const char* name) {
         return Look<QString>([=] { return control(screenName, name)->property("text").toString(); });

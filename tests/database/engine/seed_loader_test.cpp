@@ -161,6 +161,10 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {35, "tcovextnw", "fire_rate"},     {35, "tcovextn", "fire_prem_amt"},
         {37, "tpprptyw", "pd_tsi_amt"},     {37, "tpprpty", "key_loss_est_cd"},
         {37, "tpprptyw", "bi_mfl_pct"},
+        {38, "tpprptyw", "pdbi_tsi_amt"},   {38, "tpprpty", "pdbi_kind_cd"},
+        {38, "tpboilmcw", "pdbi_mas_pct"},  {38, "tpboilmc", "pdbi_stop_loss_amt"},
+        {38, "tpprptyw", "last_survey_dt"}, {38, "tpprpty", "hro_cd"},
+        {38, "tblockno", "construction_cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
