@@ -563,6 +563,9 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  {"bi_pml_pct", "numeric(12,6)"}, {"bi_mfl_pct", "numeric(12,6)"},
                  {"key_loss_est_cd", "varchar(2)"}};
              for (const char* table : {"tpprptyw", "tpprpty"})
+                 for (const auto& [column, type] : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
          }},
         // The PD/BI single-block figures of a property or boiler section; the Thai property details
         // of a section and what a block gives a new one.

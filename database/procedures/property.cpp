@@ -963,14 +963,14 @@ void registerPropertySave(engine::Catalogue& catalogue) {
 
 // --- The PD/BI split of a section: property damage and business interruption ---
 
-constexpr qint32 kPdBiKeyRefused = 20740;
-constexpr qint32 kPdBiNumberRefused = 20741;
-constexpr qint32 kPdBiPercentRefused = 20742;
-constexpr qint32 kPdBiAmountRefused = 20743;
-constexpr qint32 kPdBiCodeRefused = 20744;
+constexpr qint32 kSplitKeyRefused = 20740;
+constexpr qint32 kSplitNumberRefused = 20741;
+constexpr qint32 kSplitPercentRefused = 20742;
+constexpr qint32 kSplitAmountRefused = 20743;
+constexpr qint32 kSplitCodeRefused = 20744;
 
 // The split's columns in the order the screen counts them (1 to 10), BI first; 0 where none is kept.
-const QString kPdBiColumns = QStringLiteral(
+const QString kSplitColumns = QStringLiteral(
     "COALESCE(p.bi_mas_pct, 0), COALESCE(p.bi_pml_pct, 0), COALESCE(p.bi_tsi_amt, 0), "
     "COALESCE(p.bi_stop_loss_amt, 0), COALESCE(p.pd_mas_pct, 0), COALESCE(p.pd_pml_pct, 0), "
     "COALESCE(p.pd_tsi_amt, 0), COALESCE(p.pd_stop_loss_amt, 0), COALESCE(p.pd_mfl_pct, 0), "
@@ -978,7 +978,7 @@ const QString kPdBiColumns = QStringLiteral(
 
 // (WIP, iteration, section number, risk number) -> the section's PD/BI split; no row without one.
 void pdBiSplit(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT ") + kPdBiColumns +
+    ctx.selectResult(QStringLiteral("SELECT ") + kSplitColumns +
                          QStringLiteral(" FROM tpprptyw p WHERE p.wip_no = ? AND p.wip_iter_no IN (?, ?) "
                                         "AND p.sect_no = ? AND p.risk_no = ? AND p.cov_no = 0"),
                      wipKey(ctx, 0, 1) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)});
@@ -988,7 +988,7 @@ void pdBiSplit(ProcContext& ctx) {
 // section's PD/BI split, as of that endorsement.
 void pdBiSplitIssued(ProcContext& ctx) {
     const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
-    ctx.selectResult(QStringLiteral("SELECT ") + kPdBiColumns + kIssuedSection +
+    ctx.selectResult(QStringLiteral("SELECT ") + kSplitColumns + kIssuedSection +
                          QStringLiteral("AND p.sect_no = ? AND p.risk_no = ? AND p.cov_no = 0 ") + kAsOfEndorsement,
                      policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)} + policy +
                          QVariantList{ctx.integer(4).value_or(0)});
@@ -1022,12 +1022,12 @@ Currency combinedPercent(Currency pdPct, Currency pdTsi, Currency biPct, Currenc
 // gets it here. What the screen refuses is refused: a percentage outside 0 to 200, a TSI not
 // above 0 or above 1,000,000,000, a stop loss outside 0 to 1,000,000,000.
 void writePdBiSplit(ProcContext& ctx) {
-    if (!requireWipKey(ctx, 0, kPdBiKeyRefused, QStringLiteral("The PD/BI split of a section needs the WIP and its iteration.")))
+    if (!requireWipKey(ctx, 0, kSplitKeyRefused, QStringLiteral("The PD/BI split of a section needs the WIP and its iteration.")))
         return;
     const qint64 sectNo = ctx.integer(2).value_or(0), riskNo = ctx.integer(3).value_or(0),
                  locNo = ctx.integer(18).value_or(0);
     if (sectNo < 1 || riskNo < 0 || locNo < 0) {
-        refuseCall(ctx, kPdBiNumberRefused,
+        refuseCall(ctx, kSplitNumberRefused,
                    QStringLiteral("Section %1, risk %2 of location %3 is no section the PD/BI split can be kept for.")
                        .arg(sectNo)
                        .arg(riskNo)
@@ -1051,7 +1051,7 @@ void writePdBiSplit(ProcContext& ctx) {
         const bool bad = percent ? (x < Currency() || x > limitPct)
                                  : (x > limitAmount || (a.kind == PdBiArg::Sum ? x <= Currency() : x < Currency()));
         if (bad) {
-            refuseCall(ctx, percent ? kPdBiPercentRefused : kPdBiAmountRefused,
+            refuseCall(ctx, percent ? kSplitPercentRefused : kSplitAmountRefused,
                        percent ? QStringLiteral("The %1 must be from 0 to 200.").arg(QLatin1String(a.what))
                        : a.kind == PdBiArg::Sum
                            ? QStringLiteral("The %1 must be above 0 and not above 1,000,000,000.").arg(QLatin1String(a.what))
@@ -1065,7 +1065,7 @@ void writePdBiSplit(ProcContext& ctx) {
     const QString code = ctx.trimmed(19);
     static const QRegularExpression band(QStringLiteral("^(0[1-9])?$"));
     if (!band.match(code).hasMatch()) {
-        refuseCall(ctx, kPdBiCodeRefused,
+        refuseCall(ctx, kSplitCodeRefused,
                    QStringLiteral("The key loss estimate code '%1' is none of the bands 01 to 09.").arg(code));
         return;
     }
