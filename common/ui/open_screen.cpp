@@ -76,7 +76,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmSubmission", "Orvane Submission Select", true},
     {"frmPropBusiDetail", "KORU - Property Damage/Business Interruption Details", true},
     {"frmPremiumSummary", "Premium Summary", true},
-    {"frmGetPolNo", "Policy Number", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"ShowPrintDocSelect", "Policy document printing", false},
     {"IssueDurlRequest", "The DURL request", false},

@@ -50,6 +50,8 @@ void registerQuoteProcedures(koru::engine::Catalogue& catalogue);
 // The Save/Quote/Bind screen's reads, the checks before an issue, the record type, the new
 // business's policy number and the master loop of the worksheet's Next.
 void registerSaveQuoteBindProcedures(koru::engine::Catalogue& catalogue);
+// The policy number screen's prefixes, range numbers, checks and the number recorded on the WIP.
+void registerPolicyNumberProcedures(koru::engine::Catalogue& catalogue);
 // The worksheet read back for the rating screen, its total sum insured, and the commission,
 // minimum-premium and base-rate checks after rating.
 void registerWorksheetResumeProcedures(koru::engine::Catalogue& catalogue);
