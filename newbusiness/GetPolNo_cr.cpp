@@ -299,7 +299,9 @@ bool frmGetPolNo_UpdatePolNo_Core(frmGetPolNo& s, QString& number, bool& result)
     default:
         return true;
     }
-    gstrPolicyNo = policy.left(10).leftJustified(10, u' ');
+    // As the server keeps it, for the caller too.
+    number = policy.left(10).toUpper();
+    gstrPolicyNo = number.leftJustified(10, u' ');
     glCertNo = certificate;
     MLSaveQuoteBind_cr::ReadNextEndorsementNo();
     result = true;

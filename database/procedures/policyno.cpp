@@ -61,14 +61,14 @@ void policyPrefixes(ProcContext& ctx) {
 }
 
 // (group, producer, product, policy, company) -> one row: the range's next number, not taken
-// ("0" when the product has no range or it is used up), and the range's end.
+// ("0" when the product has no range), and the range's end; a used-up range's next number lies
+// past its end, which the screen tells the user.
 void validatePolicyNo(ProcContext& ctx) {
     const auto r = productRange(ctx, ctx.trimmed(0), ctx.trimmed(2));
     QString next = QStringLiteral("0"), end = QStringLiteral("0");
     if (!r.rows.isEmpty()) {
         end = QString::number(r.rows[0].value(2).toLongLong());
-        const qint64 n = r.rows[0].value(3).toLongLong();
-        if (n <= r.rows[0].value(2).toLongLong()) next = QString::number(n);
+        next = QString::number(r.rows[0].value(3).toLongLong());
     }
     oneRow(ctx, {{"next_no", ColumnType::Char}, {"upper_limit", ColumnType::Char}}, {next, end});
 }

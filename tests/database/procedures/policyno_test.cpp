@@ -32,13 +32,14 @@ TEST_P(PolicyNumberProcedures, PrefixesRangeNumbersAndChecksOfATypedNumber) {
     EXPECT_EQ(column(firstResult(run("exec cl_cr_policy_prefix_prs ' ', 1, 'CHN001'")), 0), QStringList{"PA"});
     EXPECT_TRUE(firstResult(run("exec cl_cr_policy_prefix_prs ' ', 1, 'OTHER'")).rows.isEmpty());
 
-    // Next number and the range's end, not taken; none for a product without range or past the end.
+    // Next number and the range's end, not taken; none for a product without range.
     EXPECT_EQ(firstResult(run("exec cl_cr_validate_policy_no 'CHN001', '1', 'PRP01', ' ', '01'")).rows,
               (QVector<QStringList>{{"9", "10"}}));
     EXPECT_EQ(one("exec cl_cr_validate_policy_no 'CHN001', '1', 'PRP01', ' ', '01'"), "9");
     EXPECT_EQ(one("exec cl_cr_validate_policy_no 'CHN001', '1', 'LIA01', ' ', '01'"), "0");
     ASSERT_TRUE(run("update tpolrnge set next_no = 11").ok);
-    EXPECT_EQ(one("exec cl_cr_validate_policy_no 'CHN001', '1', 'PRP01', ' ', '01'"), "0");
+    EXPECT_EQ(firstResult(run("exec cl_cr_validate_policy_no 'CHN001', '1', 'PRP01', ' ', '01'")).rows,
+              (QVector<QStringList>{{"11", "10"}}));
 
     const struct {
         const char* number;
