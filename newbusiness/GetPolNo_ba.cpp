@@ -27,7 +27,15 @@ namespace {
 constexpr qint32 kMsgNoNumber = 86;
 constexpr qint32 kMsgBindNotPosted = 20670;
 
+constexpr qint32 kMsgNoCertificateLeft = 2090;
+
 bool administered() { return !TrimBlanks(gstrAdminType).isEmpty(); }
+
+// The lines whose policies are certificates under a number typed in full.
+bool isCertificateLine() {
+    return (gstrMajorlineCd == u"08" && gstrProductCd != u"082221") || gstrMajorlineCd == u"03" ||
+           gstrMajorlineCd == u"06" || gstrMajorlineCd == u"23";
+}
 
 // The WIP number the rating worksheet shows; the WIP in work when the worksheet is not loaded.
 QString worksheetWip() {
@@ -48,6 +56,7 @@ qint64 certificateValue(const QString& text) {
 bool ShowPrintDocSelect() { return gPrintDocSelectSeam ? gPrintDocSelectSeam() : true; }
 
 bool frmGetPolNo_Form_Load_Before(frmGetPolNo& s) {
+    gCertificateLimitCheck = false;
     CenterForm(&s);
     gstrReturnStatus = QStringLiteral("1");
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
@@ -158,6 +167,23 @@ bool frmGetPolNo_cmdOK_Click_Before(frmGetPolNo& s) {
         return false;
     }
     QString number = TrimBlanks(typed ? s.txtPolicyNo->text() : s.cbopolicyno->currentText());
+    if (gCertificateLimitCheck && isCertificateLine()) {
+        number = TrimBlanks(s.txtPolicyNo->text());
+        QVector<QStringList> rows;
+        ReadCommandRows("EXECUTE cl_ch_max_certno_chk '" + SQL_EscapeQuotes(gstrRefNo) + "', '" +
+                            SQL_EscapeQuotes(gstrWipIterNo) + "', '" + SQL_EscapeQuotes(number) + "'",
+                        &rows);
+        for (const QStringList& row : rows) {
+            const qint32 next = ValInt32(TrimBlanks(row.value(0)));
+            if (next == -1) {
+                forms::MsgBox(GetMessageText(kMsgNoCertificateLeft), forms::vbInformation, gstrAppTitle);
+                s.txtPolicyNo->clear();
+                s.txtPolicyNo->setFocus();
+                return false;
+            }
+            s.txtCertificateNo->setText(QString::number(next));
+        }
+    }
     if (s.UpdatePolNo(number)) {
         forms::setMousePointer(forms::vbHourglass);
         gstrPolicyNo = number;

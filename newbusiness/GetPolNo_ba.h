@@ -14,6 +14,10 @@ class frmGetPolNo;
 
 namespace GetPolNo_ba {
 
+// OK's check of the certificates left under a typed number of a certificate line. Every load
+// turns it off and this edition turns it on nowhere.
+inline bool gCertificateLimitCheck = false;
+
 bool frmGetPolNo_Form_Load_Before(frmGetPolNo& s);
 bool frmGetPolNo_Form_Load_After(frmGetPolNo& s);
 bool frmGetPolNo_cmdOK_Click_Before(frmGetPolNo& s);

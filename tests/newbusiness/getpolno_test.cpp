@@ -343,5 +343,39 @@ TEST_F(GetPolNoTest, CoreOkChecksAsksAndUpdatesTheSubmission) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM tclntsvr WHERE wip_no = 'W000000050' AND service_cd = 'B'"), "1");
 }
 
+TEST_F(GetPolNoTest, CertificateLimitAndTheCoreLeavingOfTheTypedNumber) {
+    server->sql("INSERT INTO tcertificate_chl (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no) "
+                "VALUES ('W000000040', '1', '001', 'PC1', 2147483647), ('W000000041', '1', '001', 'PC2', 4)");
+    gstrAdminType = "Y";
+    gstrMajorlineCd = "06";
+    QPointer<frmGetPolNo> s = new frmGetPolNo;
+    EXPECT_FALSE(GetPolNo_ba::gCertificateLimitCheck);
+    GetPolNo_ba::gCertificateLimitCheck = true;
+    s->txtPolicyNo->setText("PC1");
+    boxes->clear();
+    s->cmdOK->click();
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(2090)});
+    EXPECT_TRUE(s->txtPolicyNo->text().isEmpty());
+    EXPECT_EQ(value("SELECT policy_no FROM tpolkeyw WHERE wip_no = 'W000000050'"), "");
+
+    s->txtPolicyNo->setText("PC2");
+    boxes->clear();
+    s->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(s.isNull());
+    EXPECT_EQ(value("SELECT certificate_no FROM tpolkeyw WHERE wip_no = 'W000000050'"), "5");
+
+    // The core leaving of txtPolicyNo (this edition's hook skips it): the typed text and the
+    // server's answer.
+    gstrAdminType.clear();
+    gstrMajorlineCd = "01";
+    gstrPolicyNo = "PA1";
+    s = new frmGetPolNo;
+    s->txtPolicyNo->setText(" PQ ");
+    frmGetPolNo_txtPolicyNo_LostFocus_Core(*s);
+    EXPECT_EQ(s->txtPolicyNo->text(), "PQ1");  // the check's "1": free
+    delete s.data();
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
