@@ -25,7 +25,6 @@ namespace koru::GetPolNo_ba {
 namespace {
 
 constexpr qint32 kMsgNoNumber = 86;
-constexpr qint32 kMsgBindNotPosted = 20670;
 
 constexpr qint32 kMsgNoCertificateLeft = 2090;
 
@@ -184,24 +183,8 @@ bool frmGetPolNo_cmdOK_Click_Before(frmGetPolNo& s) {
             s.txtCertificateNo->setText(QString::number(next));
         }
     }
-    if (s.UpdatePolNo(number)) {
-        forms::setMousePointer(forms::vbHourglass);
-        gstrPolicyNo = number;
-        if (!FreeWip()) {
-            forms::setMousePointer(forms::vbDefault);
-            return false;
-        }
-        ShowPrintDocSelect();
-        // The WIP is numbered and released either way; a bind not posted is said, and the
-        // issue does not wait for it.
-        if (!QueueBindRequest()) {
-            forms::setMousePointer(forms::vbDefault);
-            forms::MsgBox(GetMessageText(kMsgBindNotPosted), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
-            gstrReturnStatus = QStringLiteral("0");
-        }
-        forms::setMousePointer(forms::vbDefault);
-        forms::Unload(&s);
-    }
+    if (s.UpdatePolNo(number) && !GetPolNo_cr::ReleaseAndPostBind(s, number, [] { ShowPrintDocSelect(); }))
+        return false;
     if (!TrimBlanks(gstrPrimaryExcess).isEmpty()) gstrPrimaryExcess.clear();
     return false;
 }

@@ -230,19 +230,7 @@ bool frmGetPolNo_cmdOK_Click_Core(frmGetPolNo& s) {
                              GetMessageText(kMsgIssueUnderEnd) + "\r";
     if (forms::MsgBox(question, forms::vbYesNo | forms::vbQuestion, gstrAppTitle) == forms::vbNo) return true;
     if (s.UpdatePolNo(number)) {
-        forms::setMousePointer(forms::vbHourglass);
-        gstrPolicyNo = number;
-        if (!FreeWip()) {
-            forms::setMousePointer(forms::vbDefault);
-            return true;
-        }
-        const bool posted = QueueBindRequest();
-        forms::setMousePointer(forms::vbDefault);
-        if (!posted) {
-            forms::MsgBox(GetMessageText(kMsgBindNotPosted), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
-            gstrReturnStatus = QStringLiteral("0");
-        }
-        forms::Unload(&s);
+        if (!ReleaseAndPostBind(s, number, {})) return true;
         const QString mode = gstrAppMode.left(1).toUpper();
         if ((mode == u"N" || mode == u"R") && !TrimBlanks(gstrSubmissionNo).isEmpty() &&
             !UpdateOrvane(QStringLiteral("K")))
@@ -305,6 +293,26 @@ bool frmGetPolNo_UpdatePolNo_Core(frmGetPolNo& s, QString& number, bool& result)
     glCertNo = certificate;
     MLSaveQuoteBind_cr::ReadNextEndorsementNo();
     result = true;
+    return true;
+}
+
+bool ReleaseAndPostBind(frmGetPolNo& s, const QString& number, const std::function<void()>& beforeBind) {
+    forms::setMousePointer(forms::vbHourglass);
+    gstrPolicyNo = number;
+    if (!FreeWip()) {
+        forms::setMousePointer(forms::vbDefault);
+        return false;
+    }
+    if (beforeBind) beforeBind();
+    // The WIP is numbered and released either way; a bind not posted is said, and the issue
+    // does not wait for it.
+    const bool posted = QueueBindRequest();
+    forms::setMousePointer(forms::vbDefault);
+    if (!posted) {
+        forms::MsgBox(GetMessageText(kMsgBindNotPosted), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+        gstrReturnStatus = QStringLiteral("0");
+    }
+    forms::Unload(&s);
     return true;
 }
 

@@ -34,6 +34,10 @@ bool frmGetPolNo_Form_QueryUnload_Core(frmGetPolNo& s, bool& cancel, int unloadM
 // change only once the server took the number.
 bool frmGetPolNo_UpdatePolNo_Core(frmGetPolNo& s, QString& number, bool& result);
 
+// The accepted number into gstrPolicyNo, the WIP released (false, its warning shown, when it
+// was not), beforeBind run, the bind posted and the screen unloaded.
+bool ReleaseAndPostBind(frmGetPolNo& s, const QString& number, const std::function<void()>& beforeBind);
+
 // Single-byte characters only in txtPolicyNo; digits only in the certificate box.
 void FilterPolicyNoKey(qint16& keyAscii);
 void FilterCertificateKey(qint16& keyAscii);

@@ -7,7 +7,6 @@
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
-#include <QRegularExpression>
 
 namespace koru::procedures {
 
@@ -26,25 +25,6 @@ constexpr qint32 kCertificateNegative = 10003;
 constexpr qint32 kPolicyNoRefused = 20999;
 constexpr qint32 kValidationTaken = 30000;
 constexpr qint32 kValidationOutOfRange = 40000;
-constexpr int kPolicyNoWidth = 10;
-
-void oneRow(ProcContext& ctx, const QVector<std::pair<const char*, ColumnType>>& columns, const QStringList& values) {
-    engine::ResultSet rs;
-    for (const auto& [name, type] : columns) rs.columns.append({QString::fromLatin1(name), type});
-    rs.rows.append(values);
-    ctx.emitResult(rs);
-}
-
-// Another WIP, in work or bound, holding the policy number (not the given WIP); empty when none.
-QString numberHolder(ProcContext& ctx, const QString& policy, const QString& wip) {
-    for (const char* table : {"tpolkey", "tpolkeyw"}) {
-        const auto r = ctx.store().query(
-            QStringLiteral("SELECT wip_no FROM %1 WHERE policy_no = ? AND wip_no <> ?").arg(QLatin1String(table)),
-            {policy, wip});
-        if (!r.rows.isEmpty()) return r.rows[0].value(0).toString().trimmed();
-    }
-    return {};
-}
 
 // The range of the product (the first by branch), as prefix, lower, upper and next number.
 engine::StoreResult productRange(ProcContext& ctx, const QString& group, const QString& product) {
@@ -70,7 +50,7 @@ void validatePolicyNo(ProcContext& ctx) {
         end = QString::number(r.rows[0].value(2).toLongLong());
         next = QString::number(r.rows[0].value(3).toLongLong());
     }
-    oneRow(ctx, {{"next_no", ColumnType::Char}, {"upper_limit", ColumnType::Char}}, {next, end});
+    emitOneRow(ctx, {{"next_no", ColumnType::Char}, {"upper_limit", ColumnType::Char}}, {next, end});
 }
 
 // (number, department, language, product, group) -> one row: 30000 the number is a policy's or
@@ -78,7 +58,7 @@ void validatePolicyNo(ProcContext& ctx) {
 void policyValidation(ProcContext& ctx) {
     const QString policy = ctx.trimmed(0).toUpper();
     qint32 answer = 0;
-    if (!numberHolder(ctx, policy, QString()).isEmpty()) {
+    if (!policyNoHolder(ctx, policy, QString()).isEmpty()) {
         answer = kValidationTaken;
     } else {
         answer = kValidationOutOfRange;
@@ -91,7 +71,7 @@ void policyValidation(ProcContext& ctx) {
             if (ok && n >= row.value(1).toLongLong() && n <= row.value(2).toLongLong()) answer = 0;
         }
     }
-    oneRow(ctx, {{"validation_no", ColumnType::Int}}, {QString::number(answer)});
+    emitOneRow(ctx, {{"validation_no", ColumnType::Int}}, {QString::number(answer)});
 }
 
 // (office, policy, certificate) -> one row: "Y" when the bound policy's latest transaction is a
@@ -102,7 +82,7 @@ void canRewritePolicy(ProcContext& ctx) {
                        "certificate_no = ? ORDER BY renewal_cert_no DESC, eff_dt_seq_no DESC"),
         {ctx.trimmed(0), ctx.trimmed(1).toUpper(), ctx.integer(2).value_or(0)});
     const bool cancelled = !r.rows.isEmpty() && r.rows[0].value(0).toString().trimmed().toUpper() == u"X";
-    oneRow(ctx, {{"can_rewrite_fg", ColumnType::Char}}, {cancelled ? QStringLiteral("Y") : QStringLiteral("N")});
+    emitOneRow(ctx, {{"can_rewrite_fg", ColumnType::Char}}, {cancelled ? QStringLiteral("Y") : QStringLiteral("N")});
 }
 
 // (WIP, iteration, policy, certificate, times renewed) -> one row: -1 when the number and
@@ -122,17 +102,8 @@ void updateWipPolicyNo(ProcContext& ctx) {
         return;
     }
     const QString policy = ctx.trimmed(2).toUpper();
-    static const QRegularExpression allowed(QStringLiteral("^[A-Z0-9]+$"));
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    QString refused;
-    if (policy.isEmpty()) refused = QStringLiteral("Policy number is required.");
-    else if (policy.size() > kPolicyNoWidth || !allowed.match(policy).hasMatch())
-        refused = QStringLiteral("Policy number %1 may hold only up to %2 letters and digits.")
-                      .arg(policy)
-                      .arg(kPolicyNoWidth);
-    else if (digits.match(policy).hasMatch())
-        refused = QStringLiteral("Policy number %1 has only digits, the form of a WIP number.").arg(policy);
-    else if (const QString holder = numberHolder(ctx, policy, wip); !holder.isEmpty())
+    QString refused = policyNoFault(policy);
+    if (const QString holder = refused.isEmpty() ? policyNoHolder(ctx, policy, wip) : QString(); !holder.isEmpty())
         refused = QStringLiteral("Policy number %1 is already held by WIP %2.").arg(policy, holder);
     if (!refused.isEmpty()) {
         refuseCall(ctx, kPolicyNoRefused, refused);
@@ -158,7 +129,7 @@ void updateWipPolicyNo(ProcContext& ctx) {
                                         "WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
                          QVariantList{policy, certificate, textOrNull(ctx, 4)} + where);
     }
-    oneRow(ctx, {{"update_status", ColumnType::Int}}, {QString::number(answer)});
+    emitOneRow(ctx, {{"update_status", ColumnType::Int}}, {QString::number(answer)});
 }
 
 // (prior policy) -> one row per issued row of it, latest last: its certificate and times renewed.
@@ -177,7 +148,7 @@ void maxCertificateCheck(ProcContext& ctx) {
         {ctx.trimmed(2).toUpper(), ctx.trimmed(0)});
     const qint64 last = r.rows.value(0).value(0).toLongLong();
     constexpr qint64 kLargestCertificate = 2147483647;
-    oneRow(ctx, {{"certificate_no", ColumnType::Int}},
+    emitOneRow(ctx, {{"certificate_no", ColumnType::Int}},
            {last >= kLargestCertificate ? QStringLiteral("-1") : QString::number(last + 1)});
 }
 
