@@ -79,8 +79,8 @@ QString fullWidth(const QString& value, int width) {
 }  // namespace
 
 void SendRightArrow(QWidget* screen) {
+    // Only into this screen: the focus may still be in the screen that opened it.
     QWidget* target = screen ? screen->focusWidget() : nullptr;
-    if (!target) target = QApplication::focusWidget();
     if (!target) return;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);

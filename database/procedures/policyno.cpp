@@ -158,12 +158,11 @@ void registerPolicyNumberProcedures(engine::Catalogue& catalogue) {
     const engine::Signature numberCheck{"@ref_group_cd", "@producer_cd", "@product_cd", "@policy_no",
                                         {"@company_cd", Arg::Text, ""}};
     catalogue.add("cl_cr_policy_prefix_prs", policyPrefixes,
-                  {{"@dept_cd", Arg::Text, ""}, {"@language_id", Arg::Integer, 1}, "@ref_group_cd"},
+                  {"@dept_cd", {"@language_id", Arg::Integer}, "@ref_group_cd"},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_validate_policy_no", validatePolicyNo, numberCheck, Access::ReadsOnly);
     catalogue.add("cl_cr_policy_validation", policyValidation,
-                  {"@policy_no", {"@dept_cd", Arg::Text, ""}, {"@language_id", Arg::Integer, 1}, "@product_cd",
-                   "@ref_group_cd"},
+                  {"@policy_no", "@dept_cd", {"@language_id", Arg::Integer}, "@product_cd", "@ref_group_cd"},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_can_rewr_pol_prs", canRewritePolicy,
                   {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer, 0}}, Access::ReadsOnly);
