@@ -238,8 +238,11 @@ void prepareRating(const QString& screenName, const QString& state) {
 
 // Save/Quote/Bind as the premium summary opens it: the demo's rated new business, or with the
 // state "review" a renewal opened from the renewal review list (its number ends in a letter).
+// Its Issue's number screen proposes the number for the same new business.
 void prepareSaveQuoteBind(const QString& screenName, const QString& state) {
-    if (screenName.compare("frmMLSaveQuoteBind", Qt::CaseInsensitive) != 0) return;
+    if (screenName.compare("frmMLSaveQuoteBind", Qt::CaseInsensitive) != 0 &&
+        screenName.compare("frmGetPolNo", Qt::CaseInsensitive) != 0)
+        return;
     const bool review = state == u"review";
     gstrAppMode = review ? QStringLiteral("RS") : QStringLiteral("NS");
     gstrRefNo = review ? QStringLiteral("W90000012R") : QStringLiteral("W900000036");

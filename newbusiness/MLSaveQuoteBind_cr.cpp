@@ -369,13 +369,17 @@ bool StorePolicyNumber() {
     if (!SendCommandAccepted("exec cl_cr_update_polno " + wipKeyLiterals() + ", " + QuotedText(RTrimBlanks(gstrPolicyNo)) +
                              ", " + QString::number(glCertNo)))
         return false;
+    ReadNextEndorsementNo();
+    return true;
+}
+
+void ReadNextEndorsementNo() {
     const QString text = "exec cl_chn_Getnext_endors_no " + wipKeyLiterals() + ", " + QuotedText(gstrPolicyIssOffCd) +
                          ", " + QuotedText(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
                          QuotedText(gstrRenewalCertNo) + ", 1, " + QuotedText(gstrRefGroupCd);
     if (SQL_Select(giDBConn, text) == dbclient::SUCCEED)
         while (SqlNextRow(giDBConn) == dbclient::REG_ROW) glEndorNo = ValInt32(TrimBlanks(SqlData(giDBConn, 1)));
     SQL_FlushResults(giDBConn);
-    return true;
 }
 
 }  // namespace MLSaveQuoteBind_cr

@@ -1,6 +1,7 @@
 #include "newbusiness/newbusiness_screens.h"
 
 #include "newbusiness/frmGInfoML.h"
+#include "newbusiness/frmGetPolNo.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
 #include "newbusiness/frmPolicyAdd.h"
 #include "newbusiness/frmPolicyDetail.h"
@@ -18,6 +19,7 @@ namespace koru {
 void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmGInfoML"), [] { return new frmGInfoML; });
     forms::registerScreen(QStringLiteral("frmMLSaveQuoteBind"), [] { return new frmMLSaveQuoteBind; });
+    forms::registerScreen(QStringLiteral("frmGetPolNo"), [] { return new frmGetPolNo; });
     forms::registerScreen(QStringLiteral("frmPolicyAdd"), [] { return new frmPolicyAdd; });
     forms::registerScreen(QStringLiteral("frmPolicyDetail"), [] { return new frmPolicyDetail; });
     forms::registerScreen(QStringLiteral("frmPolicyRemark"), [] { return new frmPolicyRemark; });

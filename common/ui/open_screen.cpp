@@ -75,7 +75,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmLabelEntry", "Label Entry", true},
     {"frmSubmission", "Orvane Submission Select", true},
     {"frmPremiumSummary", "Premium Summary", true},
-    {"frmGetPolNo", "Policy Number", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"ShowPrintDocSelect", "Policy document printing", false},
     {"IssueDurlRequest", "The DURL request", false},

@@ -203,6 +203,8 @@ void registerNumberingProcedures(engine::Catalogue& catalogue) {
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, "@rights_ref_group", "@access_cd", "@userid_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chl_tpolicy_cert_prs", tpolicyCertPrs, {"@master_policy_no"}, engine::Access::ReadsOnly);
+    // The number screen asks the same of an underlying policy's master.
+    catalogue.add("CL_CHN_GET_MPCERTNO", tpolicyCertPrs, {"@master_policy_no"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chl_tpolicy_cert_next", tpolicyCertNext, {"@master_policy_no"});
     catalogue.add("cl_chl_insert_tcertificate_chl", insertCertificate,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QVariant>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <initializer_list>
 #include <optional>
@@ -12,6 +14,7 @@
 namespace koru::engine {
 class Catalogue;
 class ProcContext;
+enum class ColumnType;
 }  // namespace koru::engine
 
 namespace koru::procedures {
@@ -50,6 +53,16 @@ void registerQuoteProcedures(koru::engine::Catalogue& catalogue);
 // The Save/Quote/Bind screen's reads, the checks before an issue, the record type, the new
 // business's policy number and the master loop of the worksheet's Next.
 void registerSaveQuoteBindProcedures(koru::engine::Catalogue& catalogue);
+// Why a number cannot be a new business's policy number (at most ten letters and digits, not all
+// digits: the form of a WIP number); empty when it can.
+QString policyNoFault(const QString& policy);
+// Another WIP, in work or bound, that holds the policy number (not wip); empty when none does.
+QString policyNoHolder(koru::engine::ProcContext& ctx, const QString& policy, const QString& wip);
+// One result set of one row.
+void emitOneRow(koru::engine::ProcContext& ctx,
+                const QVector<std::pair<const char*, koru::engine::ColumnType>>& columns, const QStringList& values);
+// The policy number screen's prefixes, range numbers, checks and the number recorded on the WIP.
+void registerPolicyNumberProcedures(koru::engine::Catalogue& catalogue);
 // The worksheet read back for the rating screen, its total sum insured, and the commission,
 // minimum-premium and base-rate checks after rating.
 void registerWorksheetResumeProcedures(koru::engine::Catalogue& catalogue);

@@ -33,6 +33,31 @@ constexpr qint32 kNothingToAccept = 20647;
 constexpr int kPolicyNoWidth = 10;
 constexpr int kRecordTypeWidth = 2;
 
+}  // namespace
+
+QString policyNoFault(const QString& policy) {
+    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9]+$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (policy.isEmpty()) return QStringLiteral("Policy number is required.");
+    if (policy.size() > kPolicyNoWidth)
+        return QStringLiteral("Policy number %1 is longer than %2 characters.").arg(policy).arg(kPolicyNoWidth);
+    if (!allowed.match(policy).hasMatch())
+        return QStringLiteral("Policy number %1 may hold only letters and digits.").arg(policy);
+    if (digits.match(policy).hasMatch())
+        return QStringLiteral("Policy number %1 has only digits, the form of a WIP number.").arg(policy);
+    return {};
+}
+
+QString policyNoHolder(ProcContext& ctx, const QString& policy, const QString& wip) {
+    for (const char* table : {"tpolkey", "tpolkeyw"}) {
+        const auto r = ctx.store().query(
+            QStringLiteral("SELECT wip_no FROM %1 WHERE policy_no = ? AND wip_no <> ?").arg(QLatin1String(table)),
+            {policy, wip});
+        if (!r.rows.isEmpty()) return r.rows[0].value(0).toString().trimmed();
+    }
+    return {};
+}
+
 void emitOneRow(ProcContext& ctx, const QVector<std::pair<const char*, ColumnType>>& columns,
                 const QStringList& values) {
     engine::ResultSet rs;
@@ -40,6 +65,8 @@ void emitOneRow(ProcContext& ctx, const QVector<std::pair<const char*, ColumnTyp
     rs.rows.append(values);
     ctx.emitResult(rs);
 }
+
+namespace {
 
 engine::StoreResult wipRow(ProcContext& ctx, const QString& columns, const QString& table) {
     return ctx.store().query(QStringLiteral("SELECT %1 FROM %2 WHERE wip_no = ? AND wip_iteration_no IN (?, ?)")
@@ -56,32 +83,6 @@ bool requireWipInWork(ProcContext& ctx) {
         return false;
     }
     return true;
-}
-
-// A policy number the user may give a new business: letters and digits, at most ten, not all
-// digits (that is the form of a WIP number). Empty when it is; else why not.
-QString policyNoFault(const QString& policy) {
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9]+$"));
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (policy.isEmpty()) return QStringLiteral("A policy number is required.");
-    if (policy.size() > kPolicyNoWidth)
-        return QStringLiteral("Policy number %1 is longer than %2 characters.").arg(policy).arg(kPolicyNoWidth);
-    if (!allowed.match(policy).hasMatch())
-        return QStringLiteral("Policy number %1 may hold only letters and digits.").arg(policy);
-    if (digits.match(policy).hasMatch())
-        return QStringLiteral("Policy number %1 has only digits, the form of a WIP number.").arg(policy);
-    return {};
-}
-
-// Another WIP, in work or bound, that holds the policy number; empty when none does.
-QString policyNoHolder(ProcContext& ctx, const QString& policy, const QString& wip) {
-    for (const char* table : {"tpolkey", "tpolkeyw"}) {
-        const auto r = ctx.store().query(
-            QStringLiteral("SELECT wip_no FROM %1 WHERE policy_no = ? AND wip_no <> ?").arg(QLatin1String(table)),
-            {policy, wip});
-        if (!r.rows.isEmpty()) return r.rows[0].value(0).toString().trimmed();
-    }
-    return {};
 }
 
 // (WIP, iteration) -> the WIP's previous transaction from its quick-quote fields: record type,

@@ -1,7 +1,7 @@
 // The underwriter at Save/Quote/Bind for the demo office's rated new business, as the premium
-// summary opens it: Issue clicked with the mouse, the question answered, a policy number given
-// (the number screen is answered behind the screen, as its OK does), the bind done by a worker's
-// pass, the summary read and the screen gone.
+// summary opens it: Issue clicked with the mouse, the question answered, the number the number
+// screen proposes from the product's range accepted with Enter, the bind done by a worker's pass,
+// the summary read and the screen gone.
 #include "tests/scenarios/scenario_fixture.h"
 
 #include "common/db/spcall.h"
@@ -14,7 +14,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 
-#include <QDialog>
+#include <QComboBox>
 #include <QPushButton>
 
 namespace koru::test {
@@ -23,10 +23,7 @@ namespace {
 class IssueScenario : public ScenarioTest {
 protected:
     void TearDown() override {
-        OnScreen([] {
-            forms::setModalHandler({});
-            forms::unregisterScreen(QStringLiteral("frmGetPolNo"));
-        });
+        OnScreen([] { gBindWaitTiming = {}; });
         ScenarioTest::TearDown();
     }
     // One pass of a bind worker of its own, as koru-admin worker does.
@@ -48,25 +45,7 @@ protected:
 
 TEST_F(IssueScenario, IssueOfARatedNewBusinessTakesItsNumberAndIsBound) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    OnScreen([this] {
-        // The number screen is another's; here it answers as its OK does: the number stored, the
-        // WIP released and its bind posted.
-        forms::registerScreen(QStringLiteral("frmGetPolNo"), [] {
-            auto* w = new QWidget;
-            w->setObjectName(QStringLiteral("frmGetPolNo"));
-            forms::markLoaded(w);
-            return w;
-        });
-        forms::setModalHandler([this](QWidget* screen) {
-            if (screen->objectName() != u"frmGetPolNo") return qobject_cast<QDialog*>(screen)->exec();
-            gstrPolicyNo = QStringLiteral("P000000936");
-            if (!MLSaveQuoteBind_cr::StorePolicyNumber() || !FreeWip() || !QueueBindRequest()) return 0;
-            runWorkerOnce();
-            gstrReturnStatus = QStringLiteral("1");
-            return 1;
-        });
-        gBindWaitTiming.timeoutMs = 10000;
-    });
+    OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
     resumeDemoWip(QStringLiteral("W900000036"), [] {
         gstrProductCd = QStringLiteral("PRP01");
         gstrPrevRecordTypeCd.clear();
@@ -86,15 +65,29 @@ TEST_F(IssueScenario, IssueOfARatedNewBusinessTakesItsNumberAndIsBound) {
     clickOn("frmMLSaveQuoteBind", "cmdIssue");
     const QString question = answerBox("y");
     EXPECT_EQ(question, "Do you want to bind and issue this policy?");
-    ASSERT_TRUE(waitUntil([&] { return boxText() != question; }, 30000));
+    ASSERT_TRUE(waitForWindow("frmGetPolNo", 30000)) << activeWindow().toStdString();
+    const QString proposed = Look<QString>([] {
+        auto* box = qobject_cast<QComboBox*>(control("frmGetPolNo", "cbopolicyno"));
+        return box ? box->currentText() : QString();
+    });
+    EXPECT_EQ(proposed, "PA00001001");  // the demo range's next number
+    EXPECT_TRUE(Look<bool>([] { return !control("frmGetPolNo", "cbopolicyno")->isEnabled(); }));
+    shoot("policy-number");
+    clickOn("frmGetPolNo", "cmdOK");
+    // The WIP is numbered and released and its bind posted: a worker's pass binds it while the
+    // issue waits.
+    ASSERT_TRUE(waitUntil([] { return screen("frmGetPolNo") == nullptr; }, 30000));
+    EXPECT_EQ(sqlValue("SELECT policy_no FROM tpolkeyw WHERE wip_no = 'W900000036'"), "PA00001001");
+    runWorkerOnce();
+    ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
     const QString summary = answerBox("Return");
-    EXPECT_TRUE(summary.startsWith("Policy No: P000000936")) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith("Policy No: PA00001001")) << summary.toStdString();
     EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
     EXPECT_EQ(Look<QString>([] { return gstrSaveAction; }), "Issue");
     EXPECT_TRUE(Look<bool>([] { return gfrmNext.isNothing(); }));
 
     EXPECT_EQ(sqlValue("SELECT bind_cd FROM tclntsvr WHERE wip_no = 'W900000036' AND service_cd = 'B'"), "Y");
-    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolkey WHERE policy_no = 'P000000936'"), 1);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolkey WHERE policy_no = 'PA00001001'"), 1);
     EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolkeyw WHERE wip_no = 'W900000036'"), "BD");
 }
 
