@@ -43,6 +43,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerSubmissionProcedures(catalogue);
     registerQuoteProcedures(catalogue);
     registerSaveQuoteBindProcedures(catalogue);
+    registerQuoteCommandProcedures(catalogue);
     registerWorksheetResumeProcedures(catalogue);
     registerRatingPipelineProcedures(catalogue);
     registerLineOfBusinessProcedures(catalogue);
