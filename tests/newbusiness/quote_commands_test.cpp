@@ -437,5 +437,141 @@ TEST_F(QuoteCommandsTest, CashBeforeCoverMethods) {
     EXPECT_EQ(boxes->texts().size(), 2);
 }
 
+
+// The WIP dialogs on the real server: "WIP Select" filled as its opener fills it, "WIP
+// Maintainance" opened from the DBA screen's two buttons.
+class WipDialogsTest : public QuoteCommandsTest {
+public:
+    frmWIPSelect* selectOf(const QStringList& wips) {
+        auto* s = new frmWIPSelect;
+        s->grdWIPSelect->setRows(qMax(2, int(wips.size()) + 1));
+        for (int i = 0; i < wips.size(); ++i) {
+            s->grdWIPSelect->setTextMatrix(i + 1, 0, wips[i]);
+            s->grdWIPSelect->setTextMatrix(i + 1, 1, "1");
+        }
+        s->show();
+        return s;
+    }
+    QString rowsOf(const char* wip) {
+        return value(QStringLiteral("SELECT COUNT(*) FROM tpolicyw WHERE wip_no = '%1'").arg(QLatin1String(wip))) + "/" +
+               value(QStringLiteral("SELECT COUNT(*) FROM tpolkeyw WHERE wip_no = '%1'").arg(QLatin1String(wip)));
+    }
+};
+
+TEST_F(WipDialogsTest, WipSelectTakesOverOrUndoesTheCopy) {
+    // An empty grid: Select is Cancel, nothing asked.
+    gstrAppMode = "ES";
+    frmWIPSelect* s = selectOf({});
+    EXPECT_EQ(s->grdWIPSelect->TextMatrix(0, 0), "WIP No.");
+    EXPECT_EQ(s->grdWIPSelect->TextMatrix(0, 1), "Iteration No.");
+    boxes->clear();
+    s->cmdOK->click();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(boxes->texts().isEmpty());
+    EXPECT_TRUE(gstrRefNo.trimmed().isEmpty());
+    EXPECT_FALSE(gbWipSelected);
+    delete s;
+
+    // Ctrl+D takes the row; D alone does nothing.
+    s = selectOf({"W000000001", "W000000036"});
+    s->grdWIPSelect->SetSelection(2, 0, 2, 1);
+    QTest::keyClick(s->grdWIPSelect, Qt::Key_D);
+    EXPECT_TRUE(s->isVisible());
+    QTest::keyClick(s->grdWIPSelect, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_EQ(gstrRefNo, "W000000036");
+    EXPECT_EQ(gstrWipIterNo, "1");
+    EXPECT_TRUE(gbWipSelected);
+    delete s;
+
+    // Cancel: Yes keeps the copy, No undoes it; the key is blank either way.
+    gbWipSelected = false;
+    for (const int answer : {forms::vbYes, forms::vbNo}) {
+        SCOPED_TRACE(answer == forms::vbYes ? "kept" : "undone");
+        s = selectOf({"W000000036"});
+        s->grdWIPSelect->SetSelection(1, 0, 1, 1);
+        boxes->clear();
+        boxes->queueAnswer(answer);
+        s->cmdCancel->click();
+        EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(1711) + "\r\n" + GetMessageText(1712)});
+        EXPECT_EQ(rowsOf("W000000036"), answer == forms::vbYes ? "1/1" : "0/0");
+        EXPECT_TRUE(gstrRefNo.trimmed().isEmpty());
+        EXPECT_FALSE(gbWipSelected);
+        delete s;
+    }
+    // A quick quote never offers the undo.
+    reset("QS");
+    s = selectOf({"W000000036"});
+    boxes->clear();
+    s->cmdCancel->click();
+    EXPECT_TRUE(boxes->texts().isEmpty());
+    EXPECT_EQ(rowsOf("W000000036"), "1/1");
+    delete s;
+}
+
+TEST_F(WipDialogsTest, WipMaintenanceFreesOrDiscards) {
+    auto* dba = new frmDba;
+    const auto open = [&](bool deletion) {
+        dba->chkCheck1->setChecked(deletion);
+        auto* m = new frmWIPMaint;
+        m->show();
+        return QPointer<frmWIPMaint>(m);
+    };
+    QPointer<frmWIPMaint> m = open(false);
+    EXPECT_EQ(m->windowTitle(), "WIP Maintainance");
+    EXPECT_EQ(m->txtWIPIterationNo->text(), "1");
+    EXPECT_FALSE(m->cmdFreeWip->isEnabled());
+    QTest::keyClicks(m->txtWIPNo, "W000000036");
+    EXPECT_TRUE(m->cmdFreeWip->isEnabled());
+    m->txtWIPIterationNo->clear();
+    EXPECT_FALSE(m->cmdFreeWip->isEnabled());
+    QTest::keyClicks(m->txtWIPIterationNo, "1");
+    boxes->clear();
+    QTest::mouseClick(m->cmdFreeWip, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m.isNull());
+    EXPECT_EQ(boxes->texts(), QStringList{"\"W000000036\" - " + GetMessageText(12177)});
+    EXPECT_EQ(holder(), "NULL");
+
+    // The deletion mode discards the work copy, says so and ends with the mode.
+    m = open(true);
+    EXPECT_EQ(m->cmdFreeWip->text(), "&Delete a Wip");
+    QTest::keyClicks(m->txtWIPNo, "W000000036");
+    boxes->clear();
+    QTest::mouseClick(m->cmdFreeWip, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m.isNull());
+    EXPECT_EQ(boxes->texts(), QStringList{"\"W000000036\" - " + GetMessageText(20805)});
+    EXPECT_EQ(rowsOf("W000000036"), "0/0");
+    EXPECT_FALSE(dba->chkCheck1->isChecked());
+    m = open(false);
+    EXPECT_EQ(m->cmdFreeWip->text(), "&Free WIP");
+    QTest::mouseClick(m->cmdCancel, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m.isNull());
+    delete dba;
+}
+
+TEST_F(QuoteCommandsWithoutDbaTest, AnotherUsersWipIsNeitherFreedNorDiscarded) {
+    reset("ES", "W000000036", "ANNA");
+    auto* dba = new frmDba;
+    for (const bool deletion : {false, true}) {
+        SCOPED_TRACE(deletion ? "discard" : "free");
+        dba->chkCheck1->setChecked(deletion);
+        QPointer<frmWIPMaint> m = new frmWIPMaint;
+        m->txtWIPNo->setText("W000000036");
+        boxes->clear();
+        m->cmdFreeWip->click();
+        // The server's refusal is the only box; no 12177, the screen stays for another try.
+        EXPECT_FALSE(boxes->texts().join(" ").contains(GetMessageText(12177)));
+        EXPECT_FALSE(boxes->texts().isEmpty());
+        EXPECT_FALSE(m.isNull());
+        EXPECT_EQ(holder(), "ANNA");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM tpolicyw"), "1");
+        delete m.data();
+    }
+    delete dba;
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
