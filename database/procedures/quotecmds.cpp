@@ -193,6 +193,35 @@ void masterToWorkUndo(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+// (WIP, iteration, office) -> one row: "Y" when the WIP's premium is marked paid, else "N".
+void cashBeforeCoverCheck(ProcContext& ctx) {
+    const auto r = ctx.store().query(
+        QStringLiteral("SELECT paid_fg FROM tcbcpaid WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+        QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)));
+    const bool paid = !r.rows.isEmpty() && r.rows[0].value(0).toString().trimmed() == u"1";
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("cbc_fg"), ColumnType::Char}};
+    rs.rows.append({paid ? QStringLiteral("Y") : QStringLiteral("N")});
+    ctx.emitResult(rs);
+}
+
+// (WIP, iteration, user, office, flag "0" or "1") -> one row 0; the WIP's paid mark.
+void updatePolicyPaidFlag(ProcContext& ctx) {
+    if (!requireWip(ctx, 0, 1)) return;
+    const QString flag = ctx.trimmed(4);
+    if (flag != u"0" && flag != u"1") {
+        refuseCall(ctx, kBadCode, QStringLiteral("'%1' is not a paid flag (0 or 1).").arg(flag));
+        return;
+    }
+    const QVariantList key{ctx.trimmed(0), ctx.trimmed(1)};
+    ctx.store().exec(QStringLiteral("DELETE FROM tcbcpaid WHERE wip_no = ? AND wip_iteration_no = ?"), key);
+    ctx.store().exec(QStringLiteral("INSERT INTO tcbcpaid (wip_no, wip_iteration_no, policy_iss_off_cd, paid_fg, "
+                                    "userid_cd, paid_dt) VALUES (?, ?, ?, ?, ?, ?)"),
+                     key + QVariantList{textOrNull(ctx, 3), flag, textOrNull(ctx, 2), now()});
+    answerCode(ctx, 0);
+    ctx.setReturnStatus(0);
+}
+
 }  // namespace
 
 bool mayTouchWip(ProcContext& ctx, const QString& wip, const QString& iteration) {
@@ -230,6 +259,11 @@ void registerQuoteCommandProcedures(engine::Catalogue& catalogue) {
                    {"@certificate_no", Arg::Integer, 0}, {"@renewal_cert_no", Arg::Text, ""},
                    {"@endorsement_no", Arg::Integer, 0}});
     catalogue.add("cl_cr_m2w_undo", masterToWorkUndo, wipKey);
+    catalogue.add("cl_cr_cbc_check", cashBeforeCoverCheck, {"@wip_no", "@wip_iteration_no", {"@policy_iss_off_cd", Arg::Text, ""}},
+                  Access::ReadsOnly);
+    catalogue.add("cl_cr_UpdatePolicyPaidFlag", updatePolicyPaidFlag,
+                  {"@wip_no", "@wip_iteration_no", {"@userid_cd", Arg::Text, ""}, {"@policy_iss_off_cd", Arg::Text, ""},
+                   "@paid_fg"});
 }
 
 }  // namespace koru::procedures

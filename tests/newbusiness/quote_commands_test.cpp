@@ -435,6 +435,31 @@ TEST_F(QuoteCommandsTest, CashBeforeCoverMethods) {
     boxes->queueAnswer(forms::vbNo);
     EXPECT_FALSE(IssueCoverNote());
     EXPECT_EQ(boxes->texts().size(), 2);
+
+    // Yes on an accepted WIP: refused until its premium is marked paid, then issued.
+    glUWDecision = 1;
+    const QString refusal = "Sorry, Cash Before Cover requirement is not met, so a Cover Note cannot be issued.";
+    boxes->clear();
+    boxes->queueAnswer(forms::vbYes);
+    EXPECT_EQ(CBC_Check(), "N");
+    EXPECT_FALSE(IssueCoverNote());
+    EXPECT_EQ(boxes->texts().value(1), refusal);
+    EXPECT_TRUE(UpdatePolicyPaidFlag("1"));
+    EXPECT_EQ(CBC_Check(), "Y");
+    boxes->clear();
+    boxes->queueAnswer(forms::vbYes);
+    EXPECT_TRUE(IssueCoverNote());
+    EXPECT_EQ(boxes->texts().size(), 1);
+    // A flag the server does not take is not recorded.
+    boxes->clear();
+    EXPECT_FALSE(UpdatePolicyPaidFlag("7"));
+    EXPECT_EQ(CBC_Check(), "Y");
+    // The method without the question refuses every decision but ACCEPT to a non-senior user.
+    glUWDecision = 2;
+    boxes->clear();
+    IssueCoverNote1();
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(1521) + " W000000036) " + GetMessageText(1415) + "REFER. " +
+                                          GetMessageText(1515)});
 }
 
 
