@@ -262,8 +262,7 @@ void registerQuoteCommandProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_cbc_check", cashBeforeCoverCheck, {"@wip_no", "@wip_iteration_no", {"@policy_iss_off_cd", Arg::Text, ""}},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_UpdatePolicyPaidFlag", updatePolicyPaidFlag,
-                  {"@wip_no", "@wip_iteration_no", {"@userid_cd", Arg::Text, ""}, {"@policy_iss_off_cd", Arg::Text, ""},
-                   "@paid_fg"});
+                  {"@wip_no", "@wip_iteration_no", "@userid_cd", "@policy_iss_off_cd", "@paid_fg"});
 }
 
 }  // namespace koru::procedures
