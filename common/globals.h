@@ -274,6 +274,7 @@ inline ScreenSlot gfrmProducerDetail;
 inline ScreenSlot gfrmProducerAgreement;
 inline ScreenSlot gfrmMasterPolicyLink;  // role slot of the master-policy link dialog
 inline bool gbIsQuickQuote = false;
+inline bool gbWipSelected = false;      // the user took an open WIP over on "WIP Select"
 inline bool gbWipIsQuickQuote = false;
 inline bool gbWorksheetExists = false;   // the WIP already has worksheet rows on the server
 inline bool gbResumeWip = false;

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
+#include "common/ui/open_screen.h"
 #include "platform/forms/msgbox.h"
 
 namespace koru::MLSaveQuoteBind_ba {
@@ -48,6 +49,21 @@ bool cmdIssue_Click_Before() {
     forms::MsgBox(GetMessageText(kind == u"N" ? kMsgQuoteExpired : kMsgRenewalQuoteExpired),
                   forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
     return false;
+}
+
+bool AskFirst(qint32 question) {
+    return forms::MsgBox(GetMessageText(question), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) == forms::vbYes;
+}
+
+bool cmdConvert_Click_Before() {
+    gbResumeWip = true;
+    gbConvertedQuote = true;
+    return true;
+}
+
+bool ShowPrintDocSelect_After() {
+    ShowModalScreen(QStringLiteral("ShowPrintDocSelect"));
+    return true;
 }
 
 bool cmdAcceptNow_Click_Before() {

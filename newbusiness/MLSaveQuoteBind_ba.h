@@ -1,6 +1,8 @@
 #pragma once
-// Hooks of the Save/Quote/Bind screen that do something: the issue's question and the checks
-// before it.
+// Hooks of the Save/Quote/Bind screen that do something: the commands' questions, the issue's
+// checks before it and the printing after a non-binding quote or a cover note.
+
+#include <QtGlobal>
 
 namespace koru::MLSaveQuoteBind_ba {
 
@@ -8,5 +10,12 @@ namespace koru::MLSaveQuoteBind_ba {
 bool cmdIssue_Click_Before();
 // Accept Now issues a reviewed renewal like any other: the review code goes first.
 bool cmdAcceptNow_Click_Before();
+
+// The question of a command (Yes/No, question icon, the application's title); true on Yes.
+bool AskFirst(qint32 question);
+// Convert resumes the WIP as a converted quote.
+bool cmdConvert_Click_Before();
+// After a non-binding quote or a cover note: the policy documents.
+bool ShowPrintDocSelect_After();
 
 }  // namespace koru::MLSaveQuoteBind_ba

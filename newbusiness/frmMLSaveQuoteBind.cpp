@@ -1,8 +1,8 @@
 #include "newbusiness/frmMLSaveQuoteBind.h"
 
-#include "common/ui/open_screen.h"
 #include "newbusiness/MLSaveQuoteBind_ba.h"
 #include "newbusiness/MLSaveQuoteBind_cr.h"
+#include "newbusiness/MLSaveQuoteCommands_cr.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 
@@ -20,27 +20,31 @@ frmMLSaveQuoteBind::frmMLSaveQuoteBind(QWidget* parent) : QDialog(parent) {
     forms::bind(cmdAcceptNow, &QPushButton::clicked, MLSaveQuoteBind_ba::cmdAcceptNow_Click_Before,
                 core(frmMLSaveQuoteBind_cmdIssue_Click_Core));
     forms::bind(cmdRenewalIssue, &QPushButton::clicked, core(frmMLSaveQuoteBind_cmdRenewalIssue_Click_Core));
-    // The commands whose work is not built yet say so.
-    const std::pair<QPushButton*, const char*> later[] = {
-        {cmdSave, "SaveQuoteBind.Suspend"},
-        {cmdQuote, "SaveQuoteBind.Quote"},
-        {cmdRenlReviewQuote, "SaveQuoteBind.Quote"},
-        {cmdDelete, "SaveQuoteBind.Delete"},
-        {cmdCovernote, "SaveQuoteBind.CoverNote"},
-        {cmdNBindQuote, "SaveQuoteBind.NonBindingQuote"},
-        {cmdConvert, "SaveQuoteBind.Convert"},
-        {cmdRenewalSave, "SaveQuoteBind.RenewalDecision"},
-        {cmdAccept, "SaveQuoteBind.RenewalDecision"},
-        {cmdHoldNow, "SaveQuoteBind.RenewalDecision"},
-        {cmdIssueDecline, "SaveQuoteBind.RenewalDecision"},
-        {cmdRelease, "SaveQuoteBind.RenewalDecision"},
-        {cmdNoAction, "SaveQuoteBind.RenewalDecision"},
-        {cmdIssueNotice, "SaveQuoteBind.RenewalDecision"}};
-    for (const auto& [button, what] : later)
-        forms::bind(button, &QPushButton::clicked, [what] {
-            ShowNotAvailable(QString::fromLatin1(what));
+    const auto ask = [](qint32 question) { return [question] { return MLSaveQuoteBind_ba::AskFirst(question); }; };
+    forms::bind(cmdSave, &QPushButton::clicked, ask(12000), core(frmMLSaveQuoteBind_cmdSave_Click_Core));
+    forms::bind(cmdQuote, &QPushButton::clicked, ask(12002), core(frmMLSaveQuoteBind_cmdQuote_Click_Core));
+    forms::bind(cmdRenlReviewQuote, &QPushButton::clicked, ask(12002), core(frmMLSaveQuoteBind_cmdQuote_Click_Core));
+    forms::bind(cmdDelete, &QPushButton::clicked, ask(12005), core(frmMLSaveQuoteBind_cmdDelete_Click_Core));
+    forms::bind(cmdCovernote, &QPushButton::clicked, ask(12003), core(frmMLSaveQuoteBind_cmdCovernote_Click_Core),
+                MLSaveQuoteBind_ba::ShowPrintDocSelect_After);
+    forms::bind(cmdNBindQuote, &QPushButton::clicked, ask(12001), core(frmMLSaveQuoteBind_cmdNBindQuote_Click_Core),
+                MLSaveQuoteBind_ba::ShowPrintDocSelect_After);
+    forms::bind(cmdConvert, &QPushButton::clicked, MLSaveQuoteBind_ba::cmdConvert_Click_Before,
+                core(frmMLSaveQuoteBind_cmdConvert_Click_Core));
+    forms::bind(cmdRenewalSave, &QPushButton::clicked, core(frmMLSaveQuoteBind_cmdRenewalSave_Click_Core));
+    const auto decide = [this](const char* letter) {
+        return [this, letter] {
+            AutoRenewalProcess(QString::fromLatin1(letter));
             return true;
-        });
+        };
+    };
+    forms::bind(cmdAccept, &QPushButton::clicked, ask(12010), decide("A"));
+    forms::bind(cmdHoldNow, &QPushButton::clicked, ask(12012), decide("H"));
+    forms::bind(cmdRelease, &QPushButton::clicked, ask(12175), decide("R"));
+    forms::bind(cmdLapse, &QPushButton::clicked, ask(12015), decide("L"));
+    forms::bind(cmdIssueDecline, &QPushButton::clicked, ask(12014), core(frmMLSaveQuoteBind_cmdIssueDecline_Click_Core));
+    forms::bind(cmdIssueNotice, &QPushButton::clicked, ask(12013), core(frmMLSaveQuoteBind_cmdIssueNotice_Click_Core));
+    forms::bind(cmdNoAction, &QPushButton::clicked, ask(12016), core(frmMLSaveQuoteBind_cmdNoAction_Click_Core));
     forms::RunEvent({}, [this] { return frmMLSaveQuoteBind_Form_Load_Core(*this); });
 }
 
@@ -63,6 +67,13 @@ bool frmMLSaveQuoteBind::Check_Admin_Type() {
 void frmMLSaveQuoteBind::UpdatePolicyRisk() {
     forms::RunEvent({}, [this] {
         frmMLSaveQuoteBind_UpdatePolicyRisk_Core(*this);
+        return true;
+    });
+}
+
+void frmMLSaveQuoteBind::AutoRenewalProcess(const QString& decision) {
+    forms::RunEvent({}, [&] {
+        frmMLSaveQuoteBind_AutoRenewalProcess_Core(*this, decision);
         return true;
     });
 }

@@ -21,6 +21,8 @@ public:
     void RecordTypeCdUpdate(const QString& recordTypeCd);
     bool Check_Admin_Type();
     void UpdatePolicyRisk();
+    // A renewal-review decision: the reviewed renewal released with the letter as its record type.
+    void AutoRenewalProcess(const QString& decision);
 
     void Unload(bool& cancel) override;
 

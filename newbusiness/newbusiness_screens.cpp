@@ -2,7 +2,10 @@
 
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/frmGetPolNo.h"
+#include "newbusiness/frmCHNQuoteValidityPeriod.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
+#include "newbusiness/frmWIPMaint.h"
+#include "newbusiness/frmWIPSelect.h"
 #include "newbusiness/frmPolicyAdd.h"
 #include "newbusiness/frmPolicyDetail.h"
 #include "newbusiness/frmPolicyRemark.h"
@@ -20,6 +23,9 @@ void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmGInfoML"), [] { return new frmGInfoML; });
     forms::registerScreen(QStringLiteral("frmMLSaveQuoteBind"), [] { return new frmMLSaveQuoteBind; });
     forms::registerScreen(QStringLiteral("frmGetPolNo"), [] { return new frmGetPolNo; });
+    forms::registerScreen(QStringLiteral("frmCHNQuoteValidityPeriod"), [] { return new frmCHNQuoteValidityPeriod; });
+    forms::registerScreen(QStringLiteral("frmWIPSelect"), [] { return new frmWIPSelect; });
+    forms::registerScreen(QStringLiteral("frmWIPMaint"), [] { return new frmWIPMaint; });
     forms::registerScreen(QStringLiteral("frmPolicyAdd"), [] { return new frmPolicyAdd; });
     forms::registerScreen(QStringLiteral("frmPolicyDetail"), [] { return new frmPolicyDetail; });
     forms::registerScreen(QStringLiteral("frmPolicyRemark"), [] { return new frmPolicyRemark; });

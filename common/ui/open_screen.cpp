@@ -67,7 +67,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmPolicyEndorsement", "Policy Endorsements", true},
     {"frmDispPolMaint", "Policy Maintenance Display", true},
     {"frmPolicyMaint", "Policy Maintenance", true},
-    {"frmWIPMaint", "WIP Maintainance", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
     {"frmCovNoteBkMaint", "Cover Note Book Maintenance", true},
     {"frmPolicyNoGenerate", "Policy No. Range Definition Form", true},
@@ -77,14 +76,8 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmPremiumSummary", "Premium Summary", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"ShowPrintDocSelect", "Policy document printing", false},
+    {"frmCHNCovNotesValidityPd", "Enter Validity Period", true},
     {"IssueDurlRequest", "The DURL request", false},
-    {"SaveQuoteBind.Suspend", "Suspending a policy in work", false},
-    {"SaveQuoteBind.Quote", "Quoting a policy in work", false},
-    {"SaveQuoteBind.Delete", "Deleting a policy in work", false},
-    {"SaveQuoteBind.CoverNote", "The cover note", false},
-    {"SaveQuoteBind.NonBindingQuote", "The non-binding quote", false},
-    {"SaveQuoteBind.Convert", "Converting a quick quote", false},
-    {"SaveQuoteBind.RenewalDecision", "The renewal review decision", false},
 };
 
 }  // namespace

@@ -44,6 +44,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerQuoteProcedures(catalogue);
     registerSaveQuoteBindProcedures(catalogue);
     registerPolicyNumberProcedures(catalogue);
+    registerQuoteCommandProcedures(catalogue);
     registerWorksheetResumeProcedures(catalogue);
     registerRatingPipelineProcedures(catalogue);
     registerLineOfBusinessProcedures(catalogue);

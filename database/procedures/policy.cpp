@@ -15,11 +15,13 @@ namespace {
 // (WIP number, iteration, transaction type, issuing office) -> one row. The caller counts the
 // release as done only when a result set comes back, so one comes back for a WIP that nobody
 // held or that was never saved too; only a failing store gives none. The transaction type is
-// part of the call but does not decide which WIP is freed.
+// part of the call but does not decide which WIP is freed. Another user's WIP is freed only for an
+// administrator ("DBA").
 void freeWip(ProcContext& ctx) {
     const QString wipNo = ctx.text(0).trimmed();
     const QString iteration = ctx.text(1).trimmed();
     const QString office = ctx.text(3).trimmed();
+    if (!mayTouchWip(ctx, wipNo, iteration)) return;
     const qint64 released = ctx.store().exec(
         QStringLiteral("UPDATE tpolkeyw SET wip_userid_cd = NULL WHERE wip_no = ? "
                        "AND wip_iteration_no = ? AND policy_iss_off_cd = ?"),

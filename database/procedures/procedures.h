@@ -63,6 +63,7 @@ void emitOneRow(koru::engine::ProcContext& ctx,
                 const QVector<std::pair<const char*, koru::engine::ColumnType>>& columns, const QStringList& values);
 // The policy number screen's prefixes, range numbers, checks and the number recorded on the WIP.
 void registerPolicyNumberProcedures(koru::engine::Catalogue& catalogue);
+void registerQuoteCommandProcedures(koru::engine::Catalogue& catalogue);
 // The worksheet read back for the rating screen, its total sum insured, and the commission,
 // minimum-premium and base-rate checks after rating.
 void registerWorksheetResumeProcedures(koru::engine::Catalogue& catalogue);
@@ -95,6 +96,9 @@ bool requireWipKey(koru::engine::ProcContext& ctx, int i, qint32 number, const Q
 // True when the session's login may use a right: an administrator, or a login whose own profile
 // row (tuserid) names a rights group that holds the item. A login without a profile has none.
 bool loginHoldsRight(koru::engine::ProcContext& ctx, const QString& item);
+// True when the session may release or discard the WIP: it is free, held by the session's own
+// login, or the login holds "DBA"; otherwise the call is refused (and false).
+bool mayTouchWip(koru::engine::ProcContext& ctx, const QString& wip, const QString& iteration);
 
 // The id of a language by its name (letter case aside) in the reference group; a blank group
 // matches the language in any group.

@@ -86,9 +86,10 @@ bool requireWipInWork(ProcContext& ctx) {
 }
 
 // (WIP, iteration) -> the WIP's previous transaction from its quick-quote fields: record type,
-// quick-quote status, "HC" once a cover note was issued (else blank); no row without fields.
+// quick-quote status, "HC" once a cover note was issued (its code "CS", else blank); no row
+// without fields.
 void getPrevTrans(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT record_type_cd, qq_status, CASE WHEN UPPER(TRIM(trans_cd)) = 'HC' THEN "
+    ctx.selectResult(QStringLiteral("SELECT record_type_cd, qq_status, CASE WHEN UPPER(TRIM(trans_cd)) IN ('HC', 'CS') THEN "
                                     "'HC' ELSE '' END AS cover_note_cd FROM tqqaddflds_chl WHERE wip_no = ?"),
                      {ctx.trimmed(0)});
 }

@@ -52,3 +52,30 @@ CREATE TABLE IF NOT EXISTS tpolriskovr (
     override_dt        datetime,
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
+
+-- The documents of a WIP put forward for the report run (a quote of a reviewed renewal, a renewal
+-- notice): one row per iteration, the policy key it prints under.
+CREATE TABLE IF NOT EXISTS trptcntl (
+    wip_no             varchar(10)  NOT NULL,
+    wip_iteration_no   varchar(2)   NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int,
+    posted_dt          datetime,
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
+-- Whether the premium of a WIP was paid before its cover note (cash before cover): "1" paid or
+-- overridden by a senior underwriter, "0" not.
+CREATE TABLE IF NOT EXISTS tcbcpaid (
+    wip_no             varchar(10)  NOT NULL,
+    wip_iteration_no   varchar(2)   NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    paid_fg            char(1),
+    userid_cd          varchar(30),
+    paid_dt            datetime,
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);

@@ -126,7 +126,7 @@ TEST_F(DbaTest, WipMaintenanceModesAndTheScreensNotBuiltYet) {
 
     boxes->clear();
     QTest::mouseClick(dba->cmdWIPClean, Qt::LeftButton);
-    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"WIP Maintainance\" is not available yet."});
+    EXPECT_EQ(boxes->texts(), QStringList{"This screen is not available yet."});
     EXPECT_FALSE(dba->chkCheck1->isChecked());
     boxes->clear();
     QTest::mouseClick(dba->cmdExpireQCN, Qt::LeftButton);

@@ -1,0 +1,105 @@
+// The underwriter at Save/Quote/Bind for two of the demo office's rated new businesses: one
+// suspended for later, the other quoted with its days of validity typed into the dialog; and
+// a WIP freed from the DBA functions.
+#include "tests/scenarios/scenario_fixture.h"
+
+#include "common/globals.h"
+#include "common/services/clntsvr.h"
+#include "common/ui/open_screen.h"
+#include "newbusiness/ginfo_globals.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
+#include "worksheet/ratingstate.h"
+
+#include <QDialog>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class QuoteCommandsScenario : public ScenarioTest {
+protected:
+    void TearDown() override {
+        OnScreen([] { setRegisterClientServerProcessSeam({}); });
+        ScenarioTest::TearDown();
+    }
+    // Answers the next box, one that is not the box before (which may still be closing).
+    QString answerNext(const char* key, const QString& before = {}) {
+        if (!before.isEmpty()) waitUntil([&] { return boxText() != before; });
+        return answerBox(key);
+    }
+    // As the premium summary's Next >> shows the screen for the WIP.
+    void openSaveQuoteBind(const QString& wip) {
+        resumeDemoWip(wip, [] {
+            gstrProductCd = QStringLiteral("PRP01");
+            gstrPrevRecordTypeCd.clear();
+            giQuoteOption = 0;
+            gstrAdminType = QStringLiteral(" ");
+            gstrSaveAction.clear();
+            glUWDecision = kUWAccept;
+            if (QWidget* s = LoadScreen(QStringLiteral("frmMLSaveQuoteBind"))) forms::ShowModal(s);
+        });
+        ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind")) << activeWindow().toStdString();
+    }
+};
+
+TEST_F(QuoteCommandsScenario, SuspendOneWipAndQuoteAnother) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    // The process rows are the transaction start's to write; here every registration is taken.
+    OnScreen([] { setRegisterClientServerProcessSeam([](const QString&) { return true; }); });
+
+    ASSERT_NO_FATAL_FAILURE(openSaveQuoteBind(QStringLiteral("W900000058")));
+    clickOn("frmMLSaveQuoteBind", "cmdSave");
+    const QString suspend = answerNext("y");
+    EXPECT_EQ(suspend, "Do you want to suspend this policy in work?");
+    const QString saved = answerNext("Return", suspend);
+    EXPECT_TRUE(saved.endsWith("WIP No : W900000058")) << saved.toStdString();
+    EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
+    EXPECT_EQ(Look<QString>([] { return gstrSaveAction; }), "Suspend");
+    EXPECT_TRUE(sqlValue("SELECT wip_userid_cd FROM tpolkeyw WHERE wip_no = 'W900000058'").isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(openSaveQuoteBind(QStringLiteral("W900000059")));
+    shoot("save-quote-bind-before-quote");
+    clickOn("frmMLSaveQuoteBind", "cmdQuote");
+    EXPECT_EQ(answerNext("y"), "Do you want to quote this policy in work?");
+    ASSERT_TRUE(waitForWindow("frmCHNQuoteValidityPeriod")) << activeWindow().toStdString();
+    // The product's default days are offered; the underwriter gives 15 instead.
+    EXPECT_EQ(Look<QString>([] {
+                  return control("frmCHNQuoteValidityPeriod", "intValidityPeriod")->property("text").toString();
+              }),
+              "30");
+    clickOn("frmCHNQuoteValidityPeriod", "intValidityPeriod");
+    x.key("a", {"Control"});
+    x.type("15");
+    shoot("quote-validity");
+    x.key("Return");
+    const QString quoted = answerNext("Return");
+    EXPECT_TRUE(quoted.endsWith("WIP No.: W900000059")) << quoted.toStdString();
+    // Policy documents are another's screen: it says so.
+    EXPECT_EQ(answerNext("Return", quoted), "Policy document printing is not available yet.");
+    EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
+    EXPECT_EQ(Look<QString>([] { return gstrSaveAction; }), "Quote");
+    EXPECT_EQ(sqlValue("SELECT validity_days FROM tquotevalidity WHERE wip_no = 'W900000059'"), "15");
+    EXPECT_EQ(sqlValue("SELECT quote_status_cd FROM tquotevalidity WHERE wip_no = 'W900000059'"), "N");
+    EXPECT_EQ(sqlValue("SELECT trans_type_cd FROM tpolstatw WHERE wip_no = 'W900000059'"), "QN");
+    EXPECT_TRUE(sqlValue("SELECT wip_userid_cd FROM tpolkeyw WHERE wip_no = 'W900000059'").isEmpty());
+}
+
+TEST_F(QuoteCommandsScenario, TheDbaFreesAWipByItsNumber) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    OnScreen([] {
+        if (QWidget* dba = LoadScreen(QStringLiteral("frmDba"))) dba->show();
+    });
+    ASSERT_TRUE(waitForWindow("frmDba")) << activeWindow().toStdString();
+    clickOn("frmDba", "cmdFreeWip");
+    ASSERT_TRUE(waitForWindow("frmWIPMaint")) << activeWindow().toStdString();
+    EXPECT_FALSE(Look<bool>([] { return control("frmWIPMaint", "cmdFreeWip")->isEnabled(); }));
+    x.type("W900000036");
+    shoot("wip-maintenance");
+    EXPECT_TRUE(Look<bool>([] { return control("frmWIPMaint", "cmdFreeWip")->isEnabled(); }));
+    x.key("f", {"Alt"});
+    EXPECT_EQ(answerBox("Return"), "\"W900000036\" - has been released.");
+    EXPECT_TRUE(waitUntil([] { return screen("frmWIPMaint") == nullptr; }));
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
