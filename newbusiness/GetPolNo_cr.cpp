@@ -9,6 +9,7 @@
 #include "common/text/numtext.h"
 #include "common/text/translate.h"
 #include "newbusiness/MLSaveQuoteBind_cr.h"
+#include "newbusiness/MLSaveQuoteCommands_cr.h"
 #include "newbusiness/frmGetPolNo.h"
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/controls.h"
@@ -334,6 +335,8 @@ bool frmGetPolNo_Form_QueryUnload_Core(frmGetPolNo& s, bool& cancel, int unloadM
     return true;
 }
 
-bool UpdateOrvane(const QString& status) { return gUpdateOrvaneSeam ? gUpdateOrvaneSeam(status) : true; }
+bool UpdateOrvane(const QString& status) {
+    return gUpdateOrvaneSeam ? gUpdateOrvaneSeam(status) : MLSaveQuoteBind_cr::UpdateSubmissionStatus(status);
+}
 
 }  // namespace koru::GetPolNo_cr

@@ -46,8 +46,8 @@ qint32 CertificateBoxNumber(const frmGetPolNo& s);
 // One Right-arrow key stroke to the control with the focus in the screen.
 void SendRightArrow(QWidget* screen);
 
-// The submission gateway's status of the WIP's submission ("K" issued). Not built yet: the
-// default does nothing and answers true; tests put a recorder in.
+// The submission gateway's status of the WIP's submission ("K" issued, "Q" quoted), sent by
+// `UpdateSubmissionStatus`; tests put a recorder in the seam.
 inline std::function<bool(const QString& status)> gUpdateOrvaneSeam;
 bool UpdateOrvane(const QString& status);
 

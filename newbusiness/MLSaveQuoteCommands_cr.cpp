@@ -15,6 +15,7 @@
 #include "common/text/translate.h"
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoRecords_cr.h"
+#include "newbusiness/GetPolNo_cr.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -105,17 +106,6 @@ bool writeReportControl() {
                                QuotedText(gstrRenewalCertNo) + ", " + QString::number(glEndorNo));
 }
 
-// The submission of the WIP takes the status; false when the gateway refused or is not there.
-bool updateSubmissionStatus(const QString& status) {
-    if (!gobjOrvaneConnection || !gobjOrvaneConnection->IsConnected()) return false;
-    gateways::Submission submission;
-    QString refusal;
-    if (!gobjOrvaneConnection->GetSubmissionDetails(TrimBlanks(gstrPolDetSubmissionNo), submission, &refusal))
-        return false;
-    submission.Status = status;
-    submission.WIPNumber = TrimBlanks(gstrRefNo);
-    return gobjOrvaneConnection->UpdateSubmission(submission, &refusal);
-}
 
 // The server steps of a quote after the validity; false at the first that failed, the WIP held.
 bool recordQuote(frmMLSaveQuoteBind& s) {
@@ -151,7 +141,7 @@ bool recordQuote(frmMLSaveQuoteBind& s) {
     }
     const QString kind = keptType.left(1).toUpper();
     if ((kind == u"N" || kind == u"R") && !TrimBlanks(gstrPolDetSubmissionNo).isEmpty() &&
-        !updateSubmissionStatus(QStringLiteral("Q")))
+        !GetPolNo_cr::UpdateOrvane(QStringLiteral("Q")))
         forms::MsgBox(QStringLiteral("Orvane UPDATE failed!"), forms::vbOKOnly);
     ShowModalScreen(QStringLiteral("ShowPrintDocSelect"));
     return true;
@@ -167,6 +157,17 @@ void closeChain(frmMLSaveQuoteBind& s, const char* saveAction) {
 }
 
 }  // namespace
+
+bool UpdateSubmissionStatus(const QString& status) {
+    if (!gobjOrvaneConnection || !gobjOrvaneConnection->IsConnected()) return false;
+    gateways::Submission submission;
+    QString refusal;
+    if (!gobjOrvaneConnection->GetSubmissionDetails(TrimBlanks(gstrPolDetSubmissionNo), submission, &refusal))
+        return false;
+    submission.Status = status;
+    submission.WIPNumber = TrimBlanks(gstrRefNo);
+    return gobjOrvaneConnection->UpdateSubmission(submission, &refusal);
+}
 
 QString DeleteStatusCode(const QString& transType) {
     const QString t = TrimBlanks(transType).toUpper();
