@@ -202,9 +202,10 @@ Currency commissionPct(ProcContext& ctx, const WipRef& w) {
     return g.rows.isEmpty() ? Currency() : money(g.rows[0][0]);
 }
 
-// One row: 1 annualized, 2 transaction premium, 3 total premium (premium, billed charges and
-// surcharge), 4 charges, 5 surcharge, 6 not used, 7 commission percentage; none without a
-// policy row on the worksheet.
+// One row: 1 annualized, 2 transaction premium, 3 total premium (premium and surcharge: the
+// charges are listed beside it, and the screen refreshes them only after reading this row),
+// 4 billed charges, 5 surcharge, 6 not used, 7 commission percentage; none without a policy row
+// on the worksheet.
 void emitTransactionFigures(ProcContext& ctx, const WipRef& w) {
     const QVector<std::pair<const char*, ColumnType>> columns{
         {"annualized_prem", ColumnType::Money}, {"trans_prem", ColumnType::Money}, {"total_prem", ColumnType::Money},
@@ -215,7 +216,7 @@ void emitTransactionFigures(ProcContext& ctx, const WipRef& w) {
     if (p.found) {
         const Currency chg = billedCharges(charges(ctx, {w}));
         const Currency sur = surcharge(ctx, {w}).amount;
-        rows.append({moneyWire(p.annualized), moneyWire(p.transaction), moneyWire(p.transaction + chg + sur),
+        rows.append({moneyWire(p.annualized), moneyWire(p.transaction), moneyWire(p.transaction + sur),
                      moneyWire(chg), moneyWire(sur), QString(), commissionPct(ctx, w).toShortText()});
     }
     emitRows(ctx, columns, rows);
@@ -231,8 +232,9 @@ void issuedTransactionFigures(ProcContext& ctx) {
     emitTransactionFigures(ctx, issuedWip(ctx, p, ctx.integer(3).value_or(0)));
 }
 
-// One row: 1 policy premium (the issued transactions' premiums and the one in work), 2 charges,
-// 3 surcharge, 4 total, 5 commission amount; none when no transaction has figures.
+// One row: 1 policy premium (the issued transactions' premiums and the one in work), 2 billed
+// charges, 3 surcharge, 4 premium and surcharge, 5 commission amount; none when no transaction
+// has figures.
 void emitPolicyFigures(ProcContext& ctx, const QVector<WipRef>& wips, const WipRef& commissionOf) {
     Currency premium;
     bool found = false;
@@ -246,7 +248,7 @@ void emitPolicyFigures(ProcContext& ctx, const QVector<WipRef>& wips, const WipR
         const Currency chg = billedCharges(charges(ctx, wips));
         const Currency sur = surcharge(ctx, wips).amount;
         const Currency comm = PercentOf(premium, commissionPct(ctx, commissionOf), 2, Rounding::HalfAwayFromZero);
-        rows.append({moneyWire(premium), moneyWire(chg), moneyWire(sur), moneyWire(premium + chg + sur), moneyWire(comm)});
+        rows.append({moneyWire(premium), moneyWire(chg), moneyWire(sur), moneyWire(premium + sur), moneyWire(comm)});
     }
     emitRows(ctx,
              {{"policy_prem", ColumnType::Money},

@@ -109,7 +109,7 @@ TEST_F(PremiumSummaryTest, FiguresOfBothTabsWithShareAndCharges) {
     } cases[] = {
         {"1", false, "1,000.00", "1,000.00", "150.00", "850.00", "1,000.00", "150.00", "850.00", {"Total Charges;0.00"}},
         // Charges are never shared; type 02 is listed, not totalled; no amount: 15 blanks.
-        {"0.5", true, "500.00", "510.00", "76.50", "433.50", "500.00", "150.00", "350.00",
+        {"0.5", true, "500.00", "500.00", "75.00", "425.00", "500.00", "150.00", "350.00",
          {"Total Charges;20.00", "CHARGE 01;20.00", "CHARGE 02;30.00", "CHARGE 05;" + QString(15, u' ')}},
     };
     for (const auto& c : cases) {
