@@ -130,6 +130,15 @@ void workOutTotals(frmPremiumSummary& s, int index, bool commissionIsPercent) {
     s.figure("txtPremiumNetOfComm", index)->setText(StandardText(s.mcurNetOfComm));
 }
 
+// Step 1 of a figures tab: the commissions at 0, only the first producer slot shown.
+void resetCommissionSlots(frmPremiumSummary& s, int index) {
+    for (const char* name : {"txtProd1Comm", "txtProd2Comm", "txtProd3Comm"}) s.figure(name, index)->setText(QStringLiteral("0"));
+    for (const char* name : {"txtProd1name", "txtProd2Name", "txtProd3Name", "txtProd2Comm", "txtProd3Comm"})
+        s.figure(name, index)->setVisible(false);
+    s.label("lblAddlProdComm", index)->setVisible(false);
+    s.label("lblMasterProdComm", index)->setVisible(false);
+}
+
 const QPixmap& oneShotMark() {
     static const QPixmap mark = [] {
         QPixmap p(14, 14);
@@ -306,11 +315,7 @@ bool frmPremiumSummary_Initialize_counters_Core(frmPremiumSummary& s) {
 
 bool frmPremiumSummary_Premium_Summary_Core(frmPremiumSummary& s) {
     s.Initialize_counters();
-    for (const char* name : {"txtProd1Comm", "txtProd2Comm", "txtProd3Comm"}) s.figure(name, 0)->setText(QStringLiteral("0"));
-    for (const char* name : {"txtProd1name", "txtProd2Name", "txtProd3Name", "txtProd2Comm", "txtProd3Comm"})
-        s.figure(name, 0)->setVisible(false);
-    s.label("lblAddlProdComm", 0)->setVisible(false);
-    s.label("lblMasterProdComm", 0)->setVisible(false);
+    resetCommissionSlots(s, 0);
 
     const QString text =
         enquiry() ? "Exec CL_CHN_ENQ_CALC_PREM_SUMMARY " + QuotedText(gstrPolicyIssOffCd) + " , " + QuotedText(gstrPolicyNo) +
@@ -350,11 +355,7 @@ bool frmPremiumSummary_Premium_Summary_Core(frmPremiumSummary& s) {
 
 bool frmPremiumSummary_Policy_Summary_Core(frmPremiumSummary& s) {
     s.Initialize_counters();
-    for (const char* name : {"txtProd1Comm", "txtProd2Comm", "txtProd3Comm"}) s.figure(name, 1)->setText(QStringLiteral("0"));
-    for (const char* name : {"txtProd1name", "txtProd2Name", "txtProd3Name", "txtProd2Comm", "txtProd3Comm"})
-        s.figure(name, 1)->setVisible(false);
-    s.label("lblAddlProdComm", 1)->setVisible(false);
-    s.label("lblMasterProdComm", 1)->setVisible(false);
+    resetCommissionSlots(s, 1);
     const bool enq = gstrAppMode.left(1).toUpper() == u"Q";
     const QString text =
         enq ? "Exec CL_CHN_ENQ_CALC_POL_SUMMARY " + QuotedText(gstrPolicyIssOffCd) + " , " + QuotedText(gstrPolicyNo) +
