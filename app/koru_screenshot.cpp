@@ -263,8 +263,29 @@ void preparePolicyAdd(const QString& screenName) {
     if (GridFindLocation(1, location) == 0) GridGetRow(location, gGridRow);
 }
 
+// The premium summary of the demo's rated new business over its general information, as the
+// worksheet's Next opens it; ":enquiry" the demo policy P000000055 with its issued transactions.
+void preparePremiumSummary(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmPremiumSummary", Qt::CaseInsensitive) != 0) return;
+    gstrProductCd = QStringLiteral("PRP01");
+    if (state != u"enquiry") {
+        openDemoWip(QStringLiteral("W900000036"));
+        return;
+    }
+    gstrAppMode = QStringLiteral("QS");
+    gstrRefNo = QStringLiteral("W900000055");
+    gstrWipIterNo = QStringLiteral("5");
+    gstrPolicyIssOffCd = QStringLiteral("001");
+    gstrPolicyNo = QStringLiteral("P000000055");
+    glCertNo = 0;
+    gstrRenewalCertNo = QStringLiteral("000000");
+    glEndorNo = 4;
+    gstrRecordTypeCd = QStringLiteral("C");
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     prepareSaveQuoteBind(screenName, state);
+    preparePremiumSummary(screenName, state);
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     if (screenName.compare("frmProducerBioDetail", Qt::CaseInsensitive) == 0) {
         // The demo broker open for change, as its detail screen hands it over.

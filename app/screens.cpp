@@ -4,6 +4,7 @@
 #include "common/dialogs/screens.h"
 #include "labels/labels_screens.h"
 #include "newbusiness/newbusiness_screens.h"
+#include "premium/premium_screens.h"
 #include "producers/producers_screens.h"
 #include "sections/locations/locations_screens.h"
 #include "sections/property/property_screens.h"
@@ -22,6 +23,7 @@ void registerAllScreens() {
     registerWorksheetScreens();
     registerLocationScreens();
     registerPropertyScreens();
+    registerPremiumScreens();
 }
 
 }  // namespace koru

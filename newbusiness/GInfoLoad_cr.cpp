@@ -374,7 +374,9 @@ void ApplyGenInfoRow(GInfoScreen& s, const QStringList& row, bool enquiry) {
     gstrPolDetBankCd = col(44);
     gstrPolDetBankAcctNo = col(45);
     gstrPolDetDeptCd = col(46);
-    gdblCompanyShare = amount(raw(47)) / 100;  // a percentage to a factor, four decimals halves to even
+    // A percentage to a factor, four decimals halves to even; a policy without a stored share is
+    // the company's alone (no coinsurance), never a share of nothing.
+    gdblCompanyShare = TrimBlanks(raw(47)).isEmpty() ? Currency::fromWhole(1) : amount(raw(47)) / 100;
     gvProdEffDt = s.m_strProdEffDt = date(49);
     s.widget()->setProperty("koruAdminInd", col(50));
 

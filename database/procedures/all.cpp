@@ -49,6 +49,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerRatingPipelineProcedures(catalogue);
     registerLineOfBusinessProcedures(catalogue);
     registerPropertyProcedures(catalogue);
+    registerPremiumProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }

@@ -59,6 +59,8 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpmarcommw", "tpmarcomm", "wip_iter_no"},  {"tpentdetw", "tpentdet", "wip_iter_no"},
         {"tpeilsurvw", "tpeilsurv", "wip_iter_no"},  {"trisklocw", "triskloc", "wip_iter_no"},
         {"tcovextnw", "tcovextn", "wip_iter_no"},  {"taddinsdw", "taddinsd", "wip_iter_no"},
+        {"tinstallw", "tinstall", "wip_iteration_no"},  {"tendchgw", "tendchg", "wip_iteration_no"},
+        {"tcancrsnw", "tcancrsn", "wip_iteration_no"},
     };
     return copies;
 }

@@ -74,6 +74,8 @@ void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
 // The stored local occupancy of a location and a location's additional details.
 void registerLocationProcedures(koru::engine::Catalogue& catalogue);
 void registerPropertyProcedures(koru::engine::Catalogue& catalogue);
+// The premium summary's figures, charges, instalment rebuild and transaction history.
+void registerPremiumProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.
 void registerLineOfBusinessProcedures(koru::engine::Catalogue& catalogue);
 // The submission gateway's submissions and the submission import's client lookup and update.

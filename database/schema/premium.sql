@@ -59,3 +59,117 @@ CREATE TABLE IF NOT EXISTS tpolchg (
     origin_cd          char(1),
     PRIMARY KEY (wip_no, wip_iteration_no, location_no, section_no, risk_no, coverage_no, charge_type_cd)
 );
+
+-- The standard charges an office levies, by reference group, issuing office and sub-office (a
+-- blank sub-office: every sub-office): a percentage of the transaction premium or a fixed amount.
+-- A policy whose tax row carries one of the exemption codes of exempt_mask_txt (";"-separated)
+-- is not charged. The premium summary copies them into a policy's work charges (tpolchgw).
+CREATE TABLE IF NOT EXISTS tstdchg (
+    ref_group_cd          varchar(10) NOT NULL,
+    policy_iss_off_cd     varchar(10) NOT NULL,
+    policy_iss_off_sub_cd varchar(10) NOT NULL DEFAULT ' ',
+    charge_type_cd        varchar(10) NOT NULL,
+    charge_desc           varchar(60),
+    charge_pct            numeric(9,4),
+    charge_amt            money,
+    exempt_mask_txt       varchar(60),
+    PRIMARY KEY (ref_group_cd, policy_iss_off_cd, policy_iss_off_sub_cd, charge_type_cd)
+);
+
+-- The instalments of a policy in work as the premium summary's Next lays them out from the
+-- instalment option: one row per instalment, with its share of the premium and its surcharge.
+CREATE TABLE IF NOT EXISTS tinstallw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    install_no         int         NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    install_opt_cd     varchar(2),
+    install_dt         datetime,
+    install_pct        numeric(9,4),
+    install_amt        money,
+    surcharge_amt      money,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no, install_no)
+);
+
+-- The instalments as issued: the bind copies the work rows.
+CREATE TABLE IF NOT EXISTS tinstall (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    install_no         int         NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    install_opt_cd     varchar(2),
+    install_dt         datetime,
+    install_pct        numeric(9,4),
+    install_amt        money,
+    surcharge_amt      money,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no, install_no)
+);
+
+-- What the transaction history shows of an issued transaction beyond its key (tpolkey): its
+-- accounting period and the out-of-sequence marker ("OS") of a transaction issued out of order.
+CREATE TABLE IF NOT EXISTS tpolhist (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    policy_no          varchar(10) NOT NULL,
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6)  NOT NULL DEFAULT '000000',
+    eff_dt_seq_no      int         NOT NULL DEFAULT 0,
+    acct_period_txt    varchar(7),
+    osp_marker_cd      varchar(2),
+    PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, eff_dt_seq_no)
+);
+
+-- The changes an endorsement in work makes, in order, with their descriptions.
+CREATE TABLE IF NOT EXISTS tendchgw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    change_seq_no      int         NOT NULL,
+    change_cd          varchar(10),
+    change_desc        varchar(60),
+    PRIMARY KEY (wip_no, wip_iteration_no, change_seq_no)
+);
+
+-- The changes as issued.
+CREATE TABLE IF NOT EXISTS tendchg (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    change_seq_no      int         NOT NULL,
+    change_cd          varchar(10),
+    change_desc        varchar(60),
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no, change_seq_no)
+);
+
+-- The reason of a cancellation in work.
+CREATE TABLE IF NOT EXISTS tcancrsnw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    cancel_reason_cd   varchar(10),
+    cancel_reason_desc varchar(60),
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
+-- The reasons as issued.
+CREATE TABLE IF NOT EXISTS tcancrsn (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    cancel_reason_cd   varchar(10),
+    cancel_reason_desc varchar(60),
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);

@@ -299,7 +299,8 @@ TEST_F(GInfoLoadTest, TheStoredShareBecomesAnExactFactor) {
         const char *stored, *factor;
     } cases[] = {
         {"35", "0.35"},    {"33.33", "0.3333"}, {"12.345", "0.1234"}, {"12.355", "0.1236"},
-        {"100.0000", "1"}, {"0.1", "0.001"},    {" 70.5 ", "0.705"},  {"", "0"},
+        {"100.0000", "1"}, {"0.1", "0.001"},    {" 70.5 ", "0.705"},
+        {"", "1"},  // no share stored: no coinsurance, the whole premium is the company's
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -108,7 +108,7 @@ TEST_P(GenInfoMenuProcedures, TaxRowOfTheWipIsWrittenOnceAndRefusedWithoutItsKey
         EXPECT_EQ(returnStatus(o), 0);
     }
     const auto rs = firstResult(run("select charge_type_cd, change_cd, policy_no, trans_type_cd, charge_desc, "
-                                    "src_sys_id, origin_cd, userid_cd from tpolchgw"));
+                                    "src_sys_id, origin_cd, userid_cd from tpolchgw where wip_no = 'W900000001'"));
     ASSERT_EQ(rs.rows.size(), 1) << "a second call replaces the row";
     EXPECT_EQ(rs.rows[0], QStringList({"10", "C", "P000000001", "NS", "NULL", "CL", "G", "DEMO"}));
 
@@ -133,7 +133,7 @@ TEST_P(GenInfoMenuProcedures, TaxRowOfTheWipIsWrittenOnceAndRefusedWithoutItsKey
         SCOPED_TRACE(r.call);
         EXPECT_TRUE(expectRefused(r.call).contains(QLatin1String(r.says)));
     }
-    EXPECT_EQ(firstResult(run("select count(*) from tpolchgw")).rows[0][0], "1");
+    EXPECT_EQ(firstResult(run("select count(*) from tpolchgw where wip_no = 'W900000001'")).rows[0][0], "1");
 }
 
 KORU_INSTANTIATE_STORES(GenInfoMenuProcedures);

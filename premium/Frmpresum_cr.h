@@ -1,0 +1,42 @@
+#pragma once
+// The cores of the premium summary: its load and layout, the figures of its two premium tabs,
+// the transaction history, and Next, Previous, Taxes/Charges and Installments.
+
+#include "common/text/currency.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace koru {
+class frmPremiumSummary;
+}
+
+namespace koru::Frmpresum_cr {
+
+// An amount the "Standard" way: thousands grouped, two decimals.
+QString StandardText(Currency amount);
+// A figure as the server or a box gives it (the workstation's separators), or nothing.
+std::optional<Currency> AmountOf(const QString& text);
+
+bool frmPremiumSummary_Form_Load_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_Form_Activate_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_Setup_Form_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_Initialize_counters_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_Premium_Summary_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_Policy_Summary_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_PremSumm_Taxes_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_PolSumm_Taxes_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_PremSumm_InstallmentChg_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_PolSumm_InstallmentChg_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_Setup_Grid_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_Transaction_History_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_Transaction_Policy_History_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_Transaction_Wip_Data_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_SubPreSumXQ5Conv_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_cmdOK_Click_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_cmdCancel_Click_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_cmdFeesCharges_Click_Core(frmPremiumSummary& s);
+bool frmPremiumSummary_cmdInstalments_Click_Core(frmPremiumSummary& s);
+
+}  // namespace koru::Frmpresum_cr

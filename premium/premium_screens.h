@@ -1,0 +1,8 @@
+#pragma once
+
+namespace koru {
+
+// Registers the premium summary by its form name.
+void registerPremiumScreens();
+
+}  // namespace koru

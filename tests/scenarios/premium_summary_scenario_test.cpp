@@ -1,0 +1,110 @@
+// The underwriter at the demo's rated new business (W900000036): the premium summary, opened over
+// the rating screen as its Next >> opens it, shows its Total Policy Premium tab; the other tabs
+// are clicked and read; Next >> asks about the missing tax row, lays out the instalments and goes
+// on to Save/Quote/Bind (a stand-in that answers Cancel), which leaves the summary open;
+// << Previous goes back to the rating screen.
+#include "common/globals.h"
+#include "common/ui/open_screen.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/registry.h"
+#include "tests/scenarios/scenario_fixture.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class PremiumSummaryScenario : public ScenarioTest {
+protected:
+    void TearDown() override {
+        OnScreen([] { forms::setModalHandler({}); });
+        ScenarioTest::TearDown();
+    }
+    static QString figure(const char* name, int tab) {
+        return Look<QString>([=] {
+            auto* box = static_cast<QLineEdit*>(
+                control("frmPremiumSummary", QString::fromLatin1(name) + u'_' + QString::number(tab)));
+            return box ? box->text() : QString();
+        });
+    }
+    static int currentTab() {
+        return Look<int>([] { return static_cast<QTabWidget*>(control("frmPremiumSummary", "SSTab"))->currentIndex(); });
+    }
+    void clickTab(int index) {
+        const QPoint p = Look<QPoint>([=] {
+            auto* bar = static_cast<QTabWidget*>(control("frmPremiumSummary", "SSTab"))->tabBar();
+            return bar->mapToGlobal(bar->tabRect(index).center());
+        });
+        x.click(p);
+        x.settle();
+    }
+};
+
+TEST_F(PremiumSummaryScenario, NextShowsTheFiguresAndHistoryAndGoesOnToSaveQuoteBind) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    OnScreen([] {
+        // Save/Quote/Bind is another screen's work: here it answers as its Cancel does.
+        forms::setModalHandler([](QWidget* s) {
+            if (s->objectName() != u"frmMLSaveQuoteBind") return qobject_cast<QDialog*>(s)->exec();
+            gstrSaveAction = QStringLiteral("Cancel");
+            gfrmNext.set(QStringLiteral("frmPremiumSummary"));
+            return 0;
+        });
+    });
+    resumeDemoWip(QStringLiteral("W900000036"), [] {
+        gstrProductCd = QStringLiteral("PRP01");
+        gvProdEffDt = QStringLiteral("01/01/2020");
+        if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
+        // As the rating screen's Next >> shows it once the rated worksheet is saved.
+        gbPremSummFromButton = false;
+        ShowModalScreen(QStringLiteral("frmPremiumSummary"));
+    });
+    ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString();
+    EXPECT_EQ(currentTab(), 1);
+    EXPECT_EQ(figure("txtPremium", 1), "8,000.00");
+    EXPECT_EQ(Look<QString>([] {
+                  return static_cast<QComboBox*>(control("frmPremiumSummary", "cmbTaxes_1"))->currentData().toString();
+              }),
+              "Total Charges;58.00");
+    shoot("policy-premium");
+
+    clickTab(0);
+    EXPECT_EQ(currentTab(), 0);
+    EXPECT_EQ(figure("txtPremium", 0), "8,000.00");
+    EXPECT_EQ(figure("txtTotalPremium", 0), "8,000.00");
+    EXPECT_EQ(figure("txtProd1Comm", 0), "1,200.00");
+    EXPECT_EQ(figure("txtPremiumNetOfComm", 0), "6,800.00");
+    // The stamp duty and the policy fee refreshed from the office's standard charges; the levy
+    // is listed, not totalled.
+    EXPECT_EQ(Look<QString>([] {
+                  return static_cast<QComboBox*>(control("frmPremiumSummary", "cmbTaxes_0"))->currentData().toString();
+              }),
+              "Total Charges;58.00");
+    shoot("transaction-premium");
+
+    clickTab(3);
+    EXPECT_EQ(currentTab(), 3);
+    EXPECT_EQ(Look<QString>([] {
+                  auto* g = static_cast<forms::Grid*>(control("frmPremiumSummary", "grdTransHist"));
+                  return g->TextMatrix(g->MaxRows(), 4) + u'|' + g->TextMatrix(g->MaxRows(), 6);
+              }),
+              "NEW BUSINESS|8,000.00");
+    shoot("history");
+
+    clickOn("frmPremiumSummary", "cmdOK");
+    EXPECT_FALSE(answerBox("y").isEmpty());  // no tax row saved: go on
+    ASSERT_TRUE(waitUntil([this] { return sqlCount("SELECT COUNT(*) FROM tinstallw WHERE wip_no = 'W900000036'") == 1; }));
+    EXPECT_TRUE(waitForWindow("frmPremiumSummary"));  // Save/Quote/Bind cancelled: the summary stays
+
+    clickOn("frmPremiumSummary", "cmdCancel");
+    EXPECT_TRUE(waitUntil([] { return screen("frmPremiumSummary") == nullptr; }));
+    EXPECT_TRUE(waitForWindow("frmNewRate"));
+    EXPECT_EQ(Look<QString>([] { return gfrmNext.formName(); }), "frmNewRate");
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
