@@ -36,11 +36,7 @@ bool frmGInfoML_SubMLGINFOXQ5Conv_Core(GInfoScreen& s) {
         for (int i = 0; i < kConvertedBoxes; ++i) s.m_acurConvAmounts[size_t(i)] = s.txtComm[size_t(i)]->Value();
     }
     s.m_acurConvResults.assign(kConvertedBoxes, Currency());
-    ExchangeRate rateUsed;
-    qint32 rc = ConnectDisplayCurrencyConverter();
-    if (rc == 0)
-        rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, DisplayCurrencyRateDate(), QString(), kConvertedBoxes,
-                                              s.m_acurConvAmounts, s.m_acurConvResults, rateUsed, 2);
+    qint32 rc = ConvertToDisplayCurrency(kConvertedBoxes, s.m_acurConvAmounts, s.m_acurConvResults);
     if (rc >= 1) {
         forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
         // Amounts converted earlier must not stay in boxes the user can edit and save.

@@ -145,11 +145,7 @@ bool subProCrdDetailXQ5Conv_Core(frmProducerCreditDetail& s) {
     s.amounts.assign(kAmounts, Currency());
     for (int i = 0; i < kAmounts; ++i) s.amounts[size_t(i)] = amountIn(boxes[i]);
     s.converted.assign(kAmounts, Currency());
-    ExchangeRate rateUsed;
-    qint32 rc = ConnectDisplayCurrencyConverter();
-    if (rc == 0)
-        rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, DisplayCurrencyRateDate(), QString(), kAmounts,
-                                              s.amounts, s.converted, rateUsed, 2);
+    qint32 rc = ConvertToDisplayCurrency(kAmounts, s.amounts, s.converted);
     // Only a clean conversion replaces the amounts; any other code leaves them as they are.
     if (rc != 0) {
         forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);

@@ -118,15 +118,11 @@ frmProducerLimitDetail* LoadedLimitScreen() {
 
 qint32 ConvertToDisplayInBatches(const std::vector<Currency>& amounts, std::vector<Currency>& converted) {
     std::vector<Currency> result(amounts.size(), Currency());
-    ExchangeRate rateUsed;
     for (size_t start = 0; start < amounts.size(); start += kBatch) {
         const size_t count = qMin<size_t>(kBatch, amounts.size() - start);
         std::vector<Currency> in(amounts.begin() + qsizetype(start), amounts.begin() + qsizetype(start + count));
         std::vector<Currency> out(count, Currency());
-        qint32 rc = ConnectDisplayCurrencyConverter();
-        if (rc == 0)
-            rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, DisplayCurrencyRateDate(), QString(),
-                                                  qint32(count), in, out, rateUsed, 2);
+        const qint32 rc = ConvertToDisplayCurrency(qint32(count), in, out);
         if (rc != 0) return rc;
         std::copy(out.begin(), out.end(), result.begin() + qsizetype(start));
     }

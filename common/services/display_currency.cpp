@@ -17,4 +17,12 @@ QString DisplayCurrencyRateDate() {
     return FormatDateMDY(IsDate(proposal) ? proposal : gstrConvInceptDt.trimmed());
 }
 
+qint32 ConvertToDisplayCurrency(qint32 count, const std::vector<Currency>& amounts, std::vector<Currency>& converted) {
+    const qint32 rc = ConnectDisplayCurrencyConverter();
+    if (rc != 0) return rc;
+    ExchangeRate rateUsed;
+    return gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, DisplayCurrencyRateDate(), QString(), count,
+                                            amounts, converted, rateUsed, 2);
+}
+
 }  // namespace koru

@@ -2,7 +2,11 @@
 // The display currency's converter and rate date, shared by every screen that shows amounts
 // converted from the policy currency.
 
+#include "common/text/currency.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace koru {
 
@@ -12,5 +16,9 @@ qint32 ConnectDisplayCurrencyConverter();
 // The rate date of a display-currency conversion ("mm/dd/yyyy"): the proposal date the worksheet
 // kept when it is a date, else the inception date.
 QString DisplayCurrencyRateDate();
+// The first `count` amounts from the policy currency into the display currency at the rate date,
+// two decimals, the converter connected first: 0, else the connection's or the conversion's code
+// (then `converted` is left as it was).
+qint32 ConvertToDisplayCurrency(qint32 count, const std::vector<Currency>& amounts, std::vector<Currency>& converted);
 
 }  // namespace koru

@@ -279,11 +279,7 @@ bool frmPropDamageBusiInterDetail_SubPDBIDXQ5Conv_Core(frmPropDamageBusiInterDet
     s.mdblAmounts.assign(kConvertedAmounts, Currency());
     for (int i = 0; i < kConvertedAmounts; ++i) s.mdblAmounts[size_t(i)] = AmountReading(boxes[i]->text());
     s.mdblConvAmounts.assign(kConvertedAmounts, Currency());
-    ExchangeRate rateUsed;
-    qint32 rc = ConnectDisplayCurrencyConverter();
-    if (rc == 0)
-        rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, DisplayCurrencyRateDate(), QString(),
-                                              kConvertedAmounts, s.mdblAmounts, s.mdblConvAmounts, rateUsed, 2);
+    qint32 rc = ConvertToDisplayCurrency(kConvertedAmounts, s.mdblAmounts, s.mdblConvAmounts);
     if (rc > 0) {
         forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
         return true;

@@ -334,11 +334,7 @@ bool frmPropBusiDetail_subPropBusiDetailXQ5Conv_Core(frmPropBusiDetail& s) {
     s.mcurAmounts.assign(kConvertedBoxes, Currency());
     s.mcurConvAmounts.assign(kConvertedBoxes, Currency());
     for (int i = 0; i < kConvertedBoxes; ++i) s.mcurAmounts[size_t(i)] = CleanedValue(shown[size_t(i)]->text());
-    ExchangeRate rateUsed;
-    qint32 rc = ConnectDisplayCurrencyConverter();
-    if (rc == 0)
-        rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, DisplayCurrencyRateDate(), QString(),
-                                              kConvertedBoxes, s.mcurAmounts, s.mcurConvAmounts, rateUsed, 2);
+    qint32 rc = ConvertToDisplayCurrency(kConvertedBoxes, s.mcurAmounts, s.mcurConvAmounts);
     if (rc > 0) {
         forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
         return true;
