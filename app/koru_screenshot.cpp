@@ -26,6 +26,8 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
+#include "worksheet/griddelete.h"
+#include "worksheet/griddisplay.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/griddispatch.h"
 #include "worksheet/gridrow.h"
@@ -38,6 +40,7 @@
 #include "shell/Lang_for_cr.h"
 #include "shell/submission_import.h"
 
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -350,6 +353,17 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
         del->txtCurrSel->setText(QStringLiteral("O \tGWL       \t0532-88\t\t          \t \t8000004"));
         del->txtCurrParent->setText(QStringLiteral("O\tGreat Wall Logistics Ltd\t\t010-650\t\t\t8000002"));
         del->chkDeleteWnLink->setEnabled(false);
+        return;
+    }
+    if (screenName.compare("frmNewRate", Qt::CaseInsensitive) == 0 && state == u"deleted") {
+        // The flood coverage deleted and the deleted rows shown, as Delete and "Show deleted" leave them.
+        for (qint16 n = 0; n < giGridRowsInUse; ++n)
+            if (gaGridRows[size_t(n)].Name == u"Flood") {
+                GridMarkRowDeleted(n);
+                break;
+            }
+        if (auto* shown = screen->findChild<QCheckBox*>(QStringLiteral("chkShowDeleted"))) shown->setChecked(true);
+        GridShowDeleted(true);
         return;
     }
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0 || state.isEmpty()) return;
