@@ -498,6 +498,26 @@ bool requireWipKey(ProcContext& ctx, int i, qint32 number, const QString& why) {
     return false;
 }
 
+bool requireWipInWork(ProcContext& ctx, int wipArg, int iterationArg, qint32 number) {
+    const QString wip = ctx.trimmed(wipArg);
+    const QString iteration = iterationArg < 0 ? QString() : ctx.trimmed(iterationArg);
+    if (wip.isEmpty() || (iterationArg >= 0 && iteration.isEmpty())) {
+        refuseCall(ctx, number, QStringLiteral("A WIP number and its iteration are required."));
+        return false;
+    }
+    QString sql = QStringLiteral("SELECT 1 FROM tpolkeyw WHERE wip_no = ?");
+    QVariantList params{wip};
+    if (iterationArg >= 0) {
+        sql += QStringLiteral(" AND wip_iteration_no IN (?, ?)");
+        params += iterationSpellings(iteration);
+    }
+    if (!ctx.store().query(sql, params).rows.isEmpty()) return true;
+    refuseCall(ctx, number,
+               iterationArg < 0 ? QStringLiteral("WIP %1 is not in work.").arg(wip)
+                                : QStringLiteral("WIP %1 iteration %2 is not in work.").arg(wip, iteration));
+    return false;
+}
+
 void registerGenInfoProcedures(engine::Catalogue& catalogue) {
     using engine::Access;
     const Param cert{"@certificate_no", Arg::Integer};

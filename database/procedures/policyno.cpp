@@ -92,15 +92,9 @@ void canRewritePolicy(ProcContext& ctx) {
 // or all digits (the form of a WIP number), is refused with message 20999, so the two never
 // coincide.
 void updateWipPolicyNo(ProcContext& ctx) {
-    if (!requireWipKey(ctx, 0, kNoWip, QStringLiteral("A WIP number and its iteration are required."))) return;
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString wip = ctx.trimmed(0);
     const QVariantList where = QVariantList{wip} + iterationSpellings(ctx.trimmed(1));
-    const auto key = ctx.store().query(
-        QStringLiteral("SELECT 1 FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), where);
-    if (key.rows.isEmpty()) {
-        refuseCall(ctx, kNoWip, QStringLiteral("WIP %1 iteration %2 is not in work.").arg(wip, ctx.trimmed(1)));
-        return;
-    }
     const QString policy = ctx.trimmed(2).toUpper();
     QString refused = policyNoFault(policy);
     if (const QString holder = refused.isEmpty() ? policyNoHolder(ctx, policy, wip) : QString(); !holder.isEmpty())

@@ -94,6 +94,9 @@ void refuseCall(koru::engine::ProcContext& ctx, qint32 number, const QString& wh
 // True when arguments i and i + 1 (a WIP number and its iteration) are both given; otherwise the
 // call is refused with that number and text.
 bool requireWipKey(koru::engine::ProcContext& ctx, int i, qint32 number, const QString& why);
+// The WIP of argument wipArg (with its iteration at iterationArg, or any iteration when that is
+// -1) has its key row in work; else the call is refused with that number.
+bool requireWipInWork(koru::engine::ProcContext& ctx, int wipArg, int iterationArg, qint32 number);
 
 // True when the session's login may use a right: an administrator, or a login whose own profile
 // row (tuserid) names a rights group that holds the item. A login without a profile has none.

@@ -36,27 +36,6 @@ void answerCode(ProcContext& ctx, int code) {
     ctx.emitResult(rs);
 }
 
-// The WIP (argument i, iteration i + 1) has its key row in work; else the call is refused.
-bool requireWip(ProcContext& ctx, int wipArg, int iterationArg) {
-    const QString wip = ctx.trimmed(wipArg);
-    const QString iteration = iterationArg < 0 ? QString() : ctx.trimmed(iterationArg);
-    if (wip.isEmpty() || (iterationArg >= 0 && iteration.isEmpty())) {
-        refuseCall(ctx, kNoWip, QStringLiteral("A WIP number and its iteration are required."));
-        return false;
-    }
-    QString sql = QStringLiteral("SELECT 1 FROM tpolkeyw WHERE wip_no = ?");
-    QVariantList params{wip};
-    if (iterationArg >= 0) {
-        sql += QStringLiteral(" AND wip_iteration_no IN (?, ?)");
-        params += iterationSpellings(iteration);
-    }
-    if (ctx.store().query(sql, params).rows.isEmpty()) {
-        refuseCall(ctx, kNoWip, QStringLiteral("WIP %1 is not in work.").arg(wip));
-        return false;
-    }
-    return true;
-}
-
 // (WIP, proposal date, inception date, user, record type, quick-quote status, transaction code)
 // -> nothing; the WIP's quick-quote fields as the command left it. A blank date stays unknown.
 void tqqAddFieldsPriu(ProcContext& ctx) {
@@ -98,7 +77,7 @@ void writeQuoteRow(ProcContext& ctx, const QString& wip, const QString& iteratio
 
 // (WIP, iteration, quote status, user, source system) -> one row 0; the iteration is quoted today.
 void quoteStatusPri(ProcContext& ctx) {
-    if (!requireWip(ctx, 0, 1)) return;
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString status = ctx.trimmed(2).toUpper();
     if (status.size() != 1) {
         refuseCall(ctx, kBadCode, QStringLiteral("'%1' is not a quote status.").arg(status));
@@ -115,7 +94,7 @@ void quoteStatusPri(ProcContext& ctx) {
 void saveValidityPeriod(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0);
     const QString iteration = ctx.trimmed(2);
-    if (!requireWip(ctx, 0, 2)) return;
+    if (!requireWipInWork(ctx, 0, 2, kNoWip)) return;
     bool ok = false;
     const int days = ctx.trimmed(1).isEmpty() ? 0 : ctx.trimmed(1).toInt(&ok);
     if ((!ok && !ctx.trimmed(1).isEmpty()) || days < 0 || days > kMaxValidityDays) {
@@ -142,14 +121,14 @@ void quoteSubmissionDetailPru(ProcContext& ctx) {
 
 // (WIP) -> nothing; every iteration of the WIP in work is a non-binding quote (record type "Q").
 void updateRecordTypeToQuote(ProcContext& ctx) {
-    if (!requireWip(ctx, 0, -1)) return;
+    if (!requireWipInWork(ctx, 0, -1, kNoWip)) return;
     ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET record_type_cd = 'Q' WHERE wip_no = ?"), {ctx.trimmed(0)});
     ctx.setReturnStatus(0);
 }
 
 // (WIP, iteration, delete code or blank, user) -> one row 0; the WIP's policy status.
 void polStatusPru(ProcContext& ctx) {
-    if (!requireWip(ctx, 0, 1)) return;
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString code = ctx.trimmed(2).toUpper();
     if (code.size() > 3) {
         refuseCall(ctx, kBadCode, QStringLiteral("'%1' is not a policy status.").arg(code));
@@ -165,7 +144,7 @@ void polStatusPru(ProcContext& ctx) {
 // (WIP, iteration, office, policy, certificate, renewal certificate, endorsement) -> one row 0; the
 // documents of the WIP go to the report run.
 void reportControlPri(ProcContext& ctx) {
-    if (!requireWip(ctx, 0, 1)) return;
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QVariantList key{ctx.trimmed(0), ctx.trimmed(1)};
     ctx.store().exec(QStringLiteral("DELETE FROM trptcntl WHERE wip_no = ? AND wip_iteration_no = ?"), key);
     ctx.store().exec(QStringLiteral("INSERT INTO trptcntl (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
@@ -180,7 +159,7 @@ void reportControlPri(ProcContext& ctx) {
 // (WIP, iteration) -> nothing; the work copy of the WIP goes: its rows of every work table and its
 // key row. Another user's WIP only for an administrator of the office.
 void masterToWorkUndo(ProcContext& ctx) {
-    if (!requireWip(ctx, 0, 1)) return;
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     if (!mayTouchWip(ctx, ctx.trimmed(0), ctx.trimmed(1))) return;
     const QVariantList key = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1));
     for (const IssuedCopy& copy : issuedCopies())
@@ -207,7 +186,7 @@ void cashBeforeCoverCheck(ProcContext& ctx) {
 
 // (WIP, iteration, user, office, flag "0" or "1") -> one row 0; the WIP's paid mark.
 void updatePolicyPaidFlag(ProcContext& ctx) {
-    if (!requireWip(ctx, 0, 1)) return;
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString flag = ctx.trimmed(4);
     if (flag != u"0" && flag != u"1") {
         refuseCall(ctx, kBadCode, QStringLiteral("'%1' is not a paid flag (0 or 1).").arg(flag));

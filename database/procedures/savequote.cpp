@@ -74,17 +74,6 @@ engine::StoreResult wipRow(ProcContext& ctx, const QString& columns, const QStri
                              QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)));
 }
 
-// A WIP number and iteration are given and the WIP has its key row; else the call is refused.
-bool requireWipInWork(ProcContext& ctx) {
-    if (!requireWipKey(ctx, 0, kNoWip, QStringLiteral("A WIP number and its iteration are required."))) return false;
-    if (wipRow(ctx, QStringLiteral("1"), QStringLiteral("tpolkeyw")).rows.isEmpty()) {
-        refuseCall(ctx, kNoWip,
-                   QStringLiteral("WIP %1 iteration %2 is not in work.").arg(ctx.trimmed(0), ctx.trimmed(1)));
-        return false;
-    }
-    return true;
-}
-
 // (WIP, iteration) -> the WIP's previous transaction from its quick-quote fields: record type,
 // quick-quote status, "HC" once a cover note was issued (its code "CS", else blank); no row
 // without fields.
@@ -105,7 +94,7 @@ void lostSubmissionDetails(ProcContext& ctx) {
 // (WIP, iteration, record type or blank, user) -> nothing; the WIP's record type (blank: none).
 // The edition's form also keeps it in the quick-quote fields, where the screens read it back.
 void updateRecordType(ProcContext& ctx, bool quickQuoteToo) {
-    if (!requireWipInWork(ctx)) return;
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString code = ctx.trimmed(2).toUpper();
     if (code.size() > kRecordTypeWidth) {
         refuseCall(ctx, kBadRecordType,
@@ -167,7 +156,7 @@ void midtermW2m(ProcContext& ctx) {
 // (WIP, iteration, group, office, policy, certificate, renewal, endorsement, language) ->
 // nothing when the endorsement's effective date lies in the policy's period; else refused.
 void validateEndorsementEffDate(ProcContext& ctx) {
-    if (!requireWipInWork(ctx)) return;
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const auto r = wipRow(ctx, QStringLiteral("endors_eff_dt, inception_dt, expiry_dt"), QStringLiteral("tpolicyw"));
     if (r.rows.isEmpty()) {
         refuseCall(ctx, kNoGeneralInfo, QStringLiteral("WIP %1 has no general information.").arg(ctx.trimmed(0)));
@@ -202,7 +191,7 @@ void checkAdmin(ProcContext& ctx) {
 
 // (WIP, iteration, office, user) -> nothing; the rating's refer or decline overridden by the user.
 void updatePolicyRisk(ProcContext& ctx) {
-    if (!requireWipInWork(ctx)) return;
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QVariantList key{ctx.trimmed(0), ctx.trimmed(1)};
     ctx.store().exec(QStringLiteral("DELETE FROM tpolriskovr WHERE wip_no = ? AND wip_iteration_no = ?"), key);
     ctx.store().exec(QStringLiteral("INSERT INTO tpolriskovr (wip_no, wip_iteration_no, policy_iss_off_cd, userid_cd, "
@@ -225,7 +214,7 @@ void checkPolicyNo(ProcContext& ctx) {
 // (WIP, iteration, policy, certificate) -> nothing; the new business's policy number on its key
 // row and general information. A number another WIP holds, or not a policy number, is refused.
 void updatePolicyNo(ProcContext& ctx) {
-    if (!requireWipInWork(ctx)) return;
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString wip = ctx.trimmed(0);
     const QString policy = ctx.trimmed(2).toUpper();
     if (const QString fault = policyNoFault(policy); !fault.isEmpty()) {
@@ -250,7 +239,7 @@ void updatePolicyNo(ProcContext& ctx) {
 // (WIP, iteration) -> nothing when the saved worksheet's WIP has its general information, as the
 // premium summary needs; else refused.
 void tpolicyNobPru(ProcContext& ctx) {
-    if (!requireWipInWork(ctx)) return;
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     if (wipRow(ctx, QStringLiteral("1"), QStringLiteral("tpolicyw")).rows.isEmpty()) {
         refuseCall(ctx, kNoGeneralInfo, QStringLiteral("WIP %1 has no general information.").arg(ctx.trimmed(0)));
         return;
