@@ -691,10 +691,8 @@ namespace {
 
 void copyThroughMenu(frmNewRate& s) {
     cmdSave_Click(s);
-    if (QWidget* menu = LoadScreen(QStringLiteral("frmCopyLocation"))) {
-        forms::ShowModal(menu);
-        menu->deleteLater();
-    }
+    // The copy screen may unload itself on its way out.
+    ShowModalScreen(QStringLiteral("frmCopyLocation"));
     if (gbCopyLocationDone) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const Pointer pointer;

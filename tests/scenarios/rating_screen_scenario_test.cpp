@@ -6,6 +6,7 @@
 #include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
+#include "tests/worksheet/money.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/ratingstate.h"
@@ -134,8 +135,14 @@ TEST_F(RatingScreenScenario, ARightClickedCellIsExplainedUntilTheTipIsClicked) {
 }
 
 // The row commands by hand: the worksheet saved, a coverage deleted after its question, deleted
-// rows shown, the deletion taken back, saved again.
-TEST_F(RatingScreenScenario, ACoverageIsDeletedShownAndRestored) {
+// rows shown, the deletion taken back, a rate typed on it, saved again.
+TEST_F(RatingScreenScenario, ACoverageIsDeletedShownRestoredAndRated) {
+    // The tester has the demo user's rights on the property product: rates may be typed.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                               "autho_limit) SELECT ref_group_cd, ?, product_cd, user_permission_cd, autho_limit "
+                               "FROM tproduqt WHERE userid_cd = 'DEMO' AND product_cd = 'PRP01'"),
+                {user});
     ASSERT_NO_FATAL_FAILURE(openRatingScreen());
     auto* spread = Look<forms::Grid*>([] { return static_cast<forms::Grid*>(control("frmNewRate", "sprRating")); });
     const auto text = [spread](int row, int col) { return Look<QString>([=] { return spread->GetText(col, row).trimmed(); }); };
@@ -167,9 +174,33 @@ TEST_F(RatingScreenScenario, ACoverageIsDeletedShownAndRestored) {
     x.click(Look<QPoint>([] { return button("cmdDelete")->mapToGlobal(button("cmdDelete")->rect().center()); }));
     ASSERT_TRUE(waitUntil([] { return button("cmdDelete")->text() == u"&Delete"; }, 5000)) << boxText().toStdString();
     EXPECT_EQ(text(6, 5), "Flood");
+
+    // Its rate typed in its yellow cell, taken with Enter.
+    x.click(cell(6, 7));
+    x.settle();
+    x.type("1.25");
+    x.key("Return");
+    const auto floodRate = [] {
+        return Look<Currency>([] {
+            for (qint16 i = 0; i < giGridRowsInUse; ++i)
+                if (gaGridRows[size_t(i)].Name == u"Flood") return gaGridRows[size_t(i)].UserRate;
+            return Currency();
+        });
+    };
+    ASSERT_TRUE(waitUntil([&] { return floodRate() == Money("1.25"); }, 5000))
+        << text(6, 7).toStdString() << " " << boxText().toStdString();
+    shoot("rate-typed");
     OnScreen([] { gbWorksheetSaved = false; });
     x.click(Look<QPoint>([] { return button("cmdSave")->mapToGlobal(button("cmdSave")->rect().center()); }));
     ASSERT_TRUE(waitUntil([] { return gbWorksheetSaved; }, 5000)) << boxText().toStdString();
+    EXPECT_EQ(sqlValue(QStringLiteral("SELECT user_rate FROM twrkgrid WHERE wip_no = 'W900000025' AND loc_no = 1 AND "
+                                   "sect_no = 1 AND risk_no = 1 AND cov_no = 2"))
+                  .toDouble(),
+              1.25);
+    EXPECT_EQ(sqlCount(QStringLiteral("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000025' AND loc_no = 1 "
+                                      "AND sect_no = 1 AND risk_no = 1 AND cov_no = 2 "
+                                      "AND (deleted_fg IS NULL OR deleted_fg <> 'Y')")),
+              1);
 }
 
 }  // namespace

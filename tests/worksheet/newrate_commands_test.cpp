@@ -249,6 +249,20 @@ TEST_F(NewRateCommandsTest, AddOpensTheScreenOfTheRowsLevelAndAlwaysEndsTheAdd) 
         EXPECT_FALSE(GridDeferUpdate(false)) << "deferral is off";
         EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
     }
+    // A line whose row was emptied has nothing to add to: the error is reported and the add still
+    // ends.
+    shown.clear();
+    boxes->clear();
+    select(flood);
+    gaGridRows[size_t(flood)].Level = QStringLiteral("E");
+    NewRate_cr::cmdAdd_Click(*rate);
+    gaGridRows[size_t(flood)].Level = QStringLiteral("C");
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(boxes->texts().size(), 1) << boxes->texts().join(" | ").toStdString();
+    EXPECT_FALSE(gbAddingRow);
+    EXPECT_FALSE(QApplication::overrideCursor()) << "the pointer is back";
+    EXPECT_FALSE(GridDeferUpdate(false)) << "deferral is off";
+
     // While a display currency is shown, Add does nothing.
     shown.clear();
     gbConvertDispCur = true;
@@ -257,6 +271,44 @@ TEST_F(NewRateCommandsTest, AddOpensTheScreenOfTheRowsLevelAndAlwaysEndsTheAdd) 
     EXPECT_FALSE(gbAddingRow);
     forms::setModalHandler({});
     for (const char* name : {"frmLocationSEA", "frmPolicyAdd"}) forms::unregisterScreen(QString::fromLatin1(name));
+}
+
+// Copy stores the worksheet before the copy screen opens, and reads it again only when that screen
+// made copies.
+TEST_F(NewRateCommandsTest, CopySavesFirstAndReloadsOnlyAfterCopies) {
+    RegisterStandInScreen(QStringLiteral("frmCopyLocation"));
+    const auto storedLimit = [this] {
+        const auto rows = server->sql(QStringLiteral("SELECT per_occ_limit_amt FROM twrkgrid WHERE wip_no = "
+                                                     "'0000000042' AND loc_no = 1 AND cov_no = 2"))
+                              .rows;
+        return rows.isEmpty() ? QString() : QString::number(rows[0][0].toDouble(), 'f', 0);
+    };
+    for (const bool copies : {false, true}) {
+        SCOPED_TRACE(copies ? "copies made" : "none made");
+        const char* copy = copies ? "Shop copy B" : "Shop copy A";
+        GridRow edited = at(flood);
+        edited.PerOccLimit = Currency::fromWhole(copies ? 300000 : 200000);
+        ASSERT_EQ(GridUpdateRow(edited.Row, edited, true), kGridOk);
+        QString limitWhenShown;
+        forms::setModalHandler([&](QWidget* screen) {
+            limitWhenShown = storedLimit();
+            // A row stored behind the worksheet, as the copy screen's work; only its answer tells.
+            server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                                       "level_cd, row_nm) VALUES ('0000000042', '01', ?, 0, 0, 0, 'L', ?)"),
+                        {copies ? 4 : 3, QString::fromLatin1(copy)});
+            gbCopyLocationDone = copies;
+            // A screen that unloads itself on the way out.
+            delete screen;
+            return 0;
+        });
+        NewRate_cr::cmdCopyLoc_Click(*rate);
+        forms::setModalHandler({});
+        EXPECT_EQ(limitWhenShown, copies ? "300000" : "200000") << "saved before the copy screen";
+        EXPECT_EQ(has(copy), copies) << "read again only after copies";
+        EXPECT_FALSE(gbCopyLocationDone);
+        EXPECT_FALSE(QApplication::overrideCursor());
+    }
+    forms::unregisterScreen(QStringLiteral("frmCopyLocation"));
 }
 
 TEST_F(NewRateCommandsTest, ACBULocationsFactorsFollowItsDeleteAndRestore) {
