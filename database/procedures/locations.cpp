@@ -378,6 +378,21 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
     return true;
 }
 
+// The record carries no industry class: the stored location takes the class of its local occupancy,
+// else of its SIC, so that it shows again in the class it was entered under. Without either, the
+// class stored stays. key: WIP, both iteration spellings, location.
+void keepIndustryClass(ProcContext& ctx, const QVariantList& key) {
+    const QString classOf = QStringLiteral(
+        "SELECT COALESCE((SELECT NULLIF(o.industry_class_cd, '') FROM tpropcode o WHERE o.ref_group_cd = "
+        "tlocatew.ref_group_cd AND o.prop_kind = 'L' AND o.prop_cd = tlocatew.local_occ_cd), (SELECT "
+        "NULLIF(c.industry_class_cd, '') FROM tpropcode c WHERE c.ref_group_cd = tlocatew.ref_group_cd AND c.prop_kind "
+        "= 'S' AND c.prop_cd = tlocatew.industry_cd))");
+    ctx.store().exec(QStringLiteral("UPDATE tlocatew SET industry_class_cd = (") + classOf +
+                         QStringLiteral(") WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND (") + classOf +
+                         QStringLiteral(") IS NOT NULL"),
+                     key);
+}
+
 // The 54-value record: a new location of the WIP, numbered after its highest, new in this
 // transaction (status N). One row back: the number given, which the screen's survey, worksheet
 // row and details take.
@@ -396,12 +411,13 @@ void locationInsert(ProcContext& ctx) {
                          QStringLiteral(", wip_no, wip_iter_no, loc_no, loc_sub_no, loc_status_cd) VALUES (") +
                          QStringList(columns.size() + 3, QStringLiteral("?")).join(u',') + QStringLiteral(", 1, 'N')"),
                      values + QVariantList{wip, iter, number});
+    keepIndustryClass(ctx, key + QVariantList{number});
     ctx.selectResult(QStringLiteral("SELECT CAST(? AS int) AS loc_no"), {number});
     ctx.setReturnStatus(0);
 }
 
-// (location, sub-number, then the 54-value record): the stored location's record; its status, industry
-// class and survey stay. A location the WIP does not have is refused.
+// (location, sub-number, then the 54-value record): the stored location's record; its status and
+// survey stay, its industry class follows its occupancy. A location the WIP does not have is refused.
 void locationUpdate(ProcContext& ctx) {
     qint64 loc = 0, sub = 0;
     if (!locationNumber(ctx, 0, &loc) || !locationNumber(ctx, 1, &sub)) return;
@@ -416,6 +432,7 @@ void locationUpdate(ProcContext& ctx) {
                              QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND loc_sub_no = ?"),
                          values + key);
     if (!locationFound(ctx, updated, loc)) return;
+    keepIndustryClass(ctx, QVariantList{ctx.trimmed(2)} + iterationSpellings(ctx.trimmed(3)) + QVariantList{loc});
     ctx.setReturnStatus(0);
 }
 

@@ -344,6 +344,7 @@ bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN& s, qint16& m_nAddMo
         raiseOnGridError(GridAddRow(m_LocRow, true));
         qint16 at = m_LocRow.Row;
         raiseOnGridError(GridGetRow(at, gGridRow));
+        AddMandatorySections(gGridRow);
         raiseOnGridError(GridRefresh(0));
     } else if (!adding && TrimBlanks(s.txtAddr1->text()) != m_strLocDesc) {
         qint16 at = 0;

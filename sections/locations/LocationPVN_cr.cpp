@@ -49,6 +49,7 @@ constexpr qint32 kMsgSubSicNotInList = 12151;
 constexpr qint32 kMsgNoKeyLocation = 12058;
 constexpr qint32 kMsgLocationEnded = 1566;
 constexpr qint32 kMsgConfirmDelete = 180;
+constexpr qint32 kMsgChooseLocationToDelete = 20820;
 const QString kNotClassifiedSic = QStringLiteral("9998");
 
 QString lit(const QString& value) { return SQL_FormatValue(value, 1); }
@@ -766,7 +767,11 @@ bool frmLocationPVN_AddModLocationRec_Core(frmLocationPVN&, qint16&, bool&, bool
 }
 bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocNo) {
     const QString number = ListItemLocationNo(forms::ListText(s.lstLocation));
-    if (number.isEmpty()) return true;
+    // Without a chosen line there is no location to delete, and no older one may be taken.
+    if (number.isEmpty()) {
+        forms::MsgBox(GetMessageText(kMsgChooseLocationToDelete), forms::vbExclamation, gstrAppTitle);
+        return true;
+    }
     if (forms::MsgBox(GetMessageText(kMsgConfirmDelete), forms::vbOKCancel | forms::vbQuestion, gstrAppTitle) ==
         forms::vbCancel)
         return true;

@@ -366,6 +366,34 @@ TEST_P(LocationProcedures, ALocationIsAddedNumberedAfterTheHighestModifiedAndDel
     EXPECT_EQ(column(firstResult(run("select loc_no from tlocatew where wip_no = 'W2'")), 0), QStringList{"20"});
 }
 
+// The record has no industry class: the stored location keeps the one its occupancy or SIC belongs
+// to, so it shows again under the class it was entered in.
+TEST_P(LocationProcedures, AStoredLocationTakesTheIndustryClassOfItsOccupancyElseOfItsSic) {
+    const auto record = [](const char* occupancy, const char* sic) {
+        return locationRecord("Depot")
+            .replace("'6512','tester','CHN'", QStringLiteral("'%1','tester','CHN001'").arg(sic))
+            .replace("'0101'", QStringLiteral("'%1'").arg(occupancy));
+    };
+    const struct {
+        const char* call;
+        const char* occupancy;
+        const char* sic;
+        const char* industryClass;
+    } cases[] = {
+        {"CL_CHN_TLOCATEW_PRI ", "L101", "4225", "TRN"},            // the occupancy's class
+        {"CL_CHN_TLOCATEW_ADDR_PRU 1, 1, ", "L901", "2211", "MFG"},  // an occupancy of every class: the SIC's
+        {"CL_CHN_TLOCATEW_ADDR_PRU 1, 1, ", "L901", "6512", "MFG"},  // neither names one: the class stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call + std::string(c.occupancy) + " " + c.sic);
+        ASSERT_TRUE(run("exec " + QString::fromLatin1(c.call) + record(c.occupancy, c.sic)).ok);
+        EXPECT_EQ(column(firstResult(run("select local_occ_cd, industry_cd, COALESCE(industry_class_cd, '') from "
+                                         "tlocatew where wip_no = 'W1' and loc_no = 1")),
+                         2),
+                  QStringList{c.industryClass});
+    }
+}
+
 TEST_P(LocationProcedures, ASaveOrDeleteThatNamesNoLocationIsRefusedAndNothingChanges) {
     ASSERT_TRUE(run("exec CL_CHN_TLOCATEW_PRI " + locationRecord("Warehouse")).ok);
     const auto snapshot = [this] {

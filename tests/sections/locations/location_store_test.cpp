@@ -2,12 +2,14 @@
 // a changed one kept chosen, the checks of the entries before anything is sent, a chosen location
 // deleted after the question, and the blanking of the details.
 #include "common/dialogs/validlist.h"
+#include "database/engine/engine.h"
 #include "platform/forms/event.h"
 #include "sections/locations/LocationPVN_ba.h"
 #include "tests/sections/locations/location_fixture.h"
 #include "tests/support/qt_print.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/frmNewRate.h"
+#include "worksheet/gridadd.h"
 #include "worksheet/gridstore.h"
 
 #include <QSignalBlocker>
@@ -31,7 +33,7 @@ protected:
         DropGridKeys();
         GridClear();
         auto texts = testMessages();
-        for (qint32 n : {460, 12053, 162, 102, 163, 178, 1547, 164, 12133, 1538, 180, 1734, 1741, 12150, 12151, 12058,
+        for (qint32 n : {460, 12053, 162, 102, 163, 178, 1547, 164, 12133, 1538, 180, 20820, 1734, 1741, 12150, 12151, 12058,
                          1566, 2136})
             texts.push_back({n, "<" + QString::number(n) + ">"});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
@@ -65,6 +67,16 @@ protected:
         return out;
     }
     static void choose(frmLocationPVN& s, int line) { forms::setListIndex(s.lstLocation, line); }
+    // A location's row on the worksheet, as the rating screen read it.
+    static void addLocationRow(qint32 loc, const char* name) {
+        GridRow row;
+        GridEmptyRow(row);
+        row.Level = "L";
+        row.LocNo = loc;
+        row.Name = name;
+        qint16 n = -1;
+        EXPECT_EQ(GridStoreNewRow(row, 0, n), 0);
+    }
     static void chooseCountry(frmLocationPVN& s, const QString& code) {
         forms::setListIndex(s.cmbCountry, FindListIndexByPaddedCode(s.cmbCountry, code, kCountryWidth));
     }
@@ -89,7 +101,16 @@ TEST_F(LocationStoreTest, ANewLocationAbroadIsStoredAndTheDetailsAreBlankForTheN
     forms::setValue(s->chkKeyLoc, 1);
     // Lists the product leaves optional.
     for (QComboBox* list : {s->cmbICC, s->cmbLocalOccupancy, s->cmbWWOCC, s->cmbSIC}) forms::setMandatory(list, false);
+    // The product's mandatory sections go under the new row, once it is on the worksheet.
+    QStringList mandatoryFor;
+    GridAddServiceHooks().addMandatorySections = [&mandatoryFor](GridRow& location) {
+        qint16 at = 0;
+        const bool listed = GridFindLocation(location.LocNo, at) == 0 && at == location.Row;
+        mandatoryFor << location.Level + QString::number(location.LocNo) + (listed ? " on the worksheet" : "");
+    };
     s->cmdOK_Click();
+    GridAddServiceHooks().addMandatorySections = {};
+    EXPECT_EQ(mandatoryFor, QStringList{"L3 on the worksheet"});
     EXPECT_TRUE(checks.isEmpty()) << checks.join(" | ").toStdString();
     EXPECT_EQ(stored().value(2), "3|9 Harbour Road|Wan Chai|HK|Y");
     ASSERT_EQ(s->lstLocation->count(), 3);
@@ -185,21 +206,75 @@ TEST_F(LocationStoreTest, AChosenLocationIsDeletedOnlyWhenTheUserAgrees) {
     }
 }
 
+// A delete with no chosen line, or one the server refuses, changes nothing; the last location's delete
+// leaves one location to be entered.
+TEST_F(LocationStoreTest, ADeleteRefusedOrWithoutALineChangesNothingAndTheLastLeavesACountOfOne) {
+    addLocationRow(1, "88 Century Avenue");
+    addLocationRow(2, "20 Queen's Road Central");
+    const auto live = [](qint32 loc) {
+        qint16 at = 0;
+        GridRow row;
+        return GridFindLocation(loc, at) == 0 && at > 0 && GridGetRow(at, row) == 0 && !row.Deleted;
+    };
+    auto s = open();
+    ASSERT_TRUE(s);
+    const QString count = s->txtNoOfLocn->text();
+
+    // No line chosen: refused before the question.
+    choose(*s, 0);
+    forms::setValue(s->optAddModDel[2], 1);
+    {
+        const QSignalBlocker quiet(s->lstLocation);
+        s->lstLocation->setCurrentRow(-1);
+    }
+    boxes->clear();
+    sent();
+    s->cmdOK_Click();
+    EXPECT_EQ(boxes->texts(), QStringList{"<20820>"});
+    EXPECT_TRUE(sentTo("tlocatew_prd").isEmpty());
+
+    // Refused by the server: the list, the worksheet, the count and the surveys stay.
+    server->sql("INSERT INTO tpsurveyw (wip_no, wip_iteration_no, loc_no, survey_seq_no, surveyed_by) VALUES "
+                "('W900000018', '1', 1, 1, 'Zhang Wei')");
+    choose(*s, 0);
+    forms::setValue(s->optAddModDel[2], 1);
+    boxes->clear();
+    boxes->queueAnswer(forms::vbOK);
+    engine::injectFault(server->place(), engine::Fault::FailStatement);
+    s->cmdOK_Click();
+    engine::clearFaults(server->place());
+    EXPECT_EQ(boxes->texts().size(), 2) << boxes->texts().join(" | ").toStdString();  // the question, the refusal
+    EXPECT_EQ(stored().size(), 2);
+    EXPECT_EQ(s->lstLocation->count(), 2);
+    EXPECT_TRUE(live(1));
+    EXPECT_EQ(s->txtNoOfLocn->text(), count);
+    EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tpsurveyw WHERE wip_no = 'W900000018'").rows[0][0].toInt(), 1);
+    s.reset();
+    settle();
+
+    // The only location listed: deleted, the count shows 1, not 0.
+    server->sql("DELETE FROM tlocatew WHERE wip_no = 'W900000018' AND loc_no = 2");
+    s = open();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->lstLocation->count(), 1);
+    choose(*s, 0);
+    forms::setValue(s->optAddModDel[2], 1);
+    boxes->clear();
+    boxes->queueAnswer(forms::vbOK);
+    s->cmdOK_Click();
+    EXPECT_EQ(boxes->texts(), QStringList{"<180>"});
+    EXPECT_EQ(s->lstLocation->count(), 0);
+    EXPECT_FALSE(live(1));
+    EXPECT_EQ(s->txtNoOfLocn->text(), "1");
+    EXPECT_TRUE(server->sql("SELECT loc_no FROM tpsurveyw WHERE wip_no = 'W900000018'").rows.isEmpty());
+}
+
 // The worksheet follows: a refused location adds no row and keeps the entries; a surveyed one gets
 // its survey under its own number; a renamed one renames its row; a deleted one takes its row away and
 // counts itself off.
 TEST_F(LocationStoreTest, TheWorksheetAndTheSurveyFollowOnlyWhatTheServerStored) {
-    const auto addRow = [](qint32 loc, const char* name) {
-        GridRow row;
-        GridEmptyRow(row);
-        row.Level = "L";
-        row.LocNo = loc;
-        row.Name = name;
-        qint16 n = -1;
-        EXPECT_EQ(GridStoreNewRow(row, 0, n), 0);
-    };
-    addRow(1, "88 Century Avenue");
-    addRow(2, "20 Queen's Road Central");
+    addLocationRow(1, "88 Century Avenue");
+    addLocationRow(2, "20 Queen's Road Central");
     const auto rowName = [](qint32 loc) {
         qint16 at = 0;
         if (GridFindLocation(loc, at) != 0 || at <= 0) return QString("(none)");
