@@ -19,7 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -408,6 +410,62 @@ TEST_F(NewRateCommandsTest, KeyFiltersAndTheCBUChangeRule) {
         EXPECT_EQ(at(this->*e.row).Premium == Currency::fromWhole(321), e.handedOn);
     }
     gbIsCBUProduct = false;
+}
+
+// The right-click's Details menu: which items each line and column offer, no menu on a location line,
+// and nothing but the Delete item while a display currency is shown.
+TEST_F(NewRateCommandsTest, TheRightClickMenuOffersWhatTheLineAndColumnAllow) {
+    // The menu's items as it opens (it is closed at once), or "(no menu)".
+    QString offered;
+    QObject::connect(rate->mnuDetails, &QMenu::aboutToShow, rate.get(), [&] {
+        offered.clear();
+        for (QAction* item : {rate->mnuFurtherDetails, rate->mnuDeductibleDetails, rate->mnuLiabilityDetails,
+                              rate->mnuLiabilityRatingDetails})
+            if (item->isEnabled()) offered += item->text().left(4) + u' ';
+        QTimer::singleShot(0, rate->mnuDetails, &QMenu::close);
+    });
+    // The section's detail screen is mandatory, Flood's optional: their names are coloured.
+    gaGridRows[size_t(sect1)].FormMode = 2;
+    gaGridRows[size_t(flood)].FormMode = 3;
+    ASSERT_EQ(GridRefresh(0), kGridOk);
+    const struct {
+        const char* what;
+        qint16 NewRateCommandsTest::*row;  // nullptr: the policy line
+        int col;
+        bool cbu;
+        const char* items;
+        bool deleteItem;
+    } cases[] = {
+        {"the policy line", nullptr, 8, false, "Dedu Liab ", false},
+        {"a location line", &NewRateCommandsTest::loc1, 9, false, "(no menu)", true},
+        {"a section's premium", &NewRateCommandsTest::sect1, 9, false, "Furt Dedu Liab Liab ", true},
+        {"a CBU section", &NewRateCommandsTest::sect1, 6, true, "Furt Dedu Liab ", false},
+        // A coverage has no liability details of its own; Fire has no detail screen.
+        {"a coverage's rate", &NewRateCommandsTest::fire, 7, false, "Dedu ", true},
+        {"a coverage with a detail screen", &NewRateCommandsTest::flood, 8, false, "Furt Dedu ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gbIsCBUProduct = c.cbu;
+        const int line = c.row ? at(this->*c.row).Phys + 1 : 1;
+        rate->sprRating()->SetActiveCell(c.col, line);
+        offered = QStringLiteral("(no menu)");
+        NewRate_cr::sprRating_RightClick(*rate, c.col, line, 300, 300);
+        EXPECT_EQ(offered, c.items);
+        EXPECT_EQ(rate->mnuDelete->isEnabled(), c.deleteItem);
+        if (c.deleteItem) {
+            EXPECT_EQ(rate->m_iDeleteRow, line);
+        }
+    }
+    gbIsCBUProduct = false;
+    // In a display currency: no tip and no menu, the Delete item still follows the column.
+    gbConvertDispCur = true;
+    offered = QStringLiteral("(no menu)");
+    NewRate_cr::sprRating_RightClick(*rate, 9, at(fire).Phys + 1, 300, 300);
+    EXPECT_EQ(offered, "(no menu)");
+    EXPECT_TRUE(rate->mnuDelete->isEnabled());
+    EXPECT_FALSE(rate->picToolTip()->isVisible());
+    gbConvertDispCur = false;
 }
 
 TEST_F(NewRateCommandsTest, ALimitsCellBecomesItsRowsLimitRow) {

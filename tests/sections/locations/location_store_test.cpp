@@ -129,6 +129,57 @@ TEST_F(LocationStoreTest, ANewLocationAbroadIsStoredAndTheDetailsAreBlankForTheN
     EXPECT_EQ(row.Name, "9 Harbour Road");
 }
 
+// A new location at home after a gap in the numbers (location 2 became 5): the 54 values and the
+// survey's 12 go in their places, and the survey and the worksheet row take the number the insert gave,
+// not the list's count plus one.
+TEST_F(LocationStoreTest, ANewLocationAfterAGapSendsItsRecordInPlaceAndTakesTheNumberItWasGiven) {
+    server->sql("UPDATE tlocatew SET loc_no = 5 WHERE wip_no = 'W900000018' AND loc_no = 2");
+    auto s = open();
+    ASSERT_TRUE(s);
+    forms::setValue(s->optAddModDel[0], 1);
+    const auto pickNamed = [](QComboBox* list, const char* name) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemText(i).startsWith(QLatin1String(name))) return forms::setListIndex(list, i);
+        ADD_FAILURE() << "no " << name << " in " << list->objectName().toStdString();
+    };
+    pickNamed(s->cmbProvince, "Shanghai");
+    pickNamed(s->cmbCity, "Shanghai");
+    pickNamed(s->cmbDistrict, "Huangpu");
+    pickNamed(s->cmbZip, "200001");
+    s->txtAddr1->setText("1 Huaihai Road ");
+    s->txtAddr2->setText("It's Plaza");
+    s->txtFloor->setText("3");
+    s->txtRoomAptSt->setText("301");
+    forms::setValue(s->chkKeyLoc, 1);
+    forms::setValue(s->chkEngReport, 1);
+    s->txtLastSurvey->setText("Engineer Li");
+    for (QComboBox* list : {s->cmbICC, s->cmbLocalOccupancy, s->cmbWWOCC, s->cmbSIC}) forms::setMandatory(list, false);
+    sent();
+    s->cmdOK_Click();
+    EXPECT_TRUE(checks.isEmpty()) << checks.join(" | ").toStdString();
+    const QStringList texts = sent();
+    const QStringList inserts = texts.filter("CL_CHN_TLOCATEW_PRI", Qt::CaseInsensitive);
+    ASSERT_EQ(inserts.size(), 1);
+    // Blanks go as one quoted blank, quotes doubled; the industry code is the one last shown.
+    EXPECT_EQ(inserts[0],
+              "Exec CL_CHN_TLOCATEW_PRI 'W900000018','1','P000000020',0,'000000',0,0,'1 Huaihai Road','1 Huaihai "
+              "Road','It''s Plaza',' ','Shanghai','Shanghai','China','200001','3','301','7374','tester','CHN001','001',"
+              "'','01','CN','31','01','3101','Huangpu" +
+                  QString(83, u' ') +
+                  "01','','2','','Y','','','','CHN_31','','','','','',0,0,0,0,0,0,'',0,0,' ','NS','Y',' '");
+    EXPECT_EQ(texts.filter("tpsurveyw_locnger_pri", Qt::CaseInsensitive).value(0),
+              "execute cl_chn_tpsurveyw_locnger_pri 'W900000018','1','001','P000000020',0,'000000',0,6,' ',"
+              "'Engineer Li','2','tester'");
+    EXPECT_EQ(column(server->sql("SELECT loc_no FROM tlocatew WHERE wip_no = 'W900000018' ORDER BY loc_no").rows),
+              (QStringList{"1", "5", "6"}));
+    qint16 at = 0;
+    ASSERT_EQ(GridFindLocation(6, at), 0);
+    GridRow row;
+    ASSERT_EQ(GridGetRow(at, row), 0);
+    EXPECT_EQ(row.Name, "1 Huaihai Road ") << "the name as typed";
+    EXPECT_NE(GridFindLocation(3, at), 0);
+}
+
 TEST_F(LocationStoreTest, EntriesThatFailTheirChecksAreListedTogetherAndNothingIsStored) {
     const QStringList before = stored();
     const struct {
@@ -136,11 +187,14 @@ TEST_F(LocationStoreTest, EntriesThatFailTheirChecksAreListedTogetherAndNothingI
         bool abroad;
         bool report;
         QStringList messages;
+        bool listsRequired = true;
     } cases[] = {
         // The property product requires its industry class, occupancy, SIC and sub-SIC.
         {"blank at home", false, false, {"<460>", "<12053>", "<162>", "<102>", "<163>", "<178>", "<1547>", "<164>", "<12133>"}},
         {"blank abroad", true, false, {"<460>", "<178>", "<1547>", "<164>", "<12133>"}},
         {"report without surveyor abroad", true, true, {"<460>", "<178>", "<1547>", "<164>", "<12133>", "<1538>"}},
+        // Lists not marked required are never reported, blank as they are.
+        {"blank abroad, lists optional", true, false, {"<460>"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,6 +202,8 @@ TEST_F(LocationStoreTest, EntriesThatFailTheirChecksAreListedTogetherAndNothingI
         ASSERT_TRUE(s);
         forms::setValue(s->optAddModDel[0], 1);
         if (c.abroad) chooseCountry(*s, "HK");
+        if (!c.listsRequired)
+            for (QComboBox* list : {s->cmbICC, s->cmbLocalOccupancy, s->cmbWWOCC, s->cmbSIC}) forms::setMandatory(list, false);
         s->txtAddr1->clear();
         forms::setValue(s->chkEngReport, c.report ? 1 : 0);
         checks.clear();
