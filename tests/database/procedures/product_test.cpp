@@ -100,8 +100,9 @@ TEST_P(ProductProcedures, UserRightsAndLabelsOfAProduct) {
               500000.0);
     EXPECT_TRUE(
         firstResult(run(QStringLiteral("exec koru_cr_get_autho_limit 'CHN001', 'DEMO', 'LIA01'"))).rows.isEmpty());
+    // The demo user types rates and premiums on the property product.
     EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_user_permission_prs 'DEMO', 'PRP01', 'CHN001'"))).trimmed(),
-              QStringLiteral("Y"));
+              QStringLiteral("A"));
     EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_tprd_blank_liab_prs 'CHN001', 'LIA01', '01/01/2010'"))).trimmed(),
               QStringLiteral("Y"));
     EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_get_prod_label 'CHN001', 'LIA01', 696, 1"))).trimmed(),

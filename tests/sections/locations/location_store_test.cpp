@@ -220,6 +220,7 @@ TEST_F(LocationStoreTest, EntriesThatFailTheirChecksAreListedTogetherAndNothingI
 }
 
 TEST_F(LocationStoreTest, AChangedLocationIsWrittenAgainAndStaysChosen) {
+    addLocationRow(2, "Shop as on the worksheet");
     auto s = open();
     ASSERT_TRUE(s);
     choose(*s, 1);
@@ -232,6 +233,12 @@ TEST_F(LocationStoreTest, AChangedLocationIsWrittenAgainAndStaysChosen) {
     EXPECT_EQ(stored().value(0), "1|88 Century Avenue|Tower B|CN|Y");
     EXPECT_EQ(s->lstLocation->currentRow(), 1);
     EXPECT_EQ(gstrCurLocNo, "2");
+    // Its first line did not change: the worksheet row keeps its name.
+    qint16 at = 0;
+    ASSERT_EQ(GridFindLocation(2, at), 0);
+    GridRow row;
+    ASSERT_EQ(GridGetRow(at, row), 0);
+    EXPECT_EQ(row.Name, "Shop as on the worksheet");
 }
 
 TEST_F(LocationStoreTest, AChosenLocationIsDeletedOnlyWhenTheUserAgrees) {
