@@ -339,6 +339,14 @@ TEST_F(AdditionalInterestTest, AddedInterestsAreSentWithTheir37ValuesAndReadBack
 TEST_F(AdditionalInterestTest, ModifyAndDeleteSendThePickedInterestAndARefusalKeepsTheEntry) {
     storeTwoInterests();
     auto s = openInterests();
+    // Modify chosen before any pick: the type is locked unchosen, so nothing can be sent.
+    forms::setValue(s->optAddModDel[1], 1);
+    EXPECT_FALSE(s->cmbAddlIntType->isEnabled());
+    sent();
+    s->cmdOK->click();
+    EXPECT_EQ(checks.value(0), "<91>");
+    EXPECT_TRUE(sentTo("priud").isEmpty());
+
     s->lstInterest->setCurrentRow(0);
     s->txtPhone->setText("021-9999");
     sent();
