@@ -384,6 +384,20 @@ TEST_F(AdditionalInterestTest, ModifyAndDeleteSendThePickedInterestAndARefusalKe
     EXPECT_EQ(s->lstInterest->count(), 0);
 }
 
+TEST_F(AdditionalInterestTest, AnEndorsementsSaveMarksTheInterestChanged) {
+    storeTwoInterests();
+    gstrAppMode = "ES";
+    gstrEndtTypeCd = "12";
+    auto s = openInterests();
+    s->lstInterest->setCurrentRow(0);
+    sent();
+    s->cmdOK->click();
+    const QStringList saved = sentTo("priud");
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].contains("'001', 'C', 'Y', 'ES',")) << saved[0].toStdString();
+    EXPECT_EQ(gstrNewChangeInd, "C");
+}
+
 TEST_F(AdditionalInterestTest, ACountryChangeEmptiesTheAddressAndTheSameCountryKeepsIt) {
     auto s = openInterests();
     const auto fill = [&s] {
