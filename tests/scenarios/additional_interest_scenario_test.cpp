@@ -76,6 +76,15 @@ TEST_F(AdditionalInterestScenario, InterestsAreAddedChangedAndDeletedFromTheLoca
     EXPECT_EQ(chosen("cmbCountry"), "China");
     shoot("opened");
 
+    // Add with nothing entered: the checks are listed and nothing is stored.
+    clickOn(kScreen, "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmValid")) << activeWindow().toStdString();
+    EXPECT_EQ(Look<int>([] { return qobject_cast<QListWidget*>(control("frmValid", "lstValid"))->count(); }), 7);
+    shoot("checks");
+    clickOn("frmValid", "cmdClose");
+    ASSERT_TRUE(waitForWindow(kScreen)) << activeWindow().toStdString();
+    EXPECT_EQ(stored(), 2);
+
     // A loss payee at home: province, city, district and postal code from the lists.
     ASSERT_NO_FATAL_FAILURE(pick(kScreen, "cmbAddlIntType", "LOSS"));
     typeInto("txtName", "Shanghai Trust Co");
