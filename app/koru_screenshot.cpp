@@ -47,6 +47,7 @@
 #include <QTabWidget>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -340,6 +341,10 @@ void prepareFor(const QString& screenName, const QString& state) {
 
 // Screens shown with something chosen on them, as a user would have left them.
 void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
+    if (screenName.compare("frmAdditionalInterestDetail", Qt::CaseInsensitive) == 0 && state == u"picked") {
+        if (auto* list = screen->findChild<QListWidget*>(QStringLiteral("lstInterest"))) list->setCurrentRow(0);
+        return;
+    }
     if (auto* search = qobject_cast<frmClientLookA*>(screen)) {
         // The office's clients listed, as after Enter in an English name of "%".
         gstrPolicyIssOffCd = QStringLiteral("001");
@@ -469,6 +474,21 @@ void preparePropBusiDetail(const QString& screenName, const QString& state) {
     gstrConvInceptDt = QStringLiteral("12/01/2026");
 }
 
+// The additional interests of the warehouse in Shanghai (location 1) of the demo WIP W900000080,
+// as its location screen opens them: a mortgagee at home and an additional insured in Hong Kong;
+// ":picked" with the mortgagee picked for a change.
+void prepareAdditionalInterests(const QString& screenName) {
+    if (screenName.compare("frmAdditionalInterestDetail", Qt::CaseInsensitive) != 0) return;
+    gstrCountryCd = QStringLiteral("CN");
+    gstrAppMode = QStringLiteral("NS");
+    gstrRefNo = QStringLiteral("W900000080");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyNo.clear();
+    gstrSelProducerCd = QStringLiteral("8000002");
+    LoadClientRecord();
+    gstrCurLocNo = QStringLiteral("1");
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("koru");
@@ -542,6 +562,7 @@ int main(int argc, char** argv) {
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);
+    prepareAdditionalInterests(screenName);
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()
         : isAddressList(screenName)                 ? openDemoAddressList()

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 39;
+constexpr int kSchemaVersion = 40;
 
 struct UpgradeStep {
     int toVersion;
@@ -45,6 +45,8 @@ void addSeedTexts(Store& store, const QString& path, const char* table, const ch
                    {t.number, t.languageId, t.text, t.number, t.languageId});
     }
 }
+
+void runSqlFile(Store& store, const QString& path);
 
 // Steps run in order on a database older than kSchemaVersion, after the CREATE files, so a
 // step only alters tables that already existed (addColumnIfMissing keeps that safe when the
@@ -591,6 +593,16 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  for (const auto& [column, type] : columns)
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
                                         QString::fromLatin1(type));
+         }},
+        // The additional interests of a location (taddintw and taddint, made by addlinterests.sql):
+        // their types and the texts of their save's checks.
+        {40, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/addl_interests.sql"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 91, 92,
+                          {12053, 162, 33, 163});
+             // The location screen's checks and its delete question had no texts either.
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20820, 20820,
+                          {460, 1547, 164, 12133, 1538, 180});
          }},
     };
     return steps;

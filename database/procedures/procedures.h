@@ -78,6 +78,8 @@ void registerPropertyProcedures(koru::engine::Catalogue& catalogue);
 void registerPremiumProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.
 void registerLineOfBusinessProcedures(koru::engine::Catalogue& catalogue);
+// The additional interests of a location: its list, an interest's detail and its save.
+void registerAdditionalInterestProcedures(koru::engine::Catalogue& catalogue);
 // The submission gateway's submissions and the submission import's client lookup and update.
 void registerSubmissionProcedures(koru::engine::Catalogue& catalogue);
 

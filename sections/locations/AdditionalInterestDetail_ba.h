@@ -1,8 +1,9 @@
 #pragma once
-// The edition's hooks of the additional interests screen: the seams around its load, activation,
-// save, list, country and the public methods that clear, fill and list the interests. Leaving the
-// country list and protecting the address do nothing here: their hooks stop the event. The others
-// return True until the work that fills them is built.
+// The edition's hooks of the additional interests screen. The load, a pick in the list, the save,
+// the country click and the public methods that clear the entry and list the interests do their
+// whole work in their before-hooks, which return False; activation hides the province and district
+// numbers. Leaving the country list and protecting the address do nothing: their hooks stop the
+// event. The lien-holder methods are never reached here and return True.
 
 #include <QtGlobal>
 

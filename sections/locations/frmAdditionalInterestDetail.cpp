@@ -26,6 +26,9 @@ frmAdditionalInterestDetail::frmAdditionalInterestDetail(QWidget* parent) : QDia
     forms::markLoaded(this);
     forms::RunEvent([this] { return frmAdditionalInterestDetail_Form_Load_Before(*this); },
                     [this] { return frmAdditionalInterestDetail_Form_Load_Core(*this); });
+    // The screen opens in Add on the type: the interest list, first in the tab order, would take
+    // the focus and with it its first item, a pick the user did not make.
+    if (cmbAddlIntType->isEnabled()) cmbAddlIntType->setFocus();
 }
 
 void frmAdditionalInterestDetail::wire() {

@@ -197,6 +197,22 @@ TEST_P(SeedTest, UpgradeBringsTheAddressTypesAndTexts) {
     EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDRESS-TYPE-CODE'")), "5");
 }
 
+// A database from before the additional interests gets their types and the texts of their save's
+// checks, once.
+TEST_P(SeedTest, UpgradeBringsTheAdditionalInterestTypesAndTexts) {
+    ASSERT_TRUE(run("delete from treftab where table_name = 'ADDL-INTEREST-CODE'\n"
+                    "delete from tmessage where message_id in (91, 92, 12053, 162, 33, 163)\n"
+                    "update tschema_version set version = 39")
+                    .ok);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_NO_FATAL_FAILURE(initAgain());
+        EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDL-INTEREST-CODE'")), "7");
+        EXPECT_EQ(value(run("select count(*) from tmessage where message_id in (91, 92, 12053, 162, 33, 163)")), "6");
+        ASSERT_TRUE(run("update tschema_version set version = 39").ok);
+    }
+}
+
 // Tables new since a database was made come with the next start, empty.
 TEST_P(SeedTest, UpgradeCreatesTheSalesSupervisorAndCampaignTables) {
     const char* const tables[] = {"tprodsupv", "tsalescamp", "tpolsupv", "tpolsalescamp"};
