@@ -76,7 +76,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmCHNTax", "Taxes/Charges", true},
     {"frmCHNInstallmentDist", "Installments", true},
     {"frmTrigReferral", "Referral Triggers", true},
-    {"frmCHNCovNotesValidityPd", "Enter Validity Period", true},
     {"IssueDurlRequest", "The DURL request", false},
 };
 
