@@ -295,17 +295,23 @@ void producerReserve(ProcContext& ctx) {
     ctx.emitResult(rs);
 }
 
-// (WIP, iteration, office) -> the WIP's vehicles without a registration number: number and
-// description, one a row.
-void vehiclesWithoutRegistration(ProcContext& ctx) {
-    QString sql = QStringLiteral("SELECT vehicle_no, vehicle_desc FROM tvehiclew WHERE wip_no = ? AND "
-                                 "wip_iteration_no IN (?, ?) AND COALESCE(TRIM(registration_no), '') = ''");
+// The rows of a WIP's table (WIP, iteration and office in arguments 0 to 2; a blank office or
+// a row without one matches) that meet the further condition, in the order given.
+void selectWipRows(ProcContext& ctx, const QString& select, const QString& condition, const QString& orderBy) {
+    QString sql = select + QStringLiteral(" WHERE wip_no = ? AND wip_iteration_no IN (?, ?)") + condition;
     QVariantList params = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1));
     if (!ctx.trimmed(2).isEmpty()) {
         sql += QStringLiteral(" AND (policy_iss_off_cd IS NULL OR policy_iss_off_cd = ?)");
         params << ctx.trimmed(2);
     }
-    ctx.selectResult(sql + QStringLiteral(" ORDER BY vehicle_no"), params);
+    ctx.selectResult(sql + QStringLiteral(" ORDER BY ") + orderBy, params);
+}
+
+// (WIP, iteration, office) -> the WIP's vehicles without a registration number: number and
+// description, one a row.
+void vehiclesWithoutRegistration(ProcContext& ctx) {
+    selectWipRows(ctx, QStringLiteral("SELECT vehicle_no, vehicle_desc FROM tvehiclew"),
+                  QStringLiteral(" AND COALESCE(TRIM(registration_no), '') = ''"), QStringLiteral("vehicle_no"));
 }
 
 // (office, WIP, iteration, group, product, product effective date) -> one row: "Y" when the
@@ -325,14 +331,8 @@ void reinsuranceFlag(ProcContext& ctx) {
 // (WIP, iteration, office) -> the payment numbers of the WIP in the order paid: sequence, date,
 // number and amount.
 void policyPaymentNumbers(ProcContext& ctx) {
-    QString sql = QStringLiteral("SELECT payment_seq_no, payment_dt, payment_no, payment_amt FROM tpolpayno WHERE "
-                                 "wip_no = ? AND wip_iteration_no IN (?, ?)");
-    QVariantList params = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1));
-    if (!ctx.trimmed(2).isEmpty()) {
-        sql += QStringLiteral(" AND (policy_iss_off_cd IS NULL OR policy_iss_off_cd = ?)");
-        params << ctx.trimmed(2);
-    }
-    ctx.selectResult(sql + QStringLiteral(" ORDER BY payment_seq_no"), params);
+    selectWipRows(ctx, QStringLiteral("SELECT payment_seq_no, payment_dt, payment_no, payment_amt FROM tpolpayno"),
+                  QString(), QStringLiteral("payment_seq_no"));
 }
 
 }  // namespace
