@@ -377,8 +377,7 @@ void registerQuoteCommandProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_UpdatePolicyPaidFlag", updatePolicyPaidFlag,
                   {"@wip_no", "@wip_iteration_no", "@userid_cd", "@policy_iss_off_cd", "@paid_fg"});
     catalogue.add("CL_CHN_CVRNOTE_VALPRD_PRIU", coverNoteValidityPriu,
-                  {"@wip_no", "@wip_iteration_no", {"@proposal_dt", Arg::Date, ""}, {"@status_cd", Arg::Text, ""},
-                   {"@lost_cd", Arg::Text, ""}, "@validity_days", {"@policy_no", Arg::Text, ""},
+                  {"@wip_no", "@wip_iteration_no", {"@proposal_dt", Arg::Date}, "@status_cd", "@lost_cd", "@validity_days", {"@policy_no", Arg::Text, ""},
                    {"@certificate_no", Arg::Integer, 0}, {"@renewal_cert_no", Arg::Text, ""},
                    {"@endorsement_no", Arg::Integer, 0}, {"@policy_iss_off_cd", Arg::Text, ""},
                    {"@src_sys_id", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}, {"@trans_type_cd", Arg::Text, ""}});
