@@ -52,8 +52,6 @@ qint64 certificateValue(const QString& text) {
 
 }  // namespace
 
-bool ShowPrintDocSelect() { return gPrintDocSelectSeam ? gPrintDocSelectSeam() : true; }
-
 bool frmGetPolNo_Form_Load_Before(frmGetPolNo& s) {
     gCertificateLimitCheck = false;
     CenterForm(&s);

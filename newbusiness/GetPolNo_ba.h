@@ -28,10 +28,5 @@ bool frmGetPolNo_txtPolicyNo_LostFocus_Before(frmGetPolNo& s);
 // gstrTimesRenewed: "True" when the prior policy was found, else "False".
 QString LoadPriorPolicyCertificate(frmGetPolNo& s);
 
-// Printing the new policy's documents at issue. Not built yet: the default does nothing
-// (gstrReturnStatus stays as it is) and answers true; tests put a recorder in.
-inline std::function<bool()> gPrintDocSelectSeam;
-bool ShowPrintDocSelect();
-
 }  // namespace GetPolNo_ba
 }  // namespace koru

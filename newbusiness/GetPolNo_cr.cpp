@@ -288,7 +288,10 @@ bool frmGetPolNo_UpdatePolNo_Core(frmGetPolNo& s, QString& number, bool& result)
     default:
         return true;
     }
-    // As the server keeps it, for the caller too.
+    // As the server keeps it, for the caller too: a prior policy's number comes with the
+    // renewal certificate of the new term.
+    if (const QString renewal = TrimBlanks(rows.last().value(1)); !renewal.isEmpty() && renewal != u"NULL")
+        gstrRenewalCertNo = renewal;
     number = policy.left(10).toUpper();
     gstrPolicyNo = number.leftJustified(10, u' ');
     glCertNo = certificate;

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
+#include "common/services/bindprint.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/msgbox.h"
 
@@ -62,7 +63,7 @@ bool cmdConvert_Click_Before() {
 }
 
 bool ShowPrintDocSelect_After() {
-    ShowModalScreen(QStringLiteral("ShowPrintDocSelect"));
+    ShowPrintDocSelect();
     return true;
 }
 

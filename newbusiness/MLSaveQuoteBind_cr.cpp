@@ -120,7 +120,7 @@ bool releaseBindAndPrint(bool refreshRights) {
         return false;
     }
     waitForBind();
-    ShowModalScreen(QStringLiteral("ShowPrintDocSelect"));
+    ShowPrintDocSelect();
     forms::MsgBox(IssueSummaryText(), forms::vbOKOnly, gstrAppTitle);
     if (refreshRights) RefreshMainMenuRights();
     forms::setMousePointer(forms::vbDefault);

@@ -143,7 +143,7 @@ bool recordQuote(frmMLSaveQuoteBind& s) {
     if ((kind == u"N" || kind == u"R") && !TrimBlanks(gstrPolDetSubmissionNo).isEmpty() &&
         !GetPolNo_cr::UpdateOrvane(QStringLiteral("Q")))
         forms::MsgBox(QStringLiteral("Orvane UPDATE failed!"), forms::vbOKOnly);
-    ShowModalScreen(QStringLiteral("ShowPrintDocSelect"));
+    ShowPrintDocSelect();
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include "common/text/trace.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
+#include "common/text/dates.h"
+#include "newbusiness/frmCHNCovNotesValidityPd.h"
 #include "newbusiness/frmCHNQuoteValidityPeriod.h"
 #include "newbusiness/frmWIPMaint.h"
 #include "newbusiness/frmWIPSelect.h"
@@ -21,6 +23,7 @@
 #include "shell/startup_steps.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 
 namespace koru::WipDialogs_cr {
 
@@ -92,6 +95,86 @@ bool frmCHNQuoteValidityPeriod_cmdOk_Click_Core(frmCHNQuoteValidityPeriod& s) {
         return true;
     SQL_FlushResults(giDBConn);
     s.accept();
+    return true;
+}
+
+// --- Cover note validity ----------------------------------------------------------------------
+
+namespace {
+
+constexpr qint32 kMsgCoverDaysOutOfRange = 12029;
+constexpr qint32 kMsgSaved = 1096;
+constexpr int kFewestCoverDays = 1;
+constexpr int kMostCoverDays = 120;
+
+QWidget* generalInformationControl(const char* name) {
+    return forms::NamedControl<QWidget>(forms::loadedScreen(QStringLiteral("frmGInfoML")), QString::fromLatin1(name));
+}
+
+// The product of the general information's list; the product in work when it is not loaded.
+QString coverNoteProduct() {
+    QWidget* list = generalInformationControl("cmbProdList");
+    return TrimBlanks(list ? GetProdListCode(list) : gstrProductCd);
+}
+
+void unloadScreen(const char* name) {
+    if (QWidget* w = forms::loadedScreen(QString::fromLatin1(name))) forms::Unload(w);
+}
+
+}  // namespace
+
+bool frmCHNCovNotesValidityPd_Form_Load_Core(frmCHNCovNotesValidityPd& s) {
+    CenterForm(&s);
+    WriteTraceLine(s.windowTitle());
+    s.txtNoOfDays->setText(QStringLiteral("0"));
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
+    QVector<QStringList> rows;
+    if (!ReadCommandRows("execute cl_cr_select_treftab 'COVER-VALIDITY-PERIOD', " + QuotedText(gstrRefGroupCd) +
+                             ", '', " + QString::number(ValInt32(gstrLanguageID)),
+                         &rows))
+        return true;
+    const QString product = coverNoteProduct();
+    for (const QStringList& row : rows) {
+        const QString days = TrimBlanks(row.value(1));
+        if (days.isEmpty() || TrimBlanks(row.value(0)) != product) continue;
+        s.txtNoOfDays->setText(days);
+        break;
+    }
+    return true;
+}
+
+bool frmCHNCovNotesValidityPd_cmdOK_Click_Core(frmCHNCovNotesValidityPd& s) {
+    WriteTraceLine(s.windowTitle());
+    bool ok = false;
+    const int days = TrimBlanks(s.txtNoOfDays->text()).toInt(&ok);
+    if (!ok || days < kFewestCoverDays || days > kMostCoverDays) {
+        forms::MsgBox(GetMessageText(kMsgCoverDaysOutOfRange), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+        s.txtNoOfDays->setFocus();
+        return true;
+    }
+    auto* proposal = qobject_cast<QLineEdit*>(generalInformationControl("txtProposalDt"));
+    const QString record =
+        "execute CL_CHN_CVRNOTE_VALPRD_PRIU " + QuotedText(TrimBlanks(gstrRefNo)) + ", " +
+        QuotedText(TrimBlanks(gstrWipIterNo)) + ", " + SqlDateLiteral(proposal ? proposal->text() : QString()) +
+        ", 'HC', '', " + QString::number(days) + ", " + QuotedText(TrimBlanks(gstrPolicyNo)) + ", " +
+        QString::number(glCertNo) + ", " + QuotedText(TrimBlanks(gstrRenewalCertNo)) + ", " +
+        QString::number(glEndorNo) + ", " + QuotedText(TrimBlanks(gstrPolicyIssOffCd)) + ", " +
+        QuotedText(TrimBlanks(gstrSrcSysID)) + ", " + QuotedText(TrimBlanks(gstrMainUser)) + ", " +
+        QuotedText(TrimBlanks(gstrAppMode));
+    // A record the server refused is no cover note: the dialog stays open, its message shown.
+    if (!SendCommandAccepted(record)) return true;
+    if (!SendCommandAccepted("execute CL_CHN_CNOTESUBMISSIONDTL_PRU 'P', '" +
+                             SQL_EscapeQuotes(gstrRefNo.leftJustified(10, u' ', true)) + "', " +
+                             QuotedText(TrimBlanks(gstrWipIterNo))))
+        return true;
+    forms::MsgBox(GetMessageText(kMsgSaved) + "\r\n\r\n" +
+                      TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("WIP No."), 0) +
+                      ": " + gstrRefNo,
+                  forms::vbOKOnly | forms::vbInformation, gstrAppTitle);
+    gfrmNext.clear();
+    forms::Unload(&s);
+    unloadScreen("frmMLSaveQuoteBind");
+    unloadScreen("frmNewRate");
     return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// Cores of the small WIP dialogs: the quote's validity, "WIP Select" and "WIP Maintainance".
+// Cores of the small WIP dialogs: the quote's and the cover note's validity, "WIP Select" and
+// "WIP Maintainance".
 
 #include <QtGlobal>
 
 namespace koru {
 
 class frmCHNQuoteValidityPeriod;
+class frmCHNCovNotesValidityPd;
 class frmWIPSelect;
 class frmWIPMaint;
 
@@ -15,6 +17,12 @@ namespace WipDialogs_cr {
 // detail, and closes only when the server took both.
 bool frmCHNQuoteValidityPeriod_Form_Load_Core(frmCHNQuoteValidityPeriod& s);
 bool frmCHNQuoteValidityPeriod_cmdOk_Click_Core(frmCHNQuoteValidityPeriod& s);
+
+// The product's default days of a cover note from the reference list (0 without one); OK takes
+// 1 to 120 days, records them and the cover note's submission detail, confirms with the WIP
+// number and closes Save/Quote/Bind and the rating screen. A refused record keeps it open.
+bool frmCHNCovNotesValidityPd_Form_Load_Core(frmCHNCovNotesValidityPd& s);
+bool frmCHNCovNotesValidityPd_cmdOK_Click_Core(frmCHNCovNotesValidityPd& s);
 
 bool frmWIPSelect_Form_Load_Core(frmWIPSelect& s);
 bool frmWIPSelect_grdWIPSelect_Click_Core(frmWIPSelect& s);

@@ -2,6 +2,7 @@
 
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/frmGetPolNo.h"
+#include "newbusiness/frmCHNCovNotesValidityPd.h"
 #include "newbusiness/frmCHNQuoteValidityPeriod.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
 #include "newbusiness/frmWIPMaint.h"
@@ -24,6 +25,7 @@ void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmMLSaveQuoteBind"), [] { return new frmMLSaveQuoteBind; });
     forms::registerScreen(QStringLiteral("frmGetPolNo"), [] { return new frmGetPolNo; });
     forms::registerScreen(QStringLiteral("frmCHNQuoteValidityPeriod"), [] { return new frmCHNQuoteValidityPeriod; });
+    forms::registerScreen(QStringLiteral("frmCHNCovNotesValidityPd"), [] { return new frmCHNCovNotesValidityPd; });
     forms::registerScreen(QStringLiteral("frmWIPSelect"), [] { return new frmWIPSelect; });
     forms::registerScreen(QStringLiteral("frmWIPMaint"), [] { return new frmWIPMaint; });
     forms::registerScreen(QStringLiteral("frmPolicyAdd"), [] { return new frmPolicyAdd; });

@@ -9,7 +9,9 @@
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
+#include "common/ui/open_screen.h"
 #include "platform/forms/pointer.h"
+#include "platform/forms/registry.h"
 #include "platform/winapi/profile.h"
 
 #include <QDateTime>
@@ -73,6 +75,12 @@ bool QueueBindRequest() {
     else WriteTraceLine("QueueBindRequest: the bind request of WIP " + TrimBlanks(gstrRefNo) + " was not posted");
     forms::setMousePointer(forms::vbDefault);
     return posted;
+}
+
+bool ShowPrintDocSelect() {
+    const QString selection = QStringLiteral("ShowPrintDocSelect");
+    if (forms::isScreenRegistered(selection)) ShowModalScreen(selection);
+    return true;
 }
 
 bool AddToPrintQueue(const QString& documentCd, const QString& wipNo, const QVariant& printDate, qint16 number) {

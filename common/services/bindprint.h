@@ -9,6 +9,10 @@ namespace koru {
 // Posts the bind of the policy in work (service "B"). False when the request row could not be
 // posted: the WIP then still waits for its bind, and the caller must say so.
 bool QueueBindRequest();
+// The policy documents' print selection after an issue, a quote or a cover note: every caller
+// goes through here. Shown modally while a print selection screen is registered; until one is,
+// nothing is printed and gstrReturnStatus stays as it is. True.
+bool ShowPrintDocSelect();
 // One row of the print queue; True when the command was sent.
 bool AddToPrintQueue(const QString& documentCd, const QString& wipNo, const QVariant& printDate, qint16 number);
 

@@ -76,8 +76,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmCHNTax", "Taxes/Charges", true},
     {"frmCHNInstallmentDist", "Installments", true},
     {"frmTrigReferral", "Referral Triggers", true},
-    {"ShowPrintDocSelect", "Policy document printing", false},
-    {"frmCHNCovNotesValidityPd", "Enter Validity Period", true},
     {"IssueDurlRequest", "The DURL request", false},
 };
 

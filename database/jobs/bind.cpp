@@ -141,6 +141,21 @@ qint32 bindWip(JobContext& job) {
                         .arg(r.key.endorsement)
                         .arg(text(bound.rows[0].value(0))));
 
+    // A new business opens a term: under a policy number issued before (its prior policy's) it
+    // takes a renewal certificate of its own, never one of the issued terms.
+    if (type == u"N") {
+        const engine::StoreResult term = job.query(
+            QStringLiteral("SELECT wip_no FROM tpolkey WHERE policy_no = ? AND certificate_no = ? AND "
+                           "renewal_cert_no = ?"),
+            {r.key.policy, r.key.certificate, r.key.renewal});
+        if (!term.rows.isEmpty())
+            refuse(job, QStringLiteral("Policy %1 certificate %2 renewal %3 is issued already, by WIP %4: a new business "
+                                       "opens a term of its own.")
+                            .arg(r.key.policy)
+                            .arg(r.key.certificate)
+                            .arg(r.key.renewal, text(term.rows[0].value(0))));
+    }
+
     for (const procedures::IssuedCopy& copy : procedures::issuedCopies())
         for (const procedures::Statement& s :
              procedures::copyToIssued(copy, job.columns(QString::fromLatin1(copy.work)), r.wip, iterations, r.key))

@@ -227,16 +227,17 @@ void tpolkeywWipPrs(ProcContext& ctx) {
 }
 
 // (WIP, iteration, office, policy, certificate, renewal certificate, 1, reference group) ->
-// the endorsement number the bind gives: 0 for a policy not yet issued, else one past the
-// highest of the policy's other WIPs.
+// the endorsement number the bind gives: 0 for a term not yet issued, else one past the highest
+// of the other WIPs of the policy's term (its certificate and renewal certificate).
 void getNextEndorsNo(ProcContext& ctx) {
     const QString policy = ctx.trimmed(3);
+    const QString renewal = ctx.trimmed(5).isEmpty() ? QStringLiteral("000000") : ctx.trimmed(5);
     qint64 next = 0;
     if (!policy.isEmpty()) {
         const auto r = ctx.store().query(
             QStringLiteral("SELECT MAX(endorsement_no) FROM tpolkeyw WHERE policy_no = ? AND certificate_no = ? "
-                           "AND NOT (wip_no = ? AND wip_iteration_no = ?)"),
-            {policy, num(ctx, 4), ctx.trimmed(0), ctx.trimmed(1)});
+                           "AND COALESCE(renewal_cert_no, '000000') = ? AND NOT (wip_no = ? AND wip_iteration_no = ?)"),
+            {policy, num(ctx, 4), renewal, ctx.trimmed(0), ctx.trimmed(1)});
         const QVariant v = r.rows.value(0).value(0);
         if (v.isValid() && !v.isNull()) next = v.toLongLong() + 1;
     }

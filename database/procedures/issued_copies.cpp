@@ -60,7 +60,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpeilsurvw", "tpeilsurv", "wip_iter_no"},  {"trisklocw", "triskloc", "wip_iter_no"},
         {"tcovextnw", "tcovextn", "wip_iter_no"},  {"taddinsdw", "taddinsd", "wip_iter_no"},
         {"tinstallw", "tinstall", "wip_iteration_no"},  {"tendchgw", "tendchg", "wip_iteration_no"},
-        {"tcancrsnw", "tcancrsn", "wip_iteration_no"},
+        {"tcancrsnw", "tcancrsn", "wip_iteration_no"},  {"tvehiclew", "tvehicle", "wip_iteration_no"},
         {"taddintw", "taddint", "wip_iter_no"},
     };
     return copies;

@@ -7,6 +7,9 @@
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
+#include <algorithm>
+#include <optional>
+
 
 namespace koru::procedures {
 
@@ -85,29 +88,81 @@ void canRewritePolicy(ProcContext& ctx) {
     emitOneRow(ctx, {{"can_rewrite_fg", ColumnType::Char}}, {cancelled ? QStringLiteral("Y") : QStringLiteral("N")});
 }
 
+// The WIP's own prior policy, trimmed and in capitals; blank when it names none.
+QString wipPriorPolicy(ProcContext& ctx, const QVariantList& where) {
+    const auto r = ctx.store().query(QStringLiteral("SELECT prior_policy_no FROM tpolicyw WHERE wip_no = ? AND "
+                                                    "wip_iteration_no IN (?, ?)"),
+                                     where);
+    return r.rows.isEmpty() ? QString() : r.rows[0].value(0).toString().trimmed().toUpper();
+}
+
+// The WIP in work, other than wip, that holds the policy number: a bound WIP's key row keeps the
+// number of the policy it issued and does not count.
+QString openWipHolding(ProcContext& ctx, const QString& policy, const QString& wip) {
+    const auto r = ctx.store().query(QStringLiteral("SELECT wip_no FROM tpolkeyw WHERE policy_no = ? AND wip_no <> ? "
+                                                    "AND COALESCE(pol_status_cd, '') <> 'BD'"),
+                                     {policy, wip});
+    return r.rows.isEmpty() ? QString() : r.rows[0].value(0).toString().trimmed();
+}
+
+// Whether the policy was issued (under that certificate, when one is given).
+bool priorIssued(ProcContext& ctx, const QString& policy, std::optional<qint64> certificate) {
+    QString sql = QStringLiteral("SELECT 1 FROM tpolkey WHERE policy_no = ?");
+    QVariantList params{policy};
+    if (certificate) {
+        sql += QStringLiteral(" AND certificate_no = ?");
+        params << *certificate;
+    }
+    return !ctx.store().query(sql, params).rows.isEmpty();
+}
+
+// The renewal certificate a new term of the policy and certificate takes: one past the highest
+// issued, six digits; "000000" for a policy never issued under that certificate.
+QString nextRenewalCertificate(ProcContext& ctx, const QString& policy, qint64 certificate) {
+    const auto r = ctx.store().query(
+        QStringLiteral("SELECT renewal_cert_no FROM tpolkey WHERE policy_no = ? AND certificate_no = ?"),
+        {policy, certificate});
+    qint64 highest = -1;
+    for (const auto& row : r.rows) highest = std::max(highest, row.value(0).toString().trimmed().toLongLong());
+    return QString::number(highest + 1).rightJustified(6, u'0');
+}
+
 // (WIP, iteration, policy, certificate, times renewed) -> one row: -1 when the number and
 // certificate are recorded on the WIP's key row (and the times renewed on its general
-// information); 10001 the certificate is another WIP's under that policy, 10002 it is 0 where
-// the policy has certificates, 10003 it is negative. A number that is another policy's or WIP's,
-// or all digits (the form of a WIP number), is refused with message 20999, so the two never
-// coincide.
+// information), with the renewal certificate the WIP is issued under; 10001 the certificate is
+// another WIP's under that policy, 10002 it is 0 where the policy has certificates, 10003 it is
+// negative. A number that is another policy's or WIP's, or all digits (the form of a WIP number),
+// is refused with message 20999, so the two never coincide. The one policy's number a WIP may
+// take is its own prior policy's, under a certificate that policy was issued with: the new
+// business then opens a term of its own (the next renewal certificate), and the prior terms'
+// issued rows are never touched.
 void updateWipPolicyNo(ProcContext& ctx) {
     if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString wip = ctx.trimmed(0);
     const QVariantList where = QVariantList{wip} + iterationSpellings(ctx.trimmed(1));
     const QString policy = ctx.trimmed(2).toUpper();
+    const qint64 certificate = ctx.integer(3).value_or(0);
+    const bool prior = !policy.isEmpty() && policy == wipPriorPolicy(ctx, where);
     QString refused = policyNoFault(policy);
-    if (const QString holder = refused.isEmpty() ? policyNoHolder(ctx, policy, wip) : QString(); !holder.isEmpty())
+    if (refused.isEmpty() && prior) {
+        if (const QString holder = openWipHolding(ctx, policy, wip); !holder.isEmpty())
+            refused = QStringLiteral("Policy number %1 is already held by WIP %2.").arg(policy, holder);
+        else if (priorIssued(ctx, policy, std::nullopt) && !priorIssued(ctx, policy, certificate))
+            refused = QStringLiteral("Policy number %1 is the prior policy's; it was never issued with certificate %2.")
+                          .arg(policy)
+                          .arg(certificate);
+    } else if (const QString holder = refused.isEmpty() ? policyNoHolder(ctx, policy, wip) : QString();
+               !holder.isEmpty()) {
         refused = QStringLiteral("Policy number %1 is already held by WIP %2.").arg(policy, holder);
+    }
     if (!refused.isEmpty()) {
         refuseCall(ctx, kPolicyNoRefused, refused);
         return;
     }
-    const qint64 certificate = ctx.integer(3).value_or(0);
     qint32 answer = -1;
     if (certificate < 0) {
         answer = kCertificateNegative;
-    } else {
+    } else if (!prior) {
         const auto certs = ctx.store().query(
             QStringLiteral("SELECT certificate_no FROM tcertificate_chl WHERE policy_no = ? AND wip_no <> ?"),
             {policy, wip});
@@ -115,15 +170,23 @@ void updateWipPolicyNo(ProcContext& ctx) {
             if (row.value(0).toLongLong() == certificate) answer = kCertificateTaken;
         if (answer == -1 && certificate == 0 && !certs.rows.isEmpty()) answer = kCertificateZero;
     }
+    QString renewal;
     if (answer == -1) {
-        ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET policy_no = ?, certificate_no = ? WHERE wip_no = ? AND "
-                                        "wip_iteration_no IN (?, ?)"),
-                         QVariantList{policy, certificate} + where);
-        ctx.store().exec(QStringLiteral("UPDATE tpolicyw SET policy_no = ?, certificate_no = ?, times_renewed = ? "
+        const auto held = ctx.store().query(
+            QStringLiteral("SELECT renewal_cert_no FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+            where);
+        renewal = held.rows.isEmpty() ? QString() : held.rows[0].value(0).toString().trimmed();
+        if (prior) renewal = nextRenewalCertificate(ctx, policy, certificate);
+        else if (renewal.isEmpty()) renewal = QStringLiteral("000000");
+        ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET policy_no = ?, certificate_no = ?, renewal_cert_no = ? "
                                         "WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
-                         QVariantList{policy, certificate, textOrNull(ctx, 4)} + where);
+                         QVariantList{policy, certificate, renewal} + where);
+        ctx.store().exec(QStringLiteral("UPDATE tpolicyw SET policy_no = ?, certificate_no = ?, renewal_cert_no = ?, "
+                                        "times_renewed = ? WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+                         QVariantList{policy, certificate, renewal, textOrNull(ctx, 4)} + where);
     }
-    emitOneRow(ctx, {{"update_status", ColumnType::Int}}, {QString::number(answer)});
+    emitOneRow(ctx, {{"update_status", ColumnType::Int}, {"renewal_cert_no", ColumnType::Char}},
+               {QString::number(answer), renewal});
 }
 
 // (prior policy) -> one row per issued row of it, latest last: its certificate and times renewed.

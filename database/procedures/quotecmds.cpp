@@ -1,6 +1,8 @@
 // What the Save/Quote/Bind screen's quote, suspend, delete, cover-note and renewal-decision
 // commands write, and the undo of a master-to-work copy: the quick-quote fields of a WIP, its
-// quote status and days of validity, its delete code and the report control row.
+// quote status and days of validity, its delete code and the report control row; and what the
+// cash-before-cover and cover-note checks read: the user's authority, the producer's restriction,
+// vehicles without registration, the product's reinsurance and the payment numbers.
 
 #include "database/procedures/issued_copies.h"
 #include "database/procedures/procedures.h"
@@ -24,6 +26,7 @@ constexpr qint32 kNoWip = 20800;
 constexpr qint32 kBadCode = 20801;
 constexpr qint32 kOthersWip = 20802;
 constexpr qint32 kBadValidity = 20803;
+constexpr qint32 kNotSeniorUnderwriter = 20840;
 
 constexpr int kMaxValidityDays = 999;
 
@@ -184,12 +187,51 @@ void cashBeforeCoverCheck(ProcContext& ctx) {
     ctx.emitResult(rs);
 }
 
-// (WIP, iteration, user, office, flag "0" or "1") -> one row 0; the WIP's paid mark.
+// The user types on the login's own profile rows, one a reference group.
+QStringList loginUserTypes(ProcContext& ctx) {
+    const auto r = ctx.store().query(
+        QStringLiteral("SELECT user_type_cd FROM tuserid WHERE UPPER(userid_cd) = UPPER(?) ORDER BY ref_group_cd"),
+        {ctx.loginName().trimmed()});
+    QStringList types;
+    for (const auto& row : r.rows) types << row.value(0).toString().trimmed().toUpper();
+    return types;
+}
+
+bool loginIsSeniorUnderwriter(ProcContext& ctx) { return loginUserTypes(ctx).contains(QStringLiteral("SUW")); }
+
+// (authority office, user) -> one row, the user's policy-change authority (the user type of their
+// profile, "SUW" when any of their profile rows says so), for the login's own user only: no row
+// for another user or for a login without a profile. Every caller sends the office "132000";
+// the authority is the user's wherever they work, so the office selects nothing.
+void polChangeAuthority(ProcContext& ctx) {
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("user_type_cd"), ColumnType::Char}};
+    const QString user = ctx.trimmed(1);
+    if (!user.isEmpty() && user.compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) == 0) {
+        const QStringList types = loginUserTypes(ctx);
+        if (!types.isEmpty()) {
+            QString type = types.contains(QStringLiteral("SUW")) ? QStringLiteral("SUW") : QString();
+            for (const QString& t : types)
+                if (type.isEmpty() && !t.isEmpty()) type = t;
+            rs.rows.append({type});
+        }
+    }
+    ctx.emitResult(rs);
+}
+
+// (WIP, iteration, user, office, flag "0" or "1") -> one row 0; the WIP's paid mark. Marking it
+// paid without the payment is a senior underwriter's override: only a login whose own profile
+// says "SUW" may.
 void updatePolicyPaidFlag(ProcContext& ctx) {
     if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString flag = ctx.trimmed(4);
     if (flag != u"0" && flag != u"1") {
         refuseCall(ctx, kBadCode, QStringLiteral("'%1' is not a paid flag (0 or 1).").arg(flag));
+        return;
+    }
+    if (flag == u"1" && !ctx.isAdministrator() && !loginIsSeniorUnderwriter(ctx)) {
+        refuseCall(ctx, kNotSeniorUnderwriter,
+                   QStringLiteral("Only a senior underwriter may override cash before cover."));
         return;
     }
     const QVariantList key{ctx.trimmed(0), ctx.trimmed(1)};
@@ -199,6 +241,98 @@ void updatePolicyPaidFlag(ProcContext& ctx) {
                      key + QVariantList{textOrNull(ctx, 3), flag, textOrNull(ctx, 2), now()});
     answerCode(ctx, 0);
     ctx.setReturnStatus(0);
+}
+
+constexpr int kFewestCoverDays = 1;
+constexpr int kMostCoverDays = 120;
+
+// (WIP, iteration, proposal date, status "HC", blank, days, policy, certificate, renewal
+// certificate, endorsement, office, source system, user, transaction type) -> nothing; the cover
+// note's days of validity (1 to 120) for the WIP's iteration, recorded by the login.
+void coverNoteValidityPriu(ProcContext& ctx) {
+    if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
+    bool ok = false;
+    const int days = ctx.trimmed(5).toInt(&ok);
+    if (!ok || days < kFewestCoverDays || days > kMostCoverDays) {
+        refuseCall(ctx, kBadValidity,
+                   QStringLiteral("'%1' is not a number of days from %2 to %3.")
+                       .arg(ctx.trimmed(5))
+                       .arg(kFewestCoverDays)
+                       .arg(kMostCoverDays));
+        return;
+    }
+    const QVariantList key{ctx.trimmed(0), ctx.trimmed(1)};
+    ctx.store().exec(QStringLiteral("DELETE FROM tcvrnotevalidity WHERE wip_no = ? AND wip_iteration_no = ?"), key);
+    const QString proposal = ctx.date(2);
+    ctx.store().exec(QStringLiteral("INSERT INTO tcvrnotevalidity (wip_no, wip_iteration_no, proposal_dt, status_cd, "
+                                    "validity_days, policy_no, certificate_no, renewal_cert_no, endorsement_no, "
+                                    "policy_iss_off_cd, src_sys_id, userid_cd, trans_type_cd, recorded_dt) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     key + QVariantList{proposal.isEmpty() ? QVariant() : QVariant(proposal), textOrNull(ctx, 3), days,
+                                        textOrNull(ctx, 6), ctx.integer(7).value_or(0), textOrNull(ctx, 8),
+                                        ctx.integer(9).value_or(0), textOrNull(ctx, 10), textOrNull(ctx, 11),
+                                        ctx.loginName().trimmed(), textOrNull(ctx, 13), now()});
+    ctx.setReturnStatus(0);
+}
+
+// (group, producer) -> the producer's reserve, one row or none: bank guarantee, total net premium
+// issued, total money received and the reserve available (money received and guarantee less the
+// net premium).
+void producerReserve(ProcContext& ctx) {
+    const auto r = ctx.store().query(QStringLiteral("SELECT bank_guarantee, total_net_prem, total_money_recv FROM "
+                                                    "tprodres WHERE ref_group_cd = ? AND producer_cd = ?"),
+                                     {ctx.trimmed(0), ctx.trimmed(1)});
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("bank_guarantee"), ColumnType::Money},
+                  {QStringLiteral("total_net_prem"), ColumnType::Money},
+                  {QStringLiteral("total_money_recv"), ColumnType::Money},
+                  {QStringLiteral("reserve_available"), ColumnType::Money}};
+    for (const auto& row : r.rows) {
+        const auto money = [&row](int i) { return engine::storedAmount(row.value(i)).value_or(Currency()); };
+        const Currency reserve = money(2) + money(0) - money(1);
+        rs.rows.append({money(0).toText(2), money(1).toText(2), money(2).toText(2), reserve.toText(2)});
+    }
+    ctx.emitResult(rs);
+}
+
+// The rows of a WIP's table (WIP, iteration and office in arguments 0 to 2; a blank office or
+// a row without one matches) that meet the further condition, in the order given.
+void selectWipRows(ProcContext& ctx, const QString& select, const QString& condition, const QString& orderBy) {
+    QString sql = select + QStringLiteral(" WHERE wip_no = ? AND wip_iteration_no IN (?, ?)") + condition;
+    QVariantList params = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1));
+    if (!ctx.trimmed(2).isEmpty()) {
+        sql += QStringLiteral(" AND (policy_iss_off_cd IS NULL OR policy_iss_off_cd = ?)");
+        params << ctx.trimmed(2);
+    }
+    ctx.selectResult(sql + QStringLiteral(" ORDER BY ") + orderBy, params);
+}
+
+// (WIP, iteration, office) -> the WIP's vehicles without a registration number: number and
+// description, one a row.
+void vehiclesWithoutRegistration(ProcContext& ctx) {
+    selectWipRows(ctx, QStringLiteral("SELECT vehicle_no, vehicle_desc FROM tvehiclew"),
+                  QStringLiteral(" AND COALESCE(TRIM(registration_no), '') = ''"), QStringLiteral("vehicle_no"));
+}
+
+// (office, WIP, iteration, group, product, product effective date) -> one row: "Y" when the
+// product's policies are placed with reinsurers on that date (today when none is given), else "N".
+void reinsuranceFlag(ProcContext& ctx) {
+    const QString on = ctx.date(5).isEmpty() ? now() : ctx.date(5);
+    const auto r = ctx.store().query(QStringLiteral("SELECT ri_fg FROM tprodri WHERE ref_group_cd = ? AND product_cd "
+                                                    "= ? AND eff_dt <= ? ORDER BY eff_dt DESC"),
+                                     {ctx.trimmed(3), ctx.trimmed(4), on});
+    const bool placed = !r.rows.isEmpty() && r.rows[0].value(0).toString().trimmed().toUpper() == u"Y";
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("ri_fg"), ColumnType::Char}};
+    rs.rows.append({placed ? QStringLiteral("Y") : QStringLiteral("N")});
+    ctx.emitResult(rs);
+}
+
+// (WIP, iteration, office) -> the payment numbers of the WIP in the order paid: sequence, date,
+// number and amount.
+void policyPaymentNumbers(ProcContext& ctx) {
+    selectWipRows(ctx, QStringLiteral("SELECT payment_seq_no, payment_dt, payment_no, payment_amt FROM tpolpayno"),
+                  QString(), QStringLiteral("payment_seq_no"));
 }
 
 }  // namespace
@@ -242,6 +376,24 @@ void registerQuoteCommandProcedures(engine::Catalogue& catalogue) {
                   Access::ReadsOnly);
     catalogue.add("cl_cr_UpdatePolicyPaidFlag", updatePolicyPaidFlag,
                   {"@wip_no", "@wip_iteration_no", "@userid_cd", "@policy_iss_off_cd", "@paid_fg"});
+    catalogue.add("CL_CHN_CVRNOTE_VALPRD_PRIU", coverNoteValidityPriu,
+                  {"@wip_no", "@wip_iteration_no", {"@proposal_dt", Arg::Date}, "@status_cd", "@lost_cd", "@validity_days", {"@policy_no", Arg::Text, ""},
+                   {"@certificate_no", Arg::Integer, 0}, {"@renewal_cert_no", Arg::Text, ""},
+                   {"@endorsement_no", Arg::Integer, 0}, {"@policy_iss_off_cd", Arg::Text, ""},
+                   {"@src_sys_id", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}, {"@trans_type_cd", Arg::Text, ""}});
+    // A cover note's submission detail is the quote's.
+    catalogue.add("CL_CHN_CNOTESUBMISSIONDTL_PRU", quoteSubmissionDetailPru, {"@kind_cd", "@wip_no", "@wip_iteration_no"},
+                  Access::ReadsOnly);
+    catalogue.add("cl_cr_GetPolChangeAutho", polChangeAuthority, {"@pol_iss_off_cd", "@userid_cd"}, Access::ReadsOnly);
+    catalogue.add("cl_cr_prod_res", producerReserve, {"@ref_group_cd", "@producer_cd"}, Access::ReadsOnly);
+    catalogue.add("cl_cr_get_lic_plate", vehiclesWithoutRegistration,
+                  {"@wip_no", "@wip_iteration_no", {"@policy_iss_off_cd", Arg::Text, ""}}, Access::ReadsOnly);
+    catalogue.add("koru_cr_select_polriflag", reinsuranceFlag,
+                  {"@policy_iss_off_cd", "@wip_no", "@wip_iteration_no", "@ref_group_cd", "@product_cd",
+                   {"@product_eff_dt", Arg::Date, ""}},
+                  Access::ReadsOnly);
+    catalogue.add("cl_cr_SelectPolPayNo", policyPaymentNumbers,
+                  {"@wip_no", "@wip_iteration_no", {"@policy_iss_off_cd", Arg::Text, ""}}, Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -374,13 +374,6 @@ void liabLimitsExist(ProcContext& ctx) {
     ctx.emitResult(rs);
 }
 
-// (reference group, login) -> the user's policy-change authority (the user type); no row for an
-// unknown user.
-void polChangeAuthority(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT user_type_cd FROM tuserid WHERE ref_group_cd = ? AND userid_cd = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1)});
-}
-
 // The premium a worksheet level carries: the rated one, else the user's.
 struct LevelPremium {
     QVariant premium;
@@ -506,7 +499,6 @@ void registerWorksheetResumeProcedures(engine::Catalogue& catalogue) {
                    {"@certificate_no", Arg::Integer}, "@renewal_cert_no"},
                   reads);
     catalogue.add("cl_cr_liab_limits_exist", liabLimitsExist, {"@wip_no", "@wip_iter_no"}, reads);
-    catalogue.add("cl_cr_GetPolChangeAutho", polChangeAuthority, {"@ref_group_cd", "@userid_cd"}, reads);
     catalogue.add("CL_CHN_PRDR_COMM_AMT", producerCommissionAmounts, {"@wip_no", "@wip_iter_no"});
     catalogue.add("cl_cr_min_prem_check", minimumPremiumCheck,
                   {"@wip_no", "@wip_iter_no", "@trans_type_cd", "@ref_group_cd", "@product_cd",

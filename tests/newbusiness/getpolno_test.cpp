@@ -9,6 +9,7 @@
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
 #include "tests/newbusiness/ginfo_fixture.h"
 
 #include <QPointer>
@@ -50,7 +51,8 @@ public:
                         &gstrPolDetDeptCd, &gstrCountryCd})
             g->clear();
         gstrSubmissionNo = QString(12, u' ');
-        GetPolNo_ba::gPrintDocSelectSeam = {};
+        forms::unregisterScreen("ShowPrintDocSelect");
+        forms::setModalHandler({});
         gUpdateOrvaneSeam = {};
         gbResumeWip = false;
         GInfoTest::TearDown();
@@ -248,11 +250,14 @@ TEST_F(GetPolNoTest, NumberUpdateAnswers) {
 TEST_F(GetPolNoTest, OkRecordsReleasesPrintsAndPostsTheBind) {
     gstrPrimaryExcess = "P";
     QStringList printed;
-    GetPolNo_ba::gPrintDocSelectSeam = [&] {
+    forms::registerScreen("ShowPrintDocSelect", [&] {
         // Between the release and the bind request.
         printed << value("SELECT COUNT(*) FROM tclntsvr WHERE wip_no = 'W000000050' AND service_cd = 'B'");
-        return true;
-    };
+        auto* w = new QWidget;
+        forms::markLoaded(w);
+        return w;
+    });
+    forms::setModalHandler([](QWidget*) { return 0; });
     QPointer<frmGetPolNo> s = new frmGetPolNo;
     EXPECT_EQ(combo(*s), "PA00001001");
     boxes->clear();
@@ -266,6 +271,40 @@ TEST_F(GetPolNoTest, OkRecordsReleasesPrintsAndPostsTheBind) {
     EXPECT_EQ(value("SELECT policy_no FROM tpolkeyw WHERE wip_no = 'W000000050'"), "PA00001001");
     EXPECT_EQ(value("SELECT COUNT(*) FROM tclntsvr WHERE wip_no = 'W000000050' AND service_cd = 'B'"), "1");
     EXPECT_TRUE(gstrPrimaryExcess.isEmpty());
+}
+
+TEST_F(GetPolNoTest, OkOnAPriorPolicysNumberPostsTheBindOfANewTerm) {
+    // PR00000001 was issued with certificate 4 by W000000030; W000000050 renews it.
+    server->sql("INSERT INTO tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, "
+                "renewal_cert_no, eff_dt_seq_no, record_type_cd) VALUES ('W000000030', '1', '001', 'PR00000001', 4, "
+                "'000000', 0, 'N')");
+    server->sql("INSERT INTO tpolicy (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, certificate_no, "
+                "renewal_cert_no, endorsement_no, times_renewed) VALUES ('001', 'W000000030', '1', 'PR00000001', 4, "
+                "'000000', 0, '2')");
+    server->sql("UPDATE tpolicyw SET prior_policy_no = 'PR00000001' WHERE wip_no = 'W000000050'");
+    gstrPriorPolicyNo = "PR00000001";
+    forms::registerScreen("ShowPrintDocSelect", [] {
+        auto* w = new QWidget;
+        forms::markLoaded(w);
+        return w;
+    });
+    forms::setModalHandler([](QWidget*) { return 0; });
+    QPointer<frmGetPolNo> s = new frmGetPolNo;
+    EXPECT_EQ(combo(*s), "PR00000001");
+    boxes->clear();
+    s->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(s.isNull());
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(gstrRenewalCertNo, "000001");
+    EXPECT_EQ(glCertNo, 4);
+    const auto posted = server->sql("SELECT policy_no, certificate_no, renewal_cert_no, endorsement_no FROM tclntsvr "
+                                    "WHERE wip_no = 'W000000050' AND service_cd = 'B'");
+    ASSERT_EQ(posted.rows.size(), 1);
+    EXPECT_EQ(posted.rows[0][0].toString().trimmed(), "PR00000001");
+    EXPECT_EQ(posted.rows[0][1].toInt(), 4);
+    EXPECT_EQ(posted.rows[0][2].toString().trimmed(), "000001");
+    EXPECT_EQ(posted.rows[0][3].toInt(), 0);
 }
 
 TEST_F(GetPolNoTest, ClosingAsksAndAnAdministeredNumberMustBeTyped) {

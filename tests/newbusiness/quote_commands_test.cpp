@@ -4,6 +4,7 @@
 #include "common/services/clntsvr.h"
 #include "common/text/messages.h"
 #include "newbusiness/MLSaveQuoteCommands_cr.h"
+#include "newbusiness/frmCHNCovNotesValidityPd.h"
 #include "newbusiness/frmCHNQuoteValidityPeriod.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
 #include "newbusiness/frmWIPMaint.h"
@@ -124,6 +125,12 @@ public:
         if (kept) *kept = s;
         else delete s.data();
         return closed;
+    }
+
+    // The user type on the test login's own profile row.
+    void userType(const char* type) {
+        server->sql(QStringLiteral("UPDATE tuserid SET user_type_cd = ? WHERE UPPER(userid_cd) = UPPER(?)"),
+                    {QString::fromLatin1(type), server->user()});
     }
 
     bool registered = true;
@@ -370,8 +377,8 @@ TEST_F(QuoteCommandsTest, CoverNoteKeepsTheScreenOpen) {
         EXPECT_EQ(quickQuote(), written);
         EXPECT_EQ(gstrAppMode, "CN");
         EXPECT_EQ(giQuoteOption, 0);
-        // The validity dialog of the cover note is not built yet: it says so, then printing.
-        EXPECT_EQ(shown, QStringList{"ShowPrintDocSelect"});
+        // The validity dialog (closed here without its OK), then printing.
+        EXPECT_EQ(shown, (QStringList{"frmCHNCovNotesValidityPd", "ShowPrintDocSelect"}));
         EXPECT_TRUE(s->cmdIssue->isEnabled());
         delete s.data();
     }
@@ -415,6 +422,38 @@ TEST_F(QuoteCommandsTest, RenewalDecisionsRecordTheirLetter) {
     }
 }
 
+TEST_F(QuoteCommandsTest, TheCoverNoteValidityRecordsOneTo120DaysAndClosesTheScreens) {
+    // The first row of the product with days is the default; a blank one is passed over.
+    server->sql("INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES "
+                "('CHN001', 'COVER-VALIDITY-PERIOD', 'LIA01', 1, '60'), "
+                "('CHN001', 'COVER-VALIDITY-PERIOD', 'PRP01', 1, '21')");
+    QPointer<frmMLSaveQuoteBind> sqb = new frmMLSaveQuoteBind;
+    QPointer<frmCHNCovNotesValidityPd> v = new frmCHNCovNotesValidityPd;
+    EXPECT_EQ(v->windowTitle(), "Enter Validity Period");
+    EXPECT_EQ(v->txtNoOfDays->text(), "21");
+    gfrmNext.set(QStringLiteral("frmPremiumSummary"));
+    v->show();
+    for (const char* refused : {"0", "121", ""}) {
+        SCOPED_TRACE(refused);
+        v->txtNoOfDays->setText(QString::fromLatin1(refused));
+        boxes->clear();
+        v->cmdOk->click();
+        EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(12029)});
+        EXPECT_TRUE(v->isVisible());
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM tcvrnotevalidity"), "0");
+    v->txtNoOfDays->setText("120");
+    boxes->clear();
+    v->cmdOk->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(1096) + "\r\n\r\nWIP No.: W000000036"});
+    EXPECT_EQ(value("SELECT validity_days FROM tcvrnotevalidity WHERE wip_no = 'W000000036'"), "120");
+    EXPECT_EQ(value("SELECT status_cd FROM tcvrnotevalidity WHERE wip_no = 'W000000036'"), "HC");
+    EXPECT_TRUE(v.isNull());
+    EXPECT_TRUE(sqb.isNull());
+    EXPECT_TRUE(gfrmNext.isNothing());
+}
+
 TEST_F(QuoteCommandsTest, CashBeforeCoverMethods) {
     using namespace MLSaveQuoteBind_cr;
     // No rows from the server: no producer restriction, no payment numbers.
@@ -444,7 +483,14 @@ TEST_F(QuoteCommandsTest, CashBeforeCoverMethods) {
     EXPECT_EQ(CBC_Check(), "N");
     EXPECT_FALSE(IssueCoverNote());
     EXPECT_EQ(boxes->texts().value(1), refusal);
+    // Only a senior underwriter's login may mark it paid.
+    boxes->clear();
+    EXPECT_FALSE(UpdatePolicyPaidFlag("1"));
+    EXPECT_EQ(CBC_Check(), "N");
+    userType("SUW");
+    EXPECT_EQ(GetUserTypeCode(), "SUW");
     EXPECT_TRUE(UpdatePolicyPaidFlag("1"));
+    userType("UW");
     EXPECT_EQ(CBC_Check(), "Y");
     boxes->clear();
     boxes->queueAnswer(forms::vbYes);

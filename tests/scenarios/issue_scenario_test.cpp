@@ -91,5 +91,51 @@ TEST_F(IssueScenario, IssueOfARatedNewBusinessTakesItsNumberAndIsBound) {
     EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolkeyw WHERE wip_no = 'W900000036'"), "BD");
 }
 
+TEST_F(IssueScenario, ARenewalIsIssuedUnderItsPriorPolicysNumberAsANewTerm) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
+    const QString priorTerm = QStringLiteral("SELECT wip_no || '/' || renewal_cert_no || '/' || "
+                                             "CAST(endorsement_no AS varchar(4)) FROM tpolicy WHERE policy_no = "
+                                             "'PA00000900' AND renewal_cert_no = '000000'");
+    const QString prior = sqlValue(priorTerm);
+    EXPECT_EQ(prior, "W900000067/000000/0");
+    resumeDemoWip(QStringLiteral("W900000066"), [] {
+        gstrProductCd = QStringLiteral("PRP01");
+        gstrPrevRecordTypeCd.clear();
+        giQuoteOption = 0;
+        gstrAdminType = QStringLiteral(" ");
+        gstrSaveAction.clear();
+        // As the policy details give it.
+        gstrPriorPolicyNo = QStringLiteral("PA00000900");
+        if (QWidget* s = LoadScreen(QStringLiteral("frmMLSaveQuoteBind"))) forms::ShowModal(s);
+    });
+    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind")) << activeWindow().toStdString();
+    clickOn("frmMLSaveQuoteBind", "cmdIssue");
+    EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
+    ASSERT_TRUE(waitForWindow("frmGetPolNo", 30000)) << activeWindow().toStdString();
+    // The prior policy's number and certificate are proposed.
+    EXPECT_EQ(Look<QString>([] {
+                  auto* box = qobject_cast<QComboBox*>(control("frmGetPolNo", "cbopolicyno"));
+                  return box ? box->currentText() : QString();
+              }),
+              "PA00000900");
+    shoot("prior-policy-number");
+    clickOn("frmGetPolNo", "cmdOK");
+    ASSERT_TRUE(waitUntil([] { return screen("frmGetPolNo") == nullptr; }, 30000)) << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT renewal_cert_no FROM tpolkeyw WHERE wip_no = 'W900000066'"), "000001");
+    runWorkerOnce();
+    ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
+    const QString summary = answerBox("Return");
+    EXPECT_TRUE(summary.startsWith("Policy No: PA00000900")) << summary.toStdString();
+    EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
+
+    EXPECT_EQ(sqlValue("SELECT bind_cd FROM tclntsvr WHERE wip_no = 'W900000066' AND service_cd = 'B'"), "Y");
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolkey WHERE policy_no = 'PA00000900'"), 2);
+    EXPECT_EQ(sqlValue("SELECT renewal_cert_no FROM tpolkey WHERE wip_no = 'W900000066'"), "000001");
+    // The prior term as it was.
+    EXPECT_EQ(sqlValue(priorTerm), prior);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolicy WHERE policy_no = 'PA00000900'"), 2);
+}
+
 }  // namespace
 }  // namespace koru::test

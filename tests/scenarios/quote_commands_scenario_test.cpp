@@ -44,8 +44,6 @@ protected:
 
 TEST_F(QuoteCommandsScenario, SuspendOneWipAndQuoteAnother) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    // The process rows are the transaction start's to write; here every registration is taken.
-    OnScreen([] { setRegisterClientServerProcessSeam([](const QString&) { return true; }); });
 
     ASSERT_NO_FATAL_FAILURE(openSaveQuoteBind(QStringLiteral("W900000058")));
     clickOn("frmMLSaveQuoteBind", "cmdSave");
@@ -74,14 +72,44 @@ TEST_F(QuoteCommandsScenario, SuspendOneWipAndQuoteAnother) {
     x.key("Return");
     const QString quoted = answerNext("Return");
     EXPECT_TRUE(quoted.endsWith("WIP No.: W900000059")) << quoted.toStdString();
-    // Policy documents are another's screen: it says so.
-    EXPECT_EQ(answerNext("Return", quoted), "Policy document printing is not available yet.");
     EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
     EXPECT_EQ(Look<QString>([] { return gstrSaveAction; }), "Quote");
     EXPECT_EQ(sqlValue("SELECT validity_days FROM tquotevalidity WHERE wip_no = 'W900000059'"), "15");
     EXPECT_EQ(sqlValue("SELECT quote_status_cd FROM tquotevalidity WHERE wip_no = 'W900000059'"), "N");
     EXPECT_EQ(sqlValue("SELECT trans_type_cd FROM tpolstatw WHERE wip_no = 'W900000059'"), "QN");
     EXPECT_TRUE(sqlValue("SELECT wip_userid_cd FROM tpolkeyw WHERE wip_no = 'W900000059'").isEmpty());
+    // The quote's process row, as the server's processes read it.
+    EXPECT_EQ(sqlValue("SELECT service_cd || '/' || process_cd FROM tclntsvr WHERE wip_no = 'W900000059'"), "Q/13");
+}
+
+TEST_F(QuoteCommandsScenario, ACoverNoteWithItsDaysOfValidity) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    ASSERT_NO_FATAL_FAILURE(openSaveQuoteBind(QStringLiteral("W900000065")));
+    clickOn("frmMLSaveQuoteBind", "cmdCovernote");
+    EXPECT_EQ(answerNext("y"), "Do you want to issue a cover note for this policy in work?");
+    ASSERT_TRUE(waitForWindow("frmCHNCovNotesValidityPd")) << activeWindow().toStdString();
+    // The product's default days; more than 120 are refused and the dialog stays.
+    EXPECT_EQ(Look<QString>([] { return control("frmCHNCovNotesValidityPd", "txtNoOfDays")->property("text").toString(); }),
+              "14");
+    clickOn("frmCHNCovNotesValidityPd", "txtNoOfDays");
+    x.key("a", {"Control"});
+    x.type("150");
+    x.key("Return");
+    const QString refused = answerNext("Return");
+    EXPECT_EQ(refused, "A cover note is valid for 1 to 120 days.");
+    ASSERT_TRUE(waitForWindow("frmCHNCovNotesValidityPd")) << activeWindow().toStdString();
+    clickOn("frmCHNCovNotesValidityPd", "txtNoOfDays");
+    x.key("a", {"Control"});
+    x.type("90");
+    shoot("cover-note-validity");
+    x.key("Return");
+    const QString saved = answerNext("Return", refused);
+    EXPECT_TRUE(saved.endsWith("WIP No.: W900000065")) << saved.toStdString();
+    // The cover note closes Save/Quote/Bind.
+    EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
+    EXPECT_EQ(sqlValue("SELECT validity_days FROM tcvrnotevalidity WHERE wip_no = 'W900000065'"), "90");
+    EXPECT_EQ(sqlValue("SELECT trans_cd FROM tqqaddflds_chl WHERE wip_no = 'W900000065'"), "CS");
+    EXPECT_EQ(Look<QString>([] { return gstrAppMode; }), "CN");
 }
 
 TEST_F(QuoteCommandsScenario, TheDbaFreesAWipByItsNumber) {

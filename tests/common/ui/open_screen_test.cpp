@@ -18,7 +18,7 @@ TEST(OpenScreen, ScreensNotBuiltAreNamedByTheirCaptions) {
     } cases[] = {
         {"frmGInfoML", "The screen \"General Information\" is not available yet."},
         {"frmPolicySelect", "The screen \"Policy Selection\" is not available yet."},
-        {"frmCHNCovNotesValidityPd", "The screen \"Enter Validity Period\" is not available yet."},
+        {"frmSBind", "The screen \"Successful Binds\" is not available yet."},
         {"frmCHNCovrNotesQuotes", "The screen \"Outstanding Cover Notes/Quotes\" is not available yet."},
         {"VireoModeStart", "The Vireo link is not available yet."},
         {"frmginfoml", "The screen \"General Information\" is not available yet."},

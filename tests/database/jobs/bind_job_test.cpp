@@ -93,13 +93,13 @@ protected:
     // Posts a bind as QueueBindRequest does; the request number.
     qint64 post(const QString& wip, const QString& transType, const QString& policy, qint64 endorsement = 0,
                 const QString& instance = QStringLiteral("1"), const QString& service = QStringLiteral("B"),
-                const QString& office = QStringLiteral("001")) {
+                const QString& office = QStringLiteral("001"), const QString& renewal = QStringLiteral("000000")) {
         const auto out = run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001', '%1', '1', '%2', '%3', 'N', '%4', "
-                                            "'%8', 0, '', 'A ', '%4', '%5', 0, %6, '000000', '10', 'N', "
+                                            "'%8', 0, '', 'A ', '%4', '%5', 0, %6, '%9', '10', 'N', "
                                             "'Bind request', '%7', '03/15/2026', '03/15/2026'")
                                  .arg(wip, service, instance, transType, policy)
                                  .arg(endorsement)
-                                 .arg(office, session->loginName()));
+                                 .arg(office, session->loginName(), renewal));
         EXPECT_TRUE(out.ok);
         return sqlValue(QStringLiteral("SELECT MAX(request_id) FROM tclntsvr")).toLongLong();
     }
@@ -311,6 +311,66 @@ TEST_P(BindJobTest, APolicyKeyIsBoundOnce) {
     EXPECT_EQ(request(sameKey).bindCd, "X");
     EXPECT_TRUE(request(sameKey).remarks.contains("by WIP W800000001")) << request(sameKey).remarks.toStdString();
     EXPECT_EQ(issuedState(), bound);
+}
+
+TEST_P(BindJobTest, ANewBusinessUnderItsPriorPolicysNumberOpensATermOfItsOwn) {
+    makeWip("W800000001", "P000000101");
+    post("W800000001", "NB", "P000000101");
+    ASSERT_EQ(bindAll(), 1);
+    const QString priorTerm = QStringLiteral("SELECT wip_no, renewal_cert_no, endorsement_no, insured_name FROM tpolicy "
+                                             "WHERE policy_no = 'P000000101' AND renewal_cert_no = '000000'");
+    const auto prior = sql(priorTerm).rows;
+    ASSERT_EQ(prior.size(), 1);
+
+    // The renewal names P000000101 as its prior policy; W800000003 names none.
+    makeWip("W800000002", "");
+    makeWip("W800000003", "");
+    sql("UPDATE tpolicyw SET prior_policy_no = 'P000000101' WHERE wip_no = 'W800000002'");
+    const auto refusedWith = [&](const QString& call, const char* why) {
+        SCOPED_TRACE(call.toStdString());
+        const auto out = run(call);
+        ASSERT_FALSE(messages(out).isEmpty());
+        EXPECT_EQ(messages(out).first().number, 20999);
+        EXPECT_TRUE(messages(out).first().text.contains(QLatin1String(why))) << messages(out).first().text.toStdString();
+    };
+    refusedWith("exec CL_CHN_UPDATE_POLNO 'W800000003', '1', 'P000000101', 0, '0'", "held by WIP W800000001");
+    refusedWith("exec CL_CHN_UPDATE_POLNO 'W800000002', '1', 'P000000101', 5, '1'", "never issued with certificate 5");
+    EXPECT_EQ(sqlValue("SELECT policy_no FROM tpolkeyw WHERE wip_no = 'W800000002'"), "");
+
+    EXPECT_EQ(firstResult(run("exec CL_CHN_UPDATE_POLNO 'W800000002', '1', 'p000000101', 0, '1'")).rows,
+              (QVector<QStringList>{{"-1", "000001"}}));
+    EXPECT_EQ(sql("SELECT policy_no, renewal_cert_no FROM tpolkeyw WHERE wip_no = 'W800000002'").rows,
+              (QVector<QVariantList>{{"P000000101", "000001"}}));
+    // While it is in work no other WIP takes the number, its prior policy's or not.
+    sql("UPDATE tpolicyw SET prior_policy_no = 'P000000101' WHERE wip_no = 'W800000003'");
+    refusedWith("exec CL_CHN_UPDATE_POLNO 'W800000003', '1', 'P000000101', 0, '0'", "held by WIP W800000002");
+    // The new term's first transaction.
+    EXPECT_EQ(value(run("exec cl_chn_Getnext_endors_no 'W800000002', '1', '001', 'P000000101', 0, '000001', 1, "
+                        "'CHN001'")),
+              "0");
+
+    const qint64 id = post("W800000002", "NB", "P000000101", 0, "1", "B", "001", "000001");
+    EXPECT_EQ(bindAll(), 1);
+    EXPECT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+    const auto keys = sql("SELECT wip_no, renewal_cert_no, eff_dt_seq_no, record_type_cd FROM tpolkey WHERE policy_no "
+                          "= 'P000000101' ORDER BY renewal_cert_no");
+    ASSERT_EQ(keys.rows.size(), 2);
+    EXPECT_EQ(keys.rows[0][0].toString(), "W800000001");
+    EXPECT_EQ(keys.rows[1][0].toString(), "W800000002");
+    EXPECT_EQ(keys.rows[1][1].toString(), "000001");
+    EXPECT_EQ(keys.rows[1][2].toInt(), 0);
+    EXPECT_EQ(sql(priorTerm).rows, prior);
+    EXPECT_EQ(count("tpolprm", "policy_no = 'P000000101' AND renewal_cert_no = '000000'"), 3);
+    EXPECT_EQ(count("tpolprm", "wip_no = 'W800000002' AND renewal_cert_no = '000001'"), 3);
+
+    // A new business posted into an issued term is refused and writes nothing.
+    const QString before = issuedState();
+    sql("UPDATE tpolkeyw SET policy_no = 'P000000101' WHERE wip_no = 'W800000003'");
+    const qint64 into = post("W800000003", "NB", "P000000101", 1);
+    EXPECT_EQ(bindAll(), 1);
+    EXPECT_EQ(request(into).bindCd, "X");
+    EXPECT_TRUE(request(into).remarks.contains("opens a term of its own")) << request(into).remarks.toStdString();
+    EXPECT_EQ(issuedState(), before);
 }
 
 TEST_P(BindJobTest, TwoWorkersRacingDoEachBindOnce) {

@@ -65,9 +65,100 @@ TEST_P(QuoteCommandProcedures, DeleteCodeAndPaidFlag) {
     EXPECT_EQ(value(run("exec cl_cr_polstatus_pru 'Q1', '1', '', 'ANNA'")), "0");
     EXPECT_EQ(count("select pol_status_cd from tpolkeyw where wip_no = 'Q1'"), "NULL");
     EXPECT_EQ(value(run("exec cl_cr_cbc_check 'Q1', '1', '001'")), "N");
+    // Marking it paid without the payment is a senior underwriter's override, by the login's own
+    // profile, whoever the call names.
+    expectRefused("exec cl_cr_UpdatePolicyPaidFlag 'Q1', '1', 'ANNA', '001', '1'");
+    EXPECT_EQ(value(run("exec cl_cr_cbc_check 'Q1', '1', '001'")), "N");
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_type_cd) VALUES ('CHN001', ?, 'SUW')"),
+                {tester()});
     EXPECT_EQ(value(run("exec cl_cr_UpdatePolicyPaidFlag 'Q1', '1', 'ANNA', '001', '1'")), "0");
     EXPECT_EQ(value(run("exec cl_cr_cbc_check 'Q1', '01', '001'")), "Y");
     expectRefused("exec cl_cr_UpdatePolicyPaidFlag 'Q1', '1', 'ANNA', '001', 'Y'");
+}
+
+TEST_P(QuoteCommandProcedures, TheUsersAuthorityIsTheLoginsOwn) {
+    const auto authority = [&](const QString& user) {
+        const auto rs = firstResult(run(QStringLiteral("exec cl_cr_GetPolChangeAutho '132000', '%1'").arg(user)));
+        return rs.rows.isEmpty() ? QStringLiteral("no row") : rs.rows[0].value(0).trimmed();
+    };
+    server->sql(QStringLiteral("KORU"), QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_type_cd) "
+                                                       "VALUES ('CHN001', 'ZHANGWEI', 'SUW')"));
+    EXPECT_EQ(authority(tester()), "no row");  // no profile
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_type_cd) VALUES ('CHN001', ?, 'UW')"),
+                {tester()});
+    EXPECT_EQ(authority(tester()), "UW");
+    EXPECT_EQ(authority(tester().toUpper()), "UW");
+    EXPECT_EQ(authority("ZHANGWEI"), "no row");  // another user's authority is not given out
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_type_cd) VALUES ('CHN002', ?, 'suw')"),
+                {tester()});
+    EXPECT_EQ(authority(tester()), "SUW");  // a senior underwriter in any group
+}
+
+TEST_P(QuoteCommandProcedures, WhatTheCoverNoteChecksRead) {
+    server->script(QStringLiteral("KORU"),
+                   {"INSERT INTO tprodres (ref_group_cd, producer_cd, bank_guarantee, total_net_prem, total_money_recv) "
+                    "VALUES ('CHN001', '1', 5000.50, 12000, 8000.25), ('CHN001', '2', NULL, 100, NULL)",
+                    "INSERT INTO tvehiclew (wip_no, wip_iteration_no, policy_iss_off_cd, vehicle_no, vehicle_desc, "
+                    "registration_no) VALUES ('Q1', '1', '001', 2, 'Truck', ''), ('Q1', '1', '001', 1, 'Van', NULL), "
+                    "('Q1', '1', '001', 3, 'Car', 'HU-A1234'), ('Q2', '1', '001', 1, 'Bus', NULL)",
+                    "INSERT INTO tprodri (ref_group_cd, product_cd, eff_dt, ri_fg) VALUES "
+                    "('CHN001', 'PRP01', '2020-01-01T00:00:00.000', 'Y'), ('CHN001', 'PRP01', '2026-01-01T00:00:00.000', 'N')",
+                    "INSERT INTO tpolpayno (wip_no, wip_iteration_no, policy_iss_off_cd, payment_seq_no, payment_no, "
+                    "payment_amt) VALUES ('Q1', '1', '001', 2, 'PAY-0002', 300), ('Q1', '1', '001', 1, 'PAY-0001', 700)"});
+    // The reserve: money received and guarantee less the net premium, exactly.
+    EXPECT_EQ(firstResult(run("exec cl_cr_prod_res 'CHN001', '1'")).rows,
+              (QVector<QStringList>{{"5000.50", "12000.00", "8000.25", "1000.75"}}));
+    EXPECT_EQ(firstResult(run("exec cl_cr_prod_res 'CHN001', '2'")).rows,
+              (QVector<QStringList>{{"0.00", "100.00", "0.00", "-100.00"}}));
+    EXPECT_TRUE(firstResult(run("exec cl_cr_prod_res 'CHN001', '9'")).rows.isEmpty());
+
+    EXPECT_EQ(column(firstResult(run("exec cl_cr_get_lic_plate 'Q1        ', '1 ', '001'")), 0),
+              (QStringList{"1", "2"}));
+    EXPECT_TRUE(firstResult(run("exec cl_cr_get_lic_plate 'Q3', '1', '001'")).rows.isEmpty());
+
+    const struct {
+        const char* date;
+        const char* flag;
+    } reinsurance[] = {{"'06/30/2025'", "Y"}, {"'03/01/2026'", "N"}, {"'06/30/2019'", "N"}};
+    for (const auto& c : reinsurance)
+        EXPECT_EQ(value(run(QStringLiteral("exec koru_cr_select_polriflag '001', 'Q1', '1', 'CHN001', 'PRP01', %1")
+                                .arg(QLatin1String(c.date)))),
+                  QLatin1String(c.flag))
+            << c.date;
+    EXPECT_EQ(value(run("exec koru_cr_select_polriflag '001', 'Q1', '1', 'CHN001', 'LIA01', '06/30/2025'")), "N");
+
+    EXPECT_EQ(column(firstResult(run("exec cl_cr_SelectPolPayNo 'Q1', '1', '001'")), 2),
+              (QStringList{"PAY-0001", "PAY-0002"}));
+    EXPECT_TRUE(firstResult(run("exec cl_cr_SelectPolPayNo 'Q2', '1', '001'")).rows.isEmpty());
+}
+
+TEST_P(QuoteCommandProcedures, ACoverNoteIsValidForOneTo120Days) {
+    const auto record = [&](const char* days) {
+        return run(QStringLiteral("execute CL_CHN_CVRNOTE_VALPRD_PRIU 'Q1', '1', '12/15/2026', 'HC', '', %1, ' ', 0, "
+                                  "'000000', 0, '001', 'KO', 'ANNA', 'NS'")
+                       .arg(QLatin1String(days)));
+    };
+    for (const char* refused : {"0", "121", "-5", "'x'"}) {
+        SCOPED_TRACE(refused);
+        const auto out = record(refused);
+        ASSERT_FALSE(messages(out).isEmpty());
+        EXPECT_EQ(messages(out).first().number, 20803);
+    }
+    EXPECT_EQ(count("select count(*) from tcvrnotevalidity"), "0");
+    for (const char* days : {"1", "120"}) {
+        SCOPED_TRACE(days);
+        const auto out = record(days);
+        EXPECT_TRUE(out.ok && messages(out).isEmpty());
+        EXPECT_EQ(firstResult(run("select validity_days, status_cd, trans_type_cd from tcvrnotevalidity")).rows,
+                  (QVector<QStringList>{{QString::fromLatin1(days), "HC", "NS"}}));
+    }
+    EXPECT_EQ(count("select userid_cd from tcvrnotevalidity"), tester());
+    EXPECT_EQ(value(run("execute CL_CHN_CNOTESUBMISSIONDTL_PRU 'P', 'Q1        ', '1'")), "0");
+    expectRefused("execute CL_CHN_CVRNOTE_VALPRD_PRIU 'NONE', '1', ' ', 'HC', '', 14, ' ', 0, '000000', 0, '001', "
+                  "'KO', 'ANNA', 'NS'");
 }
 
 KORU_INSTANTIATE_STORES(QuoteCommandProcedures);

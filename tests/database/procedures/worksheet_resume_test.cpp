@@ -162,9 +162,6 @@ TEST_P(WorksheetResumeProcedures, RatingScreenOpeningReadsTotalLimitsLocationsAn
     sql("UPDATE twrkgrid SET deleted_fg = 'Y' WHERE wip_no = 'T000000003' AND level_cd = 'L'");
     EXPECT_TRUE(firstResult(run("execute cl_chn_check_status '4', 'T000000003', '1'")).rows.isEmpty());
 
-    sql("INSERT INTO tuserid (ref_group_cd, userid_cd, user_type_cd) VALUES ('132000', 'zhangwei', 'suw ')");
-    EXPECT_EQ(value(run("exec cl_cr_GetPolChangeAutho '132000', 'zhangwei'")).trimmed(), "suw");
-    EXPECT_TRUE(firstResult(run("exec cl_cr_GetPolChangeAutho '132000', 'nobody'")).rows.isEmpty());
 }
 
 TEST_P(WorksheetResumeProcedures, MinimumPremiumIsMarkedForEachLineBelowThePolicyRow) {
