@@ -1,12 +1,14 @@
 #include "premium/premium_screens.h"
 
 #include "platform/forms/registry.h"
+#include "premium/frmCHNTax.h"
 #include "premium/frmPremiumSummary.h"
 
 namespace koru {
 
 void registerPremiumScreens() {
     forms::registerScreen(QStringLiteral("frmPremiumSummary"), [] { return new frmPremiumSummary; });
+    forms::registerScreen(QStringLiteral("frmCHNTax"), [] { return new frmCHNTax; });
 }
 
 }  // namespace koru
