@@ -1,6 +1,7 @@
 #include "premium/premium_screens.h"
 
 #include "platform/forms/registry.h"
+#include "premium/frmCHNInstallmentDist.h"
 #include "premium/frmCHNTax.h"
 #include "premium/frmPremiumSummary.h"
 
@@ -9,6 +10,7 @@ namespace koru {
 void registerPremiumScreens() {
     forms::registerScreen(QStringLiteral("frmPremiumSummary"), [] { return new frmPremiumSummary; });
     forms::registerScreen(QStringLiteral("frmCHNTax"), [] { return new frmCHNTax; });
+    forms::registerScreen(QStringLiteral("frmCHNInstallmentDist"), [] { return new frmCHNInstallmentDist; });
 }
 
 }  // namespace koru
