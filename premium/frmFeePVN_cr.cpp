@@ -128,8 +128,11 @@ bool frmFeePVN_DisplayGridLabel_Core(frmFeePVN& s) {
     g->setMaxCols(9);
     const char* headers[] = {"Fee Description", "Location", "Section", "Risk", "Coverage", "Type", "Value", "Extra "};
     for (int c = 0; c < 8; ++c) g->setTextMatrix(0, c, tr(QString::fromLatin1(headers[c])));
-    g->setColWidth(0, 1200);
-    for (int c = 1; c <= 6; ++c) g->setColWidth(c, 1000);
+    // Wider than the old grid's columns: the descriptions are read, not guessed.
+    g->setColWidth(0, 1800);
+    for (int c = 1; c <= 4; ++c) g->setColWidth(c, 1700);
+    g->setColWidth(kColType, 1500);
+    g->setColWidth(kColValue, 1200);
     g->setColWidth(kColCode, 5);
     g->setColWidth(kColKey, 5);
     return true;

@@ -44,7 +44,7 @@ bool editable() { return first() == u"N" || first() == u"R"; }
 // "001" to "009", then "010" on.
 QString numbered(int row, const QString& number) { return (row < 10 ? QStringLiteral("00") : QStringLiteral("0")) + number; }
 
-QString amountText(Currency c) { return c.toText(2, DecimalMark()); }
+QString amountText(Currency c) { return Frmpresum_cr::StandardText(c); }
 
 std::optional<QDate> dateOf(const QString& text) {
     const std::optional<QDateTime> d = ParseDateText(text.trimmed());
@@ -107,8 +107,8 @@ bool sDisplayGridLabelsInstallmentDist_Core(frmCHNInstallmentDist& s) {
         const char* header;
         qint32 label;
         int width;
-    } columns[] = {{"Installment No.", 136004, 1000}, {"Installment Date", 136005, 1200}, {"Paid Status", 136006, 900},
-                   {"Transaction Amount", 136007, 1500}, {"Remarks", 136008, 3500}, {"Installment Start Date", -1, 0},
+    } columns[] = {{"Installment No.", 136004, 1500}, {"Installment Date", 136005, 1700}, {"Paid Status", 136006, 1300},
+                   {"Transaction Amount", 136007, 2100}, {"Remarks", 136008, 3500}, {"Installment Start Date", -1, 0},
                    {"Installment End Date", -1, 0}};
     g->setColWidth(0, 300);
     for (int c = 1; c <= 7; ++c) {

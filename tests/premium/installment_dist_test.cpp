@@ -76,7 +76,7 @@ TEST_F(InstallmentDistTest, OptionsLayTheTotalOutAtEqualStepsTheLastTakingTheRes
         const char* option;
         QStringList rows;
     } cases[] = {
-        {"A", {"001|" + day(1, 1) + "|1000.50"}},
+        {"A", {"001|" + day(1, 1) + "|1,000.50"}},
         // 365 days: steps of 122 (three), 182 (two, the half to even) and 30 (twelve).
         {"T", {"001|" + day(1, 1) + "|334.00", "002|" + day(5, 3) + "|334.00", "003|" + day(9, 2) + "|332.50"}},
         {"H", {"001|" + day(1, 1) + "|500.00", "002|" + day(7, 2) + "|500.50"}},
@@ -101,7 +101,7 @@ TEST_F(InstallmentDistTest, OptionsLayTheTotalOutAtEqualStepsTheLastTakingTheRes
 TEST_F(InstallmentDistTest, LoadKeepsSavedRowsInStepAndLaysOutTheOthersAnew) {
     // No saved rows in new business: one instalment, whatever option the WIP carries.
     open();
-    EXPECT_EQ(shown(), QStringList{"001|" + day(1, 1) + "|1000.50"});
+    EXPECT_EQ(shown(), QStringList{"001|" + day(1, 1) + "|1,000.50"});
     EXPECT_EQ(gstrInstallOpt, "A ");
 
     // Saved rows that add up to the premium and start on the inception date stay as saved.
@@ -120,7 +120,7 @@ TEST_F(InstallmentDistTest, LoadKeepsSavedRowsInStepAndLaysOutTheOthersAnew) {
     // The premium changed since: laid out anew.
     run("update twrkgrid set premium_amt = 2000 where wip_no = 'W1'");
     open();
-    EXPECT_EQ(shown(), (QStringList{"001|" + day(1, 1) + "|1000.00", "002|" + day(7, 2) + "|1000.00"}));
+    EXPECT_EQ(shown(), (QStringList{"001|" + day(1, 1) + "|1,000.00", "002|" + day(7, 2) + "|1,000.00"}));
 }
 
 TEST_F(InstallmentDistTest, MovedDatesMustStayStrictlyBetweenTheirNeighbours) {
@@ -239,7 +239,7 @@ TEST_F(InstallmentDistTest, OtherTransactionsOnlyShowTheInstalments) {
     saved({{"2027-01-01T00:00:00.000", "1000.50"}});
     gstrAppMode = "ES";
     open();
-    EXPECT_EQ(shown(), QStringList{"001|" + day(1, 1) + "|1000.50"});
+    EXPECT_EQ(shown(), QStringList{"001|" + day(1, 1) + "|1,000.50"});
     EXPECT_FALSE(screen->cmdSave->isEnabled());
     EXPECT_EQ(grid()->CellType(1, 2), forms::Grid::CellTypeStaticText);
     screen->cmdClose->click();
