@@ -78,6 +78,7 @@ Currency fillRows(frmCHNInstallmentDist& s, const QVector<QStringList>& rows, bo
         g->setTextMatrix(i, kColStatus, col(row, 3));
         const Currency amount = Frmpresum_cr::AmountOf(col(row, 4)).value_or(Currency());
         g->setTextMatrix(i, kColAmount, amountText(amount));
+        g->setCellHAlign(i, kColAmount, forms::Grid::HAlignRight);
         g->setTextMatrix(i, kColRemarks, col(row, 5));
         g->setTextMatrix(i, kColStart, due);
         sum += amount;
@@ -224,13 +225,21 @@ bool frmCHNInstallmentDist_cmbInstallmentType_Click_Core(frmCHNInstallmentDist& 
         const Currency share = i < n ? amount : s.mcurTotalPremium - laid;
         laid += share;
         g->setTextMatrix(i, kColAmount, amountText(share));
+        g->setCellHAlign(i, kColAmount, forms::Grid::HAlignRight);
     }
     return true;
 }
 
 bool frmCHNInstallmentDist_grdInstallmentDist_Change_Core(frmCHNInstallmentDist& s, int colNo, int row, bool& cancel) {
-    if (colNo != kColDate) return true;
     forms::Grid* g = s.grdInstallmentDist;
+    if (colNo == kColAmount) {
+        // A typed amount shows as the others do; Save says when one is no number.
+        if (const std::optional<Currency> a = Frmpresum_cr::AmountOf(g->TextMatrix(row, kColAmount)))
+            g->setTextMatrix(row, kColAmount, amountText(*a));
+        g->setCellHAlign(row, kColAmount, forms::Grid::HAlignRight);
+        return true;
+    }
+    if (colNo != kColDate) return true;
     const QString cur = g->TextMatrix(row, kColDate);
     if (row == 1) {
         if (dateOf(cur) != dateOf(s.txtPolInceptDt->text()) || !dateOf(cur)) {

@@ -32,7 +32,7 @@ INSERT INTO tcharge (ref_group_cd, policy_iss_off_cd, policy_iss_off_sub_cd, exe
 VALUES ('CHN001', '001', '00', '000', '11', 'Business Tax', 5),
        ('CHN001', '001', '00', '000', '12', 'City Construction Tax', 0.35),
        ('CHN001', '001', '00', '000', '13', 'Education Surcharge', 0.15),
-       ('CHN001', '001', '00', '100', '11', 'Business Tax', 0),
+       ('CHN001', '001', '00', '100', '11', 'Business Tax', 2),
        ('CHN001', '001', '00', '010', '11', 'Business Tax', 5),
        ('CHN001', '001', '00', '010', '12', 'City Construction Tax', 0.35),
        ('CHN001', '001', '00', '010', '13', 'Education Surcharge', 0.15),

@@ -23,7 +23,7 @@ TEST_P(ChargeProcedures, OfficeTaxLinesByExemptionMaskAndSubOffice) {
     } cases[] = {
         {"exec CL_CHN_TCHARGE_PRS 'CHN001', '001', '00', '000', 'KR'",
          {{"11", "Business Tax", "5.0000"}, {"12", "City Construction Tax", "0.3500"}, {"13", "Education Surcharge", "0.1500"}}},
-        {"exec CL_CHN_TCHARGE_PRS 'CHN001', '001', '00', '100', 'KR'", {{"11", "Business Tax", "0.0000"}}},
+        {"exec CL_CHN_TCHARGE_PRS 'CHN001', '001', '00', '100', 'KR'", {{"11", "Business Tax", "2.0000"}}},
         // A sub-office without lines of its own takes those for every sub-office.
         {"exec CL_CHN_TCHARGE_PRS 'CHN001', '001', '07', '001', 'KR'",
          {{"11", "Business Tax", "3.0000"}, {"12", "City Construction Tax", "0.3500"}}},
