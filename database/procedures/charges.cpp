@@ -27,22 +27,9 @@ constexpr qint32 kBadInstalment = 20924;
 constexpr qint32 kUnknownFee = 20925;
 constexpr qint32 kBadFeeValue = 20926;
 
-Currency money(const QVariant& v) {
-    if (v.isNull()) return {};
-    return Currency::fromWire(v.toString().trimmed()).value_or(Currency());
-}
-
-QString moneyWire(Currency c) { return engine::wireText(c.toWire(), ColumnType::Money); }
-
+Currency money(const QVariant& v) { return storedMoney(v); }
+QString moneyWire(Currency c) { return moneyWireText(c); }
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
-
-void emitRows(ProcContext& ctx, const QVector<std::pair<const char*, ColumnType>>& columns,
-              const QVector<QStringList>& rows) {
-    engine::ResultSet rs;
-    for (const auto& [name, type] : columns) rs.columns.append({QString::fromLatin1(name), type});
-    rs.rows = rows;
-    ctx.emitResult(rs);
-}
 
 QVariantList wipKey(const QString& wip, const QString& iteration) {
     return QVariantList{wip} + iterationSpellings(iteration);

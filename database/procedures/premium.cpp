@@ -20,6 +20,21 @@ using engine::Arg;
 using engine::ColumnType;
 using engine::ProcContext;
 
+Currency storedMoney(const QVariant& v) {
+    if (v.isNull()) return {};
+    return Currency::fromWire(v.toString().trimmed()).value_or(Currency());
+}
+
+QString moneyWireText(Currency c) { return engine::wireText(c.toWire(), ColumnType::Money); }
+
+void emitRows(ProcContext& ctx, const QVector<std::pair<const char*, ColumnType>>& columns,
+              const QVector<QStringList>& rows) {
+    engine::ResultSet rs;
+    for (const auto& [name, type] : columns) rs.columns.append({QString::fromLatin1(name), type});
+    rs.rows = rows;
+    ctx.emitResult(rs);
+}
+
 namespace {
 
 constexpr qint32 kWipNotInWork = 20780;
@@ -38,20 +53,8 @@ struct WipRef {
 // The caller wrote argument i (a shorter caller's form leaves it out).
 bool given(const ProcContext& ctx, int i) { return ctx.args().size() > i && !ctx.args()[i].isNull(); }
 
-Currency money(const QVariant& v) {
-    if (v.isNull()) return {};
-    return Currency::fromWire(v.toString().trimmed()).value_or(Currency());
-}
-
-QString moneyWire(Currency c) { return engine::wireText(c.toWire(), ColumnType::Money); }
-
-void emitRows(ProcContext& ctx, const QVector<std::pair<const char*, ColumnType>>& columns,
-              const QVector<QStringList>& rows) {
-    engine::ResultSet rs;
-    for (const auto& [name, type] : columns) rs.columns.append({QString::fromLatin1(name), type});
-    rs.rows = rows;
-    ctx.emitResult(rs);
-}
+Currency money(const QVariant& v) { return storedMoney(v); }
+QString moneyWire(Currency c) { return moneyWireText(c); }
 
 QString table(const WipRef& w, const char* work, const char* issued) {
     return QLatin1String(w.issued ? issued : work);

@@ -83,6 +83,12 @@ std::optional<Currency> levelPremium(koru::engine::ProcContext& ctx, const QStri
 // What the instalments of a WIP in work lay out: its transaction premium with the billed charges;
 // nullopt without a policy row on its worksheet.
 std::optional<Currency> installablePremium(koru::engine::ProcContext& ctx, const QString& wip, const QString& iteration);
+// A stored amount (NULL as 0), and an amount as the old server's money text.
+Currency storedMoney(const QVariant& v);
+QString moneyWireText(Currency c);
+// One result set of the rows given, its columns named and typed.
+void emitRows(koru::engine::ProcContext& ctx, const QVector<std::pair<const char*, koru::engine::ColumnType>>& columns,
+              const QVector<QStringList>& rows);
 // The tax lines, instalment distribution and fees of a policy in work.
 void registerChargeProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.
