@@ -242,6 +242,14 @@ TEST_F(FeeScreenTest, EnquiryAndUnchargedEndorsementsOnlyShowTheFees) {
         EXPECT_TRUE(closed());
         EXPECT_EQ(matching(sent, "cl_cr_update_charges").size(), c.viewOnly ? 0 : 1);
     }
+    // New business shown in a display currency: OK leaves without storing the open edit.
+    gstrAppMode = "NS";
+    gbConvertDispCur = true;
+    open();
+    edit(4, "9");
+    EXPECT_TRUE(matching(sentDuring([this] { screen->cmdOK->click(); }), "cl_cr_update_charges").isEmpty());
+    EXPECT_TRUE(closed());
+    gbConvertDispCur = false;
 }
 
 }  // namespace KORU_FILE_NS

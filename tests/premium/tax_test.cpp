@@ -119,6 +119,8 @@ TEST_F(TaxScreenTest, EnquiryWithoutSavedLinesShowsNothingAndWritesNothing) {
     gstrAppMode = "QS";
     const QStringList sent = sentDuring([this] {
         open();
+        EXPECT_TRUE(shown().isEmpty());
+        EXPECT_EQ(total(), "0.0000");
         screen->cmdClose->click();
     });
     EXPECT_TRUE(closed());
