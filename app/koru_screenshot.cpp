@@ -287,8 +287,21 @@ void preparePremiumSummary(const QString& screenName, const QString& state) {
     gstrRecordTypeCd = QStringLiteral("C");
 }
 
+// The tax, instalment and fee screens on the demo's charges WIP (W900000085), as the premium
+// summary's buttons open them.
+void prepareCharges(const QString& screenName) {
+    const auto is = [&screenName](const char* name) { return screenName.compare(name, Qt::CaseInsensitive) == 0; };
+    if (!is("frmCHNTax") && !is("frmCHNInstallmentDist") && !is("frmFeePVN")) return;
+    openDemoWip(QStringLiteral("W900000085"));
+    gstrProductCd = QStringLiteral("PRP01");
+    gstrPolDetBranchCd = QStringLiteral("0CA");
+    gstrPolCurDesc = QStringLiteral("Chinese Yuan Renminbi");
+    if (gstrCurrencySymbol.isEmpty()) gstrCurrencySymbol = QStringLiteral("¥");
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     prepareSaveQuoteBind(screenName, state);
+    prepareCharges(screenName);
     preparePremiumSummary(screenName, state);
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     if (screenName.compare("frmProducerBioDetail", Qt::CaseInsensitive) == 0) {

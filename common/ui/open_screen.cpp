@@ -73,8 +73,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmImpBankCertif", "The bank certificate import", false},
     {"frmLabelEntry", "Label Entry", true},
     {"frmSubmission", "Orvane Submission Select", true},
-    {"frmCHNTax", "Taxes/Charges", true},
-    {"frmCHNInstallmentDist", "Installments", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"IssueDurlRequest", "The DURL request", false},
 };

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 40;
+constexpr int kSchemaVersion = 41;
 
 struct UpgradeStep {
     int toVersion;
@@ -603,6 +603,29 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              // The location screen's checks and its delete question had no texts either.
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20820, 20820,
                           {460, 1547, 164, 12133, 1538, 180});
+         }},
+        // The tax screen's percentages and exemption flags on the charges; what the instalment
+        // distribution saves of each instalment.
+        {41, [](Store& store) {
+             for (const char* table : {"tpolchgw", "tpolchg"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("charge_pct"),
+                                    QStringLiteral("numeric(9,4)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("exempt_flags_txt"),
+                                    QStringLiteral("varchar(3)"));
+             }
+             const std::pair<const char*, const char*> instalment[] = {{"paid_status_txt", "varchar(20)"},
+                                                                       {"remarks_txt", "varchar(255)"},
+                                                                       {"install_end_dt", "datetime"},
+                                                                       {"total_prem_amt", "money"}};
+             for (const char* table : {"tinstallw", "tinstall"})
+                 for (const auto& [column, type] : instalment)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12054, 12057, {1649, 1650});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 136000, 136017, {86, 1034, 1271});
+             // The cover note's validity dialog.
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12029, 12029, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 125000, 125002, {});
          }},
     };
     return steps;

@@ -20,6 +20,21 @@ using engine::Arg;
 using engine::ColumnType;
 using engine::ProcContext;
 
+Currency storedMoney(const QVariant& v) {
+    if (v.isNull()) return {};
+    return Currency::fromWire(v.toString().trimmed()).value_or(Currency());
+}
+
+QString moneyWireText(Currency c) { return engine::wireText(c.toWire(), ColumnType::Money); }
+
+void emitRows(ProcContext& ctx, const QVector<std::pair<const char*, ColumnType>>& columns,
+              const QVector<QStringList>& rows) {
+    engine::ResultSet rs;
+    for (const auto& [name, type] : columns) rs.columns.append({QString::fromLatin1(name), type});
+    rs.rows = rows;
+    ctx.emitResult(rs);
+}
+
 namespace {
 
 constexpr qint32 kWipNotInWork = 20780;
@@ -38,20 +53,8 @@ struct WipRef {
 // The caller wrote argument i (a shorter caller's form leaves it out).
 bool given(const ProcContext& ctx, int i) { return ctx.args().size() > i && !ctx.args()[i].isNull(); }
 
-Currency money(const QVariant& v) {
-    if (v.isNull()) return {};
-    return Currency::fromWire(v.toString().trimmed()).value_or(Currency());
-}
-
-QString moneyWire(Currency c) { return engine::wireText(c.toWire(), ColumnType::Money); }
-
-void emitRows(ProcContext& ctx, const QVector<std::pair<const char*, ColumnType>>& columns,
-              const QVector<QStringList>& rows) {
-    engine::ResultSet rs;
-    for (const auto& [name, type] : columns) rs.columns.append({QString::fromLatin1(name), type});
-    rs.rows = rows;
-    ctx.emitResult(rs);
-}
+Currency money(const QVariant& v) { return storedMoney(v); }
+QString moneyWire(Currency c) { return moneyWireText(c); }
 
 QString table(const WipRef& w, const char* work, const char* issued) {
     return QLatin1String(w.issued ? issued : work);
@@ -399,14 +402,38 @@ void refreshWorkCharges(ProcContext& ctx) {
     }
 }
 
-// (policy, certificate, renewal certificate, endorsement, office, WIP, iteration[, source]) ->
-// the tax row of the WIP (issued: of the policy's transaction): type, exemption flag, code and
-// text, amount, office, change code[, source system].
+// The tax screen's lines of a WIP (issued or in work), by type: 1 exemption flags, 2 tax type,
+// 3 description, 4 percentage.
+void emitTaxLines(ProcContext& ctx, const WipRef& w) {
+    QVector<QStringList> rows;
+    if (!w.wip.isEmpty())
+        for (const QVariantList& r : wipRows(ctx, w, QStringLiteral("exempt_flags_txt, charge_type_cd, charge_desc, charge_pct"),
+                                             table(w, "tpolchgw", "tpolchg"), QStringLiteral("wip_iteration_no"),
+                                             QStringLiteral("AND origin_cd = 'T' ORDER BY charge_type_cd"))
+                                         .rows)
+            rows.append({r[0].isNull() ? QStringLiteral("000") : r[0].toString(), r[1].toString(),
+                         r[2].isNull() ? QString() : r[2].toString(),
+                         r[3].isNull() ? QStringLiteral("0") : money(r[3]).toText(4)});
+    emitRows(ctx,
+             {{"exempt_flags_txt", ColumnType::Char},
+              {"charge_type_cd", ColumnType::Char},
+              {"charge_desc", ColumnType::Char},
+              {"charge_pct", ColumnType::Numeric}},
+             rows);
+}
+
+// (policy, certificate, renewal certificate, endorsement, office, WIP, iteration) -> the tax row
+// of the WIP (issued: of the policy's transaction): type, exemption flag, code and text, amount,
+// office, change code. With the source system as an eighth value: the tax screen's lines.
 void taxExemption(ProcContext& ctx) {
     WipRef w{ctx.trimmed(5), ctx.trimmed(6), false, {}, 0};
     if (w.wip.isEmpty())
         w = issuedWip(ctx, {ctx.trimmed(4), ctx.trimmed(0), ctx.trimmed(2), ctx.integer(1).value_or(0)},
                       ctx.integer(3).value_or(0));
+    if (given(ctx, 7)) {
+        emitTaxLines(ctx, w);
+        return;
+    }
     QVector<QStringList> rows;
     if (!w.wip.isEmpty()) {
         const auto r = wipRows(ctx, w,
@@ -575,6 +602,35 @@ void cancelReason(ProcContext& ctx) {
 }
 
 }  // namespace
+
+namespace {
+// A WIP in work with the letter of its transaction type.
+WipRef workWipOf(ProcContext& ctx, const QString& wip, const QString& iteration) {
+    WipRef w{wip, iteration, false, {}, 0};
+    const auto key = wipRows(ctx, w, QStringLiteral("trans_type_cd"), QStringLiteral("tpolkeyw"),
+                             QStringLiteral("wip_iteration_no"));
+    if (!key.rows.isEmpty()) w.letter = key.rows[0][0].toString().left(1).toUpper();
+    return w;
+}
+}  // namespace
+
+std::optional<Currency> levelPremium(ProcContext& ctx, const QString& wip, const QString& iteration, qint64 location,
+                                     qint64 section, qint64 risk, qint64 coverage) {
+    const WipRef w = workWipOf(ctx, wip, iteration);
+    const auto r = ctx.store().query(
+        QStringLiteral("SELECT premium_amt, endorse_premium_amt FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
+                       "AND loc_no = ? AND sect_no = ? AND risk_no = ? AND cov_no = ?"),
+        QVariantList{wip} + iterationSpellings(iteration) + QVariantList{location, section, risk, coverage});
+    if (r.rows.isEmpty()) return std::nullopt;
+    return chargesDifference(w.letter) ? money(r.rows[0][1]) : money(r.rows[0][0]);
+}
+
+std::optional<Currency> installablePremium(ProcContext& ctx, const QString& wip, const QString& iteration) {
+    const WipRef w = workWipOf(ctx, wip, iteration);
+    const Premiums p = premiums(ctx, w);
+    if (!p.found) return std::nullopt;
+    return p.transaction + billedCharges(charges(ctx, {w}));
+}
 
 void registerPremiumProcedures(engine::Catalogue& catalogue) {
     const engine::Signature workFigures{"@wip_no", "@wip_iteration_no", {"@trans_type", Arg::Text, ""}};

@@ -76,6 +76,21 @@ void registerLocationProcedures(koru::engine::Catalogue& catalogue);
 void registerPropertyProcedures(koru::engine::Catalogue& catalogue);
 // The premium summary's figures, charges, instalment rebuild and transaction history.
 void registerPremiumProcedures(koru::engine::Catalogue& catalogue);
+// The premium of one worksheet level of a WIP in work as its charges are worked out on it (an
+// endorsement's difference, else the whole); nullopt without that row.
+std::optional<Currency> levelPremium(koru::engine::ProcContext& ctx, const QString& wip, const QString& iteration,
+                                     qint64 location, qint64 section, qint64 risk, qint64 coverage);
+// What the instalments of a WIP in work lay out: its transaction premium with the billed charges;
+// nullopt without a policy row on its worksheet.
+std::optional<Currency> installablePremium(koru::engine::ProcContext& ctx, const QString& wip, const QString& iteration);
+// A stored amount (NULL as 0), and an amount as the old server's money text.
+Currency storedMoney(const QVariant& v);
+QString moneyWireText(Currency c);
+// One result set of the rows given, its columns named and typed.
+void emitRows(koru::engine::ProcContext& ctx, const QVector<std::pair<const char*, koru::engine::ColumnType>>& columns,
+              const QVector<QStringList>& rows);
+// The tax lines, instalment distribution and fees of a policy in work.
+void registerChargeProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.
 void registerLineOfBusinessProcedures(koru::engine::Catalogue& catalogue);
 // The additional interests of a location: its list, an interest's detail and its save.

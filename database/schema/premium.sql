@@ -25,8 +25,13 @@ CREATE TABLE IF NOT EXISTS tpolchgw (
     exempt_cd          varchar(10),
     exempt_desc        varchar(60),
     src_sys_id         varchar(10),
-    -- the screen that wrote the row: 'G' the general information
+    -- the screen that wrote the row: 'G' the general information, 'S' the standard charges,
+    -- 'T' the tax screen, 'F' the recalculation of the fees
     origin_cd          char(1),
+    -- a tax line's percentage of the transaction premium
+    charge_pct         numeric(9,4),
+    -- the tax exemptions the tax screen saved with its lines: three '0'/'1' flags
+    exempt_flags_txt   varchar(3),
     PRIMARY KEY (wip_no, wip_iteration_no, location_no, section_no, risk_no, coverage_no, charge_type_cd)
 );
 
@@ -55,8 +60,13 @@ CREATE TABLE IF NOT EXISTS tpolchg (
     exempt_cd          varchar(10),
     exempt_desc        varchar(60),
     src_sys_id         varchar(10),
-    -- the screen that wrote the row: 'G' the general information
+    -- the screen that wrote the row: 'G' the general information, 'S' the standard charges,
+    -- 'T' the tax screen, 'F' the recalculation of the fees
     origin_cd          char(1),
+    -- a tax line's percentage of the transaction premium
+    charge_pct         numeric(9,4),
+    -- the tax exemptions the tax screen saved with its lines: three '0'/'1' flags
+    exempt_flags_txt   varchar(3),
     PRIMARY KEY (wip_no, wip_iteration_no, location_no, section_no, risk_no, coverage_no, charge_type_cd)
 );
 
@@ -90,6 +100,12 @@ CREATE TABLE IF NOT EXISTS tinstallw (
     surcharge_amt      money,
     src_sys_id         varchar(10),
     userid_cd          varchar(30),
+    -- as the instalment distribution saved it: paid status, remarks, the end of the instalment's
+    -- period and the total premium it was laid out from
+    paid_status_txt    varchar(20),
+    remarks_txt        varchar(255),
+    install_end_dt     datetime,
+    total_prem_amt     money,
     PRIMARY KEY (wip_no, wip_iteration_no, install_no)
 );
 
@@ -106,6 +122,10 @@ CREATE TABLE IF NOT EXISTS tinstall (
     surcharge_amt      money,
     src_sys_id         varchar(10),
     userid_cd          varchar(30),
+    paid_status_txt    varchar(20),
+    remarks_txt        varchar(255),
+    install_end_dt     datetime,
+    total_prem_amt     money,
     policy_no          varchar(10),
     certificate_no     int         NOT NULL DEFAULT 0,
     renewal_cert_no    varchar(6),
@@ -172,4 +192,56 @@ CREATE TABLE IF NOT EXISTS tcancrsn (
     renewal_cert_no    varchar(6),
     endorsement_no     int         NOT NULL DEFAULT 0,
     PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
+-- The tax lines an office levies, by reference group, issuing office and sub-office ('00': every
+-- sub-office) and exemption mask: '000' the standard lines, '100', '010' and '001' the lines that
+-- apply under the first, second or third exemption. A percentage of the transaction premium.
+CREATE TABLE IF NOT EXISTS tcharge (
+    ref_group_cd          varchar(10) NOT NULL,
+    policy_iss_off_cd     varchar(10) NOT NULL,
+    policy_iss_off_sub_cd varchar(10) NOT NULL DEFAULT '00',
+    exempt_mask_txt       varchar(3)  NOT NULL,
+    tax_type_cd           varchar(10) NOT NULL,
+    tax_desc              varchar(60),
+    tax_pct               numeric(9,4),
+    PRIMARY KEY (ref_group_cd, policy_iss_off_cd, policy_iss_off_sub_cd, exempt_mask_txt, tax_type_cd)
+);
+
+-- The fees of a policy in work, one row per fee (charge type) and level: the policy (location 0),
+-- a location (section 0), a section (risk 0), a risk (coverage 0) or a coverage. A fee is a
+-- percentage of the level's premium (fee_pct) or a fixed amount (fee_amt). The recalculation
+-- writes them as the WIP's charges (tpolchgw, origin 'F').
+CREATE TABLE IF NOT EXISTS tpolfeew (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    charge_type_cd     varchar(10) NOT NULL,
+    location_no        int         NOT NULL DEFAULT 0,
+    section_no         int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    coverage_no        int         NOT NULL DEFAULT 0,
+    fee_desc           varchar(60),
+    fee_pct            numeric(9,4),
+    fee_amt            money,
+    PRIMARY KEY (wip_no, wip_iteration_no, charge_type_cd, location_no, section_no, risk_no, coverage_no)
+);
+
+-- The fees as issued: the bind copies the work rows.
+CREATE TABLE IF NOT EXISTS tpolfee (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    charge_type_cd     varchar(10) NOT NULL,
+    location_no        int         NOT NULL DEFAULT 0,
+    section_no         int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    coverage_no        int         NOT NULL DEFAULT 0,
+    fee_desc           varchar(60),
+    fee_pct            numeric(9,4),
+    fee_amt            money,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no, charge_type_cd, location_no, section_no, risk_no, coverage_no)
 );

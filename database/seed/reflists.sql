@@ -119,6 +119,14 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'M', 1, 'Monthly');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'V', 1, 'Variable');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'P', 1, 'Payment at Expiry');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', 'H', 1, 'Half-Yearly');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', 'T', 1, 'Three Instalments');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', '5', 1, 'Five Instalments');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALMENT-OPTIONS-CODE', '6', 1, 'Six Instalments');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'H', 1, 'Half-Yearly');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', 'T', 1, 'Three Instalments');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', '5', 1, 'Five Instalments');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'INSTALLMENT-OPTIONS-CODE', '6', 1, 'Six Instalments');
 
 -- Catastrophe zoning of a location: the CRESTA zone, and the wind, flood and susceptibility lists.
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CL-CRESTA-ZONE-CODE', '11', 1, 'Beijing');

@@ -165,6 +165,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {38, "tpboilmcw", "pdbi_mas_pct"},  {38, "tpboilmc", "pdbi_stop_loss_amt"},
         {38, "tpprptyw", "last_survey_dt"}, {38, "tpprpty", "hro_cd"},
         {38, "tblockno", "construction_cd"},
+        {40, "tpolchgw", "charge_pct"},      {40, "tpolchg", "exempt_flags_txt"},
+        {40, "tinstallw", "install_end_dt"}, {40, "tinstall", "total_prem_amt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
