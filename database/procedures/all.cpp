@@ -50,6 +50,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerLineOfBusinessProcedures(catalogue);
     registerPropertyProcedures(catalogue);
     registerPremiumProcedures(catalogue);
+    registerRatingTermProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }

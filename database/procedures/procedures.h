@@ -76,6 +76,8 @@ void registerLocationProcedures(koru::engine::Catalogue& catalogue);
 void registerPropertyProcedures(koru::engine::Catalogue& catalogue);
 // The premium summary's figures, charges, instalment rebuild and transaction history.
 void registerPremiumProcedures(koru::engine::Catalogue& catalogue);
+// The rating screen's property deductible check, tax codes after rating and indemnity period.
+void registerRatingTermProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.
 void registerLineOfBusinessProcedures(koru::engine::Catalogue& catalogue);
 // The submission gateway's submissions and the submission import's client lookup and update.
