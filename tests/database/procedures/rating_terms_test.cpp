@@ -36,8 +36,8 @@ TEST_P(RatingTermProcedures, TaxCodesTakeTheOfficeWhereTheyHaveNone) {
                     .ok);
     const auto o = run("exec cl_cr_taxcode_pru 'W70','01','001'");
     EXPECT_EQ(returnStatus(o), 0);
-    EXPECT_EQ(column(firstResult(run("select wip_no, charge_type_cd, policy_iss_off_cd from tpolchgw where wip_no in ('W70', 'W71') order by "
-                                     "wip_no, charge_type_cd")),
+    EXPECT_EQ(column(firstResult(run("select wip_no, charge_type_cd, policy_iss_off_cd from tpolchgw where wip_no in "
+                                     "('W70', 'W71') order by wip_no, charge_type_cd")),
                      2),
               (QStringList{"001", "002", "NULL"}));
 }
