@@ -16,6 +16,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
+#include "worksheet/NewRateSide_cr.h"
 #include "worksheet/NewRate_cr.h"
 #include "worksheet/adjfactor_screen.h"
 #include "worksheet/frmNewRate.h"
@@ -127,16 +128,8 @@ bool factorsResavedAccepted() {
         qint16 index = n;
         GridRow location;
         if (GridGetRow(index, location) != 0 || GridLevelLetter(location.Level) != 'L') continue;
-        qint16 count = 0;
-        QVector<qint16> children;
-        if (GridGetChildren(location, count, children) != 0) continue;
-        int sections = 0;
-        for (qint16 child : children) {
-            qint16 at = child;
-            if (GridGetRow(at, gGridRow) != 0) continue;
-            if (gGridRow.SectNo >= 1 && gGridRow.SectNo <= 5) ++sections;
-        }
-        if (sections != 5) continue;
+        // The factor screen loads for the last child read.
+        if (CountPackageSections(location, &gGridRow) != 5) continue;
         std::unique_ptr<AdjustmentFactorScreen> factors = LoadAdjustmentFactorScreen();
         if (!factors) continue;
         if (!percentTaken) {

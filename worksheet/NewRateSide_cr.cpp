@@ -135,16 +135,7 @@ bool allFiveSections(const GridRow& section) {
     qint16 parent = section.Parent;
     GridRow location;
     if (GridGetRow(parent, location) != 0) return false;
-    qint16 count = 0;
-    QVector<qint16> children;
-    if (GridGetChildren(location, count, children) != 0) return false;
-    int sections = 0;
-    for (qint16 child : children) {
-        qint16 at = child;
-        GridRow row;
-        if (GridGetRow(at, row) == 0 && row.SectNo >= 1 && row.SectNo <= 5) ++sections;
-    }
-    return sections == 5;
+    return CountPackageSections(location) == 5;
 }
 
 QWidget* ginfoScreen() { return gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName()); }
@@ -344,6 +335,21 @@ bool cmdOK_Click(frmNewRate& s) {
     if (s.m_bIndemnityPrd) SaveIndemnityPeriod(s.cmbIndemnityPrd);
     frmNewRate_cmdOK_Click();
     return true;
+}
+
+int CountPackageSections(const GridRow& location, GridRow* lastChild) {
+    qint16 count = 0;
+    QVector<qint16> children;
+    if (GridGetChildren(location, count, children) != 0) return -1;
+    int sections = 0;
+    for (qint16 child : children) {
+        qint16 at = child;
+        GridRow row;
+        if (GridGetRow(at, row) != 0) continue;
+        if (lastChild) *lastChild = row;
+        if (row.SectNo >= 1 && row.SectNo <= 5) ++sections;
+    }
+    return sections;
 }
 
 bool IsIndemnityPeriodProduct() {

@@ -4,6 +4,8 @@
 // the quote, search and display-currency commands; << Previous back to the general information
 // and Next >> on to the premium summary; and the indemnity period of the products that carry one.
 
+#include "worksheet/gridrow.h"
+
 #include <QString>
 
 #include <functional>
@@ -45,6 +47,10 @@ bool mnuSelCur_Click(frmNewRate& s);
 bool cmdCancel_Click(frmNewRate& s);
 // Next >>: the indemnity period is saved first.
 bool cmdOK_Click(frmNewRate& s);
+
+// The location's children numbered as sections 1 to 5 (the five of a package location); lastChild,
+// when given, gets each child read in turn, so the last one.
+int CountPackageSections(const GridRow& location, GridRow* lastChild = nullptr);
 
 // The indemnity period of the policy in work.
 bool IsIndemnityPeriodProduct();

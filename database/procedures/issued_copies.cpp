@@ -61,6 +61,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tcovextnw", "tcovextn", "wip_iter_no"},  {"taddinsdw", "taddinsd", "wip_iter_no"},
         {"tinstallw", "tinstall", "wip_iteration_no"},  {"tendchgw", "tendchg", "wip_iteration_no"},
         {"tcancrsnw", "tcancrsn", "wip_iteration_no"},
+        {"twipindemw", "twipindem", "wip_iter_no"},
     };
     return copies;
 }

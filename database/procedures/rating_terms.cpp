@@ -78,12 +78,15 @@ void indemnityPeriodList(ProcContext& ctx) {
 }
 
 // (WIP, iteration, policy, office, endorsement, certificate, renewal certificate) -> the months
-// stored for the WIP; no row before the first save, nor without a WIP.
+// stored for the WIP; without a WIP (an enquiry) those the policy was issued with. No row before
+// the first save.
 void indemnityPeriodOfWip(ProcContext& ctx) {
     if (ctx.trimmed(0).isEmpty()) {
-        engine::ResultSet rs;
-        rs.columns = {{QStringLiteral("indemnity_period_months"), engine::ColumnType::Char}};
-        ctx.emitResult(rs);
+        ctx.selectResult(QStringLiteral("SELECT indemnity_period_months FROM twipindem WHERE policy_iss_off_cd = ? AND "
+                                        "policy_no = ? AND endorsement_no = ? AND certificate_no = ? AND "
+                                        "renewal_cert_no = ?"),
+                         {ctx.trimmed(3), ctx.trimmed(2), ctx.integer(4).value_or(0), ctx.integer(5).value_or(0),
+                          ctx.trimmed(6)});
         return;
     }
     ctx.selectResult(QStringLiteral("SELECT indemnity_period_months FROM twipindemw WHERE wip_no = ? AND "
@@ -115,7 +118,7 @@ void registerRatingTermProcedures(engine::Catalogue& catalogue) {
                   {"@wip_no", "@wip_iter_no", {"@src_sys_id", Arg::Text, ""}}, reads);
     catalogue.add("cl_cr_taxcode_pru", taxCodesAfterRating, {"@wip_no", "@wip_iter_no", "@policy_iss_off_cd"});
     catalogue.add("CL_CHN_IS_INDEMNITYPERIODPROD", isIndemnityPeriodProduct,
-                  {"@ref_group_cd", {"@language_id", Arg::Integer, 1}, "@product_cd"}, reads);
+                  {"@ref_group_cd", {"@language_id", Arg::Integer}, "@product_cd"}, reads);
     catalogue.add("CL_CHN_GET_INDEMNITYPERIODLIST", indemnityPeriodList,
                   {"@ref_group_cd", {"@language_id", Arg::Integer, 1}}, reads);
     catalogue.add("CL_CHN_GET_INDEMNITYPERIOD", indemnityPeriodOfWip,

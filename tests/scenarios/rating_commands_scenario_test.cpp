@@ -4,10 +4,14 @@
 #include "common/globals.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/registry.h"
 #include "tests/scenarios/scenario_fixture.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -15,8 +19,33 @@ namespace KORU_FILE_NS {
 class RatingCommandsScenario : public ScenarioTest {
 protected:
     void TearDown() override {
-        OnScreen([] { gbUseXQ5CurrencyConversion = false; });
+        OnScreen([] {
+            gbUseXQ5CurrencyConversion = false;
+            forms::setModalHandler({});
+        });
         ScenarioTest::TearDown();
+    }
+    // The demo worksheet W900000070 on the rating screen, for a tester who may rate it.
+    void openDemoWorksheet() {
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                                   "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'Y', 500000)"),
+                    {user});
+        resumeDemoWip(QStringLiteral("W900000070"), [] {
+            gbWorksheetSaved = false;
+            gbUseXQ5CurrencyConversion = true;
+            gstrProductCd = QStringLiteral("PRP01");
+            gvProdEffDt = QStringLiteral("01/01/2020");
+            gstrPolCurCd = QStringLiteral("CNY");
+            gstrConvProposalDt = QStringLiteral("01/15/2027");
+            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
+        });
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+    }
+    void rate() {
+        clickOn("frmNewRate", "cmdRate");
+        ASSERT_TRUE(waitUntil([] { return enabled("cmdOK"); }, 30000)) << boxText().toStdString();
     }
     static QString cell(int line, int col) {
         return Look<QString>([=] {
@@ -38,26 +67,9 @@ protected:
 };
 
 TEST_F(RatingCommandsScenario, RateLookAtTheSummaryShowDollarsAndGoBack) {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    // The tester underwrites the property product up to the demo worksheet's limits.
-    server->sql(QStringLiteral("KORU"),
-                QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
-                               "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'Y', 500000)"),
-                {user});
-    resumeDemoWip(QStringLiteral("W900000070"), [] {
-        gbWorksheetSaved = false;
-        gbUseXQ5CurrencyConversion = true;
-        gstrProductCd = QStringLiteral("PRP01");
-        gvProdEffDt = QStringLiteral("01/01/2020");
-        gstrPolCurCd = QStringLiteral("CNY");
-        gstrConvProposalDt = QStringLiteral("01/15/2027");
-        if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-    });
-    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openDemoWorksheet());
     EXPECT_FALSE(enabled("cmdOK"));
-
-    clickOn("frmNewRate", "cmdRate");
-    ASSERT_TRUE(waitUntil([] { return enabled("cmdOK"); }, 30000)) << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(rate());
     EXPECT_EQ(cell(5, 9), "375.00");
     EXPECT_EQ(Look<QString>([] { return static_cast<QLineEdit*>(control("frmNewRate", "txtTotSumInsured"))->text(); }),
               "500,000.00");
@@ -90,6 +102,51 @@ TEST_F(RatingCommandsScenario, RateLookAtTheSummaryShowDollarsAndGoBack) {
     clickOn("frmNewRate", "cmdCancel");
     EXPECT_TRUE(waitUntil([] { return screen("frmNewRate") == nullptr; }));
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000070' AND premium_amt = 375"), 5);
+}
+
+// Next >> of the rated worksheet: the premium summary of the rating, its tabs, its Next into
+// Save/Quote/Bind (a stand-in that answers Cancel, which keeps the summary), and its Previous.
+TEST_F(RatingCommandsScenario, NextGoesOnToTheSummaryOfTheRatingAndBack) {
+    OnScreen([] {
+        forms::setModalHandler([](QWidget* s) {
+            if (s->objectName() != u"frmMLSaveQuoteBind") return qobject_cast<QDialog*>(s)->exec();
+            gstrSaveAction = QStringLiteral("Cancel");
+            gfrmNext.set(QStringLiteral("frmPremiumSummary"));
+            return 0;
+        });
+    });
+    ASSERT_NO_FATAL_FAILURE(openDemoWorksheet());
+    ASSERT_NO_FATAL_FAILURE(rate());
+    clickOn("frmNewRate", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString();
+    const auto figure = [](const char* name, int tab) {
+        return Look<QString>([=] {
+            auto* box = static_cast<QLineEdit*>(
+                control("frmPremiumSummary", QString::fromLatin1(name) + u'_' + QString::number(tab)));
+            return box ? box->text() : QString();
+        });
+    };
+    EXPECT_EQ(figure("txtPremium", 1), "375.00");
+    shoot("summary-after-next");
+    const QPoint transaction = Look<QPoint>([] {
+        auto* bar = static_cast<QTabWidget*>(control("frmPremiumSummary", "SSTab"))->tabBar();
+        return bar->mapToGlobal(bar->tabRect(0).center());
+    });
+    x.click(transaction);
+    x.settle();
+    EXPECT_EQ(Look<int>([] { return static_cast<QTabWidget*>(control("frmPremiumSummary", "SSTab"))->currentIndex(); }),
+              0);
+    EXPECT_EQ(figure("txtPremium", 0), "375.00");
+
+    clickOn("frmPremiumSummary", "cmdOK");
+    EXPECT_FALSE(answerBox("y").isEmpty());  // no tax row saved: go on
+    ASSERT_TRUE(
+        waitUntil([this] { return sqlCount("SELECT COUNT(*) FROM tinstallw WHERE wip_no = 'W900000070'") >= 1; }));
+    EXPECT_TRUE(waitForWindow("frmPremiumSummary"));  // Save/Quote/Bind cancelled: the summary stays
+
+    clickOn("frmPremiumSummary", "cmdCancel");
+    EXPECT_TRUE(waitUntil([] { return screen("frmPremiumSummary") == nullptr; }));
+    EXPECT_TRUE(waitForWindow("frmNewRate"));
 }
 
 }  // namespace KORU_FILE_NS

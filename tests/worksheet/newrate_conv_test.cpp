@@ -98,14 +98,17 @@ TEST_F(WorksheetConversionTest, SlotsGoThirtyAtATimeAndAReconversionSendsTheSpar
 TEST_F(WorksheetConversionTest, SplitLimitsAndDeductiblesConvertByPartsAndRestoreAsTheyWere) {
     const QStringList split{"1,000.00/2,000.00", "A-1,000.00/P-10/", "0.00", "", "1,000.00/2,000.00/500.00",
                             "", "", ""};
-    const QStringList both{"300.00/400.00/1.00", "", "10.00", "", "30.00/40.00", "", "", ""};
-    lines({split, both, kPlain});
+    // A deductible held as a bare amount converts whole; a text that is no amount stays as it is.
+    const QStringList both{"300.00/400.00/1.00", "5,000.00", "10.00", "", "30.00/40.00", "", "", ""};
+    const QStringList text{"", "See wording", "", "", "", "", "", ""};
+    lines({split, both, kPlain, text});
     NewRate_cr::SubNewRateXQ5Conv(*screen);
     ASSERT_EQ(screen->m_lConvRetCode, 0);
-    EXPECT_EQ(counts(), (QList<int>{24, 6, 6}));  // slots, column 6's parts, column 11's
+    EXPECT_EQ(counts(), (QList<int>{30, 2, 6, 6}));  // slots, column 6's parts, column 11's
     EXPECT_EQ(line(1), (QStringList{"2,000.00/4,000.00", "A-2,000.00/P-10/", "0.00", "", "2,000.00/4,000.00/1,000.00",
                                     "", "", ""}));
-    EXPECT_EQ(line(2), (QStringList{"600.00/800.00/2.00", "", "20.00", "", "60.00/80.00", "", "", ""}));
+    EXPECT_EQ(line(2), (QStringList{"600.00/800.00/2.00", "10,000.00", "20.00", "", "60.00/80.00", "", "", ""}));
+    EXPECT_EQ(line(4), text);
 
     // Locked and restricted as the Select Currency command leaves it, then the policy currency again.
     gbConvertDispCur = true;
@@ -123,6 +126,7 @@ TEST_F(WorksheetConversionTest, SplitLimitsAndDeductiblesConvertByPartsAndRestor
     EXPECT_EQ(line(1), split);
     EXPECT_EQ(line(2), both);
     EXPECT_EQ(line(3), kPlain);
+    EXPECT_EQ(line(4), text);
     EXPECT_FALSE(gbConvertDispCur);
     EXPECT_FALSE(screen->sprRating()->CellLocked(1, 14));
     EXPECT_TRUE(screen->cmdSave->isEnabled());

@@ -75,6 +75,14 @@ TEST_P(RatingTermProcedures, IndemnityPeriodProductsListAndWipPeriod) {
                             "EXEC CL_CHN_INDEMNITYPERIOD_UPD '', '01', 6"})
         expectRefused(bad);
     EXPECT_EQ(value(run(read)), "12");
+    // An enquiry reads the issued copy by the policy key.
+    ASSERT_TRUE(run("insert into twipindem (wip_no, wip_iter_no, indemnity_period_months, policy_iss_off_cd, "
+                    "policy_no, certificate_no, renewal_cert_no, endorsement_no) values ('W60', '1', 24, '001', "
+                    "'P60', 0, '000000', 2)")
+                    .ok);
+    EXPECT_EQ(value(run("Exec CL_CHN_GET_INDEMNITYPERIOD ' ', ' ', 'P60', '001', 2, 0, '000000'")), "24");
+    EXPECT_TRUE(
+        firstResult(run("Exec CL_CHN_GET_INDEMNITYPERIOD ' ', ' ', 'P60', '001', 1, 0, '000000'")).rows.isEmpty());
 }
 
 KORU_INSTANTIATE_STORES(RatingTermProcedures);
