@@ -14,6 +14,7 @@
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "common/ui/formutil.h"
 #include "common/services/numbering.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
@@ -26,11 +27,14 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
+#include "worksheet/NewRateConv_cr.h"
+#include "worksheet/frmNewRate.h"
 #include "worksheet/griddelete.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/griddispatch.h"
 #include "worksheet/gridrow.h"
+#include "worksheet/ratingstate.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "platform/gateways/gateways.h"
@@ -235,6 +239,12 @@ void prepareSideScreens(const QString& screenName) {
 void prepareRating(const QString& screenName, const QString& state) {
     if (screenName.compare("frmNewRate", Qt::CaseInsensitive) != 0) return;
     if (state == u"enquiry") openDemoPolicy(QStringLiteral("W900000001"), 0, QStringLiteral("N"));
+    else if (state == u"rated" || state == u"display") {
+        // Rated on the demo server itself, as the program's settings name it.
+        openDemoWip(QStringLiteral("W900000070"));
+        gstrKoruServer = gstrMainServer;
+        gstrDatabase = gstrMainDatabase;
+    }
     else openDemoWip(QStringLiteral("W900000025"));
     gstrProductCd = QStringLiteral("PRP01");
     gvProdEffDt = QStringLiteral("01/01/2020");
@@ -371,6 +381,21 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
         del->txtCurrSel->setText(QStringLiteral("O \tGWL       \t0532-88\t\t          \t \t8000004"));
         del->txtCurrParent->setText(QStringLiteral("O\tGreat Wall Logistics Ltd\t\t010-650\t\t\t8000002"));
         del->chkDeleteWnLink->setEnabled(false);
+        return;
+    }
+    if (auto* rating = qobject_cast<frmNewRate*>(screen); rating && (state == u"rated" || state == u"display")) {
+        // Rated with Rate; ":display" then shown in US dollars as Select Currency leaves it.
+        rating->cmdRate->click();
+        if (state != u"display") return;
+        gstrPolCurCd = gstrPrevDispCurCd = QStringLiteral("CNY");
+        gstrPrevDispCurDesc = QStringLiteral("Chinese Yuan Renminbi");
+        gstrDispCurCd = QStringLiteral("USD");
+        gstrDispCurDesc = QStringLiteral("US Dollar");
+        gbConvertDispCur = true;
+        NewRate_cr::SubNewRateXQ5Conv(*rating);
+        SetRatingCaption(rating);
+        ShowDisplayCurrencyCaption(rating);
+        NewRate_cr::DisableCtlsForConv(*rating);
         return;
     }
     if (screenName.compare("frmNewRate", Qt::CaseInsensitive) == 0 && state == u"deleted") {

@@ -450,5 +450,10 @@ inline bool gbConvertedQuote = false;
 inline QStringList gcolMasterPolicies;    // underlying policies the master loop has still to process
 inline QString gstrPrevMasterLinkType;    // link type before the master loop changed it
 
+// --- The rating screen's side screens, Previous and Rate -------------------------------------------
+inline bool gbInstalmentsSaved = false;       // an instalment plan is stored for the premiums rated last
+inline bool gbAddlInsuFromWorksheet = false;  // the additional-insurance screen is open from the worksheet
+inline bool gbMasterLinkedWip = false;        // the new-business WIP is linked to a master policy
+
 }  // namespace koru
 

@@ -327,7 +327,8 @@ bool cmdLogin_Click_Core(frmLogin& s) {
 
     if (gbUseXQ5CurrencyConversion) {
         gobjCurrencyConv = std::make_shared<gateways::CurrencyConversion>();
-        const qint32 code = gobjCurrencyConv->ConnectConversion(gstrServerName, gstrDatabase, gstrLoginID, gstrPassword);
+        // The rates are read on the login's own connection: the component gets no password.
+        const qint32 code = gobjCurrencyConv->ConnectConversion(gcolSqlConnections.value(QString::number(giSqlConn)));
         forms::DoEvents();
         if (code != 0) {
             forms::MsgBox(GetConversionReturnMessage(code), forms::vbOKOnly);

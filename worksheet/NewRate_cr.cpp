@@ -19,6 +19,7 @@
 #include "platform/forms/named.h"
 #include "platform/forms/registry.h"
 #include "platform/winapi/profile.h"
+#include "worksheet/NewRateSide_cr.h"
 #include "worksheet/frmNewRate.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddelete.h"
@@ -229,9 +230,7 @@ void finalButtons() {
 }
 
 bool loadBody(frmNewRate& s) {
-    s.m_bIndemnityPrd = false;
-    s.cmbIndemnityPrd->setVisible(false);
-    s.lblIndemnityPrd->setVisible(false);
+    ShowIndemnityPeriod(s);
 
     if (gstrCountryCd == u"132") readPolicyChangeAuthority();
 
@@ -331,6 +330,7 @@ bool loadBody(frmNewRate& s) {
 
     gstrConvInceptDt = TrimBlanks(ginfoText(ginfo, "txtInceptDt"));
     gstrConvProposalDt = TrimBlanks(ginfoText(ginfo, "txtProposalDt"));
+    ShowLoadedInDisplayCurrency(s);
     finalButtons();
     return true;
 }

@@ -7,6 +7,8 @@
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
 #include "worksheet/NewRateNext_cr.h"
+#include "worksheet/NewRateRate_cr.h"
+#include "worksheet/NewRateSide_cr.h"
 #include "worksheet/NewRate_cr.h"
 #include "worksheet/ratingstate.h"
 
@@ -106,7 +108,8 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     using namespace NewRate_cr;
     forms::bind(cmdSave, &QPushButton::clicked, [this] { return cmdSave_Click(*this); });
-    forms::bind(cmdOK, &QPushButton::clicked, [] { return frmNewRate_cmdOK_Click(), true; });
+    forms::bind(cmdOK, &QPushButton::clicked, [this] { return NewRate_cr::cmdOK_Click(*this); });
+    bindSideCommands();
     forms::bind(cmdReins, &QPushButton::clicked, [this] { return cmdReins_Click(*this); });
     forms::bind(cmdDelete, &QPushButton::clicked, [this] { return cmdDelete_Click(*this); });
     forms::bind(mnuDelete, &QAction::triggered, [this] { return mnuDelete_Click(*this); });
@@ -146,6 +149,34 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
     forms::markLoaded(this);
     SetRatingCaption(this);
     ShowPolicyStatusLabel();
+}
+
+void frmNewRate::bindSideCommands() {
+    using namespace NewRate_cr;
+    const auto on = [this](QPushButton* b, bool (*core)(frmNewRate&)) {
+        forms::bind(b, &QPushButton::clicked, [this, core] { return core(*this); });
+    };
+    const auto item = [this](QAction* a, bool (*core)(frmNewRate&)) {
+        forms::bind(a, &QAction::triggered, [this, core] { return core(*this); });
+    };
+    on(cmdRate, cmdRate_Click);
+    on(cmdCancel, cmdCancel_Click);
+    on(cmdAddlInsu, cmdAddlInsu_Click);
+    on(cmdCoinsurance, cmdCoinsurance_Click);
+    on(cmdCommission, cmdCommission_Click);
+    on(cmdDisSurch, cmdDisSurch_Click);
+    on(cmdEndorse, cmdEndorse_Click);
+    on(cmdInflation, cmdInflation_Click);
+    on(cmdPremSumm, cmdPremSumm_Click);
+    item(mnuDeductibleDetails, mnuDeductibleDetails_Click);
+    item(mnuLiabilityDetails, mnuLiabilityDetails_Click);
+    item(mnuLiabilityLayers, mnuLiabilityLayers_Click);
+    item(mnuLiabilityRatingDetails, mnuLiabilityRatingDetails_Click);
+    item(mnuFurtherDetails, mnuFurtherDetails_Click);
+    item(mnuIssueQuote, mnuIssueQuote_Click);
+    item(mnuQuoteDetails, mnuQuoteDetails_Click);
+    item(mnuSearch, mnuSearch_Click);
+    item(mnuSelCur, mnuSelCur_Click);
 }
 
 void frmNewRate::Form_Load() {

@@ -5,6 +5,7 @@
 // the active one) explains the cell in the tooltip box, which a click puts away.
 
 #include "ui_frmNewRate.h"
+#include "common/text/currency.h"
 #include "worksheet/gridrow.h"
 #include "worksheet/ratingscreen.h"
 
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QEvent;
 class QTimer;
@@ -70,6 +72,9 @@ public:
     QString m_strLimitsExist2 = QStringLiteral("N");
     QString m_strLimitsExist3 = QStringLiteral("N");
     qint32 m_lConvRetCode = 0;
+    // The display-currency view: the policy-currency amounts eight slots a line (and a spare),
+    // their conversion, and the split limits of columns 6 and 11, three parts a line.
+    std::vector<Currency> m_dBaseAmt, m_dConvAmt, m_dLimitParts, m_dShareLimitParts;
     // The cell of the last right-click on the rate or the premium, for the Delete item.
     int m_iDeleteCol = 0;
     int m_iDeleteRow = 0;
@@ -82,6 +87,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The Rate command, the side screens, the ways out and the display currency.
+    void bindSideCommands();
+
     QPixmap imgFail_;
     QPixmap picPlus_;
     QPixmap picDeleted_;

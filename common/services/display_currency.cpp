@@ -1,5 +1,7 @@
 #include "common/services/display_currency.h"
 
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/text/dates.h"
 #include "platform/gateways/gateways.h"
@@ -8,8 +10,12 @@ namespace koru {
 
 qint32 ConnectDisplayCurrencyConverter() {
     if (gobjCurrencyConv) return 0;
+    // A connection of the command layer, which signs on as the session did: the component gets
+    // no password.
+    qint16 conn = 0;
+    if (OpenAdditionalConnection(conn) == 0) return gateways::CurrencyConversion::kServerNotReached;
     gobjCurrencyConv = std::make_shared<gateways::CurrencyConversion>();
-    return gobjCurrencyConv->ConnectConversion(gstrMainServer, gstrMainDatabase, gstrMainUser, gstrMainPassword);
+    return gobjCurrencyConv->ConnectConversion(gcolSqlConnections.value(QString::number(conn)));
 }
 
 QString DisplayCurrencyRateDate() {

@@ -62,8 +62,8 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tinstallw", "tinstall", "wip_iteration_no"},  {"tendchgw", "tendchg", "wip_iteration_no"},
         {"tcancrsnw", "tcancrsn", "wip_iteration_no"},  {"tvehiclew", "tvehicle", "wip_iteration_no"},
         {"taddintw", "taddint", "wip_iter_no"},
-        {"tcancrsnw", "tcancrsn", "wip_iteration_no"},
         {"tpolfeew", "tpolfee", "wip_iteration_no"},
+        {"twipindemw", "twipindem", "wip_iter_no"},
     };
     return copies;
 }

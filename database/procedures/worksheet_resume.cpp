@@ -494,6 +494,8 @@ void registerWorksheetResumeProcedures(engine::Catalogue& catalogue) {
                    "@renewal_cert_no", {"@endorsement_no", Arg::Integer}, {"@language_id", Arg::Integer, 1}},
                   reads);
     catalogue.add("cl_cr_get_total_ins_amt", totalInsuredAmount, {"@wip_no", "@wip_iter_no"}, reads);
+    // The Rate command's total after rating: the same sum of the rated worksheet.
+    catalogue.add("CL_CHN_TOTLIABAMT_UPD", totalInsuredAmount, {"@wip_no", "@wip_iter_no"}, reads);
     catalogue.add("CL_CHN_RET_TOTAL_LIABLIMIT", totalLiabilityLimit,
                   {"@wip_no", "@wip_iter_no", "@policy_no", "@policy_iss_off_cd", {"@endorsement_no", Arg::Integer},
                    {"@certificate_no", Arg::Integer}, "@renewal_cert_no"},

@@ -220,29 +220,16 @@ void LossHistoryGateway::Connect(const std::shared_ptr<ObjectFactory>&, const QS
 }
 
 struct CurrencyConversion::Impl {
-    dbclient::Control control;
     std::shared_ptr<dbclient::Connection> connection;
 };
 
-CurrencyConversion::CurrencyConversion() : d(std::make_unique<Impl>()) {
-    // The component reports by its codes; the session's error boxes are not its to show.
-    d->control.onError([](int, const QString&) {});
-    d->control.onMessage([](qint32, const QString&) {});
-}
+CurrencyConversion::CurrencyConversion() : d(std::make_unique<Impl>()) {}
 
 CurrencyConversion::~CurrencyConversion() = default;
 
-qint32 CurrencyConversion::ConnectConversion(const QString& server, const QString& database, const QString& user,
-                                             const QString& password) {
-    d->connection.reset();
-    d->control.USERID = user;
-    d->control.Password = password;
-    auto connection = d->control.SqlOpenConnection(server, QStringLiteral("KORU"), QStringLiteral("KORUCURRENCY"));
-    if (!connection) return kServerNotReached;
-    connection->setSqlUse(database);
-    if (connection->RetCode() != dbclient::SUCCEED) return kDatabaseNotOpened;
+qint32 CurrencyConversion::ConnectConversion(std::shared_ptr<dbclient::Connection> connection) {
     d->connection = std::move(connection);
-    return 0;
+    return d->connection ? 0 : kServerNotReached;
 }
 
 bool CurrencyConversion::IsConnected() const { return d->connection != nullptr; }

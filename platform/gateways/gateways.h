@@ -154,7 +154,7 @@ public:
 };
 
 // The currency-conversion component. It reads the exchange rates of the database (what one unit
-// of each currency is worth in the base currency) on a connection of its own. Every call answers
+// of each currency is worth in the base currency) on the connection it was handed. Every call answers
 // 0 on success or one of the codes below.
 class CurrencyConversion {
 public:
@@ -178,9 +178,10 @@ public:
     CurrencyConversion(const CurrencyConversion&) = delete;
     CurrencyConversion& operator=(const CurrencyConversion&) = delete;
 
-    // Opens the connection the rates are read on (server as the session names it).
-    qint32 ConnectConversion(const QString& server, const QString& database, const QString& user,
-                             const QString& password);
+    // Reads the rates on the connection it is handed, one the program's command layer opened in
+    // the database: the component never signs on nor holds a password. 0, or kServerNotReached
+    // for no connection.
+    qint32 ConnectConversion(std::shared_ptr<dbclient::Connection> connection);
     bool IsConnected() const;
 
     // Converts the first count amounts from one currency to another at the rates in force on the

@@ -10,6 +10,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
+#include "platform/gateways/gateways.h"
 #include "platform/language/language.h"
 #include "platform/winapi/locale.h"
 #include "platform/winapi/profile.h"
@@ -81,6 +82,24 @@ TEST_F(LoginTest, ValidUserLogsInAndRegistersTheReportsSourceWithoutPassword) {
     QFile f(sources);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.readAll().contains(server->password().toUtf8()));
+}
+
+// The currency converter reads its rates on the login's own connection: no connection of its own.
+TEST_F(LoginTest, CurrencyConverterReadsOnTheLoginsConnection) {
+    userRow(isoLiteral(QDate::currentDate().addDays(10)));
+    server->sql("INSERT INTO tcurrate (currency_cd, effective_dt, base_rate) VALUES "
+                "('CNY', '2000-01-01T00:00:00.000', 1), ('USD', '2000-01-01T00:00:00.000', 8)");
+    gbUseXQ5CurrencyConversion = true;
+    QPointer<frmLogin> login = load();
+    gbUseXQ5CurrencyConversion = false;
+    ASSERT_TRUE(gbLoginComplete) << allBoxes().toStdString();
+    ASSERT_TRUE(gobjCurrencyConv && gobjCurrencyConv->IsConnected());
+    EXPECT_EQ(gcolSqlConnections.size(), 1);
+    std::vector<Currency> results;
+    ExchangeRate rate;
+    EXPECT_EQ(gobjCurrencyConv->ConvertAmounts("USD", "CNY", "", "", 1, {Currency::fromWhole(2)}, results, rate, 2), 0);
+    EXPECT_EQ(results, std::vector<Currency>{Currency::fromWhole(16)});
+    gobjCurrencyConv.reset();
 }
 
 // Each failing check shows its message and leaves the user out; some end the program.

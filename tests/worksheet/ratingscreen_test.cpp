@@ -2,6 +2,8 @@
 #include "worksheet/frmNewRate.h"
 
 #include "common/globals.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/registry.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,7 +31,10 @@ TEST(RatingScreenTest, LoadedScreenIsReachedAndToolsMirrorTheirButtons) {
         EXPECT_EQ(screen->ratingTool(9), nullptr);
         ASSERT_NE(screen->ratingMenu("mnuIssueQuote"), nullptr);
         EXPECT_EQ(screen->ratingMenu("mnuQuoteDetails")->text(), "&Quote Details");
-        // With a display currency chosen the commands behind the tools do nothing of their own.
+        // With a display currency chosen each tool still presses its button once; the screens
+        // the buttons open and the boxes they show are answered here.
+        forms::ScriptedResponder boxes;
+        forms::setModalHandler([](QWidget*) { return 0; });
         gbConvertDispCur = true;
         for (int i = 1; i <= 8; ++i) {
             QPushButton* button = screen->ratingButton(kRatingToolButtons[i]);
@@ -42,6 +47,7 @@ TEST(RatingScreenTest, LoadedScreenIsReachedAndToolsMirrorTheirButtons) {
             EXPECT_EQ(clicks, 1) << kRatingToolButtons[i];
         }
         gbConvertDispCur = false;
+        forms::setModalHandler({});
     }
     EXPECT_EQ(ratingScreen(), nullptr);
 }

@@ -1,5 +1,6 @@
 // The currency conversion on the exchange rates of a real server: converted amounts, the rate in
 // force on the date, and the code of each failure with the results left alone.
+#include "platform/dbclient/dbclient.h"
 #include "platform/gateways/gateways.h"
 #include "tests/support/fixtures.h"
 #include "tests/worksheet/money.h"
@@ -21,10 +22,19 @@ protected:
         server.sql("INSERT INTO tcurrate (currency_cd, effective_dt, base_rate) VALUES "
                    "('CNY', '2000-01-01T00:00:00.000', 1), ('USD', '2020-01-01T00:00:00.000', 7.1), "
                    "('USD', '2026-01-01T00:00:00.000', 7.25), ('JPY', '2020-01-01T00:00:00.000', 0.05)");
-        ASSERT_EQ(converter.ConnectConversion(server.place(), "KORU", server.user(), server.password()), 0);
+        ASSERT_EQ(converter.ConnectConversion(open()), 0);
+    }
+    // A connection to the test server's database, as the program's command layer opens one.
+    std::shared_ptr<dbclient::Connection> open() {
+        control.USERID = server.user();
+        control.Password = server.password();
+        auto connection = control.SqlOpenConnection(server.place(), QStringLiteral("KORU"), QStringLiteral("TEST"));
+        if (connection) connection->setSqlUse(QStringLiteral("KORU"));
+        return connection;
     }
 
     TempServer server;
+    dbclient::Control control;
     Conversion converter;
 };
 
@@ -106,20 +116,16 @@ TEST_F(CurrencyConversionTest, AResultTooLargeIsAnErrorAndNothingIsWritten) {
 
 TEST_F(CurrencyConversionTest, EachFailureHasItsCodeAndWritesNoResult) {
     Conversion unconnected;
-    Conversion wrongDatabase;
-    EXPECT_EQ(wrongDatabase.ConnectConversion(server.place(), "NOSUCHDB", server.user(), server.password()),
-              Conversion::kDatabaseNotOpened);
-    Conversion wrongPassword;
-    EXPECT_EQ(wrongPassword.ConnectConversion(server.place(), "KORU", server.user(), "wrong"),
-              Conversion::kServerNotReached);
-    EXPECT_FALSE(wrongPassword.IsConnected());
+    Conversion noConnection;
+    EXPECT_EQ(noConnection.ConnectConversion(nullptr), Conversion::kServerNotReached);
+    EXPECT_FALSE(noConnection.IsConnected());
     const struct {
         Conversion* component;
         const char *from, *to, *date;
         qint32 count, decimals, code;
     } cases[] = {
         {&unconnected, "CNY", "USD", "06/30/2026", 2, 2, Conversion::kNotConnected},
-        {&wrongDatabase, "CNY", "USD", "06/30/2026", 2, 2, Conversion::kNotConnected},
+        {&noConnection, "CNY", "USD", "06/30/2026", 2, 2, Conversion::kNotConnected},
         {&converter, " ", "USD", "06/30/2026", 2, 2, Conversion::kNoSourceCurrency},
         {&converter, "CNY", "", "06/30/2026", 2, 2, Conversion::kNoTargetCurrency},
         {&converter, "EUR", "USD", "06/30/2026", 2, 2, Conversion::kUnknownSourceCurrency},
