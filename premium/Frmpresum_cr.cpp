@@ -568,7 +568,9 @@ bool frmPremiumSummary_SubPreSumXQ5Conv_Core(frmPremiumSummary&) { return true; 
 
 bool frmPremiumSummary_cmdOK_Click_Core(frmPremiumSummary& s) {
     const QString first = gstrAppMode.left(1).toUpper();
-    if ((first == u"N" || first == u"R") && AmountOf(s.figure("txtPremium", 0)->text()).value_or(Currency()) > Currency()) {
+    // A plan the user laid out on the distribution screen since the last rating is kept.
+    if ((first == u"N" || first == u"R") && !gbInstalmentsSaved &&
+        AmountOf(s.figure("txtPremium", 0)->text()).value_or(Currency()) > Currency()) {
         for (const QStringList& row : rowsOf("EXECUTE CL_CHN_SELECT_INSTALL_OPTION " + QuotedText(gstrRefNo) + ", " +
                                              QuotedText(gstrWipIterNo)))
             gstrInstallOpt = col(row, 1).trimmed().leftJustified(2, u' ', true);

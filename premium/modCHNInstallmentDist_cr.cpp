@@ -313,6 +313,7 @@ bool frmCHNInstallmentDist_cmdSave_Click_Core(frmCHNInstallmentDist& s, bool& ca
             cancel = true;
             return false;
         }
+        gbInstalmentsSaved = true;
     }
     s.m_bIsSaved = true;
     return true;

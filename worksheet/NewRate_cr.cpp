@@ -338,6 +338,7 @@ bool loadBody(frmNewRate& s) {
 }  // namespace
 
 bool Form_Load_Core(frmNewRate& s) {
+    gbInstalmentsSaved = false;  // a plan saved for another WIP says nothing of this one
     return RunGridRoutine(QStringLiteral("NEWRATE.FRM:Form_Load"), true, true, [&] { return loadBody(s); });
 }
 

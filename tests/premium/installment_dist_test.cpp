@@ -165,16 +165,20 @@ TEST_F(InstallmentDistTest, SaveWritesEveryRowWithItsEndDateOrNothing) {
     moveDate(2, day(4, 1));
     // Amounts that no longer add up: nothing is written.
     grid()->setTextMatrix(3, 4, "300");
+    gbInstalmentsSaved = false;
     screen->cmdSave->click();
     EXPECT_EQ(boxes->texts(), QStringList{"<12054> 1,000.50"});
     EXPECT_TRUE(written().isEmpty());
     EXPECT_FALSE(screen->m_bIsSaved);
+    EXPECT_FALSE(gbInstalmentsSaved);
 
     boxes->clear();
     grid()->setTextMatrix(1, 4, "366.50");
     screen->cmdSave->click();
     EXPECT_TRUE(boxes->boxes().isEmpty());
     EXPECT_TRUE(screen->m_bIsSaved);
+    EXPECT_TRUE(gbInstalmentsSaved);  // Next on the summary keeps this plan
+    gbInstalmentsSaved = false;
     EXPECT_EQ(written(), (QVector<QStringList>{
                              {"1", "Jan  1 2027 12:00:00:000AM", "366.50", "Mar 31 2027 12:00:00:000AM", "T"},
                              {"2", "Apr  1 2027 12:00:00:000AM", "334.00", "Sep  1 2027 12:00:00:000AM", "T"},

@@ -231,6 +231,24 @@ TEST_F(PremiumSummaryTest, NoRebuildForAReturnPremiumAndAFailedRebuildStopsNext)
     EXPECT_TRUE(rows("select install_no from tinstallw").isEmpty());
 }
 
+// Next lays the instalments out again only while no plan was saved since the last rating: a plan
+// the user laid out on the distribution screen is kept.
+TEST_F(PremiumSummaryTest, NextKeepsAPlanSavedSinceTheLastRating) {
+    QStringList shown;
+    saveQuoteBindAnswers("Cancel", &shown);
+    charge("10", "NULL");
+    open().cmdOK->click();
+    ASSERT_EQ(rows("select install_no from tinstallw").size(), 4);
+    run("delete from tinstallw where install_no <> 1");
+    gbInstalmentsSaved = true;
+    screen->cmdOK->click();
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(rows("select install_no from tinstallw").size(), 1);
+    gbInstalmentsSaved = false;
+    screen->cmdOK->click();
+    EXPECT_EQ(rows("select install_no from tinstallw").size(), 4);
+}
+
 TEST_F(PremiumSummaryTest, PreviousGoesBackToTheWorksheet) {
     open().cmdCancel->click();
     EXPECT_EQ(gfrmNext.formName(), "frmNewRate");
