@@ -118,6 +118,11 @@ public:
     // The same for a public method: an error goes on to the caller.
     bool runMethod(const QString& name, GInfoArgs& args);
     bool runMethod(const QString& name);
+    // Connects the controls both screens share to their events (the form's constructor).
+    void wireSharedEvents(QWidget* form);
+    // A control's plain event (a click, a text change, focus); a screen may put steps of its own
+    // around one.
+    virtual void raise(const QString& event);
 
     // --- Public methods of both screens ----------------------------------------------------------
     void Load_UnderWriterID(const QString& strFetchAllFg);

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 39;
+constexpr int kSchemaVersion = 43;
 
 struct UpgradeStep {
     int toVersion;
@@ -591,6 +591,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  for (const auto& [column, type] : columns)
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
                                         QString::fromLatin1(type));
+         }},
+        // The quick-quote menu keeps the whole indication with the WIP's quick-quote fields.
+        {43, [](Store& store) {
+             const std::pair<const char*, const char*> columns[] = {
+                 {"insured_name", "varchar(90)"}, {"expiry_dt", "datetime"},         {"premium_from_amt", "money"},
+                 {"premium_to_amt", "money"},     {"deductible_rmk", "varchar(60)"}, {"no_of_months", "smallint"}};
+             for (const auto& [column, type] : columns)
+                 addColumnIfMissing(store, QStringLiteral("tqqaddflds_chl"), QString::fromLatin1(column),
+                                    QString::fromLatin1(type));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12045, 12046,
+                          {825, 826, 827, 1101, 1768, 12007, 12008, 12051});
          }},
     };
     return steps;

@@ -165,6 +165,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {38, "tpboilmcw", "pdbi_mas_pct"},  {38, "tpboilmc", "pdbi_stop_loss_amt"},
         {38, "tpprptyw", "last_survey_dt"}, {38, "tpprpty", "hro_cd"},
         {38, "tblockno", "construction_cd"},
+        {42, "tqqaddflds_chl", "premium_from_amt"}, {42, "tqqaddflds_chl", "no_of_months"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
