@@ -76,6 +76,9 @@ bool locksWithForm(const QWidget* w) {
            qobject_cast<const QGroupBox*>(w);
 }
 
+// Empty or the blank mask.
+bool blankDate(const QLineEdit* box) { return IsDateBlank(GetDateText(box)); }
+
 void emptyNullDate(QLineEdit* box) {
     if (TrimBlanks(box->text()) == kNullDate) ClearDateText(box);
 }
@@ -168,7 +171,7 @@ void cmdGenLnCancel_Click(frmQQInfo& s) {
 }
 
 void txtInceptDt_LostFocus(frmQQInfo& s) {
-    if (!IsDateControlBlank(s.txtInceptDt) && ValidateDateControl(s.txtInceptDt)) {
+    if (!blankDate(s.txtInceptDt) && ValidateDateControl(s.txtInceptDt)) {
         if (const auto day = ParseDateText(GetDateText(s.txtInceptDt)))
             SetDateText(s.txtExpDt, DateToText(day->date().addYears(1)));
         s.runEvent(QStringLiteral("txtInceptDt_LostFocus"));
@@ -193,11 +196,11 @@ bool frmQQInfo_txtProposalDt_LostFocus_Hook(GInfoScreen& s) {
         ClearDateText(box);
         box->setFocus();
     };
-    if (!IsDateControlBlank(s.txtExpDt) && !IsDateControlBlank(box) && DateControlIsAfter(box, s.txtExpDt)) {
+    if (!blankDate(s.txtExpDt) && !blankDate(box) && DateControlIsAfter(box, s.txtExpDt)) {
         refuse(1116);
         return true;
     }
-    if (!TrimBlanks(gvProdEffDt).isEmpty() && !IsDateControlBlank(box)) {
+    if (!TrimBlanks(gvProdEffDt).isEmpty() && !blankDate(box)) {
         const auto proposal = ParseDateText(GetDateText(box));
         const auto product = ParseDateText(TrimBlanks(gvProdEffDt));
         if (proposal && ((product && proposal->date() < product->date()) || proposal->date() > QDate::currentDate()))
@@ -212,7 +215,7 @@ bool frmQQInfo_ProcessNBIQuoteDate_Core(GInfoScreen& s) {
     auto* box = s.widget()->findChild<forms::DateEdit*>(QStringLiteral("txtActQtDte"));
     if (box && !ValidateDateControl(box)) {
         box->setFocus();
-    } else if (box && IsDateControlBlank(box)) {
+    } else if (box && blankDate(box)) {
         if (s.IsProductListEnabledForNewBusiness()) forms::ClearList(s.cmbProdList);
     } else if (box) {
         // The quote date leads the product list here; the expiry is the user's.

@@ -118,7 +118,7 @@ void registerQuickQuoteWipProcedures(engine::Catalogue& catalogue) {
                   {"@userid_cd", "@wip_select_cd", "@src_sys_id", {"@language_id", Arg::Integer}, "@ref_group_cd"}, engine::Access::ReadsOnly);
     using engine::Arg;
     catalogue.add("CL_CHN_SAVEQQADDFLDS", saveQuickQuoteFields,
-                  {"@wip_no", "@qq_status", {"@proposal_dt", Arg::Date}, "@insured_name", {"@unused", Arg::Text, nullptr},
+                  {"@wip_no", "@qq_status", {"@proposal_dt", Arg::Date}, "@insured_name", "@unused",
                    {"@premium", Arg::Number}, {"@pol_limit", Arg::Number}, {"@inception_dt", Arg::Date},
                    {"@expiry_dt", Arg::Date}, "@cov_description", {"@liab_amount", Arg::Number}, "@userid_cd",
                    {"@premium_from_amt", Arg::Number}, {"@premium_to_amt", Arg::Number}, "@deductible_rmk",
