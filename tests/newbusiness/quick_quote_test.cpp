@@ -15,6 +15,7 @@
 #include "newbusiness/frmQQInfo.h"
 #include "newbusiness/frmQQMenu.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/policy_currency.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"
@@ -527,6 +528,143 @@ TEST_F(QuickQuoteTest, AKeptNewBusinessWipGetsItsQuickQuoteCodes) {
         }
     }
     gstrPrevRecordTypeCd.clear();
+}
+
+// The quick-quote checks where they differ from the full screen's: a blank expiry, the branch of
+// an office outside "088", the proposal date listed, date rule "01", and a period extension.
+class QuickQuoteValidateTest : public QuickQuoteTest {
+public:
+    void SetUp() override {
+        QuickQuoteTest::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* file : {"producers", "products", "products_list"}) loadDemo(QString::fromLatin1(file));
+        setPolicyDetailCurrencySeam([] { return QStringLiteral("CNY"); });
+    }
+    void TearDown() override {
+        setPolicyDetailCurrencySeam({});
+        gstrPolDetManagerCd = gstrPolDetDeptCd = gstrPolDetSubBranchCd = " ";
+        for (QString* code : {&gstrPolDetProdSourceCd, &gstrPolDetBranchCd, &gstrPolDetIssueOfficeCd,
+                              &gstrPolDetIssueSubOfficeCd, &gstrPolDetServiceBureauCd, &gstrCountryCd, &gstrBranchCd})
+            code->clear();
+        gbExtendPolPeriod = false;
+        QuickQuoteTest::TearDown();
+    }
+    void makeValid() {
+        gstrAppMode = "NS";
+        gstrProductCd = "PRP01";
+        gstrCountryCd = "CHN";
+        gstrBranchCd.clear();
+        gstrPolDetManagerCd = "M1";
+        gstrPolDetProdSourceCd = "01";
+        gstrPolDetBranchCd = "001";
+        gstrPolDetIssueOfficeCd = "001";
+        gstrPolDetIssueSubOfficeCd = "01";
+        gstrPolDetSubBranchCd = "SB1";
+        gstrPolDetServiceBureauCd = "SB";
+        gstrPolDetDeptCd = "D1";
+        gbExtendPolPeriod = false;
+        quietly(s->txtRefText, wip);
+        quietly(s->txtInsuredName, "Li Wang");
+        quietly(s->txtProducerCd, "1");
+        quietly(s->txtProdNo, "Eastern Harbour Brokers Ltd");
+        quietly(s->txtComm[0], "10.00");
+        {
+            const QSignalBlocker quiet(s->cmbProdList);
+            forms::ClearList(s->cmbProdList);
+            forms::AddItem(s->cmbProdList, "Property All Risks\t01/01/2022\tPRP01");
+            s->cmbProdList->setCurrentIndex(0);
+        }
+        quietly(s->txtInceptDt, "05/01/2026");
+        quietly(s->txtExpDt, "03/01/2027");
+        quietly(s->txtProposalDt, "05/01/2026");
+        quietly(s->txtEndorEffDt, "");
+        quietly(s->txtEndorExpDt, "");
+        s->m_strEndorExpDt.clear();
+        s->m_dtEndorExpDt.clear();
+        boxes->clear();
+        listed.clear();
+    }
+};
+
+TEST_F(QuickQuoteValidateTest, TheQuickQuoteRulesDifferWhereTheScreenDoes) {
+    const struct {
+        const char* what;
+        std::function<void(QuickQuoteValidateTest&)> change;
+        bool passes;
+        QStringList boxTexts;
+        QStringList listedTexts;
+    } cases[] = {
+        {"valid", [](QuickQuoteValidateTest&) {}, true, {}, {}},
+        {"a blank expiry", [](QuickQuoteValidateTest& t) { ClearDateText(t.s->txtExpDt); }, true, {}, {}},
+        {"an open period on both ends",
+         [](QuickQuoteValidateTest& t) {
+             ClearDateText(t.s->txtExpDt);
+             ClearDateText(t.s->txtInceptDt);
+         },
+         true, {}, {}},
+        {"no branch in China", [](QuickQuoteValidateTest&) { gstrPolDetBranchCd.clear(); }, false,
+         {GetMessageText(1101)}, {}},
+        {"no branch on a 088 installation",
+         [](QuickQuoteValidateTest&) {
+             gstrPolDetBranchCd.clear();
+             gstrCountryCd = "088";
+         },
+         true, {}, {}},
+        {"proposal after the expiry", [](QuickQuoteValidateTest& t) { quietly(t.s->txtProposalDt, "03/02/2027"); },
+         false, {}, {GetMessageText(1116)}},
+        {"no producer",
+         [](QuickQuoteValidateTest& t) { quietly(t.s->txtProducerCd, ""); }, false,
+         {" Producer Info cannot be blank."}, {}},
+        {"no producer name", [](QuickQuoteValidateTest& t) { quietly(t.s->txtProdNo, ""); }, false,
+         {GetMessageText(50)}, {}},
+        {"rule 01 without an inception",
+         [](QuickQuoteValidateTest& t) {
+             ClearDateText(t.s->txtInceptDt);
+             GInfoEvents("GetDateRuleCode").core = [](GInfoScreen&, GInfoArgs& a) {
+                 a.result = QStringLiteral("01");
+                 return true;
+             };
+         },
+         false, {GetMessageText(777)}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGInfoEvents();
+        makeValid();
+        c.change(*this);
+        EXPECT_EQ(s->ValidateInput(), c.passes);
+        EXPECT_EQ(boxes->texts(), c.boxTexts);
+        EXPECT_EQ(listed, c.listedTexts);
+    }
+}
+
+TEST_F(QuickQuoteValidateTest, AnExtensionMovesTheExpiryLaterByAYearAtMost) {
+    const QString loaded = "03/01/2027";
+    const struct {
+        const char* expiry;
+        bool passes;
+        qint32 message;  // 0: none
+    } cases[] = {
+        {"03/01/2027", false, 825},
+        {"02/28/2027", false, 825},
+        {"03/01/2028", true, 827},
+        {"03/02/2028", false, 826},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expiry);
+        makeValid();
+        gstrAppMode = "ES";
+        gbExtendPolPeriod = true;
+        s->m_strExpDtLoaded = loaded;
+        quietly(s->txtExpDt, c.expiry);
+        quietly(s->txtProposalDt, "");
+        quietly(s->txtEndorExpDt, loaded);
+        const QString text = c.message == 827 ? GetMessageText(827) : GetMessageText(c.message) + " (" + loaded + ")";
+        EXPECT_EQ(s->ValidateInput(), c.passes);
+        EXPECT_EQ(boxes->texts(), QStringList{text});
+        // After an accepted extension the endorsement expiry follows the expiry.
+        EXPECT_EQ(s->txtEndorExpDt->text(), c.passes ? QString(c.expiry) : loaded);
+    }
 }
 
 }  // namespace KORU_FILE_NS
