@@ -596,10 +596,21 @@ TEST_F(QuickQuoteValidateTest, TheQuickQuoteRulesDifferWhereTheScreenDoes) {
     } cases[] = {
         {"valid", [](QuickQuoteValidateTest&) {}, true, {}, {}},
         {"a blank expiry", [](QuickQuoteValidateTest& t) { ClearDateText(t.s->txtExpDt); }, true, {}, {}},
-        {"an open period on both ends",
+        // The demo property product's date rule is "01": it needs the inception.
+        {"no inception under rule 01",
          [](QuickQuoteValidateTest& t) {
              ClearDateText(t.s->txtExpDt);
              ClearDateText(t.s->txtInceptDt);
+         },
+         false, {GetMessageText(777)}, {}},
+        {"an open period under another rule",
+         [](QuickQuoteValidateTest& t) {
+             ClearDateText(t.s->txtExpDt);
+             ClearDateText(t.s->txtInceptDt);
+             GInfoEvents("GetDateRuleCode").core = [](GInfoScreen&, GInfoArgs& a) {
+                 a.result = QStringLiteral("03");
+                 return true;
+             };
          },
          true, {}, {}},
         {"no branch in China", [](QuickQuoteValidateTest&) { gstrPolDetBranchCd.clear(); }, false,
@@ -617,15 +628,6 @@ TEST_F(QuickQuoteValidateTest, TheQuickQuoteRulesDifferWhereTheScreenDoes) {
          {" Producer Info cannot be blank."}, {}},
         {"no producer name", [](QuickQuoteValidateTest& t) { quietly(t.s->txtProdNo, ""); }, false,
          {GetMessageText(50)}, {}},
-        {"rule 01 without an inception",
-         [](QuickQuoteValidateTest& t) {
-             ClearDateText(t.s->txtInceptDt);
-             GInfoEvents("GetDateRuleCode").core = [](GInfoScreen&, GInfoArgs& a) {
-                 a.result = QStringLiteral("01");
-                 return true;
-             };
-         },
-         false, {GetMessageText(777)}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
