@@ -52,14 +52,7 @@ frmGInfoML::frmGInfoML(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     missing_ = GInfoControls::bindControls(this) + GInfoMLControls::bindControls(this);
 
-    txtRUTNo->setMask(QStringLiteral("%%% %%% %%%-?"));
-    txtRUTNo->setAcceptedChars(QStringLiteral("0123456789Kk"));
-    txtRUTNo->setRawLength(15);
-    cmbProdList->setColumnSetting(QStringLiteral("25;6;5;3;5"));
-    cmbUnderWriterID->setColumnSetting(QStringLiteral("8;45"));
-    for (forms::AmountEdit* box : txtComm) box->setDecimals(2);
-    for (forms::AmountEdit* box : txtParticipation) box->setDecimals(2);
-    forms::setDefaultButton(ui_.cmdGenLnOK, true);
+    setUpSharedControls();
     setUpProducerGrid();
 
     forms::markLoaded(this);
@@ -239,13 +232,7 @@ void frmGInfoML::InitFromOrvane(const clsOrvaneSubmission& objSubmission) {
     txtCountry->setText(TrimBlanks(gClientRecord.CountryName.str()));
 }
 
-void frmGInfoML::QueryUnload(bool& cancel, int unloadMode) {
-    GInfoArgs a;
-    a.Cancel = cancel;
-    a.UnloadMode = qint16(unloadMode);
-    runEvent(QStringLiteral("Form_QueryUnload"), a);
-    cancel = a.Cancel;
-}
+void frmGInfoML::QueryUnload(bool& cancel, int unloadMode) { runQueryUnload(cancel, unloadMode); }
 
 void frmGInfoML::Unload(bool& cancel) {
     GInfoArgs a;

@@ -32,14 +32,7 @@ frmQQInfo::frmQQInfo(QWidget* parent) : QDialog(parent) {
     txtCovDescription->setMaxLength(255);
     txtNoOfMonths->setMaxLength(4);
 
-    txtRUTNo->setMask(QStringLiteral("%%% %%% %%%-?"));
-    txtRUTNo->setAcceptedChars(QStringLiteral("0123456789Kk"));
-    txtRUTNo->setRawLength(15);
-    cmbProdList->setColumnSetting(QStringLiteral("25;6;5;3;5"));
-    cmbUnderWriterID->setColumnSetting(QStringLiteral("8;45"));
-    for (forms::AmountEdit* box : txtComm) box->setDecimals(2);
-    for (forms::AmountEdit* box : txtParticipation) box->setDecimals(2);
-    forms::setDefaultButton(cmdGenLnOK, true);
+    setUpSharedControls();
 
     forms::markLoaded(this);
     wireSharedEvents(this);
@@ -94,13 +87,7 @@ bool frmQQInfo::fncLoadAddQQFlds() { return QQInfo_cr::fncLoadAddQQFlds(*this); 
 
 void frmQQInfo::ProcessNBIQuoteDate() { runMethod(QStringLiteral("ProcessNBIQuoteDate")); }
 
-void frmQQInfo::QueryUnload(bool& cancel, int unloadMode) {
-    GInfoArgs a;
-    a.Cancel = cancel;
-    a.UnloadMode = qint16(unloadMode);
-    runEvent(QStringLiteral("Form_QueryUnload"), a);
-    cancel = a.Cancel;
-}
+void frmQQInfo::QueryUnload(bool& cancel, int unloadMode) { runQueryUnload(cancel, unloadMode); }
 
 void frmQQInfo::Unload(bool& cancel) {
     GInfoArgs a;

@@ -120,6 +120,10 @@ public:
     bool runMethod(const QString& name);
     // Connects the controls both screens share to their events (the form's constructor).
     void wireSharedEvents(QWidget* form);
+    // The formats of the shared controls: the tax id's mask, the lists' columns, the decimals.
+    void setUpSharedControls();
+    // The query-unload event with its mode; true when the screen lets itself be unloaded.
+    void runQueryUnload(bool& cancel, int unloadMode);
     // A control's plain event (a click, a text change, focus); a screen may put steps of its own
     // around one.
     virtual void raise(const QString& event);

@@ -4,6 +4,7 @@
 #include "newbusiness/ginfo_screen.h"
 
 #include "platform/forms/columncombo.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/control_events.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"
@@ -19,6 +20,25 @@
 namespace koru {
 
 void GInfoScreen::raise(const QString& event) { runEvent(event); }
+
+void GInfoScreen::setUpSharedControls() {
+    txtRUTNo->setMask(QStringLiteral("%%% %%% %%%-?"));
+    txtRUTNo->setAcceptedChars(QStringLiteral("0123456789Kk"));
+    txtRUTNo->setRawLength(15);
+    cmbProdList->setColumnSetting(QStringLiteral("25;6;5;3;5"));
+    cmbUnderWriterID->setColumnSetting(QStringLiteral("8;45"));
+    for (forms::AmountEdit* box : txtComm) box->setDecimals(2);
+    for (forms::AmountEdit* box : txtParticipation) box->setDecimals(2);
+    forms::setDefaultButton(cmdGenLnOK, true);
+}
+
+void GInfoScreen::runQueryUnload(bool& cancel, int unloadMode) {
+    GInfoArgs a;
+    a.Cancel = cancel;
+    a.UnloadMode = qint16(unloadMode);
+    runEvent(QStringLiteral("Form_QueryUnload"), a);
+    cancel = a.Cancel;
+}
 
 void GInfoScreen::wireSharedEvents(QWidget* form) {
     const auto on = [this](const char* event) {
