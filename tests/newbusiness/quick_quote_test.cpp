@@ -530,6 +530,37 @@ TEST_F(QuickQuoteTest, AKeptNewBusinessWipGetsItsQuickQuoteCodes) {
     gstrPrevRecordTypeCd.clear();
 }
 
+// A kept renewal whose WIP number ends in a letter gets its record type back; one of digits does not.
+TEST_F(QuickQuoteTest, AKeptRenewalWithALetterInItsNumberGetsItsRecordTypeBack) {
+    gstrGInfoContext = "NB";
+    gstrRestoreRecdTypeCd = "R";
+    for (const char* number : {"W90000007A", "W900000077"}) {
+        SCOPED_TRACE(number);
+        const QString renewal = QString::fromLatin1(number);
+        sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, wip_userid_cd, trans_type_cd) "
+            "VALUES ('001', '" + renewal + "', '1', '" + server->user() + "', 'RS')");
+        sql("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd) VALUES ('" +
+            renewal + "', '1', 1, 1, 1, 1, 'C')");
+        if (!s) {
+            gfrmGInfo.set("frmQQInfo");
+            s = qobject_cast<frmQQInfo*>(LoadScreen(QStringLiteral("frmQQInfo")));
+            ASSERT_TRUE(s);
+            gstrGInfoContext = "NB";
+        }
+        gstrAppMode = "RS";
+        gstrRefNo = renewal;
+        gstrWipIterNo = "1";
+        boxes->queueAnswer(forms::vbYes);
+        QString master;
+        const QStringList sent = tracedDuring([&] { GInfoML_cr::cmdGenLnCancel_Click(*s, master); });
+        settle();
+        EXPECT_EQ(sent.filter(" exec cl_cr_upd_recd_type_cd '" + renewal + "', '1', 'R'").size(),
+                  renewal.endsWith(u'A') ? 1 : 0)
+            << sent.join("\n").toStdString();
+    }
+    gstrRestoreRecdTypeCd.clear();
+}
+
 // The quick-quote checks where they differ from the full screen's: a blank expiry, the branch of
 // an office outside "088", the proposal date listed, date rule "01", and a period extension.
 class QuickQuoteValidateTest : public QuickQuoteTest {
