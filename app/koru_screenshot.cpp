@@ -19,6 +19,8 @@
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "database/engine/server.h"
+#include "newbusiness/QQInfo_cr.h"
+#include "shell/transaction.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/controls.h"
@@ -334,6 +336,18 @@ void prepareFor(const QString& screenName, const QString& state) {
         // The endorsement changes the policy's producer.
         gbProducerChangeEndt = true;
     }
+    if (screenName.compare("frmQQInfo", Qt::CaseInsensitive) == 0) {
+        // A new indication, as the main menu's Quick Quote starts it.
+        gstrAppMode = QStringLiteral("NS");
+        gstrWipIterNo = QStringLiteral("1");
+        gbIsQuickQuote = true;
+        giQuoteOption = 1;
+        gfrmGInfo.set(QStringLiteral("frmQQInfo"));
+        gfrmNext.set(QStringLiteral("frmQQInfo"));
+        StartNewWip();
+        gfrmNext.clear();
+        if (state == u"quoted") gstrQQStatus = QStringLiteral("QS");
+    }
     if (screenName.compare("frmQuote", Qt::CaseInsensitive) == 0) {
         // The demo new-business WIP in work, whose quote history holds an undone quote.
         gstrAppMode = QStringLiteral("NS");
@@ -407,6 +421,12 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
             }
         if (auto* shown = screen->findChild<QCheckBox*>(QStringLiteral("chkShowDeleted"))) shown->setChecked(true);
         GridShowDeleted(true);
+        return;
+    }
+    if (screenName.compare("frmQQInfo", Qt::CaseInsensitive) == 0 && !state.isEmpty()) {
+        // The indication's tab; ":quoted" as a quoted quick quote shows it, locked.
+        if (auto* g = dynamic_cast<GInfoScreen*>(screen)) g->SSTab->setCurrentIndex(1);
+        if (state == u"quoted") QQInfo_cr::subDisableForm(screen, false);
         return;
     }
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0 || state.isEmpty()) return;

@@ -304,6 +304,7 @@ inline QString gstrEndtTypeCd;               // endorsement change code (2 chara
 inline QString gstrPolChangeAuthority;       // the user's policy-change authority, upper case ("SUW" ...)
 inline QString gstrQuoteMode;
 inline QString gstrQQStatus;             // "NQ", "CQ", "QS"
+inline QString gstrRestoreRecdTypeCd;    // record type a renewal WIP gets back when it is left and kept
 inline QString gstrDurlWipFlag;          // "Y" while the WIP comes from a loss-history request
 inline QString gstrDurlGridUpdated = QStringLiteral("N");  // "Y": the loss-history import rewrote the worksheet
 inline QString gstrSearchKey;            // "-1": the search was opened from the main menu

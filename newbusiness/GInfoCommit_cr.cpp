@@ -141,7 +141,9 @@ bool writeChinaCodes(GInfoScreen& s) {
     QWidget* screen = s.widget();
     if (!savedCleanly(SaveClientMarketSegment, screen) || !savedCleanly(SaveRiskTypeCode, screen)) return false;
     gstrProductTypeCd = forms::ListText(s.cmbProductType).mid(61);
-    if (!savedCleanly(SaveProductTypeCode, screen) || !savedCleanly(SaveEqAccumulationCode, screen)) return false;
+    if (!savedCleanly(SaveProductTypeCode, screen)) return false;
+    // The quick-quote screen has no earthquake accumulation, as its load reads none.
+    if (s.isFullScreen() && !savedCleanly(SaveEqAccumulationCode, screen)) return false;
     return MarkImportedCertificateInWork();
 }
 

@@ -423,6 +423,18 @@ void ApplyGenInfoRow(GInfoScreen& s, const QStringList& row, bool enquiry) {
     gstrPrimaryExcess = col(78);
     forms::setValue(gstrPrimaryExcess == u"E" ? s.optExcess : s.optPrimary, 1);
 
+    // 79-83: the indication's quote date, premium range, deductible and months (the enquiry row
+    // keeps its months at 86); only the quick-quote screen shows them.
+    if (!s.isFullScreen()) {
+        QWidget* w = s.widget();
+        const auto box = [w](const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+        if (QLineEdit* quoted = box("txtActQtDte")) SetDateText(quoted, IsNullDate(date(79)) ? QString() : date(79));
+        if (QLineEdit* from = box("txtPremiumFrom")) from->setText(col(80));
+        if (QLineEdit* to = box("txtPremiumTo")) to->setText(col(81));
+        if (QLineEdit* deductible = box("txtDeductible")) deductible->setText(col(82));
+        if (QLineEdit* months = box("txtNoOfMonths")) months->setText(enquiry ? col(86) : col(83));
+    }
+
     // 83-86: the enquiry row has no number of months there.
     const int shift = enquiry ? 1 : 0;
     gstrSubBranchCd = gstrPolDetSubBranchCd = raw(84 - shift);

@@ -124,7 +124,28 @@ const clsCHNProducers& producersOf(GInfoScreen& s) {
 }
 
 
+// The quick-quote screen keeps no producer collection, tab order or master link: its rules read the
+// producer boxes instead, and the rules of what it does not have are absent.
+bool quickQuote(GInfoScreen& s) { return !s.isFullScreen(); }
+
+Outcome quickQuoteHeaderRules(GInfoScreen& s) {
+    if (gstrAppMode != u"NS" && !blank(s.txtProducerCd->text()) &&
+        TrimBlanks(s.txtProducerCd->text()) == TrimBlanks(s.txtSubProducerCd->text()))
+        return stop(s, 1767);
+    const QString mainCode = TrimBlanks(gProducerMain.ProducerCd.str());
+    if (mainCode.isEmpty()) {
+        forms::MsgBox(QStringLiteral(" Producer Info cannot be blank."), forms::vbOKOnly);
+        focus(s, s.txtProdNo);
+        return Outcome::Stopped;
+    }
+    if (mainCode == TrimBlanks(gProducerSub.ProducerCd.str())) return stop(s, 2610, s.txtSubProdNo);
+    if (blank(s.txtRefText->text())) return stop(s, 183);
+    if (forms::ListText(s.cmbProdList).isEmpty()) return stop(s, 1476, s.cmbProdList);
+    return Outcome::Passed;
+}
+
 Outcome headerRules(GInfoScreen& s, const clsCHNProducers& producers) {
+    if (quickQuote(s)) return quickQuoteHeaderRules(s);
     if (const auto inception = dayIn(s.txtInceptDt); inception && *inception >= QDate::currentDate().addMonths(6))
         return stop(s, 4014, s.txtInceptDt);
 
@@ -192,6 +213,18 @@ Outcome policyDetailRules(GInfoScreen& s) {
     stillBlank(gstrPolDetAuditFrequencyCd, gstrDefAuditFrequencyCd);
     stillBlank(gstrPolDetBranchCd, gstrBranchCd);
 
+    const bool qq = quickQuote(s);
+    if (qq) {
+        if (blank(gstrPolDetBranchCd) && TrimBlanks(gstrCountryCd) != u"088") return stop(s, 1101);
+        if (gstrAppMode != u"NS") return Outcome::Passed;
+        if (stillBlank(gstrPolDetServiceBureauCd, gstrGInfoCol43)) return stop(s, 1550);
+        if (blank(gstrPolDetDeptCd)) return stop(s, 1242);
+        stillBlank(gstrPolDetSubmissionNo, gstrSubmissionNo);
+        if (gbGInfoSRMode && blank(gstrPolDetSubmissionNo)) return stop(s, 1724);
+        const QString type = GetProductType();
+        if ((type == u"CAS" || type == u"CRI") && blank(gstrPolDetProgramTypeCd)) return stop(s, 12164);
+        return Outcome::Passed;
+    }
     const bool firstAdmin = s.optAdmin[0]->isChecked();
     if (gstrAppMode == u"RS" && blank(gstrPolDetSubmissionNo) && giQuoteOption != 2 && firstAdmin)
         return stop(s, 12039);
@@ -246,9 +279,34 @@ struct PolicyDates {
     QDate expiry;
 };
 
+Outcome laterDateRules(GInfoScreen& s, const std::optional<QDate>& inception, const std::optional<QDate>& expiry,
+                       QString& m_dtEndorExpDt);
+
+// The quick quote's dates: the period may stay open, but what is given must be a date.
+Outcome quickQuoteDateRules(GInfoScreen& s, QString& m_dtEndorExpDt, PolicyDates& dates) {
+    if (blank(s.txtProdNo->text())) return stop(s, 50);
+    std::optional<QDate> inception, expiry;
+    if (!blankDate(s.txtInceptDt)) {
+        inception = dayIn(s.txtInceptDt);
+        if (!inception) return stop(s, 46, s.txtInceptDt);
+        if (*inception < kEarliestInception) return stop(s, 1073, s.txtInceptDt);
+    }
+    if (!blankDate(s.txtExpDt)) {
+        expiry = dayIn(s.txtExpDt);
+        if (!expiry) return stop(s, 46, s.txtExpDt);
+    }
+    if (inception) dates.inception = *inception;
+    if (expiry) dates.expiry = *expiry;
+    if (gstrAppMode == u"E" && blankDate(s.txtEndorEffDt)) return stop(s, 778);
+    if (inception && expiry && *inception >= *expiry) list(303);
+    if (TrimBlanks(s.GetDateRuleCode()) == u"01" && !inception) return stop(s, 777);
+    return laterDateRules(s, inception, expiry, m_dtEndorExpDt);
+}
+
 Outcome collectedRules(GInfoScreen& s, const clsCHNProducers& producers, QString& m_dtEndorExpDt, PolicyDates& dates) {
     ClearValidationList();
     if (blank(s.txtInsuredName->text())) return stop(s, 6);
+    if (quickQuote(s)) return quickQuoteDateRules(s, m_dtEndorExpDt, dates);
     if (!producers.HasProducerType(clsCHNProducer::kSlot1)) {
         critical(50);
         producerTab(s, false);
@@ -267,6 +325,12 @@ Outcome collectedRules(GInfoScreen& s, const clsCHNProducers& producers, QString
     if (gstrAppMode == u"E" && blankDate(s.txtEndorEffDt)) return stop(s, 778);
 
     if (*inception >= *expiry) list(303);
+    return laterDateRules(s, inception, expiry, m_dtEndorExpDt);
+}
+
+// From the endorsement dates on, alike on both screens.
+Outcome laterDateRules(GInfoScreen& s, const std::optional<QDate>& inception, const std::optional<QDate>& expiry,
+                       QString& m_dtEndorExpDt) {
     const auto endorEff = dayIn(s.txtEndorEffDt);
     const auto endorExp = dayIn(s.txtEndorExpDt);
     if (isMode({"ES", "E", "OS", "O"}) && endorEff) {
@@ -336,13 +400,15 @@ Outcome masterPolicyRules(GInfoScreen& s, const clsCHNProducers& producers, cons
         }
         const QDate start = gMasterPolicy.periodStartDt;
         const QDate end = gMasterPolicy.periodEndDt;
-        if (start.isValid() && end.isValid()) {
+        if (start.isValid() && end.isValid() && dates.inception.isValid() && dates.expiry.isValid()) {
             const bool startsOutside = dates.inception < start || dates.inception > end || dates.expiry < start;
             const bool outside = startsOutside || dates.expiry > end;
             const int link = forms::ListIndex(s.cmbLinks);
             const QString kind = gMasterPolicy.kind;
             if (kind == u"S") {
                 if (startsOutside) list(1788);
+            } else if (quickQuote(s)) {
+                if (outside) list(1771);
             } else if (kind == u"M") {
                 if (link != kUnderlyerLink) list(1911);
                 else if (outside) list(1771);
@@ -353,7 +419,7 @@ Outcome masterPolicyRules(GInfoScreen& s, const clsCHNProducers& producers, cons
         }
     }
 
-    if (TrimBlanks(gstrMasterLinkType) != u"U") return Outcome::Passed;
+    if (quickQuote(s) || TrimBlanks(gstrMasterLinkType) != u"U") return Outcome::Passed;
     const QString master = SQL_FormatValue(s.txtMasterPolicy->text(), 1);
     QVector<QStringList> rows;
     // No answer counts as another product.
@@ -418,7 +484,7 @@ Outcome siblingSystemDates(GInfoScreen& s, const PolicyDates& dates) {
 }
 
 Outcome validate(GInfoScreen& s, bool& result, QString& m_dtEndorExpDt) {
-    if (QWidget* details = forms::loadedScreen(QStringLiteral("frmPolicyDetail")))
+    if (QWidget* details = forms::loadedScreen(QStringLiteral("frmPolicyDetail")); details && !quickQuote(s))
         details->setProperty("m_bSubmission", false);
     gstrPolCurCd = PolicyDetailCurrency();
 
@@ -435,11 +501,16 @@ Outcome validate(GInfoScreen& s, bool& result, QString& m_dtEndorExpDt) {
     if (o == Outcome::Passed) o = policyDetailRules(s);
     if (o == Outcome::Passed) o = productAndCommissionBoxes(s);
     if (o == Outcome::Passed) o = collectedRules(s, producers, m_dtEndorExpDt, dates);
-    if (o == Outcome::Passed) o = producerTotals(s, producers);
+    const bool qq = quickQuote(s);
+    if (o == Outcome::Passed && !qq) o = producerTotals(s, producers);
     if (o == Outcome::Passed) o = masterPolicyRules(s, producers, dates);
-    if (o == Outcome::Passed) o = zeroCommissionQuestion(s, producers);
-    if (o == Outcome::Passed) o = siblingSystemDates(s, dates);
+    if (o == Outcome::Passed && !qq) o = zeroCommissionQuestion(s, producers);
+    if (o == Outcome::Passed && !qq) o = siblingSystemDates(s, dates);
     if (o != Outcome::Passed) return o;
+    if (qq) {
+        result = !ShowValidationList();
+        return Outcome::Passed;
+    }
 
     if (after(dayIn(s.txtProposalDt), dates.expiry)) {
         plain(1116);
@@ -466,7 +537,37 @@ struct Traced {
     Traced& operator=(const Traced&) = delete;
 };
 
+// A period extension may move the expiry later by a year at most, and the endorsement expiry
+// follows the expiry.
+void periodExtension(GInfoScreen& s, bool& result, const QString& m_strExpDtLoaded) {
+    if (gstrAppMode != u"ES" || !gbExtendPolPeriod) return;
+    const auto loaded = dayOf(m_strExpDtLoaded);
+    const auto expiry = dayIn(s.txtExpDt);
+    if (!loaded || !expiry) return;
+    const auto refuse = [&](qint32 message) {
+        forms::MsgBox(GetMessageText(message) + QStringLiteral(" (") + m_strExpDtLoaded + u')', forms::vbOKOnly);
+        focus(s, s.txtExpDt);
+        result = false;
+    };
+    if (*loaded >= *expiry) return refuse(825);
+    if (*expiry > loaded->addYears(1)) return refuse(826);
+    if (s.txtEndorExpDt->text() != s.txtExpDt->text()) {
+        plain(827);
+        s.txtEndorExpDt->setText(s.txtExpDt->text());
+    }
+}
+
 }  // namespace
+
+bool frmQQInfo_ValidateInput_Core(GInfoScreen& s, bool& result, QString& m_dtEndorExpDt, QString& m_strEndorExpDt,
+                                  const QString& m_strExpDtLoaded) {
+    const Traced traced;
+    gProducerMain.ProducerCd = TrimBlanks(s.txtProducerCd->text());
+    if (validate(s, result, m_dtEndorExpDt) == Outcome::EndedAtOnce) return true;
+    closingCheck(s, m_strEndorExpDt);
+    periodExtension(s, result, m_strExpDtLoaded);
+    return true;
+}
 
 bool frmGInfoML_ValidateInput_Core(GInfoScreen& s, bool& result, QString& m_dtEndorExpDt, QString& m_strEndorExpDt) {
     const Traced traced;

@@ -19,5 +19,9 @@ namespace koru::GInfoML_cr {
 // m_strEndorExpDt are the endorsement expiry date and its box's text as the load left them.
 // Always answers True, so the after-hook runs.
 bool frmGInfoML_ValidateInput_Core(GInfoScreen& s, bool& result, QString& m_dtEndorExpDt, QString& m_strEndorExpDt);
+// The quick-quote screen's checks: those above without what that screen does not have, with an
+// open policy period, and the period extension against the expiry it loaded.
+bool frmQQInfo_ValidateInput_Core(GInfoScreen& s, bool& result, QString& m_dtEndorExpDt, QString& m_strEndorExpDt,
+                                  const QString& m_strExpDtLoaded);
 
 }  // namespace koru::GInfoML_cr

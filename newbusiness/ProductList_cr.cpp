@@ -197,8 +197,11 @@ bool frmGInfoML_cmbProdList_Click_Core(GInfoScreen& s) {
     gstrProductCd = GetProdListCode(s.cmbProdList);
     const QString mode = TrimBlanks(gstrAppMode).toUpper();
     if (!TrimBlanks(forms::ListText(s.cmbProdList)).isEmpty() && forms::isActiveControl(s.cmbProdList) &&
-        (mode.startsWith(u'R') || mode.startsWith(u'N')))
-        s.ProcessInceptionDate();
+        (mode.startsWith(u'R') || mode.startsWith(u'N'))) {
+        // The quick quote's products follow its quote date.
+        if (s.isFullScreen()) s.ProcessInceptionDate();
+        else s.runMethod(QStringLiteral("ProcessNBIQuoteDate"));
+    }
     if (IsDateControlBlank(s.txtExpDt) && !gbExtendPolPeriod) GInfoML_cr::ProcessExpiryDate(s);
     if (gstrAppMode == u"NS") {
         if (!gbResumeWip) s.txtEffectiveTime->setText(gstrEndEffDt);

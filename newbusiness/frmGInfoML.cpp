@@ -52,14 +52,7 @@ frmGInfoML::frmGInfoML(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     missing_ = GInfoControls::bindControls(this) + GInfoMLControls::bindControls(this);
 
-    txtRUTNo->setMask(QStringLiteral("%%% %%% %%%-?"));
-    txtRUTNo->setAcceptedChars(QStringLiteral("0123456789Kk"));
-    txtRUTNo->setRawLength(15);
-    cmbProdList->setColumnSetting(QStringLiteral("25;6;5;3;5"));
-    cmbUnderWriterID->setColumnSetting(QStringLiteral("8;45"));
-    for (forms::AmountEdit* box : txtComm) box->setDecimals(2);
-    for (forms::AmountEdit* box : txtParticipation) box->setDecimals(2);
-    forms::setDefaultButton(ui_.cmdGenLnOK, true);
+    setUpSharedControls();
     setUpProducerGrid();
 
     forms::markLoaded(this);
@@ -98,124 +91,17 @@ void frmGInfoML::setUpProducerGrid() {
     g.setTypeMaxEditLen(-1, 1, 10);
 }
 
-void frmGInfoML::wireKeyPress(QWidget* control, const QString& event) {
-    forms::onKeyPress(control, [this, event](qint16& keyAscii) {
-        GInfoArgs a;
-        a.KeyAscii = keyAscii;
-        if (runEvent(event, a) || a.KeyAscii != keyAscii) keyAscii = a.KeyAscii;
-    });
-}
-
 void frmGInfoML::wire() {
+    wireSharedEvents(this);
     const auto on = [this](const char* event) {
         const QString name = QString::fromLatin1(event);
         return [this, name] { runEvent(name); };
     };
-    // Buttons and menu items.
-    const std::pair<QObject*, const char*> clicks[] = {
-        {ui_.cmdGenLnOK, "cmdGenLnOK_click"}, {ui_.cmdGenLnCancel, "cmdGenLnCancel_Click"},
-        {ui_.cmdInsData, "cmdInsData_Click"}, {ui_.cmdMalAutoApp, "cmdMalAutoApp_Click"},
-        {ui_.cmdPolicyDetail, "cmdPolicyDetail_Click"}, {ui_.cmdComments, "cmdComments_Click"},
-        {ui_.cmdpolexperience, "cmdpolexperience_Click"}, {ui_.cmdMasterPolicy, "cmdMasterPolicy_Click"},
+    const std::pair<QAbstractButton*, const char*> clicks[] = {
         {ui_.cmdProdAdd, "cmdProdAdd_Click"}, {ui_.cmdProdDel, "cmdProdDel_Click"},
-        {ui_.optPrimary, "optPrimary_Click"}, {ui_.optExcess, "optExcess_Click"}, {ui_.optUF, "optUF_Click"},
-        {ui_.optUDP, "optUDP_Click"}, {ui_.optUS, "optUS_Click"},
+        {ui_.optUF, "optUF_Click"}, {ui_.optUDP, "optUDP_Click"}, {ui_.optUS, "optUS_Click"},
     };
-    for (const auto& [control, event] : clicks)
-        connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, on(event));
-    const std::pair<QAction*, const char*> menus[] = {
-        {ui_.mnuExit, "mnuExit_Click"}, {ui_.mnuInsuredData, "mnuInsuredData_Click"},
-        {ui_.mnuPolicyDetails, "mnuPolicyDetails_Click"}, {ui_.mnuPolicyRemarks, "mnuPolicyRemarks_Click"},
-        {ui_.mnuCopyPolicy, "mnuCopyPolicy_Click"}, {ui_.mnuEntitlement, "mnuEntitlement_Click"},
-        {ui_.mnuNCDVerification, "mnuNCDVerification_Click"}, {ui_.mnuWithdrawal, "mnuWithdrawal_Click"},
-        {ui_.PaymentHistory, "PaymentHistory_Click"}, {ui_.PolicyArchive, "PolicyArchive_Click"},
-    };
-    for (const auto& [action, event] : menus) connect(action, &QAction::triggered, this, on(event));
-    for (int i = 0; i < 3; ++i) {
-        connect(optPct[i], &QRadioButton::clicked, this, [this, i] {
-            GInfoArgs a;
-            a.Index = qint16(i);
-            runEvent(QStringLiteral("optPct_Click"), a);
-        });
-        const auto indexed = [this, i](const char* event) {
-            const QString name = QString::fromLatin1(event);
-            return [this, i, name] {
-                GInfoArgs a;
-                a.Index = qint16(i);
-                runEvent(name, a);
-            };
-        };
-        connect(txtComm[i], &QLineEdit::textChanged, this, indexed("txtComm_Change"));
-        forms::onClick(txtComm[i], indexed("txtComm_Click"));
-        forms::onGotFocus(txtComm[i], indexed("txtComm_GotFocus"));
-        forms::onLostFocus(txtComm[i], indexed("txtComm_LostFocus"));
-    }
-
-    // Text changes (by typing or by code).
-    const std::pair<QLineEdit*, const char*> changes[] = {
-        {txtClientID, "txtClientID_Change"}, {txtInceptDt, "txtInceptDt_Change"},
-        {txtProducerCd, "txtProducerCd_Change"}, {txtSubProdNo, "txtSubProdNo_Change"},
-        {txtSubProducerCd, "txtSubProducerCd_Change"}, {txtAddlProducer, "txtAddlProducer_Change"},
-    };
-    for (const auto& [box, event] : changes) connect(box, &QLineEdit::textChanged, this, on(event));
-
-    // Focus.
-    const std::pair<QWidget*, const char*> gotFocus[] = {
-        {cmbProdList, "cmbProdList_GotFocus"}, {txtInceptDt, "txtInceptDt_GotFocus"},
-        {txtExpDt, "txtExpDt_GotFocus"}, {txtProposalDt, "txtProposalDt_GotFocus"},
-        {txtProdNo, "txtProdNo_GotFocus"}, {txtSubProdNo, "txtSubProdNo_GotFocus"},
-    };
-    for (const auto& [control, event] : gotFocus) forms::onGotFocus(control, on(event));
-    const std::pair<QWidget*, const char*> lostFocus[] = {
-        {txtClientID, "txtClientID_LostFocus"}, {cmbProdList, "cmbProdList_LostFocus"},
-        {txtInceptDt, "txtInceptDt_LostFocus"}, {txtExpDt, "txtExpDt_LostFocus"},
-        {txtEndorEffDt, "txtEndorEffDt_LostFocus"}, {txtEndorExpDt, "txtEndorExpDt_LostFocus"},
-        {txtEndAppDt, "txtEndAppDt_lostfocus"}, {txtEffectiveTime, "txtEffectiveTime_LostFocus"},
-        {txtInstallDate, "txtInstallDate_LostFocus"}, {txtProposalDt, "txtProposalDt_LostFocus"},
-        {txtProdNo, "txtProdNo_LostFocus"}, {txtProducerCd, "txtProducerCd_LostFocus"},
-        {txtSubProdNo, "txtSubProdNo_LostFocus"},
-    };
-    for (const auto& [control, event] : lostFocus) forms::onLostFocus(control, on(event));
-
-    // Keys.
-    const std::pair<QWidget*, const char*> keys[] = {
-        {txtClientID, "txtClientId_KeyPress"}, {txtInsuredName, "txtInsuredName_KeyPress"},
-        {chkMailLocn1, "chkMailLocn1_KeyPress"}, {cmbProdList, "cmbProdList_KeyPress"},
-        {txtProdNo, "txtProdNo_KeyPress"}, {txtProducerCd, "txtProducerCd_KeyPress"},
-        {txtSubProdNo, "txtSubProdNo_KeyPress"}, {txtSubProducerCd, "txtSubProducerCd_KeyPress"},
-        {txtAddlProducer, "txtAddlProducer_KeyPress"},
-    };
-    for (const auto& [control, event] : keys) wireKeyPress(control, QString::fromLatin1(event));
-    forms::onControlKeyDown(txtInsuredName, [this](qint16& keyCode, qint16& shift) {
-        GInfoArgs a;
-        a.KeyCode = keyCode;
-        a.Shift = shift;
-        runEvent(QStringLiteral("txtInsuredName_KeyDown"), a);
-        keyCode = a.KeyCode;
-    });
-    // The screen sees every key first.
-    forms::onKeyDown(this, [this](qint16& keyCode, qint16& shift) {
-        GInfoArgs a;
-        a.KeyCode = keyCode;
-        a.Shift = shift;
-        runEvent(QStringLiteral("Form_KeyDown"), a);
-        keyCode = a.KeyCode;
-        shift = a.Shift;
-    });
-
-    // Lists: Click when the selection changes (also by code), not when the list is cleared.
-    const auto listClick = [this](QComboBox* combo, const char* event) {
-        const QString name = QString::fromLatin1(event);
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, name] {
-            if (combo->count() > 0) runEvent(name);
-        });
-    };
-    listClick(cmbProdList, "cmbProdList_Click");
-    listClick(cmbInstallOption, "cmbInstallOption_Click");
-    listClick(cmbLinks, "cmbLinks_Change");
-    connect(cmbLinks, &QComboBox::editTextChanged, this, on("cmbLinks_Change"));
-    connect(cmbProdList, &forms::DropDownCombo::DropDown, this, on("cmbProdList_DropDown"));
-    connect(ui_.cmbProductType, &forms::DropDownCombo::DropDown, this, on("cmbProductType_DropDown"));
+    for (const auto& [control, event] : clicks) connect(control, &QAbstractButton::clicked, this, on(event));
 
     // The producer grid.
     connect(sprProducer, &forms::Grid::Change, this, [this](int col, int row) {
@@ -346,13 +232,7 @@ void frmGInfoML::InitFromOrvane(const clsOrvaneSubmission& objSubmission) {
     txtCountry->setText(TrimBlanks(gClientRecord.CountryName.str()));
 }
 
-void frmGInfoML::QueryUnload(bool& cancel, int unloadMode) {
-    GInfoArgs a;
-    a.Cancel = cancel;
-    a.UnloadMode = qint16(unloadMode);
-    runEvent(QStringLiteral("Form_QueryUnload"), a);
-    cancel = a.Cancel;
-}
+void frmGInfoML::QueryUnload(bool& cancel, int unloadMode) { runQueryUnload(cancel, unloadMode); }
 
 void frmGInfoML::Unload(bool& cancel) {
     GInfoArgs a;

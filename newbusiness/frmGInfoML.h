@@ -69,7 +69,6 @@ protected:
 
 private:
     void wire();
-    void wireKeyPress(QWidget* control, const QString& event);
     void setUpProducerGrid();
     void txtManEndCnt_Change();
     void txtManEndCnt_KeyPress(qint16& keyAscii);

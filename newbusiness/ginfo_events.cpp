@@ -7,6 +7,7 @@
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoML_ba.h"
 #include "newbusiness/GInfoActivate_cr.h"
+#include "newbusiness/GInfoCancel_cr.h"
 #include "newbusiness/GInfoClient_cr.h"
 #include "newbusiness/GInfoCommission_cr.h"
 #include "newbusiness/GInfoCommit_cr.h"
@@ -26,7 +27,9 @@
 #include "newbusiness/GInfoState_cr.h"
 #include "newbusiness/GInfoValidate_cr.h"
 #include "newbusiness/ProductList_cr.h"
+#include "newbusiness/QQInfo_cr.h"
 #include "newbusiness/frmGInfoML.h"
+#include "newbusiness/frmQQInfo.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
@@ -45,15 +48,6 @@ using namespace GInfoML_cr;
 
 // A hook or a core that does nothing and lets the next step run.
 bool pass(GInfoScreen&, GInfoArgs&) { return true; }
-
-// --- Stand-ins for the load and the commit, until their own work replaces them ---------------------
-
-// Cancel leaves the screen; the WIP is kept as it is.
-bool cancelStandIn(GInfoScreen& s, GInfoArgs&) {
-    s.m_strMasterPolicyNo.clear();
-    forms::Unload(s.widget(), forms::vbFormCode);
-    return true;
-}
 
 QHash<QString, GInfoEvent> programSteps() {
     // Events and methods with a before-hook and an after-hook; the core returns True until built.
@@ -84,6 +78,7 @@ QHash<QString, GInfoEvent> programSteps() {
         "InsertPolicyDetails", "load_client_data", "load_commis", "GetBookName", "SetBookEffectiveName",
         "PolicyRow", "PrepareGenScreenBuf", "ValidateInput", "ShowRatingScreen", "ProcessInceptionDate",
         "ProcessEndorEffectDate", "ProcessInstallDate", "WipExists", "MasterPolicyM2W", "SubMLGINFOXQ5Conv",
+        "ProcessNBIQuoteDate",
     };
     // Events of the full screen whose handler calls the core directly, without hooks.
     const char* const direct[] = {
@@ -126,7 +121,9 @@ QHash<QString, GInfoEvent> programSteps() {
     t[QStringLiteral("Form_Unload")].after = [](GInfoScreen& s, GInfoArgs& a) {
         return GInfoML_ba::frmGInfoML_Form_Unload_After(s, a.Cancel);
     };
-    core("cmdGenLnCancel_Click", cancelStandIn);
+    core("cmdGenLnCancel_Click",
+         [](GInfoScreen& s, GInfoArgs&) { return GInfoML_cr::cmdGenLnCancel_Click(s, s.m_strMasterPolicyNo); });
+    core("ProcessNBIQuoteDate", [](GInfoScreen& s, GInfoArgs&) { return QQInfo_cr::frmQQInfo_ProcessNBIQuoteDate_Core(s); });
     core("cmdPolicyDetail_Click", [](GInfoScreen& s, GInfoArgs&) { return frmGInfoML_cmdPolicyDetail_Click_Core(s); });
     t[QStringLiteral("cmdPolicyDetail_Click")].after = [](GInfoScreen& s, GInfoArgs&) {
         return GInfoML_ba::frmGInfoML_cmdPolicyDetail_Click_After(s);
@@ -152,7 +149,10 @@ QHash<QString, GInfoEvent> programSteps() {
     // The checks before the save; the screen keeps the endorsement expiry as its load left it.
     core("ValidateInput", [](GInfoScreen& s, GInfoArgs& a) {
         bool result = a.result.toBool();
-        const bool go = frmGInfoML_ValidateInput_Core(s, result, s.m_dtEndorExpDt, s.m_strEndorExpDt);
+        auto* quick = qobject_cast<frmQQInfo*>(s.widget());
+        const bool go = quick ? frmQQInfo_ValidateInput_Core(s, result, s.m_dtEndorExpDt, s.m_strEndorExpDt,
+                                                             quick->m_strExpDtLoaded)
+                              : frmGInfoML_ValidateInput_Core(s, result, s.m_dtEndorExpDt, s.m_strEndorExpDt);
         a.result = result;
         return go;
     });

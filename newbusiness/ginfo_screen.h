@@ -118,6 +118,15 @@ public:
     // The same for a public method: an error goes on to the caller.
     bool runMethod(const QString& name, GInfoArgs& args);
     bool runMethod(const QString& name);
+    // Connects the controls both screens share to their events (the form's constructor).
+    void wireSharedEvents(QWidget* form);
+    // The formats of the shared controls: the tax id's mask, the lists' columns, the decimals.
+    void setUpSharedControls();
+    // The query-unload event with its mode; true when the screen lets itself be unloaded.
+    void runQueryUnload(bool& cancel, int unloadMode);
+    // A control's plain event (a click, a text change, focus); a screen may put steps of its own
+    // around one.
+    virtual void raise(const QString& event);
 
     // --- Public methods of both screens ----------------------------------------------------------
     void Load_UnderWriterID(const QString& strFetchAllFg);

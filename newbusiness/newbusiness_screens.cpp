@@ -12,6 +12,8 @@
 #include "newbusiness/frmPolicyRemark.h"
 #include "newbusiness/frmProducerCommDetail.h"
 #include "newbusiness/frmProductList.h"
+#include "newbusiness/frmQQInfo.h"
+#include "newbusiness/frmQQMenu.h"
 #include "newbusiness/frmRenewalDateInfo.h"
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/registry.h"
@@ -34,6 +36,8 @@ void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmProducerCommDetail"), [] { return new frmProducerCommDetail; });
     forms::registerScreen(QStringLiteral("frmProductList"), [] { return new frmProductList; });
     forms::registerScreen(QStringLiteral("frmRenewalDateInfo"), [] { return new frmRenewalDateInfo; });
+    forms::registerScreen(QStringLiteral("frmQQInfo"), [] { return new frmQQInfo; });
+    forms::registerScreen(QStringLiteral("frmQQMenu"), [] { return new frmQQMenu; });
     // The worksheet's Next reaches the master-policy reset and the load's link type through these.
     setNewRateNextHooks({ResetMasterPolicyState, [] { return gstrLinkTypeLoaded; }, {}});
 }

@@ -23,7 +23,6 @@ struct NotBuilt {
 // screens themselves.
 constexpr NotBuilt kNotBuilt[] = {
     {"frmGInfoML", "General Information", true},
-    {"frmQQInfo", "Non Binding Indication - General Information", true},
     {"frmPolicySelect", "Policy Selection", true},
     {"frmEnquiryPolicySelect", "Policy Selection", true},
     {"frmReinstatement", "Reinstatement - Policy Selection", true},
@@ -50,7 +49,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"ProducerSearch", "The producer search", false},
     {"VireoModeStart", "The Vireo link", false},
     {"CreateWIPFromDurlRequest", "The DURL request selection", false},
-    {"frmQQMenu", "QQ Menu", true},
     {"frmInsuredData", "Insured Data", true},
     {"RatingWorksheet", "The rating worksheet", false},
     {"frmPolicyRemark", "Policy Remarks", true},

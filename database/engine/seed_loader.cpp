@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 41;
+constexpr int kSchemaVersion = 42;
 
 struct UpgradeStep {
     int toVersion;
@@ -626,6 +626,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              // The cover note's validity dialog.
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12029, 12029, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 125000, 125002, {});
+         }},
+        // The quick-quote menu keeps the whole indication with the WIP's quick-quote fields.
+        {42, [](Store& store) {
+             const std::pair<const char*, const char*> columns[] = {
+                 {"insured_name", "varchar(90)"}, {"expiry_dt", "datetime"},         {"premium_from_amt", "money"},
+                 {"premium_to_amt", "money"},     {"deductible_rmk", "varchar(60)"}, {"no_of_months", "smallint"}};
+             for (const auto& [column, type] : columns)
+                 addColumnIfMissing(store, QStringLiteral("tqqaddflds_chl"), QString::fromLatin1(column),
+                                    QString::fromLatin1(type));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12045, 12046,
+                          {825, 826, 827, 1101, 1768, 12007, 12008, 12051});
          }},
     };
     return steps;

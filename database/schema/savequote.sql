@@ -17,6 +17,12 @@ CREATE TABLE IF NOT EXISTS tqqaddflds_chl (
     proposal_dt        datetime,
     inception_dt       datetime,
     userid_cd          varchar(30),
+    insured_name       varchar(90),
+    expiry_dt          datetime,
+    premium_from_amt   money,
+    premium_to_amt     money,
+    deductible_rmk     varchar(60),
+    no_of_months       smallint,
     PRIMARY KEY (wip_no)
 );
 

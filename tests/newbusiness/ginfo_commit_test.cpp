@@ -285,8 +285,12 @@ TEST_F(GInfoCommitTest, TheQuickQuoteScreenWritesNoProducersAndTakesItsOwnCommis
     qq.runEvent("cmdGenLnOK_click");
     EXPECT_EQ(written(), (QList<int>{1, 0, 0}));
     EXPECT_EQ(gClientRecord.Producers[0].Commission.str().trimmed(), "7.50");
-    // The quick-quote menu is the next screen; it is not built yet.
-    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"QQ Menu\" is not available yet."});
+    // The quick-quote menu is the next screen.
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    QWidget* menu = forms::loadedScreen("frmQQMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isVisible());
+    delete menu;
     EXPECT_FALSE(rating());
 }
 

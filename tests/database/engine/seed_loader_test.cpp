@@ -167,6 +167,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {38, "tblockno", "construction_cd"},
         {40, "tpolchgw", "charge_pct"},      {40, "tpolchg", "exempt_flags_txt"},
         {40, "tinstallw", "install_end_dt"}, {40, "tinstall", "total_prem_amt"},
+        {41, "tqqaddflds_chl", "premium_from_amt"}, {41, "tqqaddflds_chl", "no_of_months"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

@@ -158,6 +158,40 @@ TEST_P(QuickQuoteWipProcedures, TheLoginsDataRestrictionsDecideWhichRowsAreListe
               (QStringList{"PRP01", "001", "CHN", "SH"}));
 }
 
+// The menu's save keeps the whole indication in one row per WIP, a second save replaces it, and
+// the WIP's general information takes the boxes its load shows; blank dates stay unknown.
+TEST_P(QuickQuoteWipProcedures, SavingTheIndicationWritesOneRowAndTheGeneralInformationBoxes) {
+    const QString first = QStringLiteral(
+        "exec CL_CHN_SAVEQQADDFLDS 'Q1', 'NQ', '03/15/2026', 'O''Neil Ltd', '', 1200.50, 500000.00, '', '', "
+        "'Fire and theft', 250000.00, 'tester', 500.00, 800.00, 'RMB 1,000 each loss', 12, '03/10/2026'");
+    ASSERT_TRUE(messages(run(first)).isEmpty());
+    const QString read = QStringLiteral(
+        "select qq_status, insured_name, premium, pol_limit, liab_amount, premium_from_amt, premium_to_amt, "
+        "deductible_rmk, no_of_months, cov_description, userid_cd from tqqaddflds_chl where wip_no = 'Q1'");
+    auto rs = firstResult(run(read));
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(rs.rows[0].mid(0, 2), (QStringList{"NQ", "O'Neil Ltd"}));
+    EXPECT_EQ(rs.rows[0].value(2).toDouble(), 1200.5);
+    EXPECT_EQ(rs.rows[0].value(5).toDouble(), 500.0);
+    EXPECT_EQ(rs.rows[0].mid(7), (QStringList{"RMB 1,000 each loss", "12", "Fire and theft", "tester"}));
+    EXPECT_EQ(value(run("select count(*) from tqqaddflds_chl where wip_no = 'Q1' and inception_dt is null "
+                        "and expiry_dt is null and proposal_dt is not null")),
+              "1");
+    rs = firstResult(run("select premium_from_amt, premium_to_amt, deductible_rmk, no_of_months from tpolicyw "
+                         "where wip_no = 'Q1' order by wip_iteration_no"));
+    ASSERT_EQ(rs.rows.size(), 2);
+    EXPECT_EQ(rs.rows[1], (QStringList{"500.00", "800.00", "RMB 1,000 each loss", "12"}));
+
+    ASSERT_TRUE(messages(run("exec CL_CHN_SAVEQQADDFLDS 'Q1', 'QS', '', 'O''Neil Ltd', '', 0, 0, '', '', '', 0, "
+                             "'tester', 0, 0, '', 0, ' '")).isEmpty());
+    EXPECT_EQ(value(run("select count(*) from tqqaddflds_chl")), "1");
+    EXPECT_EQ(value(run("select qq_status from tqqaddflds_chl where act_dte_qtd is null")), "QS");
+
+    EXPECT_EQ(expectRefused("exec CL_CHN_SAVEQQADDFLDS '', 'NQ', '', '', '', 0, 0, '', '', '', 0, 'tester', 0, 0, '', "
+                            "0, ' '"),
+              "A WIP number is required.");
+}
+
 KORU_INSTANTIATE_STORES(QuickQuoteWipProcedures);
 
 }  // namespace

@@ -1,0 +1,244 @@
+#include "newbusiness/QQMenu_cr.h"
+
+#include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/svcquery.h"
+#include "common/globals.h"
+#include "common/services/ospbroker.h"
+#include "common/text/dates.h"
+#include "common/text/fixedtext.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "common/text/trace.h"
+#include "common/text/translate.h"
+#include "common/ui/formutil.h"
+#include "common/ui/open_screen.h"
+#include "newbusiness/GInfoMaster_cr.h"
+#include "common/services/bindprint.h"
+#include "newbusiness/frmGInfoML.h"
+#include "newbusiness/frmQQInfo.h"
+#include "newbusiness/frmQQMenu.h"
+#include "platform/forms/dateedit.h"
+#include "platform/forms/edits.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/pointer.h"
+#include "platform/forms/runtime_error.h"
+#include "shell/security.h"
+#include "shell/transaction.h"
+
+#include <QPointer>
+
+namespace koru::QQMenu_cr {
+
+namespace {
+
+constexpr const char* kTraceName = "frmGInfoML:cmdGenLnCancel_Click";
+const QString kTitle = QStringLiteral("Quick Quote");
+
+frmQQInfo* quickQuoteScreen() { return qobject_cast<frmQQInfo*>(forms::loadedScreen(QStringLiteral("frmQQInfo"))); }
+
+bool confirmed(qint32 message) {
+    return forms::MsgBox(GetMessageText(message), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) == forms::vbYes;
+}
+
+void showWipNumber() {
+    forms::MsgBox(QStringLiteral("The wip no for this Quick Quote is: ") + FixedWidth(gstrRefNo, 10),
+                  forms::vbInformation | forms::vbOKOnly, kTitle);
+}
+
+void reportError(const RuntimeError& e) {
+    forms::MsgBox(QStringLiteral("Err; %1, %2").arg(e.number()).arg(e.description()), forms::vbOKOnly);
+}
+
+// A date box's text when it holds a date, else empty.
+QString dateOrEmpty(const QLineEdit* box) {
+    const QString text = TrimBlanks(GetDateText(box));
+    return IsBlankDateMask(box->text()) || !IsDate(text) ? QString() : text;
+}
+
+QString amount(const forms::AmountEdit* box) { return NormalizeNumberText(box->Value()); }
+
+void emptyNullDate(QLineEdit* box) {
+    if (TrimBlanks(box->text()) == u"01/01/1900") ClearDateText(box);
+}
+
+}  // namespace
+
+bool frmQQMenu_Form_Load_Core(frmQQMenu& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
+    CenterForm(&s);
+    return true;
+}
+
+bool frmQQMenu_Form_Activate_Core(frmQQMenu& s) {
+    if (gstrQQStatus == u"QS" || gstrQQStatus == u"CQ") {
+        s.cmdSave->setEnabled(false);
+        s.cmdQuote->setEnabled(false);
+        s.cmdConvert->setEnabled(gstrQQStatus == u"QS");
+    }
+    return true;
+}
+
+bool frmQQMenu_cmdSave_Click_Core(frmQQMenu& s) {
+    if (!confirmed(12007)) return true;
+    gbIsQuickQuote = false;
+    gstrQQStatus = QStringLiteral("NQ");
+    showWipNumber();
+    subExit_Quick_Quote(&s);
+    giQuoteOption = 0;
+    return true;
+}
+
+bool frmQQMenu_cmdQuote_Click_Core(frmQQMenu& s) {
+    const QString wip = gstrRefNo;
+    if (!confirmed(12051)) return true;
+    gbIsQuickQuote = false;
+    gstrQQStatus = QStringLiteral("QS");
+    showWipNumber();
+    subExit_Quick_Quote(&s);
+    subUpdateStatusPolWipTbls(wip);
+    giQuoteOption = 0;
+    return true;
+}
+
+bool frmQQMenu_cmdConvert_Click_Core(frmQQMenu& s) {
+    if (!confirmed(12008)) return true;
+    gbIsQuickQuote = false;
+    gstrQQStatus = QStringLiteral("CQ");
+    auto* full = qobject_cast<frmGInfoML*>(LoadScreen(QStringLiteral("frmGInfoML")));
+    if (full) {
+        emptyNullDate(full->txtInceptDt);
+        emptyNullDate(full->txtExpDt);
+    }
+    if (!fncSaveAddInfoQuote())
+        forms::MsgBox(QString::fromLatin1(kSaveFieldsFailed), forms::vbOKOnly, QStringLiteral("Quick Quote Convert"));
+    gbIsQuickQuote = false;
+    if (full) full->show();
+    giQuoteOption = 0;
+    if (frmQQInfo* qq = quickQuoteScreen()) forms::Unload(qq);
+    // The indication's unload clears what the full screen in use still needs.
+    if (full) {
+        gstrGInfoContext = QStringLiteral("NB");
+        gbGInfoOpen = true;
+        gfrmGInfo.set(QStringLiteral("frmGInfoML"));
+        full->activateWindow();
+    }
+    forms::Unload(&s);
+    return true;
+}
+
+bool frmQQMenu_cmdCancel_Click_Core(frmQQMenu& s) {
+    gbIsQuickQuote = false;
+    gstrQQStatus = QStringLiteral("NQ");
+    forms::Unload(&s);
+    return true;
+}
+
+bool fncSaveAddInfoQuote() {
+    forms::setMousePointer(forms::vbHourglass);
+    try {
+        frmQQInfo* qq = quickQuoteScreen();
+        if (!qq) throw RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
+        const QString text = QStringLiteral("exec CL_CHN_SAVEQQADDFLDS ") +
+                             QStringList{QuotedText(TrimBlanks(gstrRefNo)),
+                                         QuotedText(gstrQQStatus),
+                                         QuotedText(dateOrEmpty(qq->txtProposalDt)),
+                                         QuotedText(TrimBlanks(qq->txtInsuredName->text())),
+                                         QStringLiteral("''"),
+                                         amount(qq->txtPremium),
+                                         amount(qq->txtPolLimit),
+                                         QuotedText(dateOrEmpty(qq->txtInceptDt)),
+                                         QuotedText(dateOrEmpty(qq->txtExpDt)),
+                                         QuotedText(TrimBlanks(qq->txtCovDescription->text())),
+                                         amount(qq->txtLiabAmount),
+                                         QuotedText(TrimBlanks(gstrLoginID)),
+                                         amount(qq->txtPremiumFrom),
+                                         amount(qq->txtPremiumTo),
+                                         QuotedText(TrimBlanks(qq->txtDeductible->text())),
+                                         QString::number(qint16(qBound(-32768, qq->txtNoOfMonths->Value(), 32767))),
+                                         SqlDateLiteralFromControl(qq->txtActQtDte)}
+                                 .join(QStringLiteral(", "));
+        if (ExecuteSQLCommand(text) == 1) {
+            SQL_FlushResults(giDBConn);
+            forms::setMousePointer(forms::vbDefault);
+            return true;
+        }
+        // The database layer has shown the server's refusal; the caller says what was not saved.
+        SQL_FlushResults(giDBConn);
+        forms::setMousePointer(forms::vbDefault);
+        return false;
+    } catch (const RuntimeError& e) {
+        forms::setMousePointer(forms::vbDefault);
+        reportError(e);
+        return false;
+    }
+}
+
+void subExit_Quick_Quote(frmQQMenu* menu) {
+    QPointer<frmQQMenu> self(menu);
+    TraceRoutine(kTraceName, 0);
+    try {
+        gstrEnsureUserID = GetUserID();
+        const bool enquiry = gstrAppMode.toUpper().startsWith(u'Q');
+        if (!enquiry && !FreeWip()) {
+            TraceRoutine(kTraceName, 1);
+            return;
+        }
+        if (gstrAppMode == u"ES" && gbOSPStyle) EndCorbaSession();
+        // The indication is the quick quote's whole content: it is kept whether or not a
+        // worksheet was started.
+        if (!enquiry && !fncSaveAddInfoQuote())
+            forms::MsgBox(QString::fromLatin1(kSaveFieldsFailed), forms::vbOKOnly, kTitle);
+        if (gstrQQStatus == u"QS") ShowPrintDocSelect();
+        gstrRefNo = QString(10, u' ');
+        if (gfrmNext.formName().compare(QStringLiteral("frmNewRate"), Qt::CaseInsensitive) == 0) gfrmNext.clear();
+        if (QWidget* screen = forms::loadedScreen(gfrmGInfo.formName())) forms::Unload(screen);
+        gfrmGInfo.clear();
+        if (gstrAppMode.toUpper() != u"QS") {
+            if (QWidget* main = forms::loadedScreen(QStringLiteral("frmMain"))) {
+                main->activateWindow();
+                main->setFocus();
+            }
+        } else {
+            DoEnquiryMode();
+        }
+        TraceRoutine(kTraceName, 1);
+        gbConvertDispCur = false;
+        if (frmQQInfo* qq = quickQuoteScreen()) forms::Unload(qq);
+        if (self) forms::Unload(self);
+    } catch (const RuntimeError& e) {
+        if (e.number() != 91) reportError(e);
+    }
+}
+
+void subUpdateStatusPolWipTbls(const QString& wipNo) {
+    try {
+        ExecuteSQLCommand(QStringLiteral("update TPolKeyW set pol_status_cd = ") + QuotedText(gstrQQStatus) +
+                          QStringLiteral(" where Wip_No = ") + QuotedText(TrimBlanks(wipNo)));
+        SQL_FlushResults(giDBConn);
+    } catch (const RuntimeError& e) {
+        if (e.number() != 91) reportError(e);
+    }
+}
+
+bool WipExists() { return GInfoML_cr::WipHasWorksheetRows(); }
+
+void subDeleteWipNo() {
+    try {
+        if (!WipExists()) return;
+        if (forms::MsgBox(GetMessageText(1711) + QStringLiteral("\r\n") + GetMessageText(1712),
+                          forms::vbYesNo | forms::vbCritical) == forms::vbYes)
+            return;
+        forms::setMousePointer(forms::vbHourglass);
+        const bool sent = ExecuteSQLCommand("exec cl_cr_m2w_undo " + QuotedText(TrimBlanks(gstrRefNo)) + ", " +
+                                            QuotedText(TrimBlanks(gstrWipIterNo))) == 1;
+        forms::setMousePointer(forms::vbDefault);
+        if (sent) SQL_FlushResults(giDBConn);
+    } catch (const RuntimeError& e) {
+        forms::setMousePointer(forms::vbDefault);
+        if (e.number() != 91) reportError(e);
+    }
+}
+
+}  // namespace koru::QQMenu_cr

@@ -1,0 +1,35 @@
+#pragma once
+// Cores of the quick-quote menu: its four commands, the leaving of the quick quote, the save of
+// the indication's fields (also used by the general information's Cancel), the policy status of
+// a quoted WIP and the offer to discard the quick-quote WIP.
+
+#include <QString>
+
+namespace koru {
+class frmQQMenu;
+}
+
+namespace koru::QQMenu_cr {
+
+// The literal of every failed save of the indication's fields.
+inline constexpr const char* kSaveFieldsFailed = "Error...Saving Additional Quick Quote Fields";
+
+bool frmQQMenu_Form_Load_Core(frmQQMenu& s);
+bool frmQQMenu_Form_Activate_Core(frmQQMenu& s);
+bool frmQQMenu_cmdSave_Click_Core(frmQQMenu& s);
+bool frmQQMenu_cmdQuote_Click_Core(frmQQMenu& s);
+bool frmQQMenu_cmdConvert_Click_Core(frmQQMenu& s);
+bool frmQQMenu_cmdCancel_Click_Core(frmQQMenu& s);
+
+// Sends the WIP's indication from the quick-quote screen; true when the server took it.
+bool fncSaveAddInfoQuote();
+// Frees the WIP, keeps its indication, prints a quoted one and closes the screens; stops with
+// everything open when the release is refused.
+void subExit_Quick_Quote(frmQQMenu* menu);
+// The key row of that WIP takes gstrQQStatus as its policy status.
+void subUpdateStatusPolWipTbls(const QString& wipNo);
+// Offers to discard the work copy of a quick-quote WIP with worksheet rows.
+void subDeleteWipNo();
+bool WipExists();
+
+}  // namespace koru::QQMenu_cr
