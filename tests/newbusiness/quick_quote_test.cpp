@@ -9,7 +9,6 @@
 #include "common/text/messages.h"
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoCancel_cr.h"
-#include "newbusiness/GetPolNo_ba.h"
 #include "newbusiness/QQInfo_cr.h"
 #include "newbusiness/QQMenu_cr.h"
 #include "newbusiness/frmQQInfo.h"
