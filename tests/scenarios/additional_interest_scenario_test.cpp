@@ -4,6 +4,7 @@
 // with no address, a changed telephone, a deletion and Close, with the keyboard and the mouse only.
 #include "clients/client_load.h"
 #include "common/globals.h"
+#include "tests/scenarios/location_open.h"
 #include "tests/scenarios/scenario_fixture.h"
 #include "worksheet/griddispatch.h"
 #include "worksheet/gridrow.h"
@@ -22,21 +23,7 @@ protected:
     // worksheet's location dispatch does.
     void openLocation() {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        OnScreen([] {
-            gstrAppMode = QStringLiteral("NS");
-            gstrRefNo = QStringLiteral("W900000080");
-            gstrWipIterNo = QStringLiteral("1");
-            gstrProductCd = QStringLiteral("0601");
-            gstrMajorlineCd = QStringLiteral("01");
-            gstrLocDetailFormCd = QStringLiteral("FRMLOCNGER");
-            gstrSelProducerCd = QStringLiteral("8000002");
-            LoadClientRecord();
-            gGridRow = GridRow{};
-            gGridRow.Level = QStringLiteral("L");
-            gGridRow.Row = 2;
-            gGridRow.LocNo = 1;
-            QMetaObject::invokeMethod(qApp, [] { GridShowLocationForm(); }, Qt::QueuedConnection);
-        });
+        OnScreen([] { showLocationScreenOf(QStringLiteral("W900000080")); });
         ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
     }
     static QStringList items() {

@@ -5,6 +5,7 @@
 #include "clients/client_load.h"
 #include "common/globals.h"
 #include "sections/locations/LocationPVN_cr.h"
+#include "tests/scenarios/location_open.h"
 #include "tests/scenarios/scenario_fixture.h"
 #include "worksheet/griddispatch.h"
 #include "worksheet/gridrow.h"
@@ -22,22 +23,7 @@ protected:
     // organisation in Beijing (by default one without locations).
     void openFromLocationRow(const QString& wip = QStringLiteral("W900000020")) {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        OnScreen([wip] {
-            gstrAppMode = QStringLiteral("NS");
-            gstrRefNo = wip;
-            gstrWipIterNo = QStringLiteral("1");
-            gstrProductCd = QStringLiteral("0601");
-            gstrMajorlineCd = QStringLiteral("01");
-            gstrLocDetailFormCd = QStringLiteral("FRMLOCNGER");
-            gstrSelProducerCd = QStringLiteral("8000002");
-            LoadClientRecord();
-            gGridRow = GridRow{};
-            gGridRow.Level = QStringLiteral("L");
-            gGridRow.Row = 2;
-            gGridRow.LocNo = 1;
-            QMetaObject::invokeMethod(
-                qApp, [] { GridShowLocationForm(); }, Qt::QueuedConnection);
-        });
+        OnScreen([wip] { showLocationScreenOf(wip); });
         ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
     }
     static bool shown(const char* name) {
