@@ -393,16 +393,24 @@ void OSPBroker::StartSession(const QString& server, const QString& database, con
     d->connection = std::move(connection);
 }
 
-bool OSPBroker::HasConflicts(const OSPWipKey&, const QString&) {
+namespace {
+std::vector<OSPConflict> conflictsOf(const QString& action) {
+    const OSPTestAnswers& t = testAnswers();
+    if (!t.onlyAction.isEmpty() && action.trimmed().compare(t.onlyAction, Qt::CaseInsensitive) != 0) return {};
+    return t.conflicts;
+}
+}  // namespace
+
+bool OSPBroker::HasConflicts(const OSPWipKey&, const QString& action) {
     failIfAsked();
     requireSession();
-    return !testAnswers().conflicts.empty();
+    return !conflictsOf(action).empty();
 }
 
-qint32 OSPBroker::GetConflicts(const OSPWipKey&, const QString&, std::vector<OSPConflict>& conflicts) {
+qint32 OSPBroker::GetConflicts(const OSPWipKey&, const QString& action, std::vector<OSPConflict>& conflicts) {
     failIfAsked();
     requireSession();
-    conflicts = testAnswers().conflicts;
+    conflicts = conflictsOf(action);
     return conflicts.empty() ? 0 : 1;
 }
 

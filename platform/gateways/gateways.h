@@ -278,11 +278,12 @@ std::shared_ptr<XQ5Filter> CreateXQ5FilterObject();
 // Tests only: what the local out-of-sequence components answer from now on; {} is the plain
 // local broker.
 struct OSPTestAnswers {
-    std::vector<OSPConflict> conflicts;  // met by every action
+    std::vector<OSPConflict> conflicts;  // met by every action, or only by onlyAction when set
     bool brokerFails = false;            // every broker call raises the error below
     bool filterFails = false;            // so does making the filter object
     QString description;
     QString source;
+    QString onlyAction;
 };
 void setOSPTestAnswers(OSPTestAnswers answers);
 

@@ -205,6 +205,26 @@ TEST_F(RateButtonTest, AfterRatingTaxCodesTotalMenusAndReinsuranceFollow) {
     EXPECT_EQ(calls[1].mode, 2);  // the Reinsurance command after the rating's own run
 }
 
+// An out-of-sequence endorsement whose rated results meet a later endorsement: the results are
+// dropped, and neither the total nor the reinsurance follows.
+TEST_F(RateButtonTest, ConflictsFoundAfterRatingDropTheResultsAndSkipReinsurance) {
+    gstrAppMode = QStringLiteral("ES");
+    gbOSPStyle = true;
+    StartCorbaSession();
+    ASSERT_TRUE(gbOSPBrokerOpen);
+    gateways::OSPTestAnswers conflicts;
+    conflicts.conflicts = {{"Later endorsement", "01/06/2027", "1", "1", "1", "1"}};
+    conflicts.onlyAction = QStringLiteral("AFTERRATE");
+    gateways::setOSPTestAnswers(conflicts);
+    const QString totalBefore = rate->txtTotSumInsured->text();
+    NewRate_cr::cmdRate_Click(*rate);
+    gateways::setOSPTestAnswers({});
+    EXPECT_TRUE(rated()) << "the rating ran before the conflicts were met";
+    EXPECT_EQ(rate->txtTotSumInsured->text(), totalBefore);
+    EXPECT_TRUE(gateways::reinsuranceCalls().empty());
+    EXPECT_FALSE(rate->cmdPremSumm->isEnabled());
+}
+
 TEST_F(RateButtonTest, NothingRunsWhileADisplayCurrencyIsShown) {
     gbConvertDispCur = true;
     EXPECT_FALSE(NewRate_cr::cmdRate_Click(*rate));

@@ -37,7 +37,7 @@ protected:
     }
 
     void fail(const char* description, const char* source) {
-        gateways::setOSPTestAnswers({{}, true, false, description, source});
+        gateways::setOSPTestAnswers({{}, true, false, description, source, {}});
     }
 
     QString shownTitle, shownFont;
@@ -85,6 +85,7 @@ TEST_F(OSPSessionTest, ConflictsAreListedUnderTheActionAndAnswerFalse) {
                                   {"Risk removed later", "", "", "", "", ""}},
                                  false,
                                  false,
+                                 {},
                                  {},
                                  {}});
     ShowProgress();
@@ -144,7 +145,7 @@ TEST_F(OSPSessionTest, BrokerFailuresShowTheirSourceAndDescription) {
 }
 
 TEST_F(OSPSessionTest, FilterObjectIsMadeOnceAndKept) {
-    gateways::setOSPTestAnswers({{}, false, true, "Class not registered", "xq5filter.XQ5Filter"});
+    gateways::setOSPTestAnswers({{}, false, true, "Class not registered", "xq5filter.XQ5Filter", {}});
     EXPECT_FALSE(CreateXQ5Filter());
     ASSERT_EQ(boxes->boxes().size(), 1);
     EXPECT_EQ(boxes->boxes()[0].text, "xq5filter.XQ5FilterClass not registered");
@@ -154,7 +155,7 @@ TEST_F(OSPSessionTest, FilterObjectIsMadeOnceAndKept) {
     EXPECT_TRUE(CreateXQ5Filter());
     const auto made = gobjXQ5Filter;
     ASSERT_TRUE(made);
-    gateways::setOSPTestAnswers({{}, false, true, "Class not registered", "xq5filter.XQ5Filter"});
+    gateways::setOSPTestAnswers({{}, false, true, "Class not registered", "xq5filter.XQ5Filter", {}});
     EXPECT_TRUE(CreateXQ5Filter()) << "kept: not made again";
     EXPECT_EQ(gobjXQ5Filter, made);
     EXPECT_EQ(boxes->boxes().size(), 1);

@@ -109,7 +109,7 @@ TEST_F(OSPBrokerTest, FailuresCarryTheBrokersSource) {
 
 TEST_F(OSPBrokerTest, TestSwitchListsConflictsOrFails) {
     const OSPConflict conflict{"Location added after a later endorsement", "06/30/2026", "2", "01", "00003", ""};
-    gateways::setOSPTestAnswers({{conflict}, false, false, {}, {}});
+    gateways::setOSPTestAnswers({{conflict}, false, false, {}, {}, {}});
     EXPECT_TRUE(broker.HasConflicts(key, "BEFORERATE"));
     std::vector<OSPConflict> conflicts;
     EXPECT_EQ(broker.GetConflicts(key, "BEFORERATE", conflicts), 1);
@@ -117,7 +117,7 @@ TEST_F(OSPBrokerTest, TestSwitchListsConflictsOrFails) {
     EXPECT_EQ(conflicts[0].Description, conflict.Description);
     EXPECT_EQ(conflicts[0].RiskCd, "00003");
 
-    gateways::setOSPTestAnswers({{}, true, false, "Broker unavailable", "OSP Broker"});
+    gateways::setOSPTestAnswers({{}, true, false, "Broker unavailable", "OSP Broker", {}});
     const std::function<void()> calls[] = {
         [&] { broker.HasConflicts(key, "POLICYLEVEL"); },
         [&] { broker.GetConflicts(key, "POLICYLEVEL", conflicts); },
@@ -135,7 +135,7 @@ TEST_F(OSPBrokerTest, TestSwitchListsConflictsOrFails) {
         }
     }
     EXPECT_TRUE(gateways::CreateXQ5FilterObject());
-    gateways::setOSPTestAnswers({{}, false, true, "Class not registered", "xq5filter"});
+    gateways::setOSPTestAnswers({{}, false, true, "Class not registered", "xq5filter", {}});
     EXPECT_THROW(gateways::CreateXQ5FilterObject(), RuntimeError);
     EXPECT_FALSE(broker.HasConflicts(key, "POLICYLEVEL"));  // the broker itself still answers
 }
