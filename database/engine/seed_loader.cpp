@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 40;
+constexpr int kSchemaVersion = 46;
 
 struct UpgradeStep {
     int toVersion;
@@ -603,6 +603,16 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              // The location screen's checks and its delete question had no texts either.
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20820, 20820,
                           {460, 1547, 164, 12133, 1538, 180});
+         }},
+        // The entity and its description of a financial-lines location, and the entity list.
+        {46, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/entities.sql"));
+             for (const char* table : {"tlocatew", "tlocate"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("entity_tx"),
+                                    QStringLiteral("varchar(110)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("entity_desc"),
+                                    QStringLiteral("varchar(255)"));
+             }
          }},
     };
     return steps;

@@ -51,6 +51,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerPropertyProcedures(catalogue);
     registerPremiumProcedures(catalogue);
     registerAdditionalInterestProcedures(catalogue);
+    registerEntityProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }
