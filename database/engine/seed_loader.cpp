@@ -609,7 +609,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              runSqlFile(store, QStringLiteral(":/database/seed/entities.sql"));
              for (const char* table : {"tlocatew", "tlocate"}) {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("entity_tx"),
-                                    QStringLiteral("varchar(110)"));
+                                    QStringLiteral("varchar(45)"));
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("entity_desc"),
                                     QStringLiteral("varchar(255)"));
              }

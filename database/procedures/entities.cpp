@@ -17,8 +17,9 @@ namespace {
 constexpr qint32 kEntityRefused = 20940;
 constexpr qint32 kEntityReadRefused = 20941;
 
-// The longest an entity's name may be on the location row, which the other location lists show.
-constexpr int kNameWidth = 45;
+// An entity is kept by the first 45 characters of its list item (its description), by which the
+// screen finds it in the list again; they are the location's name in the other location lists too.
+constexpr int kEntityWidth = 45;
 
 // (WIP, iteration, location) -> entity, description, location number. Location 0 asks for a new
 // one: one row, blank entity and description and the next free location number of the WIP.
@@ -70,8 +71,7 @@ void entityIssued(ProcContext& ctx) {
 }
 
 // (WIP, iteration, location, entity, description, source system, user, reference group, office):
-// the location's entity, on its row or on a new row of the location. The entity's description
-// (the list item's text before its code) is the location's name.
+// the location's entity, on its row or on a new row of the location.
 void entityWrite(ProcContext& ctx) {
     if (!requireWipKey(ctx, 0, kEntityRefused, QStringLiteral("An entity is stored for a WIP and its iteration.")))
         return;
@@ -80,14 +80,14 @@ void entityWrite(ProcContext& ctx) {
         refuseCall(ctx, kEntityRefused, QStringLiteral("An entity is stored under a location number from 1 up."));
         return;
     }
-    const QString entity = ctx.trimmed(3);
-    if (entity.isEmpty()) {
+    const QString entity = ctx.text(3);
+    if (entity.trimmed().isEmpty()) {
         refuseCall(ctx, kEntityRefused, QStringLiteral("Location %1 needs its entity.").arg(location));
         return;
     }
-    const QString name = entity.left(kNameWidth).trimmed();
+    const QString name = entity.left(kEntityWidth).trimmed();
     const QVariantList key = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)) + QVariantList{location};
-    const QVariantList values{entity, ctx.trimmed(4), name, ctx.trimmed(5), ctx.trimmed(6)};
+    const QVariantList values{name, ctx.trimmed(4), name, ctx.trimmed(5), ctx.trimmed(6)};
     const qint64 updated = ctx.store().exec(
         QStringLiteral("UPDATE tlocatew SET entity_tx = ?, entity_desc = ?, loc_nm = ?, src_sys_id = ?, userid_cd = ? "
                        "WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND loc_sub_no = 1"),

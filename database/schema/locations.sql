@@ -55,7 +55,7 @@ CREATE TABLE IF NOT EXISTS tlocatew (
     surveyed_by        varchar(45),
     block_no           int,
     -- a financial-lines location: the entity as chosen from its list, and its description
-    entity_tx          varchar(110),
+    entity_tx          varchar(45),
     entity_desc        varchar(255),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
 );
@@ -105,7 +105,7 @@ CREATE TABLE IF NOT EXISTS tlocate (
     surveyed_by        varchar(45),
     block_no           int,
     -- a financial-lines location: the entity as chosen from its list, and its description
-    entity_tx          varchar(110),
+    entity_tx          varchar(45),
     entity_desc        varchar(255),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
 );

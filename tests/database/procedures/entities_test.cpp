@@ -34,8 +34,8 @@ TEST_P(EntityProcedures, ANewLocationGetsTheNextFreeNumberAndItsEntityIsReadBack
     // Another WIP's location takes no number from this one's.
     ASSERT_TRUE(run("insert into tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no) values ('W2', '1', 9, 1)").ok);
     EXPECT_EQ(read(0), (QVector<QStringList>{{" ", " ", "2"}}));
-    EXPECT_EQ(read(1), (QVector<QStringList>{{item("HEAD OFFICE", "01"), "Beijing head office", "1"}}));
-    // The location's name is the entity's description, which the other location lists show.
+    EXPECT_EQ(read(1), (QVector<QStringList>{{"HEAD OFFICE", "Beijing head office", "1"}}));
+    // The entity is kept by its first 45 characters, the location's name in the other location lists.
     EXPECT_EQ(value(run("select loc_nm from tlocatew where wip_no = 'W1' and loc_no = 1")), "HEAD OFFICE");
     EXPECT_TRUE(read(5).isEmpty());
 }
@@ -46,7 +46,7 @@ TEST_P(EntityProcedures, StoringAgainChangesTheOneRowOfTheLocationAndKeepsItsAdd
                     .ok);
     ASSERT_NO_FATAL_FAILURE(store(3, item("BRANCH", "03"), "Shanghai branch"));
     ASSERT_NO_FATAL_FAILURE(store(3, item("SUBSIDIARY", "02"), "It''s a subsidiary now"));
-    EXPECT_EQ(read(3), (QVector<QStringList>{{item("SUBSIDIARY", "02"), "It's a subsidiary now", "3"}}));
+    EXPECT_EQ(read(3), (QVector<QStringList>{{"SUBSIDIARY", "It's a subsidiary now", "3"}}));
     EXPECT_EQ(value(run("select count(*) from tlocatew where wip_no = 'W1' and loc_no = 3")), "1");
     EXPECT_EQ(value(run("select addr_line_1 from tlocatew where wip_no = 'W1' and loc_no = 3")), "88 Century Avenue");
 }
