@@ -604,7 +604,8 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20820, 20820,
                           {460, 1547, 164, 12133, 1538, 180});
          }},
-        // The entity and its description of a financial-lines location, and the entity list.
+        // The entity and its description of a financial-lines location, the entity list, and a block's
+        // address.
         {46, [](Store& store) {
              runSqlFile(store, QStringLiteral(":/database/seed/entities.sql"));
              for (const char* table : {"tlocatew", "tlocate"}) {
@@ -613,6 +614,15 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("entity_desc"),
                                     QStringLiteral("varchar(255)"));
              }
+             // The address of a block.
+             const std::pair<const char*, const char*> block[] = {
+                 {"street_no", "varchar(10)"},   {"addr_line_1", "varchar(45)"}, {"addr_line_2", "varchar(45)"},
+                 {"province_nm", "varchar(45)"}, {"province_cd", "varchar(10)"}, {"country_nm", "varchar(45)"},
+                 {"country_cd", "varchar(3)"},   {"floor_no", "varchar(10)"},    {"room_no", "varchar(10)"},
+                 {"city_nm", "varchar(45)"},     {"postal_cd", "varchar(15)"}};
+             for (const auto& [column, type] : block)
+                 addColumnIfMissing(store, QStringLiteral("tblockno"), QString::fromLatin1(column),
+                                    QString::fromLatin1(type));
          }},
     };
     return steps;

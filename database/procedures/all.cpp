@@ -52,6 +52,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerPremiumProcedures(catalogue);
     registerAdditionalInterestProcedures(catalogue);
     registerEntityProcedures(catalogue);
+    registerLocationLookupProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }

@@ -1,9 +1,9 @@
--- A financial-lines product: each location of its worksheet is an entity of the insured, and
--- brings its Crime section with Employee Dishonesty cover.
+-- A financial-lines product of the major-accounts segment: each location of its worksheet is an
+-- entity of the insured, and brings its Crime section with Employee Dishonesty cover.
 INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
-                      product_type_cd, term_days_off, effective_dt, expiry_dt, product_fg, effective_tm)
+                      product_type_cd, term_days_off, effective_dt, expiry_dt, product_fg, effective_tm, market_segment_cd)
 VALUES ('CHN001', 'FIN01', '05', 'FINANCIAL', 'FRMFINLOCN', 'Commercial Crime', 'FIN', 1,
-        '2024-01-01T00:00:00.000', NULL, 'Y', '12:00AM');
+        '2024-01-01T00:00:00.000', NULL, 'Y', '12:00AM', 'MA');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
 VALUES ('CHN001', 'FIN01', '01', '2024-01-01T00:00:00.000', 'TPCASLTY', 'Crime', '', 'N', 'M', 'A', '10000', '01');
