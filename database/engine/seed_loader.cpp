@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 42;
+constexpr int kSchemaVersion = 43;
 
 struct UpgradeStep {
     int toVersion;
@@ -637,6 +637,26 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                     QString::fromLatin1(type));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12045, 12046,
                           {825, 826, 827, 1101, 1768, 12007, 12008, 12051});
+         }},
+        // The entity and its description of a financial-lines location, the entity list, and a block's
+        // address.
+        {43, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/entities.sql"));
+             for (const char* table : {"tlocatew", "tlocate"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("entity_tx"),
+                                    QStringLiteral("varchar(45)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("entity_desc"),
+                                    QStringLiteral("varchar(255)"));
+             }
+             // The address of a block.
+             const std::pair<const char*, const char*> block[] = {
+                 {"street_no", "varchar(10)"},   {"addr_line_1", "varchar(45)"}, {"addr_line_2", "varchar(45)"},
+                 {"province_nm", "varchar(45)"}, {"province_cd", "varchar(10)"}, {"country_nm", "varchar(45)"},
+                 {"country_cd", "varchar(3)"},   {"floor_no", "varchar(10)"},    {"room_no", "varchar(10)"},
+                 {"city_nm", "varchar(45)"},     {"postal_cd", "varchar(15)"}};
+             for (const auto& [column, type] : block)
+                 addColumnIfMissing(store, QStringLiteral("tblockno"), QString::fromLatin1(column),
+                                    QString::fromLatin1(type));
          }},
     };
     return steps;

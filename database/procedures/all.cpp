@@ -53,6 +53,8 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerAdditionalInterestProcedures(catalogue);
     registerChargeProcedures(catalogue);
     registerRatingTermProcedures(catalogue);
+    registerEntityProcedures(catalogue);
+    registerLocationLookupProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
 }

@@ -54,6 +54,9 @@ CREATE TABLE IF NOT EXISTS tlocatew (
     survey_dt          datetime,
     surveyed_by        varchar(45),
     block_no           int,
+    -- a financial-lines location: the entity as chosen from its list, and its description
+    entity_tx          varchar(45),
+    entity_desc        varchar(255),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
 );
 
@@ -101,6 +104,9 @@ CREATE TABLE IF NOT EXISTS tlocate (
     survey_dt          datetime,
     surveyed_by        varchar(45),
     block_no           int,
+    -- a financial-lines location: the entity as chosen from its list, and its description
+    entity_tx          varchar(45),
+    entity_desc        varchar(255),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
 );
 

@@ -127,6 +127,18 @@ CREATE TABLE IF NOT EXISTS tblockno (
     local_risk_cd  varchar(10),
     mas_pct        numeric(12,6),
     pml_pct        numeric(12,6),
+    -- the block's address, which a location in the block starts from
+    street_no      varchar(10),
+    addr_line_1    varchar(45),
+    addr_line_2    varchar(45),
+    province_nm    varchar(45),
+    province_cd    varchar(10),
+    country_nm     varchar(45),
+    country_cd     varchar(3),
+    floor_no       varchar(10),
+    room_no        varchar(10),
+    city_nm        varchar(45),
+    postal_cd      varchar(15),
     PRIMARY KEY (ref_group_cd, block_no)
 );
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/registry.h"
 #include "sections/locations/frmAdditionalInterestDetail.h"
+#include "sections/locations/frmEntity.h"
 #include "sections/locations/frmLocationPVN.h"
 
 namespace koru {
@@ -9,6 +10,7 @@ namespace koru {
 void registerLocationScreens() {
     forms::registerScreen(QStringLiteral("frmLocationPVN"), [] { return new frmLocationPVN; });
     forms::registerScreen(QStringLiteral("frmAdditionalInterestDetail"), [] { return new frmAdditionalInterestDetail; });
+    forms::registerScreen(QStringLiteral("frmEntity"), [] { return new frmEntity; });
 }
 
 }  // namespace koru

@@ -216,6 +216,19 @@ TEST_P(SeedTest, UpgradeBringsTheAdditionalInterestTypesAndTexts) {
     }
 }
 
+// A database from before the entity locations gets the entity list, once.
+TEST_P(SeedTest, UpgradeBringsTheEntityList) {
+    ASSERT_TRUE(run("delete from treftab where table_name = 'ENTITY-CODE'\n"
+                    "update tschema_version set version = 42")
+                    .ok);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_NO_FATAL_FAILURE(initAgain());
+        EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ENTITY-CODE'")), "4");
+        ASSERT_TRUE(run("update tschema_version set version = 42").ok);
+    }
+}
+
 // Tables new since a database was made come with the next start, empty.
 TEST_P(SeedTest, UpgradeCreatesTheSalesSupervisorAndCampaignTables) {
     const char* const tables[] = {"tprodsupv", "tsalescamp", "tpolsupv", "tpolsalescamp"};

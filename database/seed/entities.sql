@@ -1,0 +1,5 @@
+-- The entities a financial-lines location can be (reference group CHN001).
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'ENTITY-CODE', '01', 1, 'HEAD OFFICE' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'ENTITY-CODE' AND code = '01' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'ENTITY-CODE', '02', 1, 'SUBSIDIARY' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'ENTITY-CODE' AND code = '02' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'ENTITY-CODE', '03', 1, 'BRANCH' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'ENTITY-CODE' AND code = '03' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'ENTITY-CODE', '04', 1, 'JOINT VENTURE' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'ENTITY-CODE' AND code = '04' AND language_id = 1);
