@@ -137,7 +137,7 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     clickOn("frmAddressA", "txtForeignPostalCode");
     x.type("100020");
     x.key("s", {"Alt"});
-    clickOn("frmAddressA", "cmdOK");
+    clickToLeave("frmAddressA", "cmdOK");
     ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
 
     // The licence, taken back into the producer and stored with it.
@@ -149,7 +149,7 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     x.type("LIC85");
     pick("frmProducerAgreeLicenseDetailA", "cmbIssueCompanyCd", "Demo");
     shoot("licence");
-    clickOn("frmProducerAgreeLicenseDetailA", "cmdOK");
+    clickToLeave("frmProducerAgreeLicenseDetailA", "cmdOK");
     ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
 
     // Its credit limit, taken back the same way.
@@ -164,7 +164,7 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     x.key("a", {"Control"});
     x.type("90");
     shoot("credit");
-    clickOn("frmProducerCreditDetail", "cmdOK");
+    clickToLeave("frmProducerCreditDetail", "cmdOK");
     ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
     // A remark, kept with the producer until its save.
     x.key("r", {"Alt"});
@@ -173,7 +173,7 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     x.type("First visit 85");
     pick("frmProducerRemarks", "cmbRemarkType", "General");
     shoot("remark");
-    clickOn("frmProducerRemarks", "cmdOK");
+    clickToLeave("frmProducerRemarks", "cmdOK");
     ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
     shoot("new-organisation");
 

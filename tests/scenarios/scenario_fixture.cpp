@@ -333,6 +333,15 @@ void ScenarioTest::clickOn(const QString& screenName, const QString& controlName
     x.click(p);
 }
 
+void ScenarioTest::clickToLeave(const QString& screenName, const QString& controlName) {
+    ASSERT_NO_FATAL_FAILURE(clickOn(screenName, controlName));
+    const auto left = [screenName] {
+        QWidget* w = QApplication::activeWindow();
+        return !w || w->objectName() != screenName || !w->isVisible();
+    };
+    if (!waitUntil(left, 3000)) clickOn(screenName, controlName);
+}
+
 QPoint ScenarioTest::cellAt(const QString& screenName, const QString& tableName, int row, const QString& heading) {
     return Look<QPoint>([&] {
         auto* table = qobject_cast<QTableWidget*>(control(screenName, tableName));

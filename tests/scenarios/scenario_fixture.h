@@ -94,6 +94,10 @@ protected:
     // Where a user clicks on the control (its centre, or an offset from its top left).
     QPoint at(const QString& screenName, const QString& controlName, QPoint offset = {-1, -1});
     void clickOn(const QString& screenName, const QString& controlName, QPoint offset = {-1, -1});
+    // Clicks a button that closes its screen, and clicks once more when the screen is still the
+    // active window after a few seconds (the X server dropped the click). Only for buttons whose
+    // second press does no harm, as a dialog's OK that hands its entries back.
+    void clickToLeave(const QString& screenName, const QString& controlName);
     // Where a user clicks on a cell of a table control: its row (from 0) and the column whose
     // heading reads heading.
     QPoint cellAt(const QString& screenName, const QString& tableName, int row, const QString& heading);
