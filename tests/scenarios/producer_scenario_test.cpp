@@ -126,15 +126,15 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     pick("frmProducerDetailA", "cmbStatus", "Active");
     pick("frmProducerDetailA", "cmbPBranch", "Beijing");
     pick("frmProducerDetailA", "cmbProducerType", "Broker");
-    clickOn("frmProducerDetailA", "txtWorkPhone");
+    ASSERT_NO_FATAL_FAILURE(clickInto("frmProducerDetailA", "txtWorkPhone"));
     x.type("010-6500 8585");
 
     x.key("a", {"Alt"});
     ASSERT_TRUE(waitForWindow("frmAddressA")) << activeWindow().toStdString();
-    clickOn("frmAddressA", "txtAddress_1");
+    ASSERT_NO_FATAL_FAILURE(clickInto("frmAddressA", "txtAddress_1"));
     x.type("85 Jianguo Road");
     ASSERT_NO_FATAL_FAILURE(pick("frmAddressA", "cmbDistrict", "Chaoyang"));
-    clickOn("frmAddressA", "txtForeignPostalCode");
+    ASSERT_NO_FATAL_FAILURE(clickInto("frmAddressA", "txtForeignPostalCode"));
     x.type("100020");
     x.key("s", {"Alt"});
     clickToLeave("frmAddressA", "cmdOK");
@@ -145,7 +145,7 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     ASSERT_TRUE(waitForWindow("frmProducerAgreeLicenseDetailA")) << activeWindow().toStdString();
     EXPECT_EQ(Look<QString>([] { return control("frmProducerAgreeLicenseDetailA", "txtProdName")->property("text").toString(); }),
               "Harbour Line 85");
-    clickOn("frmProducerAgreeLicenseDetailA", "txtAgrLicNo");
+    ASSERT_NO_FATAL_FAILURE(clickInto("frmProducerAgreeLicenseDetailA", "txtAgrLicNo"));
     x.type("LIC85");
     pick("frmProducerAgreeLicenseDetailA", "cmbIssueCompanyCd", "Demo");
     shoot("licence");
@@ -157,10 +157,10 @@ TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     ASSERT_TRUE(waitForWindow("frmProducerCreditDetail")) << activeWindow().toStdString();
     EXPECT_EQ(Look<QString>([] { return control("frmProducerCreditDetail", "lblStatusText")->property("text").toString(); }),
               "Active");
-    clickOn("frmProducerCreditDetail", "txtCredLim");
+    ASSERT_NO_FATAL_FAILURE(clickInto("frmProducerCreditDetail", "txtCredLim"));
     x.key("a", {"Control"});
     x.type("850000");
-    clickOn("frmProducerCreditDetail", "txtBondValid");
+    ASSERT_NO_FATAL_FAILURE(clickInto("frmProducerCreditDetail", "txtBondValid"));
     x.key("a", {"Control"});
     x.type("90");
     shoot("credit");

@@ -342,6 +342,23 @@ void ScenarioTest::clickToLeave(const QString& screenName, const QString& contro
     if (!waitUntil(left, 3000)) clickOn(screenName, controlName);
 }
 
+void ScenarioTest::clickInto(const QString& screenName, const QString& controlName) {
+    ASSERT_NO_FATAL_FAILURE(clickOn(screenName, controlName));
+    const auto focused = [this, controlName] { return focusName() == controlName; };
+    const auto there = [&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+        while (std::chrono::steady_clock::now() < end) {
+            if (focused()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return focused();
+    };
+    if (there()) return;
+    ASSERT_NO_FATAL_FAILURE(clickOn(screenName, controlName));
+    ASSERT_TRUE(there()) << controlName.toStdString() << " did not take the focus; it is on "
+                         << focusName().toStdString();
+}
+
 QPoint ScenarioTest::cellAt(const QString& screenName, const QString& tableName, int row, const QString& heading) {
     return Look<QPoint>([&] {
         auto* table = qobject_cast<QTableWidget*>(control(screenName, tableName));

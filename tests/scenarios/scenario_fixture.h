@@ -98,6 +98,9 @@ protected:
     // active window after a few seconds (the X server dropped the click). Only for buttons whose
     // second press does no harm, as a dialog's OK that hands its entries back.
     void clickToLeave(const QString& screenName, const QString& controlName);
+    // Clicks into an entry box and waits for the keyboard focus there before the caller types,
+    // clicking once more when the first click was dropped.
+    void clickInto(const QString& screenName, const QString& controlName);
     // Where a user clicks on a cell of a table control: its row (from 0) and the column whose
     // heading reads heading.
     QPoint cellAt(const QString& screenName, const QString& tableName, int row, const QString& heading);

@@ -355,6 +355,11 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
     const QString create = content == Content::Demo || content == Content::Koru
                                ? QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pgDatabase_, tmpl)
                                : QStringLiteral("CREATE DATABASE %1").arg(pgDatabase_);
+    // A test process that crashed left its database behind; one of its number is no other's now.
+    if (!pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(pgDatabase_), nullptr, &error_)) {
+        pgDatabase_.clear();
+        return;
+    }
     if (!pg.command(create, nullptr, &error_)) {
         pgDatabase_.clear();
         return;
