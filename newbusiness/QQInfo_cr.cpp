@@ -41,7 +41,6 @@ namespace {
 
 constexpr qint32 kYellow = 0x00FFFF;  // BGR
 const QString kQuickQuoteTitle = QStringLiteral("Quick Quote");
-const QString kNullDate = QStringLiteral("01/01/1900");
 
 QString wipLiteral() { return QuotedText(TrimBlanks(gstrRefNo)); }
 
@@ -79,10 +78,6 @@ bool locksWithForm(const QWidget* w) {
 // Empty or the blank mask.
 bool blankDate(const QLineEdit* box) { return IsDateBlank(GetDateText(box)); }
 
-void emptyNullDate(QLineEdit* box) {
-    if (TrimBlanks(box->text()) == kNullDate) ClearDateText(box);
-}
-
 }  // namespace
 
 void Form_Load_Before(frmQQInfo&) { gbIsQuickQuote = true; }
@@ -106,8 +101,8 @@ void Form_Load_After(frmQQInfo& s) {
                                                           s.optAmount[1], s.txtAddlProducer, s.txtAddlProducerCd,
                                                           s.txtComm[2], s.optPct[2], s.optAmount[2]})
         entry->setEnabled(false);
-    emptyNullDate(s.txtInceptDt);
-    emptyNullDate(s.txtExpDt);
+    ClearNullDateText(s.txtInceptDt);
+    ClearNullDateText(s.txtExpDt);
     gstrGInfoContext = QStringLiteral("NBI");
     s.m_strWipNoLoaded = gstrRefNo;
     s.m_strExpDtLoaded = s.txtExpDt->text();

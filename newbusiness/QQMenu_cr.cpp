@@ -59,10 +59,6 @@ QString dateOrEmpty(const QLineEdit* box) {
 
 QString amount(const forms::AmountEdit* box) { return NormalizeNumberText(box->Value()); }
 
-void emptyNullDate(QLineEdit* box) {
-    if (TrimBlanks(box->text()) == u"01/01/1900") ClearDateText(box);
-}
-
 }  // namespace
 
 bool frmQQMenu_Form_Load_Core(frmQQMenu& s) {
@@ -108,8 +104,8 @@ bool frmQQMenu_cmdConvert_Click_Core(frmQQMenu& s) {
     gstrQQStatus = QStringLiteral("CQ");
     auto* full = qobject_cast<frmGInfoML*>(LoadScreen(QStringLiteral("frmGInfoML")));
     if (full) {
-        emptyNullDate(full->txtInceptDt);
-        emptyNullDate(full->txtExpDt);
+        ClearNullDateText(full->txtInceptDt);
+        ClearNullDateText(full->txtExpDt);
     }
     if (!fncSaveAddInfoQuote())
         forms::MsgBox(QString::fromLatin1(kSaveFieldsFailed), forms::vbOKOnly, QStringLiteral("Quick Quote Convert"));

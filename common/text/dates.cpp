@@ -347,6 +347,10 @@ void SetDateText(QLineEdit* control, const QString& text) { control->setText(tex
 
 void ClearDateText(QLineEdit* control) { control->setText(QString()); }
 
+void ClearNullDateText(QLineEdit* control) {
+    if (IsNullDate(control->text().trimmed())) ClearDateText(control);
+}
+
 QString BlankDateValue() { return QString(); }
 
 void SetDateYearBefore(const QLineEdit* source, QLineEdit* target) {

@@ -52,6 +52,8 @@ QString SqlDateLiteralFromControl(const QLineEdit* control);
 QString GetDateText(const QLineEdit* control);
 void SetDateText(QLineEdit* control, const QString& text);
 void ClearDateText(QLineEdit* control);
+// Empties a date box that shows the server's "no date".
+void ClearNullDateText(QLineEdit* control);
 QString BlankDateValue();
 void SetDateYearBefore(const QLineEdit* source, QLineEdit* target);
 
