@@ -179,11 +179,7 @@ void showTotalAfterRating(frmNewRate& s) {
     QVector<QStringList> rows;
     if (!ReadCommandRows("exec CL_CHN_TOTLIABAMT_UPD " + text(gstrRefNo) + "," + text(gstrWipIterNo), &rows))
         throw RuntimeError(kCommandFailed, QStringLiteral("The total sum insured could not be worked out."));
-    for (const QStringList& row : rows) {
-        const QString total = TrimBlanks(row.value(0));
-        const std::optional<Currency> amount = Currency::parse(total);
-        s.txtTotSumInsured->setText(amount ? standard(*amount) : total);
-    }
+    for (const QStringList& row : rows) ShowTotalSumInsuredText(s, TrimBlanks(row.value(0)));
 }
 
 void afterRating(frmNewRate& s) {

@@ -120,12 +120,8 @@ void showTotalSumInsured(frmNewRate& s) {
                             QuotedText(gstrPolicyIssOffCd) + ", " + QString::number(glEndorNo) + ", " +
                             QString::number(glCertNo) + ", " + QuotedText(gstrRenewalCertNo);
     if (!commandRows(command, rows)) RaiseGridError(kTotalNotRead, QStringLiteral("The total sum insured could not be read."));
-    for (const QStringList& row : rows) {
-        if (row.isEmpty()) continue;
-        // "Standard": grouped thousands, two decimals.
-        const std::optional<Currency> amount = Currency::parse(row[0]);
-        s.txtTotSumInsured->setText(amount ? amount->toText(2, u'.', u',', true) : row[0]);
-    }
+    for (const QStringList& row : rows)
+        if (!row.isEmpty()) ShowTotalSumInsuredText(s, row[0]);
 }
 
 void showToolsFor(frmNewRate& s) {
@@ -336,6 +332,11 @@ bool loadBody(frmNewRate& s) {
 }
 
 }  // namespace
+
+void ShowTotalSumInsuredText(frmNewRate& s, const QString& total) {
+    const std::optional<Currency> amount = Currency::parse(total);
+    s.txtTotSumInsured->setText(amount ? amount->toText(2, u'.', u',', true) : total);
+}
 
 bool Form_Load_Core(frmNewRate& s) {
     gbInstalmentsSaved = false;  // a plan saved for another WIP says nothing of this one

@@ -18,6 +18,10 @@ void SetToolTipTexts(frmNewRate& s);
 // Add, Delete, Copy and the Edit menu for the row, and the buttons no row may use.
 void UpdateButtons(frmNewRate& s, const GridRow& row);
 
+// Shows a total sum insured read from the server in the total box, "Standard" (grouped
+// thousands, two decimals); a text that is no amount as it came.
+void ShowTotalSumInsuredText(frmNewRate& s, const QString& total);
+
 bool cmdSave_Click(frmNewRate& s);
 bool cmdReins_Click(frmNewRate& s);
 // The row in hand: deleted rows are restored, others deleted after a question.
