@@ -5,6 +5,7 @@
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
+#include "common/services/codelists.h"
 #include "common/services/ratinginval.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
@@ -67,11 +68,6 @@ constexpr qint32 kGreyed = 0xC0C0C0;
 
 QString text(const QString& v) { return SQL_FormatValue(v, 1); }
 QString numberText(const QString& v) { return SQL_FormatValue(v, 2); }
-
-QString languageNumber() {
-    const double id = ValText(gstrLanguageID);
-    return QString::number(std::isfinite(id) ? qint64(std::llround(id)) : 0);
-}
 
 // The hourglass for a whole command, gone on every way out.
 struct Hourglass {
@@ -354,7 +350,7 @@ int CountPackageSections(const GridRow& location, GridRow* lastChild) {
 
 bool IsIndemnityPeriodProduct() {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("Exec CL_CHN_IS_INDEMNITYPERIODPROD " + text(gstrRefGroupCd) + "," + languageNumber() + "," +
+    if (!ReadCommandRows("Exec CL_CHN_IS_INDEMNITYPERIODPROD " + text(gstrRefGroupCd) + "," + LanguageIdLiteral() + "," +
                              text(gstrProductCd),
                          &rows) ||
         rows.isEmpty())
@@ -365,7 +361,7 @@ bool IsIndemnityPeriodProduct() {
 void LoadIndemnityPeriodList(QComboBox* box) {
     box->clear();
     QVector<QStringList> rows;
-    if (!ReadCommandRows("Exec CL_CHN_GET_INDEMNITYPERIODLIST " + text(gstrRefGroupCd) + "," + languageNumber(), &rows))
+    if (!ReadCommandRows("Exec CL_CHN_GET_INDEMNITYPERIODLIST " + text(gstrRefGroupCd) + "," + LanguageIdLiteral(), &rows))
         return;
     for (const QStringList& row : rows) box->addItem(TrimBlanks(row.value(1)));
 }

@@ -6,6 +6,7 @@
 #include "common/db/svcquery.h"
 #include "common/dialogs/validlist.h"
 #include "common/globals.h"
+#include "common/services/codelists.h"
 #include "common/services/ospbroker.h"
 #include "common/services/ratinginval.h"
 #include "common/text/fixedtext.h"
@@ -56,11 +57,6 @@ QString text(const QString& value) { return QuotedText(value); }
 QString wip() { return text(gstrRefNo); }
 QString iteration() { return text(gstrWipIterNo); }
 QString trimmedWip() { return text(RTrimBlanks(gstrRefNo)); }
-
-QString languageNumber() {
-    const double id = ValText(gstrLanguageID);
-    return QString::number(std::isfinite(id) ? qint64(std::llround(id)) : 0);
-}
 
 QString translated(const char* label) {
     return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(label), -1);
@@ -154,7 +150,7 @@ bool rate(RunState& run) {
     QString productType, locationData;
     QVector<QStringList> rows;
     if (ReadCommandRows("exec CL_CHN_GET_PRODUCT_TYPE " + text(gstrProductCd) + ", " + text(gstrRefGroupCd) + ", " +
-                            languageNumber(),
+                            LanguageIdLiteral(),
                         &rows))
         for (const QStringList& row : rows) {
             productType = row.value(0).trimmed().toUpper();

@@ -4,6 +4,7 @@
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "common/services/codelists.h"
 #include "common/services/ratinginval.h"
 #include "common/text/fixedtext.h"
 #include "common/text/numtext.h"
@@ -19,7 +20,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <cmath>
 
 namespace koru {
 
@@ -38,11 +38,6 @@ void showRuntimeError(const RuntimeError& e, const char* routine) {
 }
 
 QString literal(const QString& value) { return u'\'' + SQL_EscapeQuotes(value) + u'\''; }
-
-QString languageNumber() {
-    const double id = ValText(gstrLanguageID);
-    return QString::number(std::isfinite(id) ? qint64(std::llround(id)) : 0);
-}
 
 // The window that owns the rating screen's window: 0 when there is none.
 qint32 ownerWindow() {
@@ -101,7 +96,7 @@ void SetReinsParamString() {
             QString::number(glEndorNo),
             FixedWidth(gstrRenewalCertNo, 6),
             QString::number(glCertNo),
-            languageNumber(),
+            LanguageIdLiteral(),
             gstrAppMode,
             gstrProductCd,
             gvProdEffDt,
