@@ -298,14 +298,17 @@ QString ScenarioTest::answerBox(const char* keyName) {
     return text;
 }
 
-QString ScenarioTest::focusName() {
-    return Look<QString>([] {
-        QWidget* w = QApplication::focusWidget();
-        // The edit part of a combo box answers for the combo.
-        if (w && w->objectName().isEmpty() && w->parentWidget()) w = w->parentWidget();
-        return w ? w->objectName() : QString();
-    });
+namespace {
+// On the screens' thread: the focus widget's name; the edit part of a combo box answers for the
+// combo.
+QString focusedControlName() {
+    QWidget* w = QApplication::focusWidget();
+    if (w && w->objectName().isEmpty() && w->parentWidget()) w = w->parentWidget();
+    return w ? w->objectName() : QString();
 }
+}  // namespace
+
+QString ScenarioTest::focusName() { return Look<QString>(focusedControlName); }
 
 QWidget* ScenarioTest::screen(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -344,19 +347,11 @@ void ScenarioTest::clickToLeave(const QString& screenName, const QString& contro
 
 void ScenarioTest::clickInto(const QString& screenName, const QString& controlName) {
     ASSERT_NO_FATAL_FAILURE(clickOn(screenName, controlName));
-    const auto focused = [this, controlName] { return focusName() == controlName; };
-    const auto there = [&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
-        while (std::chrono::steady_clock::now() < end) {
-            if (focused()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return focused();
-    };
-    if (there()) return;
+    const auto focused = [controlName] { return focusedControlName() == controlName; };
+    if (waitUntil(focused, 2500)) return;
     ASSERT_NO_FATAL_FAILURE(clickOn(screenName, controlName));
-    ASSERT_TRUE(there()) << controlName.toStdString() << " did not take the focus; it is on "
-                         << focusName().toStdString();
+    ASSERT_TRUE(waitUntil(focused, 2500)) << controlName.toStdString() << " did not take the focus; it is on "
+                                          << focusName().toStdString();
 }
 
 QPoint ScenarioTest::cellAt(const QString& screenName, const QString& tableName, int row, const QString& heading) {
