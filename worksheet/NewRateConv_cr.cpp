@@ -10,6 +10,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
 #include "worksheet/frmNewRate.h"
+#include "worksheet/griddisplay.h"
 #include "worksheet/ratingstate.h"
 
 #include <QPushButton>
@@ -33,8 +34,6 @@ constexpr int kShareLimitsCol = 11;
 struct ConversionFailed {
     qint32 code;
 };
-
-QString amountText(const Currency& amount) { return amount.toText(2, DecimalMark(), ThousandsMark(), true); }
 
 std::optional<Currency> number(const QString& text) {
     return Currency::parse(text.trimmed(), DecimalMark(), ThousandsMark());
@@ -60,8 +59,8 @@ std::optional<Currency> deductibleAmount(const QString& text) {
 QString deductibleText(const QString& shown, const Currency& amount) {
     if (shown.isEmpty()) return shown;
     const qsizetype slash = shown.indexOf(u'/');
-    if (slash < 0) return number(shown) ? amountText(amount) : shown;
-    return shown.left(2) + amountText(amount) + shown.mid(slash).trimmed();
+    if (slash < 0) return number(shown) ? GridAmountText(amount) : shown;
+    return shown.left(2) + GridAmountText(amount) + shown.mid(slash).trimmed();
 }
 
 // Every amount in batches of thirty; the results at the same positions.
@@ -84,8 +83,8 @@ std::vector<Currency> convertAll(const std::vector<Currency>& amounts, qint32& r
 
 QString splitText(const std::vector<Currency>& parts, size_t& next) {
     const auto part = [&](size_t i) { return i < parts.size() ? parts[i] : Currency(); };
-    QString text = amountText(part(next)) + u'/' + amountText(part(next + 1));
-    if (!part(next + 2).isZero()) text += u'/' + amountText(part(next + 2));
+    QString text = GridAmountText(part(next)) + u'/' + GridAmountText(part(next + 1));
+    if (!part(next + 2).isZero()) text += u'/' + GridAmountText(part(next + 2));
     next += 3;
     return text;
 }
@@ -109,7 +108,7 @@ void writeBack(frmNewRate& s, const std::vector<Currency>& slots, const std::vec
             else if (col == kDeductibleCol)
                 row << deductibleText(shown, amount);
             else
-                row << (shown.isEmpty() ? shown : amountText(amount));
+                row << (shown.isEmpty() ? shown : GridAmountText(amount));
         }
     }
     for (int line = 1; line <= lines; ++line)
