@@ -49,9 +49,6 @@ constexpr qint16 kRightButton = 2;
 constexpr int kKeyLength = 110;
 constexpr int kFlagAt = 85;  // positions 86-90, from 0
 constexpr int kFlagWidth = 5;
-// Conversions go to the converter in batches of at most this many amounts.
-constexpr int kConversionBatch = 30;
-
 const QString kConversionFailed = QStringLiteral("Error Converting to the Display Currency");
 const QString kStandardFormat = QStringLiteral("#,##0.00");
 const QString kValueFormat = QStringLiteral("#0.0000");
@@ -424,17 +421,7 @@ bool frmProducerCommDetail_SubProCommDetailXQ5Conv_Core(frmProducerCommDetail& s
         for (int c : {kColPremium, kColAmount}) amounts.push_back(cellNumber(g->TextMatrix(row, c)));
 
     std::vector<Currency> converted;
-    qint32 rc = ConnectDisplayCurrencyConverter();
-    const QString date = DisplayCurrencyRateDate();
-    for (size_t first = 0; rc == 0 && first < amounts.size(); first += kConversionBatch) {
-        const size_t count = qMin(size_t(kConversionBatch), amounts.size() - first);
-        const std::vector<Currency> batch(amounts.begin() + qsizetype(first), amounts.begin() + qsizetype(first + count));
-        std::vector<Currency> results(count);
-        ExchangeRate rateUsed;
-        rc = gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, date, QString(), qint32(count), batch,
-                                              results, rateUsed, 2);
-        if (rc == 0) converted.insert(converted.end(), results.begin(), results.begin() + qsizetype(count));
-    }
+    const qint32 rc = ConvertToDisplayCurrencyInBlocks(amounts, converted);
     // Nothing converted stays shown in the policy currency, whatever failed.
     if (rc != 0) {
         forms::MsgBox(kConversionFailed, forms::vbOKOnly);

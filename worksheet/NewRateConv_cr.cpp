@@ -63,21 +63,17 @@ QString deductibleText(const QString& shown, const Currency& amount) {
     return shown.left(2) + GridAmountText(amount) + shown.mid(slash).trimmed();
 }
 
-// Every amount in batches of thirty; the results at the same positions.
+// Every amount, thirty to a call; the results at the same positions. The worksheet sends no
+// call for a list it has nothing in (no split limits, say).
 std::vector<Currency> convertAll(const std::vector<Currency>& amounts, qint32& retCode) {
-    std::vector<Currency> out(amounts.size());
-    for (size_t s = 0; s < amounts.size(); s += kConvBatch) {
-        const qint32 count = qint32(std::min<size_t>(kConvBatch, amounts.size() - s));
-        std::vector<Currency> from(kConvBatch + 1), to(kConvBatch + 1);
-        std::copy(amounts.begin() + qsizetype(s), amounts.begin() + qsizetype(s) + count, from.begin());
-        const qint32 rc = ConvertToDisplayCurrency(count, from, to);
-        if (rc != 0) {
-            forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
-            throw ConversionFailed{rc};
-        }
-        retCode = 0;
-        std::copy(to.begin(), to.begin() + count, out.begin() + qsizetype(s));
+    std::vector<Currency> out;
+    if (amounts.empty()) return out;
+    const qint32 rc = ConvertToDisplayCurrencyInBlocks(amounts, out);
+    if (rc != 0) {
+        forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
+        throw ConversionFailed{rc};
     }
+    retCode = 0;
     return out;
 }
 

@@ -16,8 +16,6 @@ namespace NewRate_cr {
 
 // The money columns a line keeps, in slot order; eight slots per line and one spare after the last.
 inline constexpr int kConvColumns[8] = {6, 8, 9, 10, 11, 12, 13, 14};
-// Amounts go to the converter thirty at a time.
-inline constexpr int kConvBatch = 30;
 
 // "per occurrence/aggregate/other": the parts, blanks 0. A part that is no number is said (10359
 // 'part' 10361) and ends the reading with the parts read so far.

@@ -6,6 +6,8 @@
 #include "common/text/dates.h"
 #include "platform/gateways/gateways.h"
 
+#include <algorithm>
+
 namespace koru {
 
 qint32 ConnectDisplayCurrencyConverter() {
@@ -29,6 +31,24 @@ qint32 ConvertToDisplayCurrency(qint32 count, const std::vector<Currency>& amoun
     ExchangeRate rateUsed;
     return gobjCurrencyConv->ConvertAmounts(gstrPolCurCd, gstrDispCurCd, DisplayCurrencyRateDate(), QString(), count,
                                             amounts, converted, rateUsed, 2);
+}
+
+qint32 ConvertToDisplayCurrencyInBlocks(const std::vector<Currency>& amounts, std::vector<Currency>& converted) {
+    std::vector<Currency> out(amounts.size());
+    size_t s = 0;
+    for (;;) {
+        const size_t count = std::min(amounts.size() - s, size_t(kDisplayCurrencyBlock));
+        std::vector<Currency> from(kDisplayCurrencyBlock + 1), to(kDisplayCurrencyBlock + 1);
+        std::copy(amounts.begin() + qsizetype(s), amounts.begin() + qsizetype(s + count), from.begin());
+        const qint32 rc = ConvertToDisplayCurrency(qint32(count), from, to);
+        if (rc != 0) return rc;
+        std::copy(to.begin(), to.begin() + qsizetype(count), out.begin() + qsizetype(s));
+        s += count;
+        // A full block with nothing after it ends here too: 30 amounts are one call.
+        if (s >= amounts.size()) break;
+    }
+    converted = std::move(out);
+    return 0;
 }
 
 }  // namespace koru
