@@ -5,7 +5,9 @@
 #include "common/globals.h"
 #include "common/services/client_record.h"
 #include "common/services/codelists.h"
+#include "common/services/display_currency.h"
 #include "common/text/dates.h"
+#include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
@@ -17,6 +19,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "premium/frmPremiumSummary.h"
 #include "shell/rights.h"
@@ -52,13 +55,16 @@ QString shownAmount(const QString& text, bool shared) {
     return StandardText(shared ? *a * gdblCompanyShare : *a);
 }
 
-Currency boxAmount(const QLineEdit* box) {
-    const QString t = box->text().trimmed();
+// A shown amount: a blank reads 0; any other text that is no amount is a type mismatch.
+Currency shownAmountOf(const QString& text) {
+    const QString t = text.trimmed();
     if (t.isEmpty()) return {};
     const std::optional<Currency> a = AmountOf(t);
     if (!a) throw RuntimeError(13, QStringLiteral("Type mismatch"));
     return *a;
 }
+
+Currency boxAmount(const QLineEdit* box) { return shownAmountOf(box->text()); }
 
 QString mode() { return gstrAppMode; }
 bool enquiry() { return gstrAppMode == u"QS"; }
@@ -72,13 +78,18 @@ QString ginfoDate(forms::DateEdit* GInfoScreen::*box) {
 
 // A tax list item: the description and the amount in two padded columns; the whole item as the
 // item's data ("description;amount").
-void addTaxItem(QComboBox* list, const QString& description, const QString& amount, int at = -1) {
+void setTaxItem(QComboBox* list, int index, const QString& description, const QString& amount) {
     const QString shown = description.leftJustified(25, u' ', true) + u' ' + amount.rightJustified(15);
-    const QString raw = description + u';' + amount;
-    const int index = at < 0 ? list->count() : at;
-    list->insertItem(index, shown, raw);
+    list->setItemText(index, shown);
+    list->setItemData(index, description + u';' + amount);
     // Both columns show: the amount is no hidden tail of the item.
     forms::setShownWidth(list, index, int(shown.size()));
+}
+
+void addTaxItem(QComboBox* list, const QString& description, const QString& amount, int at = -1) {
+    const int index = at < 0 ? list->count() : at;
+    list->insertItem(index, QString());
+    setTaxItem(list, index, description, amount);
 }
 
 void fillTaxes(frmPremiumSummary& s, int index, const QString& text) {
@@ -192,6 +203,46 @@ int textWidthTwips(const QWidget* w, const QString& sample) { return w->fontMetr
 }  // namespace
 
 QString StandardText(Currency amount) { return amount.toText(2, DecimalMark(), ThousandsMark(), true); }
+
+void ConvertFiguresToDisplayCurrency(frmPremiumSummary& s) {
+    static const char* const boxes[] = {"txtPremium",   "txtInstallmentChg", "txtTotalPremium", "txtBilledAmount",
+                                        "txtProd1Comm", "txtProd2Comm",      "txtProd3Comm",    "txtPremiumNetOfComm"};
+    std::vector<Currency> amounts;
+    for (int t = 0; t <= 1; ++t)
+        for (const char* name : boxes) amounts.push_back(boxAmount(s.figure(name, t)));
+    const auto split = [](const QString& raw) {
+        const qsizetype at = raw.indexOf(u';');
+        return std::pair{raw.left(at < 0 ? raw.size() : at), at < 0 ? QString() : raw.mid(at + 1)};
+    };
+    for (int t = 0; t <= 1; ++t)
+        for (int i = 0; i < s.cmbTaxes(t)->count(); ++i)
+            amounts.push_back(shownAmountOf(split(s.cmbTaxes(t)->itemData(i).toString()).second));
+    // The list ends in two zeros the call sends too, and one the count leaves out.
+    const qint32 count = qint32(amounts.size()) + 2;
+    amounts.resize(amounts.size() + 3);
+    std::vector<Currency> converted(amounts.size());
+    if (const qint32 rc = ConvertToDisplayCurrency(count, amounts, converted); rc != 0) {
+        forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
+        return;
+    }
+    size_t next = 0;
+    const auto shown = [&](const QString& was) {
+        const Currency amount = converted[next++];
+        return was.trimmed().isEmpty() ? was : StandardText(amount);
+    };
+    for (int t = 0; t <= 1; ++t)
+        for (const char* name : boxes) s.figure(name, t)->setText(shown(s.figure(name, t)->text()));
+    for (int t = 0; t <= 1; ++t) {
+        QComboBox* list = s.cmbTaxes(t);
+        for (int i = 0; i < list->count(); ++i) {
+            const auto [description, amount] = split(list->itemData(i).toString());
+            setTaxItem(list, i, description, shown(amount));
+        }
+        if (list->count() > 0) list->setCurrentIndex(0);
+    }
+    // Save/Quote/Bind is never reached from amounts in another currency.
+    s.cmdOK->setEnabled(false);
+}
 
 std::optional<Currency> AmountOf(const QString& text) {
     QString fixed = NormalizeNumberText(text.trimmed());
@@ -563,8 +614,28 @@ bool frmPremiumSummary_Transaction_Wip_Data_Core(frmPremiumSummary& s) {
     return true;
 }
 
-// The display-currency conversion comes with its own screens' work.
-bool frmPremiumSummary_SubPreSumXQ5Conv_Core(frmPremiumSummary&) { return true; }
+bool frmPremiumSummary_SubPreSumXQ5Conv_Core(frmPremiumSummary& s) {
+    ConvertFiguresToDisplayCurrency(s);
+    // The history goes whatever the figures did: its own call decides the caption.
+    forms::Grid* g = s.grdTransHist;
+    std::vector<Currency> amounts;
+    for (int r = 1; r <= g->MaxRows(); ++r)
+        for (int c : {5, 6}) amounts.push_back(shownAmountOf(g->TextMatrix(r, c)));
+    std::vector<Currency> converted;
+    if (const qint32 rc = ConvertToDisplayCurrencyInBlocks(amounts, converted); rc != 0) {
+        forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
+        return true;
+    }
+    ShowDisplayCurrencyCaption(&s);
+    size_t i = 0;
+    for (int r = 1; r <= g->MaxRows(); ++r)
+        for (int c : {5, 6}) {
+            // A row without a premium stays without one.
+            if (!g->TextMatrix(r, c).trimmed().isEmpty()) g->setTextMatrix(r, c, StandardText(converted[i]));
+            ++i;
+        }
+    return true;
+}
 
 bool frmPremiumSummary_cmdOK_Click_Core(frmPremiumSummary& s) {
     const QString first = gstrAppMode.left(1).toUpper();
@@ -614,6 +685,9 @@ bool frmPremiumSummary_cmdFeesCharges_Click_Core(frmPremiumSummary& s) {
     for (int i = 0; i <= 2; ++i) s.cmbTaxes(i)->clear();
     s.Premium_Summary();
     s.Policy_Summary();
+    // The figures were worked out again in the policy currency: shown under the display
+    // currency's caption they must be converted again (the history was not touched).
+    if (gbConvertDispCur) ConvertFiguresToDisplayCurrency(s);
     s.raise();
     return true;
 }

@@ -18,6 +18,10 @@ namespace koru::Frmpresum_cr {
 QString StandardText(Currency amount);
 // A figure as the server or a box gives it (the workstation's separators), or nothing.
 std::optional<Currency> AmountOf(const QString& text);
+// The sixteen figure boxes of the transaction and policy tabs and their tax lines, from the
+// policy currency into the display currency in one call; on success Next is locked. A failed
+// call is said and leaves them as they were; a blank stays blank.
+void ConvertFiguresToDisplayCurrency(frmPremiumSummary& s);
 
 bool frmPremiumSummary_Form_Load_Core(frmPremiumSummary& s);
 bool frmPremiumSummary_Form_Activate_Core(frmPremiumSummary& s);

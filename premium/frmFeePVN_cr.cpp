@@ -6,6 +6,7 @@
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
+#include "common/services/display_currency.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
@@ -288,6 +289,40 @@ bool frmFeePVN_cmdOK_Click_Core(frmFeePVN& s) {
     });
 }
 
-bool frmFeePVN_FeePVNXQ5Conv_Core(frmFeePVN&) { return true; }
+bool frmFeePVN_FeePVNXQ5Conv_Core(frmFeePVN& s) {
+    forms::Grid* g = s.grdFees;
+    // An amount row is one whose charge carries the currency mark; a percentage goes as 0.
+    const auto amountRow = [g](int r) {
+        const QString code = g->TextMatrix(r, kColCode).trimmed();
+        return code == u"05" || code == u"06" || code == u"07";
+    };
+    std::vector<Currency> amounts;
+    for (int r = 1; r <= giFeeRowCount; ++r) {
+        Currency amount;
+        if (amountRow(r)) {
+            const QString text = g->TextMatrix(r, kColValue).trimmed();
+            const std::optional<Currency> value = text.isEmpty() ? Currency() : Frmpresum_cr::AmountOf(text);
+            if (!value) throw RuntimeError(13, QStringLiteral("Type mismatch"));
+            amount = *value;
+        }
+        amounts.push_back(amount);
+    }
+    std::vector<Currency> converted;
+    if (const qint32 rc = ConvertToDisplayCurrencyInBlocks(amounts, converted); rc != 0) {
+        forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
+        return true;
+    }
+    ShowDisplayCurrencyCaption(&s);
+    for (int r = 1; r <= giFeeRowCount; ++r)
+        if (amountRow(r) && !g->TextMatrix(r, kColValue).trimmed().isEmpty())
+            g->setTextMatrix(r, kColValue, converted[size_t(r - 1)].toText(2, DecimalMark(), QChar()));
+    // Converted amounts are for looking only: no fee may be typed over them and saved as if it
+    // were in the policy currency; OK still closes.
+    SetFormReadOnly(&s);
+    s.mbViewOnly = true;
+    s.cmdOK->setEnabled(true);
+    s.grdFees->setEnabled(true);
+    return true;
+}
 
 }  // namespace koru::frmFeePVN_cr

@@ -5,6 +5,7 @@
 #include "common/text/numtext.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
+#include "platform/gateways/gateways.h"
 #include "premium/frmFeePVN.h"
 #include "premium/frmFeePVN_cr.h"
 #include "tests/premium/charges_fixture.h"
@@ -250,6 +251,53 @@ TEST_F(FeeScreenTest, EnquiryAndUnchargedEndorsementsOnlyShowTheFees) {
     EXPECT_TRUE(matching(sentDuring([this] { screen->cmdOK->click(); }), "cl_cr_update_charges").isEmpty());
     EXPECT_TRUE(closed());
     gbConvertDispCur = false;
+}
+
+// Shown in a display currency at twice the policy currency: only the amount fees convert, the
+// screen is for looking only, and a failed conversion leaves it as it was.
+TEST_F(FeeScreenTest, ADisplayCurrencyConvertsTheAmountFeesAndLocksTheScreen) {
+    gstrPolCurCd = "CNY";
+    gstrDispCurCd = "USD";
+    gstrDispCurDesc = "US Dollar";
+    gstrPrevDispCurDesc = "Yuan";
+    gbConvertDispCur = true;
+    gobjCurrencyConv = std::make_shared<gateways::CurrencyConversion>();
+    const auto answer = [](std::vector<qint32> codes) {
+        gateways::setConversionTestAnswers(
+            gateways::ConversionTestAnswers{std::move(codes), ExchangeRate::fromUnits(2 * ExchangeRate::kScale)});
+    };
+    const auto sentAmounts = [] {
+        QStringList out;
+        for (const auto& call : gateways::conversionTestCalls())
+            for (const Currency& a : call.amounts) out << a.toText(2);
+        return out;
+    };
+    answer({});
+    open();
+    // One entry a row: the amount of a currency-marked fee, else 0.
+    EXPECT_EQ(sentAmounts(), (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00", "250.00"}));
+    EXPECT_EQ(grid()->TextMatrix(6, 6), "500.00");
+    EXPECT_EQ(grid()->TextMatrix(5, 6), "120.00");  // no currency mark: not converted
+    EXPECT_EQ(grid()->TextMatrix(4, 6), "0.50");
+    EXPECT_TRUE(screen->windowTitle().contains("US Dollar"));
+    clickCell(6, 6);
+    EXPECT_FALSE(screen->txtGrEdit->isVisible());
+    EXPECT_TRUE(screen->cmdOK->isEnabled());
+
+    answer({145});
+    boxes->clear();
+    open();
+    EXPECT_EQ(boxes->texts(), QStringList{GetConversionReturnMessage(145)});
+    EXPECT_EQ(grid()->TextMatrix(6, 6), "250.00");
+    EXPECT_FALSE(screen->windowTitle().contains("US Dollar"));
+    clickCell(6, 6);
+    EXPECT_TRUE(screen->txtGrEdit->isVisible());
+
+    gbConvertDispCur = false;
+    gateways::setConversionTestAnswers(std::nullopt);
+    gobjCurrencyConv.reset();
+    gstrDispCurDesc.clear();
+    gstrPrevDispCurDesc.clear();
 }
 
 }  // namespace KORU_FILE_NS

@@ -8,6 +8,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
+#include "platform/gateways/gateways.h"
 #include "premium/Frmpresum_cr.h"
 #include "premium/frmPremiumSummary.h"
 #include "tests/common/services/services_fixture.h"
@@ -360,6 +361,82 @@ TEST_F(PremiumSummaryTest, RebuildRefusesWhatItCannotLayOut) {
     Currency sum;
     for (const QStringList& r : rows("select install_amt from tinstallw")) sum += Amount(r[0].toLatin1().constData());
     EXPECT_EQ(sum, Amount("1000"));
+}
+
+// The same policy shown in a display currency at twice the policy currency.
+class PremiumDisplayCurrencyTest : public PremiumHistoryTest {
+protected:
+    void SetUp() override {
+        PremiumHistoryTest::SetUp();
+        if (HasFatalFailure()) return;
+        charge("01", "20");
+        charge("05", "NULL");
+        gstrPolCurCd = "CNY";
+        gstrDispCurCd = "USD";
+        gstrDispCurDesc = "US Dollar";
+        gstrPrevDispCurDesc = "Yuan";
+        gstrConvProposalDt = "03/15/2027";
+        gbConvertDispCur = true;
+        gobjCurrencyConv = std::make_shared<gateways::CurrencyConversion>();
+        answer({});
+    }
+    void TearDown() override {
+        gbConvertDispCur = false;
+        gateways::setConversionTestAnswers(std::nullopt);
+        gobjCurrencyConv.reset();
+        gstrDispCurCd.clear();
+        gstrDispCurDesc.clear();
+        gstrPrevDispCurDesc.clear();
+        gstrConvProposalDt.clear();
+        PremiumHistoryTest::TearDown();
+    }
+    static void answer(std::vector<qint32> codes) {
+        gateways::setConversionTestAnswers(
+            gateways::ConversionTestAnswers{std::move(codes), ExchangeRate::fromUnits(2 * ExchangeRate::kScale)});
+    }
+    static QList<int> counts() {
+        QList<int> out;
+        for (const auto& call : gateways::conversionTestCalls()) out << int(call.amounts.size());
+        return out;
+    }
+};
+
+TEST_F(PremiumDisplayCurrencyTest, FiguresTaxLinesAndHistoryShowConvertedAndNextIsLocked) {
+    open();
+    // Sixteen boxes, three tax lines on each tab and the two zeros after them; then the history.
+    EXPECT_EQ(counts(), (QList<int>{24, 16}));
+    EXPECT_EQ(gateways::conversionTestCalls().front().dateMDY, "03/15/2027");
+    EXPECT_EQ(box("txtPremium", 0), "200.00");
+    EXPECT_EQ(box("txtTotalPremium", 1), "2,729.14");      // 1,364.57
+    EXPECT_EQ(box("txtPremiumNetOfComm", 1), "2,319.76");  // less 15% commission
+    // A charge without an amount stays without one.
+    EXPECT_EQ(items(0), (QStringList{"Total Charges;40.00", "CHARGE 01;40.00", "CHARGE 05;" + QString(15, u' ')}));
+    EXPECT_EQ(screen->cmbTaxes(1)->currentIndex(), 0);
+    EXPECT_EQ(column(5).first(), "2,469.14");  // 1,234.57 at two decimals, then doubled
+    EXPECT_EQ(column(6).last(), "2,729.14");
+    EXPECT_FALSE(screen->cmdOK->isEnabled());
+    EXPECT_TRUE(screen->windowTitle().contains("US Dollar"));
+}
+
+TEST_F(PremiumDisplayCurrencyTest, AFailedFiguresCallLeavesThemAndNextWhileTheHistoryStillConverts) {
+    answer({145});
+    boxes->clear();
+    open();
+    EXPECT_EQ(boxes->texts(), QStringList{GetConversionReturnMessage(145)});
+    EXPECT_EQ(box("txtPremium", 0), "100.00");
+    EXPECT_TRUE(screen->cmdOK->isEnabled());
+    EXPECT_EQ(column(5).first(), "2,469.14");
+    EXPECT_TRUE(screen->windowTitle().contains("US Dollar"));
+}
+
+TEST_F(PremiumDisplayCurrencyTest, FiguresWorkedOutAgainAfterTheTaxScreenAreConvertedAgain) {
+    open();
+    forms::setModalHandler([](QWidget*) { return 0; });  // the tax screen closed at once
+    Frmpresum_cr::frmPremiumSummary_cmdFeesCharges_Click_Core(*screen);
+    EXPECT_EQ(box("txtPremium", 0), "200.00");
+    EXPECT_EQ(items(1).at(1), "CHARGE 01;40.00");
+    // The history was not read again, so it is not converted twice.
+    EXPECT_EQ(column(5).first(), "2,469.14");
 }
 
 }  // namespace KORU_FILE_NS

@@ -21,7 +21,10 @@ namespace KORU_FILE_NS {
 class PremiumSummaryScenario : public ScenarioTest {
 protected:
     void TearDown() override {
-        OnScreen([] { forms::setModalHandler({}); });
+        OnScreen([] {
+            forms::setModalHandler({});
+            gbConvertDispCur = false;
+        });
         ScenarioTest::TearDown();
     }
     static QString figure(const char* name, int tab) {
@@ -104,6 +107,35 @@ TEST_F(PremiumSummaryScenario, NextShowsTheFiguresAndHistoryAndGoesOnToSaveQuote
     EXPECT_TRUE(waitUntil([] { return screen("frmPremiumSummary") == nullptr; }));
     EXPECT_TRUE(waitForWindow("frmNewRate"));
     EXPECT_EQ(Look<QString>([] { return gfrmNext.formName(); }), "frmNewRate");
+}
+
+// The same summary with US dollars chosen on the worksheet: the figures show converted at the
+// demo's rate, the caption names the currency, and Next >> cannot be pressed.
+TEST_F(PremiumSummaryScenario, ADisplayCurrencyShowsTheFiguresConvertedAndLocksNext) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    resumeDemoWip(QStringLiteral("W900000036"), [] {
+        gstrProductCd = QStringLiteral("PRP01");
+        gvProdEffDt = QStringLiteral("01/01/2020");
+        gstrPolCurCd = QStringLiteral("CNY");
+        gstrDispCurCd = QStringLiteral("USD");
+        gstrDispCurDesc = QStringLiteral("US Dollar");
+        gstrPrevDispCurDesc = QStringLiteral("Chinese Yuan");
+        gstrConvProposalDt = QStringLiteral("12/15/2026");
+        gbConvertDispCur = true;
+        if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
+        gbPremSummFromButton = false;
+        ShowModalScreen(QStringLiteral("frmPremiumSummary"));
+    });
+    ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString();
+    // 8,000.00 yuan at 7.25 yuan to the dollar.
+    EXPECT_EQ(figure("txtPremium", 1), "1,103.45");
+    EXPECT_TRUE(Look<QString>([] { return screen("frmPremiumSummary")->windowTitle(); }).contains("US Dollar"));
+    EXPECT_FALSE(Look<bool>([] { return control("frmPremiumSummary", "cmdOK")->isEnabled(); }));
+    clickTab(0);
+    EXPECT_EQ(figure("txtProd1Comm", 0), "165.52");
+    shoot("display-currency");
+    clickOn("frmPremiumSummary", "cmdCancel");
+    EXPECT_TRUE(waitUntil([] { return screen("frmPremiumSummary") == nullptr; }));
 }
 
 }  // namespace KORU_FILE_NS
