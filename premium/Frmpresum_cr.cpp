@@ -202,8 +202,6 @@ int textWidthTwips(const QWidget* w, const QString& sample) { return w->fontMetr
 
 }  // namespace
 
-QString StandardText(Currency amount) { return amount.toText(2, DecimalMark(), ThousandsMark(), true); }
-
 void ConvertFiguresToDisplayCurrency(frmPremiumSummary& s) {
     static const char* const boxes[] = {"txtPremium",   "txtInstallmentChg", "txtTotalPremium", "txtBilledAmount",
                                         "txtProd1Comm", "txtProd2Comm",      "txtProd3Comm",    "txtPremiumNetOfComm"};

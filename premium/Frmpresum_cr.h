@@ -3,6 +3,7 @@
 // the transaction history, and Next, Previous, Taxes/Charges and Installments.
 
 #include "common/text/currency.h"
+#include "common/text/numtext.h"
 
 #include <QString>
 
@@ -14,8 +15,8 @@ class frmPremiumSummary;
 
 namespace koru::Frmpresum_cr {
 
-// An amount the "Standard" way: thousands grouped, two decimals.
-QString StandardText(Currency amount);
+// The "Standard" amount text, for the screens that name it here.
+using koru::StandardText;
 // A figure as the server or a box gives it (the workstation's separators), or nothing.
 std::optional<Currency> AmountOf(const QString& text);
 // The sixteen figure boxes of the transaction and policy tabs and their tax lines, from the

@@ -25,7 +25,6 @@ namespace koru {
 namespace {
 
 // Grouped, two decimals, in the workstation's marks.
-QString shown(Currency value) { return value.toText(2, DecimalMark(), ThousandsMark(), true); }
 
 QString detailCode() {
     frmProducerDetailA* detail = ProducerDetailForm();
@@ -78,7 +77,7 @@ bool Form_Load_Core(frmDisplayProducerWithHold& s) {
             g->setRows(n + 1);
             g->setTextMatrix(n, 0, WithholdingMonthText(SqlData(giDBConn, 4)));
             const QString amount = NormalizeNumberText(SqlData(giDBConn, 5).trimmed());
-            g->setTextMatrix(n, 1, amount.isEmpty() ? QString() : shown(ValCurrency(amount)));
+            g->setTextMatrix(n, 1, amount.isEmpty() ? QString() : StandardText(ValCurrency(amount)));
         }
         s.rowCount = n;
     }

@@ -31,7 +31,6 @@ constexpr qint32 kMsgTooLarge = 1007, kMsgLeave = 1752;
 constexpr int kTerm = 0, kOverdue = 1, kBond = 2, kLimit = 3, kAmounts = 4;
 
 // Grouped, two decimals, in the workstation's marks.
-QString shown(Currency value) { return value.toText(2, DecimalMark(), ThousandsMark(), true); }
 
 // A box's amount as shown or typed, grouped or not; an empty box (the screen's zero) is 0.
 Currency amountIn(const QLineEdit* box) {
@@ -77,13 +76,13 @@ bool Form_Load_Core(frmProducerCreditDetail& s) {
     FillRefTableList(QStringLiteral("BOND-TYPE-CODE"), s.cmbBondType, kListWidth, QStringLiteral("Y"));
 
     const ProducerRecord& r = EditedProducer();
-    s.txtTerm->setText(r.CreditTerm > Currency() ? shown(r.CreditTerm) : QString());
+    s.txtTerm->setText(r.CreditTerm > Currency() ? StandardText(r.CreditTerm) : QString());
     const Currency bond = ValCurrency(r.BondAmount.trimmed());
-    s.txtBond->setText(bond > Currency() ? shown(bond) : QString());
-    s.txtOverDue->setText(r.OverdueDays < 1 ? QStringLiteral("0") : shown(Currency::fromWhole(r.OverdueDays)));
+    s.txtBond->setText(bond > Currency() ? StandardText(bond) : QString());
+    s.txtOverDue->setText(r.OverdueDays < 1 ? QStringLiteral("0") : StandardText(Currency::fromWhole(r.OverdueDays)));
     selectCode(s.cmbReasonCd, r.CreditRejectReasonCd);
     s.txtCredFlg->setText(ValText(r.CreditFlag.trimmed()) > 0 ? r.CreditFlag.trimmed() : QString());
-    s.txtCredLim->setText(r.CreditLimit < 1 ? QStringLiteral("0") : shown(Currency::fromWhole(r.CreditLimit)));
+    s.txtCredLim->setText(r.CreditLimit < 1 ? QStringLiteral("0") : StandardText(Currency::fromWhole(r.CreditLimit)));
     selectCode(s.cmbBondType, r.BondTypeCd);
     s.txtBondValid->setText(QString::number(r.BondValidity > 0 ? r.BondValidity : 0));
     s.txtTaxAppl->setText(r.TaxApplicable.trimmed());

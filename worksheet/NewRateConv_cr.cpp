@@ -59,8 +59,8 @@ std::optional<Currency> deductibleAmount(const QString& text) {
 QString deductibleText(const QString& shown, const Currency& amount) {
     if (shown.isEmpty()) return shown;
     const qsizetype slash = shown.indexOf(u'/');
-    if (slash < 0) return number(shown) ? GridAmountText(amount) : shown;
-    return shown.left(2) + GridAmountText(amount) + shown.mid(slash).trimmed();
+    if (slash < 0) return number(shown) ? StandardText(amount) : shown;
+    return shown.left(2) + StandardText(amount) + shown.mid(slash).trimmed();
 }
 
 // Every amount, thirty to a call; the results at the same positions. The worksheet sends no
@@ -79,8 +79,8 @@ std::vector<Currency> convertAll(const std::vector<Currency>& amounts, qint32& r
 
 QString splitText(const std::vector<Currency>& parts, size_t& next) {
     const auto part = [&](size_t i) { return i < parts.size() ? parts[i] : Currency(); };
-    QString text = GridAmountText(part(next)) + u'/' + GridAmountText(part(next + 1));
-    if (!part(next + 2).isZero()) text += u'/' + GridAmountText(part(next + 2));
+    QString text = StandardText(part(next)) + u'/' + StandardText(part(next + 1));
+    if (!part(next + 2).isZero()) text += u'/' + StandardText(part(next + 2));
     next += 3;
     return text;
 }
@@ -104,7 +104,7 @@ void writeBack(frmNewRate& s, const std::vector<Currency>& slots, const std::vec
             else if (col == kDeductibleCol)
                 row << deductibleText(shown, amount);
             else
-                row << (shown.isEmpty() ? shown : GridAmountText(amount));
+                row << (shown.isEmpty() ? shown : StandardText(amount));
         }
     }
     for (int line = 1; line <= lines; ++line)

@@ -50,7 +50,7 @@ private:
     bool was_;
 };
 
-QString standard(Currency value) { return GridAmountText(value); }
+QString standard(Currency value) { return StandardText(value); }
 
 // A rate with four decimals, or in its shortest exact form.
 QString rateText(Currency rate) { return rate.toText(4, DecimalMark(), QChar(), false); }
@@ -514,7 +514,6 @@ QString GridLimitsText(const GridRow& row, Currency factor) {
     return text;
 }
 
-QString GridAmountText(Currency amount) { return amount.toText(2, DecimalMark(), ThousandsMark(), true); }
 
 GridDisplayHooks GridStandardHooks() {
     GridDisplayHooks hooks;

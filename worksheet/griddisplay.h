@@ -67,9 +67,6 @@ void GridRefreshEditedCell();
 // "1,000.00", then "/" and the aggregate when not 0, then "/" and the other limit when not 0;
 // every amount times the factor (the company's share) first.
 QString GridLimitsText(const GridRow& row, Currency factor = Currency::fromUnits(Currency::kScale));
-// An amount with thousands marks and two decimals (halves away from zero), in the
-// workstation's marks: "1,234.50".
-QString GridAmountText(Currency amount);
 
 // The row store's display hooks, filled with the routines above and the totals.
 GridDisplayHooks GridStandardHooks();

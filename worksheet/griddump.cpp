@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/services/codelists.h"
+#include "common/text/numtext.h"
 #include "common/ui/editgrid.h"
 #include "platform/viewer/viewer.h"
 #include "platform/winapi/profile.h"
@@ -71,7 +72,7 @@ QString deductibleText(const QVariant& value) {
 QString valuesText(const GridRow& row) {
     QString out;
     const auto add = [&out](const char* tag, Currency value) {
-        if (!value.isZero()) out += QLatin1String(tag) + GridAmountText(value) + " ";
+        if (!value.isZero()) out += QLatin1String(tag) + StandardText(value) + " ";
     };
     add("PL=", row.PerOccLimit);
     add("AL=", row.AggLimit);

@@ -59,6 +59,8 @@ QChar ThousandsMark() {
     return t.isEmpty() ? QChar(u',') : t[0];
 }
 
+QString StandardText(Currency amount) { return amount.toText(2, DecimalMark(), ThousandsMark(), true); }
+
 QString StripCommasAndDollars(QString& text) {
     text.remove(u',');
     text.remove(u'$');

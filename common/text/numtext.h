@@ -17,6 +17,9 @@ QString NormalizeNumberText(Currency value);
 // gstrThousandSep, "." and "," where one is blank.
 QChar DecimalMark();
 QChar ThousandsMark();
+// An amount the "Standard" way: thousands grouped and two decimals (halves away from zero) in
+// the workstation's marks, "1,234.50".
+QString StandardText(Currency amount);
 // Removes every "," and "$"; the argument is changed the same way and also returned.
 QString StripCommasAndDollars(QString& text);
 

@@ -199,7 +199,7 @@ bool frmPropDamageBusiInterDetail_CalcAmounts_Core(frmPropDamageBusiInterDetail&
     const Currency tsi = AmountReading(s.txtPropDamageTSI->text());
     const auto write = [&](QLineEdit* percent, QLineEdit* amount) {
         const std::optional<Currency> value = share(tsi, PercentReading(percent->text()));
-        amount->setText(value ? value->toText(2, DecimalMark(), ThousandsMark(), true) : QString());
+        amount->setText(value ? StandardText(*value) : QString());
     };
     write(s.txtPropDamageMAS, s.txtPropDamageMASAmt);
     write(s.txtPropDamagePML, s.txtPropDamagePMLAmt);
