@@ -95,6 +95,8 @@ void emitRows(koru::engine::ProcContext& ctx, const QVector<std::pair<const char
               const QVector<QStringList>& rows);
 // The tax lines, instalment distribution and fees of a policy in work.
 void registerChargeProcedures(koru::engine::Catalogue& catalogue);
+// The instalment detail's plan of a policy in work, its charge mode, and the issued and renewal plans.
+void registerInstalmentPlanProcedures(koru::engine::Catalogue& catalogue);
 // The rating screen's property deductible check, tax codes after rating and indemnity period.
 void registerRatingTermProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.
