@@ -67,7 +67,15 @@ bool blank(const forms::Grid* g, int row, int col) { return g->TextMatrix(row, c
 Currency put(forms::Grid* g, int row, int col, Currency value) {
     const QString text = col == kColPct ? PercentText(value) : AmountText(value);
     g->setTextMatrix(row, col, text);
+    g->setCellHAlign(row, col, forms::Grid::HAlignRight);
     return NumberOf(text).value_or(Currency());
+}
+
+// The grid resized to n rows: each numbered in its heading, its numbers on the right.
+void setRowCount(forms::Grid* g, int n) {
+    g->setMaxRows(n);
+    for (int r = 1; r <= n; ++r) g->setTextMatrix(r, 0, QString::number(r));
+    for (int c : {kColPct, kColPrem, kColTax}) g->setCellHAlign(-1, c, forms::Grid::HAlignRight);
 }
 
 bool isNumber(const QString& text) {
@@ -235,7 +243,7 @@ bool frmInstalmentDetail_Load_labels_Core(frmInstalmentDetail& s) {
 bool frmInstalmentDetail_load_Grid_Header_Core(frmInstalmentDetail& s) {
     forms::Grid* g = s.sprInstDet;
     g->setMaxCols(kCols);
-    g->setMaxRows(1);
+    setRowCount(g, 1);
     g->setColWidth(0, 250);
     static const char* const headers[kCols] = {"Inst #",        "Due Date",           "Inst. Percentage",
                                                "Inst. Premium", "Taxes/Charges/Fees", "Payment Reference"};
@@ -270,7 +278,7 @@ bool frmInstalmentDetail_SpreadProps_Core(frmInstalmentDetail& s) {
 bool frmInstalmentDetail_Load_Grid_Core(frmInstalmentDetail& s, const QVector<QStringList>& rows) {
     forms::Grid* g = s.sprInstDet;
     // Every row of the plan is shown, however many.
-    g->setMaxRows(std::max(1, int(rows.size())));
+    setRowCount(g, std::max(1, int(rows.size())));
     for (int r = 1; r <= rows.size(); ++r) {
         const QStringList& row = rows[r - 1];
         const QString number = row.value(0).trimmed();
@@ -360,7 +368,7 @@ bool frmInstalmentDetail_InstPlanRS_Core(frmInstalmentDetail& s) {
     const auto fraction = [](const QString& text) {
         return Frmpresum_cr::AmountOf(serverNumber(text)).value_or(Currency()).round(4, Rounding::HalfToEven);
     };
-    g->setMaxRows(int(rows.size()));
+    setRowCount(g, int(rows.size()));
     for (int r = 1; r <= rows.size(); ++r) {
         const QStringList& row = rows[r - 1];
         const QString number = QString::number(ValInt32(row.value(0)));
@@ -386,7 +394,7 @@ bool frmInstalmentDetail_VariableInst_Core(frmInstalmentDetail& s) {
     forms::Grid* g = s.sprInstDet;
     const int n = count(s);
     if (n < 1) return true;
-    g->setMaxRows(n);
+    setRowCount(g, n);
     for (int i = 1; i <= n; ++i) g->setTextMatrix(i, kColNo, QString::number(i));
     lockByEntryMode(s);
     recalculate(s);
