@@ -133,6 +133,12 @@ void lockByEntryMode(frmInstalmentDetail& s) {
     }
 }
 
+// Up front: every tax in the first instalment, none in the others; gives what is shown there.
+Currency chargeUpFront(forms::Grid* g, Currency tax) {
+    for (int r = 1; r <= g->MaxRows(); ++r) g->setTextMatrix(r, kColTax, QString());
+    return put(g, 1, kColTax, tax);
+}
+
 void recalculate(frmInstalmentDetail& s) {
     if (s.optPercentage->isChecked())
         s.CalcPremPer();
@@ -406,11 +412,7 @@ bool frmInstalmentDetail_CalcPremPer_Core(frmInstalmentDetail& s) {
     forms::Grid* g = s.sprInstDet;
     const Currency tax = *premTax(s);
     const bool include = s.optInclude->isChecked();
-    Currency totPct, totGP, totTax;
-    if (!include) {
-        for (int r = 1; r <= g->MaxRows(); ++r) g->setTextMatrix(r, kColTax, QString());
-        totTax = put(g, 1, kColTax, tax);
-    }
+    Currency totPct, totGP, totTax = include ? Currency() : chargeUpFront(g, tax);
     for (int r = 1; r <= g->MaxRows(); ++r) {
         if (blank(g, r, kColPct)) continue;
         const Currency p = put(g, r, kColPct, cell(g, r, kColPct));
@@ -429,11 +431,7 @@ bool frmInstalmentDetail_CalcPremAmt_Core(frmInstalmentDetail& s) {
     if (!inputsUsable(s, any)) return true;
     const Currency tax = *premTax(s);
     const bool include = s.optInclude->isChecked();
-    Currency totPct, totGP, totTax;
-    if (!include) {
-        for (int r = 1; r <= g->MaxRows(); ++r) g->setTextMatrix(r, kColTax, QString());
-        totTax = put(g, 1, kColTax, tax);
-    }
+    Currency totPct, totGP, totTax = include ? Currency() : chargeUpFront(g, tax);
     for (int r = 1; r <= g->MaxRows(); ++r) {
         if (blank(g, r, kColPrem)) continue;
         const Currency a = put(g, r, kColPrem, cell(g, r, kColPrem));

@@ -26,7 +26,6 @@ constexpr qint32 kBadPlanAmount = 20983;
 
 const Currency kOne = Currency::fromWhole(1);
 
-QString dateWire(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : engine::wireText(v, ColumnType::DateTime); }
 QString moneyOrNull(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : moneyWireText(storedMoney(v)); }
 QString fractionText(Currency c) { return c.toText(4); }
 
@@ -36,7 +35,7 @@ const char* const kPlanColumns = "install_no, install_dt, install_pct, install_a
 void emitPlan(ProcContext& ctx, const engine::StoreResult& r) {
     QVector<QStringList> rows;
     for (const QVariantList& v : r.rows)
-        rows.append({v[0].toString(), dateWire(v[1]), v[2].isNull() ? QStringLiteral("NULL") : fractionText(storedMoney(v[2])),
+        rows.append({v[0].toString(), dateWireText(v[1]), v[2].isNull() ? QStringLiteral("NULL") : fractionText(storedMoney(v[2])),
                      moneyOrNull(v[3]), moneyOrNull(v[4])});
     emitRows(ctx,
              {{"install_no", ColumnType::Int},

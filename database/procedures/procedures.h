@@ -90,6 +90,8 @@ std::optional<Currency> installablePremium(koru::engine::ProcContext& ctx, const
 // A stored amount (NULL as 0), and an amount as the old server's money text.
 Currency storedMoney(const QVariant& v);
 QString moneyWireText(Currency c);
+// A stored date-time as the old server's long text; NULL as "NULL".
+QString dateWireText(const QVariant& v);
 // One result set of the rows given, its columns named and typed.
 void emitRows(koru::engine::ProcContext& ctx, const QVector<std::pair<const char*, koru::engine::ColumnType>>& columns,
               const QVector<QStringList>& rows);
