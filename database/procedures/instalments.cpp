@@ -181,8 +181,8 @@ void registerInstalmentPlanProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_pol_install_prd", deletePlan,
                   {"@policy_iss_off_cd", "@wip_no", "@wip_iteration_no", {"@endorsement_no", Arg::Integer, 0}});
     catalogue.add("cl_cr_pol_install_pri", insertInstalment,
-                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", {"@policy_no", Arg::Text, ""},
-                   {"@certificate_no", Arg::Integer, 0}, {"@renewal_cert_no", Arg::Text, ""}, {"@install_dt", Arg::Date},
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer},
+                   "@renewal_cert_no", {"@install_dt", Arg::Date},
                    {"@next_install_dt", Arg::Date, nullptr}, {"@install_amt", Arg::Number, 0},
                    {"@tax_amt", Arg::Number, 0}, {"@prem_fraction", Arg::Number, 0}, {"@tax_fraction", Arg::Number, 0},
                    {"@src_sys_id", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}});
