@@ -40,6 +40,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "platform/gateways/gateways.h"
+#include "premium/frmInstalmentDetail.h"
 #include "producers/producer_context.h"
 #include "producers/producer_load.h"
 #include "producers/typed_address_list.h"
@@ -311,7 +312,28 @@ void prepareCharges(const QString& screenName) {
     if (gstrCurrencySymbol.isEmpty()) gstrCurrencySymbol = QStringLiteral("¥");
 }
 
+// The instalment detail of the demo new business whose plan was saved in quarters (W900000095),
+// with the inputs its caller sets: 8,000.00 of premium and 440.00 of taxes and charges from
+// 1 January 2027.
+bool isInstalmentDetail(const QString& screenName) {
+    return screenName.compare("frmInstalmentDetail", Qt::CaseInsensitive) == 0;
+}
+void prepareInstalmentDetail(const QString& screenName) {
+    if (!isInstalmentDetail(screenName)) return;
+    openDemoWip(QStringLiteral("W900000095"));
+    gstrPolCurDesc = QStringLiteral("Chinese Yuan Renminbi");
+}
+void setInstalmentInputs(const QString& screenName, QWidget* screen) {
+    auto* detail = qobject_cast<frmInstalmentDetail*>(screen);
+    if (!isInstalmentDetail(screenName) || !detail) return;
+    detail->cGrossPrem = Currency::fromWhole(8000);
+    detail->cNetPrem = Currency::fromWhole(6800);
+    detail->strPremTax = QStringLiteral("440.00");
+    detail->dInceptDt = QDate(2027, 1, 1);
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
+    prepareInstalmentDetail(screenName);
     prepareSaveQuoteBind(screenName, state);
     prepareCharges(screenName);
     preparePremiumSummary(screenName, state);
@@ -628,6 +650,7 @@ int main(int argc, char** argv) {
     // The location screen's Catastrophe button tags the screen before showing it.
     if (screen && screenName.compare("frmCatastropheDetail", Qt::CaseInsensitive) == 0)
         forms::setTag(screen, QStringLiteral("Property"));
+    if (screen) setInstalmentInputs(screenName, screen);
     if (screen) screen->show();
     if (screen) fillIn(screenName, screenState, screen);
     for (int i = 0; i < 5 && screen; ++i) QApplication::processEvents();

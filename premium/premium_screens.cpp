@@ -4,6 +4,7 @@
 #include "premium/frmCHNInstallmentDist.h"
 #include "premium/frmCHNTax.h"
 #include "premium/frmFeePVN.h"
+#include "premium/frmInstalmentDetail.h"
 #include "premium/frmPremiumSummary.h"
 
 namespace koru {
@@ -13,6 +14,7 @@ void registerPremiumScreens() {
     forms::registerScreen(QStringLiteral("frmCHNTax"), [] { return new frmCHNTax; });
     forms::registerScreen(QStringLiteral("frmCHNInstallmentDist"), [] { return new frmCHNInstallmentDist; });
     forms::registerScreen(QStringLiteral("frmFeePVN"), [] { return new frmFeePVN; });
+    forms::registerScreen(QStringLiteral("frmInstalmentDetail"), [] { return new frmInstalmentDetail; });
 }
 
 }  // namespace koru

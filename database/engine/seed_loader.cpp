@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 43;
+constexpr int kSchemaVersion = 45;
 
 struct UpgradeStep {
     int toVersion;
@@ -657,6 +657,20 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& [column, type] : block)
                  addColumnIfMissing(store, QStringLiteral("tblockno"), QString::fromLatin1(column),
                                     QString::fromLatin1(type));
+         }},
+        // The instalment detail's plan: each instalment's taxes and their share, the WIP's charge mode,
+        // and the screen's texts.
+        {45, [](Store& store) {
+             for (const char* table : {"tinstallw", "tinstall"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("tax_amt"), QStringLiteral("money"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("tax_fraction"),
+                                    QStringLiteral("numeric(9,4)"));
+             }
+             for (const char* table : {"tpolicyw", "tpolicy"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("inst_charge_mode_cd"),
+                                    QStringLiteral("char(1)"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 810, 835, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 138000, 138020, {});
          }},
     };
     return steps;

@@ -52,6 +52,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerPremiumProcedures(catalogue);
     registerAdditionalInterestProcedures(catalogue);
     registerChargeProcedures(catalogue);
+    registerInstalmentPlanProcedures(catalogue);
     registerRatingTermProcedures(catalogue);
     registerEntityProcedures(catalogue);
     registerLocationLookupProcedures(catalogue);

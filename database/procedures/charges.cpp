@@ -120,10 +120,6 @@ void insertTaxLine(ProcContext& ctx) {
 
 // ---- instalments
 
-QString dateWire(const QVariant& v) {
-    return v.isNull() ? QStringLiteral("NULL") : engine::wireText(v, ColumnType::DateTime);
-}
-
 // (WIP, iteration, number of instalments) -> one row: 1 total premium, 2 inception, 3 expiry,
 // 4 one instalment's amount (the total in equal parts, to the cent), 5 paid status of a new
 // instalment; none without a policy row on the worksheet.
@@ -140,7 +136,7 @@ void populateInstalments(ProcContext& ctx) {
             QStringLiteral("SELECT inception_dt, expiry_dt FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
             wipKey(ctx.trimmed(0), ctx.trimmed(1)));
         const QVariantList d = dates.rows.isEmpty() ? QVariantList{{}, {}} : dates.rows[0];
-        rows.append({moneyWire(*total), dateWire(d[0]), dateWire(d[1]),
+        rows.append({moneyWire(*total), dateWireText(d[0]), dateWireText(d[1]),
                      moneyWire((*total / count).round(2, Rounding::HalfAwayFromZero)), QStringLiteral("Unpaid")});
     }
     emitRows(ctx,
@@ -155,7 +151,7 @@ void populateInstalments(ProcContext& ctx) {
 void emitInstalments(ProcContext& ctx, const engine::StoreResult& r) {
     QVector<QStringList> rows;
     for (const QVariantList& v : r.rows)
-        rows.append({v[0].toString(), dateWire(v[1]), textOf(v[2]), v[3].isNull() ? QStringLiteral("NULL") : moneyWire(money(v[3])),
+        rows.append({v[0].toString(), dateWireText(v[1]), textOf(v[2]), v[3].isNull() ? QStringLiteral("NULL") : moneyWire(money(v[3])),
                      textOf(v[4])});
     emitRows(ctx,
              {{"install_no", ColumnType::Int},

@@ -26,6 +26,9 @@ Currency storedMoney(const QVariant& v) {
 }
 
 QString moneyWireText(Currency c) { return engine::wireText(c.toWire(), ColumnType::Money); }
+QString dateWireText(const QVariant& v) {
+    return v.isNull() ? QStringLiteral("NULL") : engine::wireText(v, ColumnType::DateTime);
+}
 
 void emitRows(ProcContext& ctx, const QVector<std::pair<const char*, ColumnType>>& columns,
               const QVector<QStringList>& rows) {
@@ -516,8 +519,6 @@ void rebuildInstalments(ProcContext& ctx) {
     }
 }
 
-QString dateWire(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : engine::wireText(v, ColumnType::DateTime); }
-
 // (WIP, iteration, policy, certificate, renewal certificate, endorsement, office) -> the issued
 // transactions of the policy, in order: effective and expiry dates, endorsement number, letter,
 // accounting period, out-of-sequence marker. The WIP in work is not among them; in enquiry (no
@@ -541,7 +542,7 @@ void transactionHistory(ProcContext& ctx) {
                 {p.office, p.policy, p.certificate, w.endorsement});
             const QString period = h.rows.isEmpty() ? QString() : h.rows[0][0].toString();
             const QString marker = h.rows.isEmpty() ? QString() : h.rows[0][1].toString();
-            rows.append({dateWire(eff), dateWire(exp), QString::number(w.endorsement), w.letter,
+            rows.append({dateWireText(eff), dateWireText(exp), QString::number(w.endorsement), w.letter,
                          period.isEmpty() ? QStringLiteral("NULL") : period,
                          marker.isEmpty() ? QStringLiteral("NULL") : marker});
         }

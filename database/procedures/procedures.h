@@ -90,11 +90,15 @@ std::optional<Currency> installablePremium(koru::engine::ProcContext& ctx, const
 // A stored amount (NULL as 0), and an amount as the old server's money text.
 Currency storedMoney(const QVariant& v);
 QString moneyWireText(Currency c);
+// A stored date-time as the old server's long text; NULL as "NULL".
+QString dateWireText(const QVariant& v);
 // One result set of the rows given, its columns named and typed.
 void emitRows(koru::engine::ProcContext& ctx, const QVector<std::pair<const char*, koru::engine::ColumnType>>& columns,
               const QVector<QStringList>& rows);
 // The tax lines, instalment distribution and fees of a policy in work.
 void registerChargeProcedures(koru::engine::Catalogue& catalogue);
+// The instalment detail's plan of a policy in work, its charge mode, and the issued and renewal plans.
+void registerInstalmentPlanProcedures(koru::engine::Catalogue& catalogue);
 // The rating screen's property deductible check, tax codes after rating and indemnity period.
 void registerRatingTermProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.

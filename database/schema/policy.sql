@@ -98,6 +98,8 @@ CREATE TABLE IF NOT EXISTS tpolicyw (
     times_renewed      varchar(4),
     installment_dt     datetime,
     installment_opt_cd varchar(2),
+    -- taxes, charges and fees of the instalments: D spread over them, U paid with the first
+    inst_charge_mode_cd char(1),
     lead_policy_no     varchar(20),
     branch_cd          varchar(3),
     payment_mode_cd    varchar(2),
@@ -201,6 +203,8 @@ CREATE TABLE IF NOT EXISTS tpolicy (
     times_renewed      varchar(4),
     installment_dt     datetime,
     installment_opt_cd varchar(2),
+    -- taxes, charges and fees of the instalments: D spread over them, U paid with the first
+    inst_charge_mode_cd char(1),
     lead_policy_no     varchar(20),
     branch_cd          varchar(3),
     payment_mode_cd    varchar(2),

@@ -106,6 +106,9 @@ CREATE TABLE IF NOT EXISTS tinstallw (
     remarks_txt        varchar(255),
     install_end_dt     datetime,
     total_prem_amt     money,
+    -- as the instalment detail saved it: the instalment's taxes, charges and fees and their share
+    tax_amt            money,
+    tax_fraction       numeric(9,4),
     PRIMARY KEY (wip_no, wip_iteration_no, install_no)
 );
 
@@ -126,6 +129,8 @@ CREATE TABLE IF NOT EXISTS tinstall (
     remarks_txt        varchar(255),
     install_end_dt     datetime,
     total_prem_amt     money,
+    tax_amt            money,
+    tax_fraction       numeric(9,4),
     policy_no          varchar(10),
     certificate_no     int         NOT NULL DEFAULT 0,
     renewal_cert_no    varchar(6),

@@ -92,7 +92,10 @@ TEST_P(ChargeProcedures, SavedInstalmentsReplaceTheWipsAndReadBackInOrder) {
     const QString select = "exec CL_CHN_SELECT_INSTALLMENTW 'W900000085', '1', '001'";
     EXPECT_EQ(rowsOf(select), (QVector<QStringList>{{"1", "Jan  1 2027 12:00:00:000AM", "Unpaid", "4000.01", "it's due"},
                                                     {"2", "Jul  2 2027 12:00:00:000AM", "Unpaid", "3999.99", "it's due"}}));
-    EXPECT_EQ(rowsOf("select install_end_dt, install_pct from tinstallw where install_no = 1").value(0).value(1).left(7),
+    EXPECT_EQ(rowsOf("select install_end_dt, install_pct from tinstallw where wip_no = 'W900000085' and install_no = 1")
+                  .value(0)
+                  .value(1)
+                  .left(7),
               "50.0001");
     ASSERT_TRUE(run("exec CL_CHN_DELETE_INSTALLMENTW 'W900000085', '1', '001'").ok);
     EXPECT_TRUE(rowsOf(select).isEmpty());
