@@ -198,7 +198,7 @@ void prepareLocation(const QString& screenName, const QString& state) {
 // policy as the enquiry's Commission item opens it.
 // The general information of a demo WIP of office 001 resumed in new business, or in enquiry of
 // the demo's policy P000000001 as the transaction issued by that WIP.
-void openDemoKey(const QString& wip, bool enquiry, qint32 endorsement, const QString& record) {
+void chooseDemoKey(const QString& wip, bool enquiry, qint32 endorsement, const QString& record) {
     gstrAppMode = enquiry ? QStringLiteral("QS") : QStringLiteral("NS");
     gstrRefNo = wip;
     gstrWipIterNo = QStringLiteral("1");
@@ -209,6 +209,9 @@ void openDemoKey(const QString& wip, bool enquiry, qint32 endorsement, const QSt
     glEndorNo = endorsement;
     gstrRecordTypeCd = record;
     gbResumeWip = !enquiry;
+}
+void openDemoKey(const QString& wip, bool enquiry, qint32 endorsement, const QString& record) {
+    chooseDemoKey(wip, enquiry, endorsement, record);
     forms::createScreen(QStringLiteral("frmGInfoML"));
 }
 void openDemoWip(const QString& wip) { openDemoKey(wip, false, 0, QString()); }
@@ -329,15 +332,7 @@ void prepareFor(const QString& screenName, const QString& state) {
     }
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && state == u"road") {
         // The demo worksheet's new business (W900000070) resumed, as the process status hands it over.
-        gstrAppMode = QStringLiteral("NS");
-        gstrRefNo = QStringLiteral("W900000070");
-        gstrWipIterNo = QStringLiteral("1");
-        gstrPolicyIssOffCd = QStringLiteral("001");
-        gstrPolicyNo.clear();
-        glCertNo = 0;
-        glEndorNo = 0;
-        gstrRenewalCertNo = QStringLiteral("000000");
-        gbResumeWip = true;
+        chooseDemoKey(QStringLiteral("W900000070"), false, 0, QString());
     } else if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && !state.isEmpty()) {
         // An endorsement of the demo office's first policy, as the policy selection hands it over.
         gstrAppMode = QStringLiteral("ES");

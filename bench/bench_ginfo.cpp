@@ -45,39 +45,19 @@ using koru::bench::setUpProgram;
 
 using koru::bench::Statement;
 
-// The demo office's new business in work (W900000010), resumed as the process status hands it over.
-void chooseDemoWip() {
-    gstrAppMode = QStringLiteral("NS");
-    gstrRefNo = QStringLiteral("W900000010");
-    gstrWipIterNo = QStringLiteral("1");
-    gstrPolicyIssOffCd = QStringLiteral("001");
-    gstrPolicyNo.clear();
-    glCertNo = 0;
-    glEndorNo = 0;
-    gstrRenewalCertNo = QStringLiteral("000000");
-    gbResumeWip = true;
-    gbProducerChangeEndt = false;
-}
-
 // One load and Next >>: the screen made and shown, Next >> clicked, every screen it opened gone
 // again. Boxes take their default answer. False when the screen did not open or Next >> did not
 // get to the rating screen.
 bool loadAndSave() {
-    chooseDemoWip();
+    // The demo office's new business in work.
+    koru::bench::resumeDemoNewBusiness(QStringLiteral("W900000010"));
     QPointer<QWidget> screen = forms::createScreen(QStringLiteral("frmGInfoML"));
     if (!screen) return false;
     screen->show();
     QApplication::processEvents();
     auto* g = dynamic_cast<GInfoScreen*>(screen.data());
     if (!g) return false;
-    // What the user chooses on the policy details screen, which the load leaves blank for this WIP.
-    gstrPolIssOffCd = QStringLiteral("001");
-    gstrPolIssOffSubCd = QStringLiteral("01");
-    gstrPolDetBranchCd = QStringLiteral("SH");
-    gstrPolDetSubBranchCd = QStringLiteral("SB1");
-    gstrPolDetServiceBureauCd = QStringLiteral("01");
-    gstrPolDetDeptCd = QStringLiteral("D01");
-    gstrPolDetSubmissionNo = QStringLiteral("SUB000000001");
+    koru::bench::choosePolicyDetails();
     g->cmdGenLnOK->click();
     QApplication::processEvents();
     const bool rated = forms::loadedScreen(QStringLiteral("frmNewRate")) != nullptr;

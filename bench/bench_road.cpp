@@ -145,28 +145,13 @@ QString walkRoad(const QString& place, const QString& user, const QString& passw
 
     // The general information of the demo worksheet's new business, resumed as the process
     // status hands it over, with what the user chooses on its policy details screen.
-    gstrAppMode = QStringLiteral("NS");
-    gstrRefNo = QString::fromLatin1(kWip);
-    gstrWipIterNo = QStringLiteral("1");
-    gstrPolicyIssOffCd = QStringLiteral("001");
-    gstrPolicyNo.clear();
-    glCertNo = 0;
-    glEndorNo = 0;
-    gstrRenewalCertNo = QStringLiteral("000000");
-    gbResumeWip = true;
-    gbProducerChangeEndt = false;
+    koru::bench::resumeDemoNewBusiness(QString::fromLatin1(kWip));
     QPointer<QWidget> screen = forms::createScreen(QStringLiteral("frmGInfoML"));
     auto* ginfo = dynamic_cast<GInfoScreen*>(screen.data());
     if (!ginfo) return said("the general information did not open");
     screen->show();
     QApplication::processEvents();
-    gstrPolIssOffCd = QStringLiteral("001");
-    gstrPolIssOffSubCd = QStringLiteral("01");
-    gstrPolDetBranchCd = QStringLiteral("SH");
-    gstrPolDetSubBranchCd = QStringLiteral("SB1");
-    gstrPolDetServiceBureauCd = QStringLiteral("01");
-    gstrPolDetDeptCd = QStringLiteral("D01");
-    gstrPolDetSubmissionNo = QStringLiteral("SUB000000001");
+    koru::bench::choosePolicyDetails();
     record(steps[GInfoSave], [&] {
         ginfo->cmdGenLnOK->click();
         QApplication::processEvents();

@@ -31,6 +31,32 @@ inline void setUpProgram() {
     forms::setModalHandler(forms::answerWithOkButton());
 }
 
+// A new business of the demo office's office 001 resumed, as the process status hands it over.
+inline void resumeDemoNewBusiness(const QString& wip) {
+    gstrAppMode = QStringLiteral("NS");
+    gstrRefNo = wip;
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyIssOffCd = QStringLiteral("001");
+    gstrPolicyNo.clear();
+    glCertNo = 0;
+    glEndorNo = 0;
+    gstrRenewalCertNo = QStringLiteral("000000");
+    gbResumeWip = true;
+    gbProducerChangeEndt = false;
+}
+
+// What the user chooses on the policy details screen, which a load leaves blank for the demo's
+// new business.
+inline void choosePolicyDetails() {
+    gstrPolIssOffCd = QStringLiteral("001");
+    gstrPolIssOffSubCd = QStringLiteral("01");
+    gstrPolDetBranchCd = QStringLiteral("SH");
+    gstrPolDetSubBranchCd = QStringLiteral("SB1");
+    gstrPolDetServiceBureauCd = QStringLiteral("01");
+    gstrPolDetDeptCd = QStringLiteral("D01");
+    gstrPolDetSubmissionNo = QStringLiteral("SUB000000001");
+}
+
 // Signs on as the shell does and downloads the English texts; what failed, or empty.
 inline QString signOnAsShell(const QString& place, const QString& user, const QString& password) {
     giDBConn = 0;
