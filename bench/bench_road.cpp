@@ -107,7 +107,7 @@ QString firstValue(engine::Session& session, const QString& select) {
 // What the demo office lacks for this road: the main producer's whole production share, which the
 // user gives on the producer tab and the general information's save asks for; and a number range
 // of the product for the branch chosen on the policy details (the demo's range is no branch's).
-// The user is the bench's own login, a name of the program's.
+// The login name stands in the text: it is the bench's own (DEMO or koru_bench), never typed.
 QString completeDemoOffice(const QString& place, const QString& user, const QString& password) {
     auto session = openSession(place, user, password);
     if (!session) return QStringLiteral("cannot sign on to complete the demo office");
@@ -184,8 +184,9 @@ QString walkRoad(const QString& place, const QString& user, const QString& passw
     });
     if (gstrWipIterNo == quoted) return said("the quote took no new iteration");
 
-    // Issue from Save/Quote/Bind: the number screen's proposal taken with OK; the bind is left to
-    // the worker's step, so the issue does not wait for it.
+    // Issue from Save/Quote/Bind: the question whether to undo the quote answered yes (the issue
+    // asks it of a quoted WIP), the number screen's proposal taken with OK; the bind is left to the
+    // worker's step, so the issue does not wait for it.
     gstrProductCd = QStringLiteral("PRP01");
     gstrPrevRecordTypeCd.clear();
     giQuoteOption = 0;
