@@ -22,6 +22,7 @@
 #include "newbusiness/QQInfo_cr.h"
 #include "shell/transaction.h"
 #include "newbusiness/frmGInfoML.h"
+#include "newbusiness/ginfo_globals.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/columncombo.h"
@@ -198,7 +199,7 @@ void prepareLocation(const QString& screenName, const QString& state) {
 // policy as the enquiry's Commission item opens it.
 // The general information of a demo WIP of office 001 resumed in new business, or in enquiry of
 // the demo's policy P000000001 as the transaction issued by that WIP.
-void openDemoKey(const QString& wip, bool enquiry, qint32 endorsement, const QString& record) {
+void chooseDemoKey(const QString& wip, bool enquiry, qint32 endorsement, const QString& record) {
     gstrAppMode = enquiry ? QStringLiteral("QS") : QStringLiteral("NS");
     gstrRefNo = wip;
     gstrWipIterNo = QStringLiteral("1");
@@ -209,6 +210,9 @@ void openDemoKey(const QString& wip, bool enquiry, qint32 endorsement, const QSt
     glEndorNo = endorsement;
     gstrRecordTypeCd = record;
     gbResumeWip = !enquiry;
+}
+void openDemoKey(const QString& wip, bool enquiry, qint32 endorsement, const QString& record) {
+    chooseDemoKey(wip, enquiry, endorsement, record);
     forms::createScreen(QStringLiteral("frmGInfoML"));
 }
 void openDemoWip(const QString& wip) { openDemoKey(wip, false, 0, QString()); }
@@ -237,13 +241,14 @@ void prepareSideScreens(const QString& screenName) {
 }
 
 // Screens that only show in a given state get that state first.
-// The rating screen on the demo WIP left on it (W900000025), or in enquiry of the demo office's
+// The rating screen on the demo WIP left on it (W900000025), on the demo worksheet's new business
+// (W900000070: ":road" as Next >> opens it, ":rated" after Rate), or in enquiry of the demo office's
 // first issued policy.
 void prepareRating(const QString& screenName, const QString& state) {
     if (screenName.compare("frmNewRate", Qt::CaseInsensitive) != 0) return;
     if (state == u"enquiry") openDemoPolicy(QStringLiteral("W900000001"), 0, QStringLiteral("N"));
-    else if (state == u"rated" || state == u"display") {
-        // Rated on the demo server itself, as the program's settings name it.
+    else if (state == u"rated" || state == u"display" || state == u"road") {
+        // Rated on the demo server itself, as the program's settings name it (":road" before Rate).
         openDemoWip(QStringLiteral("W900000070"));
         gstrKoruServer = gstrMainServer;
         gstrDatabase = gstrMainDatabase;
@@ -266,6 +271,8 @@ void prepareSaveQuoteBind(const QString& screenName, const QString& state) {
     gstrWipIterNo = QStringLiteral("1");
     gstrPolicyIssOffCd = QStringLiteral("001");
     gstrProductCd = QStringLiteral("PRP01");
+    // A policy that is not an administration type, as its general information leaves it.
+    if (!review) gstrAdminType = QStringLiteral(" ");
 }
 
 // The policy-add dialog on the location row of the demo WIP of the package product (W900000043),
@@ -345,7 +352,10 @@ void prepareFor(const QString& screenName, const QString& state) {
         SetProducerContext(QStringLiteral("BRK001"), QStringLiteral("Eastern Harbour Brokers Ltd"), QString(),
                            QString(), QString(), QString(), QString());
     }
-    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && !state.isEmpty()) {
+    if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && state == u"road") {
+        // The demo worksheet's new business (W900000070) resumed, as the process status hands it over.
+        chooseDemoKey(QStringLiteral("W900000070"), false, 0, QString());
+    } else if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) == 0 && !state.isEmpty()) {
         // An endorsement of the demo office's first policy, as the policy selection hands it over.
         gstrAppMode = QStringLiteral("ES");
         gstrRefNo = QStringLiteral("W900000011");
@@ -455,8 +465,9 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
     auto* g = dynamic_cast<GInfoScreen*>(screen);
     if (!g) return;
     // The producer tab of the endorsement: the end of the load has derived the supervisors, the
-    // related producer and the shares. ":product" shows the dates, instalment option and links.
-    g->SSTab->setCurrentIndex(state == u"product" ? 1 : 2);
+    // related producer and the shares. ":product" shows the dates, instalment option and links, as
+    // ":road" does for the new business.
+    g->SSTab->setCurrentIndex(state == u"product" || state == u"road" ? 1 : 2);
 }
 
 // The general information without a state: a new business from the demo office's submission, as

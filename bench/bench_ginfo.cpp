@@ -4,9 +4,11 @@
 // the statements they ran (each text prepared once, the same values bound, every row read).
 #include "app/screens.h"
 #include "app/services.h"
+#include "bench/program.h"
 #include "bench/ratios.h"
 #include "bench/raw_pg.h"
 #include "bench/raw_sqlite.h"
+#include "bench/replay.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
@@ -39,81 +41,23 @@ namespace {
 using namespace koru;
 using koru::bench::RawPg;
 using Lite = koru::bench::RawSqlite;
+using koru::bench::setUpProgram;
 
-struct Statement {
-    QString sql;
-    QVariantList params;
-};
-
-// The demo office's new business in work (W900000010), resumed as the process status hands it over.
-void chooseDemoWip() {
-    gstrAppMode = QStringLiteral("NS");
-    gstrRefNo = QStringLiteral("W900000010");
-    gstrWipIterNo = QStringLiteral("1");
-    gstrPolicyIssOffCd = QStringLiteral("001");
-    gstrPolicyNo.clear();
-    glCertNo = 0;
-    glEndorNo = 0;
-    gstrRenewalCertNo = QStringLiteral("000000");
-    gbResumeWip = true;
-    gbProducerChangeEndt = false;
-}
-
-// The program's screens and services, a Windows directory of its own, boxes and modal screens
-// answered with their defaults; once.
-void setUpProgram() {
-    static QTemporaryDir winDir;
-    static bool done = false;
-    if (done) return;
-    done = true;
-    qputenv("KORU_WINDIR", winDir.path().toLocal8Bit());
-    QDir::setCurrent(winDir.path());
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    registerAllScreens();
-    installProgramServices();
-    forms::setDefaultTitle(QStringLiteral("KORU"));
-    setEndProgramSeam([] {});
-    forms::setModalHandler(forms::answerWithOkButton());
-}
-
-// Signs on as the shell does and downloads the English texts; what failed, or empty.
-QString signOn(const QString& place, const QString& user, const QString& password) {
-    giDBConn = 0;
-    gstrAppTitle = gstrDBAppName = QStringLiteral("KORU");
-    gstrMainServer = gstrServerName = place;
-    gstrMainDatabase = gstrDatabase = QStringLiteral("KORU");
-    gstrMainUser = gstrLoginID = gstrEnsureUserID = user;
-    gstrMainPassword = gstrPassword = password;
-    gstrRefGroupCd = gstrRightsRefGroup = QStringLiteral("CHN001");
-    gstrPolicyIssOffCd = QStringLiteral("001");
-    InitDatabaseLibrary();
-    forms::ScriptedResponder boxes;
-    if (ConnectMainSession() != 1) return "the client library could not sign on: " + boxes.texts().join(" / ");
-    gstrLanguageName = QStringLiteral("English");
-    gstrLanguageID = QStringLiteral("1");
-    if (!Lang_for_cr::DownloadLanguageTexts()) return QStringLiteral("the language texts could not be downloaded");
-    return {};
-}
+using koru::bench::Statement;
 
 // One load and Next >>: the screen made and shown, Next >> clicked, every screen it opened gone
 // again. Boxes take their default answer. False when the screen did not open or Next >> did not
 // get to the rating screen.
 bool loadAndSave() {
-    chooseDemoWip();
+    // The demo office's new business in work.
+    koru::bench::resumeDemoNewBusiness(QStringLiteral("W900000010"));
     QPointer<QWidget> screen = forms::createScreen(QStringLiteral("frmGInfoML"));
     if (!screen) return false;
     screen->show();
     QApplication::processEvents();
     auto* g = dynamic_cast<GInfoScreen*>(screen.data());
     if (!g) return false;
-    // What the user chooses on the policy details screen, which the load leaves blank for this WIP.
-    gstrPolIssOffCd = QStringLiteral("001");
-    gstrPolIssOffSubCd = QStringLiteral("01");
-    gstrPolDetBranchCd = QStringLiteral("SH");
-    gstrPolDetSubBranchCd = QStringLiteral("SB1");
-    gstrPolDetServiceBureauCd = QStringLiteral("01");
-    gstrPolDetDeptCd = QStringLiteral("D01");
-    gstrPolDetSubmissionNo = QStringLiteral("SUB000000001");
+    koru::bench::choosePolicyDetails();
     g->cmdGenLnOK->click();
     QApplication::processEvents();
     const bool rated = forms::loadedScreen(QStringLiteral("frmNewRate")) != nullptr;
@@ -125,11 +69,13 @@ bool loadAndSave() {
 // What one load and save sent: the command batches, and the statements they ran.
 std::vector<Statement> recordOnce(QStringList* batches, QString* why) {
     std::vector<Statement> seen;
-    engine::setStatementObserver([&](const QString& sql, const QVariantList& params) { seen.push_back({sql, params}); });
-    dbclient::setBatchObserver([&](const QString& batch) { batches->append(batch); });
-    const bool opened = loadAndSave();
-    dbclient::setBatchObserver({});
-    engine::setStatementObserver({});
+    bool opened = false;
+    {
+        const koru::bench::StatementRecorder recorder(&seen);
+        dbclient::setBatchObserver([&](const QString& batch) { batches->append(batch); });
+        opened = loadAndSave();
+        dbclient::setBatchObserver({});
+    }
     if (!opened) *why = QStringLiteral("the general information did not open or Next >> did not save");
     return seen;
 }
@@ -142,7 +88,7 @@ struct Office {
     int boxes = 0;
     void prepare(const QString& place, const QString& user, const QString& password) {
         setUpProgram();
-        why = signOn(place, user, password);
+        why = koru::bench::signOnAsShell(place, user, password);
         if (!why.isEmpty()) return;
         forms::ScriptedResponder answers;
         // The first run fills caches the rest find filled.
@@ -242,46 +188,10 @@ void rawSqlite(benchmark::State& state, SqliteOffice& o) {
         return;
     }
     Lite db(o.file);
-    std::map<QString, sqlite3_stmt*> prepared;
-    std::vector<std::pair<sqlite3_stmt*, const QVariantList*>> plan;
-    std::vector<QByteArray> texts;
-    for (const Statement& s : o.statements) {
-        auto it = prepared.find(s.sql);
-        if (it == prepared.end()) it = prepared.emplace(s.sql, db.prepare(s.sql.toUtf8())).first;
-        plan.emplace_back(it->second, &s.params);
-    }
+    koru::bench::SqliteReplay replay(db, o.statements);
     int failed = 0;
-    for (auto _ : state) {
-        failed = 0;
-        for (auto& [st, params] : plan) {
-            if (!st) {
-                ++failed;
-                continue;
-            }
-            texts.clear();
-            texts.reserve(size_t(params->size()));
-            for (int i = 0; i < params->size(); ++i) {
-                const QVariant& v = params->at(i);
-                if (v.isNull()) sqlite3_bind_null(st, i + 1);
-                else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-                    sqlite3_bind_int64(st, i + 1, v.toLongLong());
-                else if (v.typeId() == QMetaType::Double) sqlite3_bind_double(st, i + 1, v.toDouble());
-                else {
-                    texts.push_back(v.toString().toUtf8());
-                    sqlite3_bind_text(st, i + 1, texts.back().constData(), int(texts.back().size()), SQLITE_STATIC);
-                }
-            }
-            int rc;
-            const int columns = sqlite3_column_count(st);
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-                for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            if (rc != SQLITE_DONE) ++failed;
-            sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-        }
-    }
-    for (auto& [sql, st] : prepared) sqlite3_finalize(st);
-    state.counters["statements"] = double(plan.size());
+    for (auto _ : state) failed = replay.run();
+    state.counters["statements"] = double(replay.size());
     state.counters["failed"] = failed;
 }
 
@@ -296,45 +206,10 @@ void rawPg(benchmark::State& state, PgOffice& o) {
         state.SkipWithError(db.error.c_str());
         return;
     }
-    std::map<QString, QByteArray> names;
-    struct Step {
-        QByteArray name;
-        std::vector<QByteArray> values;
-        std::vector<bool> nulls;
-    };
-    std::vector<Step> plan;
-    for (const Statement& s : o.statements) {
-        auto it = names.find(s.sql);
-        if (it == names.end()) {
-            const QByteArray name = "s" + QByteArray::number(qulonglong(names.size()));
-            db.prepare(name.constData(), koru::bench::pgText(s.sql));
-            it = names.emplace(s.sql, name).first;
-        }
-        Step step{it->second, {}, {}};
-        for (const QVariant& v : s.params) {
-            step.nulls.push_back(v.isNull());
-            step.values.push_back(v.isNull() ? QByteArray() : v.toString().toUtf8());
-        }
-        plan.push_back(std::move(step));
-    }
+    koru::bench::PgReplay replay(db, o.statements);
     int failed = 0;
-    std::vector<const char*> values;
-    for (auto _ : state) {
-        failed = 0;
-        for (const Step& s : plan) {
-            values.clear();
-            for (size_t i = 0; i < s.values.size(); ++i) values.push_back(s.nulls[i] ? nullptr : s.values[i].constData());
-            PGresult* r = db.run(s.name.constData(), int(values.size()), values.data());
-            if (!r) {
-                ++failed;
-                continue;
-            }
-            for (int row = 0; row < PQntuples(r); ++row)
-                for (int c = 0; c < PQnfields(r); ++c) benchmark::DoNotOptimize(PQgetvalue(r, row, c));
-            PQclear(r);
-        }
-    }
-    state.counters["statements"] = double(plan.size());
+    for (auto _ : state) failed = replay.run();
+    state.counters["statements"] = double(replay.size());
     state.counters["failed"] = failed;
 }
 

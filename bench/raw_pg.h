@@ -65,12 +65,13 @@ private:
     PGconn* conn_ = nullptr;
 };
 
-// A server on KORU_BENCH_PG_PLACE with the demo office and a login of the bench's own, given a
-// fresh password each run (a login left by an earlier run takes it over). why says what failed.
+// A server on KORU_BENCH_PG_PLACE (or the place given) with the demo office and a login of the
+// bench's own, given a fresh password each run (a login left by an earlier run takes it over). why
+// says what failed.
 struct PgBenchServer {
     QString place, user, password, why;
-    PgBenchServer() {
-        place = qEnvironmentVariable("KORU_BENCH_PG_PLACE");
+    explicit PgBenchServer(const QString& at = QString()) {
+        place = at.isEmpty() ? qEnvironmentVariable("KORU_BENCH_PG_PLACE") : at;
         if (place.isEmpty()) {
             why = QStringLiteral("no PostgreSQL cluster: set KORU_BENCH_PG_PLACE");
             return;

@@ -1,10 +1,12 @@
 // Every registered screen renders offscreen on a fresh demo server, quickly, or says why not.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace koru::test {
@@ -57,6 +59,27 @@ TEST(KoruScreenshot, ClientScreensRenderInTheirStates) {
         SCOPED_TRACE(screen);
         const QString png = dir.filePath(QStringLiteral("shot.png"));
         const Shot shot = screenshot(QString::fromLatin1(screen), png);
+        EXPECT_EQ(shot.exitCode, 0) << shot.err.toStdString();
+        EXPECT_FALSE(QImage(png).isNull());
+    }
+}
+
+// The README's pictures of a first policy are rendered from the screens and states that
+// scripts/docshots names: each of the eight still renders.
+TEST(KoruScreenshot, FirstPolicyPicturesRender) {
+    QFile script(QStringLiteral(KORU_SOURCE_DIR "/scripts/docshots"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly | QIODevice::Text));
+    static const QRegularExpression entry(QStringLiteral("^\\s*\"first-policy-[^:\"]+:([^\"]+)\"\\s*$"));
+    QStringList screens;
+    for (const QString& line : QString::fromUtf8(script.readAll()).split(u'\n'))
+        if (const auto m = entry.match(line); m.hasMatch()) screens << m.captured(1);
+    ASSERT_EQ(screens.size(), 8);
+    QTemporaryDir dir;
+    for (const QString& screen : screens) {
+        SCOPED_TRACE(screen.toStdString());
+        const QString png = dir.filePath(QStringLiteral("shot.png"));
+        QFile::remove(png);
+        const Shot shot = screenshot(screen, png);
         EXPECT_EQ(shot.exitCode, 0) << shot.err.toStdString();
         EXPECT_FALSE(QImage(png).isNull());
     }
