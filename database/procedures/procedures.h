@@ -78,6 +78,8 @@ void registerEntityProcedures(koru::engine::Catalogue& catalogue);
 // The SIC, sub-SIC, block and post-code lists of the property and casualty location screen.
 void registerLocationLookupProcedures(koru::engine::Catalogue& catalogue);
 void registerPropertyProcedures(koru::engine::Catalogue& catalogue);
+// The property and casualty locations: list, detail row, insert and update (from registerPropertyProcedures).
+void registerPropertyLocationProcedures(koru::engine::Catalogue& catalogue);
 // The premium summary's figures, charges, instalment rebuild and transaction history.
 void registerPremiumProcedures(koru::engine::Catalogue& catalogue);
 // The premium of one worksheet level of a WIP in work as its charges are worked out on it (an

@@ -23,6 +23,6 @@ INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg
 VALUES ('CHN001', 'UWZHAO', '2099-12-31T00:00:00.000', 'Y', '001', 'UW', 'Zhao Min');
 
 -- The running numbers go on after the demo's own: its clients run to 8000008, its WIPs to
--- W900000090.
+-- W900000092.
 INSERT INTO tnextnum (number_kind, pol_iss_off_cd, last_no) VALUES ('tclient', '', 8000008);
-INSERT INTO tnextnum (number_kind, pol_iss_off_cd, last_no) VALUES ('WIP', '', 900000090);
+INSERT INTO tnextnum (number_kind, pol_iss_off_cd, last_no) VALUES ('WIP', '', 900000092);
