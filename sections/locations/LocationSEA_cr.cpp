@@ -73,16 +73,21 @@ qint16 itemWithCode(const QComboBox* box, const QString& code) {
     return FindListIndexByPaddedCode(box, code, kPadWidth - 1);
 }
 
-QString text(const QComboBox* box) { return box->currentText(); }
+// The whole item when one is chosen (its code included), else what is typed.
+QString text(const QComboBox* box) { return forms::ListText(box); }
 
 void setText(QComboBox* box, const QString& value) {
-    if (box->isEditable()) box->setEditText(value);
+    if (!box->isEditable()) return;
+    // A text that is an item chooses it, shown as the lists show it.
+    const int at = box->findText(value);
+    if (!value.isEmpty() && at >= 0) box->setCurrentIndex(at);
+    else box->setEditText(value);
 }
 
 // Refills a list without anybody's pick: its click rules do not run and the typed text stays.
 template <typename Fill>
 void refill(QComboBox* box, Fill fill) {
-    const QString typed = box->currentText();
+    const QString typed = text(box);
     const QSignalBlocker quiet(box);
     forms::ClearList(box);
     fill();
@@ -366,6 +371,8 @@ bool frmLocationSEA_Form_Load_Core(frmLocationSEA& s) {
 
     if (readOnly()) {
         SetFormReadOnly(&s);
+        // Under "O" a chosen location enables it again.
+        s.cmdOK->setEnabled(false);
         for (QWidget* w : std::initializer_list<QWidget*>{s.cmdCancel, s.lstLocation, s.fraLocDetails, s.cmdAddInt,
                                                           s.cmdEnggSrv, s.cmdAccumulation, s.cmdBlkSearch,
                                                           s.cmdCatastrophic})

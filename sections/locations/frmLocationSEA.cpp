@@ -100,9 +100,11 @@ void frmLocationSEA::wire() {
             return true;
         });
     });
-    connect(cmbProvince, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { txtProvinceNo->setText(NumberBoxText(text)); });
-    forms::onLostFocus(cmbProvince, [this] { txtProvinceNo->setText(NumberBoxText(cmbProvince->currentText())); });
+    // The number follows the whole item (its code at the end) or what is typed.
+    const auto provinceNo = [this] { txtProvinceNo->setText(NumberBoxText(forms::ListText(cmbProvince))); };
+    connect(cmbProvince, &QComboBox::editTextChanged, this, provinceNo);
+    connect(cmbProvince, &QComboBox::currentIndexChanged, this, provinceNo);
+    forms::onLostFocus(cmbProvince, provinceNo);
     forms::onKeyPress(txtProvinceNo, [this](qint16& keyAscii) {
         if (keyAscii != 13) return;
         keyAscii = 0;
@@ -115,8 +117,9 @@ void frmLocationSEA::wire() {
     const auto districtDropDown = [this] { forms::ClearList(cmbPostCd); };
     onDropDown(cmbDistrict, districtDropDown);
     onListKeys(cmbDistrict, districtDropDown, LengthFilter);
-    connect(cmbDistrict, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { txtDistrictNo->setText(NumberBoxText(text)); });
+    const auto districtNo = [this] { txtDistrictNo->setText(NumberBoxText(forms::ListText(cmbDistrict))); };
+    connect(cmbDistrict, &QComboBox::editTextChanged, this, districtNo);
+    connect(cmbDistrict, &QComboBox::currentIndexChanged, this, districtNo);
     forms::onKeyPress(txtDistrictNo, [this](qint16& keyAscii) {
         if (keyAscii != 13) return;
         keyAscii = 0;
