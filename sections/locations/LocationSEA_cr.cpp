@@ -78,9 +78,14 @@ QString text(const QComboBox* box) { return forms::ListText(box); }
 
 void setText(QComboBox* box, const QString& value) {
     if (!box->isEditable()) return;
-    // A text that is an item chooses it, shown as the lists show it.
-    const int at = box->findText(value);
-    if (!value.isEmpty() && at >= 0) box->setCurrentIndex(at);
+    // A text that is an item chooses it; an entry with its code becomes one: both show as the
+    // lists show them, their description.
+    int at = value.isEmpty() ? -1 : box->findText(value);
+    if (at < 0 && value.size() > kPadWidth) {
+        at = forms::AddItem(box, value);
+        forms::setShownWidth(box, at, kPadWidth);
+    }
+    if (at >= 0) box->setCurrentIndex(at);
     else box->setEditText(value);
 }
 
