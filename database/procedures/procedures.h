@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -80,6 +81,15 @@ void registerLocationLookupProcedures(koru::engine::Catalogue& catalogue);
 void registerPropertyProcedures(koru::engine::Catalogue& catalogue);
 // The property and casualty locations: list, detail row, insert and update (from registerPropertyProcedures).
 void registerPropertyLocationProcedures(koru::engine::Catalogue& catalogue);
+// The locations of a policy in work (WIP, iteration, policy, certificate, endorsement, renewal) or
+// issued (office, policy, certificate, renewal, endorsement), then an optional location number: the
+// list, or that location's row, in the select list columns(details) gives over alias l. A missing
+// key is refused under keyRefusal, a negative location under locationRefusal.
+void selectPolicyLocations(koru::engine::ProcContext& ctx, bool issued,
+                           const std::function<QString(bool details)>& columns, qint32 keyRefusal,
+                           qint32 locationRefusal);
+// The number a new location of the WIP takes: one past its highest.
+qint64 nextLocationNumber(koru::engine::ProcContext& ctx, const QString& wip, const QString& iteration);
 // The premium summary's figures, charges, instalment rebuild and transaction history.
 void registerPremiumProcedures(koru::engine::Catalogue& catalogue);
 // The premium of one worksheet level of a WIP in work as its charges are worked out on it (an

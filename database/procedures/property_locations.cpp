@@ -9,7 +9,6 @@
 
 #include <QMap>
 
-#include <optional>
 
 namespace koru::procedures {
 
@@ -53,52 +52,16 @@ QString locationColumns(bool details) {
                                   {39, textColumn("district_nm")}});
 }
 
-// The optional location argument i: absent (NULL) for the list. False after the refusal of a
-// negative one.
-bool listOrLocation(ProcContext& ctx, int i, std::optional<qint64>* location) {
-    *location = ctx.integer(i);
-    if (!*location || **location >= 0) return true;
-    refuseCall(ctx, kLocationReadRefused, QStringLiteral("Location number %1 is not a location.").arg(**location));
-    return false;
-}
-
 // (WIP, iteration, policy, certificate, endorsement, renewal[, location]) -> the WIP's locations
 // in number order, or the location's detail row.
 void locationsInWork(ProcContext& ctx) {
-    if (!requireWipKey(ctx, 0, kLocationReadRefused,
-                       QStringLiteral("The locations of a policy in work need the WIP and its iteration.")))
-        return;
-    std::optional<qint64> location;
-    if (!listOrLocation(ctx, 6, &location)) return;
-    QVariantList params = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1));
-    QString sql = QStringLiteral("SELECT ") + locationColumns(location.has_value()) +
-                  QStringLiteral(" FROM tlocatew l WHERE l.wip_no = ? AND l.wip_iter_no IN (?, ?) AND l.loc_sub_no = 1");
-    if (location) {
-        sql += QStringLiteral(" AND l.loc_no = ?");
-        params << *location;
-    }
-    ctx.selectResult(sql + QStringLiteral(" ORDER BY l.loc_no"), params);
+    selectPolicyLocations(ctx, false, locationColumns, kLocationReadRefused, kLocationReadRefused);
 }
 
 // (office, policy, certificate, renewal, endorsement[, location]) -> the issued policy's
-// locations as they stood at that endorsement (its own copy, else the last before it), or the
-// location's detail row.
+// locations, or the location's detail row.
 void locationsIssued(ProcContext& ctx) {
-    std::optional<qint64> location;
-    if (!listOrLocation(ctx, 5, &location)) return;
-    const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
-    QVariantList params = policy + policy + QVariantList{ctx.integer(4).value_or(0)};
-    QString sql = QStringLiteral("SELECT ") + locationColumns(location.has_value()) +
-                  QStringLiteral(" FROM tlocate l WHERE l.policy_iss_off_cd = ? AND l.policy_no = ? "
-                                 "AND l.certificate_no = ? AND l.renewal_cert_no = ? AND l.loc_sub_no = 1 "
-                                 "AND l.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tlocate e "
-                                 "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? AND e.certificate_no = ? "
-                                 "AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)");
-    if (location) {
-        sql += QStringLiteral(" AND l.loc_no = ?");
-        params << *location;
-    }
-    ctx.selectResult(sql + QStringLiteral(" ORDER BY l.loc_no"), params);
+    selectPolicyLocations(ctx, true, locationColumns, kLocationReadRefused, kLocationReadRefused);
 }
 
 // The columns of the 31-value record with the (0-based) value each takes, counted from the
@@ -173,11 +136,7 @@ void locationInsert(ProcContext& ctx) {
     QVariantList values;
     if (!locationRecord(ctx, 0, &columns, &values)) return;
     const QString wip = ctx.trimmed(0), iter = ctx.trimmed(1);
-    // The WIP is held by its one user, so the number read here is still free at the insert.
-    const engine::StoreResult highest = ctx.store().query(
-        QStringLiteral("SELECT COALESCE(MAX(loc_no), 0) + 1 FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?)"),
-        QVariantList{wip} + iterationSpellings(iter));
-    const qint64 number = highest.rows.isEmpty() ? 1 : highest.rows[0][0].toLongLong();
+    const qint64 number = nextLocationNumber(ctx, wip, iter);
     ctx.store().exec(QStringLiteral("INSERT INTO tlocatew (") + columns.join(u',') +
                          QStringLiteral(", wip_no, wip_iter_no, loc_no, loc_sub_no, loc_status_cd) VALUES (") +
                          QStringList(columns.size() + 3, QStringLiteral("?")).join(u',') + QStringLiteral(", 1, 'N')"),
