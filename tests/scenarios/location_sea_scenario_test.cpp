@@ -3,7 +3,6 @@
 // and SIC; "No. of Locations" becomes 2, a block is picked for each location (its address comes
 // with it) and the SIC and its details chosen; the first Add keeps the screen for the second, the
 // second closes it, and both locations stand on the worksheet and in the store.
-#include "clients/client_load.h"
 #include "common/globals.h"
 #include "tests/scenarios/rating_rows_fixture.h"
 
@@ -46,27 +45,10 @@ protected:
 };
 
 TEST_F(LocationSEAScenario, TwoLocationsAddedWithTheirBlocksCloseTheScreenAndStandOnTheWorksheet) {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    resumeDemoWip(QStringLiteral("W900000091"), [] {
-        gbWorksheetSaved = false;
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrMajorlineCd = QStringLiteral("01");
-        gvProdEffDt = QStringLiteral("01/01/2020");
-        gstrSelProducerCd = QStringLiteral("8000002");
-        LoadClientRecord();
-        if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-    });
-    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
-    ASSERT_TRUE(waitUntil([] { return giGridRowsInUse == 1; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(openNewWipRatingScreen(QStringLiteral("W900000091"), QStringLiteral("PRP01"), QStringLiteral("01"),
+                                                   QStringLiteral("01/01/2020")));
 
-    const QPoint policy = Look<QPoint>([] {
-        auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
-        return spread->mapToGlobal(spread->CellRect(1, 5).center());
-    });
-    x.click(policy);
-    auto* add = Look<QPushButton*>([] { return static_cast<QPushButton*>(control("frmNewRate", "cmdAdd")); });
-    ASSERT_TRUE(waitUntil([add] { return add->isEnabled() && add->text().remove(u'&').startsWith("Add "); }, 5000));
-    clickOn("frmNewRate", "cmdAdd");
+    ASSERT_NO_FATAL_FAILURE(addLocationOnPolicyLine());
     ASSERT_TRUE(waitForWindow("frmLocationSEA")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(Look<QString>([] { return screen("frmLocationSEA")->windowTitle(); }), "Address / Location");
     // A first location starts from the client's mailing address and SIC.

@@ -24,18 +24,8 @@ protected:
         GridResetDisplay();
         DropGridKeys();
         GridClear();
-        auto texts = testMessages();
-        for (qint32 n : {29, 164, 165, 166, 180, 460, 726, 727, 728})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
-        forms::setModalHandler([this](QWidget* screen) {
-            shown << screen->objectName();
-            if (screen->objectName() == u"frmValid")
-                for (int i = 0; i < screen->findChild<QListWidget*>("lstValid")->count(); ++i)
-                    checks << screen->findChild<QListWidget*>("lstValid")->item(i)->text();
-            return 1;
-        });
+        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({29, 164, 165, 166, 180, 460, 726, 727, 728}));
+        recordValidationLists();
         for (const char* sql : {
                  "INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, loc_detail_form_cd) "
                  "VALUES ('CHN001', 'TPR', '01', 'FRMPROPLOCN'), ('CHN001', 'TCA', '02', 'FRMCASULOCN')",
@@ -116,7 +106,6 @@ protected:
         choose(s.cmbSICDetails, "42");
     }
 
-    QStringList checks;
 };
 
 TEST(LocationSEAItems, CodesNumbersAndKeyFilters) {
