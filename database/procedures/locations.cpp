@@ -284,11 +284,7 @@ bool locationFound(ProcContext& ctx, qint64 changed, qint64 loc) {
 
 // The columns the 54-value record writes, with the (0-based) argument of each, counted from the
 // record's first value.
-struct RecordColumn {
-    const char* column;
-    int at;
-};
-constexpr RecordColumn kRecordColumns[] = {
+constexpr LocationRecordColumn kRecordColumns[] = {
     {"policy_no", 2},      {"renewal_cert_no", 4}, {"loc_nm", 7},          {"addr_line_1", 8},
     {"addr_line_2", 9},    {"addr_line_3", 10},    {"city_nm", 11},        {"province_nm", 12},
     {"country_nm", 13},    {"postal_cd", 14},      {"floor_no", 15},       {"room_no", 16},
@@ -318,10 +314,7 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
                            .arg(flag));
             return false;
         }
-    for (const RecordColumn& c : kRecordColumns) {
-        *columns << QString::fromLatin1(c.column);
-        *values << ctx.trimmed(first + c.at);
-    }
+    takeRecordColumns(ctx, first, kRecordColumns, columns, values);
     // At home the district comes as the list's whole item, its name then its code.
     QString district = ctx.trimmed(first + 27);
     const QString code = ctx.trimmed(first + 25);
@@ -355,11 +348,7 @@ void locationInsert(ProcContext& ctx) {
     if (!locationRecord(ctx, 0, &columns, &values)) return;
     const QString wip = ctx.trimmed(0), iter = ctx.trimmed(1);
     const QVariantList key = QVariantList{wip} + iterationSpellings(iter);
-    const qint64 number = nextLocationNumber(ctx, wip, iter);
-    ctx.store().exec(QStringLiteral("INSERT INTO tlocatew (") + columns.join(u',') +
-                         QStringLiteral(", wip_no, wip_iter_no, loc_no, loc_sub_no, loc_status_cd) VALUES (") +
-                         QStringList(columns.size() + 3, QStringLiteral("?")).join(u',') + QStringLiteral(", 1, 'N')"),
-                     values + QVariantList{wip, iter, number});
+    const qint64 number = insertLocationRecord(ctx, columns, values);
     keepIndustryClass(ctx, key + QVariantList{number});
     ctx.selectResult(QStringLiteral("SELECT CAST(? AS int) AS loc_no"), {number});
     ctx.setReturnStatus(0);
@@ -373,14 +362,7 @@ void locationUpdate(ProcContext& ctx) {
     QStringList columns;
     QVariantList values;
     if (!locationRecord(ctx, 2, &columns, &values)) return;
-    QStringList sets;
-    for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
-    const QVariantList key = QVariantList{ctx.trimmed(2)} + iterationSpellings(ctx.trimmed(3)) + QVariantList{loc, sub};
-    const qint64 updated =
-        ctx.store().exec(QStringLiteral("UPDATE tlocatew SET ") + sets.join(u',') +
-                             QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND loc_sub_no = ?"),
-                         values + key);
-    if (!locationFound(ctx, updated, loc)) return;
+    if (!locationFound(ctx, updateLocationRecord(ctx, columns, values), loc)) return;
     keepIndustryClass(ctx, QVariantList{ctx.trimmed(2)} + iterationSpellings(ctx.trimmed(3)) + QVariantList{loc});
     ctx.setReturnStatus(0);
 }
@@ -520,6 +502,34 @@ qint64 nextLocationNumber(ProcContext& ctx, const QString& wip, const QString& i
         QStringLiteral("SELECT COALESCE(MAX(loc_no), 0) + 1 FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?)"),
         QVariantList{wip} + iterationSpellings(iteration));
     return highest.rows.isEmpty() ? 1 : highest.rows[0][0].toLongLong();
+}
+
+void takeRecordColumns(ProcContext& ctx, int first, std::span<const LocationRecordColumn> record, QStringList* columns,
+                       QVariantList* values) {
+    for (const LocationRecordColumn& c : record) {
+        *columns << QString::fromLatin1(c.column);
+        *values << ctx.trimmed(first + c.at);
+    }
+}
+
+qint64 insertLocationRecord(ProcContext& ctx, const QStringList& columns, const QVariantList& values) {
+    const QString wip = ctx.trimmed(0), iter = ctx.trimmed(1);
+    const qint64 number = nextLocationNumber(ctx, wip, iter);
+    ctx.store().exec(QStringLiteral("INSERT INTO tlocatew (") + columns.join(u',') +
+                         QStringLiteral(", wip_no, wip_iter_no, loc_no, loc_sub_no, loc_status_cd) VALUES (") +
+                         QStringList(columns.size() + 3, QStringLiteral("?")).join(u',') + QStringLiteral(", 1, 'N')"),
+                     values + QVariantList{wip, iter, number});
+    return number;
+}
+
+qint64 updateLocationRecord(ProcContext& ctx, const QStringList& columns, const QVariantList& values) {
+    QStringList sets;
+    for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
+    const QVariantList key = QVariantList{ctx.trimmed(2)} + iterationSpellings(ctx.trimmed(3)) +
+                             QVariantList{ctx.integer(0).value_or(0), ctx.integer(1).value_or(1)};
+    return ctx.store().exec(QStringLiteral("UPDATE tlocatew SET ") + sets.join(u',') +
+                                QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND loc_sub_no = ?"),
+                            values + key);
 }
 
 void registerLocationProcedures(engine::Catalogue& catalogue) {

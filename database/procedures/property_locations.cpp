@@ -67,11 +67,7 @@ void locationsIssued(ProcContext& ctx) {
 // The columns of the 31-value record with the (0-based) value each takes, counted from the
 // record's first value. The street number and address line 1 come twice (8 and 22, 9 and 23),
 // the province and country descriptions too (13 and 28, 14 and 29): the first is stored.
-struct RecordColumn {
-    const char* column;
-    int at;
-};
-constexpr RecordColumn kRecordColumns[] = {
+constexpr LocationRecordColumn kRecordColumns[] = {
     {"policy_no", 2},     {"renewal_cert_no", 4},   {"street_no", 7},     {"addr_line_1", 8},
     {"addr_line_2", 9},   {"addr_line_3", 10},      {"city_nm", 11},      {"province_nm", 12},
     {"country_nm", 13},   {"postal_cd", 14},        {"floor_no", 15},     {"room_no", 16},
@@ -112,10 +108,7 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
     if (!counterKey(ctx, "tlocatew", "certificate_no", cert) ||
         !counterKey(ctx, "tlocatew", "endorsement_no", endorsement))
         return false;
-    for (const RecordColumn& c : kRecordColumns) {
-        *columns << QString::fromLatin1(c.column);
-        *values << ctx.trimmed(first + c.at);
-    }
+    takeRecordColumns(ctx, first, kRecordColumns, columns, values);
     const QString group = ctx.trimmed(first + 19);
     const engine::StoreResult sic = ctx.store().query(
         QStringLiteral("SELECT MIN(sic_cd) FROM tpropcode WHERE ref_group_cd = ? AND prop_kind = 'S' AND prop_cd = ? "
@@ -135,12 +128,7 @@ void locationInsert(ProcContext& ctx) {
     QStringList columns;
     QVariantList values;
     if (!locationRecord(ctx, 0, &columns, &values)) return;
-    const QString wip = ctx.trimmed(0), iter = ctx.trimmed(1);
-    const qint64 number = nextLocationNumber(ctx, wip, iter);
-    ctx.store().exec(QStringLiteral("INSERT INTO tlocatew (") + columns.join(u',') +
-                         QStringLiteral(", wip_no, wip_iter_no, loc_no, loc_sub_no, loc_status_cd) VALUES (") +
-                         QStringList(columns.size() + 3, QStringLiteral("?")).join(u',') + QStringLiteral(", 1, 'N')"),
-                     values + QVariantList{wip, iter, number});
+    const qint64 number = insertLocationRecord(ctx, columns, values);
     ctx.selectResult(QStringLiteral("SELECT CAST(? AS int) AS loc_no"), {number});
     ctx.setReturnStatus(0);
 }
@@ -148,18 +136,11 @@ void locationInsert(ProcContext& ctx) {
 // (location, sub-number, then the 31-value record): the stored location's address, block and
 // SIC; its status, key-location mark and survey stay. A location the WIP does not have is refused.
 void locationUpdate(ProcContext& ctx) {
-    const qint64 loc = ctx.integer(0).value_or(0), sub = ctx.integer(1).value_or(1);
+    const qint64 loc = ctx.integer(0).value_or(0);
     QStringList columns;
     QVariantList values;
     if (!locationRecord(ctx, 2, &columns, &values)) return;
-    QStringList sets;
-    for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
-    const QVariantList key = QVariantList{ctx.trimmed(2)} + iterationSpellings(ctx.trimmed(3)) + QVariantList{loc, sub};
-    const qint64 updated = ctx.store().exec(
-        QStringLiteral("UPDATE tlocatew SET ") + sets.join(u',') +
-            QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND loc_sub_no = ?"),
-        values + key);
-    if (updated == 0) {
+    if (updateLocationRecord(ctx, columns, values) == 0) {
         refuseCall(ctx, kLocationNotInWork, QStringLiteral("Location %1 is not a location of the WIP.").arg(loc));
         return;
     }
