@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QSignalBlocker>
 
-#include <cmath>
 #include <initializer_list>
 
 namespace koru::LocationSEA_cr {
