@@ -220,6 +220,22 @@ void openDemoPolicy(const QString& wip, qint32 endorsement, const QString& recor
     openDemoKey(wip, true, endorsement, record);
 }
 
+// The property and casualty location screen on a new WIP without a location: W900000091 of the
+// property product, or with state "casualty" W900000092 of the liability product.
+void prepareLocationSEA(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmLocationSEA", Qt::CaseInsensitive) != 0) return;
+    const bool casualty = state == u"casualty";
+    gstrCountryCd = QStringLiteral("CN");
+    gstrAppMode = QStringLiteral("NS");
+    gstrRefNo = casualty ? QStringLiteral("W900000092") : QStringLiteral("W900000091");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyNo.clear();
+    gstrProductCd = casualty ? QStringLiteral("LIA01") : QStringLiteral("PRP01");
+    gstrLocDetailFormCd = casualty ? QStringLiteral("FRMCASULOCN") : QStringLiteral("FRMPROPLOCN");
+    gstrSelProducerCd = QStringLiteral("8000002");
+    LoadClientRecord();
+}
+
 void prepareCommission(const QString& screenName, const QString& state) {
     if (screenName.compare("frmProducerCommDetail", Qt::CaseInsensitive) != 0) return;
     if (state == u"enquiry") openDemoPolicy(QStringLiteral("W900000011"), 1, QStringLiteral("E"));
@@ -647,6 +663,7 @@ int main(int argc, char** argv) {
     prepareFor(screenName, screenState);
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);
+    prepareLocationSEA(screenName, screenState);
     preparePropertyDetail(screenName, screenState);
     preparePropBusiDetail(screenName, screenState);
     prepareCommission(screenName, screenState);

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 45;
+constexpr int kSchemaVersion = 44;
 
 struct UpgradeStep {
     int toVersion;
@@ -659,8 +659,8 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                     QString::fromLatin1(type));
          }},
         // The instalment detail's plan: each instalment's taxes and their share, the WIP's charge mode,
-        // and the screen's texts.
-        {45, [](Store& store) {
+        // and the screen's texts; the property and casualty location screen's texts.
+        {44, [](Store& store) {
              for (const char* table : {"tinstallw", "tinstall"}) {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("tax_amt"), QStringLiteral("money"));
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("tax_fraction"),
@@ -671,6 +671,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                     QStringLiteral("char(1)"));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 810, 835, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 138000, 138020, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 726, 728, {29, 165, 166});
          }},
     };
     return steps;

@@ -11,6 +11,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 #include <optional>
 
 namespace koru::procedures {
@@ -99,62 +101,13 @@ QString locationColumns(bool details) {
              {43, textColumn("city_cd")}});
 }
 
-// The location argument i: absent for the list, else a number from 0 up. False after a refusal.
-bool listOrLocation(ProcContext& ctx, int i, std::optional<qint64>* location) {
-    location->reset();
-    if (!ctx.integer(i)) return true;
-    qint64 loc = 0;
-    if (!locationNumber(ctx, i, &loc)) return false;
-    *location = loc;
-    return true;
-}
-
 // (WIP, iteration, policy, certificate, endorsement, renewal certificate[, location]) -> the WIP's
 // locations in number order (number, text, status), or the location's detail row.
-void locationsInWork(ProcContext& ctx) {
-    if (!requireWipKey(ctx, 0, kLocationReadRefused,
-                       QStringLiteral("The locations of a policy in work need the WIP and its iteration.")))
-        return;
-    std::optional<qint64> location;
-    if (!listOrLocation(ctx, 6, &location)) return;
-    QVariantList params{ctx.trimmed(0)};
-    params += iterationSpellings(ctx.trimmed(1));
-    QString sql = QStringLiteral("SELECT ") + locationColumns(location.has_value()) +
-                  QStringLiteral(" FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_sub_no = 1");
-    if (location) {
-        sql += QStringLiteral(" AND loc_no = ?");
-        params << *location;
-    }
-    ctx.selectResult(sql + QStringLiteral(" ORDER BY loc_no"), params);
-}
+void locationsInWork(ProcContext& ctx) { selectPolicyLocations(ctx, false, locationColumns, kLocationReadRefused, kLocationRefused); }
 
 // (office, policy, certificate, renewal certificate, endorsement[, location]) -> the issued
-// policy's locations as the read of the work copy gives them, as they stood at that endorsement
-// (its own copy, else the last one before it).
-void locationsIssued(ProcContext& ctx) {
-    const QString office = ctx.trimmed(0), policy = ctx.trimmed(1);
-    if (office.isEmpty() || policy.isEmpty()) {
-        refuseCall(ctx, kLocationReadRefused,
-                   QStringLiteral("The locations of an issued policy need its office and policy number."));
-        return;
-    }
-    std::optional<qint64> location;
-    if (!listOrLocation(ctx, 5, &location)) return;
-    const QVariantList key{office, policy, ctx.integer(2).value_or(0), ctx.trimmed(3)};
-    QVariantList params = key + key;
-    params << ctx.integer(4).value_or(0);
-    QString sql = QStringLiteral("SELECT ") + locationColumns(location.has_value()) +
-                  QStringLiteral(" FROM tlocate l WHERE l.policy_iss_off_cd = ? AND l.policy_no = ? "
-                                 "AND l.certificate_no = ? AND l.renewal_cert_no = ? AND l.loc_sub_no = 1 "
-                                 "AND l.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tlocate e "
-                                 "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? AND e.certificate_no = ? "
-                                 "AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)");
-    if (location) {
-        sql += QStringLiteral(" AND l.loc_no = ?");
-        params << *location;
-    }
-    ctx.selectResult(sql + QStringLiteral(" ORDER BY l.loc_no"), params);
-}
+// policy's locations as the read of the work copy gives them.
+void locationsIssued(ProcContext& ctx) { selectPolicyLocations(ctx, true, locationColumns, kLocationReadRefused, kLocationRefused); }
 
 // The mailing address (the address of the kind given that the client marked for mail) of a
 // client in an office, in the columns both location screens read: street number, address lines
@@ -331,11 +284,7 @@ bool locationFound(ProcContext& ctx, qint64 changed, qint64 loc) {
 
 // The columns the 54-value record writes, with the (0-based) argument of each, counted from the
 // record's first value.
-struct RecordColumn {
-    const char* column;
-    int at;
-};
-constexpr RecordColumn kRecordColumns[] = {
+constexpr LocationRecordColumn kRecordColumns[] = {
     {"policy_no", 2},      {"renewal_cert_no", 4}, {"loc_nm", 7},          {"addr_line_1", 8},
     {"addr_line_2", 9},    {"addr_line_3", 10},    {"city_nm", 11},        {"province_nm", 12},
     {"country_nm", 13},    {"postal_cd", 14},      {"floor_no", 15},       {"room_no", 16},
@@ -365,10 +314,7 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
                            .arg(flag));
             return false;
         }
-    for (const RecordColumn& c : kRecordColumns) {
-        *columns << QString::fromLatin1(c.column);
-        *values << ctx.trimmed(first + c.at);
-    }
+    takeRecordColumns(ctx, first, kRecordColumns, columns, values);
     // At home the district comes as the list's whole item, its name then its code.
     QString district = ctx.trimmed(first + 27);
     const QString code = ctx.trimmed(first + 25);
@@ -402,15 +348,7 @@ void locationInsert(ProcContext& ctx) {
     if (!locationRecord(ctx, 0, &columns, &values)) return;
     const QString wip = ctx.trimmed(0), iter = ctx.trimmed(1);
     const QVariantList key = QVariantList{wip} + iterationSpellings(iter);
-    // The WIP is held by its one user, so the number read here is still free at the insert.
-    const engine::StoreResult highest = ctx.store().query(
-        QStringLiteral("SELECT COALESCE(MAX(loc_no), 0) + 1 FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?)"),
-        key);
-    const qint64 number = highest.rows.isEmpty() ? 1 : highest.rows[0][0].toLongLong();
-    ctx.store().exec(QStringLiteral("INSERT INTO tlocatew (") + columns.join(u',') +
-                         QStringLiteral(", wip_no, wip_iter_no, loc_no, loc_sub_no, loc_status_cd) VALUES (") +
-                         QStringList(columns.size() + 3, QStringLiteral("?")).join(u',') + QStringLiteral(", 1, 'N')"),
-                     values + QVariantList{wip, iter, number});
+    const qint64 number = insertLocationRecord(ctx, columns, values);
     keepIndustryClass(ctx, key + QVariantList{number});
     ctx.selectResult(QStringLiteral("SELECT CAST(? AS int) AS loc_no"), {number});
     ctx.setReturnStatus(0);
@@ -424,14 +362,7 @@ void locationUpdate(ProcContext& ctx) {
     QStringList columns;
     QVariantList values;
     if (!locationRecord(ctx, 2, &columns, &values)) return;
-    QStringList sets;
-    for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
-    const QVariantList key = QVariantList{ctx.trimmed(2)} + iterationSpellings(ctx.trimmed(3)) + QVariantList{loc, sub};
-    const qint64 updated =
-        ctx.store().exec(QStringLiteral("UPDATE tlocatew SET ") + sets.join(u',') +
-                             QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND loc_sub_no = ?"),
-                         values + key);
-    if (!locationFound(ctx, updated, loc)) return;
+    if (!locationFound(ctx, updateLocationRecord(ctx, columns, values), loc)) return;
     keepIndustryClass(ctx, QVariantList{ctx.trimmed(2)} + iterationSpellings(ctx.trimmed(3)) + QVariantList{loc});
     ctx.setReturnStatus(0);
 }
@@ -525,6 +456,81 @@ void updatedKeyLocation(ProcContext& ctx) {
 }
 
 }  // namespace
+
+void selectPolicyLocations(ProcContext& ctx, bool issued, const std::function<QString(bool details)>& columns,
+                           qint32 keyRefusal, qint32 locationRefusal) {
+    const int locationArg = issued ? 5 : 6;
+    std::optional<qint64> location = ctx.integer(locationArg);
+    if (location && *location < 0) {
+        refuseCall(ctx, locationRefusal, QStringLiteral("Location number %1 is not a location.").arg(*location));
+        return;
+    }
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT ") + columns(location.has_value());
+    if (!issued) {
+        if (!requireWipKey(ctx, 0, keyRefusal,
+                           QStringLiteral("The locations of a policy in work need the WIP and its iteration.")))
+            return;
+        params = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1));
+        sql += QStringLiteral(" FROM tlocatew l WHERE l.wip_no = ? AND l.wip_iter_no IN (?, ?) AND l.loc_sub_no = 1");
+    } else {
+        const QString office = ctx.trimmed(0), policy = ctx.trimmed(1);
+        if (office.isEmpty() || policy.isEmpty()) {
+            refuseCall(ctx, keyRefusal,
+                       QStringLiteral("The locations of an issued policy need its office and policy number."));
+            return;
+        }
+        // As they stood at that endorsement: its own copy, else the last one before it.
+        const QVariantList key{office, policy, ctx.integer(2).value_or(0), ctx.trimmed(3)};
+        params = key + key + QVariantList{ctx.integer(4).value_or(0)};
+        sql += QStringLiteral(" FROM tlocate l WHERE l.policy_iss_off_cd = ? AND l.policy_no = ? "
+                              "AND l.certificate_no = ? AND l.renewal_cert_no = ? AND l.loc_sub_no = 1 "
+                              "AND l.endorsement_no = (SELECT MAX(e.endorsement_no) FROM tlocate e "
+                              "WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? AND e.certificate_no = ? "
+                              "AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)");
+    }
+    if (location) {
+        sql += QStringLiteral(" AND l.loc_no = ?");
+        params << *location;
+    }
+    ctx.selectResult(sql + QStringLiteral(" ORDER BY l.loc_no"), params);
+}
+
+qint64 nextLocationNumber(ProcContext& ctx, const QString& wip, const QString& iteration) {
+    // The WIP is held by its one user, so the number read here is still free at the insert.
+    const engine::StoreResult highest = ctx.store().query(
+        QStringLiteral("SELECT COALESCE(MAX(loc_no), 0) + 1 FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?)"),
+        QVariantList{wip} + iterationSpellings(iteration));
+    return highest.rows.isEmpty() ? 1 : highest.rows[0][0].toLongLong();
+}
+
+void takeRecordColumns(ProcContext& ctx, int first, std::span<const LocationRecordColumn> record, QStringList* columns,
+                       QVariantList* values) {
+    for (const LocationRecordColumn& c : record) {
+        *columns << QString::fromLatin1(c.column);
+        *values << ctx.trimmed(first + c.at);
+    }
+}
+
+qint64 insertLocationRecord(ProcContext& ctx, const QStringList& columns, const QVariantList& values) {
+    const QString wip = ctx.trimmed(0), iter = ctx.trimmed(1);
+    const qint64 number = nextLocationNumber(ctx, wip, iter);
+    ctx.store().exec(QStringLiteral("INSERT INTO tlocatew (") + columns.join(u',') +
+                         QStringLiteral(", wip_no, wip_iter_no, loc_no, loc_sub_no, loc_status_cd) VALUES (") +
+                         QStringList(columns.size() + 3, QStringLiteral("?")).join(u',') + QStringLiteral(", 1, 'N')"),
+                     values + QVariantList{wip, iter, number});
+    return number;
+}
+
+qint64 updateLocationRecord(ProcContext& ctx, const QStringList& columns, const QVariantList& values) {
+    QStringList sets;
+    for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
+    const QVariantList key = QVariantList{ctx.trimmed(2)} + iterationSpellings(ctx.trimmed(3)) +
+                             QVariantList{ctx.integer(0).value_or(0), ctx.integer(1).value_or(1)};
+    return ctx.store().exec(QStringLiteral("UPDATE tlocatew SET ") + sets.join(u',') +
+                                QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND loc_sub_no = ?"),
+                            values + key);
+}
 
 void registerLocationProcedures(engine::Catalogue& catalogue) {
     const engine::Param cert{"@certificate_no", Arg::Integer}, endorsement{"@endorsement_no", Arg::Integer},

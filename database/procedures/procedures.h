@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 namespace koru::engine {
 class Catalogue;
@@ -78,6 +80,31 @@ void registerEntityProcedures(koru::engine::Catalogue& catalogue);
 // The SIC, sub-SIC, block and post-code lists of the property and casualty location screen.
 void registerLocationLookupProcedures(koru::engine::Catalogue& catalogue);
 void registerPropertyProcedures(koru::engine::Catalogue& catalogue);
+// The property and casualty locations: list, detail row, insert and update (from registerPropertyProcedures).
+void registerPropertyLocationProcedures(koru::engine::Catalogue& catalogue);
+// The locations of a policy in work (WIP, iteration, policy, certificate, endorsement, renewal) or
+// issued (office, policy, certificate, renewal, endorsement), then an optional location number: the
+// list, or that location's row, in the select list columns(details) gives over alias l. A missing
+// key is refused under keyRefusal, a negative location under locationRefusal.
+void selectPolicyLocations(koru::engine::ProcContext& ctx, bool issued,
+                           const std::function<QString(bool details)>& columns, qint32 keyRefusal,
+                           qint32 locationRefusal);
+// The number a new location of the WIP takes: one past its highest.
+qint64 nextLocationNumber(koru::engine::ProcContext& ctx, const QString& wip, const QString& iteration);
+// A column of a location's record and the (0-based) value it takes, counted from the record's first.
+struct LocationRecordColumn {
+    const char* column;
+    int at;
+};
+// Appends the record's columns and their values (trimmed), the record starting at value first.
+void takeRecordColumns(koru::engine::ProcContext& ctx, int first, std::span<const LocationRecordColumn> record,
+                       QStringList* columns, QVariantList* values);
+// A new location of the WIP of values 0 and 1 with the record's columns, numbered after the WIP's
+// highest, sub-number 1, new in this transaction (status N); its number.
+qint64 insertLocationRecord(koru::engine::ProcContext& ctx, const QStringList& columns, const QVariantList& values);
+// The record's columns of the location (value 0, sub-number value 1) of the WIP of values 2 and 3;
+// the rows changed.
+qint64 updateLocationRecord(koru::engine::ProcContext& ctx, const QStringList& columns, const QVariantList& values);
 // The premium summary's figures, charges, instalment rebuild and transaction history.
 void registerPremiumProcedures(koru::engine::Catalogue& catalogue);
 // The premium of one worksheet level of a WIP in work as its charges are worked out on it (an

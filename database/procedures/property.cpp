@@ -1,7 +1,8 @@
 // The property details of a section as the property screens read them: the section's
 // line-of-business record, its China record and further-detail rows, the location's description
 // and block, the block's HRO, the SIC codes a location's property is classed by, and the business
-// interruption values of a risk and the fire rate of a coverage, read and written.
+// interruption values of a risk and the fire rate of a coverage, read and written. The locations
+// themselves are in property_locations.cpp.
 
 #include "database/procedures/issued_copies.h"
 #include "database/procedures/procedures.h"
@@ -60,31 +61,6 @@ void propertyRecordIssued(ProcContext& ctx) {
                      policy + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0),
                                            ctx.integer(7).value_or(0)} +
                          policy + QVariantList{ctx.integer(4).value_or(0)});
-}
-
-// The location detail form: block number, description, eight unread columns, SIC, key-location flag.
-const QString kLocationDetail =
-    QStringLiteral("SELECT l.block_no, l.loc_nm, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, l.industry_cd, "
-                   "l.key_loc_fg");
-
-// (WIP, iteration, policy, certificate, endorsement, renewal, location) -> the location's detail.
-void locationDetail(ProcContext& ctx) {
-    ctx.selectResult(kLocationDetail + QStringLiteral(" FROM tlocatew l WHERE l.wip_no = ? AND l.wip_iter_no IN (?, ?) "
-                                                      "AND l.loc_no = ? AND l.loc_sub_no = 1"),
-                     wipKey(ctx, 0, 1) << ctx.integer(6).value_or(0));
-}
-
-// (office, policy, certificate, renewal, endorsement, location) -> the issued location's detail.
-void locationDetailIssued(ProcContext& ctx) {
-    const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3)};
-    ctx.selectResult(
-        kLocationDetail +
-            QStringLiteral(" FROM tlocate l WHERE l.policy_iss_off_cd = ? AND l.policy_no = ? "
-                           "AND l.certificate_no = ? AND l.renewal_cert_no = ? AND l.loc_no = ? "
-                           "AND l.loc_sub_no = 1 AND l.endorsement_no = (SELECT MAX(e.endorsement_no) "
-                           "FROM tlocate e WHERE e.policy_iss_off_cd = ? AND e.policy_no = ? "
-                           "AND e.certificate_no = ? AND e.renewal_cert_no = ? AND e.endorsement_no <= ?)"),
-        policy + QVariantList{ctx.integer(5).value_or(0)} + policy + QVariantList{ctx.integer(4).value_or(0)});
 }
 
 // (block, unused, unused, reference group) -> the block: construction (7), local risk grade (8),
@@ -1100,6 +1076,7 @@ void registerPropertyProcedures(engine::Catalogue& catalogue) {
     registerThaiPropertyProcedures(catalogue);
     registerPdBiProcedures(catalogue);
     registerRiskValueProcedures(catalogue);
+    registerPropertyLocationProcedures(catalogue);
     const engine::Param language{"@language_id", Arg::Integer, 1};
     const engine::Param location{"@location_no", Arg::Integer}, sectNo{"@sect_no", Arg::Integer},
         riskNo{"@risk_no", Arg::Integer, 0};
@@ -1110,12 +1087,6 @@ void registerPropertyProcedures(engine::Catalogue& catalogue) {
         "CL_CHN_ENQ_PROPERTY_PRS", propertyRecordIssued,
         {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location, sectNo, riskNo, language},
         engine::Access::ReadsOnly);
-    catalogue.add("cl_cr_tlocatew_prs", locationDetail,
-                  {"@wip_no", "@wip_iter_no", "@policy_no", cert, endorse, "@renewal_cert_no", location},
-                  engine::Access::ReadsOnly);
-    catalogue.add("cl_cr_tlocate_enq_prs", locationDetailIssued,
-                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location},
-                  engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tblockno_prs", blockDetail, {"@block_no", "@addr", "@kind", "@ref_group_cd"},
                   engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_TSICCODES", sicCodes, {"@wip_no", "@wip_iter_no", location},

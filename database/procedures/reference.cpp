@@ -225,12 +225,15 @@ void communaSelect(ProcContext& ctx) {
                      {ctx.trimmed(0), language, language});
 }
 
-// (country, two blanks, language) -> city name, city code of every city.
+// (country, province, district, language) -> city name, city code of every city of the country, of
+// the province when one is given. The district narrows nothing: its code is not a city's.
 void selectCountryCities(ProcContext& ctx) {
     const qint64 language = languageOf(ctx, 3);
-    ctx.selectResult(QStringLiteral("SELECT c.city_name, c.city_cd FROM tcity c WHERE c.country_cd = ? AND ") +
+    const QString province = ctx.trimmed(1);
+    ctx.selectResult(QStringLiteral("SELECT c.city_name, c.city_cd FROM tcity c WHERE c.country_cd = ? "
+                                    "AND (? = '' OR c.state_cd = ?) AND ") +
                          cityInLanguage() + QStringLiteral(" ORDER BY c.city_name"),
-                     {ctx.trimmed(0), language, language});
+                     {ctx.trimmed(0), province, province, language, language});
 }
 
 // (country, district code, language) -> province name, province code, city name, city code of the
@@ -454,7 +457,8 @@ void registerReferenceProcedures(engine::Catalogue& catalogue) {
         blank4{"@blank4", Arg::Text, ""};
     catalogue.add("chsp_0054CommunaSelect", communaSelect,
                   {"@country_cd", blank1, blank2, blank3, blank4, optionalLanguage}, engine::Access::ReadsOnly);
-    catalogue.add("cl_cr_select_city", selectCountryCities, {"@country_cd", blank1, blank2, optionalLanguage},
+    catalogue.add("cl_cr_select_city", selectCountryCities,
+                  {"@country_cd", {"@state_cd", Arg::Text, ""}, {"@district_cd", Arg::Text, ""}, optionalLanguage},
                   engine::Access::ReadsOnly);
     catalogue.add("chsp_0062RetrieveTCityTState", retrieveCityState, {"@country_cd", "@district_cd", optionalLanguage},
                   engine::Access::ReadsOnly);

@@ -765,6 +765,27 @@ bool frmLocationPVN_AddModLocationRec_Core(frmLocationPVN&, qint16&, bool&, bool
                                            QString&, bool&, QString&) {
     return true;
 }
+bool MarkLocationRowDeleted(qint32 locNo) {
+    qint16 at = 0;
+    if (GridFindLocation(locNo, at) != 0 || at <= 0) return false;
+    const auto check = [](qint32 code) {
+        if (code != 0) throw RuntimeError(code, QStringLiteral("The worksheet could not remove the location."));
+    };
+    qint16 n = at;
+    check(GridGetRow(n, gGridRow));
+    qint16 parent = gGridRow.Parent;
+    GridDeferUpdate(true);
+    check(GridMarkRowDeleted(at));
+    DeleteRowStdEndorsements(gGridRow);
+    check(GridGetRow(parent, gGridRow));
+    check(GridRefresh(0));
+    // The rating screen's Add and Delete follow the row the location hung under.
+    UpdateButtons(gGridRow);
+    GridDeferUpdate(false);
+    GridCompact();
+    return true;
+}
+
 bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocNo) {
     const QString number = ListItemLocationNo(forms::ListText(s.lstLocation));
     // Without a chosen line there is no location to delete, and no older one may be taken.
@@ -787,24 +808,8 @@ bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocN
     DeleteEngrSurvey();
     DeleteLocationLAD(gstrRefNo, gstrWipIterNo, ValInt32(number));
 
-    qint16 at = 0;
     m_strLocNo = number;
-    if (GridFindLocation(ValInt32(number), at) == 0 && at > 0) {
-        const auto check = [](qint32 code) {
-            if (code != 0) throw RuntimeError(code, QStringLiteral("The worksheet could not remove the location."));
-        };
-        qint16 n = at;
-        check(GridGetRow(n, gGridRow));
-        qint16 parent = gGridRow.Parent;
-        GridDeferUpdate(true);
-        check(GridMarkRowDeleted(at));
-        DeleteRowStdEndorsements(gGridRow);
-        check(GridGetRow(parent, gGridRow));
-        check(GridRefresh(0));
-        // The rating screen's Add and Delete follow the row the location hung under.
-        UpdateButtons(gGridRow);
-        GridDeferUpdate(false);
-        GridCompact();
+    if (MarkLocationRowDeleted(ValInt32(number))) {
         const qint32 left = ValInt32(TrimBlanks(s.txtNoOfLocn->text())) - 1;
         s.txtNoOfLocn->setText(QString::number(left <= 0 ? 1 : left));
     }

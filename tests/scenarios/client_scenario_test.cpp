@@ -120,9 +120,10 @@ TEST_F(ClientScenario, ANewOrganisationWithAChinaAddressThenNewBusinessForIt) {
     EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
     // Saved; the reminder of the client's missing CRM details does not hold it up.
     EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
-    // A new WIP's rating screen asks its own Add Location; the product's location screen is still
-    // to come.
-    EXPECT_EQ(answerBox(), "This screen is not available yet.");
+    // A new WIP's rating screen asks its own Add Location: the product's location screen opens, and
+    // is closed without a location for now.
+    ASSERT_TRUE(waitForWindow("frmLocationSEA")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    clickToLeave("frmLocationSEA", "cmdCancel");
     ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
     const auto wip = server->sql("KORU", "SELECT wip_no, sub_branch_cd, dept_cd, payment_mode_cd, submission_no, "
                                          "issue_sub_office_cd FROM tpolicyw WHERE client_no = '" + clientNo + "'");

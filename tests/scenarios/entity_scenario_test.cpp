@@ -2,7 +2,6 @@
 // (W900000090) from the rating screen: Add Location opens "Koru - Entity" with the first entity
 // chosen; another is picked, a description typed and OK pressed; the worksheet shows the entity
 // with its mandatory section, risk and coverage, and the entity is stored under location 1.
-#include "clients/client_load.h"
 #include "common/globals.h"
 #include "tests/scenarios/rating_rows_fixture.h"
 
@@ -27,27 +26,10 @@ protected:
 };
 
 TEST_F(EntityScenario, AnEntityAddedFromTheRatingScreenBringsItsSectionsAndIsStored) {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    resumeDemoWip(QStringLiteral("W900000090"), [] {
-        gbWorksheetSaved = false;
-        gstrProductCd = QStringLiteral("FIN01");
-        gstrMajorlineCd = QStringLiteral("05");
-        gvProdEffDt = QStringLiteral("12/01/2026");
-        gstrSelProducerCd = QStringLiteral("8000002");
-        LoadClientRecord();
-        if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-    });
-    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
-    ASSERT_TRUE(waitUntil([] { return giGridRowsInUse == 1; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(openNewWipRatingScreen(QStringLiteral("W900000090"), QStringLiteral("FIN01"), QStringLiteral("05"),
+                                                   QStringLiteral("12/01/2026")));
 
-    const QPoint policy = Look<QPoint>([] {
-        auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
-        return spread->mapToGlobal(spread->CellRect(1, 5).center());
-    });
-    x.click(policy);
-    auto* add = Look<QPushButton*>([] { return static_cast<QPushButton*>(control("frmNewRate", "cmdAdd")); });
-    ASSERT_TRUE(waitUntil([add] { return add->isEnabled() && add->text().remove(u'&').startsWith("Add "); }, 5000));
-    clickOn("frmNewRate", "cmdAdd");
+    ASSERT_NO_FATAL_FAILURE(addLocationOnPolicyLine());
     ASSERT_TRUE(waitForWindow("frmEntity")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(Look<QString>([] { return screen("frmEntity")->windowTitle(); }), "Koru - Entity");
     EXPECT_EQ(Look<QString>([] { return control("frmEntity", "cboEntity")->property("currentText").toString(); })

@@ -3,7 +3,6 @@
 // Add, the address is picked from its lists, the occupancy typed, Key Location ticked and saved;
 // the worksheet shows the location with its mandatory section, risk and coverage. The location is
 // renamed, then deleted after its question, and its rows leave the worksheet.
-#include "clients/client_load.h"
 #include "common/globals.h"
 #include "tests/scenarios/rating_rows_fixture.h"
 
@@ -17,18 +16,8 @@ class LocationAddScenario : public RatingRowsScenario {
 protected:
     // The WIP's rating screen, with the policy line alone.
     void openRatingScreen() {
-        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(QStringLiteral("W900000060"), [] {
-            gbWorksheetSaved = false;
-            gstrProductCd = QStringLiteral("0601");
-            gstrMajorlineCd = QStringLiteral("01");
-            gvProdEffDt = QStringLiteral("12/01/2026");
-            gstrSelProducerCd = QStringLiteral("8000002");
-            LoadClientRecord();
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
-        ASSERT_TRUE(waitUntil([] { return giGridRowsInUse == 1; }, 5000));
+        ASSERT_NO_FATAL_FAILURE(openNewWipRatingScreen(QStringLiteral("W900000060"), QStringLiteral("0601"),
+                                                       QStringLiteral("01"), QStringLiteral("12/01/2026")));
     }
     static QString text(const char* name) {
         return Look<QString>([name] { return control("frmLocationPVN", name)->property("text").toString(); });
@@ -57,14 +46,7 @@ protected:
 TEST_F(LocationAddScenario, ALocationAddedFromTheRatingScreenBringsItsSectionsAndIsRenamedAndDeleted) {
     ASSERT_NO_FATAL_FAILURE(openRatingScreen());
     // The policy line: Add adds a location.
-    const QPoint policy = Look<QPoint>([] {
-        auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
-        return spread->mapToGlobal(spread->CellRect(1, 5).center());
-    });
-    x.click(policy);
-    auto* add = Look<QPushButton*>([] { return static_cast<QPushButton*>(control("frmNewRate", "cmdAdd")); });
-    ASSERT_TRUE(waitUntil([add] { return add->isEnabled() && add->text().remove(u'&').startsWith("Add "); }, 5000));
-    clickOn("frmNewRate", "cmdAdd");
+    ASSERT_NO_FATAL_FAILURE(addLocationOnPolicyLine());
     ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(Look<QString>([] { return screen("frmLocationPVN")->windowTitle(); }), "KORU ADDRESS/LOCATION");
     EXPECT_EQ(text("cmdOK"), "&Add");
@@ -130,6 +112,7 @@ TEST_F(LocationAddScenario, ALocationAddedFromTheRatingScreenBringsItsSectionsAn
     ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
     ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
     EXPECT_EQ(Look<int>([] { return static_cast<forms::Grid*>(control("frmNewRate", "sprRating"))->MaxRows(); }), 1);
+    auto* add = Look<QPushButton*>([] { return static_cast<QPushButton*>(control("frmNewRate", "cmdAdd")); });
     EXPECT_TRUE(waitUntil([add] { return add->isEnabled() && add->text().remove(u'&').startsWith("Add "); }, 5000));
     shoot("back-on-the-worksheet");
 }

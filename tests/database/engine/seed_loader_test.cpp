@@ -168,8 +168,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {40, "tpolchgw", "charge_pct"},      {40, "tpolchg", "exempt_flags_txt"},
         {40, "tinstallw", "install_end_dt"}, {40, "tinstall", "total_prem_amt"},
         {41, "tqqaddflds_chl", "premium_from_amt"}, {41, "tqqaddflds_chl", "no_of_months"},
-        {44, "tinstallw", "tax_amt"},       {44, "tinstall", "tax_fraction"},
-        {44, "tpolicyw", "inst_charge_mode_cd"}, {44, "tpolicy", "inst_charge_mode_cd"},
+        {43, "tinstallw", "tax_amt"},       {43, "tinstall", "tax_fraction"},
+        {43, "tpolicyw", "inst_charge_mode_cd"}, {43, "tpolicy", "inst_charge_mode_cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

@@ -1,5 +1,5 @@
-// The code lists of the property and casualty location screen: SICs and a SIC's sub-SICs, a
-// group's block numbers and a block's address by its number sent with decimals, and the post codes
+// The code lists of the property and casualty location screen: SICs and a SIC's sub-SICs, the
+// cities of a province, a group's block numbers and a block's address by its number sent with decimals, and the post codes
 // of a province and district.
 #include "tests/database/procedures/procedures_fixture.h"
 #include "tests/support/qt_print.h"
@@ -18,6 +18,22 @@ TEST_P(LocationLookupProcedures, SicsAreThoseWithoutASicOfTheirOwnAndASicListsIt
     EXPECT_EQ(firstResult(run("exec cl_cr_select_subsiccode '2211'")).rows,
               (QVector<QStringList>{{"Broadwoven Fabric Mills", "11"}}));
     EXPECT_TRUE(firstResult(run("exec cl_cr_select_subsiccode ' '")).rows.isEmpty());
+}
+
+TEST_P(LocationLookupProcedures, TheCitiesOfAProvinceOrOfTheWholeCountry) {
+    const struct {
+        const char* call;
+        QStringList codes;
+    } cases[] = {
+        {"exec cl_cr_select_city 'CN', '44', ' ', 1", {"4401", "4403"}},
+        {"exec cl_cr_select_city 'CN', '11', '05', 1", {"1101"}},
+        {"exec cl_cr_select_city 'CN', '99', ' ', 1", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(column(firstResult(run(c.call)), 1), c.codes);
+    }
+    EXPECT_GE(firstResult(run("exec cl_cr_select_city 'CN', ' ', ' ', 1")).rows.size(), 5);
 }
 
 TEST_P(LocationLookupProcedures, ABlockIsFoundByItsNumberWithDecimalsAndGivesItsAddress) {

@@ -27,17 +27,8 @@ protected:
         gstrEnsureUserID = "tester";
         gstrNewChangeInd.clear();
         gstrEndtTypeCd.clear();
-        auto texts = testMessages();
-        for (qint32 n : {91, 92, 15, 12053, 162, 33, 163, 1752}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
-        forms::setModalHandler([this](QWidget* screen) {
-            shown << screen->objectName();
-            if (screen->objectName() == u"frmValid")
-                for (int i = 0; i < screen->findChild<QListWidget*>("lstValid")->count(); ++i)
-                    checks << screen->findChild<QListWidget*>("lstValid")->item(i)->text();
-            return 1;
-        });
+        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({91, 92, 15, 12053, 162, 33, 163, 1752}));
+        recordValidationLists();
         storeWipWithTwoLocations();
         gstrPolicyNo.clear();
         gstrCurLocNo = "1";
@@ -94,7 +85,6 @@ protected:
     static QString chosen(const QComboBox* list, int width) { return list->currentText().left(width).trimmed(); }
     static qint32 windowColour() { return forms::BgrFromColor(QApplication::palette().color(QPalette::Base)); }
 
-    QStringList checks;
 };
 
 TEST_F(AdditionalInterestTest, TheFormHidesWhatThisEditionNeverShowsAndLimitsItsEntries) {

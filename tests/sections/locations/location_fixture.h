@@ -23,8 +23,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QListWidget>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 namespace koru::test {
@@ -37,10 +39,7 @@ protected:
         ASSERT_TRUE(LoadShortDateFormat());
         registerCommonScreens();
         registerLocationScreens();
-        auto texts = testMessages();
-        for (qint32 n : {1734, 1741, 12150, 12151, 12058, 1566, 2136}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({1734, 1741, 12150, 12151, 12058, 1566, 2136}));
         gstrRefGroupCd = "CHN001";
         gstrPolicyIssOffCd = "001";
         gstrLanguageID = "1";
@@ -92,6 +91,23 @@ protected:
     static std::unique_ptr<frmLocationPVN> open() {
         return std::unique_ptr<frmLocationPVN>(
             qobject_cast<frmLocationPVN*>(forms::createScreen(QStringLiteral("frmLocationPVN"))));
+    }
+    // The texts of the messages numbered, shown as "<n>" in the boxes and lists.
+    static void messagesAsNumbers(std::initializer_list<qint32> numbers) {
+        auto texts = testMessages();
+        for (qint32 n : numbers) texts.push_back({n, "<" + QString::number(n) + ">"});
+        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
+        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+    }
+    // Modal screens recorded in shown, and the lines of a validation list in checks.
+    void recordValidationLists() {
+        forms::setModalHandler([this](QWidget* screen) {
+            shown << screen->objectName();
+            if (screen->objectName() == u"frmValid")
+                for (int i = 0; i < screen->findChild<QListWidget*>("lstValid")->count(); ++i)
+                    checks << screen->findChild<QListWidget*>("lstValid")->item(i)->text();
+            return 1;
+        });
     }
     // Screens unloaded by code are destroyed later; this lets that happen now.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -157,6 +173,7 @@ protected:
     }
 
     QStringList shown;
+    QStringList checks;
     QString trace;
 };
 

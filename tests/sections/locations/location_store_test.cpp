@@ -32,19 +32,9 @@ protected:
         GridResetDisplay();
         DropGridKeys();
         GridClear();
-        auto texts = testMessages();
-        for (qint32 n : {460, 12053, 162, 102, 163, 178, 1547, 164, 12133, 1538, 180, 20820, 1734, 1741, 12150, 12151, 12058,
-                         1566, 2136})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
-        forms::setModalHandler([this](QWidget* screen) {
-            shown << screen->objectName();
-            if (screen->objectName() == u"frmValid")
-                for (int i = 0; i < screen->findChild<QListWidget*>("lstValid")->count(); ++i)
-                    checks << screen->findChild<QListWidget*>("lstValid")->item(i)->text();
-            return 1;
-        });
+        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({460, 12053, 162, 102, 163, 178, 1547, 164, 12133, 1538, 180, 20820,
+                                                   1734, 1741, 12150, 12151, 12058, 1566, 2136}));
+        recordValidationLists();
     }
     void TearDown() override {
         GridHooks() = GridStandardHooks();
@@ -87,7 +77,6 @@ protected:
         return out;
     }
 
-    QStringList checks;
 };
 
 TEST_F(LocationStoreTest, ANewLocationAbroadIsStoredAndTheDetailsAreBlankForTheNext) {

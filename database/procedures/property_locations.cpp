@@ -1,0 +1,184 @@
+// The locations of the property and casualty products as their screens read and write them: the
+// list of a policy's locations, in work and as issued, with a location's detail row; and the
+// 31-value address record of a new or changed location in work.
+
+#include "database/procedures/procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+#include <QMap>
+
+
+namespace koru::procedures {
+
+using engine::Arg;
+using engine::ProcContext;
+
+namespace {
+
+constexpr qint32 kLocationReadRefused = 20960;
+constexpr qint32 kLocationSaveRefused = 20961;
+constexpr qint32 kStreetNoMissing = 20962;
+constexpr qint32 kSubSicMissing = 20963;
+constexpr qint32 kBlockRefused = 20964;
+constexpr qint32 kLocationNotInWork = 20965;
+
+QString textColumn(const char* column) {
+    return QStringLiteral("COALESCE(l.%1, '') AS %1").arg(QLatin1String(column));
+}
+
+// Without a location the list (number, description); with one the detail row. Columns 1 (block),
+// 2 (description), 11 (SIC) and 12 (key-location mark) are also what the property detail screens
+// read of a location.
+QString locationColumns(bool details) {
+    const QString description = QStringLiteral(
+        "COALESCE(NULLIF(l.loc_nm, ''), l.addr_line_1, '') AS loc_nm");
+    if (!details) return QStringLiteral("l.loc_no, ") + description;
+    return positionalColumns(39, {{1, QStringLiteral("l.block_no")},
+                                  {2, description},
+                                  {3, textColumn("addr_line_1")},
+                                  {4, textColumn("addr_line_2")},
+                                  {5, textColumn("addr_line_3")},
+                                  {6, textColumn("city_nm")},
+                                  {7, textColumn("province_nm")},
+                                  {8, textColumn("postal_cd")},
+                                  {9, textColumn("floor_no")},
+                                  {10, textColumn("room_no")},
+                                  {11, QStringLiteral("l.industry_cd")},
+                                  {12, QStringLiteral("l.key_loc_fg")},
+                                  {32, textColumn("street_no")},
+                                  {38, textColumn("sub_sic_cd")},
+                                  {39, textColumn("district_nm")}});
+}
+
+// (WIP, iteration, policy, certificate, endorsement, renewal[, location]) -> the WIP's locations
+// in number order, or the location's detail row.
+void locationsInWork(ProcContext& ctx) {
+    selectPolicyLocations(ctx, false, locationColumns, kLocationReadRefused, kLocationReadRefused);
+}
+
+// (office, policy, certificate, renewal, endorsement[, location]) -> the issued policy's
+// locations, or the location's detail row.
+void locationsIssued(ProcContext& ctx) {
+    selectPolicyLocations(ctx, true, locationColumns, kLocationReadRefused, kLocationReadRefused);
+}
+
+// The columns of the 31-value record with the (0-based) value each takes, counted from the
+// record's first value. The street number and address line 1 come twice (8 and 22, 9 and 23),
+// the province and country descriptions too (13 and 28, 14 and 29): the first is stored.
+constexpr LocationRecordColumn kRecordColumns[] = {
+    {"policy_no", 2},     {"renewal_cert_no", 4},   {"street_no", 7},     {"addr_line_1", 8},
+    {"addr_line_2", 9},   {"addr_line_3", 10},      {"city_nm", 11},      {"province_nm", 12},
+    {"country_nm", 13},   {"postal_cd", 14},        {"floor_no", 15},     {"room_no", 16},
+    {"sub_sic_cd", 17},   {"userid_cd", 18},        {"ref_group_cd", 19}, {"policy_iss_off_cd", 20},
+    {"country_cd", 23},   {"province_cd", 24},      {"district_cd", 25},  {"city_cd", 26},
+    {"src_sys_id", 29},   {"district_nm", 30}};
+
+// The record from value first on, checked as the screen checks it: a street number, a sub-SIC,
+// and a block of 1 or more for a product whose locations are kept in blocks (its location screen
+// is the property one); a casualty location has block 0. The location's description is its street
+// number and first address line; its SIC is the one its sub-SIC belongs to. False after a refusal.
+bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantList* values) {
+    if (!requireWipKey(ctx, first, kLocationSaveRefused,
+                       QStringLiteral("A location is stored for a WIP and its iteration.")))
+        return false;
+    const QString streetNo = ctx.trimmed(first + 7), subSic = ctx.trimmed(first + 17);
+    if (streetNo.isEmpty()) {
+        refuseCall(ctx, kStreetNoMissing, QStringLiteral("A location needs its street number."));
+        return false;
+    }
+    if (subSic.isEmpty()) {
+        refuseCall(ctx, kSubSicMissing, QStringLiteral("A location needs its SIC details."));
+        return false;
+    }
+    const qint64 block = ctx.integer(first + 6).value_or(0);
+    const QVariantList wip = QVariantList{ctx.trimmed(first)} + iterationSpellings(ctx.trimmed(first + 1));
+    const engine::StoreResult form = ctx.store().query(
+        QStringLiteral("SELECT MAX(TRIM(p.loc_detail_form_cd)) FROM tpolicyw w JOIN tproduct p "
+                       "ON p.ref_group_cd = w.ref_group_cd AND p.product_cd = w.product_cd "
+                       "WHERE w.wip_no = ? AND w.wip_iteration_no IN (?, ?)"),
+        wip);
+    const bool blocks = !form.rows.isEmpty() && form.rows[0][0].toString() == u"FRMPROPLOCN";
+    if (block < 0 || (blocks && block < 1)) {
+        refuseCall(ctx, kBlockRefused, QStringLiteral("Block number %1 is not a block.").arg(block));
+        return false;
+    }
+    const qint64 cert = ctx.integer(first + 3).value_or(0), endorsement = ctx.integer(first + 5).value_or(0);
+    if (!counterKey(ctx, "tlocatew", "certificate_no", cert) ||
+        !counterKey(ctx, "tlocatew", "endorsement_no", endorsement))
+        return false;
+    takeRecordColumns(ctx, first, kRecordColumns, columns, values);
+    const QString group = ctx.trimmed(first + 19);
+    const engine::StoreResult sic = ctx.store().query(
+        QStringLiteral("SELECT MIN(sic_cd) FROM tpropcode WHERE ref_group_cd = ? AND prop_kind = 'S' AND prop_cd = ? "
+                       "AND sic_cd IS NOT NULL"),
+        {group, subSic});
+    const QVariant sicCd = sic.rows.isEmpty() ? QVariant() : sic.rows[0][0];
+    *columns << QStringLiteral("certificate_no") << QStringLiteral("endorsement_no") << QStringLiteral("block_no")
+             << QStringLiteral("loc_nm") << QStringLiteral("industry_cd");
+    *values << cert << endorsement << block
+            << (streetNo + u' ' + ctx.trimmed(first + 8)).trimmed().left(45) << sicCd;
+    return true;
+}
+
+// The 31-value record: a new location of the WIP, numbered after its highest, new in this
+// transaction (status N). One row back: its number.
+void locationInsert(ProcContext& ctx) {
+    QStringList columns;
+    QVariantList values;
+    if (!locationRecord(ctx, 0, &columns, &values)) return;
+    const qint64 number = insertLocationRecord(ctx, columns, values);
+    ctx.selectResult(QStringLiteral("SELECT CAST(? AS int) AS loc_no"), {number});
+    ctx.setReturnStatus(0);
+}
+
+// (location, sub-number, then the 31-value record): the stored location's address, block and
+// SIC; its status, key-location mark and survey stay. A location the WIP does not have is refused.
+void locationUpdate(ProcContext& ctx) {
+    const qint64 loc = ctx.integer(0).value_or(0);
+    QStringList columns;
+    QVariantList values;
+    if (!locationRecord(ctx, 2, &columns, &values)) return;
+    if (updateLocationRecord(ctx, columns, values) == 0) {
+        refuseCall(ctx, kLocationNotInWork, QStringLiteral("Location %1 is not a location of the WIP.").arg(loc));
+        return;
+    }
+    ctx.setReturnStatus(0);
+}
+
+}  // namespace
+
+void registerPropertyLocationProcedures(engine::Catalogue& catalogue) {
+    const engine::Param cert{"@certificate_no", Arg::Integer}, endorse{"@endorsement_no", Arg::Integer};
+    const engine::Param listed{"@location_no", Arg::Integer, nullptr};
+    catalogue.add("cl_cr_tlocatew_prs", locationsInWork,
+                  {"@wip_no", "@wip_iter_no", "@policy_no", cert, endorse, "@renewal_cert_no", listed},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_tlocate_enq_prs", locationsIssued,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, listed},
+                  engine::Access::ReadsOnly);
+
+    // The 31 values, named by what they fill; the repeated ones by number.
+    const QMap<int, const char*> named{
+        {1, "@wip_no"}, {2, "@wip_iter_no"}, {3, "@policy_no"}, {5, "@renewal_cert_no"}, {8, "@street_no"},
+        {9, "@addr_line_1"}, {10, "@addr_line_2"}, {11, "@addr_line_3"}, {12, "@city_nm"}, {13, "@province_nm"},
+        {14, "@country_nm"}, {15, "@postal_cd"}, {16, "@floor_no"}, {17, "@room_no"}, {18, "@sub_sic_cd"},
+        {19, "@userid_cd"}, {20, "@ref_group_cd"}, {21, "@policy_iss_off_cd"}, {24, "@country_cd"},
+        {25, "@province_cd"}, {26, "@district_cd"}, {27, "@city_cd"}, {30, "@src_sys_id"}, {31, "@district_nm"}};
+    std::vector<engine::Param> record;
+    for (int i = 1; i <= 31; ++i) {
+        const QByteArray again = "@again_" + QByteArray::number(i);
+        if (i == 4) record.push_back(cert);
+        else if (i == 6) record.push_back(endorse);
+        else if (i == 7) record.push_back({"@block_no", Arg::Integer});
+        else if (named.contains(i)) record.push_back({named.value(i), Arg::Text});
+        else record.push_back({again.constData(), Arg::Text});
+    }
+    catalogue.add("cl_cr_tlocatew_pri", locationInsert, engine::Signature(record));
+    std::vector<engine::Param> located{{"@loc_no", Arg::Integer}, {"@loc_sub_no", Arg::Integer}};
+    located.insert(located.end(), record.begin(), record.end());
+    catalogue.add("cl_cr_tlocatew_addr_pru", locationUpdate, engine::Signature(located));
+}
+
+}  // namespace koru::procedures
