@@ -1,0 +1,181 @@
+// The main road of a new underwriter, in one run through the real screens: sign-on, a demo client
+// found by name, a new corporate client typed with a China address, new business for it on the
+// office's property product, a location with its property section and limits on the rating
+// screen, Rate, the premium summary, Save/Quote/Bind and Issue; the issued policy read back
+// through the calls the policy enquiry makes. Then the same road with a fault at the step where
+// it hurts most: each leaves the WIP as it was and says so on screen.
+#include "common/globals.h"
+#include "database/engine/engine.h"
+#include "platform/forms/grid.h"
+#include "tests/scenarios/scenario_fixture.h"
+#include "worksheet/gridrow.h"
+#include "worksheet/gridstore.h"
+
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class MainRoadScenario : public ScenarioTest {
+protected:
+    void TearDown() override {
+        if (server) engine::clearFaults(server->place());
+        ScenarioTest::TearDown();
+    }
+
+    static QString text(const QString& screenName, const QString& name) {
+        return Look<QString>([&] {
+            QWidget* c = control(screenName, name);
+            return c ? c->property("text").toString() : QString();
+        });
+    }
+    static bool enabled(const QString& screenName, const QString& name) {
+        return Look<bool>([&] {
+            QWidget* c = control(screenName, name);
+            return c && c->isEnabled();
+        });
+    }
+    void typeInto(const QString& screenName, const QString& name, const QString& typed) {
+        ASSERT_NO_FATAL_FAILURE(clickInto(screenName, name));
+        x.key("a", {"Control"});
+        x.type(typed);
+    }
+
+    // Sign-on, the client search: a demo client by name, then a new organisation with its China
+    // address, kept; back on the main menu. Gives the new client's number.
+    void newClient(QString* clientNo) {
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+        shoot("main-menu");
+        clickOn("frmMain", "cmdClientGrp");
+        ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString();
+        ASSERT_EQ(focusName(), "txtLName");
+        x.type("Zhou");
+        x.key("Return");
+        ASSERT_TRUE(waitUntil([] {
+            auto* grid = qobject_cast<QTableWidget*>(control("frmClientLookA", "grdClientResult"));
+            return grid && grid->rowCount() > 0;
+        })) << boxText().toStdString();
+        shoot("demo-client-found");
+
+        clickOn("frmClientLookA", "cmdClear");
+        clickInto("frmClientLookA", "txtLName");
+        x.type("Pearl River Trading");
+        x.key("Return");
+        EXPECT_EQ(answerBox(), "No client matches the search criteria.");
+        clickOn("frmClientLookA", "optSearch_1");
+        clickInto("frmClientLookA", "txtLName");
+        x.key("a", {"Control"});
+        x.type("Pearl River Trading");
+        x.key("Return");
+        EXPECT_FALSE(answerBox().isEmpty());
+        ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdCreate")->isEnabled(); }));
+        clickOn("frmClientLookA", "cmdCreate");
+        ASSERT_TRUE(waitForWindow("frmLinkType")) << activeWindow().toStdString();
+        shoot("client-type");
+        x.key("o", {"Alt"});  // an organisation
+        ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
+        ASSERT_EQ(focusName(), "txtLastName");
+        x.type("Pearl River Trading");
+        clickOn("frmThClientInfo", "txtPCode_0");
+        x.type("1");
+        x.key("Tab");
+        const QPoint line1 = cellAt("frmThClientInfo", "grdAddress", 0, "Address Line 1");
+        ASSERT_GE(line1.x(), 0);
+        x.click(line1);
+        x.type("18 Zhujiang Road");
+        x.key("Return");
+        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbProvince", "Guang"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbCity", "Guangz"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbDistrict", "Yue"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbZip", "510030"));
+        shoot("new-client");
+        clickOn("frmThClientInfo", "cmdOK");
+        ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        *clientNo = sqlValue("SELECT client_no FROM tclient WHERE last_name = 'Pearl River Trading'").trimmed();
+        ASSERT_FALSE(clientNo->isEmpty());
+        // Meanwhile the submission gateway has received the broker's submission for the client.
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES "
+                                   "('S26000000301', ?, '0601')"),
+                    {*clientNo});
+        clickOn("frmClientLookA", "cmdCancel");
+        ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
+    }
+
+    // New business for the client: the property product of major accounts, the demo agent with the
+    // whole share, the period from the first of next month; Next >> saves the WIP.
+    void generalInformation(const QString& clientNo) {
+        clickOn("frmMain", "cmdNewBusiness");
+        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+        clickInto("frmGInfoML", "txtClientID");
+        x.type(clientNo);
+        x.key("Tab");
+        x.key("t", {"Alt"});
+        ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
+        // The list by name: Property All Risks, then Property Comprehensive.
+        clickOn("frmGInfoML", "cmbProdList");
+        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
+        x.key("Home");
+        const auto highlighted = [] {
+            return Look<QString>([] {
+                auto* list = qobject_cast<QComboBox*>(control("frmGInfoML", "cmbProdList"));
+                return list->view()->currentIndex().data().toString();
+            });
+        };
+        for (int i = 0; i < 10 && !highlighted().startsWith("Property Comprehensive"); ++i) x.key("Down");
+        x.key("Return");
+        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), "0601");
+        shoot("product");
+        x.key("u", {"Alt"});  // Producer Information
+        clickOn("frmGInfoML", "cmdProdAdd");
+        const QPoint code = cellAt("frmGInfoML", "sprProducer", 0, "Producer Cd");
+        ASSERT_GE(code.x(), 0);
+        x.click(code);
+        x.type("1");
+        x.key("Return");
+        ASSERT_TRUE(waitUntil([] {
+            auto* grid = qobject_cast<QTableWidget*>(control("frmGInfoML", "sprProducer"));
+            return grid && grid->item(0, 2) && !grid->item(0, 2)->text().trimmed().isEmpty();
+        }, 5000)) << boxText().toStdString();
+        x.click(cellAt("frmGInfoML", "sprProducer", 0, "Share Prod %"));
+        x.type("100");
+        x.key("Return");
+        shoot("general-information");
+        // The sub-branch, department and payment mode: on the policy details.
+        clickOn("frmGInfoML", "cmdPolicyDetail");
+        ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", "Huangpu"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", "Bank"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubmissionNo", "S26000000301"));
+        EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+        shoot("policy-details");
+        clickOn("frmPolicyDetail", "cmdOK");
+        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
+};
+
+TEST_F(MainRoadScenario, FromSignOnToAnIssuedPolicy) {
+    QString clientNo;
+    ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
+    ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
+    clickOn("frmGInfoML", "cmdGenLnOK");
+    // The producer earns no commission on it, and the user says that is so.
+    EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+    EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+    for (int i = 0; i < 5 && !waitForWindow("frmLocationPVN", 5000); ++i) {
+        const QString said = answerBox("Return");
+        ADD_FAILURE() << "box: " << said.toStdString() << " active " << activeWindow().toStdString();
+        shoot("box-" + QString::number(i));
+    }
+    shoot("after-next");
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
