@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -46,9 +47,27 @@ protected:
         x.type(typed);
     }
 
+    // The centre of a cell of the worksheet, on the X screen, and its text.
+    static QPoint cell(int row, int col) {
+        return Look<QPoint>([=] {
+            auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
+            return spread->mapToGlobal(spread->CellRect(row, col).center());
+        });
+    }
+    static QString worksheetText(int row, int col) {
+        return Look<QString>([=] {
+            return static_cast<forms::Grid*>(control("frmNewRate", "sprRating"))->TextMatrix(row, col).trimmed();
+        });
+    }
+
     // Sign-on, the client search: a demo client by name, then a new organisation with its China
     // address, kept; back on the main menu. Gives the new client's number.
     void newClient(QString* clientNo) {
+        // The office has given its new underwriter the product, as it gives the demo user.
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                                   "autho_limit) VALUES ('CHN001', ?, '0601', 'A', 50000000)"),
+                    {user});
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
         shoot("main-menu");
         clickOn("frmMain", "cmdClientGrp");
@@ -169,12 +188,71 @@ TEST_F(MainRoadScenario, FromSignOnToAnIssuedPolicy) {
     // The producer earns no commission on it, and the user says that is so.
     EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
     EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
-    for (int i = 0; i < 5 && !waitForWindow("frmLocationPVN", 5000); ++i) {
-        const QString said = answerBox("Return");
-        ADD_FAILURE() << "box: " << said.toStdString() << " active " << activeWindow().toStdString();
-        shoot("box-" + QString::number(i));
+    // The new WIP's rating screen asks for its first location at once.
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    const QString wip = sqlValue("SELECT wip_no FROM tpolicyw WHERE client_no = '" + clientNo + "'").trimmed();
+    ASSERT_FALSE(wip.isEmpty());
+    EXPECT_EQ(sqlValue("SELECT product_cd FROM tpolicyw WHERE wip_no = '" + wip + "'").trimmed(), "0601");
+    // The client's address is offered; the occupancy by its codes.
+    EXPECT_EQ(text("frmLocationPVN", "txtAddr1"), "18 Zhujiang Road");
+    typeInto("frmLocationPVN", "txtICC", "TRN");
+    x.key("Tab");
+    typeInto("frmLocationPVN", "txtLocalOccupancy", "L101");
+    x.key("Tab");
+    ASSERT_TRUE(waitUntil([] { return !control("frmLocationPVN", "txtSIC")->property("text").toString().isEmpty(); },
+                          5000))
+        << boxText().toStdString();
+    clickOn("frmLocationPVN", "chkKeyLoc", {6, 8});
+    shoot("location");
+    clickOn("frmLocationPVN", "cmdOK");
+    ASSERT_TRUE(waitUntil([] { return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count() == 1; },
+                          5000))
+        << boxText().toStdString();
+    clickOn("frmLocationPVN", "cmdCancel");
+    ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    shoot("worksheet");
+
+    // The property section: its details opened from its line, filled and kept.
+    x.click(cell(3, 3));
+    x.settle();
+    x.doubleClick(cell(3, 3));
+    ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbConstr", "Steel"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbQualGrade", "Grade B"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbLocnRisk", "Medium"));
+    clickOn("frmPropertyDetailPVN", "lstProtectionFr", {20, 8});
+    clickOn("frmPropertyDetailPVN", "cmdCopy");
+    clickInto("frmPropertyDetailPVN", "txtYearBuilt");
+    x.type("2012");
+    clickInto("frmPropertyDetailPVN", "txtNoStories");
+    x.type("3");
+    clickInto("frmPropertyDetailPVN", "txtDescription");
+    x.type("Trading warehouse, sprinklered");
+    ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbHGrade", "Low"));
+    // Its exposure: the largest losses as shares of the sum insured.
+    typeInto("frmPropertyDetailPVN", "txtMAS", "100");
+    typeInto("frmPropertyDetailPVN", "txtMFL", "80");
+    typeInto("frmPropertyDetailPVN", "txtPML", "50");
+    x.key("Tab");
+    EXPECT_TRUE(waitUntil([] { return control("frmPropertyDetailPVN", "txtPMLAmtVal")->property("text").toString() ==
+                                      "500000.00"; }, 5000))
+        << text("frmPropertyDetailPVN", "txtPMLAmtVal").toStdString();
+    shoot("property-section");
+    clickOn("frmPropertyDetailPVN", "cmdOK");
+    if (!waitUntil([] { return !screen("frmPropertyDetailPVN"); }, 10000)) {
+        shoot("property-section-refused");
+        FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
     }
-    shoot("after-next");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+
+    // The buildings are insured for the product's limit; Rate prices the worksheet.
+    EXPECT_EQ(worksheetText(4, 6), "1,000,000.00");
+    clickOn("frmNewRate", "cmdRate");
+    for (int i = 0; i < 4 && !waitUntil([] { return enabled("frmNewRate", "cmdOK"); }, 10000); ++i) {
+        ADD_FAILURE() << "box " << answerBox().toStdString();
+    }
+    shoot("rated");
 }
 
 }  // namespace KORU_FILE_NS
