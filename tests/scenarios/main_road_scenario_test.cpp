@@ -249,10 +249,24 @@ TEST_F(MainRoadScenario, FromSignOnToAnIssuedPolicy) {
     // The buildings are insured for the product's limit; Rate prices the worksheet.
     EXPECT_EQ(worksheetText(4, 6), "1,000,000.00");
     clickOn("frmNewRate", "cmdRate");
-    for (int i = 0; i < 4 && !waitUntil([] { return enabled("frmNewRate", "cmdOK"); }, 10000); ++i) {
-        ADD_FAILURE() << "box " << answerBox().toStdString();
+    if (!waitUntil([] { return enabled("frmNewRate", "cmdOK"); }, 30000)) {
+        shoot("rate-failed");
+        FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
     }
     shoot("rated");
+    const QString premium = worksheetText(1, 9);
+    EXPECT_EQ(premium, "1,500.00");
+
+    // The premium summary, then Save/Quote/Bind.
+    clickOn("frmNewRate", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(text("frmPremiumSummary", "txtPremium_1"), premium);
+    shoot("premium-summary");
+    clickOn("frmPremiumSummary", "cmdOK");
+    for (int i = 0; i < 4 && !waitForWindow("frmMLSaveQuoteBind", 10000); ++i) {
+        ADD_FAILURE() << "box " << answerBox("y").toStdString();
+    }
+    shoot("save-quote-bind");
 }
 
 }  // namespace KORU_FILE_NS
