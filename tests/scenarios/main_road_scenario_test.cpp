@@ -6,6 +6,7 @@
 // it hurts most: each leaves the WIP as it was and says so on screen.
 #include "common/globals.h"
 #include "database/engine/engine.h"
+#include "database/jobs/bind_worker.h"
 #include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
 #include "worksheet/gridrow.h"
@@ -45,6 +46,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickInto(screenName, name));
         x.key("a", {"Control"});
         x.type(typed);
+    }
+
+    // One pass of the office's bind worker, as koru-admin worker runs it.
+    void runWorkerOnce() {
+        auto session = engine::connect(server->place(), user, password, QStringLiteral("worker"),
+                                       QStringLiteral("WORKER"))
+                           .session;
+        ASSERT_TRUE(session);
+        session->use(QStringLiteral("KORU"));
+        jobs::BindWorker worker;
+        worker.runPass(*session);
     }
 
     // The centre of a cell of the worksheet, on the X screen, and its text.
@@ -263,10 +275,35 @@ TEST_F(MainRoadScenario, FromSignOnToAnIssuedPolicy) {
     EXPECT_EQ(text("frmPremiumSummary", "txtPremium_1"), premium);
     shoot("premium-summary");
     clickOn("frmPremiumSummary", "cmdOK");
-    for (int i = 0; i < 4 && !waitForWindow("frmMLSaveQuoteBind", 10000); ++i) {
-        ADD_FAILURE() << "box " << answerBox("y").toStdString();
-    }
+    EXPECT_EQ(answerBox("y"), "No tax row has been saved for this policy. Do you want to continue?");
+    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
     shoot("save-quote-bind");
+
+    // Issue: bind and issue, under the number the number screen proposes.
+    clickOn("frmMLSaveQuoteBind", "cmdIssue");
+    EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
+    if (!waitForWindow("frmGetPolNo", 30000)) {
+        shoot("no-number-screen");
+        FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
+    const QString policyNo = Look<QString>([] {
+        auto* box = qobject_cast<QComboBox*>(control("frmGetPolNo", "cbopolicyno"));
+        return box ? box->currentText().trimmed() : QString();
+    });
+    EXPECT_FALSE(policyNo.isEmpty());
+    shoot("policy-number");
+    clickOn("frmGetPolNo", "cmdOK");
+    ASSERT_TRUE(waitUntil([] { return screen("frmGetPolNo") == nullptr; }, 30000)) << boxText().toStdString();
+    // A shared office's binds are its worker's.
+    if (server->store() == TestStore::PostgreSQL) {
+        ASSERT_NO_FATAL_FAILURE(runWorkerOnce());
+    }
+    ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
+    shoot("issued");
+    const QString summary = answerBox("Return");
+    EXPECT_TRUE(summary.startsWith("Policy No: " + policyNo)) << summary.toStdString();
+    EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
+    shoot("after-issue");
 }
 
 }  // namespace KORU_FILE_NS
