@@ -5,6 +5,7 @@
 // through the calls the policy enquiry makes. Then the same road with a fault at the step where
 // it hurts most: each leaves the WIP as it was and says so on screen.
 #include "common/globals.h"
+#include "common/text/currency.h"
 #include "database/engine/engine.h"
 #include "database/jobs/bind_worker.h"
 #include "platform/forms/grid.h"
@@ -16,9 +17,14 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QDate>
 #include <QListWidget>
+#include <QLocale>
+#include <QMap>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <variant>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -57,6 +63,41 @@ protected:
         session->use(QStringLiteral("KORU"));
         jobs::BindWorker worker;
         worker.runPass(*session);
+    }
+
+    // The issued policy as the enquiry's calls give it: its record by column, and its worksheet.
+    struct Enquired {
+        QMap<QString, QString> record;
+        QStringList sheetColumns;
+        QVector<QStringList> sheet;
+    };
+    Enquired enquire(const QString& policyNo) {
+        Enquired out;
+        auto session = engine::connect(server->place(), user, password, QStringLiteral("enquiry"),
+                                       QStringLiteral("ENQUIRY"))
+                           .session;
+        if (!session) return out;
+        session->use(QStringLiteral("KORU"));
+        const auto first = [](const engine::BatchOutcome& o) {
+            for (const auto& item : o.items)
+                if (const auto* rs = std::get_if<engine::ResultSet>(&item)) return *rs;
+            return engine::ResultSet{};
+        };
+        const engine::ResultSet record = first(session->execute(
+            QStringLiteral("Exec CL_CHN_ENQUIRY_GINFO_PRS '%1',0,'000000',0,'001'").arg(policyNo)));
+        if (!record.rows.isEmpty())
+            for (qsizetype c = 0; c < record.columns.size(); ++c)
+                out.record[record.columns[c].name.toLower()] = record.rows[0].value(c).trimmed();
+        const engine::ResultSet sheet = first(session->execute(
+            QStringLiteral("exec CL_CHN_TPOLPRM_ENQUIRY_PRS 'CHN001','001','%1',0,'000000',0").arg(policyNo)));
+        for (const auto& c : sheet.columns) out.sheetColumns << c.name.toLower();
+        out.sheet = sheet.rows;
+        return out;
+    }
+
+    static QString wireDate(const QDate& d) {
+        return QLocale::c().toString(d, QStringLiteral("MMM")) + u' ' + QString::number(d.day()).rightJustified(2) +
+               u' ' + QString::number(d.year()) + QStringLiteral(" 12:00:00:000AM");
     }
 
     // The centre of a cell of the worksheet, on the X screen, and its text.
@@ -304,6 +345,32 @@ TEST_F(MainRoadScenario, FromSignOnToAnIssuedPolicy) {
     EXPECT_TRUE(summary.startsWith("Policy No: " + policyNo)) << summary.toStdString();
     EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
     shoot("after-issue");
+
+    // Read back as the policy enquiry reads it.
+    const Enquired issued = enquire(policyNo);
+    EXPECT_EQ(issued.record.value("policy_no"), policyNo);
+    EXPECT_EQ(issued.record.value("client_no"), clientNo);
+    EXPECT_EQ(issued.record.value("insured_name"), "Pearl River Trading");
+    EXPECT_EQ(issued.record.value("producer_cd"), "1");
+    EXPECT_EQ(issued.record.value("product_cd"), "0601");
+    // The period the general information proposed: a year from today.
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(issued.record.value("inception_dt"), wireDate(today));
+    EXPECT_EQ(issued.record.value("expiry_dt"), wireDate(today.addYears(1)));
+    EXPECT_EQ(issued.record.value("pol_status_cd"), "ACCEPT");  // as the rating left it
+    EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolkey WHERE policy_no = '" + policyNo + "'"), "BD");
+    // The policy's premium is the exact sum of its rated coverages (columns: premium 8, coverage 12).
+    ASSERT_FALSE(issued.sheet.isEmpty());
+    Currency coverages;
+    int rated = 0;
+    for (const QStringList& row : issued.sheet) {
+        if (row.value(11).trimmed().toInt() == 0) continue;
+        coverages += Currency::fromWire(row.value(7).trimmed()).value_or(Currency());
+        ++rated;
+    }
+    EXPECT_EQ(rated, 1);
+    EXPECT_EQ(Currency::fromWire(issued.sheet[0].value(7).trimmed()).value_or(Currency()), coverages);
+    EXPECT_EQ(coverages, Currency::fromWire("1500").value_or(Currency()));
 }
 
 }  // namespace KORU_FILE_NS
