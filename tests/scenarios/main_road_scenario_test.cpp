@@ -231,120 +231,147 @@ protected:
         clickOn("frmPolicyDetail", "cmdOK");
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
     }
+
+    // Next >> saves the WIP; its rating screen asks for the first location at once, which is added.
+    void nextToLocation() {
+        clickOn("frmGInfoML", "cmdGenLnOK");
+        // The producer earns no commission on it, and the user says that is so.
+        EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+        EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+        // The new WIP's rating screen asks for its first location at once.
+        ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        wip = sqlValue("SELECT wip_no FROM tpolicyw WHERE client_no = '" + clientNo + "'").trimmed();
+        ASSERT_FALSE(wip.isEmpty());
+        EXPECT_EQ(sqlValue("SELECT product_cd FROM tpolicyw WHERE wip_no = '" + wip + "'").trimmed(), "0601");
+        // The client's address is offered; the occupancy by its codes.
+        EXPECT_EQ(text("frmLocationPVN", "txtAddr1"), "18 Zhujiang Road");
+        typeInto("frmLocationPVN", "txtICC", "TRN");
+        x.key("Tab");
+        typeInto("frmLocationPVN", "txtLocalOccupancy", "L101");
+        x.key("Tab");
+        ASSERT_TRUE(waitUntil([] { return !control("frmLocationPVN", "txtSIC")->property("text").toString().isEmpty(); },
+                              5000))
+            << boxText().toStdString();
+        clickOn("frmLocationPVN", "chkKeyLoc", {6, 8});
+        shoot("location");
+        clickOn("frmLocationPVN", "cmdOK");
+        ASSERT_TRUE(waitUntil([] { return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count() == 1; },
+                              5000))
+            << boxText().toStdString();
+        clickOn("frmLocationPVN", "cmdCancel");
+        ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        shoot("worksheet");
+
+    }
+
+    // The property section of the location: its details filled and kept.
+    void propertySection() {
+        // The property section: its details opened from its line, filled and kept.
+        x.click(cell(3, 3));
+        x.settle();
+        x.doubleClick(cell(3, 3));
+        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbConstr", "Steel"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbQualGrade", "Grade B"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbLocnRisk", "Medium"));
+        clickOn("frmPropertyDetailPVN", "lstProtectionFr", {20, 8});
+        clickOn("frmPropertyDetailPVN", "cmdCopy");
+        clickInto("frmPropertyDetailPVN", "txtYearBuilt");
+        x.type("2012");
+        clickInto("frmPropertyDetailPVN", "txtNoStories");
+        x.type("3");
+        clickInto("frmPropertyDetailPVN", "txtDescription");
+        x.type("Trading warehouse, sprinklered");
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbHGrade", "Low"));
+        // Its exposure: the largest losses as shares of the sum insured.
+        typeInto("frmPropertyDetailPVN", "txtMAS", "100");
+        typeInto("frmPropertyDetailPVN", "txtMFL", "80");
+        typeInto("frmPropertyDetailPVN", "txtPML", "50");
+        x.key("Tab");
+        EXPECT_TRUE(waitUntil([] { return control("frmPropertyDetailPVN", "txtPMLAmtVal")->property("text").toString() ==
+                                          "500000.00"; }, 5000))
+            << text("frmPropertyDetailPVN", "txtPMLAmtVal").toStdString();
+        shoot("property-section");
+        clickOn("frmPropertyDetailPVN", "cmdOK");
+        if (!waitUntil([] { return !screen("frmPropertyDetailPVN"); }, 10000)) {
+            shoot("property-section-refused");
+            FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
+        }
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+
+    }
+
+    // Rate prices the worksheet.
+    void rate() {
+        // The buildings are insured for the product's limit; Rate prices the worksheet.
+        EXPECT_EQ(worksheetText(4, 6), "1,000,000.00");
+        clickOn("frmNewRate", "cmdRate");
+        if (!waitUntil([] { return enabled("frmNewRate", "cmdOK"); }, 30000)) {
+            shoot("rate-failed");
+            FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
+        }
+        shoot("rated");
+        premium = worksheetText(1, 9);
+        EXPECT_EQ(premium, "1,500.00");
+
+    }
+
+    // The premium summary, then Save/Quote/Bind.
+    void summaryToSaveQuoteBind() {
+        // The premium summary, then Save/Quote/Bind.
+        clickOn("frmNewRate", "cmdOK");
+        ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
+        EXPECT_EQ(text("frmPremiumSummary", "txtPremium_1"), premium);
+        shoot("premium-summary");
+        clickOn("frmPremiumSummary", "cmdOK");
+        EXPECT_EQ(answerBox("y"), "No tax row has been saved for this policy. Do you want to continue?");
+        ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
+        shoot("save-quote-bind");
+
+    }
+
+    // Issue: bind and issue; the policy number it was given.
+    void issue(QString* policyNo) {
+        // Issue: bind and issue, under the number the number screen proposes.
+        clickOn("frmMLSaveQuoteBind", "cmdIssue");
+        EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
+        if (!waitForWindow("frmGetPolNo", 30000)) {
+            shoot("no-number-screen");
+            FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
+        }
+        *policyNo = Look<QString>([] {
+            auto* box = qobject_cast<QComboBox*>(control("frmGetPolNo", "cbopolicyno"));
+            return box ? box->currentText().trimmed() : QString();
+        });
+        EXPECT_FALSE(policyNo->isEmpty());
+        shoot("policy-number");
+        clickOn("frmGetPolNo", "cmdOK");
+        ASSERT_TRUE(waitUntil([] { return screen("frmGetPolNo") == nullptr; }, 30000)) << boxText().toStdString();
+        // A shared office's binds are its worker's.
+        if (server->store() == TestStore::PostgreSQL) {
+            ASSERT_NO_FATAL_FAILURE(runWorkerOnce());
+        }
+        ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
+        shoot("issued");
+        const QString summary = answerBox("Return");
+        EXPECT_TRUE(summary.startsWith("Policy No: " + *policyNo)) << summary.toStdString();
+        EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
+        shoot("after-issue");
+    }
+
+    QString clientNo, wip, premium;
 };
 
 TEST_F(MainRoadScenario, FromSignOnToAnIssuedPolicy) {
-    QString clientNo;
     ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
     ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
-    clickOn("frmGInfoML", "cmdGenLnOK");
-    // The producer earns no commission on it, and the user says that is so.
-    EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
-    EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
-    // The new WIP's rating screen asks for its first location at once.
-    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
-    const QString wip = sqlValue("SELECT wip_no FROM tpolicyw WHERE client_no = '" + clientNo + "'").trimmed();
-    ASSERT_FALSE(wip.isEmpty());
-    EXPECT_EQ(sqlValue("SELECT product_cd FROM tpolicyw WHERE wip_no = '" + wip + "'").trimmed(), "0601");
-    // The client's address is offered; the occupancy by its codes.
-    EXPECT_EQ(text("frmLocationPVN", "txtAddr1"), "18 Zhujiang Road");
-    typeInto("frmLocationPVN", "txtICC", "TRN");
-    x.key("Tab");
-    typeInto("frmLocationPVN", "txtLocalOccupancy", "L101");
-    x.key("Tab");
-    ASSERT_TRUE(waitUntil([] { return !control("frmLocationPVN", "txtSIC")->property("text").toString().isEmpty(); },
-                          5000))
-        << boxText().toStdString();
-    clickOn("frmLocationPVN", "chkKeyLoc", {6, 8});
-    shoot("location");
-    clickOn("frmLocationPVN", "cmdOK");
-    ASSERT_TRUE(waitUntil([] { return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count() == 1; },
-                          5000))
-        << boxText().toStdString();
-    clickOn("frmLocationPVN", "cmdCancel");
-    ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
-    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
-    shoot("worksheet");
-
-    // The property section: its details opened from its line, filled and kept.
-    x.click(cell(3, 3));
-    x.settle();
-    x.doubleClick(cell(3, 3));
-    ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
-    ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbConstr", "Steel"));
-    ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbQualGrade", "Grade B"));
-    ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbLocnRisk", "Medium"));
-    clickOn("frmPropertyDetailPVN", "lstProtectionFr", {20, 8});
-    clickOn("frmPropertyDetailPVN", "cmdCopy");
-    clickInto("frmPropertyDetailPVN", "txtYearBuilt");
-    x.type("2012");
-    clickInto("frmPropertyDetailPVN", "txtNoStories");
-    x.type("3");
-    clickInto("frmPropertyDetailPVN", "txtDescription");
-    x.type("Trading warehouse, sprinklered");
-    ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbHGrade", "Low"));
-    // Its exposure: the largest losses as shares of the sum insured.
-    typeInto("frmPropertyDetailPVN", "txtMAS", "100");
-    typeInto("frmPropertyDetailPVN", "txtMFL", "80");
-    typeInto("frmPropertyDetailPVN", "txtPML", "50");
-    x.key("Tab");
-    EXPECT_TRUE(waitUntil([] { return control("frmPropertyDetailPVN", "txtPMLAmtVal")->property("text").toString() ==
-                                      "500000.00"; }, 5000))
-        << text("frmPropertyDetailPVN", "txtPMLAmtVal").toStdString();
-    shoot("property-section");
-    clickOn("frmPropertyDetailPVN", "cmdOK");
-    if (!waitUntil([] { return !screen("frmPropertyDetailPVN"); }, 10000)) {
-        shoot("property-section-refused");
-        FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
-    }
-    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
-
-    // The buildings are insured for the product's limit; Rate prices the worksheet.
-    EXPECT_EQ(worksheetText(4, 6), "1,000,000.00");
-    clickOn("frmNewRate", "cmdRate");
-    if (!waitUntil([] { return enabled("frmNewRate", "cmdOK"); }, 30000)) {
-        shoot("rate-failed");
-        FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
-    }
-    shoot("rated");
-    const QString premium = worksheetText(1, 9);
-    EXPECT_EQ(premium, "1,500.00");
-
-    // The premium summary, then Save/Quote/Bind.
-    clickOn("frmNewRate", "cmdOK");
-    ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
-    EXPECT_EQ(text("frmPremiumSummary", "txtPremium_1"), premium);
-    shoot("premium-summary");
-    clickOn("frmPremiumSummary", "cmdOK");
-    EXPECT_EQ(answerBox("y"), "No tax row has been saved for this policy. Do you want to continue?");
-    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
-    shoot("save-quote-bind");
-
-    // Issue: bind and issue, under the number the number screen proposes.
-    clickOn("frmMLSaveQuoteBind", "cmdIssue");
-    EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
-    if (!waitForWindow("frmGetPolNo", 30000)) {
-        shoot("no-number-screen");
-        FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
-    }
-    const QString policyNo = Look<QString>([] {
-        auto* box = qobject_cast<QComboBox*>(control("frmGetPolNo", "cbopolicyno"));
-        return box ? box->currentText().trimmed() : QString();
-    });
-    EXPECT_FALSE(policyNo.isEmpty());
-    shoot("policy-number");
-    clickOn("frmGetPolNo", "cmdOK");
-    ASSERT_TRUE(waitUntil([] { return screen("frmGetPolNo") == nullptr; }, 30000)) << boxText().toStdString();
-    // A shared office's binds are its worker's.
-    if (server->store() == TestStore::PostgreSQL) {
-        ASSERT_NO_FATAL_FAILURE(runWorkerOnce());
-    }
-    ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
-    shoot("issued");
-    const QString summary = answerBox("Return");
-    EXPECT_TRUE(summary.startsWith("Policy No: " + policyNo)) << summary.toStdString();
-    EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
-    shoot("after-issue");
+    ASSERT_NO_FATAL_FAILURE(nextToLocation());
+    ASSERT_NO_FATAL_FAILURE(propertySection());
+    ASSERT_NO_FATAL_FAILURE(rate());
+    ASSERT_NO_FATAL_FAILURE(summaryToSaveQuoteBind());
+    QString policyNo;
+    ASSERT_NO_FATAL_FAILURE(issue(&policyNo));
 
     // Read back as the policy enquiry reads it.
     const Enquired issued = enquire(policyNo);
