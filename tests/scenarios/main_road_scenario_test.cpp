@@ -400,5 +400,75 @@ TEST_F(MainRoadScenario, FromSignOnToAnIssuedPolicy) {
     EXPECT_EQ(coverages, Currency::fromWire("1500").value_or(Currency()));
 }
 
+// A deadlock victim at the general information's save: nothing of it is kept, the user is told,
+// and what was typed is still on the screen for the next Next >>.
+TEST_F(MainRoadScenario, ADeadlockVictimAtTheGeneralInformationSaveKeepsNothingAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
+    ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
+    engine::injectFaultAt(server->place(), engine::Fault::Deadlock, QStringLiteral("CL_CHN_GENINFO_PRI"));
+    clickOn("frmGInfoML", "cmdGenLnOK");
+    EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+    EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+    EXPECT_TRUE(answerBox().startsWith("The database chose this save as a deadlock victim"));
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    shoot("deadlock-victim");
+    // Nothing of the save is kept; what was typed is still there.
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolicyw WHERE client_no = '" + clientNo + "'"), 0);
+    EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), "0601");
+    EXPECT_EQ(text("frmGInfoML", "txtClientID"), clientNo);
+
+    // Next >> once more saves it and goes on.
+    clickOn("frmGInfoML", "cmdGenLnOK");
+    EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+    EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT product_cd FROM tpolicyw WHERE client_no = '" + clientNo + "'").trimmed(), "0601");
+    // The location screen is left the way a user leaves it (its loop runs inside the rating screen's load).
+    clickOn("frmLocationPVN", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+}
+
+// A refused write during Rate: the worksheet is not rated, Next >> stays off, the user is told.
+TEST_F(MainRoadScenario, ARefusedWriteDuringRateLeavesTheWorksheetUnrated) {
+    ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
+    ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
+    ASSERT_NO_FATAL_FAILURE(nextToLocation());
+    ASSERT_NO_FATAL_FAILURE(propertySection());
+    engine::injectFaultAt(server->place(), engine::Fault::FailStatement,
+                          QStringLiteral("CL_CHN_UPD_TWRKGRID_AFTER_RATE"));
+    clickOn("frmNewRate", "cmdRate");
+    for (int i = 0; i < 4 && waitForWindow("QMessageBox", 10000); ++i) {
+        shoot("refused-" + QString::number(i));
+        ADD_FAILURE() << "box " << answerBox().toStdString();
+    }
+    ADD_FAILURE() << activeWindow().toStdString() << " next " << enabled("frmNewRate", "cmdOK") << " premium "
+                  << worksheetText(1, 9).toStdString();
+    ADD_FAILURE() << sqlValue("SELECT SUM(premium_amt) FROM twrkgrid WHERE wip_no = '" + wip + "'").toStdString();
+}
+
+// The connection dropped while Issue posts the bind: the WIP stays in work unbound, the user is
+// told, and the next command signs on again.
+TEST_F(MainRoadScenario, TheConnectionDroppedDuringBindLeavesTheWipInWork) {
+    ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
+    ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
+    ASSERT_NO_FATAL_FAILURE(nextToLocation());
+    ASSERT_NO_FATAL_FAILURE(propertySection());
+    ASSERT_NO_FATAL_FAILURE(rate());
+    ASSERT_NO_FATAL_FAILURE(summaryToSaveQuoteBind());
+    engine::injectFaultAt(server->place(), engine::Fault::DropConnection, QStringLiteral("cl_cr_tclntsvr_pri"));
+    clickOn("frmMLSaveQuoteBind", "cmdIssue");
+    EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
+    ASSERT_TRUE(waitForWindow("frmGetPolNo", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
+    clickOn("frmGetPolNo", "cmdOK");
+    for (int i = 0; i < 4 && waitForWindow("QMessageBox", 10000); ++i) {
+        shoot("dropped-" + QString::number(i));
+        ADD_FAILURE() << "box " << answerBox().toStdString();
+    }
+    ADD_FAILURE() << activeWindow().toStdString();
+    ADD_FAILURE() << sqlValue("SELECT COALESCE(policy_no, '') || '/' || COALESCE(pol_status_cd, '') FROM tpolkeyw WHERE wip_no = '" + wip + "'").toStdString();
+    ADD_FAILURE() << sqlCount("SELECT COUNT(*) FROM tclntsvr WHERE wip_no = '" + wip + "'");
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
