@@ -438,18 +438,22 @@ TEST_F(MainRoadScenario, ARefusedWriteDuringRateLeavesTheWorksheetUnrated) {
     engine::injectFaultAt(server->place(), engine::Fault::FailStatement,
                           QStringLiteral("CL_CHN_UPD_TWRKGRID_AFTER_RATE"));
     clickOn("frmNewRate", "cmdRate");
-    for (int i = 0; i < 4 && waitForWindow("QMessageBox", 10000); ++i) {
-        shoot("refused-" + QString::number(i));
-        ADD_FAILURE() << "box " << answerBox().toStdString();
-    }
-    ADD_FAILURE() << activeWindow().toStdString() << " next " << enabled("frmNewRate", "cmdOK") << " premium "
-                  << worksheetText(1, 9).toStdString();
-    ADD_FAILURE() << sqlValue("SELECT SUM(premium_amt) FROM twrkgrid WHERE wip_no = '" + wip + "'").toStdString();
+    EXPECT_EQ(answerBox(), "Database message 547: The statement conflicted with a constraint and was terminated.");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    shoot("rate-refused");
+    // Not rated: no premium shown, nothing to go on with.
+    EXPECT_EQ(worksheetText(1, 9), "0.00");
+    EXPECT_FALSE(enabled("frmNewRate", "cmdOK"));
+    EXPECT_FALSE(enabled("frmNewRate", "cmdPremSumm"));
+
+    // Rate once more prices it.
+    ASSERT_NO_FATAL_FAILURE(rate());
 }
 
-// The connection dropped while Issue posts the bind: the WIP stays in work unbound, the user is
-// told, and the next command signs on again.
-TEST_F(MainRoadScenario, TheConnectionDroppedDuringBindLeavesTheWipInWork) {
+// The connection dropped while Issue posts the bind: the WIP is not bound and nothing is posted,
+// the user is told, and the next command signs on again.
+TEST_F(MainRoadScenario, TheConnectionDroppedDuringBindLeavesTheWipUnbound) {
     ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
     ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
     ASSERT_NO_FATAL_FAILURE(nextToLocation());
@@ -461,13 +465,18 @@ TEST_F(MainRoadScenario, TheConnectionDroppedDuringBindLeavesTheWipInWork) {
     EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
     ASSERT_TRUE(waitForWindow("frmGetPolNo", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
     clickOn("frmGetPolNo", "cmdOK");
-    for (int i = 0; i < 4 && waitForWindow("QMessageBox", 10000); ++i) {
-        shoot("dropped-" + QString::number(i));
-        ADD_FAILURE() << "box " << answerBox().toStdString();
-    }
-    ADD_FAILURE() << activeWindow().toStdString();
-    ADD_FAILURE() << sqlValue("SELECT COALESCE(policy_no, '') || '/' || COALESCE(pol_status_cd, '') FROM tpolkeyw WHERE wip_no = '" + wip + "'").toStdString();
-    ADD_FAILURE() << sqlCount("SELECT COUNT(*) FROM tclntsvr WHERE wip_no = '" + wip + "'");
+    EXPECT_TRUE(answerBox().contains("The connection to the server was lost.")) << boxText().toStdString();
+    EXPECT_EQ(answerBox(), "The bind request of the policy could not be posted; the policy is not bound. Issue it again.");
+    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    shoot("bind-dropped");
+    // In work, not bound, nothing posted.
+    EXPECT_EQ(sqlValue("SELECT COALESCE(pol_status_cd, '') FROM tpolkeyw WHERE wip_no = '" + wip + "'").trimmed(), "");
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolkey WHERE wip_no = '" + wip + "'"), 0);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tclntsvr WHERE wip_no = '" + wip + "'"), 0);
+    // The next command signs on again.
+    clickOn("frmMLSaveQuoteBind", "cmdRenewalIssue");  // its Cancel
+    ASSERT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }, 10000)) << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
 }
 
 }  // namespace KORU_FILE_NS
