@@ -1,6 +1,6 @@
 // The main road of a new underwriter, in one run through the real screens: sign-on, a demo client
 // found by name, a new corporate client typed with a China address, new business for it on the
-// office's property product, a location with its property section and limits on the rating
+// office's property product, a location with its property section and its exposure on the rating
 // screen, Rate, the premium summary, Save/Quote/Bind and Issue; the issued policy read back
 // through the calls the policy enquiry makes. Then the same road with a fault at the step where
 // it hurts most: each leaves the WIP as it was and says so on screen.
@@ -179,8 +179,8 @@ protected:
         ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
     }
 
-    // New business for the client: the property product of major accounts, the demo agent with the
-    // whole share, the period from the first of next month; Next >> saves the WIP.
+    // New business for the client: the comprehensive property product, the demo agent with the
+    // whole share, the period the screen proposes, the policy details; Next >> is left to the caller.
     void generalInformation(const QString& clientNo) {
         clickOn("frmMain", "cmdNewBusiness");
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
@@ -360,16 +360,21 @@ protected:
         shoot("after-issue");
     }
 
+    // The road up to Save/Quote/Bind of the rated new business.
+    void roadToSaveQuoteBind() {
+        ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
+        ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
+        ASSERT_NO_FATAL_FAILURE(nextToLocation());
+        ASSERT_NO_FATAL_FAILURE(propertySection());
+        ASSERT_NO_FATAL_FAILURE(rate());
+        ASSERT_NO_FATAL_FAILURE(summaryToSaveQuoteBind());
+    }
+
     QString clientNo, wip, premium;
 };
 
 TEST_F(MainRoadScenario, FromSignOnToAnIssuedPolicy) {
-    ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
-    ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
-    ASSERT_NO_FATAL_FAILURE(nextToLocation());
-    ASSERT_NO_FATAL_FAILURE(propertySection());
-    ASSERT_NO_FATAL_FAILURE(rate());
-    ASSERT_NO_FATAL_FAILURE(summaryToSaveQuoteBind());
+    ASSERT_NO_FATAL_FAILURE(roadToSaveQuoteBind());
     QString policyNo;
     ASSERT_NO_FATAL_FAILURE(issue(&policyNo));
 
@@ -454,12 +459,7 @@ TEST_F(MainRoadScenario, ARefusedWriteDuringRateLeavesTheWorksheetUnrated) {
 // The connection dropped while Issue posts the bind: the WIP is not bound and nothing is posted,
 // the user is told, and the next command signs on again.
 TEST_F(MainRoadScenario, TheConnectionDroppedDuringBindLeavesTheWipUnbound) {
-    ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
-    ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
-    ASSERT_NO_FATAL_FAILURE(nextToLocation());
-    ASSERT_NO_FATAL_FAILURE(propertySection());
-    ASSERT_NO_FATAL_FAILURE(rate());
-    ASSERT_NO_FATAL_FAILURE(summaryToSaveQuoteBind());
+    ASSERT_NO_FATAL_FAILURE(roadToSaveQuoteBind());
     engine::injectFaultAt(server->place(), engine::Fault::DropConnection, QStringLiteral("cl_cr_tclntsvr_pri"));
     clickOn("frmMLSaveQuoteBind", "cmdIssue");
     EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");

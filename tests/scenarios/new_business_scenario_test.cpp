@@ -60,7 +60,7 @@ TEST_F(NewBusinessScenario, ProductListOffersTheProductsByMouseAndKeyboard) {
     x.key("Down");
     x.key("Return");
     EXPECT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
-    EXPECT_EQ(currentProduct(), "LIA01");
+    EXPECT_EQ(currentProduct(), "0601");
     EXPECT_EQ(focusName(), "cmbProdList");
 }
 
