@@ -123,7 +123,9 @@ bool ReinsMain(qint16& mode) {
         switch (mode) {
             case kReinsAfterRating: {
                 QPushButton* next = ratingButton("cmdOK");
-                if (!next || !next->isEnabled()) {
+                // The button's own state: the hourglass above disables the whole rating screen
+                // when it is the active window.
+                if (!next || !next->isEnabledTo(next->window())) {
                     enableReinsurance(false);
                     return false;
                 }

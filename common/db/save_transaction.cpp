@@ -3,8 +3,18 @@
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "platform/forms/msgbox.h"
 
 namespace koru {
+
+namespace {
+
+constexpr qint32 kDeadlockVictim = 1205;
+const QString kDeadlockVictimSaveText = QStringLiteral(
+    "The database chose this save as a deadlock victim and undid it: nothing of it was kept. What you entered is "
+    "still on the screen; please save it again.");
+
+}  // namespace
 
 bool RunSaveStep(const QString& text, QVector<QStringList>* rows, const CommandTrace& trace) {
     glLastSqlMessageNo = 0;
@@ -20,6 +30,10 @@ bool RunSaveStep(const QString& text, QVector<QStringList>* rows, const CommandT
         rc = SqlResults(giDBConn);
     }
     if (rc == dbclient::FAIL) SQL_FlushResults(giDBConn);
+    if (glLastSqlMessageNo == kDeadlockVictim) {
+        SaveTransaction::undoneByServer();
+        forms::MsgBox(kDeadlockVictimSaveText, forms::vbExclamation | forms::vbOKOnly, gstrAppTitle);
+    }
     return rc != dbclient::FAIL && glLastSqlMessageNo == 0;
 }
 

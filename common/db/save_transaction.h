@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <utility>
+
 namespace koru {
 
 class SaveTransaction {
@@ -18,12 +20,19 @@ public:
     }
     ~SaveTransaction() {
         if (!begun_ || finished_) return;
-        if (--depth_ == 0) SQLTransaction(2);
+        if (--depth_ > 0) return;
+        // A rollback after the server undid the unit itself would only be refused.
+        if (std::exchange(undoneByServer_, false)) TransactionEndedByServer();
+        else SQLTransaction(2);
     }
     SaveTransaction(const SaveTransaction&) = delete;
     SaveTransaction& operator=(const SaveTransaction&) = delete;
 
     bool begun() const { return begun_; }
+    // A step was chosen as a deadlock victim: the server has undone the open units whole.
+    static void undoneByServer() {
+        if (depth_ > 0) undoneByServer_ = true;
+    }
     // A step inside rolled the server's transaction back itself (every level): nothing is left
     // to roll back.
     void lost() {
@@ -41,12 +50,14 @@ public:
 
 private:
     static inline int depth_ = 0;
+    static inline bool undoneByServer_ = false;
     bool begun_;
     bool finished_ = false;
 };
 
 // Sends one call of a save and reads the rows of all its result sets. False when the call was not
-// made or the server refused it with a message (which the command layer has shown).
+// made or the server refused it with a message (which the command layer has shown); a deadlock
+// victim, which the server undoes with the whole unit, is said here.
 bool RunSaveStep(const QString& text, QVector<QStringList>* rows = nullptr,
                  const CommandTrace& trace = CommandTrace::Write);
 

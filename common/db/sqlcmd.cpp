@@ -208,6 +208,8 @@ bool SQLTransaction(qint16 mode) {
     return true;
 }
 
+void TransactionEndedByServer() { openTransactions = 0; }
+
 void ShutdownAndEnd() {
     SqlExit();
     SqlWinExit();

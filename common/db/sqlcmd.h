@@ -45,6 +45,8 @@ void ReopenLostMainSession();
 qint16 MainSessionConnection();
 // mode 0 (and any value but 1 and 2) begin, 1 commit, 2 rollback.
 bool SQLTransaction(qint16 mode);
+// The server ended the open transaction itself (a deadlock victim is undone whole): none is open.
+void TransactionEndedByServer();
 // Closes the library and ends the program. Does not return, except through a test's seam.
 void ShutdownAndEnd();
 void HandleSqlError(qint16 code, const QString& text);

@@ -18,6 +18,8 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -38,7 +40,22 @@ struct Place {
     std::mutex mu;
     int deadlocks = 0;
     int failures = 0;
+    struct AtCall {
+        Fault fault;
+        int count;
+    };
+    std::map<QString, AtCall> atCalls;  // by lower-case procedure name
     std::vector<SessionImpl*> sessions;
+
+    // The fault injected at a call of the procedure, taken; none when there is none left.
+    std::optional<Fault> takeAt(const QString& procedure) {
+        std::lock_guard lock(mu);
+        auto it = atCalls.find(procedure.toLower());
+        if (it == atCalls.end()) return std::nullopt;
+        const Fault f = it->second.fault;
+        if (--it->second.count <= 0) atCalls.erase(it);
+        return f;
+    }
 
     bool take(int Place::*counter) {
         std::lock_guard lock(mu);
@@ -383,6 +400,21 @@ private:
         out.items.push_back(m);
         throw Abort{};
     }
+    void faultsAt(const QString& procedure, BatchOutcome& out) {
+        const std::optional<Fault> f = place_->takeAt(procedure);
+        if (!f) return;
+        switch (*f) {
+            case Fault::Deadlock: victim(out);
+            case Fault::FailStatement:
+                abortWith(out, msg(547, 16, QStringLiteral("The statement conflicted with a constraint and was "
+                                                           "terminated.")));
+            case Fault::DropConnection:
+                // What it had open goes with it, as when the server goes away.
+                rollbackEverything();
+                droppedAtCall_ = true;
+                throw Abort{};
+        }
+    }
     void faults(BatchOutcome& out) {
         if (place_->take(&Place::deadlocks)) victim(out);
         if (place_->take(&Place::failures))
@@ -432,6 +464,7 @@ private:
     std::shared_ptr<pg::Connection> pg_;  // the session's connection on PostgreSQL
     int pid_ = nextProcessId++;
     std::atomic<bool> dead_{false};
+    bool droppedAtCall_ = false;  // a fault injected at a call dropped the connection
     QString current_;
     DateOrder order_ = DateOrder::MDY;
     std::map<QString, std::unique_ptr<Store>> stores_;  // by lower-case database name
@@ -505,7 +538,7 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
     } catch (const Abort&) {
         out.ok = false;
     }
-    if (lostServer()) return died();
+    if (lostServer() || std::exchange(droppedAtCall_, false)) return died();
     return out;
 }
 
@@ -537,6 +570,7 @@ void SessionImpl::runStatement(const batch::Statement& st, BatchOutcome& out) {
             return;
         case StmtKind::Exec:
             faults(out);
+            faultsAt(st.procedure, out);
             runProcedure(st, out);
             return;
         case StmtKind::Begin:
@@ -736,7 +770,7 @@ BatchOutcome SessionImpl::writeText(const QString& objectName, const QByteArray&
     } catch (const Abort&) {
         out.ok = false;
     }
-    if (lostServer()) return died();
+    if (lostServer() || std::exchange(droppedAtCall_, false)) return died();
     return out;
 }
 
@@ -929,6 +963,15 @@ void clearFaults(const QString& place) {
     std::lock_guard lock(p->mu);
     p->deadlocks = 0;
     p->failures = 0;
+    p->atCalls.clear();
+}
+
+void injectFaultAt(const QString& place, Fault fault, const QString& procedure, int count) {
+    const QString dir = placeKey(place);
+    if (dir.isEmpty() || count <= 0) return;
+    auto p = placeFor(dir);
+    std::lock_guard lock(p->mu);
+    p->atCalls[procedure.toLower()] = Place::AtCall{fault, count};
 }
 
 }  // namespace koru::engine

@@ -121,6 +121,9 @@ enum class Fault {
     FailStatement,   // next statement(s) fail with a server error
 };
 void injectFault(const QString& place, Fault fault, int count = 1);
+// The same fault at the next calls of one procedure (named case-insensitively) in any session of
+// the place, and only there: a dropped connection is the calling session's, dead from that call on.
+void injectFaultAt(const QString& place, Fault fault, const QString& procedure, int count = 1);
 void clearFaults(const QString& place);
 
 }  // namespace koru::engine

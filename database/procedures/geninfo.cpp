@@ -96,9 +96,12 @@ void enquiryGenInfoPrs(ProcContext& ctx) {
     columns.move(82, 85);
     QString renewal = ctx.trimmed(2);
     if (renewal.isEmpty()) renewal = QStringLiteral("000000");
-    ctx.selectResult(QStringLiteral("SELECT %1 FROM tpolicy p WHERE p.policy_no = ? AND p.certificate_no = ? "
-                                    "AND p.renewal_cert_no = ? AND p.endorsement_no = ? AND p.policy_iss_off_cd = ?")
-                         .arg(selectList(columns, QStringLiteral("p.wip_status_cd"))),
+    // The status is the one its bind kept with the issued copy, as a WIP's is its status row's.
+    ctx.selectResult(QStringLiteral("SELECT %1 FROM tpolicy p LEFT JOIN tpolstat s ON s.wip_no = p.wip_no AND "
+                                    "s.wip_iteration_no = p.wip_iteration_no WHERE p.policy_no = ? AND "
+                                    "p.certificate_no = ? AND p.renewal_cert_no = ? AND p.endorsement_no = ? AND "
+                                    "p.policy_iss_off_cd = ?")
+                         .arg(selectList(columns, QStringLiteral("s.pol_status_cd"))),
                      {ctx.trimmed(0), num(ctx, 1), renewal, num(ctx, 3), ctx.trimmed(4)});
 }
 

@@ -69,13 +69,19 @@ void selectBranchCode(ProcContext& ctx) {
 }
 
 // (reference group, product, range code 1, policy-details branch, sub-office branch, range
-// code 2, login, source system) -> range id, upper limit, the number to give, the counter.
+// code 2, login, source system) -> range id, upper limit, the number to give, the counter; the
+// branch's range, else the office's own.
 // The number is taken here: the range advances only while it has numbers left; past its
 // limit the counter comes back above the limit and nothing is taken.
 void tpolrngePrs(ProcContext& ctx) {
     const QString group = ctx.trimmed(0), product = ctx.trimmed(1);
-    const QString branch = ctx.trimmed(3).isEmpty() ? ctx.trimmed(4) : ctx.trimmed(3);
+    QString branch = ctx.trimmed(3).isEmpty() ? ctx.trimmed(4) : ctx.trimmed(3);
     auto& s = ctx.store();
+    // A branch without a range of its own takes the office's (the blank branch).
+    if (s.query(QStringLiteral("SELECT 1 FROM tpolrnge WHERE ref_group_cd = ? AND product_cd = ? AND branch_cd = ?"),
+                {group, product, branch})
+            .rows.isEmpty())
+        branch.clear();
     const QVariantList key{group, product, branch};
     // Taken and read in one statement, so two sessions never give the same number.
     auto r = s.query(QStringLiteral("UPDATE tpolrnge SET next_no = next_no + 1 WHERE ref_group_cd = ? "

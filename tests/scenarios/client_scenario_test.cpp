@@ -84,7 +84,12 @@ TEST_F(ClientScenario, ANewOrganisationWithAChinaAddressThenNewBusinessForIt) {
     x.type(clientNo);
     x.key("Tab");
     x.key("t", {"Alt"});
-    pick("frmGInfoML", "cmbProdList", "Property");
+    // Property All Risks, the first of the list by name.
+    clickOn("frmGInfoML", "cmbProdList");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
+    x.key("Home");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
     x.key("u", {"Alt"});  // Producer Information
     // The client's producer is not on the policy yet: added in the producer grid by its code.
     clickOn("frmGInfoML", "cmdProdAdd");

@@ -51,7 +51,7 @@ TEST_F(NewBusinessScenario, ProductListOffersTheProductsByMouseAndKeyboard) {
     clickOn("frmGInfoML", "cmbProdList");
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
     // The demo office sells its property and liability products as new business.
-    EXPECT_EQ(productCodes(), QStringList({"PRP01", "LIA01"}));
+    EXPECT_EQ(productCodes(), QStringList({"PRP01", "0601", "LIA01"}));
     x.key("Escape");
     ASSERT_EQ(focusName(), "cmbProdList");
     // From the keyboard: F4 drops the list down, the arrows and Enter pick.
@@ -60,7 +60,7 @@ TEST_F(NewBusinessScenario, ProductListOffersTheProductsByMouseAndKeyboard) {
     x.key("Down");
     x.key("Return");
     EXPECT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
-    EXPECT_EQ(currentProduct(), "LIA01");
+    EXPECT_EQ(currentProduct(), "0601");
     EXPECT_EQ(focusName(), "cmbProdList");
 }
 

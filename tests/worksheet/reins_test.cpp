@@ -135,6 +135,18 @@ TEST_F(ReinsuranceTest, EachModeCallsTheComponentOrAnswersForIt) {
     EXPECT_TRUE(boxes->boxes().isEmpty());
 }
 
+// The rating screen is disabled while work runs under an hourglass: Next >> turned on by the rating
+// still counts, and the component is called.
+TEST_F(ReinsuranceTest, AfterRatingFollowsTheNextButtonNotTheDisabledWindow) {
+    frmNewRate rate;
+    rate.ratingButton("cmdOK")->setEnabled(true);
+    rate.setEnabled(false);
+    gateways::setReinsuranceTestAnswers({{2}, false});
+    qint16 mode = kReinsAfterRating;
+    EXPECT_TRUE(ReinsMain(mode));
+    EXPECT_EQ(gateways::reinsuranceCalls().size(), 1u);
+}
+
 TEST_F(ReinsuranceTest, DeletedRowIsToldWithItsKey) {
     EXPECT_EQ(GridDeleteSyncReins(3, 1, 2, 4, QStringLiteral("C")), 0);
     const auto calls = gateways::reinsuranceCalls();

@@ -378,6 +378,38 @@ TEST_P(EngineSession, DroppedConnection) {
     EXPECT_EQ(users(), 2);
 }
 
+// A fault aimed at one procedure waits for its call, in whichever session makes it.
+TEST_P(EngineSession, FaultsAtAProceduresCall) {
+    auto a = login();
+    auto b = login();
+    engine::injectFaultAt(place(), engine::Fault::Deadlock, "T_ADD_USERS", 2);
+    ASSERT_TRUE(a->execute("begin tran insert into tuserid values ('k1', 'x')").ok);
+    EXPECT_TRUE(a->execute("exec t_echo 'x'").ok);  // another procedure: untouched
+    engine::BatchOutcome out = a->execute("exec t_add_users 'k2', 'k3'");
+    ASSERT_EQ(messages(out).size(), 1);
+    EXPECT_EQ(messages(out)[0].number, 1205);
+    EXPECT_EQ(users(), 1);  // k1 went with the victim's transaction
+    EXPECT_FALSE(b->execute("exec t_add_users 'k2', 'k3'").ok);  // the second, in another session
+    EXPECT_TRUE(b->execute("exec t_add_users 'k2', 'k3'").ok);
+    EXPECT_EQ(users(), 3);
+
+    engine::injectFaultAt(place(), engine::Fault::FailStatement, "t_add_users");
+    out = a->execute("exec t_add_users 'k4', 'k5'");
+    ASSERT_EQ(messages(out).size(), 1);
+    EXPECT_GE(messages(out)[0].severity, 16);
+    EXPECT_EQ(users(), 3);
+
+    // A dropped connection is the caller's only; its open transaction goes with it.
+    engine::injectFaultAt(place(), engine::Fault::DropConnection, "t_add_users");
+    ASSERT_TRUE(a->execute("begin tran insert into tuserid values ('k6', 'x')").ok);
+    EXPECT_FALSE(a->execute("exec t_add_users 'k7', 'k8'").ok);
+    EXPECT_TRUE(a->isDead());
+    EXPECT_FALSE(b->isDead());
+    EXPECT_EQ(users(), 3);
+    EXPECT_TRUE(b->execute("exec t_add_users 'k7', 'k8'").ok);
+    engine::clearFaults(place());
+}
+
 TEST_P(EngineSession, FailingStatements) {
     auto s = login();
     engine::injectFault(place(), engine::Fault::FailStatement);

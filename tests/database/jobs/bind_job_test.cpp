@@ -188,6 +188,10 @@ TEST_P(BindJobTest, ANewBusinessBindCopiesTheWorkUnderItsPolicyKey) {
     ASSERT_EQ(enquiry.rows.size(), 1);
     EXPECT_EQ(enquiry.rows[0][0], "P000000101");
     EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolstat WHERE wip_no = 'W800000001'"), "ACCEPT");
+    QString status;
+    for (qsizetype c = 0; c < enquiry.columns.size(); ++c)
+        if (enquiry.columns[c].name == u"pol_status_cd") status = enquiry.rows[0][c].trimmed();
+    EXPECT_EQ(status, "ACCEPT");
     // The work rows stay with the bound WIP.
     EXPECT_EQ(count("twrkgrid", "wip_no = 'W800000001'"), 3);
     EXPECT_EQ(count("tclntsvr", "bind_cd = 'X'"), 0);

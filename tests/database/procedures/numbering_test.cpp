@@ -76,6 +76,28 @@ TEST_P(SvcNumbering, PolicyRangeGivesItsNumbersUpToTheLimit) {
                     .rows.isEmpty());
 }
 
+TEST_P(SvcNumbering, ABranchWithoutARangeOfItsOwnTakesTheOfficesRange) {
+    ASSERT_TRUE(run(QStringLiteral("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, "
+                                   "lower_limit, upper_limit, next_no) values ('CHN001', 'PRD', '', 'PO', 1, 99, 5), "
+                                   "('CHN001', 'PRD', '002', 'PB', 1, 99, 7)"))
+                    .ok);
+    const struct {
+        const char* branch;
+        QStringList row;
+    } cases[] = {
+        {"001", {"PRD/", "99", "PO00000005", "5"}},  // none of its own
+        {"002", {"PRD/002", "99", "PB00000007", "7"}},
+        {" ", {"PRD/", "99", "PO00000006", "6"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.branch);
+        const auto rs = firstResult(
+            run(QStringLiteral("exec cl_chn_tpolrnge_prs 'CHN001','PRD',' ','%1',' ',' ','t','CL'").arg(c.branch)));
+        ASSERT_EQ(rs.rows.size(), 1);
+        EXPECT_EQ(rs.rows[0], c.row);
+    }
+}
+
 TEST_P(SvcNumbering, CertificatesUnderAMasterPolicy) {
     auto other = login(tester(), QStringLiteral("secret-1"));
     other->use(QStringLiteral("KORU"));

@@ -12,7 +12,7 @@ QStringList codes(const engine::ResultSet& rs) {
 }
 
 // The demo products: PRP01 from 2020, LIA01 from 07/2021, ENG01 from 2022 for major accounts,
-// CGO01 from 2020, PRP90 2010 to 2019, 0601 and CBP01 from 2024 for major accounts, the packages
+// CGO01 from 2020, PRP90 2010 to 2019, 0601 from 2024 for every segment and CBP01 for major accounts, the packages
 // PAM01, PAC01 and PAA01 from 06/2024, FIN01 from 2024.
 TEST_P(ProductListProcedures, OffersTheProductsOfTheDateAndSegment) {
     const struct {

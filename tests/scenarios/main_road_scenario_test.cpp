@@ -1,0 +1,483 @@
+// The main road of a new underwriter, in one run through the real screens: sign-on, a demo client
+// found by name, a new corporate client typed with a China address, new business for it on the
+// office's property product, a location with its property section and its exposure on the rating
+// screen, Rate, the premium summary, Save/Quote/Bind and Issue; the issued policy read back
+// through the calls the policy enquiry makes. Then the same road with a fault at the step where
+// it hurts most: each leaves the WIP as it was and says so on screen.
+#include "common/globals.h"
+#include "common/text/currency.h"
+#include "database/engine/engine.h"
+#include "database/jobs/bind_worker.h"
+#include "platform/forms/grid.h"
+#include "tests/scenarios/scenario_fixture.h"
+#include "worksheet/gridrow.h"
+#include "worksheet/gridstore.h"
+
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QDate>
+#include <QListWidget>
+#include <QLocale>
+#include <QMap>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <variant>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class MainRoadScenario : public ScenarioTest {
+protected:
+    void TearDown() override {
+        if (server) engine::clearFaults(server->place());
+        ScenarioTest::TearDown();
+    }
+
+    static QString text(const QString& screenName, const QString& name) {
+        return Look<QString>([&] {
+            QWidget* c = control(screenName, name);
+            return c ? c->property("text").toString() : QString();
+        });
+    }
+    static bool enabled(const QString& screenName, const QString& name) {
+        return Look<bool>([&] {
+            QWidget* c = control(screenName, name);
+            return c && c->isEnabled();
+        });
+    }
+    void typeInto(const QString& screenName, const QString& name, const QString& typed) {
+        ASSERT_NO_FATAL_FAILURE(clickInto(screenName, name));
+        x.key("a", {"Control"});
+        x.type(typed);
+    }
+
+    // One pass of the office's bind worker, as koru-admin worker runs it.
+    void runWorkerOnce() {
+        auto session = engine::connect(server->place(), user, password, QStringLiteral("worker"),
+                                       QStringLiteral("WORKER"))
+                           .session;
+        ASSERT_TRUE(session);
+        session->use(QStringLiteral("KORU"));
+        jobs::BindWorker worker;
+        worker.runPass(*session);
+    }
+
+    // The issued policy as the enquiry's calls give it: its record by column, and its worksheet.
+    struct Enquired {
+        QMap<QString, QString> record;
+        QStringList sheetColumns;
+        QVector<QStringList> sheet;
+    };
+    Enquired enquire(const QString& policyNo) {
+        Enquired out;
+        auto session = engine::connect(server->place(), user, password, QStringLiteral("enquiry"),
+                                       QStringLiteral("ENQUIRY"))
+                           .session;
+        if (!session) return out;
+        session->use(QStringLiteral("KORU"));
+        const auto first = [](const engine::BatchOutcome& o) {
+            for (const auto& item : o.items)
+                if (const auto* rs = std::get_if<engine::ResultSet>(&item)) return *rs;
+            return engine::ResultSet{};
+        };
+        const engine::ResultSet record = first(session->execute(
+            QStringLiteral("Exec CL_CHN_ENQUIRY_GINFO_PRS '%1',0,'000000',0,'001'").arg(policyNo)));
+        if (!record.rows.isEmpty())
+            for (qsizetype c = 0; c < record.columns.size(); ++c)
+                out.record[record.columns[c].name.toLower()] = record.rows[0].value(c).trimmed();
+        const engine::ResultSet sheet = first(session->execute(
+            QStringLiteral("exec CL_CHN_TPOLPRM_ENQUIRY_PRS 'CHN001','001','%1',0,'000000',0").arg(policyNo)));
+        for (const auto& c : sheet.columns) out.sheetColumns << c.name.toLower();
+        out.sheet = sheet.rows;
+        return out;
+    }
+
+    static QString wireDate(const QDate& d) {
+        return QLocale::c().toString(d, QStringLiteral("MMM")) + u' ' + QString::number(d.day()).rightJustified(2) +
+               u' ' + QString::number(d.year()) + QStringLiteral(" 12:00:00:000AM");
+    }
+
+    // The centre of a cell of the worksheet, on the X screen, and its text.
+    static QPoint cell(int row, int col) {
+        return Look<QPoint>([=] {
+            auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
+            return spread->mapToGlobal(spread->CellRect(row, col).center());
+        });
+    }
+    static QString worksheetText(int row, int col) {
+        return Look<QString>([=] {
+            return static_cast<forms::Grid*>(control("frmNewRate", "sprRating"))->TextMatrix(row, col).trimmed();
+        });
+    }
+
+    // Sign-on, the client search: a demo client by name, then a new organisation with its China
+    // address, kept; back on the main menu. Gives the new client's number.
+    void newClient(QString* clientNo) {
+        // The office has given its new underwriter the product, as it gives the demo user.
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                                   "autho_limit) VALUES ('CHN001', ?, '0601', 'A', 50000000)"),
+                    {user});
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+        shoot("main-menu");
+        clickOn("frmMain", "cmdClientGrp");
+        ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString();
+        ASSERT_EQ(focusName(), "txtLName");
+        x.type("Zhou");
+        x.key("Return");
+        ASSERT_TRUE(waitUntil([] {
+            auto* grid = qobject_cast<QTableWidget*>(control("frmClientLookA", "grdClientResult"));
+            return grid && grid->rowCount() > 0;
+        })) << boxText().toStdString();
+        shoot("demo-client-found");
+
+        clickOn("frmClientLookA", "cmdClear");
+        clickInto("frmClientLookA", "txtLName");
+        x.type("Pearl River Trading");
+        x.key("Return");
+        EXPECT_EQ(answerBox(), "No client matches the search criteria.");
+        clickOn("frmClientLookA", "optSearch_1");
+        clickInto("frmClientLookA", "txtLName");
+        x.key("a", {"Control"});
+        x.type("Pearl River Trading");
+        x.key("Return");
+        EXPECT_FALSE(answerBox().isEmpty());
+        ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdCreate")->isEnabled(); }));
+        clickOn("frmClientLookA", "cmdCreate");
+        ASSERT_TRUE(waitForWindow("frmLinkType")) << activeWindow().toStdString();
+        shoot("client-type");
+        x.key("o", {"Alt"});  // an organisation
+        ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
+        ASSERT_EQ(focusName(), "txtLastName");
+        x.type("Pearl River Trading");
+        clickOn("frmThClientInfo", "txtPCode_0");
+        x.type("1");
+        x.key("Tab");
+        const QPoint line1 = cellAt("frmThClientInfo", "grdAddress", 0, "Address Line 1");
+        ASSERT_GE(line1.x(), 0);
+        x.click(line1);
+        x.type("18 Zhujiang Road");
+        x.key("Return");
+        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbProvince", "Guang"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbCity", "Guangz"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbDistrict", "Yue"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbZip", "510030"));
+        shoot("new-client");
+        clickOn("frmThClientInfo", "cmdOK");
+        ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        *clientNo = sqlValue("SELECT client_no FROM tclient WHERE last_name = 'Pearl River Trading'").trimmed();
+        ASSERT_FALSE(clientNo->isEmpty());
+        // Meanwhile the submission gateway has received the broker's submission for the client.
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES "
+                                   "('S26000000301', ?, '0601')"),
+                    {*clientNo});
+        clickOn("frmClientLookA", "cmdCancel");
+        ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
+    }
+
+    // New business for the client: the comprehensive property product, the demo agent with the
+    // whole share, the period the screen proposes, the policy details; Next >> is left to the caller.
+    void generalInformation(const QString& clientNo) {
+        clickOn("frmMain", "cmdNewBusiness");
+        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+        clickInto("frmGInfoML", "txtClientID");
+        x.type(clientNo);
+        x.key("Tab");
+        x.key("t", {"Alt"});
+        ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
+        // The list by name: Property All Risks, then Property Comprehensive.
+        clickOn("frmGInfoML", "cmbProdList");
+        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
+        x.key("Home");
+        const auto highlighted = [] {
+            return Look<QString>([] {
+                auto* list = qobject_cast<QComboBox*>(control("frmGInfoML", "cmbProdList"));
+                return list->view()->currentIndex().data().toString();
+            });
+        };
+        for (int i = 0; i < 10 && !highlighted().startsWith("Property Comprehensive"); ++i) x.key("Down");
+        x.key("Return");
+        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), "0601");
+        shoot("product");
+        x.key("u", {"Alt"});  // Producer Information
+        clickOn("frmGInfoML", "cmdProdAdd");
+        const QPoint code = cellAt("frmGInfoML", "sprProducer", 0, "Producer Cd");
+        ASSERT_GE(code.x(), 0);
+        x.click(code);
+        x.type("1");
+        x.key("Return");
+        ASSERT_TRUE(waitUntil([] {
+            auto* grid = qobject_cast<QTableWidget*>(control("frmGInfoML", "sprProducer"));
+            return grid && grid->item(0, 2) && !grid->item(0, 2)->text().trimmed().isEmpty();
+        }, 5000)) << boxText().toStdString();
+        x.click(cellAt("frmGInfoML", "sprProducer", 0, "Share Prod %"));
+        x.type("100");
+        x.key("Return");
+        shoot("general-information");
+        // The sub-branch, department and payment mode: on the policy details.
+        clickOn("frmGInfoML", "cmdPolicyDetail");
+        ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", "Huangpu"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", "Bank"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubmissionNo", "S26000000301"));
+        EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+        shoot("policy-details");
+        clickOn("frmPolicyDetail", "cmdOK");
+        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
+
+    // Next >> saves the WIP; its rating screen asks for the first location at once, which is added.
+    void nextToLocation() {
+        clickOn("frmGInfoML", "cmdGenLnOK");
+        // The producer earns no commission on it, and the user says that is so.
+        EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+        EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+        // The new WIP's rating screen asks for its first location at once.
+        ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        wip = sqlValue("SELECT wip_no FROM tpolicyw WHERE client_no = '" + clientNo + "'").trimmed();
+        ASSERT_FALSE(wip.isEmpty());
+        EXPECT_EQ(sqlValue("SELECT product_cd FROM tpolicyw WHERE wip_no = '" + wip + "'").trimmed(), "0601");
+        // The client's address is offered; the occupancy by its codes.
+        EXPECT_EQ(text("frmLocationPVN", "txtAddr1"), "18 Zhujiang Road");
+        typeInto("frmLocationPVN", "txtICC", "TRN");
+        x.key("Tab");
+        typeInto("frmLocationPVN", "txtLocalOccupancy", "L101");
+        x.key("Tab");
+        ASSERT_TRUE(waitUntil([] { return !control("frmLocationPVN", "txtSIC")->property("text").toString().isEmpty(); },
+                              5000))
+            << boxText().toStdString();
+        clickOn("frmLocationPVN", "chkKeyLoc", {6, 8});
+        shoot("location");
+        clickOn("frmLocationPVN", "cmdOK");
+        ASSERT_TRUE(waitUntil([] { return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count() == 1; },
+                              5000))
+            << boxText().toStdString();
+        clickOn("frmLocationPVN", "cmdCancel");
+        ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        shoot("worksheet");
+
+    }
+
+    // The property section of the location: its details filled and kept.
+    void propertySection() {
+        // The property section: its details opened from its line, filled and kept.
+        x.click(cell(3, 3));
+        x.settle();
+        x.doubleClick(cell(3, 3));
+        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbConstr", "Steel"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbQualGrade", "Grade B"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbLocnRisk", "Medium"));
+        clickOn("frmPropertyDetailPVN", "lstProtectionFr", {20, 8});
+        clickOn("frmPropertyDetailPVN", "cmdCopy");
+        clickInto("frmPropertyDetailPVN", "txtYearBuilt");
+        x.type("2012");
+        clickInto("frmPropertyDetailPVN", "txtNoStories");
+        x.type("3");
+        clickInto("frmPropertyDetailPVN", "txtDescription");
+        x.type("Trading warehouse, sprinklered");
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbHGrade", "Low"));
+        // Its exposure: the largest losses as shares of the sum insured.
+        typeInto("frmPropertyDetailPVN", "txtMAS", "100");
+        typeInto("frmPropertyDetailPVN", "txtMFL", "80");
+        typeInto("frmPropertyDetailPVN", "txtPML", "50");
+        x.key("Tab");
+        EXPECT_TRUE(waitUntil([] { return control("frmPropertyDetailPVN", "txtPMLAmtVal")->property("text").toString() ==
+                                          "500000.00"; }, 5000))
+            << text("frmPropertyDetailPVN", "txtPMLAmtVal").toStdString();
+        shoot("property-section");
+        clickOn("frmPropertyDetailPVN", "cmdOK");
+        if (!waitUntil([] { return !screen("frmPropertyDetailPVN"); }, 10000)) {
+            shoot("property-section-refused");
+            FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
+        }
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+
+    }
+
+    // Rate prices the worksheet.
+    void rate() {
+        // The buildings are insured for the product's limit; Rate prices the worksheet.
+        EXPECT_EQ(worksheetText(4, 6), "1,000,000.00");
+        clickOn("frmNewRate", "cmdRate");
+        if (!waitUntil([] { return enabled("frmNewRate", "cmdOK"); }, 30000)) {
+            shoot("rate-failed");
+            FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
+        }
+        shoot("rated");
+        premium = worksheetText(1, 9);
+        EXPECT_EQ(premium, "1,500.00");
+
+    }
+
+    // The premium summary, then Save/Quote/Bind.
+    void summaryToSaveQuoteBind() {
+        // The premium summary, then Save/Quote/Bind.
+        clickOn("frmNewRate", "cmdOK");
+        ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
+        EXPECT_EQ(text("frmPremiumSummary", "txtPremium_1"), premium);
+        shoot("premium-summary");
+        clickOn("frmPremiumSummary", "cmdOK");
+        EXPECT_EQ(answerBox("y"), "No tax row has been saved for this policy. Do you want to continue?");
+        ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
+        shoot("save-quote-bind");
+
+    }
+
+    // Issue: bind and issue; the policy number it was given.
+    void issue(QString* policyNo) {
+        // Issue: bind and issue, under the number the number screen proposes.
+        clickOn("frmMLSaveQuoteBind", "cmdIssue");
+        EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
+        if (!waitForWindow("frmGetPolNo", 30000)) {
+            shoot("no-number-screen");
+            FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
+        }
+        *policyNo = Look<QString>([] {
+            auto* box = qobject_cast<QComboBox*>(control("frmGetPolNo", "cbopolicyno"));
+            return box ? box->currentText().trimmed() : QString();
+        });
+        EXPECT_FALSE(policyNo->isEmpty());
+        shoot("policy-number");
+        clickOn("frmGetPolNo", "cmdOK");
+        ASSERT_TRUE(waitUntil([] { return screen("frmGetPolNo") == nullptr; }, 30000)) << boxText().toStdString();
+        // A shared office's binds are its worker's.
+        if (server->store() == TestStore::PostgreSQL) {
+            ASSERT_NO_FATAL_FAILURE(runWorkerOnce());
+        }
+        ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
+        shoot("issued");
+        const QString summary = answerBox("Return");
+        EXPECT_TRUE(summary.startsWith("Policy No: " + *policyNo)) << summary.toStdString();
+        EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
+        shoot("after-issue");
+    }
+
+    // The road up to Save/Quote/Bind of the rated new business.
+    void roadToSaveQuoteBind() {
+        ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
+        ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
+        ASSERT_NO_FATAL_FAILURE(nextToLocation());
+        ASSERT_NO_FATAL_FAILURE(propertySection());
+        ASSERT_NO_FATAL_FAILURE(rate());
+        ASSERT_NO_FATAL_FAILURE(summaryToSaveQuoteBind());
+    }
+
+    QString clientNo, wip, premium;
+};
+
+TEST_F(MainRoadScenario, FromSignOnToAnIssuedPolicy) {
+    ASSERT_NO_FATAL_FAILURE(roadToSaveQuoteBind());
+    QString policyNo;
+    ASSERT_NO_FATAL_FAILURE(issue(&policyNo));
+
+    // Read back as the policy enquiry reads it.
+    const Enquired issued = enquire(policyNo);
+    EXPECT_EQ(issued.record.value("policy_no"), policyNo);
+    EXPECT_EQ(issued.record.value("client_no"), clientNo);
+    EXPECT_EQ(issued.record.value("insured_name"), "Pearl River Trading");
+    EXPECT_EQ(issued.record.value("producer_cd"), "1");
+    EXPECT_EQ(issued.record.value("product_cd"), "0601");
+    // The period the general information proposed: a year from today.
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(issued.record.value("inception_dt"), wireDate(today));
+    EXPECT_EQ(issued.record.value("expiry_dt"), wireDate(today.addYears(1)));
+    EXPECT_EQ(issued.record.value("pol_status_cd"), "ACCEPT");  // as the rating left it
+    EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolkey WHERE policy_no = '" + policyNo + "'"), "BD");
+    // The policy's premium is the exact sum of its rated coverages (columns: premium 8, coverage 12).
+    ASSERT_FALSE(issued.sheet.isEmpty());
+    Currency coverages;
+    int rated = 0;
+    for (const QStringList& row : issued.sheet) {
+        if (row.value(11).trimmed().toInt() == 0) continue;
+        coverages += Currency::fromWire(row.value(7).trimmed()).value_or(Currency());
+        ++rated;
+    }
+    EXPECT_EQ(rated, 1);
+    EXPECT_EQ(Currency::fromWire(issued.sheet[0].value(7).trimmed()).value_or(Currency()), coverages);
+    EXPECT_EQ(coverages, Currency::fromWire("1500").value_or(Currency()));
+}
+
+// A deadlock victim at the general information's save: nothing of it is kept, the user is told,
+// and what was typed is still on the screen for the next Next >>.
+TEST_F(MainRoadScenario, ADeadlockVictimAtTheGeneralInformationSaveKeepsNothingAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
+    ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
+    engine::injectFaultAt(server->place(), engine::Fault::Deadlock, QStringLiteral("CL_CHN_GENINFO_PRI"));
+    clickOn("frmGInfoML", "cmdGenLnOK");
+    EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+    EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+    EXPECT_TRUE(answerBox().startsWith("The database chose this save as a deadlock victim"));
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    shoot("deadlock-victim");
+    // Nothing of the save is kept; what was typed is still there.
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolicyw WHERE client_no = '" + clientNo + "'"), 0);
+    EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), "0601");
+    EXPECT_EQ(text("frmGInfoML", "txtClientID"), clientNo);
+
+    // Next >> once more saves it and goes on.
+    clickOn("frmGInfoML", "cmdGenLnOK");
+    EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+    EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT product_cd FROM tpolicyw WHERE client_no = '" + clientNo + "'").trimmed(), "0601");
+    // The location screen is left the way a user leaves it (its loop runs inside the rating screen's load).
+    clickOn("frmLocationPVN", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+}
+
+// A refused write during Rate: the worksheet is not rated, Next >> stays off, the user is told.
+TEST_F(MainRoadScenario, ARefusedWriteDuringRateLeavesTheWorksheetUnrated) {
+    ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
+    ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
+    ASSERT_NO_FATAL_FAILURE(nextToLocation());
+    ASSERT_NO_FATAL_FAILURE(propertySection());
+    engine::injectFaultAt(server->place(), engine::Fault::FailStatement,
+                          QStringLiteral("CL_CHN_UPD_TWRKGRID_AFTER_RATE"));
+    clickOn("frmNewRate", "cmdRate");
+    EXPECT_EQ(answerBox(), "Database message 547: The statement conflicted with a constraint and was terminated.");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    shoot("rate-refused");
+    // Not rated: no premium shown, nothing to go on with.
+    EXPECT_EQ(worksheetText(1, 9), "0.00");
+    EXPECT_FALSE(enabled("frmNewRate", "cmdOK"));
+    EXPECT_FALSE(enabled("frmNewRate", "cmdPremSumm"));
+
+    // Rate once more prices it.
+    ASSERT_NO_FATAL_FAILURE(rate());
+}
+
+// The connection dropped while Issue posts the bind: the WIP is not bound and nothing is posted,
+// the user is told, and the next command signs on again.
+TEST_F(MainRoadScenario, TheConnectionDroppedDuringBindLeavesTheWipUnbound) {
+    ASSERT_NO_FATAL_FAILURE(roadToSaveQuoteBind());
+    engine::injectFaultAt(server->place(), engine::Fault::DropConnection, QStringLiteral("cl_cr_tclntsvr_pri"));
+    clickOn("frmMLSaveQuoteBind", "cmdIssue");
+    EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
+    ASSERT_TRUE(waitForWindow("frmGetPolNo", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
+    clickOn("frmGetPolNo", "cmdOK");
+    EXPECT_TRUE(answerBox().contains("The connection to the server was lost.")) << boxText().toStdString();
+    EXPECT_EQ(answerBox(), "The bind request of the policy could not be posted; the policy is not bound. Issue it again.");
+    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    shoot("bind-dropped");
+    // In work, not bound, nothing posted.
+    EXPECT_EQ(sqlValue("SELECT COALESCE(pol_status_cd, '') FROM tpolkeyw WHERE wip_no = '" + wip + "'").trimmed(), "");
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolkey WHERE wip_no = '" + wip + "'"), 0);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tclntsvr WHERE wip_no = '" + wip + "'"), 0);
+    // The next command signs on again.
+    clickOn("frmMLSaveQuoteBind", "cmdRenewalIssue");  // its Cancel
+    ASSERT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }, 10000)) << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
