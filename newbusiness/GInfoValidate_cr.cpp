@@ -487,6 +487,8 @@ Outcome validate(GInfoScreen& s, bool& result, QString& m_dtEndorExpDt) {
     if (QWidget* details = forms::loadedScreen(QStringLiteral("frmPolicyDetail")); details && !quickQuote(s))
         details->setProperty("m_bSubmission", false);
     gstrPolCurCd = PolicyDetailCurrency();
+    // The rating screen, premium summary and charge screens show its name.
+    gstrPolCurDesc = PolicyDetailCurrencyDescription(gstrPolCurCd);
 
     const QString mode = gstrAppMode.toUpper();
     if (mode == u"XS" || mode == u"QS") {

@@ -26,4 +26,9 @@ QString PolicyDetailCurrency() {
 
 void setPolicyDetailCurrencySeam(std::function<QString()> answer) { seam() = std::move(answer); }
 
+QString PolicyDetailCurrencyDescription(const QString& code) {
+    const QString named = gstrPolDetCurrencyCd.trimmed();
+    return !named.isEmpty() && named == code.trimmed() ? gstrPolDetCurrencyDesc.trimmed() : QString();
+}
+
 }  // namespace koru

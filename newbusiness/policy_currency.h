@@ -18,5 +18,8 @@ QString PolicyDetailCurrency();
 // policy-detail codes from their defaults on the way, as that screen's load does. An empty
 // function puts the record's own answer back.
 void setPolicyDetailCurrencySeam(std::function<QString()> answer);
+// The description the policy details gave the currency (gstrPolDetCurrencyDesc) when the code is
+// the one they named; else empty, and the screens that show it show no stale name.
+QString PolicyDetailCurrencyDescription(const QString& code);
 
 }  // namespace koru

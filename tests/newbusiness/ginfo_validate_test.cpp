@@ -237,15 +237,19 @@ TEST_F(GInfoValidateTest, PolicyThatHoldsPassesQuietlyWithThePolicyDetailsCurren
         const char* record;  // taken by the load from the WIP
         const char* screen;  // the policy details screen's own answer; none: not built
         const char* currency;
+        const char* name;  // shown for it on the later screens
     } cases[] = {
-        {"USD", "CNY", nullptr, "USD"},
-        {" ", "CNY", nullptr, "CNY"},
-        {"USD", "CNY", " HKD ", "HKD"},
+        {"USD", "CNY", nullptr, "USD", "US Dollar"},
+        {" ", "CNY", nullptr, "CNY", ""},
+        {"USD", "CNY", " HKD ", "HKD", ""},  // not the currency the details named
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.chosen) + "/" + c.record + "/" + (c.screen ? c.screen : "-"));
         makeValid();
         gstrPolDetCurrencyCd = c.chosen;
+        // The details name the currency they hold; a blank one they never named.
+        gstrPolDetCurrencyDesc = QLatin1String(c.chosen) == u"USD" ? "US Dollar" : "";
+        gstrPolCurDesc = "stale";
         gstrCurrencyCd = c.record;
         if (c.screen) setPolicyDetailCurrencySeam([answer = QString::fromLatin1(c.screen)] { return answer; });
         else setPolicyDetailCurrencySeam({});
@@ -253,6 +257,7 @@ TEST_F(GInfoValidateTest, PolicyThatHoldsPassesQuietlyWithThePolicyDetailsCurren
         EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
         EXPECT_EQ(listShown, 0);
         EXPECT_EQ(gstrPolCurCd, c.currency);
+        EXPECT_EQ(gstrPolCurDesc, c.name);
     }
     EXPECT_EQ(forms::loadedScreen("frmPolicyDetail"), nullptr);
     forms::markLoaded(details);
