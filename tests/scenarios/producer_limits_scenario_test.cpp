@@ -51,7 +51,7 @@ TEST_F(ProducerLimitsScenario, ARowAddedIsSavedWithTheProducerAndSeenAgain) {
     shoot("loaded");
 
     // Add with nothing chosen: both complaints in one box.
-    clickOn("frmProducerLimitDetail", "cmdAdd");
+    clickForBox("frmProducerLimitDetail", "cmdAdd");
     EXPECT_EQ(answerBox().toStdString(), "Please choose a product.\nPlease enter the commission.");
 
     clickOn("frmProducerLimitDetail", "optMaster", {8, 8});

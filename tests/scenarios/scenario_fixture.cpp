@@ -336,6 +336,11 @@ void ScenarioTest::clickOn(const QString& screenName, const QString& controlName
     x.click(p);
 }
 
+void ScenarioTest::clickForBox(const QString& screenName, const QString& controlName) {
+    ASSERT_NO_FATAL_FAILURE(clickOn(screenName, controlName));
+    if (!waitForWindow(QStringLiteral("QMessageBox"), 3000)) clickOn(screenName, controlName);
+}
+
 void ScenarioTest::clickToLeave(const QString& screenName, const QString& controlName) {
     ASSERT_NO_FATAL_FAILURE(clickOn(screenName, controlName));
     const auto left = [screenName] {

@@ -98,6 +98,9 @@ protected:
     // active window after a few seconds (the X server dropped the click). Only for buttons whose
     // second press does no harm, as a dialog's OK that hands its entries back.
     void clickToLeave(const QString& screenName, const QString& controlName);
+    // Clicks a button that answers with a message box, and clicks once more when no box is up
+    // after a few seconds (a dropped click). Only for buttons whose box comes before any change.
+    void clickForBox(const QString& screenName, const QString& controlName);
     // Clicks into an entry box and waits for the keyboard focus there before the caller types,
     // clicking once more when the first click was dropped.
     void clickInto(const QString& screenName, const QString& controlName);
