@@ -55,16 +55,7 @@ QString shownAmount(const QString& text, bool shared) {
     return StandardText(shared ? *a * gdblCompanyShare : *a);
 }
 
-// A shown amount: a blank reads 0; any other text that is no amount is a type mismatch.
-Currency shownAmountOf(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return {};
-    const std::optional<Currency> a = AmountOf(t);
-    if (!a) throw RuntimeError(13, QStringLiteral("Type mismatch"));
-    return *a;
-}
-
-Currency boxAmount(const QLineEdit* box) { return shownAmountOf(box->text()); }
+Currency boxAmount(const QLineEdit* box) { return ShownAmountOf(box->text()); }
 
 QString mode() { return gstrAppMode; }
 bool enquiry() { return gstrAppMode == u"QS"; }
@@ -202,6 +193,14 @@ int textWidthTwips(const QWidget* w, const QString& sample) { return w->fontMetr
 
 }  // namespace
 
+Currency ShownAmountOf(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return {};
+    const std::optional<Currency> a = AmountOf(t);
+    if (!a) throw RuntimeError(13, QStringLiteral("Type mismatch"));
+    return *a;
+}
+
 void ConvertFiguresToDisplayCurrency(frmPremiumSummary& s) {
     static const char* const boxes[] = {"txtPremium",   "txtInstallmentChg", "txtTotalPremium", "txtBilledAmount",
                                         "txtProd1Comm", "txtProd2Comm",      "txtProd3Comm",    "txtPremiumNetOfComm"};
@@ -214,7 +213,7 @@ void ConvertFiguresToDisplayCurrency(frmPremiumSummary& s) {
     };
     for (int t = 0; t <= 1; ++t)
         for (int i = 0; i < s.cmbTaxes(t)->count(); ++i)
-            amounts.push_back(shownAmountOf(split(s.cmbTaxes(t)->itemData(i).toString()).second));
+            amounts.push_back(ShownAmountOf(split(s.cmbTaxes(t)->itemData(i).toString()).second));
     // The list ends in two zeros the call sends too, and one the count leaves out.
     const qint32 count = qint32(amounts.size()) + 2;
     amounts.resize(amounts.size() + 3);
@@ -618,7 +617,7 @@ bool frmPremiumSummary_SubPreSumXQ5Conv_Core(frmPremiumSummary& s) {
     forms::Grid* g = s.grdTransHist;
     std::vector<Currency> amounts;
     for (int r = 1; r <= g->MaxRows(); ++r)
-        for (int c : {5, 6}) amounts.push_back(shownAmountOf(g->TextMatrix(r, c)));
+        for (int c : {5, 6}) amounts.push_back(ShownAmountOf(g->TextMatrix(r, c)));
     std::vector<Currency> converted;
     if (const qint32 rc = ConvertToDisplayCurrencyInBlocks(amounts, converted); rc != 0) {
         forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);

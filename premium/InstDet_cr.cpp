@@ -65,7 +65,7 @@ bool blank(const forms::Grid* g, int row, int col) { return g->TextMatrix(row, c
 
 // Writes a number into a cell as its column shows it; gives the number now shown.
 Currency put(forms::Grid* g, int row, int col, Currency value) {
-    const QString text = col == kColPct ? PercentText(value) : AmountText(value);
+    const QString text = col == kColPct ? PercentText(value) : StandardText(value);
     g->setTextMatrix(row, col, text);
     g->setCellHAlign(row, col, forms::Grid::HAlignRight);
     return NumberOf(text).value_or(Currency());
@@ -106,8 +106,8 @@ bool inputsUsable(const frmInstalmentDetail& s, bool dividesByGross) {
 
 void showTotals(frmInstalmentDetail& s, Currency pct, Currency premium, Currency tax) {
     s.txtTotPct->setText(PercentText(pct));
-    s.txtTotGP->setText(AmountText(premium));
-    s.txtTotTax->setText(AmountText(tax));
+    s.txtTotGP->setText(StandardText(premium));
+    s.txtTotTax->setText(StandardText(tax));
 }
 
 void clearTotals(frmInstalmentDetail& s) {
@@ -195,7 +195,6 @@ QString serverNumber(const QString& text) {
 }  // namespace
 
 QString PercentText(Currency value) { return value.toText(4, DecimalMark()); }
-QString AmountText(Currency value) { return Frmpresum_cr::StandardText(value); }
 
 std::optional<Currency> NumberOf(const QString& text) {
     const QString t = text.trimmed();
@@ -206,10 +205,10 @@ std::optional<Currency> NumberOf(const QString& text) {
 bool frmInstalmentDetail_Form_Load_Core(frmInstalmentDetail& s) {
     const QScopedValueRollback<bool> loading(s.m_bLoading, true);
     CenterForm(&s);
-    s.txtGrossPrem->setText(AmountText(s.cGrossPrem));
-    s.txtNetPrem->setText(AmountText(s.cNetPrem));
+    s.txtGrossPrem->setText(StandardText(s.cGrossPrem));
+    s.txtNetPrem->setText(StandardText(s.cNetPrem));
     const std::optional<Currency> tax = premTax(s);
-    s.txtTaxes->setText(tax ? AmountText(*tax) : s.strPremTax);
+    s.txtTaxes->setText(tax ? StandardText(*tax) : s.strPremTax);
     s.txtCcy->setText(gstrPolCurDesc.trimmed());
     s.txtCcy->setMinimumWidth(twipsOf(s.txtCcy, gstrPolCurDesc.left(50).trimmed() + "##") / 15);
     s.Load_labels();
@@ -296,7 +295,7 @@ bool frmInstalmentDetail_Load_Grid_Core(frmInstalmentDetail& s, const QVector<QS
         texts[kColPct] = pct.isEmpty() ? QString() : PercentText(Frmpresum_cr::AmountOf(pct).value_or(Currency()));
         for (int c : {kColPrem, kColTax}) {
             const QString amount = serverNumber(row.value(c - 1));
-            texts[c] = amount.isEmpty() ? QString() : AmountText(Frmpresum_cr::AmountOf(amount).value_or(Currency()));
+            texts[c] = amount.isEmpty() ? QString() : StandardText(Frmpresum_cr::AmountOf(amount).value_or(Currency()));
         }
         for (int c = kColNo; c <= kColTax; ++c) {
             g->setTextMatrix(r, c, texts[c]);
@@ -682,12 +681,12 @@ bool frmInstalmentDetail_SubInstDetXQ5Conv_Core(frmInstalmentDetail& s) {
     }
     QLineEdit* boxes[] = {s.txtTotGP, s.txtTotTax};
     for (int i = 0; i < 2; ++i)
-        if (!boxes[i]->text().trimmed().isEmpty()) boxes[i]->setText(AmountText(totalsOut[size_t(i)]));
+        if (!boxes[i]->text().trimmed().isEmpty()) boxes[i]->setText(StandardText(totalsOut[size_t(i)]));
     ShowDisplayCurrencyCaption(&s);
     size_t i = 0;
     for (int r = 1; r <= g->MaxRows(); ++r)
         for (int c : {kColPrem, kColTax}) {
-            if (!blank(g, r, c)) g->setTextMatrix(r, c, AmountText(cellsOut[i]));
+            if (!blank(g, r, c)) g->setTextMatrix(r, c, StandardText(cellsOut[i]));
             ++i;
         }
     lock();

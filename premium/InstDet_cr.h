@@ -46,10 +46,9 @@ bool frmInstalmentDetail_ValidateRows_Core(frmInstalmentDetail& s, bool& valid);
 bool frmInstalmentDetail_SubInstDetXQ5Conv_Core(frmInstalmentDetail& s);
 bool frmInstalmentDetail_placeTotals_Core(frmInstalmentDetail& s);
 
-// A cell or total as its column shows it: a percentage with four decimals, an amount the
-// "Standard" way.
+// A percentage cell or total as its column shows it, four decimals (amounts show the
+// "Standard" way, StandardText).
 QString PercentText(Currency value);
-QString AmountText(Currency value);
 // A cell's or box's text as a number (the workstation's separators); nullopt when it is none.
 std::optional<Currency> NumberOf(const QString& text);
 

@@ -297,16 +297,8 @@ bool frmFeePVN_FeePVNXQ5Conv_Core(frmFeePVN& s) {
         return code == u"05" || code == u"06" || code == u"07";
     };
     std::vector<Currency> amounts;
-    for (int r = 1; r <= giFeeRowCount; ++r) {
-        Currency amount;
-        if (amountRow(r)) {
-            const QString text = g->TextMatrix(r, kColValue).trimmed();
-            const std::optional<Currency> value = text.isEmpty() ? Currency() : Frmpresum_cr::AmountOf(text);
-            if (!value) throw RuntimeError(13, QStringLiteral("Type mismatch"));
-            amount = *value;
-        }
-        amounts.push_back(amount);
-    }
+    for (int r = 1; r <= giFeeRowCount; ++r)
+        amounts.push_back(amountRow(r) ? Frmpresum_cr::ShownAmountOf(g->TextMatrix(r, kColValue)) : Currency());
     std::vector<Currency> converted;
     if (const qint32 rc = ConvertToDisplayCurrencyInBlocks(amounts, converted); rc != 0) {
         forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);

@@ -92,29 +92,14 @@ TEST_F(ClientScenario, ANewOrganisationWithAChinaAddressThenNewBusinessForIt) {
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
     x.key("u", {"Alt"});  // Producer Information
     // The client's producer is not on the policy yet: added in the producer grid by its code.
-    clickOn("frmGInfoML", "cmdProdAdd");
-    const QPoint code = cellAt("frmGInfoML", "sprProducer", 0, "Producer Cd");
-    ASSERT_GE(code.x(), 0);
-    x.click(code);
-    x.type("1");
-    x.key("Return");
-    ASSERT_TRUE(waitUntil([] {
-        auto* grid = qobject_cast<QTableWidget*>(control("frmGInfoML", "sprProducer"));
-        return grid && grid->item(0, 2) && !grid->item(0, 2)->text().trimmed().isEmpty();
-    }, 5000)) << boxText().toStdString();
     // It takes the whole production share.
-    x.click(cellAt("frmGInfoML", "sprProducer", 0, "Share Prod %"));
-    x.type("100");
-    x.key("Return");
+    ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
 
     // What only the policy details give: the sub-branch, the department, the payment mode and the
     // submission, chosen there.
     clickOn("frmGInfoML", "cmdPolicyDetail");
     ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
-    pick("frmPolicyDetail", "cmbSubBranch", "Huangpu");
-    pick("frmPolicyDetail", "cmbDeptCd", "Property");
-    pick("frmPolicyDetail", "cmbServiceBureauCd", "Bank");
-    pick("frmPolicyDetail", "cmbSubmissionNo", "S26000000202");
+    ASSERT_NO_FATAL_FAILURE(pickPolicyDetails("S26000000202"));
     EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
     clickOn("frmPolicyDetail", "cmdOK");
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();

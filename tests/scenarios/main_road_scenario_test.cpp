@@ -205,27 +205,12 @@ protected:
         EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), "0601");
         shoot("product");
         x.key("u", {"Alt"});  // Producer Information
-        clickOn("frmGInfoML", "cmdProdAdd");
-        const QPoint code = cellAt("frmGInfoML", "sprProducer", 0, "Producer Cd");
-        ASSERT_GE(code.x(), 0);
-        x.click(code);
-        x.type("1");
-        x.key("Return");
-        ASSERT_TRUE(waitUntil([] {
-            auto* grid = qobject_cast<QTableWidget*>(control("frmGInfoML", "sprProducer"));
-            return grid && grid->item(0, 2) && !grid->item(0, 2)->text().trimmed().isEmpty();
-        }, 5000)) << boxText().toStdString();
-        x.click(cellAt("frmGInfoML", "sprProducer", 0, "Share Prod %"));
-        x.type("100");
-        x.key("Return");
+        ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
         shoot("general-information");
         // The sub-branch, department and payment mode: on the policy details.
         clickOn("frmGInfoML", "cmdPolicyDetail");
         ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
-        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", "Huangpu"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", "Bank"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubmissionNo", "S26000000301"));
+        ASSERT_NO_FATAL_FAILURE(pickPolicyDetails("S26000000301"));
         EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
         shoot("policy-details");
         clickOn("frmPolicyDetail", "cmdOK");

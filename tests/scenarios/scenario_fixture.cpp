@@ -233,6 +233,29 @@ void ScenarioTest::signOn() {
         << activeWindow().toStdString();
 }
 
+void ScenarioTest::addProducerWithWholeShare(const QString& code) {
+    ASSERT_NO_FATAL_FAILURE(clickOn("frmGInfoML", "cmdProdAdd"));
+    const QPoint cell = cellAt("frmGInfoML", "sprProducer", 0, "Producer Cd");
+    ASSERT_GE(cell.x(), 0);
+    x.click(cell);
+    x.type(code);
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        auto* grid = qobject_cast<QTableWidget*>(control("frmGInfoML", "sprProducer"));
+        return grid && grid->item(0, 2) && !grid->item(0, 2)->text().trimmed().isEmpty();
+    }, 5000)) << boxText().toStdString();
+    x.click(cellAt("frmGInfoML", "sprProducer", 0, "Share Prod %"));
+    x.type("100");
+    x.key("Return");
+}
+
+void ScenarioTest::pickPolicyDetails(const QString& submission) {
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", "Huangpu"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", "Bank"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubmissionNo", submission));
+}
+
 void ScenarioTest::signOnToMainMenu() {
     ASSERT_NO_FATAL_FAILURE(signOn());
     ASSERT_EQ(answerBox("n"), "Do you want to start with the outstanding cover notes and quotes?");

@@ -76,6 +76,12 @@ protected:
     // The policy-in-work globals a resume of one of the demo office's new-business WIPs sets, then
     // open() on the windows' thread once the call has returned (a modal screen may block there).
     void resumeDemoWip(const QString& wip, const std::function<void()>& open);
+    // On the general information's producer tab: adds the producer by its code in the grid,
+    // waits for its name, and gives it the whole production share.
+    void addProducerWithWholeShare(const QString& code);
+    // On the open policy details: the sub-branch, department, payment mode and submission a
+    // demo new business needs, picked from their lists.
+    void pickPolicyDetails(const QString& submission);
 
     // Waits (polling the windows) until pred holds; false after timeoutMs.
     bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 15000);
