@@ -256,8 +256,15 @@ bool mnuFurtherDetails_Click(frmNewRate& s) {
     return sprRating_DblClick(s, deepest, line);
 }
 
-bool mnuIssueQuote_Click(frmNewRate&) {
-    if (!gbConvertDispCur) IssueQuote();
+bool mnuIssueQuote_Click(frmNewRate& s) {
+    if (gbConvertDispCur) return true;
+    const QString before = gstrWipIterNo;
+    IssueQuote();
+    if (gstrWipIterNo != before) {
+        s.txtWIPIterationNo->setText(gstrWipIterNo);
+        // The quote just issued has a history line to show, though the WIP started on iteration 1.
+        s.mnuQuoteDetails->setEnabled(true);
+    }
     return true;
 }
 

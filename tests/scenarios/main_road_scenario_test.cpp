@@ -302,6 +302,34 @@ protected:
 
     }
 
+    // The rated worksheet quoted from its Quote menu: the WIP goes on in its next iteration, and
+    // the quote's history line takes the remarks for the broker.
+    void quote() {
+        x.key("i", {"Control"});
+        EXPECT_EQ(answerBox(), "The quote has been issued. The WIP now continues in iteration 2");
+        EXPECT_EQ(Look<QString>([] { return gstrWipIterNo; }), "2");
+        EXPECT_EQ(text("frmNewRate", "txtWIPIterationNo"), "2");
+        x.key("q", {"Control"});
+        ASSERT_TRUE(waitForWindow("frmQuote")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        EXPECT_EQ(Look<QString>([] {
+                      return static_cast<forms::Grid*>(control("frmQuote", "grdQuoteGrid"))->TextMatrix(1, 3).trimmed();
+                  }),
+                  "1500.00");
+        clickInto("frmQuote", "txtQuote");
+        x.type("Quoted to the broker");
+        clickOn("frmQuote", "cmdUpdate");
+        ASSERT_TRUE(waitUntil([] {
+            return static_cast<forms::Grid*>(control("frmQuote", "grdQuoteGrid"))->TextMatrix(1, 1).trimmed() ==
+                   "Quoted to the broker";
+        })) << boxText().toStdString();
+        shoot("quote-history");
+        clickOn("frmQuote", "cmdClose");
+        ASSERT_TRUE(waitUntil([] { return screen("frmQuote") == nullptr; })) << boxText().toStdString();
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        EXPECT_EQ(sqlValue("SELECT remarks_txt FROM tquotehis WHERE wip_no = '" + wip + "'").trimmed(), "Quoted to the broker");
+        EXPECT_TRUE(enabled("frmNewRate", "cmdOK"));
+    }
+
     // The premium summary, then Save/Quote/Bind.
     void summaryToSaveQuoteBind() {
         // The premium summary, then Save/Quote/Bind.
@@ -317,10 +345,14 @@ protected:
     }
 
     // Issue: bind and issue; the policy number it was given.
-    void issue(QString* policyNo) {
+    void issue(QString* policyNo, bool quoted = false) {
         // Issue: bind and issue, under the number the number screen proposes.
         clickOn("frmMLSaveQuoteBind", "cmdIssue");
         EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
+        // The quote given to the broker ends with the policy.
+        if (quoted) {
+            EXPECT_EQ(answerBox("y"), "This WIP has been quoted. Do you want to undo the quote before the policy is issued?");
+        }
         if (!waitForWindow("frmGetPolNo", 30000)) {
             shoot("no-number-screen");
             FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
@@ -346,12 +378,15 @@ protected:
     }
 
     // The road up to Save/Quote/Bind of the rated new business.
-    void roadToSaveQuoteBind() {
+    void roadToSaveQuoteBind(bool quoted = false) {
         ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
         ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
         ASSERT_NO_FATAL_FAILURE(nextToLocation());
         ASSERT_NO_FATAL_FAILURE(propertySection());
         ASSERT_NO_FATAL_FAILURE(rate());
+        if (quoted) {
+            ASSERT_NO_FATAL_FAILURE(quote());
+        }
         ASSERT_NO_FATAL_FAILURE(summaryToSaveQuoteBind());
     }
 
@@ -359,9 +394,9 @@ protected:
 };
 
 TEST_F(MainRoadScenario, FromSignOnToAnIssuedPolicy) {
-    ASSERT_NO_FATAL_FAILURE(roadToSaveQuoteBind());
+    ASSERT_NO_FATAL_FAILURE(roadToSaveQuoteBind(true));
     QString policyNo;
-    ASSERT_NO_FATAL_FAILURE(issue(&policyNo));
+    ASSERT_NO_FATAL_FAILURE(issue(&policyNo, true));
 
     // Read back as the policy enquiry reads it.
     const Enquired issued = enquire(policyNo);

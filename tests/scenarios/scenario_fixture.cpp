@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -316,8 +317,12 @@ QString ScenarioTest::boxText() {
 
 QString ScenarioTest::answerBox(const char* keyName) {
     if (!waitForWindow(QStringLiteral("QMessageBox"))) return QString();
+    const QPointer<QWidget> box = Look<QWidget*>([] { return QApplication::activeModalWidget(); });
     const QString text = boxText();
     x.key(keyName);
+    // The box answered is gone before the next is looked for: a box still closing would be
+    // answered twice.
+    waitUntil([&] { return Look<bool>([&] { return !box || QApplication::activeModalWidget() != box; }); }, 3000);
     return text;
 }
 
