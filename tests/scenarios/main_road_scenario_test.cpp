@@ -116,10 +116,11 @@ protected:
     // Sign-on, the client search: a demo client by name, then a new organisation with its China
     // address, kept; back on the main menu. Gives the new client's number.
     void newClient(QString* clientNo) {
-        // The office has given its new underwriter the product, as it gives the demo user.
+        // The office gives its new underwriter the product's authority the demo user has.
         server->sql(QStringLiteral("KORU"),
                     QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
-                                   "autho_limit) VALUES ('CHN001', ?, '0601', 'A', 50000000)"),
+                                   "autho_limit) SELECT ref_group_cd, ?, product_cd, user_permission_cd, autho_limit "
+                                   "FROM tproduqt WHERE userid_cd = 'DEMO' AND product_cd = '0601'"),
                     {user});
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
         shoot("main-menu");
