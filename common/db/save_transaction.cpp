@@ -3,13 +3,14 @@
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "database/engine/engine.h"
 #include "platform/forms/msgbox.h"
 
 namespace koru {
 
 namespace {
 
-constexpr qint32 kDeadlockVictim = 1205;
+using engine::kDeadlockVictim;
 const QString kDeadlockVictimSaveText = QStringLiteral(
     "The database chose this save as a deadlock victim and undid it: nothing of it was kept. What you entered is "
     "still on the screen; please save it again.");

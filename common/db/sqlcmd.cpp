@@ -7,6 +7,7 @@
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
+#include "database/engine/engine.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -266,7 +267,7 @@ void HandleSqlMessage(qint32 n, const QString& text) {
     glLastSqlMessageNo = n;
     const QString plain = signedNumberText(n) + ": " + RTrimBlanks(text);
 
-    if (n == 1205) {
+    if (n == engine::kDeadlockVictim) {
         gstrDeadlockFlag = "Y";
         return;
     }

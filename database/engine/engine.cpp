@@ -389,7 +389,7 @@ private:
     }
     [[noreturn]] void victim(BatchOutcome& out) {
         rollbackEverything();
-        out.items.push_back(msg(1205, 13,
+        out.items.push_back(msg(kDeadlockVictim, 13,
                                 QStringLiteral("Transaction (Process ID %1) was deadlocked on lock resources with "
                                                "another process and has been chosen as the deadlock victim. "
                                                "Rerun the transaction.")

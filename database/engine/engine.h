@@ -60,6 +60,10 @@ struct BatchOutcome {
 
 enum class DateOrder { MDY, DMY, YMD };
 
+// The server's message to the transaction it chose as a deadlock victim (rolled back whole; the
+// client may send it again).
+constexpr qint32 kDeadlockVictim = 1205;
+
 // Errors of the client library rather than of the server (numbers as the client expects).
 namespace liberr {
 constexpr int DeadConnection = 10005;  // connection dropped or closed

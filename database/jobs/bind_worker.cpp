@@ -1,5 +1,6 @@
 #include "database/jobs/bind_worker.h"
 
+#include "database/engine/engine.h"
 #include "database/engine/procedure.h"
 #include "database/jobs/bind.h"
 #include "database/jobs/job.h"
@@ -13,7 +14,7 @@ namespace koru::jobs {
 
 namespace {
 
-constexpr qint32 kDeadlockVictim = 1205;
+using engine::kDeadlockVictim;
 // A deadlock victim's call was undone whole: it is sent again, a few times.
 constexpr int kDeadlockResends = 3;
 

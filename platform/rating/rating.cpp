@@ -1,5 +1,6 @@
 #include "platform/rating/rating.h"
 
+#include "database/engine/engine.h"
 #include "database/jobs/job.h"
 #include "database/jobs/rating.h"
 #include "platform/dbclient/dbclient.h"
@@ -26,7 +27,7 @@ void trace(const QString& line) {
     if (traceSink()) traceSink()(QStringLiteral("Rate: ") + line);
 }
 
-constexpr int kDeadlockVictim = 1205;
+using engine::kDeadlockVictim;
 // A deadlock victim's rating was undone whole: it is sent again, a few times.
 constexpr int kDeadlockResends = 3;
 
