@@ -3,8 +3,10 @@
 // edition and the core's with the rows and boxes each leaves behind.
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "database/engine/engine.h"
 #include "newbusiness/GetPolNo_ba.h"
 #include "newbusiness/GetPolNo_cr.h"
+#include "newbusiness/MLSaveQuoteBind_ba.h"
 #include "newbusiness/frmGetPolNo.h"
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/controls.h"
@@ -271,6 +273,51 @@ TEST_F(GetPolNoTest, OkRecordsReleasesPrintsAndPostsTheBind) {
     EXPECT_EQ(value("SELECT policy_no FROM tpolkeyw WHERE wip_no = 'W000000050'"), "PA00001001");
     EXPECT_EQ(value("SELECT COUNT(*) FROM tclntsvr WHERE wip_no = 'W000000050' AND service_cd = 'B'"), "1");
     EXPECT_TRUE(gstrPrimaryExcess.isEmpty());
+}
+
+// The server lost as the bind is posted: said, nothing posted, the screen answers "0" so that
+// Save/Quote/Bind stays; the number taken stays the WIP's. Issue again signs on again, passes
+// the quote's validity check, is offered that number and posts its bind; the range gives no other.
+TEST_F(GetPolNoTest, ABindLostWithTheServerIsPostedUnderTheSameNumberOnTheNextIssue) {
+    forms::registerScreen("ShowPrintDocSelect", [] {
+        auto* w = new QWidget;
+        forms::markLoaded(w);
+        return w;
+    });
+    forms::setModalHandler([](QWidget*) { return 0; });
+    const QString requests = "SELECT COUNT(*) FROM tclntsvr WHERE wip_no = 'W000000050' AND service_cd = 'B'";
+    const QString rangeNext = "SELECT next_no FROM tpolrnge WHERE product_cd = 'PRP01'";
+    engine::injectFaultAt(server->place(), engine::Fault::DropConnection, "cl_cr_tclntsvr_pri");
+    QPointer<frmGetPolNo> s = new frmGetPolNo;
+    EXPECT_EQ(combo(*s), "PA00001001");
+    boxes->clear();
+    s->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList said = boxes->texts();
+    ASSERT_EQ(said.size(), 2) << said.join("|").toStdString();
+    EXPECT_TRUE(said[0].contains("The connection to the server was lost."));
+    EXPECT_EQ(said[1], GetMessageText(20670));
+    EXPECT_EQ(gstrReturnStatus, "0");
+    EXPECT_EQ(value(requests), "0");
+    EXPECT_EQ(value("SELECT policy_no FROM tpolkeyw WHERE wip_no = 'W000000050'"), "PA00001001");
+    EXPECT_EQ(value(rangeNext), "1002");
+
+    boxes->clear();
+    boxes->queueAnswer(forms::vbYes);
+    EXPECT_TRUE(MLSaveQuoteBind_ba::cmdIssue_Click_Before()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(12004)});
+    s = new frmGetPolNo;
+    EXPECT_EQ(combo(*s), "PA00001001");
+    boxes->clear();
+    s->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(s.isNull());
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(gstrReturnStatus, "1");
+    EXPECT_EQ(value(requests), "1");
+    EXPECT_EQ(value("SELECT policy_no FROM tclntsvr WHERE wip_no = 'W000000050' AND service_cd = 'B'"),
+              "PA00001001");
+    EXPECT_EQ(value(rangeNext), "1002");
 }
 
 TEST_F(GetPolNoTest, OkOnAPriorPolicysNumberPostsTheBindOfANewTerm) {
