@@ -4,13 +4,8 @@
 #include "tests/scenarios/scenario_fixture.h"
 
 #include "common/globals.h"
-#include "common/services/bindprint.h"
-#include "common/ui/open_screen.h"
 #include "database/engine/engine.h"
-#include "database/jobs/bind_worker.h"
 #include "newbusiness/MLSaveQuoteBind_cr.h"
-#include "newbusiness/ginfo_globals.h"
-#include "platform/forms/registry.h"
 
 #include <QComboBox>
 
@@ -23,16 +18,6 @@ protected:
         if (server) engine::clearFaults(server->place());
         OnScreen([] { gBindWaitTiming = {}; });
         ScenarioTest::TearDown();
-    }
-    // One pass of the office's bind worker, as koru-admin worker runs it.
-    void runWorkerOnce() {
-        auto session = engine::connect(server->place(), user, password, QStringLiteral("worker"),
-                                       QStringLiteral("WORKER"))
-                           .session;
-        ASSERT_TRUE(session);
-        session->use(QStringLiteral("KORU"));
-        jobs::BindWorker worker;
-        worker.runPass(*session);
     }
     static QString proposedNumber() {
         return Look<QString>([] {
@@ -66,15 +51,7 @@ protected:
 TEST_F(IssueAfterDroppedBindScenario, IssueAgainAfterTheLostBindTakesTheSameNumberAndBinds) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
-    resumeDemoWip(QStringLiteral("W900000036"), [] {
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrPrevRecordTypeCd.clear();
-        giQuoteOption = 0;
-        gstrAdminType = QStringLiteral(" ");
-        gstrSaveAction.clear();
-        if (QWidget* s = LoadScreen(QStringLiteral("frmMLSaveQuoteBind"))) forms::ShowModal(s);
-    });
-    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(QStringLiteral("W900000036")));
     const int rangeBefore = rangeNext();
 
     // The server goes away as the bind is posted.
@@ -107,7 +84,7 @@ TEST_F(IssueAfterDroppedBindScenario, IssueAgainAfterTheLostBindTakesTheSameNumb
     shoot("second-number");
     clickOn("frmGetPolNo", "cmdOK");
     ASSERT_TRUE(waitUntil([] { return screen("frmGetPolNo") == nullptr; }, 30000)) << boxText().toStdString();
-    ASSERT_NO_FATAL_FAILURE(runWorkerOnce());
+    ASSERT_NO_FATAL_FAILURE(runBindWorkerPass());
     ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
     shoot("issued");
     const QString summary = answerBox("Return");
