@@ -165,6 +165,12 @@ int ExecuteSQLCommand(const QString& text, CommandTrace trace) {
 
 void ReopenLostMainSession() {
     if (!gbMainSessionLost || openTransactions > 0 || !SqlIsOpen(mainConnection)) return;
+    // What the sign-on says (the database it changed to) is no answer to the command about to
+    // run: a caller that reads the last message after it must not take it for a refusal.
+    struct KeepLastMessage {
+        const qint32 number = glLastSqlMessageNo;
+        ~KeepLastMessage() { glLastSqlMessageNo = number; }
+    } keep;
     // A password changed meanwhile is asked for again; the sign-on is not lost for it.
     QString password = gstrMainPassword;
     SqlConnection fresh;

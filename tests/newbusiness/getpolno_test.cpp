@@ -3,8 +3,10 @@
 // edition and the core's with the rows and boxes each leaves behind.
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "database/engine/engine.h"
 #include "newbusiness/GetPolNo_ba.h"
 #include "newbusiness/GetPolNo_cr.h"
+#include "newbusiness/MLSaveQuoteBind_ba.h"
 #include "newbusiness/frmGetPolNo.h"
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/controls.h"
@@ -69,6 +71,22 @@ public:
         return r.rows.isEmpty() ? QString() : r.rows[0].value(0).toString().trimmed();
     }
     static QString combo(const frmGetPolNo& s) { return s.cbopolicyno->currentText(); }
+    // OK clicked on the screen, with the boxes it showed; a screen it closed is gone after it.
+    QStringList clickOk(frmGetPolNo& s) {
+        boxes->clear();
+        s.cmdOK->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return boxes->texts();
+    }
+    // The printing selection the OK opens, shown and closed at once.
+    static void printSelectionStandIn() {
+        forms::registerScreen("ShowPrintDocSelect", [] {
+            auto* w = new QWidget;
+            forms::markLoaded(w);
+            return w;
+        });
+        forms::setModalHandler([](QWidget*) { return 0; });
+    }
 };
 
 TEST_F(GetPolNoTest, EachNewBusinessIsOfferedItsNumberAndCertificate) {
@@ -273,6 +291,40 @@ TEST_F(GetPolNoTest, OkRecordsReleasesPrintsAndPostsTheBind) {
     EXPECT_TRUE(gstrPrimaryExcess.isEmpty());
 }
 
+// The server lost as the bind is posted: said, nothing posted, the screen answers "0" so that
+// Save/Quote/Bind stays; the number taken stays the WIP's. Issue again signs on again, passes
+// the quote's validity check, is offered that number and posts its bind; the range gives no other.
+TEST_F(GetPolNoTest, ABindLostWithTheServerIsPostedUnderTheSameNumberOnTheNextIssue) {
+    printSelectionStandIn();
+    const QString requests = "SELECT COUNT(*) FROM tclntsvr WHERE wip_no = 'W000000050' AND service_cd = 'B'";
+    const QString rangeNext = "SELECT next_no FROM tpolrnge WHERE product_cd = 'PRP01'";
+    engine::injectFaultAt(server->place(), engine::Fault::DropConnection, "cl_cr_tclntsvr_pri");
+    QPointer<frmGetPolNo> s = new frmGetPolNo;
+    EXPECT_EQ(combo(*s), "PA00001001");
+    const QStringList said = clickOk(*s);
+    ASSERT_EQ(said.size(), 2) << said.join("|").toStdString();
+    EXPECT_TRUE(said[0].contains("The connection to the server was lost."));
+    EXPECT_EQ(said[1], GetMessageText(20670));
+    EXPECT_EQ(gstrReturnStatus, "0");
+    EXPECT_EQ(value(requests), "0");
+    EXPECT_EQ(value("SELECT policy_no FROM tpolkeyw WHERE wip_no = 'W000000050'"), "PA00001001");
+    EXPECT_EQ(value(rangeNext), "1002");
+
+    boxes->clear();
+    boxes->queueAnswer(forms::vbYes);
+    EXPECT_TRUE(MLSaveQuoteBind_ba::cmdIssue_Click_Before()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(12004)});
+    s = new frmGetPolNo;
+    EXPECT_EQ(combo(*s), "PA00001001");
+    EXPECT_EQ(clickOk(*s), QStringList());
+    EXPECT_TRUE(s.isNull());
+    EXPECT_EQ(gstrReturnStatus, "1");
+    EXPECT_EQ(value(requests), "1");
+    EXPECT_EQ(value("SELECT policy_no FROM tclntsvr WHERE wip_no = 'W000000050' AND service_cd = 'B'"),
+              "PA00001001");
+    EXPECT_EQ(value(rangeNext), "1002");
+}
+
 TEST_F(GetPolNoTest, OkOnAPriorPolicysNumberPostsTheBindOfANewTerm) {
     // PR00000001 was issued with certificate 4 by W000000030; W000000050 renews it.
     server->sql("INSERT INTO tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, "
@@ -283,19 +335,11 @@ TEST_F(GetPolNoTest, OkOnAPriorPolicysNumberPostsTheBindOfANewTerm) {
                 "'000000', 0, '2')");
     server->sql("UPDATE tpolicyw SET prior_policy_no = 'PR00000001' WHERE wip_no = 'W000000050'");
     gstrPriorPolicyNo = "PR00000001";
-    forms::registerScreen("ShowPrintDocSelect", [] {
-        auto* w = new QWidget;
-        forms::markLoaded(w);
-        return w;
-    });
-    forms::setModalHandler([](QWidget*) { return 0; });
+    printSelectionStandIn();
     QPointer<frmGetPolNo> s = new frmGetPolNo;
     EXPECT_EQ(combo(*s), "PR00000001");
-    boxes->clear();
-    s->cmdOK->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(clickOk(*s), QStringList());
     EXPECT_TRUE(s.isNull());
-    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
     EXPECT_EQ(gstrRenewalCertNo, "000001");
     EXPECT_EQ(glCertNo, 4);
     const auto posted = server->sql("SELECT policy_no, certificate_no, renewal_cert_no, endorsement_no FROM tclntsvr "

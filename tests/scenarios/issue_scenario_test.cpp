@@ -8,7 +8,6 @@
 #include "common/globals.h"
 #include "common/services/bindprint.h"
 #include "common/ui/open_screen.h"
-#include "database/jobs/bind_worker.h"
 #include "newbusiness/MLSaveQuoteBind_cr.h"
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/loaded.h"
@@ -26,15 +25,6 @@ protected:
         OnScreen([] { gBindWaitTiming = {}; });
         ScenarioTest::TearDown();
     }
-    // One pass of a bind worker of its own, as koru-admin worker does.
-    void runWorkerOnce() {
-        auto session = engine::connect(server->place(), user, password, QStringLiteral("test"), QStringLiteral("TEST"))
-                           .session;
-        ASSERT_TRUE(session);
-        session->use(QStringLiteral("KORU"));
-        jobs::BindWorker worker;
-        worker.runPass(*session);
-    }
     bool enabled(const QString& name) {
         return Look<bool>([&] {
             QWidget* c = control("frmMLSaveQuoteBind", name);
@@ -46,16 +36,7 @@ protected:
 TEST_F(IssueScenario, IssueOfARatedNewBusinessTakesItsNumberAndIsBound) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
-    resumeDemoWip(QStringLiteral("W900000036"), [] {
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrPrevRecordTypeCd.clear();
-        giQuoteOption = 0;
-        gstrAdminType = QStringLiteral(" ");
-        gstrSaveAction.clear();
-        // As the premium summary's Next >> shows it.
-        if (QWidget* s = LoadScreen(QStringLiteral("frmMLSaveQuoteBind"))) forms::ShowModal(s);
-    });
-    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(QStringLiteral("W900000036")));
     EXPECT_TRUE(enabled("cmdIssue"));
     EXPECT_TRUE(enabled("cmdSave"));
     EXPECT_FALSE(enabled("cmdConvert"));  // no quick quote
@@ -78,7 +59,7 @@ TEST_F(IssueScenario, IssueOfARatedNewBusinessTakesItsNumberAndIsBound) {
     // issue waits.
     ASSERT_TRUE(waitUntil([] { return screen("frmGetPolNo") == nullptr; }, 30000));
     EXPECT_EQ(sqlValue("SELECT policy_no FROM tpolkeyw WHERE wip_no = 'W900000036'"), "PA00001001");
-    runWorkerOnce();
+    ASSERT_NO_FATAL_FAILURE(runBindWorkerPass());
     ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
     const QString summary = answerBox("Return");
     EXPECT_TRUE(summary.startsWith("Policy No: PA00001001")) << summary.toStdString();
@@ -99,17 +80,9 @@ TEST_F(IssueScenario, ARenewalIsIssuedUnderItsPriorPolicysNumberAsANewTerm) {
                                              "'PA00000900' AND renewal_cert_no = '000000'");
     const QString prior = sqlValue(priorTerm);
     EXPECT_EQ(prior, "W900000067/000000/0");
-    resumeDemoWip(QStringLiteral("W900000066"), [] {
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrPrevRecordTypeCd.clear();
-        giQuoteOption = 0;
-        gstrAdminType = QStringLiteral(" ");
-        gstrSaveAction.clear();
-        // As the policy details give it.
-        gstrPriorPolicyNo = QStringLiteral("PA00000900");
-        if (QWidget* s = LoadScreen(QStringLiteral("frmMLSaveQuoteBind"))) forms::ShowModal(s);
-    });
-    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind")) << activeWindow().toStdString();
+    // The prior policy as the policy details give it.
+    ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(QStringLiteral("W900000066"),
+                                                  [] { gstrPriorPolicyNo = QStringLiteral("PA00000900"); }));
     clickOn("frmMLSaveQuoteBind", "cmdIssue");
     EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
     ASSERT_TRUE(waitForWindow("frmGetPolNo", 30000)) << activeWindow().toStdString();
@@ -123,7 +96,7 @@ TEST_F(IssueScenario, ARenewalIsIssuedUnderItsPriorPolicysNumberAsANewTerm) {
     clickOn("frmGetPolNo", "cmdOK");
     ASSERT_TRUE(waitUntil([] { return screen("frmGetPolNo") == nullptr; }, 30000)) << boxText().toStdString();
     EXPECT_EQ(sqlValue("SELECT renewal_cert_no FROM tpolkeyw WHERE wip_no = 'W900000066'"), "000001");
-    runWorkerOnce();
+    ASSERT_NO_FATAL_FAILURE(runBindWorkerPass());
     ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
     const QString summary = answerBox("Return");
     EXPECT_TRUE(summary.startsWith("Policy No: PA00000900")) << summary.toStdString();

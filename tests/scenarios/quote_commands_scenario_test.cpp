@@ -29,16 +29,7 @@ protected:
     }
     // As the premium summary's Next >> shows the screen for the WIP.
     void openSaveQuoteBind(const QString& wip) {
-        resumeDemoWip(wip, [] {
-            gstrProductCd = QStringLiteral("PRP01");
-            gstrPrevRecordTypeCd.clear();
-            giQuoteOption = 0;
-            gstrAdminType = QStringLiteral(" ");
-            gstrSaveAction.clear();
-            glUWDecision = kUWAccept;
-            if (QWidget* s = LoadScreen(QStringLiteral("frmMLSaveQuoteBind"))) forms::ShowModal(s);
-        });
-        ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(wip, [] { glUWDecision = kUWAccept; }));
     }
 };
 

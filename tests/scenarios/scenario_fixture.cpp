@@ -5,8 +5,13 @@
 #include "app/screens.h"
 #include "app/services.h"
 #include "common/globals.h"
+#include "common/ui/open_screen.h"
+#include "database/engine/engine.h"
+#include "database/jobs/bind_worker.h"
+#include "newbusiness/ginfo_globals.h"
 #include "platform/context/context.h"
 #include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -276,6 +281,28 @@ void ScenarioTest::resumeDemoWip(const QString& wip, const std::function<void()>
         gbResumeWip = true;
         QMetaObject::invokeMethod(qApp, open, Qt::QueuedConnection);
     });
+}
+
+void ScenarioTest::openDemoSaveQuoteBind(const QString& wip, const std::function<void()>& also) {
+    resumeDemoWip(wip, [also] {
+        gstrProductCd = QStringLiteral("PRP01");
+        gstrPrevRecordTypeCd.clear();
+        giQuoteOption = 0;
+        gstrAdminType = QStringLiteral(" ");
+        gstrSaveAction.clear();
+        if (also) also();
+        if (QWidget* s = LoadScreen(QStringLiteral("frmMLSaveQuoteBind"))) forms::ShowModal(s);
+    });
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmMLSaveQuoteBind"))) << activeWindow().toStdString();
+}
+
+void ScenarioTest::runBindWorkerPass() {
+    auto session = engine::connect(server->place(), user, password, QStringLiteral("worker"), QStringLiteral("WORKER"))
+                       .session;
+    ASSERT_TRUE(session);
+    session->use(QStringLiteral("KORU"));
+    jobs::BindWorker worker;
+    worker.runPass(*session);
 }
 
 bool ScenarioTest::waitUntil(const std::function<bool()>& pred, int timeoutMs) {

@@ -76,6 +76,12 @@ protected:
     // The policy-in-work globals a resume of one of the demo office's new-business WIPs sets, then
     // open() on the windows' thread once the call has returned (a modal screen may block there).
     void resumeDemoWip(const QString& wip, const std::function<void()>& open);
+    // Save/Quote/Bind for one of the demo office's rated new-business WIPs of the property product,
+    // as the premium summary's Next >> shows it (also() sets what else the case needs first);
+    // waits for the screen.
+    void openDemoSaveQuoteBind(const QString& wip, const std::function<void()>& also = {});
+    // One pass of the office's bind worker, as koru-admin worker runs it.
+    void runBindWorkerPass();
     // On the general information's producer tab: adds the producer by its code in the grid,
     // waits for its name, and gives it the whole production share.
     void addProducerWithWholeShare(const QString& code);

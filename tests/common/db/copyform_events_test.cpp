@@ -3,6 +3,7 @@
 
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "database/engine/engine.h"
 #include "platform/forms/controls.h"
@@ -210,6 +211,30 @@ TEST_F(DatabaseEvents, ALostMainSessionIsSaidOnceAndTheNextCommandSignsOnAgain) 
     EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 1);
     EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
     EXPECT_EQ(programEnds, 0);
+}
+
+// The command that signs on again is answered as itself: what the new session said while it
+// signed on (the database it changed to) is no refusal of the command, and its own still is.
+TEST_F(DatabaseEvents, TheCommandThatSignsOnAgainIsJudgedByItsOwnAnswer) {
+    registerTestProcedures();
+    const struct {
+        const char* command;
+        bool accepted;
+    } cases[] = {
+        {"exec koru_test_count", true},
+        {"exec koru_test_raise 50000, 'Cannot save the row'", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        engine::injectFault(server->place(), engine::Fault::DropConnection);
+        EXPECT_FALSE(SendCommandAccepted("exec koru_test_nothing"));
+        ASSERT_TRUE(gbMainSessionLost);
+        QVector<QStringList> rows;
+        EXPECT_EQ(ReadAcceptedCommandRows(c.command, &rows), c.accepted);
+        EXPECT_FALSE(gbMainSessionLost);
+        EXPECT_EQ(glLastSqlMessageNo, c.accepted ? 0 : 50000);
+        boxes->clear();
+    }
 }
 
 // Another connection lost while the main session works: said, that step fails, the program goes
