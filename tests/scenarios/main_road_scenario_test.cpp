@@ -7,7 +7,6 @@
 #include "common/globals.h"
 #include "common/text/currency.h"
 #include "database/engine/engine.h"
-#include "database/jobs/bind_worker.h"
 #include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
 #include "worksheet/gridrow.h"
@@ -52,17 +51,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickInto(screenName, name));
         x.key("a", {"Control"});
         x.type(typed);
-    }
-
-    // One pass of the office's bind worker, as koru-admin worker runs it.
-    void runWorkerOnce() {
-        auto session = engine::connect(server->place(), user, password, QStringLiteral("worker"),
-                                       QStringLiteral("WORKER"))
-                           .session;
-        ASSERT_TRUE(session);
-        session->use(QStringLiteral("KORU"));
-        jobs::BindWorker worker;
-        worker.runPass(*session);
     }
 
     // The issued policy as the enquiry's calls give it: its record by column, and its worksheet.
@@ -368,7 +356,7 @@ protected:
         ASSERT_TRUE(waitUntil([] { return screen("frmGetPolNo") == nullptr; }, 30000)) << boxText().toStdString();
         // A shared office's binds are its worker's.
         if (server->store() == TestStore::PostgreSQL) {
-            ASSERT_NO_FATAL_FAILURE(runWorkerOnce());
+            ASSERT_NO_FATAL_FAILURE(runBindWorkerPass());
         }
         ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
         shoot("issued");
@@ -478,7 +466,7 @@ TEST_F(MainRoadScenario, ARefusedWriteDuringRateLeavesTheWorksheetUnrated) {
 }
 
 // The connection dropped while Issue posts the bind: the WIP is not bound and nothing is posted,
-// the user is told, and the next command signs on again.
+// the user is told, and Issue again signs on again and issues it under the same number.
 TEST_F(MainRoadScenario, TheConnectionDroppedDuringBindLeavesTheWipUnbound) {
     ASSERT_NO_FATAL_FAILURE(roadToSaveQuoteBind());
     engine::injectFaultAt(server->place(), engine::Fault::DropConnection, QStringLiteral("cl_cr_tclntsvr_pri"));
@@ -494,10 +482,14 @@ TEST_F(MainRoadScenario, TheConnectionDroppedDuringBindLeavesTheWipUnbound) {
     EXPECT_EQ(sqlValue("SELECT COALESCE(pol_status_cd, '') FROM tpolkeyw WHERE wip_no = '" + wip + "'").trimmed(), "");
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolkey WHERE wip_no = '" + wip + "'"), 0);
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tclntsvr WHERE wip_no = '" + wip + "'"), 0);
-    // The next command signs on again.
-    clickOn("frmMLSaveQuoteBind", "cmdRenewalIssue");  // its Cancel
-    ASSERT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }, 10000)) << boxText().toStdString();
-    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    const QString numbered = sqlValue("SELECT policy_no FROM tpolkeyw WHERE wip_no = '" + wip + "'").trimmed();
+    EXPECT_FALSE(numbered.isEmpty());
+
+    // Issue again, as the box says: the same number, and bound.
+    QString policyNo;
+    ASSERT_NO_FATAL_FAILURE(issue(&policyNo));
+    EXPECT_EQ(policyNo, numbered);
+    EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolkey WHERE policy_no = '" + policyNo + "'"), "BD");
 }
 
 }  // namespace KORU_FILE_NS
