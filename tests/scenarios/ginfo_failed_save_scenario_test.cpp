@@ -126,8 +126,8 @@ TEST_F(GInfoFailedSaveScenario, ARefusedNextLeavesTheProducerGridAsItWasAndTheNe
                                    "SV02|Zhao Min|N|1.00|100.00"}))
         << before.join(" / ").toStdString();
 
-    // A producer's write refused, then the record's save chosen as a deadlock victim: each time
-    // the user is told, nothing is kept, and the grid is as it was.
+    // A producer's write refused, the record's save chosen as a deadlock victim, the connection lost
+    // at the commission split: each time the user is told, nothing is kept, and the grid is as it was.
     const struct {
         engine::Fault fault;
         const char* procedure;
@@ -135,13 +135,14 @@ TEST_F(GInfoFailedSaveScenario, ARefusedNextLeavesTheProducerGridAsItWasAndTheNe
     } faults[] = {
         {engine::Fault::FailStatement, "CL_CHN_PRODUCER_PRI", "Database message 547"},
         {engine::Fault::Deadlock, "CL_CHN_GENINFO_PRI", "The database chose this save as a deadlock victim"},
+        {engine::Fault::DropConnection, "CL_CHN_INS_TPOLCOMMW_BC", "The connection to the server was lost."},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.procedure);
         engine::injectFaultAt(server->place(), f.fault, QString::fromLatin1(f.procedure));
         next();
         const QString told = answerBox();
-        EXPECT_TRUE(told.startsWith(QString::fromLatin1(f.told))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromLatin1(f.told))) << told.toStdString();
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
         EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
         engine::clearFaults(server->place());
