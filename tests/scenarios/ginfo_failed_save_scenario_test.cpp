@@ -1,15 +1,11 @@
 // A save of the general information that the database refuses, as the user meets it: the
-// producer grid (the producer added and the supervisors and campaign producer it brought) is
-// still on the screen as it was, and the next Next >> stores the same producers as a save that
-// never failed.
+// producer grid (the producer added and the sales supervisors it brought) is still on the screen
+// as it was, and the next Next >> stores the same producers as a save that never failed.
 #include "common/globals.h"
 #include "common/text/currency.h"
 #include "database/engine/engine.h"
 #include "tests/scenarios/scenario_fixture.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QAbstractItemView>
 #include <QTableWidget>
 
 namespace koru::test {
@@ -87,18 +83,7 @@ protected:
         x.key("Tab");
         x.key("t", {"Alt"});
         ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
-        clickOn("frmGInfoML", "cmbProdList");
-        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
-        x.key("Home");
-        const auto highlighted = [] {
-            return Look<QString>([] {
-                auto* list = qobject_cast<QComboBox*>(control("frmGInfoML", "cmbProdList"));
-                return list->view()->currentIndex().data().toString();
-            });
-        };
-        for (int i = 0; i < 10 && !highlighted().startsWith("Property All Risks"); ++i) x.key("Down");
-        x.key("Return");
-        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        ASSERT_NO_FATAL_FAILURE(pickProductByName("Property All Risks"));
         ASSERT_EQ(Look<QString>([] { return gstrProductCd; }), "PRP01");
         x.key("u", {"Alt"});  // Producer Information
         ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
