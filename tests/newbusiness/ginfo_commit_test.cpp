@@ -5,11 +5,14 @@
 #include "common/globals.h"
 #include "common/services/client_record.h"
 #include "common/services/ospbroker.h"
+#include "common/text/currency.h"
 #include "common/text/messages.h"
+#include "database/engine/engine.h"
 #include "newbusiness/GInfoCommit_cr.h"
 #include "newbusiness/ginfo_globals.h"
 #include "newbusiness/policy_producers.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/grid.h"
 #include "platform/gateways/gateways.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -80,6 +83,45 @@ public:
         return {count("tpolicyw", wip), count("tpolsupv", wip) + count("tpolsalescamp", wip),
                 count("tpolcommw", wip)};
     }
+    // The producer grid as shown (each row's cells, the two totals) and the collection behind it.
+    QStringList onScreen() const {
+        QStringList out;
+        const forms::Grid& g = *s->sprProducer;
+        for (int r = 1; r <= g.MaxRows(); ++r) {
+            QStringList cells;
+            for (int c = 1; c <= 5; ++c) cells << g.TextMatrix(r, c);
+            out << cells.join(u'|');
+        }
+        out << s->lblTotalComm->text() << s->lblTotalShare->text();
+        QStringList items;
+        for (const ProducerPtr& p : s->m_cProducers->GetAllProducers())
+            items << QStringList{p->ProducerCode(), p->ProducerName(), p->Override(), p->Commission().toText(4),
+                                 p->ShareProd().toText(4), p->Bonus().toText(4), QString::number(p->ProducerType()),
+                                 QString::number(p->Group()), p->MainProducer()}
+                         .join(u'|');
+        out << items.join(u';');
+        return out;
+    }
+    // The producer rows stored with the WIP: supervisors, campaign producers, the policy's split.
+    QStringList stored(const char* wip = kWip) {
+        QStringList out;
+        const auto rate = [](const QVariant& v) {
+            return Currency::fromWire(v.toString().trimmed()).value_or(Currency()).toText(4);
+        };
+        for (const auto& r : server->sql(QStringLiteral("SELECT supervisor_cd, commission FROM tpolsupv WHERE wip_no = "
+                                                        "'%1' ORDER BY supervisor_cd").arg(wip)).rows)
+            out << "S|" + r[0].toString().trimmed() + u'|' + rate(r[1]);
+        for (const auto& r : server->sql(QStringLiteral("SELECT related_cd, commission FROM tpolsalescamp WHERE wip_no "
+                                                        "= '%1' ORDER BY related_cd").arg(wip)).rows)
+            out << "C|" + r[0].toString().trimmed() + u'|' + rate(r[1]);
+        for (const auto& r : server->sql(QStringLiteral("SELECT producer_cd, producer_role_cd, comm_pct, share_pct "
+                                                        "FROM tpolcommw WHERE wip_no = '%1' AND location_no = 0 "
+                                                        "ORDER BY producer_cd").arg(wip)).rows)
+            out << "W|" + r[0].toString().trimmed() + u'|' + r[1].toString().trimmed() + u'|' + rate(r[2]) + u'|' +
+                       rate(r[3]);
+        out.sort();
+        return out;
+    }
     static QWidget* rating() { return forms::loadedScreen(QStringLiteral("frmNewRate")); }
     void ok() { s->runEvent("cmdGenLnOK_click"); }
 };
@@ -128,6 +170,54 @@ TEST_F(GInfoCommitTest, AQuestionedSaveIsUndoneBeforeTheQuestionAndYesSavesOnce)
     EXPECT_TRUE(rating());
     // The first WIP is as it was.
     EXPECT_EQ(written(), (QList<int>{1, 3, 4}));
+}
+
+// A Next >> that the database refuses, at the record, at a producer write, at the status or with the
+// connection lost on the way: the grid and the producers behind it stay exactly as they were, and
+// the next Next >> stores them all.
+TEST_F(GInfoCommitTest, ARefusedSaveKeepsTheProducersAndTheNextSaveStoresThemAll) {
+    const struct {
+        engine::Fault fault;
+        const char* procedure;
+    } cases[] = {
+        {engine::Fault::Deadlock, "CL_CHN_GENINFO_PRI"},
+        {engine::Fault::FailStatement, "CL_CHN_PRODUCER_PRI"},
+        {engine::Fault::FailStatement, "CL_CHN_INS_TPOLCOMMW_BC"},
+        {engine::Fault::FailStatement, "cl_cr_update_pol_status_cd"},
+        {engine::Fault::DropConnection, "CL_CHN_GENINFO_PRI"},
+    };
+    s->sLoadProducerData();
+    const QStringList shown = onScreen();
+    ASSERT_EQ(shown.size(), 7) << shown.join(" / ").toStdString();  // four rows, two totals, the collection
+    QStringList saved;  // what the WIP holds before each refused save
+    for (const bool savedBefore : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.procedure) + (savedBefore ? " (saved before)" : " (new WIP)"));
+            boxes->clear();
+            engine::injectFaultAt(server->place(), c.fault, QString::fromLatin1(c.procedure));
+            ok();
+            engine::clearFaults(server->place());
+            EXPECT_FALSE(boxes->texts().isEmpty()) << "the refusal is shown";
+            EXPECT_EQ(onScreen().join(" / "), shown.join(" / "));
+            EXPECT_EQ(stored().join(" / "), saved.join(" / "));
+            EXPECT_FALSE(rating());
+        }
+        if (savedBefore) break;
+        // Once more without a fault: what a save that never failed stores.
+        boxes->clear();
+        ok();
+        EXPECT_TRUE(BoxesBesidesTheAutoAdd(*boxes).isEmpty()) << boxes->texts().join(" | ").toStdString();
+        ASSERT_TRUE(rating());
+        delete rating();
+        saved = stored();
+        EXPECT_EQ(saved.join(" / "), "C|RP01|1.0000 / S|SV01|2.5000 / S|SV02|1.0000 / W|1|L|0.0000|100.0000 / "
+                                     "W|RP01|R|0.0000|0.0000 / W|SV01|R|0.0000|100.0000 / W|SV02|R|0.0000|100.0000");
+        EXPECT_EQ(onScreen().join(" / "), shown.join(" / "));
+    }
+    // The last refusal changed nothing either: the next save stores the same again.
+    ok();
+    EXPECT_TRUE(rating());
+    EXPECT_EQ(stored().join(" / "), saved.join(" / "));
 }
 
 TEST_F(GInfoCommitTest, AWriteRefusedHalfWayLeavesNothingAndOpensNoScreen) {

@@ -14,7 +14,9 @@
 #include "platform/forms/registry.h"
 #include "shell/startup.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QDialog>
 #include <QDir>
@@ -260,6 +262,21 @@ void ScenarioTest::pickPolicyDetails(const QString& submission) {
     ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));
     ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", "Bank"));
     ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubmissionNo", submission));
+}
+
+void ScenarioTest::pickProductByName(const QString& name) {
+    clickOn("frmGInfoML", "cmbProdList");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
+    x.key("Home");
+    const auto highlighted = [] {
+        return Look<QString>([] {
+            auto* list = qobject_cast<QComboBox*>(control("frmGInfoML", "cmbProdList"));
+            return list->view()->currentIndex().data().toString();
+        });
+    };
+    for (int i = 0; i < 10 && !highlighted().startsWith(name); ++i) x.key("Down");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
 }
 
 void ScenarioTest::signOnToMainMenu() {

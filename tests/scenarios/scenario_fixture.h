@@ -88,6 +88,9 @@ protected:
     // On the open policy details: the sub-branch, department, payment mode and submission a
     // demo new business needs, picked from their lists.
     void pickPolicyDetails(const QString& submission);
+    // On the general information's product tab: opens the product list and takes the product whose
+    // name starts so, with the arrow keys and Enter (the list's entries begin with the name).
+    void pickProductByName(const QString& name);
 
     // Waits (polling the windows) until pred holds; false after timeoutMs.
     bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 15000);
