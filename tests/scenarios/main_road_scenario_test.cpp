@@ -178,19 +178,7 @@ protected:
         x.key("Tab");
         x.key("t", {"Alt"});
         ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
-        // The list by name: Property All Risks, then Property Comprehensive.
-        clickOn("frmGInfoML", "cmbProdList");
-        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
-        x.key("Home");
-        const auto highlighted = [] {
-            return Look<QString>([] {
-                auto* list = qobject_cast<QComboBox*>(control("frmGInfoML", "cmbProdList"));
-                return list->view()->currentIndex().data().toString();
-            });
-        };
-        for (int i = 0; i < 10 && !highlighted().startsWith("Property Comprehensive"); ++i) x.key("Down");
-        x.key("Return");
-        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        ASSERT_NO_FATAL_FAILURE(pickProductByName("Property Comprehensive"));
         EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), "0601");
         shoot("product");
         x.key("u", {"Alt"});  // Producer Information
