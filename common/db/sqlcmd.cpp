@@ -227,6 +227,11 @@ void ShutdownAndEnd() {
     std::exit(0);
 }
 
+namespace {
+// "Database library error: " and what the library said, in one readable line.
+QString libraryErrorText(const QString& detail) { return GetMessageText(620) + QStringLiteral(": ") + detail.trimmed(); }
+}  // namespace
+
 void HandleSqlError(qint16 code, const QString& text) {
     switch (code) {
         case 10001:
@@ -239,7 +244,7 @@ void HandleSqlError(qint16 code, const QString& text) {
                 static bool saying = false;
                 if (gbMainSessionLost || saying) return;
                 saying = true;
-                forms::MsgBox(GetMessageText(620) + text + QStringLiteral("\r\n") + kSessionLostText,
+                forms::MsgBox(libraryErrorText(text) + QStringLiteral("\r\n") + kSessionLostText,
                               forms::vbExclamation | forms::vbOKOnly);
                 saying = false;
                 gbMainSessionLost = true;
@@ -248,11 +253,11 @@ void HandleSqlError(qint16 code, const QString& text) {
             // Another connection went while the main one still works: that step failed, and its
             // caller has closed or will close the connection; the screens are kept as they are.
             if (gbMainSessionOpen && SqlIsOpen(mainConnection)) {
-                forms::MsgBox(GetMessageText(620) + text + QStringLiteral("\r\n") + kStepLostText,
+                forms::MsgBox(libraryErrorText(text) + QStringLiteral("\r\n") + kStepLostText,
                               forms::vbExclamation | forms::vbOKOnly);
                 return;
             }
-            forms::MsgBox(GetMessageText(620) + text + GetMessageText(1481), forms::vbOKOnly);
+            forms::MsgBox(libraryErrorText(text) + QStringLiteral("\r\n") + GetMessageText(1481), forms::vbOKOnly);
             ShutdownAndEnd();
             return;
         case 10007:
@@ -263,7 +268,7 @@ void HandleSqlError(qint16 code, const QString& text) {
             forms::MsgBox(GetMessageText(1546), forms::vbOKOnly);
             return;
         default:
-            forms::MsgBox(GetMessageText(620) + signedNumberText(code) + " " + text, forms::vbOKOnly);
+            forms::MsgBox(libraryErrorText(QString::number(code) + u' ' + text), forms::vbOKOnly);
             glLastSqlMessageNo = code;
             return;
     }

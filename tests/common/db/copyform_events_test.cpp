@@ -89,13 +89,13 @@ struct ErrorCase {
 
 TEST_F(DatabaseEvents, ErrorRouting) {
     const ErrorCase cases[] = {
-        {10001, " lost ", "<620> lost <1481>", true, 7},
-        {10005, "DBPROCESS is dead", "<620>DBPROCESS is dead<1481>", true, 7},
+        {10001, " lost ", "<620>: lost\r\n<1481>", true, 7},
+        {10005, "DBPROCESS is dead", "<620>: DBPROCESS is dead\r\n<1481>", true, 7},
         {10007, "General SQL Server error", nullptr, false, 7},
         {10013, "Unknown", nullptr, false, 7},
         {20014, "Login incorrect.", "<1546>", false, 7},
-        {20012, "Server unavailable", "<620> 20012 Server unavailable", false, 20012},
-        {-5, "odd", "<620>-5 odd", false, -5},
+        {20012, "Server unavailable", "<620>: 20012 Server unavailable", false, 20012},
+        {-5, "odd", "<620>: -5 odd", false, -5},
     };
     forms::setDefaultTitle("DEFAULT");
     // Before the sign-on has finished there is nothing on the screens to keep.
@@ -245,7 +245,7 @@ TEST_F(DatabaseEvents, AnotherLostConnectionIsSaidAndTheProgramGoesOn) {
     frmCopyForm_vbsqlControl_Error_Core(10005, "DBPROCESS is dead or not enabled.");
     EXPECT_EQ(programEnds, 0);
     ASSERT_EQ(boxes->boxes().size(), 1);
-    EXPECT_TRUE(boxes->boxes().first().text.startsWith("<620>DBPROCESS is dead"));
+    EXPECT_TRUE(boxes->boxes().first().text.startsWith("<620>: DBPROCESS is dead"));
     EXPECT_TRUE(boxes->boxes().first().text.contains("the step was not carried out"));
     EXPECT_FALSE(gbMainSessionLost);
     const qint16 number = giDBConn;
