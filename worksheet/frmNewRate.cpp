@@ -217,7 +217,9 @@ bool frmNewRate::eventFilter(QObject* watched, QEvent* event) {
     if (watched == spread && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         bool opens = true;
-        forms::RunEvent({}, [&, this] { return opens = NewRate_cr::sprRating_KeyOpensCell(*this, key->key(), key->text()); });
+        forms::RunEvent({}, [&, this] {
+            return opens = NewRate_cr::sprRating_KeyOpensCell(*this, key->key(), key->text());
+        });
         if (!opens) {
             QApplication::beep();
             return true;

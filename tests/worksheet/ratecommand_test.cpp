@@ -154,8 +154,8 @@ TEST_F(RateCommandTest, StopAfterTheSaveLeavesTheWorksheetSavedUnrated) {
 TEST_F(RateCommandTest, ARefusedStepOfTheRatingLeavesTheWorksheetRowsAsTheyWere) {
     ASSERT_EQ(GridSave(), 0) << shown().join(" | ").toStdString();
     // An earlier rating's results, which the refused one must not take away.
-    server->sql("UPDATE twrkgrid SET premium_amt = 99, endorse_premium_amt = 99, rated_fg = 'Y' WHERE wip_no = '0000000042' "
-                "AND level_cd = 'C'");
+    server->sql("UPDATE twrkgrid SET premium_amt = 99, endorse_premium_amt = 99, rated_fg = 'Y' "
+                "WHERE wip_no = '0000000042' AND level_cd = 'C'");
     const auto rows = [this] {
         return server->sql("SELECT * FROM twrkgrid WHERE wip_no = '0000000042' ORDER BY loc_no, sect_no, risk_no, "
                            "cov_no").rows;
