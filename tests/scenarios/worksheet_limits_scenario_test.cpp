@@ -1,9 +1,11 @@
 // The underwriter types limits on the worksheet of the demo's new business left on the rating
 // screen (W900000070): a limits cell opens when an amount is typed at it (or with F2, or a
 // double-click), takes the amount when it is left, and Rate prices the worksheet by it; the
-// location's limits, which belong to the location screen, take no key.
+// location's limits, which belong to the location screen, take no key; a refused Rate keeps the
+// typed limit and rates nothing.
 #include "common/globals.h"
 #include "common/ui/open_screen.h"
+#include "database/engine/engine.h"
 #include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
 
@@ -50,6 +52,34 @@ protected:
             .trimmed();
     }
 };
+
+// A refused write during Rate says so and leaves the typed limit stored, the worksheet's rows
+// otherwise as they were and the worksheet unrated; Rate once more prices it.
+TEST_F(WorksheetLimitsScenario, ARefusedRateKeepsTheTypedLimitAndRatesNothing) {
+    ASSERT_NO_FATAL_FAILURE(openDemoWorksheet());
+    x.click(cell(5, 6));
+    x.settle();
+    x.type("400000");
+    x.key("Tab");
+    ASSERT_TRUE(waitUntil([] { return text(5, 6) == "400,000.00"; }, 5000)) << text(5, 6).toStdString();
+    engine::injectFaultAt(server->place(), engine::Fault::FailStatement,
+                          QStringLiteral("CL_CHN_UPD_TWRKGRID_AFTER_RATE"));
+    clickOn("frmNewRate", "cmdRate");
+    EXPECT_EQ(answerBox(), "Database message 547: The statement conflicted with a constraint and was terminated.");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    shoot("rate-refused");
+    EXPECT_FALSE(nextOn());
+    EXPECT_EQ(text(5, 9), "0.00");
+    // Saved before the rating began; nothing of the rating itself.
+    EXPECT_EQ(stored("C"), "400000/0");
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000070' AND (rated_fg IS NOT NULL OR "
+                       "premium_amt IS NOT NULL)"),
+              0);
+
+    ASSERT_NO_FATAL_FAILURE(rate());
+    EXPECT_EQ(text(5, 9), "600.00");
+    EXPECT_EQ(stored("C"), "400000/60000");
+}
 
 // Lines of the worksheet: 2 the location, 3 its section, 4 the risk, 5 the coverage; 6 is the
 // limits column, 9 the premium.
