@@ -78,6 +78,7 @@ constexpr qint32 kMsgLimitRefused = 20681;
 constexpr int kRateCol = 7;
 constexpr int kPremiumCol = 9;
 constexpr int kEndorsePremiumCol = 10;
+constexpr int kAddlPremiumCol = 14;
 constexpr int kCoverageCol = 5;
 
 QWidget* ginfoScreen() {
@@ -782,6 +783,20 @@ void sprRating_KeyPress(qint16& keyAscii) {
     const bool passes = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '/' ||
                         keyAscii == '.' || keyAscii == 13 || keyAscii == 8;
     if (!passes) keyAscii = 0;
+}
+
+bool sprRating_KeyOpensCell(frmNewRate& s, int key, const QString& text) {
+    static const QString kAmountStart = QStringLiteral("0123456789-./");
+    const bool opening = key == Qt::Key_F2 || (text.size() == 1 && kAmountStart.contains(text.at(0)));
+    forms::Grid* spread = s.sprRating();
+    const int row = spread->ActiveRow(), col = spread->ActiveCol();
+    const bool amountCell = col == kLimitsCol || col == kRateCol || col == kDeductibleCol || col == kPremiumCol ||
+                            col == kEndorsePremiumCol || col == kAddlPremiumCol;
+    if (!opening || !amountCell || row < 1 || gbConvertDispCur ||
+        spread->CellType(row, col) != forms::Grid::CellTypeStaticText)
+        return true;
+    sprRating_DblClick(s, col, row);
+    return spread->CellType(row, col) != forms::Grid::CellTypeStaticText;
 }
 
 void sprRating_LeaveCell(frmNewRate& s, int newCol, int newRow) {

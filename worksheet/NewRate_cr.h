@@ -52,6 +52,10 @@ void RefreshCBUAdjustmentFactors();
 bool sprRating_Change(frmNewRate& s, int col, int row);
 bool sprRating_DblClick(frmNewRate& s, int col, int row);
 void sprRating_KeyPress(qint16& keyAscii);
+// F2, or a key that starts an amount, at a closed amount cell (limits, rate, deductible, premiums):
+// the cell is opened as a double-click opens it, and the key goes on into it. False when the key
+// is to be dropped because the cell stays closed for its row; true for every other key and cell.
+bool sprRating_KeyOpensCell(frmNewRate& s, int key, const QString& text);
 void sprRating_LeaveCell(frmNewRate& s, int newCol, int newRow);
 // The limits cell of the row in hand as its limit row in work; refused rows are said.
 void sAddLiabLimit(frmNewRate& s, int col, int row);

@@ -13,6 +13,7 @@
 #include "worksheet/ratingstate.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -212,6 +213,17 @@ bool frmNewRate::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tip && event->type() == QEvent::MouseButtonPress) {
         putTipAway();
         return true;
+    }
+    if (watched == spread && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool opens = true;
+        forms::RunEvent({}, [&, this] {
+            return opens = NewRate_cr::sprRating_KeyOpensCell(*this, key->key(), key->text());
+        });
+        if (!opens) {
+            QApplication::beep();
+            return true;
+        }
     }
     // Escape puts away a tip the menu key brought up, as a click does.
     if (watched == spread && event->type() == QEvent::KeyPress && tip->isVisible() &&

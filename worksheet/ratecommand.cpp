@@ -1,5 +1,6 @@
 #include "worksheet/ratecommand.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
@@ -28,7 +29,6 @@
 #include "worksheet/gridrow.h"
 #include "worksheet/gridsave.h"
 #include "worksheet/gridtotals.h"
-#include "worksheet/ratechecks.h"
 #include "worksheet/ratechecks.h"
 #include "worksheet/ratingstate.h"
 #include "worksheet/ratingscreen.h"
@@ -71,6 +71,11 @@ void raiseIfFailed(qint16 result) {
 // A step whose server answer decides whether rating goes on.
 void step(const QString& command) {
     if (!SendCommandAccepted(command)) throw StepRefused{};
+}
+
+// A step of the rating's unit: a refusal (or a deadlock, which undid the unit) stops the rating.
+void unitStep(const QString& command) {
+    if (!RunSaveStep(command) || SqlRetStatus(giDBConn) != 0) throw StepRefused{};
 }
 
 // Column 1 of the last row a check answers with, upper-cased and trimmed; empty for none.
@@ -217,20 +222,24 @@ bool rate(RunState& run) {
 
     SetProgressCaption(GetMessageText(1667));
     if (!CreateXQ5Filter()) throw RuntimeError(kRatingFailed, QStringLiteral("The platform filter object is missing."));
+    // What the server writes for the rating, up to the commission, is one unit: a step that stops
+    // leaves the WIP as the save left it. The rating routine runs in it on this session.
+    SaveTransaction unit;
+    if (!unit.begun()) throw StepRefused{};
     const QString rateArgs = wip() + ", " + iteration() + ", " + text(gstrAppMode) + ", " + text(productType);
-    step("exec CL_CHN_UPD_TWRKGRID_B4_RATE " + rateArgs);
+    unitStep("exec CL_CHN_UPD_TWRKGRID_B4_RATE " + rateArgs);
     if (!RunRateLibrary(gstrKoruServer, gstrDatabase, FixedWidth(gstrRefNo, 10), qint16(std::lround(ValText(gstrWipIterNo))),
                         gstrPolicyIssOffCd, gstrAppMode, QStringLiteral("N")))
         throw RuntimeError(kRatingFailed, QStringLiteral("The rating routine did not rate the policy."));
-    step("exec CL_CHN_UPD_TWRKGRID_AFTER_RATE " + rateArgs);
-    if (mode == u"ES") step("exec CL_CHN_UPD_TWRKGRID_ENDORSE_SR " + wip() + ", " + iteration());
+    unitStep("exec CL_CHN_UPD_TWRKGRID_AFTER_RATE " + rateArgs);
+    if (mode == u"ES") unitStep("exec CL_CHN_UPD_TWRKGRID_ENDORSE_SR " + wip() + ", " + iteration());
     if (mode == u"XS" && gstrCancelTypeCd.trimmed() == u"011")
-        step("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP " + wip() + ", " + iteration() + ", 0, 'Y'");
+        unitStep("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP " + wip() + ", " + iteration() + ", 0, 'Y'");
 
     if (gstrMajorlineCd.trimmed() == u"06" && (mode == u"NS" || mode == u"RS" || mode == u"ES")) {
         SetProgressCaption(QStringLiteral("Calculating key location"));
         // The server says why a key location could not be found; rating stops there.
-        step("exec dbo.cl_chl_ValidKeyLoc " + trimmedWip() + ", " + iteration());
+        unitStep("exec dbo.cl_chl_ValidKeyLoc " + trimmedWip() + ", " + iteration());
     }
 
     if (mode == u"ES") {
@@ -251,6 +260,7 @@ bool rate(RunState& run) {
     // Each check has shown its own box when it failed: the rating stops there, Next >> stays off.
     SetProgressCaption(GetMessageText(1059));
     if (RateCalcCommission() != 0) return false;
+    if (!unit.commit()) return false;
     SetProgressCaption(GetMessageText(1060));
     if (mode != u"QS" && RateCheckMinPremium() != 0) return false;
     SetProgressCaption(GetMessageText(1049));

@@ -29,6 +29,8 @@ public:
     SaveTransaction& operator=(const SaveTransaction&) = delete;
 
     bool begun() const { return begun_; }
+    // A unit is open on the main session now.
+    static bool anyOpen() { return depth_ > 0; }
     // A step was chosen as a deadlock victim: the server has undone the open units whole.
     static void undoneByServer() {
         if (depth_ > 0) undoneByServer_ = true;

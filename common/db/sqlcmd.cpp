@@ -1,6 +1,7 @@
 #include "common/db/sqlcmd.h"
 
 #include "common/db/copyform_events.h"
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
@@ -79,6 +80,11 @@ void InitDatabaseLibrary() {
     rating::setSignOnSource(
         [] { return rating::SignOn{gstrMainServer, gstrMainUser, gstrMainPassword, gstrEnsureUserID}; });
     rating::setTraceSink([](const QString& line) { WriteTraceLine(line); });
+    rating::setOpenUnitRunner([](const QString& command) -> std::optional<qint32> {
+        if (!SaveTransaction::anyOpen()) return std::nullopt;
+        if (!RunSaveStep(command)) return -1;
+        return qint32(SqlRetStatus(giDBConn));
+    });
 }
 
 namespace {

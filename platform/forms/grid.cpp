@@ -94,7 +94,11 @@ public:
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             const QString text = index.data(Qt::DisplayRole).toString();
             combo->setCurrentIndex(combo->findText(text));
-            if (combo->isEditable()) combo->setEditText(text);
+            if (combo->isEditable()) {
+                combo->setEditText(text);
+                // As a text cell's editor: what is typed first replaces the amount shown.
+                combo->lineEdit()->selectAll();
+            }
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);

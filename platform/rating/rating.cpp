@@ -18,6 +18,11 @@ std::function<SignOn()>& signOnSource() {
     return source;
 }
 
+OpenUnitRunner& openUnitRunner() {
+    static OpenUnitRunner runner;
+    return runner;
+}
+
 std::function<void(const QString&)>& traceSink() {
     static std::function<void(const QString&)> sink;
     return sink;
@@ -99,13 +104,20 @@ qint32 rate(const QByteArray& server, const QByteArray& database, const QByteArr
         trace(QStringLiteral("no server is known as '%1'").arg(name));
         return jobs::kRatingUnknownServer;
     }
-    JobConnection connection;
-    if (!connection.open(target, signOn)) return jobs::kRatingUnknownServer;
-    if (!connection.use(QString::fromLatin1(database).trimmed())) return jobs::kRatingUnknownDatabase;
-    const qint32 code = connection.run(jobs::jobCommand(
+    const QString command = jobs::jobCommand(
         QString::fromLatin1(jobs::kRatingJob),
         {QString::fromLatin1(wipNo), int(iteration), QString::fromLatin1(office), QString(transaction),
-         QChar::fromLatin1(char(flag)).toUpper() == u'Y' ? QStringLiteral("Y") : QStringLiteral("N")}));
+         QChar::fromLatin1(char(flag)).toUpper() == u'Y' ? QStringLiteral("Y") : QStringLiteral("N")});
+    const std::optional<qint32> inUnit = openUnitRunner() ? openUnitRunner()(command) : std::nullopt;
+    qint32 code = 0;
+    if (inUnit) {
+        code = *inUnit;
+    } else {
+        JobConnection connection;
+        if (!connection.open(target, signOn)) return jobs::kRatingUnknownServer;
+        if (!connection.use(QString::fromLatin1(database).trimmed())) return jobs::kRatingUnknownDatabase;
+        code = connection.run(command);
+    }
     switch (code) {
         case jobs::kRated:
         case jobs::kRatingNoRows:
@@ -119,6 +131,7 @@ qint32 rate(const QByteArray& server, const QByteArray& database, const QByteArr
 
 void setSignOnSource(std::function<SignOn()> source) { signOnSource() = std::move(source); }
 void setTraceSink(std::function<void(const QString&)> sink) { traceSink() = std::move(sink); }
+void setOpenUnitRunner(OpenUnitRunner runner) { openUnitRunner() = std::move(runner); }
 
 qint32 Rate(const QByteArray& server, const QByteArray& database, const QByteArray& wipNo, qint16 iteration,
             const QByteArray& office, quint8 letter, quint8 flag) noexcept {

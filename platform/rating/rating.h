@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace koru::rating {
 
@@ -25,6 +26,13 @@ void setSignOnSource(std::function<SignOn()> source);
 // Where the routine's trace lines go: the server's reasons of a failure, and with flag "Y" each
 // rated row.
 void setTraceSink(std::function<void(const QString&)> sink);
+
+// While the caller keeps a unit of work open on its own session, the rating runs in that session:
+// it is then kept or undone with the caller's other steps, where a second session would only wait
+// on the caller's locks. The runner sends the command there and answers its return status (-1 when
+// the call failed), or nothing when no unit is open; the program binds it once.
+using OpenUnitRunner = std::function<std::optional<qint32>(const QString& command)>;
+void setOpenUnitRunner(OpenUnitRunner runner);
 
 // server: a server name (WIN.INI [SQLSERVER]) or a place; a name mapped to no place (the old
 // client's pipe alias "dbnmp3,...") means the server the user signed on to. Texts are single-byte

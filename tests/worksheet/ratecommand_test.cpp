@@ -1,5 +1,6 @@
 // The Rate command on a worksheet of the demo property product in the rating screen: the steps it
 // sends by transaction, what stops it and what it leaves behind.
+#include "database/engine/engine.h"
 #include "tests/worksheet/rate_fixture.h"
 
 namespace koru::test {
@@ -146,6 +147,47 @@ TEST_F(RateCommandTest, StopAfterTheSaveLeavesTheWorksheetSavedUnrated) {
                   .toInt(),
               0);
     EXPECT_EQ(premiumOf(fire), "0.00");
+}
+
+// A step of the rating that the server refuses, wherever it comes, leaves the WIP's worksheet rows
+// as they were before Rate; Rate once more prices it.
+TEST_F(RateCommandTest, ARefusedStepOfTheRatingLeavesTheWorksheetRowsAsTheyWere) {
+    ASSERT_EQ(GridSave(), 0) << shown().join(" | ").toStdString();
+    // An earlier rating's results, which the refused one must not take away.
+    server->sql("UPDATE twrkgrid SET premium_amt = 99, endorse_premium_amt = 99, rated_fg = 'Y' "
+                "WHERE wip_no = '0000000042' AND level_cd = 'C'");
+    const auto rows = [this] {
+        return server->sql("SELECT * FROM twrkgrid WHERE wip_no = '0000000042' ORDER BY loc_no, sect_no, risk_no, "
+                           "cov_no").rows;
+    };
+    const auto before = rows();
+    ASSERT_EQ(before.size(), 6);
+    const struct {
+        const char* procedure;
+        engine::Fault fault;
+    } cases[] = {
+        {"CL_CHN_UPD_TWRKGRID_AFTER_RATE", engine::Fault::FailStatement},
+        {"CL_CHN_UPD_TWRKGRID_AFTER_RATE", engine::Fault::Deadlock},
+        {"koru_rate_wip", engine::Fault::FailStatement},
+        {"CL_CHN_PRDR_COMM_AMT", engine::Fault::FailStatement},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.procedure << " " << int(c.fault));
+        boxes->clear();
+        engine::injectFaultAt(server->place(), c.fault, QString::fromLatin1(c.procedure));
+        EXPECT_FALSE(ClickRateHandle());
+        EXPECT_FALSE(shown().isEmpty()) << "the user is told";
+        EXPECT_FALSE(nextOn());
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tpolstatw WHERE wip_no = '0000000042'").rows[0][0].toInt(), 0)
+            << "no status of the undone rating";
+    }
+    boxes->clear();
+    ASSERT_TRUE(ClickRateHandle()) << shown().join(" | ").toStdString();
+    EXPECT_EQ(premiumOf(fire), "1500.00");
+    EXPECT_EQ(server->sql("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = '0000000042' AND level_cd = 'C' AND "
+                          "rated_fg = 'Y' AND premium_amt IN (0, 1500)").rows[0][0].toInt(),
+              2);
 }
 
 TEST_F(RateCommandTest, FinancialEndorsementThatChangesNoPremiumIsNotNext) {

@@ -228,6 +228,43 @@ TEST(Grid, ComboCellShowsItsChosenEntry) {
     EXPECT_EQ(g.GetText(2, 1), "typed");
 }
 
+// A pick-list cell that also takes typing: what is typed replaces the entry shown, whether the
+// cell was opened by a key or otherwise, as in a text cell.
+TEST(Grid, TypingIntoAnEditableComboCellReplacesWhatItShows) {
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
+    g.setMaxCols(1);
+    g.setMaxRows(2);
+    for (int row : {1, 2}) {
+        g.setCellType(row, 1, forms::Grid::CellTypeComboBox);
+        g.setTypeComboBoxList(row, 1, "500000\t1000000/1000000\t");
+        g.setTypeComboBoxEditable(row, 1, true);
+        g.SetText(1, row, "250,000.00");
+    }
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    const struct {
+        int row;
+        bool byKey;
+    } cases[] = {{1, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        g.SetActiveCell(1, c.row);
+        if (c.byKey) {
+            QTest::keyClicks(&g, "4");
+        } else {
+            g.editItem(g.item(c.row - 1, 0));
+        }
+        auto* editor = g.findChild<QComboBox*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor->lineEdit(), c.byKey ? "00000" : "400000");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.GetText(1, c.row), "400000");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
+    }
+}
+
 TEST(Grid, KeyDownSeesVirtualKeysAndMayCancelThem) {
     forms::Grid g;
     g.setCols(3);
