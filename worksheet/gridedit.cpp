@@ -201,6 +201,14 @@ bool editLimits(forms::Grid* spread, qint32 spreadRow, const QString& text) {
         s.agg.resize(size);
         s.other.resize(size);
     }
+    // A row added after the snapshot (a location's mandatory sections, a risk added) had the
+    // limits it was added with: those of its parent, which its own rows below then share.
+    for (qint16 i = qMax<qint16>(s.rows, 0); i < giGridRowsInUse; ++i) {
+        s.perOcc[size_t(i)] = gaGridRows[size_t(i)].PerOccLimit;
+        s.agg[size_t(i)] = gaGridRows[size_t(i)].AggLimit;
+        s.other[size_t(i)] = gaGridRows[size_t(i)].OtherLimit;
+    }
+    s.rows = qMax(s.rows, giGridRowsInUse);
     if (gGridRow.Level != "L") spreadLimits(gGridRow.Row, perOcc, agg, other);
     return true;
 }
@@ -343,6 +351,7 @@ qint16 GridSnapshotLimits() {
         s.agg[i] = gaGridRows[i].AggLimit;
         s.other[i] = gaGridRows[i].OtherLimit;
     }
+    s.rows = giGridRowsInUse;
     return 0;
 }
 

@@ -13,9 +13,10 @@
 namespace koru {
 
 // Per-occurrence, aggregate and other limit of every slot, by row index, as they were at the
-// last load, save or limits edit.
+// last load, save or limits edit. Rows added since (index `rows` on) are taken as they were added.
 struct GridLimitSnapshot {
     std::vector<Currency> perOcc, agg, other;
+    qint16 rows = 0;
 };
 inline GridLimitSnapshot gGridLimitSnapshot;
 

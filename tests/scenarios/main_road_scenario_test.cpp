@@ -1,8 +1,9 @@
 // The main road of a new underwriter, in one run through the real screens: sign-on, a demo client
 // found by name, a new corporate client typed with a China address, new business for it on the
 // office's property product, a location with its property section and its exposure on the rating
-// screen, Rate, the premium summary, Save/Quote/Bind and Issue; the issued policy read back
-// through the calls the policy enquiry makes. Then the same road with a fault at the step where
+// screen, the buildings' limit typed on the worksheet, Rate, a quote issued from the worksheet, the
+// premium summary, Save/Quote/Bind and Issue; the issued policy read back through the calls the
+// policy enquiry makes. Then the same road with a fault at the step where
 // it hurts most: each leaves the WIP as it was and says so on screen.
 #include "common/globals.h"
 #include "common/text/currency.h"
@@ -264,10 +265,20 @@ protected:
 
     }
 
-    // Rate prices the worksheet.
-    void rate() {
-        // The buildings are insured for the product's limit; Rate prices the worksheet.
+    // The buildings' limit: the product's, typed over with the sum the client insures.
+    void limits() {
         EXPECT_EQ(worksheetText(4, 6), "1,000,000.00");
+        x.click(cell(4, 6));
+        x.settle();
+        x.type("2000000");
+        x.key("Tab");
+        ASSERT_TRUE(waitUntil([] { return worksheetText(4, 6) == "2,000,000.00"; }, 5000))
+            << worksheetText(4, 6).toStdString() << " " << boxText().toStdString();
+        shoot("limits");
+    }
+
+    // Rate prices the worksheet.
+    void rate(const QString& expected = QStringLiteral("1,500.00")) {
         clickOn("frmNewRate", "cmdRate");
         if (!waitUntil([] { return enabled("frmNewRate", "cmdOK"); }, 30000)) {
             shoot("rate-failed");
@@ -275,7 +286,7 @@ protected:
         }
         shoot("rated");
         premium = worksheetText(1, 9);
-        EXPECT_EQ(premium, "1,500.00");
+        EXPECT_EQ(premium, expected);
 
     }
 
@@ -291,7 +302,7 @@ protected:
         EXPECT_EQ(Look<QString>([] {
                       return static_cast<forms::Grid*>(control("frmQuote", "grdQuoteGrid"))->TextMatrix(1, 3).trimmed();
                   }),
-                  "1500.00");
+                  "3000.00");
         clickInto("frmQuote", "txtQuote");
         x.type("Quoted to the broker");
         clickOn("frmQuote", "cmdUpdate");
@@ -360,7 +371,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
         ASSERT_NO_FATAL_FAILURE(nextToLocation());
         ASSERT_NO_FATAL_FAILURE(propertySection());
-        ASSERT_NO_FATAL_FAILURE(rate());
+        ASSERT_NO_FATAL_FAILURE(limits());
+        ASSERT_NO_FATAL_FAILURE(rate(QStringLiteral("3,000.00")));
         if (quoted) {
             ASSERT_NO_FATAL_FAILURE(quote());
         }
@@ -399,7 +411,7 @@ TEST_F(MainRoadScenario, FromSignOnToAnIssuedPolicy) {
     }
     EXPECT_EQ(rated, 1);
     EXPECT_EQ(Currency::fromWire(issued.sheet[0].value(7).trimmed()).value_or(Currency()), coverages);
-    EXPECT_EQ(coverages, Currency::fromWire("1500").value_or(Currency()));
+    EXPECT_EQ(coverages, Currency::fromWire("3000").value_or(Currency()));
 }
 
 // A deadlock victim at the general information's save: nothing of it is kept, the user is told,
@@ -448,6 +460,10 @@ TEST_F(MainRoadScenario, ARefusedWriteDuringRateLeavesTheWorksheetUnrated) {
     EXPECT_EQ(worksheetText(1, 9), "0.00");
     EXPECT_FALSE(enabled("frmNewRate", "cmdOK"));
     EXPECT_FALSE(enabled("frmNewRate", "cmdPremSumm"));
+    // Nothing of the rating is kept on the server either.
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = '" + wip +
+                       "' AND (rated_fg IS NOT NULL OR premium_amt IS NOT NULL)"),
+              0);
 
     // Rate once more prices it.
     ASSERT_NO_FATAL_FAILURE(rate());

@@ -182,6 +182,20 @@ TEST_F(GridEditTest, LimitsTravelToTheRowsThatCarriedTheSame) {
     EXPECT_TRUE(boxes->boxes().isEmpty());
 }
 
+// Rows added since the last save (a location's sections, a risk and its coverage) carry the limit
+// they were added with, and follow a change of it as the loaded rows do.
+TEST_F(GridEditTest, RowsAddedAfterTheSnapshotFollowTheirOwnLimitsEdit) {
+    const qint16 risk2 = addRow("R", sect2, 2, 2, 1, 0, [](GridRow& r) { limits(r, 300000, 0, 0); });
+    const qint16 cover = addRow("C", risk2, 2, 2, 1, 1, [](GridRow& r) { limits(r, 300000, 0, 0); });
+    ASSERT_EQ(GridRefresh(0), kGridOk);
+    type(risk2, 6, QStringLiteral("450000"));
+    EXPECT_EQ(limitsOf(risk2), "450000/0/0");
+    EXPECT_EQ(limitsOf(cover), "450000/0/0");
+    // The loaded rows are as they were.
+    EXPECT_EQ(limitsOf(sect2), "300000/0/0");
+    EXPECT_EQ(limitsOf(fire), "500000/0/250000");
+}
+
 TEST_F(GridEditTest, ARefusedLimitsTextChangesNothing) {
     const QString drawn = cell(risk1, 6);
     for (const char* text : {"750000/abc", "123456789012", "1/2/much"}) {
