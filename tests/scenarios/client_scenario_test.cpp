@@ -16,44 +16,14 @@ protected:
         clickOn("frmMain", "cmdClientGrp");
         ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString();
     }
-    bool enabled(const QString& screenName, const QString& controlName) {
-        return Look<bool>([&] {
-            QWidget* c = control(screenName, controlName);
-            return c && c->isEnabled();
-        });
-    }
     QString clientNo;
 };
 
 TEST_F(ClientScenario, ANewOrganisationWithAChinaAddressThenNewBusinessForIt) {
     openClientSearch();
     ASSERT_EQ(focusName(), "txtLName");
-    x.type("Harbour Logistics");
-    x.key("Return");
-    EXPECT_EQ(answerBox(), "No client matches the search criteria.");
-    // Create waits until the prospects were searched too.
-    EXPECT_FALSE(enabled("frmClientLookA", "cmdCreate"));
-    clickOn("frmClientLookA", "optSearch_1");
-    clickOn("frmClientLookA", "txtLName");
-    x.type("Harbour Logistics");
-    x.key("Return");
-    EXPECT_FALSE(answerBox().isEmpty());
-    ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdCreate")->isEnabled(); }));
-    clickOn("frmClientLookA", "cmdCreate");
-    ASSERT_TRUE(waitForWindow("frmLinkType"));
-    x.key("o", {"Alt"});  // OK: an organisation
-    ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
-    ASSERT_EQ(focusName(), "txtLastName");
-    x.type("Harbour Logistics");
-    // Its producer: the demo agent.
-    clickOn("frmThClientInfo", "txtPCode_0");
-    x.type("1");
-    x.key("Tab");
-    const QPoint line1 = cellAt("frmThClientInfo", "grdAddress", 0, "Address Line 1");
-    ASSERT_GE(line1.x(), 0);
-    x.click(line1);
-    x.type("88 Century Avenue");
-    x.key("Return");
+    // Its producer is the demo agent.
+    ASSERT_NO_FATAL_FAILURE(startNewOrganisation("Harbour Logistics", "1", "88 Century Avenue"));
     pick("frmThClientInfo", "cmbProvince", "Shanghai");
     pick("frmThClientInfo", "cmbCity", "Shanghai");
     pick("frmThClientInfo", "cmbDistrict", "Pudong");
@@ -150,20 +120,7 @@ TEST_F(ClientScenario, FoundAndOpenedWithTheKeyboard) {
 // with a commission in percent.
 TEST_F(ClientScenario, TheDefaultProducerOfANewClientPickedFromTheProducerSearch) {
     openClientSearch();
-    x.type("Harbour Cranes");
-    x.key("Return");
-    EXPECT_EQ(answerBox(), "No client matches the search criteria.");
-    clickOn("frmClientLookA", "optSearch_1");
-    clickOn("frmClientLookA", "txtLName");
-    x.type("Harbour Cranes");
-    x.key("Return");
-    EXPECT_FALSE(answerBox().isEmpty());
-    ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdCreate")->isEnabled(); }));
-    clickOn("frmClientLookA", "cmdCreate");
-    ASSERT_TRUE(waitForWindow("frmLinkType"));
-    x.key("o", {"Alt"});
-    ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
-    x.type("Harbour Cranes");
+    ASSERT_NO_FATAL_FAILURE(startNewOrganisation("Harbour Cranes"));
 
     const auto infoText = [](const char* name) {
         return Look<QString>([name] { return control("frmThClientInfo", QString::fromLatin1(name))->property("text").toString(); });

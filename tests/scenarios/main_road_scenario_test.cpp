@@ -125,32 +125,7 @@ protected:
         shoot("demo-client-found");
 
         clickOn("frmClientLookA", "cmdClear");
-        clickInto("frmClientLookA", "txtLName");
-        x.type("Pearl River Trading");
-        x.key("Return");
-        EXPECT_EQ(answerBox(), "No client matches the search criteria.");
-        clickOn("frmClientLookA", "optSearch_1");
-        clickInto("frmClientLookA", "txtLName");
-        x.key("a", {"Control"});
-        x.type("Pearl River Trading");
-        x.key("Return");
-        EXPECT_FALSE(answerBox().isEmpty());
-        ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdCreate")->isEnabled(); }));
-        clickOn("frmClientLookA", "cmdCreate");
-        ASSERT_TRUE(waitForWindow("frmLinkType")) << activeWindow().toStdString();
-        shoot("client-type");
-        x.key("o", {"Alt"});  // an organisation
-        ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
-        ASSERT_EQ(focusName(), "txtLastName");
-        x.type("Pearl River Trading");
-        clickOn("frmThClientInfo", "txtPCode_0");
-        x.type("1");
-        x.key("Tab");
-        const QPoint line1 = cellAt("frmThClientInfo", "grdAddress", 0, "Address Line 1");
-        ASSERT_GE(line1.x(), 0);
-        x.click(line1);
-        x.type("18 Zhujiang Road");
-        x.key("Return");
+        ASSERT_NO_FATAL_FAILURE(startNewOrganisation("Pearl River Trading", "1", "18 Zhujiang Road"));
         ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbProvince", "Guang"));
         ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbCity", "Guangz"));
         ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbDistrict", "Yue"));

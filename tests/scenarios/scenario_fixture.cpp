@@ -257,6 +257,39 @@ void ScenarioTest::addProducerWithWholeShare(const QString& code) {
     x.key("Return");
 }
 
+void ScenarioTest::startNewOrganisation(const QString& name, const QString& producer, const QString& street) {
+    const auto search = [&] {
+        ASSERT_NO_FATAL_FAILURE(clickInto("frmClientLookA", "txtLName"));
+        x.key("a", {"Control"});
+        x.type(name);
+        x.key("Return");
+    };
+    ASSERT_NO_FATAL_FAILURE(search());
+    EXPECT_EQ(answerBox(), "No client matches the search criteria.");
+    // Create waits until the prospects were searched too.
+    EXPECT_FALSE(Look<bool>([] { return control("frmClientLookA", "cmdCreate")->isEnabled(); }));
+    clickOn("frmClientLookA", "optSearch_1");
+    ASSERT_NO_FATAL_FAILURE(search());
+    EXPECT_FALSE(answerBox().isEmpty());
+    ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdCreate")->isEnabled(); }));
+    clickOn("frmClientLookA", "cmdCreate");
+    ASSERT_TRUE(waitForWindow("frmLinkType")) << activeWindow().toStdString();
+    shoot("client-type");
+    x.key("o", {"Alt"});  // OK: an organisation
+    ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
+    ASSERT_EQ(focusName(), "txtLastName");
+    x.type(name);
+    if (producer.isEmpty()) return;
+    clickOn("frmThClientInfo", "txtPCode_0");
+    x.type(producer);
+    x.key("Tab");
+    const QPoint line1 = cellAt("frmThClientInfo", "grdAddress", 0, "Address Line 1");
+    ASSERT_GE(line1.x(), 0);
+    x.click(line1);
+    x.type(street);
+    x.key("Return");
+}
+
 void ScenarioTest::pickPolicyDetails(const QString& submission) {
     ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", "Huangpu"));
     ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));

@@ -82,6 +82,10 @@ protected:
     void openDemoSaveQuoteBind(const QString& wip, const std::function<void()>& also = {});
     // One pass of the office's bind worker, as koru-admin worker runs it.
     void runBindWorkerPass();
+    // On the client search: a name that no client or prospect has, searched both ways, then
+    // Create and an organisation: its name, and when given its producer's code and the first line
+    // of its address, typed in the client screen, which is left open for the rest.
+    void startNewOrganisation(const QString& name, const QString& producer = {}, const QString& street = {});
     // On the general information's producer tab: adds the producer by its code in the grid,
     // waits for its name, and gives it the whole production share.
     void addProducerWithWholeShare(const QString& code);
