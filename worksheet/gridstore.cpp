@@ -8,6 +8,7 @@
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/griddump.h"
+#include "worksheet/gridedit.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -297,6 +298,8 @@ void GridClear() {
         gaGridRows.assign(kInitialSlots, emptySlot());
         gaGridLines.assign(kInitialSlots, GridLine{});
         forgetInsertHints();
+        // The last worksheet's limits are no snapshot of this one: its rows count as added.
+        gGridLimitSnapshot = GridLimitSnapshot{};
         GridRow& policy = gaGridRows[0];
         policy.Level = QStringLiteral("P");
         policy.Name = "(" + TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Policy"), -1) + ")";
