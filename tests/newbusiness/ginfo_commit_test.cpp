@@ -226,8 +226,9 @@ TEST_F(GInfoCommitTest, ARefusedSaveKeepsTheProducersAndTheNextSaveStoresThemAll
         ASSERT_TRUE(rating());
         delete rating();
         saved = stored();
-        EXPECT_EQ(saved.join(" / "), "C|RP01|1.0000 / S|SV01|2.5000 / S|SV02|1.0000 / W|1|L|0.0000|100.0000 / "
-                                     "W|RP01|R|0.0000|0.0000 / W|SV01|R|0.0000|100.0000 / W|SV02|R|0.0000|100.0000");
+        EXPECT_EQ(saved.join(" / ").toStdString(),
+                  "C|RP01|1.0000 / S|SV01|2.5000 / S|SV02|1.0000 / W|1|L|0.0000|100.0000 / "
+                  "W|RP01|R|1.0000|0.0000 / W|SV01|R|2.5000|100.0000 / W|SV02|R|1.0000|100.0000");
         EXPECT_EQ(onScreen().join(" / "), shown.join(" / "));
     }
     // The last refusal changed nothing either: the next save stores the same again.

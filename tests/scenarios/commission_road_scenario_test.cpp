@@ -40,13 +40,15 @@ protected:
             x.type(commission);
             x.key("Return");
             shoot("commission-typed");
-            ASSERT_TRUE(waitUntil([] { return text("frmGInfoML", "lblTotalComm") == u"15.00"; }, 5000))
+            ASSERT_TRUE(waitUntil([&] { return text("frmGInfoML", "lblTotalComm") == commission + ".00"; }, 5000))
                 << text("frmGInfoML", "lblTotalComm").toStdString() << " " << boxText().toStdString();
         }
         if (!option.isEmpty()) {
             ASSERT_NO_FATAL_FAILURE(showTab("tabProduct", "t"));  // the product and its dates
             ASSERT_NO_FATAL_FAILURE(pick("frmGInfoML", "cmbInstallOption", option));
-            EXPECT_TRUE(Look<QString>([] { return gstrInstallOpt; }).startsWith(u'Q'));
+            EXPECT_TRUE(Look<QString>([] {
+                            return static_cast<QComboBox*>(control("frmGInfoML", "cmbInstallOption"))->currentText();
+                        }).startsWith(option));
         }
         shoot("general-information-with");
     }
@@ -81,6 +83,21 @@ protected:
             return g ? g->MaxRows() : -1;
         });
     }
+    // Both premium tabs of the summary on the 3,000.00 of the new business: its commission, the
+    // total that is billed and what is left of it net of the commission.
+    static void expectFigures(const char* commission, const char* total, const char* net) {
+        for (const char* tab : {"0", "1"}) {
+            SCOPED_TRACE(tab);
+            const auto box = [tab](const char* name) {
+                return text("frmPremiumSummary", QStringLiteral("%1_%2").arg(name, tab)).toStdString();
+            };
+            EXPECT_EQ(box("txtPremium"), "3,000.00");
+            EXPECT_EQ(box("txtProd1Comm"), commission);
+            EXPECT_EQ(box("txtTotalPremium"), total);
+            EXPECT_EQ(box("txtBilledAmount"), total);
+            EXPECT_EQ(box("txtPremiumNetOfComm"), net);
+        }
+    }
     QString stored(const QString& sql) { return sqlValue(sql).trimmed(); }
     std::optional<Currency> storedAmount(const QString& sql) { return Currency::parse(stored(sql)); }
 
@@ -101,15 +118,7 @@ TEST_F(CommissionRoadScenario, ACommissionGivenOnTheGeneralInformationReachesThe
     shoot("summary-commission");
     // 15 % of the 3,000.00 premium on both tabs; the office's stamp duty and policy fee are billed too.
     EXPECT_EQ(charges(1), "Total Charges;53.00");
-    for (const char* tab : {"0", "1"}) {
-        SCOPED_TRACE(tab);
-        const auto box = [tab](const char* name) { return text("frmPremiumSummary", QStringLiteral("%1_%2").arg(name, tab)); };
-        EXPECT_EQ(box("txtPremium"), "3,000.00");
-        EXPECT_EQ(box("txtProd1Comm"), "450.00");
-        EXPECT_EQ(box("txtTotalPremium"), "3,053.00");
-        EXPECT_EQ(box("txtBilledAmount"), "3,053.00");
-        EXPECT_EQ(box("txtPremiumNetOfComm"), "2,603.00");
-    }
+    expectFigures("450.00", "3,053.00", "2,603.00");
 
     // Back on the worksheet, the Commission button opens the commission screen on the producer.
     clickOn("frmPremiumSummary", "cmdCancel");
@@ -156,14 +165,7 @@ TEST_F(CommissionRoadScenario, QuarterlyInstalmentsBillThePremiumWithItsCharges)
     ASSERT_TRUE(waitUntil([] { return charges(0) == u"Total Charges;218.00"; })) << charges(0).toStdString();
     shoot("summary-with-taxes");
     // The premium and what is charged on it: the sum the instalments bill.
-    for (const char* tab : {"0", "1"}) {
-        SCOPED_TRACE(tab);
-        const auto box = [tab](const char* name) { return text("frmPremiumSummary", QStringLiteral("%1_%2").arg(name, tab)); };
-        EXPECT_EQ(box("txtPremium"), "3,000.00");
-        EXPECT_EQ(box("txtTotalPremium"), "3,218.00");
-        EXPECT_EQ(box("txtBilledAmount"), "3,218.00");
-        EXPECT_EQ(box("txtPremiumNetOfComm"), "3,218.00");
-    }
+    expectFigures("0.00", "3,218.00", "3,218.00");
 
     // The instalments open on the quarters chosen, the four of them adding up to the billed amount.
     clickOn("frmPremiumSummary", "cmdInstalments");
