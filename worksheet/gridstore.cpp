@@ -297,9 +297,9 @@ void GridClear() {
     RunGridRoutine(QStringLiteral("GridClear"), true, kGridFailed, [&]() -> qint16 {
         gaGridRows.assign(kInitialSlots, emptySlot());
         gaGridLines.assign(kInitialSlots, GridLine{});
+        // The limits of the worksheet cleared are no one's: the next worksheet's rows start afresh.
+        gGridLimitSnapshot = {};
         forgetInsertHints();
-        // The last worksheet's limits are no snapshot of this one: its rows count as added.
-        gGridLimitSnapshot = GridLimitSnapshot{};
         GridRow& policy = gaGridRows[0];
         policy.Level = QStringLiteral("P");
         policy.Name = "(" + TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Policy"), -1) + ")";
