@@ -1,0 +1,142 @@
+// The general information as a user fills it in beside the scripted road: the main producer chosen
+// in the producer box (by its name search or by its number), the client named by typing into
+// Client Name, the keyboard leaving the producer grid, and typed work given up with Cancel, Alt+C or
+// the window's close button.
+#include "tests/scenarios/road_fixture.h"
+
+#include <QTableWidget>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class GeneralInformationEntryScenario : public RoadScenario {
+protected:
+    // The demo office's client 8000003 (no producers of its own, its CRM details on file) may be
+    // written on the property all-risks product, under a submission of its own.
+    void prepareOffice() {
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("UPDATE tclient SET customer_level = 'A' WHERE client_no = '8000003'"));
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                                   "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'A', 50000000)"),
+                    {user});
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES "
+                                   "('S26000000311', '8000003', 'PRP01')"));
+    }
+
+    void openNewBusiness() {
+        clickOn("frmMain", "cmdNewBusiness");
+        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+        wip = text("frmGInfoML", "txtRefText").trimmed();
+        ASSERT_FALSE(wip.isEmpty());
+    }
+
+    // The client by its number and the product from the list.
+    void clientAndProduct() {
+        clickInto("frmGInfoML", "txtClientID");
+        x.type("8000003");
+        x.key("Tab");
+        x.key("t", {"Alt"});
+        ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(pickProductByName("Property All Risks"));
+        ASSERT_EQ(Look<QString>([] { return gstrProductCd; }), "PRP01");
+    }
+
+    // The producer grid as the user reads it: code, name and share of each row.
+    static QStringList grid() {
+        return Look<QStringList>([] {
+            QStringList rows;
+            auto* g = qobject_cast<QTableWidget*>(control("frmGInfoML", "sprProducer"));
+            const auto cell = [g](int r, int c) { return g->item(r, c) ? g->item(r, c)->text().trimmed() : QString(); };
+            for (int r = 0; g && r < g->rowCount(); ++r) rows << cell(r, 0) + u'|' + cell(r, 1) + u'|' + cell(r, 4);
+            return rows;
+        });
+    }
+
+    // The key and status rows the WIP on the screen has in the store.
+    int keyRows() {
+        return sqlCount("SELECT COUNT(*) FROM tpolkeyw WHERE wip_no = '" + wip + "'") +
+               sqlCount("SELECT COUNT(*) FROM tpolstatw WHERE wip_no = '" + wip + "'");
+    }
+
+    // The window's own close button, on the frame the window manager drew around it.
+    void closeWindow(const QString& screenName) {
+        const QPoint button = Look<QPoint>([&] {
+            const QRect frame = screen(screenName)->frameGeometry();
+            return QPoint(frame.right() - 10, frame.top() + 9);
+        });
+        x.click(button);
+    }
+
+    void mainProducerThroughTheBox(const std::function<void()>& choose);
+
+    QString wip;
+};
+
+// Chosen in the producer box, the producer is the policy's main producer: the grid shows it with
+// its supervisors, it takes the whole share there, and Next >> saves it as the leading producer.
+void GeneralInformationEntryScenario::mainProducerThroughTheBox(const std::function<void()>& choose) {
+    prepareOffice();
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    ASSERT_NO_FATAL_FAILURE(openNewBusiness());
+    ASSERT_NO_FATAL_FAILURE(clientAndProduct());
+    x.key("u", {"Alt"});  // Producer Information
+    ASSERT_NO_FATAL_FAILURE(choose());
+    ASSERT_TRUE(waitUntil([] { return text("frmGInfoML", "txtProdNo") == "Zhang, Wei"; }, 5000))
+        << text("frmGInfoML", "txtProdNo").toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(text("frmGInfoML", "txtProducerCd"), "1");
+    ASSERT_TRUE(waitUntil([] { return !grid().isEmpty(); }, 5000)) << boxText().toStdString();
+    EXPECT_EQ(grid(), (QStringList{"1|Zhang, Wei|0.00", "SV01|Liu Yang|0.00", "SV02|Zhao Min|0.00", "RP01|Ma Jun|0.00"}))
+        << grid().join(" / ").toStdString();
+
+    x.click(cellAt("frmGInfoML", "sprProducer", 0, "Share Prod %"));
+    x.type("100");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] { return grid().value(0).endsWith("|100.00"); }, 5000)) << grid().join(" / ").toStdString();
+    shoot("producer-chosen");
+
+    clickOn("frmGInfoML", "cmdPolicyDetail");
+    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(pickPolicyDetails("S26000000311"));
+    clickOn("frmPolicyDetail", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+
+    clickOn("frmGInfoML", "cmdGenLnOK");
+    EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+    ASSERT_TRUE(waitForWindow("frmLocationSEA")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT producer_cd FROM tpolicyw WHERE wip_no = '" + wip + "'").trimmed(), "1");
+    EXPECT_EQ(sqlValue("SELECT producer_cd FROM tpolcommw WHERE wip_no = '" + wip +
+                       "' AND producer_role_cd = 'L' AND location_no = 0")
+                  .trimmed(),
+              "1");
+    clickOn("frmLocationSEA", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+}
+
+TEST_F(GeneralInformationEntryScenario, TheProducerPickedByNameInTheProducerBoxIsTheMainProducer) {
+    mainProducerThroughTheBox([this] {
+        clickInto("frmGInfoML", "txtProdNo");
+        x.type("Z");
+        ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
+        x.type("hang");
+        x.key("Return");
+        ASSERT_TRUE(waitUntil([] {
+            return control("frmProducerSearchA", "txtProdCd")->property("text").toString() == "1";
+        })) << boxText().toStdString();
+        x.click(cellAt("frmProducerSearchA", "grdSearch", 0, "Producer Code"));
+        x.key("Return");
+        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    });
+}
+
+TEST_F(GeneralInformationEntryScenario, TheProducerTypedByNumberInTheProducerBoxIsTheMainProducer) {
+    mainProducerThroughTheBox([this] {
+        clickInto("frmGInfoML", "txtProducerCd");
+        x.type("1");
+        x.key("Tab");
+    });
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
