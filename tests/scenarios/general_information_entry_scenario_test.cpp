@@ -4,6 +4,7 @@
 // the window's close button.
 #include "tests/scenarios/road_fixture.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace koru::test {
@@ -136,6 +137,47 @@ TEST_F(GeneralInformationEntryScenario, TheProducerTypedByNumberInTheProducerBox
         x.type("1");
         x.key("Tab");
     });
+}
+
+// Typing a client's name into Client Name opens the client search with every letter typed, the
+// first one too, whether the user waits for the search or types straight on; the client picked
+// there is the policy's client.
+TEST_F(GeneralInformationEntryScenario, TypingIntoClientNameSearchesForEveryLetterTyped) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    ASSERT_NO_FATAL_FAILURE(openNewBusiness());
+    const auto searchName = [] {
+        return Look<QString>([] {
+            auto* box = qobject_cast<QLineEdit*>(control("frmClientLookA", "txtLName"));
+            return box->selectedText().isEmpty() ? box->text() : QStringLiteral("[%1]").arg(box->text());
+        });
+    };
+    // Waiting for the search after the first letter.
+    clickInto("frmGInfoML", "txtInsuredName");
+    x.type("Z");
+    ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString();
+    x.type("hou");
+    EXPECT_EQ(searchName(), "Zhou");
+    clickOn("frmClientLookA", "cmdCancel");
+    EXPECT_EQ(answerBox("y"), "Do you want to leave this screen? Changes not saved will be lost.");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+
+    // Typing straight on: the letters that come while the search opens go into it.
+    clickInto("frmGInfoML", "txtInsuredName");
+    x.type("Zhou");
+    ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return searchName() == "Zhou"; }, 3000)) << searchName().toStdString();
+    shoot("client-search");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        auto* grid = qobject_cast<QTableWidget*>(control("frmClientLookA", "grdClientResult"));
+        return grid && grid->rowCount() > 0 && grid->item(0, 1) && grid->item(0, 1)->text().trimmed() == "8000006";
+    })) << boxText().toStdString();
+    x.click(cellAt("frmClientLookA", "grdClientResult", 0, "Client No"));
+    clickOn("frmClientLookA", "cmdSelect");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(waitUntil([] { return text("frmGInfoML", "txtClientID") == "8000006"; }, 5000))
+        << text("frmGInfoML", "txtClientID").toStdString();
+    EXPECT_TRUE(text("frmGInfoML", "txtInsuredName").contains("Zhou")) << text("frmGInfoML", "txtInsuredName").toStdString();
 }
 
 }  // namespace KORU_FILE_NS
