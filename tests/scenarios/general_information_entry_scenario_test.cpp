@@ -180,5 +180,48 @@ TEST_F(GeneralInformationEntryScenario, TypingIntoClientNameSearchesForEveryLett
     EXPECT_TRUE(text("frmGInfoML", "txtInsuredName").contains("Zhou")) << text("frmGInfoML", "txtInsuredName").toStdString();
 }
 
+// Giving up the general information: an untouched screen closes at once; with a client and a
+// product typed, Cancel, Alt+C and the window's close button each ask first, No keeps the screen
+// with what was typed, and Yes closes it. A WIP given up before its first save leaves nothing of
+// itself in the store.
+TEST_F(GeneralInformationEntryScenario, GivingUpTypedWorkAsksFirstAndLeavesNoEmptyWip) {
+    prepareOffice();
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+
+    ASSERT_NO_FATAL_FAILURE(openNewBusiness());
+    EXPECT_GT(keyRows(), 0);
+    clickOn("frmGInfoML", "cmdGenLnCancel");
+    ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    EXPECT_EQ(keyRows(), 0);
+
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Cancel", [this] { clickOn("frmGInfoML", "cmdGenLnCancel"); }},
+        {"Alt+C", [this] { x.key("c", {"Alt"}); }},
+        {"close button", [this] { closeWindow("frmGInfoML"); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        ASSERT_NO_FATAL_FAILURE(openNewBusiness());
+        ASSERT_NO_FATAL_FAILURE(clientAndProduct());
+        w.leave();
+        EXPECT_EQ(answerBox("n"), "Do you want to leave this screen? Changes not saved will be lost.");
+        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        EXPECT_EQ(text("frmGInfoML", "txtClientID"), "8000003");
+        EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), "PRP01");
+        EXPECT_GT(keyRows(), 0);
+        shoot(QStringLiteral("stayed-after-") + QString::fromLatin1(w.way).replace(u' ', u'-'));
+
+        w.leave();
+        EXPECT_EQ(answerBox("y"), "Do you want to leave this screen? Changes not saved will be lost.");
+        ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        EXPECT_EQ(screen("frmGInfoML"), nullptr);
+        EXPECT_EQ(keyRows(), 0);
+    }
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
