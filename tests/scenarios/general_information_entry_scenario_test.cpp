@@ -223,5 +223,47 @@ TEST_F(GeneralInformationEntryScenario, GivingUpTypedWorkAsksFirstAndLeavesNoEmp
     }
 }
 
+// The producer grid takes Tab from cell to cell, and Tab from its last cell (also while typing
+// into it) and Shift+Tab from its first go on to the controls beside it.
+TEST_F(GeneralInformationEntryScenario, TabLeavesTheProducerGridFromItsLastCell) {
+    prepareOffice();
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    ASSERT_NO_FATAL_FAILURE(openNewBusiness());
+    ASSERT_NO_FATAL_FAILURE(clientAndProduct());
+    x.key("u", {"Alt"});  // Producer Information
+    // Producer 5 brings no supervisors: the grid has one row, its share the last cell.
+    ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("5"));
+    ASSERT_TRUE(waitUntil([] { return grid() == QStringList{"5|Fei Peng|100.00"}; }, 5000))
+        << grid().join(" / ").toStdString();
+    const auto inGrid = [] {
+        return Look<bool>([] {
+            QWidget* f = QApplication::focusWidget();
+            QWidget* g = control("frmGInfoML", "sprProducer");
+            return f && (f == g || g->isAncestorOf(f));
+        });
+    };
+
+    x.click(cellAt("frmGInfoML", "sprProducer", 0, "Comm %"));
+    x.key("Tab");
+    EXPECT_TRUE(inGrid()) << focusName().toStdString();  // on to the next cell
+    x.key("Tab");
+    ASSERT_TRUE(waitUntil([] { return !Look<bool>([] { return control("frmGInfoML", "sprProducer")->hasFocus(); }); },
+                          3000));
+    EXPECT_EQ(focusName(), "cmdProdAdd");
+
+    // Typing a new share into the last cell: Tab keeps it and leaves.
+    x.click(cellAt("frmGInfoML", "sprProducer", 0, "Share Prod %"));
+    x.type("90");
+    x.key("Tab");
+    ASSERT_TRUE(waitUntil([&] { return !inGrid(); }, 3000)) << focusName().toStdString();
+    EXPECT_EQ(focusName(), "cmdProdAdd");
+    EXPECT_EQ(grid(), QStringList{"5|Fei Peng|90.00"});
+
+    x.click(cellAt("frmGInfoML", "sprProducer", 0, "Producer Cd"));
+    x.key("Tab", {"Shift"});
+    EXPECT_TRUE(waitUntil([&] { return !inGrid(); }, 3000)) << focusName().toStdString();
+    shoot("left-the-grid");
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
