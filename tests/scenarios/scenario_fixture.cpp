@@ -230,6 +230,7 @@ void ScenarioTest::signOn() {
     x.type(password);
     x.key("Return");
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmLanguageSelect"))) << activeWindow().toStdString();
+    shoot(QStringLiteral("language"));
     x.key("Return");
     // The main menu, or the question the start asks in front of it.
     ASSERT_TRUE(waitUntil(
@@ -531,8 +532,18 @@ void ScenarioTest::shoot(const QString& name) {
                         : QStringLiteral("scenario");
     test.replace('/', '_');
     const QString file = QDir(dir).filePath(test + '-' + name + ".png");
-    OnScreen([file] {
-        if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(file);
+    // KORU_TEST_SHOTS_WINDOW keeps only the active window, frame and all, as the README shows it.
+    const bool window = qEnvironmentVariableIsSet("KORU_TEST_SHOTS_WINDOW");
+    OnScreen([file, window] {
+        QScreen* s = QGuiApplication::primaryScreen();
+        if (!s) return;
+        const QWidget* active = window ? QApplication::activeWindow() : nullptr;
+        if (!active) {
+            s->grabWindow(0).save(file);
+            return;
+        }
+        const QRect r = active->frameGeometry();
+        s->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(file);
     });
 }
 
