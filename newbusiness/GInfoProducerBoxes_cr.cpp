@@ -77,17 +77,18 @@ void takeIntoGrid(GInfoScreen& s, int slot) {
         if (p && !p->ProducerCode().isEmpty()) DropSlotProducer(*full, p);
         return;
     }
-    if (p) {
-        full->sRemoveRelatedProducer(p);
-    } else {
+    const bool added = !p;
+    if (added) {
         p = std::make_shared<clsCHNProducer>();
         p->setOverride(QStringLiteral("N"));
         p->setProducerType(type);
         p->setGroup(type);
+    } else {
+        full->sRemoveRelatedProducer(p);
     }
     p->setProducerCode(code);
     p->setProducerName(b.name->text());
-    full->m_cProducers->Add(p);
+    if (added) full->m_cProducers->Add(p);
     full->sRelatedProducer(p, false);
     full->sLoadProducerData();
 }

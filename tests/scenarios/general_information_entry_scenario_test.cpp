@@ -12,20 +12,6 @@ namespace KORU_FILE_NS {
 
 class GeneralInformationEntryScenario : public RoadScenario {
 protected:
-    // The demo office's client 8000003 (no producers of its own, its CRM details on file) may be
-    // written on the property all-risks product, under a submission of its own.
-    void prepareOffice() {
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("UPDATE tclient SET customer_level = 'A' WHERE client_no = '8000003'"));
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
-                                   "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'A', 50000000)"),
-                    {user});
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES "
-                                   "('S26000000311', '8000003', 'PRP01')"));
-    }
-
     void openNewBusiness() {
         clickOn("frmMain", "cmdNewBusiness");
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
@@ -78,7 +64,7 @@ protected:
 // Chosen in the producer box, the producer is the policy's main producer: the grid shows it with
 // its supervisors, it takes the whole share there, and Next >> saves it as the leading producer.
 void GeneralInformationEntryScenario::mainProducerThroughTheBox(const std::function<void()>& choose) {
-    prepareOffice();
+    prepareAllRisksClient();
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     ASSERT_NO_FATAL_FAILURE(openNewBusiness());
     ASSERT_NO_FATAL_FAILURE(clientAndProduct());
@@ -119,14 +105,7 @@ TEST_F(GeneralInformationEntryScenario, TheProducerPickedByNameInTheProducerBoxI
     mainProducerThroughTheBox([this] {
         clickInto("frmGInfoML", "txtProdNo");
         x.type("Z");
-        ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
-        x.type("hang");
-        x.key("Return");
-        ASSERT_TRUE(waitUntil([] {
-            return control("frmProducerSearchA", "txtProdCd")->property("text").toString() == "1";
-        })) << boxText().toStdString();
-        x.click(cellAt("frmProducerSearchA", "grdSearch", 0, "Producer Code"));
-        x.key("Return");
+        ASSERT_NO_FATAL_FAILURE(pickProducerZhang());
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
     });
 }
@@ -185,7 +164,7 @@ TEST_F(GeneralInformationEntryScenario, TypingIntoClientNameSearchesForEveryLett
 // with what was typed, and Yes closes it. A WIP given up before its first save leaves nothing of
 // itself in the store.
 TEST_F(GeneralInformationEntryScenario, GivingUpTypedWorkAsksFirstAndLeavesNoEmptyWip) {
-    prepareOffice();
+    prepareAllRisksClient();
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
 
     ASSERT_NO_FATAL_FAILURE(openNewBusiness());
@@ -226,7 +205,7 @@ TEST_F(GeneralInformationEntryScenario, GivingUpTypedWorkAsksFirstAndLeavesNoEmp
 // The producer grid takes Tab from cell to cell, and Tab from its last cell (also while typing
 // into it) and Shift+Tab from its first go on to the controls beside it.
 TEST_F(GeneralInformationEntryScenario, TabLeavesTheProducerGridFromItsLastCell) {
-    prepareOffice();
+    prepareAllRisksClient();
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     ASSERT_NO_FATAL_FAILURE(openNewBusiness());
     ASSERT_NO_FATAL_FAILURE(clientAndProduct());
