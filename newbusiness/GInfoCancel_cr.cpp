@@ -126,11 +126,12 @@ void discardWip() {
 // The full screen's entries differ from those it loaded or last saved.
 bool typedWorkUnsaved(GInfoScreen& s) { return s.isFullScreen() && ScreenEntries(s) != s.entriesKept_; }
 
-// A WIP given up before anything of it was saved is only its key and status rows: they go too.
-// (Status '8' names the WIP's latest iteration on its key rows; none without them.)
-void dropUnsavedWip() {
+// A WIP given up on the full screen before anything of it was saved is only its key and status
+// rows: they go too. (Status '8' names the WIP's latest iteration on its key rows; none without
+// them.) The quick-quote screen's unload still writes to its WIP's key row.
+void dropUnsavedWip(GInfoScreen& s) {
     bool hasRecord = true;
-    if (!ReadWipHasPolicyRecord(hasRecord) || hasRecord || statusValue("8") == 0) return;
+    if (!s.isFullScreen() || !ReadWipHasPolicyRecord(hasRecord) || hasRecord || statusValue("8") == 0) return;
     SendCommand("Exec cl_cr_m2w_undo " + SQL_FormatValue(gstrRefNo, 1) + ", " + SQL_FormatValue(gstrWipIterNo, 1));
 }
 
@@ -187,7 +188,7 @@ bool cmdGenLnCancel_Click(GInfoScreen& s, QString& masterPolicyNo) {
             if (!hasRows) {
                 DeleteSubmissionNo();
                 DeleteReferralTriggers(QStringLiteral("%"));
-                dropUnsavedWip();
+                dropUnsavedWip(s);
             } else if (decision == Decision::Keep) {
                 keepWip();
             } else {
