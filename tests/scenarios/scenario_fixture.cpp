@@ -547,4 +547,27 @@ void ScenarioTest::shoot(const QString& name) {
     });
 }
 
+void ScenarioTest::prepareAllRisksClient() {
+    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tclient SET customer_level = 'A' WHERE client_no = '8000003'"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                               "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'A', 50000000)"),
+                {user});
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES "
+                               "('S26000000311', '8000003', 'PRP01')"));
+}
+
+void ScenarioTest::pickProducerZhang() {
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
+    EXPECT_EQ(Look<QString>([] { return control("frmProducerSearchA", "txtLName")->property("text").toString(); }), "Z");
+    x.type("hang");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        return control("frmProducerSearchA", "txtProdCd")->property("text").toString() == "1";
+    })) << boxText().toStdString();
+    x.click(cellAt("frmProducerSearchA", "grdSearch", 0, "Producer Code"));
+    x.key("Return");
+}
+
 }  // namespace koru::test

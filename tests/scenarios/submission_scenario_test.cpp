@@ -144,7 +144,9 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
     EXPECT_EQ(sqlValue("SELECT wip_no FROM tprintqueue"), text("txtRefText").trimmed());
     EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
 
+    // What was typed goes only when the user says so.
     clickOn("frmGInfoML", "cmdGenLnCancel");
+    EXPECT_EQ(answerBox("y"), "Do you want to leave this screen? Changes not saved will be lost.");
     ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString() << " " << boxText().toStdString();
 }
 
