@@ -371,8 +371,10 @@ bool UpdateSubmissionStatus(const QString& status) {
         forms::MsgBox(GetMessageText(kMsgAmountsNotRead), forms::vbCritical);
     } else if (SP_Results() == dbclient::SUCCEED) {
         while (SP_NextRow() == dbclient::REG_ROW) {
-            if (const QString v = TrimBlanks(SP_Data(1)); !v.isEmpty()) limit = Currency::fromWire(v).value_or(Currency());
-            if (const QString v = TrimBlanks(SP_Data(2)); !v.isEmpty()) premium = Currency::fromWire(v).value_or(Currency());
+            if (const QString v = TrimBlanks(SP_Data(1)); !v.isEmpty())
+                limit = Currency::fromWire(v).value_or(Currency());
+            if (const QString v = TrimBlanks(SP_Data(2)); !v.isEmpty())
+                premium = Currency::fromWire(v).value_or(Currency());
         }
     }
     SQL_FlushResults(giDBConn);

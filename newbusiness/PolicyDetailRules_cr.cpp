@@ -441,9 +441,6 @@ bool frmPolicyDetail_cmdRenewalInfo_Click_Core(frmPolicyDetail&) {
 
 namespace {
 
-// The submission chosen replaces the one held: the old link is freed and the new one written
-// together or not at all. False when the server did not take it (it has said why); the number
-// held stays as it was.
 // A number the list does not offer is typed from the broker's papers: the submission gateway
 // must hand it out, and no policy may have been issued from it yet. False, said, otherwise.
 bool typedSubmissionOpen(frmPolicyDetail& s, const QString& number) {
@@ -461,11 +458,14 @@ bool typedSubmissionOpen(frmPolicyDetail& s, const QString& number) {
         return refuse(e.description());
     }
     if (TrimBlanks(submission.Status).toUpper() == u"K")
-        return refuse(GetMessageText(kMsgSubmissionUsed) + QStringLiteral("\r\n") + GetMessageText(kMsgSubmissionNumber) +
-                      u' ' + number);
+        return refuse(GetMessageText(kMsgSubmissionUsed) + QStringLiteral("\r\n") +
+                      GetMessageText(kMsgSubmissionNumber) + u' ' + number);
     return true;
 }
 
+// The submission chosen replaces the one held: the old link is freed and the new one written
+// together or not at all. False when the server did not take it (it has said why); the number
+// held stays as it was.
 bool storeSubmissionNumber(frmPolicyDetail& s) {
     const QString current = TrimBlanks(gstrPolDetSubmissionNo);
     const QString chosen = TrimBlanks(s.cmbSubmissionNo->currentText());

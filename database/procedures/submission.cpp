@@ -173,10 +173,10 @@ void orvaneLiablPremPrs(ProcContext& ctx) {
     rs.columns = {{QStringLiteral("limit_amt"), ColumnType::Money}, {QStringLiteral("premium_amt"), ColumnType::Money}};
     if (!limits.rows.isEmpty() || !policy.rows.isEmpty()) {
         Currency limit;
-        for (const QVariantList& row : limits.rows)
-            limit += storedMoney(row[0]);
+        for (const QVariantList& row : limits.rows) limit += storedMoney(row[0]);
         const bool priced = !policy.rows.isEmpty() && !policy.rows[0][0].isNull();
-        rs.rows.append({moneyWireText(limit), priced ? moneyWireText(storedMoney(policy.rows[0][0])) : QStringLiteral("NULL")});
+        rs.rows.append(
+            {moneyWireText(limit), priced ? moneyWireText(storedMoney(policy.rows[0][0])) : QStringLiteral("NULL")});
     }
     ctx.emitResult(rs);
 }

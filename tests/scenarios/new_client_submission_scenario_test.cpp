@@ -163,25 +163,28 @@ TEST_F(NewClientSubmissionScenario, PolicyDetailsByKeyboard) {
         EXPECT_EQ(focusName(), k.field);
     }
 
-    // OK takes no blank sub-branch or department: each refusal leaves the cursor in its list.
-    x.key("o", {"Alt"});
-    EXPECT_EQ(answerBox(), "Please choose the sub-branch on the policy details.");
-    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString();
-    EXPECT_EQ(focusName(), "cmbSubBranch");
-    x.key("Down", {"Alt"});
-    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
-    x.type("Huangpu");
-    x.key("Return");
-    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
-    x.key("o", {"Alt"});
-    EXPECT_EQ(answerBox(), "Please choose the department on the policy details.");
-    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString();
-    EXPECT_EQ(focusName(), "cmbDeptCd");
-    x.key("Down", {"Alt"});
-    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
-    x.type("Property");
-    x.key("Return");
-    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+    // OK takes no blank sub-branch or department: each refusal leaves the cursor in its list,
+    // which is opened from the keyboard and its entry typed and taken.
+    const struct {
+        const char* refusal;
+        const char* list;
+        const char* entry;
+    } blanks[] = {
+        {"Please choose the sub-branch on the policy details.", "cmbSubBranch", "Huangpu"},
+        {"Please choose the department on the policy details.", "cmbDeptCd", "Property"},
+    };
+    for (const auto& b : blanks) {
+        SCOPED_TRACE(b.list);
+        x.key("o", {"Alt"});
+        EXPECT_EQ(answerBox(), b.refusal);
+        ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString();
+        EXPECT_EQ(focusName(), b.list);
+        x.key("Down", {"Alt"});
+        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
+        x.type(b.entry);
+        x.key("Return");
+        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+    }
     shoot("policy-details-by-keyboard");
     x.key("o", {"Alt"});
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();

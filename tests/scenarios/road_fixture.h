@@ -136,9 +136,9 @@ protected:
         // Meanwhile the submission gateway has received the broker's submission for the client.
         if (submissionWaiting)
             server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES "
-                                   "('S26000000301', ?, '0601')"),
-                    {*clientNo});
+                        QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES "
+                                       "('S26000000301', ?, '0601')"),
+                        {*clientNo});
         clickOn("frmClientLookA", "cmdCancel");
         ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
     }
