@@ -481,10 +481,16 @@ QPoint ScenarioTest::cellAt(const QString& screenName, const QString& tableName,
 }
 
 void ScenarioTest::pick(const QString& screenName, const QString& listName, const QString& typed) {
-    clickOn(screenName, listName);
+    // A list that also takes a typed entry opens from its arrow.
+    const QPoint arrow = Look<QPoint>([&] {
+        auto* box = qobject_cast<QComboBox*>(control(screenName, listName));
+        return box && box->isEditable() ? QPoint(box->width() - 8, box->height() / 2) : QPoint(-1, -1);
+    });
+    clickOn(screenName, listName, arrow);
     // On a loaded machine the X server can drop a click that lands while the window is still
     // taking the focus; a user would click again.
-    if (!waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2500)) clickOn(screenName, listName);
+    if (!waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2500))
+        clickOn(screenName, listName, arrow);
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) << listName.toStdString();
     x.type(typed);
     x.key("Return");

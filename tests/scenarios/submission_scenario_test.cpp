@@ -115,6 +115,9 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
         << activeWindow().toStdString();
     while (!boxText().isEmpty()) answerBox();
     ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString();
+    // OK takes no new business without its sub-branch and department.
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", "Huangpu"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));
     clickOn("frmPolicyDetail", "txtPriorPolicyNo");
     x.type("P000000009");
     shoot("policy-details");
