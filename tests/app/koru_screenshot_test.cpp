@@ -64,25 +64,32 @@ TEST(KoruScreenshot, ClientScreensRenderInTheirStates) {
     }
 }
 
-// The README's pictures of a first policy are rendered from the screens and states that
-// scripts/docshots names: each of the eight still renders.
-TEST(KoruScreenshot, FirstPolicyPicturesRender) {
-    QFile script(QStringLiteral(KORU_SOURCE_DIR "/scripts/docshots"));
-    ASSERT_TRUE(script.open(QIODevice::ReadOnly | QIODevice::Text));
-    static const QRegularExpression entry(QStringLiteral("^\\s*\"first-policy-[^:\"]+:([^\"]+)\"\\s*$"));
-    QStringList screens;
-    for (const QString& line : QString::fromUtf8(script.readAll()).split(u'\n'))
-        if (const auto m = entry.match(line); m.hasMatch()) screens << m.captured(1);
-    ASSERT_EQ(screens.size(), 8);
-    QTemporaryDir dir;
-    for (const QString& screen : screens) {
-        SCOPED_TRACE(screen.toStdString());
-        const QString png = dir.filePath(QStringLiteral("shot.png"));
-        QFile::remove(png);
-        const Shot shot = screenshot(screen, png);
-        EXPECT_EQ(shot.exitCode, 0) << shot.err.toStdString();
-        EXPECT_FALSE(QImage(png).isNull());
+// The README's pictures of a first policy are the main road's own steps, as scripts/docshots
+// copies them: each step it names is still shot by the road, and each picture is in docs/ and
+// shown by the README.
+TEST(KoruScreenshot, FirstPolicyPicturesAreTheRoadsSteps) {
+    const auto read = [](const char* path) {
+        QFile f(QStringLiteral(KORU_SOURCE_DIR "/") + QLatin1String(path));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << path;
+        return QString::fromUtf8(f.readAll());
+    };
+    const QString road = read("tests/scenarios/road_fixture.h") + read("tests/scenarios/main_road_scenario_test.cpp") +
+                         read("tests/scenarios/scenario_fixture.cpp");
+    const QString readme = read("README.md");
+    static const QRegularExpression entry(QStringLiteral("^\\s*\"(first-policy-[^:\"]+):([^\"]+)\"\\s*$"));
+    int pictures = 0;
+    for (const QString& line : read("scripts/docshots").split(u'\n')) {
+        const auto m = entry.match(line);
+        if (!m.hasMatch()) continue;
+        ++pictures;
+        const QString name = m.captured(1), step = m.captured(2);
+        SCOPED_TRACE(name.toStdString());
+        const QRegularExpression shot(QStringLiteral("shoot\\((QStringLiteral\\()?\"%1\"").arg(QRegularExpression::escape(step)));
+        EXPECT_TRUE(road.contains(shot)) << step.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(KORU_SOURCE_DIR "/docs/") + name + QStringLiteral(".png")));
+        EXPECT_TRUE(readme.contains(QStringLiteral("(docs/") + name + QStringLiteral(".png)")));
     }
+    EXPECT_GE(pictures, 8);
 }
 
 }  // namespace
