@@ -146,6 +146,9 @@ protected:
     QString user;
     QString password;
     XUser x;
+    // The program's screens as the window manager stacks them on the X screen, the lowest first:
+    // the object names of its mapped top-level windows.
+    QStringList stackedScreens();
 };
 
 }  // namespace koru::test
