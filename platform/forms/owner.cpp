@@ -44,14 +44,13 @@ private:
 }  // namespace
 
 void setOwnerWindow(QWidget* owner) {
-    static OwnerFilter* filter = nullptr;
+    // One filter for the application; it goes with the application.
+    static QPointer<OwnerFilter> filter;
     if (!filter && qApp) {
         filter = new OwnerFilter(qApp);
         qApp->installEventFilter(filter);
     }
     gOwner = owner;
 }
-
-QWidget* ownerWindow() { return gOwner.data(); }
 
 }  // namespace koru::forms

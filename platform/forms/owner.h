@@ -11,6 +11,5 @@ namespace koru::forms {
 // and not modal (a modal screen already stays over all of the program's windows), is kept above
 // the owner by the window manager. The owner is forgotten when it is destroyed; nullptr forgets it.
 void setOwnerWindow(QWidget* owner);
-QWidget* ownerWindow();
 
 }  // namespace koru::forms

@@ -61,20 +61,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbCity", "Guangz"));
         ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbDistrict", "Yue"));
         ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbZip", "510030"));
-        typeInto("frmLocationPVN", "txtICC", "TRN");
-        x.key("Tab");
-        typeInto("frmLocationPVN", "txtLocalOccupancy", "L101");
-        x.key("Tab");
-        ASSERT_TRUE(waitUntil([] { return !text("frmLocationPVN", "txtSIC").isEmpty(); }, 5000)) << boxText().toStdString();
-        clickOn("frmLocationPVN", "chkKeyLoc", {6, 8});
-        ASSERT_TRUE(waitUntil([] { return ticked("frmLocationPVN", "chkKeyLoc"); }, 5000));
-        clickOn("frmLocationPVN", "cmdOK");
-        ASSERT_TRUE(waitUntil([] { return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count() == 2; },
-                              5000))
-            << boxText().toStdString();
-        clickOn("frmLocationPVN", "cmdCancel");
-        ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(keepKeyLocation(2, QStringLiteral("second-location-typed")));
     }
     QString propertyValue(const QString& column, int location) {
         return sqlValue(QStringLiteral("SELECT %1 FROM tpprptyw_chn WHERE wip_no = '%2' AND loc_no = %3")
