@@ -222,14 +222,16 @@ protected:
 
     }
 
-    // The buildings' limit: the product's, typed over with the sum the client insures.
-    void limits() {
+    // The buildings' limit: the product's, typed over with the sum the client insures (as typed,
+    // and as the worksheet shows it).
+    void limits(const QString& typed = QStringLiteral("2000000"),
+                const QString& shown = QStringLiteral("2,000,000.00")) {
         EXPECT_EQ(worksheetText(4, 6), "1,000,000.00");
         x.click(cell(4, 6));
         x.settle();
-        x.type("2000000");
+        x.type(typed);
         x.key("Tab");
-        ASSERT_TRUE(waitUntil([] { return worksheetText(4, 6) == "2,000,000.00"; }, 5000))
+        ASSERT_TRUE(waitUntil([shown] { return worksheetText(4, 6) == shown; }, 5000))
             << worksheetText(4, 6).toStdString() << " " << boxText().toStdString();
         shoot("limits");
     }
@@ -343,8 +345,7 @@ protected:
         x.key("Tab");
         typeInto("frmLocationPVN", "txtLocalOccupancy", "L101");
         x.key("Tab");
-        ASSERT_TRUE(waitUntil([] { return !control("frmLocationPVN", "txtSIC")->property("text").toString().isEmpty(); },
-                              5000))
+        ASSERT_TRUE(waitUntil([] { return !text("frmLocationPVN", "txtSIC").isEmpty(); }, 5000))
             << boxText().toStdString();
         clickOn("frmLocationPVN", "chkKeyLoc", {6, 8});
         shoot(shot);

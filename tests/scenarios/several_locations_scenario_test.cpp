@@ -31,7 +31,8 @@ protected:
         x.click(cell(row, 3));
         x.settle();
         x.doubleClick(cell(row, 3));
-        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN"))
+            << activeWindow().toStdString() << " " << boxText().toStdString();
     }
     // On the open property details: the construction, the grades and the exposure shares.
     void fillExposure() {
@@ -78,12 +79,7 @@ TEST_F(SeveralLocationsScenario, TwoLocationsEachWithItsExactSumAndItsKeyLocatio
 
     // The first location's buildings, insured for a sum with fen: the property details take it as
     // it is, and so do the largest losses they work out from it.
-    x.click(cell(4, 6));
-    x.settle();
-    x.type("3000000.55");
-    x.key("Tab");
-    ASSERT_TRUE(waitUntil([] { return worksheetText(4, 6) == "3,000,000.55"; }, 5000))
-        << worksheetText(4, 6).toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(limits(QStringLiteral("3000000.55"), QStringLiteral("3,000,000.55")));
     ASSERT_NO_FATAL_FAILURE(openSection(3));
     EXPECT_EQ(text("frmPropertyDetailPVN", "txtTSIVal"), "3000000.55");
     ASSERT_NO_FATAL_FAILURE(fillExposure());

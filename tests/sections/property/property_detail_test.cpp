@@ -230,8 +230,8 @@ TEST_F(PropertyDetailTest, ARecordTheWorksheetWroteShowsTheLocationsNameAndKeyMa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM tpprptyw");
-        sql("INSERT INTO tpprptyw (wip_no, wip_iter_no, loc_no, sect_cd, sect_no, risk_no, cov_no, loc_desc, key_loc_fg) "
-            "VALUES ('W900000059', '1', 2, 1, 2, 0, 0, ?, ?)",
+        sql("INSERT INTO tpprptyw (wip_no, wip_iter_no, loc_no, sect_cd, sect_no, risk_no, cov_no, loc_desc, "
+            "key_loc_fg) VALUES ('W900000059', '1', 2, 1, 2, 0, 0, ?, ?)",
             {c.desc, c.key});
         std::unique_ptr<frmPropertyDetailPVN> s(open());
         ASSERT_TRUE(s);
