@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
+#include "common/text/trace.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
@@ -16,7 +17,7 @@
 #include "shell/startup_steps.h"
 
 #include <QDateTime>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 namespace koru::Dba_cr {
@@ -24,17 +25,11 @@ namespace koru::Dba_cr {
 namespace {
 
 const QString kTraceFile = QStringLiteral("TRACE.DAT");
-constexpr qint32 kMsgTraceExists = 1352, kMsgTraceOn = 1647, kMsgTraceOff = 1648;
+constexpr qint32 kMsgTraceExists = 1352, kMsgTraceOn = 1647, kMsgTraceOff = 1648, kMsgTraceWhere = 21120;
 
 // The toggle's own lines go to the file as they are, without the date that starts a traced line.
 bool writeTraceLines(const QString& lines, bool append, QString* why) {
-    QFile f(kTraceFile);
-    const QByteArray bytes = lines.toUtf8();
-    if (f.open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate)) &&
-        f.write(bytes) == bytes.size())
-        return true;
-    *why = f.errorString();
-    return false;
+    return WriteTraceFile(kTraceFile, lines.toUtf8(), !append, why);
 }
 
 void showWipMaintenance() {
@@ -100,6 +95,10 @@ bool frmDba_cmdTrace_Click_Core() {
             return true;
         }
         gstrSqlTraceFile = kTraceFile;
+        // The file lies in the program's current directory: the user is told which one.
+        forms::MsgBox(GetMessageText(kMsgTraceWhere) + "\r\n" +
+                          QDir::toNativeSeparators(QFileInfo(kTraceFile).absoluteFilePath()),
+                      forms::vbInformation);
         return true;
     }
     gstrSqlTraceFile.clear();

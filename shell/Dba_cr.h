@@ -13,7 +13,8 @@ bool frmDba_cmdFreeWip_Click_Core(frmDba& screen);
 bool frmDba_cmdWIPClean_Click_Core(frmDba& screen);
 bool frmDba_cmdLabelMsg_Click_Core(frmDba& screen);
 bool frmDba_cmdExpireQCN_Click_Core(frmDba& screen);
-// Switches the SQL trace (TRACE.DAT in the current directory) on or off.
+// Switches the SQL trace (TRACE.DAT in the current directory, readable by its owner only) on or
+// off; switched on, it tells the user where the file is.
 bool frmDba_cmdTrace_Click_Core();
 bool frmDba_cmdUserDetail_Click_Core(frmDba& screen);
 bool frmDba_cmdExit_Click_Core(frmDba& screen);

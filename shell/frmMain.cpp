@@ -2,6 +2,7 @@
 
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
+#include "platform/forms/owner.h"
 #include "shell/Main_ba.h"
 #include "shell/Main_cr.h"
 
@@ -39,6 +40,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     };
     setAttribute(Qt::WA_DeleteOnClose, false);
     forms::markLoaded(this);
+    // The screens a command opens stay above the menu, which waits disabled behind them.
+    forms::setOwnerWindow(this);
     wire();
     forms::RunEvent({}, [this] { return Main_cr::frmMain_Form_Load_Core(*this); });
 }

@@ -62,19 +62,31 @@ void WriteTraceLine(const QString& text) {
     const QString name = RTrimBlanks(gstrSqlTraceFile);
 
     // Opened and closed for every line, so nothing is lost when the program ends abruptly.
-    QFile f(name);
-    const QByteArray line =
-        (DateToText(QDateTime::currentDateTime()) + ": " + text + "\r\n").toUtf8();
-    const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(line) == line.size();
-    if (ok) {
+    const QByteArray line = (DateToText(QDateTime::currentDateTime()) + ": " + text + "\r\n").toUtf8();
+    QString why;
+    if (WriteTraceFile(name, line, false, &why)) {
         reportedFailure().clear();
         return;
     }
     if (reportedFailure() != name) {
         reportedFailure() = name;
-        qWarning("Trace file %s cannot be written (%s); tracing goes on without it",
-                 qPrintable(name), qPrintable(f.errorString()));
+        qWarning("Trace file %s cannot be written (%s); tracing goes on without it", qPrintable(name),
+                 qPrintable(why));
     }
+}
+
+bool WriteTraceFile(const QString& path, const QByteArray& bytes, bool fresh, QString* why) {
+    constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                           QFile::WriteOther | QFile::ExeOther;
+    QFile f(path);
+    // A new file is the owner's from the start; one left readable by others is closed to them
+    // first, or not written at all.
+    bool ok = f.open(QIODevice::WriteOnly | (fresh ? QIODevice::Truncate : QIODevice::Append), kOwnerOnly);
+    if (ok && (f.permissions() & kOthers)) ok = f.setPermissions(kOwnerOnly);
+    if (ok) ok = f.write(bytes) == bytes.size();
+    if (!ok && why) *why = f.errorString();
+    return ok;
 }
 
 bool ErrorHandlingEnabled() {

@@ -18,8 +18,6 @@ namespace {
 constexpr qint32 kMsgNoSectionTSI = 12070;
 constexpr qint32 kMsgBadResponseTime = 12076;
 
-Currency wholeAmount(const Currency& amount) { return amount.round(0, Rounding::HalfToEven); }
-
 }  // namespace
 
 void CheckEnergySectionTSI() {
@@ -37,7 +35,8 @@ Currency GetSectionTSI() {
         GridRow row;
         if (GridGetPhysicalRow(qint16(line), row) != 0) break;
         if (row.LocNo != gGridRow.LocNo || row.SectCd != gGridRow.SectCd) continue;
-        const Currency limit = wholeAmount(row.PerOccLimit);
+        // The limit as the worksheet holds it, fen and all.
+        const Currency limit = row.PerOccLimit;
         const char level = GridLevelLetter(row.Level);
         if (level == 'S') {
             if (limit != Currency()) return limit;

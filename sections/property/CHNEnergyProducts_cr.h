@@ -15,7 +15,7 @@ void CheckEnergySectionTSI();
 
 // The sum insured of the location and section in hand (gGridRow) on the worksheet, scanned from
 // the active line: a section row's own limit when not 0, else its risks' (and, under a risk of 0,
-// its coverages') limits, each rounded to a whole amount, halves to even.
+// its coverages') limits, exact to the fen.
 Currency GetSectionTSI();
 
 // An empty box passes; otherwise a time with AM or PM at its end, rewritten as "hh:mm AM/PM".

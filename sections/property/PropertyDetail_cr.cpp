@@ -462,7 +462,11 @@ bool frmPropertyDetailPVN_DispPropDetails_Core(frmPropertyDetailPVN& s, QString&
         if (!ReadCommandRows(command, &rows)) return true;
         recordExists = !rows.isEmpty();
         if (recordExists) showLegacyRow(s, rows.first());
-        if (!recordExists && !showDefaults(s, blockNo)) return true;
+        // The worksheet's save writes the record of a new section line without the location and its
+        // key mark, which this screen always writes: until then the location's own are shown, as for
+        // a section without a record, so that a key location keeps its checks.
+        const bool writtenHere = recordExists && !column(rows.first(), 10).trimmed().isEmpty();
+        if (!writtenHere && !showDefaults(s, blockNo)) return true;
 
         if (forms::ListIndex(s.cmbSICDetails) < 0 && forms::ListCount(s.cmbSICDetails) > 0)
             forms::setListIndex(s.cmbSICDetails, 0);

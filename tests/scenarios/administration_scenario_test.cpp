@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -104,10 +106,18 @@ TEST_F(AdministrationScenario, TheTraceSwitchAndTheUsersOwnProfile) {
     EXPECT_FALSE(enabled("frmDba", "cmdLabelMsg"));
     shoot("dba");
 
-    // The trace goes into TRACE.DAT of the program's directory while it is on.
+    // The trace goes into TRACE.DAT of the program's directory while it is on; the switch says
+    // where, and the file is the user's alone.
     const QString traceFile = windir->file("TRACE.DAT");
     x.key("t", {"Alt"});
+    ASSERT_TRUE(waitForWindow("QMessageBox")) << activeWindow().toStdString();
+    shoot("trace-where");
+    EXPECT_EQ(answerBox(), "The SQL trace is written to this file, which only you can read:\r\n" +
+                               QDir::toNativeSeparators(traceFile));
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(traceFile); }));
+    EXPECT_EQ(QFileInfo(traceFile).permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
     x.key("u", {"Alt"});
     ASSERT_TRUE(waitForWindow("frmUserDetail")) << activeWindow().toStdString();
     QFile trace(traceFile);

@@ -173,16 +173,7 @@ protected:
         EXPECT_EQ(sqlValue("SELECT product_cd FROM tpolicyw WHERE wip_no = '" + wip + "'").trimmed(), "0601");
         // The client's address is offered; the occupancy by its codes.
         EXPECT_EQ(text("frmLocationPVN", "txtAddr1"), "18 Zhujiang Road");
-        ASSERT_NO_FATAL_FAILURE(locationOccupancy());
-        clickOn("frmLocationPVN", "chkKeyLoc", {6, 8});
-        shoot("location");
-        clickOn("frmLocationPVN", "cmdOK");
-        ASSERT_TRUE(waitUntil([] { return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count() == 1; },
-                              5000))
-            << boxText().toStdString();
-        clickOn("frmLocationPVN", "cmdCancel");
-        ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(keepKeyLocation(1));
         shoot("worksheet");
 
     }
@@ -351,6 +342,21 @@ protected:
         ASSERT_TRUE(waitUntil([] { return !control("frmLocationPVN", "txtSIC")->property("text").toString().isEmpty(); },
                               5000))
             << boxText().toStdString();
+    }
+
+    // On the location screen, its address typed: the occupancy by its codes, Key Location ticked,
+    // the location added (the list then holds that many), and the screen closed for the worksheet.
+    void keepKeyLocation(int listed, const QString& shot = QStringLiteral("location")) {
+        ASSERT_NO_FATAL_FAILURE(locationOccupancy());
+        clickOn("frmLocationPVN", "chkKeyLoc", {6, 8});
+        shoot(shot);
+        clickOn("frmLocationPVN", "cmdOK");
+        ASSERT_TRUE(waitUntil([listed] {
+            return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count() == listed;
+        }, 5000)) << boxText().toStdString();
+        clickOn("frmLocationPVN", "cmdCancel");
+        ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
     }
 
     // From the rating screen: the policy line, Add Location, and on the location screen a new

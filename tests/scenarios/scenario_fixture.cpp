@@ -31,6 +31,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
@@ -574,6 +575,34 @@ void ScenarioTest::pickProducerZhang() {
     })) << boxText().toStdString();
     x.click(cellAt("frmProducerSearchA", "grdSearch", 0, "Producer Code"));
     x.key("Return");
+}
+
+QStringList ScenarioTest::stackedScreens() {
+    x.settle();
+    QStringList out;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return out;
+    // The window manager's list of the windows it manages, in stacking order.
+    const Atom stacking = XInternAtom(d, "_NET_CLIENT_LIST_STACKING", True);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QVector<quint64> ids;
+    if (stacking != None && XGetWindowProperty(d, DefaultRootWindow(d), stacking, 0, 4096, False, XA_WINDOW, &type,
+                                               &format, &count, &after, &data) == Success && data) {
+        const auto* windows = reinterpret_cast<const Window*>(data);
+        for (unsigned long i = 0; i < count; ++i) ids << quint64(windows[i]);
+    }
+    if (data) XFree(data);
+    XCloseDisplay(d);
+    OnScreen([&] {
+        for (quint64 id : ids)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->internalWinId() && quint64(w->internalWinId()) == id)
+                    out << (qobject_cast<QMessageBox*>(w) ? QStringLiteral("QMessageBox") : w->objectName());
+    });
+    return out;
 }
 
 }  // namespace koru::test

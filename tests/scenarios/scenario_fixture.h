@@ -154,6 +154,9 @@ protected:
     // On the producer search opened by typing "Z" into a producer name box: types on to "Zhang",
     // searches, and picks producer 1 (Zhang, Wei) from the results with Enter.
     void pickProducerZhang();
+    // The program's screens as the window manager stacks them on the X screen, the lowest first:
+    // the object names of its mapped top-level windows.
+    QStringList stackedScreens();
 };
 
 }  // namespace koru::test

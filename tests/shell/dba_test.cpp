@@ -10,7 +10,9 @@
 #include "tests/shell/menu_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 
@@ -61,7 +63,14 @@ TEST_F(DbaTest, TheTraceSwitchStartsAppendsOrRenewsTheFileAndStops) {
         if (c.asked) boxes->queueAnswer(c.answer);
         QTest::mouseClick(dba->cmdTrace, Qt::LeftButton);
         EXPECT_EQ(gstrSqlTraceFile, "TRACE.DAT");
-        EXPECT_EQ(boxes->texts(), c.asked ? QStringList{GetMessageText(1352)} : QStringList{});
+        // Switched on, the switch says which file it writes.
+        const QString where = GetMessageText(21120) + "\r\n" + QDir::toNativeSeparators(windir->file("TRACE.DAT"));
+        EXPECT_TRUE(where.startsWith("The SQL trace is written to")) << where.toStdString();
+        EXPECT_EQ(boxes->texts(), c.asked ? QStringList({GetMessageText(1352), where}) : QStringList{where});
+        EXPECT_EQ(boxes->boxes().last().icon(), forms::vbInformation);
+        EXPECT_EQ(QFileInfo(windir->file("TRACE.DAT")).permissions() &
+                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                  QFile::Permissions());
         QString file = trace();
         EXPECT_EQ(file.startsWith("old line"), c.kept);
         EXPECT_TRUE(file.contains(on)) << file.toStdString();

@@ -13,6 +13,7 @@
 #include "tests/worksheet/money.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QString>
@@ -355,9 +356,11 @@ TEST_F(MenuTest, F3StartsTheSiblingLinkAndActivationClearsTheEndorsementMarks) {
         auto* other = new QWidget;
         other->show();
         other->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+        // Shown beside the menu, it belongs to the menu's window, which then reads as active with
+        // it: the waits are for the application's active window.
+        ASSERT_TRUE(QTest::qWaitFor([other] { return QApplication::activeWindow() == other; }));
         menu()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(menu()));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == menu(); }));
         EXPECT_FALSE(gbAuditEndtAccepted);
         EXPECT_EQ(gstrEndtStyleCd, style == "S" ? QString() : style);
         delete other;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace koru::test {
@@ -94,6 +95,31 @@ TEST_F(Trace, AppendsToAnExistingFile) {
     WriteTraceLine("later");
     ASSERT_EQ(lines().size(), 2);
     EXPECT_EQ(lines().first(), "earlier");
+}
+
+// The trace records the commands and with them the clients' data: nobody but its owner reads it,
+// whether the first line creates it or it was left open to others before.
+TEST_F(Trace, TheFileIsReadableByItsOwnerOnly) {
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    const QString path = windir.file("TRACE.DAT");
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "left open to others" : "new");
+        QFile::remove(path);
+        if (existed) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("earlier\r\n");
+            f.close();
+            ASSERT_TRUE(f.setPermissions(f.permissions() | QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther));
+        }
+        gstrSqlTraceFile = "TRACE.DAT";
+        WriteTraceLine("exec p 1");
+        const QFile::Permissions p = QFileInfo(path).permissions();
+        EXPECT_EQ(p & others, QFile::Permissions()) << std::hex << int(p);
+        EXPECT_TRUE(p.testFlags(QFile::ReadOwner | QFile::WriteOwner)) << std::hex << int(p);
+        EXPECT_EQ(texts().last(), "exec p 1");
+        EXPECT_EQ(lines().size(), existed ? 2 : 1);
+    }
 }
 
 // A trace file that cannot be written never fails the routine that traces.

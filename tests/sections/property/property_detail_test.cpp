@@ -213,6 +213,35 @@ TEST_F(PropertyDetailTest, ANewSectionTakesTheLocationsAndBlocksDefaults) {
     EXPECT_TRUE(s->cmdBusInterrupt->isEnabled());  // design state without a record
 }
 
+// The worksheet's save writes a new section line's record without the location and its key mark:
+// the key location's name and mark are shown until this screen has written its own.
+TEST_F(PropertyDetailTest, ARecordTheWorksheetWroteShowsTheLocationsNameAndKeyMark) {
+    gGridRow.LocNo = 2;
+    gGridRow.SectNo = 2;
+    const struct {
+        const char* name;
+        QVariant desc, key;
+        const char* shown;
+        int ticked;
+    } cases[] = {
+        {"written by the worksheet", QVariant(), QVariant(), "Cold store 59", 1},
+        {"written here", QStringLiteral("Cold store, east"), QStringLiteral("N"), "Cold store, east", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM tpprptyw");
+        sql("INSERT INTO tpprptyw (wip_no, wip_iter_no, loc_no, sect_cd, sect_no, risk_no, cov_no, loc_desc, "
+            "key_loc_fg) VALUES ('W900000059', '1', 2, 1, 2, 0, 0, ?, ?)",
+            {c.desc, c.key});
+        std::unique_ptr<frmPropertyDetailPVN> s(open());
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->mbRecordExists);
+        EXPECT_EQ(s->txtLocation->text(), c.shown);
+        EXPECT_EQ(forms::Value(s->chkKeyLoc), c.ticked);
+        EXPECT_EQ(s->txtLocnNo->text(), "2");
+    }
+}
+
 TEST_F(PropertyDetailTest, TheStoredRecordChinaRowAndFurtherDetailsAreShown) {
     seedRecord();
     seedChinaRecord("7", "Y");
