@@ -218,7 +218,8 @@ QStringList locationRecord(const frmLocationSEA& s) {
             lit(province),
             lit(country),
             lit(gstrSrcSysID),
-            lit(ItemDescription(text(s.cmbDistrict)))};
+            lit(ItemDescription(text(s.cmbDistrict))),
+            lit(s.chkKeyLoc->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"))};
 }
 
 // What the validation list must say before a save; empty when the entries can be stored.
@@ -275,6 +276,13 @@ void chooseCountryAtLoad(frmLocationSEA& s) {
 }
 
 void chooseClientSic(frmLocationSEA& s) { chooseByCode(s.cmbSIC, gClientRecord.SICCd); }
+
+// Whether a location of the policy in work is marked its key location.
+bool keyLocationStored() {
+    QVector<QStringList> rows;
+    if (!ReadCommandRows("exec CL_CHN_KEY_LOC_ENQ " + lit(gstrRefNo) + u',' + lit(gstrWipIterNo), &rows)) return false;
+    return !rows.isEmpty() && TrimBlanks(rows[0].value(0)) == u"Y";
+}
 
 }  // namespace
 
@@ -422,6 +430,7 @@ bool ShowLocationDetails(frmLocationSEA& s) {
         s.txtRoomAptSt->setText(col(row, 10));
         s.cmbSIC->setCurrentIndex(-1);
         chooseByCode(s.cmbSIC, col(row, 11));
+        s.chkKeyLoc->setChecked(col(row, 12) == u"Y");
         s.txtAddrNo->setText(col(row, 32));
         subSic = col(row, 38);
         district = col(row, 39);
@@ -553,6 +562,10 @@ bool SaveLocation(frmLocationSEA& s) {
         s.m_row.LocNo = newest < 0 ? 0 : ValInt32(ListItemLocationNo(s.lstLocation->item(newest)->text()));
         s.m_row.Name = s.txtAddrNo->text();
         check(GridAddRow(s.m_row, true));
+        // A location is rated with what the product makes mandatory under every location.
+        qint16 added = s.m_row.Row;
+        check(GridGetRow(added, gGridRow));
+        AddMandatorySections(gGridRow);
         check(GridRefresh(0));
     } else {
         qint16 at = 0;
@@ -631,6 +644,8 @@ void ClearForNewLocation(frmLocationSEA& s) {
     for (QLineEdit* box : std::initializer_list<QLineEdit*>{s.txtAddrNo, s.txtDistrictNo, s.txtFloor, s.txtProvinceNo, s.txtRoomAptSt, s.txtAddr1,
                            s.txtAddr2, s.txtAddr3})
         box->clear();
+    // The policy's first location is proposed as its key location.
+    s.chkKeyLoc->setChecked(!enquiry() && !keyLocationStored());
 }
 
 void ClearAddressFields(frmLocationSEA& s) {
@@ -641,6 +656,7 @@ void ClearAddressFields(frmLocationSEA& s) {
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(-1);
     }
+    s.chkKeyLoc->setChecked(false);
 }
 
 // --- Code lists and address fills ----------------------------------------------------------------
