@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 44;
+constexpr int kSchemaVersion = 45;
 
 struct UpgradeStep {
     int toVersion;
@@ -672,6 +672,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 810, 835, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 138000, 138020, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 726, 728, {29, 165, 166});
+         }},
+        // The property and casualty location screen's question before a block's address replaces a
+        // typed one.
+        {45, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 21040, 21040, {});
          }},
     };
     return steps;

@@ -25,6 +25,7 @@
 #include "worksheet/gridstore.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <initializer_list>
@@ -42,6 +43,7 @@ constexpr qint32 kMsgStreetNoMissing = 460;
 constexpr qint32 kMsgPropertySicMissing = 726;
 constexpr qint32 kMsgCasualtySicMissing = 727;
 constexpr qint32 kMsgBlockBelowOne = 728;
+constexpr qint32 kMsgReplaceTypedAddress = 21040;
 constexpr qint32 kMandatoryBgr = 0x0000FFFF;
 constexpr int kListDescription = 60;
 constexpr int kListNumber = 8;
@@ -282,6 +284,22 @@ bool keyLocationStored() {
     QVector<QStringList> rows;
     if (!ReadCommandRows("exec CL_CHN_KEY_LOC_ENQ " + lit(gstrRefNo) + u',' + lit(gstrWipIterNo), &rows)) return false;
     return !rows.isEmpty() && TrimBlanks(rows[0].value(0)) == u"Y";
+}
+
+// Whether the block's address (a row of its read) would replace address text the user typed.
+bool blockReplacesTypedAddress(const frmLocationSEA& s, const QStringList& row) {
+    const auto typedOver = [](const QLineEdit* box, const QString& value) {
+        const QString typed = TrimBlanks(box->text());
+        return box->isModified() && !typed.isEmpty() && typed != TrimBlanks(value);
+    };
+    const auto typedOverList = [&](const QComboBox* box, const QString& value) {
+        return box->lineEdit() && typedOver(box->lineEdit(), ItemDescription(value));
+    };
+    return typedOver(s.txtAddrNo, col(row, 1)) || typedOver(s.txtAddr1, col(row, 2)) ||
+           typedOver(s.txtAddr2, col(row, 3)) || typedOver(s.txtProvinceNo, col(row, 5)) ||
+           typedOver(s.txtFloor, col(row, 8)) || typedOver(s.txtRoomAptSt, col(row, 9)) ||
+           typedOverList(s.cmbProvince, col(row, 4)) || typedOverList(s.cmbCountry, col(row, 6)) ||
+           typedOverList(s.cmbCityVillage, col(row, 10)) || typedOverList(s.cmbPostCd, col(row, 11));
 }
 
 }  // namespace
@@ -686,6 +704,10 @@ void ShowBlockAddress(frmLocationSEA& s, qint32 block) {
     QVector<QStringList> rows;
     if (!ReadCommandRows("exec cl_cr_tblkaddr_prs " + lit(gstrRefGroupCd) + u',' + num(block) + QStringLiteral(".00"),
                          &rows))
+        return;
+    if (!rows.isEmpty() && blockReplacesTypedAddress(s, rows.last()) &&
+        forms::MsgBox(GetMessageText(kMsgReplaceTypedAddress), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) !=
+            forms::vbYes)
         return;
     for (const QStringList& row : rows) {
         s.txtAddrNo->setText(col(row, 1));
