@@ -141,9 +141,12 @@ protected:
         ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
     }
 
-    // New business for the client: the comprehensive property product, the demo agent with the
-    // whole share, the period the screen proposes, the policy details; Next >> is left to the caller.
-    void generalInformation(const QString& clientNo) {
+    // New business for the client: the comprehensive property product (or the one named), the demo
+    // agent with the whole share, the period the screen proposes, the policy details with the
+    // submission; Next >> is left to the caller.
+    void generalInformation(const QString& clientNo, const QString& productName = QStringLiteral("Property Comprehensive"),
+                            const QString& productCd = QStringLiteral("0601"),
+                            const QString& submission = QStringLiteral("S26000000301")) {
         clickOn("frmMain", "cmdNewBusiness");
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
         clickInto("frmGInfoML", "txtClientID");
@@ -151,8 +154,8 @@ protected:
         x.key("Tab");
         x.key("t", {"Alt"});
         ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
-        ASSERT_NO_FATAL_FAILURE(pickProductByName("Property Comprehensive"));
-        EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), "0601");
+        ASSERT_NO_FATAL_FAILURE(pickProductByName(productName));
+        EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), productCd);
         shoot("product");
         x.key("u", {"Alt"});  // Producer Information
         ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
@@ -160,7 +163,7 @@ protected:
         // The sub-branch, department and payment mode: on the policy details.
         clickOn("frmGInfoML", "cmdPolicyDetail");
         ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
-        ASSERT_NO_FATAL_FAILURE(pickPolicyDetails("S26000000301"));
+        ASSERT_NO_FATAL_FAILURE(pickPolicyDetails(submission));
         EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
         shoot("policy-details");
         clickOn("frmPolicyDetail", "cmdOK");
@@ -200,12 +203,13 @@ protected:
 
     }
 
-    // The property section of the location: its details filled and kept.
-    void propertySection() {
+    // The property section of the location: its details filled and kept (the section on the
+    // worksheet line given).
+    void propertySection(int line = 3) {
         // The property section: its details opened from its line, filled and kept.
-        x.click(cell(3, 3));
+        x.click(cell(line, 3));
         x.settle();
-        x.doubleClick(cell(3, 3));
+        x.doubleClick(cell(line, 3));
         ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
         ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbConstr", "Steel"));
         ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbQualGrade", "Grade B"));

@@ -547,4 +547,13 @@ void ScenarioTest::shoot(const QString& name) {
     });
 }
 
+void ScenarioTest::pickByKeys(const QString& screenName, const QString& listName, const QString& typed) {
+    clickInto(screenName, listName);
+    x.key("F4");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) << listName.toStdString();
+    x.type(typed);
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000)) << listName.toStdString();
+}
+
 }  // namespace koru::test
