@@ -220,8 +220,10 @@ void colourLimits(frmNewRate& s) {
     if (grid->MaxRows() >= 1 && grid->MaxCols() >= 1) grid->SetActiveCell(1, 1);
 }
 
-void finalButtons() {
-    EnableRateButton(QStringLiteral("cmdCommission"), 2, false);
+// The Commission button needs a rated worksheet: the load turns it off, the rating on, and a row
+// change leaves it as the rating left it.
+void finalButtons(bool atLoad) {
+    if (atLoad) EnableRateButton(QStringLiteral("cmdCommission"), 2, false);
     EnableRateButton(QStringLiteral("cmdInflation"), 1, false);
     EnableRateButton(QStringLiteral("cmdDisSurch"), 3, gbIsCBUProduct);
 }
@@ -328,7 +330,7 @@ bool loadBody(frmNewRate& s) {
     gstrConvInceptDt = TrimBlanks(ginfoText(ginfo, "txtInceptDt"));
     gstrConvProposalDt = TrimBlanks(ginfoText(ginfo, "txtProposalDt"));
     ShowLoadedInDisplayCurrency(s);
-    finalButtons();
+    finalButtons(true);
     return true;
 }
 
@@ -416,7 +418,7 @@ void UpdateButtons(frmNewRate& s, const GridRow& row) {
             EnableRateButton(QStringLiteral("cmdInflation"), 1, false);
         }
         if (s.cmdAdd->text() == tr(QStringLiteral("&Add"))) s.cmdAdd->setEnabled(false);
-        finalButtons();
+        finalButtons(false);
         return 0;
     });
 }

@@ -171,10 +171,13 @@ protected:
     }
 
     // Next >> saves the WIP; its rating screen asks for the first location at once, which is added.
-    void nextToLocation() {
+    // A producer given a commission is not asked about.
+    void nextToLocation(bool commissioned = false) {
         clickOn("frmGInfoML", "cmdGenLnOK");
         // The producer earns no commission on it, and the user says that is so.
-        EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+        if (!commissioned) {
+            EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+        }
         EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
         // The new WIP's rating screen asks for its first location at once.
         ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
