@@ -62,7 +62,10 @@ protected:
     }
 
     static bool keyLocationTicked() {
-        return Look<bool>([] { return qobject_cast<QCheckBox*>(control("frmLocationSEA", "chkKeyLoc"))->isChecked(); });
+        return Look<bool>([] {
+            auto* box = qobject_cast<QCheckBox*>(control("frmLocationSEA", "chkKeyLoc"));
+            return box && box->isChecked();
+        });
     }
     static int listed() {
         return Look<int>([] { return qobject_cast<QListWidget*>(control("frmLocationSEA", "lstLocation"))->count(); });
