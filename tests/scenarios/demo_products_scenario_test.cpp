@@ -1,8 +1,9 @@
 // New business on each product the demo office's product list offers a new (commercial) client,
 // from the general information through its locations to Rate, with one location and with two,
 // and on to an issued policy: the property product and the liability product on the property and
-// casualty location screen, the comprehensive property product on the China one. A location added
-// brings the product's mandatory sections, and the first is proposed as the key location.
+// casualty location screen, the comprehensive property product on the China one (its several
+// locations have a road of their own). A location added brings the product's mandatory sections,
+// and the first is proposed as the key location.
 #include "tests/scenarios/road_fixture.h"
 #include "tests/support/qt_print.h"
 
@@ -10,11 +11,6 @@
 
 namespace koru::test {
 namespace KORU_FILE_NS {
-
-// Rate of a second location, section or risk waits for the mend of their rows' keys; until it
-// lands the roads with one stop before Rate.
-constexpr bool kSecondRowsRated = false;
-constexpr const char* kSecondRowsWait = "Rate of a second location or section waits for the mend of its rows' keys";
 
 struct ProductRoad {
     const char* name;     // of the case
@@ -163,8 +159,6 @@ const QStringList kLiabilityLocation2 = {"26|||", "|Public Liability||", "||Prem
 
 TEST_P(DemoProductsScenario, NewBusinessThroughItsLocationsToRate) {
     const ProductRoad& road = GetParam();
-    if (QLatin1String(road.code) == u"0601" && road.locations > 1)
-        GTEST_SKIP() << "a second location of 0601 is not rated yet: its rows' keys are mended elsewhere";
     const bool china = QLatin1String(road.code) == u"0601";
     if (china) {
         ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
@@ -184,7 +178,6 @@ TEST_P(DemoProductsScenario, NewBusinessThroughItsLocationsToRate) {
         for (int location = 0; location < road.locations; ++location) {
             ASSERT_NO_FATAL_FAILURE(propertySection(3 + 4 * location));
         }
-    if (!kSecondRowsRated && road.locations > 1) GTEST_SKIP() << kSecondRowsWait;
     ASSERT_NO_FATAL_FAILURE(rate(QString::fromLatin1(road.premium)));
     if (!road.issued) return;
 
@@ -216,8 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProductRoad{"PublicAndProductsLiabilityTwoLocations", "Public and Products Liability", "LIA01", 2, false,
                     "17,000.00", kLiabilityLocation1 + kLiabilityLocation2},
         ProductRoad{"PropertyComprehensiveOneLocationIssued", "Property Comprehensive", "0601", 1, true, "1,500.00",
-                    {"18 Zhujiang Road|||", "|Material Damage||", "||Buildings|", "|||Fire and Lightning"}},
-        ProductRoad{"PropertyComprehensiveTwoLocations", "Property Comprehensive", "0601", 2, false, "", {}}),
+                    {"18 Zhujiang Road|||", "|Material Damage||", "||Buildings|", "|||Fire and Lightning"}}),
     [](const ::testing::TestParamInfo<ProductRoad>& info) { return std::string(info.param.name); });
 
 // On the property product's first location the user has typed the street number and address,
@@ -290,7 +282,6 @@ TEST_F(DemoProductRoadScenario, ABusinessInterruptionSectionComesWithItsGrossPro
     ASSERT_TRUE(waitUntil([] { return screen("frmPolicyAdd") == nullptr; }, 5000)) << boxText().toStdString();
 
     ASSERT_NO_FATAL_FAILURE(propertySection(3));
-    if (!kSecondRowsRated) GTEST_SKIP() << kSecondRowsWait;
     // Buildings 1,000,000 at 0.15 %, gross profit 500,000 at 0.1 %.
     ASSERT_NO_FATAL_FAILURE(rate(QStringLiteral("2,000.00")));
 }
