@@ -23,6 +23,7 @@ constexpr qint32 kStreetNoMissing = 20962;
 constexpr qint32 kSubSicMissing = 20963;
 constexpr qint32 kBlockRefused = 20964;
 constexpr qint32 kLocationNotInWork = 20965;
+constexpr qint32 kKeyLocationRefused = 21041;
 
 QString textColumn(const char* column) {
     return QStringLiteral("COALESCE(l.%1, '') AS %1").arg(QLatin1String(column));
@@ -78,7 +79,8 @@ constexpr LocationRecordColumn kRecordColumns[] = {
 // The record from value first on, checked as the screen checks it: a street number, a sub-SIC,
 // and a block of 1 or more for a product whose locations are kept in blocks (its location screen
 // is the property one); a casualty location has block 0. The location's description is its street
-// number and first address line; its SIC is the one its sub-SIC belongs to. False after a refusal.
+// number and first address line; its SIC is the one its sub-SIC belongs to. A 32nd value, Y or N,
+// marks the location as the key location or not; without it the mark stays. False after a refusal.
 bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantList* values) {
     if (!requireWipKey(ctx, first, kLocationSaveRefused,
                        QStringLiteral("A location is stored for a WIP and its iteration.")))
@@ -93,6 +95,12 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
         return false;
     }
     const qint64 block = ctx.integer(first + 6).value_or(0);
+    const QString keyLocation = ctx.trimmed(first + 31).toUpper();
+    if (!keyLocation.isEmpty() && keyLocation != u"Y" && keyLocation != u"N") {
+        refuseCall(ctx, kKeyLocationRefused,
+                   QStringLiteral("A location's key location mark is Y or N, not %1.").arg(keyLocation));
+        return false;
+    }
     const QVariantList wip = QVariantList{ctx.trimmed(first)} + iterationSpellings(ctx.trimmed(first + 1));
     const engine::StoreResult form = ctx.store().query(
         QStringLiteral("SELECT MAX(TRIM(p.loc_detail_form_cd)) FROM tpolicyw w JOIN tproduct p "
@@ -119,10 +127,14 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
              << QStringLiteral("loc_nm") << QStringLiteral("industry_cd");
     *values << cert << endorsement << block
             << (streetNo + u' ' + ctx.trimmed(first + 8)).trimmed().left(45) << sicCd;
+    if (!keyLocation.isEmpty()) {
+        *columns << QStringLiteral("key_loc_fg");
+        *values << keyLocation;
+    }
     return true;
 }
 
-// The 31-value record: a new location of the WIP, numbered after its highest, new in this
+// The 31-value record (and the key location mark): a new location of the WIP, numbered after its highest, new in this
 // transaction (status N). One row back: its number.
 void locationInsert(ProcContext& ctx) {
     QStringList columns;
@@ -133,8 +145,9 @@ void locationInsert(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// (location, sub-number, then the 31-value record): the stored location's address, block and
-// SIC; its status, key-location mark and survey stay. A location the WIP does not have is refused.
+// (location, sub-number, then the 31-value record and the key location mark): the stored
+// location's address, block and SIC, and its key location mark when one is sent; its status and
+// survey stay. A location the WIP does not have is refused.
 void locationUpdate(ProcContext& ctx) {
     const qint64 loc = ctx.integer(0).value_or(0);
     QStringList columns;
@@ -175,6 +188,7 @@ void registerPropertyLocationProcedures(engine::Catalogue& catalogue) {
         else if (named.contains(i)) record.push_back({named.value(i), Arg::Text});
         else record.push_back({again.constData(), Arg::Text});
     }
+    record.push_back({"@key_loc_fg", Arg::Text, ""});
     catalogue.add("cl_cr_tlocatew_pri", locationInsert, engine::Signature(record));
     std::vector<engine::Param> located{{"@loc_no", Arg::Integer}, {"@loc_sub_no", Arg::Integer}};
     located.insert(located.end(), record.begin(), record.end());

@@ -25,6 +25,7 @@
 #include "worksheet/gridstore.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <initializer_list>
@@ -42,6 +43,7 @@ constexpr qint32 kMsgStreetNoMissing = 460;
 constexpr qint32 kMsgPropertySicMissing = 726;
 constexpr qint32 kMsgCasualtySicMissing = 727;
 constexpr qint32 kMsgBlockBelowOne = 728;
+constexpr qint32 kMsgReplaceTypedAddress = 21040;
 constexpr qint32 kMandatoryBgr = 0x0000FFFF;
 constexpr int kListDescription = 60;
 constexpr int kListNumber = 8;
@@ -218,7 +220,8 @@ QStringList locationRecord(const frmLocationSEA& s) {
             lit(province),
             lit(country),
             lit(gstrSrcSysID),
-            lit(ItemDescription(text(s.cmbDistrict)))};
+            lit(ItemDescription(text(s.cmbDistrict))),
+            lit(s.chkKeyLoc->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"))};
 }
 
 // What the validation list must say before a save; empty when the entries can be stored.
@@ -275,6 +278,29 @@ void chooseCountryAtLoad(frmLocationSEA& s) {
 }
 
 void chooseClientSic(frmLocationSEA& s) { chooseByCode(s.cmbSIC, gClientRecord.SICCd); }
+
+// Whether a location of the policy in work is marked its key location.
+bool keyLocationStored() {
+    QVector<QStringList> rows;
+    if (!ReadCommandRows("exec CL_CHN_KEY_LOC_ENQ " + lit(gstrRefNo) + u',' + lit(gstrWipIterNo), &rows)) return false;
+    return !rows.isEmpty() && TrimBlanks(rows[0].value(0)) == u"Y";
+}
+
+// Whether the block's address (a row of its read) would replace address text the user typed.
+bool blockReplacesTypedAddress(const frmLocationSEA& s, const QStringList& row) {
+    const auto typedOver = [](const QLineEdit* box, const QString& value) {
+        const QString typed = TrimBlanks(box->text());
+        return box->isModified() && !typed.isEmpty() && typed != TrimBlanks(value);
+    };
+    const auto typedOverList = [&](const QComboBox* box, const QString& value) {
+        return box->lineEdit() && typedOver(box->lineEdit(), ItemDescription(value));
+    };
+    return typedOver(s.txtAddrNo, col(row, 1)) || typedOver(s.txtAddr1, col(row, 2)) ||
+           typedOver(s.txtAddr2, col(row, 3)) || typedOver(s.txtProvinceNo, col(row, 5)) ||
+           typedOver(s.txtFloor, col(row, 8)) || typedOver(s.txtRoomAptSt, col(row, 9)) ||
+           typedOverList(s.cmbProvince, col(row, 4)) || typedOverList(s.cmbCountry, col(row, 6)) ||
+           typedOverList(s.cmbCityVillage, col(row, 10)) || typedOverList(s.cmbPostCd, col(row, 11));
+}
 
 }  // namespace
 
@@ -422,6 +448,7 @@ bool ShowLocationDetails(frmLocationSEA& s) {
         s.txtRoomAptSt->setText(col(row, 10));
         s.cmbSIC->setCurrentIndex(-1);
         chooseByCode(s.cmbSIC, col(row, 11));
+        s.chkKeyLoc->setChecked(col(row, 12) == u"Y");
         s.txtAddrNo->setText(col(row, 32));
         subSic = col(row, 38);
         district = col(row, 39);
@@ -553,6 +580,10 @@ bool SaveLocation(frmLocationSEA& s) {
         s.m_row.LocNo = newest < 0 ? 0 : ValInt32(ListItemLocationNo(s.lstLocation->item(newest)->text()));
         s.m_row.Name = s.txtAddrNo->text();
         check(GridAddRow(s.m_row, true));
+        // A location is rated with what the product makes mandatory under every location.
+        qint16 added = s.m_row.Row;
+        check(GridGetRow(added, gGridRow));
+        AddMandatorySections(gGridRow);
         check(GridRefresh(0));
     } else {
         qint16 at = 0;
@@ -631,6 +662,8 @@ void ClearForNewLocation(frmLocationSEA& s) {
     for (QLineEdit* box : std::initializer_list<QLineEdit*>{s.txtAddrNo, s.txtDistrictNo, s.txtFloor, s.txtProvinceNo, s.txtRoomAptSt, s.txtAddr1,
                            s.txtAddr2, s.txtAddr3})
         box->clear();
+    // The policy's first location is proposed as its key location.
+    s.chkKeyLoc->setChecked(!enquiry() && !keyLocationStored());
 }
 
 void ClearAddressFields(frmLocationSEA& s) {
@@ -641,6 +674,7 @@ void ClearAddressFields(frmLocationSEA& s) {
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(-1);
     }
+    s.chkKeyLoc->setChecked(false);
 }
 
 // --- Code lists and address fills ----------------------------------------------------------------
@@ -670,6 +704,10 @@ void ShowBlockAddress(frmLocationSEA& s, qint32 block) {
     QVector<QStringList> rows;
     if (!ReadCommandRows("exec cl_cr_tblkaddr_prs " + lit(gstrRefGroupCd) + u',' + num(block) + QStringLiteral(".00"),
                          &rows))
+        return;
+    if (!rows.isEmpty() && blockReplacesTypedAddress(s, rows.last()) &&
+        forms::MsgBox(GetMessageText(kMsgReplaceTypedAddress), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) !=
+            forms::vbYes)
         return;
     for (const QStringList& row : rows) {
         s.txtAddrNo->setText(col(row, 1));

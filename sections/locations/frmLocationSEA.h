@@ -1,8 +1,9 @@
 #pragma once
 // The property and casualty location screen ("Address / Location", screen codes "FRMPROPLOCN" and
-// "FRMCASULOCN"): the locations of the policy in work with the address, block and SIC of each; a
-// saved location becomes a location row of the worksheet. The handlers run the cores of
-// LocationSEA_cr; this screen has no hooks.
+// "FRMCASULOCN"): the locations of the policy in work with the address, block, SIC and key
+// location mark of each; a saved location becomes a location row of the worksheet with the
+// product's mandatory sections. The handlers run the cores of LocationSEA_cr; this screen has no
+// hooks.
 
 #include "worksheet/gridrow.h"
 

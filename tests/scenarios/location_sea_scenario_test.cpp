@@ -33,15 +33,7 @@ protected:
             return w->property("currentText").toString();
         });
     }
-    // Drops an editable list down from the keyboard (F4), types the start of an entry and takes it.
-    void pickTyped(const char* list, const QString& typed) {
-        clickInto("frmLocationSEA", list);
-        x.key("F4");
-        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) << list;
-        x.type(typed);
-        x.key("Return");
-        ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000)) << list;
-    }
+    void pickTyped(const char* list, const QString& typed) { pickByKeys("frmLocationSEA", list, typed); }
 };
 
 TEST_F(LocationSEAScenario, TwoLocationsAddedWithTheirBlocksCloseTheScreenAndStandOnTheWorksheet) {

@@ -143,14 +143,17 @@ protected:
         ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
     }
 
-    // New business for the client: the comprehensive property product, the demo agent with the
-    // whole share, the period the screen proposes, the policy details; Next >> is left to the caller.
-    void generalInformation(const QString& clientNo) {
-        ASSERT_NO_FATAL_FAILURE(productAndProducer(clientNo));
+    // New business for the client: the comprehensive property product (or the one named), the demo
+    // agent with the whole share, the period the screen proposes, the policy details with the
+    // submission; Next >> is left to the caller.
+    void generalInformation(const QString& clientNo, const QString& productName = QStringLiteral("Property Comprehensive"),
+                            const QString& productCd = QStringLiteral("0601"),
+                            const QString& submission = QStringLiteral("S26000000301")) {
+        ASSERT_NO_FATAL_FAILURE(productAndProducer(clientNo, productName, productCd));
         // The sub-branch, department and payment mode: on the policy details.
         clickOn("frmGInfoML", "cmdPolicyDetail");
         ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
-        ASSERT_NO_FATAL_FAILURE(pickPolicyDetails("S26000000301"));
+        ASSERT_NO_FATAL_FAILURE(pickPolicyDetails(submission));
         EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
         shoot("policy-details");
         clickOn("frmPolicyDetail", "cmdOK");
@@ -388,9 +391,10 @@ protected:
 
     QString clientNo, wip, premium;
 
-    // From the main menu, new business for the client: the comprehensive property product and the
-    // demo agent with the whole share; the general information is left on its producer tab.
-    void productAndProducer(const QString& clientNo) {
+    // From the main menu, new business for the client: the comprehensive property product (or the one
+    // named) and the demo agent with the whole share; the general information is left on its producer tab.
+    void productAndProducer(const QString& clientNo, const QString& productName = QStringLiteral("Property Comprehensive"),
+                            const QString& productCd = QStringLiteral("0601")) {
         clickOn("frmMain", "cmdNewBusiness");
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
         clickInto("frmGInfoML", "txtClientID");
@@ -398,8 +402,8 @@ protected:
         x.key("Tab");
         x.key("t", {"Alt"});
         ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
-        ASSERT_NO_FATAL_FAILURE(pickProductByName("Property Comprehensive"));
-        EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), "0601");
+        ASSERT_NO_FATAL_FAILURE(pickProductByName(productName));
+        EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), productCd);
         shoot("product");
         x.key("u", {"Alt"});  // Producer Information
         ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));

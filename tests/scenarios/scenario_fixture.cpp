@@ -605,4 +605,13 @@ QStringList ScenarioTest::stackedScreens() {
     return out;
 }
 
+void ScenarioTest::pickByKeys(const QString& screenName, const QString& listName, const QString& typed) {
+    clickInto(screenName, listName);
+    x.key("F4");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) << listName.toStdString();
+    x.type(typed);
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000)) << listName.toStdString();
+}
+
 }  // namespace koru::test

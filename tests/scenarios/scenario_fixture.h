@@ -140,6 +140,9 @@ protected:
     // With KORU_TEST_SHOTS naming a directory, saves the X screen as the user sees it there
     // (<test>-<name>.png), so a scenario's screens can be looked at afterwards.
     void shoot(const QString& name);
+    // An editable list dropped down from the keyboard (F4) in its box: the start of an entry
+    // typed, taken with Enter.
+    void pickByKeys(const QString& screenName, const QString& listName, const QString& typed);
 
     std::unique_ptr<TestServer> server;
     std::unique_ptr<TempWinDir> windir;

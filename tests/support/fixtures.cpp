@@ -175,6 +175,8 @@ void ResetSessionState() {
     gbResumeWip = false;
     gstrRecordTypeCd.clear();
     gstrQuoteMode.clear();
+    // A general information's Next >> asks the next rating screen for a first location.
+    gstrAutoAppForm.clear();
     gdtExtendPolExpDt = QDate();
     gobjOrvaneSubmission.reset();
     gstrSubmissionNo = QString(12, u' ');

@@ -90,7 +90,8 @@ TEST_F(ProductCacheTest, MandatoryRowsOfTheDemoProducts) {
         {"PRP01", "L0001S01", true},               // Material Damage under every location
         {"PRP01", "L0003S02", false},              // the 'E' row naming section 2 is no link
         {"PRP01", "L0001S01R00001", true},         // Buildings in Material Damage
-        {"PRP01", "L0001S02R00001", false},        // risk 1 of another section
+        {"PRP01", "L0001S02R00001", true},         // Gross Profit in Business Interruption
+        {"PRP01", "L0001S02R00002", false},        // a risk number the section's link does not name
         {"PRP01", "L0001S01R00003", false},        // the stock link ran out in 2001
         {"PRP01", "L0002S01R00001C00001", true},   // fire on the buildings
         {"PRP01", "L0002S01R00002C00001", false},  // coverage 1 is mandatory under risk 1 only

@@ -117,6 +117,13 @@ INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_n
 VALUES ('CHN001', 'LIA01', '02', 1, 1, '2000-01-01T00:00:00.000', 'Products Bodily Injury', '', 'N', 1, 1000000, 'M',
         'P', '10', '02', 'R',
         0.35, 300, 2000000, 'N');
+INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
+                       mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,
+                       default_deduct_val, deduct_kind_cd, rate_modify_allowed,
+                       base_rate_pct, min_premium_amt, base_rate_limit_amt, declined_fg)
+VALUES ('CHN001', 'LIA01', '02', 1, 2, '2000-01-01T00:00:00.000', 'Products Property Damage', '', 'N', 2, 500000, 'M',
+        'P', '10', '02', 'R',
+        0.2, 200, 2000000, 'N');
 
 -- Property: Material Damage under every location, Buildings in it, fire on the buildings; flood
 -- and earthquake exclude each other; a stock link that ran out in 2001.
@@ -141,9 +148,14 @@ VALUES ('CHN001', 'PRP01', 'S', 1, 'R', 3, 'M', '2000-01-01T00:00:00.000', '2001
 INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
                        effective_dt, expiry_dt)
 VALUES ('CHN001', 'PRP01', 'E', 1, 'S', 2, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+-- Business Interruption, when added, brings its gross profit (and that risk its cover).
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', 'S', 2, 'R', 1, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
 
 -- Liability: Public Liability under every location, Premises in it with both its coverages;
--- premises and tenants exclude each other.
+-- premises and tenants exclude each other. Products Liability, when added, brings its products
+-- risk with both its coverages.
 INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
                        effective_dt, expiry_dt)
 VALUES ('CHN001', 'LIA01', 'P', 0, 'S', 1, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
@@ -162,6 +174,9 @@ VALUES ('CHN001', 'LIA01', 'R', 1, 'R', 2, 'E', '2000-01-01T00:00:00.000', '2099
 INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
                        effective_dt, expiry_dt)
 VALUES ('CHN001', 'LIA01', 'R', 2, 'R', 1, 'E', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
+INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, child_level_cd, child_no, link_type_cd,
+                       effective_dt, expiry_dt)
+VALUES ('CHN001', 'LIA01', 'S', 2, 'R', 1, 'M', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000');
 
 INSERT INTO tprodlabel (ref_group_cd, product_cd, label_id, language_id, label_text)
 VALUES ('CHN001', 'PRP01', 696, 1, 'Risk Location');

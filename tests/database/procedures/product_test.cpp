@@ -20,7 +20,7 @@ TEST_P(ProductProcedures, ElementsOfTheDemoProductsByBranch) {
         {"exec cl_cr_get_risks 'PRP01', '01', 'CHN001', '01/01/2010', 0", {"1", "2", "3"}},
         {"exec cl_cr_get_risks 'PRP01', '1', 'CHN001', '', 0", {"1", "2", "3"}},  // one digit, no date
         {"exec cl_cr_get_coverages 'PRP01', '01', '00001', 'CHN001', '01/01/2010', 0", {"1", "2", "3"}},
-        {"exec cl_cr_get_coverages 'LIA01', '02', '00001', 'CHN001', '01/01/2010', 1", {"1"}},
+        {"exec cl_cr_get_coverages 'LIA01', '02', '00001', 'CHN001', '01/01/2010', 1", {"1", "2"}},
         {"exec cl_cr_get_risks 'PRP01', '01', 'CHN001', '01/01/1990', 0", {}},  // before the product existed
         {"exec cl_cr_get_risks 'PRP01', '01', 'OTHER', '01/01/2010', 0", {}},
     };
@@ -58,7 +58,7 @@ TEST_P(ProductProcedures, ElementColumnsSitWhereTheWorksheetReadsThem) {
     EXPECT_EQ(buildings[2].trimmed(), QStringLiteral("FRMPDBI"));
     EXPECT_EQ(buildings[16].toDouble(), 1000000.0);
     EXPECT_EQ(buildings[33].trimmed(), QStringLiteral("A"));
-    EXPECT_EQ(buildings[35].trimmed(), QStringLiteral("Y"));
+    EXPECT_EQ(buildings[35].trimmed(), QStringLiteral("N"));  // its screen is not required
 
     const auto coverages =
         firstResult(run(QStringLiteral("exec cl_cr_get_coverages 'PRP01', '01', '00001', 'CHN001', '', 0")));
@@ -83,7 +83,7 @@ TEST_P(ProductProcedures, LinksInForceOnTheDate) {
     const struct {
         const char* date;
         int rows;
-    } cases[] = {{"", 7}, {"06/01/2001", 7}, {"01/01/2010", 6}, {"01/01/1999", 0}};
+    } cases[] = {{"", 8}, {"06/01/2001", 8}, {"01/01/2010", 7}, {"01/01/1999", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date);
         const auto rs = firstResult(

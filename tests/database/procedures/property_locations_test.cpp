@@ -1,6 +1,7 @@
 // The locations of the property and casualty products: the 31-value record stored and read back
 // through the detail row, a change of it, the list without a location number, and the refusals
-// of what the screen refuses (street number, sub-SIC, the block of a property location).
+// of what the screen refuses (street number, sub-SIC, the block of a property location), and the
+// key location mark.
 #include "tests/database/procedures/procedures_fixture.h"
 #include "tests/support/qt_print.h"
 
@@ -99,6 +100,41 @@ TEST_P(PropertyLocationProcedures, WhatTheScreenRefusesTheServerRefuses) {
     const auto o = run("exec cl_cr_tlocatew_pri " + record("W62", "0", "8", "Tianhe Road", "42"));
     EXPECT_TRUE(messages(o).isEmpty());
     EXPECT_EQ(value(run("exec cl_cr_tlocatew_prs 'W62', '1', ' ', 0, 0, '000000', 1")), "0");
+}
+
+// A 32nd value marks the key location: kept on an insert, changed by an update that sends it and
+// left by one that does not; a mark other than Y or N is refused.
+TEST_P(PropertyLocationProcedures, TheKeyLocationMarkFollowsTheValueSent) {
+    const auto mark = [&](int loc) {
+        return server->sql("KORU", QStringLiteral("SELECT key_loc_fg FROM tlocatew WHERE wip_no = 'W61' AND loc_no = %1")
+                                       .arg(loc))
+            .rows[0][0]
+            .toString()
+            .trimmed();
+    };
+    ASSERT_TRUE(run("exec cl_cr_tlocatew_pri " + record("W61", "61", "61", "Jianguo Road", "42") + ", 'Y'").ok);
+    ASSERT_TRUE(run("exec cl_cr_tlocatew_pri " + record("W61", "62", "62", "Yanggao Road", "42") + ", 'N'").ok);
+    EXPECT_EQ(mark(1), "Y");
+    EXPECT_EQ(mark(2), "N");
+    EXPECT_EQ(firstResult(run("exec cl_cr_tlocatew_prs 'W61', '1', ' ', 0, 0, '000000', 1")).rows[0].value(11).trimmed(),
+              "Y");
+
+    const struct {
+        const char* name;
+        QString tail;
+        const char* after;
+    } updates[] = {{"without a mark", "", "Y"}, {"unmarked", ", 'N'", "N"}, {"marked again", ", 'y'", "Y"}};
+    for (const auto& u : updates) {
+        SCOPED_TRACE(u.name);
+        const auto o = run("exec cl_cr_tlocatew_addr_pru 1, 1, " + record("W61", "61", "61", "Jianguo Road", "42") + u.tail);
+        EXPECT_TRUE(messages(o).isEmpty());
+        EXPECT_EQ(mark(1), u.after);
+    }
+    expectRefused(("exec cl_cr_tlocatew_addr_pru 1, 1, " + record("W61", "61", "61", "Jianguo Road", "42") + ", 'X'")
+                      .toUtf8());
+    expectRefused(("exec cl_cr_tlocatew_pri " + record("W61", "63", "63", "Road", "42") + ", 'yes'").toUtf8());
+    EXPECT_EQ(mark(1), "Y");
+    EXPECT_EQ(server->sql("KORU", "SELECT COUNT(*) FROM tlocatew WHERE wip_no = 'W61'").rows[0][0].toInt(), 2);
 }
 
 KORU_INSTANTIATE_STORES(PropertyLocationProcedures);

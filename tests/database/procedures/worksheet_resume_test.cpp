@@ -59,7 +59,8 @@ TEST_P(WorksheetResumeProcedures, ResumeGivesEveryRowParentsFirstInTheOrderTheWo
     const QStringList& buildings = rs.rows[3];
     EXPECT_EQ(buildings[4], "400000/200000/0");
     EXPECT_EQ(QStringList(buildings.mid(8, 4)).join(u','), "1,1,1,0") << "key parts";
-    EXPECT_EQ(buildings[16], "Y") << "Buildings has a mandatory detail screen";
+    EXPECT_EQ(rs.rows[2][16], "Y") << "Material Damage has a mandatory detail screen";
+    EXPECT_EQ(buildings[16], "N") << "Buildings' detail screen is not required";
     const QStringList& fire = rs.rows[4];
     EXPECT_EQ(fire[5].toDouble(), 0.15);
     EXPECT_EQ(fire[6], "5,000");
@@ -70,7 +71,7 @@ TEST_P(WorksheetResumeProcedures, ResumeGivesEveryRowParentsFirstInTheOrderTheWo
     EXPECT_EQ(fire[24].toDouble(), 0.2);
     const QStringList& flood = rs.rows[5];
     EXPECT_EQ(QStringList(flood.mid(19, 3)).join(u','), "1,1,3") << "object numbers";
-    EXPECT_EQ(flood[16], "Y");
+    EXPECT_EQ(flood[16], "N");
     EXPECT_EQ(rs.rows[7][14], "E") << "Contents is deleted";
     EXPECT_EQ(rs.rows[4][14], "");
     EXPECT_EQ(rs.rows[8][27], "E") << "location 2 leaves the policy";

@@ -81,7 +81,7 @@ TEST_P(WorksheetProcedures, EachElementNamesItsDetailScreen) {
         {"exec cl_cr_get_risk_form 'PRP01', '02', '00001', 'CHN001', '01/01/2010'", "FRMBI", "N"},
         {"exec cl_cr_get_risk_form 'LIA01', '01', '00002', 'CHN001', '01/01/2010'", "FRMLIABDET", "N"},
         {"exec cl_cr_get_risk_form 'PRP01', '01', '00009', 'CHN001', '01/01/2010'", nullptr, nullptr},
-        {"exec cl_cr_get_coverage_form 'PRP01', '01', '00001', '00002', 'CHN001', '01/01/2010'", "FRMCATDET", "Y"},
+        {"exec cl_cr_get_coverage_form 'PRP01', '01', '00001', '00002', 'CHN001', '01/01/2010'", "FRMCATDET", "N"},
         {"exec cl_cr_get_coverage_form 'PRP01', '01', '00001', '00001', 'CHN001'", "", "N"},
         {"exec cl_cr_get_coverage_form 'PRP01', '01', '00002', '00002', 'CHN001', '01/01/2010'", nullptr, nullptr},
     };

@@ -328,6 +328,42 @@ TEST_F(LocationSEATest, ModifyRenamesTheRowAndDeleteTakesItOffTheWorksheet) {
     EXPECT_TRUE(forms::isLoaded(s.get()));
 }
 
+// The policy's first location is proposed as its key location, the next one not; the mark is
+// stored with the location, shown again for Modify and changed by a Save.
+TEST_F(LocationSEATest, TheKeyLocationIsProposedForTheFirstLocationAndKeptWithEachLocation) {
+    const auto marks = [this] {
+        QStringList out;
+        for (const QVariantList& r :
+             server->sql("SELECT loc_no, key_loc_fg FROM tlocatew WHERE wip_no = 'W61' ORDER BY loc_no").rows)
+            out << r.value(0).toString() + u'|' + r.value(1).toString().trimmed();
+        return out;
+    };
+    {
+        auto s = openSEA();
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->chkKeyLoc->isChecked());
+        s->txtNoOfLocn->setText("2");
+        enter(*s, "61", "12");
+        s->cmdOK->click();
+        s->optAddModDel[0]->click();
+        EXPECT_FALSE(s->chkKeyLoc->isChecked()) << "the policy has its key location";
+        enter(*s, "62", "12");
+        s->cmdOK->click();
+        EXPECT_FALSE(forms::isLoaded(s.get()));
+    }
+    EXPECT_EQ(marks(), (QStringList{"1|Y", "2|N"}));
+
+    settle();
+    gstrCurLocNo = "2";
+    auto s = openSEA();
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->chkKeyLoc->isChecked());
+    s->chkKeyLoc->setChecked(true);
+    s->cmdOK->click();
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(marks(), (QStringList{"1|Y", "2|Y"}));
+}
+
 TEST_F(LocationSEATest, EnquiryShowsTheIssuedLocationsAndChangesNothing) {
     server->sql("INSERT INTO tlocate (wip_no, wip_iter_no, loc_no, loc_sub_no, policy_iss_off_cd, policy_no, "
                 "certificate_no, renewal_cert_no, endorsement_no, loc_nm, street_no, addr_line_1, block_no, "
