@@ -129,12 +129,13 @@ TEST_F(GInfoFailedSaveScenario, ARefusedNextLeavesTheProducerGridAsItWasAndTheNe
         EXPECT_EQ(totals(), beforeTotals);
     }
 
-    // Next >> once more stores the producer, its supervisors and the split, and goes on: the new
-    // WIP's rating screen asks for its first location at once.
+    // Next >> once more stores the producer, its supervisors and the split (each line with its commission),
+    // and goes on: the new WIP's rating screen asks for its first location at once.
     next();
     ASSERT_TRUE(waitForWindow("frmLocationSEA")) << activeWindow().toStdString() << " " << boxText().toStdString();
     shoot("saved");
-    EXPECT_EQ(stored(), "S|SV01|2.50 / S|SV02|1.00 / W|1|L|0.00|100.00 / W|SV01|R|0.00|100.00 / W|SV02|R|0.00|100.00");
+    EXPECT_EQ(stored(), "S|SV01|2.50 / S|SV02|1.00 / W|1|L|0.00|100.00 / W|SV01|R|2.50|100.00 / W|SV02|R|1.00|100.00")
+        << stored().toStdString();
     clickOn("frmLocationSEA", "cmdCancel");
     ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
 }
