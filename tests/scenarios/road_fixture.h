@@ -142,8 +142,9 @@ protected:
     }
 
     // New business for the client: the comprehensive property product, the demo agent with the
-    // whole share, the period the screen proposes, the policy details; Next >> is left to the caller.
-    void generalInformation(const QString& clientNo) {
+    // whole share, the period the screen proposes, the policy details with the broker's submission;
+    // Next >> is left to the caller.
+    void generalInformation(const QString& clientNo, const QString& submission = QStringLiteral("S26000000301")) {
         clickOn("frmMain", "cmdNewBusiness");
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
         clickInto("frmGInfoML", "txtClientID");
@@ -160,7 +161,7 @@ protected:
         // The sub-branch, department and payment mode: on the policy details.
         clickOn("frmGInfoML", "cmdPolicyDetail");
         ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
-        ASSERT_NO_FATAL_FAILURE(pickPolicyDetails("S26000000301"));
+        ASSERT_NO_FATAL_FAILURE(pickPolicyDetails(submission));
         EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
         shoot("policy-details");
         clickOn("frmPolicyDetail", "cmdOK");
@@ -168,11 +169,16 @@ protected:
     }
 
     // Next >> saves the WIP; its rating screen asks for the first location at once, which is added.
-    void nextToLocation() {
+    // A client's second policy of the product for the year is saved as the user means it.
+    void nextToLocation(bool secondOfTheYear = false) {
         clickOn("frmGInfoML", "cmdGenLnOK");
         // The producer earns no commission on it, and the user says that is so.
         EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
         EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+        if (secondOfTheYear) {
+            EXPECT_EQ(answerBox("y"), "This client already has a policy in work or a policy of this product over part "
+                                      "of this period. Do you want to save it anyway?");
+        }
         // The new WIP's rating screen asks for its first location at once.
         ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
         wip = sqlValue("SELECT wip_no FROM tpolicyw WHERE client_no = '" + clientNo + "'").trimmed();
