@@ -156,6 +156,8 @@ TEST_F(RatingEntryScenario, ALimitCellTakesAnAmountOnlyAndANegativeOneIsRefusedO
     ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
     shoot("negative-refused");
     EXPECT_EQ(worksheetText(4, 6).toStdString(), "1,000,000.00");
+    // The keys are back on the worksheet, for the next amount.
+    EXPECT_TRUE(waitUntil([this] { return focusName() == u"sprRating"; }, 5000)) << focusName().toStdString();
     EXPECT_TRUE(worksheetPainted());
 
     // Nothing of it is left: Rate prices the old limit without a word.
