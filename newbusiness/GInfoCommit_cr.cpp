@@ -105,7 +105,8 @@ bool writeRelatedProducers(frmGInfoML& full) {
 }
 
 // The policy's commission split: the producers that stand by themselves first, then the ones that
-// belong to another, each in the collection's order.
+// belong to another, each in the collection's order. Each row carries the producer's commission
+// as the grid shows it (a percentage), so the rating, the summary and the issue find it there.
 bool writeCommissionSplit(frmGInfoML& full) {
     SP_Begin(QStringLiteral("CL_CHN_DEL_TPOLCOMMW_BC"));
     SP_AddParam(gstrRefNo);
@@ -123,7 +124,7 @@ bool writeCommissionSplit(frmGInfoML& full) {
             SP_AddParam(p->ProducerCode());
             SP_AddParam(QString());
             SP_AddParam(QStringLiteral("P"));
-            SP_AddParam(0);
+            SP_AddParam(p->Commission().round(2, Rounding::HalfAwayFromZero));
             SP_AddParam(0);
             SP_AddParam(0);
             // The share as shown: two decimals.

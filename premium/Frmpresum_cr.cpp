@@ -110,14 +110,19 @@ void fillSurcharge(frmPremiumSummary& s, int index, const QString& text) {
     }
 }
 
-// Steps 6 to 10 of a figures tab: blanks as zero, the commission, billed amount and net.
+// Steps 6 to 10 of a figures tab: blanks as zero, the total, the commission, billed amount and
+// net. The total is what the instalments bill: the premium, its surcharge and the charges the
+// list totals (worked out from the boxes, so a second computation gives the same); the
+// commission is earned on the premium alone.
 void workOutTotals(frmPremiumSummary& s, int index, bool commissionIsPercent) {
-    for (const char* name : {"txtInstallmentChg", "txtTotalPremium"})
-        if (s.figure(name, index)->text().trimmed().isEmpty()) s.figure(name, index)->setText(QStringLiteral("0"));
-    const Currency total = boxAmount(s.figure("txtTotalPremium", index));
+    if (s.figure("txtInstallmentChg", index)->text().trimmed().isEmpty())
+        s.figure("txtInstallmentChg", index)->setText(QStringLiteral("0"));
+    const Currency premium = boxAmount(s.figure("txtPremium", index));
+    const Currency total = premium + boxAmount(s.figure("txtInstallmentChg", index)) + s.mcurTotalCharges;
+    s.figure("txtTotalPremium", index)->setText(StandardText(total));
     if (commissionIsPercent) {
         s.mcurProd1Comm =
-            PercentOf(total, boxAmount(s.figure("txtProd1Comm", index)), 4, Rounding::HalfToEven);
+            PercentOf(premium, boxAmount(s.figure("txtProd1Comm", index)), 4, Rounding::HalfToEven);
         s.figure("txtProd1Comm", index)->setText(StandardText(s.mcurProd1Comm));
     }
     s.mcurBilledAmount = total;
@@ -379,7 +384,6 @@ bool frmPremiumSummary_Premium_Summary_Core(frmPremiumSummary& s) {
         if (const QString a = shownAmount(col(row, 1), true); !a.isEmpty()) s.figure("txtPremium", 2)->setText(a);
         QString transaction = s.figure("txtPremium", 0)->text();
         if (const QString a = shownAmount(col(row, 2), true); !a.isEmpty()) transaction = a;
-        if (const QString a = shownAmount(col(row, 3), true); !a.isEmpty()) s.figure("txtTotalPremium", 0)->setText(a);
         if (!col(row, 7).trimmed().isEmpty()) s.figure("txtProd1Comm", 0)->setText(col(row, 7).trimmed());
         QLineEdit* premium = s.figure("txtPremium", 0);
         if (!enquiry()) {
@@ -414,10 +418,7 @@ bool frmPremiumSummary_Policy_Summary_Core(frmPremiumSummary& s) {
     const QVector<QStringList> rows = rowsOf(text);
     if (!rows.isEmpty()) {
         const QStringList& row = rows[0];
-        if (const QString a = shownAmount(col(row, 1), true); !a.isEmpty()) {
-            s.figure("txtPremium", 1)->setText(a);
-            s.figure("txtTotalPremium", 1)->setText(a);
-        }
+        if (const QString a = shownAmount(col(row, 1), true); !a.isEmpty()) s.figure("txtPremium", 1)->setText(a);
         if (const QString a = shownAmount(col(row, 5), false); !a.isEmpty()) s.figure("txtProd1Comm", 1)->setText(a);
     }
     s.PolSumm_Taxes();

@@ -97,7 +97,8 @@ void relayout(frmCHNInstallmentDist& s) {
 }  // namespace
 
 int InstalmentCount(const QString& option) {
-    static const QMap<QString, int> counts{{"A", 1}, {"H", 2}, {"T", 3}, {"Q", 4}, {"5", 5}, {"6", 6}, {"M", 12}};
+    static const QMap<QString, int> counts{{"A", 1}, {"S", 2}, {"H", 2}, {"T", 3}, {"Q", 4},
+                                           {"5", 5}, {"6", 6}, {"M", 12}};
     return counts.value(option.trimmed().toUpper(), 0);
 }
 
@@ -157,7 +158,9 @@ bool frmCHNInstallmentDist_Form_Load_Core(frmCHNInstallmentDist& s) {
         Currency sum;
         if (!rows.isEmpty()) {
             sum = fillRows(s, rows, true);
-        } else if (editable()) {
+        } else if (editable() && InstalmentCount(optionOf(s.cmbInstallmentType)) == 0) {
+            // Nothing saved yet: the option the WIP carries is laid out; one that gives no number of
+            // instalments (or none at all), annually.
             selectOption(s, QStringLiteral("A"));
         }
         // Saved instalments out of step with the premium or the inception date are laid out anew.

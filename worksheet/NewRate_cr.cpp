@@ -232,8 +232,10 @@ void colourLimits(frmNewRate& s) {
     if (grid->MaxRows() >= 1 && grid->MaxCols() >= 1) grid->SetActiveCell(1, 1);
 }
 
-void finalButtons() {
-    EnableRateButton(QStringLiteral("cmdCommission"), 2, false);
+// The Commission button needs a rated worksheet: the load turns it off, the rating on, and a row
+// change leaves it as the rating left it.
+void finalButtons(bool atLoad) {
+    if (atLoad) EnableRateButton(QStringLiteral("cmdCommission"), 2, false);
     EnableRateButton(QStringLiteral("cmdInflation"), 1, false);
     EnableRateButton(QStringLiteral("cmdDisSurch"), 3, gbIsCBUProduct);
 }
@@ -294,13 +296,11 @@ bool loadBody(frmNewRate& s) {
     GridHooks() = hooks;
     GridSetPictures({s.picPlus->pixmap(), s.PicDeleted->pixmap(), s.imgFail()});
     // A worksheet opened afresh holds nothing of the one before it: no deferral its last edit
-    // left on, no endorsement premium of its policy, no limits for edits to follow. PolicyGet
-    // reads this WIP's.
+    // left on, no endorsement premium of its policy. PolicyGet reads this WIP's.
     GridEndDeferral();
     raiseOnFailure(GridAttach(s.sprRating()));
     GridClear();
     gcurPolicyEndorsePremium = Currency();
-    GridSnapshotLimits();
 
     SetToolTipTexts(s);
     showTotalSumInsured(s);
@@ -348,7 +348,7 @@ bool loadBody(frmNewRate& s) {
     gstrConvInceptDt = TrimBlanks(ginfoText(ginfo, "txtInceptDt"));
     gstrConvProposalDt = TrimBlanks(ginfoText(ginfo, "txtProposalDt"));
     ShowLoadedInDisplayCurrency(s);
-    finalButtons();
+    finalButtons(true);
     // The keys start on the worksheet, not on the header's read-only boxes.
     s.sprRating()->setFocus(Qt::OtherFocusReason);
     return true;
@@ -439,7 +439,7 @@ void UpdateButtons(frmNewRate& s, const GridRow& row) {
             EnableRateButton(QStringLiteral("cmdInflation"), 1, false);
         }
         if (s.cmdAdd->text() == tr(QStringLiteral("&Add"))) s.cmdAdd->setEnabled(false);
-        finalButtons();
+        finalButtons(false);
         return 0;
     });
 }

@@ -8,6 +8,7 @@
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/griddump.h"
+#include "worksheet/gridedit.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -296,6 +297,8 @@ void GridClear() {
     RunGridRoutine(QStringLiteral("GridClear"), true, kGridFailed, [&]() -> qint16 {
         gaGridRows.assign(kInitialSlots, emptySlot());
         gaGridLines.assign(kInitialSlots, GridLine{});
+        // The limits of the worksheet cleared are no one's: the next worksheet's rows start afresh.
+        gGridLimitSnapshot = {};
         forgetInsertHints();
         GridRow& policy = gaGridRows[0];
         policy.Level = QStringLiteral("P");

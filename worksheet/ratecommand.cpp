@@ -245,6 +245,7 @@ bool rate(RunState& run) {
     if (mode == u"ES") {
         if (!gbExtendPolPeriod) {
             if (!flatPremium()) {
+                CloseProgress();
                 forms::MsgBox(GetMessageText(1707));
                 return false;
             }
@@ -280,6 +281,7 @@ bool rate(RunState& run) {
     qint16 reinsurance = kReinsAfterRating;
     if (!ReinsMain(reinsurance)) {
         enableNext(false);
+        CloseProgress();
         forms::MsgBox(GetMessageText(1896), forms::vbCritical, translated("Reinsurance"));
         return false;
     }
@@ -315,13 +317,14 @@ bool ClickRateHandle() {
         run.close();
         return false;
     } catch (const RuntimeError& e) {
+        // Closed first: the progress window stays on top and would hide the box.
+        run.close();
         if (e.number() == kCheckListed) enableNext(false);
         else ReportInternalError(QStringLiteral("frmNewRate:cmdRate_Click"), qint16(e.number()), e.description());
-        run.close();
         return false;
     } catch (const std::exception& e) {
-        ReportInternalError(QStringLiteral("frmNewRate:cmdRate_Click"), qint16(kRatingFailed), QString::fromUtf8(e.what()));
         run.close();
+        ReportInternalError(QStringLiteral("frmNewRate:cmdRate_Click"), qint16(kRatingFailed), QString::fromUtf8(e.what()));
         return false;
     }
 

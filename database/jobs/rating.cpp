@@ -33,7 +33,9 @@ Currency amountOf(const QVariant& v, const char* what) {
 using Key = std::tuple<qint64, qint64, qint64, qint64>;
 
 struct WorkRow {
-    Key key;
+    Key key;  // the object numbers: which instance in the work tables
+    // The product element the row stands for (section, risk and coverage codes).
+    qint64 sectCd = 0, riskCd = 0, covCd = 0;
     QString iteration;  // as stored
     QString level;
     QString name;
@@ -103,8 +105,8 @@ bool readWip(JobContext& job, Wip* wip, qint64 iteration) {
 std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration) {
     const engine::StoreResult r =
         job.query(QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, per_occ_limit_amt, rate, "
-                                 "deleted_fg, wip_iter_no FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
-                                 "ORDER BY loc_no, sect_no, risk_no, cov_no"),
+                                 "deleted_fg, wip_iter_no, sect_cd, risk_cd, cov_cd FROM twrkgrid WHERE wip_no = ? AND "
+                                 "wip_iter_no IN (?, ?) ORDER BY loc_no, sect_no, risk_no, cov_no"),
                   QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)));
     std::vector<WorkRow> rows;
     rows.reserve(size_t(r.rows.size()));
@@ -117,6 +119,9 @@ std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration)
         row.storedRate = amountOf(v[7], "rate");
         row.live = text(v[8]).toUpper() != u"Y";
         row.iteration = text(v[9]);
+        row.sectCd = v[10].toLongLong();
+        row.riskCd = v[11].toLongLong();
+        row.covCd = v[12].toLongLong();
         rows.push_back(std::move(row));
     }
     return rows;
@@ -190,8 +195,8 @@ qint32 rateWip(JobContext& job) {
     bool declined = false, referred = false;
     for (WorkRow& row : rows) {
         if (!row.live || row.depth() != 4) continue;
-        const auto [l, s, r, c] = row.key;
-        const auto found = elements.find({QString::number(s).rightJustified(2, u'0'), r, c});
+        // The element by the row's codes: a second location's rows have numbers of their own.
+        const auto found = elements.find({QString::number(row.sectCd).rightJustified(2, u'0'), row.riskCd, row.covCd});
         if (found == elements.end() || !found->second.baseRate)
             job.refuse(kRatingNoProductData, kRatingRefused,
                        QStringLiteral("Coverage %1 of %2 has %3 in product %4.")

@@ -7,10 +7,11 @@
 // - Rows are the WIP's work grid rows (twrkgrid) of the iteration, the WIP found by its key row
 //   (tpolkeyw) under the office; the iteration is a number, so "1" and "01" are the same. A
 //   deleted row (deleted_fg 'Y') is left as it is and counts nowhere.
-// - A live coverage is rated by its product element (tprodcvrg) in the version in force on the
-//   WIP's product date (the latest without one): user_rate is the element's base rate; rate is
-//   the row's stored rate when the element lets the rate be changed (rate_modify_allowed "A" or
-//   holding "R") and that rate is not 0, else the base rate; premium_amt is per_occ_limit_amt x
+// - A live coverage is rated by its product element (tprodcvrg), found by the row's section, risk
+//   and coverage codes (not its object numbers), in the version in force on the WIP's product
+//   date (the latest without one): user_rate is the element's base rate; rate is the row's stored
+//   rate when the element lets the rate be changed (rate_modify_allowed "A" or holding "R") and
+//   that rate is not 0, else the base rate; premium_amt is per_occ_limit_amt x
 //   rate / 100 to two decimals, halves away from zero, counted exactly; endorse_premium_amt is
 //   the premium (the Rate command's endorsement and cancellation procedures adjust it);
 //   deductible_txt stays.

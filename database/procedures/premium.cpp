@@ -425,9 +425,10 @@ void emitTaxLines(ProcContext& ctx, const WipRef& w) {
              rows);
 }
 
-// (policy, certificate, renewal certificate, endorsement, office, WIP, iteration) -> the tax row
-// of the WIP (issued: of the policy's transaction): type, exemption flag, code and text, amount,
-// office, change code. With the source system as an eighth value: the tax screen's lines.
+// (policy, certificate, renewal certificate, endorsement, office, WIP, iteration) -> the tax rows
+// of the WIP (issued: of the policy's transaction), its tax row and the lines the tax screen kept:
+// type, exemption flag, code and text, amount, office, change code. With the source system as an
+// eighth value: the tax screen's lines.
 void taxExemption(ProcContext& ctx) {
     WipRef w{ctx.trimmed(5), ctx.trimmed(6), false, {}, 0};
     if (w.wip.isEmpty())
@@ -443,7 +444,7 @@ void taxExemption(ProcContext& ctx) {
                                QStringLiteral("charge_type_cd, exempt_fg, exempt_cd, exempt_desc, charge_amt, "
                                               "policy_iss_off_cd, change_cd, src_sys_id"),
                                table(w, "tpolchgw", "tpolchg"), QStringLiteral("wip_iteration_no"),
-                               QStringLiteral("AND charge_type_cd = '10'"));
+                               QStringLiteral("AND (charge_type_cd = '10' OR origin_cd = 'T') ORDER BY charge_type_cd"));
         for (const QVariantList& v : r.rows) {
             QStringList row;
             for (int i = 0; i < 8; ++i)
@@ -483,7 +484,8 @@ void installOption(ProcContext& ctx) {
 void rebuildInstalments(ProcContext& ctx) {
     if (!requireWipInWork(ctx)) return;
     const QString option = ctx.trimmed(3).toUpper();
-    static const QMap<QString, int> parts{{"A", 1}, {"S", 2}, {"Q", 4}, {"M", 12}};
+    static const QMap<QString, int> parts{{"A", 1}, {"S", 2}, {"H", 2}, {"T", 3}, {"Q", 4},
+                                          {"5", 5}, {"6", 6}, {"M", 12}};
     if (!parts.contains(option)) {
         refuseCall(ctx, kUnknownInstallOption, QStringLiteral("Instalment option '%1' is not known.").arg(option));
         return;

@@ -22,6 +22,7 @@
 #include "tests/newbusiness/qq_screen_fixture.h"
 
 #include <QLineEdit>
+#include <QMap>
 #include <QSignalBlocker>
 
 namespace koru::test {
@@ -146,6 +147,21 @@ TEST_F(GInfoCommitTest, NextSavesTheRecordItsProducersAndSplitAndOpensTheRatingS
     EXPECT_EQ(written(), (QList<int>{1, 3, 4}));
 }
 
+// Each producer's row of the split carries the commission the grid gives it, so that the rating,
+// the premium summary and the issue find it there.
+TEST_F(GInfoCommitTest, TheSplitRowsCarryEachProducersCommission) {
+    s->m_cProducers->GetAllProducers().front()->setCommission(Exact(15));
+    QMap<QString, QString> given;
+    for (const ProducerPtr& p : s->m_cProducers->GetAllProducers()) given[p->ProducerCode()] = p->Commission().toText(4);
+    ASSERT_EQ(given.value("1"), "15.0000");
+    ok();
+    QMap<QString, QString> written;
+    for (const auto& r : server->sql("SELECT producer_cd, comm_pct FROM tpolcommw WHERE wip_no = 'W000000001' AND "
+                                     "location_no = 0").rows)
+        written[r[0].toString().trimmed()] = Currency::fromWire(r[1].toString().trimmed()).value_or(Currency()).toText(4);
+    EXPECT_EQ(written, given);
+}
+
 TEST_F(GInfoCommitTest, AQuestionedSaveIsUndoneBeforeTheQuestionAndYesSavesOnce) {
     ok();
     ASSERT_EQ(written(), (QList<int>{1, 3, 4}));
@@ -210,8 +226,9 @@ TEST_F(GInfoCommitTest, ARefusedSaveKeepsTheProducersAndTheNextSaveStoresThemAll
         ASSERT_TRUE(rating());
         delete rating();
         saved = stored();
-        EXPECT_EQ(saved.join(" / "), "C|RP01|1.0000 / S|SV01|2.5000 / S|SV02|1.0000 / W|1|L|0.0000|100.0000 / "
-                                     "W|RP01|R|0.0000|0.0000 / W|SV01|R|0.0000|100.0000 / W|SV02|R|0.0000|100.0000");
+        EXPECT_EQ(saved.join(" / ").toStdString(),
+                  "C|RP01|1.0000 / S|SV01|2.5000 / S|SV02|1.0000 / W|1|L|0.0000|100.0000 / "
+                  "W|RP01|R|1.0000|0.0000 / W|SV01|R|2.5000|100.0000 / W|SV02|R|1.0000|100.0000");
         EXPECT_EQ(onScreen().join(" / "), shown.join(" / "));
     }
     // The last refusal changed nothing either: the next save stores the same again.

@@ -99,10 +99,25 @@ TEST_F(InstallmentDistTest, OptionsLayTheTotalOutAtEqualStepsTheLastTakingTheRes
 }
 
 TEST_F(InstallmentDistTest, LoadKeepsSavedRowsInStepAndLaysOutTheOthersAnew) {
-    // No saved rows in new business: one instalment, whatever option the WIP carries.
-    open();
-    EXPECT_EQ(shown(), QStringList{"001|" + day(1, 1) + "|1,000.50"});
-    EXPECT_EQ(gstrInstallOpt, "A ");
+    // No saved rows in new business: the option the WIP carries, laid out; one that gives no
+    // number of instalments, or is not listed, annually.
+    const struct {
+        const char* carried;
+        QStringList rows;
+        const char* option;
+    } unsaved[] = {
+        {"T ", {"001|" + day(1, 1) + "|334.00", "002|" + day(5, 3) + "|334.00", "003|" + day(9, 2) + "|332.50"}, "T "},
+        {"S ", {"001|" + day(1, 1) + "|500.00", "002|" + day(7, 2) + "|500.50"}, "S "},
+        {"V ", {"001|" + day(1, 1) + "|1,000.50"}, "A "},
+        {"Z ", {"001|" + day(1, 1) + "|1,000.50"}, "A "},
+    };
+    for (const auto& c : unsaved) {
+        SCOPED_TRACE(c.carried);
+        run(QStringLiteral("update tpolicyw set installment_opt_cd = '%1'").arg(QLatin1String(c.carried)));
+        open();
+        EXPECT_EQ(shown(), c.rows);
+        EXPECT_EQ(gstrInstallOpt, c.option);
+    }
 
     // Saved rows that add up to the premium and start on the inception date stay as saved.
     saved({{"2027-01-01T00:00:00.000", "600"}, {"2027-03-15T00:00:00.000", "400.50"}});

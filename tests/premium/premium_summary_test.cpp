@@ -105,12 +105,14 @@ TEST_F(PremiumSummaryTest, FiguresOfBothTabsWithShareAndCharges) {
     const struct {
         const char* share;
         bool charges;
-        const char* prem0, *total0, *comm0, *net0, *prem1, *comm1, *net1;
+        const char* prem0, *total0, *comm0, *net0, *prem1, *total1, *comm1, *net1;
         QStringList list0;
     } cases[] = {
-        {"1", false, "1,000.00", "1,000.00", "150.00", "850.00", "1,000.00", "150.00", "850.00", {"Total Charges;0.00"}},
-        // Charges are never shared; type 02 is listed, not totalled; no amount: 15 blanks.
-        {"0.5", true, "500.00", "500.00", "75.00", "425.00", "500.00", "150.00", "350.00",
+        {"1", false, "1,000.00", "1,000.00", "150.00", "850.00", "1,000.00", "1,000.00", "150.00", "850.00",
+         {"Total Charges;0.00"}},
+        // Charges are never shared; type 02 is listed, not totalled; no amount: 15 blanks. The
+        // totalled charges are billed with the premium; the commission is on the premium alone.
+        {"0.5", true, "500.00", "520.00", "75.00", "445.00", "500.00", "520.00", "150.00", "370.00",
          {"Total Charges;20.00", "CHARGE 01;20.00", "CHARGE 02;30.00", "CHARGE 05;" + QString(15, u' ')}},
     };
     for (const auto& c : cases) {
@@ -132,6 +134,8 @@ TEST_F(PremiumSummaryTest, FiguresOfBothTabsWithShareAndCharges) {
         EXPECT_EQ(items(0), c.list0);
         EXPECT_EQ(screen->cmbTaxes(0)->currentIndex(), 0);
         EXPECT_EQ(box("txtPremium", 1), c.prem1);
+        EXPECT_EQ(box("txtTotalPremium", 1), c.total1);
+        EXPECT_EQ(box("txtBilledAmount", 1), c.total1);
         EXPECT_EQ(box("txtProd1Comm", 1), c.comm1);
         EXPECT_EQ(box("txtPremiumNetOfComm", 1), c.net1);
         EXPECT_EQ(items(1).first(), c.list0.first());
@@ -153,7 +157,7 @@ TEST_F(PremiumSummaryTest, NoFiguresRowStopsTabZeroOnly) {
     EXPECT_TRUE(items(0).isEmpty());
     EXPECT_EQ(box("txtBilledAmount", 0), "");
     EXPECT_EQ(items(1).first(), "Total Charges;20.00");
-    EXPECT_EQ(box("txtBilledAmount", 1), "0.00");
+    EXPECT_EQ(box("txtBilledAmount", 1), "20.00");  // the charges are billed still
 }
 
 TEST_F(PremiumSummaryTest, ReturnPremiumIsRedAndLocked) {
@@ -348,8 +352,11 @@ TEST_F(PremiumSummaryTest, RebuildRefusesWhatItCannotLayOut) {
     } cases[] = {
         {"exec CL_CHN_REBUILD_INSTALLMENTW 'W1', '1', '001', 'M', '2', 'u'", true, 12},
         {"exec CL_CHN_REBUILD_INSTALLMENTW 'W1', '1', '001', 'S', '2', 'u'", true, 2},
-        {"exec CL_CHN_REBUILD_INSTALLMENTW 'W1', '1', '001', 'Z', '2', 'u'", false, 2},
-        {"exec CL_CHN_REBUILD_INSTALLMENTW 'W9', '1', '001', 'A', '2', 'u'", false, 2},
+        // Every option the instalment screen lays out.
+        {"exec CL_CHN_REBUILD_INSTALLMENTW 'W1', '1', '001', 'T', '2', 'u'", true, 3},
+        {"exec CL_CHN_REBUILD_INSTALLMENTW 'W1', '1', '001', '6', '2', 'u'", true, 6},
+        {"exec CL_CHN_REBUILD_INSTALLMENTW 'W1', '1', '001', 'Z', '2', 'u'", false, 6},
+        {"exec CL_CHN_REBUILD_INSTALLMENTW 'W9', '1', '001', 'A', '2', 'u'", false, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
@@ -407,8 +414,8 @@ TEST_F(PremiumDisplayCurrencyTest, FiguresTaxLinesAndHistoryShowConvertedAndNext
     EXPECT_EQ(counts(), (QList<int>{24, 16}));
     EXPECT_EQ(gateways::conversionTestCalls().front().dateMDY, "03/15/2027");
     EXPECT_EQ(box("txtPremium", 0), "200.00");
-    EXPECT_EQ(box("txtTotalPremium", 1), "2,729.14");      // 1,364.57
-    EXPECT_EQ(box("txtPremiumNetOfComm", 1), "2,319.76");  // less 15% commission
+    EXPECT_EQ(box("txtTotalPremium", 1), "2,769.14");      // 1,364.57 and 20.00 of charges
+    EXPECT_EQ(box("txtPremiumNetOfComm", 1), "2,359.76");  // less 15% commission on the premium
     // A charge without an amount stays without one.
     EXPECT_EQ(items(0), (QStringList{"Total Charges;40.00", "CHARGE 01;40.00", "CHARGE 05;" + QString(15, u' ')}));
     EXPECT_EQ(screen->cmbTaxes(1)->currentIndex(), 0);

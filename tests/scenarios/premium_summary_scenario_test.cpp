@@ -78,9 +78,11 @@ TEST_F(PremiumSummaryScenario, NextShowsTheFiguresAndHistoryAndGoesOnToSaveQuote
     clickTab(0);
     EXPECT_EQ(currentTab(), 0);
     EXPECT_EQ(figure("txtPremium", 0), "8,000.00");
-    EXPECT_EQ(figure("txtTotalPremium", 0), "8,000.00");
+    // The charges are billed with the premium; the commission is the premium's.
+    EXPECT_EQ(figure("txtTotalPremium", 0), "8,058.00");
+    EXPECT_EQ(figure("txtBilledAmount", 0), "8,058.00");
     EXPECT_EQ(figure("txtProd1Comm", 0), "1,200.00");
-    EXPECT_EQ(figure("txtPremiumNetOfComm", 0), "6,800.00");
+    EXPECT_EQ(figure("txtPremiumNetOfComm", 0), "6,858.00");
     // The stamp duty and the policy fee refreshed from the office's standard charges; the levy
     // is listed, not totalled.
     EXPECT_EQ(Look<QString>([] {

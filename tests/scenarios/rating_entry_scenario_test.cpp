@@ -99,10 +99,7 @@ TEST_F(RatingEntryScenario, AWorksheetTypedByKeyboardShowsWhatItHoldsAndCountsEa
     ASSERT_NO_FATAL_FAILURE(propertySection());
 
     // The buildings' sum insured, typed over the product's and left with Tab.
-    ASSERT_NO_FATAL_FAILURE(typeAt(4, 6, "2500000"));
-    x.key("Tab");
-    ASSERT_TRUE(waitUntil([] { return worksheetText(4, 6) == "2,500,000.00"; }, 5000))
-        << worksheetText(4, 6).toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(limits(4, QStringLiteral("2500000"), QStringLiteral("2,500,000.00")));
     EXPECT_TRUE(worksheetPainted()) << "the worksheet no longer shows what it holds";
     EXPECT_EQ(warnings().join(" | ").toStdString(), "");
     shoot("limit-typed");
@@ -180,7 +177,7 @@ TEST_F(RatingEntryScenario, TheNextWipOfTheDayStartsWithNothingOfTheWorksheetBef
                 {clientNo});
     const QString first = wip;
     ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo, QStringLiteral("S26000000302")));
-    ASSERT_NO_FATAL_FAILURE(nextToLocation(true));
+    ASSERT_NO_FATAL_FAILURE(nextToLocation(false, true));
     shoot("next-wip");
 
     EXPECT_NE(text("frmNewRate", "txtWIP"), first);

@@ -169,11 +169,14 @@ protected:
     }
 
     // Next >> saves the WIP; its rating screen asks for the first location at once, which is added.
-    // A client's second policy of the product for the year is saved as the user means it.
-    void nextToLocation(bool secondOfTheYear = false) {
+    // A producer given a commission is not asked about; a client's second policy of the product
+    // for the year is saved as the user means it.
+    void nextToLocation(bool commissioned = false, bool secondOfTheYear = false) {
         clickOn("frmGInfoML", "cmdGenLnOK");
         // The producer earns no commission on it, and the user says that is so.
-        EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+        if (!commissioned) {
+            EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+        }
         EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
         if (secondOfTheYear) {
             EXPECT_EQ(answerBox("y"), "This client already has a policy in work or a policy of this product over part "
@@ -186,13 +189,7 @@ protected:
         EXPECT_EQ(sqlValue("SELECT product_cd FROM tpolicyw WHERE wip_no = '" + wip + "'").trimmed(), "0601");
         // The client's address is offered; the occupancy by its codes.
         EXPECT_EQ(text("frmLocationPVN", "txtAddr1"), "18 Zhujiang Road");
-        typeInto("frmLocationPVN", "txtICC", "TRN");
-        x.key("Tab");
-        typeInto("frmLocationPVN", "txtLocalOccupancy", "L101");
-        x.key("Tab");
-        ASSERT_TRUE(waitUntil([] { return !control("frmLocationPVN", "txtSIC")->property("text").toString().isEmpty(); },
-                              5000))
-            << boxText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(locationOccupancy());
         clickOn("frmLocationPVN", "chkKeyLoc", {6, 8});
         shoot("location");
         clickOn("frmLocationPVN", "cmdOK");
@@ -206,12 +203,13 @@ protected:
 
     }
 
-    // The property section of the location: its details filled and kept.
-    void propertySection() {
+    // The property section of the location: its details filled and kept (the section on the
+    // worksheet line given).
+    void propertySection(int line = 3) {
         // The property section: its details opened from its line, filled and kept.
-        x.click(cell(3, 3));
+        x.click(cell(line, 3));
         x.settle();
-        x.doubleClick(cell(3, 3));
+        x.doubleClick(cell(line, 3));
         ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
         ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbConstr", "Steel"));
         ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbQualGrade", "Grade B"));
@@ -243,15 +241,17 @@ protected:
 
     }
 
-    // The buildings' limit: the product's, typed over with the sum the client insures.
-    void limits() {
-        EXPECT_EQ(worksheetText(4, 6), "1,000,000.00");
-        x.click(cell(4, 6));
+    // The buildings' limit: the product's, typed over with the sum the client insures (the risk on
+    // the worksheet line given).
+    void limits(int line = 4, const QString& typed = QStringLiteral("2000000"),
+                const QString& shown = QStringLiteral("2,000,000.00")) {
+        EXPECT_EQ(worksheetText(line, 6), "1,000,000.00");
+        x.click(cell(line, 6));
         x.settle();
-        x.type("2000000");
+        x.type(typed);
         x.key("Tab");
-        ASSERT_TRUE(waitUntil([] { return worksheetText(4, 6) == "2,000,000.00"; }, 5000))
-            << worksheetText(4, 6).toStdString() << " " << boxText().toStdString();
+        ASSERT_TRUE(waitUntil([=] { return worksheetText(line, 6) == shown; }, 5000))
+            << worksheetText(line, 6).toStdString() << " " << boxText().toStdString();
         shoot("limits");
     }
 
@@ -355,6 +355,45 @@ protected:
             ASSERT_NO_FATAL_FAILURE(quote());
         }
         ASSERT_NO_FATAL_FAILURE(summaryToSaveQuoteBind());
+    }
+
+    // On the location screen: the road's industry class and local occupancy by their codes, and
+    // the SIC they bring.
+    void locationOccupancy() {
+        typeInto("frmLocationPVN", "txtICC", "TRN");
+        x.key("Tab");
+        typeInto("frmLocationPVN", "txtLocalOccupancy", "L101");
+        x.key("Tab");
+        ASSERT_TRUE(waitUntil([] { return !control("frmLocationPVN", "txtSIC")->property("text").toString().isEmpty(); },
+                              5000))
+            << boxText().toStdString();
+    }
+
+    // From the rating screen: the policy line, Add Location, and on the location screen a new
+    // location at the street given, in Guangzhou, with the road's occupancy; saved as the
+    // location numbered so, and the screen left. Back on the worksheet.
+    void addLocation(const QString& street, int number) {
+        x.click(cell(1, 5));
+        ASSERT_TRUE(waitUntil([] {
+            QWidget* add = control("frmNewRate", "cmdAdd");
+            return add && add->isEnabled() && add->property("text").toString().remove(u'&').startsWith("Add ");
+        }, 5000));
+        clickOn("frmNewRate", "cmdAdd");
+        ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        typeInto("frmLocationPVN", "txtAddr1", street);
+        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbProvince", "Guang"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbCity", "Guangz"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbDistrict", "Yue"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbZip", "510030"));
+        ASSERT_NO_FATAL_FAILURE(locationOccupancy());
+        shoot(QStringLiteral("location-%1").arg(number));
+        clickOn("frmLocationPVN", "cmdOK");
+        ASSERT_TRUE(waitUntil([number] {
+            return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count() == number;
+        }, 5000)) << boxText().toStdString();
+        clickOn("frmLocationPVN", "cmdCancel");
+        ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
     }
 
     QString clientNo, wip, premium;

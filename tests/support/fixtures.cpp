@@ -305,6 +305,9 @@ void ResetSessionState() {
     gLastLangFont = {};
     gdblFontFactor = 1.0;
     gstrLangFontName.clear();
+    // The instalments of the policy in work.
+    gbInstalmentsSaved = false;
+    gstrInstallOpt = QStringLiteral("A ");
 }
 
 void SessionTest::SetUp() {

@@ -197,6 +197,20 @@ TEST_F(GridEditTest, RowsAddedAfterTheSnapshotFollowTheirOwnLimitsEdit) {
     EXPECT_EQ(limitsOf(fire), "500000/0/250000");
 }
 
+// The next worksheet of the session starts without the last one's limits: its risk's new limit
+// reaches the coverage added with the risk's.
+TEST_F(GridEditTest, ACleanWorksheetKeepsNoneOfTheLastOnesLimits) {
+    GridClear();
+    const qint16 loc = addRow("L", 0, 1, 0, 0, 0);
+    const qint16 sect = addRow("S", loc, 1, 1, 0, 0, [](GridRow& r) { limits(r, 1000000, 0, 0); });
+    const qint16 risk = addRow("R", sect, 1, 1, 1, 0, [](GridRow& r) { limits(r, 1000000, 0, 0); });
+    const qint16 cover = addRow("C", risk, 1, 1, 1, 1, [](GridRow& r) { limits(r, 1000000, 0, 0); });
+    ASSERT_EQ(GridRefresh(0), kGridOk);
+    type(risk, 6, QStringLiteral("2000000"));
+    EXPECT_EQ(limitsOf(risk), "2000000/0/0");
+    EXPECT_EQ(limitsOf(cover), "2000000/0/0");
+}
+
 TEST_F(GridEditTest, ARefusedLimitsTextChangesNothing) {
     const QString drawn = cell(risk1, 6);
     for (const char* text : {"750000/abc", "123456789012", "1/2/much"}) {

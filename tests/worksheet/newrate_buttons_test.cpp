@@ -124,6 +124,19 @@ TEST_F(NewRateButtonsTest, EnabledStatesFollowRowTransactionAndChangeCode) {
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 
+// The Commission button is the rating's: a row change neither switches it on nor off.
+TEST_F(NewRateButtonsTest, ARowChangeLeavesTheCommissionButtonAsTheRatingLeftIt) {
+    gstrAppMode = "NS";
+    for (bool rated : {true, false}) {
+        SCOPED_TRACE(rated);
+        EnableRateButton("cmdCommission", 2, rated);
+        for (qint16 n : {loc, cov}) {
+            rate->UpdateButtons(row(n));
+            EXPECT_EQ(rate->cmdCommission->isEnabled(), rated);
+        }
+    }
+}
+
 TEST_F(NewRateButtonsTest, DiscountsAndSurchargesOnlyForACbuProduct) {
     for (bool cbu : {false, true}) {
         gbIsCBUProduct = cbu;

@@ -5,6 +5,7 @@
 #include "tests/support/locale_fixture.h"
 
 #include <QApplication>
+#include <QDialog>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -48,6 +49,49 @@ TEST_F(ProgressTest, TextAndPercentMayComeBeforeTheWindowShows) {
     // A new load starts from the design.
     ShowProgress();
     EXPECT_NE(progressWindow()->panInfo->text(), "Saving Location Warehouse");
+    CloseProgress();
+    QApplication::processEvents();
+}
+
+// The window stays on top of every other: while a box or another modal window is up it steps
+// aside, so that it never covers what waits for the user, and comes back once that is answered.
+TEST_F(ProgressTest, AModalWindowShownMeanwhileHidesItUntilItIsGone) {
+    ShowProgress();
+    frmProgress* w = progressWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+
+    QDialog box;
+    box.setModal(true);
+    box.show();
+    EXPECT_FALSE(w->isVisible()) << "the box is not covered";
+    SetProgressCaption(QStringLiteral("Rating"));
+    ShowProgress();  // a step that shows it again while the box waits
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->panInfo->text(), "Rating");
+
+    // A window that is not modal, shown meanwhile, changes nothing.
+    QWidget other;
+    other.show();
+    box.hide();
+    EXPECT_TRUE(w->isVisible()) << "back once the box is answered";
+    other.hide();
+    EXPECT_TRUE(w->isVisible());
+
+    // Closed while a box is up: it stays closed after it.
+    box.show();
+    CloseProgress();
+    box.hide();
+    EXPECT_FALSE(forms::isLoaded("frmProgress"));
+    QApplication::processEvents();
+
+    // Hidden by its caller while a box is up: not shown again after it.
+    ShowProgress();
+    w = progressWindow();
+    box.show();
+    w->hide();
+    box.hide();
+    EXPECT_FALSE(w->isVisible());
     CloseProgress();
     QApplication::processEvents();
 }

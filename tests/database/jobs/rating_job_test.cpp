@@ -187,6 +187,52 @@ TEST_P(RatingJobTest, EveryLiveRowIsRatedByItsElementAndTheSumsRollUp) {
     EXPECT_EQ(snapshot("W000000077"), after);
 }
 
+// The worksheet numbers its sections, risks and coverages across the whole policy, so a second
+// location's rows carry numbers no element has; the codes say which element each one is.
+TEST_P(RatingJobTest, ASecondLocationIsRatedByItsRowsCodesNotTheirNumbers) {
+    makeWip("W000000090");
+    sql("DELETE FROM twrkgrid WHERE wip_no = 'W000000090'");
+    const struct {
+        qint64 l, s, r, c, sectCd, riskCd, covCd;
+        const char *level, *limit, *premium;
+    } cases[] = {
+        {0, 0, 0, 0, 0, 0, 0, "P", nullptr, "5000"},
+        {1, 0, 0, 0, 0, 0, 0, "L", nullptr, "1500"},
+        {1, 1, 0, 0, 1, 0, 0, "S", nullptr, "1500"},
+        {1, 1, 1, 0, 1, 1, 0, "R", nullptr, "1500"},
+        {1, 1, 1, 1, 1, 1, 1, "C", "1000000", "1500"},  // Fire, base 0.15
+        {2, 0, 0, 0, 0, 0, 0, "L", nullptr, "3500"},
+        {2, 2, 0, 0, 1, 0, 0, "S", nullptr, "3400"},
+        {2, 2, 2, 0, 1, 1, 0, "R", nullptr, "3400"},
+        {2, 2, 2, 2, 1, 1, 1, "C", "2000000", "3000"},  // Fire again, numbered 2/2/2
+        {2, 2, 2, 3, 1, 1, 2, "C", "500000", "400"},    // Flood, base 0.08
+        {2, 3, 0, 0, 2, 0, 0, "S", nullptr, "100"},
+        {2, 3, 3, 0, 2, 1, 0, "R", nullptr, "100"},
+        {2, 3, 3, 4, 2, 1, 1, "C", "100000", "100"},  // Loss of Gross Profit, base 0.1
+    };
+    for (const auto& c : cases)
+        sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
+                           "risk_cd, cov_cd, level_cd, per_occ_limit_amt) VALUES ('W000000090', '1', ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?)"),
+            {c.l, c.s, c.r, c.c, c.sectCd, c.riskCd, c.covCd, QString::fromLatin1(c.level), textOrNull(c.limit)});
+    const auto out = rate("W000000090");
+    ASSERT_EQ(returnStatus(out), jobs::kRated) << (messages(out).isEmpty() ? "" : messages(out).last().text.toStdString());
+    const auto after = snapshot("W000000090");
+    ASSERT_EQ(after.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(after[qsizetype(i)].mid(0, 4).join("/").toStdString());
+        EXPECT_EQ(after[qsizetype(i)][6], cases[i].premium);
+        EXPECT_EQ(after[qsizetype(i)][8], "Y");
+    }
+
+    // A coverage whose codes name no element is refused; the message names the row by its numbers.
+    sql("UPDATE twrkgrid SET cov_cd = 9 WHERE wip_no = 'W000000090' AND cov_no = 4");
+    const auto refused = rate("W000000090");
+    EXPECT_EQ(returnStatus(refused), jobs::kRatingNoProductData);
+    ASSERT_FALSE(messages(refused).isEmpty());
+    EXPECT_TRUE(messages(refused).last().text.contains("Coverage 2/3/3/4 ")) << messages(refused).last().text.toStdString();
+}
+
 TEST_P(RatingJobTest, TheStatusIsDeclineThenReferThenAccept) {
     const struct {
         const char* name;

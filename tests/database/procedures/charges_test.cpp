@@ -53,12 +53,24 @@ TEST_P(ChargeProcedures, TaxLinesAreKeptAsPolicyChargesAndReadBackWithTheirFlags
     const QString read = "exec CL_CHN_GET_TPOLCHG_TAX_EXEMP '', 0, '000000', 0, '001', 'W900000085', '1', 'KR'";
     EXPECT_EQ(rowsOf(read), (QVector<QStringList>{{"100", "11", "Business Tax", "5.0000"},
                                                   {"100", "12", "City Construction Tax", "0.3500"}}));
-    // The premium summary's seven-value form still answers the tax row.
-    EXPECT_EQ(rowsOf("exec CL_CHN_GET_TPOLCHG_TAX_EXEMP '', 0, '000000', 0, '001', 'W900000085', '1'").size(), 1);
+    // The premium summary's seven-value form answers the tax row and the tax lines kept.
+    const QString taxRows = "exec CL_CHN_GET_TPOLCHG_TAX_EXEMP '', 0, '000000', 0, '001', 'W900000085', '1'";
+    const auto types = [&] {
+        QStringList out;
+        for (const QStringList& r : rowsOf(taxRows)) out << r.value(0);
+        return out;
+    };
+    EXPECT_EQ(types(), (QStringList{"10", "11", "12"}));
 
     ASSERT_TRUE(run("exec CL_CHN_TPOLCHGW_DEL 'W900000085', '1'").ok);
     EXPECT_TRUE(rowsOf(read).isEmpty());
     EXPECT_EQ(rowsOf("select charge_type_cd from tpolchgw where wip_no = 'W900000085'"), (QVector<QStringList>{{"10"}}));
+    EXPECT_EQ(types(), QStringList{"10"});
+    // Lines kept on the tax screen without the tax row are tax rows all the same.
+    ASSERT_TRUE(run("delete from tpolchgw where wip_no = 'W900000085'").ok);
+    EXPECT_TRUE(types().isEmpty());
+    ASSERT_TRUE(run(taxLine("11", "5")).ok);
+    EXPECT_EQ(types(), QStringList{"11"});
 
     expectRefused("exec CL_CHN_TPOLCHGW_PRI '', 0, '000000', 0, '001', 'W900000085', '1', 'CHN001', '00', '000', ' ', 5, "
                   "'KR', 'DEMO', 'NS'");
