@@ -87,6 +87,16 @@ void frmClientLookA::showEvent(QShowEvent* event) {
     forms::RunEvent({}, [this] { return ClientLookA_cr::Form_Activate_Core(*this); });
 }
 
+void frmClientLookA::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // Showing gives the focused box the entry a Tab gives, which selects its text: the letters an
+    // opener handed over would go with the next key. The caret stays after them instead.
+    if (visible && focusWidget() == txtLName && txtLName->hasSelectedText()) {
+        txtLName->deselect();
+        txtLName->end(false);
+    }
+}
+
 void frmClientLookA::QueryUnload(bool& cancel, int unloadMode) {
     // The close button asks as Cancel does; Cancel itself unloads by code.
     if (unloadMode == forms::vbFormControlMenu)

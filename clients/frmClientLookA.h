@@ -18,6 +18,7 @@ public:
     // The table the criteria search: the option "Client" (else "Prospect") is chosen.
     bool clientTable() const { return optSearch_0->isChecked(); }
     void QueryUnload(bool& cancel, int unloadMode) override;
+    void setVisible(bool visible) override;
 
     // The client of the tree entry that Add Links or Delete Links acts on, while it acts.
     QString mstrLinkClientNo;

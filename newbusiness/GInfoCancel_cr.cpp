@@ -11,6 +11,7 @@
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
+#include "newbusiness/GInfoCommit_cr.h"
 #include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/QQMenu_cr.h"
 #include "newbusiness/ginfo_screen.h"
@@ -21,7 +22,11 @@
 #include "platform/forms/runtime_error.h"
 #include "shell/transaction.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace koru::GInfoML_cr {
@@ -118,6 +123,18 @@ void discardWip() {
     DeleteReferralTriggers(QStringLiteral("%"));
 }
 
+// The full screen's entries differ from those it loaded or last saved.
+bool typedWorkUnsaved(GInfoScreen& s) { return s.isFullScreen() && ScreenEntries(s) != s.entriesKept_; }
+
+// A WIP given up on the full screen before anything of it was saved is only its key and status
+// rows: they go too. (Status '8' names the WIP's latest iteration on its key rows; none without
+// them.) The quick-quote screen's unload still writes to its WIP's key row.
+void dropUnsavedWip(GInfoScreen& s) {
+    bool hasRecord = true;
+    if (!s.isFullScreen() || !ReadWipHasPolicyRecord(hasRecord) || hasRecord || statusValue("8") == 0) return;
+    SendCommand("Exec cl_cr_m2w_undo " + SQL_FormatValue(gstrRefNo, 1) + ", " + SQL_FormatValue(gstrWipIterNo, 1));
+}
+
 void closeScreen(QString& masterPolicyNo) {
     gstrRefNo = QString(10, u' ');
     if (gfrmNext.formName().compare(QStringLiteral("frmNewRate"), Qt::CaseInsensitive) == 0) gfrmNext.clear();
@@ -151,7 +168,7 @@ bool cmdGenLnCancel_Click(GInfoScreen& s, QString& masterPolicyNo) {
             Decision decision = Decision::Discard;
             if (hasRows) {
                 decision = decideForWorksheet();
-            } else if (gbIsQuickQuote &&
+            } else if ((gbIsQuickQuote || typedWorkUnsaved(s)) &&
                        forms::MsgBox(GetMessageText(1752), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) !=
                            forms::vbYes) {
                 decision = Decision::StayOpen;
@@ -171,6 +188,7 @@ bool cmdGenLnCancel_Click(GInfoScreen& s, QString& masterPolicyNo) {
             if (!hasRows) {
                 DeleteSubmissionNo();
                 DeleteReferralTriggers(QStringLiteral("%"));
+                dropUnsavedWip(s);
             } else if (decision == Decision::Keep) {
                 keepWip();
             } else {
@@ -187,6 +205,27 @@ bool cmdGenLnCancel_Click(GInfoScreen& s, QString& masterPolicyNo) {
     }
     return result;
 }
+
+QString ScreenEntries(GInfoScreen& s) {
+    QStringList parts;
+    for (const QObject* o : s.widget()->findChildren<QObject*>()) {
+        if (const auto* grid = qobject_cast<const QTableWidget*>(o)) {
+            for (int r = 0; r < grid->rowCount(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    parts << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(o)) {
+            // A list's own edit box is read with its list.
+            if (!qobject_cast<const QComboBox*>(box->parent())) parts << box->text();
+        } else if (const auto* list = qobject_cast<const QComboBox*>(o)) {
+            parts << QString::number(list->currentIndex()) + u':' + list->currentText();
+        } else if (const auto* option = qobject_cast<const QAbstractButton*>(o); option && option->isCheckable()) {
+            parts << (option->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    }
+    return parts.join(QChar(0x1F));
+}
+
+void KeepScreenEntries(GInfoScreen& s) { s.entriesKept_ = ScreenEntries(s); }
 
 void DeleteSubmissionNo() {
     const qint32 carriers = statusValue("9");

@@ -19,15 +19,19 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
 #include "producers/producer_load.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace koru::GInfoML_cr {
 
@@ -73,9 +77,33 @@ void showClientName(GInfoScreen& s) {
     s.txtInsuredName->setText(ClientDisplayName());
 }
 
+// True while Client Name's search is opening or open.
+bool searchOpen = false;
+
+// A key typed on while the search opens (its showing lets waiting keys run) belongs in the
+// search's own box, where the user goes on typing: it is handed there, not to a second search.
+void handToOpenSearch(qint16 keyAscii) {
+    QWidget* search = forms::loadedScreen(gfrmClientSearch.formName());
+    QWidget* box = search ? search->focusWidget() : nullptr;
+    if (!box || keyAscii <= 0) return;
+    const QString typed = QString(QChar(keyAscii));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(box, &release);
+}
+
 // The search steps of both name-box events; keyAscii is null for the Delete key. An error ends
 // the steps (the event shows it): nothing runs on a half-taken client.
 void clientSearch(GInfoScreen& s, qint16* keyAscii) {
+    if (searchOpen) {
+        if (keyAscii) {
+            handToOpenSearch(*keyAscii);
+            *keyAscii = 0;
+        }
+        return;
+    }
+    const QScopedValueRollback<bool> opening(searchOpen, true);
     const DefaultPointerOnExit pointer;
     forms::setMousePointer(forms::vbHourglass);
     if (SqlCancel(giDBConn) == 0) {

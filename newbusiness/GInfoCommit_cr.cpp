@@ -19,6 +19,7 @@
 #include "common/ui/open_screen.h"
 #include "common/ui/formutil.h"
 #include "common/ui/progress.h"
+#include "newbusiness/GInfoCancel_cr.h"
 #include "newbusiness/GInfoInstall_cr.h"
 #include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/frmGInfoML.h"
@@ -345,6 +346,7 @@ void commit(GInfoScreen& s, CommitFlags& flags) {
             return saveAll(s, c, confirmation, flags);
         }))
         return;
+    KeepScreenEntries(s);
     s.ShowRatingScreen();
     afterHandOff(s);
 }

@@ -36,8 +36,12 @@ void RunCancelChain(GInfoScreen& s) {
     s.runMethod(QStringLiteral("cmdGenLnCancel_Click"), args);
 }
 
-bool frmGInfoML_Form_QueryUnload_Core(GInfoScreen& s, bool&, qint16& UnloadMode, QString&) {
-    if (UnloadMode == forms::vbFormControlMenu) RunCancelChain(s);
+bool frmGInfoML_Form_QueryUnload_Core(GInfoScreen& s, bool& Cancel, qint16& UnloadMode, QString&) {
+    if (UnloadMode != forms::vbFormControlMenu) return true;
+    RunCancelChain(s);
+    // A chain that kept the screen open (the user stays, the WIP could not be released) keeps
+    // the window too: closing it anyway would lose what the user chose to keep.
+    if (forms::isLoaded(s.widget())) Cancel = true;
     return true;
 }
 

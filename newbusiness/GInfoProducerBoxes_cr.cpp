@@ -7,6 +7,7 @@
 #include "common/text/numtext.h"
 #include "common/ui/open_screen.h"
 #include "newbusiness/GInfoProducers_cr.h"
+#include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/edits.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr qint32 kMsgNoProducer = 1747;
 constexpr qint32 kMsgRemoveProducer = 1748;
+constexpr qint32 kMsgAlreadyProducer = 2610;
 constexpr int kProducerTab = 2;
 
 struct Boxes {
@@ -51,6 +53,46 @@ QString shownName(const ProducerRecord& r, bool lastAloneWithoutFirst) {
 
 QString& nameOnEntry(GInfoScreen& s, int slot) { return slot == 0 ? s.m_strProdNameOnEntry : s.m_strSubProdNameOnEntry; }
 
+// The full screen keeps its producers in the grid: the producer a box now holds is its slot's
+// producer there, with its supervisors and related producer; a box left without one empties the
+// slot, so that the grid, the record and the boxes never name different producers.
+void takeIntoGrid(GInfoScreen& s, int slot) {
+    frmGInfoML* full = s.fullScreen();
+    if (!full || !full->m_cProducers) return;
+    const Boxes b = boxes(s, slot);
+    const qint32 type = clsCHNProducer::kSlot1 + slot;
+    const QString code = TrimBlanks(b.record->ProducerCd);
+    ProducerPtr p = full->m_cProducers->GetProducerByType(type);
+    if (code.isEmpty()) {
+        if (p && !p->ProducerCode().isEmpty()) DropSlotProducer(*full, p);
+        return;
+    }
+    if (p && p->ProducerCode() == code) return;
+    if (full->m_cProducers->IsExisting(code)) {
+        // Another slot's producer already.
+        forms::MsgBox(GetMessageText(kMsgAlreadyProducer), forms::vbCritical, gstrAppTitle);
+        ClearProducerRecord(*b.record);
+        b.name->clear();
+        b.code->clear();
+        if (p && !p->ProducerCode().isEmpty()) DropSlotProducer(*full, p);
+        return;
+    }
+    const bool added = !p;
+    if (added) {
+        p = std::make_shared<clsCHNProducer>();
+        p->setOverride(QStringLiteral("N"));
+        p->setProducerType(type);
+        p->setGroup(type);
+    } else {
+        full->sRemoveRelatedProducer(p);
+    }
+    p->setProducerCode(code);
+    p->setProducerName(b.name->text());
+    if (added) full->m_cProducers->Add(p);
+    full->sRelatedProducer(p, false);
+    full->sLoadProducerData();
+}
+
 void codeLookup(GInfoScreen& s, int slot) {
     const Boxes b = boxes(s, slot);
     gstrSelProducerCd = TrimBlanks(b.code->text());
@@ -59,16 +101,25 @@ void codeLookup(GInfoScreen& s, int slot) {
     if (LoadProducerRecord()) {
         b.name->setText(shownName(*b.record, false));
         b.comm->setEnabled(TrimBlanks(gstrProdCommTypeCd) != u"DM");
-        return;
+    } else {
+        b.code->clear();
+        if (slot == 1) {
+            b.name->clear();
+            b.comm->clear();
+        }
     }
-    b.code->clear();
-    if (slot == 1) {
-        b.name->clear();
-        b.comm->clear();
-    }
+    takeIntoGrid(s, slot);
 }
 
 }  // namespace
+
+void ShowSlotRecordInBoxes(GInfoScreen& s, int slot) {
+    const Boxes b = boxes(s, slot);
+    const QString code = TrimBlanks(b.record->ProducerCd);
+    b.code->setText(code);
+    if (code.isEmpty()) b.name->clear();
+    else b.name->setText(shownName(*b.record, slot == 0));
+}
 
 bool ProducerName_GotFocus_Core(GInfoScreen& s, int slot) {
     s.SSTab->setCurrentIndex(kProducerTab);
@@ -95,6 +146,7 @@ bool ProducerName_KeyPress_Core(GInfoScreen& s, int slot, qint16& KeyAscii) {
             b.name->clear();
             b.code->clear();
         }
+        takeIntoGrid(s, slot);
         KeyAscii = 0;
     }
     forms::setMousePointer(forms::vbDefault);

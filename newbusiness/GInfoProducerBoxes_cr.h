@@ -1,7 +1,7 @@
 #pragma once
 // Cores of the producer boxes of both general-information screens: a name box opens the producer
 // search, a code box reads the producer by its code, and emptying a name asks whether the
-// producer goes.
+// producer goes. On the full screen the producer a box takes is its slot's producer in the grid.
 
 #include <QtGlobal>
 
@@ -20,5 +20,8 @@ bool ProducerName_Change_Core(GInfoScreen& s, int slot);
 bool ProducerCode_Change_Core(GInfoScreen& s, int slot);
 bool ProducerCode_KeyPress_Core(GInfoScreen& s, int slot, qint16& KeyAscii);
 bool ProducerCode_LostFocus_Core(GInfoScreen& s);
+
+// The slot's boxes show the producer its record holds (empty for none), as the grid chose it.
+void ShowSlotRecordInBoxes(GInfoScreen& s, int slot);
 
 }  // namespace koru::GInfoML_cr

@@ -8,6 +8,7 @@
 #include "common/services/producer_record.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
+#include "newbusiness/GInfoProducerBoxes_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/grid.h"
@@ -100,6 +101,7 @@ void takeWorkingCopy(frmGInfoML& s, const ProducerPtr& p, ProducerRecord* record
     *record = working;
     const QString code = TrimBlanks(working.ProducerCd);
     p->setProducerCode(code);
+    ShowSlotRecordInBoxes(s, int(p->ProducerType()) - 1);
     if (code.isEmpty()) {
         p->setProducerName(QString());
         return;
@@ -303,6 +305,31 @@ bool frmGInfoML_cmdProdAdd_Click_Core(GInfoScreen& screen) {
     return true;
 }
 
+bool DropSlotProducer(frmGInfoML& s, const ProducerPtr& p) {
+    switch (p->ProducerType()) {
+    case clsCHNProducer::kSlot1:
+        ClearProducerRecord(gProducerMain);
+        if (gstrAppMode == u"NS") {
+            gstrProdnSrcCd.clear();
+            gstrPolDetProdSourceCd.clear();
+            s.cmdPolicyDetail->setEnabled(false);
+        }
+        break;
+    case clsCHNProducer::kSlot2: ClearProducerRecord(gProducerSub); break;
+    case clsCHNProducer::kSlot3: ClearProducerRecord(gProducerAddl); break;
+    default: return false;
+    }
+    ShowSlotRecordInBoxes(s, int(p->ProducerType()) - 1);
+    s.m_cProducers->RemoveProducerByType(p->Group());
+    for (qint32 k = clsCHNProducer::kSlot1; k <= clsCHNProducer::kSlot3; ++k)
+        if (const ProducerPtr q = s.m_cProducers->GetProducerByType(k)) {
+            s.sRemoveRelatedProducer(q);
+            s.sRelatedProducer(q, false);
+        }
+    s.sLoadProducerData();
+    return true;
+}
+
 bool frmGInfoML_cmdProdDel_Click_Core(GInfoScreen& screen) {
     frmGInfoML* s = screen.fullScreen();
     if (!s || gstrAppMode == u"QS" || !s->m_cProducers) return true;
@@ -311,26 +338,7 @@ bool frmGInfoML_cmdProdDel_Click_Core(GInfoScreen& screen) {
         s->sLoadProducerData();
         return true;
     }
-    switch (p->ProducerType()) {
-    case clsCHNProducer::kSlot1:
-        ClearProducerRecord(gProducerMain);
-        if (gstrAppMode == u"NS") {
-            gstrProdnSrcCd.clear();
-            gstrPolDetProdSourceCd.clear();
-            s->cmdPolicyDetail->setEnabled(false);
-        }
-        break;
-    case clsCHNProducer::kSlot2: ClearProducerRecord(gProducerSub); break;
-    case clsCHNProducer::kSlot3: ClearProducerRecord(gProducerAddl); break;
-    default: return true;
-    }
-    s->m_cProducers->RemoveProducerByType(p->Group());
-    for (qint32 k = clsCHNProducer::kSlot1; k <= clsCHNProducer::kSlot3; ++k)
-        if (const ProducerPtr q = s->m_cProducers->GetProducerByType(k)) {
-            s->sRemoveRelatedProducer(q);
-            s->sRelatedProducer(q, false);
-        }
-    s->sLoadProducerData();
+    DropSlotProducer(*s, p);
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 namespace koru {
 class GInfoScreen;
+class frmGInfoML;
 }
 
 namespace koru::GInfoML_cr {
@@ -22,6 +23,10 @@ bool frmGInfoML_sprProducer_DblClick_Core(GInfoScreen& s);
 // Col and Row: the cell the user changed.
 bool frmGInfoML_sprProducer_Change_Core(GInfoScreen& s, qint32 Col, qint32 Row);
 bool frmGInfoML_sprProducer_KeyPress_Core(GInfoScreen& s, qint16& KeyAscii);
+
+// The slot producer p (type 1 to 3) leaves the policy with its supervisors and related producer,
+// and the slot's record and boxes are emptied; false for a supervisor or a related producer.
+bool DropSlotProducer(frmGInfoML& s, const ProducerPtr& p);
 
 // The main producer changed: the policy's production source is computed again, and the policy
 // details open only with a main producer and a product.

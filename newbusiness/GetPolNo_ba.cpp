@@ -181,8 +181,12 @@ bool frmGetPolNo_cmdOK_Click_Before(frmGetPolNo& s) {
             s.txtCertificateNo->setText(QString::number(next));
         }
     }
-    if (s.UpdatePolNo(number) && !GetPolNo_cr::ReleaseAndPostBind(s, number, [] { ShowPrintDocSelect(); }))
-        return false;
+    if (s.UpdatePolNo(number)) {
+        if (!GetPolNo_cr::ReleaseAndPostBind(s, number, [] { ShowPrintDocSelect(); })) return false;
+        // The submission the policy is issued from is used up; a bind not posted is issued again.
+        if (gstrReturnStatus != u"0")
+            GetPolNo_cr::UpdateSubmissionOfWip(gstrAppMode, gstrSubmissionNo, QStringLiteral("K"));
+    }
     if (!TrimBlanks(gstrPrimaryExcess).isEmpty()) gstrPrimaryExcess.clear();
     return false;
 }

@@ -139,10 +139,7 @@ bool recordQuote(frmMLSaveQuoteBind& s) {
         gstrAppMode = keptType;
         return false;
     }
-    const QString kind = keptType.left(1).toUpper();
-    if ((kind == u"N" || kind == u"R") && !TrimBlanks(gstrPolDetSubmissionNo).isEmpty() &&
-        !GetPolNo_cr::UpdateOrvane(QStringLiteral("Q")))
-        forms::MsgBox(QStringLiteral("Orvane UPDATE failed!"), forms::vbOKOnly);
+    GetPolNo_cr::UpdateSubmissionOfWip(keptType, gstrPolDetSubmissionNo, QStringLiteral("Q"));
     ShowPrintDocSelect();
     return true;
 }
@@ -157,17 +154,6 @@ void closeChain(frmMLSaveQuoteBind& s, const char* saveAction) {
 }
 
 }  // namespace
-
-bool UpdateSubmissionStatus(const QString& status) {
-    if (!gobjOrvaneConnection || !gobjOrvaneConnection->IsConnected()) return false;
-    gateways::Submission submission;
-    QString refusal;
-    if (!gobjOrvaneConnection->GetSubmissionDetails(TrimBlanks(gstrPolDetSubmissionNo), submission, &refusal))
-        return false;
-    submission.Status = status;
-    submission.WIPNumber = TrimBlanks(gstrRefNo);
-    return gobjOrvaneConnection->UpdateSubmission(submission, &refusal);
-}
 
 QString DeleteStatusCode(const QString& transType) {
     const QString t = TrimBlanks(transType).toUpper();

@@ -15,10 +15,6 @@ namespace MLSaveQuoteBind_cr {
 // Quote: the underwriting decision, the validity, the quote status, the process registration,
 // the policy status, the release and the printing. The screen closes only when every step went
 // through; a failed step keeps it open with the WIP held.
-// The submission of the WIP takes the status through the submission gateway; false when the
-// gateway refused or is not connected.
-bool UpdateSubmissionStatus(const QString& status);
-
 bool frmMLSaveQuoteBind_cmdQuote_Click_Core(frmMLSaveQuoteBind& s);
 bool frmMLSaveQuoteBind_cmdNBindQuote_Click_Core(frmMLSaveQuoteBind& s);
 bool frmMLSaveQuoteBind_cmdConvert_Click_Core(frmMLSaveQuoteBind& s);

@@ -25,6 +25,8 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
+#include "platform/forms/runtime_error.h"
+#include "platform/gateways/gateways.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,6 +49,12 @@ constexpr qint32 kMsgIntlInfoMissing = 790;
 constexpr qint32 kMsgReinsurerMissing = 1719;
 constexpr qint32 kMsgPaymentModeMissing = 1550;
 constexpr qint32 kMsgCompanyOfOffice = 1102;
+// What Next >> of the general information asks for later, asked here already.
+constexpr qint32 kMsgSubBranchMissing = 12162;
+constexpr qint32 kMsgDepartmentMissing = 1242;
+constexpr qint32 kMsgGatewayNotConnected = 21100;
+constexpr qint32 kMsgSubmissionUsed = 21101;
+constexpr qint32 kMsgSubmissionNumber = 21102;
 constexpr qint16 kSourceWidth = 59;
 constexpr qint16 kReinsurerWidth = 79;
 
@@ -433,6 +441,28 @@ bool frmPolicyDetail_cmdRenewalInfo_Click_Core(frmPolicyDetail&) {
 
 namespace {
 
+// A number the list does not offer is typed from the broker's papers: the submission gateway
+// must hand it out, and no policy may have been issued from it yet. False, said, otherwise.
+bool typedSubmissionOpen(frmPolicyDetail& s, const QString& number) {
+    const auto refuse = [&s](const QString& why) {
+        forms::MsgBox(why, forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+        s.cmbSubmissionNo->setFocus();
+        return false;
+    };
+    if (!gobjOrvaneConnection || !gobjOrvaneConnection->IsConnected())
+        return refuse(GetMessageText(kMsgGatewayNotConnected));
+    gateways::Submission submission;
+    try {
+        submission.Retrieve(number, gobjOrvaneConnection.get());
+    } catch (const RuntimeError& e) {
+        return refuse(e.description());
+    }
+    if (TrimBlanks(submission.Status).toUpper() == u"K")
+        return refuse(GetMessageText(kMsgSubmissionUsed) + QStringLiteral("\r\n") +
+                      GetMessageText(kMsgSubmissionNumber) + u' ' + number);
+    return true;
+}
+
 // The submission chosen replaces the one held: the old link is freed and the new one written
 // together or not at all. False when the server did not take it (it has said why); the number
 // held stays as it was.
@@ -440,6 +470,7 @@ bool storeSubmissionNumber(frmPolicyDetail& s) {
     const QString current = TrimBlanks(gstrPolDetSubmissionNo);
     const QString chosen = TrimBlanks(s.cmbSubmissionNo->currentText());
     if (chosen == current) return true;
+    if (!chosen.isEmpty() && s.cmbSubmissionNo->findText(chosen) < 0 && !typedSubmissionOpen(s, chosen)) return false;
     const QString link = text(gClientRecord.ClientId.str()) + QStringLiteral(", ") + text(gstrProductCd) +
                          QStringLiteral(", ") + text(gstrRefNo) + QStringLiteral(", ");
     SaveTransaction unit;
@@ -522,9 +553,21 @@ bool frmPolicyDetail_cmdOK_Click_Core(frmPolicyDetail& s) {
         return true;
     }
     if (blank(gstrAssumedRICo)) gstrGInfoCol68 = QString(6, u' ');
+    // New business is refused these at Next >>: the user hears it while the list is before them.
+    const bool newBusiness = gstrAppMode == u"NS";
+    if (newBusiness && gstrGInfoContext != u"NBI" && blank(gstrPolDetSubBranchCd)) {
+        critical(kMsgSubBranchMissing);
+        s.cmbSubBranch->setFocus();
+        return true;
+    }
     if (checked && blank(gstrPolDetServiceBureauCd)) {
         critical(kMsgPaymentModeMissing);
         s.cmbServiceBureauCd->setFocus();
+        return true;
+    }
+    if (newBusiness && blank(gstrPolDetDeptCd)) {
+        critical(kMsgDepartmentMissing);
+        s.cmbDeptCd->setFocus();
         return true;
     }
     if (checked) {

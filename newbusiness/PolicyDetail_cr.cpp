@@ -256,11 +256,16 @@ void loadSubmissionNumbers(frmPolicyDetail& s) {
     } else {
         forms::AddItem(s.cmbSubmissionNo, TrimBlanks(gstrPolDetSubmissionNo));
     }
+    // The box takes a typed number too: nothing is chosen until the held or only one is.
+    s.cmbSubmissionNo->setCurrentIndex(-1);
     bool placed = false;
     const QString held = TrimBlanks(gstrPolDetSubmissionNo);
     if (!held.isEmpty()) {
         if (newOrRenewal()) {
-            s.cmbSubmissionNo->setCurrentIndex(s.cmbSubmissionNo->findText(held));
+            // A held number the list does not offer (one the submission gateway handed out)
+            // stays in the box as it was.
+            if (const int i = s.cmbSubmissionNo->findText(held); i >= 0) s.cmbSubmissionNo->setCurrentIndex(i);
+            else s.cmbSubmissionNo->setEditText(held);
             gstrSubmissionNo = held;
         } else {
             s.cmbSubmissionNo->setCurrentIndex(s.cmbSubmissionNo->count() > 0 ? 0 : -1);
@@ -429,7 +434,8 @@ bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s) {
     s.cmbCurrencyCd->setEnabled(gstrAppMode == u"NS" || gstrAppMode == u"RS");
     const QString product2 = gstrProductCd.left(2);
     s.cmdClmade->setVisible(product2 == u"23" || product2 == u"03" || product2 == u"13");
-    s.cmbBankCd->setFocusPolicy(Qt::NoFocus);
+    // Out of the tab order; its label's key still reaches it.
+    s.cmbBankCd->setFocusPolicy(Qt::ClickFocus);
     s.txtBankAcctNo->setFocusPolicy(Qt::ClickFocus);
 
     forms::ClearList(s.cmbRiskType);

@@ -6,6 +6,7 @@
 #include "common/text/dates.h"
 #include "common/text/fixedtext.h"
 #include "common/text/numtext.h"
+#include "newbusiness/GInfoCancel_cr.h"
 #include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/ginfo_events.h"
 #include "newbusiness/ginfo_globals.h"
@@ -72,6 +73,7 @@ void frmGInfoML::Form_Load() {
         m_bLoading = false;
         if (giQuoteOption == 2) framasterPolicy->hide();
         runEvent(QStringLiteral("txtExpDt_LostFocus"));
+        GInfoML_cr::KeepScreenEntries(*this);
         return true;
     });
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/keypress.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 
 namespace koru {
 
@@ -21,6 +22,8 @@ frmPolicyDetail::frmPolicyDetail(bool submission, QWidget* parent) : QDialog(par
     // The lead policy shows only with an assumed reinsurer.
     txtLeadPolicyRefID->hide();
     lblLeadPolicyRefID->hide();
+    // A submission number the list does not offer may be typed in (as the server keeps it).
+    cmbSubmissionNo->lineEdit()->setMaxLength(12);
     forms::markLoaded(this);
     wire();
     Form_Load();

@@ -186,6 +186,8 @@ public:
     QStringList m_astrPolCurComm;
     QString m_strScreenCaption;
     bool m_bLoading = false;
+    // The entries as the load left them or the last save stored them (GInfoCancel_cr.h).
+    QString entriesKept_;
 };
 
 // The general-information screen in use (gfrmGInfo's loaded screen), or nullptr.

@@ -183,24 +183,29 @@ bool requireSubmissionKey(ProcContext& ctx) {
 }
 
 // (client, product, WIP, transaction type) -> the submissions of the client for the product that
-// no other WIP is linked to: client, product, submission number, WIP linked (in number order).
+// no other WIP is linked to and that no policy has been issued from (status "K"), unless it is
+// this WIP's own: client, product, submission number, WIP linked (in number order).
 void selectSubmissionNo(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT client_no, product_cd, submission_no, wip_no FROM tsubmission WHERE "
-                                    "client_no = ? AND product_cd = ? AND (wip_no IS NULL OR wip_no = '' OR "
-                                    "wip_no = ?) ORDER BY submission_no"),
+                                    "client_no = ? AND product_cd = ? AND ((wip_no IS NULL OR wip_no = '') AND "
+                                    "(status_cd IS NULL OR status_cd <> 'K') OR wip_no = ?) ORDER BY submission_no"),
                      {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
 }
 
 // (client, product, WIP, submission) -> the submission linked to the WIP. A blank number links
-// none; a submission of another client or product, or linked to another WIP, is refused.
+// none. A submission the gateway received for a client the office did not have yet (no client
+// number) becomes the client's. One of another client or product, linked to another WIP, or
+// closed (status "K") is refused.
 void updateSubmissionNo(ProcContext& ctx) {
     if (!requireSubmissionKey(ctx)) return;
     const QString number = ctx.trimmed(3);
     if (number.isEmpty()) return;
+    const QString wip = ctx.trimmed(2);
     const qint64 linked = ctx.store().exec(
-        QStringLiteral("UPDATE tsubmission SET wip_no = ? WHERE submission_no = ? AND client_no = ? AND "
-                       "product_cd = ? AND (wip_no IS NULL OR wip_no = '' OR wip_no = ?)"),
-        {ctx.trimmed(2), number, ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
+        QStringLiteral("UPDATE tsubmission SET wip_no = ?, client_no = ? WHERE submission_no = ? AND "
+                       "(client_no = ? OR client_no = '' OR client_no IS NULL) AND product_cd = ? AND "
+                       "((wip_no IS NULL OR wip_no = '') AND (status_cd IS NULL OR status_cd <> 'K') OR wip_no = ?)"),
+        {wip, ctx.trimmed(0), number, ctx.trimmed(0), ctx.trimmed(1), wip});
     if (linked != 1)
         refuseCall(ctx, kSubmissionTakenElsewhere,
                    QStringLiteral("Submission %1 is not open for this client and product.").arg(number));

@@ -157,6 +157,30 @@ void updateOrvane(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+// (WIP, iteration) -> one row: the limit (the per-occurrence limits of the coverages left on the
+// worksheet, added up) and the premium (the policy line's) that the WIP reports to its
+// submission; no row for a WIP without a worksheet.
+void orvaneLiablPremPrs(ProcContext& ctx) {
+    const QString where = QStringLiteral(" FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?)");
+    const QVariantList key = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1));
+    const auto limits = ctx.store().query(QStringLiteral("SELECT per_occ_limit_amt") + where +
+                                              QStringLiteral(" AND level_cd = 'C' AND (deleted_fg IS NULL OR "
+                                                             "deleted_fg <> 'Y')"),
+                                          key);
+    const auto policy =
+        ctx.store().query(QStringLiteral("SELECT premium_amt") + where + QStringLiteral(" AND level_cd = 'P'"), key);
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("limit_amt"), ColumnType::Money}, {QStringLiteral("premium_amt"), ColumnType::Money}};
+    if (!limits.rows.isEmpty() || !policy.rows.isEmpty()) {
+        Currency limit;
+        for (const QVariantList& row : limits.rows) limit += storedMoney(row[0]);
+        const bool priced = !policy.rows.isEmpty() && !policy.rows[0][0].isNull();
+        rs.rows.append(
+            {moneyWireText(limit), priced ? moneyWireText(storedMoney(policy.rows[0][0])) : QStringLiteral("NULL")});
+    }
+    ctx.emitResult(rs);
+}
+
 }  // namespace
 
 void registerSubmissionProcedures(engine::Catalogue& catalogue) {
@@ -165,6 +189,8 @@ void registerSubmissionProcedures(engine::Catalogue& catalogue) {
                   {"@submission_no", "@status_cd", "@business_type_cd", {"@premium_amt", Arg::Number},
                    {"@limit_amt", Arg::Number}, "@wip_no", "@effective_dt", "@expiration_dt", "@prior_pol_eff_dt",
                    "@proposed_exp_dt", "@policy_no"});
+    catalogue.add("cl_cr_OrvaneLiablPrem_prs", orvaneLiablPremPrs, {"@wip_no", "@wip_iteration_no"},
+                  engine::Access::ReadsOnly);
     catalogue.add("cl_cr_select_ClientDnBNum", selectClientDnBNum,
                   {"@ref_group_cd", "@pol_iss_off_cd", "@dnb_no", "@country_cd", "@producer_no",
                    {"@language_id", Arg::Integer, 1}},

@@ -1062,6 +1062,36 @@ void Grid::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
 }
 
+bool Grid::tabLeaves(bool forward) {
+    const QModelIndex at = currentIndex();
+    if (!at.isValid()) return true;
+    const QModelIndex to = moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (!to.isValid() || to == at) return true;
+    const auto order = [this](const QModelIndex& i) {
+        return qint64(verticalHeader()->visualIndex(i.row())) * (columnCount() + 1) +
+               horizontalHeader()->visualIndex(i.column());
+    };
+    return forward ? order(to) < order(at) : order(to) > order(at);
+}
+
+bool Grid::focusNextPrevChild(bool next) {
+    if (style_ == Spreadsheet && tabKeyNavigation() && tabLeaves(next)) return QAbstractScrollArea::focusNextPrevChild(next);
+    return QTableWidget::focusNextPrevChild(next);
+}
+
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+    if (style_ == Spreadsheet && tab && tabLeaves(forward)) {
+        // The typed value is already committed; the edit ends here and the focus moves on.
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        setFocus(Qt::OtherFocusReason);
+        QAbstractScrollArea::focusNextPrevChild(forward);
+        return;
+    }
+    QTableWidget::closeEditor(editor, hint);
+}
+
 void Grid::keyboardSearch(const QString& search) {
     // The old grids did not jump to a row by its first letters.
     (void)search;

@@ -224,6 +224,10 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // A spreadsheet's Tab goes from cell to cell; from its last cell (Shift+Tab from its first)
+    // it goes on to the next control, as it would from any other, also out of a cell's edit.
+    bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyboardSearch(const QString& search) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -250,6 +254,8 @@ private:
     void refreshFlags(QTableWidgetItem* item, int row, int col);
     void refreshAllFlags();
     void moveCursorTo(int row, int col);
+    // Tab (forward) or Shift+Tab would wrap round to the other end of the grid, or has no cell.
+    bool tabLeaves(bool forward);
     void syncAddress();
     void cursorChanged();
     void selectionMaybeChanged();

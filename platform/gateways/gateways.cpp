@@ -215,6 +215,25 @@ bool SubmissionGateway::UpdateSubmission(const Submission& s, QString* refusal) 
     return ok;
 }
 
+void Submission::Retrieve(const QString& szSubmissionNumber, SubmissionGateway* objOrvaneConnection) {
+    const QString source = QStringLiteral("clsOrvaneSubmission::Retrieve ");
+    if (szSubmissionNumber.isEmpty() || !objOrvaneConnection || !objOrvaneConnection->IsConnected())
+        throw RuntimeError(-1, QStringLiteral("Invalid Input Parameter/Object."), source);
+    QString refusal;
+    if (objOrvaneConnection->GetSubmissionDetails(szSubmissionNumber, *this, &refusal)) return;
+    if (refusal.isEmpty()) throw RuntimeError(-1, QStringLiteral("Retrieve Exception Object Error"), source);
+    throw RuntimeError(-1, QStringLiteral("Mainframe Error, Submission Number: ") + refusal, source);
+}
+
+void Submission::Update(SubmissionGateway* objOrvaneConnection) const {
+    const QString source = QStringLiteral("clsOrvaneSubmission::Update ");
+    if (!objOrvaneConnection || !objOrvaneConnection->IsConnected())
+        throw RuntimeError(-1, QStringLiteral("Orvane Gateway is not connected."), source);
+    QString refusal;
+    if (objOrvaneConnection->UpdateSubmission(*this, &refusal)) return;
+    throw RuntimeError(-1, refusal.isEmpty() ? QStringLiteral("Retrieve Exception Object Error") : refusal, source);
+}
+
 void LossHistoryGateway::Connect(const std::shared_ptr<ObjectFactory>&, const QString&) {
     notConfigured(QStringLiteral("The loss-history gateway"), QStringLiteral("DURLGateway"));
 }

@@ -77,10 +77,21 @@ struct ObjectBrokerTestAnswers {
 };
 void setObjectBrokerTestAnswers(ObjectBrokerTestAnswers answers);
 
+class SubmissionGateway;
+
 // One submission of the submission system as the gateway hands it out: its client and its first
 // product. Dates are texts "YYYY-MM-DD"; DateFormat is the reader's pattern, the gateway's own
 // texts stay as they came.
 struct Submission {
+    // The record's own calls. Each raises koru::RuntimeError (number -1, source
+    // "clsOrvaneSubmission::Retrieve " or "clsOrvaneSubmission::Update ") with the record's
+    // words: "Invalid Input Parameter/Object." for an empty number or a gateway not connected,
+    // "Orvane Gateway is not connected." for an update without one, "Retrieve Exception Object
+    // Error" for a call that did not reach the gateway, and the gateway's refusal ("Mainframe
+    // Error, Submission Number: " before it on a retrieval). Retrieve keeps DateFormat.
+    void Retrieve(const QString& szSubmissionNumber, SubmissionGateway* objOrvaneConnection);
+    void Update(SubmissionGateway* objOrvaneConnection) const;
+
     QString MajorLine;
     QString SubmissionNumber;
     QString ClientName;

@@ -291,6 +291,47 @@ TEST_F(GetPolNoTest, OkRecordsReleasesPrintsAndPostsTheBind) {
     EXPECT_TRUE(gstrPrimaryExcess.isEmpty());
 }
 
+// The number accepted and the bind posted, the submission the WIP came from is told it is used
+// ("K"), so that it is not offered again; a bind not posted tells it nothing yet.
+TEST_F(GetPolNoTest, TheEditionsOkTellsTheSubmissionItIsUsed) {
+    printSelectionStandIn();
+    const struct {
+        const char* name;
+        const char* submission;
+        bool dropBind;
+        bool updated;
+        QStringList told;
+        int boxes;
+    } cases[] = {
+        {"told", "S00000000001", false, true, {"K"}, 0},
+        {"the gateway refuses", "S00000000001", false, false, {"K"}, 1},
+        {"no submission", "", false, true, {}, 0},
+        {"bind not posted", "S00000000001", true, true, {}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->sql("UPDATE tpolkeyw SET policy_no = NULL WHERE wip_no = 'W000000050'");
+        server->sql("DELETE FROM tclntsvr");
+        gstrPolicyNo.clear();
+        gstrSubmissionNo = QString::fromLatin1(c.submission).leftJustified(12, u' ');
+        QStringList told;
+        gUpdateOrvaneSeam = [&](const QString& status) {
+            told << status;
+            return c.updated;
+        };
+        if (c.dropBind) engine::injectFaultAt(server->place(), engine::Fault::DropConnection, "cl_cr_tclntsvr_pri");
+        QPointer<frmGetPolNo> s = new frmGetPolNo;
+        const QStringList said = clickOk(*s);
+        EXPECT_TRUE(s.isNull());
+        EXPECT_EQ(told, c.told);
+        ASSERT_EQ(said.size(), c.boxes) << said.join("|").toStdString();
+        if (!c.updated) {
+            EXPECT_EQ(said.last(), "Orvane UPDATE failed!");
+        }
+        engine::clearFaults(server->place());
+    }
+}
+
 // The server lost as the bind is posted: said, nothing posted, the screen answers "0" so that
 // Save/Quote/Bind stays; the number taken stays the WIP's. Issue again signs on again, passes
 // the quote's validity check, is offered that number and posts its bind; the range gives no other.

@@ -283,5 +283,55 @@ TEST_F(GInfoProducersTest, AnErrorInTheNameSearchStopsItWithTheErrorBox) {
     EXPECT_TRUE(boxes->texts()[0].startsWith("Error Number 5.")) << boxes->texts()[0].toStdString();
 }
 
+// The full screen keeps its producers in the grid: a producer taken in a slot's boxes is that
+// slot's producer there, one another slot holds is refused, and the grid's Delete empties the
+// slot's boxes too.
+TEST_F(GInfoProducersTest, TheProducerBoxesNameTheSlotProducerOfTheGrid) {
+    const auto key = [this](const char* event, qint16 ascii) {
+        GInfoArgs a;
+        a.KeyAscii = ascii;
+        s->runEvent(QString::fromLatin1(event), a);
+    };
+    s->txtProducerCd->setText("1");
+    key("txtProducerCd_KeyPress", 13);
+    EXPECT_EQ(codes(), (QStringList{"1", "SV01", "SV02", "RP01"}));
+    EXPECT_EQ(grid().TextMatrix(1, 2), "Zhang, Wei");
+    EXPECT_EQ(s->txtProdNo->text(), "Zhang, Wei");
+
+    // The same producer again changes nothing: the share given in the grid stays.
+    s->m_cProducers->GetProducer(1)->setShareProd(Exact(100));
+    key("txtProducerCd_KeyPress", 13);
+    EXPECT_EQ(codes(), (QStringList{"1", "SV01", "SV02", "RP01"}));
+    EXPECT_EQ(s->m_cProducers->GetProducer(1)->ShareProd(), Exact(100));
+
+    // The second producer's search picking the main producer: refused, the slot stays empty.
+    searches.producerPick = "1";
+    key("txtSubProdNo_KeyPress", 'z');
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(2610)});
+    EXPECT_EQ(codes(), (QStringList{"1", "SV01", "SV02", "RP01"}));
+    EXPECT_TRUE(s->txtSubProdNo->text().isEmpty());
+    EXPECT_TRUE(gProducerSub.ProducerCd.str().trimmed().isEmpty());
+
+    searches.producerPick = "2";
+    key("txtSubProdNo_KeyPress", 'c');
+    EXPECT_EQ(codes(), (QStringList{"1", "SV01", "SV02", "2", "SV03", "RP01"}));
+    EXPECT_EQ(s->m_cProducers->GetProducerByType(2)->ProducerName(), "Chen, Jing");
+
+    // A main producer whose number no producer has leaves the slot empty, as its record is; the
+    // second producer's related producer comes in in place of the main producer's.
+    s->txtProducerCd->setText("99");
+    ClearProducerRecord(gProducerMain);  // what typing into the box does
+    key("txtProducerCd_KeyPress", 13);
+    EXPECT_EQ(codes(), (QStringList{"2", "SV03", "RP02"}));
+    EXPECT_FALSE(s->m_cProducers->HasProducerType(1));
+
+    // Delete in the grid: the second producer's boxes are emptied with its slot.
+    grid().SetActiveCell(1, 1);
+    QTest::mouseClick(s->findChild<QPushButton*>("cmdProdDel"), Qt::LeftButton);
+    EXPECT_TRUE(codes().isEmpty()) << codes().join(" ").toStdString();
+    EXPECT_TRUE(s->txtSubProdNo->text().isEmpty());
+    EXPECT_TRUE(s->txtSubProducerCd->text().isEmpty());
+}
+
 }  // namespace
 }  // namespace koru::test

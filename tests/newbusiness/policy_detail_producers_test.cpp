@@ -30,6 +30,9 @@ public:
 
     // OK on the policy details with the manager chosen; the producer grid's codes afterwards.
     QStringList okWithManager(const char* manager) {
+        // OK takes no new business without its sub-branch and department.
+        gstrPolDetSubBranchCd = "01";
+        gstrPolDetDeptCd = "30";
         frmPolicyDetail* details = LoadPolicyDetail(false);
         if (!details) return {"no policy details"};
         forms::setListIndex(details->cmbProdSource, FindListIndexByPaddedCode(details->cmbProdSource, "01", 59));

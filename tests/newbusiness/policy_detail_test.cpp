@@ -371,6 +371,32 @@ TEST_F(PolicyDetailTest, ARefusedSubmissionLinkChangesNothing) {
     }
 }
 
+// A number the list does not offer: one the WIP holds already (the submission import's) stays
+// in the box and is kept at OK; one typed in needs the submission gateway, without it OK says so
+// and links nothing.
+TEST_F(PolicyDetailTest, ANumberTheListDoesNotOfferIsKeptOrCheckedWithTheGateway) {
+    gstrPolDetSubmissionNo = "S26000000401";
+    open();
+    EXPECT_EQ(s->cmbSubmissionNo->currentText(), "S26000000401");
+    EXPECT_EQ(s->cmbSubmissionNo->findText("S26000000401"), -1);
+    const QStringList kept = sent([&] { QTest::mouseClick(s->cmdOK, Qt::LeftButton); });
+    EXPECT_FALSE(anySent(kept, "SUBMISSION_NO"));
+    EXPECT_EQ(TrimBlanks(gstrPolDetSubmissionNo), "S26000000401");
+    settle();
+
+    gstrPolDetSubmissionNo = gstrSubmissionNo = "";
+    server->script({"DELETE FROM tsubmission WHERE submission_no = 'S26000000101'"});
+    open();
+    s->cmbSubmissionNo->setEditText("S26000000401");
+    boxes->clear();
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(boxes->texts(), texts({21100}));
+    ASSERT_TRUE(s) << "stays open";
+    EXPECT_TRUE(TrimBlanks(gstrPolDetSubmissionNo).isEmpty());
+    EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tsubmission WHERE wip_no IS NOT NULL").rows[0][0].toInt(), 0);
+}
+
 TEST_F(PolicyDetailTest, NoSubmissionIsToldOnlyWhenTheButtonOpenedTheScreen) {
     server->script({"DELETE FROM tsubmission"});
     open(false);

@@ -322,11 +322,13 @@ TEST_F(ProductListTest, NewBusinessPicksAProductFlipsTheLanguageAndCancels) {
     EXPECT_EQ(GetProdListName(s->cmbProdList), "Contractors All Risks");  // no other name: the same
     EXPECT_EQ(forms::ListText(s->cmbProductType).mid(61), "02ENGR");
 
+    // The typed work goes only when the user says so.
+    boxes->queueAnswer(forms::vbYes);
     QTest::mouseClick(s->cmdGenLnCancel, Qt::LeftButton);
     settle();
     EXPECT_FALSE(s);
     EXPECT_TRUE(button("cmdNewBusiness")->isEnabled());
-    EXPECT_TRUE(boxes->texts().isEmpty()) << allBoxes().toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(1752)}) << allBoxes().toStdString();
 }
 
 }  // namespace

@@ -128,15 +128,7 @@ TEST_F(ClientScenario, TheDefaultProducerOfANewClientPickedFromTheProducerSearch
     // The letter typed in the name box starts the search with it; the box itself stays empty.
     clickOn("frmThClientInfo", "txtPName_0");
     x.type("Z");
-    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
-    EXPECT_EQ(Look<QString>([] { return control("frmProducerSearchA", "txtLName")->property("text").toString(); }), "Z");
-    x.type("hang");
-    x.key("Return");
-    ASSERT_TRUE(waitUntil([] {
-        return control("frmProducerSearchA", "txtProdCd")->property("text").toString() == "1";
-    })) << boxText().toStdString();
-    x.click(cellAt("frmProducerSearchA", "grdSearch", 0, "Producer Code"));
-    x.key("Return");
+    ASSERT_NO_FATAL_FAILURE(pickProducerZhang());
     ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(infoText("txtPName_0"), "Zhang, Wei");
     EXPECT_EQ(infoText("txtPCode_0"), "1");

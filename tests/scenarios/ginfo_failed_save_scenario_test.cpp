@@ -66,15 +66,7 @@ protected:
     // the property product, producer 1 with the whole share, which brings its two sales supervisors,
     // and the policy details of local business, under which they stay with it.
     void generalInformation() {
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("UPDATE tclient SET customer_level = 'A' WHERE client_no = '8000003'"));
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
-                                   "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'A', 50000000)"),
-                    {user});
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES "
-                                   "('S26000000311', '8000003', 'PRP01')"));
+        prepareAllRisksClient();
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
         clickOn("frmMain", "cmdNewBusiness");
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();

@@ -100,8 +100,9 @@ protected:
     }
 
     // Sign-on, the client search: a demo client by name, then a new organisation with its China
-    // address, kept; back on the main menu. Gives the new client's number.
-    void newClient(QString* clientNo) {
+    // address, kept; back on the main menu. Gives the new client's number. With submissionWaiting
+    // the submission gateway has the broker's submission for the client and product by then.
+    void newClient(QString* clientNo, bool submissionWaiting = true) {
         // The office gives its new underwriter the product's authority the demo user has.
         server->sql(QStringLiteral("KORU"),
                     QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
@@ -133,10 +134,11 @@ protected:
         *clientNo = sqlValue("SELECT client_no FROM tclient WHERE last_name = 'Pearl River Trading'").trimmed();
         ASSERT_FALSE(clientNo->isEmpty());
         // Meanwhile the submission gateway has received the broker's submission for the client.
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES "
-                                   "('S26000000301', ?, '0601')"),
-                    {*clientNo});
+        if (submissionWaiting)
+            server->sql(QStringLiteral("KORU"),
+                        QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES "
+                                       "('S26000000301', ?, '0601')"),
+                        {*clientNo});
         clickOn("frmClientLookA", "cmdCancel");
         ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
     }
@@ -145,19 +147,7 @@ protected:
     // whole share, the period the screen proposes, the policy details with the broker's submission;
     // Next >> is left to the caller.
     void generalInformation(const QString& clientNo, const QString& submission = QStringLiteral("S26000000301")) {
-        clickOn("frmMain", "cmdNewBusiness");
-        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
-        clickInto("frmGInfoML", "txtClientID");
-        x.type(clientNo);
-        x.key("Tab");
-        x.key("t", {"Alt"});
-        ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
-        ASSERT_NO_FATAL_FAILURE(pickProductByName("Property Comprehensive"));
-        EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), "0601");
-        shoot("product");
-        x.key("u", {"Alt"});  // Producer Information
-        ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
-        shoot("general-information");
+        ASSERT_NO_FATAL_FAILURE(productAndProducer(clientNo));
         // The sub-branch, department and payment mode: on the policy details.
         clickOn("frmGInfoML", "cmdPolicyDetail");
         ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
@@ -397,6 +387,24 @@ protected:
     }
 
     QString clientNo, wip, premium;
+
+    // From the main menu, new business for the client: the comprehensive property product and the
+    // demo agent with the whole share; the general information is left on its producer tab.
+    void productAndProducer(const QString& clientNo) {
+        clickOn("frmMain", "cmdNewBusiness");
+        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+        clickInto("frmGInfoML", "txtClientID");
+        x.type(clientNo);
+        x.key("Tab");
+        x.key("t", {"Alt"});
+        ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(pickProductByName("Property Comprehensive"));
+        EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), "0601");
+        shoot("product");
+        x.key("u", {"Alt"});  // Producer Information
+        ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
+        shoot("general-information");
+    }
 };
 
 }  // namespace koru::test

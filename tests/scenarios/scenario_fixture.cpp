@@ -481,10 +481,16 @@ QPoint ScenarioTest::cellAt(const QString& screenName, const QString& tableName,
 }
 
 void ScenarioTest::pick(const QString& screenName, const QString& listName, const QString& typed) {
-    clickOn(screenName, listName);
+    // A list that also takes a typed entry opens from its arrow.
+    const QPoint arrow = Look<QPoint>([&] {
+        auto* box = qobject_cast<QComboBox*>(control(screenName, listName));
+        return box && box->isEditable() ? QPoint(box->width() - 8, box->height() / 2) : QPoint(-1, -1);
+    });
+    clickOn(screenName, listName, arrow);
     // On a loaded machine the X server can drop a click that lands while the window is still
     // taking the focus; a user would click again.
-    if (!waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2500)) clickOn(screenName, listName);
+    if (!waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2500))
+        clickOn(screenName, listName, arrow);
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) << listName.toStdString();
     x.type(typed);
     x.key("Return");
@@ -545,6 +551,29 @@ void ScenarioTest::shoot(const QString& name) {
         const QRect r = active->frameGeometry();
         s->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(file);
     });
+}
+
+void ScenarioTest::prepareAllRisksClient() {
+    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tclient SET customer_level = 'A' WHERE client_no = '8000003'"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                               "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'A', 50000000)"),
+                {user});
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES "
+                               "('S26000000311', '8000003', 'PRP01')"));
+}
+
+void ScenarioTest::pickProducerZhang() {
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
+    EXPECT_EQ(Look<QString>([] { return control("frmProducerSearchA", "txtLName")->property("text").toString(); }), "Z");
+    x.type("hang");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        return control("frmProducerSearchA", "txtProdCd")->property("text").toString() == "1";
+    })) << boxText().toStdString();
+    x.click(cellAt("frmProducerSearchA", "grdSearch", 0, "Producer Code"));
+    x.key("Return");
 }
 
 }  // namespace koru::test

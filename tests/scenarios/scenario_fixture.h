@@ -146,6 +146,14 @@ protected:
     QString user;
     QString password;
     XUser x;
+
+    // The demo client 8000003 (no producers of its own) made ready for new business on the
+    // property all-risks product: its CRM details on file, the user's authority for the product and
+    // the broker's submission S26000000311 for it.
+    void prepareAllRisksClient();
+    // On the producer search opened by typing "Z" into a producer name box: types on to "Zhang",
+    // searches, and picks producer 1 (Zhang, Wei) from the results with Enter.
+    void pickProducerZhang();
 };
 
 }  // namespace koru::test

@@ -115,6 +115,9 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
         << activeWindow().toStdString();
     while (!boxText().isEmpty()) answerBox();
     ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString();
+    // OK takes no new business without its sub-branch and department.
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", "Huangpu"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));
     clickOn("frmPolicyDetail", "txtPriorPolicyNo");
     x.type("P000000009");
     shoot("policy-details");
@@ -144,7 +147,9 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
     EXPECT_EQ(sqlValue("SELECT wip_no FROM tprintqueue"), text("txtRefText").trimmed());
     EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
 
+    // What was typed goes only when the user says so.
     clickOn("frmGInfoML", "cmdGenLnCancel");
+    EXPECT_EQ(answerBox("y"), "Do you want to leave this screen? Changes not saved will be lost.");
     ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString() << " " << boxText().toStdString();
 }
 

@@ -178,6 +178,8 @@ void ResetSessionState() {
     gdtExtendPolExpDt = QDate();
     gobjOrvaneSubmission.reset();
     gstrSubmissionNo = QString(12, u' ');
+    // The policy details of the last policy in work, as a new business starts them.
+    ResetGeneralInfoGlobals();
     // The product header the worksheet's product structure reads.
     gstrLocDetailFormCd.clear();
     gbBlankLiability = false;

@@ -72,6 +72,43 @@ TEST_P(PolicyDetailProcedures, ASubmissionIsLinkedToOneWipAtATime) {
     EXPECT_EQ(columnOf(select.arg("W000000002"), 2), QStringList{"S26000000101"});
 }
 
+// A submission the gateway received for a client the office did not have becomes the client
+// whose WIP links it; one of another client or product is not taken, and one a policy was issued
+// from ("K") stays with its own WIP only.
+TEST_P(PolicyDetailProcedures, AGatewaySubmissionBecomesTheLinkingClientsUntilAPolicyUsesIt) {
+    ASSERT_TRUE(run("INSERT INTO tsubmission (submission_no, client_no, product_cd, client_nm, status_cd) VALUES "
+                    "('S26000000901', '', 'PRP01', 'New Harbour Ltd', 'W'), "
+                    "('S26000000902', '8000004', 'PRP01', 'Great Ocean', 'W')")
+                    .ok);
+    const QString link = "EXEC CL_CHN_UPDATE_SUBMISSION_NO '%1', '%2', '%3', '%4'";
+    const struct {
+        const char* client;
+        const char* product;
+        const char* submission;
+    } refused[] = {
+        {"8000002", "PRP01", "S26000000902"},  // another client's
+        {"8000002", "0601", "S26000000901"},   // another product
+        {"8000002", "PRP01", "S26000000999"},  // not received
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.submission);
+        expectRefused(link.arg(r.client, r.product, "W000000001", r.submission).toUtf8().constData());
+    }
+    const QString select = "EXEC CL_CHN_SELECT_SUBMISSION_NO '8000002', 'PRP01', '%1', 'NS'";
+    EXPECT_EQ(columnOf(select.arg("W000000001"), 2), QStringList{"S26000000101"});
+    ASSERT_TRUE(run(link.arg("8000002", "PRP01", "W000000001", "S26000000901")).ok);
+    EXPECT_EQ(columnOf("SELECT client_no, wip_no FROM tsubmission WHERE submission_no = 'S26000000901'", 0),
+              QStringList{"8000002"});
+    EXPECT_EQ(columnOf(select.arg("W000000001"), 2), (QStringList{"S26000000101", "S26000000901"}));
+
+    // Used by the policy issued from the WIP: no other WIP is offered it or may link it, freed or not.
+    ASSERT_TRUE(run("UPDATE tsubmission SET status_cd = 'K' WHERE submission_no = 'S26000000901'").ok);
+    EXPECT_EQ(columnOf(select.arg("W000000001"), 2), (QStringList{"S26000000101", "S26000000901"}));
+    ASSERT_TRUE(run("EXEC CL_CHN_DELETE_SUBMISSION_NO '8000002', 'PRP01', 'W000000001', 'S26000000901'").ok);
+    EXPECT_EQ(columnOf(select.arg("W000000002"), 2), QStringList{"S26000000101"});
+    expectRefused(link.arg("8000002", "PRP01", "W000000002", "S26000000901").toUtf8().constData());
+}
+
 KORU_INSTANTIATE_STORES(PolicyDetailProcedures);
 
 }  // namespace

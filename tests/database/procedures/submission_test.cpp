@@ -90,6 +90,27 @@ TEST_P(SubmissionProcedures, TheImportUpdatesTheClientAndItsMainAddressOnly) {
                      .isEmpty());
 }
 
+// What a WIP tells its submission: the limits of the coverages still on its worksheet added up
+// (a deleted one and the other levels left out) and the policy line's premium; nothing for a
+// WIP without a worksheet.
+TEST_P(SubmissionProcedures, TheLimitAndPremiumAWipReportsToItsSubmission) {
+    ASSERT_TRUE(
+        run(QStringLiteral("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, "
+                           "per_occ_limit_amt, premium_amt, deleted_fg) values "
+                           "('W1', '1', 0, 0, 0, 0, 'P', NULL, 1500.25, NULL), "
+                           "('W1', '1', 1, 1, 1, 0, 'R', 9000000, 1500.25, NULL), "
+                           "('W1', '1', 1, 1, 1, 1, 'C', 2000000.50, 1000, NULL), "
+                           "('W1', '1', 1, 1, 1, 2, 'C', 500000, 500.25, NULL), "
+                           "('W1', '1', 1, 1, 1, 3, 'C', 700000, 0, 'Y'), "
+                           "('W1', '2', 1, 1, 1, 1, 'C', 1, 1, NULL)"))
+            .ok);
+    const auto rs = firstResult(run(QStringLiteral("exec cl_cr_OrvaneLiablPrem_prs 'W1', '01'")));
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(Currency::fromWire(rs.rows[0][0]), Currency::fromWire("2500000.50"));
+    EXPECT_EQ(Currency::fromWire(rs.rows[0][1]), Currency::fromWire("1500.25"));
+    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_OrvaneLiablPrem_prs 'W2', '1'"))).rows.isEmpty());
+}
+
 KORU_INSTANTIATE_STORES(SubmissionProcedures);
 
 }  // namespace

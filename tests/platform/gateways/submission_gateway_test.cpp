@@ -87,5 +87,51 @@ TEST_F(SubmissionGatewayTest, ARefusalCarriesTheGatewaysWordsAndAnUnreachedGatew
     EXPECT_FALSE(uncreated.IsConnected());
 }
 
+// The submission record's own calls say each failure in the record's words, with its source.
+TEST_F(SubmissionGatewayTest, TheRecordsCallsSayWhyTheyFailed) {
+    SubmissionGateway unplaced, uncreated;
+    unplaced.CreateGateway(gateways::CreateObjectFactory(), "host");
+    const auto failure = [](const std::function<void()>& call) -> std::pair<QString, QString> {
+        try {
+            call();
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), -1);
+            return {e.source(), e.description()};
+        }
+        return {};
+    };
+    const QString retrieve = "clsOrvaneSubmission::Retrieve ", update = "clsOrvaneSubmission::Update ";
+    Submission s;
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        std::pair<QString, QString> said;
+    } cases[] = {
+        {"empty number", [&] { s.Retrieve("", &gateway); }, {retrieve, "Invalid Input Parameter/Object."}},
+        {"no gateway", [&] { s.Retrieve("S26000000301", nullptr); }, {retrieve, "Invalid Input Parameter/Object."}},
+        {"not created", [&] { s.Retrieve("S26000000301", &uncreated); }, {retrieve, "Invalid Input Parameter/Object."}},
+        {"not reached", [&] { s.Retrieve("S26000000301", &unplaced); }, {retrieve, "Retrieve Exception Object Error"}},
+        {"unknown",
+         [&] { s.Retrieve("S404", &gateway); },
+         {retrieve, "Mainframe Error, Submission Number: Submission S404 is not known."}},
+        {"update not created", [&] { s.Update(&uncreated); }, {update, "Orvane Gateway is not connected."}},
+        {"update not reached", [&] { s.Update(&unplaced); }, {update, "Retrieve Exception Object Error"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(failure(c.call), c.said);
+    }
+
+    s.DateFormat = "dd/MM/yyyy";
+    EXPECT_EQ(failure([&] { s.Retrieve("S26000000301", &gateway); }), (std::pair<QString, QString>{}));
+    EXPECT_EQ(s.ClientName, "Harbour Logistics");
+    EXPECT_EQ(s.DateFormat, "dd/MM/yyyy");
+    s.Status = "K";
+    EXPECT_EQ(failure([&] { s.Update(&gateway); }), (std::pair<QString, QString>{}));
+    s.EffectiveDate = "01/12/2026";
+    EXPECT_EQ(failure([&] { s.Update(&gateway); }).first, update);
+    EXPECT_EQ(server.sql("SELECT status_cd FROM tsubmission WHERE submission_no = 'S26000000301'").rows[0][0], "K");
+}
+
 }  // namespace
 }  // namespace koru::test
