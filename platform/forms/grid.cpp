@@ -1029,15 +1029,6 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     QTableWidget::keyPressEvent(event);
 }
 
-void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    // The keys were the editor's, also where a box its commit raised took them for a while: they
-    // come back to the grid, not to the window's first control.
-    QWidget* keys = window()->focusWidget();
-    const bool editorsKeys = editor && (keys == editor || editor->isAncestorOf(keys));
-    QTableWidget::closeEditor(editor, hint);
-    if (editorsKeys && !hasFocus() && isVisible()) setFocus(Qt::OtherFocusReason);
-}
-
 void Grid::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason why = event->reason();
     // The old list grid always had a current row; the keyboard user must see it and act on it.
@@ -1089,7 +1080,12 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
         QAbstractScrollArea::focusNextPrevChild(forward);
         return;
     }
+    // The keys were the editor's, also where a box its commit raised took them for a while: they
+    // come back to the grid, not to the window's first control.
+    QWidget* keys = window()->focusWidget();
+    const bool editorsKeys = editor && (keys == editor || editor->isAncestorOf(keys));
     QTableWidget::closeEditor(editor, hint);
+    if (editorsKeys && !hasFocus() && isVisible()) setFocus(Qt::OtherFocusReason);
 }
 
 void Grid::keyboardSearch(const QString& search) {

@@ -227,13 +227,13 @@ protected:
     // A spreadsheet's Tab goes from cell to cell; from its last cell (Shift+Tab from its first)
     // it goes on to the next control, as it would from any other, also out of a cell's edit.
     bool focusNextPrevChild(bool next) override;
+    // A closed editor's keys go back to the grid, also after a box its commit raised.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyboardSearch(const QString& search) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     // Every cell text by old row and column number, headings included.
