@@ -30,6 +30,9 @@
 
 #include <QProgressBar>
 
+#include <tuple>
+#include <vector>
+
 namespace koru {
 
 namespace {
@@ -67,6 +70,7 @@ constexpr qint32 kMsgFactorsStop = 12147;
 constexpr qint32 kMsgFactorLocation = 12148;
 constexpr qint32 kMsgConflictsAfterRate = 1835;
 constexpr qint32 kCommandFailed = 1000;
+constexpr qint32 kMsgRatesNotKept = 21020;
 constexpr int kMarkCol = 1;
 
 QString text(const QString& v) { return SQL_FormatValue(v, 1); }
@@ -182,6 +186,42 @@ void showTotalAfterRating(frmNewRate& s) {
     for (const QStringList& row : rows) ShowTotalSumInsuredText(s, TrimBlanks(row.value(0)));
 }
 
+// The rate a coverage line shows before rating, kept by the line's key: the rating may compact
+// the worksheet.
+struct ShownRate {
+    std::tuple<qint32, qint32, qint32, qint32> key;
+    QString name;
+    Currency rate;
+};
+
+std::vector<ShownRate> shownRates() {
+    std::vector<ShownRate> shown;
+    for (qint16 i = 1; i < giGridRowsInUse; ++i) {
+        const GridRow& row = gaGridRows[size_t(i)];
+        const Currency rate = !row.Rate.isZero() ? row.Rate : row.UserRate;
+        if (row.Deleted || GridLevelLetter(row.Level) != 'C' || rate.isZero()) continue;
+        shown.push_back({{row.LocNo, row.SectNo, row.RiskNo, row.CovNo}, row.Name, rate});
+    }
+    return shown;
+}
+
+// A rate typed on the worksheet that the rating put back is not put back without a word.
+void tellRatesNotKept(const std::vector<ShownRate>& before) {
+    const auto rateText = [](Currency rate) { return rate.toShortText().replace(u'.', DecimalMark()); };
+    QStringList lines;
+    for (const ShownRate& shown : before) {
+        for (qint16 i = 1; i < giGridRowsInUse; ++i) {
+            const GridRow& row = gaGridRows[size_t(i)];
+            if (std::tuple{row.LocNo, row.SectNo, row.RiskNo, row.CovNo} != shown.key) continue;
+            if (!row.Deleted && row.Rate != shown.rate)
+                lines << shown.name + ": " + rateText(shown.rate) + " typed, " + rateText(row.Rate) + " rated";
+            break;
+        }
+    }
+    if (!lines.isEmpty())
+        forms::MsgBox(GetMessageText(kMsgRatesNotKept) + u'\n' + lines.join(u'\n'), forms::vbInformation, gstrAppTitle);
+}
+
 void afterRating(frmNewRate& s) {
     GridRefresh(0);
     s.cmdCopyLoc->setEnabled(false);
@@ -233,8 +273,10 @@ bool cmdRate_Click(frmNewRate& s) {
         return false;
     }
     if ((mode == u"NS" || mode == u"RS") && gbIsCBUProduct && !factorsResavedAccepted()) return false;
+    const std::vector<ShownRate> rates = shownRates();
     if (!ClickRateHandle()) return false;
     afterRating(s);
+    tellRatesNotKept(rates);
     return true;
 }
 

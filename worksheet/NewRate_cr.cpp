@@ -43,6 +43,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QToolBar>
 
 namespace koru::NewRate_cr {
@@ -112,6 +113,17 @@ void readPolicyChangeAuthority() {
         return;
     for (const QStringList& row : rows)
         if (!row.isEmpty()) gstrPolChangeAuthority = row[0].toUpper();
+}
+
+// A header box wide enough for its whole text (a very long one is cut, not the window widened
+// without end).
+void fitToText(QLineEdit* box) {
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins m = box->textMargins();
+    const QFontMetrics metrics = box->fontMetrics();
+    // A line edit keeps two pixels on either side of its text; and one for the cursor.
+    const int needed = metrics.horizontalAdvance(box->text()) + 2 * frame + m.left() + m.right() + 5;
+    box->setMinimumWidth(qMin(needed, 40 * metrics.averageCharWidth()));
 }
 
 void showTotalSumInsured(frmNewRate& s) {
@@ -270,8 +282,10 @@ bool loadBody(frmNewRate& s) {
     s.txtCurrency->setText(gstrPolCurDesc);
     SetRatingCaption(&s);
     for (QLineEdit* box : {s.txtClientId, s.txtLastName, s.txtProduct, s.txtWIP, s.txtPolicy, s.txtCertNo,
-                           s.txtEndorseNo, s.txtRenewal, s.txtCurrency, s.txtWIPIterationNo})
+                           s.txtEndorseNo, s.txtRenewal, s.txtCurrency, s.txtWIPIterationNo}) {
         SetControlEditable(box, false);
+        fitToText(box);
+    }
     s.mnuCopy->setEnabled(false);
     s.mnuTools->setEnabled(true);
     s.mnuSearch->setEnabled(true);
@@ -281,8 +295,12 @@ bool loadBody(frmNewRate& s) {
     hooks.disableNextButton = [next] { next->setEnabled(false); };
     GridHooks() = hooks;
     GridSetPictures({s.picPlus->pixmap(), s.PicDeleted->pixmap(), s.imgFail()});
+    // A worksheet opened afresh holds nothing of the one before it: no deferral its last edit
+    // left on, no endorsement premium of its policy. PolicyGet reads this WIP's.
+    GridEndDeferral();
     raiseOnFailure(GridAttach(s.sprRating()));
     GridClear();
+    gcurPolicyEndorsePremium = Currency();
 
     SetToolTipTexts(s);
     showTotalSumInsured(s);
@@ -331,6 +349,8 @@ bool loadBody(frmNewRate& s) {
     gstrConvProposalDt = TrimBlanks(ginfoText(ginfo, "txtProposalDt"));
     ShowLoadedInDisplayCurrency(s);
     finalButtons(true);
+    // The keys start on the worksheet, not on the header's read-only boxes.
+    s.sprRating()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -339,6 +359,7 @@ bool loadBody(frmNewRate& s) {
 void ShowTotalSumInsuredText(frmNewRate& s, const QString& total) {
     const std::optional<Currency> amount = Currency::parse(total);
     s.txtTotSumInsured->setText(amount ? amount->toText(2, u'.', u',', true) : total);
+    fitToText(s.txtTotSumInsured);
 }
 
 bool Form_Load_Core(frmNewRate& s) {

@@ -61,6 +61,8 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout()->setMenuBar(menuBar);
     strTransTypeDurl_ = gstrSrcSysID;
     Ui::frmNewRate::sprRating->setGridStyle(forms::Grid::Spreadsheet);
+    // The amount filter holds in an open cell too.
+    Ui::frmNewRate::sprRating->setKeyPressWhileEditing(true);
 
     tlbToolbar = new QToolBar(this);
     tlbToolbar->setObjectName(QStringLiteral("tlbToolbar"));

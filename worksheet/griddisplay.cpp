@@ -287,10 +287,9 @@ qint16 GridSetRowCells(const GridRow& row) {
 qint16 GridRefreshRow(const GridRow& row) {
     Grid* spread = gobjGridSpread;
     if (!spread) return kGridOk;
-    if (state().deferred) {
-        spread->setReDraw(false);
-        return kGridOk;
-    }
+    // Deferred: drawn by the refresh that ends the deferral. The spread keeps painting what it
+    // shows, since a cell edit leaves the deferral on with no such refresh to come.
+    if (state().deferred) return kGridOk;
     return RunGridRoutine(QStringLiteral("GridRefreshRow"), false, kGridFailed, [&]() -> qint16 {
         const RedrawOff redraw(spread);
         const int r = row.Phys + 1;

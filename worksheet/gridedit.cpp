@@ -26,6 +26,7 @@ constexpr qint32 kMsgBadRate = 649;
 constexpr qint32 kMsgBadDeductible = 344;
 constexpr qint32 kMsgBadPercentage = 592;
 constexpr qint32 kMsgNegativeReturnPremium = 1775;
+constexpr qint32 kMsgNegativeLimit = 21021;
 
 constexpr Currency whole(qint64 n) { return Currency::fromUnits(n * Currency::kScale); }
 constexpr Currency kMaxLimit = whole(99999999999);
@@ -334,6 +335,11 @@ bool GridParseLimits(const QString& text, Currency& perOcc, Currency& agg, Curre
             refuse(kMsgLimitTooLarge);
             return false;
         }
+        // No work table takes one: refused here, once, before the row or its limit row changes.
+        if (value < Currency()) {
+            refuse(kMsgNegativeLimit);
+            return false;
+        }
         *outputs[i] = value;
     }
     return true;
@@ -359,7 +365,15 @@ Currency GridSumLiabilityLimits() {
     Currency sum;
     for (qint16 l = 0; l < giGridRowsInUse; ++l) {
         const GridLine& line = gaGridLines[size_t(l)];
-        if (!line.Deleted) sum += gaGridRows[size_t(line.Row)].PerOccLimit;
+        if (line.Deleted) continue;
+        const GridRow& row = gaGridRows[size_t(line.Row)];
+        // A limit taken over from the row above is that row's sum, already counted.
+        if (row.Row != 0 && row.Parent >= 0 && row.Parent < giGridRowsInUse) {
+            const GridRow& parent = gaGridRows[size_t(row.Parent)];
+            const GridRow& source = row.Level == "L" || parent.Level == "L" ? gaGridRows[0] : parent;
+            if (source.PerOccLimit == row.PerOccLimit) continue;
+        }
+        sum += row.PerOccLimit;
     }
     return sum;
 }

@@ -30,7 +30,9 @@ void GridChangeHandler(qint32 spreadRow, qint32 col);
 bool GridParseLimits(const QString& text, Currency& perOcc, Currency& agg, Currency& other);
 // Clears Changed of every slot but the policy row's and takes the snapshot of every slot: 0.
 qint16 GridSnapshotLimits();
-// The per-occurrence limits of every line not marked deleted, the policy row included.
+// The per-occurrence limits of every line not marked deleted, the policy row included, each sum
+// once: a row whose limit is the one of the row it takes limits from (its parent, or the policy
+// row for a location and a row directly under one) adds nothing.
 Currency GridSumLiabilityLimits();
 
 }  // namespace koru

@@ -319,20 +319,38 @@ void enquiryWorksheet(ProcContext& ctx) {
     emitWorksheet(ctx, rows, product, locations, ctx.integer(6).value_or(kListLanguageAsStored));
 }
 
-// (WIP, iteration) -> one row: the sum of the first limits of the worksheet's live rows (the policy
-// row's too), as the worksheet totals them; no row for a WIP without a worksheet.
+// (WIP, iteration) -> one row: the sum of the first limits of the worksheet's live rows, each sum
+// once: a row carrying the first limit of the row it takes its limits from (its parent; the
+// policy row for a location and for a row directly under one) adds nothing; no row for a WIP
+// without a worksheet.
 void totalInsuredAmount(ProcContext& ctx) {
     if (!wipGiven(ctx, 0)) return;
     const engine::StoreResult r = ctx.store().query(
-        QStringLiteral("SELECT per_occ_limit_amt, deleted_fg FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?)"),
+        QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, per_occ_limit_amt, deleted_fg FROM twrkgrid "
+                       "WHERE wip_no = ? AND wip_iter_no IN (?, ?)"),
         QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)));
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("total_ins_amt"), ColumnType::Char}};
     if (!r.rows.isEmpty()) {
+        using Key = std::tuple<qint64, qint64, qint64, qint64>;
+        std::map<Key, Currency> limits;
+        const auto keyOf = [](const QVariantList& v) {
+            return Key{v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong(), v[3].toLongLong()};
+        };
+        for (const QVariantList& v : r.rows) limits[keyOf(v)] = amount(v[4]);
         // Summed here, exactly: an overflow is an error, never a wrapped total.
         Currency total;
-        for (const QVariantList& v : r.rows)
-            if (text(v[1]).toUpper() != u"Y") total += amount(v[0]);
+        for (const QVariantList& v : r.rows) {
+            if (text(v[5]).toUpper() == u"Y") continue;
+            const auto [loc, sect, risk, cov] = keyOf(v);
+            const Currency own = amount(v[4]);
+            if (loc != 0) {
+                const Key source = cov != 0 ? Key{loc, sect, risk, 0} : risk != 0 ? Key{loc, sect, 0, 0} : Key{0, 0, 0, 0};
+                const auto found = limits.find(source);
+                if (found != limits.end() && found->second == own) continue;
+            }
+            total += own;
+        }
         rs.rows = {{total.toShortText()}};
     }
     ctx.emitResult(rs);

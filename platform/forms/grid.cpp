@@ -112,6 +112,22 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
+protected:
+    // A character typed into the open cell goes through the grid's KeyPress as one typed on the
+    // grid does; Enter, Escape and Backspace keep their meaning in the editor. The key that opened
+    // the editor has been through KeyPress already.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && grid_->keyPressWhileEditing_ && !grid_->openingByKey_) {
+            const qint16 typed = KeyAsciiOf(static_cast<QKeyEvent*>(event));
+            if (typed >= 32) {
+                qint16 code = typed;
+                Q_EMIT grid_->KeyPress(code);
+                if (code == 0) return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
     Grid* grid_;
 };
@@ -560,7 +576,8 @@ void Grid::setColsFrozen(int cols) {
         frozen_->setObjectName(objectName() + QStringLiteral("_frozen"));
         frozen_->setModel(model());
         frozen_->setSelectionModel(selectionModel());
-        frozen_->setItemDelegate(itemDelegate());
+        // Its own painter: the grid's delegate hands its editors to the grid alone.
+        frozen_->setItemDelegate(new GridDelegate(this));
         frozen_->setFocusPolicy(Qt::NoFocus);
         frozen_->setEditTriggers(NoEditTriggers);
         frozen_->setWordWrap(false);
@@ -1008,6 +1025,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QScopedValueRollback<bool> keys(movedByKeys_, true);
+    const QScopedValueRollback<bool> opening(openingByKey_, state() != QAbstractItemView::EditingState);
     QTableWidget::keyPressEvent(event);
 }
 
@@ -1062,7 +1080,12 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
         QAbstractScrollArea::focusNextPrevChild(forward);
         return;
     }
+    // The keys were the editor's, also where a box its commit raised took them for a while: they
+    // come back to the grid, not to the window's first control.
+    QWidget* keys = window()->focusWidget();
+    const bool editorsKeys = editor && (keys == editor || editor->isAncestorOf(keys));
     QTableWidget::closeEditor(editor, hint);
+    if (editorsKeys && !hasFocus() && isVisible()) setFocus(Qt::OtherFocusReason);
 }
 
 void Grid::keyboardSearch(const QString& search) {

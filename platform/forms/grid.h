@@ -188,6 +188,11 @@ public:
     bool ReDraw() const { return redraw_; }
     void setReDraw(bool redraw);
 
+    // Whether characters typed into an open cell's editor raise KeyPress too, so that its handler
+    // can refuse them there as on the grid (default: only keys typed on the grid itself).
+    bool KeyPressWhileEditing() const { return keyPressWhileEditing_; }
+    void setKeyPressWhileEditing(bool on) { keyPressWhileEditing_ = on; }
+
     // True while the user's keys, or the keyboard's entry into a list grid, move the cursor or
     // the selection: a SelChange or RowColChange handler tells them from a click and from code.
     bool MovedByKeys() const { return movedByKeys_; }
@@ -222,6 +227,7 @@ protected:
     // A spreadsheet's Tab goes from cell to cell; from its last cell (Shift+Tab from its first)
     // it goes on to the next control, as it would from any other, also out of a cell's edit.
     bool focusNextPrevChild(bool next) override;
+    // A closed editor's keys go back to the grid, also after a box its commit raised.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyboardSearch(const QString& search) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -284,6 +290,8 @@ private:
     int lastSideways_ = 0;
     bool snapping_ = false;
     bool leaving_ = false;
+    bool keyPressWhileEditing_ = false;
+    bool openingByKey_ = false;  // the grid's key is opening the editor with itself
 };
 
 }  // namespace koru::forms

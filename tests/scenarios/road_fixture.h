@@ -161,14 +161,19 @@ protected:
     }
 
     // Next >> saves the WIP; its rating screen asks for the first location at once, which is added.
-    // A producer given a commission is not asked about.
-    void nextToLocation(bool commissioned = false) {
+    // A producer given a commission is not asked about; a client's second policy of the product
+    // for the year is saved as the user means it.
+    void nextToLocation(bool commissioned = false, bool secondOfTheYear = false) {
         clickOn("frmGInfoML", "cmdGenLnOK");
         // The producer earns no commission on it, and the user says that is so.
         if (!commissioned) {
             EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
         }
         EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+        if (secondOfTheYear) {
+            EXPECT_EQ(answerBox("y"), "This client already has a policy in work or a policy of this product over part "
+                                      "of this period. Do you want to save it anyway?");
+        }
         // The new WIP's rating screen asks for its first location at once.
         ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
         wip = sqlValue("SELECT wip_no FROM tpolicyw WHERE client_no = '" + clientNo + "'").trimmed();

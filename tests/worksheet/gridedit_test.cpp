@@ -4,6 +4,7 @@
 #include "common/text/messages.h"
 #include "tests/worksheet/host_fixture.h"
 #include "worksheet/grid_errors.h"
+#include "worksheet/griddelete.h"
 #include "worksheet/griddisplay.h"
 
 #include <memory>
@@ -243,6 +244,8 @@ TEST_F(GridEditTest, LimitsTexts) {
         {"/500", true, "0", "500", "0"},
         {"100/", true, "100", "0", "0"},
         {"100/abc", false, "100", "0", "0"},
+        {"-5", false, "0", "0", "0"},
+        {"100/-5", false, "100", "0", "0"},
         {"99999999999", true, "99999999999", "0", "0"},
         {"100000000000", false, "0", "0", "0"},
         {"1.23456", true, "1.2346", "0", "0"},
@@ -257,6 +260,14 @@ TEST_F(GridEditTest, LimitsTexts) {
         EXPECT_EQ(agg, Money(c.agg));
         EXPECT_EQ(other, Money(c.other));
     }
+}
+
+// Each sum once: the section carries the policy's limit and the fire cover its risk's; the
+// location's own limit and the other section's count.
+TEST_F(GridEditTest, LiabilityLimitsSumEachAmountOnce) {
+    EXPECT_EQ(GridSumLiabilityLimits(), Money("1800007"));
+    ASSERT_EQ(GridMarkRowDeleted(sect2), kGridOk);
+    EXPECT_EQ(GridSumLiabilityLimits(), Money("1500007"));
 }
 
 }  // namespace

@@ -195,8 +195,9 @@ TEST_F(RateButtonTest, AfterRatingTaxCodesTotalMenusAndReinsuranceFollow) {
     ASSERT_TRUE(NewRate_cr::cmdRate_Click(*rate)) << shown().join(" | ").toStdString();
     EXPECT_EQ(traced("cl_cr_taxcode_pru"), QStringList{"exec cl_cr_taxcode_pru '0000000042','01','001'"});
     EXPECT_FALSE(gbInstalmentsSaved);
-    // The server's total of the worksheet the rating saved.
-    EXPECT_EQ(rate->txtTotSumInsured->text(), "5,500,000.00");
+    // The server's total of the worksheet the rating saved, each sum once: the buildings share
+    // their section's 2,000,000, the covers have their own.
+    EXPECT_EQ(rate->txtTotSumInsured->text(), "3,500,000.00");
     EXPECT_TRUE(rate->mnuChgCur->isEnabled());
     EXPECT_TRUE(rate->mnuSelCur->isEnabled());
     EXPECT_FALSE(rate->cmdCopyLoc->isEnabled());

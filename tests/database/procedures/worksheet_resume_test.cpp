@@ -138,6 +138,26 @@ TEST_P(WorksheetResumeProcedures, TotalInsuredSumsTheFirstLimitsOfTheLiveRows) {
     EXPECT_TRUE(firstResult(run("exec cl_cr_get_total_ins_amt 'T000000002', '1'")).rows.isEmpty());
 }
 
+// A limit a row takes over from the row above it is that row's sum insured, counted once: a risk
+// of 2,500,000 whose covers share it, and a cover with a limit of its own.
+TEST_P(WorksheetResumeProcedures, TotalInsuredCountsASharedLimitOnce) {
+    insertRows("T000000004", "1",
+               {"0, 0, 0, 0, 0, 0, 0, 'P', 'Policy', 0, 0, 0, 0, 0, 0, NULL, NULL",
+                "1, 0, 0, 0, 0, 0, 0, 'L', NULL, 0, 0, 0, 0, 0, 0, NULL, NULL",
+                "1, 1, 0, 0, 1, 0, 0, 'S', NULL, 0, 0, 0, 0, 0, 0, NULL, NULL",
+                "1, 1, 1, 0, 1, 1, 0, 'R', NULL, 2500000, 0, 0, 0, 0, 0, NULL, NULL",
+                "1, 1, 1, 1, 1, 1, 1, 'C', NULL, 2500000, 0, 0, 0, 0, 0, NULL, NULL",
+                "1, 1, 1, 2, 1, 1, 2, 'C', NULL, 2500000, 500000, 0, 0, 0, 0, NULL, NULL",
+                "1, 1, 1, 3, 1, 1, 3, 'C', NULL, 300000, 0, 0, 0, 0, 0, NULL, NULL"});
+    EXPECT_EQ(value(run("exec cl_cr_get_total_ins_amt 'T000000004', '1'")).toDouble(), 2800000);
+    EXPECT_EQ(value(run("exec CL_CHN_TOTLIABAMT_UPD 'T000000004', '1'")).toDouble(), 2800000);
+    // A policy limit its section takes over counts once too.
+    sql("UPDATE twrkgrid SET per_occ_limit_amt = 1000000 WHERE wip_no = 'T000000004' AND sect_no IN (0, 1) "
+        "AND risk_no = 0 AND loc_no IN (0, 1) AND level_cd IN ('P', 'S')");
+    EXPECT_EQ(value(run("exec CL_CHN_RET_TOTAL_LIABLIMIT 'T000000004', '1', '', '001', 0, 0, '000000'")).toDouble(),
+              3800000);
+}
+
 // What the rating screen reads as it opens: the header's total, whether limits and deductibles are
 // there to colour, whether a location is, and the user's policy-change authority.
 TEST_P(WorksheetResumeProcedures, RatingScreenOpeningReadsTotalLimitsLocationsAndAuthority) {

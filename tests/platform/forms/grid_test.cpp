@@ -550,5 +550,54 @@ TEST(Grid, AColumnFittedToItsTextsKeepsItsWidthAtLeastAndAtMostTheLimit) {
     EXPECT_EQ(g.ColWidth(3), 0) << "0 still hides";
 }
 
+// Characters typed into an open cell go through KeyPress when the grid asks for it, the key that
+// opened the cell once; Backspace keeps its meaning. With frozen columns the edit is the grid's
+// alone: the overlay has no part in committing or closing it.
+TEST(Grid, AnOpenCellsKeysGoThroughKeyPressWhenAsked) {
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
+    g.setMaxCols(3);
+    g.setMaxRows(2);
+    g.setColsFrozen(1);
+    g.show();
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { warnings << m; });
+    QString passed;
+    QObject::connect(&g, &forms::Grid::KeyPress, &g, [&passed](qint16& key) {
+        passed += QChar(key);
+        if (!QChar(key).isDigit() && key != 8) key = 0;
+    });
+    const struct {
+        bool asked;
+        const char* typed;
+        const char* kept;  // after a Backspace
+        const char* raised;
+    } cases[] = {
+        {true, "1a23", "12", "1a23"},
+        {false, "1a23", "1a2", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        g.setKeyPressWhileEditing(c.asked);
+        passed.clear();
+        g.SetActiveCell(2, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the editor Tab opened next
+        QTest::keyClicks(&g, QString::fromLatin1(c.typed).left(1));
+        auto* editor = g.findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed).mid(1));
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(passed, QString::fromLatin1(c.raised));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(g.GetText(2, 1), QString::fromLatin1(c.kept));
+    }
+    qInstallMessageHandler(before);
+    EXPECT_EQ(warnings.filter("QAbstractItemView"), QStringList());
+}
+
 }  // namespace
 }  // namespace koru::test
