@@ -176,7 +176,8 @@ TEST_F(RatingEntryScenario, TheNextWipOfTheDayStartsWithNothingOfTheWorksheetBef
                                "('S26000000302', ?, '0601')"),
                 {clientNo});
     const QString first = wip;
-    ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo, QStringLiteral("Property Comprehensive"), QStringLiteral("0601"), QStringLiteral("S26000000302")));
+    ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo, QStringLiteral("Property Comprehensive"), QStringLiteral("0601"),
+                                               QStringLiteral("S26000000302")));
     ASSERT_NO_FATAL_FAILURE(nextToLocation(false, true));
     shoot("next-wip");
 
