@@ -84,8 +84,8 @@ TEST(KoruScreenshot, FirstPolicyPicturesAreTheRoadsSteps) {
         ++pictures;
         const QString name = m.captured(1), step = m.captured(2);
         SCOPED_TRACE(name.toStdString());
-        const QRegularExpression shot(QStringLiteral("shoot\\((QStringLiteral\\()?\"%1\"").arg(QRegularExpression::escape(step)));
-        EXPECT_TRUE(road.contains(shot)) << step.toStdString();
+        // A step is shot under its name, written as it is (a step's own default name included).
+        EXPECT_TRUE(road.contains(u'"' + step + u'"')) << step.toStdString();
         EXPECT_TRUE(QFileInfo::exists(QStringLiteral(KORU_SOURCE_DIR "/docs/") + name + QStringLiteral(".png")));
         EXPECT_TRUE(readme.contains(QStringLiteral("(docs/") + name + QStringLiteral(".png)")));
     }

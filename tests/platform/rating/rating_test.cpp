@@ -26,10 +26,11 @@ protected:
             "('001', 'W000000042', '1', 'NS', 'TST01')",
             "INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, product_cd) VALUES "
             "('001', 'W000000042', '1', 'CHN001', 'TST01')",
-            "INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, per_occ_limit_amt) "
-            "VALUES ('W000000042', '1', 0, 0, 0, 0, 'P', NULL), ('W000000042', '1', 1, 0, 0, 0, 'L', NULL), "
-            "('W000000042', '1', 1, 1, 0, 0, 'S', NULL), ('W000000042', '1', 1, 1, 1, 0, 'R', NULL), "
-            "('W000000042', '1', 1, 1, 1, 1, 'C', 200000)",
+            // A worksheet's rows carry their product codes beside their numbers.
+            "INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, per_occ_limit_amt, "
+            "sect_cd, risk_cd, cov_cd) VALUES ('W000000042', '1', 0, 0, 0, 0, 'P', NULL, 0, 0, 0), "
+            "('W000000042', '1', 1, 0, 0, 0, 'L', NULL, 0, 0, 0), ('W000000042', '1', 1, 1, 0, 0, 'S', NULL, 1, 0, 0), "
+            "('W000000042', '1', 1, 1, 1, 0, 'R', NULL, 1, 1, 0), ('W000000042', '1', 1, 1, 1, 1, 'C', 200000, 1, 1, 1)",
         });
         rating::setSignOnSource([this] { return signOn; });
         rating::setTraceSink([this](const QString& line) { traced << line; });
