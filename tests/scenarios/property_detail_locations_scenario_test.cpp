@@ -52,16 +52,7 @@ protected:
     }
     // From the policy line: Add Location, a key location typed with its China address and occupancy.
     void addKeyLocation(const QString& street) {
-        x.click(cell(1, 5));
-        x.settle();
-        ASSERT_TRUE(waitUntil([] { return enabled("frmNewRate", "cmdAdd"); }, 5000));
-        clickOn("frmNewRate", "cmdAdd");
-        ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
-        typeInto("frmLocationPVN", "txtAddr1", street);
-        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbProvince", "Guang"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbCity", "Guangz"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbDistrict", "Yue"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbZip", "510030"));
+        ASSERT_NO_FATAL_FAILURE(openNewLocation(street));
         ASSERT_NO_FATAL_FAILURE(keepKeyLocation(2, QStringLiteral("second-location-typed")));
     }
     QString propertyValue(const QString& column, int location) {

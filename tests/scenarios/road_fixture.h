@@ -358,19 +358,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(locationOccupancy());
         clickOn("frmLocationPVN", "chkKeyLoc", {6, 8});
         shoot(shot);
-        clickOn("frmLocationPVN", "cmdOK");
-        ASSERT_TRUE(waitUntil([listed] {
-            return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count() == listed;
-        }, 5000)) << boxText().toStdString();
-        clickOn("frmLocationPVN", "cmdCancel");
-        ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(saveLocationAndLeave(listed));
     }
 
     // From the rating screen: the policy line, Add Location, and on the location screen a new
-    // location at the street given, in Guangzhou, with the road's occupancy; saved as the
-    // location numbered so, and the screen left. Back on the worksheet.
-    void addLocation(const QString& street, int number) {
+    // location's address at the street given, in Guangzhou.
+    void openNewLocation(const QString& street) {
         x.click(cell(1, 5));
         ASSERT_TRUE(waitUntil([] {
             QWidget* add = control("frmNewRate", "cmdAdd");
@@ -383,11 +376,23 @@ protected:
         ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbCity", "Guangz"));
         ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbDistrict", "Yue"));
         ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbZip", "510030"));
+    }
+
+    // A new location at the street given with the road's occupancy, saved as the location
+    // numbered so, and the screen left. Back on the worksheet.
+    void addLocation(const QString& street, int number) {
+        ASSERT_NO_FATAL_FAILURE(openNewLocation(street));
         ASSERT_NO_FATAL_FAILURE(locationOccupancy());
         shoot(QStringLiteral("location-%1").arg(number));
+        ASSERT_NO_FATAL_FAILURE(saveLocationAndLeave(number));
+    }
+
+    // On the location screen: OK adds the location (the list then holds that many), Cancel closes
+    // the screen for the worksheet.
+    void saveLocationAndLeave(int listed) {
         clickOn("frmLocationPVN", "cmdOK");
-        ASSERT_TRUE(waitUntil([number] {
-            return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count() == number;
+        ASSERT_TRUE(waitUntil([listed] {
+            return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count() == listed;
         }, 5000)) << boxText().toStdString();
         clickOn("frmLocationPVN", "cmdCancel");
         ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
