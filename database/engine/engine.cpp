@@ -339,6 +339,8 @@ public:
     bool holds(Store& store, const QStringList& items);
     QString sessionKey(Store& store);
     bool sessionAlive(Store& store, const QString& key);
+    // Whether anybody works in the reference group (it is an office's, not a shared list's).
+    bool officeOfUsers(Store& store, const QString& refGroup);
     // Refuses a call the login's profile does not allow (see rights.h); aborts the batch.
     void checkRight(const QString& procedure, Store& store, BatchOutcome& out);
     // Refuses a call whose reference group argument is not the login's own.
@@ -967,11 +969,24 @@ void SessionImpl::checkOffice(const Catalogue::Resolved& call, const batch::Stat
             caller_.reset();
             continue;
         }
+        // Reference lists shared by every office are kept under groups nobody works in: reading
+        // them shows no office's data. Writing is for one's own group only.
+        if (call.access == Access::ReadsOnly && !officeOfUsers(store, named)) continue;
         abortWith(out, msg(rights::kOtherOffice, 14,
                            QStringLiteral("The login %1 works in reference group %2; the data of reference group "
                                           "'%3' is not its own.")
                                .arg(login_.name.trimmed(), c.refGroup, named),
                            *call.name));
+    }
+}
+
+bool SessionImpl::officeOfUsers(Store& store, const QString& refGroup) {
+    try {
+        return !store.query(QStringLiteral("SELECT 1 FROM tuserid WHERE UPPER(ref_group_cd) = UPPER(?) LIMIT 1"),
+                            {refGroup})
+                    .rows.isEmpty();
+    } catch (const StoreError&) {
+        return true;
     }
 }
 

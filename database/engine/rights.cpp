@@ -38,7 +38,8 @@ const Right wipOrProcessing{Need::Item, kWipWork + QStringList{QStringLiteral("D
 const Right wipOrPrint{Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export")}};
 
 // Reads of the office's own data need only a profile here; every write needs the right its screen
-// checks before it calls. The server's own work (the binds) is an administrator's.
+// checks before it calls. The server's own work (the binds) is an administrator's; so is the
+// upkeep of the texts, which its procedures refuse in their own words.
 const Entry kTable[] = {
     // addlinterests
     {"CL_CHN_ENQ_TADDINT_PRS", office},
@@ -198,8 +199,8 @@ const Entry kTable[] = {
     {"cl_chn_label_translate", office},
     {"cl_cr_get_label", office},
     {"cl_cr_get_message", office},
-    {"cl_cr_update_labels", admin},
-    {"cl_cr_update_messages", admin},
+    {"cl_cr_update_labels", office},
+    {"cl_cr_update_messages", office},
     // lnofbusi
     {"cl_chn_sect_tpcasltyw_pri", wip},
     {"cl_chn_sect_tpprptyw_pri", wip},

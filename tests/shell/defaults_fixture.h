@@ -32,9 +32,11 @@ public:
             issComp + "', 'CNY', '01', '1', 'CN', " + language + ", 'Head Office')");
     }
     void user(const QString& issComp, const QString& language, const QString& prodnSrc = "'XX'") {
+        // In place of the row the server gave it, in the same rights group.
+        sql("DELETE FROM tuserid WHERE userid_cd = " + userLiteral());
         sql("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, iss_comp_cd, prodn_src_cd, "
-            "language_id, branch_cd) VALUES ('CHN001', " +
-            userLiteral() + ", '2099-12-31', " + issComp + ", " + prodnSrc + ", " + language + ", '007')");
+            "language_id, branch_cd, user_group_cd) VALUES ('CHN001', " +
+            userLiteral() + ", '2099-12-31', " + issComp + ", " + prodnSrc + ", " + language + ", '007', 'TESTALL')");
     }
 };
 

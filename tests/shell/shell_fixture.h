@@ -111,9 +111,11 @@ public:
 
     // The TUSERID row of the tester: expiry as a literal ('2099-12-31' or NULL) and suspension.
     void userRow(const QString& expiry, const QString& suspend = "N") {
-        sql("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg) VALUES "
+        // In place of the row the server gave it, in the same rights group.
+        sql("DELETE FROM tuserid WHERE userid_cd = " + userLiteral());
+        sql("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, user_group_cd) VALUES "
             "('CHN001', " +
-            userLiteral() + ", " + expiry + ", '" + suspend + "')");
+            userLiteral() + ", " + expiry + ", '" + suspend + "', 'TESTALL')");
     }
     // The tester's login name as a literal of a command text; on PostgreSQL it carries the
     // server's suffix.

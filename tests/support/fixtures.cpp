@@ -53,6 +53,25 @@ TempServer::TempServer() : server_(sessionStore(), TestServer::Content::Koru) {
     const engine::AdminResult r = server_.addLogin(QStringLiteral("tester"), password_);
     ok_ = r.ok;
     error_ = r.error;
+    if (!ok_) return;
+    // The tester is a user of office CHN001 whose group holds every right and administers the
+    // office (also on PostgreSQL), so the screens' calls and a test's plain statements both run;
+    // a test of rights narrows its row.
+    try {
+        for (const char* item : {"NewBusiness", "QuickQuote", "Endorsement", "Renewal", "Cancellation",
+                                 "Reinstatement", "Resume", "CancelRewrite", "CreateClient", "ViewClient",
+                                 "CreateProducer", "ProducerProductLink", "CreateProdLimit", "DataProcessing",
+                                 "Print/Export", "ViewAllPolicy", "DPRequestDelete", "PolicyRangeDefinition", "DBA"})
+            server_.sql(QStringLiteral("KORU"),
+                        QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) "
+                                       "VALUES ('CHN001', 'TESTALL', 'KORU', ?)"),
+                        {QString::fromLatin1(item)});
+        server_.addProfile(QStringLiteral("tester"), QStringLiteral("TESTALL"));
+        if (server_.store() == TestStore::PostgreSQL) server_.makeAdministrator(QStringLiteral("tester"));
+    } catch (const engine::StoreError& e) {
+        ok_ = false;
+        error_ = QString::fromStdString(e.what());
+    }
 }
 
 TempWinDir::TempWinDir() {

@@ -458,6 +458,7 @@ void TestServer::addProfile(const QString& base, const QString& group) {
 
 void TestServer::makeAdministrator(const QString& base) {
     if (store_ == TestStore::SQLite) {
+        sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM tuserid WHERE userid_cd = ?"), {loginName(base)});
         addProfile(base);
         return;
     }

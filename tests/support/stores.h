@@ -111,7 +111,7 @@ public:
     // 001) in a rights group; DEMO holds every item, DBA too (an administrator on SQLite).
     void addProfile(const QString& base, const QString& group = QStringLiteral("DEMO"));
     // Makes loginName(base) an administrator: on PostgreSQL a member of koru_admins, on SQLite a
-    // user of the demo office's DEMO group.
+    // user of the demo office's DEMO group (in place of any profile it had).
     void makeAdministrator(const QString& base);
 
     // Plain SQL straight on a database of the server, behind the engine. Throws StoreError.

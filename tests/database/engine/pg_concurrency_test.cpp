@@ -54,6 +54,8 @@ protected:
         server = std::make_unique<TestServer>(TestStore::PostgreSQL, TestServer::Content::Demo);
         ASSERT_TRUE(server->ok()) << server->error().toStdString();
         ASSERT_TRUE(server->addLogin(QStringLiteral("clerk"), QStringLiteral("secret-1")).ok);
+        // Its plain statements write past the procedures: an administrator's may.
+        server->makeAdministrator(QStringLiteral("clerk"));
     }
 
     std::unique_ptr<engine::Session> login() {
@@ -179,6 +181,8 @@ protected:
             engine::addUser(place_, QStringLiteral("clerk"), QStringLiteral("secret-1"), QStringLiteral("koru")).ok);
         auto admin = engine::pg::open(place_, {}, {}).connection;
         ASSERT_TRUE(admin);
+        // Its plain statements write past the procedures: an administrator's may.
+        engine::pg::administer(*admin, QStringLiteral("GRANT koru_admins TO %1"), {QStringLiteral("clerk")});
         const auto settings = engine::pg::schemaStore(admin, QStringLiteral("public"))
                                   ->query(QStringLiteral("SELECT current_setting('fsync'), "
                                                          "current_setting('synchronous_commit')"));

@@ -255,8 +255,7 @@ TEST_P(TransactionTest, ACallThatReportsAnErrorKeepsNoneOfItsWrites) {
             ctx.store().exec("INSERT INTO tkoru_note (id, what) VALUES (?, 'call')",
                              {QVariant(qlonglong(ctx.integer(0).value_or(0)))});
             ctx.message(50000, int(ctx.integer(1).value_or(0)), QStringLiteral("said after the write"));
-        },
-        {{"@id", engine::Arg::Integer}, {"@severity", engine::Arg::Integer}});
+        });
 
     EXPECT_TRUE(says(run("exec t_write_then_say 1, 16"), 50000));
     EXPECT_EQ(count("tkoru_note"), 0);
@@ -280,8 +279,7 @@ TEST_P(TransactionTest, ACallWhoseStatementFailsLeavesTheCallersTransactionUsabl
             const QVariant id(qlonglong(ctx.integer(0).value_or(0)));
             ctx.store().exec("INSERT INTO tkoru_once (id, what) VALUES (?, 'first')", {QVariant(qlonglong(100))});
             ctx.store().exec("INSERT INTO tkoru_once (id, what) VALUES (?, 'call')", {id});
-        },
-        {{"@id", engine::Arg::Integer}});
+        });
 
     ASSERT_TRUE(run("begin tran insert into tkoru_once (id, what) values (1, 'caller')").ok);
     const engine::BatchOutcome refused = run("exec t_write_twice 1");  // 1 is taken: the second insert fails

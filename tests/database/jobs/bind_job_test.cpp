@@ -18,6 +18,12 @@ namespace KORU_FILE_NS {
 
 class BindJobTest : public ProcedureTest {
 protected:
+    // The worker's login is the server's own, an administrator: here the tester's.
+    void SetUp() override {
+        ProcedureTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        server->makeAdministrator(QStringLiteral("tester"));
+    }
     void TearDown() override {
         jobs::failJobStatementAfter(-1);
         ProcedureTest::TearDown();

@@ -1,6 +1,7 @@
 // What the procedures check before they write: a key refers to a row that is there, a counter is
 // not negative, a commission or a share lies in its range. A refused call leaves every table it
 // writes as it was.
+#include "database/engine/rights.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 #include <algorithm>
@@ -48,7 +49,9 @@ TEST_P(ProcedureChecks, BadKeysAndRangesAreRefusedAndWriteNothing) {
     } cases[] = {
         // Client -1 and a client that is not there.
         {"exec lad_tphone_EMail_pru 'CHN001','-1','h@x.cn','w@x.cn','001','tester','CL'", 547, client},
-        {"exec lad_tphone_EMail_pru 'OTHER','8000001','h@x.cn','w@x.cn','001','tester','CL'", 547, client},
+        // Another reference group is not the login's to write in.
+        {"exec lad_tphone_EMail_pru 'OTHER','8000001','h@x.cn','w@x.cn','001','tester','CL'",
+         engine::rights::kOtherOffice, client},
         {"exec cl_cr_tlink_pri '-1','8000001','001','tester'", 547, client},
         {"exec cl_cr_tlink_pri '8000001','NOSUCH','001','tester'", 547, client},
         {"exec koru_cr_tclntinf_pru '001','-1',1,'K1','1','value','CL','tester'", 547, client},
@@ -84,7 +87,7 @@ TEST_P(ProcedureChecks, BadKeysAndRangesAreRefusedAndWriteNothing) {
         const auto m = messages(run(c.call));
         ASSERT_FALSE(m.isEmpty());
         EXPECT_EQ(m[0].number, c.number);
-        EXPECT_EQ(m[0].severity, 16);
+        EXPECT_EQ(m[0].severity, c.number == engine::rights::kOtherOffice ? 14 : 16);
         if (c.number == 547) {
             EXPECT_TRUE(m[0].text.startsWith("The INSERT statement conflicted with the"));
         }

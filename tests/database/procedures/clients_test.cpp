@@ -1,5 +1,6 @@
 // Client procedures: the client read in its two layouts, dated names, e-mails, and the code
 // lists of the client screens.
+#include "database/engine/rights.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 #include "database/engine/wire.h"
@@ -265,7 +266,6 @@ TEST_P(ClientProcedures, ClientWritesRefuseBadValuesAndWriteNothing) {
     } cases[] = {
         {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, longName}}),
          "is longer than 90 characters"},
-        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "' '"}}), "A reference group is required."},
         {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, "'Ma'"}, {129, "'8000001'"}}),
          "Client 8000001 exists already."},
         {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {2, "'001'"}, {14, "'1 Road'"}}),
@@ -307,6 +307,11 @@ TEST_P(ClientProcedures, ClientWritesRefuseBadValuesAndWriteNothing) {
         EXPECT_TRUE(m[0].text.contains(QString::fromLatin1(c.message))) << m[0].text.toStdString();
         EXPECT_EQ(counts(), before);
     }
+    // A blank reference group is not the login's own.
+    const auto blank = messages(run(clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "' '"}})));
+    ASSERT_EQ(blank.size(), 1);
+    EXPECT_EQ(blank[0].number, engine::rights::kOtherOffice);
+    EXPECT_EQ(counts(), before);
 }
 
 TEST_P(ClientProcedures, ContactListReadsBackInOrderWithItsTitles) {

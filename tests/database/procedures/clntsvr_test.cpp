@@ -13,12 +13,12 @@ TEST_P(SvcNumbering, QueueListsAndStatus) {
     // The session's own requests; another user's need a right (shell_test.cpp).
     ASSERT_TRUE(run(post.arg("100", "B", tester())).ok);
     ASSERT_TRUE(run(post.arg("200", "M", "BEN")).ok);
-    ASSERT_TRUE(run("insert into tuserid (ref_group_cd, userid_cd, user_group_cd) values ('CHN001', '" + tester() +
-                    "', 'SUPER')")
-                    .ok);
-    ASSERT_TRUE(run(QStringLiteral("insert into taccess (ref_group_cd, group_id, app_name, item_name) values "
-                                   "('CHN001', 'SUPER', 'KORU', 'ViewAllPolicy')"))
-                    .ok);
+    ASSERT_TRUE(run("update tuserid set user_group_cd = 'SUPER' where userid_cd = '" + tester() + "'").ok);
+    for (const char* item : {"ViewAllPolicy", "NewBusiness"})
+        ASSERT_TRUE(run(QStringLiteral("insert into taccess (ref_group_cd, group_id, app_name, item_name) values "
+                                       "('CHN001', 'SUPER', 'KORU', '%1')")
+                            .arg(QLatin1String(item)))
+                        .ok);
     ASSERT_TRUE(run(QStringLiteral("update tclntsvr set bind_cd = 'Y' where wip_no = '100'")).ok);
 
     const auto mine = firstResult(run("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','" + tester() + "',1"));

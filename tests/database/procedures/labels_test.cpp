@@ -28,7 +28,8 @@ protected:
             server->sql(QStringLiteral("KORU"), "GRANT koru_admins TO " + tester());
             return;
         }
-        ASSERT_TRUE(run("insert into taccess (ref_group_cd, group_id, app_name, item_name) values "
+        ASSERT_TRUE(run("delete from tuserid where userid_cd = '" + tester() + "'\n"
+                        "insert into taccess (ref_group_cd, group_id, app_name, item_name) values "
                         "('CHN001', 'ADMINS', 'KORU', 'DBA')\n"
                         "insert into tuserid (ref_group_cd, userid_cd, user_suspend_fg, user_group_cd) values "
                         "('CHN001', '" + tester() + "', 'N', 'ADMINS')")
@@ -112,7 +113,7 @@ TEST_P(LabelProcedures, RefusedUpdatesChangeNothing) {
     } cases[] = {
         {"exec cl_cr_update_labels 'N', 1, 'Text', 'CHN001', 100", 20351},
         {"exec cl_cr_update_labels 'A', 9, 'Text', 'CHN001', 0", 20352},
-        {"exec cl_cr_update_labels 'A', 2, 'Text', 'NOSUCH', 101", 20352},
+        {"exec cl_cr_update_labels 'A', 2, 'Text', 'NOSUCH', 101", 21145},  // not the login's group
         {"exec cl_cr_update_labels 'A', 1, '  ', 'CHN001', 0", 20353},
         {"exec cl_cr_update_labels 'M', 1, '" + longLabel + "', 'CHN001', 100", 20353},
         {"exec cl_cr_update_labels 'A', 1, 'Again', 'CHN001', 100", 20354},

@@ -312,7 +312,7 @@ TEST_P(LocationProcedures, AMajorLineSaysWhetherTheIndustryClassIsMandatory) {
 QString locationRecord(const QString& line1, const QString& keyLoc = "N", const QString& report = "N") {
     QStringList v{"'W1'", "'1'", "'P1'", "0", "'000000'", "0", "0", "'" + line1 + "'", "'" + line1 + "'",
                   "'Line 2'", "' '", "'Shanghai'", "'Shanghai Shi'", "'CHINA'", "'200120'", "'3'", "'301'",
-                  "'6512'", "'tester'", "'CHN'", "'001'", "''", "'310115'", "'CHN'", "'310'", "'310115'",
+                  "'6512'", "'tester'", "'CHN001'", "'001'", "''", "'310115'", "'CHN'", "'310'", "'310115'",
                   "'3101'", "'Pudong                 310115'", "''", "'CL'", "''", "'" + report + "'", "''", "''",
                   "''", "'CN-02'"};
     for (int i = 37; i <= 41; ++i) v << "''";
@@ -371,7 +371,7 @@ TEST_P(LocationProcedures, ALocationIsAddedNumberedAfterTheHighestModifiedAndDel
 TEST_P(LocationProcedures, AStoredLocationTakesTheIndustryClassOfItsOccupancyElseOfItsSic) {
     const auto record = [](const char* occupancy, const char* sic) {
         return locationRecord("Depot")
-            .replace("'6512','tester','CHN'", QStringLiteral("'%1','tester','CHN001'").arg(sic))
+            .replace("'6512','tester','CHN001'", QStringLiteral("'%1','tester','CHN001'").arg(sic))
             .replace("'0101'", QStringLiteral("'%1'").arg(occupancy));
     };
     const struct {

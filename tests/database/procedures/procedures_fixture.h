@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <memory>
 #include <optional>
 #include <variant>
@@ -22,10 +24,13 @@ protected:
         ASSERT_TRUE(server->ok()) << server->error().toStdString();
         const auto add = server->addLogin(QStringLiteral("tester"), QStringLiteral("secret-1"));
         ASSERT_TRUE(add.ok) << add.error.toStdString();
-        // The tester works in the demo office in its rights group, which holds every item, DBA
-        // too: an administrator, also on PostgreSQL, whose plain statements may prepare a case.
-        server->addProfile(QStringLiteral("tester"));
-        if (GetParam() == TestStore::PostgreSQL) server->makeAdministrator(QStringLiteral("tester"));
+        // The tester works in the demo office as an underwriter: its group holds every item of
+        // the demo's but DBA, so it administers nothing.
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT "
+                                   "ref_group_cd, 'TESTER', app_name, item_name FROM taccess WHERE group_id = 'DEMO' "
+                                   "AND item_name <> 'DBA'"));
+        server->addProfile(QStringLiteral("tester"), QStringLiteral("TESTER"));
         session = login(tester(), QStringLiteral("secret-1"));
         ASSERT_TRUE(session);
         session->use(QStringLiteral("KORU"));
@@ -33,6 +38,7 @@ protected:
     }
     void TearDown() override {
         session.reset();
+        owner.reset();
         if (server) engine::clearFaults(place());
     }
 
@@ -45,7 +51,23 @@ protected:
 
     QString place() const { return server->place(); }
 
-    engine::BatchOutcome run(const QString& text) { return session->execute(text); }
+    // A plain insert, update or delete prepares the case as the office's administrator would (the
+    // tester's own would be refused); everything else runs as the tester.
+    engine::BatchOutcome run(const QString& text) {
+        static const QRegularExpression plainWrite(QStringLiteral("^\\s*(insert|update|delete)\\s"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        if (!plainWrite.match(text).hasMatch()) return session->execute(text);
+        return ownerSession().execute(text);
+    }
+    // A session of the server's owner (an administrator) in KORU.
+    engine::Session& ownerSession() {
+        if (!owner) {
+            owner = engine::connectAsOwner(place(), QStringLiteral("TEST")).session;
+            if (!owner) throw std::runtime_error("the owner cannot sign on");
+            owner->use(QStringLiteral("KORU"));
+        }
+        return *owner;
+    }
 
     // The first result set of a batch (fails the test when there is none).
     static engine::ResultSet firstResult(const engine::BatchOutcome& o) {
@@ -105,6 +127,7 @@ protected:
 
     std::unique_ptr<TestServer> server;
     std::unique_ptr<engine::Session> session;
+    std::unique_ptr<engine::Session> owner;  // the server's owner, for plain statements
 };
 
 }  // namespace koru::test

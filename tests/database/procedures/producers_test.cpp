@@ -270,7 +270,7 @@ TEST_P(ProducerProcedures, LinkIsOneRowPerPairRecordedForTheLogin) {
         {"EXEC cl_cr_tprdrlnk_pri 'CHN001' , '3','3','SUB','x'", 20440},
         {"EXEC cl_cr_tprdrlnk_pri 'CHN001' , '3','5','  ','x'", 20441},
         {"EXEC cl_cr_tprdrlnk_pri 'CHN001' , '3','NOSUCH','SUB','x'", 547},
-        {"EXEC cl_cr_tprdrlnk_pri 'OTHER' , '3','5','SUB','x'", 547},
+        {"EXEC cl_cr_tprdrlnk_pri 'OTHER' , '3','5','SUB','x'", 21145},  // not the login's group
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.call);
@@ -296,8 +296,8 @@ TEST_P(ProducerProcedures, LinkListWithNamesAndDeletionOfOneLink) {
 
     ASSERT_EQ(returnStatus(run("exec cl_cr_tprdrlnk_prd 'CHN001','BRK001','1 '")), 0);
     EXPECT_EQ(column(list("BRK001"), 2), QStringList{"BRK002"});
-    // Another group's link of the same codes is not this one.
-    ASSERT_EQ(returnStatus(run("exec cl_cr_tprdrlnk_prd 'OTHER','BRK001','BRK002'")), 0);
+    // Another group's link of the same codes is not this login's to delete.
+    EXPECT_FALSE(expectRefused("exec cl_cr_tprdrlnk_prd 'OTHER','BRK001','BRK002'").isEmpty());
     EXPECT_EQ(list("BRK001").rows.size(), 1);
     EXPECT_FALSE(expectRefused("exec cl_cr_tprdrlnk_prd 'CHN001','BRK001',' '").isEmpty());
     EXPECT_FALSE(expectRefused("exec cl_cr_tprdrlnk_prs 'CHN001','',1").isEmpty());

@@ -69,8 +69,7 @@ TEST_P(QuoteCommandProcedures, DeleteCodeAndPaidFlag) {
     // profile, whoever the call names.
     expectRefused("exec cl_cr_UpdatePolicyPaidFlag 'Q1', '1', 'ANNA', '001', '1'");
     EXPECT_EQ(value(run("exec cl_cr_cbc_check 'Q1', '1', '001'")), "N");
-    server->sql(QStringLiteral("KORU"),
-                QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_type_cd) VALUES ('CHN001', ?, 'SUW')"),
+    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tuserid SET user_type_cd = 'SUW' WHERE userid_cd = ?"),
                 {tester()});
     EXPECT_EQ(value(run("exec cl_cr_UpdatePolicyPaidFlag 'Q1', '1', 'ANNA', '001', '1'")), "0");
     EXPECT_EQ(value(run("exec cl_cr_cbc_check 'Q1', '01', '001'")), "Y");
@@ -84,9 +83,8 @@ TEST_P(QuoteCommandProcedures, TheUsersAuthorityIsTheLoginsOwn) {
     };
     server->sql(QStringLiteral("KORU"), QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_type_cd) "
                                                        "VALUES ('CHN001', 'ZHANGWEI', 'SUW')"));
-    EXPECT_EQ(authority(tester()), "no row");  // no profile
-    server->sql(QStringLiteral("KORU"),
-                QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_type_cd) VALUES ('CHN001', ?, 'UW')"),
+    EXPECT_EQ(authority(tester()), "");  // a profile without a type
+    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tuserid SET user_type_cd = 'UW' WHERE userid_cd = ?"),
                 {tester()});
     EXPECT_EQ(authority(tester()), "UW");
     EXPECT_EQ(authority(tester().toUpper()), "UW");

@@ -83,7 +83,7 @@ protected:
     void SetUp() override {
         ProcedureTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        for (const char* right : {"ViewAllPolicy", "DPRequestDelete"})
+        for (const char* right : {"ViewAllPolicy", "DPRequestDelete", "NewBusiness"})
             ASSERT_TRUE(run(QStringLiteral("insert into taccess (ref_group_cd, group_id, app_name, item_name) values "
                                            "('CHN001', 'SUPER', 'KORU', '%1')")
                                 .arg(QLatin1String(right)))
@@ -91,6 +91,7 @@ protected:
         ASSERT_TRUE(run(QStringLiteral("insert into taccess (ref_group_cd, group_id, app_name, item_name) values "
                                        "('CHN001', 'PLAIN', 'KORU', 'NewBusiness')"))
                         .ok);
+        ASSERT_TRUE(run("delete from tuserid where userid_cd = '" + tester() + "'").ok);
         for (const QString& user : {tester(), QStringLiteral("ANNA")})
             ASSERT_TRUE(run("insert into tuserid (ref_group_cd, userid_cd, user_suspend_fg, user_group_cd, user_nm) "
                             "values ('CHN001', '" + user + "', 'N', 'PLAIN', 'Name of " + user + "')")

@@ -2,6 +2,7 @@
 // server's refusals, and the argument forms the client sends that must still be taken.
 #include "database/engine/procedure.h"
 #include "database/procedures/procedures.h"
+#include "database/engine/rights.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 #include <QRegularExpression>
@@ -170,10 +171,16 @@ TEST_P(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
     };
     ASSERT_TRUE(run("begin transaction").ok);
     for (const QString& name : cat.names()) {
+        // The server's own work (the binds) is an administrator's, read in its own tests.
+        if (engine::rights::of(name)->need == engine::rights::Need::Administrator) continue;
         QStringList all, required;
         for (const engine::Param& p : cat.signature(name)->params()) {
-            all << sample(p.kind);
-            if (p.required) required << sample(p.kind);
+            // A reference group other than the login's own is refused before the call.
+            const bool office = p.name.compare(QLatin1String("@ref_group_cd"), Qt::CaseInsensitive) == 0 ||
+                                p.name.compare(QLatin1String("@rights_ref_group"), Qt::CaseInsensitive) == 0;
+            const QString value = office ? QStringLiteral("'CHN001'") : sample(p.kind);
+            all << value;
+            if (p.required) required << value;
         }
         for (const QStringList& args : {all, required}) {
             const QString call = "exec " + name + " " + args.join(", ");
