@@ -92,7 +92,7 @@ void checkPolMaintWip(ProcContext& ctx) {
 }
 
 constexpr qint32 kNotPolicyMaintenance = 21281;
-// Wip markers from this one up are policy-maintenance WIPs.
+// WIP markers from this one up are policy-maintenance WIPs.
 constexpr int kFirstMaintenanceMarker = 900;
 
 // (WIP, iteration) -> nothing; a policy-maintenance WIP's endorsement number goes back to 0. A WIP

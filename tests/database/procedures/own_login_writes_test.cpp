@@ -51,11 +51,6 @@ protected:
         }
         return out;
     }
-    static qint32 firstError(const engine::BatchOutcome& o) {
-        for (const auto& m : messages(o))
-            if (m.severity >= 11) return m.number;
-        return 0;
-    }
 };
 
 TEST_P(OwnLoginWrites, APasswordChangeRenewsOnlyTheCallersOwnExpiry) {

@@ -12,11 +12,6 @@ protected:
         const auto r = server->sql(QStringLiteral("KORU"), select);
         return r.rows.isEmpty() ? QString() : r.rows[0].value(0).toString().trimmed();
     }
-    static qint32 firstError(const engine::BatchOutcome& o) {
-        for (const auto& m : messages(o))
-            if (m.severity >= 11) return m.number;
-        return 0;
-    }
 };
 
 TEST_P(WipMarks, EndorsementResetTouchesOnlyTheMaintenanceWipNamed) {
