@@ -85,6 +85,17 @@ protected:
         }
         ASSERT_TRUE(waitForWindow("frmQQMenu")) << activeWindow().toStdString();
     }
+    // A command of the quick-quote menu that asks first, answered Yes; the WIP's number is shown and
+    // the screens close on the main menu.
+    void leaveByMenu(const char* button, const QString& asked, const QString& number) {
+        clickOn("frmQQMenu", QString::fromLatin1(button));
+        const QString question = answerBox("y");
+        EXPECT_EQ(question, asked);
+        waitUntil([&] { return boxText() != question; });
+        EXPECT_EQ(answerBox(), "The wip no for this Quick Quote is: " + number.leftJustified(10, u' '));
+        EXPECT_TRUE(waitUntil([] { return screen("frmQQInfo") == nullptr && screen("frmQQMenu") == nullptr; }));
+        EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
 };
 
 TEST_F(QuickQuoteScenario, AnIndicationIsCheckedSavedFromTheMenuAndKeptWithItsWip) {
@@ -111,13 +122,7 @@ TEST_F(QuickQuoteScenario, AnIndicationIsCheckedSavedFromTheMenuAndKeptWithItsWi
     ASSERT_NO_FATAL_FAILURE(enterValidIndicationUpToTheMenu());
     shoot("quick-quote-menu");
 
-    clickOn("frmQQMenu", "cmdSave");
-    const QString question = answerBox("y");
-    EXPECT_EQ(question, "Do you want to save this quick quote?");
-    waitUntil([&] { return boxText() != question; });
-    EXPECT_EQ(answerBox(), "The wip no for this Quick Quote is: " + number.leftJustified(10, u' '));
-    EXPECT_TRUE(waitUntil([] { return screen("frmQQInfo") == nullptr && screen("frmQQMenu") == nullptr; }));
-    EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(leaveByMenu("cmdSave", "Do you want to save this quick quote?", number));
     EXPECT_EQ(sqlValue("SELECT qq_status FROM tqqaddflds_chl WHERE wip_no = '" + number + "'"), "NQ");
     EXPECT_EQ(sqlValue("SELECT cov_description FROM tqqaddflds_chl WHERE wip_no = '" + number + "'"),
               "Fire and theft");
@@ -136,13 +141,7 @@ TEST_F(QuickQuoteScenario, QuoteFromTheMenuMarksTheQuotedIterationQuoted) {
                                "VALUES ('001', ?, '2', 'NS')"),
                 {number});
 
-    clickOn("frmQQMenu", "cmdQuote");
-    const QString question = answerBox("y");
-    EXPECT_EQ(question, "Do you want to quote this quick quote?");
-    waitUntil([&] { return boxText() != question; });
-    EXPECT_EQ(answerBox(), "The wip no for this Quick Quote is: " + number.leftJustified(10, u' '));
-    EXPECT_TRUE(waitUntil([] { return screen("frmQQInfo") == nullptr && screen("frmQQMenu") == nullptr; }));
-    EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(leaveByMenu("cmdQuote", "Do you want to quote this quick quote?", number));
     shoot("quoted");
     const auto status = [&](const char* iteration) {
         return sqlValue("SELECT pol_status_cd FROM tpolkeyw WHERE wip_no = '" + number + "' AND wip_iteration_no = '" +
