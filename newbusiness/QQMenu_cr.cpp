@@ -87,13 +87,13 @@ bool frmQQMenu_cmdSave_Click_Core(frmQQMenu& s) {
 }
 
 bool frmQQMenu_cmdQuote_Click_Core(frmQQMenu& s) {
-    const QString wip = gstrRefNo;
+    const QString wip = gstrRefNo, iteration = gstrWipIterNo;
     if (!confirmed(12051)) return true;
     gbIsQuickQuote = false;
     gstrQQStatus = QStringLiteral("QS");
     showWipNumber();
     subExit_Quick_Quote(&s);
-    subUpdateStatusPolWipTbls(wip);
+    subUpdateStatusPolWipTbls(wip, iteration);
     giQuoteOption = 0;
     return true;
 }
@@ -208,10 +208,11 @@ void subExit_Quick_Quote(frmQQMenu* menu) {
     }
 }
 
-void subUpdateStatusPolWipTbls(const QString& wipNo) {
+void subUpdateStatusPolWipTbls(const QString& wipNo, const QString& iterationNo) {
     try {
-        ExecuteSQLCommand(QStringLiteral("update TPolKeyW set pol_status_cd = ") + QuotedText(gstrQQStatus) +
-                          QStringLiteral(" where Wip_No = ") + QuotedText(TrimBlanks(wipNo)));
+        ExecuteSQLCommand("exec cl_cr_polstatus_pru " + QuotedText(TrimBlanks(wipNo)) + ", " +
+                          QuotedText(TrimBlanks(iterationNo)) + ", " + QuotedText(gstrQQStatus) + ", " +
+                          QuotedText(gstrEnsureUserID));
         SQL_FlushResults(giDBConn);
     } catch (const RuntimeError& e) {
         if (e.number() != 91) reportError(e);

@@ -26,8 +26,8 @@ bool fncSaveAddInfoQuote();
 // Frees the WIP, keeps its indication, prints a quoted one and closes the screens; stops with
 // everything open when the release is refused.
 void subExit_Quick_Quote(frmQQMenu* menu);
-// The key row of that WIP takes gstrQQStatus as its policy status.
-void subUpdateStatusPolWipTbls(const QString& wipNo);
+// The key row of that WIP iteration takes gstrQQStatus as its policy status.
+void subUpdateStatusPolWipTbls(const QString& wipNo, const QString& iterationNo);
 // Offers to discard the work copy of a quick-quote WIP with worksheet rows.
 void subDeleteWipNo();
 bool WipExists();

@@ -74,14 +74,11 @@ QString whereUser() {
            DoubleApostrophes(gstrLoginID.trimmed()) + "'";
 }
 
-// Sends an update of the user's TUSERID row; true only when it touched that row.
-bool updateUserRow(const QString& set) {
-    ClearSqlBuffer(giSqlConn);
-    if (!ExecuteSQLOnConnection(giSqlConn, "UPDATE TUSERID SET " + set + whereUser())) return false;
-    const SqlConnection c = gcolSqlConnections.value(QString::number(giSqlConn));
-    const qint64 touched = c ? c->SqlCount() : -1;
+// Runs a procedure on the login connection; true when it returned 0.
+bool runOnLogin(const QString& call, bool traced = true) {
+    if (!ExecuteSQLOnConnection(giSqlConn, call, traced)) return false;
     SQL_FlushResults(giSqlConn);
-    return touched > 0;
+    return SqlRetStatus(giSqlConn) == 0;
 }
 
 // The login cannot go on: the screen goes, the library closes, the program ends.
@@ -112,13 +109,13 @@ QString databaseDateOrder() {
     return order;
 }
 
-bool changePassword(const QString& newPassword) {
+// The server renews the login's own expiry with the change, by the days of the workstation's
+// setting: no login can set its expiry otherwise.
+bool changePassword(const QString& newPassword, qint16 days) {
     // The command text carries both passwords: it never reaches the trace file.
-    const QString cmd = "exec SP_PASSWORD " + SQL_FormatValue(gstrPassword, 1) + ", " +
-                        SQL_FormatValue(newPassword, 1);
-    if (!ExecuteSQLOnConnection(giSqlConn, cmd, false)) return false;
-    SQL_FlushResults(giSqlConn);
-    return SqlRetStatus(giSqlConn) == 0;
+    return runOnLogin("exec SP_PASSWORD " + SQL_FormatValue(gstrPassword, 1) + ", " + SQL_FormatValue(newPassword, 1) +
+                          ", NULL, " + QString::number(days),
+                      false);
 }
 
 // A box wide enough for all of its text (a server place is long).
@@ -286,7 +283,7 @@ bool cmdLogin_Click_Core(frmLogin& s) {
             forms::setMousePointer(forms::vbDefault);
             return false;
         }
-        if (!changePassword(newPassword)) {
+        if (!changePassword(newPassword, s.miPasswordDays)) {
             warn(text("Cannot change password| 3450"), infoTitle());
             endLogin(s);
             return false;
@@ -434,14 +431,23 @@ bool fncGetUserInfo_Core(frmLogin& s, bool& result) {
 }
 
 bool fncUpdExpireDate_Core(frmLogin& s, bool& result) {
+    // The password change renewed the expiry on the server; this reads back what it wrote.
     const QDate renewed = serverDate(gstrServerDateTime).addDays(s.miPasswordDays);
-    s.mstrPasswordExpiry = renewed.isValid() ? formatDate(renewed, s.mstrDateFormat) : QString::fromLatin1(kBlankMask);
-    const QString value = s.mstrPasswordExpiry == QLatin1String(kBlankMask)
-                              ? QStringLiteral("NULL")
-                              : "'" + QLocale::c().toString(QDateTime(renewed, QTime(0, 0)),
-                                                            QStringLiteral("MMM dd yyyy hh:mm AP")) + "'";
     forms::setMousePointer(forms::vbHourglass);
-    result = updateUserRow("PASSWORD_EXP_DATE = " + value);
+    result = false;
+    ClearSqlBuffer(giSqlConn);
+    QString stored;
+    if (ExecuteSQLOnConnection(giSqlConn, "SELECT PASSWORD_EXP_DATE FROM TUSERID" + whereUser())) {
+        for (int r = SqlResults(giSqlConn); r != dbclient::NO_MORE_RESULTS && r != dbclient::FAIL;
+             r = SqlResults(giSqlConn)) {
+            while (SqlNextRow(giSqlConn) != dbclient::NO_MORE_ROWS) stored = SqlData(giSqlConn, 1).trimmed();
+        }
+    }
+    const QDate expiry = serverDate(stored);
+    // A change just after midnight renews from the day after the one the login read.
+    result = renewed.isValid() && expiry.isValid() && expiry >= renewed && expiry <= renewed.addDays(1);
+    s.mstrPasswordExpiry = formatDate(result ? expiry : renewed, s.mstrDateFormat);
+    if (s.mstrPasswordExpiry.isEmpty()) s.mstrPasswordExpiry = QString::fromLatin1(kBlankMask);
     forms::setMousePointer(forms::vbDefault);
     return true;
 }
@@ -469,7 +475,8 @@ bool fncCreateDataSource_Core(frmLogin&, bool& result) {
 
 bool subUpdSuspend_Core(frmLogin&, bool& result) {
     forms::setMousePointer(forms::vbHourglass);
-    result = updateUserRow(QStringLiteral("USER_SUSPEND_FG = 'Y'"));
+    ClearSqlBuffer(giSqlConn);
+    result = runOnLogin(QStringLiteral("exec koru_cr_tuserid_suspend_pru"));
     forms::setMousePointer(forms::vbDefault);
     return true;
 }

@@ -55,9 +55,8 @@ bool MarkImportedCertificateInWork() {
         for (const QStringList& r : importRows())
             if (TrimBlanks(r.value(3)) == kImportedIntoWip) imported = true;
         if (imported)
-            return SendCommandAccepted("UPDATE timpcert_chl SET ExceptionStatus = " +
-                                       SQL_FormatValue(kWipInWorkByUser, 1) + " WHERE wip_no = " +
-                                       SQL_FormatValue(gstrRefNo, 1));
+            return SendCommandAccepted("exec koru_cr_timpcert_chl_inwork_pru " + SQL_FormatValue(gstrRefNo, 1) +
+                                       ", " + SQL_FormatValue(gstrWipIterNo, 1));
         return true;
     } catch (const std::exception&) {
         return false;

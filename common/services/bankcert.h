@@ -6,7 +6,6 @@
 namespace koru {
 
 inline const QString kImportedIntoWip = QStringLiteral("Importado con éxito a un WIP");
-inline const QString kWipInWorkByUser = QStringLiteral("WIP en trabajo por el usuario");
 
 // True when the WIP has an imported certificate; the outputs hold its tax id and master policy.
 bool GetImportedCertificateForWip(QString& taxId, QString& masterPolicyNo);

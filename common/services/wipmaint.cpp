@@ -27,8 +27,8 @@ bool CheckPolicyMaintWip() {
 }
 
 bool ResetWipEndorsementNo() {
-    return SendCommandAccepted("UPDATE tpolkeyw SET endorsement_no = 0 WHERE wip_no = " + SQL_FormatValue(gstrRefNo, 1) +
-                       " AND wip_iteration_no = " + SQL_FormatValue(gstrWipIterNo, 1));
+    return SendCommandAccepted("exec koru_cr_tpolkeyw_endorsement_pru " + SQL_FormatValue(gstrRefNo, 1) + ", " +
+                               SQL_FormatValue(gstrWipIterNo, 1));
 }
 
 bool InsertProducerParticipation(QWidget* screen) {

@@ -91,6 +91,30 @@ void checkPolMaintWip(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
+constexpr qint32 kNotPolicyMaintenance = 21281;
+// WIP markers from this one up are policy-maintenance WIPs.
+constexpr int kFirstMaintenanceMarker = 900;
+
+// (WIP, iteration) -> nothing; a policy-maintenance WIP's endorsement number goes back to 0. A WIP
+// not in work is left as it is; one of another kind is refused.
+void resetMaintenanceEndorsement(ProcContext& ctx) {
+    const QVariantList key = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1));
+    const QString where = QStringLiteral(" WHERE wip_no = ? AND wip_iteration_no IN (?, ?)");
+    const engine::StoreResult markers = ctx.store().query("SELECT wip_marker_cd FROM tpolkeyw" + where, key);
+    for (const QVariantList& row : markers.rows) {
+        bool number = false;
+        const int marker = row.value(0).toString().trimmed().toInt(&number);
+        if (!number || marker < kFirstMaintenanceMarker) {
+            refuseCall(ctx, kNotPolicyMaintenance,
+                       QStringLiteral("WIP %1 is not a policy-maintenance WIP: its endorsement number stays.")
+                           .arg(ctx.trimmed(0)));
+            return;
+        }
+    }
+    ctx.store().exec("UPDATE tpolkeyw SET endorsement_no = 0" + where, key);
+    ctx.setReturnStatus(0);
+}
+
 // (WIP key 1-7, rights group, producer, m/agt, additional producer, three shares, login, "CL", 0).
 void insertPrdrParticip(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("DELETE FROM tprdrpartw WHERE ") + kWipWhere, wipKey(ctx));
@@ -125,6 +149,20 @@ void impCertPremiumUpdate(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("UPDATE timpcert_chl SET applied_premium = ?, premium_applied_fg = 'Y' "
                                     "WHERE wip_no = ? AND premium_applied_fg <> 'Y'"),
                      {amountOrZero(ctx, 1), ctx.trimmed(0)});
+    ctx.setReturnStatus(0);
+}
+
+// The import status of a certificate that became a WIP, and the exception status that says the
+// WIP is being worked on.
+const QString kImportedIntoWip = QStringLiteral("Importado con éxito a un WIP");
+const QString kWipInWorkByUser = QStringLiteral("WIP en trabajo por el usuario");
+
+// (WIP, iteration) -> nothing; the import rows of a WIP made from an imported certificate are
+// marked in work. The iteration names the WIP for its checks; the rows are the WIP number's.
+void impCertInWork(ProcContext& ctx) {
+    ctx.store().exec(QStringLiteral("UPDATE timpcert_chl SET ExceptionStatus = ? WHERE wip_no = ? AND EXISTS "
+                                    "(SELECT 1 FROM timpcert_chl i WHERE i.wip_no = ? AND TRIM(i.import_status) = ?)"),
+                     {kWipInWorkByUser, ctx.trimmed(0), ctx.trimmed(0), kImportedIntoWip});
     ctx.setReturnStatus(0);
 }
 
@@ -220,6 +258,8 @@ void registerPolicyServiceProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_chl_TImpCert_prs", impCertPrs, {{"@import_no", Arg::Integer}, "@wip_no"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chl_tImpCert_Wip_prs", impCertWipPrs, {"@wip_no"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chl_TImpCert_PremiumUpdate", impCertPremiumUpdate, {"@wip_no", {"@premium_amt", Arg::Number}});
+    catalogue.add("koru_cr_timpcert_chl_inwork_pru", impCertInWork, {"@wip_no", "@wip_iteration_no"});
+    catalogue.add("koru_cr_tpolkeyw_endorsement_pru", resetMaintenanceEndorsement, {"@wip_no", "@wip_iteration_no"});
 }
 
 }  // namespace koru::procedures

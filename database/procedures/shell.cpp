@@ -6,6 +6,9 @@
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/engine/wire.h"
+
+#include <QDateTime>
 
 namespace koru::procedures {
 
@@ -22,6 +25,12 @@ constexpr qint32 kNoProfile = 20322;
 constexpr qint32 kNotYourProfile = 20323;
 constexpr qint32 kAuthorityNotYours = 20324;
 constexpr qint32 kBadProfileValue = 20325;
+constexpr qint32 kBadPasswordDays = 21280;
+constexpr qint64 kMostPasswordDays = 366;
+
+// Rows of the session's own login in every reference group; on PostgreSQL the user id is the
+// lower-case role.
+const QString kOwnRows = QStringLiteral(" WHERE UPPER(userid_cd) = UPPER(?)");
 
 // (office) -> the office profile, columns in the order the session's defaults are read.
 void toffprofPrs(ProcContext& ctx) {
@@ -56,8 +65,9 @@ void getDatefmt(ProcContext& ctx) {
     ctx.emitResult(rs);
 }
 
-// (old password, new password [, login]): changes the session's own password. Neither
-// password ever appears in a message.
+// (old password, new password [, login [, days]]): changes the session's own password; given
+// days, the login's own profile rows expire that many days after today, so an expiry is only ever
+// renewed by a change. Neither password ever appears in a message.
 void spPassword(ProcContext& ctx) {
     const QString login = ctx.text(2).trimmed();
     if (!login.isEmpty() && login.compare(ctx.loginName(), Qt::CaseInsensitive) != 0) {
@@ -66,6 +76,18 @@ void spPassword(ProcContext& ctx) {
         ctx.setReturnStatus(1);
         return;
     }
+    const std::optional<qint64> days = ctx.integer(3);
+    if (days && (*days < 1 || *days > kMostPasswordDays)) {
+        ctx.error(kBadPasswordDays,
+                  QStringLiteral("A new password is valid for 1 to %1 days, not %2.").arg(kMostPasswordDays).arg(*days));
+        ctx.setReturnStatus(1);
+        return;
+    }
+    // Written before the change: a refused change below takes it back with the call.
+    if (days)
+        ctx.store().exec("UPDATE tuserid SET password_exp_date = ?" + kOwnRows,
+                         {engine::isoText(QDateTime(QDate::currentDate().addDays(*days), QTime(0, 0))),
+                          ctx.loginName().trimmed()});
     QString reason;
     if (!ctx.changePassword(ctx.text(0), ctx.text(1), &reason)) {
         ctx.error(kPasswordNotChanged,
@@ -74,6 +96,13 @@ void spPassword(ProcContext& ctx) {
         return;
     }
     ctx.setReturnStatus(0);
+}
+
+// () -> return status 0 when the session's own login is now suspended, 1 when it has no profile.
+void suspendOwnLogin(ProcContext& ctx) {
+    const qint64 rows =
+        ctx.store().exec("UPDATE tuserid SET user_suspend_fg = 'Y'" + kOwnRows, {ctx.loginName().trimmed()});
+    ctx.setReturnStatus(rows > 0 ? 0 : 1);
 }
 
 // The rights of one group: reference group, rights group and program; items compare exactly.
@@ -266,7 +295,10 @@ void registerShellProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_toffprof_prs", toffprofPrs, {"@pol_iss_off_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tuserid_prs", tuseridPrs, {"@userid_cd", "@ref_group_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_get_datefmt", getDatefmt, {"@userid_cd"}, engine::Access::ReadsOnly);
-    catalogue.add("SP_PASSWORD", spPassword, {"@old", "@new", {"@loginame", Arg::Text, nullptr}});
+    catalogue.add("SP_PASSWORD", spPassword,
+                  {"@old", "@new", {"@loginame", Arg::Text, nullptr}, {"@password_days", Arg::Integer, nullptr}});
+    // Any signed-on user: it only ever suspends the caller's own login.
+    catalogue.add("koru_cr_tuserid_suspend_pru", suspendOwnLogin, {});
     catalogue.add("CL_CHN_GET_MENU_ITEMS", getMenuItems, {"@ref_group_cd", "@group_id", "@app_name"}, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_CHECK_MENU_ITEM", checkMenuItem, {"@ref_group_cd", "@group_id", "@app_name", "@item_name"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_get_all_languages", getAllLanguages, {"@ref_group_cd"}, engine::Access::ReadsOnly);

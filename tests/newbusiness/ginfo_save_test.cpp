@@ -166,8 +166,11 @@ TEST_F(GInfoSaveTest, MaintenanceEndorsementResetsTheWipsEndorsementNumberAfterT
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " '" + c.code + "'");
         server->sql("DELETE FROM tpolkeyw");
-        server->sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, endorsement_no) "
-                    "VALUES ('001', 'W000000001', '1', 3)");
+        // The code is the marker the WIP's key row holds, as the WIP check reads it.
+        const QString marker = QString::fromLatin1(c.code).trimmed();
+        server->sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, wip_marker_cd, endorsement_no) "
+                    "VALUES ('001', 'W000000001', '1', " + (marker.isEmpty() ? QString("NULL") : "'" + marker + "'") +
+                    ", 3)");
         gstrAppMode = c.mode;
         gstrPolMaintWipCode = c.code;
         EXPECT_TRUE(frmGInfoML_cmdGenLnOK_click_After(*s));

@@ -315,6 +315,26 @@ TEST_F(QuickQuoteTest, QuoteMarksTheWipQuotedAndPrintsItsDocuments) {
     EXPECT_EQ(wipHolder(), "");
 }
 
+// The status is the quoted iteration's, set by the server's status procedure.
+TEST_F(QuickQuoteTest, QuoteMarksOnlyTheQuotedIteration) {
+    sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd) VALUES ('001', '" + wip +
+        "', '2', 'NS')");
+    fillIndication();
+    frmQQMenu* m = openMenu();
+    boxes->queueAnswer(forms::vbYes);
+    const QStringList sent = tracedDuring([&] {
+        QTest::mouseClick(m->cmdQuote, Qt::LeftButton);
+        settle();
+    });
+    const auto status = [&](const char* iteration) {
+        return one("select pol_status_cd from tpolkeyw where wip_no = '" + wip + "' and wip_iteration_no = '" +
+                   iteration + "'");
+    };
+    EXPECT_EQ(status("1"), "QS");
+    EXPECT_EQ(status("2"), "");
+    for (const QString& line : sent) EXPECT_FALSE(line.trimmed().startsWith("update", Qt::CaseInsensitive)) << line.toStdString();
+}
+
 TEST_F(QuickQuoteTest, ARefusedReleaseStopsTheLeavingWithEverythingOpen) {
     fillIndication();
     QPointer<frmQQMenu> m = openMenu();

@@ -1,6 +1,6 @@
 // A quick quote as an underwriter enters it: from the main menu's Quick Quote and its
-// Indication choice to the indication screen, its checks, the quick-quote menu and its Save; and
-// Cancel on the indication, which asks before anything is released.
+// Indication choice to the indication screen, its checks, the quick-quote menu and its Save or
+// Quote; and Cancel on the indication, which asks before anything is released.
 #include "tests/scenarios/scenario_fixture.h"
 
 #include "common/globals.h"
@@ -44,6 +44,58 @@ protected:
         x.key("Tab");
     }
     QString wip() { return text("txtRefText").trimmed(); }
+    // The client by its number, the producer by its code, the quote date and the product.
+    void enterClientProducerAndProduct() {
+        typeInto("txtClientID", "8000003");
+        EXPECT_TRUE(waitUntil([this] { return !text("txtInsuredName").isEmpty(); })) << boxText().toStdString();
+        x.key("u", {"Alt"});  // Producer Information
+        ASSERT_TRUE(waitUntil([] { return control("frmQQInfo", "txtProducerCd")->isVisible(); }));
+        typeInto("txtProducerCd", "1");
+        x.key("Return");
+        waitUntil([this] { return !text("txtProdNo").trimmed().isEmpty(); }, 5000);
+
+        // The quote date leads the product list.
+        x.key("t", {"Alt"});  // Product & Policy Information
+        ASSERT_TRUE(waitUntil([] { return control("frmQQInfo", "txtActQtDte")->isVisible(); }));
+        typeInto("txtActQtDte", DateToText(QDate::currentDate()));
+        pick("frmQQInfo", "cmbProdList", "Property");
+    }
+    // A premium range that can be, the premium, the cover and the policy details, then OK up to
+    // the quick-quote menu.
+    void enterValidIndicationUpToTheMenu() {
+        typeInto("txtPremiumFrom", "500");
+        typeInto("txtPremiumTo", "800");
+        typeInto("txtPremium", "650");
+        typeInto("txtCovDescription", "Fire and theft");
+        // What only the policy details give: the department and the payment mode.
+        clickOn("frmQQInfo", "cmdPolicyDetail");
+        ASSERT_TRUE(waitForWindow("frmPolicyDetail"))
+            << activeWindow().toStdString() << " " << boxText().toStdString();
+        pick("frmPolicyDetail", "cmbDeptCd", "Property");
+        pick("frmPolicyDetail", "cmbServiceBureauCd", "Bank");
+        clickOn("frmPolicyDetail", "cmdOK");
+        ASSERT_TRUE(waitForWindow("frmQQInfo")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        clickOn("frmQQInfo", "cmdGenLnOK");
+        // Whatever the save asks is answered as offered, up to the quick-quote menu.
+        for (int i = 0; i < 6 && !waitForWindow("frmQQMenu", 3000); ++i) {
+            const QString asked = boxText();
+            if (asked.isEmpty()) break;
+            ADD_FAILURE() << "asked: " << asked.toStdString();
+            answerBox();
+        }
+        ASSERT_TRUE(waitForWindow("frmQQMenu")) << activeWindow().toStdString();
+    }
+    // A command of the quick-quote menu that asks first, answered Yes; the WIP's number is shown and
+    // the screens close on the main menu.
+    void leaveByMenu(const char* button, const QString& asked, const QString& number) {
+        clickOn("frmQQMenu", QString::fromLatin1(button));
+        const QString question = answerBox("y");
+        EXPECT_EQ(question, asked);
+        waitUntil([&] { return boxText() != question; });
+        EXPECT_EQ(answerBox(), "The wip no for this Quick Quote is: " + number.leftJustified(10, u' '));
+        EXPECT_TRUE(waitUntil([] { return screen("frmQQInfo") == nullptr && screen("frmQQMenu") == nullptr; }));
+        EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
 };
 
 TEST_F(QuickQuoteScenario, AnIndicationIsCheckedSavedFromTheMenuAndKeptWithItsWip) {
@@ -52,20 +104,7 @@ TEST_F(QuickQuoteScenario, AnIndicationIsCheckedSavedFromTheMenuAndKeptWithItsWi
     ASSERT_FALSE(number.isEmpty());
     shoot("indication");
 
-    // The client by its number, the producer by its code.
-    typeInto("txtClientID", "8000003");
-    EXPECT_TRUE(waitUntil([this] { return !text("txtInsuredName").isEmpty(); })) << boxText().toStdString();
-    x.key("u", {"Alt"});  // Producer Information
-    ASSERT_TRUE(waitUntil([] { return control("frmQQInfo", "txtProducerCd")->isVisible(); }));
-    typeInto("txtProducerCd", "1");
-    x.key("Return");
-    waitUntil([this] { return !text("txtProdNo").trimmed().isEmpty(); }, 5000);
-
-    // The quote date leads the product list; the range and the amounts.
-    x.key("t", {"Alt"});  // Product & Policy Information
-    ASSERT_TRUE(waitUntil([] { return control("frmQQInfo", "txtActQtDte")->isVisible(); }));
-    typeInto("txtActQtDte", DateToText(QDate::currentDate()));
-    pick("frmQQInfo", "cmbProdList", "Property");
+    ASSERT_NO_FATAL_FAILURE(enterClientProducerAndProduct());
     typeInto("txtPremiumFrom", "0");
     typeInto("txtPremiumTo", "0");
     shoot("indication-filled");
@@ -80,39 +119,37 @@ TEST_F(QuickQuoteScenario, AnIndicationIsCheckedSavedFromTheMenuAndKeptWithItsWi
     ASSERT_TRUE(waitForWindow("frmQQInfo")) << activeWindow().toStdString();
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolicyw WHERE wip_no = '" + number + "'"), 0);
 
-    typeInto("txtPremiumFrom", "500");
-    typeInto("txtPremiumTo", "800");
-    typeInto("txtPremium", "650");
-    typeInto("txtCovDescription", "Fire and theft");
-    // What only the policy details give: the department and the payment mode.
-    clickOn("frmQQInfo", "cmdPolicyDetail");
-    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
-    pick("frmPolicyDetail", "cmbDeptCd", "Property");
-    pick("frmPolicyDetail", "cmbServiceBureauCd", "Bank");
-    clickOn("frmPolicyDetail", "cmdOK");
-    ASSERT_TRUE(waitForWindow("frmQQInfo")) << activeWindow().toStdString() << " " << boxText().toStdString();
-    clickOn("frmQQInfo", "cmdGenLnOK");
-    // Whatever the save asks is answered as offered, up to the quick-quote menu.
-    for (int i = 0; i < 6 && !waitForWindow("frmQQMenu", 3000); ++i) {
-        const QString asked = boxText();
-        if (asked.isEmpty()) break;
-        ADD_FAILURE() << "asked: " << asked.toStdString();
-        answerBox();
-    }
-    ASSERT_TRUE(waitForWindow("frmQQMenu")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(enterValidIndicationUpToTheMenu());
     shoot("quick-quote-menu");
 
-    clickOn("frmQQMenu", "cmdSave");
-    const QString question = answerBox("y");
-    EXPECT_EQ(question, "Do you want to save this quick quote?");
-    waitUntil([&] { return boxText() != question; });
-    EXPECT_EQ(answerBox(), "The wip no for this Quick Quote is: " + number.leftJustified(10, u' '));
-    EXPECT_TRUE(waitUntil([] { return screen("frmQQInfo") == nullptr && screen("frmQQMenu") == nullptr; }));
-    EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(leaveByMenu("cmdSave", "Do you want to save this quick quote?", number));
     EXPECT_EQ(sqlValue("SELECT qq_status FROM tqqaddflds_chl WHERE wip_no = '" + number + "'"), "NQ");
     EXPECT_EQ(sqlValue("SELECT cov_description FROM tqqaddflds_chl WHERE wip_no = '" + number + "'"),
               "Fire and theft");
     EXPECT_TRUE(sqlValue("SELECT wip_userid_cd FROM tpolkeyw WHERE wip_no = '" + number + "'").isEmpty());
+}
+
+// Quote marks the quoted iteration of the WIP, and no other, as quoted.
+TEST_F(QuickQuoteScenario, QuoteFromTheMenuMarksTheQuotedIterationQuoted) {
+    ASSERT_NO_FATAL_FAILURE(openIndication());
+    const QString number = wip();
+    ASSERT_NO_FATAL_FAILURE(enterClientProducerAndProduct());
+    ASSERT_NO_FATAL_FAILURE(enterValidIndicationUpToTheMenu());
+    // An earlier iteration of the same WIP number, which the quote is not about.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd) "
+                               "VALUES ('001', ?, '2', 'NS')"),
+                {number});
+
+    ASSERT_NO_FATAL_FAILURE(leaveByMenu("cmdQuote", "Do you want to quote this quick quote?", number));
+    shoot("quoted");
+    const auto status = [&](const char* iteration) {
+        return sqlValue("SELECT pol_status_cd FROM tpolkeyw WHERE wip_no = '" + number + "' AND wip_iteration_no = '" +
+                        iteration + "'");
+    };
+    EXPECT_TRUE(waitUntil([&] { return status("1") == u"QS"; }, 5000)) << status("1").toStdString();
+    EXPECT_EQ(status("2"), "");
+    EXPECT_EQ(sqlValue("SELECT qq_status FROM tqqaddflds_chl WHERE wip_no = '" + number + "'"), "QS");
 }
 
 TEST_F(QuickQuoteScenario, CancelAsksBeforeItLeavesAndNoKeepsTheIndicationOpen) {

@@ -349,6 +349,51 @@ TEST_F(LoginTest, RunningTheLoginAgainClosesTheConnectionItReplaces) {
     EXPECT_EQ(gcolSqlConnections.size(), open);
 }
 
+// The expiry is the server's to renew, with the change: days outside what it allows change nothing.
+TEST_F(LoginTest, PasswordDaysTheServerRefusesKeepPasswordAndExpiry) {
+    for (const char* days : {"400", "-5"}) {
+        SCOPED_TRACE(days);
+        TearDown();
+        SetUp();
+        userRow(isoLiteral(QDate::currentDate().addDays(-3)));
+        const QString before = userColumns().value(0);
+        const QString oldPassword = gstrPassword;
+        ini("KORU", "PasswordDays", days);
+        QPointer<frmLogin> login = load();
+        ASSERT_TRUE(login && login->mbPasswordExpired);
+        QTest::keyClicks(login->txtNewPassword, "NewPw");
+        login->cmdLogin->click();
+        EXPECT_FALSE(gbLoginComplete);
+        EXPECT_TRUE(boxShown("Cannot change password")) << allBoxes().toStdString();
+        EXPECT_EQ(programEnds, 1);
+        EXPECT_TRUE(canLogIn(oldPassword));
+        EXPECT_FALSE(canLogIn("NewPw"));
+        EXPECT_EQ(userColumns().value(0), before);
+    }
+}
+
+// The login's own row is written by the server's procedures, never by a statement of its own.
+TEST_F(LoginTest, TheLoginSendsNoPlainWriteOfItsRow) {
+    userRow(isoLiteral(QDate::currentDate().addDays(-3)));
+    gstrSqlTraceFile = windir->file("TRACE.DAT");
+    QPointer<frmLogin> login = load();
+    ASSERT_TRUE(login && login->mbPasswordExpired);
+    QTest::keyClicks(login->txtNewPassword, "NewPw");
+    login->cmdLogin->click();
+    ASSERT_TRUE(gbLoginComplete) << allBoxes().toStdString();
+    EXPECT_TRUE(login->subUpdSuspend());
+    gstrSqlTraceFile.clear();
+    EXPECT_EQ(userColumns().value(1), "Y");
+
+    QFile trace(windir->file("TRACE.DAT"));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QString traced = QString::fromUtf8(trace.readAll());
+    EXPECT_TRUE(traced.contains("koru_cr_tuserid_suspend_pru")) << traced.toStdString();
+    const QRegularExpression write("(^|: )\\s*(update|insert|delete)\\b",
+                                   QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    EXPECT_FALSE(write.match(traced).hasMatch()) << traced.toStdString();
+}
+
 // A start from the sign-on context (or a command line without a password): the sign-on
 // dialog asks for the password and, while the server refuses it, asks again.
 class SignOnTest : public StartShellTest {

@@ -125,6 +125,13 @@ protected:
         return status;
     }
 
+    // The number of the batch's first error message; 0 when it has none.
+    static qint32 firstError(const engine::BatchOutcome& o) {
+        for (const auto& m : messages(o))
+            if (m.severity >= 11) return m.number;
+        return 0;
+    }
+
     std::unique_ptr<TestServer> server;
     std::unique_ptr<engine::Session> session;
     std::unique_ptr<engine::Session> owner;  // the server's owner, for plain statements
