@@ -110,10 +110,11 @@ public:
     }
 
     // The TUSERID row of the tester: expiry as a literal ('2099-12-31' or NULL) and suspension.
+    // The tester's profile, in the rights group "UW" the tests sign on with.
     void userRow(const QString& expiry, const QString& suspend = "N") {
-        sql("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg) VALUES "
+        sql("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, user_group_cd) VALUES "
             "('CHN001', " +
-            userLiteral() + ", " + expiry + ", '" + suspend + "')");
+            userLiteral() + ", " + expiry + ", '" + suspend + "', 'UW')");
     }
     // The tester's login name as a literal of a command text; on PostgreSQL it carries the
     // server's suffix.
