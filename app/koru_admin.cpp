@@ -220,7 +220,9 @@ int runGroup(const QStringList& args) {
                        ? koru::engine::addRightsGroup(place, scope, group, items)
                        : koru::engine::changeGroupItems(place, scope, group, items, action == QLatin1String("give"));
     if (!r.ok) return failed(r);
-    const char* done = action == QLatin1String("add") ? " made with " : action == QLatin1String("give") ? " given " : " no longer holds ";
+    const char* done = action == QLatin1String("add")    ? " made with "
+                       : action == QLatin1String("give") ? " given "
+                                                         : " no longer holds ";
     std::cout << "koru-admin: rights group " << group.toStdString() << " of reference group "
               << scope.refGroup.toStdString() << done << items.join(QStringLiteral(", ")).toStdString() << ".\n";
     return 0;
@@ -228,8 +230,9 @@ int runGroup(const QStringList& args) {
 
 int runProduct(const QStringList& args) {
     QString why;
-    const auto o = officeArgs(args, {QStringLiteral("--user"), QStringLiteral("--group"), QStringLiteral("--limit"),
-                                     QStringLiteral("--permission")},
+    const auto o = officeArgs(args,
+                              {QStringLiteral("--user"), QStringLiteral("--group"), QStringLiteral("--limit"),
+                               QStringLiteral("--permission")},
                               &why);
     if (!o) return usage("product " + why);
     auto scope = o->scope;
@@ -245,8 +248,10 @@ int runProduct(const QStringList& args) {
     if (a.login.isEmpty() == a.group.isEmpty()) return usage(QStringLiteral("product needs --user or --group"));
     koru::engine::AdminResult r;
     if (action == QLatin1String("give")) {
-        if (o->values.contains(QStringLiteral("--permission"))) a.permission = o->values.value(QStringLiteral("--permission"));
-        const std::optional<koru::Currency> limit = koru::Currency::fromWire(o->values.value(QStringLiteral("--limit")));
+        if (o->values.contains(QStringLiteral("--permission")))
+            a.permission = o->values.value(QStringLiteral("--permission"));
+        const std::optional<koru::Currency> limit =
+            koru::Currency::fromWire(o->values.value(QStringLiteral("--limit")));
         if (!limit) return usage(QStringLiteral("product give needs --limit AMOUNT (digits, a point for decimals)"));
         a.limit = *limit;
         r = koru::engine::giveProductAuthority(place, scope, a);

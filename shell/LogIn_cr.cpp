@@ -107,9 +107,10 @@ QString signOnGroupRefusal() {
         }
     }
     if (match || held.isEmpty()) return QString();
-    return text("The sign-on names the rights group %1 of reference group %2, but the profile of %3 holds the "
-                "rights group / reference group %4. Ask the office's administrator for this login's GroupID and "
-                "RefGroup.| 21260")
+    return text(
+               "The sign-on names the rights group %1 of reference group %2, but the profile of %3 holds the "
+               "rights group / reference group %4. Ask the office's administrator for this login's GroupID and "
+               "RefGroup.| 21260")
         .arg(group, refGroup, gstrLoginID.trimmed(), held.join(QStringLiteral(", ")));
 }
 

@@ -87,9 +87,8 @@ public:
         });
     }
     ~UnreachableKept() {
-        gVbsqlControl.onError([](int code, const QString& text) {
-            frmCopyForm_vbsqlControl_Error_Core(qint16(code), text);
-        });
+        gVbsqlControl.onError(
+            [](int code, const QString& text) { frmCopyForm_vbsqlControl_Error_Core(qint16(code), text); });
     }
     UnreachableKept(const UnreachableKept&) = delete;
     UnreachableKept& operator=(const UnreachableKept&) = delete;

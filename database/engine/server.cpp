@@ -358,9 +358,9 @@ AdminResult officeDefaults(Store& db, OfficeLogin& office) {
                                     QStringLiteral("--group"), " of reference group " + office.refGroup);
         !r.ok)
         return r;
-    if (AdminResult r = chooseValue(db, QStringLiteral("SELECT pol_iss_off_cd FROM toffprof"), {}, office.branch,
-                                    QStringLiteral("issuing office"), QStringLiteral("--branch"),
-                                    QStringLiteral(" of the office"));
+    if (AdminResult r =
+            chooseValue(db, QStringLiteral("SELECT pol_iss_off_cd FROM toffprof"), {}, office.branch,
+                        QStringLiteral("issuing office"), QStringLiteral("--branch"), QStringLiteral(" of the office"));
         !r.ok)
         return r;
     if (office.branch.size() > 3)
@@ -561,10 +561,12 @@ AdminResult addRightsGroup(const QString& place, OfficeScope& scope, const QStri
     return inOffice(place, scope, [&](Store& db) {
         if (exists(db, QStringLiteral("SELECT 1 FROM taccess WHERE ref_group_cd = ? AND group_id = ?"),
                    {scope.refGroup, group}))
-            return failed(QStringLiteral("Rights group %1 of reference group %2 already exists.").arg(group, scope.refGroup));
+            return failed(
+                QStringLiteral("Rights group %1 of reference group %2 already exists.").arg(group, scope.refGroup));
         for (const QString& item : items)
-            if (!exists(db, QStringLiteral("SELECT 1 FROM taccess WHERE ref_group_cd = ? AND group_id = ? AND "
-                                           "app_name = ? AND item_name = ?"),
+            if (!exists(db,
+                        QStringLiteral("SELECT 1 FROM taccess WHERE ref_group_cd = ? AND group_id = ? AND "
+                                       "app_name = ? AND item_name = ?"),
                         {scope.refGroup, group, kProgram, item}))
                 db.exec(QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) "
                                        "VALUES (?, ?, ?, ?)"),
@@ -622,10 +624,12 @@ AdminResult authorityUsers(Store& db, const OfficeScope& scope, ProductAuthority
         return failed(QStringLiteral("There is no product %1 in reference group %2.").arg(a.product, scope.refGroup));
     a.users.clear();
     const QString sql = a.login.isEmpty()
-                            ? QStringLiteral("SELECT userid_cd FROM tuserid WHERE ref_group_cd = ? AND user_group_cd = ? "
-                                             "ORDER BY userid_cd")
-                            : QStringLiteral("SELECT userid_cd FROM tuserid WHERE ref_group_cd = ? AND "
-                                             "UPPER(userid_cd) = UPPER(?)");
+                            ? QStringLiteral(
+                                  "SELECT userid_cd FROM tuserid WHERE ref_group_cd = ? AND user_group_cd = ? "
+                                  "ORDER BY userid_cd")
+                            : QStringLiteral(
+                                  "SELECT userid_cd FROM tuserid WHERE ref_group_cd = ? AND "
+                                  "UPPER(userid_cd) = UPPER(?)");
     for (const QVariantList& row : db.query(sql, {scope.refGroup, a.login.isEmpty() ? a.group : a.login}).rows)
         a.users << row.value(0).toString();
     if (!a.login.isEmpty() && a.users.isEmpty())
@@ -645,7 +649,8 @@ AdminResult giveProductAuthority(const QString& place, OfficeScope& scope, Produ
     return inOffice(place, scope, [&](Store& db) {
         if (AdminResult r = authorityUsers(db, scope, a); !r.ok) return r;
         if (!a.group.isEmpty() &&
-            !exists(db, QStringLiteral("SELECT 1 FROM tgrpprod WHERE ref_group_cd = ? AND group_id = ? AND product_cd = ?"),
+            !exists(db,
+                    QStringLiteral("SELECT 1 FROM tgrpprod WHERE ref_group_cd = ? AND group_id = ? AND product_cd = ?"),
                     {scope.refGroup, a.group, a.product}))
             db.exec(QStringLiteral("INSERT INTO tgrpprod (ref_group_cd, group_id, product_cd) VALUES (?, ?, ?)"),
                     {scope.refGroup, a.group, a.product});
@@ -682,10 +687,12 @@ AdminResult addSubmission(const QString& place, OfficeScope& scope, const Submis
             db.query(QStringLiteral("SELECT last_name FROM tclient WHERE ref_group_cd = ? AND client_no = ?"),
                      {scope.refGroup, in.client});
         if (client.rows.isEmpty())
-            return failed(QStringLiteral("There is no client %1 in reference group %2.").arg(in.client, scope.refGroup));
+            return failed(
+                QStringLiteral("There is no client %1 in reference group %2.").arg(in.client, scope.refGroup));
         if (!exists(db, QStringLiteral("SELECT 1 FROM tproduct WHERE ref_group_cd = ? AND product_cd = ?"),
                     {scope.refGroup, in.product}))
-            return failed(QStringLiteral("There is no product %1 in reference group %2.").arg(in.product, scope.refGroup));
+            return failed(
+                QStringLiteral("There is no product %1 in reference group %2.").arg(in.product, scope.refGroup));
         if (exists(db, QStringLiteral("SELECT 1 FROM tsubmission WHERE submission_no = ?"), {in.number}))
             return failed(QStringLiteral("Submission %1 already exists.").arg(in.number));
         db.exec(QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd, received_dt, client_nm) "

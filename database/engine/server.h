@@ -54,8 +54,8 @@ struct OfficeScope {
 // Rights groups are the menu items (taccess, program KORU) a group of a reference group holds.
 // A new group holds the items given; give adds, take removes (a group keeps at least one item).
 AdminResult addRightsGroup(const QString& place, OfficeScope& scope, const QString& group, const QStringList& items);
-AdminResult changeGroupItems(const QString& place, OfficeScope& scope, const QString& group,
-                             const QStringList& items, bool give);
+AdminResult changeGroupItems(const QString& place, OfficeScope& scope, const QString& group, const QStringList& items,
+                             bool give);
 using RightsGroups = QList<QPair<QString, QStringList>>;  // group, its items
 AdminResult listRightsGroups(const QString& place, OfficeScope& scope, RightsGroups* groups);
 

@@ -34,7 +34,8 @@ protected:
         return rows(QStringLiteral("SELECT group_id, item_name FROM taccess WHERE group_id <> 'DEMO' ORDER BY 1, 2")) +
                rows(QStringLiteral("SELECT userid_cd, product_cd, user_permission_cd, autho_limit FROM tproduqt "
                                    "WHERE userid_cd <> 'DEMO' ORDER BY 1, 2")) +
-               rows(QStringLiteral("SELECT group_id, product_cd FROM tgrpprod WHERE group_id <> 'DEMO' ORDER BY 1, 2")) +
+               rows(
+                   QStringLiteral("SELECT group_id, product_cd FROM tgrpprod WHERE group_id <> 'DEMO' ORDER BY 1, 2")) +
                rows(QStringLiteral("SELECT submission_no, client_no, product_cd FROM tsubmission ORDER BY 1"));
     }
 };
@@ -52,7 +53,8 @@ TEST_P(OfficeAdminTest, GroupsAndProductAuthorityAreKeptAsTheOfficeReadsThem) {
     for (const auto& [name, group] : {std::pair{clerk, "CLERK"}, std::pair{uw, "UW"}}) {
         const ToolRun added = admin({"user", "add", name, "--group", group, "--server", server}, "a-pass-word\n");
         ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
-        EXPECT_TRUE(added.out.contains(QStringLiteral("GroupID=%1 RefGroup=CHN001").arg(group))) << added.out.toStdString();
+        EXPECT_TRUE(added.out.contains(QStringLiteral("GroupID=%1 RefGroup=CHN001").arg(group)))
+            << added.out.toStdString();
     }
     const ToolRun listed = run({"group", "list"});
     ASSERT_EQ(listed.exitCode, 0);
@@ -64,7 +66,8 @@ TEST_P(OfficeAdminTest, GroupsAndProductAuthorityAreKeptAsTheOfficeReadsThem) {
     ASSERT_EQ(given.exitCode, 0) << given.err.toStdString();
     EXPECT_TRUE(given.out.contains(uw)) << given.out.toStdString();
     // Given again with another limit: one row, the new limit.
-    ASSERT_EQ(run({"product", "give", "PRP01", "--user", uw.toUpper(), "--limit", "100", "--permission", "Y"}).exitCode, 0);
+    ASSERT_EQ(run({"product", "give", "PRP01", "--user", uw.toUpper(), "--limit", "100", "--permission", "Y"}).exitCode,
+              0);
     ASSERT_EQ(run({"product", "give", "PRP01", "--user", uw, "--limit", "200"}).exitCode, 0);
     EXPECT_EQ(rows("SELECT userid_cd, product_cd, user_permission_cd, autho_limit FROM tproduqt WHERE userid_cd <> "
                    "'DEMO' ORDER BY 2"),
@@ -137,5 +140,5 @@ TEST_P(OfficeAdminTest, UnknownNamesAreRefusedByNameAndWriteNothing) {
 
 KORU_INSTANTIATE_STORES(OfficeAdminTest);
 
-}  // namespace
+}  // namespace KORU_FILE_NS
 }  // namespace koru::test

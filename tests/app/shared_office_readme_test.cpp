@@ -132,9 +132,10 @@ protected:
 
     // Batches sent through koru-isql as the login; its exit status (1: a batch reported an error).
     int isql(const QString& login, const QByteArray& batches, QString* out) {
-        return run(QStringLiteral(KORU_BIN_DIR "/koru-isql"),
-                   {QStringLiteral("-S"), place_, QStringLiteral("-U"), login, QStringLiteral("-D"), QStringLiteral("KORU")},
-                   batches, out, {{QStringLiteral("KORU_PASSWORD"), passwordOf(login)}});
+        return run(
+            QStringLiteral(KORU_BIN_DIR "/koru-isql"),
+            {QStringLiteral("-S"), place_, QStringLiteral("-U"), login, QStringLiteral("-D"), QStringLiteral("KORU")},
+            batches, out, {{QStringLiteral("KORU_PASSWORD"), passwordOf(login)}});
     }
 
     // Plain SQL on the office schema as the cluster's owner, behind the engine.
@@ -153,10 +154,11 @@ protected:
 
 // The bind of a demo WIP with worksheet rows, as Issue sends it: rated, numbered, posted.
 QByteArray bindOf(const QString& login, const QString& wip, const QString& policy) {
-    return QStringLiteral("exec koru_rate_wip '%1', 1, '001', 'N'\ngo\n"
-                          "exec CL_CHN_UPDATE_POLNO '%1', '1', '%2', 0\ngo\n"
-                          "exec cl_cr_tclntsvr_pri 'CHN001', '%1', '1', 'B', '1', 'N', 'NS', '%3', 0, '', 'A ', 'NB', "
-                          "'%2', 0, 0, '000000', '10', 'N', 'Bind', '001', '03/15/2026', '03/15/2026'\ngo\n")
+    return QStringLiteral(
+               "exec koru_rate_wip '%1', 1, '001', 'N'\ngo\n"
+               "exec CL_CHN_UPDATE_POLNO '%1', '1', '%2', 0\ngo\n"
+               "exec cl_cr_tclntsvr_pri 'CHN001', '%1', '1', 'B', '1', 'N', 'NS', '%3', 0, '', 'A ', 'NB', "
+               "'%2', 0, 0, '000000', '10', 'N', 'Bind', '001', '03/15/2026', '03/15/2026'\ngo\n")
         .arg(wip, policy, login)
         .toUtf8();
 }

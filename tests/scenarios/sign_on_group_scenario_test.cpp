@@ -20,8 +20,8 @@ protected:
         ScenarioTest::SetUp();
         if (HasFatalFailure()) return;
         // The tester is a clerk: its profile holds CLERK, which may only view clients and enquire.
-        server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tuserid SET user_group_cd = 'CLERK' WHERE userid_cd = ?"),
-                    {user});
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("UPDATE tuserid SET user_group_cd = 'CLERK' WHERE userid_cd = ?"), {user});
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
         for (const char* item : {"ViewClient", "Enquiry"})
             server->sql(QStringLiteral("KORU"),

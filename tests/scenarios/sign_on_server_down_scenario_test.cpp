@@ -19,8 +19,8 @@ protected:
         }
         QFile ctx(windir->file(context::kContextFileName));
         ASSERT_TRUE(ctx.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ctx.write(("[Context]\nServerName=KORU\nDBName=KORU\nUSERID=" + user + "\nGroupID=DEMO\nRefGroup=CHN001\n")
-                      .toUtf8());
+        ctx.write(
+            ("[Context]\nServerName=KORU\nDBName=KORU\nUSERID=" + user + "\nGroupID=DEMO\nRefGroup=CHN001\n").toUtf8());
     }
 
     // The boxes the start-up shows until it gives up.
