@@ -4,6 +4,7 @@
 #include "database/engine/master.h"
 #include "database/engine/pg_store.h"
 #include "database/engine/procedure.h"
+#include "database/engine/rights.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
 
@@ -15,6 +16,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -22,6 +24,7 @@
 #include <utility>
 
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace koru::engine {
@@ -111,6 +114,12 @@ ServerMessage msg(qint32 number, int severity, const QString& text, const QStrin
     m.text = text;
     m.procedure = proc;
     return m;
+}
+
+ServerMessage plainWriteRefused() {
+    return msg(rights::kPlainWrite, 14,
+               QStringLiteral("Only an administrator may change the office's tables with command text; the "
+                              "program's screens make every change through the server's procedures."));
 }
 
 // What a store failure looks like to the client: the old server's number and text where there
@@ -326,6 +335,14 @@ public:
 
     bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason);
     bool administrator(Store& store);
+    const Caller& caller(Store& store);
+    bool holds(Store& store, const QStringList& items);
+    QString sessionKey(Store& store);
+    bool sessionAlive(Store& store, const QString& key);
+    // Refuses a call the login's profile does not allow (see rights.h); aborts the batch.
+    void checkRight(const QString& procedure, Store& store, BatchOutcome& out);
+    // Refuses a call whose reference group argument is not the login's own.
+    void checkOffice(const Catalogue::Resolved& call, const batch::Statement& st, Store& store, BatchOutcome& out);
     template <typename Say>
     bool changeRolePassword(const QString& oldPassword, const QString& newPassword, Say say);
     Store& store() {
@@ -475,6 +492,13 @@ private:
     std::mutex tranMu_;                                 // guards the two below, read by other sessions
     QThread* tranThread_ = nullptr;
     QString tranDb_;
+    // The caller's profile as read in this batch (read again at the next one, so a changed
+    // profile counts from the next command), and the reference group a login with rows in
+    // several chose by its first call, per database.
+    std::optional<Caller> caller_;
+    Store* callerStore_ = nullptr;
+    std::map<QString, QString> pinnedRefGroup_;
+    QString sessionKey_;
 };
 
 class Context final : public ProcContext {
@@ -490,6 +514,10 @@ public:
     QString loginName() const override { return s_.loginName(); }
     QString database() const override { return s_.currentDatabase(); }
     bool isAdministrator() override { return s_.administrator(store_); }
+    const Caller& caller() override { return s_.caller(store_); }
+    bool holds(const QStringList& items) override { return s_.holds(store_, items); }
+    QString sessionKey() override { return s_.sessionKey(store_); }
+    bool sessionAlive(const QString& key) override { return s_.sessionAlive(store_, key); }
 
     void selectResult(const QString& sql, const QVariantList& params) override {
         const StoreResult r = store_.query(sql, params);
@@ -522,6 +550,7 @@ private:
 
 BatchOutcome SessionImpl::execute(const QString& commandText) {
     if (dead()) return deadOutcome();
+    caller_.reset();
     BatchOutcome out;
     out.items.reserve(4);  // a call's result set, its end and its return status
     const batch::Parsed parsed = batch::parseBatch(commandText);
@@ -620,12 +649,18 @@ void SessionImpl::runTransaction(const batch::Statement& st, BatchOutcome& out) 
 
 void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
     Catalogue::Resolved call = catalogue().resolve(st.procedure, st.args, dateOrder());
-    if (call.refused) abortWith(out, *call.refused);
     const ProcedureFn* fn = call.run;
     const Access access = call.access;
     if (!fn)
         abortWith(out, msg(2812, 16, QStringLiteral("Could not find stored procedure '%1'.").arg(st.procedure)));
     Store& s = store();
+    // Who may call it comes before what the call says: a refused login learns nothing of the
+    // procedure's arguments.
+    // Procedures that tests register take any arguments and need no right.
+    if (call.signature->checked()) checkRight(*call.name, s, out);
+    if (call.refused) abortWith(out, *call.refused);
+    checkOffice(call, st, s, out);
+    const Signature* signature = call.signature;
     Context ctx(*this, st, s, out, std::move(call.converted));
     // Each call is all-or-nothing: its own transaction, or a savepoint inside the caller's. One
     // that only reads has nothing to undo and takes no write lock.
@@ -651,7 +686,12 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
         if (!readsOnly) s.begin();
         try {
             const CallWhile guard(s, readsOnly);
-            (*fn)(ctx);
+            if (!readsOnly)
+                for (const Catalogue::Guard& g : catalogue().guards()) {
+                    g(ctx, st.procedure, *signature);
+                    if (ctx.failed()) break;
+                }
+            if (!ctx.failed()) (*fn)(ctx);
         } catch (...) {
             while (s.depth() > before) s.rollback();
             throw;
@@ -690,6 +730,8 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
             (t.kind == batch::Token::Kind::Word || t.kind == batch::Token::Kind::QuotedName))
             abortWith(out, msg(229, 14, QStringLiteral("Permission denied on object 'syslogins', database 'master'.")));
     Store& s = store();
+    // A write past the procedures would pass every check they make: only administrators write so.
+    if (st.kind != batch::StmtKind::Select && !administrator(s)) abortWith(out, plainWriteRefused());
     try {
         // A table's columns are read once for the statement (on PostgreSQL each read asks the
         // server): the translation and the text pointers take the same.
@@ -744,6 +786,7 @@ BatchOutcome SessionImpl::writeText(const QString& objectName, const QByteArray&
         const QString table = parts[parts.size() - 2];
         const QString column = parts.back();
         Store& s = store();
+        if (!administrator(s)) abortWith(out, plainWriteRefused());
         try {
             QString colName;
             bool isText = false;
@@ -811,6 +854,167 @@ bool SessionImpl::administrator(Store& store) {
         // A database without the profiles (master) has no administrators of its own.
         return false;
     }
+}
+
+const Caller& SessionImpl::caller(Store& store) {
+    if (caller_ && callerStore_ == &store) return *caller_;
+    Caller c;
+    try {
+        // PostgreSQL keeps the row under the role's lower-case name, the embedded store as typed.
+        const StoreResult r = store.query(
+            QStringLiteral("SELECT ref_group_cd, userid_cd, user_group_cd, pol_iss_off_cd FROM tuserid "
+                           "WHERE UPPER(userid_cd) = UPPER(?) ORDER BY ref_group_cd"),
+            {login_.name.trimmed()});
+        const QString pinned = pinnedRefGroup_[current_.toLower()];
+        int chosen = r.rows.isEmpty() ? -1 : 0;
+        for (int i = 0; i < r.rows.size(); ++i) {
+            const QString group = r.rows[i].value(0).toString().trimmed();
+            c.refGroups << group;
+            if (!pinned.isEmpty() && group.compare(pinned, Qt::CaseInsensitive) == 0) chosen = i;
+        }
+        if (chosen >= 0) {
+            const QVariantList& row = r.rows[chosen];
+            c.profile = true;
+            c.refGroup = row.value(0).toString().trimmed();
+            c.userId = row.value(1).toString().trimmed();
+            c.rightsGroup = row.value(2).toString().trimmed();
+            c.office = row.value(3).toString().trimmed();
+        }
+    } catch (const StoreError&) {
+        // A database without the profiles (master) knows nobody.
+    }
+    caller_ = c;
+    callerStore_ = &store;
+    return *caller_;
+}
+
+bool SessionImpl::holds(Store& store, const QStringList& items) {
+    const Caller& c = caller(store);
+    if (c.profile && !items.isEmpty()) {
+        QString marks;
+        QVariantList params{c.refGroup, c.rightsGroup};
+        for (const QString& item : items) {
+            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            params << item;
+        }
+        try {
+            if (!store.query(QStringLiteral("SELECT 1 FROM taccess WHERE ref_group_cd = ? AND group_id = ? AND "
+                                            "item_name IN (%1)")
+                                 .arg(marks),
+                             params)
+                     .rows.isEmpty())
+                return true;
+        } catch (const StoreError&) {
+        }
+    }
+    return administrator(store);
+}
+
+void SessionImpl::checkRight(const QString& procedure, Store& store, BatchOutcome& out) {
+    const rights::Right* right = rights::of(procedure);
+    if (!right)
+        abortWith(out, msg(rights::kNoEntry, 14,
+                           QStringLiteral("Nobody may run %1: the server has no right written for it.").arg(procedure),
+                           procedure));
+    if (right->need == rights::Need::Anyone) return;
+    const Caller& c = caller(store);
+    const QString who = login_.name.trimmed();
+    switch (right->need) {
+        case rights::Need::Anyone: return;
+        case rights::Need::Office:
+            if (c.profile || administrator(store)) return;
+            break;
+        case rights::Need::Item:
+            if (holds(store, right->items)) return;
+            if (c.profile)
+                abortWith(out, msg(rights::kNotAllowed, 14,
+                                   QStringLiteral("The login %1 may not do this: %2 needs the right %3, which the "
+                                                  "rights group %4 does not hold.")
+                                       .arg(who, procedure, right->items.join(QStringLiteral(" or ")),
+                                            c.rightsGroup.isEmpty() ? QStringLiteral("(none)") : c.rightsGroup),
+                                   procedure));
+            break;
+        case rights::Need::Administrator:
+            if (administrator(store)) return;
+            abortWith(out, msg(rights::kAdministratorsOnly, 14,
+                               QStringLiteral("Only an administrator may run %1.").arg(procedure), procedure));
+    }
+    abortWith(out, msg(rights::kNoProfile, 14,
+                       QStringLiteral("The login %1 is not a user of this office: it has no user profile here.")
+                           .arg(who),
+                       procedure));
+}
+
+void SessionImpl::checkOffice(const Catalogue::Resolved& call, const batch::Statement& st, Store& store,
+                              BatchOutcome& out) {
+    if (!call.signature) return;
+    const auto& params = call.signature->params();
+    for (size_t i = 0; i < params.size() && i < size_t(st.args.size()); ++i) {
+        const QString& name = params[i].name;
+        if (name.compare(QLatin1String("@ref_group_cd"), Qt::CaseInsensitive) != 0 &&
+            name.compare(QLatin1String("@rights_ref_group"), Qt::CaseInsensitive) != 0)
+            continue;
+        const Caller& c = caller(store);
+        // A login without a profile may only reach what needs none; an administrator without one
+        // (the server's own work) keeps every office.
+        if (!c.profile) return;
+        const QString named = st.args[int(i)].isNull() ? QString() : st.args[int(i)].text.trimmed();
+        if (named.compare(c.refGroup, Qt::CaseInsensitive) == 0) continue;
+        // A login with rows in several reference groups works in the first one it names.
+        const QString key = current_.toLower();
+        if (pinnedRefGroup_[key].isEmpty() && c.refGroups.contains(named, Qt::CaseInsensitive)) {
+            pinnedRefGroup_[key] = named;
+            caller_.reset();
+            continue;
+        }
+        abortWith(out, msg(rights::kOtherOffice, 14,
+                           QStringLiteral("The login %1 works in reference group %2; the data of reference group "
+                                          "'%3' is not its own.")
+                               .arg(login_.name.trimmed(), c.refGroup, named),
+                           *call.name));
+    }
+}
+
+QString SessionImpl::sessionKey(Store& store) {
+    if (!sessionKey_.isEmpty()) return sessionKey_;
+    if (!place_->pg) return sessionKey_ = QStringLiteral("os:%1:%2").arg(qint64(::getpid())).arg(pid_);
+    try {
+        const StoreResult r = store.query(QStringLiteral(
+            "SELECT pid, CAST(EXTRACT(EPOCH FROM backend_start) * 1000 AS bigint) FROM pg_stat_activity "
+            "WHERE pid = pg_backend_pid()"));
+        if (!r.rows.isEmpty())
+            sessionKey_ = QStringLiteral("pg:%1:%2").arg(r.rows[0].value(0).toLongLong()).arg(r.rows[0].value(1).toLongLong());
+    } catch (const StoreError&) {
+    }
+    return sessionKey_;
+}
+
+bool SessionImpl::sessionAlive(Store& store, const QString& key) {
+    const QStringList parts = key.split(u':');
+    if (parts.size() != 3) return true;
+    bool okA = false, okB = false;
+    const qint64 a = parts[1].toLongLong(&okA);
+    const qint64 b = parts[2].toLongLong(&okB);
+    if (!okA || !okB) return true;
+    if (parts[0] == u"os") {
+        if (place_->pg) return true;
+        if (a != qint64(::getpid())) return ::kill(pid_t(a), 0) == 0 || errno == EPERM;
+        std::lock_guard lock(place_->mu);
+        for (SessionImpl* s : place_->sessions)
+            if (s->pid_ == b) return !s->dead_.load();
+        return false;
+    }
+    if (parts[0] == u"pg" && place_->pg) {
+        try {
+            return !store.query(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ? AND "
+                                               "CAST(EXTRACT(EPOCH FROM backend_start) * 1000 AS bigint) = ?"),
+                                {a, b})
+                        .rows.isEmpty();
+        } catch (const StoreError&) {
+            return true;
+        }
+    }
+    return true;
 }
 
 // The old password is checked by logging in with it once; the new one reaches the server only

@@ -276,6 +276,8 @@ Catalogue::Resolved Catalogue::resolve(const QString& name, const QVector<Value>
     if (found == procs_.cend()) return out;
     const Entry& entry = found->second;
     out.run = &entry.run;
+    out.signature = entry.signature.get();
+    out.name = &entry.name;
     out.access = entry.access;
     if (!entry.signature->checked()) return out;
     const QString& proc = entry.name;

@@ -78,6 +78,17 @@ private:
 // Messages of this severity or more are errors, as on the old server (below it, information).
 inline constexpr int kErrorSeverity = 11;
 
+// The session's login as this database's office users know it: its own rows of tuserid, read on
+// the server at each batch, never taken from what a call names.
+struct Caller {
+    bool profile = false;  // the login has a row here
+    QString userId;        // as the row keeps it
+    QString refGroup;      // the reference group it works in this session
+    QString rightsGroup;   // that row's user_group_cd: the group whose items it holds
+    QString office;        // that row's pol_iss_off_cd
+    QStringList refGroups; // every reference group it has a row in (a few logins work in more)
+};
+
 class ProcContext {
 public:
     virtual ~ProcContext();
@@ -114,6 +125,16 @@ public:
     // owner's local login, or a login whose own profile row (tuserid) names a rights group that
     // holds the item "DBA"; on PostgreSQL a member of koru_admins. Never what a caller sends.
     virtual bool isAdministrator() = 0;
+    // The login's own profile (see Caller).
+    virtual const Caller& caller() = 0;
+    // Whether the login holds one of the menu items through its own rights group, in any of the
+    // programs its group's rights are kept for; an administrator holds them all.
+    virtual bool holds(const QStringList& items) = 0;
+    bool holds(const QString& item) { return holds(QStringList{item}); }
+    // Names this session among all sessions of the place, also those of other processes.
+    virtual QString sessionKey() = 0;
+    // Whether the session a key names is still connected; a key this server cannot read is alive.
+    virtual bool sessionAlive(const QString& key) = 0;
 
     // Runs a select on the store and emits its rows as one result set; columns take the
     // declared types of the table columns they come from (dates and money read the old way).
@@ -167,6 +188,8 @@ public:
     // parameter reads it.
     struct Resolved {
         const ProcedureFn* run = nullptr;
+        const Signature* signature = nullptr;
+        const QString* name = nullptr;  // as registered
         Access access = Access::ReadsAndWrites;
         std::optional<ServerMessage> refused;
         QVariantList converted;
@@ -174,6 +197,14 @@ public:
     Resolved resolve(const QString& name, const QVector<Value>& args, DateOrder order) const;
     // Registered names in lower case, sorted.
     QStringList names() const;
+
+    // A check that runs before every call of a procedure that writes, inside the call's own
+    // transaction, after its right and arguments are checked: it may write (what it writes stays
+    // only when the call does) or refuse the call with an error message (ctx.error), and the
+    // procedure then does not run.
+    using Guard = std::function<void(ProcContext&, const QString& procedure, const Signature&)>;
+    void addGuard(Guard guard) { guards_.push_back(std::move(guard)); }
+    const std::vector<Guard>& guards() const { return guards_; }
 
     // Checks a call against the procedure's signature: the old server's message (201 missing,
     // 8144 too many, 8114 not convertible, 8115 out of range) when the call cannot be made;
@@ -189,6 +220,7 @@ private:
     };
     // Found for every call by the name as the caller wrote it, without a lower-case copy.
     std::unordered_map<QString, Entry, CaseBlindHash, CaseBlindEqual> procs_;  // by lower-case name
+    std::vector<Guard> guards_;
 };
 
 // The old server's texts of a value that does not convert to a type (8114) and of one past the

@@ -449,6 +449,23 @@ engine::AdminResult TestServer::addLogin(const QString& base, const QString& pas
     return engine::addUser(adminPlace(), loginName(base), password, defaultDatabase);
 }
 
+void TestServer::addProfile(const QString& base, const QString& group) {
+    sql(QStringLiteral("KORU"),
+        QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, branch_cd, "
+                       "user_group_cd) VALUES ('CHN001', ?, '2099-12-31T00:00:00.000', 'N', '001', ?)"),
+        {loginName(base), group});
+}
+
+void TestServer::makeAdministrator(const QString& base) {
+    if (store_ == TestStore::SQLite) {
+        addProfile(base);
+        return;
+    }
+    const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
+    if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
+    engine::pg::administer(*opened.connection, QStringLiteral("GRANT koru_admins TO %1"), {loginName(base)});
+}
+
 engine::StoreResult TestServer::sql(const QString& database, const QString& text, const QVariantList& params) {
     if (store_ == TestStore::SQLite) {
         engine::Store& db = sqliteDatabase(database);

@@ -107,6 +107,12 @@ public:
     // Adds a password login named loginName(base).
     engine::AdminResult addLogin(const QString& base, const QString& password,
                                  const QString& defaultDatabase = QString());
+    // Gives loginName(base) its row of the demo office's users (reference group CHN001, branch
+    // 001) in a rights group; DEMO holds every item, DBA too (an administrator on SQLite).
+    void addProfile(const QString& base, const QString& group = QStringLiteral("DEMO"));
+    // Makes loginName(base) an administrator: on PostgreSQL a member of koru_admins, on SQLite a
+    // user of the demo office's DEMO group.
+    void makeAdministrator(const QString& base);
 
     // Plain SQL straight on a database of the server, behind the engine. Throws StoreError.
     engine::StoreResult sql(const QString& database, const QString& text, const QVariantList& params = {});

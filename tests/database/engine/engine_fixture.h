@@ -38,7 +38,14 @@ protected:
     // The test's name for a login (unique in the cluster on PostgreSQL).
     QString user(const QString& base) const { return server->loginName(base); }
 
-    std::unique_ptr<engine::Session> login(const QString& name = "alice", const QString& pw = "s3cret") {
+    // No name: the server's owner, an administrator, who may also write with command text.
+    std::unique_ptr<engine::Session> login() {
+        auto out = engine::connectAsOwner(place(), "TEST");
+        EXPECT_TRUE(out.session) << out.libraryErrorText.toStdString();
+        if (out.session) out.session->use("koru");
+        return std::move(out.session);
+    }
+    std::unique_ptr<engine::Session> login(const QString& name, const QString& pw = "s3cret") {
         auto out = engine::connect(place(), user(name), pw, "ws", "TEST");
         EXPECT_TRUE(out.session) << out.libraryErrorText.toStdString();
         return std::move(out.session);

@@ -483,7 +483,7 @@ TEST_F(EngineSessionOnSQLite, TextPointersWriteBack) {
 }
 
 TEST_P(EngineSession, ChangePasswordChecksTheOldOne) {
-    auto s = login();
+    auto s = login("alice");
     engine::BatchOutcome out = s->execute("exec t_password 'wrong', 'n3w'");
     EXPECT_EQ(std::get<engine::ReturnStatus>(out.items.back()).status, 1);
     out = s->execute("exec t_password 's3cret', 'n3w'");

@@ -89,7 +89,7 @@ TEST_F(EngineLoginOnSQLite, UnknownPlaces) {
 TEST_P(EngineLogin, DefaultDatabase) {
     ASSERT_TRUE(server->addLogin("dave", "pw", "gone").ok);  // its database does not exist
     ASSERT_TRUE(server->addLogin("erin", "pw").ok);
-    auto a = login();
+    auto a = login("alice");
     EXPECT_EQ(a->currentDatabase(), "koru");
     EXPECT_EQ(a->loginName(), user("alice"));
     engine::LoginOutcome d = engine::connect(place(), user("dave"), "pw", "", "");

@@ -37,6 +37,9 @@ protected:
         server = std::make_unique<TestServer>(store(), TestServer::Content::Demo, scratch());
         ASSERT_TRUE(server->ok()) << server->error().toStdString();
         ASSERT_TRUE(server->addLogin(QStringLiteral("tester"), QStringLiteral("secret-1")).ok);
+        // Its plain statements write past the procedures: only an administrator's may.
+        server->addProfile(QStringLiteral("tester"));
+        if (store() == TestStore::PostgreSQL) server->makeAdministrator(QStringLiteral("tester"));
         session = other();
         ASSERT_TRUE(session);
         // Certificates are numbered under master policies only.

@@ -22,6 +22,10 @@ protected:
         ASSERT_TRUE(server->ok()) << server->error().toStdString();
         const auto add = server->addLogin(QStringLiteral("tester"), QStringLiteral("secret-1"));
         ASSERT_TRUE(add.ok) << add.error.toStdString();
+        // The tester works in the demo office in its rights group, which holds every item, DBA
+        // too: an administrator, also on PostgreSQL, whose plain statements may prepare a case.
+        server->addProfile(QStringLiteral("tester"));
+        if (GetParam() == TestStore::PostgreSQL) server->makeAdministrator(QStringLiteral("tester"));
         session = login(tester(), QStringLiteral("secret-1"));
         ASSERT_TRUE(session);
         session->use(QStringLiteral("KORU"));

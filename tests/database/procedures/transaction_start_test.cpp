@@ -120,8 +120,7 @@ TEST_P(TransactionStartProcedures, UserRestrictionsByKindAndTheDemoDesk) {
 
 TEST_P(TransactionStartProcedures, ProductNamesOfTheLoginsOwnRightsGroup) {
     // A clerk's group, which does not administer the office.
-    sql(QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_group_cd) VALUES ('CHN001', ?, 'CLERK')"),
-        {tester()});
+    sql(QStringLiteral("UPDATE tuserid SET user_group_cd = 'CLERK' WHERE userid_cd = ?"), {tester()});
     for (const char* product : {"LIA01", "PRP01"})
         sql(QStringLiteral("INSERT INTO tgrpprod (ref_group_cd, group_id, product_cd) VALUES ('CHN001', 'CLERK', ?)"),
             {QString::fromLatin1(product)});
