@@ -7,6 +7,7 @@
 #include "database/jobs/bind_worker.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QStringList>
 
 #include <chrono>
@@ -28,13 +29,22 @@ const char* const kUsage =
     "       koru-admin user password NAME --server PLACE\n"
     "       koru-admin user suspend NAME --server PLACE\n"
     "       koru-admin worker --server PLACE [--database NAME] [--instance N] [--once]\n"
+    "       koru-admin group add|give|take GROUP ITEM... --server PLACE [--ref-group R]\n"
+    "       koru-admin group list --server PLACE [--ref-group R]\n"
+    "       koru-admin product give PRODUCT --user NAME|--group G --limit AMOUNT [--permission P]\n"
+    "                               --server PLACE [--ref-group R]\n"
+    "       koru-admin product take PRODUCT --user NAME|--group G --server PLACE [--ref-group R]\n"
+    "       koru-admin submission add NUMBER --client NO --product PRODUCT --server PLACE [--ref-group R]\n"
     "PLACE is a directory (or sqlite:DIR), postgresql://HOST[:PORT]/DBNAME or pgservice:NAME;\n"
     "on PostgreSQL koru-admin connects as the operating-system user (or as the service says).\n"
     "Passwords are read from the terminal, or from the first line of standard input.\n"
     "user add makes the login and its row of the office's users; a blank group, reference group\n"
     "or branch takes the office's own when it has only one.\n"
     "worker does the binds posted to the request queue (of instance N, else of any) until it is\n"
-    "stopped (SIGINT, SIGTERM), or those waiting now with --once; one worker per instance.\n";
+    "stopped (SIGINT, SIGTERM), or those waiting now with --once; one worker per instance.\n"
+    "group keeps the rights groups (the menu items a group holds); product the authority of a user,\n"
+    "or of every user of a group, on a product; submission a broker's submission for a client.\n"
+    "The office commands also take --database NAME.\n";
 
 int usage(const QString& why = QString()) {
     if (!why.isEmpty()) std::cerr << "koru-admin: " << why.toStdString() << "\n";
@@ -149,6 +159,133 @@ int runUser(const QStringList& args) {
     return 0;
 }
 
+// The words and the options (each with its value) of an office command; an empty *why on success.
+struct OfficeArgs {
+    QStringList words;
+    QMap<QString, QString> values;
+    koru::engine::OfficeScope scope;
+};
+std::optional<OfficeArgs> officeArgs(const QStringList& args, const QStringList& options, QString* why) {
+    OfficeArgs o;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (!a.startsWith(QLatin1String("--"))) {
+            o.words << a;
+            continue;
+        }
+        if (!options.contains(a) && a != QLatin1String("--server") && a != QLatin1String("--ref-group") &&
+            a != QLatin1String("--database")) {
+            *why = QStringLiteral("unknown option %1").arg(a);
+            return std::nullopt;
+        }
+        if (++i >= args.size() || args[i].isEmpty()) {
+            *why = QStringLiteral("%1 needs a value").arg(a);
+            return std::nullopt;
+        }
+        o.values[a] = args[i];
+    }
+    if (o.values.value(QStringLiteral("--server")).isEmpty()) {
+        *why = QStringLiteral("needs --server PLACE");
+        return std::nullopt;
+    }
+    o.scope.refGroup = o.values.value(QStringLiteral("--ref-group"));
+    o.scope.database = o.values.value(QStringLiteral("--database"));
+    return o;
+}
+
+int runGroup(const QStringList& args) {
+    QString why;
+    const auto o = officeArgs(args, {}, &why);
+    if (!o) return usage("group " + why);
+    auto scope = o->scope;
+    const QString place = o->values.value(QStringLiteral("--server"));
+    const QString action = o->words.value(0);
+    if (action == QLatin1String("list")) {
+        if (o->words.size() > 1) return usage(QStringLiteral("group list takes no names"));
+        koru::engine::RightsGroups groups;
+        const auto r = koru::engine::listRightsGroups(place, scope, &groups);
+        if (!r.ok) return failed(r);
+        for (const auto& [group, items] : groups)
+            std::cout << group.toStdString() << ": " << items.join(QStringLiteral(", ")).toStdString() << "\n";
+        if (groups.isEmpty())
+            std::cout << "koru-admin: reference group " << scope.refGroup.toStdString() << " has no rights groups.\n";
+        return 0;
+    }
+    if (action != QLatin1String("add") && action != QLatin1String("give") && action != QLatin1String("take"))
+        return usage(QStringLiteral("group needs add, give, take or list"));
+    if (o->words.size() < 3) return usage(QStringLiteral("group %1 needs a group and its items").arg(action));
+    const QString group = o->words[1];
+    const QStringList items = o->words.mid(2);
+    const auto r = action == QLatin1String("add")
+                       ? koru::engine::addRightsGroup(place, scope, group, items)
+                       : koru::engine::changeGroupItems(place, scope, group, items, action == QLatin1String("give"));
+    if (!r.ok) return failed(r);
+    const char* done = action == QLatin1String("add")    ? " made with "
+                       : action == QLatin1String("give") ? " given "
+                                                         : " no longer holds ";
+    std::cout << "koru-admin: rights group " << group.toStdString() << " of reference group "
+              << scope.refGroup.toStdString() << done << items.join(QStringLiteral(", ")).toStdString() << ".\n";
+    return 0;
+}
+
+int runProduct(const QStringList& args) {
+    QString why;
+    const auto o = officeArgs(args,
+                              {QStringLiteral("--user"), QStringLiteral("--group"), QStringLiteral("--limit"),
+                               QStringLiteral("--permission")},
+                              &why);
+    if (!o) return usage("product " + why);
+    auto scope = o->scope;
+    const QString place = o->values.value(QStringLiteral("--server"));
+    const QString action = o->words.value(0);
+    if (action != QLatin1String("give") && action != QLatin1String("take"))
+        return usage(QStringLiteral("product needs give or take"));
+    if (o->words.size() != 2) return usage(QStringLiteral("product %1 needs one product code").arg(action));
+    koru::engine::ProductAuthority a;
+    a.product = o->words[1];
+    a.login = o->values.value(QStringLiteral("--user"));
+    a.group = o->values.value(QStringLiteral("--group"));
+    if (a.login.isEmpty() == a.group.isEmpty()) return usage(QStringLiteral("product needs --user or --group"));
+    koru::engine::AdminResult r;
+    if (action == QLatin1String("give")) {
+        if (o->values.contains(QStringLiteral("--permission")))
+            a.permission = o->values.value(QStringLiteral("--permission"));
+        const std::optional<koru::Currency> limit =
+            koru::Currency::fromWire(o->values.value(QStringLiteral("--limit")));
+        if (!limit) return usage(QStringLiteral("product give needs --limit AMOUNT (digits, a point for decimals)"));
+        a.limit = *limit;
+        r = koru::engine::giveProductAuthority(place, scope, a);
+    } else {
+        if (o->values.contains(QStringLiteral("--limit")) || o->values.contains(QStringLiteral("--permission")))
+            return usage(QStringLiteral("--limit and --permission are for product give"));
+        r = koru::engine::takeProductAuthority(place, scope, a);
+    }
+    if (!r.ok) return failed(r);
+    const QString users = a.users.isEmpty() ? QStringLiteral("no user yet") : a.users.join(QStringLiteral(", "));
+    const QString who = a.login.isEmpty() ? QStringLiteral("group %1 (%2)").arg(a.group, users) : users;
+    std::cout << "koru-admin: product " << a.product.toStdString()
+              << (action == QLatin1String("give") ? " given to " : " taken from ") << who.toStdString() << ".\n";
+    return 0;
+}
+
+int runSubmission(const QStringList& args) {
+    QString why;
+    const auto o = officeArgs(args, {QStringLiteral("--client"), QStringLiteral("--product")}, &why);
+    if (!o) return usage("submission " + why);
+    auto scope = o->scope;
+    if (o->words.value(0) != QLatin1String("add")) return usage(QStringLiteral("submission needs add"));
+    if (o->words.size() != 2) return usage(QStringLiteral("submission add needs one submission number"));
+    const koru::engine::SubmissionIn in{o->words[1], o->values.value(QStringLiteral("--client")),
+                                        o->values.value(QStringLiteral("--product"))};
+    if (in.client.isEmpty() || in.product.isEmpty())
+        return usage(QStringLiteral("submission add needs --client and --product"));
+    const auto r = koru::engine::addSubmission(o->values.value(QStringLiteral("--server")), scope, in);
+    if (!r.ok) return failed(r);
+    std::cout << "koru-admin: submission " << in.number.toStdString() << " for client " << in.client.toStdString()
+              << " on product " << in.product.toStdString() << " is received.\n";
+    return 0;
+}
+
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
 
@@ -260,6 +397,9 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("init")) return runInit(args);
     if (command == QLatin1String("user")) return runUser(args);
     if (command == QLatin1String("worker")) return runWorker(args);
+    if (command == QLatin1String("group")) return runGroup(args);
+    if (command == QLatin1String("product")) return runProduct(args);
+    if (command == QLatin1String("submission")) return runSubmission(args);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         std::cout << kUsage;
         return 0;

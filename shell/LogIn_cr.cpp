@@ -81,6 +81,36 @@ bool runOnLogin(const QString& call, bool traced = true) {
     return SqlRetStatus(giSqlConn) == 0;
 }
 
+// Why the sign-on's rights group and reference group are not the login's own (its profile rows
+// in TUSERID say which it holds); empty when one row holds both, or when the login has no row,
+// which the user check reports.
+QString signOnGroupRefusal() {
+    const QString group = gstrGroupID.trimmed(), refGroup = gstrRightsRefGroup.trimmed();
+    if (group.isEmpty()) return QString();  // start-up refuses a sign-on without a group itself
+    const QString query = "SELECT REF_GROUP_CD, USER_GROUP_CD FROM TUSERID WHERE USERID_CD = '" +
+                          DoubleApostrophes(gstrLoginID.trimmed()) + "'";
+    QStringList held;
+    bool match = false;
+    if (ExecuteSQLOnConnection(giSqlConn, query)) {
+        for (int r = SqlResults(giSqlConn); r != dbclient::NO_MORE_RESULTS && r != dbclient::FAIL;
+             r = SqlResults(giSqlConn)) {
+            while (SqlNextRow(giSqlConn) != dbclient::NO_MORE_ROWS) {
+                const QString rowRef = SqlData(giSqlConn, 1).trimmed();
+                QString rowGroup = SqlData(giSqlConn, 2).trimmed();
+                if (rowGroup == u"NULL") rowGroup.clear();
+                match = match || (rowRef == refGroup && rowGroup == group);
+                held << QStringLiteral("%1 / %2").arg(rowGroup.isEmpty() ? QStringLiteral("-") : rowGroup, rowRef);
+            }
+        }
+    }
+    if (match || held.isEmpty()) return QString();
+    return text(
+               "The sign-on names the rights group %1 of reference group %2, but the profile of %3 holds the "
+               "rights group / reference group %4. Ask the office's administrator for this login's GroupID and "
+               "RefGroup.| 21260")
+        .arg(group, refGroup, gstrLoginID.trimmed(), held.join(QStringLiteral(", ")));
+}
+
 // The login cannot go on: the screen goes, the library closes, the program ends.
 void endLogin(frmLogin& screen) {
     forms::setMousePointer(forms::vbDefault);
@@ -266,6 +296,13 @@ bool cmdLogin_Click_Core(frmLogin& s) {
     const QDate today = serverDate(gstrServerDateTime);
     gstrServerDate = formatDate(today, s.mstrDateFormat);
 
+    // The rights the menu is built from are those of the group the sign-on names: it must be the
+    // login's own.
+    if (const QString refusal = signOnGroupRefusal(); !refusal.isEmpty()) {
+        warn(refusal, loginTitle());
+        forms::setMousePointer(forms::vbDefault);
+        return false;
+    }
     if (!s.fncGetUserInfo()) {
         warn(text("User information not available!| 3447"), infoTitle());
         return false;

@@ -5,6 +5,7 @@
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
+#include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "database/jobs/bind_worker.h"
 #include "platform/dbclient/dbclient.h"
@@ -69,6 +70,32 @@ QString workstationName() {
 
 const char* const kLoginRefused = "Incorrect User ID or Password.| 3495";
 
+// While the login opens its connection, a server that cannot be reached is kept for the login's
+// own box, which says it once with the library's reason; every other error of the control goes
+// where its errors always go.
+class UnreachableKept {
+public:
+    UnreachableKept() {
+        gVbsqlControl.onError([this](int code, const QString& text) {
+            if (!isServerUnknown(code)) {
+                frmCopyForm_vbsqlControl_Error_Core(qint16(code), text);
+                return;
+            }
+            giVbsqlErrorNo = qint16(code);
+            glLastSqlMessageNo = code;
+            why = GetMessageText(620) + ": " + QString::number(code) + u' ' + text.trimmed();
+        });
+    }
+    ~UnreachableKept() {
+        gVbsqlControl.onError(
+            [](int code, const QString& text) { frmCopyForm_vbsqlControl_Error_Core(qint16(code), text); });
+    }
+    UnreachableKept(const UnreachableKept&) = delete;
+    UnreachableKept& operator=(const UnreachableKept&) = delete;
+
+    QString why;
+};
+
 // The sign-on comes before the login screen sets a language: a text the library does not have
 // is its English, before the bar.
 QString signOnText(const char* key) {
@@ -106,7 +133,13 @@ qint16 OpenLoginConnection(const QString& server, const QString& database, const
     glLastSqlMessageNo = 0;
     giVbsqlErrorNo = 0;
 
-    const qint16 conn = SqlOpenConnection(server, user, password, gstrWorkstation, gstrDBAppName);
+    qint16 conn = 0;
+    QString unreachable;
+    {
+        UnreachableKept kept;
+        conn = SqlOpenConnection(server, user, password, gstrWorkstation, gstrDBAppName);
+        unreachable = kept.why;
+    }
     if (conn != 0) {
         if (SqlUse(conn, database) != 0) return conn;
         forms::MsgBox(LoadLanguageString(QStringLiteral("Error setting database to| 3497")) + " " + database,
@@ -119,10 +152,12 @@ qint16 OpenLoginConnection(const QString& server, const QString& database, const
     QString text;
     if (isLoginRefused(reason))
         text = LoadLanguageString(QString::fromLatin1(kLoginRefused));
-    else if (isServerUnknown(reason))
+    else if (isServerUnknown(reason)) {
         text = server + " " + LoadLanguageString(QStringLiteral("server is unavailable or does not exist.| 3494"));
-    else
+        if (!unreachable.isEmpty()) text += "\r\n\r\n" + unreachable;
+    } else {
         text = LoadLanguageString(QStringLiteral("Error connecting to| 3496")) + " " + server + ".";
+    }
     forms::MsgBox(text, forms::vbCritical, sqlErrorTitle());
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "database/engine/server.h"
 
+#include "database/engine/decimal.h"
 #include "database/engine/master.h"
 #include "database/engine/pg_store.h"
 #include "database/engine/seed_loader.h"
@@ -326,41 +327,59 @@ QString onlyValue(Store& db, const QString& sql, const QVariantList& params, QSt
     return choices->size() == 1 ? choices->first() : QString();
 }
 
-AdminResult officeDefaults(Store& db, OfficeLogin& office) {
+QString listed(const QStringList& choices) {
+    return choices.isEmpty() ? QStringLiteral("none") : choices.join(QStringLiteral(", "));
+}
+
+// A blank value takes the only choice the office has; a value it does not have is refused by
+// name ("what": "reference group", the option "--ref-group"), with the choices there are.
+AdminResult chooseValue(Store& db, const QString& sql, const QVariantList& params, QString& value, const QString& what,
+                        const QString& option, const QString& of) {
     QStringList choices;
-    if (office.refGroup.isEmpty()) {
-        office.refGroup = onlyValue(db, QStringLiteral("SELECT DISTINCT ref_group_cd FROM taccess"), {}, &choices);
-        if (office.refGroup.isEmpty())
-            return failed(QStringLiteral("Give --ref-group: the office's reference groups are: %1.")
-                              .arg(choices.isEmpty() ? QStringLiteral("none") : choices.join(QStringLiteral(", "))));
+    const QString only = onlyValue(db, sql, params, &choices);
+    if (value.isEmpty()) {
+        value = only;
+        if (value.isEmpty())
+            return failed(QStringLiteral("Give %1: the %2s%3 are: %4.").arg(option, what, of, listed(choices)));
+    } else if (!choices.contains(value)) {
+        return failed(QStringLiteral("There is no %1 %2%3 (there are: %4).").arg(what, value, of, listed(choices)));
     }
-    choices.clear();
-    const QString groups = QStringLiteral("SELECT DISTINCT group_id FROM taccess WHERE ref_group_cd = ?");
-    const QString onlyGroup = onlyValue(db, groups, {office.refGroup}, &choices);
-    if (office.group.isEmpty()) office.group = onlyGroup;
-    if (office.group.isEmpty() || !choices.contains(office.group))
-        return failed(QStringLiteral("Give --group: the rights groups of reference group %1 are: %2.")
-                          .arg(office.refGroup, choices.isEmpty() ? QStringLiteral("none")
-                                                                  : choices.join(QStringLiteral(", "))));
-    choices.clear();
-    const QString offices = QStringLiteral("SELECT pol_iss_off_cd FROM toffprof");
-    const QString onlyOffice = onlyValue(db, offices, {}, &choices);
-    if (office.branch.isEmpty()) office.branch = onlyOffice;
-    if (office.branch.isEmpty() || !choices.contains(office.branch) || office.branch.size() > 3)
-        return failed(QStringLiteral("Give --branch: the office's issuing offices are: %1.")
-                          .arg(choices.isEmpty() ? QStringLiteral("none") : choices.join(QStringLiteral(", "))));
     return {};
+}
+
+AdminResult officeDefaults(Store& db, OfficeLogin& office) {
+    if (AdminResult r = chooseValue(db, QStringLiteral("SELECT DISTINCT ref_group_cd FROM taccess"), {},
+                                    office.refGroup, QStringLiteral("reference group"), QStringLiteral("--ref-group"),
+                                    QStringLiteral(" of the office"));
+        !r.ok)
+        return r;
+    if (AdminResult r = chooseValue(db, QStringLiteral("SELECT DISTINCT group_id FROM taccess WHERE ref_group_cd = ?"),
+                                    {office.refGroup}, office.group, QStringLiteral("rights group"),
+                                    QStringLiteral("--group"), " of reference group " + office.refGroup);
+        !r.ok)
+        return r;
+    if (AdminResult r =
+            chooseValue(db, QStringLiteral("SELECT pol_iss_off_cd FROM toffprof"), {}, office.branch,
+                        QStringLiteral("issuing office"), QStringLiteral("--branch"), QStringLiteral(" of the office"));
+        !r.ok)
+        return r;
+    if (office.branch.size() > 3)
+        return failed(QStringLiteral("The issuing office %1 is longer than a branch code (3).").arg(office.branch));
+    return {};
+}
+
+// The place's only office database, else KORU.
+QString officeDatabase(const QString& place) {
+    QStringList offices = databases(place);
+    offices.removeIf([](const QString& d) { return d.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0; });
+    return offices.size() == 1 ? offices.first() : QStringLiteral("KORU");
 }
 
 }  // namespace
 
 AdminResult addOfficeUser(const QString& place, const QString& name, const QString& password, OfficeLogin& office) {
     if (!validLoginName(name)) return failed(QStringLiteral("'%1' is not a usable login name.").arg(name));
-    if (office.database.isEmpty()) {
-        QStringList offices = databases(place);
-        offices.removeIf([](const QString& d) { return d.compare(QLatin1String("master"), Qt::CaseInsensitive) == 0; });
-        office.database = offices.size() == 1 ? offices.first() : QStringLiteral("KORU");
-    }
+    if (office.database.isEmpty()) office.database = officeDatabase(place);
     std::unique_ptr<Store> db;
     try {
         db = openOffice(place, office.database);
@@ -469,6 +488,219 @@ QStringList databases(const QString& place) {
     for (const QString& f : QDir(dir).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name))
         if (master::validDatabaseName(QFileInfo(f).completeBaseName())) out << QFileInfo(f).completeBaseName();
     return out;
+}
+
+namespace {
+
+const QString kProgram = QStringLiteral("KORU");
+
+// Runs fn on the office database of the scope in one transaction: a refusal or a failure leaves
+// nothing written. The scope's reference group must be one the office has (rights or products).
+AdminResult inOffice(const QString& place, OfficeScope& scope, const std::function<AdminResult(Store&)>& fn) {
+    if (scope.database.isEmpty()) scope.database = officeDatabase(place);
+    try {
+        const std::unique_ptr<Store> db = openOffice(place, scope.database);
+        if (!db) return failed(QStringLiteral("%1 has no database %2.").arg(place, scope.database));
+        if (AdminResult r = chooseValue(*db,
+                                        QStringLiteral("SELECT ref_group_cd FROM taccess UNION "
+                                                       "SELECT ref_group_cd FROM tproduct"),
+                                        {}, scope.refGroup, QStringLiteral("reference group"),
+                                        QStringLiteral("--ref-group"), QStringLiteral(" of the office"));
+            !r.ok)
+            return r;
+        db->begin();
+        try {
+            AdminResult r = fn(*db);
+            if (r.ok) db->commit();
+            else db->rollback();
+            return r;
+        } catch (...) {
+            db->rollbackAll();
+            throw;
+        }
+    } catch (const StoreError& e) {
+        return failed(QString::fromStdString(e.what()));
+    }
+}
+
+bool exists(Store& db, const QString& sql, const QVariantList& params) { return !db.query(sql, params).rows.isEmpty(); }
+
+QStringList groupItems(Store& db, const QString& refGroup, const QString& group) {
+    QStringList items;
+    for (const QVariantList& row :
+         db.query(QStringLiteral("SELECT item_name FROM taccess WHERE ref_group_cd = ? AND group_id = ? AND "
+                                 "app_name = ? ORDER BY item_name"),
+                  {refGroup, group, kProgram})
+             .rows)
+        items << row.value(0).toString();
+    return items;
+}
+
+AdminResult unknownGroup(Store& db, const QString& refGroup, const QString& group) {
+    QStringList choices;
+    onlyValue(db, QStringLiteral("SELECT DISTINCT group_id FROM taccess WHERE ref_group_cd = ?"), {refGroup}, &choices);
+    return failed(QStringLiteral("There is no rights group %1 of reference group %2 (there are: %3).")
+                      .arg(group, refGroup, listed(choices)));
+}
+
+// Items compare exactly, as the rights tables hold them; a blank or over-long one is a mistake.
+AdminResult checkItems(const QStringList& items) {
+    if (items.isEmpty()) return failed(QStringLiteral("Name at least one menu item."));
+    for (const QString& item : items)
+        if (item.trimmed().isEmpty() || item.size() > 40)
+            return failed(QStringLiteral("'%1' is not a menu item name (1 to 40 characters).").arg(item));
+    return {};
+}
+
+}  // namespace
+
+AdminResult addRightsGroup(const QString& place, OfficeScope& scope, const QString& group, const QStringList& items) {
+    if (group.trimmed().isEmpty() || group.size() > 30 || group != group.trimmed())
+        return failed(QStringLiteral("'%1' is not a rights group name (1 to 30 characters).").arg(group));
+    if (AdminResult r = checkItems(items); !r.ok) return r;
+    return inOffice(place, scope, [&](Store& db) {
+        if (exists(db, QStringLiteral("SELECT 1 FROM taccess WHERE ref_group_cd = ? AND group_id = ?"),
+                   {scope.refGroup, group}))
+            return failed(
+                QStringLiteral("Rights group %1 of reference group %2 already exists.").arg(group, scope.refGroup));
+        for (const QString& item : items)
+            if (!exists(db,
+                        QStringLiteral("SELECT 1 FROM taccess WHERE ref_group_cd = ? AND group_id = ? AND "
+                                       "app_name = ? AND item_name = ?"),
+                        {scope.refGroup, group, kProgram, item}))
+                db.exec(QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) "
+                                       "VALUES (?, ?, ?, ?)"),
+                        {scope.refGroup, group, kProgram, item});
+        return AdminResult{};
+    });
+}
+
+AdminResult changeGroupItems(const QString& place, OfficeScope& scope, const QString& group, const QStringList& items,
+                             bool give) {
+    if (AdminResult r = checkItems(items); !r.ok) return r;
+    return inOffice(place, scope, [&](Store& db) {
+        const QStringList held = groupItems(db, scope.refGroup, group);
+        if (held.isEmpty()) return unknownGroup(db, scope.refGroup, group);
+        QStringList left = held;
+        for (const QString& item : items) {
+            if (give) {
+                if (held.contains(item)) continue;
+                db.exec(QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) "
+                                       "VALUES (?, ?, ?, ?)"),
+                        {scope.refGroup, group, kProgram, item});
+            } else {
+                if (!held.contains(item))
+                    return failed(QStringLiteral("Rights group %1 does not hold the item '%2'.").arg(group, item));
+                db.exec(QStringLiteral("DELETE FROM taccess WHERE ref_group_cd = ? AND group_id = ? AND app_name = ? "
+                                       "AND item_name = ?"),
+                        {scope.refGroup, group, kProgram, item});
+                left.removeAll(item);
+            }
+        }
+        // A group is its items: with none left it would be gone under its users.
+        if (left.isEmpty())
+            return failed(QStringLiteral("Rights group %1 would hold no item; a group keeps at least one.").arg(group));
+        return AdminResult{};
+    });
+}
+
+AdminResult listRightsGroups(const QString& place, OfficeScope& scope, RightsGroups* groups) {
+    return inOffice(place, scope, [&](Store& db) {
+        QStringList names;
+        onlyValue(db, QStringLiteral("SELECT DISTINCT group_id FROM taccess WHERE ref_group_cd = ? ORDER BY group_id"),
+                  {scope.refGroup}, &names);
+        for (const QString& g : names) groups->append({g, groupItems(db, scope.refGroup, g)});
+        return AdminResult{};
+    });
+}
+
+namespace {
+
+// The users the authority is for (their ids as the office's users hold them), or why there are none.
+AdminResult authorityUsers(Store& db, const OfficeScope& scope, ProductAuthority& a) {
+    if (a.login.isEmpty() == a.group.isEmpty()) return failed(QStringLiteral("Give either --user or --group."));
+    if (!exists(db, QStringLiteral("SELECT 1 FROM tproduct WHERE ref_group_cd = ? AND product_cd = ?"),
+                {scope.refGroup, a.product}))
+        return failed(QStringLiteral("There is no product %1 in reference group %2.").arg(a.product, scope.refGroup));
+    a.users.clear();
+    const QString sql = a.login.isEmpty()
+                            ? QStringLiteral(
+                                  "SELECT userid_cd FROM tuserid WHERE ref_group_cd = ? AND user_group_cd = ? "
+                                  "ORDER BY userid_cd")
+                            : QStringLiteral(
+                                  "SELECT userid_cd FROM tuserid WHERE ref_group_cd = ? AND "
+                                  "UPPER(userid_cd) = UPPER(?)");
+    for (const QVariantList& row : db.query(sql, {scope.refGroup, a.login.isEmpty() ? a.group : a.login}).rows)
+        a.users << row.value(0).toString();
+    if (!a.login.isEmpty() && a.users.isEmpty())
+        return failed(QStringLiteral("There is no user %1 in reference group %2.").arg(a.login, scope.refGroup));
+    if (!a.group.isEmpty() && groupItems(db, scope.refGroup, a.group).isEmpty())
+        return unknownGroup(db, scope.refGroup, a.group);
+    return {};
+}
+
+}  // namespace
+
+AdminResult giveProductAuthority(const QString& place, OfficeScope& scope, ProductAuthority& a) {
+    if (a.permission.trimmed().isEmpty() || a.permission.size() > 10)
+        return failed(QStringLiteral("'%1' is not a permission code (1 to 10 characters).").arg(a.permission));
+    if (a.limit < Currency())
+        return failed(QStringLiteral("An authority limit is not negative: %1.").arg(a.limit.toWire()));
+    return inOffice(place, scope, [&](Store& db) {
+        if (AdminResult r = authorityUsers(db, scope, a); !r.ok) return r;
+        if (!a.group.isEmpty() &&
+            !exists(db,
+                    QStringLiteral("SELECT 1 FROM tgrpprod WHERE ref_group_cd = ? AND group_id = ? AND product_cd = ?"),
+                    {scope.refGroup, a.group, a.product}))
+            db.exec(QStringLiteral("INSERT INTO tgrpprod (ref_group_cd, group_id, product_cd) VALUES (?, ?, ?)"),
+                    {scope.refGroup, a.group, a.product});
+        for (const QString& user : a.users) {
+            const QVariantList key{scope.refGroup, user, a.product};
+            db.exec(QStringLiteral("DELETE FROM tproduqt WHERE ref_group_cd = ? AND userid_cd = ? AND product_cd = ?"),
+                    key);
+            db.exec(QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                                   "autho_limit) VALUES (?, ?, ?, ?, ?)"),
+                    key + QVariantList{a.permission, boundAmount(a.limit)});
+        }
+        return AdminResult{};
+    });
+}
+
+AdminResult takeProductAuthority(const QString& place, OfficeScope& scope, ProductAuthority& a) {
+    return inOffice(place, scope, [&](Store& db) {
+        if (AdminResult r = authorityUsers(db, scope, a); !r.ok) return r;
+        if (!a.group.isEmpty())
+            db.exec(QStringLiteral("DELETE FROM tgrpprod WHERE ref_group_cd = ? AND group_id = ? AND product_cd = ?"),
+                    {scope.refGroup, a.group, a.product});
+        for (const QString& user : a.users)
+            db.exec(QStringLiteral("DELETE FROM tproduqt WHERE ref_group_cd = ? AND userid_cd = ? AND product_cd = ?"),
+                    {scope.refGroup, user, a.product});
+        return AdminResult{};
+    });
+}
+
+AdminResult addSubmission(const QString& place, OfficeScope& scope, const SubmissionIn& in) {
+    if (in.number.trimmed().isEmpty() || in.number.size() > 12 || in.number != in.number.trimmed())
+        return failed(QStringLiteral("'%1' is not a submission number (1 to 12 characters).").arg(in.number));
+    return inOffice(place, scope, [&](Store& db) {
+        const StoreResult client =
+            db.query(QStringLiteral("SELECT last_name FROM tclient WHERE ref_group_cd = ? AND client_no = ?"),
+                     {scope.refGroup, in.client});
+        if (client.rows.isEmpty())
+            return failed(
+                QStringLiteral("There is no client %1 in reference group %2.").arg(in.client, scope.refGroup));
+        if (!exists(db, QStringLiteral("SELECT 1 FROM tproduct WHERE ref_group_cd = ? AND product_cd = ?"),
+                    {scope.refGroup, in.product}))
+            return failed(
+                QStringLiteral("There is no product %1 in reference group %2.").arg(in.product, scope.refGroup));
+        if (exists(db, QStringLiteral("SELECT 1 FROM tsubmission WHERE submission_no = ?"), {in.number}))
+            return failed(QStringLiteral("Submission %1 already exists.").arg(in.number));
+        db.exec(QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd, received_dt, client_nm) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {in.number, in.client, in.product, QDateTime(QDate::currentDate(), QTime(0, 0)),
+                 client.rows.first().value(0)});
+        return AdminResult{};
+    });
 }
 
 }  // namespace koru::engine

@@ -3,6 +3,10 @@
 // or a PostgreSQL place ("postgresql://HOST[:PORT]/DBNAME", "pgservice:NAME") that the
 // operating-system user administers.
 
+#include "common/text/currency.h"
+
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -39,5 +43,41 @@ AdminResult addOfficeUser(const QString& place, const QString& name, const QStri
 AdminResult setPassword(const QString& place, const QString& name, const QString& password);
 AdminResult suspendUser(const QString& place, const QString& name, bool suspended = true);
 QStringList databases(const QString& place);
+
+// Where an office command works: blank fields take the place's only office database (else KORU)
+// and the office's only reference group; they hold the values used afterwards.
+struct OfficeScope {
+    QString database;
+    QString refGroup;
+};
+
+// Rights groups are the menu items (taccess, program KORU) a group of a reference group holds.
+// A new group holds the items given; give adds, take removes (a group keeps at least one item).
+AdminResult addRightsGroup(const QString& place, OfficeScope& scope, const QString& group, const QStringList& items);
+AdminResult changeGroupItems(const QString& place, OfficeScope& scope, const QString& group, const QStringList& items,
+                             bool give);
+using RightsGroups = QList<QPair<QString, QStringList>>;  // group, its items
+AdminResult listRightsGroups(const QString& place, OfficeScope& scope, RightsGroups* groups);
+
+// A login's authority on a product (tproduqt: premium permission, authority limit). Given to a
+// group, the group offers the product (tgrpprod) and each of its users gets the authority.
+struct ProductAuthority {
+    QString product;
+    QString permission = QStringLiteral("A");
+    Currency limit;
+    QString login;  // one of these two
+    QString group;
+    QStringList users;  // out: the users whose authority changed
+};
+AdminResult giveProductAuthority(const QString& place, OfficeScope& scope, ProductAuthority& authority);
+AdminResult takeProductAuthority(const QString& place, OfficeScope& scope, ProductAuthority& authority);
+
+// A broker's submission received for a client and product, as the submission gateway would keep it.
+struct SubmissionIn {
+    QString number;
+    QString client;
+    QString product;
+};
+AdminResult addSubmission(const QString& place, OfficeScope& scope, const SubmissionIn& submission);
 
 }  // namespace koru::engine

@@ -90,6 +90,7 @@ Database date format for this user does not match Control Panel Settings | 	该�
 3498	找不到字体大小
 3499	找不到字体名称
 4791	无法确定参考组，请检查 XQ5.INI
+21260	登录指定的权限组 %1（参考组 %2）不是 %3 的用户资料所有的（权限组 / 参考组 %4）。请向管理员索取此登录的 GroupID 和 RefGroup。
 )";
 
 std::optional<Language>& current() {

@@ -4,6 +4,7 @@
 
 #include "app/screens.h"
 #include "app/services.h"
+#include "common/db/sqlcmd.h"
 #include "common/globals.h"
 #include "common/ui/open_screen.h"
 #include "database/engine/engine.h"
@@ -206,18 +207,27 @@ void ScenarioTest::TearDown() {
     });
 }
 
+namespace {
+
+// As koru's main does once: the screens and services.
+void registerProgramOnce() {
+    static bool registered = false;
+    if (!registered) {
+        registerAllScreens();
+        installProgramServices();
+        registered = true;
+    }
+}
+
+}  // namespace
+
 void ScenarioTest::startProgram() {
     // As koru's main: the screens and services, then the start-up, which shows its dialogs on
     // the windows' thread while the test goes on.
     QMetaObject::invokeMethod(
         qApp,
         [] {
-            static bool registered = false;
-            if (!registered) {
-                registerAllScreens();
-                installProgramServices();
-                registered = true;
-            }
+            registerProgramOnce();
             context::setOverrides({});
             if (!Main()) ADD_FAILURE() << "the program did not start";
         },
@@ -612,6 +622,22 @@ void ScenarioTest::pickByKeys(const QString& screenName, const QString& listName
     x.type(typed);
     x.key("Return");
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000)) << listName.toStdString();
+}
+
+std::shared_ptr<std::atomic<bool>> ScenarioTest::startRefusedProgram() {
+    auto gaveUp = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(
+        qApp,
+        [gaveUp] {
+            registerProgramOnce();
+            context::setOverrides({});
+            // A refused start may end the program: here it only says so.
+            setEndProgramSeam([gaveUp] { *gaveUp = true; });
+            if (Main()) ADD_FAILURE() << "the program started";
+            else *gaveUp = true;
+        },
+        Qt::QueuedConnection);
+    return gaveUp;
 }
 
 }  // namespace koru::test

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -160,6 +161,9 @@ protected:
     // The program's screens as the window manager stacks them on the X screen, the lowest first:
     // the object names of its mapped top-level windows.
     QStringList stackedScreens();
+    // Starts the program as startProgram does, for a start-up that is to be refused: the flag
+    // turns true once the start-up has given up or would end the program.
+    std::shared_ptr<std::atomic<bool>> startRefusedProgram();
 };
 
 }  // namespace koru::test

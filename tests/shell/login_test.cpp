@@ -142,6 +142,20 @@ TEST_F(LoginTest, FailingChecksNeverCompleteTheLogin) {
              t.ini("COMMON", "RefGroupCd", QString());
          },
          "Unable to determine Ref Group, check XQ5.INI", 1},
+        // The sign-on names a group or reference group the user's own profile does not hold.
+        {"another rights group",
+         [](LoginTest& t) {
+             t.userRow("'2099-12-31'");
+             gstrGroupID = "DEMO";
+         },
+         "The sign-on names the rights group DEMO of reference group CHN001, but the profile of", 0},
+        {"another reference group",
+         [](LoginTest& t) {
+             t.userRow("'2099-12-31'");
+             gstrGroupID = "UW";
+             t.ini("COMMON", "RefGroupCd", "CHN009");
+         },
+         "holds the rights group / reference group UW / CHN001.", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

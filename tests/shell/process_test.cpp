@@ -115,7 +115,8 @@ TEST_F(ProcessTest, TheUsersRequestsByModeAndRight) {
     EXPECT_GT(g->ColWidth(3), g->ColWidth(0) * 3);
 
     // Display All: every user's with the right; the server asks the profile's group, not the
-    // client's, so without it the list is refused.
+    // client's, so once the profile is moved to another group the list is refused.
+    profileGroup("CLERK");
     QTest::mouseClick(process->cmdAll, Qt::LeftButton);
     EXPECT_EQ(column(0), QStringList{"W1"});  // no ViewAllPolicy: own again, without the successful binds
     grant({"ViewAllPolicy"});

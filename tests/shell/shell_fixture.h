@@ -95,27 +95,23 @@ public:
         ASSERT_TRUE(winapi::WritePrivateProfileString(section, key, value, gstrIniFilename));
     }
 
-    // Runs statements on the test server as the tester login, on one session kept from one call
-    // to the next: a new session opens the database, which reads its whole schema.
+    // Runs a statement on the test server behind the engine: a case's data is prepared as the
+    // office's administrator would, whatever rights the tester's profile holds.
     void sql(const QString& text) {
-        const QStringList login{server->place(), server->user(), server->password()};
-        if (!sqlSession_ || sqlSession_->isDead() || sqlLogin_ != login) {
-            sqlSession_ = engine::connect(login[0], login[1], login[2], "test", "TEST").session;
-            sqlLogin_ = login;
+        try {
+            server->sql(text);
+        } catch (const engine::StoreError& e) {
+            ADD_FAILURE() << text.toStdString() << ": " << e.what();
         }
-        ASSERT_TRUE(sqlSession_);
-        sqlSession_->use("KORU");
-        const engine::BatchOutcome out = sqlSession_->execute(text);
-        ASSERT_TRUE(out.ok) << text.toStdString();
     }
 
-    // The TUSERID row of the tester: expiry as a literal ('2099-12-31' or NULL) and suspension.
+    // The tester's profile, in the rights group "UW" the tests sign on with.
     void userRow(const QString& expiry, const QString& suspend = "N") {
-        // In place of the row the server gave it, in the same rights group.
+        // In place of the row the server gave it.
         sql("DELETE FROM tuserid WHERE userid_cd = " + userLiteral());
         sql("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, user_group_cd) VALUES "
             "('CHN001', " +
-            userLiteral() + ", " + expiry + ", '" + suspend + "', 'TESTALL')");
+            userLiteral() + ", " + expiry + ", '" + suspend + "', 'UW')");
     }
     // The tester's login name as a literal of a command text; on PostgreSQL it carries the
     // server's suffix.

@@ -2,6 +2,7 @@
 // lists of the client screens.
 #include "database/engine/rights.h"
 #include "tests/database/procedures/procedures_fixture.h"
+#include "tests/support/client_call.h"
 
 #include "database/engine/wire.h"
 #include "database/procedures/client_args.h"
@@ -144,20 +145,6 @@ TEST_P(ClientProcedures, ChinaCodeListsByGroupCodeAndSystem) {
         for (const auto& row : firstResult(out).rows) codes << row[0];
         EXPECT_EQ(codes, c.codes);
     }
-}
-
-// A client call with every value blank or 0 except those given by their place (1-based).
-QString clientCall(const char* procedure, const clientsave::Arg (&args)[clientsave::kClientArgCount],
-                   const QMap<int, QString>& values) {
-    QStringList out;
-    for (int i = 0; i < clientsave::kClientArgCount; ++i) {
-        const clientsave::Arg& a = args[i];
-        QString v = a.kind == clientsave::Kind::Const ? QString::fromLatin1(a.constant)
-                    : a.kind == clientsave::Kind::Text || a.kind == clientsave::Kind::Date ? QStringLiteral("' '")
-                                                                                           : QStringLiteral("0");
-        out << values.value(i + 1, v);
-    }
-    return QStringLiteral("exec %1 ").arg(QString::fromLatin1(procedure)) + out.join(", ");
 }
 
 TEST_P(ClientProcedures, ANewClientIsActiveFromTodayUnderTheNextFreeNumberAfterTheDemo) {
