@@ -416,6 +416,7 @@ private:
         throw Abort{};
     }
     [[noreturn]] void abortWith(BatchOutcome& out, const ServerMessage& m) {
+        if (getenv("KORU_DEBUG_RIGHTS") && m.number >= 21140 && m.number < 21150) fprintf(stderr, "RIGHTS %s %s\n", qPrintable(m.procedure), qPrintable(m.text));
         out.items.push_back(m);
         throw Abort{};
     }
@@ -658,8 +659,9 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
     Store& s = store();
     // Who may call it comes before what the call says: a refused login learns nothing of the
     // procedure's arguments.
-    // Procedures that tests register take any arguments and need no right.
-    if (call.signature->checked()) checkRight(*call.name, s, out);
+    // A procedure a test registered (and has no right written) is anybody's; the program's own
+    // without one is nobody's.
+    if (!(call.addedLater && !rights::of(*call.name))) checkRight(*call.name, s, out);
     if (call.refused) abortWith(out, *call.refused);
     checkOffice(call, st, s, out);
     const Signature* signature = call.signature;

@@ -243,7 +243,8 @@ void Catalogue::add(const QString& name, ProcedureFn fn, Signature signature, Ac
         ctx.signature_ = sig;
         fn(ctx);
     };
-    procs_.insert_or_assign(name.trimmed().toLower(), Entry{name.trimmed(), std::move(run), std::move(sig), access});
+    procs_.insert_or_assign(name.trimmed().toLower(),
+                            Entry{name.trimmed(), std::move(run), std::move(sig), access, sealed_});
 }
 
 const ProcedureFn* Catalogue::find(const QString& name, Access* access) const {
@@ -278,6 +279,7 @@ Catalogue::Resolved Catalogue::resolve(const QString& name, const QVector<Value>
     out.run = &entry.run;
     out.signature = entry.signature.get();
     out.name = &entry.name;
+    out.addedLater = entry.addedLater;
     out.access = entry.access;
     if (!entry.signature->checked()) return out;
     const QString& proc = entry.name;
@@ -326,7 +328,10 @@ QString overflowErrorText(const QString& type) {
 Catalogue& catalogue() {
     static Catalogue cat;
     static std::once_flag once;
-    std::call_once(once, [] { koru::procedures::registerAllProcedures(cat); });
+    std::call_once(once, [] {
+        koru::procedures::registerAllProcedures(cat);
+        cat.seal();
+    });
     return cat;
 }
 

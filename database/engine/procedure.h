@@ -190,6 +190,8 @@ public:
         const ProcedureFn* run = nullptr;
         const Signature* signature = nullptr;
         const QString* name = nullptr;  // as registered
+        // Registered after the program's own procedures: one a test added.
+        bool addedLater = false;
         Access access = Access::ReadsAndWrites;
         std::optional<ServerMessage> refused;
         QVariantList converted;
@@ -204,6 +206,8 @@ public:
     // procedure then does not run.
     using Guard = std::function<void(ProcContext&, const QString& procedure, const Signature&)>;
     void addGuard(Guard guard) { guards_.push_back(std::move(guard)); }
+    // The program's own procedures are in: any added from now on is a test's.
+    void seal() { sealed_ = true; }
     const std::vector<Guard>& guards() const { return guards_; }
 
     // Checks a call against the procedure's signature: the old server's message (201 missing,
@@ -217,10 +221,12 @@ private:
         ProcedureFn run;
         std::shared_ptr<const Signature> signature;
         Access access = Access::ReadsAndWrites;
+        bool addedLater = false;
     };
     // Found for every call by the name as the caller wrote it, without a lower-case copy.
     std::unordered_map<QString, Entry, CaseBlindHash, CaseBlindEqual> procs_;  // by lower-case name
     std::vector<Guard> guards_;
+    bool sealed_ = false;
 };
 
 // The old server's texts of a value that does not convert to a type (8114) and of one past the

@@ -309,6 +309,8 @@ const Entry kTable[] = {
     {"CL_CHN_DELETE_SUBMISSION_NO", wip},
     {"CL_CHN_UPDATE_SUBMISSION_NO", wip},
     // policyaddl
+    {"koru_cr_timpcert_chl_inwork_pru", wip},
+    {"koru_cr_tpolkeyw_endorsement_pru", wip},
     {"cl_chl_TImpCert_prs", office},
     {"cl_chl_tImpCert_Wip_prs", office},
     {"cl_cr_check_pol_maint_wip", office},
@@ -557,6 +559,7 @@ const Entry kTable[] = {
     {"cl_cr_toffprof_prs", anyone},
     {"cl_cr_tuserid_prs", anyone},
     {"SP_PASSWORD", anyone},
+    {"koru_cr_tuserid_suspend_pru", anyone},
     {"cl_cr_bind_record_type", office},
     {"cl_cr_get_policy_exp_date", office},
     {"cl_cr_useridfrm_select", office},

@@ -38,6 +38,7 @@ TEST_F(SvcPolicy, ParticipationBlanksGoAsZero) {
     edit("txtParticipation_0", "60");
     edit("txtParticipation_1", "");
     edit("txtParticipation_2", "40");
+    gstrRightsRefGroup = QStringLiteral("CHN001");  // the signed-on user's
     EXPECT_TRUE(InsertProducerParticipation(&screen));
     EXPECT_EQ(rows("select producer_no, producer_pct, magt_pct, addl_producer_pct from tprdrpartw"),
               (QVector<QStringList>{{"P1", "60.0000", "0.0000", "40.0000"}}));

@@ -21,6 +21,7 @@ protected:
             const char* group;
             QString user;
         } profiles[] = {{"CHN001", tester()}, {"OTH001", tester()}, {"CHN001", QStringLiteral("ANNA")}};
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM tuserid WHERE userid_cd = ?"), {tester()});
         for (const auto& [group, user] : profiles)
             server->sql(QStringLiteral("KORU"),
                         QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, "
