@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include <atomic>
 #include <mutex>
 
 namespace koru::jobs {
@@ -30,6 +31,18 @@ void holdIfAsked() {
     }
     if (hold) hold();
 }
+
+std::atomic<qint64> leaseMs{std::chrono::duration_cast<std::chrono::milliseconds>(kBindLease).count()};
+
+// The worker column's width.
+constexpr int kWorkerWidth = 60;
+
+// A started, unfinished bind of any worker, and one whose claim ran out (COALESCE: a row claimed
+// before claims had their own time counts from its start).
+const QString kInProgress =
+    QStringLiteral("service_cd = 'B' AND bind_cd = 'N' AND start_dt IS NOT NULL AND end_dt IS NULL");
+const QString kFreeToClaim = QStringLiteral(
+    "service_cd = 'B' AND bind_cd = 'N' AND end_dt IS NULL AND (start_dt IS NULL OR COALESCE(claim_dt, start_dt) < ?)");
 
 // The remarks column's width.
 constexpr int kRemarksWidth = 255;
@@ -77,12 +90,13 @@ bool readRequest(JobContext& job, qint64 id, Request* r) {
 
 [[noreturn]] void refuse(JobContext& job, const QString& why) { job.refuse(kBindNotDone, kBindRefused, why); }
 
-// (instance or blank) -> the request number of the bind it started, 0 when none was waiting.
+// (instance or blank, worker) -> the request number of the bind it started, 0 when none was waiting.
 qint32 claimBind(JobContext& job) {
     const QString instance = job.call().trimmed(0);
-    QString sql = QStringLiteral("SELECT request_id FROM tclntsvr WHERE service_cd = 'B' AND bind_cd = 'N' AND "
-                                 "start_dt IS NULL");
-    QVariantList params;
+    const QString worker = job.call().trimmed(1).left(kWorkerWidth);
+    const QString stale = staleClaimBefore();
+    QString sql = QStringLiteral("SELECT request_id FROM tclntsvr WHERE ") + kFreeToClaim;
+    QVariantList params{stale};
     if (!instance.isEmpty()) {
         sql += QStringLiteral(" AND server_inst_no = ?");
         params << instance;
@@ -90,13 +104,29 @@ qint32 claimBind(JobContext& job) {
     sql += QStringLiteral(" ORDER BY posted_dt, request_id");
     for (const QVariantList& row : job.query(sql, params).rows) {
         const qint64 id = row.value(0).toLongLong();
-        // Another worker may have started it since the read: then it is theirs.
-        if (job.exec(QStringLiteral("UPDATE tclntsvr SET start_dt = ? WHERE request_id = ? AND start_dt IS NULL "
-                                    "AND bind_cd = 'N' AND service_cd = 'B'"),
-                     {now(), id}) == 1)
+        const QString at = now();
+        // Another worker may have claimed it since the read: then it is theirs.
+        if (job.exec(QStringLiteral("UPDATE tclntsvr SET start_dt = ?, claim_dt = ?, worker_id = ? WHERE "
+                                    "request_id = ? AND ") +
+                         kFreeToClaim,
+                     {at, at, worker, id, stale}) == 1)
             return qint32(id);
     }
     return 0;
+}
+
+// Renews the claim of a started request for the worker that holds it; refused when it is not
+// theirs (any more). Its write locks the row until the bind ends, so no one takes it meanwhile.
+void renewClaim(JobContext& job, const Request& r, const QString& worker) {
+    if (job.exec(QStringLiteral("UPDATE tclntsvr SET claim_dt = ? WHERE request_id = ? AND ") + kInProgress +
+                     QStringLiteral(" AND COALESCE(worker_id, '') = ?"),
+                 {now(), r.id, worker}) == 1)
+        return;
+    const engine::StoreResult holder =
+        job.query(QStringLiteral("SELECT worker_id FROM tclntsvr WHERE request_id = ?"), {r.id});
+    refuse(job, QStringLiteral("Request %1 is held by worker %2 now: the claim of worker %3 ran out.")
+                    .arg(r.id)
+                    .arg(text(holder.rows.value(0).value(0)), worker.isEmpty() ? QStringLiteral("(none)") : worker));
 }
 
 // (request) -> the WIP of a started bind request copied to the issued tables under its policy key.
@@ -107,6 +137,7 @@ qint32 bindWip(JobContext& job) {
     if (r.service != u"B") refuse(job, QStringLiteral("Request %1 is not a bind (service %2).").arg(id).arg(r.service));
     if (r.bindCode != u"N" || !r.started || r.ended)
         refuse(job, QStringLiteral("Request %1 is not a bind in progress (bind code %2).").arg(id).arg(r.bindCode));
+    renewClaim(job, r, job.call().trimmed(1).left(kWorkerWidth));
     const QString type = recordType(r.transType);
     if (type.isEmpty())
         refuse(job, QStringLiteral("Request %1 has transaction type '%2'; a bind takes NB, ES, OS, RS or XS.")
@@ -175,14 +206,15 @@ qint32 bindWip(JobContext& job) {
     return kJobDone;
 }
 
-// (request, reason) -> the started request failed, with its reason.
+// (request, reason, worker) -> the started request the worker holds failed, with its reason.
 qint32 bindFailed(JobContext& job) {
     const qint64 id = job.call().integer(0).value_or(-1);
     const QString reason = job.call().trimmed(1).left(kRemarksWidth);
-    if (job.exec(QStringLiteral("UPDATE tclntsvr SET bind_cd = 'X', end_dt = ?, remarks = ? WHERE request_id = ? "
-                                "AND service_cd = 'B' AND bind_cd = 'N' AND start_dt IS NOT NULL AND end_dt IS NULL"),
-                 {now(), reason, id}) == 0)
-        refuse(job, QStringLiteral("Request %1 is not a bind in progress.").arg(id));
+    const QString worker = job.call().trimmed(2).left(kWorkerWidth);
+    if (job.exec(QStringLiteral("UPDATE tclntsvr SET bind_cd = 'X', end_dt = ?, remarks = ? WHERE request_id = ? AND ") +
+                     kInProgress + QStringLiteral(" AND COALESCE(worker_id, '') = ?"),
+                 {now(), reason, id, worker}) == 0)
+        refuse(job, QStringLiteral("Request %1 is not a bind in progress of worker %2.").arg(id).arg(worker));
     return kJobDone;
 }
 
@@ -193,10 +225,20 @@ void setBindHoldForTests(std::function<void()> hold) {
     holdForTests = std::move(hold);
 }
 
+std::chrono::milliseconds bindLease() { return std::chrono::milliseconds(leaseMs.load()); }
+
+void setBindLeaseForTests(std::chrono::milliseconds lease) {
+    leaseMs = (lease.count() > 0 ? lease : std::chrono::duration_cast<std::chrono::milliseconds>(kBindLease)).count();
+}
+
+QString staleClaimBefore() { return engine::isoText(QDateTime::currentDateTime().addMSecs(-leaseMs.load())); }
+
 void registerBindJobs(engine::Catalogue& catalogue) {
-    addJob(catalogue, QString::fromLatin1(kBindClaimJob), claimBind, {{"@server_inst_no", Arg::Text, ""}});
-    addJob(catalogue, QString::fromLatin1(kBindJob), bindWip, {{"@request_id", Arg::Integer}});
-    addJob(catalogue, QString::fromLatin1(kBindFailedJob), bindFailed, {{"@request_id", Arg::Integer}, "@remarks"});
+    const engine::Param worker{"@worker_id", Arg::Text, ""};
+    addJob(catalogue, QString::fromLatin1(kBindClaimJob), claimBind, {{"@server_inst_no", Arg::Text, ""}, worker});
+    addJob(catalogue, QString::fromLatin1(kBindJob), bindWip, {{"@request_id", Arg::Integer}, worker});
+    addJob(catalogue, QString::fromLatin1(kBindFailedJob), bindFailed,
+           {{"@request_id", Arg::Integer}, "@remarks", worker});
 }
 
 }  // namespace koru::jobs
