@@ -59,7 +59,7 @@ QString recordType(const QString& transType) {
 // A request of the queue as the bind reads it.
 struct Request {
     qint64 id = 0;
-    QString wip, iteration, service, bindCode, transType;
+    QString wip, iteration, service, bindCode, transType, refGroup, user;
     bool started = false, ended = false;
     PolicyKey key;
 };
@@ -67,7 +67,7 @@ struct Request {
 bool readRequest(JobContext& job, qint64 id, Request* r) {
     const engine::StoreResult rows = job.query(
         QStringLiteral("SELECT wip_no, wip_iteration_no, service_cd, bind_cd, start_dt, end_dt, trans_type, "
-                       "pol_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no "
+                       "pol_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, ref_group_cd, userid_cd "
                        "FROM tclntsvr WHERE request_id = ?"),
         {id});
     if (rows.rows.isEmpty()) return false;
@@ -85,6 +85,8 @@ bool readRequest(JobContext& job, qint64 id, Request* r) {
     r->key.certificate = v[9].toLongLong();
     r->key.renewal = text(v[10]).isEmpty() ? QStringLiteral("000000") : text(v[10]);
     r->key.endorsement = v[11].toLongLong();
+    r->refGroup = text(v[12]);
+    r->user = text(v[13]);
     return true;
 }
 
@@ -129,6 +131,33 @@ void renewClaim(JobContext& job, const Request& r, const QString& worker) {
                     .arg(text(holder.rows.value(0).value(0)), worker.isEmpty() ? QStringLiteral("(none)") : worker));
 }
 
+// The requesting user may issue the WIP's product (a tproduqt row of the request's reference
+// group), and the WIP has a worksheet to issue.
+void requireAuthorityAndWorksheet(JobContext& job, const Request& r, const QVariantList& iterations,
+                                  const QString& which) {
+    const engine::StoreResult products = job.query(
+        QStringLiteral("SELECT k.product_cd, p.product_cd FROM tpolkeyw k LEFT JOIN tpolicyw p ON p.wip_no = k.wip_no "
+                       "AND p.wip_iteration_no = k.wip_iteration_no WHERE k.policy_iss_off_cd = ? AND k.wip_no = ? "
+                       "AND k.wip_iteration_no IN (?, ?)"),
+        QVariantList{r.key.office, r.wip} + iterations);
+    const QVariantList p = products.rows.value(0);
+    // The key row keeps the product chosen on the general information; the record has it too.
+    const QString product = text(p.value(0)).isEmpty() ? text(p.value(1)) : text(p.value(0));
+    if (job.query(QStringLiteral("SELECT 1 FROM tproduqt WHERE ref_group_cd = ? AND UPPER(userid_cd) = UPPER(?) AND "
+                                 "product_cd = ?"),
+                  {r.refGroup, r.user, product})
+            .rows.isEmpty())
+        refuse(job, QStringLiteral("User %1 has no authority for product %2 in reference group %3: %4 is not bound.")
+                        .arg(r.user.isEmpty() ? QStringLiteral("(none)") : r.user,
+                             product.isEmpty() ? QStringLiteral("(none)") : product,
+                             r.refGroup.isEmpty() ? QStringLiteral("(none)") : r.refGroup, which));
+    if (job.query(QStringLiteral("SELECT 1 FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
+                                 "COALESCE(deleted_fg, 'N') <> 'Y' LIMIT 1"),
+                  QVariantList{r.wip} + iterations)
+            .rows.isEmpty())
+        refuse(job, which + QStringLiteral(" has no worksheet rows to issue."));
+}
+
 // (request) -> the WIP of a started bind request copied to the issued tables under its policy key.
 qint32 bindWip(JobContext& job) {
     const qint64 id = job.call().integer(0).value_or(-1);
@@ -150,6 +179,7 @@ qint32 bindWip(JobContext& job) {
         [&job](const QString& sql, const QVariantList& params) { return job.query(sql, params); }, r.wip, iterations,
         r.key.office);
     if (!blocker.isEmpty()) refuse(job, blocker);
+    requireAuthorityAndWorksheet(job, r, iterations, which);
     const engine::StoreResult keyRow =
         job.query(QStringLiteral("SELECT policy_no FROM tpolkeyw WHERE policy_iss_off_cd = ? AND wip_no = ? AND "
                                  "wip_iteration_no IN (?, ?)"),

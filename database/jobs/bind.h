@@ -9,8 +9,9 @@
 //   renews the worker's claim (refused when another worker holds it now, so a worker that comes
 //   back late binds nothing), then checks the WIP (its key row under the request's office and its
 //   general information are there, it is neither bound nor deleted, the request's policy number
-//   is the one the WIP holds, the policy key is not bound yet), copies every work table to its
-//   issued copy with the request's policy key (database/procedures/issued_copies.h), writes the key to
+//   is the one the WIP holds, the policy key is not bound yet, the requesting user has authority
+//   for the WIP's product, its worksheet has rows), copies every work table to its issued copy
+//   with the request's policy key (database/procedures/issued_copies.h), writes the key to
 //   tpolkey, marks the WIP bound (key row status "BD") and the request done (bind code "Y", end
 //   time). A refusal says why under kBindRefused.
 // - "exec koru_bind_failed REQUEST, REASON, WORKER" marks a started request the worker holds

@@ -270,6 +270,18 @@ TEST_P(BindJobTest, ARefusedBindIsMarkedFailedWithItsReasonAndWritesNothing) {
     sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
         "VALUES ('001', 'W800000006', '1', 'P000000106', 'NS')");  // never saved: no general information
     sql("UPDATE tpolkeyw SET pol_status_cd = 'NX' WHERE wip_no = 'W800000005'");
+    // No worksheet rows; only deleted ones; a product the login has authority for only in another
+    // reference group (and another user has it here).
+    makeWip("W800000007", "P000000107");
+    sql("DELETE FROM twrkgrid WHERE wip_no = 'W800000007'");
+    makeWip("W800000008", "P000000108");
+    sql("UPDATE twrkgrid SET deleted_fg = 'Y' WHERE wip_no = 'W800000008'");
+    makeWip("W800000010", "P000000110");
+    sql("UPDATE tpolkeyw SET product_cd = 'LIA01' WHERE wip_no = 'W800000010'");
+    sql("UPDATE tpolicyw SET product_cd = 'LIA01' WHERE wip_no = 'W800000010'");
+    sql("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd) VALUES ('CHN002', ?, 'LIA01'), "
+        "('CHN001', 'SOMEONE', 'LIA01')",
+        {tester()});
     const QString before = issuedState();
     const struct {
         const char* name;
@@ -286,6 +298,9 @@ TEST_P(BindJobTest, ARefusedBindIsMarkedFailedWithItsReasonAndWritesNothing) {
         {"a deleted WIP", "W800000005", "NB", "P000000105", "001", "deleted (NX)"},
         {"a type no bind takes", "W800000001", "QN", "P000000101", "001", "transaction type 'QN'"},
         {"an unknown WIP", "W800000404", "NB", "P000000101", "001", "not in work"},
+        {"no worksheet rows", "W800000007", "NB", "P000000107", "001", "no worksheet rows"},
+        {"only deleted worksheet rows", "W800000008", "NB", "P000000108", "001", "no worksheet rows"},
+        {"no product authority", "W800000010", "NB", "P000000110", "001", "no authority for product LIA01"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -310,9 +325,9 @@ TEST_P(BindJobTest, AFailureHalfWayLeavesTheMastersAsTheyWereAndTheWipResumable)
     makeWip("W800000001", "P000000101");
     const QString before = issuedState();
     const qint64 first = post("W800000001", "NB", "P000000101");
-    // The claim's two statements, the bind's claim renewal and its four checks, then five and a
-    // half copies.
-    jobs::failJobStatementAfter(2 + 1 + 4 + 11);
+    // The claim's two statements, the bind's claim renewal, its four checks of the WIP and three of
+    // the authority and worksheet, then five and a half copies.
+    jobs::failJobStatementAfter(2 + 1 + 4 + 3 + 11);
     EXPECT_EQ(bindAll(), 1);
     const Row failed = request(first);
     EXPECT_EQ(failed.bindCd, "X");
