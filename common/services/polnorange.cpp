@@ -40,7 +40,8 @@ QString GetPolicyNoFromRange() {
     ReadCommandRows("exec cl_chn_tpolrnge_prs " + QuotedText(gstrRefGroupCd) + "," + QuotedText(gstrProductCd) + "," +
                         QuotedText(gstrProdRangeCd1) + "," + QuotedText(gstrPolDetBranchCd) + "," +
                         QuotedText(branch) + "," + QuotedText(gstrProdRangeCd2) + "," + QuotedText(gstrLoginID) +
-                        "," + QuotedText(gstrSrcSysID),
+                        "," + QuotedText(gstrSrcSysID) + "," + QuotedText(gstrRefNo) + "," +
+                        QuotedText(gstrWipIterNo),
                     &rows);
     QString limit, number;
     qint64 counter = 0;
