@@ -614,4 +614,12 @@ void ScenarioTest::pickByKeys(const QString& screenName, const QString& listName
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000)) << listName.toStdString();
 }
 
+void ScenarioTest::grantProductAuthority(const QString& product) {
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                               "autho_limit) SELECT 'CHN001', ?, ?, 'A', 50000000 WHERE NOT EXISTS (SELECT 1 FROM "
+                               "tproduqt WHERE ref_group_cd = 'CHN001' AND userid_cd = ? AND product_cd = ?)"),
+                {user, product, user, product});
+}
+
 }  // namespace koru::test

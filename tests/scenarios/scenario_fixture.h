@@ -160,6 +160,9 @@ protected:
     // The program's screens as the window manager stacks them on the X screen, the lowest first:
     // the object names of its mapped top-level windows.
     QStringList stackedScreens();
+    // The user's authority for the product in the demo office, which a bind of its WIPs needs;
+    // kept when the user holds it already.
+    void grantProductAuthority(const QString& product);
 };
 
 }  // namespace koru::test
