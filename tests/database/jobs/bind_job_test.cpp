@@ -139,6 +139,15 @@ protected:
         }
         return status;
     }
+    // A worker whose claim is gone sends its bind, then marks it failed as it would: both are
+    // refused; the bind's refusal.
+    QString lateWorkerRefusal(qint64 id, const QString& worker) {
+        QString bindWhy, failWhy;
+        EXPECT_EQ(sendAs(jobs::kBindJob, {qlonglong(id), worker}, &bindWhy), jobs::kBindNotDone);
+        sendAs(jobs::kBindFailedJob, {qlonglong(id), bindWhy, worker}, &failWhy);
+        EXPECT_FALSE(failWhy.isEmpty());
+        return bindWhy;
+    }
     QString holder(qint64 id) {
         return sqlValue(QStringLiteral("SELECT worker_id FROM tclntsvr WHERE request_id = ?"), {id});
     }
@@ -541,12 +550,8 @@ TEST_P(BindJobTest, AClaimWhoseWorkerDiedIsTakenUpAfterItsLeaseAndBoundOnce) {
     const QString bound = issuedState();
 
     // The first worker comes back: it neither binds the request again nor marks it failed.
-    QString why;
-    EXPECT_EQ(sendAs(jobs::kBindJob, {qlonglong(id), QStringLiteral("gone:1")}, &why), jobs::kBindNotDone);
+    const QString why = lateWorkerRefusal(id, QStringLiteral("gone:1"));
     EXPECT_TRUE(why.startsWith("Msg 20390: ")) << why.toStdString();
-    why.clear();
-    sendAs(jobs::kBindFailedJob, {qlonglong(id), QStringLiteral("Msg 1: late"), QStringLiteral("gone:1")}, &why);
-    EXPECT_FALSE(why.isEmpty());
     EXPECT_EQ(request(id).bindCd, "Y");
     EXPECT_EQ(request(id).remarks, done.remarks);
     EXPECT_EQ(issuedState(), bound);
@@ -566,12 +571,8 @@ TEST_P(BindJobTest, AWorkerWhoseClaimWasTakenOverWritesNothing) {
     ASSERT_EQ(sendAs(jobs::kBindClaimJob, {QString(), QStringLiteral("quick:2")}), id);
 
     // The slow worker is back before the quick one bound: refused, nothing written or marked.
-    QString why;
-    EXPECT_EQ(sendAs(jobs::kBindJob, {qlonglong(id), QStringLiteral("slow:1")}, &why), jobs::kBindNotDone);
+    const QString why = lateWorkerRefusal(id, QStringLiteral("slow:1"));
     EXPECT_TRUE(why.contains("held by worker quick:2")) << why.toStdString();
-    why.clear();
-    sendAs(jobs::kBindFailedJob, {qlonglong(id), QStringLiteral("Msg 1: slow"), QStringLiteral("slow:1")}, &why);
-    EXPECT_FALSE(why.isEmpty());
     EXPECT_EQ(issuedState(), before);
     const Row waiting = request(id);
     EXPECT_EQ(waiting.bindCd, "N");
