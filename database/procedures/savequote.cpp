@@ -69,6 +69,11 @@ QString wipGivenPolicyNo(ProcContext& ctx, const QVariantList& where) {
 
 bool refuseSecondPolicyNo(ProcContext& ctx, const QVariantList& where, const QString& policy) {
     constexpr qint32 kWipHoldsPolicyNo = 21240;
+    // The key row is locked first: of two sessions numbering the WIP at once, the second waits
+    // here and then reads the first one's number.
+    ctx.store().exec(
+        QStringLiteral("UPDATE tpolkeyw SET policy_no = policy_no WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+        where);
     const QString given = wipGivenPolicyNo(ctx, where);
     if (given.isEmpty() || given == policy.trimmed().toUpper()) return false;
     refuseCall(ctx, kWipHoldsPolicyNo,

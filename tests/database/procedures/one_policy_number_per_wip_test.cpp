@@ -112,6 +112,39 @@ TEST_P(OnePolicyNumberPerWip, WorkstationsTakingANumberForOneWipAtOnceShareOne) 
     EXPECT_EQ(heldBy("S1"), "PA00000009");
 }
 
+TEST_P(OnePolicyNumberPerWip, WorkstationsRecordingNumbersOnOneWipAtOnceRecordOne) {
+    ASSERT_TRUE(run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, product_cd) "
+                    "values ('001', 'S3', '1', 'NS', 'PRP01')\n"
+                    "insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd) "
+                    "values ('001', 'S3', '1', 'CHN001')")
+                    .ok);
+    constexpr int kWorkstations = 4;
+    std::vector<std::unique_ptr<engine::Session>> sessions;
+    for (int i = 0; i < kWorkstations; ++i) {
+        sessions.push_back(otherWorkstation());
+        ASSERT_TRUE(sessions.back());
+    }
+    std::mutex mu;
+    QStringList recorded, refused;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kWorkstations; ++i)
+        threads.emplace_back([&, i] {
+            const QString number = QStringLiteral("PC0000000%1").arg(i);
+            const auto out = sessions[size_t(i)]->execute(
+                QStringLiteral("EXECUTE CL_CHN_UPDATE_POLNO 'S3', '1', '%1', 0, '0'").arg(number));
+            const auto m = messages(out);
+            std::lock_guard lock(mu);
+            if (m.isEmpty()) recorded << number;
+            else if (m.first().number == 21240) refused << number;
+        });
+    for (auto& t : threads) t.join();
+    sessions.clear();
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(refused.size(), kWorkstations - 1);
+    EXPECT_EQ(heldBy("S3"), recorded.first());
+    EXPECT_EQ(stored("SELECT policy_no FROM tpolicyw WHERE wip_no = 'S3'"), recorded.first());
+}
+
 KORU_INSTANTIATE_STORES(OnePolicyNumberPerWip);
 
 }  // namespace
