@@ -681,8 +681,10 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // A started bind records the worker holding it and when it claimed it, so a bind whose
         // worker died is claimed again once the claim runs out.
         {46, [](Store& store) {
-             addColumnIfMissing(store, QStringLiteral("tclntsvr"), QStringLiteral("worker_id"), QStringLiteral("varchar(60)"));
-             addColumnIfMissing(store, QStringLiteral("tclntsvr"), QStringLiteral("claim_dt"), QStringLiteral("datetime"));
+             addColumnIfMissing(store, QStringLiteral("tclntsvr"), QStringLiteral("worker_id"),
+                                QStringLiteral("varchar(60)"));
+             addColumnIfMissing(store, QStringLiteral("tclntsvr"), QStringLiteral("claim_dt"),
+                                QStringLiteral("datetime"));
          }},
     };
     return steps;

@@ -66,9 +66,10 @@ struct Request {
 
 bool readRequest(JobContext& job, qint64 id, Request* r) {
     const engine::StoreResult rows = job.query(
-        QStringLiteral("SELECT wip_no, wip_iteration_no, service_cd, bind_cd, start_dt, end_dt, trans_type, "
-                       "pol_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, ref_group_cd, userid_cd "
-                       "FROM tclntsvr WHERE request_id = ?"),
+        QStringLiteral(
+            "SELECT wip_no, wip_iteration_no, service_cd, bind_cd, start_dt, end_dt, trans_type, "
+            "pol_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, ref_group_cd, userid_cd "
+            "FROM tclntsvr WHERE request_id = ?"),
         {id});
     if (rows.rows.isEmpty()) return false;
     const QVariantList& v = rows.rows.first();
@@ -158,7 +159,7 @@ void requireAuthorityAndWorksheet(JobContext& job, const Request& r, const QVari
         refuse(job, which + QStringLiteral(" has no worksheet rows to issue."));
 }
 
-// (request) -> the WIP of a started bind request copied to the issued tables under its policy key.
+// (request, worker) -> the WIP of a started bind request copied to the issued tables under its policy key.
 qint32 bindWip(JobContext& job) {
     const qint64 id = job.call().integer(0).value_or(-1);
     Request r;
@@ -241,9 +242,10 @@ qint32 bindFailed(JobContext& job) {
     const qint64 id = job.call().integer(0).value_or(-1);
     const QString reason = job.call().trimmed(1).left(kRemarksWidth);
     const QString worker = job.call().trimmed(2).left(kWorkerWidth);
-    if (job.exec(QStringLiteral("UPDATE tclntsvr SET bind_cd = 'X', end_dt = ?, remarks = ? WHERE request_id = ? AND ") +
-                     kInProgress + QStringLiteral(" AND COALESCE(worker_id, '') = ?"),
-                 {now(), reason, id, worker}) == 0)
+    if (job.exec(
+            QStringLiteral("UPDATE tclntsvr SET bind_cd = 'X', end_dt = ?, remarks = ? WHERE request_id = ? AND ") +
+                kInProgress + QStringLiteral(" AND COALESCE(worker_id, '') = ?"),
+            {now(), reason, id, worker}) == 0)
         refuse(job, QStringLiteral("Request %1 is not a bind in progress of worker %2.").arg(id).arg(worker));
     return kJobDone;
 }

@@ -27,8 +27,9 @@ constexpr int kDeadlockResends = 3;
 // transaction, so that an idle worker never takes the embedded store's write lock. The time is
 // the program's own text, not the user's.
 QString anyWaitingQuery() {
-    return QStringLiteral("select count(*) from tclntsvr where service_cd = 'B' and bind_cd = 'N' and end_dt is "
-                          "null and (start_dt is null or coalesce(claim_dt, start_dt) < '%1')")
+    return QStringLiteral(
+               "select count(*) from tclntsvr where service_cd = 'B' and bind_cd = 'N' and end_dt is "
+               "null and (start_dt is null or coalesce(claim_dt, start_dt) < '%1')")
         .arg(staleClaimBefore());
 }
 
@@ -108,7 +109,8 @@ int BindWorker::runPass(engine::Session& session, bool* alive) {
             }
             qint32 claimed = 0;
             QString why;
-            const Sent s = send(session, jobCommand(QString::fromLatin1(kBindClaimJob), {instance_, id_}), &claimed, &why);
+            const Sent s =
+                send(session, jobCommand(QString::fromLatin1(kBindClaimJob), {instance_, id_}), &claimed, &why);
             if (s == Sent::Lost) {
                 lost();
                 return finished;
@@ -129,9 +131,9 @@ int BindWorker::runPass(engine::Session& session, bool* alive) {
         outcome.bound = s == Sent::Done;
         if (!outcome.bound) {
             QString why;
-            const Sent f = send(session,
-                                jobCommand(QString::fromLatin1(kBindFailedJob), {qlonglong(request), outcome.remarks, id_}),
-                                &status, &why);
+            const Sent f = send(
+                session, jobCommand(QString::fromLatin1(kBindFailedJob), {qlonglong(request), outcome.remarks, id_}),
+                &status, &why);
             if (f == Sent::Lost) {
                 lost();
                 return finished;

@@ -91,8 +91,9 @@ void tpolrngePrs(ProcContext& ctx) {
     // number the first one recorded.
     const bool forWip =
         !wip.isEmpty() &&
-        s.exec(QStringLiteral("UPDATE tpolkeyw SET policy_no = policy_no WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
-               where) > 0;
+        s.exec(
+            QStringLiteral("UPDATE tpolkeyw SET policy_no = policy_no WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+            where) > 0;
     const QString given = forWip ? wipGivenPolicyNo(ctx, where) : QString();
     engine::StoreResult r;
     if (given.isEmpty())
@@ -226,7 +227,8 @@ void registerNumberingProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_chn_select_branch_code", selectBranchCode, {"@pol_iss_off_sub_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chn_tpolrnge_prs", tpolrngePrs,
                   {"@ref_group_cd", "@product_cd", "@range_cd_1", "@branch_cd", "@sub_branch_cd", "@range_cd_2",
-                   "@userid_cd", "@src_sys_id", {"@wip_no", Arg::Text, ""}, {"@wip_iteration_no", Arg::Text, ""}});
+                   "@userid_cd", "@src_sys_id", {"@wip_no", Arg::Text, ""},
+                   {"@wip_iteration_no", Arg::Text, ""}});
     catalogue.add("cl_chl_selectwip_tcertificate", selectWipCertificate,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, "@rights_ref_group", "@access_cd", "@userid_cd"}, engine::Access::ReadsOnly);

@@ -20,16 +20,17 @@ TEST_F(BindWorkerScenario, ABindPostedWhileTheUserWorksIsDoneByTheProgram) {
     // The resumed new business of the demo office, numbered and with its worksheet, is posted for
     // its bind by the user, who may issue its product.
     grantProductAuthority(QStringLiteral("LIA01"));
-    server->script(QStringLiteral("KORU"),
-                   {QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
-                                   "level_cd, row_nm) VALUES ('W900000010', '1', 0, 0, 0, 0, 'P', 'Policy')"),
-                    QStringLiteral("UPDATE tpolkeyw SET policy_no = 'P000000900' WHERE wip_no = 'W900000010'"),
-                    QStringLiteral("UPDATE tpolicyw SET policy_no = 'P000000900' WHERE wip_no = 'W900000010'"),
-                    QStringLiteral("INSERT INTO tclntsvr (request_id, ref_group_cd, wip_no, wip_iteration_no, service_cd, "
-                                   "server_inst_no, trans_type, policy_no, pol_iss_off_cd, posted_dt, userid_cd) VALUES "
-                                   "(1, 'CHN001', 'W900000010', '1', 'B', '1', 'NB', 'P000000900', '001', "
-                                   "'2026-03-15T10:00:00.000', '%1')")
-                        .arg(user)});
+    server->script(
+        QStringLiteral("KORU"),
+        {QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                        "level_cd, row_nm) VALUES ('W900000010', '1', 0, 0, 0, 0, 'P', 'Policy')"),
+         QStringLiteral("UPDATE tpolkeyw SET policy_no = 'P000000900' WHERE wip_no = 'W900000010'"),
+         QStringLiteral("UPDATE tpolicyw SET policy_no = 'P000000900' WHERE wip_no = 'W900000010'"),
+         QStringLiteral("INSERT INTO tclntsvr (request_id, ref_group_cd, wip_no, wip_iteration_no, service_cd, "
+                        "server_inst_no, trans_type, policy_no, pol_iss_off_cd, posted_dt, userid_cd) VALUES "
+                        "(1, 'CHN001', 'W900000010', '1', 'B', '1', 'NB', 'P000000900', '001', "
+                        "'2026-03-15T10:00:00.000', '%1')")
+             .arg(user)});
     // Meanwhile the user starts new business: the general information of a new WIP.
     clickOn("frmMain", "cmdNewBusiness");
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();

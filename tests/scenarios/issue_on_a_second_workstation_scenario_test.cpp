@@ -24,8 +24,8 @@ TEST_F(IssueOnASecondWorkstationScenario, TheNumberTheOtherWorkstationTookIsOffe
     OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
     // The other workstation's number screen asks the range for the WIP, as it opens.
     {
-        auto other = engine::connect(server->place(), user, password, QStringLiteral("other"), QStringLiteral("KORU"))
-                         .session;
+        auto other =
+            engine::connect(server->place(), user, password, QStringLiteral("other"), QStringLiteral("KORU")).session;
         ASSERT_TRUE(other);
         other->use(QStringLiteral("KORU"));
         other->execute(QStringLiteral("exec cl_chn_tpolrnge_prs 'CHN001','PRP01',' ',' ',' ',' ','%1','CL',"

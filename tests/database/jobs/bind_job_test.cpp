@@ -24,8 +24,9 @@ protected:
         ProcedureTest::SetUp();
         if (!server) return;
         // The login posts the binds: it may issue the demo property product.
-        sql(QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, autho_limit) "
-                           "VALUES ('CHN001', ?, 'PRP01', 'A', 5000000)"),
+        sql(QStringLiteral(
+                "INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, autho_limit) "
+                "VALUES ('CHN001', ?, 'PRP01', 'A', 5000000)"),
             {tester()});
     }
     void TearDown() override {

@@ -147,5 +147,5 @@ TEST_P(OnePolicyNumberPerWip, WorkstationsRecordingNumbersOnOneWipAtOnceRecordOn
 
 KORU_INSTANTIATE_STORES(OnePolicyNumberPerWip);
 
-}  // namespace
+}  // namespace KORU_FILE_NS
 }  // namespace koru::test
