@@ -38,9 +38,9 @@ QString GetPolicyNoFromRange() {
 
     QVector<QStringList> rows;
     ReadCommandRows("exec cl_chn_tpolrnge_prs " + QuotedText(gstrRefGroupCd) + "," + QuotedText(gstrProductCd) + "," +
-                        QuotedText(gstrProdRangeCd1) + "," + QuotedText(gstrPolDetBranchCd) + "," +
-                        QuotedText(branch) + "," + QuotedText(gstrProdRangeCd2) + "," + QuotedText(gstrLoginID) +
-                        "," + QuotedText(gstrSrcSysID),
+                        QuotedText(gstrProdRangeCd1) + "," + QuotedText(gstrPolDetBranchCd) + "," + QuotedText(branch) +
+                        "," + QuotedText(gstrProdRangeCd2) + "," + QuotedText(gstrLoginID) + "," +
+                        QuotedText(gstrSrcSysID) + "," + QuotedText(gstrRefNo) + "," + QuotedText(gstrWipIterNo),
                     &rows);
     QString limit, number;
     qint64 counter = 0;

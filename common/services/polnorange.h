@@ -8,8 +8,9 @@ class QWidget;
 
 namespace koru {
 
-// The policy number to give (taken from the range on the server), "" when none; messages
-// 12094 (range used up) and 12095 (no range).
+// The policy number to give the WIP in work (taken from the range on the server once per WIP: a
+// WIP that holds one gets it again), "" when none; messages 12094 (range used up) and 12095 (no
+// range).
 QString GetPolicyNoFromRange();
 bool SelectWipCertificate(const QString& wipNo);
 QString GetLastCertificateNo(const QString& masterPolicyNo);

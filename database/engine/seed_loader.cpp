@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 45;
+constexpr int kSchemaVersion = 46;
 
 struct UpgradeStep {
     int toVersion;
@@ -677,6 +677,14 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // switch writes its file, and the other texts of the screens mended with them.
         {45, [](Store& store) {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 21000, 21139, {});
+         }},
+        // A started bind records the worker holding it and when it claimed it, so a bind whose
+        // worker died is claimed again once the claim runs out.
+        {46, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tclntsvr"), QStringLiteral("worker_id"),
+                                QStringLiteral("varchar(60)"));
+             addColumnIfMissing(store, QStringLiteral("tclntsvr"), QStringLiteral("claim_dt"),
+                                QStringLiteral("datetime"));
          }},
     };
     return steps;

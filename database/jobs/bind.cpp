@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include <atomic>
 #include <mutex>
 
 namespace koru::jobs {
@@ -31,6 +32,18 @@ void holdIfAsked() {
     if (hold) hold();
 }
 
+std::atomic<qint64> leaseMs{std::chrono::duration_cast<std::chrono::milliseconds>(kBindLease).count()};
+
+// The worker column's width.
+constexpr int kWorkerWidth = 60;
+
+// A started, unfinished bind of any worker, and one whose claim ran out (COALESCE: a row claimed
+// before claims had their own time counts from its start).
+const QString kInProgress =
+    QStringLiteral("service_cd = 'B' AND bind_cd = 'N' AND start_dt IS NOT NULL AND end_dt IS NULL");
+const QString kFreeToClaim = QStringLiteral(
+    "service_cd = 'B' AND bind_cd = 'N' AND end_dt IS NULL AND (start_dt IS NULL OR COALESCE(claim_dt, start_dt) < ?)");
+
 // The remarks column's width.
 constexpr int kRemarksWidth = 255;
 
@@ -46,16 +59,17 @@ QString recordType(const QString& transType) {
 // A request of the queue as the bind reads it.
 struct Request {
     qint64 id = 0;
-    QString wip, iteration, service, bindCode, transType;
+    QString wip, iteration, service, bindCode, transType, refGroup, user;
     bool started = false, ended = false;
     PolicyKey key;
 };
 
 bool readRequest(JobContext& job, qint64 id, Request* r) {
     const engine::StoreResult rows = job.query(
-        QStringLiteral("SELECT wip_no, wip_iteration_no, service_cd, bind_cd, start_dt, end_dt, trans_type, "
-                       "pol_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no "
-                       "FROM tclntsvr WHERE request_id = ?"),
+        QStringLiteral(
+            "SELECT wip_no, wip_iteration_no, service_cd, bind_cd, start_dt, end_dt, trans_type, "
+            "pol_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, ref_group_cd, userid_cd "
+            "FROM tclntsvr WHERE request_id = ?"),
         {id});
     if (rows.rows.isEmpty()) return false;
     const QVariantList& v = rows.rows.first();
@@ -72,17 +86,20 @@ bool readRequest(JobContext& job, qint64 id, Request* r) {
     r->key.certificate = v[9].toLongLong();
     r->key.renewal = text(v[10]).isEmpty() ? QStringLiteral("000000") : text(v[10]);
     r->key.endorsement = v[11].toLongLong();
+    r->refGroup = text(v[12]);
+    r->user = text(v[13]);
     return true;
 }
 
 [[noreturn]] void refuse(JobContext& job, const QString& why) { job.refuse(kBindNotDone, kBindRefused, why); }
 
-// (instance or blank) -> the request number of the bind it started, 0 when none was waiting.
+// (instance or blank, worker) -> the request number of the bind it started, 0 when none was waiting.
 qint32 claimBind(JobContext& job) {
     const QString instance = job.call().trimmed(0);
-    QString sql = QStringLiteral("SELECT request_id FROM tclntsvr WHERE service_cd = 'B' AND bind_cd = 'N' AND "
-                                 "start_dt IS NULL");
-    QVariantList params;
+    const QString worker = job.call().trimmed(1).left(kWorkerWidth);
+    const QString stale = staleClaimBefore();
+    QString sql = QStringLiteral("SELECT request_id FROM tclntsvr WHERE ") + kFreeToClaim;
+    QVariantList params{stale};
     if (!instance.isEmpty()) {
         sql += QStringLiteral(" AND server_inst_no = ?");
         params << instance;
@@ -90,16 +107,59 @@ qint32 claimBind(JobContext& job) {
     sql += QStringLiteral(" ORDER BY posted_dt, request_id");
     for (const QVariantList& row : job.query(sql, params).rows) {
         const qint64 id = row.value(0).toLongLong();
-        // Another worker may have started it since the read: then it is theirs.
-        if (job.exec(QStringLiteral("UPDATE tclntsvr SET start_dt = ? WHERE request_id = ? AND start_dt IS NULL "
-                                    "AND bind_cd = 'N' AND service_cd = 'B'"),
-                     {now(), id}) == 1)
+        const QString at = now();
+        // Another worker may have claimed it since the read: then it is theirs.
+        if (job.exec(QStringLiteral("UPDATE tclntsvr SET start_dt = ?, claim_dt = ?, worker_id = ? WHERE "
+                                    "request_id = ? AND ") +
+                         kFreeToClaim,
+                     {at, at, worker, id, stale}) == 1)
             return qint32(id);
     }
     return 0;
 }
 
-// (request) -> the WIP of a started bind request copied to the issued tables under its policy key.
+// Renews the claim of a started request for the worker that holds it; refused when it is not
+// theirs (any more). Its write locks the row until the bind ends, so no one takes it meanwhile.
+void renewClaim(JobContext& job, const Request& r, const QString& worker) {
+    if (job.exec(QStringLiteral("UPDATE tclntsvr SET claim_dt = ? WHERE request_id = ? AND ") + kInProgress +
+                     QStringLiteral(" AND COALESCE(worker_id, '') = ?"),
+                 {now(), r.id, worker}) == 1)
+        return;
+    const engine::StoreResult holder =
+        job.query(QStringLiteral("SELECT worker_id FROM tclntsvr WHERE request_id = ?"), {r.id});
+    refuse(job, QStringLiteral("Request %1 is held by worker %2 now: the claim of worker %3 ran out.")
+                    .arg(r.id)
+                    .arg(text(holder.rows.value(0).value(0)), worker.isEmpty() ? QStringLiteral("(none)") : worker));
+}
+
+// The requesting user may issue the WIP's product (a tproduqt row of the request's reference
+// group), and the WIP has a worksheet to issue.
+void requireAuthorityAndWorksheet(JobContext& job, const Request& r, const QVariantList& iterations,
+                                  const QString& which) {
+    const engine::StoreResult products = job.query(
+        QStringLiteral("SELECT k.product_cd, p.product_cd FROM tpolkeyw k LEFT JOIN tpolicyw p ON p.wip_no = k.wip_no "
+                       "AND p.wip_iteration_no = k.wip_iteration_no WHERE k.policy_iss_off_cd = ? AND k.wip_no = ? "
+                       "AND k.wip_iteration_no IN (?, ?)"),
+        QVariantList{r.key.office, r.wip} + iterations);
+    const QVariantList p = products.rows.value(0);
+    // The key row keeps the product chosen on the general information; the record has it too.
+    const QString product = text(p.value(0)).isEmpty() ? text(p.value(1)) : text(p.value(0));
+    if (job.query(QStringLiteral("SELECT 1 FROM tproduqt WHERE ref_group_cd = ? AND UPPER(userid_cd) = UPPER(?) AND "
+                                 "product_cd = ?"),
+                  {r.refGroup, r.user, product})
+            .rows.isEmpty())
+        refuse(job, QStringLiteral("User %1 has no authority for product %2 in reference group %3: %4 is not bound.")
+                        .arg(r.user.isEmpty() ? QStringLiteral("(none)") : r.user,
+                             product.isEmpty() ? QStringLiteral("(none)") : product,
+                             r.refGroup.isEmpty() ? QStringLiteral("(none)") : r.refGroup, which));
+    if (job.query(QStringLiteral("SELECT 1 FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
+                                 "COALESCE(deleted_fg, 'N') <> 'Y' LIMIT 1"),
+                  QVariantList{r.wip} + iterations)
+            .rows.isEmpty())
+        refuse(job, which + QStringLiteral(" has no worksheet rows to issue."));
+}
+
+// (request, worker) -> the WIP of a started bind request copied to the issued tables under its policy key.
 qint32 bindWip(JobContext& job) {
     const qint64 id = job.call().integer(0).value_or(-1);
     Request r;
@@ -107,6 +167,7 @@ qint32 bindWip(JobContext& job) {
     if (r.service != u"B") refuse(job, QStringLiteral("Request %1 is not a bind (service %2).").arg(id).arg(r.service));
     if (r.bindCode != u"N" || !r.started || r.ended)
         refuse(job, QStringLiteral("Request %1 is not a bind in progress (bind code %2).").arg(id).arg(r.bindCode));
+    renewClaim(job, r, job.call().trimmed(1).left(kWorkerWidth));
     const QString type = recordType(r.transType);
     if (type.isEmpty())
         refuse(job, QStringLiteral("Request %1 has transaction type '%2'; a bind takes NB, ES, OS, RS or XS.")
@@ -119,6 +180,7 @@ qint32 bindWip(JobContext& job) {
         [&job](const QString& sql, const QVariantList& params) { return job.query(sql, params); }, r.wip, iterations,
         r.key.office);
     if (!blocker.isEmpty()) refuse(job, blocker);
+    requireAuthorityAndWorksheet(job, r, iterations, which);
     const engine::StoreResult keyRow =
         job.query(QStringLiteral("SELECT policy_no FROM tpolkeyw WHERE policy_iss_off_cd = ? AND wip_no = ? AND "
                                  "wip_iteration_no IN (?, ?)"),
@@ -175,14 +237,16 @@ qint32 bindWip(JobContext& job) {
     return kJobDone;
 }
 
-// (request, reason) -> the started request failed, with its reason.
+// (request, reason, worker) -> the started request the worker holds failed, with its reason.
 qint32 bindFailed(JobContext& job) {
     const qint64 id = job.call().integer(0).value_or(-1);
     const QString reason = job.call().trimmed(1).left(kRemarksWidth);
-    if (job.exec(QStringLiteral("UPDATE tclntsvr SET bind_cd = 'X', end_dt = ?, remarks = ? WHERE request_id = ? "
-                                "AND service_cd = 'B' AND bind_cd = 'N' AND start_dt IS NOT NULL AND end_dt IS NULL"),
-                 {now(), reason, id}) == 0)
-        refuse(job, QStringLiteral("Request %1 is not a bind in progress.").arg(id));
+    const QString worker = job.call().trimmed(2).left(kWorkerWidth);
+    if (job.exec(
+            QStringLiteral("UPDATE tclntsvr SET bind_cd = 'X', end_dt = ?, remarks = ? WHERE request_id = ? AND ") +
+                kInProgress + QStringLiteral(" AND COALESCE(worker_id, '') = ?"),
+            {now(), reason, id, worker}) == 0)
+        refuse(job, QStringLiteral("Request %1 is not a bind in progress of worker %2.").arg(id).arg(worker));
     return kJobDone;
 }
 
@@ -193,10 +257,20 @@ void setBindHoldForTests(std::function<void()> hold) {
     holdForTests = std::move(hold);
 }
 
+std::chrono::milliseconds bindLease() { return std::chrono::milliseconds(leaseMs.load()); }
+
+void setBindLeaseForTests(std::chrono::milliseconds lease) {
+    leaseMs = (lease.count() > 0 ? lease : std::chrono::duration_cast<std::chrono::milliseconds>(kBindLease)).count();
+}
+
+QString staleClaimBefore() { return engine::isoText(QDateTime::currentDateTime().addMSecs(-leaseMs.load())); }
+
 void registerBindJobs(engine::Catalogue& catalogue) {
-    addJob(catalogue, QString::fromLatin1(kBindClaimJob), claimBind, {{"@server_inst_no", Arg::Text, ""}});
-    addJob(catalogue, QString::fromLatin1(kBindJob), bindWip, {{"@request_id", Arg::Integer}});
-    addJob(catalogue, QString::fromLatin1(kBindFailedJob), bindFailed, {{"@request_id", Arg::Integer}, "@remarks"});
+    const engine::Param worker{"@worker_id", Arg::Text, ""};
+    addJob(catalogue, QString::fromLatin1(kBindClaimJob), claimBind, {{"@server_inst_no", Arg::Text, ""}, worker});
+    addJob(catalogue, QString::fromLatin1(kBindJob), bindWip, {{"@request_id", Arg::Integer}, worker});
+    addJob(catalogue, QString::fromLatin1(kBindFailedJob), bindFailed,
+           {{"@request_id", Arg::Integer}, "@remarks", worker});
 }
 
 }  // namespace koru::jobs

@@ -5,7 +5,12 @@
 #include "database/jobs/bind.h"
 #include "database/jobs/job.h"
 
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QSysInfo>
+
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <utility>
 #include <variant>
@@ -18,16 +23,30 @@ using engine::kDeadlockVictim;
 // A deadlock victim's call was undone whole: it is sent again, a few times.
 constexpr int kDeadlockResends = 3;
 
-// Whether any bind waits to be started: read without a transaction, so that an idle worker never
-// takes the embedded store's write lock.
-const QString kAnyWaiting = QStringLiteral(
-    "select count(*) from tclntsvr where service_cd = 'B' and bind_cd = 'N' and start_dt is null");
+// Whether any bind waits to be started, or to be taken up after its claim ran out: read without a
+// transaction, so that an idle worker never takes the embedded store's write lock. The time is
+// the program's own text, not the user's.
+QString anyWaitingQuery() {
+    return QStringLiteral(
+               "select count(*) from tclntsvr where service_cd = 'B' and bind_cd = 'N' and end_dt is "
+               "null and (start_dt is null or coalesce(claim_dt, start_dt) < '%1')")
+        .arg(staleClaimBefore());
+}
+
+QString newWorkerId() {
+    static std::atomic<int> made{0};
+    return QStringLiteral("%1:%2:%3-%4")
+        .arg(QSysInfo::machineHostName().left(30))
+        .arg(QCoreApplication::applicationPid())
+        .arg(++made)
+        .arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QChar(u'0'));
+}
 
 // How soon a worker whose sign-on failed tries again.
 constexpr std::chrono::milliseconds kSignOnRetry{10000};
 
 bool anyWaiting(engine::Session& session) {
-    const engine::BatchOutcome o = session.execute(kAnyWaiting);
+    const engine::BatchOutcome o = session.execute(anyWaitingQuery());
     for (const engine::BatchItem& item : o.items)
         if (const auto* rs = std::get_if<engine::ResultSet>(&item))
             return !rs->rows.isEmpty() && rs->rows[0].value(0).toLongLong() > 0;
@@ -37,7 +56,8 @@ bool anyWaiting(engine::Session& session) {
 
 }  // namespace
 
-BindWorker::BindWorker(QString instance, BindLog log) : instance_(std::move(instance)), log_(std::move(log)) {}
+BindWorker::BindWorker(QString instance, BindLog log)
+    : instance_(std::move(instance)), id_(newWorkerId()), log_(std::move(log)) {}
 
 BindWorker::Sent BindWorker::send(engine::Session& session, const QString& command, qint32* status, QString* why) {
     for (int sent = 0;; ++sent) {
@@ -89,7 +109,8 @@ int BindWorker::runPass(engine::Session& session, bool* alive) {
             }
             qint32 claimed = 0;
             QString why;
-            const Sent s = send(session, jobCommand(QString::fromLatin1(kBindClaimJob), {instance_}), &claimed, &why);
+            const Sent s =
+                send(session, jobCommand(QString::fromLatin1(kBindClaimJob), {instance_, id_}), &claimed, &why);
             if (s == Sent::Lost) {
                 lost();
                 return finished;
@@ -101,7 +122,7 @@ int BindWorker::runPass(engine::Session& session, bool* alive) {
         unfinished_ = request;
         qint32 status = 0;
         BindOutcome outcome{request, false, {}};
-        const Sent s = send(session, jobCommand(QString::fromLatin1(kBindJob), {qlonglong(request)}), &status,
+        const Sent s = send(session, jobCommand(QString::fromLatin1(kBindJob), {qlonglong(request), id_}), &status,
                             &outcome.remarks);
         if (s == Sent::Lost) {
             lost();
@@ -110,14 +131,14 @@ int BindWorker::runPass(engine::Session& session, bool* alive) {
         outcome.bound = s == Sent::Done;
         if (!outcome.bound) {
             QString why;
-            const Sent f = send(session,
-                                jobCommand(QString::fromLatin1(kBindFailedJob), {qlonglong(request), outcome.remarks}),
-                                &status, &why);
+            const Sent f = send(
+                session, jobCommand(QString::fromLatin1(kBindFailedJob), {qlonglong(request), outcome.remarks, id_}),
+                &status, &why);
             if (f == Sent::Lost) {
                 lost();
                 return finished;
             }
-            // Refused: the request was removed or ended meanwhile, and there is nothing to mark.
+            // Refused: the request was removed, ended or taken over meanwhile: nothing to mark.
         }
         unfinished_.reset();
         ++finished;

@@ -2,7 +2,9 @@
 // The worker that does the request queue's binds (bind.h), in a session of its own: koru-admin
 // worker on a shared server, a background thread of koru on the embedded one. Each bind is taken
 // by a claim, then bound or, when the bind is refused or fails, marked failed with the server's
-// numbered message; a deadlock victim's call is sent again. One worker per server instance.
+// numbered message; a deadlock victim's call is sent again. One worker per server instance. A
+// bind claimed by a worker that died is taken up by another once the claim's lease ran out
+// (bind.h).
 
 #include "database/engine/engine.h"
 
@@ -31,6 +33,9 @@ public:
     // instance: the server instance whose binds it takes (empty: any).
     explicit BindWorker(QString instance = QString(), BindLog log = {});
 
+    // What its claims record: the machine, the process and a number of its own.
+    const QString& workerId() const { return id_; }
+
     // Claims and binds every bind waiting now, in turn; how many it finished. False in *alive
     // when the session died under it: a bind it had started is finished first by the next pass,
     // on a new session.
@@ -41,6 +46,7 @@ private:
     Sent send(engine::Session& session, const QString& command, qint32* status, QString* why);
 
     QString instance_;
+    QString id_;
     BindLog log_;
     std::optional<qint64> unfinished_;  // started, its bind cut off with the session
 };

@@ -69,10 +69,12 @@ void selectBranchCode(ProcContext& ctx) {
 }
 
 // (reference group, product, range code 1, policy-details branch, sub-office branch, range
-// code 2, login, source system) -> range id, upper limit, the number to give, the counter; the
-// branch's range, else the office's own.
+// code 2, login, source system, WIP, iteration) -> range id, upper limit, the number to give, the
+// counter; the branch's range, else the office's own.
 // The number is taken here: the range advances only while it has numbers left; past its
-// limit the counter comes back above the limit and nothing is taken.
+// limit the counter comes back above the limit and nothing is taken. A number taken for a WIP is
+// recorded on its key row (when it holds none), and a WIP given one (a second workstation issuing
+// it) gets that number again with counter 0: nothing is taken.
 void tpolrngePrs(ProcContext& ctx) {
     const QString group = ctx.trimmed(0), product = ctx.trimmed(1);
     QString branch = ctx.trimmed(3).isEmpty() ? ctx.trimmed(4) : ctx.trimmed(3);
@@ -83,12 +85,25 @@ void tpolrngePrs(ProcContext& ctx) {
             .rows.isEmpty())
         branch.clear();
     const QVariantList key{group, product, branch};
-    // Taken and read in one statement, so two sessions never give the same number.
-    auto r = s.query(QStringLiteral("UPDATE tpolrnge SET next_no = next_no + 1 WHERE ref_group_cd = ? "
-                                    "AND product_cd = ? AND branch_cd = ? AND next_no <= upper_limit "
-                                    "RETURNING range_prefix, upper_limit, next_no - 1"),
-                     key);
-    if (r.rows.isEmpty())
+    const QString wip = ctx.trimmed(8);
+    const QVariantList where = QVariantList{wip} + iterationSpellings(ctx.trimmed(9));
+    // The WIP's key row is locked first: a second session issuing it waits here, then finds the
+    // number the first one recorded.
+    const bool forWip =
+        !wip.isEmpty() &&
+        s.exec(
+            QStringLiteral("UPDATE tpolkeyw SET policy_no = policy_no WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+            where) > 0;
+    const QString given = forWip ? wipGivenPolicyNo(ctx, where) : QString();
+    engine::StoreResult r;
+    if (given.isEmpty())
+        // Taken and read in one statement, so two sessions never give the same number.
+        r = s.query(QStringLiteral("UPDATE tpolrnge SET next_no = next_no + 1 WHERE ref_group_cd = ? "
+                                   "AND product_cd = ? AND branch_cd = ? AND next_no <= upper_limit "
+                                   "RETURNING range_prefix, upper_limit, next_no - 1"),
+                    key);
+    const bool taken = !r.rows.isEmpty();
+    if (!taken)
         r = s.query(QStringLiteral("SELECT range_prefix, upper_limit, next_no FROM tpolrnge "
                                    "WHERE ref_group_cd = ? AND product_cd = ? AND branch_cd = ?"),
                     key);
@@ -97,14 +112,22 @@ void tpolrngePrs(ProcContext& ctx) {
                   {QStringLiteral("upper_limit"), ColumnType::Char},
                   {QStringLiteral("policy_no"), ColumnType::Char},
                   {QStringLiteral("counter"), ColumnType::Char}};
-    if (!r.rows.isEmpty()) {
+    const QString range = product + u'/' + branch;
+    if (!given.isEmpty()) {
+        rs.rows.append({range, r.rows.isEmpty() ? QStringLiteral("0") : QString::number(r.rows[0][1].toLongLong()),
+                        given, QStringLiteral("0")});
+    } else if (!r.rows.isEmpty()) {
         const QString prefix = r.rows[0][0].toString();
         const qint64 limit = r.rows[0][1].toLongLong();
         const qint64 counter = r.rows[0][2].toLongLong();
         const int digits = qMax(1, 10 - int(prefix.size()));
-        rs.rows.append({product + u'/' + branch, QString::number(limit),
-                        prefix + QStringLiteral("%1").arg(counter, digits, 10, QLatin1Char('0')),
-                        QString::number(counter)});
+        const QString number = prefix + QStringLiteral("%1").arg(counter, digits, 10, QLatin1Char('0'));
+        // A number the key row carries from an issued policy stays until the number screen's OK.
+        if (taken && forWip)
+            s.exec(QStringLiteral("UPDATE tpolkeyw SET policy_no = ? WHERE wip_no = ? AND wip_iteration_no IN (?, ?) "
+                                  "AND COALESCE(policy_no, '') = ''"),
+                   QVariantList{number} + where);
+        rs.rows.append({range, QString::number(limit), number, QString::number(counter)});
     }
     ctx.emitResult(rs);
 }
@@ -204,7 +227,8 @@ void registerNumberingProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_chn_select_branch_code", selectBranchCode, {"@pol_iss_off_sub_cd"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chn_tpolrnge_prs", tpolrngePrs,
                   {"@ref_group_cd", "@product_cd", "@range_cd_1", "@branch_cd", "@sub_branch_cd", "@range_cd_2",
-                   "@userid_cd", "@src_sys_id"});
+                   "@userid_cd", "@src_sys_id", {"@wip_no", Arg::Text, ""},
+                   {"@wip_iteration_no", Arg::Text, ""}});
     catalogue.add("cl_chl_selectwip_tcertificate", selectWipCertificate,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, "@rights_ref_group", "@access_cd", "@userid_cd"}, engine::Access::ReadsOnly);

@@ -135,7 +135,7 @@ QString nextRenewalCertificate(ProcContext& ctx, const QString& policy, qint64 c
 // is refused with message 20999, so the two never coincide. The one policy's number a WIP may
 // take is its own prior policy's, under a certificate that policy was issued with: the new
 // business then opens a term of its own (the next renewal certificate), and the prior terms'
-// issued rows are never touched.
+// issued rows are never touched. A WIP given a number at its issue takes no other (21240).
 void updateWipPolicyNo(ProcContext& ctx) {
     if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString wip = ctx.trimmed(0);
@@ -159,6 +159,7 @@ void updateWipPolicyNo(ProcContext& ctx) {
         refuseCall(ctx, kPolicyNoRefused, refused);
         return;
     }
+    if (refuseSecondPolicyNo(ctx, where, policy)) return;
     qint32 answer = -1;
     if (certificate < 0) {
         answer = kCertificateNegative;

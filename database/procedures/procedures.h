@@ -60,6 +60,11 @@ void registerSaveQuoteBindProcedures(koru::engine::Catalogue& catalogue);
 QString policyNoFault(const QString& policy);
 // Another WIP, in work or bound, that holds the policy number (not wip); empty when none does.
 QString policyNoHolder(koru::engine::ProcContext& ctx, const QString& policy, const QString& wip);
+// The policy number given to the WIP (where: WIP, both iteration spellings) at its issue: the one
+// its key row holds that no issued policy has; empty when it holds none.
+QString wipGivenPolicyNo(koru::engine::ProcContext& ctx, const QVariantList& where);
+// Refuses (message 21240) a policy number other than the one given to the WIP: a WIP takes one.
+bool refuseSecondPolicyNo(koru::engine::ProcContext& ctx, const QVariantList& where, const QString& policy);
 // One result set of one row.
 void emitOneRow(koru::engine::ProcContext& ctx,
                 const QVector<std::pair<const char*, koru::engine::ColumnType>>& columns, const QStringList& values);

@@ -58,6 +58,30 @@ QString policyNoHolder(ProcContext& ctx, const QString& policy, const QString& w
     return {};
 }
 
+QString wipGivenPolicyNo(ProcContext& ctx, const QVariantList& where) {
+    const auto r = ctx.store().query(
+        QStringLiteral("SELECT k.policy_no FROM tpolkeyw k WHERE k.wip_no = ? AND k.wip_iteration_no IN (?, ?) AND "
+                       "COALESCE(k.policy_no, '') <> '' AND NOT EXISTS (SELECT 1 FROM tpolkey i WHERE i.policy_no = "
+                       "k.policy_no)"),
+        where);
+    return r.rows.isEmpty() ? QString() : r.rows[0].value(0).toString().trimmed().toUpper();
+}
+
+bool refuseSecondPolicyNo(ProcContext& ctx, const QVariantList& where, const QString& policy) {
+    constexpr qint32 kWipHoldsPolicyNo = 21240;
+    // The key row is locked first: of two sessions numbering the WIP at once, the second waits
+    // here and then reads the first one's number.
+    ctx.store().exec(
+        QStringLiteral("UPDATE tpolkeyw SET policy_no = policy_no WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+        where);
+    const QString given = wipGivenPolicyNo(ctx, where);
+    if (given.isEmpty() || given == policy.trimmed().toUpper()) return false;
+    refuseCall(ctx, kWipHoldsPolicyNo,
+               QStringLiteral("WIP %1 holds policy number %2 already; it takes no other.")
+                   .arg(where.value(0).toString(), given));
+    return true;
+}
+
 void emitOneRow(ProcContext& ctx, const QVector<std::pair<const char*, ColumnType>>& columns,
                 const QStringList& values) {
     engine::ResultSet rs;
@@ -212,7 +236,8 @@ void checkPolicyNo(ProcContext& ctx) {
 }
 
 // (WIP, iteration, policy, certificate) -> nothing; the new business's policy number on its key
-// row and general information. A number another WIP holds, or not a policy number, is refused.
+// row and general information. A number another WIP holds, or not a policy number, is refused;
+// so is any other than the number the WIP was given.
 void updatePolicyNo(ProcContext& ctx) {
     if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString wip = ctx.trimmed(0);
@@ -225,9 +250,10 @@ void updatePolicyNo(ProcContext& ctx) {
         refuseCall(ctx, kPolicyNoTaken, QStringLiteral("Policy number %1 is held by WIP %2.").arg(policy, holder));
         return;
     }
+    const QVariantList where = QVariantList{wip} + iterationSpellings(ctx.trimmed(1));
+    if (refuseSecondPolicyNo(ctx, where, policy)) return;
     const qint64 certificate = ctx.integer(3).value_or(0);
     if (!counterKey(ctx, "tpolkeyw", "certificate_no", certificate)) return;
-    const QVariantList where = QVariantList{wip} + iterationSpellings(ctx.trimmed(1));
     for (const char* table : {"tpolkeyw", "tpolicyw"})
         ctx.store().exec(QStringLiteral("UPDATE %1 SET policy_no = ?, certificate_no = ? WHERE wip_no = ? AND "
                                         "wip_iteration_no IN (?, ?)")

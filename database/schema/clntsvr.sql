@@ -29,7 +29,10 @@ CREATE TABLE IF NOT EXISTS tclntsvr (
     posted_dt          datetime,
     start_dt           datetime,
     end_dt             datetime,
-    trans_eff_dt       datetime
+    trans_eff_dt       datetime,
+    -- the bind worker that holds a started bind, and when it took or last renewed its claim
+    worker_id          varchar(60),
+    claim_dt           datetime
 );
 
 CREATE TABLE IF NOT EXISTS tprintqueue (

@@ -212,8 +212,9 @@ TEST_P(AdminTest, UserAddRefusesAMissingOrEmptyPassword) {
     EXPECT_FALSE(login(QStringLiteral("bob"), QString()));
 }
 
-// A demo WIP rated and posted for its bind with koru-isql is bound by one pass of the worker; a
-// post that cannot be bound ends failed with its reason; an unknown place is no server.
+// A demo WIP rated and posted for its bind with koru-isql (by a user with authority for its
+// product) is bound by one pass of the worker; a post that cannot be bound ends failed with its
+// reason; an unknown place is no server.
 TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
     ASSERT_NO_FATAL_FAILURE(makeServer());
     const QStringList isqlArgs{QStringLiteral("-S"), place(), QStringLiteral("-U"), user(QStringLiteral("tester")),
@@ -234,6 +235,7 @@ TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
         "go\n"
         "update tpolkeyw set policy_no = 'P000000900' where wip_no = 'W900000010'\n"
         "update tpolicyw set policy_no = 'P000000900' where wip_no = 'W900000010'\n"
+        "insert into tproduqt (ref_group_cd, userid_cd, product_cd) values ('CHN001', 'DEMO', 'LIA01')\n"
         "go\n"
         "exec cl_cr_tclntsvr_pri 'CHN001', 'W900000010', '1', 'B', '1', 'N', 'NS', 'DEMO', 0, '', 'A ', 'NB', "
         "'P000000900', 0, 0, '000000', '10', 'N', 'Bind', '001', '03/15/2026', '03/15/2026'\n"

@@ -17,21 +17,27 @@ protected:
 
 TEST_F(BindWorkerScenario, ABindPostedWhileTheUserWorksIsDoneByTheProgram) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    // The resumed new business of the demo office, numbered, is posted for its bind.
-    server->script(QStringLiteral("KORU"),
-                   {QStringLiteral("UPDATE tpolkeyw SET policy_no = 'P000000900' WHERE wip_no = 'W900000010'"),
-                    QStringLiteral("UPDATE tpolicyw SET policy_no = 'P000000900' WHERE wip_no = 'W900000010'"),
-                    QStringLiteral("INSERT INTO tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, "
-                                   "server_inst_no, trans_type, policy_no, pol_iss_off_cd, posted_dt) VALUES (1, "
-                                   "'W900000010', '1', 'B', '1', 'NB', 'P000000900', '001', "
-                                   "'2026-03-15T10:00:00.000')")});
+    // The resumed new business of the demo office, numbered and with its worksheet, is posted for
+    // its bind by the user, who may issue its product.
+    grantProductAuthority(QStringLiteral("LIA01"));
+    server->script(
+        QStringLiteral("KORU"),
+        {QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                        "level_cd, row_nm) VALUES ('W900000010', '1', 0, 0, 0, 0, 'P', 'Policy')"),
+         QStringLiteral("UPDATE tpolkeyw SET policy_no = 'P000000900' WHERE wip_no = 'W900000010'"),
+         QStringLiteral("UPDATE tpolicyw SET policy_no = 'P000000900' WHERE wip_no = 'W900000010'"),
+         QStringLiteral("INSERT INTO tclntsvr (request_id, ref_group_cd, wip_no, wip_iteration_no, service_cd, "
+                        "server_inst_no, trans_type, policy_no, pol_iss_off_cd, posted_dt, userid_cd) VALUES "
+                        "(1, 'CHN001', 'W900000010', '1', 'B', '1', 'NB', 'P000000900', '001', "
+                        "'2026-03-15T10:00:00.000', '%1')")
+             .arg(user)});
     // Meanwhile the user starts new business: the general information of a new WIP.
     clickOn("frmMain", "cmdNewBusiness");
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
     shoot("general-information-while-binding");
     if (server->store() == TestStore::SQLite) {
         EXPECT_TRUE(waitUntil([this] { return bindCode() != u"N"; }));
-        EXPECT_EQ(bindCode(), "Y");
+        EXPECT_EQ(bindCode(), "Y") << sqlValue("SELECT remarks FROM tclntsvr WHERE request_id = 1").toStdString();
         EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolkey WHERE policy_no = 'P000000900'"), 1);
     } else {
         // No worker in the program: the bind waits for koru-admin worker.

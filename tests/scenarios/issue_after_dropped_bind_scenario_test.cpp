@@ -50,6 +50,7 @@ protected:
 
 TEST_F(IssueAfterDroppedBindScenario, IssueAgainAfterTheLostBindTakesTheSameNumberAndBinds) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    grantProductAuthority(QStringLiteral("PRP01"));  // the user may issue the demo WIP
     OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
     ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(QStringLiteral("W900000036")));
     const int rangeBefore = rangeNext();

@@ -35,6 +35,7 @@ protected:
 
 TEST_F(IssueScenario, IssueOfARatedNewBusinessTakesItsNumberAndIsBound) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    grantProductAuthority(QStringLiteral("PRP01"));  // the user may issue the demo WIP
     OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
     ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(QStringLiteral("W900000036")));
     EXPECT_TRUE(enabled("cmdIssue"));
@@ -74,6 +75,7 @@ TEST_F(IssueScenario, IssueOfARatedNewBusinessTakesItsNumberAndIsBound) {
 
 TEST_F(IssueScenario, ARenewalIsIssuedUnderItsPriorPolicysNumberAsANewTerm) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    grantProductAuthority(QStringLiteral("PRP01"));  // the user may issue the demo WIP
     OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
     const QString priorTerm = QStringLiteral("SELECT wip_no || '/' || renewal_cert_no || '/' || "
                                              "CAST(endorsement_no AS varchar(4)) FROM tpolicy WHERE policy_no = "

@@ -638,6 +638,12 @@ std::shared_ptr<std::atomic<bool>> ScenarioTest::startRefusedProgram() {
         },
         Qt::QueuedConnection);
     return gaveUp;
+void ScenarioTest::grantProductAuthority(const QString& product) {
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
+                               "autho_limit) SELECT 'CHN001', ?, ?, 'A', 50000000 WHERE NOT EXISTS (SELECT 1 FROM "
+                               "tproduqt WHERE ref_group_cd = 'CHN001' AND userid_cd = ? AND product_cd = ?)"),
+                {user, product, user, product});
 }
 
 }  // namespace koru::test

@@ -164,6 +164,9 @@ protected:
     // Starts the program as startProgram does, for a start-up that is to be refused: the flag
     // turns true once the start-up has given up or would end the program.
     std::shared_ptr<std::atomic<bool>> startRefusedProgram();
+    // The user's authority for the product in the demo office, which a bind of its WIPs needs;
+    // kept when the user holds it already.
+    void grantProductAuthority(const QString& product);
 };
 
 }  // namespace koru::test

@@ -85,10 +85,14 @@ TEST_F(StartupTest, AnEmbeddedServerGetsItsBindWorkerUntilTheProgramEnds) {
     const bool embedded = sessionStore() == TestStore::SQLite;
     EXPECT_EQ(jobs::embeddedBindWorkerRunning(), embedded);
     if (embedded) {
-        sql("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
-            "values ('001', '4711', '1', 'P0001', 'NS')");
+        sql("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd, product_cd) "
+            "values ('001', '4711', '1', 'P0001', 'NS', 'PRP01')");
         sql("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no) "
             "values ('001', '4711', '1', 'P0001')");
+        // A WIP the bind takes: its worksheet, and the poster's authority for its product.
+        sql("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm) "
+            "values ('4711', '1', 0, 0, 0, 0, 'P', 'Policy')");
+        sql("insert into tproduqt (ref_group_cd, userid_cd, product_cd) values ('CHN001', 'me', 'PRP01')");
         ASSERT_EQ(ExecuteSQLCommand("exec cl_cr_tclntsvr_pri 'CHN001', '4711', '1', 'B', '1', 'N', 'NS', 'me', 0, "
                                     "'', 'A ', 'NB', 'P0001', 0, 0, '000000', '10', 'N', 'Bind', '001', "
                                     "'03/15/2026', '03/15/2026'"),

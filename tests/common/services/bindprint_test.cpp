@@ -46,10 +46,17 @@ TEST_F(SvcQueue, BindRequestThatCannotBePostedIsReported) {
 TEST_F(SvcQueue, TheUsersSessionWorksOnWhileTheWorkerBinds) {
     const LockTimeout shortWaits(300);
     ASSERT_EQ(ConnectMainSession(), 1);  // with the short lock waits
-    ASSERT_TRUE(run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
-                    "values ('001', '4711', '1', 'P0001', 'NS')"));
+    ASSERT_TRUE(
+        run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd, "
+            "product_cd) values ('001', '4711', '1', 'P0001', 'NS', 'PRP01')"));
     ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
                     "values ('001', '4711', '1', 'P0001', 'NS')"));
+    // A WIP the bind takes: its worksheet, and the user's authority for its product.
+    ASSERT_TRUE(
+        run("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm) "
+            "values ('4711', '1', 0, 0, 0, 0, 'P', 'Policy')"));
+    ASSERT_TRUE(run("insert into tproduqt (ref_group_cd, userid_cd, product_cd) values ('CHN001', '" + server->user() +
+                    "', 'PRP01')"));
     // The bind holds what it wrote for a second before its transaction ends.
     std::atomic<bool> holding{false}, held{false};
     jobs::setBindHoldForTests([&] {

@@ -11,6 +11,8 @@
 #include <QVariant>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace koru::test {
@@ -18,14 +20,21 @@ namespace KORU_FILE_NS {
 
 class BindJobTest : public ProcedureTest {
 protected:
-    // The worker's login is the server's own, an administrator: here the tester's.
     void SetUp() override {
         ProcedureTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
+        // The worker's login is the server's own, an administrator: here the tester's.
         server->makeAdministrator(QStringLiteral("tester"));
+        // The login posts the binds: it may issue the demo property product.
+        sql(QStringLiteral(
+                "INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, autho_limit) "
+                "VALUES ('CHN001', ?, 'PRP01', 'A', 5000000)"),
+            {tester()});
     }
     void TearDown() override {
         jobs::failJobStatementAfter(-1);
+        jobs::setBindLeaseForTests(std::chrono::milliseconds(0));
+        jobs::setBindHoldForTests({});
         ProcedureTest::TearDown();
     }
 
@@ -120,6 +129,30 @@ protected:
         if (r.rows.isEmpty()) return {};
         const QVariantList& v = r.rows[0];
         return {v[0].toString().trimmed(), v[1].toString().trimmed(), !v[2].isNull(), !v[3].isNull()};
+    }
+
+    // A job call of a worker by its name, as the worker sends it; its return status.
+    qint32 sendAs(const char* job, const QVariantList& args, QString* error = nullptr) {
+        const auto out = run(jobs::jobCommand(QString::fromLatin1(job), args));
+        qint32 status = -1;
+        for (const auto& item : out.items) {
+            if (const auto* r = std::get_if<engine::ReturnStatus>(&item)) status = r->status;
+            const auto* m = std::get_if<engine::ServerMessage>(&item);
+            if (m && m->severity > 10 && error) *error = QStringLiteral("Msg %1: %2").arg(m->number).arg(m->text);
+        }
+        return status;
+    }
+    // A worker whose claim is gone sends its bind, then marks it failed as it would: both are
+    // refused; the bind's refusal.
+    QString lateWorkerRefusal(qint64 id, const QString& worker) {
+        QString bindWhy, failWhy;
+        EXPECT_EQ(sendAs(jobs::kBindJob, {qlonglong(id), worker}, &bindWhy), jobs::kBindNotDone);
+        sendAs(jobs::kBindFailedJob, {qlonglong(id), bindWhy, worker}, &failWhy);
+        EXPECT_FALSE(failWhy.isEmpty());
+        return bindWhy;
+    }
+    QString holder(qint64 id) {
+        return sqlValue(QStringLiteral("SELECT worker_id FROM tclntsvr WHERE request_id = ?"), {id});
     }
 
     int bindAll(const QString& instance = QString()) {
@@ -249,6 +282,18 @@ TEST_P(BindJobTest, ARefusedBindIsMarkedFailedWithItsReasonAndWritesNothing) {
     sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
         "VALUES ('001', 'W800000006', '1', 'P000000106', 'NS')");  // never saved: no general information
     sql("UPDATE tpolkeyw SET pol_status_cd = 'NX' WHERE wip_no = 'W800000005'");
+    // No worksheet rows; only deleted ones; a product the login has authority for only in another
+    // reference group (and another user has it here).
+    makeWip("W800000007", "P000000107");
+    sql("DELETE FROM twrkgrid WHERE wip_no = 'W800000007'");
+    makeWip("W800000008", "P000000108");
+    sql("UPDATE twrkgrid SET deleted_fg = 'Y' WHERE wip_no = 'W800000008'");
+    makeWip("W800000010", "P000000110");
+    sql("UPDATE tpolkeyw SET product_cd = 'LIA01' WHERE wip_no = 'W800000010'");
+    sql("UPDATE tpolicyw SET product_cd = 'LIA01' WHERE wip_no = 'W800000010'");
+    sql("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd) VALUES ('CHN002', ?, 'LIA01'), "
+        "('CHN001', 'SOMEONE', 'LIA01')",
+        {tester()});
     const QString before = issuedState();
     const struct {
         const char* name;
@@ -265,6 +310,9 @@ TEST_P(BindJobTest, ARefusedBindIsMarkedFailedWithItsReasonAndWritesNothing) {
         {"a deleted WIP", "W800000005", "NB", "P000000105", "001", "deleted (NX)"},
         {"a type no bind takes", "W800000001", "QN", "P000000101", "001", "transaction type 'QN'"},
         {"an unknown WIP", "W800000404", "NB", "P000000101", "001", "not in work"},
+        {"no worksheet rows", "W800000007", "NB", "P000000107", "001", "no worksheet rows"},
+        {"only deleted worksheet rows", "W800000008", "NB", "P000000108", "001", "no worksheet rows"},
+        {"no product authority", "W800000010", "NB", "P000000110", "001", "no authority for product LIA01"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,8 +337,9 @@ TEST_P(BindJobTest, AFailureHalfWayLeavesTheMastersAsTheyWereAndTheWipResumable)
     makeWip("W800000001", "P000000101");
     const QString before = issuedState();
     const qint64 first = post("W800000001", "NB", "P000000101");
-    // The claim's two statements, the bind's four checks, then five and a half copies.
-    jobs::failJobStatementAfter(2 + 4 + 11);
+    // The claim's two statements, the bind's claim renewal, its four checks of the WIP and three of
+    // the authority and worksheet, then five and a half copies.
+    jobs::failJobStatementAfter(2 + 1 + 4 + 3 + 11);
     EXPECT_EQ(bindAll(), 1);
     const Row failed = request(first);
     EXPECT_EQ(failed.bindCd, "X");
@@ -480,6 +529,107 @@ TEST_P(BindJobTest, TheWorkerThreadBindsWhatIsPostedAndSignsOnAgainAfterALostSes
     EXPECT_EQ(waitFor(second), "Y");
     EXPECT_GE(connects.load(), 2);
     worker.stop();
+}
+
+TEST_P(BindJobTest, AClaimWhoseWorkerDiedIsTakenUpAfterItsLeaseAndBoundOnce) {
+    using namespace std::chrono_literals;
+    jobs::setBindLeaseForTests(300ms);
+    makeWip("W800000001", "P000000101");
+    const qint64 id = post("W800000001", "NB", "P000000101");
+    // A worker claims the bind and dies before it binds.
+    ASSERT_EQ(sendAs(jobs::kBindClaimJob, {QString(), QStringLiteral("gone:1")}), id);
+    // While the claim holds, no other worker takes it.
+    EXPECT_EQ(bindAll(), 0);
+    EXPECT_EQ(request(id).bindCd, "N");
+    EXPECT_EQ(holder(id), "gone:1");
+
+    std::this_thread::sleep_for(350ms);
+    jobs::BindWorker other;
+    EXPECT_EQ(other.runPass(*session), 1);
+    const Row done = request(id);
+    EXPECT_EQ(done.bindCd, "Y") << done.remarks.toStdString();
+    EXPECT_EQ(holder(id), other.workerId());
+    EXPECT_EQ(count("tpolkey", "wip_no = 'W800000001'"), 1);
+    const QString bound = issuedState();
+
+    // The first worker comes back: it neither binds the request again nor marks it failed.
+    const QString why = lateWorkerRefusal(id, QStringLiteral("gone:1"));
+    EXPECT_TRUE(why.startsWith("Msg 20390: ")) << why.toStdString();
+    EXPECT_EQ(request(id).bindCd, "Y");
+    EXPECT_EQ(request(id).remarks, done.remarks);
+    EXPECT_EQ(issuedState(), bound);
+    // A finished bind is never claimed again, however old.
+    std::this_thread::sleep_for(350ms);
+    EXPECT_EQ(bindAll(), 0);
+}
+
+TEST_P(BindJobTest, AWorkerWhoseClaimWasTakenOverWritesNothing) {
+    using namespace std::chrono_literals;
+    jobs::setBindLeaseForTests(200ms);
+    makeWip("W800000001", "P000000101");
+    const qint64 id = post("W800000001", "NB", "P000000101");
+    const QString before = issuedState();
+    ASSERT_EQ(sendAs(jobs::kBindClaimJob, {QString(), QStringLiteral("slow:1")}), id);
+    std::this_thread::sleep_for(250ms);
+    ASSERT_EQ(sendAs(jobs::kBindClaimJob, {QString(), QStringLiteral("quick:2")}), id);
+
+    // The slow worker is back before the quick one bound: refused, nothing written or marked.
+    const QString why = lateWorkerRefusal(id, QStringLiteral("slow:1"));
+    EXPECT_TRUE(why.contains("held by worker quick:2")) << why.toStdString();
+    EXPECT_EQ(issuedState(), before);
+    const Row waiting = request(id);
+    EXPECT_EQ(waiting.bindCd, "N");
+    EXPECT_FALSE(waiting.ended);
+    EXPECT_EQ(holder(id), "quick:2");
+
+    EXPECT_EQ(sendAs(jobs::kBindJob, {qlonglong(id), QStringLiteral("quick:2")}), jobs::kJobDone);
+    EXPECT_EQ(request(id).bindCd, "Y");
+    EXPECT_EQ(count("tpolkey", "wip_no = 'W800000001'"), 1);
+}
+
+// A worker whose bind runs past the lease is alive: another worker looking meanwhile takes nothing.
+TEST_P(BindJobTest, ABindStillRunningPastItsLeaseIsNotTakenOver) {
+    using namespace std::chrono_literals;
+    jobs::setBindLeaseForTests(100ms);
+    makeWip("W800000001", "P000000101");
+    const qint64 id = post("W800000001", "NB", "P000000101");
+    std::mutex mu;
+    std::condition_variable cv;
+    bool holding = false, release = false;
+    jobs::setBindHoldForTests([&] {
+        std::unique_lock lock(mu);
+        holding = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return release; });
+    });
+    std::unique_ptr<engine::Session> second = login(tester(), QStringLiteral("secret-1"));
+    ASSERT_TRUE(second);
+    second->use(QStringLiteral("KORU"));
+
+    jobs::BindWorker slow, quick;
+    std::atomic<int> slowDone{-1}, quickDone{-1};
+    std::thread first([&] { slowDone = slow.runPass(*session); });
+    {
+        std::unique_lock lock(mu);
+        EXPECT_TRUE(cv.wait_for(lock, 20s, [&] { return holding; }));
+    }
+    std::this_thread::sleep_for(150ms);
+    std::thread other([&] { quickDone = quick.runPass(*second); });
+    std::this_thread::sleep_for(200ms);
+    {
+        std::lock_guard lock(mu);
+        release = true;
+    }
+    cv.notify_all();
+    first.join();
+    other.join();
+    second.reset();
+
+    EXPECT_EQ(slowDone.load(), 1);
+    EXPECT_EQ(quickDone.load(), 0);
+    EXPECT_EQ(request(id).bindCd, "Y");
+    EXPECT_EQ(holder(id), slow.workerId());
+    EXPECT_EQ(count("tpolkey", "wip_no = 'W800000001'"), 1);
 }
 
 KORU_INSTANTIATE_STORES(BindJobTest);
