@@ -89,9 +89,13 @@ void backToRow(frmNewRate& s) {
     s.UpdateButtons(gGridRow);
 }
 
-void saveUnlessEnquiry() {
-    if (gstrAppMode == u"QS") return;
-    if (const qint16 rc = GridSave(); rc != 0) RaiseGridError(rc);
+// False when the server refused the save (it has said why): the command stops, the edits stay.
+bool saveUnlessEnquiry() {
+    if (gstrAppMode == u"QS") return true;
+    const qint16 rc = GridSave();
+    if (rc == kGridSaveRefused) return false;
+    if (rc != 0) RaiseGridError(rc);
+    return true;
 }
 
 // A side screen of the row in hand: shown bare while a display currency is, else prepared for and
@@ -214,7 +218,7 @@ bool cmdDisSurch_Click(frmNewRate& s) {
 
 bool cmdEndorse_Click(frmNewRate& s) {
     if (gbConvertDispCur) return rowScreen(s, "frmStdEndorsement");
-    saveUnlessEnquiry();
+    if (!saveUnlessEnquiry()) return false;
     return rowScreen(s, "frmStdEndorsement");
 }
 
@@ -224,7 +228,7 @@ bool cmdPremSumm_Click(frmNewRate& s) {
     if (gbConvertDispCur) return rowScreen(s, "frmPremiumSummary");
     {
         const Hourglass hourglass;
-        saveUnlessEnquiry();
+        if (!saveUnlessEnquiry()) return false;
     }
     gbPremSummFromButton = true;
     ShowModalScreen(QStringLiteral("frmPremiumSummary"));
@@ -319,7 +323,9 @@ bool cmdCancel_Click(frmNewRate& s) {
     }
     if (gstrAppMode != u"QS") {
         // Only a stored worksheet may be read back when the screen opens again.
-        if (const qint16 rc = GridSave(); rc != 0) RaiseGridError(rc);
+        const qint16 rc = GridSave();
+        if (rc == kGridSaveRefused) return false;  // the server has said why; the edits stay
+        if (rc != 0) RaiseGridError(rc);
         gbWorksheetSaved = true;
     }
     qint16 mode = kReinsLeaving;

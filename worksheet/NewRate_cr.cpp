@@ -446,7 +446,11 @@ void UpdateButtons(frmNewRate& s, const GridRow& row) {
 
 bool cmdSave_Click(frmNewRate& s) {
     if (gbConvertDispCur) return true;
-    if (gstrAppMode != u"QS") raiseOnFailure(GridSave());
+    if (gstrAppMode != u"QS") {
+        const qint16 saved = GridSave();
+        if (saved == kGridSaveRefused) return false;  // the server has said why; the edits stay
+        raiseOnFailure(saved);
+    }
     gbWorksheetSaved = true;
     s.sprRating()->update();
     return true;

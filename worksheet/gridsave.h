@@ -25,8 +25,15 @@ GridSaveHooks& GridSaveNeighbours();
 QString GetRowStatusFlags(const GridRow& row);
 
 // Saves the worksheet in one transaction: the deletes, the restores and every changed row, or
-// nothing. 0; 2008 while a save already runs; 1000 after the box (nothing stored then).
+// nothing. A save with edits claims the worksheet first with the version it was loaded at. 0;
+// 2008 while a save already runs; 2013 refused by the server, which has said why; 1000 after the
+// box (nothing stored then).
 qint16 GridSave();
+// Claims the worksheet for this session before a command writes rows outside a save (the Rate's
+// checks): false after the server's box when another user has saved it since it was loaded.
+bool GridClaimVersion();
+// A row was marked deleted: the next save writes the deletion, and claims the worksheet for it.
+void GridNoteDeletion();
 // True while GridSave runs: the worksheet and its screen take no input then.
 bool GridSaving();
 // Writes one row (the stored row itself: its entry flags are cleared): 0, or 1000 after the box.

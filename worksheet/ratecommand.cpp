@@ -177,10 +177,18 @@ bool rate(RunState& run) {
     forms::setMousePointer(forms::vbHourglass);
     GridDeferUpdate(true);
     run.deferred = true;
+    // The liability check writes rows before the save: another user's save since the worksheet
+    // was loaded stops the rating before either.
+    if (mode != u"QS" && !GridClaimVersion()) return false;
     raiseIfFailed(RateCheckLiabilityExit());
 
     run.saved = true;
-    if (const qint16 saved = GridSave(); saved != 0) {
+    const qint16 saved = GridSave();
+    if (saved == kGridSaveRefused) {
+        run.saved = false;  // the refused save left deferred updating on
+        return false;
+    }
+    if (saved != 0) {
         GridDump("ClickRateHandle: GridSave " + now());
         forms::MsgBox(GetMessageText(1368), forms::vbCritical, translated("Internal Error"));
         throw RuntimeError(saved, QStringLiteral("The worksheet was not saved."));

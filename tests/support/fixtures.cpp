@@ -158,6 +158,7 @@ void ResetSessionState() {
     gstrCancelTypeDesc.clear();
     gstrLineOfBusiness.clear();
     gstrRefNo.clear();
+    gstrWorksheetRowVersion.clear();
     gstrWipIterNo.clear();
     gstrPolicyNo.clear();
     gstrRenewalCertNo.clear();
