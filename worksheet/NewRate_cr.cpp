@@ -159,6 +159,7 @@ bool loadWorksheet(frmNewRate& s) {
             PolicyGet();  // a worksheet that cannot be read again is added to afresh
         } else {
             autoAdd = true;
+            gstrWorksheetRowVersion = QStringLiteral("0");  // begun here: never saved yet
         }
     } else if (gstrAppMode == u"RS") {
         raiseOnFailure(PolicyGet());
