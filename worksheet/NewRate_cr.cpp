@@ -159,7 +159,8 @@ bool loadWorksheet(frmNewRate& s) {
             PolicyGet();  // a worksheet that cannot be read again is added to afresh
         } else {
             autoAdd = true;
-            gstrWorksheetRowVersion = QStringLiteral("0");  // begun here: never saved yet
+            // Begun here, not read: its first save takes the worksheet as it is.
+            gstrWorksheetRowVersion.clear();
         }
     } else if (gstrAppMode == u"RS") {
         raiseOnFailure(PolicyGet());

@@ -204,13 +204,15 @@ struct ReportedFailure {};
 // Raised when the server refused the worksheet's claim: it has said why.
 struct RefusedClaim {};
 
-// Moves the worksheet's version on for this session's writes, from the version loaded; the
-// version now, or nullopt when the server refused (another user saved since) and said so.
-std::optional<QString> claimWorksheet() {
+// Moves the worksheet's version on for this session's writes (or with checkOnly only asks), from
+// the version loaded; the version now, or nullopt when the server refused (another user saved
+// since) and said so.
+std::optional<QString> claimWorksheet(bool checkOnly = false) {
     const QString loaded = gstrWorksheetRowVersion.trimmed();
     QVector<QStringList> rows;
     if (!RunSaveStep("exec cl_cr_twrkgrid_version_pru " + wip() + "," +
-                         (loaded.isEmpty() ? QStringLiteral("NULL") : number(ValInt32(loaded))),
+                         (loaded.isEmpty() ? QStringLiteral("NULL") : number(ValInt32(loaded))) +
+                         (checkOnly ? QStringLiteral(",'Y'") : QString()),
                      &rows))
         return std::nullopt;
     return rows.isEmpty() ? QString() : TrimBlanks(rows.last().value(0));
@@ -250,14 +252,9 @@ bool GridSaving() { return gSaving; }
 
 void GridNoteDeletion() { gDeletionUnsaved = true; }
 
-bool GridClaimVersion() {
-    SaveTransaction unit;
-    if (!unit.begun()) return false;
-    const std::optional<QString> claimed = claimWorksheet();
-    if (!claimed || !unit.commit()) return false;
-    gstrWorksheetRowVersion = *claimed;
-    return true;
-}
+bool GridVersionHolds() { return claimWorksheet(true).has_value(); }
+
+std::optional<QString> GridClaimVersion() { return claimWorksheet(); }
 
 qint16 GridSave() {
     if (gSaving) return kGridNotAllowed;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace koru {
 
@@ -29,9 +30,13 @@ QString GetRowStatusFlags(const GridRow& row);
 // 2008 while a save already runs; 2013 refused by the server, which has said why; 1000 after the
 // box (nothing stored then).
 qint16 GridSave();
-// Claims the worksheet for this session before a command writes rows outside a save (the Rate's
-// checks): false after the server's box when another user has saved it since it was loaded.
-bool GridClaimVersion();
+// False after the server's box when another user has saved the worksheet since it was loaded;
+// claims nothing (the Rate asks before its checks write rows).
+bool GridVersionHolds();
+// Claims the worksheet inside the caller's open unit (the rating's): the version it moves to, which
+// is the worksheet's (gstrWorksheetRowVersion) once the unit is committed; nullopt after the
+// server's box.
+std::optional<QString> GridClaimVersion();
 // A row was marked deleted: the next save writes the deletion, and claims the worksheet for it.
 void GridNoteDeletion();
 // True while GridSave runs: the worksheet and its screen take no input then.

@@ -234,7 +234,7 @@ TEST_P(SeedTest, UpgradeBringsTheEntityList) {
 // A database made before the trace switch said where its file goes gains that text.
 TEST_P(SeedTest, UpgradeBringsTheTraceFileText) {
     ASSERT_TRUE(run("delete from tmessage where message_id = 21120").ok);
-    ASSERT_TRUE(run(QStringLiteral("update tschema_version set version = %1").arg(engine::schemaVersion() - 1)).ok);
+    ASSERT_TRUE(run("update tschema_version set version = 44").ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
     EXPECT_EQ(value(run("select message_text from tmessage where message_id = 21120 and language_id = 1")),
               "The SQL trace is written to this file, which only you can read:");
@@ -244,7 +244,7 @@ TEST_P(SeedTest, UpgradeBringsTheTraceFileText) {
 TEST_P(SeedTest, UpgradeCreatesTheSalesSupervisorAndCampaignTables) {
     const char* const tables[] = {"tprodsupv", "tsalescamp", "tpolsupv", "tpolsalescamp"};
     for (const char* table : tables) server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(table));
-    ASSERT_TRUE(run(QStringLiteral("update tschema_version set version = %1").arg(engine::schemaVersion() - 1)).ok);
+    ASSERT_TRUE(run("update tschema_version set version = 44").ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
     for (const char* table : tables) {
         SCOPED_TRACE(table);

@@ -71,8 +71,14 @@ protected:
         return out;
     }
 
-    // The coverage 1/1/1/2 in work, without a policy row yet: a worksheet never saved whole.
-    void coverageInWork() {
+    // The coverage 1/1/1/2 in work, and the policy row as the general information hands it over
+    // (unless told): a worksheet never saved whole.
+    void coverageInWork(bool policyRow = true) {
+        if (policyRow) {
+            const auto o = run(QStringLiteral("exec cl_cra_twrkgrid_policy_pri '0000000042','01','PRP01','NS','tester',"
+                                              "0,' ',0,'000000',0,'01/01/2010'"));
+            ASSERT_TRUE(messages(o).isEmpty()) << messages(o).value(0).text.toStdString();
+        }
         for (const char* call :
              {"EXECUTE CL_CHN_TWRKGRID_PRI '0000000042','01',1,'01',0,'','001',1,0,'00000','CN','tester',' ',0,"
               "'000000',0,'NS','CHN001','   N       ',''",
@@ -148,6 +154,37 @@ TEST_P(WorksheetVersionProcedures, OnlyTheCurrentVersionIsTaken) {
         EXPECT_EQ(stored().value(3).toLongLong(), now);
     }
     EXPECT_TRUE(expectRefused("exec cl_cr_twrkgrid_version_pru '', '01', 0").contains("WIP number"));
+}
+
+// Asked only to check (the Rate before its checks write), the claim refuses as a save would and
+// moves nothing on.
+TEST_P(WorksheetVersionProcedures, ACheckRefusesAsTheClaimDoesAndMovesNothingOn) {
+    coverageInWork();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(save(*session, "0", "1000000"));
+    const QStringList before = stored();
+    const auto current = alice->execute(QStringLiteral("exec cl_cr_twrkgrid_version_pru '0000000042', '01', 1, 'Y'"));
+    EXPECT_TRUE(messages(current).isEmpty()) << messages(current).value(0).text.toStdString();
+    EXPECT_EQ(value(current), "1");
+    const auto m = messages(alice->execute(QStringLiteral("exec cl_cr_twrkgrid_version_pru '0000000042', '01', 0, 'Y'")));
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0].number, 20091);
+    EXPECT_TRUE(m[0].text.contains("was changed by " + tester(), Qt::CaseInsensitive)) << m[0].text.toStdString();
+    EXPECT_EQ(stored(), before);
+}
+
+// A worksheet whose policy row is not in work yet has nothing stored another user could lose: its
+// first save is taken whatever version it names, and the claim makes no row of its own.
+TEST_P(WorksheetVersionProcedures, AWorksheetWithoutItsPolicyRowIsTakenAsItIs) {
+    coverageInWork(false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(save(*alice, "4", "1000000"));
+    EXPECT_EQ(claimed, "0");
+    EXPECT_EQ(server->sql(QStringLiteral("KORU"), QStringLiteral("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = "
+                                                                 "'0000000042' AND loc_no = 0"))
+                  .rows[0][0]
+                  .toInt(),
+              0);
 }
 
 KORU_INSTANTIATE_STORES(WorksheetVersionProcedures);
