@@ -64,6 +64,7 @@ namespace {
 constexpr qint32 kMsgNotOnThisRow = 12144;
 constexpr qint32 kMsgReinsFailed = 1896;
 constexpr qint32 kMsgIndemnityNotSaved = 20862;
+constexpr qint32 kMsgGoBackUnsaved = 21220;
 constexpr qint32 kGreyed = 0xC0C0C0;
 
 QString text(const QString& v) { return SQL_FormatValue(v, 1); }
@@ -324,8 +325,13 @@ bool cmdCancel_Click(frmNewRate& s) {
     if (gstrAppMode != u"QS") {
         // Only a stored worksheet may be read back when the screen opens again.
         const qint16 rc = GridSave();
-        if (rc == kGridSaveRefused) return false;  // the server has said why; the edits stay
-        if (rc != 0) RaiseGridError(rc);
+        // Another user saved it since it was opened (the server has said so): the user may stay
+        // with the edits on the screen, or go back and open it again with the other changes.
+        if (rc == kGridSaveRefused &&
+            forms::MsgBox(GetMessageText(kMsgGoBackUnsaved), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) !=
+                forms::vbYes)
+            return false;
+        if (rc != 0 && rc != kGridSaveRefused) RaiseGridError(rc);
         gbWorksheetSaved = true;
     }
     qint16 mode = kReinsLeaving;

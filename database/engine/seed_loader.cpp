@@ -687,6 +687,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  for (const auto& c : columns)
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
                                         QString::fromLatin1(c[1]));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 21220, 21220, {});
          }},
     };
     return steps;

@@ -1,7 +1,8 @@
 // Two underwriters on one WIP's worksheet: while this one has it open, another workstation saves
 // it (another limit for the buildings, the worksheet's version moved on). This one's Save and Rate
 // are refused with who saved it and when; the limit typed stays on the screen, nothing of it is
-// stored and nothing is rated. Opened again, the worksheet shows the other save and takes edits.
+// stored and nothing is rated. << Previous asks before it goes back without the save; opened
+// again, the worksheet shows the other save and takes the user's edits.
 #include "tests/scenarios/road_fixture.h"
 
 namespace koru::test {
@@ -77,6 +78,36 @@ TEST_F(WorksheetChangedScenario, ASaveAndRateAfterAnotherUsersSaveAreRefusedAndK
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = '" + wip +
                        "' AND (rated_fg IS NOT NULL OR premium_amt IS NOT NULL)"),
               0);
+
+    // << Previous is refused too; the user goes back without the save, and opened again the
+    // worksheet shows the other user's limit and takes the user's.
+    clickForBox("frmNewRate", "cmdCancel");
+    EXPECT_EQ(answerBox(), refusal());
+    EXPECT_EQ(answerBox("Escape"), "The worksheet was not saved. Go back without saving it? What you typed is not "
+                                   "kept; the worksheet shows the other user's changes when you open it again.");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(worksheetText(4, 6), "2,000,000.00") << "No: the edits stay";
+    clickForBox("frmNewRate", "cmdCancel");
+    EXPECT_EQ(answerBox(), refusal());
+    EXPECT_EQ(answerBox("y"), "The worksheet was not saved. Go back without saving it? What you typed is not "
+                              "kept; the worksheet shows the other user's changes when you open it again.");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(storedRiskLimit(), "3000000");
+    clickOn("frmGInfoML", "cmdGenLnOK");
+    EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+    EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_TRUE(waitUntil([] { return worksheetText(4, 6) == "3,000,000.00"; }, 10000)) << worksheetText(4, 6).toStdString();
+    shoot("opened-again");
+    x.click(cell(4, 6));
+    x.settle();
+    x.type("2000000");
+    x.key("Tab");
+    ASSERT_TRUE(waitUntil([] { return worksheetText(4, 6) == "2,000,000.00"; }, 5000)) << boxText().toStdString();
+    clickOn("frmNewRate", "cmdSave");
+    EXPECT_TRUE(waitUntil([this] { return storedRiskLimit() == "2000000"; }, 10000)) << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    EXPECT_EQ(version().toInt(), hers.toInt() + 1);
 }
 
 }  // namespace KORU_FILE_NS
