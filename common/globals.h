@@ -203,6 +203,9 @@ inline QString gstrGInfoCol68 = QString(6, u' ');       // 6 characters
 // The version of the WIP's general-information row the screen loaded or last saved (blank: none
 // yet); the save sends it, and the server refuses it when another user has saved since.
 inline QString gstrGInfoRowVersion;
+// The version of the WIP's worksheet the rating screen loaded or last saved (blank: not known);
+// its saves send it, and the server refuses them when another user has saved since.
+inline QString gstrWorksheetRowVersion;
 inline QString gstrGInfoText01 = QStringLiteral(" "), gstrGInfoText02 = QStringLiteral(" ");
 inline QString gstrGInfoText03, gstrGInfoText04, gstrGInfoText05, gstrGInfoText06, gstrGInfoText07,
     gstrGInfoText08, gstrGInfoText09, gstrGInfoText10, gstrGInfoText11;

@@ -453,6 +453,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
     // 1. Start.
     gbReloadClientData = false;
     gstrGInfoRowVersion.clear();  // a WIP's version never carries over to the next one
+    gstrWorksheetRowVersion.clear();
     TraceRoutine("frmGInfoML:Form_Load", 0);
     forms::setMousePointer(forms::vbHourglass);
     gfrmGInfo.set(w->objectName());

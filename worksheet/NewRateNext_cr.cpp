@@ -179,7 +179,12 @@ void frmNewRate_cmdOK_Click_Core() {
             return;
         }
         if (gstrAppMode != u"QS") {
-            if (const qint16 result = GridSave(); result != 0) RaiseGridError(result);
+            const qint16 result = GridSave();
+            if (result == kGridSaveRefused) {  // the server has said why; the edits stay
+                forms::setMousePointer(forms::vbDefault);
+                return;
+            }
+            if (result != 0) RaiseGridError(result);
             if (!SendCommandAccepted("exec cl_cr_tpolicy_NOB_pru " + QuotedText(gstrRefNo) + ", " +
                                      QuotedText(gstrWipIterNo)))
                 RaiseGridError(kGridFailed, QStringLiteral("The saved worksheet's policy row could not be updated."));

@@ -64,6 +64,7 @@ namespace {
 constexpr qint32 kMsgNotOnThisRow = 12144;
 constexpr qint32 kMsgReinsFailed = 1896;
 constexpr qint32 kMsgIndemnityNotSaved = 20862;
+constexpr qint32 kMsgGoBackUnsaved = 21220;
 constexpr qint32 kGreyed = 0xC0C0C0;
 
 QString text(const QString& v) { return SQL_FormatValue(v, 1); }
@@ -89,9 +90,13 @@ void backToRow(frmNewRate& s) {
     s.UpdateButtons(gGridRow);
 }
 
-void saveUnlessEnquiry() {
-    if (gstrAppMode == u"QS") return;
-    if (const qint16 rc = GridSave(); rc != 0) RaiseGridError(rc);
+// False when the server refused the save (it has said why): the command stops, the edits stay.
+bool saveUnlessEnquiry() {
+    if (gstrAppMode == u"QS") return true;
+    const qint16 rc = GridSave();
+    if (rc == kGridSaveRefused) return false;
+    if (rc != 0) RaiseGridError(rc);
+    return true;
 }
 
 // A side screen of the row in hand: shown bare while a display currency is, else prepared for and
@@ -214,7 +219,7 @@ bool cmdDisSurch_Click(frmNewRate& s) {
 
 bool cmdEndorse_Click(frmNewRate& s) {
     if (gbConvertDispCur) return rowScreen(s, "frmStdEndorsement");
-    saveUnlessEnquiry();
+    if (!saveUnlessEnquiry()) return false;
     return rowScreen(s, "frmStdEndorsement");
 }
 
@@ -224,7 +229,7 @@ bool cmdPremSumm_Click(frmNewRate& s) {
     if (gbConvertDispCur) return rowScreen(s, "frmPremiumSummary");
     {
         const Hourglass hourglass;
-        saveUnlessEnquiry();
+        if (!saveUnlessEnquiry()) return false;
     }
     gbPremSummFromButton = true;
     ShowModalScreen(QStringLiteral("frmPremiumSummary"));
@@ -319,7 +324,14 @@ bool cmdCancel_Click(frmNewRate& s) {
     }
     if (gstrAppMode != u"QS") {
         // Only a stored worksheet may be read back when the screen opens again.
-        if (const qint16 rc = GridSave(); rc != 0) RaiseGridError(rc);
+        const qint16 rc = GridSave();
+        // Another user saved it since it was opened (the server has said so): the user may stay
+        // with the edits on the screen, or go back and open it again with the other changes.
+        if (rc == kGridSaveRefused &&
+            forms::MsgBox(GetMessageText(kMsgGoBackUnsaved), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) !=
+                forms::vbYes)
+            return false;
+        if (rc != 0 && rc != kGridSaveRefused) RaiseGridError(rc);
         gbWorksheetSaved = true;
     }
     qint16 mode = kReinsLeaving;

@@ -159,6 +159,8 @@ bool loadWorksheet(frmNewRate& s) {
             PolicyGet();  // a worksheet that cannot be read again is added to afresh
         } else {
             autoAdd = true;
+            // Begun here, not read: its first save takes the worksheet as it is.
+            gstrWorksheetRowVersion.clear();
         }
     } else if (gstrAppMode == u"RS") {
         raiseOnFailure(PolicyGet());
@@ -446,7 +448,11 @@ void UpdateButtons(frmNewRate& s, const GridRow& row) {
 
 bool cmdSave_Click(frmNewRate& s) {
     if (gbConvertDispCur) return true;
-    if (gstrAppMode != u"QS") raiseOnFailure(GridSave());
+    if (gstrAppMode != u"QS") {
+        const qint16 saved = GridSave();
+        if (saved == kGridSaveRefused) return false;  // the server has said why; the edits stay
+        raiseOnFailure(saved);
+    }
     gbWorksheetSaved = true;
     s.sprRating()->update();
     return true;

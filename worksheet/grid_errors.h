@@ -25,6 +25,9 @@ inline constexpr qint16 kGridNotAllowed = 2008;
 inline constexpr qint16 kGridNoSpreadForClick = 2010;
 inline constexpr qint16 kGridDrillDownRefused = 2011;
 inline constexpr qint16 kGridBadLocationScreen = 2012;
+// The server refused the save and has said why (another user saved the worksheet since it was
+// loaded): nothing was written and the rows keep the user's edits.
+inline constexpr qint16 kGridSaveRefused = 2013;
 inline constexpr qint16 kGridHierarchyBroken = 2101;
 inline constexpr qint16 kGridDetailMissing = 2102;
 inline constexpr qint16 kGridIntegrityOk = 2103;

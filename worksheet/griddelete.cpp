@@ -9,6 +9,7 @@
 #include "common/text/messages.h"
 #include "platform/forms/msgbox.h"
 #include "worksheet/grid_errors.h"
+#include "worksheet/gridsave.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/gridtotals.h"
 #include "worksheet/product_cache.h"
@@ -112,6 +113,7 @@ qint16 GridMarkRowDeleted(qint16 n) {
         GridRow& row = gaGridRows[size_t(n)];
         if (row.Deleted) return row.CoverageExists ? kGridOk : kGridAlreadyDeleted;
         setDeleted(row, true);
+        GridNoteDeletion();
         if (!row.CoverageExists) GridDeleteRow(n);
         if (gaGridRows[size_t(n)].Level == "C") return kGridOk;
         for (qint16 child = n + 1; child < giGridRowsInUse; ++child) {

@@ -1,9 +1,11 @@
 #include "worksheet/gridsave.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
+#include "common/text/numtext.h"
 #include "common/text/translate.h"
 #include "common/ui/progress.h"
 #include "worksheet/clauses.h"
@@ -19,11 +21,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace koru {
 
 namespace {
 
 bool gSaving = false;
+bool gDeletionUnsaved = false;
 
 QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 QString number(qint32 value) { return QString::number(value); }
@@ -196,6 +201,32 @@ private:
 
 // Raised for a step that has shown its own box already: the save fails without a second one.
 struct ReportedFailure {};
+// Raised when the server refused the worksheet's claim: it has said why.
+struct RefusedClaim {};
+
+// Moves the worksheet's version on for this session's writes (or with checkOnly only asks), from
+// the version loaded; the version now, or nullopt when the server refused (another user saved
+// since) and said so.
+std::optional<QString> claimWorksheet(bool checkOnly = false) {
+    const QString loaded = gstrWorksheetRowVersion.trimmed();
+    QVector<QStringList> rows;
+    if (!RunSaveStep("exec cl_cr_twrkgrid_version_pru " + wip() + "," +
+                         (loaded.isEmpty() ? QStringLiteral("NULL") : number(ValInt32(loaded))) +
+                         (checkOnly ? QStringLiteral(",'Y'") : QString()),
+                     &rows))
+        return std::nullopt;
+    return rows.isEmpty() ? QString() : TrimBlanks(rows.last().value(0));
+}
+
+// Something of the user's is to be written: a changed or restored row, or a deletion.
+bool hasEdits(qint16 n) {
+    if (gDeletionUnsaved) return true;
+    for (qint16 i = 0; i < n; ++i) {
+        const GridRow& row = gaGridRows[size_t(gaGridLines[size_t(i)].Row)];
+        if (row.Changed || row.UndeletePending) return true;
+    }
+    return gaGridRows[0].Changed;
+}
 
 void failedStep(qint16 result, const QString& what, const GridRow& row) {
     if (result == kGridFailed) throw ReportedFailure{};
@@ -219,6 +250,12 @@ QString GetRowStatusFlags(const GridRow& row) {
 
 bool GridSaving() { return gSaving; }
 
+void GridNoteDeletion() { gDeletionUnsaved = true; }
+
+bool GridVersionHolds() { return claimWorksheet(true).has_value(); }
+
+std::optional<QString> GridClaimVersion() { return claimWorksheet(); }
+
 qint16 GridSave() {
     if (gSaving) return kGridNotAllowed;
     try {
@@ -227,6 +264,10 @@ qint16 GridSave() {
             run.begin();
             qint16 n = 0;
             GridSize(n);
+            // A save without edits of the user's writes nothing another user could lose and claims
+            // nothing: a screen that was only looked at can always be left.
+            std::optional<QString> claimed;
+            if (hasEdits(n) && !(claimed = claimWorksheet())) throw RefusedClaim{};
             // The share of the rows done; a percent step per row would be 0 past 100 rows.
             const auto percent = [n](qint16 i) { return qint16(qint32(i) * 100 / qMax<qint16>(n, 1)); };
             ProgressPacer pacer;
@@ -265,6 +306,8 @@ qint16 GridSave() {
                 }
             }
             run.commit();
+            if (claimed) gstrWorksheetRowVersion = *claimed;
+            gDeletionUnsaved = false;
             if (destroy && GridCompact() != kGridOk) RaiseGridError(kGridFailed);
             if (GridSnapshotLimits() != kGridOk) RaiseGridError(kGridFailed);
             GridEndDeferral();
@@ -272,6 +315,8 @@ qint16 GridSave() {
         });
     } catch (const ReportedFailure&) {
         return kGridFailed;
+    } catch (const RefusedClaim&) {
+        return kGridSaveRefused;
     }
 }
 

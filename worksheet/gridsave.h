@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace koru {
 
@@ -25,8 +26,19 @@ GridSaveHooks& GridSaveNeighbours();
 QString GetRowStatusFlags(const GridRow& row);
 
 // Saves the worksheet in one transaction: the deletes, the restores and every changed row, or
-// nothing. 0; 2008 while a save already runs; 1000 after the box (nothing stored then).
+// nothing. A save with edits claims the worksheet first with the version it was loaded at. 0;
+// 2008 while a save already runs; 2013 refused by the server, which has said why; 1000 after the
+// box (nothing stored then).
 qint16 GridSave();
+// False after the server's box when another user has saved the worksheet since it was loaded;
+// claims nothing (the Rate asks before its checks write rows).
+bool GridVersionHolds();
+// Claims the worksheet inside the caller's open unit (the rating's): the version it moves to, which
+// is the worksheet's (gstrWorksheetRowVersion) once the unit is committed; nullopt after the
+// server's box.
+std::optional<QString> GridClaimVersion();
+// A row was marked deleted: the next save writes the deletion, and claims the worksheet for it.
+void GridNoteDeletion();
 // True while GridSave runs: the worksheet and its screen take no input then.
 bool GridSaving();
 // Writes one row (the stored row itself: its entry flags are cleared): 0, or 1000 after the box.

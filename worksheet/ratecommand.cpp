@@ -177,10 +177,18 @@ bool rate(RunState& run) {
     forms::setMousePointer(forms::vbHourglass);
     GridDeferUpdate(true);
     run.deferred = true;
+    // The liability check writes rows before the save: another user's save since the worksheet
+    // was loaded stops the rating before either.
+    if (mode != u"QS" && !GridVersionHolds()) return false;
     raiseIfFailed(RateCheckLiabilityExit());
 
     run.saved = true;
-    if (const qint16 saved = GridSave(); saved != 0) {
+    const qint16 saved = GridSave();
+    if (saved == kGridSaveRefused) {
+        run.saved = false;  // the refused save left deferred updating on
+        return false;
+    }
+    if (saved != 0) {
         GridDump("ClickRateHandle: GridSave " + now());
         forms::MsgBox(GetMessageText(1368), forms::vbCritical, translated("Internal Error"));
         throw RuntimeError(saved, QStringLiteral("The worksheet was not saved."));
@@ -226,6 +234,10 @@ bool rate(RunState& run) {
     // leaves the WIP as the save left it. The rating routine runs in it on this session.
     SaveTransaction unit;
     if (!unit.begun()) throw StepRefused{};
+    // The rated results are this session's save of the worksheet: another user's save from before
+    // them is refused. A rating that stops leaves the version as it was.
+    std::optional<QString> claimed;
+    if (mode != u"QS" && !(claimed = GridClaimVersion())) throw StepRefused{};
     const QString rateArgs = wip() + ", " + iteration() + ", " + text(gstrAppMode) + ", " + text(productType);
     unitStep("exec CL_CHN_UPD_TWRKGRID_B4_RATE " + rateArgs);
     if (!RunRateLibrary(gstrKoruServer, gstrDatabase, FixedWidth(gstrRefNo, 10), qint16(std::lround(ValText(gstrWipIterNo))),
@@ -262,6 +274,7 @@ bool rate(RunState& run) {
     SetProgressCaption(GetMessageText(1059));
     if (RateCalcCommission() != 0) return false;
     if (!unit.commit()) return false;
+    if (claimed) gstrWorksheetRowVersion = *claimed;
     SetProgressCaption(GetMessageText(1060));
     if (mode != u"QS" && RateCheckMinPremium() != 0) return false;
     SetProgressCaption(GetMessageText(1049));

@@ -40,7 +40,7 @@ bool locationsRolledUp(const QString& majorLine) {
     return false;
 }
 
-constexpr qint16 kColumns = 28;
+constexpr qint16 kColumns = 29;
 
 // One result row, its columns trimmed: column c counted from 1.
 struct ResultRow {
@@ -176,6 +176,9 @@ qint32 PolicyGet() {
             forms::MsgBox(GetMessageText(kMsgWorksheetUnread), forms::vbCritical, gstrAppTitle);
             return kGridFailed;
         }
+        // The version the worksheet's saves claim it at: 0 for one never saved.
+        if (gstrAppMode != u"QS")
+            gstrWorksheetRowVersion = rows.isEmpty() ? QStringLiteral("0") : ResultRow{rows.first()}.col(29);
         for (const QStringList& read : rows) {
             const ResultRow r{read};
             GridRow row;

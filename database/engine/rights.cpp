@@ -632,6 +632,7 @@ const Entry kTable[] = {
     {"cl_cr_twrkgrid_return_prem_pru", wip},
     {"cl_cr_twrkgrid_ueep_ip_pru", wip},
     {"cl_cra_twrkgrid_policy_pri", wip},
+    {"cl_cr_twrkgrid_version_pru", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 46;
+constexpr int kSchemaVersion = 47;
 
 struct UpgradeStep {
     int toVersion;
@@ -685,6 +685,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                 QStringLiteral("varchar(60)"));
              addColumnIfMissing(store, QStringLiteral("tclntsvr"), QStringLiteral("claim_dt"),
                                 QStringLiteral("datetime"));
+         }},
+        // A worksheet's saves say which version of it they loaded, kept on its policy row, so that
+        // two users' saves of one worksheet cannot write over each other unseen.
+        {47, [](Store& store) {
+             const char* const columns[][2] = {
+                 {"row_version", "int NOT NULL DEFAULT 0"}, {"last_upd_user", "varchar(30)"}, {"last_upd_dt", "datetime"}};
+             for (const char* table : {"twrkgrid", "tpolprm"})
+                 for (const auto& c : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 21220, 21220, {});
          }},
     };
     return steps;

@@ -29,6 +29,11 @@ inline constexpr qint32 kChangedSinceLoaded = 20091;
 bool claimRowVersion(engine::ProcContext& ctx, const QString& table, const QString& where, const QVariantList& key,
                      std::optional<qint64> loaded, const QString& what);
 
+// The same refusal without the claim: true while the row under where/key is still at version loaded
+// (or there is no such row, or loaded is nullopt); it writes nothing.
+bool rowVersionHolds(engine::ProcContext& ctx, const QString& table, const QString& where, const QVariantList& key,
+                     std::optional<qint64> loaded, const QString& what);
+
 // The row's version now; 0 for a row without one yet, nullopt when there is no such row.
 std::optional<qint64> rowVersion(engine::ProcContext& ctx, const QString& table, const QString& where,
                                  const QVariantList& key);

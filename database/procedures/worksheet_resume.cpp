@@ -55,6 +55,7 @@ struct StoredRow {
     bool rated = false;
     bool detailSaved = false;
     qint64 riskSort = 0, covSort = 0;
+    qint64 version = 0;  // the worksheet's, on its policy row
 
     bool isPolicy() const { return loc == 0; }
     bool isCoverage() const { return loc != 0 && sectCd != 0 && riskCd != 0 && covCd != 0; }
@@ -151,7 +152,7 @@ std::vector<StoredRow> readRows(ProcContext& ctx, const Sheet& sheet, const QStr
     const engine::StoreResult r = ctx.store().query(
         QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, cov_cd, row_nm, per_occ_limit_amt, "
                        "agg_limit_amt, other_limit_amt, rate, user_rate, premium_amt, endorse_premium_amt, "
-                       "addl_premium_amt, deductible_txt, deleted_fg, rated_fg, row_status_txt FROM %1 WHERE wip_no = ? AND "
+                       "addl_premium_amt, deductible_txt, deleted_fg, rated_fg, row_status_txt, row_version FROM %1 WHERE wip_no = ? AND "
                        "wip_iter_no IN (?, ?)")
             .arg(QLatin1String(sheet.grid)),
         QVariantList{wip} + iterations);
@@ -180,6 +181,7 @@ std::vector<StoredRow> readRows(ProcContext& ctx, const Sheet& sheet, const QStr
         row.rated = text(v[18]).toUpper() == u"Y";
         // The status text's tenth character: the detail screen was saved.
         row.detailSaved = v[19].toString().mid(9, 1).toUpper() == u"Y";
+        row.version = v[20].toLongLong();
         if (row.riskCd != 0)
             if (const Element* e = elementOf(product, row.sectCd, row.riskCd, 0)) row.riskSort = e->sort;
         if (row.covCd != 0)
@@ -224,14 +226,18 @@ QString limitsText(const StoredRow& row) {
 // 6 rate, 7 deductible, 8 premium, 9 location, 10-12 element codes, 14 stored, 15 "E" deleted,
 // 16 detail screen saved, 17 screen "Y" mandatory "N" optional, 18 rate modification,
 // 19 user premium, 20-22 object numbers, 23 additional, 24 endorsement premium, 25 user rate,
-// 28 "E" the location leaves the policy.
+// 28 "E" the location leaves the policy, 29 the worksheet's version (0 before its first save), which
+// the worksheet's saves send back.
 void emitWorksheet(ProcContext& ctx, const std::vector<StoredRow>& rows, const Product& product,
                    const Locations& locations, qint64 language) {
     engine::ResultSet rs;
-    for (int i = 1; i <= 28; ++i) rs.columns.push_back({QStringLiteral("col%1").arg(i), ColumnType::Char});
+    for (int i = 1; i <= 29; ++i) rs.columns.push_back({QStringLiteral("col%1").arg(i), ColumnType::Char});
     const auto num = [](qint64 n) { return QString::number(n); };
+    qint64 version = 0;
+    for (const StoredRow& row : rows)
+        if (row.isPolicy() && row.sect == 0 && row.risk == 0 && row.cov == 0) version = row.version;
     for (const StoredRow& row : rows) {
-        QStringList out(28);
+        QStringList out(29);
         const Element* e = row.isPolicy() || row.sectCd == 0
                                ? nullptr
                                : elementOf(product, row.sectCd, row.riskCd, row.covCd);
@@ -266,6 +272,7 @@ void emitWorksheet(ProcContext& ctx, const std::vector<StoredRow>& rows, const P
         out[24] = amountText(row.userRate);
         const auto removed = locations.removed.find(row.loc);
         out[27] = removed != locations.removed.end() && removed->second ? QStringLiteral("E") : QString();
+        out[28] = num(version);
         rs.rows.push_back(out);
     }
     ctx.emitResult(rs);
@@ -275,7 +282,7 @@ bool wipGiven(ProcContext& ctx, int i) {
     return requireWipKey(ctx, i, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
-// (reference group, WIP, iteration, user, list language) -> the WIP's worksheet, 28 columns (see
+// (reference group, WIP, iteration, user, list language) -> the WIP's worksheet, 29 columns (see
 // emitWorksheet), parents first in the order the worksheet shows them.
 void resumeWorksheet(ProcContext& ctx) {
     if (!wipGiven(ctx, 1)) return;

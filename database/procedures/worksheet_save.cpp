@@ -7,6 +7,7 @@
 #include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/procedures/row_version.h"
 
 namespace koru::procedures {
 
@@ -321,11 +322,38 @@ void saveDeductibleText(ProcContext& ctx) {
               {deductible.isEmpty() ? QVariant() : QVariant(deductible)});
 }
 
+// (WIP, iteration, version loaded[, 'Y' only to check]) -> one row: the worksheet's version now. A
+// save claims the worksheet before it writes a row: the version on its policy row moves on (a
+// worksheet without its policy row yet has nothing stored to lose and is taken as it is). Refused
+// (kChangedSinceLoaded) when another user has saved the worksheet since this one was loaded; NULL
+// takes the worksheet as it is. With 'Y' only the refusal: nothing moves on.
+void claimWorksheet(ProcContext& ctx) {
+    SavedRow row;
+    if (!wipOf(ctx, 0, &row)) return;
+    const QString policyRow = QStringLiteral("wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = 0 AND sect_no = 0 AND "
+                                             "risk_no = 0 AND cov_no = 0");
+    const QVariantList key = QVariantList{row.wip} + iterationSpellings(row.iteration);
+    const QString what = QStringLiteral("The worksheet of WIP %1").arg(row.wip);
+    const bool checkOnly = ctx.trimmed(3).toUpper() == u"Y";
+    if (!(checkOnly ? rowVersionHolds(ctx, QStringLiteral("twrkgrid"), policyRow, key, ctx.integer(2), what)
+                    : claimRowVersion(ctx, QStringLiteral("twrkgrid"), policyRow, key, ctx.integer(2), what))) {
+        ctx.setReturnStatus(1);
+        return;
+    }
+    const auto now = rowVersion(ctx, QStringLiteral("twrkgrid"), policyRow, key);
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("row_version"), engine::ColumnType::Int}};
+    rs.rows = {{QString::number(now.value_or(0))}};
+    ctx.emitResult(rs);
+}
+
 }  // namespace
 
 void registerWorksheetSaveProcedures(engine::Catalogue& catalogue) {
     const Param loc{"@loc_no", Arg::Integer}, sect{"@sect_no", Arg::Integer}, risk{"@risk_no", Arg::Integer},
         cov{"@cov_no", Arg::Integer}, cert{"@certificate_no", Arg::Integer}, endor{"@endor_no", Arg::Integer};
+    catalogue.add("cl_cr_twrkgrid_version_pru", claimWorksheet,
+                  {"@wip_no", "@wip_iter_no", {"@row_version", Arg::Integer, nullptr}, {"@check_only", Arg::Text, ""}});
     catalogue.add("cl_cra_twrkgrid_policy_pri", saveLocationRow,
                   {"@wip_no", "@wip_iter_no", "@product_cd", "@app_mode", "@userid_cd", loc, "@policy_no", cert,
                    "@renewal_cert_no", endor, {"@product_dt", Arg::Date, ""}});

@@ -34,6 +34,11 @@ CREATE TABLE IF NOT EXISTS twrkgrid (
     -- the row's status text as the worksheet last saved it; character 10 'Y': its detail screen
     -- has been saved
     row_status_txt      varchar(11),
+    -- on the policy row (all numbers 0): the worksheet's version, which every save moves on, and
+    -- who saved it last and when
+    row_version         int         NOT NULL DEFAULT 0,
+    last_upd_user       varchar(30),
+    last_upd_dt         datetime,
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no)
 );
 
@@ -98,6 +103,9 @@ CREATE TABLE IF NOT EXISTS tpolprm (
     deleted_fg          char(1),
     cancel_type_desc    varchar(85),
     row_status_txt      varchar(11),
+    row_version         int         NOT NULL DEFAULT 0,
+    last_upd_user       varchar(30),
+    last_upd_dt         datetime,
     policy_iss_off_cd   varchar(10),
     policy_no           varchar(10),
     certificate_no      int         NOT NULL DEFAULT 0,

@@ -638,6 +638,8 @@ std::shared_ptr<std::atomic<bool>> ScenarioTest::startRefusedProgram() {
         },
         Qt::QueuedConnection);
     return gaveUp;
+}
+
 void ScenarioTest::grantProductAuthority(const QString& product) {
     server->sql(QStringLiteral("KORU"),
                 QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "

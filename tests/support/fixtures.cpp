@@ -177,6 +177,7 @@ void ResetSessionState() {
     gstrCancelTypeDesc.clear();
     gstrLineOfBusiness.clear();
     gstrRefNo.clear();
+    gstrWorksheetRowVersion.clear();
     gstrWipIterNo.clear();
     gstrPolicyNo.clear();
     gstrRenewalCertNo.clear();

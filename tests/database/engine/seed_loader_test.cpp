@@ -245,7 +245,7 @@ TEST_P(SeedTest, UpgradeBringsTheTraceFileText) {
 TEST_P(SeedTest, UpgradeCreatesTheSalesSupervisorAndCampaignTables) {
     const char* const tables[] = {"tprodsupv", "tsalescamp", "tpolsupv", "tpolsalescamp"};
     for (const char* table : tables) server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(table));
-    ASSERT_TRUE(run(QStringLiteral("update tschema_version set version = %1").arg(engine::schemaVersion() - 1)).ok);
+    ASSERT_TRUE(run("update tschema_version set version = 44").ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
     for (const char* table : tables) {
         SCOPED_TRACE(table);
