@@ -219,8 +219,9 @@ void startEmbeddedBindWorker(const WorkerSignOn& signOn) {
     embedded().reset();
     embedded() = std::make_unique<BindWorkerThread>(
         [signOn]() -> std::unique_ptr<engine::Session> {
-            engine::LoginOutcome login = engine::connect(signOn.place, signOn.user, signOn.password,
-                                                         signOn.workstation, QStringLiteral("KORU-WORKER"));
+            // The binds are the server's own work, as koru-admin worker's: the directory's owner
+            // does them (whoever signed on, this program can open the files only as the owner).
+            engine::LoginOutcome login = engine::connectAsOwner(signOn.place, QStringLiteral("KORU-WORKER"));
             if (!login.session) return nullptr;
             login.session->use(signOn.database);
             if (login.session->currentDatabase().compare(signOn.database, Qt::CaseInsensitive) != 0) return nullptr;

@@ -16,6 +16,12 @@ protected:
         qputenv("KORU_FAST_HASH", "1");
     }
 
+    // The server's owner in KORU, whose plain statements may prepare a case.
+    std::unique_ptr<engine::Session> owner() {
+        auto s = engine::connectAsOwner(place(), QStringLiteral("TEST")).session;
+        if (s) s->use(QStringLiteral("KORU"));
+        return s;
+    }
     std::unique_ptr<engine::Session> login(const QString& user, const QString& password) {
         return engine::connect(place(), this->user(user), password, QStringLiteral("test"), QStringLiteral("TEST"))
             .session;
@@ -61,7 +67,7 @@ TEST_P(AdminTest, InitCreatesSchemaAndSeedAndIsHarmlessTwice) {
         EXPECT_EQ(scalar(*s, KORU, QStringLiteral("select count(*) from %1").arg(QLatin1String(table))),
                   QStringLiteral("0"))
             << table;
-    ASSERT_TRUE(s->execute(QStringLiteral("insert into toffprof (pol_iss_off_cd) values ('XYZ')")).ok);
+    ASSERT_TRUE(owner()->execute(QStringLiteral("insert into toffprof (pol_iss_off_cd) values ('XYZ')")).ok);
     s->close();
 
     // Again, even with --demo: no second seed, nothing lost, the login still works.
@@ -79,7 +85,7 @@ TEST_P(AdminTest, InitRefusesADatabaseOfANewerSchema) {
     auto s = login(QStringLiteral("tester"), QStringLiteral("pass-word-1"));
     ASSERT_TRUE(s);
     s->use(QStringLiteral("KORU"));
-    ASSERT_TRUE(s->execute(QStringLiteral("update tschema_version set version = 999")).ok);
+    ASSERT_TRUE(owner()->execute(QStringLiteral("update tschema_version set version = 999")).ok);
     s->close();
 
     const ToolRun again = admin({QStringLiteral("init"), server});
@@ -217,6 +223,7 @@ TEST_P(AdminTest, UserAddRefusesAMissingOrEmptyPassword) {
 // reason; an unknown place is no server.
 TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
     ASSERT_NO_FATAL_FAILURE(makeServer());
+    testerAdministers();
     const QStringList isqlArgs{QStringLiteral("-S"), place(), QStringLiteral("-U"), user(QStringLiteral("tester")),
                                QStringLiteral("-D"), QStringLiteral("KORU")};
     const QByteArray prepare =

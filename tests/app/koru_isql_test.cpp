@@ -12,6 +12,7 @@ protected:
         ToolTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         makeServer();
+        testerAdministers();
     }
 
     QStringList args(const QString& where) {

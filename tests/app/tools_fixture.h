@@ -80,6 +80,11 @@ protected:
                                   "pass-word-1\n");
         ASSERT_EQ(add.exitCode, 0) << add.err.toStdString();
     }
+    // The tester of the demo office administers it, as its group DEMO does on the embedded store:
+    // its plain statements may prepare a case.
+    void testerAdministers() {
+        if (made->store() == TestStore::PostgreSQL) made->makeAdministrator(QStringLiteral("tester"));
+    }
 
     QString place() const { return made->place(); }
 

@@ -28,8 +28,7 @@ protected:
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         gstrRefGroupCd = "CHN001";
         gstrGroupID = "CLERK";
-        server->sql("INSERT INTO tuserid (ref_group_cd, userid_cd, user_group_cd) VALUES ('CHN001', ?, 'CLERK')",
-                    {server->user()});
+        server->sql("UPDATE tuserid SET user_group_cd = 'CLERK' WHERE userid_cd = ?", {server->user()});
     }
     void TearDown() override {
         if (QWidget* list = forms::loadedScreen("frmProductList")) forms::Unload(list);

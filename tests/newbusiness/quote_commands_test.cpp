@@ -483,7 +483,8 @@ TEST_F(QuoteCommandsTest, CashBeforeCoverMethods) {
     EXPECT_EQ(CBC_Check(), "N");
     EXPECT_FALSE(IssueCoverNote());
     EXPECT_EQ(boxes->texts().value(1), refusal);
-    // Only a senior underwriter's login may mark it paid.
+    // Only a senior underwriter's login may mark it paid (or the office's administrator).
+    server->notAdministrator();
     boxes->clear();
     EXPECT_FALSE(UpdatePolicyPaidFlag("1"));
     EXPECT_EQ(CBC_Check(), "N");

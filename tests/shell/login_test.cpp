@@ -112,7 +112,8 @@ TEST_F(LoginTest, FailingChecksNeverCompleteTheLogin) {
     };
     const QDate today = QDate::currentDate();
     const std::vector<Case> cases = {
-        {"unknown user", [](LoginTest&) {}, "User information not available!", 0},
+        {"unknown user", [](LoginTest& t) { t.sql("DELETE FROM tuserid WHERE userid_cd = " + t.userLiteral()); },
+         "User information not available!", 0},
         {"suspended", [](LoginTest& t) { t.userRow("'2099-12-31'", "Y"); }, "User has been suspended!", 1},
         {"no expiry date", [](LoginTest& t) { t.userRow("NULL"); },
          "Password Expiration Date not found in TUSERID table", 0},

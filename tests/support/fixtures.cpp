@@ -20,6 +20,7 @@
 #include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "database/jobs/bind_worker.h"
+#include "database/engine/pg_store.h"
 #include "database/engine/server.h"
 #include "platform/context/context.h"
 #include "platform/forms/registry.h"
@@ -71,6 +72,17 @@ TempServer::TempServer() : server_(sessionStore(), TestServer::Content::Koru) {
     } catch (const engine::StoreError& e) {
         ok_ = false;
         error_ = QString::fromStdString(e.what());
+    }
+}
+
+void TempServer::notAdministrator() {
+    sql(QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT ref_group_cd, "
+                       "'TESTUW', app_name, item_name FROM taccess WHERE group_id = 'TESTALL' AND item_name <> 'DBA'"));
+    sql(QStringLiteral("UPDATE tuserid SET user_group_cd = 'TESTUW' WHERE userid_cd = ?"), {user_});
+    if (store() == TestStore::PostgreSQL) {
+        const engine::pg::Opened opened = engine::pg::open(place(), {}, {});
+        if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
+        engine::pg::administer(*opened.connection, QStringLiteral("REVOKE koru_admins FROM %1"), {user_});
     }
 }
 

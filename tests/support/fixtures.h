@@ -47,6 +47,9 @@ public:
         return server_.sql(QStringLiteral("KORU"), text, params);
     }
     void script(const QStringList& statements) { server_.script(QStringLiteral("KORU"), statements); }
+    // The tester no longer administers the office: its group holds every right but DBA, and on
+    // PostgreSQL it leaves koru_admins.
+    void notAdministrator();
 
 private:
     TestServer server_;

@@ -25,7 +25,7 @@ protected:
         winapi::SetLocaleInfo(winapi::LOCALE_IDATE, "0");
         ASSERT_TRUE(LoadShortDateFormat());
         gstrPolicyIssOffCd = "001";
-        gstrRefGroupCd = "CHN";
+        gstrRefGroupCd = "CHN001";
         gstrSrcSysID = "KO";
         grid.setCols(5);
         grid.setRows(1);

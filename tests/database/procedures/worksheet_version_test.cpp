@@ -13,6 +13,7 @@ protected:
         if (HasFatalFailure() || IsSkipped()) return;
         const auto add = server->addLogin(QStringLiteral("alice"), QStringLiteral("secret-2"));
         ASSERT_TRUE(add.ok) << add.error.toStdString();
+        server->addProfile(QStringLiteral("alice"), QStringLiteral("TESTER"));
         alice = login(server->loginName(QStringLiteral("alice")), QStringLiteral("secret-2"));
         ASSERT_TRUE(alice);
         alice->use(QStringLiteral("KORU"));
