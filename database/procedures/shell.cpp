@@ -5,6 +5,7 @@
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
+#include "database/engine/rights.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
 
@@ -109,14 +110,31 @@ void suspendOwnLogin(ProcContext& ctx) {
 const QString kRightsOfGroup = QStringLiteral(
     "FROM taccess WHERE ref_group_cd = ? AND group_id = ? AND UPPER(app_name) = UPPER(?)");
 
+// A login learns the rights of its own group only (the group is its profile row's, whatever the
+// workstation's file says); an administrator keeps every group.
+bool ownRightsGroup(ProcContext& ctx) {
+    const QString named = ctx.text(1).trimmed();
+    const engine::Caller& c = ctx.caller();
+    if (c.profile && named.compare(c.rightsGroup, Qt::CaseInsensitive) == 0) return true;
+    if (ctx.isAdministrator()) return true;
+    ctx.error(engine::rights::kOtherRightsGroup,
+              QStringLiteral("The login %1 works in the rights group %2; the rights of the group '%3' are not its "
+                             "own.")
+                  .arg(ctx.loginName().trimmed(), c.rightsGroup.isEmpty() ? QStringLiteral("(none)") : c.rightsGroup,
+                       named));
+    return false;
+}
+
 // (reference group, rights group, program) -> one row per menu item held.
 void getMenuItems(ProcContext& ctx) {
+    if (!ownRightsGroup(ctx)) return;
     ctx.selectResult(QStringLiteral("SELECT item_name ") + kRightsOfGroup + QStringLiteral(" ORDER BY item_name"),
                      {ctx.text(0).trimmed(), ctx.text(1).trimmed(), ctx.text(2).trimmed()});
 }
 
 // (reference group, rights group, program, item) -> a row when the item is held.
 void checkMenuItem(ProcContext& ctx) {
+    if (!ownRightsGroup(ctx)) return;
     ctx.selectResult(QStringLiteral("SELECT item_name ") + kRightsOfGroup + QStringLiteral(" AND item_name = ?"),
                      {ctx.text(0).trimmed(), ctx.text(1).trimmed(), ctx.text(2).trimmed(), ctx.text(3)});
 }
@@ -281,15 +299,7 @@ void systemMisc(ProcContext& ctx, qint64 languageId) {
 
 }  // namespace
 
-bool loginHoldsRight(ProcContext& ctx, const QString& item) {
-    if (ctx.isAdministrator()) return true;
-    return !ctx.store()
-                .query(QStringLiteral("SELECT 1 FROM tuserid u JOIN taccess a ON a.ref_group_cd = u.ref_group_cd "
-                                      "AND a.group_id = u.user_group_cd WHERE UPPER(u.userid_cd) = UPPER(?) "
-                                      "AND a.item_name = ?"),
-                       {ctx.loginName().trimmed(), item})
-                .rows.isEmpty();
-}
+bool loginHoldsRight(ProcContext& ctx, const QString& item) { return ctx.holds(item); }
 
 void registerShellProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_toffprof_prs", toffprofPrs, {"@pol_iss_off_cd"}, engine::Access::ReadsOnly);

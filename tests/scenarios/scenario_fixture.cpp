@@ -359,8 +359,8 @@ void ScenarioTest::openDemoSaveQuoteBind(const QString& wip, const std::function
 }
 
 void ScenarioTest::runBindWorkerPass() {
-    auto session = engine::connect(server->place(), user, password, QStringLiteral("worker"), QStringLiteral("WORKER"))
-                       .session;
+    // As koru-admin worker: the server's own role.
+    auto session = engine::connectAsOwner(server->place(), QStringLiteral("WORKER")).session;
     ASSERT_TRUE(session);
     session->use(QStringLiteral("KORU"));
     jobs::BindWorker worker;
