@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 45;
+constexpr int kSchemaVersion = 46;
 
 struct UpgradeStep {
     int toVersion;
@@ -677,6 +677,13 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // switch writes its file, and the other texts of the screens mended with them.
         {45, [](Store& store) {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 21000, 21139, {});
+         }},
+        // The hold of the WIP in work names the holder's session and when it took the WIP.
+        {46, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("wip_session_key"),
+                                QStringLiteral("varchar(40)"));
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("wip_held_dt"),
+                                QStringLiteral("datetime"));
          }},
     };
     return steps;
