@@ -62,7 +62,7 @@ bool ownLogin(ProcContext& ctx, const QString& holder) {
 
 void refuseHeld(ProcContext& ctx, const QString& wip, const HoldRow& row) {
     const QString who = text(row.holder);
-    ctx.error(kWipInWork, row.since.isEmpty() ? QStringLiteral("%1 is in work by %2").arg(wip, who)
+    refuseCall(ctx, kWipInWork, row.since.isEmpty() ? QStringLiteral("%1 is in work by %2").arg(wip, who)
                                               : QStringLiteral("%1 is in work by %2 since %3").arg(wip, who, row.since));
 }
 
@@ -74,7 +74,7 @@ bool mayWork(ProcContext& ctx, const QString& wip, const QVector<HoldRow>& rows,
     for (const HoldRow& row : rows) {
         if (caller.profile && !row.refGroup.isEmpty() &&
             row.refGroup.compare(caller.refGroup, Qt::CaseInsensitive) != 0) {
-            ctx.error(kWipOfAnotherOffice, QStringLiteral("%1 is a WIP of another reference group; the login %2 "
+            refuseCall(ctx, kWipOfAnotherOffice, QStringLiteral("%1 is a WIP of another reference group; the login %2 "
                                                           "works in reference group %3.")
                                                .arg(wip, ctx.loginName().trimmed(), caller.refGroup));
             return false;
@@ -139,7 +139,7 @@ void holdGuard(ProcContext& ctx, const QString& procedure, const Signature& sign
         if (n == 0) {
             const QVector<HoldRow> again = readHold(ctx, wip, text(row.iteration));
             if (!again.isEmpty()) refuseHeld(ctx, wip, again.first());
-            else ctx.error(kWipInWork, QStringLiteral("%1 is in work by another user").arg(wip));
+            else refuseCall(ctx, kWipInWork, QStringLiteral("%1 is in work by another user").arg(wip));
             return;
         }
     }

@@ -91,6 +91,7 @@ TEST_P(WipHoldProcedures, AnotherLoginIsToldWhoHasTheWipAndWritesNothing) {
         {"free", "exec cl_cr_free_wip 'W900000025', '1', 'NS', '001'"},
         {"general information load", "exec CL_CHN_GENINFO_PRS 'W900000025', '1', 'anna'"},
         {"worksheet resume", "exec cl_chl_twrkgrid_resume_prs 'CHN001', 'W900000025', '1'"},
+        {"issue check", "exec cl_cr_midterm_w2m 'W900000025', '1', 'NS'"},
     };
     // Freeing another's WIP is left to administrators; anna is one on SQLite (group DEMO).
     const bool annaAdministers = GetParam() == TestStore::SQLite;
@@ -103,6 +104,7 @@ TEST_P(WipHoldProcedures, AnotherLoginIsToldWhoHasTheWipAndWritesNothing) {
         EXPECT_TRUE(refused.startsWith(QString::number(kInWork) + ": " + holdText().arg(tester()), Qt::CaseInsensitive))
             << refused.toStdString();
         EXPECT_TRUE(since.match(refused).hasMatch()) << refused.toStdString();
+        EXPECT_EQ(messages(o).size(), 1);
         for (const auto& item : o.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item));
         EXPECT_EQ(written(), before);
         EXPECT_EQ(holder().toLower(), tester().toLower());
