@@ -1,7 +1,7 @@
 // The WIP in work is held for the session that works on it: every write on a WIP takes or renews
 // the hold (tpolkeyw.wip_userid_cd, wip_session_key, wip_held_dt), and another login meets it
 // until the holder frees the WIP or its session is gone. A WIP of another reference group is
-// never reached.
+// never reached. An administrator (the bind worker is one) is not kept out by a hold.
 
 #include "database/procedures/procedures.h"
 
@@ -84,6 +84,8 @@ bool mayWork(ProcContext& ctx, const QString& wip, const QVector<HoldRow>& rows,
         if (!holder.isEmpty() && ownLogin(ctx, holder) && session == mine) continue;
         // A hold without a session is of nobody known to have gone.
         if (!holder.isEmpty() && !ownLogin(ctx, holder) && (session.isEmpty() || ctx.sessionAlive(session))) {
+            // An administrator (the bind worker too) is not kept out, nor takes the hold away.
+            if (ctx.isAdministrator()) continue;
             refuseHeld(ctx, wip, row);
             return false;
         }
@@ -112,15 +114,12 @@ WipParams wipParams(const Signature& signature) {
     return own.wip >= 0 ? own : master;
 }
 
-void holdGuard(ProcContext& ctx, const QString& procedure, const Signature& signature) {
+void holdGuard(ProcContext& ctx, const QString&, const Signature& signature) {
     if (!signature.checked()) return;
     const WipParams p = wipParams(signature);
     if (p.wip < 0) return;
     const QString wip = argText(ctx, p.wip);
     if (wip.isEmpty()) return;
-    // Freeing another's WIP is the administrator's remedy for a hold left behind.
-    if (procedure.compare(QLatin1String("cl_cr_free_wip"), Qt::CaseInsensitive) == 0 && ctx.isAdministrator())
-        return;
     const QString iteration = p.iteration >= 0 ? argText(ctx, p.iteration) : QString();
     QVector<HoldRow> take;
     if (!mayWork(ctx, wip, readHold(ctx, wip, iteration), &take)) return;

@@ -4,6 +4,9 @@
 #include "tests/scenarios/scenario_fixture.h"
 
 #include "database/engine/engine.h"
+#include "platform/context/context.h"
+
+#include <QFile>
 
 #include <QRegularExpression>
 
@@ -18,13 +21,35 @@ protected:
         other.reset();
         ScenarioTest::TearDown();
     }
+    // Both underwriters work in rights group UW: every item of DEMO but DBA, so neither is an
+    // administrator, whom a hold does not keep out.
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        if (HasFatalFailure()) return;
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT "
+                                   "ref_group_cd, 'UW', app_name, item_name FROM taccess WHERE group_id = 'DEMO' "
+                                   "AND item_name <> 'DBA'"));
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tgrpprod (ref_group_cd, group_id, product_cd) SELECT ref_group_cd, "
+                                   "'UW', product_cd FROM tgrpprod WHERE group_id = 'DEMO'"));
+        server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tuserid SET user_group_cd = 'UW' WHERE userid_cd = ?"),
+                    {user});
+        // The workstation's context names the group its login's profile holds.
+        QFile ctx(windir->file(context::kContextFileName));
+        ASSERT_TRUE(ctx.open(QIODevice::ReadOnly));
+        const QByteArray text = ctx.readAll().replace("GroupID=DEMO", "GroupID=UW");
+        ctx.close();
+        ASSERT_TRUE(ctx.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ctx.write(text);
+    }
     // Another login of the office opens the WIP for work on its own workstation (its session
     // stays connected): the status write its general information's load sends.
     void otherUnderwriterOpens(const QString& wip) {
         const QString secret = QStringLiteral("other-secret-1");
         const engine::AdminResult added = server->addLogin(QStringLiteral("anna"), secret);
         ASSERT_TRUE(added.ok) << added.error.toStdString();
-        server->addProfile(QStringLiteral("anna"));
+        server->addProfile(QStringLiteral("anna"), QStringLiteral("UW"));
         other = engine::connect(server->place(), server->loginName(QStringLiteral("anna")), secret,
                                 QStringLiteral("other"), QStringLiteral("OTHER"))
                     .session;

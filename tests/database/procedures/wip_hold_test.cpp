@@ -14,22 +14,32 @@ constexpr qint32 kOtherOffice = 21201;
 
 class WipHoldProcedures : public ProcedureTest {
 protected:
+    // Two underwriters of the office (rights group UW: every item of DEMO but DBA, so neither is
+    // an administrator); the tester of the fixture is one.
     void SetUp() override {
         ProcedureTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        const auto add = server->addLogin(QStringLiteral("anna"), QStringLiteral("secret-2"));
-        ASSERT_TRUE(add.ok) << add.error.toStdString();
-        server->addProfile(QStringLiteral("anna"));
-        anna = openAs(QStringLiteral("anna"), QStringLiteral("secret-2"));
-        ASSERT_TRUE(anna);
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT "
+                                   "ref_group_cd, 'UW', app_name, item_name FROM taccess WHERE group_id = 'DEMO' "
+                                   "AND item_name <> 'DBA'"));
+        for (const char* base : {"anna", "bruno"}) {
+            const auto add = server->addLogin(QString::fromLatin1(base), QStringLiteral("secret-2"));
+            ASSERT_TRUE(add.ok) << add.error.toStdString();
+            server->addProfile(QString::fromLatin1(base), QStringLiteral("UW"));
+        }
+        first = openAs(QStringLiteral("anna"));
+        second = openAs(QStringLiteral("bruno"));
+        ASSERT_TRUE(first && second);
     }
     void TearDown() override {
-        anna.reset();
+        first.reset();
+        second.reset();
         ProcedureTest::TearDown();
     }
 
-    std::unique_ptr<engine::Session> openAs(const QString& base, const QString& password) {
-        auto s = login(server->loginName(base), password);
+    std::unique_ptr<engine::Session> openAs(const QString& base) {
+        auto s = login(server->loginName(base), QStringLiteral("secret-2"));
         if (s) s->use(QStringLiteral("KORU"));
         return s;
     }
@@ -72,12 +82,14 @@ protected:
         return QStringLiteral("exec CL_CHN_GENINFO_PRI ") + v.join(',');
     }
 
-    std::unique_ptr<engine::Session> anna;
+    QString anna() { return server->loginName(QStringLiteral("anna")); }
+
+    std::unique_ptr<engine::Session> first, second;
 };
 
 TEST_P(WipHoldProcedures, AnotherLoginIsToldWhoHasTheWipAndWritesNothing) {
-    ASSERT_EQ(failure(touch(*session)), QString());
-    EXPECT_EQ(holder().toLower(), tester().toLower());
+    ASSERT_EQ(failure(touch(*first)), QString());
+    EXPECT_EQ(holder().toLower(), anna().toLower());
     const QString before = written();
     const struct {
         const char* what;
@@ -93,24 +105,24 @@ TEST_P(WipHoldProcedures, AnotherLoginIsToldWhoHasTheWipAndWritesNothing) {
         {"worksheet resume", "exec cl_chl_twrkgrid_resume_prs 'CHN001', 'W900000025', '1'"},
         {"issue check", "exec cl_cr_midterm_w2m 'W900000025', '1', 'NS'"},
     };
-    // Freeing another's WIP is left to administrators; anna is one on SQLite (group DEMO).
-    const bool annaAdministers = GetParam() == TestStore::SQLite;
     const QRegularExpression since(QStringLiteral("since \\d\\d:\\d\\d$"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (annaAdministers && QLatin1String(c.what) == QLatin1String("free")) continue;
-        const engine::BatchOutcome o = anna->execute(c.call);
+        const engine::BatchOutcome o = second->execute(c.call);
         const QString refused = failure(o);
-        EXPECT_TRUE(refused.startsWith(QString::number(kInWork) + ": " + holdText().arg(tester()), Qt::CaseInsensitive))
+        EXPECT_TRUE(refused.startsWith(QString::number(kInWork) + ": " + holdText().arg(anna()), Qt::CaseInsensitive))
             << refused.toStdString();
         EXPECT_TRUE(since.match(refused).hasMatch()) << refused.toStdString();
         EXPECT_EQ(messages(o).size(), 1);
         for (const auto& item : o.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item));
         EXPECT_EQ(written(), before);
-        EXPECT_EQ(holder().toLower(), tester().toLower());
+        EXPECT_EQ(holder().toLower(), anna().toLower());
     }
-    // The holder goes on working on it.
-    EXPECT_EQ(failure(run(QStringLiteral("exec koru_rate_wip 'W900000025', 1, '001', 'N'"))), QString());
+    // The holder goes on working on it; an administrator (as the bind worker is) is not kept out
+    // and leaves the hold where it is.
+    EXPECT_EQ(failure(first->execute(QStringLiteral("exec koru_rate_wip 'W900000025', 1, '001', 'N'"))), QString());
+    EXPECT_EQ(failure(run(QStringLiteral("exec cl_cr_update_pol_status_cd 'W900000025', '1', 'NS'"))), QString());
+    EXPECT_EQ(holder().toLower(), anna().toLower());
 }
 
 TEST_P(WipHoldProcedures, AFreedOrAbandonedHoldIsTakenByTheNextLogin) {
@@ -119,51 +131,51 @@ TEST_P(WipHoldProcedures, AFreedOrAbandonedHoldIsTakenByTheNextLogin) {
         std::function<void()> release;
     } cases[] = {
         {"freed", [this] {
-             EXPECT_EQ(failure(run(QStringLiteral("exec cl_cr_free_wip 'W900000025', '1 ', 'NS', '001'"))), QString());
+             EXPECT_EQ(failure(first->execute(QStringLiteral("exec cl_cr_free_wip 'W900000025', '1 ', 'NS', '001'"))),
+                       QString());
          }},
-        {"session closed", [this] { session->close(); }},
+        {"session closed", [this] { first->close(); }},
         {"connection dropped", [this] {
              engine::injectFaultAt(place(), engine::Fault::DropConnection, QStringLiteral("CL_CHN_ENDT_COUNT_PRS"));
-             run(QStringLiteral("exec CL_CHN_ENDT_COUNT_PRS 'W900000025', '1'"));
-             EXPECT_TRUE(session->isDead());
+             first->execute(QStringLiteral("exec CL_CHN_ENDT_COUNT_PRS 'W900000025', '1'"));
+             EXPECT_TRUE(first->isDead());
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        session = openAs(QStringLiteral("tester"), QStringLiteral("secret-1"));
-        ASSERT_TRUE(session);
-        ASSERT_EQ(failure(touch(*session)), QString());
-        ASSERT_TRUE(failure(touch(*anna)).startsWith(QString::number(kInWork)));
+        first = openAs(QStringLiteral("anna"));
+        ASSERT_TRUE(first);
+        ASSERT_EQ(failure(touch(*first)), QString());
+        ASSERT_TRUE(failure(touch(*second)).startsWith(QString::number(kInWork)));
         c.release();
         // A PostgreSQL backend leaves the server's list of sessions a moment after its client.
-        QString refused = failure(touch(*anna));
+        QString refused = failure(touch(*second));
         for (int i = 0; i < 200 && !refused.isEmpty(); ++i) {
             QThread::msleep(10);
-            refused = failure(touch(*anna));
+            refused = failure(touch(*second));
         }
         EXPECT_EQ(refused, QString());
-        // Anna holds it now: the tester's next session is told.
-        auto again = openAs(QStringLiteral("tester"), QStringLiteral("secret-1"));
-        ASSERT_TRUE(again);
-        EXPECT_TRUE(failure(touch(*again)).contains(holdText().arg(server->loginName(QStringLiteral("anna"))),
+        // Bruno holds it now: anna's next session is told.
+        first = openAs(QStringLiteral("anna"));
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(failure(touch(*first)).contains(holdText().arg(server->loginName(QStringLiteral("bruno"))),
                                                     Qt::CaseInsensitive));
-        session = std::move(again);
-        ASSERT_EQ(failure(anna->execute(QStringLiteral("exec cl_cr_free_wip 'W900000025', '1', 'NS', '001'"))),
+        ASSERT_EQ(failure(second->execute(QStringLiteral("exec cl_cr_free_wip 'W900000025', '1', 'NS', '001'"))),
                   QString());
     }
 }
 
 TEST_P(WipHoldProcedures, TheSameLoginsNewSessionTakesItsWipOver) {
-    ASSERT_EQ(failure(touch(*session)), QString());
-    const QString first = value(run(QStringLiteral("select wip_session_key from tpolkeyw where wip_no = 'W900000025'")));
-    auto second = openAs(QStringLiteral("tester"), QStringLiteral("secret-1"));
-    ASSERT_TRUE(second);
-    EXPECT_EQ(failure(second->execute(QStringLiteral("exec koru_rate_wip 'W900000025', 1, '001', 'N'"))), QString());
+    ASSERT_EQ(failure(touch(*first)), QString());
+    const QString before = value(run(QStringLiteral("select wip_session_key from tpolkeyw where wip_no = 'W900000025'")));
+    auto again = openAs(QStringLiteral("anna"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(failure(again->execute(QStringLiteral("exec koru_rate_wip 'W900000025', 1, '001', 'N'"))), QString());
     const QString taken = value(run(QStringLiteral("select wip_session_key from tpolkeyw where wip_no = 'W900000025'")));
-    EXPECT_NE(taken, first);
+    EXPECT_NE(taken, before);
     EXPECT_NE(taken, QStringLiteral("NULL"));
     // Another login is still kept out, the old session being alive or not.
-    EXPECT_TRUE(failure(touch(*anna)).startsWith(QString::number(kInWork)));
+    EXPECT_TRUE(failure(touch(*second)).startsWith(QString::number(kInWork)));
 }
 
 TEST_P(WipHoldProcedures, AWipOfAnotherReferenceGroupIsNotReached) {
@@ -175,7 +187,7 @@ TEST_P(WipHoldProcedures, AWipOfAnotherReferenceGroupIsNotReached) {
                              "exec CL_CHN_GENINFO_PRS 'W900000025', '1', 'anna'",
                              "exec cl_chl_twrkgrid_resume_prs 'CHN001', 'W900000025', '1'"}) {
         SCOPED_TRACE(call);
-        EXPECT_TRUE(failure(anna->execute(QString::fromLatin1(call))).startsWith(QString::number(kOtherOffice)));
+        EXPECT_TRUE(failure(second->execute(QString::fromLatin1(call))).startsWith(QString::number(kOtherOffice)));
     }
     EXPECT_EQ(written(), before);
     EXPECT_EQ(holder(), QStringLiteral("NULL"));
