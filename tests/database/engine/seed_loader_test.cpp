@@ -234,7 +234,8 @@ TEST_P(SeedTest, UpgradeBringsTheEntityList) {
 // A database made before the trace switch said where its file goes gains that text.
 TEST_P(SeedTest, UpgradeBringsTheTraceFileText) {
     ASSERT_TRUE(run("delete from tmessage where message_id = 21120").ok);
-    ASSERT_TRUE(run(QStringLiteral("update tschema_version set version = %1").arg(engine::schemaVersion() - 1)).ok);
+    // A database of version 44 had not the text yet.
+    ASSERT_TRUE(run(QStringLiteral("update tschema_version set version = 44")).ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
     EXPECT_EQ(value(run("select message_text from tmessage where message_id = 21120 and language_id = 1")),
               "The SQL trace is written to this file, which only you can read:");
