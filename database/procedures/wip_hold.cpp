@@ -26,6 +26,8 @@ struct HoldRow {
 };
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+// A stored text as it is, NULL as the empty text the take compares it with.
+QString storedText(const QVariant& v) { return v.isNull() ? QStringLiteral("") : v.toString(); }
 
 // An argument as written, whatever kind its parameter reads it as (an iteration is a number to some).
 QString argText(const ProcContext& ctx, int i) {
@@ -133,8 +135,7 @@ void holdGuard(ProcContext& ctx, const QString&, const Signature& signature) {
             QStringLiteral("UPDATE tpolkeyw SET wip_userid_cd = ?, wip_session_key = ?, wip_held_dt = ? "
                            "WHERE policy_iss_off_cd = ? AND wip_no = ? AND wip_iteration_no = ? "
                            "AND COALESCE(wip_userid_cd, '') = ? AND COALESCE(wip_session_key, '') = ?"),
-            {login, mine, now, row.office, wip, row.iteration, row.holder.isNull() ? QString() : row.holder.toString(),
-             row.session.isNull() ? QString() : row.session.toString()});
+            {login, mine, now, row.office, wip, row.iteration, storedText(row.holder), storedText(row.session)});
         if (n == 0) {
             const QVector<HoldRow> again = readHold(ctx, wip, text(row.iteration));
             if (!again.isEmpty()) refuseHeld(ctx, wip, again.first());
