@@ -1,7 +1,8 @@
-// The WIP in work is held for the session that works on it: every write on a WIP takes or renews
-// the hold (tpolkeyw.wip_userid_cd, wip_session_key, wip_held_dt), and another login meets it
-// until the holder frees the WIP or its session is gone. A WIP of another reference group is
-// never reached. An administrator (the bind worker is one) is not kept out by a hold.
+// The WIP in work is held for the session that works on it: the write that opens a WIP takes the
+// hold (tpolkeyw.wip_userid_cd, wip_session_key, wip_held_dt), a write of the holder's login renews
+// it for its session, and another login's write meets it until the holder frees the WIP or its
+// session is gone. A WIP of another reference group is never reached. An administrator (the bind
+// worker is one) is not kept out by a hold.
 
 #include "database/procedures/procedures.h"
 
@@ -116,7 +117,15 @@ WipParams wipParams(const Signature& signature) {
     return own.wip >= 0 ? own : master;
 }
 
-void holdGuard(ProcContext& ctx, const QString&, const Signature& signature) {
+// The writes that open a WIP for work: the general information's load (its status write) and its
+// save. They take a free or abandoned WIP; any other write goes on without taking it, so what a
+// command writes after it freed the WIP (a suspend's last rows, the bind it posts) leaves it free.
+bool opensWip(const QString& procedure) {
+    return procedure.compare(QLatin1String("cl_cr_update_pol_status_cd"), Qt::CaseInsensitive) == 0 ||
+           procedure.compare(QLatin1String("CL_CHN_GENINFO_PRI"), Qt::CaseInsensitive) == 0;
+}
+
+void holdGuard(ProcContext& ctx, const QString& procedure, const Signature& signature) {
     if (!signature.checked()) return;
     const WipParams p = wipParams(signature);
     if (p.wip < 0) return;
@@ -125,6 +134,9 @@ void holdGuard(ProcContext& ctx, const QString&, const Signature& signature) {
     const QString iteration = p.iteration >= 0 ? argText(ctx, p.iteration) : QString();
     QVector<HoldRow> take;
     if (!mayWork(ctx, wip, readHold(ctx, wip, iteration), &take)) return;
+    // The login's own hold goes to this session whatever it writes.
+    if (!opensWip(procedure))
+        take.removeIf([&ctx](const HoldRow& row) { return !ownLogin(ctx, text(row.holder)); });
     if (take.isEmpty()) return;
     const QString login = ctx.loginName().trimmed();
     const QString mine = ctx.sessionKey();

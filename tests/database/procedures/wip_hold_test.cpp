@@ -133,6 +133,10 @@ TEST_P(WipHoldProcedures, AFreedOrAbandonedHoldIsTakenByTheNextLogin) {
         {"freed", [this] {
              EXPECT_EQ(failure(first->execute(QStringLiteral("exec cl_cr_free_wip 'W900000025', '1 ', 'NS', '001'"))),
                        QString());
+             // What the freeing command writes after it leaves the WIP free.
+             EXPECT_EQ(failure(first->execute(QStringLiteral("exec koru_rate_wip 'W900000025', 1, '001', 'N'"))),
+                       QString());
+             EXPECT_EQ(holder(), QStringLiteral("NULL"));
          }},
         {"session closed", [this] { first->close(); }},
         {"connection dropped", [this] {
