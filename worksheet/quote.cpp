@@ -97,8 +97,9 @@ void IssueQuote() {
 bool ConfirmQuoteUndo() {
     QVector<QStringList> rows;
     QString flag;
-    if (ReadCommandRows(validation(gstrWipIterNo, gstrAppMode, "A"), &rows) && !rows.isEmpty())
-        flag = TrimBlanks(rows.first().value(0)).left(1);
+    // A refused check (its message shown) stops the issue: the WIP may be in another's work.
+    if (!ReadAcceptedCommandRows(validation(gstrWipIterNo, gstrAppMode, "A"), &rows)) return false;
+    if (!rows.isEmpty()) flag = TrimBlanks(rows.first().value(0)).left(1);
     if (flag != u"Y") return true;
     if (forms::MsgBox(GetMessageText(kMsgUndoQuote), forms::vbYesNo | forms::vbCritical) == forms::vbNo) return false;
     clsHourGlass hourglass;

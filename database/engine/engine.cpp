@@ -1023,8 +1023,9 @@ bool SessionImpl::sessionAlive(Store& store, const QString& key) {
     }
     if (parts[0] == u"pg" && place_->pg) {
         try {
-            return !store.query(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ? AND "
-                                               "CAST(EXTRACT(EPOCH FROM backend_start) * 1000 AS bigint) = ?"),
+            // Another role's backend_start reads as NULL without pg_read_all_stats: its pid alone then.
+            return !store.query(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ? AND (backend_start IS "
+                                               "NULL OR CAST(EXTRACT(EPOCH FROM backend_start) * 1000 AS bigint) = ?)"),
                                 {a, b})
                         .rows.isEmpty();
         } catch (const StoreError&) {

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 47;
+constexpr int kSchemaVersion = 48;
 
 struct UpgradeStep {
     int toVersion;
@@ -696,6 +696,13 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
                                         QString::fromLatin1(c[1]));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 21220, 21220, {});
+         }},
+        // The hold of the WIP in work names the holder's session and when it took the WIP.
+        {48, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("wip_session_key"),
+                                QStringLiteral("varchar(40)"));
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("wip_held_dt"),
+                                QStringLiteral("datetime"));
          }},
     };
     return steps;

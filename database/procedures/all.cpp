@@ -58,6 +58,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerLocationLookupProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
+    registerWipHold(catalogue);
 }
 
 }  // namespace koru::procedures

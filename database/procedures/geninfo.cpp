@@ -81,6 +81,8 @@ void genInfoPrs(ProcContext& ctx) {
         ctx.error(kBadGenInfoArgument, QStringLiteral("A WIP number is required."));
         return;
     }
+    // The load opens the WIP for work: another's hold or office tells the user before any of it shows.
+    if (!mayOpenWip(ctx, ctx.trimmed(0), ctx.trimmed(1))) return;
     // The row version closes the record: the screen's save sends it back.
     ctx.selectResult(QStringLiteral("SELECT %1, p.row_version FROM tpolicyw p LEFT JOIN tpolstatw s ON s.wip_no = p.wip_no "
                                     "AND s.wip_iteration_no = p.wip_iteration_no "

@@ -23,7 +23,8 @@ void freeWip(ProcContext& ctx) {
     const QString office = ctx.text(3).trimmed();
     if (!mayTouchWip(ctx, wipNo, iteration)) return;
     const qint64 released = ctx.store().exec(
-        QStringLiteral("UPDATE tpolkeyw SET wip_userid_cd = NULL WHERE wip_no = ? "
+        QStringLiteral("UPDATE tpolkeyw SET wip_userid_cd = NULL, wip_session_key = NULL, wip_held_dt = NULL "
+                       "WHERE wip_no = ? "
                        "AND wip_iteration_no = ? AND policy_iss_off_cd = ?"),
         {wipNo, iteration, office});
 

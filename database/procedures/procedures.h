@@ -163,6 +163,12 @@ bool loginHoldsRight(koru::engine::ProcContext& ctx, const QString& item);
 // True when the session may release or discard the WIP: it is free, held by the session's own
 // login, or the login holds "DBA"; otherwise the call is refused (and false).
 bool mayTouchWip(koru::engine::ProcContext& ctx, const QString& wip, const QString& iteration);
+// The hold of the WIP in work (wip_hold.cpp): every write on a WIP takes or renews it for the
+// session, and another login's write is refused while the holder's session is there.
+void registerWipHold(koru::engine::Catalogue& catalogue);
+// For a read that opens the WIP (any iteration when blank) for work: false, the call refused,
+// when it is of another reference group or held by another login's live session.
+bool mayOpenWip(koru::engine::ProcContext& ctx, const QString& wip, const QString& iteration);
 
 // The id of a language by its name (letter case aside) in the reference group; a blank group
 // matches the language in any group.

@@ -166,6 +166,8 @@ void checkQuoteValidity(ProcContext& ctx) {
 // with the reason. It writes nothing: the bind copies the work to the masters, all or nothing.
 void midtermW2m(ProcContext& ctx) {
     if (!requireWipKey(ctx, 0, kNoWip, QStringLiteral("A WIP number and its iteration are required."))) return;
+    // The first question: a WIP in another's work is told before a number is taken for it.
+    if (!mayOpenWip(ctx, ctx.trimmed(0), ctx.trimmed(1))) return;
     const QString blocker = wipBindBlocker(
         [&ctx](const QString& sql, const QVariantList& params) { return ctx.store().query(sql, params); },
         ctx.trimmed(0), iterationSpellings(ctx.trimmed(1)), QString());

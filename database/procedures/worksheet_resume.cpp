@@ -287,6 +287,7 @@ bool wipGiven(ProcContext& ctx, int i) {
 void resumeWorksheet(ProcContext& ctx) {
     if (!wipGiven(ctx, 1)) return;
     const QString wip = ctx.trimmed(1);
+    if (!mayOpenWip(ctx, wip, ctx.trimmed(2))) return;
     const QVariantList iterations = iterationSpellings(ctx.trimmed(2));
     Product product = workProduct(ctx, wip, iterations);
     if (product.refGroup.isEmpty()) product.refGroup = ctx.trimmed(0);

@@ -6,6 +6,9 @@ CREATE TABLE IF NOT EXISTS tpolkeyw (
     wip_iteration_no   varchar(2)  NOT NULL,
     -- user who holds the WIP open; NULL when it is free
     wip_userid_cd      varchar(30),
+    -- the holder's session (ProcContext::sessionKey) and when it took the WIP
+    wip_session_key    varchar(40),
+    wip_held_dt        datetime,
     policy_no          varchar(10),
     certificate_no     int         NOT NULL DEFAULT 0,
     endorsement_no     int         NOT NULL DEFAULT 0,
@@ -28,6 +31,8 @@ CREATE TABLE IF NOT EXISTS tpolkeyw (
     pol_status_cd      varchar(3),
     PRIMARY KEY (policy_iss_off_cd, wip_no, wip_iteration_no)
 );
+-- Every write on a WIP reads its hold by the WIP number.
+CREATE INDEX IF NOT EXISTS tpolkeyw_wip ON tpolkeyw (wip_no, wip_iteration_no);
 
 -- The policy key of every bound WIP: which WIP issued which certificate, renewal and endorsement
 -- (eff_dt_seq_no) of a policy. A bind copies each work table to its issued copy (tpolicyw to
