@@ -1,6 +1,7 @@
 // The WIP in work is held for the session that writes on it: another login is told who has it
 // and writes nothing, until the holder frees it or its session is gone; a WIP of another
 // reference group is not reached. On the demo office's rated WIP, on each store.
+#include "database/engine/procedure.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 #include <QRegularExpression>
