@@ -181,6 +181,29 @@ void prepareLoginTable(pg::Connection& c) {
                        {QStringLiteral("koru_admins")});
 }
 
+// Who may do what is the office's administrators' to write: users read their rights and write
+// only their own profile's name, address and defaults, its password expiry and suspension (the
+// procedures see to "own"); the table grants hold even for a role that reaches the tables
+// without the program.
+void keepSecurityTablesForAdministrators(pg::Connection& c, const QString& schema) {
+    const QStringList users{schema, QStringLiteral("koru_users")};
+    const QStringList admins{schema, QStringLiteral("koru_admins")};
+    for (const char* table : {"tuserid", "taccess", "tproduqt", "tgrpprod", "tsecurty"}) {
+        const QString on = QStringLiteral("%1.") + QLatin1String(table);
+        administerRetrying(c, QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON ") + on + QStringLiteral(" FROM %2"),
+                           users);
+        administerRetrying(c, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ") + on + QStringLiteral(" TO %2"),
+                           admins);
+    }
+    administerRetrying(c, QStringLiteral(
+                              "GRANT UPDATE (password_exp_date, user_suspend_fg, user_nm, address_line1, address_line2, "
+                              "address_line3, city_nm, state_nm, zip_cd, phone_no, fax_no, addr_country_nm, "
+                              "pol_iss_off_cd, pol_iss_off_sub_cd, branch_cd, prodn_src_cd, iss_comp_cd, country_cd, "
+                              "manager_cd, manager_type_cd, user_comp_cd, language_id, dept_cd, sub_branch_cd, "
+                              "user_initial) ON %1.tuserid TO %2"),
+                       users);
+}
+
 AdminResult initPg(const QString& place, const QString& database, bool demo) {
     try {
         const auto c = adminConnection(place);
@@ -222,6 +245,7 @@ AdminResult initPg(const QString& place, const QString& database, bool demo) {
         administerRetrying(*c, QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 GRANT USAGE, SELECT, UPDATE ON "
                                               "SEQUENCES TO %2"),
                            names);
+        keepSecurityTablesForAdministrators(*c, schema);
     } catch (const StoreError& e) {
         return failed(QString::fromStdString(e.what()));
     }

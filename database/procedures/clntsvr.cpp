@@ -29,11 +29,21 @@ const QString kQueueColumns = QStringLiteral(
     "request_status, userid_cd, trans_type, policy_no, certificate_no, endorsement_no, renewal_cert_no, "
     "process_cd, process_fg, pol_iss_off_cd, remarks, posted_dt, start_dt, end_dt");
 
+constexpr qint32 kOthersBind = 21147;
+
 // The 22 values of a request, in the order the client writes them.
 void tclntsvrPri(ProcContext& ctx) {
     const QString service = ctx.trimmed(3).toUpper();
     if (ctx.trimmed(1).isEmpty() || service.isEmpty()) {
         throw std::runtime_error(QStringLiteral("A request needs a WIP number and a service code.").toStdString());
+    }
+    // A bind is done on the authority of the user it names: only that user posts it.
+    if (service == u"B" && ctx.trimmed(7).compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) != 0 &&
+        !ctx.isAdministrator()) {
+        ctx.error(kOthersBind, QStringLiteral("A bind is posted by the user it is for: %1 may not post one for %2.")
+                                   .arg(ctx.loginName().trimmed(), ctx.trimmed(7)));
+        ctx.setReturnStatus(1);
+        return;
     }
     const qint64 id = takeNextId(ctx, QStringLiteral("tclntsvr"), QStringLiteral("request_id"));
     ctx.store().exec(

@@ -193,7 +193,8 @@ void useridfrmUpdt(ProcContext& ctx) {
         refuseCall(ctx, kBadProfileValue, QStringLiteral("The override amount may not be negative."));
         return;
     }
-    if (!ctx.isAdministrator()) {
+    const bool administrator = ctx.isAdministrator();
+    if (!administrator) {
         if (user.compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) != 0) {
             refuseCall(ctx, kNotYourProfile, QStringLiteral("Only an administrator may change another user's profile."));
             return;
@@ -210,20 +211,26 @@ void useridfrmUpdt(ProcContext& ctx) {
             return;
         }
     }
-    ctx.store().exec(
-        QStringLiteral("UPDATE tuserid SET user_nm = ?, user_type_cd = ?, address_line1 = ?, address_line2 = ?, "
-                       "address_line3 = ?, city_nm = ?, state_nm = ?, zip_cd = ?, phone_no = ?, fax_no = ?, "
-                       "addr_country_nm = ?, pol_iss_off_cd = ?, pol_iss_off_sub_cd = ?, branch_cd = ?, "
-                       "prodn_src_cd = ?, iss_comp_cd = ?, country_cd = ?, manager_cd = ?, manager_type_cd = ?, "
-                       "user_group_cd = ?, user_comp_cd = ?, language_id = ?, dept_cd = ?, sub_branch_cd = ?, "
-                       "user_initial = ?, override_amt = ?, override_fg = ?") +
-            kProfileWhere,
-        {textOrNull(ctx, 2),  textOrNull(ctx, 3),  textOrNull(ctx, 4),  textOrNull(ctx, 5),  textOrNull(ctx, 6),
-         textOrNull(ctx, 7),  textOrNull(ctx, 8),  textOrNull(ctx, 9),  textOrNull(ctx, 10), textOrNull(ctx, 11),
-         textOrNull(ctx, 12), textOrNull(ctx, 13), textOrNull(ctx, 14), textOrNull(ctx, 15), textOrNull(ctx, 16),
-         textOrNull(ctx, 17), textOrNull(ctx, 18), textOrNull(ctx, 19), textOrNull(ctx, 20), textOrNull(ctx, 21),
-         textOrNull(ctx, 22), ctx.integer(23) ? QVariant(*ctx.integer(23)) : QVariant(), textOrNull(ctx, 24),
-         textOrNull(ctx, 25), textOrNull(ctx, 26), amountArg(ctx, 27), flag, refGroup, user});
+    // The user's own save leaves the columns of its authority alone (they are the stored ones,
+    // checked above): on PostgreSQL a user may not write them at all.
+    QString set = QStringLiteral(
+        "UPDATE tuserid SET user_nm = ?, address_line1 = ?, address_line2 = ?, address_line3 = ?, city_nm = ?, "
+        "state_nm = ?, zip_cd = ?, phone_no = ?, fax_no = ?, addr_country_nm = ?, pol_iss_off_cd = ?, "
+        "pol_iss_off_sub_cd = ?, branch_cd = ?, prodn_src_cd = ?, iss_comp_cd = ?, country_cd = ?, manager_cd = ?, "
+        "manager_type_cd = ?, user_comp_cd = ?, language_id = ?, dept_cd = ?, sub_branch_cd = ?, user_initial = ?");
+    QVariantList values{textOrNull(ctx, 2),  textOrNull(ctx, 4),  textOrNull(ctx, 5),  textOrNull(ctx, 6),
+                        textOrNull(ctx, 7),  textOrNull(ctx, 8),  textOrNull(ctx, 9),  textOrNull(ctx, 10),
+                        textOrNull(ctx, 11), textOrNull(ctx, 12), textOrNull(ctx, 13), textOrNull(ctx, 14),
+                        textOrNull(ctx, 15), textOrNull(ctx, 16), textOrNull(ctx, 17), textOrNull(ctx, 18),
+                        textOrNull(ctx, 19), textOrNull(ctx, 20), textOrNull(ctx, 22),
+                        ctx.integer(23) ? QVariant(*ctx.integer(23)) : QVariant(), textOrNull(ctx, 24),
+                        textOrNull(ctx, 25), textOrNull(ctx, 26)};
+    if (administrator) {
+        set += QStringLiteral(", user_type_cd = ?, user_group_cd = ?, override_amt = ?, override_fg = ?");
+        values << textOrNull(ctx, 3) << textOrNull(ctx, 21) << amountArg(ctx, 27) << flag;
+    }
+    values << refGroup << user;
+    ctx.store().exec(set + kProfileWhere, values);
     ctx.setReturnStatus(0);
 }
 
