@@ -77,6 +77,8 @@ class UnreachableKept {
 public:
     UnreachableKept() {
         gVbsqlControl.onError([this](int code, const QString& text) {
+            // A refusal the server explains (a role that is no user of the office) keeps its reason.
+            if (isLoginRefused(code) && text.trimmed() != QLatin1String("Login incorrect.")) refused = text.trimmed();
             if (!isServerUnknown(code)) {
                 frmCopyForm_vbsqlControl_Error_Core(qint16(code), text);
                 return;
@@ -94,6 +96,7 @@ public:
     UnreachableKept& operator=(const UnreachableKept&) = delete;
 
     QString why;
+    QString refused;
 };
 
 // The sign-on comes before the login screen sets a language: a text the library does not have
@@ -134,11 +137,12 @@ qint16 OpenLoginConnection(const QString& server, const QString& database, const
     giVbsqlErrorNo = 0;
 
     qint16 conn = 0;
-    QString unreachable;
+    QString unreachable, refused;
     {
         UnreachableKept kept;
         conn = SqlOpenConnection(server, user, password, gstrWorkstation, gstrDBAppName);
         unreachable = kept.why;
+        refused = kept.refused;
     }
     if (conn != 0) {
         if (SqlUse(conn, database) != 0) return conn;
@@ -151,7 +155,7 @@ qint16 OpenLoginConnection(const QString& server, const QString& database, const
     const qint32 reason = giVbsqlErrorNo != 0 ? giVbsqlErrorNo : glLastSqlMessageNo;
     QString text;
     if (isLoginRefused(reason))
-        text = LoadLanguageString(QString::fromLatin1(kLoginRefused));
+        text = refused.isEmpty() ? LoadLanguageString(QString::fromLatin1(kLoginRefused)) : refused;
     else if (isServerUnknown(reason)) {
         text = server + " " + LoadLanguageString(QStringLiteral("server is unavailable or does not exist.| 3494"));
         if (!unreachable.isEmpty()) text += "\r\n\r\n" + unreachable;

@@ -1093,6 +1093,8 @@ LoginOutcome startIn(std::unique_ptr<SessionImpl> session, const QString& databa
     return out;
 }
 
+constexpr qint32 kNotAnOfficeUser = 21148;
+
 // A login on PostgreSQL is a role; PostgreSQL itself checks the password or the peer.
 LoginOutcome connectPg(const QString& place, const QString& user, const QString& password,
                        const QString& application) {
@@ -1102,6 +1104,24 @@ LoginOutcome connectPg(const QString& place, const QString& user, const QString&
     if (opened.failure == pg::Opened::Failure::Unreachable) return unavailable(opened.why);
     if (!opened.connection) return loginFailed();
     try {
+        // A role PostgreSQL lets in that the office never made a user of is told so, not that its
+        // password was wrong.
+        if (!user.trimmed().isEmpty()) {
+            auto s = pg::schemaStore(std::shared_ptr<pg::Connection>(opened.connection.get(), [](pg::Connection*) {}),
+                                     QStringLiteral("public"));
+            const StoreResult r = s->query(QStringLiteral(
+                "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'koru_users') THEN 1 "
+                "WHEN pg_has_role(current_user, 'koru_users', 'MEMBER') THEN 1 ELSE 0 END"));
+            if (!r.rows.isEmpty() && r.rows[0].value(0).toInt() == 0) {
+                LoginOutcome out = loginFailed();
+                out.libraryErrorText = QStringLiteral(
+                                           "The login %1 is not a user of this office: its role is not a member of "
+                                           "koru_users. Ask the office's administrator (koru-admin user add).")
+                                           .arg(user.trimmed());
+                out.messages = {msg(kNotAnOfficeUser, 14, out.libraryErrorText)};
+                return out;
+            }
+        }
         master::Login login;
         login.name = user.trimmed().isEmpty() ? pg::currentRole(*opened.connection) : user.trimmed();
         // As on the embedded server: the login's default database where it still exists, else

@@ -206,6 +206,26 @@ TEST_P(ServerRights, AUsersRoleHasNoWriteOfTheSecurityTables) {
     EXPECT_NO_THROW(store->exec(QStringLiteral("UPDATE tuserid SET password_exp_date = password_exp_date WHERE 1 = 0")));
 }
 
+// A role the office never made a user of is told so at the sign-on, not that its password was
+// wrong.
+TEST_P(ServerRights, ARoleOutsideTheOfficesUsersIsToldWhy) {
+    if (GetParam() != TestStore::PostgreSQL) GTEST_SKIP() << "roles are PostgreSQL's";
+    const QString role = server->loginName(QStringLiteral("outsider"));
+    {
+        const engine::pg::Opened admin = engine::pg::open(place(), {}, {});
+        ASSERT_TRUE(admin.connection);
+        engine::pg::administer(*admin.connection, QStringLiteral("CREATE ROLE %1 LOGIN"), {role});
+        engine::pg::setRolePassword(*admin.connection, role, QStringLiteral("secret-3"));
+    }
+    const engine::LoginOutcome out = engine::connect(place(), role, QStringLiteral("secret-3"), "ws", "TEST");
+    EXPECT_FALSE(out.session);
+    EXPECT_EQ(out.libraryError, engine::liberr::LoginFailed);
+    EXPECT_TRUE(out.libraryErrorText.contains(QStringLiteral("is not a user of this office"))) << out.libraryErrorText.toStdString();
+    // A wrong password is still only that.
+    EXPECT_FALSE(engine::connect(place(), tester(), QStringLiteral("wrong"), "ws", "TEST")
+                     .libraryErrorText.contains(QStringLiteral("office")));
+}
+
 KORU_INSTANTIATE_STORES(ServerRights);
 
 }  // namespace KORU_FILE_NS
