@@ -416,7 +416,6 @@ private:
         throw Abort{};
     }
     [[noreturn]] void abortWith(BatchOutcome& out, const ServerMessage& m) {
-        if (getenv("KORU_DEBUG_RIGHTS") && m.number >= 21140 && m.number < 21150) fprintf(stderr, "RIGHTS %s %s\n", qPrintable(m.procedure), qPrintable(m.text));
         out.items.push_back(m);
         throw Abort{};
     }

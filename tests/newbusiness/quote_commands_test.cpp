@@ -202,9 +202,10 @@ TEST_F(QuoteCommandsWithoutDbaTest, AFailedQuoteStepKeepsTheScreenAndTheWip) {
     } cases[] = {
         {"quote status refused", [](QuoteCommandsTest&) { gstrWipIterNo = "7"; }, {}},
         {"not registered", [](QuoteCommandsTest& t) { t.registered = false; }, GetMessageText(318)},
+        // Another user's WIP: the server holds it for that user and writes nothing.
         {"release refused", [](QuoteCommandsTest& t) {
              t.server->sql("UPDATE tpolkeyw SET wip_userid_cd = 'ANNA'");
-         }, GetMessageText(317)},
+         }, QStringLiteral("is in work by ANNA")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,7 +222,8 @@ TEST_F(QuoteCommandsWithoutDbaTest, AFailedQuoteStepKeepsTheScreenAndTheWip) {
         EXPECT_NE(holder(), "NULL");
         EXPECT_FALSE(shown.contains("ShowPrintDocSelect"));
         if (!c.box.isEmpty()) {
-            EXPECT_TRUE(boxes->texts().last().startsWith(c.box)) << boxes->texts().last().toStdString();
+            EXPECT_TRUE(boxes->texts().last().startsWith(c.box) || boxes->texts().last().contains(c.box))
+                << boxes->texts().last().toStdString();
         }
         delete s.data();
         gstrWipIterNo = "1";

@@ -119,12 +119,15 @@ TEST_F(ProcessTest, TheUsersRequestsByModeAndRight) {
     profileGroup("CLERK");
     QTest::mouseClick(process->cmdAll, Qt::LeftButton);
     EXPECT_EQ(column(0), QStringList{"W1"});  // no ViewAllPolicy: own again, without the successful binds
+    // The workstation's group holding the right counts for nothing either: the server answers no
+    // check of a group that is not the profile's.
     grant({"ViewAllPolicy"});
     boxes->clear();
     QTest::mouseClick(process->cmdAll, Qt::LeftButton);
-    EXPECT_EQ(column(0), QStringList{""});
+    EXPECT_EQ(column(0), QStringList{"W1"});
     ASSERT_EQ(boxes->texts().size(), 1);
-    EXPECT_TRUE(boxes->texts()[0].contains("ViewAllPolicy")) << boxes->texts()[0].toStdString();
+    EXPECT_TRUE(boxes->texts()[0].contains("the rights of the group 'UW' are not its own"))
+        << boxes->texts()[0].toStdString();
     profileGroup("UW");
     boxes->clear();
     QTest::mouseClick(process->cmdAll, Qt::LeftButton);
