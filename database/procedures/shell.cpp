@@ -122,6 +122,7 @@ bool ownRightsGroup(ProcContext& ctx) {
                              "own.")
                   .arg(ctx.loginName().trimmed(), c.rightsGroup.isEmpty() ? QStringLiteral("(none)") : c.rightsGroup,
                        named));
+    ctx.setReturnStatus(1);
     return false;
 }
 

@@ -56,6 +56,8 @@ public:
     // The server takes the tester's rights from the group of the tester's profile row.
     void profileGroup(const QString& group) {
         sql("UPDATE tuserid SET user_group_cd = '" + group + "' WHERE userid_cd = " + userLiteral());
+        // UW holds DBA here (every right); CLERK does not.
+        server->pgAdministrator(group == u"UW");
     }
 
     frmProcess* open(bool adminMode) {

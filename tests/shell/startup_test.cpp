@@ -92,12 +92,15 @@ TEST_F(StartupTest, AnEmbeddedServerGetsItsBindWorkerUntilTheProgramEnds) {
         // A WIP the bind takes: its worksheet, and the poster's authority for its product.
         sql("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm) "
             "values ('4711', '1', 0, 0, 0, 0, 'P', 'Policy')");
-        sql("insert into tproduqt (ref_group_cd, userid_cd, product_cd) values ('CHN001', 'me', 'PRP01')");
+        sql("insert into tproduqt (ref_group_cd, userid_cd, product_cd) values ('CHN001', " + userLiteral() +
+            ", 'PRP01')");
         // The poster's group issues new business.
         sql("insert into taccess (ref_group_cd, group_id, app_name, item_name) values ('CHN001', 'UW', 'KORU', "
             "'NewBusiness')");
-        ASSERT_EQ(ExecuteSQLCommand("exec cl_cr_tclntsvr_pri 'CHN001', '4711', '1', 'B', '1', 'N', 'NS', 'me', 0, "
-                                    "'', 'A ', 'NB', 'P0001', 0, 0, '000000', '10', 'N', 'Bind', '001', "
+        // The user posts its own bind.
+        ASSERT_EQ(ExecuteSQLCommand("exec cl_cr_tclntsvr_pri 'CHN001', '4711', '1', 'B', '1', 'N', 'NS', " +
+                                    userLiteral() +
+                                    ", 0, '', 'A ', 'NB', 'P0001', 0, 0, '000000', '10', 'N', 'Bind', '001', "
                                     "'03/15/2026', '03/15/2026'"),
                   1);
         jobs::wakeEmbeddedBindWorker();

@@ -79,11 +79,16 @@ void TempServer::notAdministrator() {
     sql(QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT ref_group_cd, "
                        "'TESTUW', app_name, item_name FROM taccess WHERE group_id = 'TESTALL' AND item_name <> 'DBA'"));
     sql(QStringLiteral("UPDATE tuserid SET user_group_cd = 'TESTUW' WHERE userid_cd = ?"), {user_});
-    if (store() == TestStore::PostgreSQL) {
-        const engine::pg::Opened opened = engine::pg::open(place(), {}, {});
-        if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
-        engine::pg::administer(*opened.connection, QStringLiteral("REVOKE koru_admins FROM %1"), {user_});
-    }
+    pgAdministrator(false);
+}
+
+void TempServer::pgAdministrator(bool member) {
+    if (store() != TestStore::PostgreSQL) return;
+    const engine::pg::Opened opened = engine::pg::open(place(), {}, {});
+    if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
+    engine::pg::administer(*opened.connection,
+                           member ? QStringLiteral("GRANT koru_admins TO %1") : QStringLiteral("REVOKE koru_admins FROM %1"),
+                           {user_});
 }
 
 TempWinDir::TempWinDir() {

@@ -50,6 +50,8 @@ public:
     // The tester no longer administers the office: its group holds every right but DBA, and on
     // PostgreSQL it leaves koru_admins.
     void notAdministrator();
+    // On PostgreSQL the tester joins or leaves koru_admins (on SQLite its group's DBA decides).
+    void pgAdministrator(bool member);
 
 private:
     TestServer server_;

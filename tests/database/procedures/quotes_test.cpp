@@ -11,7 +11,7 @@ protected:
         ProcedureTest::SetUp();
         if (!session) return;
         ASSERT_TRUE(run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, wip_userid_cd, "
-                        "trans_type_cd, product_cd) values ('001', 'Q1', '01', 'ANNA', 'NS', 'PRP01')\n"
+                        "trans_type_cd, product_cd) values ('001', 'Q1', '01', '" + tester() + "', 'NS', 'PRP01')\n"
                         "insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, "
                         "insured_name) values ('001', 'Q1', '1', 'CHN001', 'Harbour Ltd')\n"
                         "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, "
@@ -37,7 +37,8 @@ TEST_P(QuoteProcedures, QuoteCopiesEveryWorkTableIntoTheNextIteration) {
     // The new iteration is in work for its holder; the quoted one stands as a quote.
     const auto keys = firstResult(run("select wip_iteration_no, pol_status_cd, wip_userid_cd, product_cd from "
                                       "tpolkeyw where wip_no = 'Q1' order by wip_iteration_no"));
-    EXPECT_EQ(keys.rows, (QVector<QStringList>{{"01", "QS", "NULL", "PRP01"}, {"2", "NULL", "ANNA", "PRP01"}}));
+    // The next iteration stays in the quoting user's work.
+    EXPECT_EQ(keys.rows, (QVector<QStringList>{{"01", "QS", "NULL", "PRP01"}, {"2", "NULL", tester(), "PRP01"}}));
     EXPECT_EQ(value(run("exec CL_CR_quote_validations 'Q1', ' ', ' ', 'B'")), "2");
 }
 

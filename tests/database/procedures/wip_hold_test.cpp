@@ -122,7 +122,8 @@ TEST_P(WipHoldProcedures, AnotherLoginIsToldWhoHasTheWipAndWritesNothing) {
     // The holder goes on working on it; an administrator (as the bind worker is) is not kept out
     // and leaves the hold where it is.
     EXPECT_EQ(failure(first->execute(QStringLiteral("exec koru_rate_wip 'W900000025', 1, '001', 'N'"))), QString());
-    EXPECT_EQ(failure(run(QStringLiteral("exec cl_cr_update_pol_status_cd 'W900000025', '1', 'NS'"))), QString());
+    EXPECT_EQ(failure(ownerSession().execute(QStringLiteral("exec cl_cr_update_pol_status_cd 'W900000025', '1', 'NS'"))),
+              QString());
     EXPECT_EQ(holder().toLower(), anna().toLower());
 }
 
