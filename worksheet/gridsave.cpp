@@ -221,11 +221,14 @@ std::optional<QString> claimWorksheet(bool checkOnly = false) {
 // Something of the user's is to be written: a changed or restored row, or a deletion.
 bool hasEdits(qint16 n) {
     if (gDeletionUnsaved) return true;
-    for (qint16 i = 0; i < n; ++i) {
-        const GridRow& row = gaGridRows[size_t(gaGridLines[size_t(i)].Row)];
+    for (qint16 i = 0; i < n && size_t(i) < gaGridLines.size(); ++i) {
+        const size_t at = size_t(gaGridLines[size_t(i)].Row);
+        if (at >= gaGridRows.size()) continue;
+        const GridRow& row = gaGridRows[at];
         if (row.Changed || row.UndeletePending) return true;
     }
-    return gaGridRows[0].Changed;
+    // An empty worksheet has no policy row to have changed.
+    return !gaGridRows.empty() && gaGridRows[0].Changed;
 }
 
 void failedStep(qint16 result, const QString& what, const GridRow& row) {
