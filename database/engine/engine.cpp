@@ -657,9 +657,8 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
         abortWith(out, msg(2812, 16, QStringLiteral("Could not find stored procedure '%1'.").arg(st.procedure)));
     Store& s = store();
     // Who may call it comes before what the call says: a refused login learns nothing of the
-    // procedure's arguments.
-    // A procedure a test registered (and has no right written) is anybody's; the program's own
-    // without one is nobody's.
+    // procedure's arguments. A procedure a test registered (and has no right written) is
+    // anybody's; the program's own without one is nobody's.
     if (!(call.addedLater && !rights::of(*call.name))) checkRight(*call.name, s, out);
     if (call.refused) abortWith(out, *call.refused);
     checkOffice(call, st, s, out);

@@ -20,7 +20,6 @@
 #include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "database/jobs/bind_worker.h"
-#include "database/engine/pg_store.h"
 #include "database/engine/server.h"
 #include "platform/context/context.h"
 #include "platform/forms/registry.h"
@@ -68,7 +67,7 @@ TempServer::TempServer() : server_(sessionStore(), TestServer::Content::Koru) {
                                        "VALUES ('CHN001', 'TESTALL', 'KORU', ?)"),
                         {QString::fromLatin1(item)});
         server_.addProfile(QStringLiteral("tester"), QStringLiteral("TESTALL"));
-        if (server_.store() == TestStore::PostgreSQL) server_.makeAdministrator(QStringLiteral("tester"));
+        server_.pgAdministrator(QStringLiteral("tester"), true);
     } catch (const engine::StoreError& e) {
         ok_ = false;
         error_ = QString::fromStdString(e.what());
@@ -82,14 +81,7 @@ void TempServer::notAdministrator() {
     pgAdministrator(false);
 }
 
-void TempServer::pgAdministrator(bool member) {
-    if (store() != TestStore::PostgreSQL) return;
-    const engine::pg::Opened opened = engine::pg::open(place(), {}, {});
-    if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
-    engine::pg::administer(*opened.connection,
-                           member ? QStringLiteral("GRANT koru_admins TO %1") : QStringLiteral("REVOKE koru_admins FROM %1"),
-                           {user_});
-}
+void TempServer::pgAdministrator(bool member) { server_.pgAdministrator(QStringLiteral("tester"), member); }
 
 TempWinDir::TempWinDir() {
     hadWinDir_ = qEnvironmentVariableIsSet("KORU_WINDIR");

@@ -449,11 +449,11 @@ engine::AdminResult TestServer::addLogin(const QString& base, const QString& pas
     return engine::addUser(adminPlace(), loginName(base), password, defaultDatabase);
 }
 
-void TestServer::addProfile(const QString& base, const QString& group) {
+void TestServer::addProfile(const QString& base, const QString& group, const QString& refGroup) {
     sql(QStringLiteral("KORU"),
         QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, branch_cd, "
-                       "user_group_cd) VALUES ('CHN001', ?, '2099-12-31T00:00:00.000', 'N', '001', ?)"),
-        {loginName(base), group});
+                       "user_group_cd) VALUES (?, ?, '2099-12-31T00:00:00.000', 'N', '001', ?)"),
+        {refGroup, loginName(base), group});
 }
 
 void TestServer::makeAdministrator(const QString& base) {
@@ -462,9 +462,16 @@ void TestServer::makeAdministrator(const QString& base) {
         addProfile(base);
         return;
     }
+    pgAdministrator(base, true);
+}
+
+void TestServer::pgAdministrator(const QString& base, bool member) {
+    if (store_ != TestStore::PostgreSQL) return;
     const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
     if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
-    engine::pg::administer(*opened.connection, QStringLiteral("GRANT koru_admins TO %1"), {loginName(base)});
+    engine::pg::administer(*opened.connection,
+                           member ? QStringLiteral("GRANT koru_admins TO %1") : QStringLiteral("REVOKE koru_admins FROM %1"),
+                           {loginName(base)});
 }
 
 engine::StoreResult TestServer::sql(const QString& database, const QString& text, const QVariantList& params) {

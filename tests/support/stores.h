@@ -109,10 +109,14 @@ public:
                                  const QString& defaultDatabase = QString());
     // Gives loginName(base) its row of the demo office's users (reference group CHN001, branch
     // 001) in a rights group; DEMO holds every item, DBA too (an administrator on SQLite).
-    void addProfile(const QString& base, const QString& group = QStringLiteral("DEMO"));
+    void addProfile(const QString& base, const QString& group = QStringLiteral("DEMO"),
+                    const QString& refGroup = QStringLiteral("CHN001"));
     // Makes loginName(base) an administrator: on PostgreSQL a member of koru_admins, on SQLite a
     // user of the demo office's DEMO group (in place of any profile it had).
     void makeAdministrator(const QString& base);
+    // On PostgreSQL loginName(base) joins or leaves koru_admins; on SQLite nothing (there its
+    // group's DBA decides).
+    void pgAdministrator(const QString& base, bool member);
 
     // Plain SQL straight on a database of the server, behind the engine. Throws StoreError.
     engine::StoreResult sql(const QString& database, const QString& text, const QVariantList& params = {});

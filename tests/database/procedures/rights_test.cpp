@@ -38,12 +38,7 @@ protected:
                         QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES "
                                        "(?, ?, 'KORU', ?)"),
                         {refGroup, group, item});
-        if (!refGroup.isEmpty())
-            server->sql(QStringLiteral("KORU"),
-                        QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, "
-                                       "user_suspend_fg, branch_cd, user_group_cd) VALUES (?, ?, "
-                                       "'2099-12-31T00:00:00.000', 'N', '001', ?)"),
-                        {refGroup, server->loginName(base), group});
+        if (!refGroup.isEmpty()) server->addProfile(base, group, refGroup);
         auto s = login(server->loginName(base), QStringLiteral("secret-2"));
         EXPECT_TRUE(s);
         if (s) s->use(QStringLiteral("KORU"));
