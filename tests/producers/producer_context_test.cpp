@@ -8,6 +8,8 @@ namespace koru::test {
 namespace KORU_FILE_NS {
 
 TEST(ProducerContext, KeysAnswerInAnyCase) {
+    // The producer in hand lives for the process: another test may have left one.
+    SetProducerContext({}, {}, {}, {}, {}, {}, {});
     for (const char* key : {"PRODCODE", "PRODNAME", "prodbranch", "other"}) EXPECT_EQ(GetProducerContext(key), "");
     SetProducerContext("P001 ", " Chen ", "  ", "Agent    01", "Cat A", "Active", "SH");
     const struct {

@@ -9,6 +9,7 @@
 #include "platform/winapi/profile.h"
 #include "tests/support/fixtures.h"
 #include "tests/worksheet/money.h"
+#include "worksheet/griddisplay.h"
 #include "worksheet/gridstore.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +33,15 @@ protected:
             return true;
         });
         GridHooks() = GridDisplayHooks{};
+        // Headings and display switches a worksheet loaded before stay with the process.
+        GridResetDisplay();
         GridHooks().disableNextButton = [this] { ++nextDisabled; };
         DropGridKeys();
         GridClear();
     }
     void TearDown() override {
         GridHooks() = GridDisplayHooks{};
+        GridResetDisplay();
         viewer::setTextViewerSeam({});
         gobjGridSpread = nullptr;
         DropGridKeys();
