@@ -1,6 +1,7 @@
 // Scenario test main: the program's windows live on the main thread under the X server of
 // KORU_TEST_DISPLAY (or DISPLAY), as they do in koru; the tests run on a second thread, as the
-// user in front of them.
+// user in front of them. Under ctest each scenario is given one of the X servers scripts/koru test
+// started (resource "displays", id "x<N>" for display :N), so that several run at once.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +20,10 @@ int main(int argc, char** argv) {
             ::testing::InitGoogleTest(&argc, argv);
             return RUN_ALL_TESTS();
         }
-    const QByteArray display = qgetenv("KORU_TEST_DISPLAY");
+    QByteArray display = qgetenv("KORU_TEST_DISPLAY");
+    // "id:x12,slots:1" names display :12.
+    const QByteArray given = qgetenv("CTEST_RESOURCE_GROUP_0_DISPLAYS");
+    if (given.startsWith("id:x")) display = ":" + given.mid(4).split(',').value(0);
     if (!display.isEmpty()) qputenv("DISPLAY", display);
     const bool haveDisplay = !qgetenv("DISPLAY").isEmpty();
     if (!haveDisplay && !qgetenv("CI").isEmpty()) {
