@@ -648,4 +648,63 @@ void ScenarioTest::grantProductAuthority(const QString& product) {
                 {user, product, user, product});
 }
 
+void ScenarioTest::resumeWip(const QString& wip) {
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
+    clickForBox("frmMain", "cmdResume");
+    ASSERT_EQ(answerBox(), "The screen \"Policy Selection\" is not available yet.");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
+    // The WIP's row as the WIP list shows it: its latest iteration and its status.
+    const QString key = "FROM tpolkeyw WHERE wip_no = '" + wip + "'";
+    const QString iteration = sqlValue("SELECT MAX(wip_iteration_no) " + key).trimmed();
+    const QString status = sqlValue("SELECT trans_type_cd " + key + " AND wip_iteration_no = '" + iteration + "'");
+    ASSERT_EQ(status.trimmed(), "NS") << wip.toStdString() << ": only new business is resumed here";
+    // The demo WIPs were stored without the policy details their general information's save keeps,
+    // the broker's submission among them.
+    const QString submission = "S" + wip.mid(1);
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("UPDATE tpolicyw SET branch_cd = COALESCE(branch_cd, issue_office_cd), sub_branch_cd = "
+                               "COALESCE(sub_branch_cd, '02'), issue_sub_office_cd = COALESCE(issue_sub_office_cd, '02'), "
+                               "dept_cd = COALESCE(dept_cd, '10'), payment_mode_cd = COALESCE(payment_mode_cd, '3'), "
+                               "submission_no = COALESCE(submission_no, ?) WHERE wip_no = ? AND wip_iteration_no = ?"),
+                {submission, wip, iteration});
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd, wip_no) SELECT ?, "
+                               "client_no, product_cd, wip_no FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ? "
+                               "AND submission_no = ? AND NOT EXISTS (SELECT 1 FROM tsubmission WHERE submission_no = ?)"),
+                {submission, wip, iteration, submission, submission});
+    QMetaObject::invokeMethod(
+        qApp,
+        [wip, iteration] {
+            gstrRefNo = wip;
+            gstrWipIterNo = iteration;
+            gstrAppMode = QStringLiteral("NS");
+            gbWipIsQuickQuote = false;
+            gfrmGInfo.set(QStringLiteral("frmGInfoML"));
+            // The policy selection is not built: its OK on the WIP is made here.
+            if (QWidget* info = LoadScreen(gfrmGInfo.formName())) info->show();
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "
+                                                             << boxText().toStdString();
+}
+
+void ScenarioTest::nextToRatingScreen() {
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString();
+    clickOn("frmGInfoML", "cmdGenLnOK");
+    // The demo WIPs' producers may have no commission and their clients no CRM details: the user
+    // goes on past both.
+    const auto there = [] {
+        QWidget* w = QApplication::activeWindow();
+        return w && (qobject_cast<QMessageBox*>(w) || (w->objectName() == u"frmNewRate" && w->isVisible()));
+    };
+    for (int boxes = 0; boxes < 4 && waitUntil(there) && activeWindow() == u"QMessageBox"; ++boxes) {
+        const QString text = boxText();
+        if (text == u"The producers have no commission. Do you want to check the commission?") answerBox("Escape");
+        else if (text == u"The client has no CRM details yet. Please complete them on the client information.") answerBox();
+        else FAIL() << "on the way to the rating screen: " << text.toStdString();
+    }
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmNewRate"))) << activeWindow().toStdString() << " "
+                                                             << boxText().toStdString();
+}
+
 }  // namespace koru::test

@@ -167,6 +167,13 @@ protected:
     // The user's authority for the product in the demo office, which a bind of its WIPs needs;
     // kept when the user holds it already.
     void grantProductAuthority(const QString& product);
+    // Resumes a new-business WIP of the office as the user does, from the main menu: Resume, the
+    // WIP's row taken on the policy selection and its OK; waits for the general information, which
+    // loads the WIP.
+    void resumeWip(const QString& wip);
+    // From the general information of a resumed WIP to its rating worksheet by Next >>, answering
+    // the questions the demo WIPs bring on the way; waits for the rating screen.
+    void nextToRatingScreen();
 };
 
 }  // namespace koru::test
