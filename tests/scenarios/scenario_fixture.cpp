@@ -672,6 +672,16 @@ void ScenarioTest::resumeWip(const QString& wip) {
                                "client_no, product_cd, wip_no FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ? "
                                "AND submission_no = ? AND NOT EXISTS (SELECT 1 FROM tsubmission WHERE submission_no = ?)"),
                 {submission, wip, iteration, submission, submission});
+    // Its producer with the whole production share, as the commission split of that save.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, certificate_no, "
+                               "renewal_cert_no, endorsement_no, producer_cd, producer_role_cd, comm_pct, comm_type_cd, "
+                               "share_pct, comm_level_cd, trans_type_cd) SELECT wip_no, wip_iteration_no, "
+                               "policy_iss_off_cd, 0, renewal_cert_no, 0, producer_cd, 'L', COALESCE(prod_comm_pct, 0), "
+                               "COALESCE(prod_comm_type_cd, 'P'), 100, 'P', trans_type_cd FROM tpolicyw WHERE wip_no = ? "
+                               "AND wip_iteration_no = ? AND producer_cd IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                               "tpolcommw WHERE wip_no = ? AND wip_iteration_no = ? AND producer_role_cd = 'L')"),
+                {wip, iteration, wip, iteration});
     QMetaObject::invokeMethod(
         qApp,
         [wip, iteration] {
@@ -691,16 +701,19 @@ void ScenarioTest::resumeWip(const QString& wip) {
 void ScenarioTest::nextToRatingScreen() {
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString();
     clickOn("frmGInfoML", "cmdGenLnOK");
-    // The demo WIPs' producers may have no commission and their clients no CRM details: the user
-    // goes on past both.
+    // The demo WIPs' producers may have no commission, their clients no CRM details and other
+    // WIPs over the period: the user goes on past each.
     const auto there = [] {
         QWidget* w = QApplication::activeWindow();
         return w && (qobject_cast<QMessageBox*>(w) || (w->objectName() == u"frmNewRate" && w->isVisible()));
     };
-    for (int boxes = 0; boxes < 4 && waitUntil(there) && activeWindow() == u"QMessageBox"; ++boxes) {
+    for (int boxes = 0; boxes < 6 && waitUntil(there) && activeWindow() == u"QMessageBox"; ++boxes) {
         const QString text = boxText();
         if (text == u"The producers have no commission. Do you want to check the commission?") answerBox("Escape");
         else if (text == u"The client has no CRM details yet. Please complete them on the client information.") answerBox();
+        else if (text.startsWith(u"This client already has a policy in work or a policy of this product over part of "
+                                 "this period."))
+            answerBox("y");
         else FAIL() << "on the way to the rating screen: " << text.toStdString();
     }
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmNewRate"))) << activeWindow().toStdString() << " "
