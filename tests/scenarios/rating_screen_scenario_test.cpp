@@ -3,7 +3,6 @@
 // a tooltip, a click puts the tooltip away, the menu key explains the active cell until Escape; a
 // clicked coverage line gives Add and Copy their captions, and Save stores the worksheet.
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
 #include "tests/worksheet/money.h"
@@ -23,13 +22,8 @@ class RatingScreenScenario : public ScenarioTest {
 protected:
     void openRatingScreen() {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(QStringLiteral("W900000025"), [] {
-            gbWorksheetSaved = false;
-            gstrProductCd = QStringLiteral("PRP01");
-            gvProdEffDt = QStringLiteral("01/01/2010");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000025")));
+        ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
     }
     // The centre of a cell of the worksheet, on the X screen.
     static QPoint cell(int row, int col) {
