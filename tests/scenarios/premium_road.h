@@ -88,7 +88,12 @@ protected:
     // From the main menu to Save/Quote/Bind of the WIP by the whole road.
     void toSaveQuoteBind(const QString& wip) {
         readyToRate(wip);
-        ASSERT_NO_FATAL_FAILURE(toRatingScreen(wip));
+        ASSERT_NO_FATAL_FAILURE(resumeWip(wip));
+        // The demo's WIPs were stored as shell policies, which are numbered by hand: this one is an
+        // ordinary policy, its number from the product's range.
+        clickOn("frmGInfoML", "optAdmin_0");
+        ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return control("frmGInfoML", "optAdmin_0")->property("checked").toBool(); }); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
         ASSERT_NO_FATAL_FAILURE(rate());
         ASSERT_NO_FATAL_FAILURE(worksheetNextToSummary());
         ASSERT_NO_FATAL_FAILURE(summaryNextToSaveQuoteBind());
