@@ -24,9 +24,9 @@ protected:
         ASSERT_TRUE(own.open(QIODevice::WriteOnly));
         own.write(text);
     }
-    // The demo's rated WIPs of one warehouse were stored without what a Rate of theirs needs: their key
-    // location, the detail screens of their rows saved, a coverage whose rate gives their 8,000.00
-    // again (800,000 at 1 %, no deductible), and the user's authority for the product.
+    // The demo's rated WIPs were stored without what a Rate of theirs needs: their key location,
+    // the detail screens of their rows saved, coverages whose rates give their premiums again (each
+    // a limit of 100 times its premium at 1 %, no deductible), and the user's authority.
     void readyToRate(const QString& wip) {
         grantProductAuthority(QStringLiteral("PRP01"));
         const QVariantList key{wip};
@@ -41,12 +41,12 @@ protected:
                                    "IN ('S', 'R', 'C') AND row_status_txt IS NULL"),
                     key);
         server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("UPDATE twrkgrid SET per_occ_limit_amt = 800000, rate = 1, deductible_txt = NULL "
-                                   "WHERE wip_no = ? AND level_cd = 'C'"),
+                    QStringLiteral("UPDATE twrkgrid SET per_occ_limit_amt = premium_amt * 100, rate = 1, "
+                                   "deductible_txt = NULL WHERE wip_no = ? AND level_cd = 'C'"),
                     key);
         server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("UPDATE twrkgrid SET per_occ_limit_amt = 800000, agg_limit_amt = 800000 WHERE "
-                                   "wip_no = ? AND level_cd = 'L'"),
+                    QStringLiteral("UPDATE twrkgrid SET per_occ_limit_amt = premium_amt * 100, agg_limit_amt = "
+                                   "premium_amt * 100 WHERE wip_no = ? AND level_cd = 'L'"),
                     key);
     }
     // From the main menu: the WIP resumed and its worksheet reached from its general information.
@@ -92,7 +92,10 @@ protected:
         // The demo's WIPs were stored as shell policies, which are numbered by hand: this one is an
         // ordinary policy, its number from the product's range.
         clickOn("frmGInfoML", "optAdmin_0");
-        ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return control("frmGInfoML", "optAdmin_0")->property("checked").toBool(); }); }, 5000));
+        const auto ordinary = [] {
+            return Look<bool>([] { return control("frmGInfoML", "optAdmin_0")->property("checked").toBool(); });
+        };
+        ASSERT_TRUE(waitUntil(ordinary, 5000));
         ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
         ASSERT_NO_FATAL_FAILURE(rate());
         ASSERT_NO_FATAL_FAILURE(worksheetNextToSummary());
