@@ -9,7 +9,7 @@ namespace KORU_FILE_NS {
 class PdBiScenario : public RatingRowsScenario {
 protected:
     void openRatingScreen() {
-        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000046", "PSB01", "Property Damage"));
+        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000046", "Property Damage"));
     }
     static QString text(const char* name) {
         return Look<QString>(

@@ -10,7 +10,7 @@ namespace KORU_FILE_NS {
 class RiskValuesScenario : public RatingRowsScenario {
 protected:
     void openRatingScreen() {
-        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000033", "PRP01", "Gross Profit"));
+        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000033", "Gross Profit"));
     }
     static QString text(const char* screenName, const char* name) {
         return Look<QString>([=] { return control(screenName, name)->property("text").toString(); });

@@ -698,16 +698,22 @@ void ScenarioTest::resumeWip(const QString& wip) {
                                                              << boxText().toStdString();
 }
 
-void ScenarioTest::nextToRatingScreen() {
+void ScenarioTest::nextToRatingScreen(const QString& opensFirst) {
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString();
     clickOn("frmGInfoML", "cmdGenLnOK");
     // The demo WIPs' producers may have no commission, their clients no CRM details and other
     // WIPs over the period: the user goes on past each.
-    const auto there = [] {
+    const auto there = [opensFirst] {
         QWidget* w = QApplication::activeWindow();
-        return w && (qobject_cast<QMessageBox*>(w) || (w->objectName() == u"frmNewRate" && w->isVisible()));
+        if (!w || !w->isVisible()) return false;
+        return qobject_cast<QMessageBox*>(w) || w->objectName() == u"frmNewRate" ||
+               (!opensFirst.isEmpty() && w->objectName() == opensFirst);
     };
-    for (int boxes = 0; boxes < 6 && waitUntil(there) && activeWindow() == u"QMessageBox"; ++boxes) {
+    for (int steps = 0; steps < 6 && waitUntil(there) && activeWindow() != u"frmNewRate"; ++steps) {
+        if (activeWindow() == opensFirst) {
+            ASSERT_NO_FATAL_FAILURE(clickToLeave(opensFirst, "cmdCancel"));
+            continue;
+        }
         const QString text = boxText();
         if (text == u"The producers have no commission. Do you want to check the commission?") answerBox("Escape");
         else if (text == u"The client has no CRM details yet. Please complete them on the client information.") answerBox();

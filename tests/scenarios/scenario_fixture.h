@@ -172,8 +172,9 @@ protected:
     // loads the WIP.
     void resumeWip(const QString& wip);
     // From the general information of a resumed WIP to its rating worksheet by Next >>, answering
-    // the questions the demo WIPs bring on the way; waits for the rating screen.
-    void nextToRatingScreen();
+    // the questions the demo WIPs bring on the way; waits for the rating screen. A worksheet without
+    // locations opens the product's location screen first (opensFirst): it is left by its Cancel.
+    void nextToRatingScreen(const QString& opensFirst = {});
 };
 
 }  // namespace koru::test

@@ -9,7 +9,7 @@ namespace KORU_FILE_NS {
 class ThaiPropertyScenario : public RatingRowsScenario {
 protected:
     void openRatingScreen() {
-        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000047", "PSB01", "Thai Property"));
+        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000047", "Thai Property"));
     }
     static QString text(const char* name) {
         return Look<QString>([=] { return control("frmPropertyDetailTH", name)->property("text").toString(); });
