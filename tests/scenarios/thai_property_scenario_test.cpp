@@ -1,5 +1,5 @@
 // The underwriter at the rating screen of the demo WIP W900000047 opens the Thai property details
-// of its section the way the row's double-click does: the block's construction, local risk grade,
+// of its section by the row's double-click: the block's construction, local risk grade,
 // HRO, MAS and PML are there; OK first lists what is missing, then saves what was chosen and typed.
 #include "tests/scenarios/rating_rows_fixture.h"
 
