@@ -207,7 +207,12 @@ bool InitializeApplication() {
     }
     if (!LoadMenuRights()) return false;
     // The main session takes over from the login connection.
-    if (giSqlConn != giDBConn) CloseConnectionIfOpen(giSqlConn);
+    if (giSqlConn != giDBConn) {
+        // The currency converter the login connected reads on that connection: the first
+        // conversion connects it again on one of the session's.
+        gobjCurrencyConv.reset();
+        CloseConnectionIfOpen(giSqlConn);
+    }
     giSqlConn = 0;
     if (ConnectMainSession() == 0) return false;
     LoadSessionAfterLogin();
