@@ -206,10 +206,9 @@ bool InitializeApplication() {
         return false;
     }
     if (!LoadMenuRights()) return false;
-    // The main session takes over from the login connection.
+    // The main session takes over from the login connection. The converter the login checked on it
+    // would be left on a closed connection: it connects again on first use, on one of its own.
     if (giSqlConn != giDBConn) {
-        // The currency converter the login connected reads on that connection: the first
-        // conversion connects it again on one of the session's.
         gobjCurrencyConv.reset();
         CloseConnectionIfOpen(giSqlConn);
     }
