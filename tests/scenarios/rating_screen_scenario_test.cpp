@@ -184,13 +184,15 @@ TEST_F(RatingScreenScenario, ACoverageIsDeletedShownRestoredAndRated) {
     ASSERT_TRUE(waitUntil([&] { return floodRate() == Money("1.25"); }, 5000))
         << text(6, 7).toStdString() << " " << boxText().toStdString();
     shoot("rate-typed");
-    OnScreen([] { gbWorksheetSaved = false; });
+    const auto storedRate = [this] {
+        return sqlValue(QStringLiteral("SELECT user_rate FROM twrkgrid WHERE wip_no = 'W900000025' AND loc_no = 1 AND "
+                                       "sect_no = 1 AND risk_no = 1 AND cov_no = 2"))
+            .toDouble();
+    };
     x.click(Look<QPoint>([] { return button("cmdSave")->mapToGlobal(button("cmdSave")->rect().center()); }));
-    ASSERT_TRUE(waitUntil([] { return gbWorksheetSaved; }, 5000)) << boxText().toStdString();
-    EXPECT_EQ(sqlValue(QStringLiteral("SELECT user_rate FROM twrkgrid WHERE wip_no = 'W900000025' AND loc_no = 1 AND "
-                                   "sect_no = 1 AND risk_no = 1 AND cov_no = 2"))
-                  .toDouble(),
-              1.25);
+    ASSERT_TRUE(waitUntil([&] { return storedRate() == 1.25; }, 5000)) << boxText().toStdString();
+    EXPECT_TRUE(Look<bool>([] { return gbWorksheetSaved; }));
+    EXPECT_EQ(storedRate(), 1.25);
     EXPECT_EQ(sqlCount(QStringLiteral("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000025' AND loc_no = 1 "
                                       "AND sect_no = 1 AND risk_no = 1 AND cov_no = 2 "
                                       "AND (deleted_fg IS NULL OR deleted_fg <> 'Y')")),

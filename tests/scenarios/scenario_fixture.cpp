@@ -194,6 +194,19 @@ void ScenarioTest::TearDown() {
         if (!open) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    // So does a screen left open modally (a location screen the worksheet's load opened): it is
+    // closed and its loop left before the screens under it go, each box it brings answered.
+    for (int i = 0; i < 100; ++i) {
+        const bool open = Look<bool>([] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top) return false;
+            if (auto* dialog = qobject_cast<QDialog*>(top)) dialog->reject();
+            else top->hide();
+            return true;
+        });
+        if (!open) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     OnScreen([] {
         // A screen left loaded would come back, with what it held, in the next scenario.
         for (QWidget* w : forms::loadedScreens()) delete w;
@@ -698,14 +711,14 @@ void ScenarioTest::resumeWip(const QString& wip) {
                                                              << boxText().toStdString();
 }
 
-void ScenarioTest::nextToRatingScreen() {
+void ScenarioTest::nextFromGeneralInformation(const QStringList& screens) {
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString();
     clickOn("frmGInfoML", "cmdGenLnOK");
     // The demo WIPs' producers may have no commission, their clients no CRM details and other
     // WIPs over the period: the user goes on past each.
-    const auto there = [] {
+    const auto there = [screens] {
         QWidget* w = QApplication::activeWindow();
-        return w && (qobject_cast<QMessageBox*>(w) || (w->objectName() == u"frmNewRate" && w->isVisible()));
+        return w && w->isVisible() && (qobject_cast<QMessageBox*>(w) || screens.contains(w->objectName()));
     };
     for (int boxes = 0; boxes < 6 && waitUntil(there) && activeWindow() == u"QMessageBox"; ++boxes) {
         const QString text = boxText();
@@ -714,7 +727,15 @@ void ScenarioTest::nextToRatingScreen() {
         else if (text.startsWith(u"This client already has a policy in work or a policy of this product over part of "
                                  "this period."))
             answerBox("y");
-        else FAIL() << "on the way to the rating screen: " << text.toStdString();
+        else FAIL() << "on the way from the general information: " << text.toStdString();
+    }
+    ASSERT_TRUE(screens.contains(activeWindow())) << activeWindow().toStdString() << " " << boxText().toStdString();
+}
+
+void ScenarioTest::nextToRatingScreen(const QString& opensFirst) {
+    ASSERT_NO_FATAL_FAILURE(nextFromGeneralInformation({QStringLiteral("frmNewRate"), opensFirst}));
+    if (!opensFirst.isEmpty() && activeWindow() == opensFirst) {
+        ASSERT_NO_FATAL_FAILURE(clickToLeave(opensFirst, "cmdCancel"));
     }
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmNewRate"))) << activeWindow().toStdString() << " "
                                                              << boxText().toStdString();

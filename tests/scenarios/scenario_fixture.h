@@ -171,9 +171,13 @@ protected:
     // WIP's row taken on the policy selection and its OK; waits for the general information, which
     // loads the WIP.
     void resumeWip(const QString& wip);
+    // Next >> on the general information of a resumed WIP, answering the questions the demo WIPs
+    // bring on the way, until one of the screens named is the active window.
+    void nextFromGeneralInformation(const QStringList& screens);
     // From the general information of a resumed WIP to its rating worksheet by Next >>, answering
-    // the questions the demo WIPs bring on the way; waits for the rating screen.
-    void nextToRatingScreen();
+    // the questions the demo WIPs bring on the way; waits for the rating screen. A worksheet without
+    // locations opens the product's location screen first (opensFirst): it is left by its Cancel.
+    void nextToRatingScreen(const QString& opensFirst = {});
 };
 
 }  // namespace koru::test
