@@ -1,7 +1,7 @@
 // The underwriter at Save/Quote/Bind for the demo office's rated new business, resumed, rated and
-// brought there by the worksheet's and the premium summary's Next >>: Issue clicked with the mouse, the question answered, the number the number
-// screen proposes from the product's range accepted with Enter, the bind done by a worker's pass,
-// the summary read and the screen gone.
+// brought there by the worksheet's and the premium summary's Next >>: Issue clicked with the
+// mouse, the question answered, the number the number screen proposes from the product's range
+// accepted with Enter, the bind done by a worker's pass, the summary read and the screen gone.
 #include "tests/scenarios/premium_road.h"
 
 #include "common/db/spcall.h"
