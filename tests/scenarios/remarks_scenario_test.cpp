@@ -1,9 +1,8 @@
-// The side screens of a policy in work as an underwriter uses them. From the general information
-// of the demo's rated WIP (W900000017, two remarks) its Remarks button opens the policy remarks, a
-// remark is added with the mouse and the keyboard, OK stores it, and the list opened again shows
-// it on top; its policy details open the renewal-date rules, which refuse a value above the
-// limit. The WIP is resumed from the main menu. And the client search's
-// View Policies lists a client's policies.
+// The side screens of a policy in work as an underwriter uses them. The demo's rated WIP
+// (W900000017, two remarks) resumed from the main menu: its general information's Remarks button
+// opens the policy remarks, a remark is added with the mouse and the keyboard, OK stores it, and
+// the list opened again shows it on top; its policy details open the renewal-date rules, which
+// refuse a value above the limit. And the client search's View Policies lists a client's policies.
 #include "common/globals.h"
 #include "common/services/numbering.h"
 #include "common/text/messages.h"
