@@ -206,8 +206,12 @@ bool InitializeApplication() {
         return false;
     }
     if (!LoadMenuRights()) return false;
-    // The main session takes over from the login connection.
-    if (giSqlConn != giDBConn) CloseConnectionIfOpen(giSqlConn);
+    // The main session takes over from the login connection. The converter the login checked on it
+    // would be left on a closed connection: it connects again on first use, on one of its own.
+    if (giSqlConn != giDBConn) {
+        gobjCurrencyConv.reset();
+        CloseConnectionIfOpen(giSqlConn);
+    }
     giSqlConn = 0;
     if (ConnectMainSession() == 0) return false;
     LoadSessionAfterLogin();

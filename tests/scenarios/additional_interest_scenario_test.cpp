@@ -2,12 +2,7 @@
 // screen of the demo WIP W900000080 (its warehouse in Shanghai, with a mortgagee and an additional
 // insured) through "Addl Interests...", a new interest at home picked from the address lists, one
 // with no address, a changed telephone, a deletion and Close, with the keyboard and the mouse only.
-#include "clients/client_load.h"
-#include "common/globals.h"
 #include "tests/scenarios/location_open.h"
-#include "tests/scenarios/scenario_fixture.h"
-#include "worksheet/griddispatch.h"
-#include "worksheet/gridrow.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -17,14 +12,12 @@ namespace KORU_FILE_NS {
 
 constexpr char kScreen[] = "frmAdditionalInterestDetail";
 
-class AdditionalInterestScenario : public ScenarioTest {
+class AdditionalInterestScenario : public LocationRowScenario {
 protected:
-    // Signs on and opens the location screen for location row 1 of the demo WIP, as the
-    // worksheet's location dispatch does.
+    // Signs on and opens the location screen for location 1 of the demo WIP from its worksheet.
     void openLocation() {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        OnScreen([] { showLocationScreenOf(QStringLiteral("W900000080")); });
-        ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(openLocationScreenOf(QStringLiteral("W900000080")));
     }
     static QStringList items() {
         return Look<QStringList>([] {

@@ -1,25 +1,26 @@
-// The underwriter at the demo's charges WIP (W900000085, 8,000.00 for 2027): from the premium
-// summary, Taxes/Charges shows the office's tax lines, the export exemption is ticked, Close keeps
-// the cheaper line and the summary's charges grow by it; Installments lays out three instalments,
-// a date is moved and two amounts changed, Save writes them and Close leaves. The fees screen:
-// a fee's value changed in its cell with Enter is stored and the charges recalculated.
+// The underwriter at the demo's charges WIP (W900000085, 8,000.00 for 2027), resumed and rated:
+// from the premium summary its worksheet's Premium button opens, Taxes/Charges shows the office's
+// tax lines, the export exemption is ticked, Close keeps the cheaper line and the summary's charges
+// grow by it; Installments lays out three instalments, a date is moved and two amounts changed,
+// Save writes them and Close leaves. The fees screen: a fee's value changed in its cell with Enter
+// is stored and the charges recalculated.
 #include "common/globals.h"
 #include "common/text/dates.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
-#include "platform/forms/registry.h"
-#include "tests/scenarios/scenario_fixture.h"
+#include "tests/scenarios/premium_road.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class ChargesScenario : public ScenarioTest {
+class ChargesScenario : public PremiumRoadTest {
 protected:
     // A stored amount, however the store spells its decimals.
     static std::optional<Currency> amount(const QString& stored) { return Currency::parse(stored.trimmed()); }
@@ -47,13 +48,10 @@ protected:
 
 TEST_F(ChargesScenario, TaxExemptionAndInstalmentsFromThePremiumSummary) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    resumeDemoWip(QStringLiteral("W900000085"), [] {
-        gstrProductCd = QStringLiteral("PRP01");
-        // As the worksheet's Premium button shows it.
-        gbPremSummFromButton = true;
-        ShowModalScreen(QStringLiteral("frmPremiumSummary"));
-    });
-    ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString();
+    readyToRate(QStringLiteral("W900000085"));
+    ASSERT_NO_FATAL_FAILURE(toRatingScreen(QStringLiteral("W900000085")));
+    ASSERT_NO_FATAL_FAILURE(rate());
+    ASSERT_NO_FATAL_FAILURE(premiumButtonToSummary());
     // The office's standard charges: stamp duty and the policy fee.
     EXPECT_EQ(charges(), "Total Charges;58.00");
 
@@ -99,11 +97,18 @@ TEST_F(ChargesScenario, TaxExemptionAndInstalmentsFromThePremiumSummary) {
     clickOn("frmCHNInstallmentDist", "cmdClose");
     EXPECT_TRUE(waitUntil([] { return screen("frmCHNInstallmentDist") == nullptr; })) << boxText().toStdString();
     EXPECT_TRUE(waitForWindow("frmPremiumSummary"));
+    // Opened by Premium, the summary's Next >> goes back to the worksheet, the plan kept.
+    clickOn("frmPremiumSummary", "cmdOK");
+    EXPECT_TRUE(waitUntil([] { return screen("frmPremiumSummary") == nullptr; })) << boxText().toStdString();
+    EXPECT_TRUE(waitForWindow("frmNewRate"));
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tinstallw WHERE wip_no = 'W900000085'"), 3);
 }
 
 TEST_F(ChargesScenario, FeeValueChangedInItsCellWithEnter) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    resumeDemoWip(QStringLiteral("W900000085"), [] { ShowModalScreen(QStringLiteral("frmFeePVN")); });
+    ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000085")));
+    // No screen offers the fees yet: they open over the resumed WIP's general information.
+    OnScreen([] { QTimer::singleShot(0, [] { ShowModalScreen(QStringLiteral("frmFeePVN")); }); });
     ASSERT_TRUE(waitForWindow("frmFeePVN", 30000)) << activeWindow().toStdString();
     // Row 6: the inspection fee of the section, 250.00.
     EXPECT_EQ(cell("frmFeePVN", "grdFees", 8, 6), "250.00");

@@ -1,12 +1,8 @@
-// The policy commission screen as an underwriter uses it. No road of the demo office reaches it
-// yet (the rating worksheet with its Commission button is a stand-in, the WIP selection that
-// resumes a WIP is not built), so the scenario loads the general information of the demo's rated
-// WIP the way a resume does and opens the screen modally the way the Commission button will,
-// then works it with the keyboard and the mouse only.
+// The policy commission screen as an underwriter uses it: the demo's rated WIP resumed from the
+// main menu, its worksheet reached by Next >> and rated, the worksheet's Commission button; then the screen
+// is worked with the keyboard and the mouse only.
 #include "common/globals.h"
-#include "newbusiness/frmProducerCommDetail.h"
-#include "platform/forms/registry.h"
-#include "tests/scenarios/scenario_fixture.h"
+#include "tests/scenarios/premium_road.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,15 +14,16 @@ namespace {
 constexpr int kFireRow = 4;    // producer 1, location 1, Buildings, Fire and Lightning
 constexpr int kBrokerRow = 22;  // BRK001, location 2, Fire and Lightning, an amount
 
-class CommissionScenario : public ScenarioTest {
+class CommissionScenario : public PremiumRoadTest {
 protected:
     void openFromWorksheet() {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(QStringLiteral("W900000017"), [] {
-            forms::createScreen(QStringLiteral("frmGInfoML"));
-            forms::ShowModal(new frmProducerCommDetail);
-        });
-        ASSERT_TRUE(waitForWindow("frmProducerCommDetail")) << activeWindow().toStdString();
+        readyToRate(QStringLiteral("W900000017"));
+        ASSERT_NO_FATAL_FAILURE(toRatingScreen(QStringLiteral("W900000017")));
+        ASSERT_NO_FATAL_FAILURE(rate());
+        clickOn("frmNewRate", "cmdCommission");
+        ASSERT_TRUE(waitForWindow("frmProducerCommDetail")) << activeWindow().toStdString() << " "
+                                                             << boxText().toStdString();
     }
     static QString cell(int row, const char* heading) {
         return Look<QString>([row, heading] {

@@ -26,8 +26,7 @@ protected:
 };
 
 TEST_F(EntityScenario, AnEntityAddedFromTheRatingScreenBringsItsSectionsAndIsStored) {
-    ASSERT_NO_FATAL_FAILURE(openNewWipRatingScreen(QStringLiteral("W900000090"), QStringLiteral("FIN01"), QStringLiteral("05"),
-                                                   QStringLiteral("12/01/2026")));
+    ASSERT_NO_FATAL_FAILURE(openNewWipRatingScreen(QStringLiteral("W900000090"), QStringLiteral("frmEntity")));
 
     ASSERT_NO_FATAL_FAILURE(addLocationOnPolicyLine());
     ASSERT_TRUE(waitForWindow("frmEntity")) << activeWindow().toStdString() << " " << boxText().toStdString();

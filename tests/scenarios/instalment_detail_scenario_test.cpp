@@ -1,5 +1,5 @@
-// The underwriter splits the premium of the demo's new business without a plan (W900000096) on
-// the instalment detail: 1,000.00 with 100.00 of taxes, three instalments typed into the count
+// The underwriter splits the premium of the demo's new business without a plan (W900000096),
+// resumed, on the instalment detail: 1,000.00 with 100.00 of taxes, three instalments typed into the count
 // box, Divide Equally, the due dates typed into the grid; Save offers to move the differences into
 // the last instalment, asks once more, and stores the plan.
 #include "common/globals.h"
@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -42,14 +43,19 @@ protected:
 
 TEST_F(InstalmentDetailScenario, CountDivideDatesAndSaveAfterMovingTheDifferences) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    resumeDemoWip(QStringLiteral("W900000096"), [] {
-        auto* s = qobject_cast<frmInstalmentDetail*>(LoadScreen(QStringLiteral("frmInstalmentDetail")));
-        if (!s) return;
-        s->cGrossPrem = Currency::fromWhole(1000);
-        s->cNetPrem = Currency::fromWhole(850);
-        s->strPremTax = QStringLiteral("100.00");
-        s->dInceptDt = QDate(2027, 1, 1);
-        forms::ShowModal(s);
+    ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000096")));
+    // No command opens the screen yet: a caller gives it its four figures and shows it over the
+    // general information.
+    OnScreen([] {
+        QTimer::singleShot(0, [] {
+            auto* s = qobject_cast<frmInstalmentDetail*>(LoadScreen(QStringLiteral("frmInstalmentDetail")));
+            if (!s) return;
+            s->cGrossPrem = Currency::fromWhole(1000);
+            s->cNetPrem = Currency::fromWhole(850);
+            s->strPremTax = QStringLiteral("100.00");
+            s->dInceptDt = QDate(2027, 1, 1);
+            forms::ShowModal(s);
+        });
     });
     ASSERT_TRUE(waitForWindow("frmInstalmentDetail", 30000)) << activeWindow().toStdString();
     EXPECT_EQ(box("txtNumInst"), "1");

@@ -1,7 +1,7 @@
 // The underwriter at Save/Quote/Bind for the demo office's rated new business loses the server
 // while Issue posts the bind: told so, still on Save/Quote/Bind, nothing bound. Issue once more
 // signs on again, offers the number the first attempt took, and binds under it.
-#include "tests/scenarios/scenario_fixture.h"
+#include "tests/scenarios/premium_road.h"
 
 #include "common/globals.h"
 #include "database/engine/engine.h"
@@ -12,7 +12,7 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class IssueAfterDroppedBindScenario : public ScenarioTest {
+class IssueAfterDroppedBindScenario : public PremiumRoadTest {
 protected:
     void TearDown() override {
         if (server) engine::clearFaults(server->place());
@@ -52,7 +52,7 @@ TEST_F(IssueAfterDroppedBindScenario, IssueAgainAfterTheLostBindTakesTheSameNumb
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     grantProductAuthority(QStringLiteral("PRP01"));  // the user may issue the demo WIP
     OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
-    ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(QStringLiteral("W900000036")));
+    ASSERT_NO_FATAL_FAILURE(toSaveQuoteBind(QStringLiteral("W900000036")));
     const int rangeBefore = rangeNext();
 
     // The server goes away as the bind is posted.

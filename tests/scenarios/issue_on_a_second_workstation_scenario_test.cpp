@@ -1,7 +1,7 @@
 // Two workstations issue the same rated new business: the other one's number screen has taken
 // the range's number for the WIP, and this underwriter's Issue is offered that same number, binds
 // under it, and the range gives no second one.
-#include "tests/scenarios/scenario_fixture.h"
+#include "tests/scenarios/premium_road.h"
 
 #include "newbusiness/MLSaveQuoteBind_cr.h"
 
@@ -10,7 +10,7 @@
 namespace koru::test {
 namespace {
 
-class IssueOnASecondWorkstationScenario : public ScenarioTest {
+class IssueOnASecondWorkstationScenario : public PremiumRoadTest {
 protected:
     void TearDown() override {
         OnScreen([] { gBindWaitTiming = {}; });
@@ -22,7 +22,9 @@ TEST_F(IssueOnASecondWorkstationScenario, TheNumberTheOtherWorkstationTookIsOffe
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     grantProductAuthority(QStringLiteral("PRP01"));
     OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
-    // The other workstation's number screen asks the range for the WIP, as it opens.
+    ASSERT_NO_FATAL_FAILURE(toSaveQuoteBind(QStringLiteral("W900000036")));
+    // While this one is at Save/Quote/Bind, the other workstation's number screen asks the range
+    // for the WIP, as it opens.
     {
         auto other =
             engine::connect(server->place(), user, password, QStringLiteral("other"), QStringLiteral("KORU")).session;
@@ -35,7 +37,6 @@ TEST_F(IssueOnASecondWorkstationScenario, TheNumberTheOtherWorkstationTookIsOffe
     ASSERT_EQ(sqlValue("SELECT policy_no FROM tpolkeyw WHERE wip_no = 'W900000036'"), "PA00001001");
     const QString next = sqlValue("SELECT next_no FROM tpolrnge WHERE product_cd = 'PRP01'");
 
-    ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(QStringLiteral("W900000036")));
     clickOn("frmMLSaveQuoteBind", "cmdIssue");
     EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
     ASSERT_TRUE(waitForWindow("frmGetPolNo", 30000)) << activeWindow().toStdString();

@@ -1,17 +1,15 @@
-// The underwriter at Save/Quote/Bind for the demo office's rated new business, as the premium
-// summary opens it: Issue clicked with the mouse, the question answered, the number the number
-// screen proposes from the product's range accepted with Enter, the bind done by a worker's pass,
-// the summary read and the screen gone.
-#include "tests/scenarios/scenario_fixture.h"
+// The underwriter at Save/Quote/Bind for the demo office's rated new business, resumed, rated and
+// brought there by the worksheet's and the premium summary's Next >>: Issue clicked with the
+// mouse, the question answered, the number the number screen proposes from the product's range
+// accepted with Enter, the bind done by a worker's pass, the summary read and the screen gone.
+#include "tests/scenarios/premium_road.h"
 
 #include "common/db/spcall.h"
 #include "common/globals.h"
 #include "common/services/bindprint.h"
-#include "common/ui/open_screen.h"
 #include "newbusiness/MLSaveQuoteBind_cr.h"
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/loaded.h"
-#include "platform/forms/registry.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -19,7 +17,7 @@
 namespace koru::test {
 namespace {
 
-class IssueScenario : public ScenarioTest {
+class IssueScenario : public PremiumRoadTest {
 protected:
     void TearDown() override {
         OnScreen([] { gBindWaitTiming = {}; });
@@ -37,7 +35,7 @@ TEST_F(IssueScenario, IssueOfARatedNewBusinessTakesItsNumberAndIsBound) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     grantProductAuthority(QStringLiteral("PRP01"));  // the user may issue the demo WIP
     OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
-    ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(QStringLiteral("W900000036")));
+    ASSERT_NO_FATAL_FAILURE(toSaveQuoteBind(QStringLiteral("W900000036")));
     EXPECT_TRUE(enabled("cmdIssue"));
     EXPECT_TRUE(enabled("cmdSave"));
     EXPECT_FALSE(enabled("cmdConvert"));  // no quick quote
@@ -82,9 +80,8 @@ TEST_F(IssueScenario, ARenewalIsIssuedUnderItsPriorPolicysNumberAsANewTerm) {
                                              "'PA00000900' AND renewal_cert_no = '000000'");
     const QString prior = sqlValue(priorTerm);
     EXPECT_EQ(prior, "W900000067/000000/0");
-    // The prior policy as the policy details give it.
-    ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(QStringLiteral("W900000066"),
-                                                  [] { gstrPriorPolicyNo = QStringLiteral("PA00000900"); }));
+    // The WIP names its prior policy, which its general information loads.
+    ASSERT_NO_FATAL_FAILURE(toSaveQuoteBind(QStringLiteral("W900000066")));
     clickOn("frmMLSaveQuoteBind", "cmdIssue");
     EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
     ASSERT_TRUE(waitForWindow("frmGetPolNo", 30000)) << activeWindow().toStdString();

@@ -16,8 +16,7 @@ class LocationAddScenario : public RatingRowsScenario {
 protected:
     // The WIP's rating screen, with the policy line alone.
     void openRatingScreen() {
-        ASSERT_NO_FATAL_FAILURE(openNewWipRatingScreen(QStringLiteral("W900000060"), QStringLiteral("0601"),
-                                                       QStringLiteral("01"), QStringLiteral("12/01/2026")));
+        ASSERT_NO_FATAL_FAILURE(openNewWipRatingScreen(QStringLiteral("W900000060"), QStringLiteral("frmLocationPVN")));
     }
     static QString text(const char* name) {
         return Look<QString>([name] { return control("frmLocationPVN", name)->property("text").toString(); });

@@ -1,14 +1,10 @@
-// The China location screen as an underwriter uses it. No road of the demo office reaches it yet
-// (the rating screen is a stand-in without worksheet rows), so the scenario opens it the way the
-// worksheet's location dispatch does for a location row of a new WIP of the office's property
-// product, then works it with the keyboard and the mouse only.
-#include "clients/client_load.h"
+// The China location screen as an underwriter uses it: a WIP of the office's property product
+// resumed from the main menu, Next >> to its worksheet, whose load opens the screen for a WIP
+// without locations, or the double-click on its first location's line; then worked with the
+// keyboard and the mouse only.
 #include "common/globals.h"
 #include "sections/locations/LocationPVN_cr.h"
 #include "tests/scenarios/location_open.h"
-#include "tests/scenarios/scenario_fixture.h"
-#include "worksheet/griddispatch.h"
-#include "worksheet/gridrow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,14 +13,13 @@
 namespace koru::test {
 namespace {
 
-class LocationScenario : public ScenarioTest {
+class LocationScenario : public LocationRowScenario {
 protected:
-    // Signs on, then opens the location screen for location row 1 of a new WIP of the
-    // organisation in Beijing (by default one without locations).
-    void openFromLocationRow(const QString& wip = QStringLiteral("W900000020")) {
+    // Signs on, then opens the location screen for location 1 of a new WIP of the organisation in
+    // Beijing (by default one without locations).
+    void openFromLocationRow(const QString& wip = QStringLiteral("W900000060")) {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        OnScreen([wip] { showLocationScreenOf(wip); });
-        ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(openLocationScreenOf(wip));
     }
     static bool shown(const char* name) {
         return Look<bool>([name] {
@@ -73,10 +68,10 @@ TEST_F(LocationScenario, AnAddressGoesAbroadAndHomeAgainAndAnUnknownSicIsRefused
     ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
     EXPECT_EQ(focusName(), "txtWWOCC");
 
-    // Escape is Close: the screen goes, the main menu is back in front.
+    // Escape is Close: the screen goes, the worksheet is back in front.
     x.key("Escape");
     EXPECT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000));
-    EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
+    EXPECT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
 }
 
 TEST_F(LocationScenario, TheLocationsOfAWipAreShownEachInTheLayoutOfItsCountry) {
@@ -191,10 +186,10 @@ TEST_F(LocationScenario, ACatastropheZoneIsPickedForAChosenLocationAndCloseWants
     ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
 
     sqlValue("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, key_loc_fg) "
-             "VALUES ('W900000020', '1', 1, 1, 'Y')");
+             "VALUES ('W900000060', '1', 1, 1, 'Y')");
     clickOn("frmLocationPVN", "cmdCancel");
     EXPECT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000));
-    EXPECT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
+    EXPECT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
 }
 
 }  // namespace

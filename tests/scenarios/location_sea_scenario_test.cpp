@@ -37,8 +37,7 @@ protected:
 };
 
 TEST_F(LocationSEAScenario, TwoLocationsAddedWithTheirBlocksCloseTheScreenAndStandOnTheWorksheet) {
-    ASSERT_NO_FATAL_FAILURE(openNewWipRatingScreen(QStringLiteral("W900000091"), QStringLiteral("PRP01"), QStringLiteral("01"),
-                                                   QStringLiteral("01/01/2020")));
+    ASSERT_NO_FATAL_FAILURE(openNewWipRatingScreen(QStringLiteral("W900000091"), QStringLiteral("frmLocationSEA")));
 
     ASSERT_NO_FATAL_FAILURE(addLocationOnPolicyLine());
     ASSERT_TRUE(waitForWindow("frmLocationSEA")) << activeWindow().toStdString() << " " << boxText().toStdString();

@@ -1,5 +1,5 @@
 // The underwriter at the rating screen of the demo WIP W900000046 opens the PD/BI figures of its
-// Property Damage section the way the row's double-click does, corrects a MAS past 100 and saves
+// Property Damage section by the row's double-click, corrects a MAS past 100 and saves
 // new figures, which the section's row of the property table keeps; opened again, they are shown.
 #include "tests/scenarios/rating_rows_fixture.h"
 
@@ -9,7 +9,7 @@ namespace KORU_FILE_NS {
 class PdBiScenario : public RatingRowsScenario {
 protected:
     void openRatingScreen() {
-        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000046", "PSB01", "Property Damage"));
+        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000046", "Property Damage"));
     }
     static QString text(const char* name) {
         return Look<QString>(

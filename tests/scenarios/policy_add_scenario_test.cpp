@@ -3,9 +3,7 @@
 // a section double-clicked into the chosen list, OK; the section comes with its mandatory risk and
 // coverage, and the coverage's extension record is written.
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
-#include "platform/forms/registry.h"
 #include "tests/scenarios/scenario_fixture.h"
 #include "worksheet/gridstore.h"
 
@@ -42,12 +40,8 @@ protected:
 
 TEST_F(PolicyAddScenario, ASectionPickedOnALocationComesWithItsMandatoryRows) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    resumeDemoWip(QStringLiteral("W900000043"), [] {
-        gstrProductCd = QStringLiteral("PAM01");
-        gvProdEffDt = QStringLiteral("01/01/2020");
-        if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-    });
-    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000043")));
+    ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
 
     // The location's line, then the rating screen's Add.
     x.click(cell(2, 4));

@@ -1,16 +1,13 @@
-// The underwriter at the demo's rated new business (W900000036): the premium summary, opened over
-// the rating screen as its Next >> opens it, shows its Total Policy Premium tab; the other tabs
-// are clicked and read; Next >> asks about the missing tax row, lays out the instalments and goes
-// on to Save/Quote/Bind (a stand-in that answers Cancel), which leaves the summary open;
-// << Previous goes back to the rating screen.
+// The underwriter at the demo's rated new business (W900000036), resumed: the premium summary,
+// opened by the rating screen's Next >>, shows its Total Policy Premium tab; the other tabs are
+// clicked and read; Next >> asks about the missing tax row, lays out the instalments and goes on
+// to Save/Quote/Bind, whose Cancel leaves the summary open; << Previous goes back to the rating
+// screen.
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
-#include "platform/forms/registry.h"
-#include "tests/scenarios/scenario_fixture.h"
+#include "tests/scenarios/premium_road.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,15 +15,8 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class PremiumSummaryScenario : public ScenarioTest {
+class PremiumSummaryScenario : public PremiumRoadTest {
 protected:
-    void TearDown() override {
-        OnScreen([] {
-            forms::setModalHandler({});
-            gbConvertDispCur = false;
-        });
-        ScenarioTest::TearDown();
-    }
     static QString figure(const char* name, int tab) {
         return Look<QString>([=] {
             auto* box = static_cast<QLineEdit*>(
@@ -49,24 +39,10 @@ protected:
 
 TEST_F(PremiumSummaryScenario, NextShowsTheFiguresAndHistoryAndGoesOnToSaveQuoteBind) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    OnScreen([] {
-        // Save/Quote/Bind is another screen's work: here it answers as its Cancel does.
-        forms::setModalHandler([](QWidget* s) {
-            if (s->objectName() != u"frmMLSaveQuoteBind") return qobject_cast<QDialog*>(s)->exec();
-            gstrSaveAction = QStringLiteral("Cancel");
-            gfrmNext.set(QStringLiteral("frmPremiumSummary"));
-            return 0;
-        });
-    });
-    resumeDemoWip(QStringLiteral("W900000036"), [] {
-        gstrProductCd = QStringLiteral("PRP01");
-        gvProdEffDt = QStringLiteral("01/01/2020");
-        if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        // As the rating screen's Next >> shows it once the rated worksheet is saved.
-        gbPremSummFromButton = false;
-        ShowModalScreen(QStringLiteral("frmPremiumSummary"));
-    });
-    ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString();
+    readyToRate(QStringLiteral("W900000036"));
+    ASSERT_NO_FATAL_FAILURE(toRatingScreen(QStringLiteral("W900000036")));
+    ASSERT_NO_FATAL_FAILURE(rate());
+    ASSERT_NO_FATAL_FAILURE(worksheetNextToSummary());
     EXPECT_EQ(currentTab(), 1);
     EXPECT_EQ(figure("txtPremium", 1), "8,000.00");
     EXPECT_EQ(Look<QString>([] {
@@ -102,7 +78,10 @@ TEST_F(PremiumSummaryScenario, NextShowsTheFiguresAndHistoryAndGoesOnToSaveQuote
 
     clickOn("frmPremiumSummary", "cmdOK");
     EXPECT_FALSE(answerBox("y").isEmpty());  // no tax row saved: go on
-    ASSERT_TRUE(waitUntil([this] { return sqlCount("SELECT COUNT(*) FROM tinstallw WHERE wip_no = 'W900000036'") == 1; }));
+    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind", 30000)) << activeWindow().toStdString();
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tinstallw WHERE wip_no = 'W900000036'"), 1);
+    clickOn("frmMLSaveQuoteBind", "cmdRenewalIssue");  // its Cancel
+    EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
     EXPECT_TRUE(waitForWindow("frmPremiumSummary"));  // Save/Quote/Bind cancelled: the summary stays
 
     clickOn("frmPremiumSummary", "cmdCancel");
@@ -111,24 +90,24 @@ TEST_F(PremiumSummaryScenario, NextShowsTheFiguresAndHistoryAndGoesOnToSaveQuote
     EXPECT_EQ(Look<QString>([] { return gfrmNext.formName(); }), "frmNewRate");
 }
 
-// The same summary with US dollars chosen on the worksheet: the figures show converted at the
-// demo's rate, the caption names the currency, and Next >> cannot be pressed.
+// The same summary on a workstation that converts, with US dollars chosen on the rated worksheet:
+// the figures show converted at the demo's rate, the caption names the currency, and Next >>
+// cannot be pressed.
 TEST_F(PremiumSummaryScenario, ADisplayCurrencyShowsTheFiguresConvertedAndLocksNext) {
+    ASSERT_NO_FATAL_FAILURE(convertingWorkstation());
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    resumeDemoWip(QStringLiteral("W900000036"), [] {
-        gstrProductCd = QStringLiteral("PRP01");
-        gvProdEffDt = QStringLiteral("01/01/2020");
-        gstrPolCurCd = QStringLiteral("CNY");
-        gstrDispCurCd = QStringLiteral("USD");
-        gstrDispCurDesc = QStringLiteral("US Dollar");
-        gstrPrevDispCurDesc = QStringLiteral("Chinese Yuan");
-        gstrConvProposalDt = QStringLiteral("12/15/2026");
-        gbConvertDispCur = true;
-        if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        gbPremSummFromButton = false;
-        ShowModalScreen(QStringLiteral("frmPremiumSummary"));
-    });
-    ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString();
+    readyToRate(QStringLiteral("W900000036"));
+    ASSERT_NO_FATAL_FAILURE(toRatingScreen(QStringLiteral("W900000036")));
+    ASSERT_NO_FATAL_FAILURE(rate());
+    // Change Currency, Select Currency: US dollars.
+    x.key("c", {"Alt"});
+    x.settle();
+    x.key("s");
+    ASSERT_TRUE(waitForWindow("frmDispCur")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(pick("frmDispCur", "cmbDispCurCd", "US"));
+    clickOn("frmDispCur", "cmdOk");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(premiumButtonToSummary());
     // 8,000.00 yuan at 7.25 yuan to the dollar.
     EXPECT_EQ(figure("txtPremium", 1), "1,103.45");
     EXPECT_TRUE(Look<QString>([] { return screen("frmPremiumSummary")->windowTitle(); }).contains("US Dollar"));

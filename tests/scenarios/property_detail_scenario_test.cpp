@@ -1,10 +1,8 @@
-// The property details screen as an underwriter uses it: opened the way the worksheet's section
-// dispatch opens it for the Material Damage row of location 1 of the demo WIP W900000029 (the
-// rating screen has no worksheet rows to click yet), then worked with the mouse and keyboard only.
+// The property details screen as an underwriter uses it: the demo WIP resumed from the main
+// menu, its worksheet reached by Next >>, the Material Damage row of location 1 opened by its
+// double-click, then worked with the mouse and keyboard only.
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
-#include "tests/scenarios/scenario_fixture.h"
-#include "worksheet/griddispatch.h"
+#include "tests/scenarios/rating_rows_fixture.h"
 #include "worksheet/gridrow.h"
 #include "worksheet/gridstore.h"
 
@@ -15,39 +13,29 @@
 namespace koru::test {
 namespace {
 
-class PropertyDetailScenario : public ScenarioTest {
+class PropertyDetailScenario : public RatingRowsScenario {
 protected:
+    // The section of W900000029, whose property details are stored; the WIP keeps no worksheet
+    // lines of its own, so it is given those of its first location's section, insured for the
+    // 25,000,000 its details were worked on.
     void openSection() {
-        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        OnScreen([] {
-            gstrAppMode = QStringLiteral("NS");
-            gstrRefNo = QStringLiteral("W900000029");
-            gstrWipIterNo = QStringLiteral("1");
-            gstrProductCd = QStringLiteral("PRP01");
-            gvProdEffDt = QStringLiteral("01/01/2026");
-            gGridRow = GridRow{};
-            gGridRow.Level = QStringLiteral("S");
-            gGridRow.LocNo = 1;
-            gGridRow.SectCd = 1;
-            gGridRow.SectNo = 1;
-            QMetaObject::invokeMethod(
-                qApp, [] { GridShowSectionForm(); }, Qt::QueuedConnection);
-        });
-        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString();
-    }
-    // The worksheet of the demo WIP W900000030 on the rating screen, then its Material Damage row
-    // opened as the section dispatch opens it.
-    void openRatedSection() {
-        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(QStringLiteral("W900000030"), [] {
-            gbWorksheetSaved = false;
-            gstrProductCd = QStringLiteral("PRP01");
-            gvProdEffDt = QStringLiteral("01/01/2010");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
+                                   "risk_cd, cov_cd, level_cd, row_nm, per_occ_limit_amt) VALUES "
+                                   "('W900000029', '1', 0, 0, 0, 0, 0, 0, 0, 'P', 'Policy', NULL), "
+                                   "('W900000029', '1', 1, 0, 0, 0, 0, 0, 0, 'L', 'Binhai Warehouse 59', NULL), "
+                                   "('W900000029', '1', 1, 1, 0, 0, 1, 0, 0, 'S', 'Material Damage', NULL), "
+                                   "('W900000029', '1', 1, 1, 1, 0, 1, 1, 0, 'R', 'Buildings', NULL), "
+                                   "('W900000029', '1', 1, 1, 1, 1, 1, 1, 1, 'C', 'Fire and Lightning', 25000000)"));
+        ASSERT_NO_FATAL_FAILURE(openRatingScreen(QStringLiteral("W900000029"), QStringLiteral("Material Damage")));
         ASSERT_NO_FATAL_FAILURE(openSectionRow());
     }
+    // The worksheet of the demo WIP W900000030 on the rating screen, then its Material Damage row.
+    void openRatedSection() {
+        ASSERT_NO_FATAL_FAILURE(openRatingScreen(QStringLiteral("W900000030"), QStringLiteral("Material Damage")));
+        ASSERT_NO_FATAL_FAILURE(openSectionRow());
+    }
+    // The section line's double-click.
     void openSectionRow() {
         sectionRow = Look<int>([] {
             for (qint16 n = 0; n < giGridRowsInUse; ++n)
@@ -55,12 +43,9 @@ protected:
             return -1;
         });
         ASSERT_GE(sectionRow, 0);
-        OnScreen([this] {
-            gGridRow = gaGridRows[size_t(sectionRow)];
-            QMetaObject::invokeMethod(
-                qApp, [] { GridShowSectionForm(); }, Qt::QueuedConnection);
-        });
-        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString();
+        drillInto(QStringLiteral("Material Damage"), 3);
+        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " "
+                                                           << boxText().toStdString();
     }
     bool rowMarked() {
         return Look<bool>([this] {

@@ -1,11 +1,10 @@
-// The PD/BI split as an underwriter uses it: the demo WIP W900000049 on the rating screen, its
-// Material Damage row opened as the section dispatch opens it, its property details filled, the
-// split opened from "Property Details" and changed with the keyboard and mouse, the combined
-// figures seen back on "Property Details", and the section saved and marked for rating.
+// The PD/BI split as an underwriter uses it: the demo WIP W900000049 resumed from the main menu,
+// its worksheet reached by Next >>, its Material Damage row opened by its double-click, its
+// property details filled, the split opened from "Property Details" and changed with the keyboard
+// and mouse, the combined figures seen back on "Property Details", and the section saved and
+// marked for rating.
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
-#include "tests/scenarios/scenario_fixture.h"
-#include "worksheet/griddispatch.h"
+#include "tests/scenarios/rating_rows_fixture.h"
 #include "worksheet/gridrow.h"
 #include "worksheet/gridstore.h"
 
@@ -15,29 +14,19 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class PropertySplitScenario : public ScenarioTest {
+class PropertySplitScenario : public RatingRowsScenario {
 protected:
     void openSection() {
-        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(QStringLiteral("W900000049"), [] {
-            gbWorksheetSaved = false;
-            gstrProductCd = QStringLiteral("PRP01");
-            gvProdEffDt = QStringLiteral("01/01/2010");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(openRatingScreen(QStringLiteral("W900000049"), QStringLiteral("Material Damage")));
         sectionRow = Look<int>([] {
             for (qint16 n = 0; n < giGridRowsInUse; ++n)
                 if (gaGridRows[size_t(n)].Level == u"S") return int(n);
             return -1;
         });
         ASSERT_GE(sectionRow, 0);
-        OnScreen([this] {
-            gGridRow = gaGridRows[size_t(sectionRow)];
-            QMetaObject::invokeMethod(
-                qApp, [] { GridShowSectionForm(); }, Qt::QueuedConnection);
-        });
-        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString();
+        drillInto(QStringLiteral("Material Damage"), 3);
+        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " "
+                                                           << boxText().toStdString();
     }
     bool rowMarked() {
         return Look<bool>([this] {

@@ -1,22 +1,20 @@
-// The underwriter at Save/Quote/Bind for two of the demo office's rated new businesses: one
+// The underwriter at Save/Quote/Bind for two of the demo office's rated new businesses, each
+// resumed, rated and brought there by the Next >> of the worksheet and the premium summary: one
 // suspended for later, the other quoted with its days of validity typed into the dialog; and
-// a WIP freed from the DBA functions.
-#include "tests/scenarios/scenario_fixture.h"
+// a WIP freed from the DBA functions the main menu opens.
+#include "tests/scenarios/premium_road.h"
 
 #include "common/globals.h"
 #include "common/services/clntsvr.h"
-#include "common/ui/open_screen.h"
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/loaded.h"
-#include "platform/forms/registry.h"
-#include "worksheet/ratingstate.h"
 
 #include <QDialog>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class QuoteCommandsScenario : public ScenarioTest {
+class QuoteCommandsScenario : public PremiumRoadTest {
 protected:
     void TearDown() override {
         OnScreen([] { setRegisterClientServerProcessSeam({}); });
@@ -27,10 +25,8 @@ protected:
         if (!before.isEmpty()) waitUntil([&] { return boxText() != before; });
         return answerBox(key);
     }
-    // As the premium summary's Next >> shows the screen for the WIP.
-    void openSaveQuoteBind(const QString& wip) {
-        ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(wip, [] { glUWDecision = kUWAccept; }));
-    }
+    // The rating accepts the WIP, as the decision Save/Quote/Bind offers its commands by.
+    void openSaveQuoteBind(const QString& wip) { ASSERT_NO_FATAL_FAILURE(toSaveQuoteBind(wip)); }
 };
 
 TEST_F(QuoteCommandsScenario, SuspendOneWipAndQuoteAnother) {
@@ -105,9 +101,7 @@ TEST_F(QuoteCommandsScenario, ACoverNoteWithItsDaysOfValidity) {
 
 TEST_F(QuoteCommandsScenario, TheDbaFreesAWipByItsNumber) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    OnScreen([] {
-        if (QWidget* dba = LoadScreen(QStringLiteral("frmDba"))) dba->show();
-    });
+    clickOn("frmMain", "cmdAdmin");
     ASSERT_TRUE(waitForWindow("frmDba")) << activeWindow().toStdString();
     clickOn("frmDba", "cmdFreeWip");
     ASSERT_TRUE(waitForWindow("frmWIPMaint")) << activeWindow().toStdString();

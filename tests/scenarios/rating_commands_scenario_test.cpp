@@ -2,12 +2,10 @@
 // it, Prem Summary shows the summary to look at, Select Currency shows the worksheet in US dollars
 // with the commands that would change it off, the yuan brings it back, and << Previous leaves it.
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
-#include "platform/forms/registry.h"
 #include "tests/scenarios/scenario_fixture.h"
 
-#include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -18,30 +16,22 @@ namespace KORU_FILE_NS {
 
 class RatingCommandsScenario : public ScenarioTest {
 protected:
-    void TearDown() override {
-        OnScreen([] {
-            gbUseXQ5CurrencyConversion = false;
-            forms::setModalHandler({});
-        });
-        ScenarioTest::TearDown();
-    }
-    // The demo worksheet W900000070 on the rating screen, for a tester who may rate it.
+    // The demo worksheet W900000070 on the rating screen, for a tester who may rate it, on a
+    // workstation whose settings convert currencies.
     void openDemoWorksheet() {
+        QFile beside(QCoreApplication::applicationDirPath() + "/XQ5.INI");
+        ASSERT_TRUE(beside.open(QIODevice::ReadOnly));
+        QFile own(windir->file(QStringLiteral("XQ5.INI")));
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write(beside.readAll().replace("UseXQ5CurrencyConversion=NO", "UseXQ5CurrencyConversion=YES"));
+        own.close();
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
         server->sql(QStringLiteral("KORU"),
                     QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
                                    "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'Y', 500000)"),
                     {user});
-        resumeDemoWip(QStringLiteral("W900000070"), [] {
-            gbWorksheetSaved = false;
-            gbUseXQ5CurrencyConversion = true;
-            gstrProductCd = QStringLiteral("PRP01");
-            gvProdEffDt = QStringLiteral("01/01/2020");
-            gstrPolCurCd = QStringLiteral("CNY");
-            gstrConvProposalDt = QStringLiteral("01/15/2027");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000070")));
+        ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
     }
     void rate() {
         clickOn("frmNewRate", "cmdRate");
@@ -62,7 +52,7 @@ protected:
         ASSERT_TRUE(waitForWindow("frmDispCur")) << activeWindow().toStdString();
         pick("frmDispCur", "cmbDispCurCd", QString::fromLatin1(typed));
         clickOn("frmDispCur", "cmdOk");
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
     }
 };
 
@@ -105,16 +95,8 @@ TEST_F(RatingCommandsScenario, RateLookAtTheSummaryShowDollarsAndGoBack) {
 }
 
 // Next >> of the rated worksheet: the premium summary of the rating, its tabs, its Next into
-// Save/Quote/Bind (a stand-in that answers Cancel, which keeps the summary), and its Previous.
+// Save/Quote/Bind (left with Escape, which keeps the summary), and its Previous.
 TEST_F(RatingCommandsScenario, NextGoesOnToTheSummaryOfTheRatingAndBack) {
-    OnScreen([] {
-        forms::setModalHandler([](QWidget* s) {
-            if (s->objectName() != u"frmMLSaveQuoteBind") return qobject_cast<QDialog*>(s)->exec();
-            gstrSaveAction = QStringLiteral("Cancel");
-            gfrmNext.set(QStringLiteral("frmPremiumSummary"));
-            return 0;
-        });
-    });
     ASSERT_NO_FATAL_FAILURE(openDemoWorksheet());
     ASSERT_NO_FATAL_FAILURE(rate());
     clickOn("frmNewRate", "cmdOK");
@@ -142,6 +124,10 @@ TEST_F(RatingCommandsScenario, NextGoesOnToTheSummaryOfTheRatingAndBack) {
     EXPECT_FALSE(answerBox("y").isEmpty());  // no tax row saved: go on
     ASSERT_TRUE(
         waitUntil([this] { return sqlCount("SELECT COUNT(*) FROM tinstallw WHERE wip_no = 'W900000070'") >= 1; }));
+    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind", 30000)) << activeWindow().toStdString() << " "
+                                                           << boxText().toStdString();
+    shoot("save-quote-bind");
+    x.key("Escape");
     EXPECT_TRUE(waitForWindow("frmPremiumSummary"));  // Save/Quote/Bind cancelled: the summary stays
 
     clickOn("frmPremiumSummary", "cmdCancel");

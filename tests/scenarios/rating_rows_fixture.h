@@ -1,13 +1,9 @@
 #pragma once
-// A scenario at the rating screen of a demo WIP: the screen opened for the WIP and its product, the
-// worksheet rows found by name, and a row's detail screen opened the way its double-click does
-// (the screen does not pass its double-clicks on yet).
-#include "clients/client_load.h"
+// A scenario at the rating screen of a demo WIP: the WIP resumed and its worksheet reached by
+// Next >>, the worksheet rows found by name, and a row's detail screen opened by its double-click.
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
-#include "worksheet/griddrill.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/ratingstate.h"
 
@@ -18,33 +14,19 @@ namespace koru::test {
 
 class RatingRowsScenario : public ScenarioTest {
 protected:
-    // Signs on and opens the WIP's rating screen, with the row of that name shown.
-    void openRatingScreen(const QString& wip, const QString& product, const QString& row) {
+    // Signs on, resumes the WIP and goes on to its rating screen, with the row of that name shown.
+    void openRatingScreen(const QString& wip, const QString& row) {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(wip, [product] {
-            gbWorksheetSaved = false;
-            gstrProductCd = product;
-            gvProdEffDt = QStringLiteral("01/01/2026");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(resumeWip(wip));
+        ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
         ASSERT_TRUE(waitUntil([row] { return rowNamed(row) >= 0; }, 5000));
     }
-    // Signs on and opens the rating screen of a new WIP of the product, for the demo client, with
-    // the policy line alone.
-    void openNewWipRatingScreen(const QString& wip, const QString& product, const QString& majorLine,
-                                const QString& productEffDt) {
+    // Signs on, resumes a new WIP of the demo client and goes on to its rating screen, with the
+    // policy line alone: the location screen (by its name) that opens first is cancelled.
+    void openNewWipRatingScreen(const QString& wip, const QString& locationScreen) {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(wip, [=] {
-            gbWorksheetSaved = false;
-            gstrProductCd = product;
-            gstrMajorlineCd = majorLine;
-            gvProdEffDt = productEffDt;
-            gstrSelProducerCd = QStringLiteral("8000002");
-            LoadClientRecord();
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(resumeWip(wip));
+        ASSERT_NO_FATAL_FAILURE(nextToRatingScreen(locationScreen));
         ASSERT_TRUE(waitUntil([] { return giGridRowsInUse == 1; }, 5000));
     }
     // A click on the policy line, then on Add once it reads "Add ...": the product's location
@@ -68,8 +50,8 @@ protected:
     static GridRow row(const QString& name) {
         return Look<GridRow>([name] { return gaGridRows[size_t(rowNamed(name))]; });
     }
-    // A click on the row's name cell (column 3 sections, 4 risks, 5 coverages), then that cell's
-    // double-click.
+    // A click on the row's name cell (column 3 sections, 4 risks, 5 coverages), then a double-click
+    // there.
     void drillInto(const QString& name, int col) {
         const int spreadRow = Look<int>([name] { return gaGridRows[size_t(rowNamed(name))].Phys + 1; });
         const QPoint at = Look<QPoint>([=] {
@@ -78,9 +60,7 @@ protected:
         });
         x.click(at);
         x.settle();
-        OnScreen([=] {
-            QMetaObject::invokeMethod(qApp, [=] { GridDblClickHandler(spreadRow, col); }, Qt::QueuedConnection);
-        });
+        x.doubleClick(at);
     }
 };
 

@@ -3,7 +3,6 @@
 // a tooltip, a click puts the tooltip away, the menu key explains the active cell until Escape; a
 // clicked coverage line gives Add and Copy their captions, and Save stores the worksheet.
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
 #include "tests/worksheet/money.h"
@@ -23,13 +22,8 @@ class RatingScreenScenario : public ScenarioTest {
 protected:
     void openRatingScreen() {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(QStringLiteral("W900000025"), [] {
-            gbWorksheetSaved = false;
-            gstrProductCd = QStringLiteral("PRP01");
-            gvProdEffDt = QStringLiteral("01/01/2010");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000025")));
+        ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
     }
     // The centre of a cell of the worksheet, on the X screen.
     static QPoint cell(int row, int col) {
@@ -190,13 +184,15 @@ TEST_F(RatingScreenScenario, ACoverageIsDeletedShownRestoredAndRated) {
     ASSERT_TRUE(waitUntil([&] { return floodRate() == Money("1.25"); }, 5000))
         << text(6, 7).toStdString() << " " << boxText().toStdString();
     shoot("rate-typed");
-    OnScreen([] { gbWorksheetSaved = false; });
+    const auto storedRate = [this] {
+        return sqlValue(QStringLiteral("SELECT user_rate FROM twrkgrid WHERE wip_no = 'W900000025' AND loc_no = 1 AND "
+                                       "sect_no = 1 AND risk_no = 1 AND cov_no = 2"))
+            .toDouble();
+    };
     x.click(Look<QPoint>([] { return button("cmdSave")->mapToGlobal(button("cmdSave")->rect().center()); }));
-    ASSERT_TRUE(waitUntil([] { return gbWorksheetSaved; }, 5000)) << boxText().toStdString();
-    EXPECT_EQ(sqlValue(QStringLiteral("SELECT user_rate FROM twrkgrid WHERE wip_no = 'W900000025' AND loc_no = 1 AND "
-                                   "sect_no = 1 AND risk_no = 1 AND cov_no = 2"))
-                  .toDouble(),
-              1.25);
+    ASSERT_TRUE(waitUntil([&] { return storedRate() == 1.25; }, 5000)) << boxText().toStdString();
+    EXPECT_TRUE(Look<bool>([] { return gbWorksheetSaved; }));
+    EXPECT_EQ(storedRate(), 1.25);
     EXPECT_EQ(sqlCount(QStringLiteral("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000025' AND loc_no = 1 "
                                       "AND sect_no = 1 AND risk_no = 1 AND cov_no = 2 "
                                       "AND (deleted_fg IS NULL OR deleted_fg <> 'Y')")),

@@ -1,14 +1,11 @@
-// The side screens of a policy in work as an underwriter uses them. From the general information
-// of the demo's rated WIP (W900000017, two remarks) its Remarks button opens the policy remarks, a
-// remark is added with the mouse and the keyboard, OK stores it, and the list opened again shows
-// it on top; its policy details open the renewal-date rules, which refuse a value above the
-// limit. The WIP selection that resumes a WIP is not built, so the scenario loads the general
-// information the way a resume does, then works only through the screens. And the client search's
-// View Policies lists a client's policies.
+// The side screens of a policy in work as an underwriter uses them. The demo's rated WIP
+// (W900000017, two remarks) resumed from the main menu: its general information's Remarks button
+// opens the policy remarks, a remark is added with the mouse and the keyboard, OK stores it, and
+// the list opened again shows it on top; its policy details open the renewal-date rules, which
+// refuse a value above the limit. And the client search's View Policies lists a client's policies.
 #include "common/globals.h"
 #include "common/services/numbering.h"
 #include "common/text/messages.h"
-#include "platform/forms/registry.h"
 #include "tests/scenarios/scenario_fixture.h"
 
 #include <QApplication>
@@ -24,10 +21,7 @@ class RemarksScenario : public ScenarioTest {
 protected:
     void openGeneralInformation() {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        resumeDemoWip(QStringLiteral("W900000017"), [] {
-            if (QWidget* info = forms::createScreen(QStringLiteral("frmGInfoML"))) info->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000017")));
     }
     static QString cell(int row, int col) {
         return Look<QString>([row, col] {

@@ -1,5 +1,5 @@
 // The underwriter at the rating screen of the demo WIP W900000033 opens the detail screen of a
-// worksheet row the way its double-click does (the screen does not pass its double-clicks on yet):
+// worksheet row by its double-click:
 // the Gross Profit risk's business interruption values, typed and saved, and the Fire and Lightning
 // coverage's fire premium, once the product names the fire rate screen for that coverage.
 #include "tests/scenarios/rating_rows_fixture.h"
@@ -10,7 +10,7 @@ namespace KORU_FILE_NS {
 class RiskValuesScenario : public RatingRowsScenario {
 protected:
     void openRatingScreen() {
-        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000033", "PRP01", "Gross Profit"));
+        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000033", "Gross Profit"));
     }
     static QString text(const char* screenName, const char* name) {
         return Look<QString>([=] { return control(screenName, name)->property("text").toString(); });

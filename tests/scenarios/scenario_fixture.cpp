@@ -194,6 +194,19 @@ void ScenarioTest::TearDown() {
         if (!open) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    // So does a screen left open modally (a location screen the worksheet's load opened): it is
+    // closed and its loop left before the screens under it go, each box it brings answered.
+    for (int i = 0; i < 100; ++i) {
+        const bool open = Look<bool>([] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top) return false;
+            if (auto* dialog = qobject_cast<QDialog*>(top)) dialog->reject();
+            else top->hide();
+            return true;
+        });
+        if (!open) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     OnScreen([] {
         // A screen left loaded would come back, with what it held, in the next scenario.
         for (QWidget* w : forms::loadedScreens()) delete w;
@@ -646,6 +659,86 @@ void ScenarioTest::grantProductAuthority(const QString& product) {
                                "autho_limit) SELECT 'CHN001', ?, ?, 'A', 50000000 WHERE NOT EXISTS (SELECT 1 FROM "
                                "tproduqt WHERE ref_group_cd = 'CHN001' AND userid_cd = ? AND product_cd = ?)"),
                 {user, product, user, product});
+}
+
+void ScenarioTest::resumeWip(const QString& wip) {
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
+    clickForBox("frmMain", "cmdResume");
+    ASSERT_EQ(answerBox(), "The screen \"Policy Selection\" is not available yet.");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
+    // The WIP's row as the WIP list shows it: its latest iteration and its status.
+    const QString key = "FROM tpolkeyw WHERE wip_no = '" + wip + "'";
+    const QString iteration = sqlValue("SELECT MAX(wip_iteration_no) " + key).trimmed();
+    const QString status = sqlValue("SELECT trans_type_cd " + key + " AND wip_iteration_no = '" + iteration + "'");
+    ASSERT_EQ(status.trimmed(), "NS") << wip.toStdString() << ": only new business is resumed here";
+    // The demo WIPs were stored without the policy details their general information's save keeps,
+    // the broker's submission among them.
+    const QString submission = "S" + wip.mid(1);
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("UPDATE tpolicyw SET branch_cd = COALESCE(branch_cd, issue_office_cd), sub_branch_cd = "
+                               "COALESCE(sub_branch_cd, '02'), issue_sub_office_cd = COALESCE(issue_sub_office_cd, '02'), "
+                               "dept_cd = COALESCE(dept_cd, '10'), payment_mode_cd = COALESCE(payment_mode_cd, '3'), "
+                               "submission_no = COALESCE(submission_no, ?) WHERE wip_no = ? AND wip_iteration_no = ?"),
+                {submission, wip, iteration});
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd, wip_no) SELECT ?, "
+                               "client_no, product_cd, wip_no FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ? "
+                               "AND submission_no = ? AND NOT EXISTS (SELECT 1 FROM tsubmission WHERE submission_no = ?)"),
+                {submission, wip, iteration, submission, submission});
+    // Its producer with the whole production share, as the commission split of that save.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, certificate_no, "
+                               "renewal_cert_no, endorsement_no, producer_cd, producer_role_cd, comm_pct, comm_type_cd, "
+                               "share_pct, comm_level_cd, trans_type_cd) SELECT wip_no, wip_iteration_no, "
+                               "policy_iss_off_cd, 0, renewal_cert_no, 0, producer_cd, 'L', COALESCE(prod_comm_pct, 0), "
+                               "COALESCE(prod_comm_type_cd, 'P'), 100, 'P', trans_type_cd FROM tpolicyw WHERE wip_no = ? "
+                               "AND wip_iteration_no = ? AND producer_cd IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                               "tpolcommw WHERE wip_no = ? AND wip_iteration_no = ? AND producer_role_cd = 'L')"),
+                {wip, iteration, wip, iteration});
+    QMetaObject::invokeMethod(
+        qApp,
+        [wip, iteration] {
+            gstrRefNo = wip;
+            gstrWipIterNo = iteration;
+            gstrAppMode = QStringLiteral("NS");
+            gbWipIsQuickQuote = false;
+            gfrmGInfo.set(QStringLiteral("frmGInfoML"));
+            // The policy selection is not built: its OK on the WIP is made here.
+            if (QWidget* info = LoadScreen(gfrmGInfo.formName())) info->show();
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "
+                                                             << boxText().toStdString();
+}
+
+void ScenarioTest::nextFromGeneralInformation(const QStringList& screens) {
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString();
+    clickOn("frmGInfoML", "cmdGenLnOK");
+    // The demo WIPs' producers may have no commission, their clients no CRM details and other
+    // WIPs over the period: the user goes on past each.
+    const auto there = [screens] {
+        QWidget* w = QApplication::activeWindow();
+        return w && w->isVisible() && (qobject_cast<QMessageBox*>(w) || screens.contains(w->objectName()));
+    };
+    for (int boxes = 0; boxes < 6 && waitUntil(there) && activeWindow() == u"QMessageBox"; ++boxes) {
+        const QString text = boxText();
+        if (text == u"The producers have no commission. Do you want to check the commission?") answerBox("Escape");
+        else if (text == u"The client has no CRM details yet. Please complete them on the client information.") answerBox();
+        else if (text.startsWith(u"This client already has a policy in work or a policy of this product over part of "
+                                 "this period."))
+            answerBox("y");
+        else FAIL() << "on the way from the general information: " << text.toStdString();
+    }
+    ASSERT_TRUE(screens.contains(activeWindow())) << activeWindow().toStdString() << " " << boxText().toStdString();
+}
+
+void ScenarioTest::nextToRatingScreen(const QString& opensFirst) {
+    ASSERT_NO_FATAL_FAILURE(nextFromGeneralInformation({QStringLiteral("frmNewRate"), opensFirst}));
+    if (!opensFirst.isEmpty() && activeWindow() == opensFirst) {
+        ASSERT_NO_FATAL_FAILURE(clickToLeave(opensFirst, "cmdCancel"));
+    }
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmNewRate"))) << activeWindow().toStdString() << " "
+                                                             << boxText().toStdString();
 }
 
 }  // namespace koru::test

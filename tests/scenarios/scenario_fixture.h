@@ -167,6 +167,17 @@ protected:
     // The user's authority for the product in the demo office, which a bind of its WIPs needs;
     // kept when the user holds it already.
     void grantProductAuthority(const QString& product);
+    // Resumes a new-business WIP of the office as the user does, from the main menu: Resume, the
+    // WIP's row taken on the policy selection and its OK; waits for the general information, which
+    // loads the WIP.
+    void resumeWip(const QString& wip);
+    // Next >> on the general information of a resumed WIP, answering the questions the demo WIPs
+    // bring on the way, until one of the screens named is the active window.
+    void nextFromGeneralInformation(const QStringList& screens);
+    // From the general information of a resumed WIP to its rating worksheet by Next >>, answering
+    // the questions the demo WIPs bring on the way; waits for the rating screen. A worksheet without
+    // locations opens the product's location screen first (opensFirst): it is left by its Cancel.
+    void nextToRatingScreen(const QString& opensFirst = {});
 };
 
 }  // namespace koru::test

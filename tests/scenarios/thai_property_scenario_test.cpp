@@ -1,5 +1,5 @@
 // The underwriter at the rating screen of the demo WIP W900000047 opens the Thai property details
-// of its section the way the row's double-click does: the block's construction, local risk grade,
+// of its section by the row's double-click: the block's construction, local risk grade,
 // HRO, MAS and PML are there; OK first lists what is missing, then saves what was chosen and typed.
 #include "tests/scenarios/rating_rows_fixture.h"
 
@@ -9,7 +9,7 @@ namespace KORU_FILE_NS {
 class ThaiPropertyScenario : public RatingRowsScenario {
 protected:
     void openRatingScreen() {
-        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000047", "PSB01", "Thai Property"));
+        ASSERT_NO_FATAL_FAILURE(RatingRowsScenario::openRatingScreen("W900000047", "Thai Property"));
     }
     static QString text(const char* name) {
         return Look<QString>([=] { return control("frmPropertyDetailTH", name)->property("text").toString(); });

@@ -1,7 +1,7 @@
-// An underwriter at Save/Quote/Bind for a rated new business that another underwriter has in
-// work on another workstation: Issue tells who has the WIP and since when, and nothing is
-// numbered, posted or bound.
-#include "tests/scenarios/scenario_fixture.h"
+// An underwriter at Save/Quote/Bind for a rated new business, resumed and brought there by the
+// screens, which is freed and opened by another underwriter on another workstation meanwhile:
+// Issue tells who has the WIP and since when, and nothing is numbered, posted or bound.
+#include "tests/scenarios/premium_road.h"
 
 #include "database/engine/engine.h"
 #include "platform/context/context.h"
@@ -15,7 +15,7 @@ namespace {
 
 const QString kNextNumber = QStringLiteral("SELECT next_no FROM tpolrnge WHERE product_cd = 'PRP01' ORDER BY branch_cd");
 
-class WipInWorkScenario : public ScenarioTest {
+class WipInWorkScenario : public PremiumRoadTest {
 protected:
     void TearDown() override {
         other.reset();
@@ -66,8 +66,13 @@ protected:
 
 TEST_F(WipInWorkScenario, IssueOfAWipInWorkByAnotherLoginIsToldWhoHasItAndNothingIsPosted) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    ASSERT_NO_FATAL_FAILURE(toSaveQuoteBind(QStringLiteral("W900000036")));
+    // While this one is at Save/Quote/Bind, the WIP is freed on another workstation (as the DBA
+    // functions free it) and the other underwriter opens it there.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("UPDATE tpolkeyw SET wip_userid_cd = NULL, wip_session_key = NULL, wip_held_dt = NULL "
+                               "WHERE wip_no = 'W900000036'"));
     ASSERT_NO_FATAL_FAILURE(otherUnderwriterOpens(QStringLiteral("W900000036")));
-    ASSERT_NO_FATAL_FAILURE(openDemoSaveQuoteBind(QStringLiteral("W900000036")));
     shoot("save-quote-bind");
     const QString nextNumber = sqlValue(kNextNumber);
 

@@ -4,7 +4,6 @@
 // location's limits, which belong to the location screen, take no key; a refused Rate keeps the
 // typed limit and rates nothing.
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
 #include "database/engine/engine.h"
 #include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
@@ -20,13 +19,8 @@ protected:
                     QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
                                    "autho_limit) VALUES ('CHN001', ?, 'PRP01', 'Y', 5000000)"),
                     {user});
-        resumeDemoWip(QStringLiteral("W900000070"), [] {
-            gbWorksheetSaved = false;
-            gstrProductCd = QStringLiteral("PRP01");
-            gvProdEffDt = QStringLiteral("01/01/2020");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000070")));
+        ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
     }
     void rate() {
         clickOn("frmNewRate", "cmdRate");
