@@ -16,12 +16,12 @@ TEST_P(ChargeValueRefusals, EachRefusalNamesItsValueOnce) {
         {"exec CL_CHN_TPOLCHGW_PRI '', 0, '000000', 0, '001', 'W900000085', '1', 'CHN001', '00', '000', '11', 101, "
          "'KR', 'DEMO', 'NS'",
          20922, "The tax percentage must be from "},
-        {"exec CL_CHN_INSERT_INSTALLMENTW 'W900000085', '1', '001', 'H', '001', '01/01/2027', 'Unpaid', 'abc', '', "
-         "NULL, 8000, 'KR', 'DEMO'",
-         20924, "The instalment amount 'abc' is not a number."},
+        {"exec CL_CHN_INSERT_INSTALLMENTW 'W900000085', '1', '001', 'H', '001', '01/01/2027', 'Unpaid', "
+         "20000000000000, '', NULL, 8000, 'KR', 'DEMO'",
+         20924, "The instalment amount must be from "},
         {"exec CL_CHN_INSERT_INSTALLMENTW 'W900000085', '1', '001', 'H', '001', '01/01/2027', 'Unpaid', 1, '', "
-         "NULL, 'x', 'KR', 'DEMO'",
-         20924, "The total premium 'x' is not a number."},
+         "NULL, -20000000000000, 'KR', 'DEMO'",
+         20924, "The total premium must be from "},
         {"exec cl_cr_update_charges 'W900000085', '1', '01', 0, 0, 0, 0, 101", 20926, "The fee percentage must be from "},
     };
     for (const auto& c : cases) {
