@@ -8,12 +8,6 @@ namespace KORU_FILE_NS {
 
 using ProductListByProducer = ProcedureTest;
 
-QStringList codes(const engine::ResultSet& rs) {
-    QStringList out;
-    for (const QStringList& row : rs.rows) out << row.value(0).trimmed();
-    return out;
-}
-
 // On 01/15/2023 the demo offers CGO01, ENG01, PRP01 and LIA01; producer 1 has rates for PRP01
 // and LIA01, producer 3 for LIA01, producer 86 for none.
 TEST_P(ProductListByProducer, TheLinkRightDecidesOnTheServer) {
@@ -45,7 +39,7 @@ TEST_P(ProductListByProducer, TheLinkRightDecidesOnTheServer) {
         }
         const auto out = run(call);
         ASSERT_TRUE(out.ok);
-        EXPECT_EQ(codes(firstResult(out)), c.codes);
+        EXPECT_EQ(column(firstResult(out), 0), c.codes);
     }
 }
 
