@@ -1,5 +1,6 @@
 #include "producers/frmProducerContact.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
@@ -336,24 +337,34 @@ bool frmProducerContact::SaveProducerContact(const QString& ownerType) {
     for (int c : {12, 11, 6, 5, 10, 9, 8, 7, 14, 13}) command += kSep + text(g.TextMatrix(r, c));
     // The producer starts its contact list with its first contact.
     command += kSep + text(code);
+    // The contact and its position are stored together or not at all; a list id taken in a unit
+    // that rolled back is not kept.
+    SaveTransaction unit;
     QVector<QStringList> rows;
-    if (!ReadAcceptedCommandRows(command, &rows) || rows.isEmpty()) return false;
+    if (!unit.begun() || !RunSaveStep(command, &rows) || rows.isEmpty()) return false;
     const QStringList& keys = rows.first();
+    const QString keptId = txtContactID->text();
+    QStringList keptKeys;
+    for (int c : {kContactNumber, kContactSecondKey, kContactPhoneKey}) keptKeys << g.TextMatrix(r, c);
     g.setTextMatrix(r, kContactNumber, keys.value(0).trimmed());
     g.setTextMatrix(r, kContactSecondKey, keys.value(1).trimmed());
     g.setTextMatrix(r, kContactPhoneKey, keys.value(2).trimmed());
     if (!keys.value(3).trimmed().isEmpty()) txtContactID->setText(keys.value(3).trimmed());
-    return SaveProducerContactPosition();
+    if (SaveProducerContactPosition() && unit.commit()) return true;
+    txtContactID->setText(keptId);
+    g.setTextMatrix(r, kContactNumber, keptKeys[0]);
+    g.setTextMatrix(r, kContactSecondKey, keptKeys[1]);
+    g.setTextMatrix(r, kContactPhoneKey, keptKeys[2]);
+    return false;
 }
 
 bool frmProducerContact::SaveProducerContactPosition() {
     forms::Grid& g = *grdContact;
     const int r = g.Row();
-    return SendCommandAccepted(QStringLiteral("exec lad_TContref_LAD_pru ") + text(gstrRefGroupCd) + kSep +
-                               number(txtContactID->text()) + kSep + number(g.TextMatrix(r, kContactNumber)) +
-                               QStringLiteral(", 1, 'CL-CONTACT-TITLE-CODE', '1', ") +
-                               text(g.TextMatrix(r, kContactPositionCd)) + QStringLiteral(", 'CL', ") +
-                               text(gstrEnsureUserID));
+    return RunSaveStep(QStringLiteral("exec lad_TContref_LAD_pru ") + text(gstrRefGroupCd) + kSep +
+                       number(txtContactID->text()) + kSep + number(g.TextMatrix(r, kContactNumber)) +
+                       QStringLiteral(", 1, 'CL-CONTACT-TITLE-CODE', '1', ") +
+                       text(g.TextMatrix(r, kContactPositionCd)) + QStringLiteral(", 'CL', ") + text(gstrEnsureUserID));
 }
 
 QString frmProducerContact::GetProducerContactPosition() {
@@ -375,12 +386,17 @@ bool frmProducerContact::DeleteProducerContact() {
     // A row never stored is only taken out of the grid.
     if (contactNo.isEmpty() || contactNo == u"0" || txtCode->text().trimmed().isEmpty()) return true;
     const QString id = number(txtContactID->text());
-    return SendCommandAccepted(QStringLiteral("exec cl_cr_delete_tcontact 'P', ") + text(gstrPolicyIssOffCd) + kSep +
-                               text(gstrRefGroupCd) + kSep + id + kSep + number(contactNo)) &&
-           SendCommandAccepted(QStringLiteral("exec lad_delete_tcontref_Phones ") + text(gstrRefGroupCd) + kSep +
-                               number(g.TextMatrix(r, kContactPhoneKey))) &&
-           SendCommandAccepted(QStringLiteral("exec lad_TContref_LAD_prd ") + text(gstrRefGroupCd) + kSep + id +
-                               kSep + number(contactNo));
+    // One unit: the position (kept on the contact's row) and the numbers go before the contact
+    // itself, each step must find its row, and a refused one leaves the contact whole.
+    SaveTransaction unit;
+    return unit.begun() &&
+           RunSaveStep(QStringLiteral("exec lad_TContref_LAD_prd ") + text(gstrRefGroupCd) + kSep + id + kSep +
+                       number(contactNo)) &&
+           RunSaveStep(QStringLiteral("exec lad_delete_tcontref_Phones ") + text(gstrRefGroupCd) + kSep +
+                       number(g.TextMatrix(r, kContactPhoneKey))) &&
+           RunSaveStep(QStringLiteral("exec cl_cr_delete_tcontact 'P', ") + text(gstrPolicyIssOffCd) + kSep +
+                       text(gstrRefGroupCd) + kSep + id + kSep + number(contactNo)) &&
+           unit.commit();
 }
 
 void frmProducerContact::StoreProducerContactRow() {

@@ -94,7 +94,7 @@ void insertTaxLine(ProcContext& ctx) {
         return;
     }
     Currency pct;
-    if (!decimalArg(ctx, 11, QStringLiteral("The tax percentage"), Currency::fromWhole(-1000), kHundredPercent, &pct,
+    if (!decimalArg(ctx, 11, QStringLiteral("tax percentage"), Currency::fromWhole(-1000), kHundredPercent, &pct,
                     kBadPercentage))
         return;
     const QString wip = ctx.trimmed(5), iteration = ctx.trimmed(6);
@@ -221,9 +221,9 @@ void insertInstalment(ProcContext& ctx) {
         return;
     }
     Currency amount, total;
-    if (!decimalArg(ctx, 7, QStringLiteral("The instalment amount"), -kLargestAmount, kLargestAmount, &amount,
+    if (!decimalArg(ctx, 7, QStringLiteral("instalment amount"), -kLargestAmount, kLargestAmount, &amount,
                     kBadInstalment) ||
-        !decimalArg(ctx, 10, QStringLiteral("The total premium"), -kLargestAmount, kLargestAmount, &total, kBadInstalment))
+        !decimalArg(ctx, 10, QStringLiteral("total premium"), -kLargestAmount, kLargestAmount, &total, kBadInstalment))
         return;
     const Currency pct = total == Currency() ? Currency()
                                              : (amount * Currency::fromWhole(100) / total).round(4, Rounding::HalfAwayFromZero);
@@ -327,7 +327,7 @@ void updateFee(ProcContext& ctx) {
     }
     const bool pct = percentFee(type);
     Currency value;
-    if (!decimalArg(ctx, 7, pct ? QStringLiteral("The fee percentage") : QStringLiteral("The fee amount"),
+    if (!decimalArg(ctx, 7, pct ? QStringLiteral("fee percentage") : QStringLiteral("fee amount"),
                     pct ? -kHundredPercent : -kLargestAmount, pct ? kHundredPercent : kLargestAmount, &value, kBadFeeValue))
         return;
     ctx.store().exec(QStringLiteral("UPDATE tpolfeew SET %1 = ? WHERE ").arg(pct ? "fee_pct" : "fee_amt") + where,

@@ -49,6 +49,13 @@ constexpr qint32 kProducerLinkNoType = 20441;
 constexpr qint32 kBioUnknownProducer = 20620;
 constexpr qint32 kBioBadQualificationDate = 20621;
 
+// A change or delete that names a row not stored (another user may have deleted it): the call
+// writes nothing and says so.
+constexpr qint32 kContactNotStored = 21370;
+constexpr qint32 kContactNumbersNotStored = 21371;
+constexpr qint32 kCommissionRateNotStored = 21372;
+constexpr qint32 kProducerLinkNotStored = 21373;
+
 // The row a search gives when it refuses to search.
 constexpr const char* kRefusedSearch = "-100";
 
@@ -449,11 +456,16 @@ void commissionPru(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// (producer code, product, working as, reference group): removes that rate.
+// (producer code, product, working as, reference group): removes that rate; a rate not stored
+// is reported.
 void commissionPrd(ProcContext& ctx) {
-    ctx.store().exec(QStringLiteral("DELETE FROM tprodcom WHERE producer_cd = ? AND product_cd = ? AND "
-                                    "working_as_cd = ? AND ref_group_cd = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper(), ctx.trimmed(3)});
+    const QString code = ctx.trimmed(0), product = ctx.trimmed(1), workingAs = ctx.trimmed(2).toUpper();
+    if (ctx.store().exec(QStringLiteral("DELETE FROM tprodcom WHERE producer_cd = ? AND product_cd = ? AND "
+                                        "working_as_cd = ? AND ref_group_cd = ?"),
+                         {code, product, workingAs, ctx.trimmed(3)}) == 0)
+        return refuseCall(ctx, kCommissionRateNotStored,
+                          QStringLiteral("Producer '%1' has no commission rate for product '%2' working as '%3'.")
+                              .arg(code, product, workingAs));
     ctx.setReturnStatus(0);
 }
 
@@ -588,20 +600,31 @@ void linkPrs(ProcContext& ctx) {
                      {group, producer});
 }
 
-// (reference group, producer code, linked code): removes that one link.
+// (reference group, producer code, linked code): removes that one link; a link not stored is
+// reported.
 void linkPrd(ProcContext& ctx) {
     const QString group = ctx.trimmed(0), producer = ctx.trimmed(1), linked = ctx.trimmed(2);
     if (producer.isEmpty() || linked.isEmpty()) {
         ctx.error(kBadProducerArgument, QStringLiteral("A link deletion names the producer and the linked producer."));
         return;
     }
-    ctx.store().exec(QStringLiteral("DELETE FROM tprdrlnk WHERE ref_group_cd = ? AND producer_cd = ? AND "
-                                    "linked_producer_cd = ?"),
-                     {group, producer, linked});
+    if (ctx.store().exec(QStringLiteral("DELETE FROM tprdrlnk WHERE ref_group_cd = ? AND producer_cd = ? AND "
+                                        "linked_producer_cd = ?"),
+                         {group, producer, linked}) == 0)
+        return refuseCall(ctx, kProducerLinkNotStored,
+                          QStringLiteral("Producer '%1' is not linked to producer '%2'.").arg(producer, linked));
     ctx.setReturnStatus(0);
 }
 
 // --- Producer contacts -------------------------------------------------------------------------
+
+// The contact a change or delete names is gone: reported, nothing written.
+void refuseMissingContact(ProcContext& ctx, qint64 id, qint64 number) {
+    refuseCall(ctx, kContactNotStored,
+               QStringLiteral("Contact %1 of contact list %2 is not stored: another user may have deleted it.")
+                   .arg(number)
+                   .arg(id));
+}
 
 // (reference group, producer code) -> contact id, contact number, last name, MI, first name,
 // comments, second key, phone key of each contact, by number.
@@ -637,7 +660,7 @@ const char* const kContactPhoneColumns[] = {"home_fax",    "work_fax",    "home_
 // ('P', office, group, contact id, contact number, last name, MI, first name, comments, source
 // system, user, second key, phone key, 0, position code, ten numbers, producer code): stores the
 // contact and its numbers. Contact id 0 starts the producer's list, contact number 0 adds a
-// contact to it. -> contact number, second key, phone key, contact id.
+// contact to it; any other number must be stored. -> contact number, second key, phone key, contact id.
 void contactPru(ProcContext& ctx) {
     const QString kind = ctx.trimmed(0), office = ctx.trimmed(1), group = ctx.trimmed(2);
     const QString lastName = ctx.trimmed(5), producer = ctx.trimmed(25);
@@ -650,6 +673,13 @@ void contactPru(ProcContext& ctx) {
         id = takeNextId(ctx, QStringLiteral("tcontact"), QStringLiteral("contact_id"));
     }
     const QVariantList key{kind, office, group, id};
+    // A stored contact is rewritten, never brought back once deleted.
+    if (number != 0 && store.query(QStringLiteral("SELECT 1 FROM tcontact WHERE owner_kind_cd = ? AND "
+                                                  "policy_iss_off_cd = ? AND ref_group_cd = ? AND contact_id = ? "
+                                                  "AND row_no = ?"),
+                                   key + QVariantList{number})
+                           .rows.isEmpty())
+        return refuseMissingContact(ctx, id, number);
     if (number == 0) {
         const engine::StoreResult r = store.query(
             QStringLiteral("SELECT MAX(row_no) FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
@@ -700,35 +730,47 @@ void contactPru(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+// Sets the position of a producer's contact (NULL clears it); false, reported, when no such
+// contact is stored.
+bool setContactPosition(ProcContext& ctx, const QVariant& position) {
+    const qint64 id = ctx.integer(1).value_or(0), number = ctx.integer(2).value_or(0);
+    if (ctx.store().exec(QStringLiteral("UPDATE tcontact SET position_cd = ? WHERE owner_kind_cd = 'P' "
+                                        "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
+                         {position, ctx.trimmed(0), id, number}) > 0)
+        return true;
+    refuseMissingContact(ctx, id, number);
+    return false;
+}
+
 // (group, contact id, contact number, 1, attribute, "1", position code, "CL", user).
 void contactPositionPru(ProcContext& ctx) {
-    ctx.store().exec(QStringLiteral("UPDATE tcontact SET position_cd = ? WHERE owner_kind_cd = 'P' "
-                                    "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
-                     {orNull(ctx.trimmed(6)), ctx.trimmed(0), ctx.integer(1).value_or(0), ctx.integer(2).value_or(0)});
-    ctx.setReturnStatus(0);
+    if (setContactPosition(ctx, orNull(ctx.trimmed(6)))) ctx.setReturnStatus(0);
 }
 
 // (group, contact id, contact number): the contact's position is cleared.
 void contactPositionPrd(ProcContext& ctx) {
-    ctx.store().exec(QStringLiteral("UPDATE tcontact SET position_cd = NULL WHERE owner_kind_cd = 'P' "
-                                    "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
-                     {ctx.trimmed(0), ctx.integer(1).value_or(0), ctx.integer(2).value_or(0)});
-    ctx.setReturnStatus(0);
+    if (setContactPosition(ctx, QVariant())) ctx.setReturnStatus(0);
 }
 
 // (kind, office, group, contact id, contact number).
 void contactPrd(ProcContext& ctx) {
-    ctx.store().exec(QStringLiteral("DELETE FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
-                                    "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.integer(3).value_or(0),
-                      ctx.integer(4).value_or(0)});
+    const qint64 id = ctx.integer(3).value_or(0), number = ctx.integer(4).value_or(0);
+    if (ctx.store().exec(QStringLiteral("DELETE FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
+                                        "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
+                         {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), id, number}) == 0)
+        return refuseMissingContact(ctx, id, number);
     ctx.setReturnStatus(0);
 }
 
 // (group, phone key).
 void contactPhonesPrd(ProcContext& ctx) {
-    ctx.store().exec(QStringLiteral("DELETE FROM tcontphn WHERE ref_group_cd = ? AND phone_key = ?"),
-                     {ctx.trimmed(0), ctx.integer(1).value_or(0)});
+    const qint64 key = ctx.integer(1).value_or(0);
+    if (ctx.store().exec(QStringLiteral("DELETE FROM tcontphn WHERE ref_group_cd = ? AND phone_key = ?"),
+                         {ctx.trimmed(0), key}) == 0)
+        return refuseCall(ctx, kContactNumbersNotStored,
+                          QStringLiteral("The numbers of phone key %1 are not stored: another user may have "
+                                         "deleted them.")
+                              .arg(key));
     ctx.setReturnStatus(0);
 }
 

@@ -14,11 +14,16 @@ using engine::ProcContext;
 
 namespace {
 
+// A login whose rights group holds it offers any product to any producer; any other login only
+// the products the producer has a rate for.
+const QString kProducerProductLink = QStringLiteral("ProducerProductLink");
+
 // (producer, user, reference group, date, transaction type, loaded product, loaded product
 // date, producer-product link "Y"/"N", market segment "MA"/"CO"/"CA"/blank) -> code, name,
 // product date, flag, a date-time text ending in the effective time ("12:00AM"). A blank date
-// offers every product; the loaded product is offered whatever its dates, so a policy in work
-// keeps it; a product without a segment is offered for every segment.
+// offers every product; the loaded product is offered whatever its dates and links, so a policy
+// in work keeps it; a product without a segment is offered for every segment. The link flag sent
+// is not read: the server asks the login's own rights.
 void selectProducts(ProcContext& ctx, const QString& nameColumn) {
     const QString date = ctx.date(3);
     const QString segment = ctx.trimmed(8);
@@ -27,6 +32,11 @@ void selectProducts(ProcContext& ctx, const QString& nameColumn) {
                                  "'Jan  1 1900 ' || COALESCE(effective_tm, '12:00AM') AS effective_tm "
                                  "FROM tproduct WHERE ref_group_cd = ?");
     QVariantList params{ctx.trimmed(2)};
+    if (!ctx.holds(kProducerProductLink)) {
+        sql += QStringLiteral(" AND (product_cd = ? OR EXISTS (SELECT 1 FROM tprodcom c WHERE c.ref_group_cd = "
+                              "tproduct.ref_group_cd AND c.product_cd = tproduct.product_cd AND c.producer_cd = ?))");
+        params << ctx.trimmed(5) << ctx.trimmed(0);
+    }
     // Only a real date is compared with the product's dates (a blank one is no date at all).
     if (!date.isEmpty()) {
         sql += QStringLiteral(" AND (product_cd = ? OR ((effective_dt IS NULL OR effective_dt <= ?) "

@@ -342,9 +342,9 @@ TEST_P(ProducerProcedures, ContactsOfAProducerStoredReadAndDeleted) {
     EXPECT_FALSE(messages(refused).isEmpty());
     EXPECT_EQ(firstResult(run("exec lad_select_tcontref 'CHN001', '1'")).rows.size(), 2);
 
-    ASSERT_TRUE(run("exec cl_cr_delete_tcontact 'P', '001', 'CHN001', " + id + ", 2").ok);
-    ASSERT_TRUE(run("exec lad_delete_tcontref_Phones 'CHN001', " + phoneKey).ok);
     ASSERT_TRUE(run("exec lad_TContref_LAD_prd 'CHN001', " + id + ", 2").ok);
+    ASSERT_TRUE(run("exec lad_delete_tcontref_Phones 'CHN001', " + phoneKey).ok);
+    ASSERT_TRUE(run("exec cl_cr_delete_tcontact 'P', '001', 'CHN001', " + id + ", 2").ok);
     EXPECT_EQ(firstResult(run("exec lad_select_tcontref 'CHN001', '1'")).rows.size(), 1);
     EXPECT_TRUE(firstResult(run("exec lad_select_tcontref_Phones 'CHN001', " + phoneKey)).rows.isEmpty());
 }

@@ -12,7 +12,7 @@ class PropertyLocationProcedures : public ProcedureTest {
 protected:
     void SetUp() override {
         ProcedureTest::SetUp();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure() || IsSkipped()) return;
         for (const char* sql :
              {"insert into tproduct (ref_group_cd, product_cd, major_line_cd, loc_detail_form_cd) "
               "values ('CHN001', 'TPR', '01', 'FRMPROPLOCN')",

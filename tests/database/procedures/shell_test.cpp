@@ -191,9 +191,13 @@ TEST_P(ProfileRights, OthersRequestsAndProfilesNeedTheRightOrAnAdministrator) {
 }
 
 TEST_P(ProfileRights, TheDirectoryOwnersLocalLoginIsAnAdministratorOfTheEmbeddedStore) {
-    // PostgreSQL has no local login: its administrators are the members of koru_admins (above).
-    if (GetParam() != TestStore::SQLite) return;
-    auto owner = login(QStringLiteral("DEMO"), QString());
+    auto local = login(QStringLiteral("DEMO"), QString());
+    engine::Session* owner = local.get();
+    if (GetParam() == TestStore::PostgreSQL) {
+        // PostgreSQL has no local login: the server's owner administers it as a member of koru_admins.
+        EXPECT_FALSE(local);
+        owner = &ownerSession();
+    }
     ASSERT_TRUE(owner);
     owner->use(QStringLiteral("KORU"));
     const auto o = owner->execute(save("ANNA", "Set By The Owner"));
