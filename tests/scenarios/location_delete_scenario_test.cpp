@@ -82,8 +82,14 @@ TEST_F(LocationDeleteScenario, ARefusedDeleteKeepsTheLocationAndTheNextTakesAllI
     for (const LocationChildTable& t : kLocationChildTables) gone << QStringLiteral("%1 0").arg(t.table);
     EXPECT_EQ(left(), gone);
     shoot("deleted");
+
+    // Closed: back on the rating screen, which shows the policy line alone.
+    clickOn("frmLocationPVN", "cmdCancel");
+    ASSERT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000)) << boxText().toStdString();
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
     x.settle();
-    EXPECT_EQ(boxText(), "") << "no box after the delete";
+    EXPECT_EQ(boxText(), "");
+    shoot("back-on-the-worksheet");
 }
 
 }  // namespace KORU_FILE_NS
