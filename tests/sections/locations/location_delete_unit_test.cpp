@@ -1,10 +1,10 @@
 // The location screen's delete is one unit: the location, its surveys, details and row endorsements go
 // together, and a step the server refuses leaves the location, its rows and the worksheet as they were.
 #include "database/engine/engine.h"
+#include "tests/sections/locations/bare_worksheet.h"
 #include "tests/sections/locations/location_fixture.h"
 #include "tests/support/location_children.h"
 #include "tests/support/qt_print.h"
-#include "worksheet/griddisplay.h"
 #include "worksheet/gridstore.h"
 
 namespace koru::test {
@@ -19,10 +19,7 @@ protected:
         storeWipWithTwoLocations();
         // Everything but the record, which the WIP's locations already have.
         for (const QString& sql : locationChildrenInserts("W900000018", "1", 1).mid(1)) server->sql(sql);
-        GridHooks() = GridDisplayHooks{};
-        GridResetDisplay();
-        DropGridKeys();
-        GridClear();
+        useBareWorksheet();
         for (qint32 loc : {1, 2}) {
             GridRow row;
             GridEmptyRow(row);
@@ -36,10 +33,7 @@ protected:
     }
     void TearDown() override {
         engine::clearFaults(server->place());
-        GridHooks() = GridStandardHooks();
-        GridResetDisplay();
-        DropGridKeys();
-        GridClear();
+        restoreStandardWorksheet();
         LocationTest::TearDown();
     }
 

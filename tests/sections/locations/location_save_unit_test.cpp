@@ -2,9 +2,9 @@
 // a write the server refuses shows its box, stores none of them, adds no worksheet row and keeps the
 // entries.
 #include "database/engine/engine.h"
+#include "tests/sections/locations/bare_worksheet.h"
 #include "tests/sections/locations/location_fixture.h"
 #include "tests/support/qt_print.h"
-#include "worksheet/griddisplay.h"
 #include "worksheet/gridstore.h"
 
 namespace koru::test {
@@ -18,17 +18,11 @@ protected:
         gstrAppTitle = "KORU";
         gstrEnsureUserID = "tester";
         storeWipWithTwoLocations();
-        GridHooks() = GridDisplayHooks{};
-        GridResetDisplay();
-        DropGridKeys();
-        GridClear();
+        useBareWorksheet();
     }
     void TearDown() override {
         engine::clearFaults(server->place());
-        GridHooks() = GridStandardHooks();
-        GridResetDisplay();
-        DropGridKeys();
-        GridClear();
+        restoreStandardWorksheet();
         LocationTest::TearDown();
     }
     // Each stored location with its surveyor, sub-zone and number of surveys.
@@ -45,6 +39,19 @@ protected:
             out << line.join(u'|');
         }
         return out;
+    }
+    // A location abroad with its engineering report filed and a sub-zone, entered in the mode given
+    // (0 a new one, 1 the first listed changed).
+    static void enterSurveyedLocation(frmLocationPVN& s, int mode) {
+        for (QComboBox* list : {s.cmbICC, s.cmbLocalOccupancy, s.cmbWWOCC, s.cmbSIC}) forms::setMandatory(list, false);
+        if (mode == 1) forms::setListIndex(s.lstLocation, 0);
+        forms::setValue(s.optAddModDel[mode], 1);
+        forms::setListIndex(s.cmbCountry,
+                            FindListIndexByPaddedCode(s.cmbCountry, QStringLiteral("HK"), LocationPVN_cr::kCountryWidth));
+        s.txtAddr1->setText("9 Harbour Road");
+        forms::setValue(s.chkEngReport, 1);
+        s.txtLastSurvey->setText("Engineer Li");
+        gstrCrestaSubZoneCd = "Z7";
     }
 };
 
@@ -64,16 +71,7 @@ TEST_F(LocationSaveUnit, ARefusedSurveyOrSubZoneStoresNothingOfTheLocation) {
         SCOPED_TRACE(QStringLiteral("%1 in mode %2").arg(c.refused).arg(c.mode).toStdString());
         auto s = open();
         ASSERT_TRUE(s);
-        for (QComboBox* list : {s->cmbICC, s->cmbLocalOccupancy, s->cmbWWOCC, s->cmbSIC})
-            forms::setMandatory(list, false);
-        if (c.mode == 1) forms::setListIndex(s->lstLocation, 0);
-        forms::setValue(s->optAddModDel[c.mode], 1);
-        forms::setListIndex(s->cmbCountry,
-                            FindListIndexByPaddedCode(s->cmbCountry, QStringLiteral("HK"), LocationPVN_cr::kCountryWidth));
-        s->txtAddr1->setText("9 Harbour Road");
-        forms::setValue(s->chkEngReport, 1);
-        s->txtLastSurvey->setText("Engineer Li");
-        gstrCrestaSubZoneCd = "Z7";
+        enterSurveyedLocation(*s, c.mode);
         boxes->clear();
         engine::injectFaultAt(server->place(), engine::Fault::FailStatement, QString::fromLatin1(c.refused));
         s->cmdOK_Click();
@@ -89,14 +87,7 @@ TEST_F(LocationSaveUnit, ARefusedSurveyOrSubZoneStoresNothingOfTheLocation) {
     // Nothing refused: the new location comes with its survey and sub-zone.
     auto s = open();
     ASSERT_TRUE(s);
-    for (QComboBox* list : {s->cmbICC, s->cmbLocalOccupancy, s->cmbWWOCC, s->cmbSIC}) forms::setMandatory(list, false);
-    forms::setValue(s->optAddModDel[0], 1);
-    forms::setListIndex(s->cmbCountry,
-                        FindListIndexByPaddedCode(s->cmbCountry, QStringLiteral("HK"), LocationPVN_cr::kCountryWidth));
-    s->txtAddr1->setText("9 Harbour Road");
-    forms::setValue(s->chkEngReport, 1);
-    s->txtLastSurvey->setText("Engineer Li");
-    gstrCrestaSubZoneCd = "Z7";
+    enterSurveyedLocation(*s, 0);
     s->cmdOK_Click();
     EXPECT_EQ(stored(), before + QStringList{"3|9 Harbour Road|Engineer Li|Z7|1"});
 }
