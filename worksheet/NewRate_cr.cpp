@@ -485,7 +485,7 @@ bool cmdDelete_Click(frmNewRate& s) {
     return true;
 }
 
-void RefreshCBUAdjustmentFactors() {
+bool RefreshCBUAdjustmentFactors() {
     forms::Grid* spread = gobjGridSpread;
     for (qint16 n = 1; n < giGridRowsInUse; ++n) {
         qint16 index = n;
@@ -507,9 +507,13 @@ void RefreshCBUAdjustmentFactors() {
         // location, back with a live one.
         const QString procedure = location.Deleted ? QStringLiteral("exec CL_CHN_ADJFACT_PRD ")
                                                    : QStringLiteral("exec CL_CHN_ADJFACT_PRUNDEL ");
-        SendCommand(procedure + QuotedText(TrimBlanks(gstrRefNo)) + ", " + QuotedText(TrimBlanks(gstrWipIterNo)) +
-                       ", " + QString::number(location.LocNo) + ", 1, " + QuotedText(TrimBlanks(gstrAppMode)));
+        // Refused: the server's message has been shown; the factors stay as the worksheet's save left them.
+        if (!SendCommandAccepted(procedure + QuotedText(TrimBlanks(gstrRefNo)) + ", " +
+                                 QuotedText(TrimBlanks(gstrWipIterNo)) + ", " + QString::number(location.LocNo) +
+                                 ", 1, " + QuotedText(TrimBlanks(gstrAppMode))))
+            return false;
     }
+    return true;
 }
 
 void DeleteWorksheetRow(frmNewRate& s) {

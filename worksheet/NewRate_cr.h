@@ -44,8 +44,9 @@ void mnuCopy_Click(frmNewRate& s);
 bool chkShowDeleted_Click(frmNewRate& s, bool show);
 // Two digits at most; Backspace always.
 void cmbIndemnityPrd_KeyPress(qint16& keyAscii, const QString& text);
-// A CBU product's adjustment factors follow each location's deletion state.
-void RefreshCBUAdjustmentFactors();
+// A CBU product's adjustment factors follow each location's deletion state; false at the first
+// refusal, whose message the server has shown.
+bool RefreshCBUAdjustmentFactors();
 
 // The worksheet's events: an edited cell to the engine and to the limit row, the drill-down,
 // the key filter, and the buttons following the cell.

@@ -368,7 +368,9 @@ void locationUpdate(ProcContext& ctx) {
 }
 
 // (WIP, iteration, policy, certificate, renewal certificate, endorsement, location, surveyed by):
-// removes the location (every sub-number) and its additional details from the work copy.
+// removes the location (every sub-number), its additional details, surveys and additional interests
+// from the work copy; its worksheet rows, their standard endorsements and adjustment factors are
+// marked deleted, as the worksheet's own delete leaves them. One call, so all of it or none.
 void locationDelete(ProcContext& ctx) {
     if (!requireWipKey(ctx, 0, kLocationSaveRefused,
                        QStringLiteral("A location is removed from a WIP and its iteration.")))
@@ -380,8 +382,18 @@ void locationDelete(ProcContext& ctx) {
         ctx.store().exec(QStringLiteral("DELETE FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
                          key);
     if (!locationFound(ctx, removed, loc)) return;
-    ctx.store().exec(
-        QStringLiteral("DELETE FROM tlocladw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND loc_no = ?"), key);
+    for (const char* table : {"tlocladw", "tpsurveyw"})
+        ctx.store().exec(QStringLiteral("DELETE FROM %1 WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND loc_no = ?")
+                             .arg(QLatin1String(table)),
+                         key);
+    ctx.store().exec(QStringLiteral("DELETE FROM taddintw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
+                     key);
+    // Left live, these would still be rated and issued for a location the WIP no longer has.
+    for (const char* table : {"twrkgrid", "tpolstenw", "tadjfactw"})
+        ctx.store().exec(QStringLiteral("UPDATE %1 SET deleted_fg = 'Y' WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
+                                        "AND loc_no = ?")
+                             .arg(QLatin1String(table)),
+                         key);
     ctx.setReturnStatus(0);
 }
 

@@ -260,7 +260,8 @@ void resumeRowDeductibles(ProcContext& ctx, bool remove) {
 constexpr qint32 kBadLimitRow = 20680;
 
 // (WIP, iteration, location, 1, transaction type) -> nothing; the location's adjustment factors
-// in work are marked deleted (prd) or back again (prundel), with the rows below it.
+// in work are marked deleted (prd) or back again (prundel), with the rows below it. Back are only
+// the factors of rows the worksheet holds live: a section deleted on its own keeps its factors gone.
 void locationFactors(ProcContext& ctx, bool deleted) {
     RowInWork row;
     if (!wipGiven(ctx, &row.wip, &row.iteration)) return;
@@ -270,10 +271,18 @@ void locationFactors(ProcContext& ctx, bool deleted) {
         return;
     }
     row.depth = 1;
+    // A deleted worksheet row takes the factors of its own numbers and of every row below it.
+    const QString live = QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM twrkgrid g WHERE g.wip_no = tadjfactw.wip_no AND g.wip_iter_no = "
+        "tadjfactw.wip_iter_no AND g.loc_no = tadjfactw.loc_no AND g.deleted_fg = 'Y' AND g.sect_no IN (0, "
+        "tadjfactw.sect_no) AND g.risk_no IN (0, tadjfactw.risk_no) AND g.cov_no IN (0, tadjfactw.cov_no))");
     for (const QVariant& iteration : iterationSpellings(row.iteration)) {
         RowInWork spelled = row;
         spelled.iteration = iteration.toString();
-        markDeleted(ctx, QStringLiteral("tadjfactw"), spelled, deleted);
+        if (deleted) markDeleted(ctx, QStringLiteral("tadjfactw"), spelled, true);
+        else
+            ctx.store().exec(QStringLiteral("UPDATE tadjfactw SET deleted_fg = NULL WHERE ") + spelled.where() + live,
+                             spelled.params());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sections/locations/LocationPVN_ba.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
@@ -315,26 +316,35 @@ bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN& s, qint16& m_nAddMo
     const QString text = adding ? "Exec CL_CHN_TLOCATEW_PRI " + record.join(u',')
                                 : "Exec CL_CHN_TLOCATEW_ADDR_PRU " + QStringList{num(ValInt32(selected)), num(1)}.join(u',') +
                                       u',' + record.join(u',');
-    // A location the server did not store gets no worksheet row, survey or details: the server's
-    // message has been shown and the screen keeps the entries.
+    // The location, its survey and its sub-zone are stored together or not at all. A location the
+    // server did not store gets no worksheet row: the server's message has been shown and the screen
+    // keeps the entries.
     QString stored = selected;
-    if (adding) {
-        QVector<QStringList> rows;
-        if (!ReadAcceptedCommandRows(text, &rows)) return false;
-        // The new location is the number the insert gave, never one counted from the list.
-        stored = rows.isEmpty() ? QString() : TrimBlanks(rows[0].value(0));
-    } else if (!SendCommandAccepted(text)) {
-        return false;
+    {
+        SaveTransaction unit;
+        if (!unit.begun()) return false;
+        if (adding) {
+            QVector<QStringList> rows;
+            if (!ReadAcceptedCommandRows(text, &rows)) return false;
+            // The new location is the number the insert gave, never one counted from the list.
+            stored = rows.isEmpty() ? QString() : TrimBlanks(rows[0].value(0));
+        } else if (!SendCommandAccepted(text)) {
+            return false;
+        }
+        if (s.chkEngReport->isChecked() && !stored.isEmpty() &&
+            !SendCommandAccepted("execute cl_chn_tpsurveyw_locnger_pri " +
+                                 QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyIssOffCd),
+                                             lit(gstrPolicyNo), num(glCertNo), lit(gstrRenewalCertNo), num(glEndorNo),
+                                             num(ValInt32(stored)), SqlDateLiteralFromControl(s.txtDate),
+                                             lit(s.txtLastSurvey->text()), lit(gstrSrcSysID), lit(gstrEnsureUserID)}
+                                     .join(u',')))
+            return false;
+        // The details go with the location just stored, never with an older one.
+        if (!stored.isEmpty() && !SaveLocationLAD(stored)) return false;
+        if (!unit.commit()) return false;
     }
 
     s.frmLocationPVN_DisplayLocList();
-    if (s.chkEngReport->isChecked() && !stored.isEmpty())
-        SendCommand("execute cl_chn_tpsurveyw_locnger_pri " +
-                    QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyIssOffCd), lit(gstrPolicyNo),
-                                num(glCertNo), lit(gstrRenewalCertNo), num(glEndorNo), num(ValInt32(stored)),
-                                SqlDateLiteralFromControl(s.txtDate), lit(s.txtLastSurvey->text()), lit(gstrSrcSysID),
-                                lit(gstrEnsureUserID)}
-                        .join(u','));
 
     if (adding && !stored.isEmpty()) {
         GridEmptyRow(m_LocRow);
@@ -377,8 +387,6 @@ bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN& s, qint16& m_nAddMo
     }
     gstrCurLocNo = s.lstLocation->currentRow() >= 0 ? ListItemLocationNo(forms::ListText(s.lstLocation)) : QString();
     gstrCrestaSubZoneCd = subZone;
-    // The details go with the location just stored, never with an older one.
-    if (!stored.isEmpty()) SaveLocationLAD(stored);
 
     if (m_bAddlInterest) {
         showSideScreen(s, QStringLiteral("frmAdditionalInterestDetail"));

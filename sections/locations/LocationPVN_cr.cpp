@@ -2,6 +2,7 @@
 #include "worksheet/ratingstate.h"
 
 #include "clients/client_lists.h"
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
@@ -58,6 +59,19 @@ QString num(qint64 value) { return QString::number(value); }
 
 QString modeLetter() { return gstrAppMode.left(1).toUpper(); }
 bool enquiryOrCancellation() { return gstrAppMode == u"XS" || gstrAppMode == u"QS"; }
+
+QString locationLadDeleteCommand(const QString& wipNo, const QString& wipIterNo, qint32 locNo) {
+    return "exec lad_TPollocw_LAD_prd " + QStringList{lit(wipNo), lit(wipIterNo), lit(gstrPolicyIssOffCd), num(locNo),
+                                                      num(1), lit(kCrestaSubZoneElement), lit(QStringLiteral("1"))}
+                                              .join(u',');
+}
+
+// The worksheet's row of the location; false when the worksheet has none.
+bool locationRowOf(qint32 locNo, GridRow& row) {
+    qint16 at = 0;
+    if (GridFindLocation(locNo, at) != 0 || at <= 0) return false;
+    return GridGetRow(at, row) == 0;
+}
 
 // Emptying or deselecting a list by code raises no Click, as the old list did not: a lower list
 // emptied with its higher one must not reload itself, or mark a changed occupancy.
@@ -547,15 +561,7 @@ bool UnmarkLocationSections(const QList<qint64>& locations) {
 
 bool DeleteLocationLAD(const QString& wipNo, const QString& wipIterNo, qint32 locNo) {
     try {
-        const QString text = "exec lad_TPollocw_LAD_prd " + QStringList{lit(wipNo),
-                                                                        lit(wipIterNo),
-                                                                        lit(gstrPolicyIssOffCd),
-                                                                        num(locNo),
-                                                                        num(1),
-                                                                        lit(kCrestaSubZoneElement),
-                                                                        lit(QStringLiteral("1"))}
-                                                                .join(u',');
-        if (SQL_Select(giDBConn, text) != 0) SQL_FlushResults(giDBConn);
+        if (SQL_Select(giDBConn, locationLadDeleteCommand(wipNo, wipIterNo, locNo)) != 0) SQL_FlushResults(giDBConn);
     } catch (const std::exception&) {
         // The row stays; the location's delete goes on.
     }
@@ -776,7 +782,6 @@ bool MarkLocationRowDeleted(qint32 locNo) {
     qint16 parent = gGridRow.Parent;
     GridDeferUpdate(true);
     check(GridMarkRowDeleted(at));
-    DeleteRowStdEndorsements(gGridRow);
     check(GridGetRow(parent, gGridRow));
     check(GridRefresh(0));
     // The rating screen's Add and Delete follow the row the location hung under.
@@ -802,11 +807,18 @@ bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocN
                                      lit(gstrRenewalCertNo), num(glEndorNo), num(ValInt32(number)),
                                      lit(s.txtLastSurvey->text())}
                              .join(u',');
-    // Refused: the worksheet, the list and the screen stay as they were.
-    if (!SendCommandAccepted(text)) return true;
-    // Only a location the server removed loses its surveys and details.
-    DeleteEngrSurvey();
-    DeleteLocationLAD(gstrRefNo, gstrWipIterNo, ValInt32(number));
+    {
+        // The location, its surveys, details and row endorsements go together or not at all. Refused:
+        // the server's message has been shown; the worksheet, the list and the screen stay as they were.
+        SaveTransaction unit;
+        if (!unit.begun()) return true;
+        GridRow locationRow;
+        const bool onWorksheet = locationRowOf(ValInt32(number), locationRow);
+        const bool removed = SendCommandAccepted(text) && DeleteEngrSurvey() &&
+                             SendCommandAccepted(locationLadDeleteCommand(gstrRefNo, gstrWipIterNo, ValInt32(number))) &&
+                             (!onWorksheet || DeleteRowStdEndorsements(locationRow));
+        if (!removed || !unit.commit()) return true;
+    }
 
     m_strLocNo = number;
     if (MarkLocationRowDeleted(ValInt32(number))) {

@@ -79,9 +79,9 @@ bool DeleteEngrSurvey();
 bool UnmarkLocationSections(const QList<qint64>& locations);
 // Removes the standard endorsements of the worksheet row (by its object numbers); true when sent.
 bool DeleteRowStdEndorsements(const GridRow& row);
-// Marks the worksheet row of the location deleted with its subtree, removes its standard
-// endorsements and compacts the worksheet; false when no row carries the number. Raises the
-// worksheet's code when a grid call fails.
+// Marks the worksheet row of the location deleted with its subtree and compacts the worksheet
+// (the server's location delete has taken its rows, endorsements and factors); false when no row
+// carries the number. Raises the worksheet's code when a grid call fails.
 bool MarkLocationRowDeleted(qint32 locNo);
 // A line of the location list from a location's number, text and status: "X - " (status E) or
 // six blanks, then the text, in 60 characters; the status in 6; the number in 8.

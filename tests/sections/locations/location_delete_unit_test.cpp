@@ -1,0 +1,96 @@
+// The location screen's delete is one unit: the location, its surveys, details and row endorsements go
+// together, and a step the server refuses leaves the location, its rows and the worksheet as they were.
+#include "database/engine/engine.h"
+#include "tests/sections/locations/bare_worksheet.h"
+#include "tests/sections/locations/location_fixture.h"
+#include "tests/support/location_children.h"
+#include "tests/support/qt_print.h"
+#include "worksheet/gridstore.h"
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class LocationDeleteUnit : public LocationTest {
+protected:
+    void SetUp() override {
+        LocationTest::SetUp();
+        if (HasFatalFailure()) return;
+        gstrAppTitle = "KORU";
+        storeWipWithTwoLocations();
+        // Everything but the record, which the WIP's locations already have.
+        for (const QString& sql : locationChildrenInserts("W900000018", "1", 1).mid(1)) server->sql(sql);
+        useBareWorksheet();
+        for (qint32 loc : {1, 2}) {
+            GridRow row;
+            GridEmptyRow(row);
+            row.Level = "L";
+            row.LocNo = loc;
+            row.Name = QStringLiteral("Location %1").arg(loc);
+            qint16 n = -1;
+            ASSERT_EQ(GridStoreNewRow(row, 0, n), 0);
+        }
+        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({180, 20820}));
+    }
+    void TearDown() override {
+        engine::clearFaults(server->place());
+        restoreStandardWorksheet();
+        LocationTest::TearDown();
+    }
+
+    // What is left of location 1: each table's live rows, then whether its worksheet row is live.
+    QStringList left() {
+        QStringList out;
+        for (const LocationChildTable& t : kLocationChildTables)
+            out << QStringLiteral("%1 %2").arg(t.table).arg(
+                       server->sql(locationChildrenLeft(t, "W900000018", 1)).rows.value(0).value(0).toInt());
+        qint16 at = 0;
+        GridRow row;
+        const bool live = GridFindLocation(1, at) == 0 && at > 0 && GridGetRow(at, row) == 0 && !row.Deleted;
+        out << (live ? "worksheet row live" : "worksheet row deleted");
+        return out;
+    }
+    // Deletes location 1 (the first listed) on the screen, the question answered OK.
+    void deleteFirstLocation(frmLocationPVN& s) {
+        forms::setListIndex(s.lstLocation, 0);
+        forms::setValue(s.optAddModDel[2], 1);
+        ASSERT_EQ(s.m_nAddModDel, 2);
+        boxes->clear();
+        boxes->queueAnswer(forms::vbOK);
+        s.cmdOK_Click();
+    }
+};
+
+TEST_F(LocationDeleteUnit, AStepRefusedLeavesEverythingAndTheRefusalIsShown) {
+    const QStringList before = left();
+    ASSERT_EQ(before.filter(" 0").size(), 0) << before.join(", ").toStdString();
+    for (const char* step :
+         {"cl_cr_tlocatew_prd", "CL_CHN_ENGR_SURVEY_DEL", "lad_TPollocw_LAD_prd", "cl_cr_tpolstenw_prd"}) {
+        SCOPED_TRACE(step);
+        auto s = open();
+        ASSERT_TRUE(s);
+        engine::injectFaultAt(server->place(), engine::Fault::FailStatement, QString::fromLatin1(step));
+        deleteFirstLocation(*s);
+        engine::clearFaults(server->place());
+        const QStringList texts = boxes->texts();
+        ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();  // the question, the refusal
+        EXPECT_EQ(texts[0], "<180>");
+        EXPECT_EQ(left(), before);
+        EXPECT_EQ(s->lstLocation->count(), 2);
+        s.reset();
+        settle();
+    }
+}
+
+TEST_F(LocationDeleteUnit, ADeleteTakesEverythingHangingFromTheLocation) {
+    auto s = open();
+    ASSERT_TRUE(s);
+    deleteFirstLocation(*s);
+    EXPECT_EQ(boxes->texts(), QStringList{"<180>"});
+    QStringList gone;
+    for (const LocationChildTable& t : kLocationChildTables) gone << QStringLiteral("%1 0").arg(t.table);
+    EXPECT_EQ(left(), gone + QStringList{"worksheet row deleted"});
+    EXPECT_EQ(s->lstLocation->count(), 1);
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
