@@ -12,7 +12,7 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-// Fire (01/1/1) has base rate 0.15, takes a typed premium ("RP") and an amount deductible; Flood
+// Fire (01/1/1) has base rate 0.15, takes a typed rate and premium ("A") and an amount deductible; Flood
 // (01/1/2) has base rate 0.08, a rate only ("R") and a percentage deductible.
 enum class Cover { Fire, Flood };
 
