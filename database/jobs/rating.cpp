@@ -65,6 +65,14 @@ Currency deductibleOf(const QString& text, QChar kind) {
 
 using Key = std::tuple<qint64, qint64, qint64, qint64>;
 
+QString keyText(const Key& key) {
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(std::get<0>(key))
+        .arg(std::get<1>(key))
+        .arg(std::get<2>(key))
+        .arg(std::get<3>(key));
+}
+
 struct WorkRow {
     Key key;  // the object numbers: which instance in the work tables
     // The product element the row stands for (section, risk and coverage codes).
@@ -91,13 +99,7 @@ struct WorkRow {
             default: return {0, 0, 0, 0};
         }
     }
-    QString where() const {
-        return QStringLiteral("%1/%2/%3/%4")
-            .arg(std::get<0>(key))
-            .arg(std::get<1>(key))
-            .arg(std::get<2>(key))
-            .arg(std::get<3>(key));
-    }
+    QString where() const { return keyText(key); }
     QString described() const { return name.isEmpty() ? where() : QStringLiteral("%1 (%2)").arg(name, where()); }
 };
 
@@ -123,11 +125,12 @@ struct Wip {
 
 bool readWip(JobContext& job, Wip* wip, qint64 iteration) {
     const engine::StoreResult r = job.query(
-        QStringLiteral("SELECT k.wip_iteration_no, k.trans_type_cd, k.product_cd, k.product_eff_dt, p.ref_group_cd, "
-                       "p.product_cd, p.product_eff_dt, p.inception_dt, p.expiry_dt FROM tpolkeyw k LEFT JOIN tpolicyw p ON "
-                       "p.policy_iss_off_cd = k.policy_iss_off_cd AND p.wip_no = k.wip_no AND "
-                       "p.wip_iteration_no = k.wip_iteration_no "
-                       "WHERE k.policy_iss_off_cd = ? AND k.wip_no = ? AND k.wip_iteration_no IN (?, ?)"),
+        QStringLiteral(
+            "SELECT k.wip_iteration_no, k.trans_type_cd, k.product_cd, k.product_eff_dt, p.ref_group_cd, "
+            "p.product_cd, p.product_eff_dt, p.inception_dt, p.expiry_dt FROM tpolkeyw k LEFT JOIN tpolicyw p ON "
+            "p.policy_iss_off_cd = k.policy_iss_off_cd AND p.wip_no = k.wip_no AND "
+            "p.wip_iteration_no = k.wip_iteration_no "
+            "WHERE k.policy_iss_off_cd = ? AND k.wip_no = ? AND k.wip_iteration_no IN (?, ?)"),
         QVariantList{wip->office, wip->number} + procedures::iterationSpellings(QString::number(iteration)));
     if (r.rows.isEmpty()) return false;
     const QVariantList& k = r.rows.first();
@@ -143,12 +146,13 @@ bool readWip(JobContext& job, Wip* wip, qint64 iteration) {
 }
 
 std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration) {
-    const engine::StoreResult r =
-        job.query(QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, per_occ_limit_amt, rate, "
-                                 "deleted_fg, wip_iter_no, sect_cd, risk_cd, cov_cd, agg_limit_amt, user_premium_amt, deductible_txt "
-                                 "FROM twrkgrid WHERE wip_no = ? AND "
-                                 "wip_iter_no IN (?, ?) ORDER BY loc_no, sect_no, risk_no, cov_no"),
-                  QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)));
+    const engine::StoreResult r = job.query(
+        QStringLiteral(
+            "SELECT loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, per_occ_limit_amt, rate, "
+            "deleted_fg, wip_iter_no, sect_cd, risk_cd, cov_cd, agg_limit_amt, user_premium_amt, deductible_txt "
+            "FROM twrkgrid WHERE wip_no = ? AND "
+            "wip_iter_no IN (?, ?) ORDER BY loc_no, sect_no, risk_no, cov_no"),
+        QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)));
     std::vector<WorkRow> rows;
     rows.reserve(size_t(r.rows.size()));
     for (const QVariantList& v : r.rows) {
@@ -173,9 +177,10 @@ std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration)
 
 std::map<ElementKey, Element> readElements(JobContext& job, const Wip& wip) {
     const engine::StoreResult r = job.query(
-        QStringLiteral("SELECT section_cd, risk_no, coverage_no, rate_modify_allowed, base_rate_pct, "
-                       "base_rate_limit_amt, declined_fg, deduct_type_cd FROM tprodcvrg WHERE ref_group_cd = ? AND product_cd = ? "
-                       "AND effective_dt <= ? ORDER BY effective_dt"),
+        QStringLiteral(
+            "SELECT section_cd, risk_no, coverage_no, rate_modify_allowed, base_rate_pct, "
+            "base_rate_limit_amt, declined_fg, deduct_type_cd FROM tprodcvrg WHERE ref_group_cd = ? AND product_cd = ? "
+            "AND effective_dt <= ? ORDER BY effective_dt"),
         {wip.refGroup, wip.product, procedures::dateOrLatest(wip.productDate)});
     std::map<ElementKey, Element> elements;
     for (const QVariantList& v : r.rows) {
@@ -337,12 +342,7 @@ qint32 rateWip(JobContext& job) {
                         job.refuse(kRatingNoProductData, kRatingRefused,
                                    QStringLiteral("Adjustment factor %1 of %2 is not above 0: it would rate %3 at "
                                                   "nothing.")
-                                       .arg(f.code, QStringLiteral("%1/%2/%3/%4")
-                                                        .arg(std::get<0>(k))
-                                                        .arg(std::get<1>(k))
-                                                        .arg(std::get<2>(k))
-                                                        .arg(std::get<3>(k)),
-                                            row.described()));
+                                       .arg(f.code, keyText(k), row.described()));
                     terms.factorMillionths.push_back(*f.millionths);
                 }
             }

@@ -42,8 +42,12 @@ protected:
     static QString text(int line, int col) {
         return Look<QString>([=] { return spread()->TextMatrix(line, col).trimmed(); });
     }
-    static qint32 ink(int line, int col) { return Look<qint32>([=] { return spread()->CellForeColor(line, col); }); }
-    static bool nextOn() { return Look<bool>([] { return control("frmNewRate", "cmdOK")->isEnabled(); }); }
+    static qint32 ink(int line, int col) {
+        return Look<qint32>([=] { return spread()->CellForeColor(line, col); });
+    }
+    static bool nextOn() {
+        return Look<bool>([] { return control("frmNewRate", "cmdOK")->isEnabled(); });
+    }
     void rate() {
         clickOn("frmNewRate", "cmdRate");
         if (!waitUntil([] { return nextOn(); }, 30000)) {
@@ -102,8 +106,8 @@ TEST_F(TypedPremiumScenario, APremiumTypedOnTheWorksheetSurvivesRateAndIsIssued)
     // On to Save/Quote/Bind (no tax line kept: go on), and Issue.
     clickOn("frmPremiumSummary", "cmdOK");
     EXPECT_FALSE(answerBox("y").isEmpty());
-    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind", 30000)) << activeWindow().toStdString() << " "
-                                                            << boxText().toStdString();
+    ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind", 30000))
+        << activeWindow().toStdString() << " " << boxText().toStdString();
     clickOn("frmMLSaveQuoteBind", "cmdIssue");
     EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
     ASSERT_TRUE(waitForWindow("frmGetPolNo", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();

@@ -38,7 +38,9 @@ struct Terms {
 
 class RatingTermsTest : public ProcedureTest {
 protected:
-    void sql(const QString& text, const QVariantList& params = {}) { server->sql(QStringLiteral("KORU"), text, params); }
+    void sql(const QString& text, const QVariantList& params = {}) {
+        server->sql(QStringLiteral("KORU"), text, params);
+    }
     QVariantList sqlRow(const QString& text, const QVariantList& params) {
         const auto r = server->sql(QStringLiteral("KORU"), text, params);
         return r.rows.isEmpty() ? QVariantList() : r.rows.first();
@@ -66,8 +68,8 @@ protected:
         sql(insert, {wip, 1, 0, 0, 0, 0, 0, 0, "L", "Warehouse", QVariant(), QVariant(), QVariant(), QVariant()});
         sql(insert, {wip, 1, 1, 0, 0, 1, 0, 0, "S", "Material Damage", QVariant(), QVariant(), QVariant(), QVariant()});
         sql(insert, {wip, 1, 1, 1, 0, 1, 1, 0, "R", "Buildings", QVariant(), QVariant(), QVariant(), QVariant()});
-        sql(insert, {wip, 1, 1, 1, cov, 1, 1, cov, "C", "Cover", orNull(t.limit), orNull(t.aggregate),
-                     orNull(t.typed), orNull(t.deductible)});
+        sql(insert, {wip, 1, 1, 1, cov, 1, 1, cov, "C", "Cover", orNull(t.limit), orNull(t.aggregate), orNull(t.typed),
+                     orNull(t.deductible)});
         int n = 0;
         for (const Factor& f : t.factors) {
             const qint64 l = f.level == 'P' ? 0 : 1, s = QByteArray("SRC").contains(f.level) ? 1 : 0,
@@ -110,7 +112,9 @@ TEST_P(RatingTermsTest, EachTermOfACoverageChangesItsPremiumAsWorkedByHand) {
         {{.what = "a deductible above the limit leaves nothing", .limit = "4000", .deductible = "A-5000"}, "0"},
         {{.what = "a percentage deductible", .cover = Cover::Flood, .limit = "500000", .deductible = "P-10/"},
          "360"},  // 450,000 x 0.08 %
-        {{.what = "an amount entry on a percentage element", .cover = Cover::Flood, .limit = "500000",
+        {{.what = "an amount entry on a percentage element",
+          .cover = Cover::Flood,
+          .limit = "500000",
           .deductible = "A-5000/"},
          "400"},
         {{.what = "a smaller aggregate prices the coverage", .aggregate = "400000"}, "600"},
@@ -128,9 +132,10 @@ TEST_P(RatingTermsTest, EachTermOfACoverageChangesItsPremiumAsWorkedByHand) {
         {{.what = "a flat product ignores the term", .expiry = "2027-08-01", .flat = true}, "1500"},
         {{.what = "every step in turn", .deductible = "A-5000", .factors = {{'C', "1.1"}}, .expiry = "2027-08-01"},
          "814.13"},  // 1,492.50 x 1.1 = 1,641.75; x 181 / 365 = 814.128
-        {{.what = "a typed premium stands", .typed = "999", .factors = {{'C', "1.1"}}, .expiry = "2027-08-01"},
-         "999"},
-        {{.what = "a typed premium on a coverage that takes none", .cover = Cover::Flood, .limit = "500000",
+        {{.what = "a typed premium stands", .typed = "999", .factors = {{'C', "1.1"}}, .expiry = "2027-08-01"}, "999"},
+        {{.what = "a typed premium on a coverage that takes none",
+          .cover = Cover::Flood,
+          .limit = "500000",
           .typed = "999"},
          "400"},
     };
