@@ -36,7 +36,7 @@ struct Terms {
     bool flat = false;
 };
 
-class RatingTermsTest : public ProcedureTest {
+class CoveragePremiumTest : public ProcedureTest {
 protected:
     void sql(const QString& text, const QVariantList& params = {}) {
         server->sql(QStringLiteral("KORU"), text, params);
@@ -99,7 +99,7 @@ protected:
     }
 };
 
-TEST_P(RatingTermsTest, EachTermOfACoverageChangesItsPremiumAsWorkedByHand) {
+TEST_P(CoveragePremiumTest, EachTermOfACoverageChangesItsPremiumAsWorkedByHand) {
     const struct {
         Terms terms;
         const char* premium;
@@ -165,7 +165,7 @@ TEST_P(RatingTermsTest, EachTermOfACoverageChangesItsPremiumAsWorkedByHand) {
 
 // The typed premium stays the user's: the row keeps it after the rating, so a rating again, or a
 // change of the terms, keeps it too; emptied, the coverage is rated again.
-TEST_P(RatingTermsTest, ATypedPremiumOutlivesRatingsUntilItIsEmptied) {
+TEST_P(CoveragePremiumTest, ATypedPremiumOutlivesRatingsUntilItIsEmptied) {
     makeWip("W000000380", {.what = "typed", .typed = "999"});
     ASSERT_EQ(returnStatus(rate("W000000380")), jobs::kRated);
     ASSERT_TRUE(run("exec cl_cr_upd_twrk_elements 'W000000380', '1'").ok);
@@ -185,7 +185,7 @@ TEST_P(RatingTermsTest, ATypedPremiumOutlivesRatingsUntilItIsEmptied) {
 }
 
 // A term the rule cannot price by refuses the rating with its reason and writes nothing.
-TEST_P(RatingTermsTest, AFactorNotAboveZeroOrATermNotAfterItsStartIsRefused) {
+TEST_P(CoveragePremiumTest, AFactorNotAboveZeroOrATermNotAfterItsStartIsRefused) {
     const struct {
         Terms terms;
         const char* reason;
@@ -213,7 +213,7 @@ TEST_P(RatingTermsTest, AFactorNotAboveZeroOrATermNotAfterItsStartIsRefused) {
     }
 }
 
-KORU_INSTANTIATE_STORES(RatingTermsTest);
+KORU_INSTANTIATE_STORES(CoveragePremiumTest);
 
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
