@@ -210,6 +210,13 @@ QString GridLevelLabel(const QString& level) {
     return QString();
 }
 
+bool GridPremiumTyped(const GridRow& row) {
+    const QString m = row.RateModifyAllowed.trimmed();
+    const bool takesPremium = m == "A" || m.contains(u'P');
+    return row.Level == "C" && takesPremium && !row.UserPremium.isZero() &&
+           (row.Premium.isZero() || row.Premium == row.UserPremium);
+}
+
 qint16 GridSetRowCells(const GridRow& row) {
     Grid* spread = gobjGridSpread;
     if (!spread) return kGridOk;
@@ -334,6 +341,8 @@ qint16 GridRefreshRow(const GridRow& row) {
         staticCell(spread, r, 9, Grid::HAlignRight);
         spread->setTextMatrix(r, 9, isCbuBelowSection(row) ? standard(Currency())
                                                            : standard(!row.Premium.isZero() ? row.Premium : row.UserPremium));
+        // A coverage's premium the user typed shows in blue, a rated one in black.
+        if (row.Level == "C") spread->setCellForeColor(r, 9, GridPremiumTyped(row) ? kGridBlue : kGridBlack);
         if (!isCbuBelowSection(row))
             spread->setTextMatrix(r, 10, !row.EndorsePremium.isZero() ? standard(row.EndorsePremium) : QString());
         const Currency factor = shareFactor();

@@ -42,6 +42,8 @@ QStringList GridHeadings();
 // The worksheet's label of a level ("L", "S", "R", "C"): its heading, or the plain English word
 // while the headings are not read; empty for any other level.
 QString GridLevelLabel(const QString& level);
+// A coverage whose premium is the one the user typed (where its element takes one), not rated.
+bool GridPremiumTyped(const GridRow& row);
 qint16 GridSetRowCells(const GridRow& row);
 qint16 GridRefreshRow(const GridRow& row);
 // Redraws every line; a line other than 0 becomes the active one.

@@ -137,6 +137,8 @@ qint16 GridUpdateRates() {
             take(row.Rate, amountOf(rated, 8));
             take(row.Premium, amountOf(rated, 9));
             take(row.EndorsePremium, amountOf(rated, 10));
+            // The premium the user typed, which the rating kept where the element takes one.
+            take(row.UserPremium, amountOf(rated, 15));
             row.UserRate = amountOf(rated, 11);
             const QString deductible = TrimBlanks(rated.value(17));
             const QString current = deductibleText(row.Deductible);

@@ -5,9 +5,11 @@
 #include "database/jobs/job.h"
 #include "database/procedures/procedures.h"
 
+#include <QDate>
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -30,7 +32,46 @@ Currency amountOf(const QVariant& v, const char* what) {
     return *a;
 }
 
+// amount x numerator / denominator to two decimals, halves away from zero, with no rounding on
+// the way.
+Currency scaled(Currency amount, qint64 numerator, qint64 denominator) {
+    using Wide = __int128;
+    const Wide n = Wide(amount.units()) * numerator;
+    const Wide d = Wide(denominator) * 100;  // a cent is 100 units
+    Wide q = n / d;
+    const Wide r = n % d;
+    if ((r < 0 ? -r : r) * 2 >= d) q += n < 0 ? -1 : 1;
+    const Wide units = q * 100;
+    if (units > Wide(std::numeric_limits<qint64>::max()) || units < Wide(std::numeric_limits<qint64>::min()))
+        throw CurrencyOverflow();
+    return Currency::fromUnits(qint64(units));
+}
+
+// The amount of each deductible entry of that kind: "A-5000/P-10/" or a bare "5000", which is of
+// the element's own kind. A value that is not a number (a text deductible) counts nothing.
+Currency deductibleOf(const QString& text, QChar kind) {
+    Currency sum;
+    for (const QString& part : text.split(u'/', Qt::SkipEmptyParts)) {
+        const QString entry = part.trimmed();
+        const qsizetype dash = entry.indexOf(u'-');
+        const QChar own = dash < 0 ? kind : entry.at(0).toUpper();
+        if (own != kind || entry.isEmpty()) continue;
+        const std::optional<engine::Decimal> d = engine::Decimal::parse(dash < 0 ? entry : entry.mid(dash + 1));
+        const std::optional<Currency> value = d ? d->toCurrency() : std::nullopt;
+        if (value && *value > Currency()) sum += *value;
+    }
+    return sum;
+}
+
 using Key = std::tuple<qint64, qint64, qint64, qint64>;
+
+QString keyText(const Key& key) {
+    return QStringLiteral("%1/%2/%3/%4")
+        .arg(std::get<0>(key))
+        .arg(std::get<1>(key))
+        .arg(std::get<2>(key))
+        .arg(std::get<3>(key));
+}
 
 struct WorkRow {
     Key key;  // the object numbers: which instance in the work tables
@@ -40,9 +81,11 @@ struct WorkRow {
     QString level;
     QString name;
     bool live = true;
-    Currency limit, storedRate;
+    Currency limit, aggregate, storedRate, typedPremium;
+    QString deductible;
     // What the rating writes.
     Currency rate, userRate, premium, endorse;
+    bool typed = false;  // the premium is the one the user typed
 
     // 0 the policy row ... 4 a coverage; -1 a level the worksheet does not have.
     int depth() const { return QStringLiteral("PLSRC").indexOf(level.size() == 1 ? level : QStringLiteral("?")); }
@@ -56,13 +99,7 @@ struct WorkRow {
             default: return {0, 0, 0, 0};
         }
     }
-    QString where() const {
-        return QStringLiteral("%1/%2/%3/%4")
-            .arg(std::get<0>(key))
-            .arg(std::get<1>(key))
-            .arg(std::get<2>(key))
-            .arg(std::get<3>(key));
-    }
+    QString where() const { return keyText(key); }
     QString described() const { return name.isEmpty() ? where() : QStringLiteral("%1 (%2)").arg(name, where()); }
 };
 
@@ -72,6 +109,8 @@ struct Element {
     Currency baseRateLimit;  // 0: none
     bool declined = false;
     bool rateMayChange = false;
+    bool takesPremium = false;  // a premium the user typed stands
+    QChar deductibleType;
 };
 
 using ElementKey = std::tuple<QString, qint64, qint64>;  // section code (two digits), risk, coverage
@@ -81,15 +120,17 @@ struct Wip {
     QString number, iteration, office;
     QString storedIteration;  // the key row's spelling
     QString transType, refGroup, product, productDate;
+    QVariant inception, expiry;
 };
 
 bool readWip(JobContext& job, Wip* wip, qint64 iteration) {
     const engine::StoreResult r = job.query(
-        QStringLiteral("SELECT k.wip_iteration_no, k.trans_type_cd, k.product_cd, k.product_eff_dt, p.ref_group_cd, "
-                       "p.product_cd, p.product_eff_dt FROM tpolkeyw k LEFT JOIN tpolicyw p ON "
-                       "p.policy_iss_off_cd = k.policy_iss_off_cd AND p.wip_no = k.wip_no AND "
-                       "p.wip_iteration_no = k.wip_iteration_no "
-                       "WHERE k.policy_iss_off_cd = ? AND k.wip_no = ? AND k.wip_iteration_no IN (?, ?)"),
+        QStringLiteral(
+            "SELECT k.wip_iteration_no, k.trans_type_cd, k.product_cd, k.product_eff_dt, p.ref_group_cd, "
+            "p.product_cd, p.product_eff_dt, p.inception_dt, p.expiry_dt FROM tpolkeyw k LEFT JOIN tpolicyw p ON "
+            "p.policy_iss_off_cd = k.policy_iss_off_cd AND p.wip_no = k.wip_no AND "
+            "p.wip_iteration_no = k.wip_iteration_no "
+            "WHERE k.policy_iss_off_cd = ? AND k.wip_no = ? AND k.wip_iteration_no IN (?, ?)"),
         QVariantList{wip->office, wip->number} + procedures::iterationSpellings(QString::number(iteration)));
     if (r.rows.isEmpty()) return false;
     const QVariantList& k = r.rows.first();
@@ -99,15 +140,19 @@ bool readWip(JobContext& job, Wip* wip, qint64 iteration) {
     wip->product = text(k[2]).isEmpty() ? text(k[5]) : text(k[2]);
     wip->productDate = text(k[3]).isEmpty() ? text(k[6]) : text(k[3]);
     wip->refGroup = text(k[4]);
+    wip->inception = k[7];
+    wip->expiry = k[8];
     return true;
 }
 
 std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration) {
-    const engine::StoreResult r =
-        job.query(QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, per_occ_limit_amt, rate, "
-                                 "deleted_fg, wip_iter_no, sect_cd, risk_cd, cov_cd FROM twrkgrid WHERE wip_no = ? AND "
-                                 "wip_iter_no IN (?, ?) ORDER BY loc_no, sect_no, risk_no, cov_no"),
-                  QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)));
+    const engine::StoreResult r = job.query(
+        QStringLiteral(
+            "SELECT loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, per_occ_limit_amt, rate, "
+            "deleted_fg, wip_iter_no, sect_cd, risk_cd, cov_cd, agg_limit_amt, user_premium_amt, deductible_txt "
+            "FROM twrkgrid WHERE wip_no = ? AND "
+            "wip_iter_no IN (?, ?) ORDER BY loc_no, sect_no, risk_no, cov_no"),
+        QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)));
     std::vector<WorkRow> rows;
     rows.reserve(size_t(r.rows.size()));
     for (const QVariantList& v : r.rows) {
@@ -122,6 +167,9 @@ std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration)
         row.sectCd = v[10].toLongLong();
         row.riskCd = v[11].toLongLong();
         row.covCd = v[12].toLongLong();
+        row.aggregate = amountOf(v[13], "agg_limit_amt");
+        row.typedPremium = amountOf(v[14], "user_premium_amt");
+        row.deductible = text(v[15]);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -129,9 +177,10 @@ std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration)
 
 std::map<ElementKey, Element> readElements(JobContext& job, const Wip& wip) {
     const engine::StoreResult r = job.query(
-        QStringLiteral("SELECT section_cd, risk_no, coverage_no, rate_modify_allowed, base_rate_pct, "
-                       "base_rate_limit_amt, declined_fg FROM tprodcvrg WHERE ref_group_cd = ? AND product_cd = ? "
-                       "AND effective_dt <= ? ORDER BY effective_dt"),
+        QStringLiteral(
+            "SELECT section_cd, risk_no, coverage_no, rate_modify_allowed, base_rate_pct, "
+            "base_rate_limit_amt, declined_fg, deduct_type_cd FROM tprodcvrg WHERE ref_group_cd = ? AND product_cd = ? "
+            "AND effective_dt <= ? ORDER BY effective_dt"),
         {wip.refGroup, wip.product, procedures::dateOrLatest(wip.productDate)});
     std::map<ElementKey, Element> elements;
     for (const QVariantList& v : r.rows) {
@@ -141,10 +190,62 @@ std::map<ElementKey, Element> readElements(JobContext& job, const Wip& wip) {
         e.declined = text(v[6]).toUpper() == u"Y";
         const QString may = text(v[3]).toUpper();
         e.rateMayChange = may == u"A" || may.contains(u'R');
+        e.takesPremium = may == u"A" || may.contains(u'P');
+        const QString type = text(v[7]).toUpper();
+        if (!type.isEmpty()) e.deductibleType = type.at(0);
         // Ordered by date: a later version of the element takes the place of an earlier one.
         elements[{text(v[0]), v[1].toLongLong(), v[2].toLongLong()}] = e;
     }
     return elements;
+}
+
+// The live adjustment factors with a value, by the row they are kept on.
+struct Factor {
+    QString code;
+    std::optional<qint64> millionths;  // nullopt: no number a factor can be
+};
+std::map<Key, std::vector<Factor>> readFactors(JobContext& job, const Wip& wip, qint64 iteration) {
+    const engine::StoreResult r = job.query(
+        QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, factor_cd, factor_val FROM tadjfactw WHERE wip_no = ? "
+                       "AND wip_iter_no IN (?, ?) AND factor_val IS NOT NULL AND (deleted_fg IS NULL OR "
+                       "deleted_fg <> 'Y') ORDER BY loc_no, sect_no, risk_no, cov_no, factor_cd"),
+        QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)));
+    std::map<Key, std::vector<Factor>> factors;
+    for (const QVariantList& v : r.rows) {
+        Factor f{text(v[4]), std::nullopt};
+        if (const std::optional<engine::Decimal> d = engine::Decimal::fromStored(v[5])) {
+            bool ok = false;
+            const qint64 m = d->toFixed(6).remove(u'.').toLongLong(&ok);
+            if (ok) f.millionths = m;
+        }
+        factors[{v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong(), v[3].toLongLong()}].push_back(f);
+    }
+    return factors;
+}
+
+QDate dateOf(const QVariant& v) {
+    if (v.isNull()) return {};
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    return QDate::fromString(v.toString().trimmed().left(10), Qt::ISODate);
+}
+
+// What the product says of the premium: flat or by the period, and the days a derived one-year
+// term is short of a year.
+struct ProductTerms {
+    bool flat = false;
+    qint64 termDaysOff = 0;
+};
+ProductTerms readProductTerms(JobContext& job, const Wip& wip) {
+    const engine::StoreResult r =
+        job.query(QStringLiteral("SELECT rate_basis_fg, term_days_off FROM tproduct WHERE ref_group_cd = ? AND "
+                                 "product_cd = ?"),
+                  {wip.refGroup, wip.product});
+    ProductTerms t;
+    if (r.rows.isEmpty()) return t;
+    t.flat = text(r.rows[0][0]).toUpper() == u"N";
+    t.termDaysOff = r.rows[0][1].toLongLong();
+    return t;
 }
 
 bool hasUnapprovedReferral(JobContext& job, const Wip& wip, qint64 iteration) {
@@ -190,6 +291,19 @@ qint32 rateWip(JobContext& job) {
     if (wip.refGroup.isEmpty() || wip.product.isEmpty())
         job.refuse(kRatingNoProductData, kRatingRefused, which + QStringLiteral(" has no product to rate it by."));
 
+    // The term: its days when it is not one year.
+    const ProductTerms product = readProductTerms(job, wip);
+    qint64 termDays = 0;
+    const QDate inception = dateOf(wip.inception), expiry = dateOf(wip.expiry);
+    if (inception.isValid() && expiry.isValid()) {
+        if (expiry <= inception)
+            job.refuse(kRatingNoProductData, kRatingRefused,
+                       which + QStringLiteral(" expires on or before its inception: no term to rate."));
+        const QDate year = inception.addYears(1);
+        if (expiry != year && expiry != year.addDays(-product.termDaysOff)) termDays = inception.daysTo(expiry);
+    }
+    const std::map<Key, std::vector<Factor>> factors = readFactors(job, wip, iteration);
+
     // Coverages by their elements.
     const std::map<ElementKey, Element> elements = readElements(job, wip);
     bool declined = false, referred = false;
@@ -206,7 +320,34 @@ qint32 rateWip(JobContext& job) {
         const Element& e = found->second;
         row.userRate = *e.baseRate;
         row.rate = e.rateMayChange && !row.storedRate.isZero() ? row.storedRate : *e.baseRate;
-        row.premium = PercentOf(row.limit, row.rate, 2, Rounding::HalfAwayFromZero);
+        row.typed = e.takesPremium && !row.typedPremium.isZero();
+        if (row.typed) {
+            row.premium = row.typedPremium;
+        } else {
+            CoverageTerms terms;
+            terms.firstLimit = row.limit;
+            terms.aggregateLimit = row.aggregate;
+            terms.rate = row.rate;
+            terms.deductible = row.deductible;
+            terms.deductibleType = e.deductibleType;
+            terms.termDays = termDays;
+            terms.flat = product.flat;
+            // The row's own factors, then those of each row above it.
+            auto [l, s, r, c] = row.key;
+            for (const Key& k : {Key{l, s, r, c}, Key{l, s, r, 0}, Key{l, s, 0, 0}, Key{l, 0, 0, 0}, Key{0, 0, 0, 0}}) {
+                const auto found = factors.find(k);
+                if (found == factors.end()) continue;
+                for (const Factor& f : found->second) {
+                    if (!f.millionths || *f.millionths <= 0)
+                        job.refuse(kRatingNoProductData, kRatingRefused,
+                                   QStringLiteral("Adjustment factor %1 of %2 is not above 0: it would rate %3 at "
+                                                  "nothing.")
+                                       .arg(f.code, keyText(k), row.described()));
+                    terms.factorMillionths.push_back(*f.millionths);
+                }
+            }
+            row.premium = coveragePremium(terms);
+        }
         row.endorse = row.premium;
         declined = declined || e.declined;
         referred = referred || (!e.baseRateLimit.isZero() && row.limit > e.baseRateLimit);
@@ -244,9 +385,9 @@ qint32 rateWip(JobContext& job) {
                                    key);
         else job.exec(parent, QVariantList{engine::boundAmount(row.premium), engine::boundAmount(row.endorse)} + key);
         if (!job.tracing()) continue;
-        job.trace(isCoverage ? QStringLiteral("Rated %1: rate %2 (base %3), premium %4")
+        job.trace(isCoverage ? QStringLiteral("Rated %1: rate %2 (base %3), premium %4%5")
                                    .arg(row.described(), row.rate.toShortText(), row.userRate.toShortText(),
-                                        row.premium.toText(2))
+                                        row.premium.toText(2), row.typed ? QStringLiteral(" as typed") : QString())
                              : QStringLiteral("Rated %1: premium %2").arg(row.described(), row.premium.toText(2)));
     }
 
@@ -259,6 +400,19 @@ qint32 rateWip(JobContext& job) {
 }
 
 }  // namespace
+
+Currency coveragePremium(const CoverageTerms& terms) {
+    Currency limit = terms.firstLimit;
+    if (terms.aggregateLimit > Currency() && terms.aggregateLimit < limit) limit = terms.aggregateLimit;
+    if (terms.deductibleType == u'A') limit -= deductibleOf(terms.deductible, u'A');
+    else if (terms.deductibleType == u'P')
+        limit -= PercentOf(limit, deductibleOf(terms.deductible, u'P'), 2, Rounding::HalfAwayFromZero);
+    if (limit < Currency()) limit = Currency();
+    Currency premium = PercentOf(limit, terms.rate, 2, Rounding::HalfAwayFromZero);
+    for (const qint64 factor : terms.factorMillionths) premium = scaled(premium, factor, 1000000);
+    if (terms.termDays > 0 && !terms.flat) premium = scaled(premium, terms.termDays, 365);
+    return premium;
+}
 
 bool isRatingLetter(QChar letter) { return QStringLiteral("NERXIQO").contains(letter); }
 

@@ -11,10 +11,16 @@
 //   and coverage codes (not its object numbers), in the version in force on the WIP's product
 //   date (the latest without one): user_rate is the element's base rate; rate is the row's stored
 //   rate when the element lets the rate be changed (rate_modify_allowed "A" or holding "R") and
-//   that rate is not 0, else the base rate; premium_amt is per_occ_limit_amt x
-//   rate / 100 to two decimals, halves away from zero, counted exactly; endorse_premium_amt is
-//   the premium (the Rate command's endorsement and cancellation procedures adjust it);
-//   deductible_txt stays.
+//   that rate is not 0, else the base rate. The premium:
+//   - a premium the user typed (user_premium_amt not 0) where the element takes one
+//     (rate_modify_allowed "A" or holding "P") is the premium as it was typed: no step below
+//     changes it, and user_premium_amt stays;
+//   - else the premium coveragePremium (below) works out.
+//   endorse_premium_amt is the premium (the Rate command's endorsement and cancellation
+//   procedures adjust it); deductible_txt stays.
+// - The term is the WIP record's (tpolicyw) inception_dt to expiry_dt: one year when the expiry
+//   is a year after the inception, or that less the product's term_days_off; without both dates
+//   one year. A coverage's adjustment factors are those of its row and the rows above it.
 // - Risks, sections, locations and the policy row get the sums of the premiums and endorsement
 //   premiums of their live children (0 without any).
 // - Every row written gets rated_fg 'Y'.
@@ -26,7 +32,12 @@
 //
 // The transaction letter is checked, not used: the rule is the same for every transaction.
 
+#include "common/text/currency.h"
+
 #include <QChar>
+#include <QString>
+
+#include <vector>
 
 namespace koru::engine {
 class Catalogue;
@@ -44,11 +55,40 @@ enum RatingResult : qint32 {
     kRatingNoRows = 3,           // no worksheet rows for the WIP, iteration and office
     kRatingBadLetter = 4,        // a transaction letter other than N, E, R, X, I, Q, O
     kRatingStoreFailure = 5,     // the store failed (or anything else went wrong); nothing written
-    kRatingNoProductData = 6,    // no product on the WIP, or a live coverage without its element or base rate
+    // no product on the WIP, a live coverage without its element or base rate, or a term it
+    // cannot be priced by (an adjustment factor not above 0, an expiry not after the inception)
+    kRatingNoProductData = 6,
 };
 
 // The message number of a refused rating (its reason follows).
 inline constexpr qint32 kRatingRefused = 20300;
+
+// What a coverage is priced by, as the work tables and the product keep it.
+struct CoverageTerms {
+    Currency firstLimit;      // per_occ_limit_amt
+    Currency aggregateLimit;  // agg_limit_amt; 0: none
+    Currency rate;            // percent, as chosen above
+    QString deductible;       // the row's deductible_txt: entries "kind-value/", or a bare value
+    QChar deductibleType;     // the element's deduct_type_cd: 'A' amount, 'P' percentage, else other
+    // The adjustment factors (tadjfactw, not deleted, with a value) of the coverage row and of
+    // every row above it up to the policy row, each in millionths (numeric(12,6)), each above 0.
+    std::vector<qint64> factorMillionths;
+    qint64 termDays = 0;  // 0: a one-year term
+    bool flat = false;    // the product's rate_basis_fg 'N': the premium does not follow the period
+};
+
+// The rating of one coverage, the place an office's own rating takes over. Each step is exact
+// and ends on two decimals, halves away from zero:
+// 1. The limit that prices the coverage is its first limit, or its aggregate limit when that is
+//    given and smaller (no more can be paid in the period); the other limit prices nothing.
+// 2. Less the deductible as the element's deductible type says: type 'A' takes the amount
+//    entries ("A-5000", or a bare number) off the limit, type 'P' the percentage entries
+//    ("P-10", or a bare number) of the limit; a deductible of days, hours or text takes nothing.
+//    The limit left is never below 0.
+// 3. Times the rate / 100.
+// 4. Times each adjustment factor, one after the other.
+// 5. For a term that is not one year, times its days / 365, unless the premium is flat.
+Currency coveragePremium(const CoverageTerms& terms);
 
 // The transaction letters a rating takes.
 bool isRatingLetter(QChar letter);

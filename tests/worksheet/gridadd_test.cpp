@@ -227,7 +227,7 @@ TEST_F(GridAddRowTest, ModesPermissionsAndPlaceComeFromTheProduct) {
     EXPECT_EQ(flood.FormMode, 2);
     EXPECT_EQ(flood.RateModifyAllowed, "R");
     EXPECT_EQ(fire.FormMode, 1);
-    EXPECT_EQ(fire.RateModifyAllowed, "RP");
+    EXPECT_EQ(fire.RateModifyAllowed, "A");
     EXPECT_EQ(gaGridRows[size_t(fire.Row)].Phys, fire.Phys);
     EXPECT_LT(gaGridRows[size_t(fire.Row)].Phys, gaGridRows[size_t(flood.Row)].Phys);
     EXPECT_LT(gaGridRows[size_t(buildings.Row)].Phys, gaGridRows[size_t(stock.Row)].Phys)

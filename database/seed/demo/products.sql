@@ -66,7 +66,7 @@ INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_n
                        default_deduct_val, deduct_kind_cd, rate_modify_allowed,
                        base_rate_pct, min_premium_amt, base_rate_limit_amt, declined_fg)
 VALUES ('CHN001', 'PRP01', '01', 1, 1, '2000-01-01T00:00:00.000', 'Fire and Lightning', '', 'N', 1, 1000000, 'M',
-        'A', '5000', '01', 'RP',
+        'A', '5000', '01', 'A',
         0.15, 100, 5000000, 'N');
 INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, effective_dt, coverage_nm, form_cd,
                        mandatory_form_fg, sort_order_no, default_limit_amt, indicator_cd, deduct_type_cd,

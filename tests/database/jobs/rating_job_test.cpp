@@ -133,12 +133,12 @@ TEST_P(RatingJobTest, EveryLiveRowIsRatedByItsElementAndTheSumsRollUp) {
         qint64 l, s, r, c;
         const char *rate, *userRate, *premium, *rated;
     } cases[] = {
-        {0, 0, 0, 0, "NULL", "NULL", "2733.34", "Y"},  // the policy: its live locations
-        {1, 0, 0, 0, "NULL", "NULL", "2733.33", "Y"},
-        {1, 1, 0, 0, "NULL", "NULL", "2400", "Y"},
-        {1, 1, 1, 0, "NULL", "NULL", "2400", "Y"},
-        {1, 1, 1, 1, "0.2", "0.15", "2000", "Y"},  // the rate it holds: the element lets it change
-        {1, 1, 1, 2, "0.08", "0.08", "400", "Y"},  // a rate of 0 takes the base rate
+        {0, 0, 0, 0, "NULL", "NULL", "2723.34", "Y"},  // the policy: its live locations
+        {1, 0, 0, 0, "NULL", "NULL", "2723.33", "Y"},
+        {1, 1, 0, 0, "NULL", "NULL", "2390", "Y"},
+        {1, 1, 1, 0, "NULL", "NULL", "2390", "Y"},
+        {1, 1, 1, 1, "0.2", "0.15", "1990", "Y"},  // the rate it holds; (1,000,000 - A-5000) x 0.2 %
+        {1, 1, 1, 2, "0.08", "0.08", "400", "Y"},  // a rate of 0 takes the base rate; a P element: no A off
         {1, 1, 1, 3, "0.3", "NULL", "55", "N"},    // deleted: as it was, and not in the sum
         {1, 1, 2, 0, "NULL", "NULL", "0", "Y"},
         {1, 1, 2, 1, "0.3", "0.2", "0", "Y"},  // no limit: no premium
@@ -178,7 +178,7 @@ TEST_P(RatingJobTest, EveryLiveRowIsRatedByItsElementAndTheSumsRollUp) {
     EXPECT_EQ(value(run("exec cl_cr_twrkgrid_rbreturn 'W000000077', '1'")), "15");
     const auto readBack = firstResult(run("exec cl_cr_twrkgrid_rateprem_prs 'W000000077', '1'"));
     ASSERT_EQ(readBack.rows.size(), qsizetype(std::size(cases)));
-    EXPECT_EQ(Currency::fromWire(readBack.rows[4][8]), Money("2000"));
+    EXPECT_EQ(Currency::fromWire(readBack.rows[4][8]), Money("1990"));
     EXPECT_EQ(Currency::fromWire(readBack.rows[4][10]), Money("0.15"));
 
     // Rated again (the Rate command's before-rating procedure has cleared the marks): the same.
@@ -383,9 +383,9 @@ TEST_P(RatingJobTest, TheTraceNamesEveryRatedRowWhenAskedFor) {
     for (const auto& m : traced)
         if (m.number == 0 && m.severity == 0) lines << m.text;
     ASSERT_EQ(lines.size(), 16) << lines.join("\n").toStdString();  // 15 rows, then the status
-    EXPECT_TRUE(lines.contains("Rated Fire (1/1/1/1): rate 0.2 (base 0.15), premium 2000.00"))
+    EXPECT_TRUE(lines.contains("Rated Fire (1/1/1/1): rate 0.2 (base 0.15), premium 1990.00"))
         << lines.join("\n").toStdString();
-    EXPECT_TRUE(lines.contains("Rated Warehouse (1/0/0/0): premium 2733.33"));
+    EXPECT_TRUE(lines.contains("Rated Warehouse (1/0/0/0): premium 2723.33"));
     EXPECT_EQ(lines.last(), "Underwriting status of WIP W000000077 iteration 1 of office 001: ACCEPT");
     for (const auto& m : messages(rate("W000000077", "1, '001', 'N', 'n'"))) EXPECT_NE(m.number, 0);
 }

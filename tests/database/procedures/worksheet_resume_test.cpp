@@ -67,7 +67,7 @@ TEST_P(WorksheetResumeProcedures, ResumeGivesEveryRowParentsFirstInTheOrderTheWo
     EXPECT_EQ(fire[7].toDouble(), 40);
     EXPECT_EQ(fire[13], "Y");
     EXPECT_EQ(fire[16], "") << "no detail screen";
-    EXPECT_EQ(fire[17], "RP");
+    EXPECT_EQ(fire[17], "A");
     EXPECT_EQ(fire[24].toDouble(), 0.2);
     const QStringList& flood = rs.rows[5];
     EXPECT_EQ(QStringList(flood.mid(19, 3)).join(u','), "1,1,3") << "object numbers";
