@@ -159,15 +159,23 @@ TEST_F(TypedLimitScenario, ALimitTypedAtARiskReachesItsCoverageWhateverTheUserDo
 // offer or by F2 alone, keeps the limit (it showed it written with its separators).
 TEST_F(TypedLimitScenario, AListOfLimitsLeftWithoutAChoiceKeepsTheLimit) {
     ASSERT_NO_FATAL_FAILURE(openDemoWorksheet(false));
-    x.click(cell(4, 6));
-    x.settle();
-    x.key("F2");
-    x.settle();
-    x.key("Down");
-    x.key("Tab");
-    x.settle();
-    x.click(cell(3, 3));
-    x.settle();
+    // At the risk's limits cell: the keys given, Tab, a click on another line.
+    const auto atRiskLimit = [&](const std::function<void()>& keys) {
+        x.click(cell(4, 6));
+        x.settle();
+        keys();
+        x.settle();
+        shoot("list-open");
+        x.key("Tab");
+        x.settle();
+        x.click(cell(3, 3));
+        x.settle();
+    };
+    atRiskLimit([&] {
+        x.key("F2");
+        x.settle();
+        x.key("Down");
+    });
     ASSERT_EQ(text(4, 6), "1,000,000.00/2,000,000.00");
     ASSERT_EQ(held(), "1000000/1000000");
 
@@ -180,15 +188,7 @@ TEST_F(TypedLimitScenario, AListOfLimitsLeftWithoutAChoiceKeepsTheLimit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
-        x.click(cell(4, 6));
-        x.settle();
-        c.keys();
-        x.settle();
-        shoot("list-open");
-        x.key("Tab");
-        x.settle();
-        x.click(cell(3, 3));
-        x.settle();
+        atRiskLimit(c.keys);
         EXPECT_EQ(text(4, 6), "1,000,000.00/2,000,000.00");
         EXPECT_EQ(held(), "1000000/1000000");
     }
