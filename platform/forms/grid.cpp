@@ -106,6 +106,9 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            // A list left with no entry chosen keeps what the cell showed (which may be one of
+            // its entries written another way): leaving it is no change.
+            if (!combo->isEditable() && combo->currentIndex() < 0) return;
             model->setData(index, combo->currentText(), Qt::DisplayRole);
             return;
         }
