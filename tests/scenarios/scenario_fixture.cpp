@@ -195,13 +195,18 @@ void ScenarioTest::TearDown() {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     // So does a screen left open modally (a location screen the worksheet's load opened): it is
-    // closed and its loop left before the screens under it go, each box it brings answered.
+    // hidden, which leaves its loop without the questions its Cancel asks, before the screens under
+    // it go; a box the code under it then shows is answered as above.
     for (int i = 0; i < 100; ++i) {
         const bool open = Look<bool>([] {
-            QWidget* top = QApplication::activeModalWidget();
+            QPointer<QWidget> top = QApplication::activeModalWidget();
             if (!top) return false;
-            if (auto* dialog = qobject_cast<QDialog*>(top)) dialog->reject();
-            else top->hide();
+            if (qobject_cast<QDialog*>(top) && !forms::loadedScreens().contains(top)) {
+                qobject_cast<QDialog*>(top)->reject();
+                return true;
+            }
+            // Later, from the loop the screen runs: the code its loop returns to may ask again.
+            QMetaObject::invokeMethod(qApp, [top] { if (top) top->hide(); }, Qt::QueuedConnection);
             return true;
         });
         if (!open) break;
