@@ -181,6 +181,10 @@ void ScenarioTest::SetUp() {
     ASSERT_TRUE(ctx.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 }
 
+namespace {
+QStringList& programScreens();
+}  // namespace
+
 void ScenarioTest::TearDown() {
     // A box a scenario left open (one that failed half-way) runs a loop of its own on the stack of
     // the screen under it: it ends before that screen goes, or the box would be freed twice.
@@ -218,6 +222,10 @@ void ScenarioTest::TearDown() {
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ResetSessionState();
+        // A stand-in a scenario registered for a screen the program lacks goes with the scenario.
+        if (!programScreens().isEmpty())
+            for (const QString& name : forms::registeredScreens())
+                if (!programScreens().contains(name)) forms::unregisterScreen(name);
     });
     OnScreen([this] {
         server.reset();
@@ -227,12 +235,19 @@ void ScenarioTest::TearDown() {
 
 namespace {
 
+// The screens the program registers, by name.
+QStringList& programScreens() {
+    static QStringList names;
+    return names;
+}
+
 // As koru's main does once: the screens and services.
 void registerProgramOnce() {
     static bool registered = false;
     if (!registered) {
         registerAllScreens();
         installProgramServices();
+        programScreens() = forms::registeredScreens();
         registered = true;
     }
 }
