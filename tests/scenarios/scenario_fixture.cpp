@@ -181,6 +181,10 @@ void ScenarioTest::SetUp() {
     ASSERT_TRUE(ctx.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 }
 
+namespace {
+QStringList& programScreens();
+}  // namespace
+
 void ScenarioTest::TearDown() {
     // A box a scenario left open (one that failed half-way) runs a loop of its own on the stack of
     // the screen under it: it ends before that screen goes, or the box would be freed twice.
@@ -195,13 +199,18 @@ void ScenarioTest::TearDown() {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     // So does a screen left open modally (a location screen the worksheet's load opened): it is
-    // closed and its loop left before the screens under it go, each box it brings answered.
+    // hidden, which leaves its loop without the questions its Cancel asks, before the screens under
+    // it go; a box the code under it then shows is answered as above.
     for (int i = 0; i < 100; ++i) {
         const bool open = Look<bool>([] {
-            QWidget* top = QApplication::activeModalWidget();
+            QPointer<QWidget> top = QApplication::activeModalWidget();
             if (!top) return false;
-            if (auto* dialog = qobject_cast<QDialog*>(top)) dialog->reject();
-            else top->hide();
+            if (qobject_cast<QDialog*>(top) && !forms::loadedScreens().contains(top)) {
+                qobject_cast<QDialog*>(top)->reject();
+                return true;
+            }
+            // Later, from the loop the screen runs: the code its loop returns to may ask again.
+            QMetaObject::invokeMethod(qApp, [top] { if (top) top->hide(); }, Qt::QueuedConnection);
             return true;
         });
         if (!open) break;
@@ -213,6 +222,10 @@ void ScenarioTest::TearDown() {
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ResetSessionState();
+        // A stand-in a scenario registered for a screen the program lacks goes with the scenario.
+        if (!programScreens().isEmpty())
+            for (const QString& name : forms::registeredScreens())
+                if (!programScreens().contains(name)) forms::unregisterScreen(name);
     });
     OnScreen([this] {
         server.reset();
@@ -222,12 +235,19 @@ void ScenarioTest::TearDown() {
 
 namespace {
 
+// The screens the program registers, by name.
+QStringList& programScreens() {
+    static QStringList names;
+    return names;
+}
+
 // As koru's main does once: the screens and services.
 void registerProgramOnce() {
     static bool registered = false;
     if (!registered) {
         registerAllScreens();
         installProgramServices();
+        programScreens() = forms::registeredScreens();
         registered = true;
     }
 }

@@ -169,7 +169,8 @@ protected:
     void grantProductAuthority(const QString& product);
     // Resumes a new-business WIP of the office as the user does, from the main menu: Resume, the
     // WIP's row taken on the policy selection and its OK; waits for the general information, which
-    // loads the WIP.
+    // loads the WIP. A demo WIP is first given, by SQL, the policy details, submission and producer
+    // share its general information's save keeps.
     void resumeWip(const QString& wip);
     // Next >> on the general information of a resumed WIP, answering the questions the demo WIPs
     // bring on the way, until one of the screens named is the active window.
