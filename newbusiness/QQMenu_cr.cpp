@@ -161,15 +161,11 @@ bool fncSaveAddInfoQuote() {
                                          QString::number(qint16(qBound(-32768, qq->txtNoOfMonths->Value(), 32767))),
                                          SqlDateLiteralFromControl(qq->txtActQtDte)}
                                  .join(QStringLiteral(", "));
-        if (ExecuteSQLCommand(text) == 1) {
-            SQL_FlushResults(giDBConn);
-            forms::setMousePointer(forms::vbDefault);
-            return true;
-        }
-        // The database layer has shown the server's refusal; the caller says what was not saved.
-        SQL_FlushResults(giDBConn);
+        // Sent is not saved: a refusal (shown by the database layer) is no save, and the caller
+        // says what was not saved.
+        const bool saved = SendCommandAccepted(text);
         forms::setMousePointer(forms::vbDefault);
-        return false;
+        return saved;
     } catch (const RuntimeError& e) {
         forms::setMousePointer(forms::vbDefault);
         reportError(e);

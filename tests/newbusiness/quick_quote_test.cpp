@@ -776,5 +776,21 @@ TEST_F(QuickQuoteTest, ADiscardTheServerRefusesIsSaid) {
     EXPECT_EQ(one("select count(*) from tpolkeyw where wip_no = '" + wip + "'"), "1");
 }
 
+// The additional fields' save answers saved only for what the server took.
+TEST_F(QuickQuoteTest, AnAdditionalFieldsSaveTheServerRefusesIsNoSave) {
+    fillIndication();
+    const struct {
+        const char* status;
+        bool saved;
+    } cases[] = {{"QS", true}, {"QSX", false}};  // a status is two letters at most
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        gstrQQStatus = QLatin1String(c.status);
+        EXPECT_EQ(QQMenu_cr::fncSaveAddInfoQuote(), c.saved);
+        EXPECT_EQ(storedStatus(), c.saved ? QLatin1String(c.status) : QLatin1String(""));
+        sql("DELETE FROM tqqaddflds_chl");
+    }
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
