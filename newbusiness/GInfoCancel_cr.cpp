@@ -252,9 +252,10 @@ void DeleteSubmissionNo() {
     const QString submission = TrimBlanks(gstrPolDetSubmissionNo);
     if (carriers < 2 && !submission.isEmpty() && (gstrAppMode == u"NS" || gstrAppMode == u"RS")) {
         SQL_FlushResults(giDBConn);
-        if (!SendCommandAccepted("EXEC CL_CHN_DELETE_SUBMISSION_NO " + SQL_FormatValue(gClientRecord.ClientId.str(), 1) +
-                                 ", " + SQL_FormatValue(gstrProductCd, 1) + ", " + SQL_FormatValue(gstrRefNo, 1) +
-                                 ", " + SQL_FormatValue(submission, 1)))
+        if (!SendCommandAccepted("EXEC CL_CHN_DELETE_SUBMISSION_NO " +
+                                 SQL_FormatValue(gClientRecord.ClientId.str(), 1) + ", " +
+                                 SQL_FormatValue(gstrProductCd, 1) + ", " + SQL_FormatValue(gstrRefNo, 1) + ", " +
+                                 SQL_FormatValue(submission, 1)))
             sayNotDone(kMsgSubmissionNotReleased);
     }
 }

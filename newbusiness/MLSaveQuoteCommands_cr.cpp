@@ -214,7 +214,8 @@ bool frmMLSaveQuoteBind_cmdQuote_Click_Core(frmMLSaveQuoteBind& s) {
 
 bool frmMLSaveQuoteBind_cmdNBindQuote_Click_Core(frmMLSaveQuoteBind& s) {
     // The WIP becomes a non-binding quote only with both written: no "issued" box before that.
-    if (!SendCommandAccepted("exec cl_chn_update_record_type_cd " + QuotedText(gstrRefNo.leftJustified(10, u' ', true)))) {
+    if (!SendCommandAccepted("exec cl_chn_update_record_type_cd " +
+                             QuotedText(gstrRefNo.leftJustified(10, u' ', true)))) {
         forms::MsgBox(GetMessageText(kMsgRecordTypeNotWritten), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
         return true;
     }

@@ -137,9 +137,9 @@ void Form_Unload_After(frmQQInfo& s, bool chainRan) {
             const QString current = gstrRefNo;
             gstrRefNo = s.m_strWipNoLoaded;
             // The screen goes whatever the answer; a refusal is still told.
-            if (!SendCommandAccepted(QStringLiteral("exec CL_CHN_UPD_RECD_TYPE_CD ") + QuotedText(TrimBlanks(gstrRefNo)) +
-                                     ", " + QuotedText(TrimBlanks(gstrWipIterNo)) + ", ' ', " +
-                                     QuotedText(TrimBlanks(gstrEnsureUserID))))
+            if (!SendCommandAccepted(QStringLiteral("exec CL_CHN_UPD_RECD_TYPE_CD ") +
+                                     QuotedText(TrimBlanks(gstrRefNo)) + ", " + QuotedText(TrimBlanks(gstrWipIterNo)) +
+                                     ", ' ', " + QuotedText(TrimBlanks(gstrEnsureUserID))))
                 forms::MsgBox(GetMessageText(kMsgRecordTypeNotWritten), forms::vbOKOnly | forms::vbExclamation,
                               gstrAppTitle);
             gstrRefNo = current;

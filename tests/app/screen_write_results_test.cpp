@@ -17,7 +17,7 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-const char* const kScreenFolders[] = {"clients",  "labels",   "newbusiness", "premium",
+const char* const kScreenFolders[] = {"clients",   "labels",   "newbusiness", "premium",
                                       "producers", "sections", "shell",       "worksheet"};
 
 // The text with its comments blanked; string literals are kept, since they name the procedures.
@@ -91,7 +91,7 @@ bool startsStatement(const QString& code, qsizetype at) {
     const QChar c = code.at(i);
     if (c == u';' || c == u'{' || c == u'}') return true;
     if (c == u':') return i == 0 || code.at(i - 1) != u':';  // a label, not a scope
-    if (c == u')') return true;                                // the body of an if, for or while
+    if (c == u')') return true;                              // the body of an if, for or while
     static const QRegularExpression keyword(QStringLiteral("\\b(else|do)$"));
     return keyword.match(before).hasMatch();
 }
@@ -106,8 +106,9 @@ QString procedureNamed(const QString& call) {
 
 // The last procedure the builder was started with before `at`.
 QString builtProcedure(const QString& code, qsizetype at) {
-    static const QRegularExpression begun(QStringLiteral("SP_Begin\\s*\\(\\s*(?:QStringLiteral\\s*\\()?\\s*\"\\s*"
-                                                         "([A-Za-z_][A-Za-z0-9_]*)"));
+    static const QRegularExpression begun(
+        QStringLiteral("SP_Begin\\s*\\(\\s*(?:QStringLiteral\\s*\\()?\\s*\"\\s*"
+                       "([A-Za-z_][A-Za-z0-9_]*)"));
     QString name;
     for (auto it = begun.globalMatch(code.left(at)); it.hasNext();) name = it.next().captured(1);
     return name;
@@ -126,8 +127,9 @@ QStringList droppedWrites(const QString& source) {
         const qsizetype end = pastClosing(code, m.capturedEnd() - 1);
         if (end < 0) continue;
         const QString helper = m.captured(1);
-        const QString procedure = helper == u"SP_Exec" ? builtProcedure(code, m.capturedStart())
-                                                       : procedureNamed(code.mid(m.capturedStart(), end - m.capturedStart()));
+        const QString procedure = helper == u"SP_Exec"
+                                      ? builtProcedure(code, m.capturedStart())
+                                      : procedureNamed(code.mid(m.capturedStart(), end - m.capturedStart()));
         const bool reader = helper.startsWith(u"Read");
         QString why;
         if (procedure.isEmpty()) {
@@ -167,7 +169,8 @@ TEST(ScreenWriteResults, TheRuleTellsDroppedWritesFromCheckedOnesAndReads) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        EXPECT_EQ(droppedWrites(QString::fromUtf8(c.source)).size(), c.dropped) << droppedWrites(c.source).join(u'\n').toStdString();
+        EXPECT_EQ(droppedWrites(QString::fromUtf8(c.source)).size(), c.dropped)
+            << droppedWrites(c.source).join(u'\n').toStdString();
     }
 }
 
@@ -183,7 +186,8 @@ TEST(ScreenWriteResults, NoScreenFolderDropsTheResultOfAWrite) {
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
             ++files;
             const QString relative = path.mid(int(qstrlen(KORU_SOURCE_DIR)) + 1);
-            for (const QString& fault : droppedWrites(QString::fromUtf8(f.readAll()))) faults << relative + u':' + fault;
+            for (const QString& fault : droppedWrites(QString::fromUtf8(f.readAll())))
+                faults << relative + u':' + fault;
         }
     }
     ASSERT_GT(files, 0) << "no screen sources under " KORU_SOURCE_DIR;

@@ -772,7 +772,8 @@ TEST_F(QuickQuoteTest, ADiscardTheServerRefusesIsSaid) {
     boxes->queueAnswer(forms::vbNo);
     engine::injectFaultAt(server->place(), engine::Fault::FailStatement, QStringLiteral("cl_cr_m2w_undo"));
     QQMenu_cr::subDeleteWipNo();
-    EXPECT_TRUE(boxes->texts().contains("Err; 21355, " + GetMessageText(21355))) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->texts().contains("Err; 21355, " + GetMessageText(21355)))
+        << boxes->texts().join(" | ").toStdString();
     EXPECT_EQ(one("select count(*) from tpolkeyw where wip_no = '" + wip + "'"), "1");
 }
 
