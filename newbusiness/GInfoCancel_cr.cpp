@@ -37,6 +37,24 @@ constexpr const char* kTraceName = "frmGInfoML:cmdGenLnCancel_Click";
 
 enum class Decision { Keep, Discard, StayOpen };
 
+constexpr qint32 kMsgRecordTypeNotWritten = 21353;
+constexpr qint32 kMsgQuickQuoteNotWritten = 21354;
+constexpr qint32 kMsgWorkCopyNotDiscarded = 21355;
+constexpr qint32 kMsgSubmissionNotReleased = 21356;
+
+// The Cancel closes the screen whatever its writes answer; what one did not do is still told.
+void sayNotDone(qint32 message) {
+    forms::setMousePointer(forms::vbDefault);
+    forms::MsgBox(GetMessageText(message), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+}
+
+bool undoWorkCopy() {
+    const bool undone = SendCommandAccepted("Exec cl_cr_m2w_undo " + SQL_FormatValue(gstrRefNo, 1) + ", " +
+                                            SQL_FormatValue(gstrWipIterNo, 1));
+    if (!undone) sayNotDone(kMsgWorkCopyNotDiscarded);
+    return undone;
+}
+
 QString statusCheck(const char* kind) {
     return QStringLiteral("execute cl_chn_check_status '%1', ").arg(QLatin1String(kind)) +
            QuotedText(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + QuotedText(TrimBlanks(gstrWipIterNo));
@@ -100,15 +118,17 @@ void keepWip() {
             QStringList values{SQL_FormatValue(gstrRefNo, 1), SQL_FormatValue(gstrConvProposalDt, 4),
                                SQL_FormatValue(gstrConvInceptDt, 4), SQL_FormatValue(gstrEnsureUserID, 1)};
             for (const QString& code : codes) values << SQL_FormatValue(code, 1);
-            SendCommand("exec CL_CHN_TQQADDFLDS_PRIU " + values.join(QStringLiteral(", ")));
+            if (!SendCommandAccepted("exec CL_CHN_TQQADDFLDS_PRIU " + values.join(QStringLiteral(", "))))
+                sayNotDone(kMsgQuickQuoteNotWritten);
         }
     }
     const QString wip = TrimBlanks(gstrRefNo);
     if (gstrAppMode == u"RS" && wip.size() >= 10 && !wip.at(9).isDigit())
-        SendCommand(" exec cl_cr_upd_recd_type_cd " + SQL_FormatValue(wip, 1) + ", " +
-                    SQL_FormatValue(TrimBlanks(gstrWipIterNo), 1) + ", " +
-                    SQL_FormatValue(TrimBlanks(gstrRestoreRecdTypeCd), 1) + ", " +
-                    SQL_FormatValue(TrimBlanks(gstrEnsureUserID), 1));
+        if (!SendCommandAccepted(" exec cl_cr_upd_recd_type_cd " + SQL_FormatValue(wip, 1) + ", " +
+                                 SQL_FormatValue(TrimBlanks(gstrWipIterNo), 1) + ", " +
+                                 SQL_FormatValue(TrimBlanks(gstrRestoreRecdTypeCd), 1) + ", " +
+                                 SQL_FormatValue(TrimBlanks(gstrEnsureUserID), 1)))
+            sayNotDone(kMsgRecordTypeNotWritten);
     if (gstrGInfoContext == u"NBI" && !QQMenu_cr::fncSaveAddInfoQuote())
         forms::MsgBox(QStringLiteral("Error...Saving Additional Quick Quote Fields"), forms::vbOKOnly,
                       QStringLiteral("Quick Quote"));
@@ -118,7 +138,7 @@ void discardWip() {
     forms::setMousePointer(forms::vbHourglass);
     DeletePreviousClaims();
     DeleteSubmissionNo();
-    SendCommand("Exec cl_cr_m2w_undo " + SQL_FormatValue(gstrRefNo, 1) + ", " + SQL_FormatValue(gstrWipIterNo, 1));
+    undoWorkCopy();
     forms::setMousePointer(forms::vbDefault);
     DeleteReferralTriggers(QStringLiteral("%"));
 }
@@ -132,7 +152,7 @@ bool typedWorkUnsaved(GInfoScreen& s) { return s.isFullScreen() && ScreenEntries
 void dropUnsavedWip(GInfoScreen& s) {
     bool hasRecord = true;
     if (!s.isFullScreen() || !ReadWipHasPolicyRecord(hasRecord) || hasRecord || statusValue("8") == 0) return;
-    SendCommand("Exec cl_cr_m2w_undo " + SQL_FormatValue(gstrRefNo, 1) + ", " + SQL_FormatValue(gstrWipIterNo, 1));
+    undoWorkCopy();
 }
 
 void closeScreen(QString& masterPolicyNo) {
@@ -232,9 +252,11 @@ void DeleteSubmissionNo() {
     const QString submission = TrimBlanks(gstrPolDetSubmissionNo);
     if (carriers < 2 && !submission.isEmpty() && (gstrAppMode == u"NS" || gstrAppMode == u"RS")) {
         SQL_FlushResults(giDBConn);
-        SendCommand("EXEC CL_CHN_DELETE_SUBMISSION_NO " + SQL_FormatValue(gClientRecord.ClientId.str(), 1) + ", " +
-                    SQL_FormatValue(gstrProductCd, 1) + ", " + SQL_FormatValue(gstrRefNo, 1) + ", " +
-                    SQL_FormatValue(submission, 1));
+        if (!SendCommandAccepted("EXEC CL_CHN_DELETE_SUBMISSION_NO " +
+                                 SQL_FormatValue(gClientRecord.ClientId.str(), 1) + ", " +
+                                 SQL_FormatValue(gstrProductCd, 1) + ", " + SQL_FormatValue(gstrRefNo, 1) + ", " +
+                                 SQL_FormatValue(submission, 1)))
+            sayNotDone(kMsgSubmissionNotReleased);
     }
 }
 

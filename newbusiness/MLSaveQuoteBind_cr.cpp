@@ -58,6 +58,8 @@ constexpr qint32 kMsgOverrideNotRecorded = 1531;
 constexpr qint32 kMsgBindNotPosted = 20670;
 constexpr qint32 kMsgBindFailed = 20671;
 constexpr qint32 kMsgBindNotTaken = 20672;
+constexpr qint32 kMsgRequestNotRemoved = 21352;
+constexpr qint32 kMsgRecordTypeNotWritten = 21353;
 
 // A text literal of the value trimmed, inner apostrophes doubled; an empty one as ''.
 QString trimmedLiteral(const QString& value) { return u'\'' + SQL_EscapeQuotes(TrimBlanks(value)) + u'\''; }
@@ -245,7 +247,10 @@ bool frmMLSaveQuoteBind_cmdIssue_Click_Core(frmMLSaveQuoteBind& s) {
             bool increment = true;
             GInfoML_cr::InsertEndorsementCount(increment);
         }
-        SendCommand("exec cl_cr_tclntsvr_prd " + wipKeyLiterals() + ", ' ', ' ', " + QuotedText(gstrEnsureUserID));
+        // The issue goes on without it; the user knows the request row is still queued.
+        if (!SendCommandAccepted("exec cl_cr_tclntsvr_prd " + wipKeyLiterals() + ", ' ', ' ', " +
+                                 QuotedText(gstrEnsureUserID)))
+            forms::MsgBox(GetMessageText(kMsgRequestNotRemoved), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
         if (!s.Check_Admin_Type() && gstrAppMode != u"XS") gstrBindActionCd = QStringLiteral("I");
         AssignPolicyNumberOnIssue();
         gstrSaveAction = QStringLiteral("Issue");
@@ -309,10 +314,12 @@ bool ValidateEndorsementEffDate() {
 
 namespace {
 
+// A refusal is told here, once for every caller.
 void sendRecordType(const char* procedure, const QString& recordTypeCd) {
-    SendCommand(QStringLiteral("exec %1 ").arg(QLatin1String(procedure)) + trimmedLiteral(gstrRefNo) + ", " +
-                trimmedLiteral(gstrWipIterNo) + ", " + trimmedLiteral(recordTypeCd) + ", " +
-                trimmedLiteral(gstrEnsureUserID));
+    if (!SendCommandAccepted(QStringLiteral("exec %1 ").arg(QLatin1String(procedure)) + trimmedLiteral(gstrRefNo) +
+                             ", " + trimmedLiteral(gstrWipIterNo) + ", " + trimmedLiteral(recordTypeCd) + ", " +
+                             trimmedLiteral(gstrEnsureUserID)))
+        forms::MsgBox(GetMessageText(kMsgRecordTypeNotWritten), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ constexpr qint32 kMsgNoRegistration = 1675;
 constexpr qint32 kMsgIssueCoverNote = 1676;
 constexpr qint32 kMsgNonBindingIssued = 12071;
 constexpr qint32 kMsgConvert = 12176;
+constexpr qint32 kMsgRecordTypeNotWritten = 21353;
+constexpr qint32 kMsgQuickQuoteNotWritten = 21354;
 
 QString wipKeyLiterals() { return QuotedText(gstrRefNo) + ", " + QuotedText(gstrWipIterNo); }
 
@@ -163,10 +165,14 @@ QString DeleteStatusCode(const QString& transType) {
 }
 
 bool WriteQuickQuoteFields(const QString& recordType, const QString& qqStatus, const QString& transCd) {
-    return SendCommandAccepted("exec CL_CHN_TQQADDFLDS_PRIU " + QuotedText(gstrRefNo) + ", " +
-                               dateLiteral(gstrConvProposalDt) + ", " + dateLiteral(gstrConvInceptDt) + ", " +
-                               QuotedText(gstrEnsureUserID) + ", " + QuotedText(recordType) + ", " +
-                               QuotedText(qqStatus) + ", " + QuotedText(transCd));
+    const bool written = SendCommandAccepted("exec CL_CHN_TQQADDFLDS_PRIU " + QuotedText(gstrRefNo) + ", " +
+                                             dateLiteral(gstrConvProposalDt) + ", " + dateLiteral(gstrConvInceptDt) +
+                                             ", " + QuotedText(gstrEnsureUserID) + ", " + QuotedText(recordType) +
+                                             ", " + QuotedText(qqStatus) + ", " + QuotedText(transCd));
+    // Told here, once for every caller: most go on without the fields.
+    if (!written)
+        forms::MsgBox(GetMessageText(kMsgQuickQuoteNotWritten), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+    return written;
 }
 
 bool frmMLSaveQuoteBind_cmdQuote_Click_Core(frmMLSaveQuoteBind& s) {
@@ -207,8 +213,13 @@ bool frmMLSaveQuoteBind_cmdQuote_Click_Core(frmMLSaveQuoteBind& s) {
 }
 
 bool frmMLSaveQuoteBind_cmdNBindQuote_Click_Core(frmMLSaveQuoteBind& s) {
-    SendCommand("exec cl_chn_update_record_type_cd " + QuotedText(gstrRefNo.leftJustified(10, u' ', true)));
-    WriteQuickQuoteFields(QStringLiteral("Q"), QStringLiteral("QS"), QStringLiteral("QS"));
+    // The WIP becomes a non-binding quote only with both written: no "issued" box before that.
+    if (!SendCommandAccepted("exec cl_chn_update_record_type_cd " +
+                             QuotedText(gstrRefNo.leftJustified(10, u' ', true)))) {
+        forms::MsgBox(GetMessageText(kMsgRecordTypeNotWritten), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+        return true;
+    }
+    if (!WriteQuickQuoteFields(QStringLiteral("Q"), QStringLiteral("QS"), QStringLiteral("QS"))) return true;
     giQuoteOption = 0;
     gstrAppMode = QStringLiteral("NBQ");
     forms::MsgBox(GetMessageText(kMsgNonBindingIssued) + u' ' + TrimBlanks(gstrRefNo), forms::vbOKOnly, gstrAppTitle);

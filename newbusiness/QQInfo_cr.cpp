@@ -40,6 +40,7 @@ namespace koru::QQInfo_cr {
 namespace {
 
 constexpr qint32 kYellow = 0x00FFFF;  // BGR
+constexpr qint32 kMsgRecordTypeNotWritten = 21353;
 const QString kQuickQuoteTitle = QStringLiteral("Quick Quote");
 
 QString wipLiteral() { return QuotedText(TrimBlanks(gstrRefNo)); }
@@ -135,8 +136,12 @@ void Form_Unload_After(frmQQInfo& s, bool chainRan) {
             // The record type of the WIP that was loaded here, whatever is in work now.
             const QString current = gstrRefNo;
             gstrRefNo = s.m_strWipNoLoaded;
-            SendCommand(QStringLiteral("exec CL_CHN_UPD_RECD_TYPE_CD ") + QuotedText(TrimBlanks(gstrRefNo)) + ", " +
-                        QuotedText(TrimBlanks(gstrWipIterNo)) + ", ' ', " + QuotedText(TrimBlanks(gstrEnsureUserID)));
+            // The screen goes whatever the answer; a refusal is still told.
+            if (!SendCommandAccepted(QStringLiteral("exec CL_CHN_UPD_RECD_TYPE_CD ") +
+                                     QuotedText(TrimBlanks(gstrRefNo)) + ", " + QuotedText(TrimBlanks(gstrWipIterNo)) +
+                                     ", ' ', " + QuotedText(TrimBlanks(gstrEnsureUserID))))
+                forms::MsgBox(GetMessageText(kMsgRecordTypeNotWritten), forms::vbOKOnly | forms::vbExclamation,
+                              gstrAppTitle);
             gstrRefNo = current;
         }
     }

@@ -51,6 +51,12 @@ void reportError(const RuntimeError& e) {
     forms::MsgBox(QStringLiteral("Err; %1, %2").arg(e.number()).arg(e.description()), forms::vbOKOnly);
 }
 
+constexpr qint32 kMsgWorkCopyNotDiscarded = 21355;
+constexpr qint32 kMsgStatusNotWritten = 21357;
+
+// A write the server did not carry out, in the box of the menu's errors.
+void reportNotDone(qint32 message) { reportError(RuntimeError(message, GetMessageText(message))); }
+
 // A date box's text when it holds a date, else empty.
 QString dateOrEmpty(const QLineEdit* box) {
     const QString text = TrimBlanks(GetDateText(box));
@@ -155,15 +161,11 @@ bool fncSaveAddInfoQuote() {
                                          QString::number(qint16(qBound(-32768, qq->txtNoOfMonths->Value(), 32767))),
                                          SqlDateLiteralFromControl(qq->txtActQtDte)}
                                  .join(QStringLiteral(", "));
-        if (ExecuteSQLCommand(text) == 1) {
-            SQL_FlushResults(giDBConn);
-            forms::setMousePointer(forms::vbDefault);
-            return true;
-        }
-        // The database layer has shown the server's refusal; the caller says what was not saved.
-        SQL_FlushResults(giDBConn);
+        // Sent is not saved: a refusal (shown by the database layer) is no save, and the caller
+        // says what was not saved.
+        const bool saved = SendCommandAccepted(text);
         forms::setMousePointer(forms::vbDefault);
-        return false;
+        return saved;
     } catch (const RuntimeError& e) {
         forms::setMousePointer(forms::vbDefault);
         reportError(e);
@@ -210,10 +212,10 @@ void subExit_Quick_Quote(frmQQMenu* menu) {
 
 void subUpdateStatusPolWipTbls(const QString& wipNo, const QString& iterationNo) {
     try {
-        ExecuteSQLCommand("exec cl_cr_polstatus_pru " + QuotedText(TrimBlanks(wipNo)) + ", " +
-                          QuotedText(TrimBlanks(iterationNo)) + ", " + QuotedText(gstrQQStatus) + ", " +
-                          QuotedText(gstrEnsureUserID));
-        SQL_FlushResults(giDBConn);
+        if (!SendCommandAccepted("exec cl_cr_polstatus_pru " + QuotedText(TrimBlanks(wipNo)) + ", " +
+                                 QuotedText(TrimBlanks(iterationNo)) + ", " + QuotedText(gstrQQStatus) + ", " +
+                                 QuotedText(gstrEnsureUserID)))
+            reportNotDone(kMsgStatusNotWritten);
     } catch (const RuntimeError& e) {
         if (e.number() != 91) reportError(e);
     }
@@ -228,10 +230,10 @@ void subDeleteWipNo() {
                           forms::vbYesNo | forms::vbCritical) == forms::vbYes)
             return;
         forms::setMousePointer(forms::vbHourglass);
-        const bool sent = ExecuteSQLCommand("exec cl_cr_m2w_undo " + QuotedText(TrimBlanks(gstrRefNo)) + ", " +
-                                            QuotedText(TrimBlanks(gstrWipIterNo))) == 1;
+        const bool undone = SendCommandAccepted("exec cl_cr_m2w_undo " + QuotedText(TrimBlanks(gstrRefNo)) + ", " +
+                                                QuotedText(TrimBlanks(gstrWipIterNo)));
         forms::setMousePointer(forms::vbDefault);
-        if (sent) SQL_FlushResults(giDBConn);
+        if (!undone) reportNotDone(kMsgWorkCopyNotDiscarded);
     } catch (const RuntimeError& e) {
         forms::setMousePointer(forms::vbDefault);
         if (e.number() != 91) reportError(e);

@@ -3,6 +3,7 @@
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/codelists.h"
 #include "common/services/producer_record.h"
@@ -37,6 +38,7 @@ constexpr int kColumns = 6, kNameCol = 0, kLastNameCol = 1, kCodeCol = 4, kTypeC
 
 constexpr qint32 kMsgNoRow = 3, kMsgNoProducerNamed = 4, kMsgCreateIt = 5, kMsgAndFirstName = 114;
 constexpr qint32 kMsgLinkedToItself = 122, kMsgNoName = 572, kMsgNoLinkType = 745, kMsgNotAvailable = 1526;
+constexpr qint32 kMsgLinkNotWritten = 21358;
 
 constexpr qint32 kLabelLastName = 14203, kLabelFirstName = 14204, kLabelAddress1 = 14231, kLabelCity = 14232,
                  kLabelProducerCode = 14233, kLabelName = 14234, kLabelStartLinking = 14235,
@@ -537,13 +539,13 @@ bool cmdAddlLink_Click_Core(frmProducerSearchA& s) {
         errorBox(kMsgLinkedToItself);
         return true;
     }
-    // The server checks the user's right and both producers; a refusal reaches the user through
-    // the database events.
-    ExecuteSQLCommand(QStringLiteral("EXEC cl_cr_tprdrlnk_pri ") + SQL_FormatValue(gstrRefGroupCd, 1) +
-                      QStringLiteral(" , ") + SQL_FormatValue(s.txtCurrSel->text(), 1) + u',' +
-                      SQL_FormatValue(code, 1) + u',' + SQL_FormatValue(linkType, 1) + u',' +
-                      SQL_FormatValue(gstrEnsureUserID, 1));
-    SQL_FlushResults(giDBConn);
+    // The server checks the user's right and both producers; its reasons come through the
+    // database events, and a link not written is said in any case.
+    if (!SendCommandAccepted(QStringLiteral("EXEC cl_cr_tprdrlnk_pri ") + SQL_FormatValue(gstrRefGroupCd, 1) +
+                             QStringLiteral(" , ") + SQL_FormatValue(s.txtCurrSel->text(), 1) + u',' +
+                             SQL_FormatValue(code, 1) + u',' + SQL_FormatValue(linkType, 1) + u',' +
+                             SQL_FormatValue(gstrEnsureUserID, 1)))
+        errorBox(kMsgLinkNotWritten);
     return true;
 }
 

@@ -24,6 +24,8 @@ constexpr qint32 kMsgUndoQuote = 2597;
 constexpr qint32 kMsgLastIteration = 2598;
 constexpr qint32 kMsgQuoteIssued = 12182;
 constexpr qint32 kMsgNoNextIteration = 20410;
+constexpr qint32 kMsgHistoryNotWritten = 21350;
+constexpr qint32 kMsgUndoNotDone = 21351;
 
 // The iteration columns hold two digits.
 constexpr qint16 kLastIteration = 99;
@@ -44,6 +46,11 @@ constexpr Heading kHeadings[] = {{0, "", 400},
 QString validation(const QString& iteration, const QString& mode, const char* kind) {
     return QStringLiteral("exec CL_CR_quote_validations ") + QuotedText(gstrRefNo) + u',' + QuotedText(iteration) +
            u',' + QuotedText(mode) + u',' + QuotedText(QLatin1String(kind));
+}
+
+// The box of a failed call: the number, then what it means.
+void errorBox(qint32 number) {
+    forms::MsgBox(QString::number(number) + QStringLiteral("\r\n") + GetMessageText(number), forms::vbOKOnly);
 }
 
 // The iteration the WIP's highest one is followed by; nothing when the server gave no number.
@@ -89,9 +96,10 @@ void IssueQuote() {
     gstrWipIterNo = nextText;
     forms::MsgBox(GetMessageText(kMsgQuoteIssued) + u' ' + nextText, forms::vbInformation);
     const int quoted = giQuoteIterNext - 1 == 0 ? 1 : giQuoteIterNext - 1;
-    SendCommandAccepted(QStringLiteral("exec cl_cr_quotehis_pri ") + QuotedText(gstrRefNo) + u',' +
-                        QuotedText(QString::number(quoted)) + u',' + QuotedText(gstrLoginID) + u',' +
-                        QuotedText(gstrPolicyIssOffCd) + ", ' '");
+    if (!SendCommandAccepted(QStringLiteral("exec cl_cr_quotehis_pri ") + QuotedText(gstrRefNo) + u',' +
+                             QuotedText(QString::number(quoted)) + u',' + QuotedText(gstrLoginID) + u',' +
+                             QuotedText(gstrPolicyIssOffCd) + ", ' '"))
+        errorBox(kMsgHistoryNotWritten);
 }
 
 bool ConfirmQuoteUndo() {
@@ -104,7 +112,10 @@ bool ConfirmQuoteUndo() {
     if (forms::MsgBox(GetMessageText(kMsgUndoQuote), forms::vbYesNo | forms::vbCritical) == forms::vbNo) return false;
     clsHourGlass hourglass;
     if (!SendCommandAccepted(validation(gstrWipIterNo, gstrAppMode, "D"))) return true;
-    SendCommand(QStringLiteral("exec cl_cr_QUOTE_undo ") + QuotedText(gstrRefNo) + u',' + QuotedText(gstrWipIterNo));
+    // The issue goes on without the undo; the user knows the quote is still there.
+    if (!SendCommandAccepted(QStringLiteral("exec cl_cr_QUOTE_undo ") + QuotedText(gstrRefNo) + u',' +
+                             QuotedText(gstrWipIterNo)))
+        errorBox(kMsgUndoNotDone);
     gstrQuoteBaseIterNo = gstrWipIterNo;
     return true;
 }

@@ -8,6 +8,7 @@
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/ui/open_screen.h"
+#include "database/engine/engine.h"
 #include "newbusiness/GInfoCancel_cr.h"
 #include "newbusiness/QQInfo_cr.h"
 #include "newbusiness/QQMenu_cr.h"
@@ -720,6 +721,75 @@ TEST_F(QuickQuoteValidateTest, AnExtensionMovesTheExpiryLaterByAYearAtMost) {
         EXPECT_EQ(boxes->texts(), QStringList{text});
         // After an accepted extension the endorsement expiry follows the expiry.
         EXPECT_EQ(s->txtEndorExpDt->text(), c.passes ? QString(c.expiry) : loaded);
+    }
+}
+
+// Cancel's writes refused by the server: the screen still closes as it always does, and the user
+// is told what was left undone.
+TEST_F(QuickQuoteTest, CancelSaysWhatItsRefusedWritesLeftUndone) {
+    const struct {
+        const char* what;
+        bool worksheet;
+        const char* procedure;
+        qint32 told;
+    } cases[] = {
+        {"the work copy not discarded", true, "cl_cr_m2w_undo", 21355},
+        {"the submission number not released", false, "CL_CHN_DELETE_SUBMISSION_NO", 21356},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!s) {
+            gfrmGInfo.set("frmQQInfo");
+            sql("UPDATE tpolkeyw SET wip_userid_cd = '" + server->user() + "'");
+            s = qobject_cast<frmQQInfo*>(LoadScreen(QStringLiteral("frmQQInfo")));
+            ASSERT_TRUE(s);
+        }
+        gstrRefNo = wip;
+        gstrWipIterNo = "1";
+        gstrAppMode = "NS";
+        gstrProductCd = "PRP01";
+        gstrPolDetSubmissionNo = FixedWidth("SUB9", 12);
+        sql("DELETE FROM twrkgrid");
+        if (c.worksheet) worksheetRow();
+        boxes->clear();
+        boxes->queueAnswer(c.worksheet ? forms::vbNo : forms::vbYes);  // discard / leave
+        engine::injectFaultAt(server->place(), engine::Fault::FailStatement, QString::fromLatin1(c.procedure));
+        QString master;
+        EXPECT_TRUE(GInfoML_cr::cmdGenLnCancel_Click(*s, master));
+        engine::clearFaults(server->place());
+        settle();
+        EXPECT_FALSE(s);
+        EXPECT_TRUE(boxes->texts().contains(GetMessageText(c.told))) << boxes->texts().join(" | ").toStdString();
+        EXPECT_EQ(one("select count(*) from tpolkeyw where wip_no = '" + wip + "'"), "1");  // nothing discarded
+    }
+    gstrPolDetSubmissionNo = QString(12, u' ');
+}
+
+// The menu's discard of the quick quote, refused: said in the menu's error box.
+TEST_F(QuickQuoteTest, ADiscardTheServerRefusesIsSaid) {
+    worksheetRow();
+    sql("UPDATE tpolkeyw SET wip_userid_cd = NULL");
+    boxes->queueAnswer(forms::vbNo);
+    engine::injectFaultAt(server->place(), engine::Fault::FailStatement, QStringLiteral("cl_cr_m2w_undo"));
+    QQMenu_cr::subDeleteWipNo();
+    EXPECT_TRUE(boxes->texts().contains("Err; 21355, " + GetMessageText(21355)))
+        << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(one("select count(*) from tpolkeyw where wip_no = '" + wip + "'"), "1");
+}
+
+// The additional fields' save answers saved only for what the server took.
+TEST_F(QuickQuoteTest, AnAdditionalFieldsSaveTheServerRefusesIsNoSave) {
+    fillIndication();
+    const struct {
+        const char* status;
+        bool saved;
+    } cases[] = {{"QS", true}, {"QSX", false}};  // a status is two letters at most
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        gstrQQStatus = QLatin1String(c.status);
+        EXPECT_EQ(QQMenu_cr::fncSaveAddInfoQuote(), c.saved);
+        EXPECT_EQ(storedStatus(), c.saved ? QLatin1String(c.status) : QLatin1String(""));
+        sql("DELETE FROM tqqaddflds_chl");
     }
 }
 

@@ -3,6 +3,7 @@
 // boxes, screens and rows each leaves behind.
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "database/engine/engine.h"
 #include "newbusiness/MLSaveQuoteBind_cr.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
 #include "newbusiness/ginfo_globals.h"
@@ -369,6 +370,79 @@ TEST_F(SaveQuoteBindTest, SharedMethodsOfTheScreen) {
         EXPECT_EQ(MLSaveQuoteBind_cr::CheckPolicyNumberAvailable(), free) << number;
     }
     delete s;
+}
+
+// Clicks the button of a fresh Save/Quote/Bind with a failure injected at the procedure; true when
+// the screen closed.
+bool clickWithFault(const QString& place, QPushButton* frmMLSaveQuoteBind::*button, const char* procedure) {
+    engine::injectFaultAt(place, engine::Fault::FailStatement, QString::fromLatin1(procedure));
+    QPointer<frmMLSaveQuoteBind> s = new frmMLSaveQuoteBind;
+    (s->*button)->setEnabled(true);
+    (s->*button)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    engine::clearFaults(place);
+    const bool closed = s.isNull();
+    delete s.data();
+    return closed;
+}
+
+// The non-binding quote is one only with its record type and quick-quote fields written: a
+// refusal of either is said, and no "issued" box follows.
+TEST_F(SaveQuoteBindTest, ANonBindingQuoteNotRecordedIsNotIssued) {
+    standIn("ShowPrintDocSelect");
+    answerScreens([](const QString&) { return 1; });
+    const struct {
+        const char* procedure;
+        qint32 told;
+    } cases[] = {
+        {"cl_chn_update_record_type_cd", 21353},
+        {"CL_CHN_TQQADDFLDS_PRIU", 21354},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        server->sql("DELETE FROM tpolkeyw");
+        server->sql("DELETE FROM tpolicyw");
+        inWork("NS", "W000000036");
+        giQuoteOption = 2;
+        boxes->clear();
+        EXPECT_FALSE(clickWithFault(server->place(), &frmMLSaveQuoteBind::cmdNBindQuote, c.procedure));
+        const QStringList said = boxes->texts();
+        EXPECT_TRUE(said.contains(GetMessageText(c.told))) << said.join(" | ").toStdString();
+        for (const QString& text : said) EXPECT_FALSE(text.startsWith(GetMessageText(12071))) << text.toStdString();
+        EXPECT_EQ(gstrAppMode, "NS");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM tqqaddflds_chl"), "0");
+    }
+}
+
+// Writes after the copy to the masters: a refusal is said, and the issue goes on.
+TEST_F(SaveQuoteBindTest, AnIssueGoesOnAndSaysWhatItsCleanUpDidNotWrite) {
+    standIn("ShowPrintDocSelect");
+    answerScreens([](const QString&) {
+        gstrReturnStatus = "1";
+        return 1;
+    });
+    const struct {
+        const char* mode;
+        const char* reviewCd;
+        const char* procedure;
+        qint32 told;
+    } cases[] = {
+        {"ES", "", "cl_cr_tclntsvr_prd", 21352},
+        {"RS", "A", "cl_cr_upd_recd_type_cd", 21353},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        server->sql("DELETE FROM tpolkeyw");
+        server->sql("DELETE FROM tpolicyw");
+        inWork(c.mode, "W000000036");
+        gstrRenewalReviewCd = QString::fromLatin1(c.reviewCd);
+        boxes->clear();
+        boxes->queueAnswer(forms::vbYes);
+        EXPECT_TRUE(clickWithFault(server->place(), &frmMLSaveQuoteBind::cmdIssue, c.procedure));
+        const QStringList said = boxes->texts();
+        EXPECT_TRUE(said.contains(GetMessageText(c.told))) << said.join(" | ").toStdString();
+        EXPECT_EQ(gstrSaveAction, "Issue");
+    }
 }
 
 }  // namespace KORU_FILE_NS

@@ -2,6 +2,7 @@
 // Display Currency choice.
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "database/engine/engine.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
@@ -28,7 +29,7 @@ protected:
         SessionTest::SetUp();
         if (HasFatalFailure()) return;
         auto texts = testMessages();
-        for (qint32 n : {2597, 2598, 12182, 20410}) texts.push_back({n, "<" + QString::number(n) + ">"});
+        for (qint32 n : {2597, 2598, 12182, 20410, 21350, 21351}) texts.push_back({n, "<" + QString::number(n) + ">"});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         gstrRefGroupCd = QStringLiteral("CHN001");
@@ -148,6 +149,35 @@ TEST_F(QuoteTest, UndoAskedOnlyWhileAQuoteStands) {
     boxes->clear();
     EXPECT_TRUE(ConfirmQuoteUndo());
     EXPECT_TRUE(boxes->texts().isEmpty());
+}
+
+// The quote's writes that the server refuses: the quote itself stands, and the user is told what
+// was not written instead of being left to think it was.
+TEST_F(QuoteTest, AHistoryLineNotWrittenIsToldAfterTheIssuedQuote) {
+    engine::injectFaultAt(server->place(), engine::Fault::FailStatement, QStringLiteral("cl_cr_quotehis_pri"));
+    keyRow("1");
+    IssueQuote();
+    EXPECT_EQ(gstrWipIterNo, "2");  // the quote itself was issued
+    const QStringList said = boxes->texts();
+    ASSERT_GE(said.size(), 2) << said.join(" | ").toStdString();
+    EXPECT_EQ(said.first(), "<12182> 2");
+    EXPECT_EQ(said.last(), QString("21350\r\n<21350>"));
+    EXPECT_EQ(sqlValue("SELECT COUNT(*) FROM tquotehis"), "0");
+}
+
+TEST_F(QuoteTest, AnUndoNotCarriedOutIsToldAndTheIssueGoesOn) {
+    keyRow("1");
+    IssueQuote();
+    ASSERT_EQ(gstrWipIterNo, "2");
+    boxes->clear();
+    boxes->queueAnswer(forms::vbYes);
+    engine::injectFaultAt(server->place(), engine::Fault::FailStatement, QStringLiteral("cl_cr_QUOTE_undo"));
+    EXPECT_TRUE(ConfirmQuoteUndo());
+    const QStringList said = boxes->texts();
+    ASSERT_GE(said.size(), 2) << said.join(" | ").toStdString();
+    EXPECT_EQ(said.first(), "<2597>");
+    EXPECT_EQ(said.last(), QString("21351\r\n<21351>"));
+    EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolkeyw WHERE wip_iteration_no = '1'"), "QS");  // not undone
 }
 
 TEST_F(QuoteTest, HistoryShowsEachQuoteAndSavesTheRemarksOfTheClickedLine) {

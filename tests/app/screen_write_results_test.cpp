@@ -1,0 +1,198 @@
+// Every write a screen sends is checked: a scan of the screen folders' sources for a call whose
+// result is dropped. The rule: a send (SendCommand, SendCommandAccepted, ExecuteSQLCommand, SP_Exec,
+// ReadCommandRows, ReadAcceptedCommandRows) that stands as a statement of its own, bare or cast to
+// void, is a fault when the procedure it names is one that needs more than an office's reading
+// right, or is not in the catalogue; a bare send whose procedure is not written out where it is
+// sent is a fault too, unless it is one of the row readers. A result kept in a variable and never
+// looked at is not seen here.
+#include "database/engine/rights.h"
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+const char* const kScreenFolders[] = {"clients",   "labels",   "newbusiness", "premium",
+                                      "producers", "sections", "shell",       "worksheet"};
+
+// The text with its comments blanked; string literals are kept, since they name the procedures.
+QString withoutComments(const QString& text) {
+    QString out = text;
+    enum { Code, Line, Block, Str, Chr } state = Code;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        const QChar next = i + 1 < out.size() ? out.at(i + 1) : QChar();
+        switch (state) {
+            case Code:
+                if (c == u'/' && next == u'/') state = Line;
+                else if (c == u'/' && next == u'*') state = Block;
+                else if (c == u'"') state = Str;
+                else if (c == u'\'') state = Chr;
+                if (state == Line || state == Block) out[i] = u' ';
+                break;
+            case Line:
+                if (c == u'\n') state = Code;
+                else out[i] = u' ';
+                break;
+            case Block:
+                if (c == u'*' && next == u'/') {
+                    out[i] = out[i + 1] = u' ';
+                    ++i;
+                    state = Code;
+                } else if (c != u'\n') {
+                    out[i] = u' ';
+                }
+                break;
+            case Str:
+            case Chr:
+                if (c == u'\\') ++i;
+                else if (c == (state == Str ? u'"' : u'\'')) state = Code;
+                break;
+        }
+    }
+    return out;
+}
+
+// The index just past the parenthesis that closes the one at `open`; -1 when it is not closed.
+qsizetype pastClosing(const QString& code, qsizetype open) {
+    int depth = 0;
+    QChar quote;  // the quote of the literal the scan is in, if any
+    for (qsizetype i = open; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (!quote.isNull()) {
+            if (c == u'\\') ++i;
+            else if (c == quote) quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')' && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return -1;
+}
+
+// Whether what precedes `at` ends a statement or opens one: the call stands alone.
+bool startsStatement(const QString& code, qsizetype at) {
+    qsizetype i = at - 1;
+    while (i >= 0 && code.at(i).isSpace()) --i;
+    // A cast to void drops the result as plainly as no cast.
+    static const QRegularExpression voidCast(QStringLiteral("\\(\\s*void\\s*\\)$"));
+    const QString before = code.left(i + 1);
+    const QRegularExpressionMatch cast = voidCast.match(before);
+    if (cast.hasMatch()) return startsStatement(code, cast.capturedStart());
+    if (i < 0) return true;
+    const QChar c = code.at(i);
+    if (c == u';' || c == u'{' || c == u'}') return true;
+    if (c == u':') return i == 0 || code.at(i - 1) != u':';  // a label, not a scope
+    if (c == u')') return true;                              // the body of an if, for or while
+    static const QRegularExpression keyword(QStringLiteral("\\b(else|do)$"));
+    return keyword.match(before).hasMatch();
+}
+
+// The procedure a command text names in its first literal ("exec name ..."); empty when none.
+QString procedureNamed(const QString& call) {
+    static const QRegularExpression named(QStringLiteral("\"\\s*exec(?:ute)?\\s+([A-Za-z_][A-Za-z0-9_]*)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = named.match(call);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The last procedure the builder was started with before `at`.
+QString builtProcedure(const QString& code, qsizetype at) {
+    static const QRegularExpression begun(
+        QStringLiteral("SP_Begin\\s*\\(\\s*(?:QStringLiteral\\s*\\()?\\s*\"\\s*"
+                       "([A-Za-z_][A-Za-z0-9_]*)"));
+    QString name;
+    for (auto it = begun.globalMatch(code.left(at)); it.hasNext();) name = it.next().captured(1);
+    return name;
+}
+
+// The dropped writes of one source text, each as "line: procedure (why)".
+QStringList droppedWrites(const QString& source) {
+    const QString code = withoutComments(source);
+    static const QRegularExpression send(
+        QStringLiteral("\\b(SendCommand|SendCommandAccepted|ExecuteSQLCommand|SP_Exec|ReadCommandRows|"
+                       "ReadAcceptedCommandRows)\\s*\\("));
+    QStringList found;
+    for (auto it = send.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!startsStatement(code, m.capturedStart())) continue;
+        const qsizetype end = pastClosing(code, m.capturedEnd() - 1);
+        if (end < 0) continue;
+        const QString helper = m.captured(1);
+        const QString procedure = helper == u"SP_Exec"
+                                      ? builtProcedure(code, m.capturedStart())
+                                      : procedureNamed(code.mid(m.capturedStart(), end - m.capturedStart()));
+        const bool reader = helper.startsWith(u"Read");
+        QString why;
+        if (procedure.isEmpty()) {
+            if (!reader) why = QStringLiteral("a procedure not named where it is sent");
+        } else if (const engine::rights::Right* right = engine::rights::of(procedure); !right) {
+            why = QStringLiteral("not in the catalogue");
+        } else if (right->need == engine::rights::Need::Item || right->need == engine::rights::Need::Administrator) {
+            why = QStringLiteral("a write");
+        }
+        if (why.isEmpty()) continue;
+        const qsizetype line = code.left(m.capturedStart()).count(u'\n') + 1;
+        found << QStringLiteral("%1: %2 %3 (%4)").arg(line).arg(helper, procedure, why);
+    }
+    return found;
+}
+
+TEST(ScreenWriteResults, TheRuleTellsDroppedWritesFromCheckedOnesAndReads) {
+    const struct {
+        const char* source;
+        int dropped;
+    } cases[] = {
+        {"void f() { SendCommand(\"exec cl_cr_m2w_undo 'W1', '1'\"); }", 1},
+        {"void f() { SendCommandAccepted(QStringLiteral(\"exec cl_cr_quotehis_pri \") + a); }", 1},
+        {"void f() { (void)SendCommandAccepted(\" exec cl_cr_upd_recd_type_cd \" + a); }", 1},
+        {"void f() { if (a)\n    ExecuteSQLCommand(\"EXEC cl_cr_tprdrlnk_pri \" + a); }", 1},
+        {"void f() { x: SendCommand(\"Exec cl_cr_m2w_undo \" + a); }", 1},
+        {"void f() { SP_Begin(\"cl_cr_UpdatePolicyRisk\"); SP_AddParam(a); SP_Exec(); }", 1},
+        {"void f() { SendCommand(procedure + a); }", 1},
+        {"void f() { SendCommand(\"exec no_such_procedure_anywhere\"); }", 1},
+        // Checked, used, or only read: nothing dropped.
+        {"bool f() { return SendCommandAccepted(\"exec cl_cr_m2w_undo \" + a); }", 0},
+        {"void f() { if (!SendCommandAccepted(\"exec cl_cr_m2w_undo \" + a)) say(); }", 0},
+        {"void f() { const bool ok = a &&\n    SendCommandAccepted(\"exec cl_cr_m2w_undo \" + a); }", 0},
+        {"void f() { ReadCommandRows(\"exec cl_cr_quotehis_prs \" + a, &rows); }", 0},
+        {"void f() { ReadCommandRows(text, &rows); }", 0},
+        {"void f() { // SendCommand(\"exec cl_cr_m2w_undo\");\n }", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(droppedWrites(QString::fromUtf8(c.source)).size(), c.dropped)
+            << droppedWrites(c.source).join(u'\n').toStdString();
+    }
+}
+
+TEST(ScreenWriteResults, NoScreenFolderDropsTheResultOfAWrite) {
+    QStringList faults;
+    int files = 0;
+    for (const char* folder : kScreenFolders) {
+        QDirIterator it(QStringLiteral(KORU_SOURCE_DIR "/") + QLatin1String(folder), {QStringLiteral("*.cpp")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+            ++files;
+            const QString relative = path.mid(int(qstrlen(KORU_SOURCE_DIR)) + 1);
+            for (const QString& fault : droppedWrites(QString::fromUtf8(f.readAll())))
+                faults << relative + u':' + fault;
+        }
+    }
+    ASSERT_GT(files, 0) << "no screen sources under " KORU_SOURCE_DIR;
+    EXPECT_TRUE(faults.isEmpty()) << "results dropped:\n" << faults.join(u'\n').toStdString();
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
