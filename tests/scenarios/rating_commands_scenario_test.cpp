@@ -60,7 +60,7 @@ TEST_F(RatingCommandsScenario, RateLookAtTheSummaryShowDollarsAndGoBack) {
     ASSERT_NO_FATAL_FAILURE(openDemoWorksheet());
     EXPECT_FALSE(enabled("cmdOK"));
     ASSERT_NO_FATAL_FAILURE(rate());
-    EXPECT_EQ(cell(5, 9), "375.00");
+    EXPECT_EQ(cell(5, 9), "367.50");
     EXPECT_EQ(Look<QString>([] { return static_cast<QLineEdit*>(control("frmNewRate", "txtTotSumInsured"))->text(); }),
               "500,000.00");
     shoot("rated");
@@ -77,7 +77,7 @@ TEST_F(RatingCommandsScenario, RateLookAtTheSummaryShowDollarsAndGoBack) {
     ASSERT_NO_FATAL_FAILURE(selectCurrency("US"));
     // 250,000 yuan at 7.25 yuan to the dollar.
     EXPECT_EQ(cell(5, 6), "34,482.76");
-    EXPECT_EQ(cell(5, 9), "51.72");
+    EXPECT_EQ(cell(5, 9), "50.69");
     EXPECT_FALSE(enabled("cmdRate"));
     EXPECT_FALSE(enabled("cmdSave"));
     EXPECT_TRUE(Look<bool>([] { return screen("frmNewRate")->windowTitle().contains("US Dollar"); }));
@@ -85,13 +85,13 @@ TEST_F(RatingCommandsScenario, RateLookAtTheSummaryShowDollarsAndGoBack) {
 
     ASSERT_NO_FATAL_FAILURE(selectCurrency("Chinese"));
     EXPECT_EQ(cell(5, 6), "250,000.00");
-    EXPECT_EQ(cell(5, 9), "375.00");
+    EXPECT_EQ(cell(5, 9), "367.50");
     EXPECT_TRUE(enabled("cmdRate"));
     EXPECT_TRUE(enabled("cmdSave"));
 
     clickOn("frmNewRate", "cmdCancel");
     EXPECT_TRUE(waitUntil([] { return screen("frmNewRate") == nullptr; }));
-    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000070' AND premium_amt = 375"), 5);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000070' AND premium_amt = 367.5"), 5);
 }
 
 // Next >> of the rated worksheet: the premium summary of the rating, its tabs, its Next into
@@ -108,7 +108,7 @@ TEST_F(RatingCommandsScenario, NextGoesOnToTheSummaryOfTheRatingAndBack) {
             return box ? box->text() : QString();
         });
     };
-    EXPECT_EQ(figure("txtPremium", 1), "375.00");
+    EXPECT_EQ(figure("txtPremium", 1), "367.50");
     shoot("summary-after-next");
     const QPoint transaction = Look<QPoint>([] {
         auto* bar = static_cast<QTabWidget*>(control("frmPremiumSummary", "SSTab"))->tabBar();
@@ -118,7 +118,7 @@ TEST_F(RatingCommandsScenario, NextGoesOnToTheSummaryOfTheRatingAndBack) {
     x.settle();
     EXPECT_EQ(Look<int>([] { return static_cast<QTabWidget*>(control("frmPremiumSummary", "SSTab"))->currentIndex(); }),
               0);
-    EXPECT_EQ(figure("txtPremium", 0), "375.00");
+    EXPECT_EQ(figure("txtPremium", 0), "367.50");
 
     clickOn("frmPremiumSummary", "cmdOK");
     EXPECT_FALSE(answerBox("y").isEmpty());  // no tax row saved: go on

@@ -71,8 +71,8 @@ TEST_F(WorksheetLimitsScenario, ARefusedRateKeepsTheTypedLimitAndRatesNothing) {
               0);
 
     ASSERT_NO_FATAL_FAILURE(rate());
-    EXPECT_EQ(text(5, 9), "600.00");
-    EXPECT_EQ(stored("C"), "400000/60000");
+    EXPECT_EQ(text(5, 9), "592.50");
+    EXPECT_EQ(stored("C"), "400000/59250");
 }
 
 // Lines of the worksheet: 2 the location, 3 its section, 4 the risk, 5 the coverage; 6 is the
@@ -91,8 +91,8 @@ TEST_F(WorksheetLimitsScenario, ALimitTypedAtACoverageIsKeptAndPricesTheRating) 
 
     ASSERT_NO_FATAL_FAILURE(rate());
     shoot("rated");
-    EXPECT_EQ(text(5, 9), "600.00");
-    EXPECT_EQ(stored("C"), "400000/60000");
+    EXPECT_EQ(text(5, 9), "592.50");
+    EXPECT_EQ(stored("C"), "400000/59250");
 }
 
 TEST_F(WorksheetLimitsScenario, TheKeyboardOpensLimitsCellsAndTheLocationsTakeNoKey) {
@@ -128,9 +128,9 @@ TEST_F(WorksheetLimitsScenario, TheKeyboardOpensLimitsCellsAndTheLocationsTakeNo
     ASSERT_TRUE(waitUntil([] { return text(5, 6) == "280,000.00"; }, 5000)) << text(5, 6).toStdString();
 
     ASSERT_NO_FATAL_FAILURE(rate());
-    EXPECT_EQ(text(5, 9), "420.00");
+    EXPECT_EQ(text(5, 9), "412.50");
     EXPECT_EQ(stored("S").section(u'/', 0, 0), "300000");
-    EXPECT_EQ(stored("C"), "280000/42000");
+    EXPECT_EQ(stored("C"), "280000/41250");
     EXPECT_EQ(stored("L").section(u'/', 0, 0), "250000");
 }
 
