@@ -22,7 +22,7 @@ protected:
     void openLiabilityRatingScreen() {
         ASSERT_NO_FATAL_FAILURE(convertingWorkstation());
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        grantProductAuthority(QStringLiteral("LIA01"));
+        grantProductAuthority(QStringLiteral("LIA01"));  // Rate holds its limits to the user's authority
         ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000010")));
         clickOn("frmGInfoML", "cmdGenLnOK");
         // The liability product's date rule is one of endorsements; new business is told so.
