@@ -2,7 +2,6 @@
 // from the China location screen, opened by Add on the rating screen's policy line. The first try is
 // refused by the server at the survey's removal: the box says so and the location stays with all it
 // has. The second try takes the location and everything hanging from it.
-#include "common/globals.h"
 #include "database/engine/engine.h"
 #include "tests/scenarios/rating_rows_fixture.h"
 #include "tests/support/location_children.h"
@@ -48,16 +47,8 @@ TEST_F(LocationDeleteScenario, ARefusedDeleteKeepsTheLocationAndTheNextTakesAllI
     const QStringList before = left();
     ASSERT_EQ(before.filter(QRegularExpression(" 0$")).size(), 0) << before.join(", ").toStdString();
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    resumeDemoWip(QStringLiteral("W900000060"), [] {
-        gbWorksheetSaved = false;
-        gstrProductCd = QStringLiteral("0601");
-        gstrMajorlineCd = QStringLiteral("01");
-        gvProdEffDt = QStringLiteral("12/01/2026");
-        gstrSelProducerCd = QStringLiteral("8000002");
-        LoadClientRecord();
-        if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-    });
-    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000060")));
+    ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
     ASSERT_TRUE(waitUntil([] { return rowNamed("Plant 1") > 0; }, 5000)) << boxText().toStdString();
     shoot("worksheet");
     ASSERT_NO_FATAL_FAILURE(addLocationOnPolicyLine());

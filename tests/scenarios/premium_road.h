@@ -88,18 +88,22 @@ protected:
     // From the main menu to Save/Quote/Bind of the WIP by the whole road.
     void toSaveQuoteBind(const QString& wip) {
         readyToRate(wip);
+        ASSERT_NO_FATAL_FAILURE(toOrdinaryRatingScreen(wip));
+        ASSERT_NO_FATAL_FAILURE(rate());
+        ASSERT_NO_FATAL_FAILURE(worksheetNextToSummary());
+        ASSERT_NO_FATAL_FAILURE(summaryNextToSaveQuoteBind());
+    }
+    // From the main menu: the WIP resumed and made an ordinary policy on its general information (the
+    // demo's WIPs were stored as shell policies, which are numbered by hand; an ordinary one takes its
+    // number from the product's range), and its worksheet reached.
+    void toOrdinaryRatingScreen(const QString& wip) {
         ASSERT_NO_FATAL_FAILURE(resumeWip(wip));
-        // The demo's WIPs were stored as shell policies, which are numbered by hand: this one is an
-        // ordinary policy, its number from the product's range.
         clickOn("frmGInfoML", "optAdmin_0");
         const auto ordinary = [] {
             return Look<bool>([] { return control("frmGInfoML", "optAdmin_0")->property("checked").toBool(); });
         };
         ASSERT_TRUE(waitUntil(ordinary, 5000));
         ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
-        ASSERT_NO_FATAL_FAILURE(rate());
-        ASSERT_NO_FATAL_FAILURE(worksheetNextToSummary());
-        ASSERT_NO_FATAL_FAILURE(summaryNextToSaveQuoteBind());
     }
 };
 

@@ -1,23 +1,46 @@
-// The underwriter beside the rating screen of the demo new-business WIP: the quote history opened
-// as the rating screen's Quote Details opens it, a line clicked and its remarks changed, and
-// another display currency picked.
-#include "tests/scenarios/scenario_fixture.h"
+// The underwriter at the rating screen of the demo's liability new business, resumed and rated:
+// the quote history opened by the screen's Quote Details, a line clicked and its remarks changed,
+// and another display currency picked by its Select Currency.
+#include "tests/scenarios/premium_road.h"
 
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/registry.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 namespace koru::test {
 namespace {
 
-class QuoteScenario : public ScenarioTest {
+class QuoteScenario : public PremiumRoadTest {
 protected:
+    // From the main menu to the rating screen of the demo's liability WIP (W900000010) on a
+    // workstation that converts currencies: resumed, its general information's Next >> with the
+    // questions it brings answered, and its first location given on the location screen that opens
+    // first (the WIP was stored without one).
+    void openLiabilityRatingScreen() {
+        ASSERT_NO_FATAL_FAILURE(convertingWorkstation());
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+        grantProductAuthority(QStringLiteral("LIA01"));  // Rate holds its limits to the user's authority
+        ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000010")));
+        clickOn("frmGInfoML", "cmdGenLnOK");
+        // The liability product's date rule is one of endorsements; new business is told so.
+        EXPECT_EQ(answerBox(), "This product's date rule applies to endorsements only.");
+        EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+        EXPECT_TRUE(answerBox("y").startsWith(
+            "This client already has a policy in work or a policy of this product over part of this period."));
+        ASSERT_TRUE(waitForWindow("frmLocationSEA")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        for (const auto& [box, typed] : {std::pair{"txtAddrNo", "18"}, std::pair{"txtAddr1", "Zhujiang Road"}}) {
+            ASSERT_NO_FATAL_FAILURE(clickInto("frmLocationSEA", box));
+            x.key("a", {"Control"});
+            x.type(typed);
+        }
+        ASSERT_NO_FATAL_FAILURE(pick("frmLocationSEA", "cmbSIC", "General"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmLocationSEA", "cmbSICDetails", "Bonded"));
+        clickOn("frmLocationSEA", "cmdOK");
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
     QString labelText(const QString& screenName, const QString& name) {
         return Look<QString>([&] {
             auto* label = qobject_cast<QLabel*>(control(screenName, name));
@@ -39,18 +62,16 @@ protected:
 };
 
 TEST_F(QuoteScenario, TheUnderwriterKeepsQuoteRemarksAndPicksADisplayCurrency) {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    // The WIP in hand, as the WIP selection leaves it, and its history beside the rating screen
+    ASSERT_NO_FATAL_FAILURE(openLiabilityRatingScreen());
+    ASSERT_NO_FATAL_FAILURE(rate());
+    // Quote, Quote Details, once Rate has finished with it: the history beside the rating screen
     // (not modal).
-    OnScreen([] {
-        gstrAppMode = QStringLiteral("NS");
-        gstrRefNo = QStringLiteral("W900000010");
-        gstrWipIterNo = QStringLiteral("1");
-        gstrPolCurCd = QStringLiteral("CNY");
-        QTimer::singleShot(0, [] {
-            if (QWidget* history = LoadScreen(QStringLiteral("frmQuote"))) history->show();
-        });
-    });
+    ASSERT_TRUE(waitUntil([] {
+        return Look<bool>([] { return screen("frmNewRate")->findChild<QAction*>("mnuQuoteDetails")->isEnabled(); });
+    }));
+    x.key("q", {"Alt"});
+    x.settle();
+    x.key("q");
     ASSERT_TRUE(waitForWindow("frmQuote")) << activeWindow().toStdString();
     EXPECT_EQ(labelText("frmQuote", "lblDisplayWIPNo"), "W900000010");
     EXPECT_EQ(labelText("frmQuote", "lblDisplayWIPIterationNO"), "1");
@@ -78,12 +99,12 @@ TEST_F(QuoteScenario, TheUnderwriterKeepsQuoteRemarksAndPicksADisplayCurrency) {
     x.key("c", {"Alt"});
     ASSERT_TRUE(waitUntil([&] { return !Look<bool>([] { return screen("frmQuote") != nullptr; }); }));
 
-    // The rating screen's Select Currency: the policy's yuan chosen, US dollars picked.
-    OnScreen([] {
-        QTimer::singleShot(0, [] {
-            if (QWidget* choice = LoadScreen(QStringLiteral("frmDispCur"))) forms::ShowModal(choice);
-        });
-    });
+    // Back on the rating screen, its Change Currency, Select Currency: the policy's yuan chosen, US
+    // dollars picked.
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    x.key("c", {"Alt"});
+    x.settle();
+    x.key("s");
     ASSERT_TRUE(waitForWindow("frmDispCur")) << activeWindow().toStdString();
     EXPECT_EQ(Look<QString>([] { return forms::ListText(control("frmDispCur", "cmbDispCurCd")).left(60).trimmed(); }),
               "Chinese Yuan Renminbi");

@@ -3,7 +3,6 @@
 // carry what he typed or chose, and Rate prices the coverage by it; a list he leaves without
 // choosing keeps the limit it showed.
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
 #include "worksheet/gridstore.h"
@@ -19,7 +18,8 @@ namespace koru::test {
 namespace KORU_FILE_NS {
 
 // Lines of the worksheet: 2 the location, 3 its section, 4 the risk, 5 the coverage; 6 is the
-// limits column, 9 the premium. The coverage's rate is 0.15%.
+// limits column, 9 the premium. The coverage is priced at 0.15% of its limit less its deductible
+// of 5,000.
 class TypedLimitScenario : public ScenarioTest {
 protected:
     // The risk carries the coverage's limit, which the coverage then takes from it; typedAtRisk:
@@ -33,13 +33,8 @@ protected:
             server->sql(QStringLiteral("KORU"),
                         QStringLiteral("UPDATE tliabtype SET liab_type_cd = '04' WHERE product_cd = 'PRP01' AND "
                                        "section_cd = '01' AND level_cd = 'R'"));
-        resumeDemoWip(QStringLiteral("W900000070"), [] {
-            gbWorksheetSaved = false;
-            gstrProductCd = QStringLiteral("PRP01");
-            gvProdEffDt = QStringLiteral("01/01/2020");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000070")));
+        ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
     }
     void rate() {
         clickOn("frmNewRate", "cmdRate");
@@ -145,7 +140,7 @@ TEST_F(TypedLimitScenario, ALimitTypedAtARiskReachesItsCoverageWhateverTheUserDo
         ASSERT_NO_FATAL_FAILURE(c.leave());
         shoot(QStringLiteral("rated-%1").arg(QLatin1String(c.typed)));
         const Currency limit = *Currency::parse(QLatin1String(c.typed), u'.', QChar());
-        const Currency premium = limit * 15 / 10000;
+        const Currency premium = (limit - Currency::fromWhole(5000)) * 15 / 10000;
         EXPECT_EQ(text(4, 6), limit.toText(2, u'.', u',', true));
         EXPECT_EQ(held(), limit.toShortText() + u'/' + limit.toShortText());
         EXPECT_EQ(text(5, 9), premium.toText(2, u'.', u',', true));
@@ -194,9 +189,9 @@ TEST_F(TypedLimitScenario, AListOfLimitsLeftWithoutAChoiceKeepsTheLimit) {
     }
     ASSERT_NO_FATAL_FAILURE(rate());
     shoot("rated");
-    EXPECT_EQ(text(5, 9), "1,500.00");
+    EXPECT_EQ(text(5, 9), "1,492.50");
     EXPECT_EQ(stored("R").section(u'/', 0, 0), "1000000");
-    EXPECT_EQ(stored("C"), "1000000/150000");
+    EXPECT_EQ(stored("C"), "1000000/149250");
 }
 
 }  // namespace KORU_FILE_NS

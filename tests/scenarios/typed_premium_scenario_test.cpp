@@ -1,39 +1,29 @@
 // The underwriter types the premium of the demo's Ningbo warehouse fire cover (W900000070) on the
 // rating screen: Rate keeps it and shows it apart from a rated one, the premium summary carries
 // it, and the policy issued from Save/Quote/Bind has it.
-#include "common/globals.h"
-#include "common/ui/open_screen.h"
 #include "newbusiness/MLSaveQuoteBind_cr.h"
 #include "platform/forms/grid.h"
-#include "tests/scenarios/scenario_fixture.h"
+#include "tests/scenarios/premium_road.h"
 #include "worksheet/griddisplay.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class TypedPremiumScenario : public ScenarioTest {
+class TypedPremiumScenario : public PremiumRoadTest {
 protected:
     void TearDown() override {
         OnScreen([] { gBindWaitTiming = {}; });
-        ScenarioTest::TearDown();
+        PremiumRoadTest::TearDown();
     }
-    // The demo worksheet on the rating screen, for a user who may type rates and premiums and
-    // issue the product.
+    // The demo worksheet on the rating screen, resumed from the main menu as an ordinary policy, for
+    // a user who may type rates and premiums and issue the product.
     void openDemoWorksheet() {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
         grantProductAuthority(QStringLiteral("PRP01"));
         OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });
-        // The way the rating scenarios reach a demo worksheet until the policy selection is built.
-        resumeDemoWip(QStringLiteral("W900000070"), [] {
-            gbWorksheetSaved = false;
-            gstrProductCd = QStringLiteral("PRP01");
-            gvProdEffDt = QStringLiteral("01/01/2020");
-            if (QWidget* rate = LoadScreen(QStringLiteral("frmNewRate"))) rate->show();
-        });
-        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        ASSERT_NO_FATAL_FAILURE(toOrdinaryRatingScreen(QStringLiteral("W900000070")));
     }
     static forms::Grid* spread() { return static_cast<forms::Grid*>(control("frmNewRate", "sprRating")); }
     static QPoint cell(int line, int col) {
@@ -44,16 +34,6 @@ protected:
     }
     static qint32 ink(int line, int col) {
         return Look<qint32>([=] { return spread()->CellForeColor(line, col); });
-    }
-    static bool nextOn() {
-        return Look<bool>([] { return control("frmNewRate", "cmdOK")->isEnabled(); });
-    }
-    void rate() {
-        clickOn("frmNewRate", "cmdRate");
-        if (!waitUntil([] { return nextOn(); }, 30000)) {
-            shoot("rate-failed");
-            FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
-        }
     }
     QString stored(const char* column, const char* level) {
         return sqlValue(QStringLiteral("SELECT CAST(%1 * 100 AS INTEGER) FROM twrkgrid WHERE wip_no = 'W900000070' "
@@ -91,8 +71,7 @@ TEST_F(TypedPremiumScenario, APremiumTypedOnTheWorksheetSurvivesRateAndIsIssued)
     EXPECT_EQ(stored("premium_amt", "P").toStdString(), "99900");
 
     // The premium summary carries it.
-    clickOn("frmNewRate", "cmdOK");
-    ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(worksheetNextToSummary());
     const auto figure = [](const char* name) {
         return Look<QString>([=] {
             auto* box = static_cast<QLineEdit*>(control("frmPremiumSummary", QString::fromLatin1(name)));
