@@ -9,12 +9,7 @@ namespace KORU_FILE_NS {
 class QuoteHistoryRefusedScenario : public RoadScenario {};
 
 TEST_F(QuoteHistoryRefusedScenario, AQuoteWhoseHistoryLineIsRefusedSaysSo) {
-    ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
-    ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
-    ASSERT_NO_FATAL_FAILURE(nextToLocation());
-    ASSERT_NO_FATAL_FAILURE(propertySection());
-    ASSERT_NO_FATAL_FAILURE(limits());
-    ASSERT_NO_FATAL_FAILURE(rate(QStringLiteral("3,000.00")));
+    ASSERT_NO_FATAL_FAILURE(roadToRatedWorksheet());
 
     engine::injectFaultAt(server->place(), engine::Fault::FailStatement, QStringLiteral("cl_cr_quotehis_pri"));
     x.key("i", {"Control"});

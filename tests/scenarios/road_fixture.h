@@ -326,14 +326,19 @@ protected:
         shoot("after-issue");
     }
 
-    // The road up to Save/Quote/Bind of the rated new business.
-    void roadToSaveQuoteBind(bool quoted = false) {
+    // The road up to the rated worksheet of a new client's new business.
+    void roadToRatedWorksheet() {
         ASSERT_NO_FATAL_FAILURE(newClient(&clientNo));
         ASSERT_NO_FATAL_FAILURE(generalInformation(clientNo));
         ASSERT_NO_FATAL_FAILURE(nextToLocation());
         ASSERT_NO_FATAL_FAILURE(propertySection());
         ASSERT_NO_FATAL_FAILURE(limits());
         ASSERT_NO_FATAL_FAILURE(rate(QStringLiteral("3,000.00")));
+    }
+
+    // The road up to Save/Quote/Bind of the rated new business.
+    void roadToSaveQuoteBind(bool quoted = false) {
+        ASSERT_NO_FATAL_FAILURE(roadToRatedWorksheet());
         if (quoted) {
             ASSERT_NO_FATAL_FAILURE(quote());
         }
