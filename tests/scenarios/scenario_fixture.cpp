@@ -126,10 +126,12 @@ void XUser::settle() {
     if (!display_) return;
     XSync(display_, False);
     // The windows' thread reads the server's events on its own; two round trips through its
-    // queue let it handle them and what they posted.
+    // queue let it handle them and what they posted. The round trip does not handle them itself:
+    // a key that opens a message box would run the box's loop inside it, and the test would wait
+    // on it for ever.
     for (int i = 0; i < 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        OnScreen([] { QCoreApplication::processEvents(); });
+        OnScreen([] {});
     }
 }
 
