@@ -55,12 +55,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
     }
     // On the worksheet: Rate, until its Next >> may be pressed.
-    void rate() {
-        clickOn("frmNewRate", "cmdRate");
-        ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return control("frmNewRate", "cmdOK")->isEnabled(); }); },
-                              30000))
-            << boxText().toStdString();
-    }
+    void rate() { rateWorksheet(); }
     // On the worksheet: the Premium button (the summary's Next >> only closes it again).
     void premiumButtonToSummary() {
         clickOn("frmNewRate", "cmdPremSumm");

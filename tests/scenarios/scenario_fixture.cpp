@@ -1,5 +1,6 @@
 #include "tests/scenarios/scenario_fixture.h"
 
+#include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 
 #include "app/screens.h"
@@ -365,34 +366,6 @@ void ScenarioTest::signOnToMainMenu() {
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
 }
 
-void ScenarioTest::resumeDemoWip(const QString& wip, const std::function<void()>& open) {
-    OnScreen([&wip, open] {
-        gstrAppMode = QStringLiteral("NS");
-        gstrRefNo = wip;
-        gstrWipIterNo = QStringLiteral("1");
-        gstrPolicyIssOffCd = QStringLiteral("001");
-        gstrPolicyNo.clear();
-        glCertNo = 0;
-        gstrRenewalCertNo = QStringLiteral("000000");
-        glEndorNo = 0;
-        gbResumeWip = true;
-        QMetaObject::invokeMethod(qApp, open, Qt::QueuedConnection);
-    });
-}
-
-void ScenarioTest::openDemoSaveQuoteBind(const QString& wip, const std::function<void()>& also) {
-    resumeDemoWip(wip, [also] {
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrPrevRecordTypeCd.clear();
-        giQuoteOption = 0;
-        gstrAdminType = QStringLiteral(" ");
-        gstrSaveAction.clear();
-        if (also) also();
-        if (QWidget* s = LoadScreen(QStringLiteral("frmMLSaveQuoteBind"))) forms::ShowModal(s);
-    });
-    ASSERT_TRUE(waitForWindow(QStringLiteral("frmMLSaveQuoteBind"))) << activeWindow().toStdString();
-}
-
 void ScenarioTest::runBindWorkerPass() {
     // As koru-admin worker: the server's own role.
     auto session = engine::connectAsOwner(server->place(), QStringLiteral("WORKER")).session;
@@ -471,6 +444,32 @@ QWidget* ScenarioTest::screen(const QString& name) {
 QWidget* ScenarioTest::control(const QString& screenName, const QString& controlName) {
     QWidget* s = screen(screenName);
     return s ? s->findChild<QWidget*>(controlName) : nullptr;
+}
+
+QPoint ScenarioTest::worksheetCell(int line, int col) {
+    return Look<QPoint>([=] {
+        auto* spread = static_cast<forms::Grid*>(control(QStringLiteral("frmNewRate"), QStringLiteral("sprRating")));
+        return spread->mapToGlobal(spread->CellRect(line, col).center());
+    });
+}
+
+QString ScenarioTest::worksheetText(int line, int col) {
+    return Look<QString>([=] {
+        auto* spread = static_cast<forms::Grid*>(control(QStringLiteral("frmNewRate"), QStringLiteral("sprRating")));
+        return spread->TextMatrix(line, col).trimmed();
+    });
+}
+
+bool ScenarioTest::worksheetRated() {
+    return Look<bool>([] { return control(QStringLiteral("frmNewRate"), QStringLiteral("cmdOK"))->isEnabled(); });
+}
+
+void ScenarioTest::rateWorksheet() {
+    clickOn("frmNewRate", "cmdRate");
+    if (!waitUntil([] { return worksheetRated(); }, 30000)) {
+        shoot("rate-failed");
+        FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
 }
 
 QPoint ScenarioTest::at(const QString& screenName, const QString& controlName, QPoint offset) {

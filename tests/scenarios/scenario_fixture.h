@@ -74,13 +74,6 @@ protected:
     void signOn();
     // Signs on and answers No to the question the start asks: the main menu, ready.
     void signOnToMainMenu();
-    // The policy-in-work globals a resume of one of the demo office's new-business WIPs sets, then
-    // open() on the windows' thread once the call has returned (a modal screen may block there).
-    void resumeDemoWip(const QString& wip, const std::function<void()>& open);
-    // Save/Quote/Bind for one of the demo office's rated new-business WIPs of the property product,
-    // as the premium summary's Next >> shows it (also() sets what else the case needs first);
-    // waits for the screen.
-    void openDemoSaveQuoteBind(const QString& wip, const std::function<void()>& also = {});
     // One pass of the office's bind worker, as koru-admin worker runs it.
     void runBindWorkerPass();
     // On the client search: a name that no client or prospect has, searched both ways, then
@@ -111,6 +104,13 @@ protected:
     // A visible top-level screen by name, and a control on it.
     static QWidget* screen(const QString& name);
     static QWidget* control(const QString& screenName, const QString& controlName);
+    // The rating screen's worksheet: the screen point of a line's cell, its text (trimmed), and
+    // whether Next >> is on (it comes on once the worksheet is rated).
+    static QPoint worksheetCell(int line, int col);
+    static QString worksheetText(int line, int col);
+    static bool worksheetRated();
+    // Rate on the rating screen; waits until Next >> comes on, else fails saying what is in front.
+    void rateWorksheet();
     // Where a user clicks on the control (its centre, or an offset from its top left).
     QPoint at(const QString& screenName, const QString& controlName, QPoint offset = {-1, -1});
     void clickOn(const QString& screenName, const QString& controlName, QPoint offset = {-1, -1});

@@ -36,24 +36,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000070")));
         ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
     }
-    void rate() {
-        clickOn("frmNewRate", "cmdRate");
-        waitRated();
-    }
+    void rate() { rateWorksheet(); }
     void waitRated() {
-        if (!waitUntil([] { return nextOn(); }, 30000)) {
-            shoot("rate-failed");
-            FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
-        }
+        if (!waitUntil([] { return worksheetRated(); }, 30000)) FAIL() << activeWindow().toStdString();
     }
-    static forms::Grid* spread() { return static_cast<forms::Grid*>(control("frmNewRate", "sprRating")); }
-    static QPoint cell(int line, int col) {
-        return Look<QPoint>([=] { return spread()->mapToGlobal(spread()->CellRect(line, col).center()); });
-    }
-    static QString text(int line, int col) {
-        return Look<QString>([=] { return spread()->TextMatrix(line, col).trimmed(); });
-    }
-    static bool nextOn() { return Look<bool>([] { return control("frmNewRate", "cmdOK")->isEnabled(); }); }
     // The per-occurrence limits the worksheet holds for the risk and the coverage, "risk/coverage".
     static QString held() {
         return Look<QString>([] {
@@ -101,7 +87,7 @@ TEST_F(TypedLimitScenario, ALimitTypedAtARiskReachesItsCoverageWhateverTheUserDo
          [&] {
              x.key("Tab");
              x.settle();
-             x.click(cell(3, 3));
+             x.click(worksheetCell(3, 3));
              x.settle();
              rate();
          }},
@@ -127,13 +113,13 @@ TEST_F(TypedLimitScenario, ALimitTypedAtARiskReachesItsCoverageWhateverTheUserDo
              x.click(menuTitle("mnuDetails"));
              x.settle();
              x.key("Escape");
-             x.click(cell(5, 5));
+             x.click(worksheetCell(5, 5));
              rate();
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
-        x.click(cell(4, 6));
+        x.click(worksheetCell(4, 6));
         x.settle();
         x.type(c.typed);
         x.settle();
@@ -141,9 +127,9 @@ TEST_F(TypedLimitScenario, ALimitTypedAtARiskReachesItsCoverageWhateverTheUserDo
         shoot(QStringLiteral("rated-%1").arg(QLatin1String(c.typed)));
         const Currency limit = *Currency::parse(QLatin1String(c.typed), u'.', QChar());
         const Currency premium = (limit - Currency::fromWhole(5000)) * 15 / 10000;
-        EXPECT_EQ(text(4, 6), limit.toText(2, u'.', u',', true));
+        EXPECT_EQ(worksheetText(4, 6), limit.toText(2, u'.', u',', true));
         EXPECT_EQ(held(), limit.toShortText() + u'/' + limit.toShortText());
-        EXPECT_EQ(text(5, 9), premium.toText(2, u'.', u',', true));
+        EXPECT_EQ(worksheetText(5, 9), premium.toText(2, u'.', u',', true));
         EXPECT_EQ(stored("R").section(u'/', 0, 0), QLatin1String(c.typed));
         EXPECT_EQ(stored("C"), QLatin1String(c.typed) + u'/' + QString::number(premium.units() / 100));
     }
@@ -156,14 +142,14 @@ TEST_F(TypedLimitScenario, AListOfLimitsLeftWithoutAChoiceKeepsTheLimit) {
     ASSERT_NO_FATAL_FAILURE(openDemoWorksheet(false));
     // At the risk's limits cell: the keys given, Tab, a click on another line.
     const auto atRiskLimit = [&](const std::function<void()>& keys) {
-        x.click(cell(4, 6));
+        x.click(worksheetCell(4, 6));
         x.settle();
         keys();
         x.settle();
         shoot("list-open");
         x.key("Tab");
         x.settle();
-        x.click(cell(3, 3));
+        x.click(worksheetCell(3, 3));
         x.settle();
     };
     atRiskLimit([&] {
@@ -171,7 +157,7 @@ TEST_F(TypedLimitScenario, AListOfLimitsLeftWithoutAChoiceKeepsTheLimit) {
         x.settle();
         x.key("Down");
     });
-    ASSERT_EQ(text(4, 6), "1,000,000.00/2,000,000.00");
+    ASSERT_EQ(worksheetText(4, 6), "1,000,000.00/2,000,000.00");
     ASSERT_EQ(held(), "1000000/1000000");
 
     const struct {
@@ -184,12 +170,12 @@ TEST_F(TypedLimitScenario, AListOfLimitsLeftWithoutAChoiceKeepsTheLimit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
         atRiskLimit(c.keys);
-        EXPECT_EQ(text(4, 6), "1,000,000.00/2,000,000.00");
+        EXPECT_EQ(worksheetText(4, 6), "1,000,000.00/2,000,000.00");
         EXPECT_EQ(held(), "1000000/1000000");
     }
     ASSERT_NO_FATAL_FAILURE(rate());
     shoot("rated");
-    EXPECT_EQ(text(5, 9), "1,492.50");
+    EXPECT_EQ(worksheetText(5, 9), "1,492.50");
     EXPECT_EQ(stored("R").section(u'/', 0, 0), "1000000");
     EXPECT_EQ(stored("C"), "1000000/149250");
 }

@@ -26,12 +26,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(toOrdinaryRatingScreen(QStringLiteral("W900000070")));
     }
     static forms::Grid* spread() { return static_cast<forms::Grid*>(control("frmNewRate", "sprRating")); }
-    static QPoint cell(int line, int col) {
-        return Look<QPoint>([=] { return spread()->mapToGlobal(spread()->CellRect(line, col).center()); });
-    }
-    static QString text(int line, int col) {
-        return Look<QString>([=] { return spread()->TextMatrix(line, col).trimmed(); });
-    }
     static qint32 ink(int line, int col) {
         return Look<qint32>([=] { return spread()->CellForeColor(line, col); });
     }
@@ -50,22 +44,22 @@ TEST_F(TypedPremiumScenario, APremiumTypedOnTheWorksheetSurvivesRateAndIsIssued)
 
     // Rated first: the fire cover by its limit, rate and deductible, shown as rated.
     ASSERT_NO_FATAL_FAILURE(rate());
-    EXPECT_EQ(text(5, 9).toStdString(), "367.50");  // (250,000 - 5,000) x 0.15 %
+    EXPECT_EQ(worksheetText(5, 9).toStdString(), "367.50");  // (250,000 - 5,000) x 0.15 %
     EXPECT_EQ(ink(5, 9), kGridBlack);
 
     // The user's own premium, typed into the cell and left with Tab.
-    x.click(cell(5, 9));
+    x.click(worksheetCell(5, 9));
     x.settle();
     x.type(QStringLiteral("999"));
     x.key("Tab");
     x.settle();
-    ASSERT_TRUE(waitUntil([] { return text(5, 9) == "999.00"; }, 5000)) << text(5, 9).toStdString();
+    ASSERT_TRUE(waitUntil([] { return worksheetText(5, 9) == "999.00"; }, 5000)) << worksheetText(5, 9).toStdString();
 
     ASSERT_NO_FATAL_FAILURE(rate());
     shoot("rated-with-typed-premium");
-    EXPECT_EQ(text(5, 9).toStdString(), "999.00") << "Rate kept the typed premium";
+    EXPECT_EQ(worksheetText(5, 9).toStdString(), "999.00") << "Rate kept the typed premium";
     EXPECT_EQ(ink(5, 9), kGridBlue) << "a typed premium shows apart from a rated one";
-    EXPECT_EQ(text(1, 9).toStdString(), "999.00") << "the policy line sums it";
+    EXPECT_EQ(worksheetText(1, 9).toStdString(), "999.00") << "the policy line sums it";
     EXPECT_EQ(stored("premium_amt", "C").toStdString(), "99900");
     EXPECT_EQ(stored("user_premium_amt", "C").toStdString(), "99900");
     EXPECT_EQ(stored("premium_amt", "P").toStdString(), "99900");

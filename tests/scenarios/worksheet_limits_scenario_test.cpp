@@ -22,21 +22,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000070")));
         ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
     }
-    void rate() {
-        clickOn("frmNewRate", "cmdRate");
-        if (!waitUntil([] { return nextOn(); }, 30000)) {
-            shoot("rate-failed");
-            FAIL() << activeWindow().toStdString() << " " << boxText().toStdString();
-        }
-    }
-    static forms::Grid* spread() { return static_cast<forms::Grid*>(control("frmNewRate", "sprRating")); }
-    static QPoint cell(int line, int col) {
-        return Look<QPoint>([=] { return spread()->mapToGlobal(spread()->CellRect(line, col).center()); });
-    }
-    static QString text(int line, int col) {
-        return Look<QString>([=] { return spread()->TextMatrix(line, col).trimmed(); });
-    }
-    static bool nextOn() { return Look<bool>([] { return control("frmNewRate", "cmdOK")->isEnabled(); }); }
     // The stored limit and premium of a worksheet row of the demo WIP.
     QString stored(const char* level) {
         return sqlValue(QStringLiteral("SELECT CAST(per_occ_limit_amt AS INTEGER) || '/' || "
@@ -51,27 +36,27 @@ protected:
 // otherwise as they were and the worksheet unrated; Rate once more prices it.
 TEST_F(WorksheetLimitsScenario, ARefusedRateKeepsTheTypedLimitAndRatesNothing) {
     ASSERT_NO_FATAL_FAILURE(openDemoWorksheet());
-    x.click(cell(5, 6));
+    x.click(worksheetCell(5, 6));
     x.settle();
     x.type("400000");
     x.key("Tab");
-    ASSERT_TRUE(waitUntil([] { return text(5, 6) == "400,000.00"; }, 5000)) << text(5, 6).toStdString();
+    ASSERT_TRUE(waitUntil([] { return worksheetText(5, 6) == "400,000.00"; }, 5000)) << worksheetText(5, 6).toStdString();
     engine::injectFaultAt(server->place(), engine::Fault::FailStatement,
                           QStringLiteral("CL_CHN_UPD_TWRKGRID_AFTER_RATE"));
     clickOn("frmNewRate", "cmdRate");
     EXPECT_EQ(answerBox(), "Database message 547: The statement conflicted with a constraint and was terminated.");
     ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
     shoot("rate-refused");
-    EXPECT_FALSE(nextOn());
-    EXPECT_EQ(text(5, 9), "0.00");
+    EXPECT_FALSE(worksheetRated());
+    EXPECT_EQ(worksheetText(5, 9), "0.00");
     // Saved before the rating began; nothing of the rating itself.
     EXPECT_EQ(stored("C"), "400000/0");
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000070' AND (rated_fg IS NOT NULL OR "
                        "premium_amt IS NOT NULL)"),
               0);
 
-    ASSERT_NO_FATAL_FAILURE(rate());
-    EXPECT_EQ(text(5, 9), "592.50");
+    ASSERT_NO_FATAL_FAILURE(rateWorksheet());
+    EXPECT_EQ(worksheetText(5, 9), "592.50");
     EXPECT_EQ(stored("C"), "400000/59250");
 }
 
@@ -79,56 +64,56 @@ TEST_F(WorksheetLimitsScenario, ARefusedRateKeepsTheTypedLimitAndRatesNothing) {
 // limits column, 9 the premium.
 TEST_F(WorksheetLimitsScenario, ALimitTypedAtACoverageIsKeptAndPricesTheRating) {
     ASSERT_NO_FATAL_FAILURE(openDemoWorksheet());
-    EXPECT_EQ(text(5, 6), "250,000.00");
-    x.click(cell(5, 6));
+    EXPECT_EQ(worksheetText(5, 6), "250,000.00");
+    x.click(worksheetCell(5, 6));
     x.settle();
     x.type("400000");
     x.settle();
     shoot("typing");
     x.key("Tab");
-    ASSERT_TRUE(waitUntil([] { return text(5, 6) == "400,000.00"; }, 5000)) << text(5, 6).toStdString();
+    ASSERT_TRUE(waitUntil([] { return worksheetText(5, 6) == "400,000.00"; }, 5000)) << worksheetText(5, 6).toStdString();
     EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
 
-    ASSERT_NO_FATAL_FAILURE(rate());
+    ASSERT_NO_FATAL_FAILURE(rateWorksheet());
     shoot("rated");
-    EXPECT_EQ(text(5, 9), "592.50");
+    EXPECT_EQ(worksheetText(5, 9), "592.50");
     EXPECT_EQ(stored("C"), "400000/59250");
 }
 
 TEST_F(WorksheetLimitsScenario, TheKeyboardOpensLimitsCellsAndTheLocationsTakeNoKey) {
     ASSERT_NO_FATAL_FAILURE(openDemoWorksheet());
-    ASSERT_NO_FATAL_FAILURE(rate());
+    ASSERT_NO_FATAL_FAILURE(rateWorksheet());
 
     // The location's limits are kept on its own screen: a key there changes nothing.
-    x.click(cell(2, 6));
+    x.click(worksheetCell(2, 6));
     x.settle();
     x.type("1");
     x.key("Tab");
     x.settle();
-    EXPECT_EQ(text(2, 6), "250,000.00/500,000.00");
-    EXPECT_TRUE(nextOn()) << "nothing was changed";
+    EXPECT_EQ(worksheetText(2, 6), "250,000.00/500,000.00");
+    EXPECT_TRUE(worksheetRated()) << "nothing was changed";
 
     // Down to the section's limits, F2, the amount, Enter.
-    x.click(cell(2, 6));
+    x.click(worksheetCell(2, 6));
     x.settle();
     x.key("Down");
     x.key("F2");
     x.type("300000");
     x.key("Return");
-    ASSERT_TRUE(waitUntil([] { return text(3, 6) == "300,000.00"; }, 5000)) << text(3, 6).toStdString();
-    EXPECT_FALSE(nextOn()) << "a changed limit is rated again";
+    ASSERT_TRUE(waitUntil([] { return worksheetText(3, 6) == "300,000.00"; }, 5000)) << worksheetText(3, 6).toStdString();
+    EXPECT_FALSE(worksheetRated()) << "a changed limit is rated again";
 
     // A double-clicked limit is replaced by what is typed, not added to.
-    x.doubleClick(cell(5, 6));
+    x.doubleClick(worksheetCell(5, 6));
     x.settle();
     x.type("280000");
     x.settle();
     shoot("double-clicked");
     x.key("Tab");
-    ASSERT_TRUE(waitUntil([] { return text(5, 6) == "280,000.00"; }, 5000)) << text(5, 6).toStdString();
+    ASSERT_TRUE(waitUntil([] { return worksheetText(5, 6) == "280,000.00"; }, 5000)) << worksheetText(5, 6).toStdString();
 
-    ASSERT_NO_FATAL_FAILURE(rate());
-    EXPECT_EQ(text(5, 9), "412.50");
+    ASSERT_NO_FATAL_FAILURE(rateWorksheet());
+    EXPECT_EQ(worksheetText(5, 9), "412.50");
     EXPECT_EQ(stored("S").section(u'/', 0, 0), "300000");
     EXPECT_EQ(stored("C"), "280000/41250");
     EXPECT_EQ(stored("L").section(u'/', 0, 0), "250000");
