@@ -19,6 +19,7 @@ namespace koru {
 namespace {
 
 constexpr qint32 kMsgLastRowsLeft = 1753;
+constexpr qint32 kMsgLocationDetailsKept = 21435;
 
 bool inUse(qint32 n) { return n > 0 && n < giGridRowsInUse; }
 
@@ -205,7 +206,11 @@ qint16 GridDeleteFromWip(qint16 n) {
         // and the cancellation's description.
         if (n == 1) command += "," + text(gstrPolicyNo) + "," + text(gstrCancelTypeDesc.left(85));
         if (!SendCommandAccepted(command)) return kGridNotAllowed;
-        if (row.Level == "L" && hooks.deleteLocationLAD) hooks.deleteLocationLAD(gstrRefNo, gstrWipIterNo, row.LocNo);
+        // A location whose details cannot go keeps its rows too; the next save tries again.
+        if (row.Level == "L" && hooks.deleteLocationLAD && !hooks.deleteLocationLAD(gstrRefNo, gstrWipIterNo, row.LocNo)) {
+            forms::MsgBox(GetMessageText(kMsgLocationDetailsKept), forms::vbCritical, gstrAppTitle);
+            return kGridNotAllowed;
+        }
         if (!RunSaveStep("exec cl_cr_tpolstenw_prd " + wip() + "," + text(QString()) + ",0," + text(QString()) + ",0," +
                          number(row.RiskNo) + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
                          number(row.CovNo)))
@@ -223,20 +228,24 @@ qint16 GridUndeleteFromWip(qint16 n) {
         GridRow row;
         if (GridGetRow(n, row) != kGridOk) RaiseGridError(kGridFailed);
         const GridDeleteHooks& hooks = GridDeleteNeighbours();
+        // The row and what comes back with it are restored together or not at all.
+        SaveTransaction unit;
+        if (!unit.begun()) return qint16(0);
         bool detailsBack = true;
         if (hooks.unDeleteStatTables)
             forStatRows(row, [&](const GridRow& r) { detailsBack = detailsBack && hooks.unDeleteStatTables(r) == 0; });
+        if (!detailsBack) return qint16(0);
         QString command = "exec CL_CHN_TWRKGRID_PRUNDEL " + wip() + "," + number(row.LocNo) + "," +
                           number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
                           text(row.Level);
         if (n == 1) command += "," + text(gstrPolicyNo);
-        const bool restored = SendCommandAccepted(command);
-        const bool factors =
-            SendCommandAccepted("exec cl_cr_adjfact_unprd " + wip() + "," + number(row.LocNo) + "," +
-                                number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
-                                text(gstrAppMode));
-        // Both must have been carried out; until then the row keeps its restore for the next save.
-        if (!detailsBack || !restored || !factors) return qint16(0);
+        if (!SendCommandAccepted(command)) return qint16(0);
+        if (!SendCommandAccepted("exec cl_cr_adjfact_unprd " + wip() + "," + number(row.LocNo) + "," +
+                                 number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
+                                 text(gstrAppMode)))
+            return qint16(0);
+        // Until everything is back the row keeps its restore for the next save.
+        if (!unit.commit()) return qint16(0);
         GridRow& stored = gaGridRows[size_t(n)];
         stored.Changed = false;
         stored.UndeletePending = false;

@@ -16,6 +16,9 @@ namespace koru {
 struct GridDeleteHooks {
     std::function<qint16(const GridRow& row)> deleteStatTables;    // the section's detail records
     std::function<qint16(const GridRow& row)> unDeleteStatTables;
+    // False when the location's additional details could not go. The location's record, and its
+    // CRESTA sub-zone with it, stays in work through a worksheet delete, so that a restore finds
+    // them: what this removes no restore brings back.
     std::function<bool(const QString& wip, const QString& iteration, qint32 locNo)> deleteLocationLAD;
     std::function<qint16(qint32 locNo, qint32 sectNo, qint32 riskNo, qint32 covNo, const QString& level)>
         deleteSyncReins;  // tells reinsurance that the row went
@@ -38,11 +41,13 @@ qint16 GridValidateUndelete(const GridRow& row);
 // Undeletes the row and its subtree; the next save restores what reached the database.
 // 0; 2002; 2008 not deleted; a child's failure; 1000.
 qint16 GridUndeleteRow(qint16 n);
-// Deletes the stored row's records from the work tables: 0; 2008 the delete was not carried
-// out (the row stays deleted in memory and goes again at the next save); 1000.
+// Deletes the stored row's records from the work tables, all in one unit: 0; 2008 the delete
+// was not carried out and is shown (the row stays deleted in memory and goes again at the next
+// save); 1000.
 qint16 GridDeleteFromWip(qint16 n);
-// Restores the undeleted row's records: 1 when everything was restored, which also ends the
-// row's restore (Changed and UndeletePending cleared); otherwise both stay for the next save.
+// Restores the undeleted row's records, all in one unit: 1 when everything was restored, which
+// also ends the row's restore (Changed and UndeletePending cleared); otherwise nothing is restored
+// and both stay for the next save.
 qint16 GridUndeleteFromWip(qint16 n);
 // Clears (or, in a policy change with no deductible typed, marks) the row's deductibles before
 // the save writes them again: 0, or 1000.

@@ -344,5 +344,96 @@ TEST_F(GridDeleteTest, DeductiblesAreClearedOrMarkedBeforeTheyAreWrittenAgain) {
     }
 }
 
+// Location 1 with what hangs off it in work: its CRESTA sub-zone, a standard endorsement and an
+// adjustment factor of its section.
+class LocationRowDeleteTest : public GridDeleteTest {
+protected:
+    void SetUp() override {
+        GridDeleteTest::SetUp();
+        if (HasFatalFailure()) return;
+        gstrAppMode = QStringLiteral("ES");
+        server->sql(QStringLiteral("INSERT INTO tlocladw (wip_no, wip_iteration_no, policy_iss_off_cd, loc_no, "
+                                   "loc_sub_no, field_key, field_type, field_value) VALUES ('0000000042', '01', "
+                                   "'001', 1, 1, 'CL-CRESTA-SUB-ZONE-CODE', '1', 'CHN_31')"));
+        server->sql(QStringLiteral("INSERT INTO tpolstenw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                                   "stend_cd) VALUES ('0000000042', '01', 1, 1, 0, 0, 'E001')"));
+        server->sql(QStringLiteral("INSERT INTO tadjfactw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                                   "factor_cd) VALUES ('0000000042', '01', 1, 1, 0, 0, 'F1')"));
+    }
+
+    QString subZone() {
+        const auto r = server->sql(QStringLiteral("SELECT field_value FROM tlocladw WHERE wip_no = '0000000042' "
+                                                  "AND loc_no = 1 AND field_key = 'CL-CRESTA-SUB-ZONE-CODE'"));
+        return r.rows.isEmpty() ? QString() : r.rows[0][0].toString();
+    }
+    // The location's endorsements and factors marked deleted.
+    int detailsDeleted() {
+        int n = 0;
+        for (const char* table : {"tpolstenw", "tadjfactw"})
+            n += server->sql(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE loc_no = 1 AND deleted_fg = 'Y'")
+                                 .arg(QLatin1String(table)))
+                     .rows[0][0]
+                     .toInt();
+        return n;
+    }
+};
+
+TEST_F(LocationRowDeleteTest, ARestoredLocationHasItsSubZoneEndorsementsAndFactorsBack) {
+    ASSERT_EQ(GridMarkRowDeleted(loc1), kGridOk);
+    ASSERT_EQ(GridDeleteFromWip(loc1), kGridOk);
+    EXPECT_EQ(deletedInWork().size(), 7);
+    EXPECT_EQ(detailsDeleted(), 2);
+
+    ASSERT_EQ(GridUndeleteRow(loc1), kGridOk);
+    EXPECT_EQ(GridUndeleteFromWip(loc1), 1);
+    EXPECT_TRUE(deletedInWork().isEmpty());
+    EXPECT_EQ(detailsDeleted(), 0);
+    EXPECT_EQ(subZone(), QStringLiteral("CHN_31"));
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+}
+
+// The location's additional details go after its rows in the same unit: when they cannot, the
+// rows, endorsements and factors stay live, reinsurance hears nothing and the user is told.
+TEST_F(LocationRowDeleteTest, ALocationWhoseDetailsCannotGoKeepsEverythingAndSaysSo) {
+    QStringList asked, reins;
+    GridDeleteNeighbours().deleteLocationLAD = [&](const QString& wip, const QString& iteration, qint32 l) {
+        asked << wip + "/" + iteration + "/" + QString::number(l);
+        return false;
+    };
+    GridDeleteNeighbours().deleteSyncReins = [&](qint32 l, qint32 s, qint32 r, qint32 c, const QString& level) {
+        reins << QStringLiteral("%1/%2/%3/%4 %5").arg(l).arg(s).arg(r).arg(c).arg(level);
+        return qint16(0);
+    };
+    ASSERT_EQ(GridMarkRowDeleted(loc1), kGridOk);
+    EXPECT_EQ(GridDeleteFromWip(loc1), kGridNotAllowed);
+    EXPECT_EQ(asked, QStringList{"0000000042/01/1"});
+    EXPECT_TRUE(deletedInWork().isEmpty()) << "the rows' delete was undone";
+    EXPECT_EQ(detailsDeleted(), 0);
+    EXPECT_EQ(subZone(), QStringLiteral("CHN_31"));
+    EXPECT_TRUE(reins.isEmpty());
+    EXPECT_TRUE(boxes->texts().join(" | ").contains(GetMessageText(21435))) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(at(loc1).Deleted) << "the delete goes again at the next save";
+}
+
+// A restore is whole: when the factors cannot come back, neither do the rows and endorsements,
+// and the row keeps its restore for the next save.
+TEST_F(LocationRowDeleteTest, ARestoreWhoseFactorsCannotComeBackRestoresNothing) {
+    ASSERT_EQ(GridMarkRowDeleted(loc1), kGridOk);
+    ASSERT_EQ(GridDeleteFromWip(loc1), kGridOk);
+    ASSERT_EQ(GridUndeleteRow(loc1), kGridOk);
+    server->sql(QStringLiteral("ALTER TABLE tadjfactw RENAME TO tadjfactw_gone"));
+    EXPECT_NE(GridUndeleteFromWip(loc1), 1);
+    server->sql(QStringLiteral("ALTER TABLE tadjfactw_gone RENAME TO tadjfactw"));
+    EXPECT_EQ(deletedInWork().size(), 7);
+    EXPECT_EQ(detailsDeleted(), 2);
+    EXPECT_TRUE(at(loc1).Changed && at(loc1).UndeletePending);
+    EXPECT_FALSE(boxes->boxes().isEmpty()) << "the server's refusal is shown";
+
+    boxes->clear();
+    EXPECT_EQ(GridUndeleteFromWip(loc1), 1);
+    EXPECT_TRUE(deletedInWork().isEmpty());
+    EXPECT_EQ(detailsDeleted(), 0);
+}
+
 }  // namespace
 }  // namespace koru::test
