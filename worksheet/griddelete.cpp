@@ -207,7 +207,8 @@ qint16 GridDeleteFromWip(qint16 n) {
         if (n == 1) command += "," + text(gstrPolicyNo) + "," + text(gstrCancelTypeDesc.left(85));
         if (!SendCommandAccepted(command)) return kGridNotAllowed;
         // A location whose details cannot go keeps its rows too; the next save tries again.
-        if (row.Level == "L" && hooks.deleteLocationLAD && !hooks.deleteLocationLAD(gstrRefNo, gstrWipIterNo, row.LocNo)) {
+        if (row.Level == "L" && hooks.deleteLocationLAD &&
+            !hooks.deleteLocationLAD(gstrRefNo, gstrWipIterNo, row.LocNo)) {
             forms::MsgBox(GetMessageText(kMsgLocationDetailsKept), forms::vbCritical, gstrAppTitle);
             return kGridNotAllowed;
         }
