@@ -6,6 +6,7 @@
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/codelists.h"
 #include "common/text/messages.h"
@@ -23,6 +24,7 @@ namespace koru {
 namespace {
 
 constexpr qint32 kMsgNoRowChosen = 3;
+constexpr qint32 kMsgLinkNotDeleted = 21427;
 constexpr int kNameWidth = 30;
 // The producer search's grid: first name, last name, ..., producer code.
 constexpr int kSearchFirstName = 0, kSearchLastName = 1, kSearchCode = 4;
@@ -110,12 +112,13 @@ bool cmdDelete_Click_Core(frmDisplayLink& s) {
     for (int row = first; row <= last && row < g->Rows(); ++row) {
         const QString linked = g->TextMatrix(row, 2);
         if (linked.trimmed().isEmpty()) continue;
-        if (ExecuteSQLCommand(QStringLiteral("exec cl_cr_tprdrlnk_prd ") + SQL_FormatValue(gstrRefGroupCd, 1) + u',' +
-                              SQL_FormatValue(producer, 1) + u',' + SQL_FormatValue(linked, 1)) != 1) {
+        if (!SendCommandAccepted(QStringLiteral("exec cl_cr_tprdrlnk_prd ") + SQL_FormatValue(gstrRefGroupCd, 1) +
+                                 u',' + SQL_FormatValue(producer, 1) + u',' + SQL_FormatValue(linked, 1))) {
+            // The rest stay; the list read again shows what the server holds.
             forms::setMousePointer(forms::vbDefault);
-            return true;
+            forms::MsgBox(GetMessageText(kMsgLinkNotDeleted), forms::vbCritical, gstrAppTitle);
+            break;
         }
-        SQL_FlushResults(giDBConn);
     }
     s.LoadLinkProd();
     return true;

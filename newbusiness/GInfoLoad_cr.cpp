@@ -53,6 +53,8 @@ constexpr qint32 kBlue = 0xFF0000;
 constexpr qint32 kBlack = 0x000000;
 constexpr qint32 kMsgNameDiffers = 1793;
 constexpr qint32 kMsgNoClaims = 772;
+constexpr qint32 kMsgCopiedMarkNotWritten = 21425;
+constexpr qint32 kMsgEndActionNotWritten = 21426;
 
 QString label(const char* english) {
     return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(english), -1);
@@ -131,6 +133,11 @@ void arrange(GInfoScreen& s, const char* step) { s.runMethod(QString::fromLatin1
 
 // Ends the load early when the WIP could not be copied or its status not recorded (the server
 // has said why): there is nothing to work on, so the screen goes back to the main menu.
+void sayNotWritten(qint32 message) {
+    forms::setMousePointer(forms::vbDefault);
+    forms::MsgBox(GetMessageText(message), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+}
+
 bool endLoad(GInfoScreen& s) {
     forms::setMousePointer(forms::vbDefault);
     gbGInfoOpen = false;
@@ -507,7 +514,8 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
                              SQL_FormatValue(gstrPolicyNo, 1) + QStringLiteral(", ") + QString::number(glCertNo) +
                              QStringLiteral(", ") + SQL_FormatValue(gstrRenewalCertNo, 1) + QStringLiteral(", ") +
                              QString::number(glEndorNo);
-        if (ExecuteSQLCommand(text) == 1) SQL_FlushResults(giDBConn);
+        // The load goes on without the mark; the user is told it is missing.
+        if (!SendCommandAccepted(text)) sayNotWritten(kMsgCopiedMarkNotWritten);
     }
 
     // 7. Defaults.
@@ -583,13 +591,17 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
                       SQL_FormatValue(gstrWipIterNo, 1) + u',' + SQL_FormatValue(gstrEnsureUserID, 1);
     QVector<QStringList> rows;
     if (ReadCommandRows(read, &rows)) {
+        bool endActionTold = false;
         for (const QStringList& row : rows) {
             ApplyGenInfoRow(s, row, enquiry);
             arrange(s, "ScreenState_LinkRow");
             if (gstrAppMode == u"ES" && (gstrMasterLinkType == u"U" || gstrMasterLinkType == u"E")) {
-                if (ExecuteSQLCommand(QStringLiteral("EXEC cl_cr_tmultnatw_upd_end_act_cd ") +
-                                      QuotedText(gstrRefNo) + QStringLiteral(", ") + QuotedText(gstrWipIterNo)) == 1)
-                    SQL_FlushResults(giDBConn);
+                if (!SendCommandAccepted(QStringLiteral("EXEC cl_cr_tmultnatw_upd_end_act_cd ") +
+                                         QuotedText(gstrRefNo) + QStringLiteral(", ") + QuotedText(gstrWipIterNo)) &&
+                    !endActionTold) {
+                    sayNotWritten(kMsgEndActionNotWritten);
+                    endActionTold = true;
+                }
             }
         }
         if (!IsDateBlank(s.txtInceptDt->text()))

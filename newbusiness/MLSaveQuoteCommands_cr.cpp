@@ -404,10 +404,8 @@ QString GetUserTypeCode() {
 bool UpdatePolicyPaidFlag(const QString& paidFlag) {
     const QString text = "exec cl_cr_UpdatePolicyPaidFlag " + fullKeyLiterals() + ", " + QuotedText(gstrEnsureUserID) +
                          ", " + QuotedText(gstrPolicyIssOffCd) + ", " + QuotedText(paidFlag);
-    if (ExecuteSQLCommand(text) != dbclient::SUCCEED) return true;
-    const bool paid = SqlResults(giDBConn) == 1;
-    SQL_FlushResults(giDBConn);
-    return paid;
+    // A command that could not be sent marked nothing: the flag is not taken as written.
+    return ReadAcceptedCommandRows(text, nullptr);
 }
 
 bool CheckCashBeforeCover(frmMLSaveQuoteBind& s) {

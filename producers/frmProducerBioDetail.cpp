@@ -39,6 +39,7 @@ constexpr qint32 kMsgRemoveNew = 433;
 constexpr qint32 kMsgDuplicateQualification = 1395;
 constexpr qint32 kMsgLeave = 1752;
 constexpr qint32 kMsgBioNotSaved = 20622;
+constexpr qint32 kMsgBioNotDeleted = 21428;
 
 const QString kSep = QStringLiteral(", ");
 
@@ -517,13 +518,17 @@ void frmProducerBioDetail::DeleteRow() {
             return;
         // The row's own bio number: the one stored with this qualification.
         QVector<QStringList> answer;
+        // The server answers how many rows it deleted: none means another user took it first.
         if (ReadAcceptedCommandRows(QStringLiteral("exec cl_cr_tprdrbio_prd ") + text(gstrRefGroupCd) + kSep +
                                         text(code) + kSep + number(g.TextMatrix(row, kBioNoCol)) + kSep +
                                         text(rowQualCode(row)),
-                                    &answer))
+                                    &answer) &&
+            answer.value(0).value(0).trimmed().toInt() > 0) {
             clearGridData();
-        else
+        } else {
             forms::setMousePointer(forms::vbDefault);
+            forms::MsgBox(GetMessageText(kMsgBioNotDeleted), forms::vbCritical, gstrAppTitle);
+        }
         renumberRows();
         RefreshGrid();
         return;

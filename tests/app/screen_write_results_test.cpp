@@ -4,7 +4,9 @@
 // void, is a fault when the procedure it names is one that needs more than an office's reading
 // right, or is not in the catalogue; a bare send whose procedure is not written out where it is
 // sent is a fault too, unless it is one of the row readers. A result kept in a variable and never
-// looked at is not seen here.
+// looked at is not seen here. A write sent with ExecuteSQLCommand, SendCommand or SP_Exec, whose
+// result is only compared with "sent", is a fault too unless its block goes on to read the
+// server's answer (its status, its message or its rows): a refusal is sent as well.
 #include "database/engine/rights.h"
 
 #include <gtest/gtest.h>
@@ -58,22 +60,25 @@ QString withoutComments(const QString& text) {
     return out;
 }
 
+// The index of the quote that closes the literal opening at `i`; `i` itself when no literal opens
+// there, the end of the text when it is not closed.
+qsizetype literalEnd(const QString& code, qsizetype i) {
+    const QChar quote = code.at(i);
+    if (quote != u'"' && quote != u'\'') return i;
+    for (++i; i < code.size(); ++i) {
+        if (code.at(i) == u'\\') ++i;
+        else if (code.at(i) == quote) return i;
+    }
+    return code.size();
+}
+
 // The index just past the parenthesis that closes the one at `open`; -1 when it is not closed.
 qsizetype pastClosing(const QString& code, qsizetype open) {
     int depth = 0;
-    QChar quote;  // the quote of the literal the scan is in, if any
-    for (qsizetype i = open; i < code.size(); ++i) {
+    for (qsizetype i = open; i < code.size(); i = literalEnd(code, i) + 1) {
         const QChar c = code.at(i);
-        if (!quote.isNull()) {
-            if (c == u'\\') ++i;
-            else if (c == quote) quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'(') {
-            ++depth;
-        } else if (c == u')' && --depth == 0) {
-            return i + 1;
-        }
+        if (c == u'(') ++depth;
+        else if (c == u')' && --depth == 0) return i + 1;
     }
     return -1;
 }
@@ -114,6 +119,46 @@ QString builtProcedure(const QString& code, qsizetype at) {
     return name;
 }
 
+// The procedure a send names: in its own text, or in the text last given to the one variable it
+// sends (an argument it took is not followed).
+QString sentProcedure(const QString& code, qsizetype at, qsizetype end) {
+    const QString call = code.mid(at, end - at);
+    if (const QString named = procedureNamed(call); !named.isEmpty()) return named;
+    static const QRegularExpression alone(QStringLiteral("^\\w+\\s*\\(\\s*([A-Za-z_]\\w*)\\s*[,)]"));
+    const QRegularExpressionMatch m = alone.match(call);
+    if (!m.hasMatch()) return QString();
+    const QRegularExpression given(QStringLiteral("\\b%1\\s*=[^=]").arg(m.captured(1)));
+    qsizetype last = -1;
+    for (auto it = given.globalMatch(code.left(at)); it.hasNext();) last = it.next().capturedStart();
+    if (last < 0) return QString();
+    const qsizetype stop = code.indexOf(u';', last);
+    return procedureNamed(code.mid(last, (stop < 0 ? at : stop) - last));
+}
+
+// The rest of the block the send stands in, from `from` to the brace that closes it.
+QString restOfBlock(const QString& code, qsizetype from) {
+    int depth = 0;
+    for (qsizetype i = from; i < code.size(); i = literalEnd(code, i) + 1) {
+        const QChar c = code.at(i);
+        if (c == u'{') ++depth;
+        else if (c == u'}' && --depth < 0) return code.mid(from, i - from);
+    }
+    return code.mid(from);
+}
+
+// Whether a write whose send was used is only known to have been sent: nothing after it in its
+// block reads what the server answered.
+bool checkedOnlyForSent(const QString& code, qsizetype at) {
+    static const QRegularExpression answer(
+        QStringLiteral("\\b(SqlRetStatus|SP_RetStatus|glLastSqlMessageNo|SqlResults|SP_Results|SqlNextRow|SP_NextRow)\\b"));
+    return !answer.match(restOfBlock(code, at)).hasMatch();
+}
+
+bool isWrite(const QString& procedure) {
+    const engine::rights::Right* right = engine::rights::of(procedure);
+    return right && (right->need == engine::rights::Need::Item || right->need == engine::rights::Need::Administrator);
+}
+
 // The dropped writes of one source text, each as "line: procedure (why)".
 QStringList droppedWrites(const QString& source) {
     const QString code = withoutComments(source);
@@ -123,10 +168,18 @@ QStringList droppedWrites(const QString& source) {
     QStringList found;
     for (auto it = send.globalMatch(code); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        if (!startsStatement(code, m.capturedStart())) continue;
         const qsizetype end = pastClosing(code, m.capturedEnd() - 1);
         if (end < 0) continue;
         const QString helper = m.captured(1);
+        const qsizetype line = code.left(m.capturedStart()).count(u'\n') + 1;
+        if (!startsStatement(code, m.capturedStart())) {
+            if (helper != u"ExecuteSQLCommand" && helper != u"SendCommand" && helper != u"SP_Exec") continue;
+            const QString procedure = helper == u"SP_Exec" ? builtProcedure(code, m.capturedStart())
+                                                            : sentProcedure(code, m.capturedStart(), end);
+            if (isWrite(procedure) && checkedOnlyForSent(code, end))
+                found << QStringLiteral("%1: %2 %3 (a write checked only for being sent)").arg(line).arg(helper, procedure);
+            continue;
+        }
         const QString procedure = helper == u"SP_Exec"
                                       ? builtProcedure(code, m.capturedStart())
                                       : procedureNamed(code.mid(m.capturedStart(), end - m.capturedStart()));
@@ -140,7 +193,6 @@ QStringList droppedWrites(const QString& source) {
             why = QStringLiteral("a write");
         }
         if (why.isEmpty()) continue;
-        const qsizetype line = code.left(m.capturedStart()).count(u'\n') + 1;
         found << QStringLiteral("%1: %2 %3 (%4)").arg(line).arg(helper, procedure, why);
     }
     return found;
@@ -166,6 +218,24 @@ TEST(ScreenWriteResults, TheRuleTellsDroppedWritesFromCheckedOnesAndReads) {
         {"void f() { ReadCommandRows(\"exec cl_cr_quotehis_prs \" + a, &rows); }", 0},
         {"void f() { ReadCommandRows(text, &rows); }", 0},
         {"void f() { // SendCommand(\"exec cl_cr_m2w_undo\");\n }", 0},
+        // A write known only to have been sent: a refusal is sent too.
+        {"void f() { if (ExecuteSQLCommand(\"exec cl_cr_tprdrlnk_prd \" + a) != 1) return; g(); }", 1},
+        {"void f() { const QString text = \"Execute CL_CHN_UPD_COPIED_POLICY\" + a;\n"
+         "    if (ExecuteSQLCommand(text) == 1) SQL_FlushResults(giDBConn); }",
+         1},
+        {"void f() { SP_Begin(\"cl_cr_UpdatePolicyRisk\"); if (SP_Exec() == 1) SQL_FlushResults(c); }", 1},
+        {"void f() { if (!SendCommand(\"exec cl_cr_m2w_undo \" + a)) say(); }", 1},
+        {"void f() { if (ExecuteSQLCommand(\"exec cl_cr_m2w_undo \" + a) == 1) { SQL_FlushResults(c); } }\n"
+         "void g() { SqlRetStatus(c); }",
+         1},
+        // ... unless the server's answer is read after it, or it is a read, or its text is not known here.
+        {"bool f() { if (ExecuteSQLCommand(\"exec cl_cr_m2w_undo \" + a) != 1) return false;\n"
+         "    return SqlRetStatus(c) == 0; }",
+         0},
+        {"void f() { text = \"exec cl_cr_m2w_undo \" + a; if (ExecuteSQLCommand(text) == 1 && SqlResults(c) == 1) g(); }",
+         0},
+        {"void f() { if (ExecuteSQLCommand(\"exec cl_cr_tprdrlnk_prs \" + a) == 1) g(); }", 0},
+        {"bool f(const QString& text) { return ExecuteSQLCommand(text) == 1; }", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
@@ -191,6 +261,17 @@ TEST(ScreenWriteResults, NoScreenFolderDropsTheResultOfAWrite) {
         }
     }
     ASSERT_GT(files, 0) << "no screen sources under " KORU_SOURCE_DIR;
+    // Known and handed on, not yet mended; an entry goes when its send is checked, and it may not
+    // stand for a fault it no longer finds.
+    const QStringList known = {
+        QStringLiteral("premium/Frmpresum_cr.cpp: SP_Exec CL_CHN_TPOLCHGW_UPD (a write checked only for being sent)"),
+    };
+    for (const QString& k : known) {
+        static const QRegularExpression lineNo(QStringLiteral(":\\d+:"));
+        const qsizetype before = faults.size();
+        faults.removeIf([&](const QString& f) { return QString(f).replace(lineNo, QStringLiteral(":")) == k; });
+        EXPECT_LT(faults.size(), before) << "no longer found, take it off the known ones: " << k.toStdString();
+    }
     EXPECT_TRUE(faults.isEmpty()) << "results dropped:\n" << faults.join(u'\n').toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include "clients/clients_screens.h"
 #include "clients/frmDisplayLink.h"
 #include "common/text/messages.h"
+#include "database/engine/engine.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 namespace koru::test {
@@ -138,6 +140,48 @@ TEST_F(LinkListsTest, ChosenRowsAreDeletedOneCallEachAndListedAgain) {
     EXPECT_FALSE(forms::isLoaded(list.get()));
     list.release()->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A delete the server refuses stops the deletes there, says so, and the list read again shows
+// what is still linked.
+TEST_F(LinkListsTest, ARefusedDeleteIsToldAndTheListShowsWhatIsLeft) {
+    const struct {
+        const char* what;
+        std::function<void(TempServer&)> before;
+        QStringList left;
+    } cases[] = {
+        {"the second link deleted by another user",
+         [](TempServer& server) { server.sql("DELETE FROM tprdrlnk WHERE linked_producer_cd = '284'"); },
+         {"384", "484"}},
+        {"the first delete failed",
+         [](TempServer& server) {
+             engine::injectFaultAt(server.place(), engine::Fault::FailStatement, QStringLiteral("cl_cr_tprdrlnk_prd"));
+         },
+         {"184", "284", "384", "484"}},
+    };
+    searchRow("", "Harbour Brokers Ltd", "B84");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->sql("DELETE FROM tprdrlnk");
+        for (const char* l : {"184", "284", "384", "484"})
+            server->sql(QStringLiteral("INSERT INTO tprdrlnk (ref_group_cd, producer_cd, linked_producer_cd, "
+                                       "link_type_cd) VALUES ('CHN001', 'B84', '%1', 'SUB')")
+                            .arg(QLatin1String(l)));
+        open();
+        ASSERT_EQ(list->grdDisp->Rows(), 5);
+        list->grdDisp->SetSelection(1, 0, 3, 3);
+        c.before(*server);
+        boxes->clear();
+        list->cmdDelete->click();
+        engine::clearFaults(server->place());
+        EXPECT_EQ(boxes->texts().count(GetMessageText(21427)), 1) << boxes->texts().join(" | ").toStdString();
+        EXPECT_EQ(column(2), c.left);
+        QStringList stored;
+        for (const auto& row : server->sql("SELECT linked_producer_cd FROM tprdrlnk ORDER BY 1").rows)
+            stored << row.value(0).toString();
+        EXPECT_EQ(stored, c.left);
+        list.reset();
+    }
 }
 
 }  // namespace KORU_FILE_NS

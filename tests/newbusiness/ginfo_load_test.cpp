@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/services/client_record.h"
 #include "common/text/messages.h"
+#include "database/engine/engine.h"
 #include "newbusiness/ginfo_globals.h"
 #include "newbusiness/GInfoLoad_cr.h"
 #include "platform/forms/controls.h"
@@ -552,6 +553,38 @@ TEST_F(GInfoLoadTest, TheManualEndorsementCountNeedsItsRight) {
         if (right) {
             EXPECT_EQ(s->txtManEndCnt->text(), "0");
         }
+        delete s.data();
+        settle();
+    }
+}
+
+// An endorsement's marks the server refuses leave the load going on, and the user is told which.
+TEST_F(GInfoLoadTest, AnEndorsementMarkTheServerRefusesIsToldAndTheLoadGoesOn) {
+    const struct {
+        const char* procedure;
+        const char* link;
+        qint32 told;
+    } cases[] = {
+        {"CL_CHN_UPD_COPIED_POLICY", nullptr, 21425},
+        {"cl_cr_tmultnatw_upd_end_act_cd", "U", 21426},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        ResetLoadGlobals();
+        selectPolicy("ES", "W900000011", "P000000001");
+        // The issued policy an underlyer: the load takes its link from the record.
+        if (c.link)
+            for (const char* table : {"tpolicy", "tpolicyw"})
+                sql(QStringLiteral("UPDATE %1 SET master_link_type_cd = '%2' WHERE policy_no = 'P000000001'")
+                        .arg(QLatin1String(table), QLatin1String(c.link)));
+        boxes->clear();
+        engine::injectFaultAt(server->place(), engine::Fault::FailStatement, QString::fromLatin1(c.procedure));
+        QPointer<frmGInfoML> s = load();
+        engine::clearFaults(server->place());
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(sentProcedures().contains(QString::fromLatin1(c.procedure)));
+        EXPECT_EQ(s->txtPolicy->text(), "P000000001");
+        EXPECT_EQ(boxes->texts().count(GetMessageText(c.told)), 1) << boxes->texts().join(" | ").toStdString();
         delete s.data();
         settle();
     }

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/services/clntsvr.h"
 #include "common/text/messages.h"
+#include "database/engine/engine.h"
 #include "newbusiness/MLSaveQuoteCommands_cr.h"
 #include "newbusiness/frmCHNCovNotesValidityPd.h"
 #include "newbusiness/frmCHNQuoteValidityPeriod.h"
@@ -645,6 +646,30 @@ TEST_F(QuoteCommandsWithoutDbaTest, AnotherUsersWipIsNeitherFreedNorDiscarded) {
         delete m.data();
     }
     delete dba;
+}
+
+// The paid mark is taken as written only when the server wrote it: a command that failed on the
+// way marked nothing.
+TEST_F(QuoteCommandsTest, APaidFlagNotWrittenIsNotTakenAsWritten) {
+    using namespace MLSaveQuoteBind_cr;
+    const struct {
+        const char* what;
+        bool fault;
+        bool written;
+    } cases[] = {
+        {"the server took it", false, true},
+        {"its statement failed", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM tcbcpaid");
+        if (c.fault)
+            engine::injectFaultAt(server->place(), engine::Fault::FailStatement,
+                                  QStringLiteral("cl_cr_UpdatePolicyPaidFlag"));
+        EXPECT_EQ(UpdatePolicyPaidFlag("0"), c.written);
+        engine::clearFaults(server->place());
+        EXPECT_EQ(value("SELECT COUNT(*) FROM tcbcpaid"), c.written ? "1" : "0");
+    }
 }
 
 }  // namespace KORU_FILE_NS

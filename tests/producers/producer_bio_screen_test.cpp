@@ -1,6 +1,7 @@
 // The producer bio-data screen on a logged-in session: what OK sends in each state of the data,
 // the duplicate check, the grid's double-click, key and Delete rules, the transactions that only
 // look, a long list of qualifications, and a save that fails part way.
+#include "database/engine/engine.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
@@ -315,6 +316,41 @@ TEST_F(ProducerBioScreenTest, RefusedRowUndoesTheWholeSave) {
     // OK keeps the screen open.
     s.cmdOK_Click();
     EXPECT_TRUE(forms::isLoaded(screen.data()));
+}
+
+// A stored qualification whose delete deleted nothing is not shown as deleted: the user is told,
+// and the grid shows what the server holds.
+TEST_F(ProducerBioScreenTest, ADeleteThatDeletedNothingIsTold) {
+    const struct {
+        const char* what;
+        bool gone;  // else the delete's statement fails
+        int stored;
+        const char* firstLocation;
+    } cases[] = {
+        {"deleted by another user first", true, 1, "Beijing"},
+        {"the delete failed", false, 2, "Shanghai"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->sql("DELETE FROM tprdrbio");
+        storeBio("F", "04", {"02:Shanghai~06/30/2005", "01:Beijing~"});
+        frmProducerBioDetail& s = open();
+        forms::Grid& g = *s.grdGridBio;
+        ASSERT_EQ(g.TextMatrix(1, kBioLocationCol), "Shanghai");
+        if (c.gone) server->sql("DELETE FROM tprdrbio WHERE qual_cd = '02'");
+        else engine::injectFaultAt(server->place(), engine::Fault::FailStatement, QStringLiteral("cl_cr_tprdrbio_prd"));
+        boxes->clear();
+        g.setRow(1);
+        g.setCol(kBioQualCol);
+        boxes->queueAnswer(forms::vbYes);
+        qint16 del = 46;
+        s.grdGridBio_KeyDown(del, 0);
+        engine::clearFaults(server->place());
+        EXPECT_EQ(boxes->texts().value(0), "<432>");
+        EXPECT_EQ(boxes->texts().count(GetMessageText(21428)), 1) << boxes->texts().join(" | ").toStdString();
+        EXPECT_EQ(count("bio_no > 0"), c.stored);
+        EXPECT_EQ(g.TextMatrix(1, kBioLocationCol), c.firstLocation);
+    }
 }
 
 }  // namespace KORU_FILE_NS
