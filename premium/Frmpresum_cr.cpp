@@ -36,6 +36,8 @@ namespace koru::Frmpresum_cr {
 
 namespace {
 
+constexpr qint32 kMsgChargesNotRefreshed = 21440;
+
 QString tr(const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1); }
 
 QVector<QStringList> rowsOf(const QString& text, bool* ok = nullptr) {
@@ -441,7 +443,9 @@ bool frmPremiumSummary_PremSumm_Taxes_Core(frmPremiumSummary& s) {
                                  SpValue(gstrPolIssOffCd), SpValue(gstrPolIssOffSubCd), SpValue(gstrRefGroupCd),
                                  SpValue(gstrLoginID), SpValue(gstrSrcSysID)})
             SP_AddParam(v);
-        if (SP_Exec() == 1) SQL_FlushResults(giDBConn);
+        // The lines are read either way: a refused refresh leaves them as stored, and says so.
+        if (!SendCommandAccepted(gstrSPCommand))
+            forms::MsgBox(GetMessageText(kMsgChargesNotRefreshed), forms::vbExclamation);
         text = "Exec cl_cr_prem_chg_desc_fetch " + QuotedText(gstrRefNo) + sep + QuotedText(gstrWipIterNo) + sep +
                QuotedText(mode()) + sep + QuotedText(gstrProductCd) + sep + QuotedText(gstrPolicyIssOffCd);
     }

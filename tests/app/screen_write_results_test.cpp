@@ -261,17 +261,6 @@ TEST(ScreenWriteResults, NoScreenFolderDropsTheResultOfAWrite) {
         }
     }
     ASSERT_GT(files, 0) << "no screen sources under " KORU_SOURCE_DIR;
-    // Known and handed on, not yet mended; an entry goes when its send is checked, and it may not
-    // stand for a fault it no longer finds.
-    const QStringList known = {
-        QStringLiteral("premium/Frmpresum_cr.cpp: SP_Exec CL_CHN_TPOLCHGW_UPD (a write checked only for being sent)"),
-    };
-    for (const QString& k : known) {
-        static const QRegularExpression lineNo(QStringLiteral(":\\d+:"));
-        const qsizetype before = faults.size();
-        faults.removeIf([&](const QString& f) { return QString(f).replace(lineNo, QStringLiteral(":")) == k; });
-        EXPECT_LT(faults.size(), before) << "no longer found, take it off the known ones: " << k.toStdString();
-    }
     EXPECT_TRUE(faults.isEmpty()) << "results dropped:\n" << faults.join(u'\n').toStdString();
 }
 

@@ -30,6 +30,7 @@ protected:
         SvcSession::SetUp();
         auto rows = testMessages();
         rows.push_back({12044, "<12044>"});
+        rows.push_back({21440, "<21440>"});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, rows));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         gstrAppMode = "NS";
@@ -342,6 +343,14 @@ TEST_F(PremiumSummaryTest, RefreshOfWorkChargesKeepsOtherScreensRowsAndHonoursEx
     ASSERT_TRUE(run(refresh));
     EXPECT_EQ(rows("select charge_type_cd from tpolchgw order by charge_type_cd"),
               (QVector<QStringList>{{"05"}, {"07"}, {"10"}}));
+}
+
+TEST_F(PremiumSummaryTest, ChargesTheServerWillNotRefreshAreToldAndShownAsStored) {
+    charge("07", "4", "G");
+    RefusedProcedure refused("CL_CHN_TPOLCHGW_UPD", "down");
+    open();
+    EXPECT_TRUE(boxes->texts().contains("<21440>")) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(rows("select charge_type_cd, charge_amt from tpolchgw"), (QVector<QStringList>{{"07", "4.00"}}));
 }
 
 TEST_F(PremiumSummaryTest, RebuildRefusesWhatItCannotLayOut) {
