@@ -351,6 +351,8 @@ QString submissionDate(const QString& text) {
 }  // namespace
 
 bool UpdateSubmissionStatus(const QString& status) {
+    // A workstation without the submission gateway has no submission to tell, and no way to.
+    if (!gbUseOrvaneGateway) return true;
     forms::setMousePointer(forms::vbHourglass);
     const auto done = [](bool ok) {
         forms::setMousePointer(forms::vbDefault);

@@ -50,7 +50,8 @@ void SendRightArrow(QWidget* screen);
 // ("K" issued, "Q" quoted), the policy and WIP numbers, the period of the general information,
 // the WIP's limit and premium and, for new business and renewals, the business type. False, the
 // failure shown, when the submission could not be retrieved or updated; a value the submission
-// does not take (a date that does not read) is left as it was.
+// does not take (a date that does not read) is left as it was. True, nothing asked, on a
+// workstation that does not use the gateway ([CL] UseOrvaneGateway not "YES").
 bool UpdateSubmissionStatus(const QString& status);
 // `UpdateSubmissionStatus`, or the recorder a test put in the seam.
 inline std::function<bool(const QString& status)> gUpdateOrvaneSeam;
