@@ -218,4 +218,12 @@ Currency PercentOf(Currency amount, Currency percent, int decimals, Rounding rul
     return checked(quotient * step);
 }
 
+Currency RatioOf(Currency amount, qint64 numerator, qint64 denominator, int decimals, Rounding rule) {
+    decimals = qBound(0, decimals, 4);
+    const Wide step = kPow10[4 - decimals];
+    const Wide quotient = roundedQuotient(Wide(amount.units()) * numerator, Wide(denominator) * step, rule);
+    if (absWide(quotient) > Wide(std::numeric_limits<qint64>::max()) / step) throw CurrencyOverflow();
+    return checked(quotient * step);
+}
+
 }  // namespace koru

@@ -120,6 +120,11 @@ Currency ConvertedAmount(Currency amount, ExchangeRate from, ExchangeRate to, in
 // of a limit at a rate in percent, with no rounding of the product on the way.
 Currency PercentOf(Currency amount, Currency percent, int decimals, Rounding rule);
 
+// amount x numerator / denominator, rounded once at the end to the decimals (0 to 4) by the rule:
+// a premium times a factor in millionths, or for a term of days in a year. A denominator of 0, or
+// a result too large, is a CurrencyOverflow.
+Currency RatioOf(Currency amount, qint64 numerator, qint64 denominator, int decimals, Rounding rule);
+
 // The exact sum of a range of amounts.
 template <class Range>
 Currency SumOf(const Range& amounts) {

@@ -9,7 +9,6 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -30,21 +29,6 @@ Currency amountOf(const QVariant& v, const char* what) {
     const std::optional<Currency> a = storedAmount(v);
     if (!a) throw engine::StoreError(engine::StoreError::Kind::Overflow, what, QStringLiteral("money"));
     return *a;
-}
-
-// amount x numerator / denominator to two decimals, halves away from zero, with no rounding on
-// the way.
-Currency scaled(Currency amount, qint64 numerator, qint64 denominator) {
-    using Wide = __int128;
-    const Wide n = Wide(amount.units()) * numerator;
-    const Wide d = Wide(denominator) * 100;  // a cent is 100 units
-    Wide q = n / d;
-    const Wide r = n % d;
-    if ((r < 0 ? -r : r) * 2 >= d) q += n < 0 ? -1 : 1;
-    const Wide units = q * 100;
-    if (units > Wide(std::numeric_limits<qint64>::max()) || units < Wide(std::numeric_limits<qint64>::min()))
-        throw CurrencyOverflow();
-    return Currency::fromUnits(qint64(units));
 }
 
 // The amount of each deductible entry of that kind: "A-5000/P-10/" or a bare "5000", which is of
@@ -409,8 +393,8 @@ Currency coveragePremium(const CoverageTerms& terms) {
         limit -= PercentOf(limit, deductibleOf(terms.deductible, u'P'), 2, Rounding::HalfAwayFromZero);
     if (limit < Currency()) limit = Currency();
     Currency premium = PercentOf(limit, terms.rate, 2, Rounding::HalfAwayFromZero);
-    for (const qint64 factor : terms.factorMillionths) premium = scaled(premium, factor, 1000000);
-    if (terms.termDays > 0 && !terms.flat) premium = scaled(premium, terms.termDays, 365);
+    for (const qint64 factor : terms.factorMillionths) premium = RatioOf(premium, factor, 1000000, 2, Rounding::HalfAwayFromZero);
+    if (terms.termDays > 0 && !terms.flat) premium = RatioOf(premium, terms.termDays, 365, 2, Rounding::HalfAwayFromZero);
     return premium;
 }
 
