@@ -582,7 +582,12 @@ void cmdUndelete_Click(frmNewRate& s) {
         const qint16 verdict = GridValidateUndelete(row);
         if (verdict == 0) {
             raiseOnFailure(GridUndeleteRow(row.Row));
-            raiseOnFailure(GridSave());
+            if (const qint16 saved = GridSave(); saved != 0) {
+                // The restore the server refused is taken back: the line shows as it is stored.
+                GridTakeBackUndelete(row.Row);
+                GridRefresh(0);
+                RaiseGridError(saved, QStringLiteral("The restore could not be saved; the line stays deleted."));
+            }
             raiseOnFailure(GridRefresh(row.Phys));
             s.UpdateButtons(row);
             InvalidateRatingResults();

@@ -191,10 +191,7 @@ qint16 GridDeleteFromWip(qint16 n) {
         SaveTransaction unit;
         if (!unit.begun()) return kGridNotAllowed;
         // The detail records go first; a failed one keeps the row for the next save.
-        bool detailsGone = true;
-        if (hooks.deleteStatTables)
-            forStatRows(row, [&](const GridRow& r) { detailsGone = detailsGone && hooks.deleteStatTables(r) == 0; });
-        if (!detailsGone) return kGridNotAllowed;
+        if (!GridDeleteRowDetails(row)) return kGridNotAllowed;
         const QString procedure = gstrLineOfBusiness.trimmed() == "PL" ? QStringLiteral("cl_cr_pl_twrkgrid_prd")
                                                                       : QStringLiteral("CL_CHN_TWRKGRID_PRD");
         QString command = "exec " + procedure + " " + wip() + "," + number(row.LocNo) + "," + code(row.SectCd, 2) +
@@ -221,6 +218,29 @@ qint16 GridDeleteFromWip(qint16 n) {
             return kGridNotAllowed;
         if (hooks.deleteSyncReins) hooks.deleteSyncReins(row.LocNo, row.SectNo, row.RiskNo, row.CovNo, row.Level);
         return unit.commit() ? kGridOk : kGridNotAllowed;
+    });
+}
+
+bool GridDeleteRowDetails(const GridRow& row) {
+    const GridDeleteHooks& hooks = GridDeleteNeighbours();
+    bool detailsGone = true;
+    if (hooks.deleteStatTables)
+        forStatRows(row, [&](const GridRow& r) { detailsGone = detailsGone && hooks.deleteStatTables(r) == 0; });
+    return detailsGone;
+}
+
+qint16 GridTakeBackUndelete(qint16 n) {
+    return RunGridRoutine(QStringLiteral("GridTakeBackUndelete"), true, kGridFailed, [&]() -> qint16 {
+        if (!inUse(n)) return kGridBadRowIndex;
+        GridRow& row = gaGridRows[size_t(n)];
+        if (!row.UndeletePending) return kGridOk;
+        setDeleted(row, true);
+        row.UndeletePending = false;
+        row.Changed = false;
+        for (qint16 child = n + 1; child < giGridRowsInUse; ++child)
+            if (gaGridRows[size_t(child)].Parent == n) GridTakeBackUndelete(child);
+        if (row.Level != "C") totals();
+        return kGridOk;
     });
 }
 

@@ -45,6 +45,12 @@ qint16 GridUndeleteRow(qint16 n);
 // was not carried out and is shown (the row stays deleted in memory and goes again at the next
 // save); 1000.
 qint16 GridDeleteFromWip(qint16 n);
+// Removes the detail records of the row's sections (its own, or those shown under a location):
+// false when one could not go.
+bool GridDeleteRowDetails(const GridRow& row);
+// Takes back an undelete whose restore was not saved: the row and its subtree are deleted again,
+// as they are still stored. 0; 2002; 1000.
+qint16 GridTakeBackUndelete(qint16 n);
 // Restores the undeleted row's records, all in one unit: 1 when everything was restored, which
 // also ends the row's restore (Changed and UndeletePending cleared); otherwise nothing is restored
 // and both stay for the next save.

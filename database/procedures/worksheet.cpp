@@ -212,11 +212,38 @@ void deleteWorksheetRow(ProcContext& ctx) {
     }
 }
 
+constexpr qint32 kLocationGone = 21445;
+
+// Where the product keeps its locations' records in work, the location screen's delete takes the
+// record, its details and surveys with it: the location's worksheet rows cannot come back alone.
+bool locationRecordGone(ProcContext& ctx, const RowInWork& row) {
+    if (row.loc <= 0) return false;
+    const QVariantList wip = QVariantList{row.wip} + iterationSpellings(row.iteration);
+    const engine::StoreResult kept = ctx.store().query(
+        QStringLiteral("SELECT (SELECT MAX(TRIM(p.loc_detail_form_cd)) FROM tpolicyw w JOIN tproduct p "
+                       "ON p.ref_group_cd = w.ref_group_cd AND p.product_cd = w.product_cd "
+                       "WHERE w.wip_no = ? AND w.wip_iteration_no IN (?, ?)), "
+                       "(SELECT COUNT(*) FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?)"),
+        wip + wip + QVariantList{row.loc});
+    if (kept.rows.isEmpty()) return false;
+    static const QStringList screensKeepingRecords{QStringLiteral("FRMLOCNGER"), QStringLiteral("FRMCASULOCN"),
+                                                   QStringLiteral("FRMPROPLOCN")};
+    return screensKeepingRecords.contains(kept.rows[0][0].toString().trimmed().toUpper()) &&
+           kept.rows[0][1].toLongLong() == 0;
+}
+
 // (WIP, iteration, location, section, risk, coverage, level[, policy number]) -> nothing; the row,
 // its subtree and their standard endorsements are back.
 void undeleteWorksheetRow(ProcContext& ctx) {
     RowInWork row;
     if (!rowInWork(ctx, 2, 3, 4, 5, &row) || !pickByLevel(ctx, 6, &row)) return;
+    if (locationRecordGone(ctx, row)) {
+        refuseCall(ctx, kLocationGone,
+                   QStringLiteral("Location %1 was deleted on the location screen with its details and surveys; it "
+                                  "cannot be restored on the worksheet. Add it again on the location screen.")
+                       .arg(row.loc));
+        return;
+    }
     ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET deleted_fg = NULL, cancel_type_desc = NULL WHERE ") +
                          row.where(),
                      row.params());

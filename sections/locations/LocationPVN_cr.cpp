@@ -66,13 +66,6 @@ QString locationLadDeleteCommand(const QString& wipNo, const QString& wipIterNo,
                                               .join(u',');
 }
 
-// The worksheet's row of the location; false when the worksheet has none.
-bool locationRowOf(qint32 locNo, GridRow& row) {
-    qint16 at = 0;
-    if (GridFindLocation(locNo, at) != 0 || at <= 0) return false;
-    return GridGetRow(at, row) == 0;
-}
-
 // Emptying or deselecting a list by code raises no Click, as the old list did not: a lower list
 // emptied with its higher one must not reload itself, or mark a changed occupancy.
 void clearQuietly(std::initializer_list<QComboBox*> lists) {
@@ -771,6 +764,12 @@ bool frmLocationPVN_AddModLocationRec_Core(frmLocationPVN&, qint16&, bool&, bool
                                            QString&, bool&, QString&) {
     return true;
 }
+bool locationRowOf(qint32 locNo, GridRow& row) {
+    qint16 at = 0;
+    if (GridFindLocation(locNo, at) != 0 || at <= 0) return false;
+    return GridGetRow(at, row) == 0;
+}
+
 bool MarkLocationRowDeleted(qint32 locNo) {
     qint16 at = 0;
     if (GridFindLocation(locNo, at) != 0 || at <= 0) return false;
@@ -816,7 +815,7 @@ bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocN
         const bool onWorksheet = locationRowOf(ValInt32(number), locationRow);
         const bool removed = SendCommandAccepted(text) && DeleteEngrSurvey() &&
                              SendCommandAccepted(locationLadDeleteCommand(gstrRefNo, gstrWipIterNo, ValInt32(number))) &&
-                             (!onWorksheet || DeleteRowStdEndorsements(locationRow));
+                             (!onWorksheet || (DeleteRowStdEndorsements(locationRow) && GridDeleteRowDetails(locationRow)));
         if (!removed || !unit.commit()) return true;
     }
 

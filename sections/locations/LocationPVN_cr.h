@@ -79,6 +79,8 @@ bool DeleteEngrSurvey();
 bool UnmarkLocationSections(const QList<qint64>& locations);
 // Removes the standard endorsements of the worksheet row (by its object numbers); true when sent.
 bool DeleteRowStdEndorsements(const GridRow& row);
+// The worksheet's row of the location; false when the worksheet has none.
+bool locationRowOf(qint32 locNo, GridRow& row);
 // Marks the worksheet row of the location deleted with its subtree and compacts the worksheet
 // (the server's location delete has taken its rows, endorsements and factors); false when no row
 // carries the number. Raises the worksheet's code when a grid call fails.

@@ -1,5 +1,6 @@
 #include "sections/locations/LocationSEA_cr.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/svcquery.h"
 #include "common/dialogs/validlist.h"
@@ -21,6 +22,7 @@
 #include "sections/locations/LocationPVN_cr.h"
 #include "sections/locations/frmLocationSEA.h"
 #include "worksheet/gridadd.h"
+#include "worksheet/griddelete.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/gridstore.h"
 
@@ -639,7 +641,15 @@ bool DeleteLocation(frmLocationSEA& s) {
                             QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyNo), num(glCertNo),
                                         lit(gstrRenewalCertNo), num(glEndorNo), num(ValInt32(number))}
                                 .join(u',');
-    if (!SendCommandAccepted(command)) return false;
+    {
+        // The location and its sections' detail records go together or not at all.
+        SaveTransaction unit;
+        if (!unit.begun()) return false;
+        GridRow locationRow;
+        const bool onWorksheet = LocationPVN_cr::locationRowOf(ValInt32(number), locationRow);
+        if (!SendCommandAccepted(command) || (onWorksheet && !GridDeleteRowDetails(locationRow)) || !unit.commit())
+            return false;
+    }
     // The location's rows leave the worksheet with it: no row is rated for a location gone.
     if (LocationPVN_cr::MarkLocationRowDeleted(ValInt32(number))) InvalidateRatingResults();
     LoadLocationList(s);

@@ -71,6 +71,36 @@ TEST_P(LocationRemoval, ALocationsFactorsComeBackOnlyForLiveRows) {
     EXPECT_EQ(live(), (QStringList{"0|LOC", "1|CAT"}));
 }
 
+// A location the location screen deleted took its record with it: the worksheet cannot bring its
+// rows back alone. A location deleted on the worksheet keeps its record and comes back; so does one
+// of a product whose locations are not kept as location records.
+TEST_P(LocationRemoval, AWorksheetRestoreRefusesALocationWhoseRecordTheLocationScreenDeleted) {
+    ASSERT_TRUE(run("insert into tproduct (ref_group_cd, product_cd, loc_detail_form_cd) values ('G1', 'PLOC', "
+                    "'FRMLOCNGER'), ('G1', 'PENT', 'FRMFINLOCN')")
+                    .ok);
+    ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, product_cd) "
+                    "values ('001', 'W1', '1', 'G1', 'PLOC')")
+                    .ok);
+    const QString liveRows = "select count(*) from twrkgrid where wip_no = 'W1' and loc_no = %1 and deleted_fg is null";
+    ASSERT_TRUE(run("exec cl_cr_tlocatew_prd 'W1','1','P1',0,'000000',0,2,' '").ok);
+    for (const char* level : {"L", "S"}) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(firstError(run(QStringLiteral("exec CL_CHN_TWRKGRID_PRUNDEL 'W1','1',2,%1,0,0,'%2'")
+                                     .arg(QLatin1String(*level == 'L' ? "0" : "1"), QLatin1String(level)))),
+                  21445);
+        EXPECT_EQ(count(liveRows.arg(2)), 0);
+    }
+
+    ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRD 'W1','1',1,0,0,0,0,0,0,'Y','L','NS'").ok);
+    ASSERT_EQ(count(liveRows.arg(1)), 0);
+    ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRUNDEL 'W1','1',1,0,0,0,'L'").ok);
+    EXPECT_EQ(count(liveRows.arg(1)), 2);
+
+    ASSERT_TRUE(run("update tpolicyw set product_cd = 'PENT' where wip_no = 'W1'").ok);
+    ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRUNDEL 'W1','1',2,0,0,0,'L'").ok);
+    EXPECT_EQ(count(liveRows.arg(2)), 2);
+}
+
 KORU_INSTANTIATE_STORES(LocationRemoval);
 
 }  // namespace KORU_FILE_NS
