@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 48;
+constexpr int kSchemaVersion = 49;
 
 struct UpgradeStep {
     int toVersion;
@@ -704,6 +704,9 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("wip_held_dt"),
                                 QStringLiteral("datetime"));
          }},
+        // The locations the location screen removed from a work copy (twiplocdel) are a new table,
+        // which its CREATE file makes.
+        {49, [](Store&) {}},
     };
     return steps;
 }

@@ -370,7 +370,8 @@ void locationUpdate(ProcContext& ctx) {
 // (WIP, iteration, policy, certificate, renewal certificate, endorsement, location, surveyed by):
 // removes the location (every sub-number), its additional details, surveys and additional interests
 // from the work copy; its worksheet rows, their standard endorsements and adjustment factors are
-// marked deleted, as the worksheet's own delete leaves them. One call, so all of it or none.
+// marked deleted, as the worksheet's own delete leaves them, and the location is noted as removed
+// (twiplocdel) so that the worksheet cannot restore it alone. One call, so all of it or none.
 void locationDelete(ProcContext& ctx) {
     if (!requireWipKey(ctx, 0, kLocationSaveRefused,
                        QStringLiteral("A location is removed from a WIP and its iteration.")))
@@ -388,6 +389,9 @@ void locationDelete(ProcContext& ctx) {
                          key);
     ctx.store().exec(QStringLiteral("DELETE FROM taddintw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
                      key);
+    ctx.store().exec(QStringLiteral("INSERT INTO twiplocdel (wip_no, wip_iter_no, loc_no) SELECT ?, ?, ? WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM twiplocdel WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?)"),
+                     QVariantList{ctx.trimmed(0), ctx.trimmed(1), loc} + key);
     // Left live, these would still be rated and issued for a location the WIP no longer has.
     for (const char* table : {"twrkgrid", "tpolstenw", "tadjfactw"})
         ctx.store().exec(QStringLiteral("UPDATE %1 SET deleted_fg = 'Y' WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
@@ -509,10 +513,15 @@ void selectPolicyLocations(ProcContext& ctx, bool issued, const std::function<QS
 }
 
 qint64 nextLocationNumber(ProcContext& ctx, const QString& wip, const QString& iteration) {
-    // The WIP is held by its one user, so the number read here is still free at the insert.
+    // The WIP is held by its one user, so the number read here is still free at the insert. A
+    // removed location's number, whose worksheet rows stay marked deleted, is not given again.
+    const QVariantList key = QVariantList{wip} + iterationSpellings(iteration);
     const engine::StoreResult highest = ctx.store().query(
-        QStringLiteral("SELECT COALESCE(MAX(loc_no), 0) + 1 FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?)"),
-        QVariantList{wip} + iterationSpellings(iteration));
+        QStringLiteral("SELECT COALESCE(MAX(n), 0) + 1 FROM ("
+                       "SELECT MAX(loc_no) AS n FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) UNION ALL "
+                       "SELECT MAX(loc_no) FROM twiplocdel WHERE wip_no = ? AND wip_iter_no IN (?, ?) UNION ALL "
+                       "SELECT MAX(loc_no) FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?)) highest"),
+        key + key + key);
     return highest.rows.isEmpty() ? 1 : highest.rows[0][0].toLongLong();
 }
 

@@ -214,22 +214,13 @@ void deleteWorksheetRow(ProcContext& ctx) {
 
 constexpr qint32 kLocationGone = 21445;
 
-// Where the product keeps its locations' records in work, the location screen's delete takes the
-// record, its details and surveys with it: the location's worksheet rows cannot come back alone.
+// The location screen's delete took the location's record, details and surveys: its worksheet
+// rows cannot come back alone.
 bool locationRecordGone(ProcContext& ctx, const RowInWork& row) {
-    if (row.loc <= 0) return false;
-    const QVariantList wip = QVariantList{row.wip} + iterationSpellings(row.iteration);
-    const engine::StoreResult kept = ctx.store().query(
-        QStringLiteral("SELECT (SELECT MAX(TRIM(p.loc_detail_form_cd)) FROM tpolicyw w JOIN tproduct p "
-                       "ON p.ref_group_cd = w.ref_group_cd AND p.product_cd = w.product_cd "
-                       "WHERE w.wip_no = ? AND w.wip_iteration_no IN (?, ?)), "
-                       "(SELECT COUNT(*) FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?)"),
-        wip + wip + QVariantList{row.loc});
-    if (kept.rows.isEmpty()) return false;
-    static const QStringList screensKeepingRecords{QStringLiteral("FRMLOCNGER"), QStringLiteral("FRMCASULOCN"),
-                                                   QStringLiteral("FRMPROPLOCN")};
-    return screensKeepingRecords.contains(kept.rows[0][0].toString().trimmed().toUpper()) &&
-           kept.rows[0][1].toLongLong() == 0;
+    const engine::StoreResult removed = ctx.store().query(
+        QStringLiteral("SELECT COUNT(*) FROM twiplocdel WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
+        QVariantList{row.wip} + iterationSpellings(row.iteration) + QVariantList{row.loc});
+    return !removed.rows.isEmpty() && removed.rows[0][0].toLongLong() > 0;
 }
 
 // (WIP, iteration, location, section, risk, coverage, level[, policy number]) -> nothing; the row,

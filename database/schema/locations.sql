@@ -185,3 +185,14 @@ CREATE TABLE IF NOT EXISTS tpsurvey (
     userid_cd          varchar(30),
     PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, loc_no, survey_seq_no)
 );
+
+-- Locations the location screen removed from a work copy with their record, details and surveys.
+-- Their worksheet rows stay marked deleted for the policy change; without the record they cannot
+-- be restored, and their numbers are not given again. A note of the work copy alone: the issue
+-- copies nothing of it.
+CREATE TABLE IF NOT EXISTS twiplocdel (
+    wip_no       varchar(10) NOT NULL,
+    wip_iter_no  varchar(2)  NOT NULL,
+    loc_no       int         NOT NULL,
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no)
+);

@@ -1,8 +1,10 @@
 // The underwriter deletes a surveyed location with its sub-zone, additional interest and endorsement
 // from the China location screen, opened by Add on the rating screen's policy line. The first try is
 // refused by the server at the survey's removal: the box says so and the location stays with all it
-// has. The second try takes the location and everything hanging from it.
+// has. The second try takes the location and everything hanging from it; back on the rating screen,
+// its deleted line cannot be restored without it.
 #include "database/engine/engine.h"
+#include "platform/forms/grid.h"
 #include "tests/scenarios/rating_rows_fixture.h"
 #include "tests/support/location_children.h"
 
@@ -81,6 +83,31 @@ TEST_F(LocationDeleteScenario, ARefusedDeleteKeepsTheLocationAndTheNextTakesAllI
     x.settle();
     EXPECT_EQ(boxText(), "");
     shoot("back-on-the-worksheet");
+
+    // Shown deleted, the location cannot come back without its record: the refusal is shown and
+    // the line stays deleted.
+    clickOn("frmNewRate", "chkShowDeleted", {6, 8});
+    ASSERT_TRUE(waitUntil(
+        [] { return Look<bool>([] { return control("frmNewRate", "chkShowDeleted")->property("checked").toBool(); }); },
+        5000));
+    x.click(Look<QPoint>([] {
+        auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
+        return spread->mapToGlobal(spread->CellRect(gaGridRows[size_t(rowNamed("Plant 1"))].Phys + 1, 2).center());
+    }));
+    const auto deleteText = [] {
+        return Look<QString>([] { return control("frmNewRate", "cmdDelete")->property("text").toString(); });
+    };
+    ASSERT_TRUE(waitUntil([&] { return deleteText() == u"Revert Deletion"; }, 5000)) << deleteText().toStdString();
+    clickForBox("frmNewRate", "cmdDelete");
+    shoot("restore-refused");
+    QStringList said;
+    while (waitForWindow("QMessageBox", 2000)) said << answerBox();
+    EXPECT_FALSE(said.filter("cannot be restored on the worksheet").isEmpty()) << said.join(" | ").toStdString();
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+    EXPECT_TRUE(row("Plant 1").Deleted);
+    EXPECT_EQ(deleteText(), "Revert Deletion");
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000060' AND loc_no = 1 AND deleted_fg IS NULL"),
+              0);
 }
 
 }  // namespace KORU_FILE_NS

@@ -72,15 +72,9 @@ TEST_P(LocationRemoval, ALocationsFactorsComeBackOnlyForLiveRows) {
 }
 
 // A location the location screen deleted took its record with it: the worksheet cannot bring its
-// rows back alone. A location deleted on the worksheet keeps its record and comes back; so does one
-// of a product whose locations are not kept as location records.
-TEST_P(LocationRemoval, AWorksheetRestoreRefusesALocationWhoseRecordTheLocationScreenDeleted) {
-    ASSERT_TRUE(run("insert into tproduct (ref_group_cd, product_cd, loc_detail_form_cd) values ('G1', 'PLOC', "
-                    "'FRMLOCNGER'), ('G1', 'PENT', 'FRMFINLOCN')")
-                    .ok);
-    ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, product_cd) "
-                    "values ('001', 'W1', '1', 'G1', 'PLOC')")
-                    .ok);
+// rows back alone. One deleted on the worksheet comes back, and so do rows of a location that never
+// had a record (the products whose locations are kept elsewhere).
+TEST_P(LocationRemoval, AWorksheetRestoreRefusesALocationTheLocationScreenDeleted) {
     const QString liveRows = "select count(*) from twrkgrid where wip_no = 'W1' and loc_no = %1 and deleted_fg is null";
     ASSERT_TRUE(run("exec cl_cr_tlocatew_prd 'W1','1','P1',0,'000000',0,2,' '").ok);
     for (const char* level : {"L", "S"}) {
@@ -96,9 +90,11 @@ TEST_P(LocationRemoval, AWorksheetRestoreRefusesALocationWhoseRecordTheLocationS
     ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRUNDEL 'W1','1',1,0,0,0,'L'").ok);
     EXPECT_EQ(count(liveRows.arg(1)), 2);
 
-    ASSERT_TRUE(run("update tpolicyw set product_cd = 'PENT' where wip_no = 'W1'").ok);
-    ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRUNDEL 'W1','1',2,0,0,0,'L'").ok);
-    EXPECT_EQ(count(liveRows.arg(2)), 2);
+    ASSERT_TRUE(run("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, deleted_fg) "
+                    "values ('W1', '1', 3, 0, 0, 0, 'L', 'Y')")
+                    .ok);
+    ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRUNDEL 'W1','1',3,0,0,0,'L'").ok);
+    EXPECT_EQ(count(liveRows.arg(3)), 1);
 }
 
 KORU_INSTANTIATE_STORES(LocationRemoval);

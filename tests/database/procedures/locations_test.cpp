@@ -364,6 +364,9 @@ TEST_P(LocationProcedures, ALocationIsAddedNumberedAfterTheHighestModifiedAndDel
     EXPECT_EQ(column(firstResult(run("select loc_no from tlocatew where wip_no = 'W1'")), 0), QStringList{"7"});
     EXPECT_EQ(details(), QStringList{"W1|7|Z2|0|tester"});
     EXPECT_EQ(column(firstResult(run("select loc_no from tlocatew where wip_no = 'W2'")), 0), QStringList{"20"});
+
+    // The deleted number is not given again: its worksheet rows are still kept, marked deleted.
+    EXPECT_EQ(column(firstResult(run("exec CL_CHN_TLOCATEW_PRI " + locationRecord("Annex"))), 0), QStringList{"9"});
 }
 
 // The record has no industry class: the stored location keeps the one its occupancy or SIC belongs
