@@ -400,7 +400,6 @@ TEST_F(PolicyDetailTest, ANumberTheListDoesNotOfferIsKeptOrCheckedWithTheGateway
 // Before a client is chosen, the gateway's submission for a client the office does not know yet
 // (S26000000401, the only open one of the product) is neither offered nor taken.
 TEST_F(PolicyDetailTest, WithoutAClientNoSubmissionIsOfferedOrTaken) {
-    server->script({"DELETE FROM tsubmission WHERE submission_no = 'S26000000101'"});
     gClientRecord = ClientRecord{};
     open(false);
     EXPECT_EQ(s->cmbSubmissionNo->findText("S26000000401"), -1);
