@@ -486,9 +486,10 @@ Outcome siblingSystemDates(GInfoScreen& s, const PolicyDates& dates) {
 Outcome validate(GInfoScreen& s, bool& result, QString& m_dtEndorExpDt) {
     if (QWidget* details = forms::loadedScreen(QStringLiteral("frmPolicyDetail")); details && !quickQuote(s))
         details->setProperty("m_bSubmission", false);
-    gstrPolCurCd = PolicyDetailCurrency();
+    const ShownCurrency currency = PolicyDetailCurrency();
+    gstrPolCurCd = currency.code;
     // The rating screen, premium summary and charge screens show its name.
-    gstrPolCurDesc = PolicyDetailCurrencyDescription(gstrPolCurCd);
+    gstrPolCurDesc = currency.name;
 
     const QString mode = gstrAppMode.toUpper();
     if (mode == u"XS" || mode == u"QS") {

@@ -246,7 +246,11 @@ void loadSubmissionNumbers(frmPolicyDetail& s) {
         const QString cmd = QStringLiteral("EXEC CL_CHN_SELECT_SUBMISSION_NO ") + text(gClientRecord.ClientId.str()) +
                             QStringLiteral(", ") + text(gstrProductCd) + QStringLiteral(", ") +
                             text(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + text(gstrAppMode);
-        if (ExecuteSQLCommand(cmd) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED) {
+        // No client chosen yet (the checks load the screen before they ask for one): a blank client
+        // number would be offered the gateway's submissions of clients the office does not know,
+        // and a single one would be taken unseen.
+        if (!blank(gClientRecord.ClientId.str()) && ExecuteSQLCommand(cmd) == 1 &&
+            SqlResults(giDBConn) == dbclient::SUCCEED) {
             while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
                 ++returned;
                 forms::AddItem(s.cmbSubmissionNo, TrimBlanks(SqlData(giDBConn, 3)));

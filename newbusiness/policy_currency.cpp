@@ -1,34 +1,25 @@
 #include "newbusiness/policy_currency.h"
 
-#include "common/globals.h"
 #include "common/text/numtext.h"
-#include "newbusiness/GInfoSaveRecord_cr.h"
+#include "newbusiness/PolicyDetail_cr.h"
+#include "newbusiness/frmPolicyDetail.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
 
 namespace koru {
 
-namespace {
-
-std::function<QString()>& seam() {
-    static std::function<QString()> answer;
-    return answer;
-}
-
-}  // namespace
-
-QString PolicyDetailCurrency() {
-    if (seam()) return seam()().trimmed();
-    // What loading the policy details screen does to the codes: each blank one takes its default.
-    GInfoML_cr::DefaultPolicyDetailCodes();
-    if (TrimBlanks(gstrPolDetSubmissionNo).isEmpty()) gstrPolDetSubmissionNo = gstrSubmissionNo;
-    const QString chosen = gstrPolDetCurrencyCd.trimmed();
-    return chosen.isEmpty() ? gstrCurrencyCd.trimmed() : chosen;
-}
-
-void setPolicyDetailCurrencySeam(std::function<QString()> answer) { seam() = std::move(answer); }
-
-QString PolicyDetailCurrencyDescription(const QString& code) {
-    const QString named = gstrPolDetCurrencyCd.trimmed();
-    return !named.isEmpty() && named == code.trimmed() ? gstrPolDetCurrencyDesc.trimmed() : QString();
+ShownCurrency PolicyDetailCurrency() {
+    auto* open = qobject_cast<frmPolicyDetail*>(forms::loadedScreen(QStringLiteral("frmPolicyDetail")));
+    frmPolicyDetail* details = open ? open : LoadPolicyDetail(false);
+    ShownCurrency shown;
+    // Read as the screen's own OK reads the item: a description that fills its width does not
+    // run into the code.
+    if (forms::ListIndex(details->cmbCurrencyCd) >= 0) {
+        shown.code = TrimBlanks(PolicyDetail_cr::SelectedCode(details->cmbCurrencyCd));
+        shown.name = TrimBlanks(forms::ListText(details->cmbCurrencyCd).left(PolicyDetail_cr::kDescWidth));
+    }
+    if (!open) forms::Unload(details);
+    return shown;
 }
 
 }  // namespace koru

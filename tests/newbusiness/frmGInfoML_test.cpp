@@ -101,6 +101,7 @@ TEST_F(GInfoTest, OkOnAnEmptyScreenStopsAtTheFirstCheck) {
     QPointer<frmGInfoML> s = openScreen();
     gstrRefGroupCd = "CHN001";
     gstrProductCd = "PRP01";  // as a product choice leaves it
+    gstrCurrencyCd = "CNY";   // the office's, as the sign-on reads it
     s->show();
     QTest::mouseClick(s->cmdGenLnOK, Qt::LeftButton);
     // The checks stop it at the first thing missing: said, nothing saved, screen kept.

@@ -60,12 +60,13 @@ TEST_F(GInfoSaveGui, PickedClientTypedSharesAndNextSaveTheWipAndOpenTheRatingScr
         s->txtParticipation[size_t(i)]->selectAll();
         QTest::keyClicks(s->txtParticipation[size_t(i)], typed[i]);
     }
-    // What the policy details screen takes from the user; every other code takes its default, the
-    // office's as the sign-on reads them.
+    // What the policy details screen takes from the user (a sub-branch its list offers); every
+    // other code takes its default, the office's as the sign-on reads them.
     gstrPolIssOffCd = "001";
     gstrPolIssOffSubCd = "01";
+    gstrCurrencyCd = "CNY";
     gstrPolDetBranchCd = "SH";
-    gstrPolDetSubBranchCd = "SB1";
+    gstrPolDetSubBranchCd = "02";
     gstrPolDetServiceBureauCd = "01";
     gstrPolDetDeptCd = "D01";
     gstrPolDetSubmissionNo = "SUB000000001";

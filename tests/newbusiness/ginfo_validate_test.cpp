@@ -6,12 +6,13 @@
 #include "common/dialogs/frmValid.h"
 #include "common/globals.h"
 #include "common/services/client_record.h"
+#include "common/services/codelists.h"
 #include "common/services/producer_record.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "database/engine/procedure.h"
+#include "newbusiness/frmPolicyDetail.h"
 #include "newbusiness/ginfo_globals.h"
-#include "newbusiness/policy_currency.h"
 #include "newbusiness/policy_producers.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/controls.h"
@@ -71,7 +72,7 @@ public:
     void SetUp() override {
         GInfoTest::SetUp();
         startNewBusiness();
-        for (const char* file : {"producers", "products", "products_list", "policies", "masters"})
+        for (const char* file : {"producers", "products", "products_list", "policies", "masters", "policy_details"})
             loadDemo(QString::fromLatin1(file));
         gstrRefGroupCd = "CHN001";
         gstrPolicyIssOffCd = "001";
@@ -94,7 +95,6 @@ public:
     void TearDown() override {
         delete s.data();
         settle();
-        setPolicyDetailCurrencySeam({});
         resetGlobals();
         GInfoTest::TearDown();
     }
@@ -107,12 +107,15 @@ public:
                               &gstrPolDetIssueOfficeCd, &gstrPolDetIssueSubOfficeCd, &gstrPolDetServiceBureauCd,
                               &gstrPolDetProgramTypeCd, &gstrPolDetCurrencyCd, &gstrPriorPolicyNo, &gstrGInfoCol43,
                               &gstrChangeRecTypeCd, &gstrChangeRecDt, &gstrMasterPolicyNo, &gstrMasterLinkType,
-                              &gstrProdnSrcCd, &gstrPolCurCd})
+                              &gstrProdnSrcCd, &gstrPolCurCd, &gstrPolDetBankCd, &gstrPolDetBankAcctNo})
             code->clear();
         gstrAssumedRICo = gstrGInfoCol68 = QString(6, u' ');
         gstrPolDetSubmissionNo = gstrSubmissionNo = QString(12, u' ');
         gstrDefAuditFrequencyCd = "1";
-        gstrManagerCd = gstrBranchCd = gstrCurrencyCd = " ";
+        // The office's defaults as the sign-on read them; the policy details' load rewrites the
+        // branch, sub-branch and sub-office ones.
+        gstrManagerCd = gstrBranchCd = gstrSubBranchCd = gstrPolIssOffSubCd = " ";
+        gstrCurrencyCd = "CNY";
         gMasterPolicy = {};
         gbGInfoSRMode = gbProducerChangeEndt = gbExtendPolPeriod = false;
         giQuoteOption = 0;
@@ -169,7 +172,7 @@ public:
         gstrPolDetBranchCd = "001";
         gstrPolDetIssueOfficeCd = "001";
         gstrPolDetIssueSubOfficeCd = "01";
-        gstrPolDetSubBranchCd = "SB1";
+        gstrPolDetSubBranchCd = "02";  // one the sub-branch list offers
         gstrPolDetServiceBureauCd = "SB";
         gstrPolDetDeptCd = "D1";
         gstrPolDetSubmissionNo = FixedWidth("SUB1", 12);
@@ -228,42 +231,62 @@ public:
 };
 
 TEST_F(GInfoValidateTest, PolicyThatHoldsPassesQuietlyWithThePolicyDetailsCurrency) {
-    // The policy details screen is not loaded for the check; when it is, its submission state ends.
-    auto* details = new QWidget;
-    details->setObjectName("frmPolicyDetail");
-    details->setProperty("m_bSubmission", true);
+    // The currency is the one the policy details' currency list shows: the screen is loaded
+    // unseen for the check and let go, or read as it stands when it is open already.
+    const QString longName = QStringLiteral("Settlement Unit of the Offshore Clearing House, Class A Note");
+    ASSERT_EQ(longName.size(), 60);
+    server->script({
+        "INSERT INTO tbank (ref_group_cd, office_cd, bank_cd, bank_name) VALUES ('CHN001', '01', 'HSBC', "
+        "'Hongkong and Shanghai Banking Corporation')",
+        "INSERT INTO tbankacct (ref_group_cd, office_cd, bank_cd, currency_cd, bank_acct_no) VALUES ('CHN001', '01', "
+        "'HSBC', 'HKD', '8008-9009-1001-04')",
+        "INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', "
+        "'CURRENCY-CODE', 'LNG', 1, '" + longName + "')",
+    });
     const struct {
         const char* chosen;  // on the policy details
         const char* record;  // taken by the load from the WIP
-        const char* screen;  // the policy details screen's own answer; none: not built
+        const char* bank;    // held with the policy
+        const char* open;    // chosen on an open policy details screen; none: no screen open
         const char* currency;
-        const char* name;  // shown for it on the later screens
+        QString name;  // shown for it on the later screens
     } cases[] = {
-        {"USD", "CNY", nullptr, "USD", "US Dollar"},
-        {" ", "CNY", nullptr, "CNY", ""},
-        {"USD", "CNY", " HKD ", "HKD", ""},  // not the currency the details named
+        {"USD", "CNY", "", nullptr, "USD", "US Dollar"},
+        {" ", "CNY", "", nullptr, "CNY", "Chinese Yuan Renminbi"},
+        {"XYZ", "CNY", "", nullptr, "", ""},  // a code the currency list does not hold: none shown
+        // The bank held selects its account's currency, whatever the policy details named.
+        {"USD", "CNY", "HSBC", nullptr, "HKD", "Hong Kong Dollar"},
+        // A description that fills its width does not run into the code.
+        {"LNG", "CNY", "", nullptr, "LNG", longName},
+        {"USD", "CNY", "", "HKD", "HKD", "Hong Kong Dollar"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.chosen) + "/" + c.record + "/" + (c.screen ? c.screen : "-"));
+        SCOPED_TRACE(std::string(c.chosen) + "/" + c.record + "/" + c.bank + "/" + (c.open ? c.open : "-"));
         makeValid();
         gstrPolDetCurrencyCd = c.chosen;
-        // The details name the currency they hold; a blank one they never named.
-        gstrPolDetCurrencyDesc = QLatin1String(c.chosen) == u"USD" ? "US Dollar" : "";
+        gstrPolDetBankCd = c.bank;
         gstrPolCurDesc = "stale";
         gstrCurrencyCd = c.record;
-        if (c.screen) setPolicyDetailCurrencySeam([answer = QString::fromLatin1(c.screen)] { return answer; });
-        else setPolicyDetailCurrencySeam({});
+        QPointer<frmPolicyDetail> open;
+        if (c.open) {
+            open = LoadPolicyDetail(false);
+            forms::setListIndex(open->cmbCurrencyCd, FindListIndexByPaddedCode(open->cmbCurrencyCd, c.open, 60));
+        }
         EXPECT_TRUE(validate());
         EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
         EXPECT_EQ(listShown, 0);
         EXPECT_EQ(gstrPolCurCd, c.currency);
         EXPECT_EQ(gstrPolCurDesc, c.name);
+        EXPECT_EQ(forms::loadedScreen("frmPolicyDetail"), open.data());
+        if (open) forms::Unload(open);
+        settle();
     }
-    EXPECT_EQ(forms::loadedScreen("frmPolicyDetail"), nullptr);
-    forms::markLoaded(details);
+
+    // Opened by the Policy Details button, the screen's submission state ends with the check.
     makeValid();
+    QPointer<frmPolicyDetail> details = LoadPolicyDetail(true);
     EXPECT_TRUE(validate());
-    EXPECT_EQ(details->property("m_bSubmission"), QVariant(false));
+    EXPECT_FALSE(details->m_bSubmission);
     forms::Unload(details);
     settle();
 }
@@ -271,22 +294,46 @@ TEST_F(GInfoValidateTest, PolicyThatHoldsPassesQuietlyWithThePolicyDetailsCurren
 TEST_F(GInfoValidateTest, CancellationAndEnquiryPassWithoutACheckOrAQuery) {
     for (const char* mode : {"XS", "xs", "QS", "qS"}) {
         SCOPED_TRACE(mode);
-        makeValid();
-        gstrAppMode = mode;
-        // Nothing that would stop any other transaction is looked at.
-        ClearProducerRecord(gProducerMain);
-        quietly(s->txtInsuredName, "");
-        quietly(s->txtComm[0], "250");
-        setEndorsement("", "02/01/2027", "03/01/2027");
+        const auto arrange = [&] {
+            makeValid();
+            gstrAppMode = mode;
+            // Nothing that would stop any other transaction is looked at.
+            ClearProducerRecord(gProducerMain);
+            quietly(s->txtInsuredName, "");
+            quietly(s->txtComm[0], "250");
+            setEndorsement("", "02/01/2027", "03/01/2027");
+        };
+        // The currency is still read from the policy details, whose load comes first; nothing is
+        // sent beyond what that load sends.
+        arrange();
+        const auto commands = [this](const std::function<void()>& block) {
+            QStringList out;
+            for (const QString& line : traced(block))
+                if (!line.endsWith(QLatin1String(" Enter")) && !line.endsWith(QLatin1String(" Exit")))
+                    out << line.trimmed();
+            return out;
+        };
+        const QStringList load = commands([] {
+            forms::Unload(LoadPolicyDetail(false));
+            settle();
+        });
+        ASSERT_FALSE(load.isEmpty());
+        arrange();
         bool passed = false;
-        EXPECT_TRUE(traced([&] { passed = validate(); }).isEmpty());
+        EXPECT_EQ(commands([&] { passed = validate(); }), load);
         EXPECT_TRUE(passed);
         EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
         EXPECT_EQ(s->txtComm[0]->text(), "250");
+        EXPECT_EQ(forms::loadedScreen("frmPolicyDetail"), nullptr);
     }
 }
 
 TEST_F(GInfoValidateTest, HeaderAndPolicyDetailRulesStopAtTheFirstFailure) {
+    // Producer types that bring assumed business.
+    for (const char* row : {"'06', '06', 1, 'Coinsurance assumed'", "'14', '14', 1, 'Facultative inward'"})
+        server->sql(QStringLiteral("INSERT INTO tprodsrc (producer_type_cd, prodn_src_cd, language_id, description, "
+                                   "effective_dt) VALUES (%1, '2000-01-01T00:00:00.000')")
+                        .arg(QLatin1String(row)));
     const QString sixMonths = DateToText(QDate::currentDate().addMonths(6));
     const QString dayBefore = DateToText(QDate::currentDate().addMonths(6).addDays(-1));
     const QString yearAfter = DateToText(QDate::currentDate().addMonths(18));
@@ -328,10 +375,12 @@ TEST_F(GInfoValidateTest, HeaderAndPolicyDetailRulesStopAtTheFirstFailure) {
              gProducerMain.ProducerTypeCd = "99";
          },
          1047, -1},
-        {"assumed business without reinsurer", [](GInfoValidateTest&) { gstrPolDetProdSourceCd = "06"; }, 1719, -1},
+        // The policy details' load takes the production source of the main producer's type.
+        {"assumed business without reinsurer", [](GInfoValidateTest&) { gProducerMain.ProducerTypeCd = "06"; }, 1719,
+         -1},
         {"assumed business with the loaded reinsurer",
          [](GInfoValidateTest&) {
-             gstrPolDetProdSourceCd = "14";
+             gProducerMain.ProducerTypeCd = "14";
              gstrGInfoCol68 = "RI0001";
          },
          0, -1},
@@ -342,14 +391,15 @@ TEST_F(GInfoValidateTest, HeaderAndPolicyDetailRulesStopAtTheFirstFailure) {
              t.s->optAdmin[0]->setChecked(true);
          },
          12039, -1},
-        {"no branch", [](GInfoValidateTest&) { gstrPolDetBranchCd = " "; }, 12023, -1},
-        {"branch from the user's default",
+        // The policy details' load gives the policy its issuing office as its branch, whatever the
+        // user's default branch: without an issuing office there is no branch either.
+        {"a blank branch is the issuing office's",
          [](GInfoValidateTest&) {
              gstrPolDetBranchCd = " ";
              gstrBranchCd = "002";
          },
          0, -1},
-        {"no issuing office", [](GInfoValidateTest&) { gstrPolDetIssueOfficeCd.clear(); }, 12161, -1},
+        {"no issuing office, so no branch", [](GInfoValidateTest&) { gstrPolDetIssueOfficeCd.clear(); }, 12023, -1},
         {"no issuing sub-office", [](GInfoValidateTest&) { gstrPolDetIssueSubOfficeCd = " "; }, 12160, -1},
         {"no sub-branch", [](GInfoValidateTest&) { gstrPolDetSubBranchCd = " "; }, 12162, -1},
         {"non-admin without submission",
@@ -365,7 +415,8 @@ TEST_F(GInfoValidateTest, HeaderAndPolicyDetailRulesStopAtTheFirstFailure) {
              giQuoteOption = 2;
          },
          0, -1},
-        {"no service bureau", [](GInfoValidateTest&) { gstrPolDetServiceBureauCd.clear(); }, 1550, -1},
+        // A blank payment mode is the policy details' load's "4".
+        {"no service bureau", [](GInfoValidateTest&) { gstrPolDetServiceBureauCd.clear(); }, 0, -1},
         {"no department", [](GInfoValidateTest&) { gstrPolDetDeptCd = " "; }, 1242, -1},
         {"submission required",
          [](GInfoValidateTest&) {
@@ -474,7 +525,8 @@ TEST_F(GInfoValidateTest, BlankPolicyDetailCodesKeepTheirDefaultsWhateverTheResu
         return QStringList{gstrPolDetManagerCd, gstrPolDetProdSourceCd, gstrAssumedRICo, gstrPolDetAuditFrequencyCd,
                            gstrPolDetBranchCd, gstrPolDetServiceBureauCd, gstrPolDetSubmissionNo};
     };
-    const QStringList all = {"M9", "01", "RI0001", "2", "B01", "SB9", FixedWidth("SUB9", 12)};
+    // The branch of a policy is its issuing office: the policy details' load gives it that one.
+    const QStringList all = {"M9", "01", "RI0001", "2", "001", "SB9", FixedWidth("SUB9", 12)};
 
     // Passed, and failed after the last default.
     for (bool fails : {false, true}) {
@@ -486,23 +538,24 @@ TEST_F(GInfoValidateTest, BlankPolicyDetailCodesKeepTheirDefaultsWhateverTheResu
         EXPECT_EQ(codes(), all);
     }
 
-    // A failure on the way stops the checks' own filling of the codes after it (here with a policy
-    // details screen whose load leaves the codes alone)...
+    // A failure on the way stops the checks' own filling of the codes after it (here with the
+    // policy details already open, so that no load of theirs fills them)...
     makeValid();
+    QPointer<frmPolicyDetail> open = LoadPolicyDetail(false);
     blankEveryDefaultedCode();
     gProducerMain.ProducerTypeCd = "99";  // no production source
-    setPolicyDetailCurrencySeam([] { return QStringLiteral("CNY"); });
     EXPECT_FALSE(validate());
-    setPolicyDetailCurrencySeam({});
+    forms::Unload(open);
+    settle();
     EXPECT_EQ(boxes->texts(), texts({1047}));
     EXPECT_EQ(codes(), (QStringList{"M9", "", QString(6, u' '), " ", " ", " ", QString(12, u' ')}));
 
-    // ... while the load of the policy details, as it stands in here, has filled every code that
-    // has a default before the first check.
+    // ... while the unseen load of the policy details has filled every code that has a default
+    // before the first check.
     boxes->clear();
     blankEveryDefaultedCode();
     EXPECT_FALSE(validate());
-    EXPECT_EQ(codes(), (QStringList{"M9", "", "RI0001", "2", "B01", "SB9", FixedWidth("SUB9", 12)}));
+    EXPECT_EQ(codes(), (QStringList{"M9", "", "RI0001", "2", "001", "SB9", FixedWidth("SUB9", 12)}));
 }
 
 TEST_F(GInfoValidateTest, CommissionBoxesAreAtMostAHundredAndABlankOneOfAProducerIsZero) {

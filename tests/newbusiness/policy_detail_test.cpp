@@ -397,6 +397,17 @@ TEST_F(PolicyDetailTest, ANumberTheListDoesNotOfferIsKeptOrCheckedWithTheGateway
     EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tsubmission WHERE wip_no IS NOT NULL").rows[0][0].toInt(), 0);
 }
 
+// Before a client is chosen, the gateway's submission for a client the office does not know yet
+// (S26000000401, the only open one of the product) is neither offered nor taken.
+TEST_F(PolicyDetailTest, WithoutAClientNoSubmissionIsOfferedOrTaken) {
+    gClientRecord = ClientRecord{};
+    open(false);
+    EXPECT_EQ(s->cmbSubmissionNo->findText("S26000000401"), -1);
+    EXPECT_EQ(s->cmbSubmissionNo->currentText(), "");
+    EXPECT_TRUE(TrimBlanks(gstrPolDetSubmissionNo).isEmpty());
+    EXPECT_TRUE(TrimBlanks(gstrSubmissionNo).isEmpty());
+}
+
 TEST_F(PolicyDetailTest, NoSubmissionIsToldOnlyWhenTheButtonOpenedTheScreen) {
     server->script({"DELETE FROM tsubmission"});
     open(false);

@@ -15,7 +15,6 @@
 #include "newbusiness/frmQQInfo.h"
 #include "newbusiness/frmQQMenu.h"
 #include "newbusiness/ginfo_globals.h"
-#include "newbusiness/policy_currency.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"
@@ -592,11 +591,10 @@ public:
     void SetUp() override {
         QuickQuoteTest::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* file : {"producers", "products", "products_list"}) loadDemo(QString::fromLatin1(file));
-        setPolicyDetailCurrencySeam([] { return QStringLiteral("CNY"); });
+        for (const char* file : {"producers", "products", "products_list", "policy_details"})
+            loadDemo(QString::fromLatin1(file));
     }
     void TearDown() override {
-        setPolicyDetailCurrencySeam({});
         gstrPolDetManagerCd = gstrPolDetDeptCd = gstrPolDetSubBranchCd = " ";
         for (QString* code : {&gstrPolDetProdSourceCd, &gstrPolDetBranchCd, &gstrPolDetIssueOfficeCd,
                               &gstrPolDetIssueSubOfficeCd, &gstrPolDetServiceBureauCd, &gstrCountryCd, &gstrBranchCd})
@@ -614,7 +612,7 @@ public:
         gstrPolDetBranchCd = "001";
         gstrPolDetIssueOfficeCd = "001";
         gstrPolDetIssueSubOfficeCd = "01";
-        gstrPolDetSubBranchCd = "SB1";
+        gstrPolDetSubBranchCd = "02";  // one the sub-branch list offers
         gstrPolDetServiceBureauCd = "SB";
         gstrPolDetDeptCd = "D1";
         gbExtendPolPeriod = false;
@@ -668,11 +666,19 @@ TEST_F(QuickQuoteValidateTest, TheQuickQuoteRulesDifferWhereTheScreenDoes) {
              };
          },
          true, {}, {}},
-        {"no branch in China", [](QuickQuoteValidateTest&) { gstrPolDetBranchCd.clear(); }, false,
-         {GetMessageText(1101)}, {}},
+        // The policy details' load gives the policy its issuing office as its branch.
+        {"a blank branch is the issuing office's", [](QuickQuoteValidateTest&) { gstrPolDetBranchCd.clear(); }, true,
+         {}, {}},
+        {"no branch in China",
+         [](QuickQuoteValidateTest&) {
+             gstrPolDetBranchCd.clear();
+             gstrPolDetIssueOfficeCd.clear();
+         },
+         false, {GetMessageText(1101)}, {}},
         {"no branch on a 088 installation",
          [](QuickQuoteValidateTest&) {
              gstrPolDetBranchCd.clear();
+             gstrPolDetIssueOfficeCd.clear();
              gstrCountryCd = "088";
          },
          true, {}, {}},
