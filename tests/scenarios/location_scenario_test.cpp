@@ -164,12 +164,8 @@ TEST_F(LocationScenario, AChangedLocationIsSavedAndShownAsStoredWhenPickedAgain)
 
 TEST_F(LocationScenario, ACatastropheZoneIsPickedForAChosenLocationAndCloseWantsAKeyLocation) {
     ASSERT_NO_FATAL_FAILURE(openFromLocationRow());
-    // A location added without the Key Location mark: listed, none picked yet.
-    typeInto("txtAddr1", "88 Century Avenue");
-    ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbProvince", "Guang"));
-    ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbCity", "Guangz"));
-    ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbDistrict", "Yue"));
-    ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbZip", "510030"));
+    // The client's address as proposed, an occupancy, no Key Location mark: added, listed, none
+    // picked yet.
     typeInto("txtICC", "TRN");
     x.key("Tab");
     typeInto("txtLocalOccupancy", "L101");
