@@ -1,5 +1,6 @@
 #pragma once
-// The box new business tells a refused write, or a check that could not run, with.
+// New business's warning box: a write the server refused, or a check that could not run, told by
+// its numbered message.
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "platform/forms/msgbox.h"
@@ -7,7 +8,7 @@
 
 namespace koru {
 
-// Arrow: the hourglass goes before the box, for a step whose work ends there.
+// Arrow puts the pointer back to the arrow before the box; AsItIs leaves an hourglass up over it.
 enum class BoxPointer { AsItIs, Arrow };
 
 // Message n in an OK box with the exclamation mark, under the program's title.
