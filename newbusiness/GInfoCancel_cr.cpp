@@ -15,6 +15,7 @@
 #include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/QQMenu_cr.h"
 #include "newbusiness/ginfo_screen.h"
+#include "newbusiness/warning_box.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -43,15 +44,10 @@ constexpr qint32 kMsgWorkCopyNotDiscarded = 21355;
 constexpr qint32 kMsgSubmissionNotReleased = 21356;
 
 // The Cancel closes the screen whatever its writes answer; what one did not do is still told.
-void sayNotDone(qint32 message) {
-    forms::setMousePointer(forms::vbDefault);
-    forms::MsgBox(GetMessageText(message), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
-}
-
 bool undoWorkCopy() {
     const bool undone = SendCommandAccepted("Exec cl_cr_m2w_undo " + SQL_FormatValue(gstrRefNo, 1) + ", " +
                                             SQL_FormatValue(gstrWipIterNo, 1));
-    if (!undone) sayNotDone(kMsgWorkCopyNotDiscarded);
+    if (!undone) sayWarning(kMsgWorkCopyNotDiscarded, BoxPointer::Arrow);
     return undone;
 }
 
@@ -119,7 +115,7 @@ void keepWip() {
                                SQL_FormatValue(gstrConvInceptDt, 4), SQL_FormatValue(gstrEnsureUserID, 1)};
             for (const QString& code : codes) values << SQL_FormatValue(code, 1);
             if (!SendCommandAccepted("exec CL_CHN_TQQADDFLDS_PRIU " + values.join(QStringLiteral(", "))))
-                sayNotDone(kMsgQuickQuoteNotWritten);
+                sayWarning(kMsgQuickQuoteNotWritten, BoxPointer::Arrow);
         }
     }
     const QString wip = TrimBlanks(gstrRefNo);
@@ -128,7 +124,7 @@ void keepWip() {
                                  SQL_FormatValue(TrimBlanks(gstrWipIterNo), 1) + ", " +
                                  SQL_FormatValue(TrimBlanks(gstrRestoreRecdTypeCd), 1) + ", " +
                                  SQL_FormatValue(TrimBlanks(gstrEnsureUserID), 1)))
-            sayNotDone(kMsgRecordTypeNotWritten);
+            sayWarning(kMsgRecordTypeNotWritten, BoxPointer::Arrow);
     if (gstrGInfoContext == u"NBI" && !QQMenu_cr::fncSaveAddInfoQuote())
         forms::MsgBox(QStringLiteral("Error...Saving Additional Quick Quote Fields"), forms::vbOKOnly,
                       QStringLiteral("Quick Quote"));
@@ -256,7 +252,7 @@ void DeleteSubmissionNo() {
                                  SQL_FormatValue(gClientRecord.ClientId.str(), 1) + ", " +
                                  SQL_FormatValue(gstrProductCd, 1) + ", " + SQL_FormatValue(gstrRefNo, 1) + ", " +
                                  SQL_FormatValue(submission, 1)))
-            sayNotDone(kMsgSubmissionNotReleased);
+            sayWarning(kMsgSubmissionNotReleased, BoxPointer::Arrow);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_globals.h"
 #include "newbusiness/ginfo_screen.h"
+#include "newbusiness/warning_box.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"
@@ -133,11 +134,6 @@ void arrange(GInfoScreen& s, const char* step) { s.runMethod(QString::fromLatin1
 
 // Ends the load early when the WIP could not be copied or its status not recorded (the server
 // has said why): there is nothing to work on, so the screen goes back to the main menu.
-void sayNotWritten(qint32 message) {
-    forms::setMousePointer(forms::vbDefault);
-    forms::MsgBox(GetMessageText(message), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
-}
-
 bool endLoad(GInfoScreen& s) {
     forms::setMousePointer(forms::vbDefault);
     gbGInfoOpen = false;
@@ -515,7 +511,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
                              QStringLiteral(", ") + SQL_FormatValue(gstrRenewalCertNo, 1) + QStringLiteral(", ") +
                              QString::number(glEndorNo);
         // The load goes on without the mark; the user is told it is missing.
-        if (!SendCommandAccepted(text)) sayNotWritten(kMsgCopiedMarkNotWritten);
+        if (!SendCommandAccepted(text)) sayWarning(kMsgCopiedMarkNotWritten, BoxPointer::Arrow);
     }
 
     // 7. Defaults.
@@ -599,7 +595,7 @@ bool frmGInfoML_Form_Load_Core(GInfoScreen& s) {
                 if (!SendCommandAccepted(QStringLiteral("EXEC cl_cr_tmultnatw_upd_end_act_cd ") +
                                          QuotedText(gstrRefNo) + QStringLiteral(", ") + QuotedText(gstrWipIterNo)) &&
                     !endActionTold) {
-                    sayNotWritten(kMsgEndActionNotWritten);
+                    sayWarning(kMsgEndActionNotWritten, BoxPointer::Arrow);
                     endActionTold = true;
                 }
             }

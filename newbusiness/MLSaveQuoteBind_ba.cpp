@@ -7,6 +7,7 @@
 #include "common/text/numtext.h"
 #include "common/services/bindprint.h"
 #include "common/ui/open_screen.h"
+#include "newbusiness/warning_box.h"
 #include "platform/forms/msgbox.h"
 
 namespace koru::MLSaveQuoteBind_ba {
@@ -43,12 +44,11 @@ bool cmdIssue_Click_Before() {
                                      QuotedText(gstrWipIterNo.leftJustified(2)),
                                  &rows)) {
         // A check that did not run never lets an expired quote through.
-        forms::MsgBox(GetMessageText(kMsgValidityNotChecked), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+        sayWarning(kMsgValidityNotChecked);
         return false;
     }
     if (rows.isEmpty() || TrimBlanks(rows.last().value(0)) != u"N") return true;
-    forms::MsgBox(GetMessageText(kind == u"N" ? kMsgQuoteExpired : kMsgRenewalQuoteExpired),
-                  forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+    sayWarning(kind == u"N" ? kMsgQuoteExpired : kMsgRenewalQuoteExpired);
     return false;
 }
 

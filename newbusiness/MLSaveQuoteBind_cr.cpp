@@ -18,6 +18,7 @@
 #include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/warning_box.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/named.h"
@@ -116,8 +117,7 @@ bool releaseBindAndPrint(bool refreshRights) {
         return false;
     }
     if (!QueueBindRequest()) {
-        forms::setMousePointer(forms::vbDefault);
-        forms::MsgBox(GetMessageText(kMsgBindNotPosted), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+        sayWarning(kMsgBindNotPosted, BoxPointer::Arrow);
         gstrReturnStatus = QStringLiteral("0");
         return false;
     }
@@ -250,7 +250,7 @@ bool frmMLSaveQuoteBind_cmdIssue_Click_Core(frmMLSaveQuoteBind& s) {
         // The issue goes on without it; the user knows the request row is still queued.
         if (!SendCommandAccepted("exec cl_cr_tclntsvr_prd " + wipKeyLiterals() + ", ' ', ' ', " +
                                  QuotedText(gstrEnsureUserID)))
-            forms::MsgBox(GetMessageText(kMsgRequestNotRemoved), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+            sayWarning(kMsgRequestNotRemoved);
         if (!s.Check_Admin_Type() && gstrAppMode != u"XS") gstrBindActionCd = QStringLiteral("I");
         AssignPolicyNumberOnIssue();
         gstrSaveAction = QStringLiteral("Issue");
@@ -319,7 +319,7 @@ void sendRecordType(const char* procedure, const QString& recordTypeCd) {
     if (!SendCommandAccepted(QStringLiteral("exec %1 ").arg(QLatin1String(procedure)) + trimmedLiteral(gstrRefNo) +
                              ", " + trimmedLiteral(gstrWipIterNo) + ", " + trimmedLiteral(recordTypeCd) + ", " +
                              trimmedLiteral(gstrEnsureUserID)))
-        forms::MsgBox(GetMessageText(kMsgRecordTypeNotWritten), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+        sayWarning(kMsgRecordTypeNotWritten);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/GetPolNo_cr.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
+#include "newbusiness/warning_box.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
@@ -170,8 +171,7 @@ bool WriteQuickQuoteFields(const QString& recordType, const QString& qqStatus, c
                                              ", " + QuotedText(gstrEnsureUserID) + ", " + QuotedText(recordType) +
                                              ", " + QuotedText(qqStatus) + ", " + QuotedText(transCd));
     // Told here, once for every caller: most go on without the fields.
-    if (!written)
-        forms::MsgBox(GetMessageText(kMsgQuickQuoteNotWritten), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+    if (!written) sayWarning(kMsgQuickQuoteNotWritten);
     return written;
 }
 
@@ -216,7 +216,7 @@ bool frmMLSaveQuoteBind_cmdNBindQuote_Click_Core(frmMLSaveQuoteBind& s) {
     // The WIP becomes a non-binding quote only with both written: no "issued" box before that.
     if (!SendCommandAccepted("exec cl_chn_update_record_type_cd " +
                              QuotedText(gstrRefNo.leftJustified(10, u' ', true)))) {
-        forms::MsgBox(GetMessageText(kMsgRecordTypeNotWritten), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
+        sayWarning(kMsgRecordTypeNotWritten);
         return true;
     }
     if (!WriteQuickQuoteFields(QStringLiteral("Q"), QStringLiteral("QS"), QStringLiteral("QS"))) return true;
@@ -371,10 +371,6 @@ const QString kOverrideQuestion =
 const QString kRefusal =
     QStringLiteral("Sorry, Cash Before Cover requirement is not met, so a Cover Note cannot be issued.");
 
-void paidFlagNotUpdated() {
-    forms::MsgBox(GetMessageText(kMsgPaidNotUpdated), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
-}
-
 bool coverNoteOutcome() { return gfrmNext.isNothing(); }
 
 }  // namespace
@@ -410,7 +406,7 @@ bool UpdatePolicyPaidFlag(const QString& paidFlag) {
 
 bool CheckCashBeforeCover(frmMLSaveQuoteBind& s) {
     if (EON_Check() && !UpdatePolicyPaidFlag(QStringLiteral("0"))) {
-        paidFlagNotUpdated();
+        sayWarning(kMsgPaidNotUpdated);
         return false;
     }
     if (!isSeniorUnderwriter()) return true;
@@ -422,7 +418,7 @@ bool CheckCashBeforeCover(frmMLSaveQuoteBind& s) {
         s.update();
         return true;
     }
-    paidFlagNotUpdated();
+    sayWarning(kMsgPaidNotUpdated);
     return false;
 }
 
@@ -440,7 +436,7 @@ bool IssueCoverNote() {
     if (senior) {
         if (forms::MsgBox(kOverrideQuestion, forms::vbYesNo | forms::vbCritical, gstrAppTitle) == forms::vbNo) return false;
         if (UpdatePolicyPaidFlag(QStringLiteral("1"))) return coverNoteOutcome();
-        paidFlagNotUpdated();
+        sayWarning(kMsgPaidNotUpdated);
         return false;
     }
     forms::MsgBox(kRefusal, forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
@@ -457,7 +453,7 @@ void IssueCoverNote1() {
     if (senior) {
         if (forms::MsgBox(kOverrideQuestion, forms::vbYesNo | forms::vbCritical, gstrAppTitle) == forms::vbYes &&
             !UpdatePolicyPaidFlag(QStringLiteral("1")))
-            paidFlagNotUpdated();
+            sayWarning(kMsgPaidNotUpdated);
         return;
     }
     forms::MsgBox(kRefusal, forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);

@@ -1,44 +1,19 @@
-// The typed addresses of a producer being created, as a clerk enters them from the producer's
-// detail screen (a stand-in here: that screen opens the list): the address screen opens for the
-// new producer, an address is picked by its district with the mailing box ticked and saved, and
-// the rows reach the database with the producer's insert.
-#include "common/globals.h"
-#include "producers/typed_address_list.h"
+// The typed addresses of a producer as a clerk keeps them from the producer's detail screen: the
+// address screen opened by its Address command for a producer being created, an address picked by
+// its district with the mailing box ticked and saved, and the rows reaching the database with the
+// producer's save; and a stored agent's addresses, one of them abroad.
 #include "tests/scenarios/scenario_fixture.h"
-#include "tests/support/qt_print.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QTimer>
 
 namespace koru::test {
 namespace {
 
-// The producer detail screen's side: a producer being created, or a stored one opened.
-struct StandInProducer : AddressListOwner {
-    QString code, last = "Chen";
-    qint32 number = 0;
-    qint16 mode = 1;
-    QString ProducerCode() override { return code; }
-    QString FirstName() override { return "Mei"; }
-    QString LastName() override { return last; }
-    qint32 ProducerNo() override { return number; }
-    qint16 EditMode() override { return mode; }
-};
-
 class AddressListScenario : public ScenarioTest {
 protected:
-    void TearDown() override {
-        OnScreen([] {
-            setAddressListOwner(nullptr);
-            ADDRESS::ResetAddressList();
-        });
-        ScenarioTest::TearDown();
-    }
     static QString text(const char* name) {
         return Look<QString>([=] { return control("frmAddressA", name)->property("text").toString(); });
     }
@@ -50,22 +25,37 @@ protected:
             return out;
         });
     }
-    // The detail screen's Address command for the producer in hand.
-    void openAddresses() {
-        OnScreen([this] {
-            setAddressListOwner(&producer);
-            gstrAppMode = "PS";
-            QTimer::singleShot(0, qApp, [this] {
-                ADDRESS::ShowAddressList(gstrRefGroupCd, "P", producer.number, "Mei Chen");
-            });
-        });
-        ASSERT_TRUE(waitForWindow("frmAddressA")) << activeWindow().toStdString();
+    // Producer maintenance from the main menu.
+    void openProducerSearch() {
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+        // No rights item enables the Producer command, so the office's set-up is stood in for here.
+        OnScreen([] { control("frmMain", "cmdProducer")->setEnabled(true); });
+        clickOn("frmMain", "cmdProducer");
+        ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
     }
-    StandInProducer producer;
+    // The detail screen's Address command.
+    void openAddresses() {
+        x.key("a", {"Alt"});
+        ASSERT_TRUE(waitForWindow("frmAddressA")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
 };
 
 TEST_F(AddressListScenario, NewProducersAddressPickedByDistrictIsStoredWithTheProducer) {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    ASSERT_NO_FATAL_FAILURE(openProducerSearch());
+    clickOn("frmProducerSearchA", "txtLName");
+    x.type("Chen");
+    clickOn("frmProducerSearchA", "cmdCreate");
+    ASSERT_TRUE(waitForWindow("frmProdType")) << activeWindow().toStdString();
+    clickOn("frmProdType", "optIndividual");
+    clickOn("frmProdType", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickInto("frmProducerDetailA", "txtPFName"));
+    x.type("Mei");
+    pick("frmProducerDetailA", "cmbCategory", "Agency");
+    pick("frmProducerDetailA", "cmbStatus", "Active");
+    pick("frmProducerDetailA", "cmbPBranch", "Beijing");
+    pick("frmProducerDetailA", "cmbProducerType", "Agent");
+
     ASSERT_NO_FATAL_FAILURE(openAddresses());
     EXPECT_EQ(Look<QString>([] { return screen("frmAddressA")->windowTitle(); }), "Address (Chen)");
     EXPECT_EQ(lines(), QStringList{"<New Address>"});
@@ -90,32 +80,34 @@ TEST_F(AddressListScenario, NewProducersAddressPickedByDistrictIsStoredWithThePr
     ASSERT_TRUE(waitUntil([] { return lines() == QStringList{"8 Jianguo Road, Beijing"}; }, 5000))
         << boxText().toStdString();
     shoot("saved");
+    clickToLeave("frmAddressA", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
     // Nothing is stored before the producer is.
     EXPECT_EQ(sqlCount("select count(*) from taddr where address_line_1 = '8 Jianguo Road'"), 0);
 
-    clickOn("frmAddressA", "cmdOK");
-    ASSERT_TRUE(waitUntil([] { return screen("frmAddressA") == nullptr; }, 5000)) << boxText().toStdString();
-    EXPECT_EQ(Look<int>([] { return ADDRESS::AddressCount(); }), 1);
-
-    // The producer's insert: the new producer's number, then its addresses in its transaction.
-    server->sql("KORU", "insert into tproducer (ref_group_cd, producer_cd, first_name, last_name, producer_no, "
-                        "ind_org_ind) values ('CHN001', 'P770', 'Mei', 'Chen', 770, 'I')");
-    EXPECT_TRUE(Look<bool>([] {
-        ADDRESS::SetAddressOwnerNo(770);
-        return ADDRESS::SaveAddressList();
-    }));
-    EXPECT_EQ(sqlCount("select count(*) from taddr where owner_no = 770 and address_seq_no = 1 and "
-                       "address_line_1 = '8 Jianguo Road' and district_cd = '110105' and district_nm = 'Chaoyang' "
-                       "and province_cd = '11' and postal_cd = '100020' and mail_fg = 'Y'"),
+    // The producer's save: the new producer's number, then its addresses in its transaction.
+    clickOn("frmProducerDetailA", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString() << boxText().toStdString();
+    const QString number =
+        sqlValue("select producer_no from tproducer where first_name = 'Mei' and last_name = 'Chen'").trimmed();
+    ASSERT_FALSE(number.isEmpty());
+    EXPECT_EQ(sqlCount("select count(*) from taddr where owner_no = " + number +
+                       " and address_seq_no = 1 and address_line_1 = '8 Jianguo Road' and district_cd = '110105' "
+                       "and district_nm = 'Chaoyang' and province_cd = '11' and postal_cd = '100020' and mail_fg = 'Y'"),
               1);
 }
 
 TEST_F(AddressListScenario, StoredAgentsForeignAddressShowsInTheForeignLayout) {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    producer.code = "1";
-    producer.number = 1;
-    producer.last = "Zhang";
-    producer.mode = 2;
+    ASSERT_NO_FATAL_FAILURE(openProducerSearch());
+    // Opened for change: found by its name, then Select.
+    clickOn("frmProducerSearchA", "txtLName");
+    x.type("Zhang");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        return control("frmProducerSearchA", "txtProdCd")->property("text").toString() == "1";
+    })) << boxText().toStdString();
+    clickOn("frmProducerSearchA", "cmdSelect");
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
     ASSERT_NO_FATAL_FAILURE(openAddresses());
     EXPECT_EQ(lines(), (QStringList{"12 Jianguo Road, Beijing", "20 Queen's Road Central, Hong Kong"}));
     EXPECT_EQ(text("txtForeignProvince"), "Beijing");
@@ -134,6 +126,7 @@ TEST_F(AddressListScenario, StoredAgentsForeignAddressShowsInTheForeignLayout) {
     // Escape is Cancel: producer maintenance asks nothing, the stored list stays as it was.
     x.key("Escape");
     ASSERT_TRUE(waitUntil([] { return screen("frmAddressA") == nullptr; }, 5000)) << boxText().toStdString();
+    ASSERT_TRUE(waitForWindow("frmProducerDetailA")) << activeWindow().toStdString() << boxText().toStdString();
     EXPECT_EQ(sqlCount("select count(*) from taddr where owner_no = 1"), 2);
 }
 

@@ -2,7 +2,6 @@
 // resumed from the main menu, Next >> to its worksheet, whose load opens the screen for a WIP
 // without locations, or the double-click on its first location's line; then worked with the
 // keyboard and the mouse only.
-#include "common/globals.h"
 #include "sections/locations/LocationPVN_cr.h"
 #include "tests/scenarios/location_open.h"
 
@@ -29,6 +28,21 @@ protected:
     }
     static QString text(const char* name) {
         return Look<QString>([name] { return control("frmLocationPVN", name)->property("text").toString(); });
+    }
+    static int listed() {
+        return Look<int>([] { return qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))->count(); });
+    }
+    static bool catastropheOn() {
+        return Look<bool>([] { return control("frmLocationPVN", "cmdCatastrophe")->isEnabled(); });
+    }
+    static QString zoneShown() {
+        return Look<QString>(
+            [] { return control("frmCatastropheDetail", "cmbCrestaCd")->property("currentText").toString().trimmed(); });
+    }
+    void typeInto(const char* name, const QString& typed) {
+        clickOn("frmLocationPVN", QString::fromLatin1(name));
+        x.key("a", {"Control"});
+        x.type(typed);
     }
 };
 
@@ -150,21 +164,24 @@ TEST_F(LocationScenario, AChangedLocationIsSavedAndShownAsStoredWhenPickedAgain)
 
 TEST_F(LocationScenario, ACatastropheZoneIsPickedForAChosenLocationAndCloseWantsAKeyLocation) {
     ASSERT_NO_FATAL_FAILURE(openFromLocationRow());
-    // A location as the list shows it, not stored yet.
-    OnScreen([] {
-        qobject_cast<QListWidget*>(control("frmLocationPVN", "lstLocation"))
-            ->addItem(LocationPVN_cr::LocationListItem("1", "88 Century Avenue", "N"));
-    });
-    EXPECT_FALSE(Look<bool>([] { return control("frmLocationPVN", "cmdCatastrophe")->isEnabled(); }));
+    // The client's address as proposed, an occupancy, no Key Location mark: added, listed, none
+    // picked yet.
+    typeInto("txtICC", "TRN");
+    x.key("Tab");
+    typeInto("txtLocalOccupancy", "L101");
+    x.key("Tab");
+    ASSERT_TRUE(waitUntil([] { return !text("txtSIC").isEmpty(); }, 5000)) << boxText().toStdString();
+    clickOn("frmLocationPVN", "cmdOK");
+    ASSERT_TRUE(waitUntil([] { return listed() == 1; }, 5000)) << boxText().toStdString();
+    EXPECT_FALSE(catastropheOn());
     clickOn("frmLocationPVN", "lstLocation", {30, 8});
-    EXPECT_TRUE(waitUntil([] { return control("frmLocationPVN", "cmdCatastrophe")->isEnabled(); }, 5000));
+    EXPECT_TRUE(waitUntil([] { return catastropheOn(); }, 5000));
     EXPECT_EQ(text("cmdOK"), "&Save");
 
     clickOn("frmLocationPVN", "cmdCatastrophe");
     ASSERT_TRUE(waitForWindow("frmCatastropheDetail")) << activeWindow().toStdString();
     // A location opened from its list starts without a zone.
-    EXPECT_EQ(Look<QString>([] { return control("frmCatastropheDetail", "cmbCrestaCd")->property("currentText").toString(); }),
-              "");
+    EXPECT_EQ(zoneShown(), "");
     ASSERT_NO_FATAL_FAILURE(pick("frmCatastropheDetail", "cmbCrestaCd", "Shen"));
     clickOn("frmCatastropheDetail", "txtCrestaSubCd");
     x.type("B27");
@@ -172,8 +189,21 @@ TEST_F(LocationScenario, ACatastropheZoneIsPickedForAChosenLocationAndCloseWants
     clickOn("frmCatastropheDetail", "cmdOK");
     EXPECT_TRUE(waitUntil([] { return screen("frmCatastropheDetail") == nullptr; }, 5000));
     ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
-    EXPECT_EQ(Look<QString>([] { return gstrCrestaCd; }), "4403");
-    EXPECT_EQ(Look<QString>([] { return gstrCrestaSubZoneCd; }), "B2");
+    // Held for the location: the button shows the zone again, and Save stores the sub-zone.
+    clickOn("frmLocationPVN", "cmdCatastrophe");
+    ASSERT_TRUE(waitForWindow("frmCatastropheDetail")) << activeWindow().toStdString();
+    const QString zone = zoneShown();
+    EXPECT_TRUE(zone.startsWith("Shenzhen") && zone.endsWith("4403")) << zone.toStdString();
+    EXPECT_EQ(Look<QString>([] { return control("frmCatastropheDetail", "txtCrestaSubCd")->property("text").toString(); }),
+              "B2");
+    clickOn("frmCatastropheDetail", "cmdOK");
+    EXPECT_TRUE(waitUntil([] { return screen("frmCatastropheDetail") == nullptr; }, 5000));
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
+    clickOn("frmLocationPVN", "cmdOK");
+    EXPECT_TRUE(waitUntil([this] {
+        return sqlValue("SELECT field_value FROM tlocladw WHERE wip_no = 'W900000060' AND loc_no = 1").trimmed() == "B2";
+    }, 5000)) << boxText().toStdString();
+    ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
 
     // No key location is recorded for the WIP: Close is refused and the screen stays.
     clickOn("frmLocationPVN", "cmdCancel");
@@ -185,8 +215,7 @@ TEST_F(LocationScenario, ACatastropheZoneIsPickedForAChosenLocationAndCloseWants
     x.key("Return");
     ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString();
 
-    sqlValue("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, key_loc_fg) "
-             "VALUES ('W900000060', '1', 1, 1, 'Y')");
+    sqlValue("UPDATE tlocatew SET key_loc_fg = 'Y' WHERE wip_no = 'W900000060' AND loc_no = 1");
     clickOn("frmLocationPVN", "cmdCancel");
     EXPECT_TRUE(waitUntil([] { return screen("frmLocationPVN") == nullptr; }, 5000));
     EXPECT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();

@@ -2,10 +2,8 @@
 // rating screen: the location line clicked, Policy Add opened on it by the rating screen's Add,
 // a section double-clicked into the chosen list, OK; the section comes with its mandatory risk and
 // coverage, and the coverage's extension record is written.
-#include "common/globals.h"
 #include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
-#include "worksheet/gridstore.h"
 
 #include <QListWidget>
 
@@ -14,12 +12,6 @@ namespace {
 
 class PolicyAddScenario : public ScenarioTest {
 protected:
-    static QPoint cell(int row, int col) {
-        return Look<QPoint>([=] {
-            auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
-            return spread->mapToGlobal(spread->CellRect(row, col).center());
-        });
-    }
     static QListWidget* list(const char* name) {
         return static_cast<QListWidget*>(control("frmPolicyAdd", QString::fromLatin1(name)));
     }
@@ -30,10 +22,21 @@ protected:
             return out;
         });
     }
-    static bool hasRow(const char* key) {
-        return Look<bool>([key] {
-            qint16 n = 0;
-            return GridFindRowUndel(QString::fromLatin1(key), n) == 0;
+    // The worksheet as the user reads it: each shown line's name, indented by its level.
+    static QStringList sheet() {
+        return Look<QStringList>([] {
+            auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
+            QStringList out;
+            for (int line = 1; line <= spread->MaxRows(); ++line) {
+                if (spread->RowHidden(line)) continue;
+                for (int col = 1; col <= 5; ++col) {
+                    const QString name = spread->TextMatrix(line, col).trimmed();
+                    if (name.isEmpty()) continue;
+                    out << QString(col - 1, u' ') + name;
+                    break;
+                }
+            }
+            return out;
         });
     }
 };
@@ -42,14 +45,17 @@ TEST_F(PolicyAddScenario, ASectionPickedOnALocationComesWithItsMandatoryRows) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000043")));
     ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
+    const QStringList before = sheet();
+    ASSERT_EQ(before.value(1), " Suzhou warehouse");
 
     // The location's line, then the rating screen's Add.
-    x.click(cell(2, 4));
+    x.click(worksheetCell(2, 4));
     x.settle();
     clickOn("frmNewRate", "cmdAdd");
     ASSERT_TRUE(waitForWindow("frmPolicyAdd")) << activeWindow().toStdString();
     EXPECT_EQ(Look<QString>([] { return screen("frmPolicyAdd")->windowTitle(); }), "Add Section");
-    EXPECT_EQ(Look<QString>([] { return gGridRow.Name; }), "Suzhou warehouse");
+    EXPECT_EQ(Look<QString>([] { return control("frmPolicyAdd", "txtLocation")->property("text").toString(); }),
+              "Suzhou warehouse");
     // The fire section is there already (and mandatory): the other two are offered.
     EXPECT_EQ(texts("lstSelect"), (QStringList{"Machinery Breakdown", "Money"}));
 
@@ -65,10 +71,8 @@ TEST_F(PolicyAddScenario, ASectionPickedOnALocationComesWithItsMandatoryRows) {
 
     clickOn("frmPolicyAdd", "cmdOK");
     ASSERT_TRUE(waitUntil([] { return screen("frmPolicyAdd") == nullptr; }, 5000)) << activeWindow().toStdString();
-    EXPECT_TRUE(hasRow("L0001S02"));
-    EXPECT_TRUE(hasRow("L0001S02R00001"));
-    EXPECT_TRUE(hasRow("L0001S02R00001C00001"));
-    EXPECT_FALSE(hasRow("L0001S03"));
+    // The section under the location with its risk and coverage; the one not chosen stays out.
+    EXPECT_EQ(sheet(), before + (QStringList{"  Machinery Breakdown", "   Plant and Machinery", "    Breakdown"}));
     EXPECT_EQ(sqlCount("select count(*) from tcovextnw where wip_no = 'W900000043'"), 1);
     shoot("added");
 }

@@ -119,7 +119,7 @@ TEST_F(RatingScreenScenario, ARightClickedCellIsExplainedUntilTheTipIsClicked) {
     x.click(cell(6, 4));
     ASSERT_TRUE(waitUntil([] { return button("cmdAdd")->text() == u"&Add"; }, 5000)) << button("cmdAdd")->text().toStdString();
     EXPECT_FALSE(Look<bool>([] { return button("cmdAdd")->isEnabled(); }));
-    EXPECT_EQ(Look<QString>([] { return button("cmdCopyLoc")->text(); }), "&Copy " + Look<QString>([] { return GridLevelLabel("C"); }));
+    EXPECT_EQ(Look<QString>([] { return button("cmdCopyLoc")->text(); }), "&Copy Coverage");
     EXPECT_TRUE(Look<bool>([] { return button("cmdDelete")->isEnabled(); }));
     shoot("coverage-line");
 
@@ -157,12 +157,17 @@ TEST_F(RatingScreenScenario, ACoverageIsDeletedShownRestoredAndRated) {
     ASSERT_TRUE(waitUntil([] { return button("cmdDelete")->text() == u"Revert Deletion"; }, 5000))
         << boxText().toStdString();
 
+    const auto marked = [spread] {
+        return Look<bool>([spread] { return spread->CellType(6, 1) == forms::Grid::CellTypePicture; });
+    };
+    EXPECT_FALSE(marked());
     // Show deleted, then the deletion taken back from the same button.
     x.click(Look<QPoint>([] {
         auto* box = control("frmNewRate", "chkShowDeleted");
         return box->mapToGlobal(QPoint(6, box->height() / 2));
     }));
-    ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return GridDeletedShown(); }); }, 5000));
+    // The deleted line carries its mark.
+    ASSERT_TRUE(waitUntil(marked, 5000));
     shoot("deleted-shown");
     x.click(cell(6, 5));
     x.click(Look<QPoint>([] { return button("cmdDelete")->mapToGlobal(button("cmdDelete")->rect().center()); }));
