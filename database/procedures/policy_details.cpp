@@ -184,8 +184,14 @@ bool requireSubmissionKey(ProcContext& ctx) {
 
 // (client, product, WIP, transaction type) -> the submissions of the client for the product that
 // no other WIP is linked to and that no policy has been issued from (status "K"), unless it is
-// this WIP's own: client, product, submission number, WIP linked (in number order).
+// this WIP's own: client, product, submission number, WIP linked (in number order). No client, no
+// submissions: the gateway's ones for clients the office does not know yet are no one's to take.
 void selectSubmissionNo(ProcContext& ctx) {
+    if (ctx.trimmed(0).isEmpty()) {
+        ctx.selectResult(QStringLiteral("SELECT client_no, product_cd, submission_no, wip_no FROM tsubmission WHERE 1 = 0"),
+                         {});
+        return;
+    }
     ctx.selectResult(QStringLiteral("SELECT client_no, product_cd, submission_no, wip_no FROM tsubmission WHERE "
                                     "client_no = ? AND product_cd = ? AND ((wip_no IS NULL OR wip_no = '') AND "
                                     "(status_cd IS NULL OR status_cd <> 'K') OR wip_no = ?) ORDER BY submission_no"),

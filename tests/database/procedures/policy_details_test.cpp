@@ -96,6 +96,14 @@ TEST_P(PolicyDetailProcedures, AGatewaySubmissionBecomesTheLinkingClientsUntilAP
     }
     const QString select = "EXEC CL_CHN_SELECT_SUBMISSION_NO '8000002', 'PRP01', '%1', 'NS'";
     EXPECT_EQ(columnOf(select.arg("W000000001"), 2), QStringList{"S26000000101"});
+    // Asked with no client, none is offered: the gateway's are not the blank client's.
+    for (const char* blank : {"''", "' '", "NULL"}) {
+        SCOPED_TRACE(blank);
+        EXPECT_TRUE(columnOf(QStringLiteral("EXEC CL_CHN_SELECT_SUBMISSION_NO %1, 'PRP01', 'W000000001', 'NS'").arg(
+                                 QLatin1String(blank)),
+                             2)
+                        .isEmpty());
+    }
     ASSERT_TRUE(run(link.arg("8000002", "PRP01", "W000000001", "S26000000901")).ok);
     EXPECT_EQ(columnOf("SELECT client_no, wip_no FROM tsubmission WHERE submission_no = 'S26000000901'", 0),
               QStringList{"8000002"});
