@@ -124,7 +124,36 @@ ServerMessage plainWriteRefused() {
 
 // What a store failure looks like to the client: the old server's number and text where there
 // is one, filled with the names the store could tell.
-ServerMessage storeFailure(const StoreError& e, const QString& proc) {
+// A write the disk (or the database's size limit) had no room for, and one the server may only
+// read: the old server's numbers, with what the user can do about it.
+ServerMessage noSpaceMessage(const StoreError& e, const QString& database, const QString& proc, bool signOn) {
+    const QString db = database.isEmpty() ? QStringLiteral("master") : database;
+    const QString after = signOn ? QStringLiteral(" Free space on the server's disk, then sign on again.")
+                                 : QStringLiteral(" Nothing was saved: free space on the server's disk, then try again.");
+    if (e.detail == QLatin1String("log"))
+        return msg(9002, 17,
+                   QStringLiteral("The log file for database '%1' is full: the server's disk has no space left.")
+                           .arg(db) + after,
+                   proc);
+    return msg(1105, 17,
+               QStringLiteral("Could not allocate space for object '%1' in database '%2' because the 'PRIMARY' "
+                              "filegroup is full.")
+                       .arg(e.table.isEmpty() ? QStringLiteral("(unknown)") : e.table, db) + after,
+               proc);
+}
+
+ServerMessage readOnlyMessage(const QString& database, const QString& proc, bool signOn) {
+    return msg(3906, 16,
+               QStringLiteral("Failed to update database \"%1\" because the database is read-only. The server's "
+                              "directory or its files may only be read%2")
+                   .arg(database.isEmpty() ? QStringLiteral("master") : database,
+                        signOn ? QStringLiteral(".") : QStringLiteral("; nothing was saved.")),
+               proc);
+}
+
+// signOn: the failure came while signing on, when nothing is being saved.
+ServerMessage storeFailure(const StoreError& e, const QString& proc, const QString& database = QString(),
+                           bool signOn = false) {
     using K = StoreError::Kind;
     const QString what = QString::fromStdString(e.what());
     // 547: "The INSERT statement conflicted with the CHECK constraint "c". The conflict occurred in table "t"."
@@ -181,6 +210,8 @@ ServerMessage storeFailure(const StoreError& e, const QString& proc) {
         case K::NotANumber: return msg(8114, 16, conversionErrorText(e.detail), proc);
         case K::BadDate: return msg(241, 16, batch::dateConversionErrorText(), proc);
         case K::DivideByZero: return msg(8134, 16, QStringLiteral("Divide by zero error encountered."), proc);
+        case K::NoSpace: return noSpaceMessage(e, database, proc, signOn);
+        case K::ReadOnly: return readOnlyMessage(database, proc, signOn);
         case K::Busy:
         case K::TimedOut:
         case K::Failed: break;
@@ -261,7 +292,7 @@ public:
                 stores_[key] = openStore(file);
                 stores_[key]->setLockWaitCheck([this, key] { return lockHeldInThisThread(key); });
             } catch (const StoreError& e) {
-                out.items.push_back(storeFailure(e, QString()));
+                out.items.push_back(storeFailure(e, QString(), name, current_.isEmpty()));
                 out.ok = false;
                 return false;
             }
@@ -449,7 +480,7 @@ private:
             out.timedOut = true;
             throw Abort{};
         }
-        abortWith(out, storeFailure(e, proc));
+        abortWith(out, storeFailure(e, proc, current_));
     }
 
     // The statement time-out as a deadline on the open stores while one statement runs.
@@ -1062,10 +1093,29 @@ LoginOutcome loginFailed() {
 
 namespace {
 
-LoginOutcome unknownServer() {
+// why: what is wrong with the place, where it is known (a directory that is gone ...).
+LoginOutcome unknownServer(const QString& why = QString()) {
     LoginOutcome out;
     out.libraryError = liberr::UnknownServer;
-    out.libraryErrorText = QStringLiteral("Server name not found in configuration files.");
+    out.libraryErrorText = why.isEmpty() ? QStringLiteral("Server name not found in configuration files.")
+                                         : QStringLiteral("Server name not found in configuration files (%1).").arg(why);
+    return out;
+}
+
+// What an embedded place lacks to be a server: its directory or the directory's master.db.
+QString missingServerText(const QString& dir) {
+    if (dir.isEmpty()) return QString();
+    if (!QFileInfo(dir).isDir()) return QStringLiteral("the server directory %1 does not exist").arg(dir);
+    return QStringLiteral("the directory %1 holds no server: it has no master.db").arg(dir);
+}
+
+// The store could not be read or written at sign-on (a full disk, a directory that may only be
+// read): the server's own message tells why, not a refused password.
+LoginOutcome storeTrouble(const ServerMessage& m) {
+    LoginOutcome out;
+    out.libraryError = liberr::SeeServerMessage;
+    out.libraryErrorText = QStringLiteral("General SQL Server error: Check messages from the SQL Server.");
+    out.messages.push_back(m);
     return out;
 }
 
@@ -1083,7 +1133,11 @@ LoginOutcome unavailable(const QString& why) {
 // A logged-in session opened in its first database, with that database's messages.
 LoginOutcome startIn(std::unique_ptr<SessionImpl> session, const QString& database) {
     BatchOutcome opened;
-    if (!session->open(database, opened)) return loginFailed();
+    if (!session->open(database, opened)) {
+        for (const BatchItem& item : opened.items)
+            if (const auto* m = std::get_if<ServerMessage>(&item); m && m->number != 911) return storeTrouble(*m);
+        return loginFailed();
+    }
     LoginOutcome out;
     for (const BatchItem& item : opened.items)
         if (const auto* m = std::get_if<ServerMessage>(&item)) out.messages.push_back(*m);
@@ -1131,8 +1185,8 @@ LoginOutcome connectPg(const QString& place, const QString& user, const QString&
         auto session = std::make_unique<SessionImpl>(placeFor(placeKey(place)), login, opened.connection);
         opened.connection.reset();
         return startIn(std::move(session), database);
-    } catch (const StoreError&) {
-        return loginFailed();
+    } catch (const StoreError& e) {
+        return storeTrouble(storeFailure(e, QString(), QStringLiteral("master"), true));
     }
 }
 
@@ -1142,7 +1196,7 @@ LoginOutcome connect(const QString& place, const QString& user, const QString& p
                      const QString& /*workstation*/, const QString& application) {
     if (pg::isPlace(place)) return connectPg(place, user, password, application);
     const QString dir = placeDir(place);
-    if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) return unknownServer();
+    if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) return unknownServer(missingServerText(dir));
     try {
         std::optional<master::Login> login;
         {
@@ -1158,8 +1212,8 @@ LoginOutcome connect(const QString& place, const QString& user, const QString& p
         if (!login->defaultDatabase.isEmpty() && !master::databaseFile(dir, login->defaultDatabase).isEmpty())
             database = login->defaultDatabase;
         return startIn(std::make_unique<SessionImpl>(placeFor(dir), *login), database);
-    } catch (const StoreError&) {
-        return loginFailed();
+    } catch (const StoreError& e) {
+        return storeTrouble(storeFailure(e, QString(), QStringLiteral("master"), true));
     }
 }
 
@@ -1168,7 +1222,7 @@ LoginOutcome connectAsOwner(const QString& place, const QString& application) {
     // A bare directory is an embedded server, as koru-admin takes it.
     const bool prefixed = place.trimmed().startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive);
     const QString dir = placeDir(prefixed ? place : QStringLiteral("sqlite:") + place.trimmed());
-    if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) return unknownServer();
+    if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) return unknownServer(missingServerText(dir));
     const qint64 uid = qint64(::getuid());
     if (!master::trustedLocal(dir, uid)) return loginFailed();
     master::Login owner;
@@ -1177,8 +1231,8 @@ LoginOutcome connectAsOwner(const QString& place, const QString& application) {
     owner.localUid = uid;
     try {
         return startIn(std::make_unique<SessionImpl>(placeFor(dir), owner), QStringLiteral("master"));
-    } catch (const StoreError&) {
-        return loginFailed();
+    } catch (const StoreError& e) {
+        return storeTrouble(storeFailure(e, QString(), QStringLiteral("master"), true));
     }
 }
 

@@ -71,6 +71,7 @@ constexpr int TimedOut = 10024;        // a statement ran past the query time-ou
 constexpr int Unavailable = 20009;     // the server named cannot be reached (stopped, no route)
 constexpr int UnknownServer = 20012;   // server name or place not found
 constexpr int LoginFailed = 20014;     // wrong user or password
+constexpr int SeeServerMessage = 20018;  // the server could not sign on for the reason its message gives
 }  // namespace liberr
 
 class Session {

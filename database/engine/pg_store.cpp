@@ -163,6 +163,10 @@ StoreError classify(PGconn* c, PGresult* r) {
     }
     if (state == QLatin1String("22007") || state == QLatin1String("22008")) return StoreError(K::BadDate, w);
     if (state == QLatin1String("22012")) return StoreError(K::DivideByZero, w);
+    // disk_full: the server's own log is pg_wal, anything else it could not extend is data.
+    if (state == QLatin1String("53100"))
+        return StoreError(K::NoSpace, w, what.contains(QLatin1String("pg_wal")) ? QStringLiteral("log") : QString());
+    if (state == QLatin1String("25006")) return StoreError(K::ReadOnly, w);
     return StoreError(K::Failed, w);
 }
 

@@ -41,6 +41,7 @@ public:
     void setReadsOnly(bool on) override { readsOnly_ = on; }
     void enforceColumnWidths() override;
     void keepDecimalsExact() override;
+    void setPageLimit(qint64 pages) override;
 
     QString path() const { return path_; }
 
@@ -75,6 +76,7 @@ private:
     Deadline busySince_{};
     bool stopped_ = false;  // the deadline stopped the last statement (or its lock wait)
     bool readsOnly_ = false;
+    qint64 pageLimit_ = 0;
     // Found by the statement's text for every statement run: a plain byte hash, cheaper than
     // QHash's seeded one over a long text.
     struct TextHash {

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <thread>
@@ -215,12 +216,25 @@ bool changesSchema(const QString& sql) {
 
 // The kind of a failure from its code and SQLite's message, with the table, column and constraint
 // where the message names them.
-StoreError storeError(int rc, const QString& message, bool stopped) {
+// sysErrno is the operating system's error of the last failing file call; limited says whether the
+// database has a size limit of its own.
+StoreError storeError(int rc, const QString& message, bool stopped, int sysErrno = 0, bool limited = false) {
     const int primary = rc & 0xff;
     const std::string what = message.toStdString();
     using K = StoreError::Kind;
     if (primary == SQLITE_INTERRUPT || (stopped && primary == SQLITE_BUSY)) return StoreError(K::TimedOut, what);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return StoreError(K::Busy, what);
+    // In WAL mode a write goes to the log (and its index) first; only a database that reached its
+    // own size limit is full in its data.
+    const bool noSpace = sysErrno == ENOSPC || sysErrno == EDQUOT;
+    if (primary == SQLITE_FULL) return StoreError(K::NoSpace, what, limited ? QString() : QStringLiteral("log"));
+    if (rc == SQLITE_IOERR_SHMSIZE || rc == SQLITE_IOERR_SHMMAP || (primary == SQLITE_IOERR && noSpace))
+        return StoreError(K::NoSpace, what, rc == SQLITE_IOERR_SHMSIZE || rc == SQLITE_IOERR_SHMMAP || !limited
+                                                ? QStringLiteral("log") : QString());
+    if (primary == SQLITE_CANTOPEN && noSpace) return StoreError(K::NoSpace, what, QStringLiteral("log"));
+    if (primary == SQLITE_READONLY ||
+        (primary == SQLITE_CANTOPEN && (sysErrno == EACCES || sysErrno == EROFS || sysErrno == EPERM)))
+        return StoreError(K::ReadOnly, what);
     if (rc == SQLITE_CONSTRAINT_TRIGGER && message.endsWith(QLatin1String(kTruncatedText)))
         return StoreError(K::Truncated, what);
     if (message.startsWith(QLatin1String(kOverflowText)))
@@ -342,6 +356,13 @@ QString statementVerb(const QString& sql) {
     return QString();
 }
 
+QString statementTable(const QString& sql) {
+    static const QRegularExpression re(QStringLiteral("^\\s*(?:insert\\s+into|update)\\s+\"?([A-Za-z_][A-Za-z0-9_]*)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 QString overflowTypeName(int precision, int scale) {
     return precision == 19 && scale == 4 ? QStringLiteral("money") : QStringLiteral("numeric");
 }
@@ -391,10 +412,11 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                    nullptr);
     if (rc != SQLITE_OK) {
-        const std::string what = "cannot open database: " + std::string(sqlite3_errstr(rc));
+        const int sysErrno = db_ ? sqlite3_system_errno(db_) : 0;
+        const QString what = QStringLiteral("cannot open database: ") + QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db_);
         db_ = nullptr;
-        throw StoreError(StoreError::Kind::Failed, what);
+        throw storeError(rc, what, false, sysErrno);
     }
     sqlite3_extended_result_codes(db_, 1);
     // Client statements reach this connection; they may not rewrite the schema's own records.
@@ -454,6 +476,13 @@ int SqliteStore::progress(void* self) {
     return 1;
 }
 
+void SqliteStore::setPageLimit(qint64 pages) {
+    pageLimit_ = std::max<qint64>(pages, 0);
+    // SQLite keeps the limit per connection; without one it grows as far as its own largest size.
+    const qint64 n = pageLimit_ > 0 ? pageLimit_ : qint64(4294967294LL);
+    run(QStringLiteral("PRAGMA max_page_count = %1").arg(n).toUtf8().constData());
+}
+
 void SqliteStore::setDeadline(std::optional<Deadline> deadline) {
     deadline_ = deadline;
     watchDeadline(deadline_.has_value());
@@ -468,8 +497,9 @@ void SqliteStore::fail(int rc, const QString& context, const QString& sql) {
     QString what = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     if ((rc & 0xff) == SQLITE_INTERRUPT || (stopped_ && (rc & 0xff) == SQLITE_BUSY))
         what = QStringLiteral("the statement ran past its time-out");
-    StoreError e = storeError(rc, what, stopped_);
+    StoreError e = storeError(rc, what, stopped_, db_ ? sqlite3_system_errno(db_) : 0, pageLimit_ > 0);
     e.statement = statementVerb(sql);
+    if (e.kind == StoreError::Kind::NoSpace) e.table = statementTable(sql);
     if (e.kind == StoreError::Kind::Duplicate) nameDuplicateKey(e);
     // SQLite does not say which side of a foreign key failed: a delete can only fail on the parent's.
     if (e.kind == StoreError::Kind::ForeignKey && e.statement == QLatin1String("DELETE"))

@@ -34,6 +34,8 @@ struct StoreError : std::runtime_error {
         Referenced,    // a parent row that child rows still name
         Check,         // a CHECK constraint
         Constraint,    // any other constraint
+        NoSpace,       // the disk (or the database's size limit) is full; detail: "log" for the log, else the data
+        ReadOnly,      // the database or its directory may only be read
         Failed,        // anything else; what() says why
     };
     // The sort of key a Duplicate ran into.
@@ -119,6 +121,10 @@ public:
     // every later write to those decimals. A store whose decimal columns are exact and scaled by
     // themselves does nothing.
     virtual void keepDecimalsExact() = 0;
+
+    // The most pages the database may grow to (0: as large as the disk allows); past it a write
+    // fails with NoSpace as on a full disk. A store without such a limit does nothing.
+    virtual void setPageLimit(qint64 pages) { (void)pages; }
 };
 
 // Tests and benchmarks: each statement a store runs on the calling thread, as the store was given
@@ -142,6 +148,8 @@ ColumnType columnTypeFromDeclared(const QString& declared);
 int declaredTextWidth(const QString& declared);
 // INSERT, UPDATE or DELETE: the verb of a statement that writes rows; empty for any other.
 QString statementVerb(const QString& sql);
+// The table an INSERT INTO or UPDATE writes; empty for any other statement.
+QString statementTable(const QString& sql);
 // Whether the statement's first word is the one given, in any case (asked of every statement).
 bool startsWithWord(const QString& sql, const char* word);
 // The type an overflow of numeric(precision, scale) names, alike on both stores: "money" for
