@@ -48,6 +48,7 @@ struct Place {
         int count;
     };
     std::map<QString, AtCall> atCalls;  // by lower-case procedure name
+    qint64 pageLimit = 0;                // of the databases sessions open from now on; 0: none
     std::vector<SessionImpl*> sessions;
 
     // The fault injected at a call of the procedure, taken; none when there is none left.
@@ -291,6 +292,7 @@ public:
             try {
                 stores_[key] = openStore(file);
                 stores_[key]->setLockWaitCheck([this, key] { return lockHeldInThisThread(key); });
+                if (const qint64 pages = pageLimitOfPlace()) stores_[key]->setPageLimit(pages);
             } catch (const StoreError& e) {
                 out.items.push_back(storeFailure(e, QString(), name, current_.isEmpty()));
                 out.ok = false;
@@ -301,6 +303,11 @@ public:
         currentStore_ = stores_.at(key).get();
         out.items.push_back(msg(5701, 10, QStringLiteral("Changed database context to '%1'.").arg(name)));
         return true;
+    }
+
+    qint64 pageLimitOfPlace() {
+        std::lock_guard lock(place_->mu);
+        return place_->pageLimit;
     }
 
     // On PostgreSQL a database is a schema of the session's one connection.
@@ -1248,6 +1255,14 @@ void injectFault(const QString& place, Fault fault, int count) {
             for (SessionImpl* s : p->sessions) s->drop();
             break;
     }
+}
+
+void limitDatabasePages(const QString& place, qint64 pages) {
+    const QString dir = placeKey(place);
+    if (dir.isEmpty()) return;
+    auto p = placeFor(dir);
+    std::lock_guard lock(p->mu);
+    p->pageLimit = std::max<qint64>(pages, 0);
 }
 
 void clearFaults(const QString& place) {

@@ -130,5 +130,8 @@ void injectFault(const QString& place, Fault fault, int count = 1);
 // the place, and only there: a dropped connection is the calling session's, dead from that call on.
 void injectFaultAt(const QString& place, Fault fault, const QString& procedure, int count = 1);
 void clearFaults(const QString& place);
+// The SQLite databases that sessions of the place open from now on stop growing at this many pages
+// (at least their size then; 0: no limit): their next write that needs room fails as on a full disk.
+void limitDatabasePages(const QString& place, qint64 pages);
 
 }  // namespace koru::engine

@@ -3,6 +3,8 @@
 #include "database/engine/decimal.h"
 #include "database/engine/wire.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -12,6 +14,8 @@
 #include <cstring>
 #include <iterator>
 #include <thread>
+
+#include <unistd.h>
 
 namespace koru::engine {
 
@@ -272,6 +276,18 @@ StoreError storeError(int rc, const QString& message, bool stopped, int sysErrno
     return StoreError(K::Failed, what);
 }
 
+// A file SQLite could not open (the database, its log or the log's index): a directory that is
+// gone or may only be read says so; anything else stays as it was.
+StoreError unopenable(const QString& path, StoreError e) {
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QFileInfo(dir).isDir())
+        return StoreError(StoreError::Kind::Failed,
+                          QStringLiteral("the server directory %1 does not exist").arg(dir).toStdString());
+    if (e.kind == StoreError::Kind::Failed && ::access(QFile::encodeName(dir).constData(), W_OK) != 0)
+        return StoreError(StoreError::Kind::ReadOnly, e.what());
+    return e;
+}
+
 // A result column's name as the old server gave it: an expression without an alias (no
 // declared type, and a name that is its text: "count ( * )", "?") has none.
 QString resultColumnName(sqlite3_stmt* st, int c) {
@@ -416,7 +432,7 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
         const QString what = QStringLiteral("cannot open database: ") + QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db_);
         db_ = nullptr;
-        throw storeError(rc, what, false, sysErrno);
+        throw unopenable(path, storeError(rc, what, false, sysErrno));
     }
     sqlite3_extended_result_codes(db_, 1);
     // Client statements reach this connection; they may not rewrite the schema's own records.
@@ -498,6 +514,7 @@ void SqliteStore::fail(int rc, const QString& context, const QString& sql) {
     if ((rc & 0xff) == SQLITE_INTERRUPT || (stopped_ && (rc & 0xff) == SQLITE_BUSY))
         what = QStringLiteral("the statement ran past its time-out");
     StoreError e = storeError(rc, what, stopped_, db_ ? sqlite3_system_errno(db_) : 0, pageLimit_ > 0);
+    if ((rc & 0xff) == SQLITE_CANTOPEN) e = unopenable(path_, e);
     e.statement = statementVerb(sql);
     if (e.kind == StoreError::Kind::NoSpace) e.table = statementTable(sql);
     if (e.kind == StoreError::Kind::Duplicate) nameDuplicateKey(e);
