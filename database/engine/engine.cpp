@@ -483,6 +483,9 @@ private:
     void onStoreError(const StoreError& e, BatchOutcome& out, const QString& proc) {
         if (e.kind == StoreError::Kind::Busy) victim(out);
         if (tranCount_ > 0 && (!tranStore_ || !tranStore_->inTransaction())) rollbackEverything();
+        // No room for one write: what the caller's transaction holds so far must not be committed
+        // without it.
+        if (e.kind == StoreError::Kind::NoSpace) rollbackEverything();
         if (e.kind == StoreError::Kind::TimedOut) {
             out.timedOut = true;
             throw Abort{};

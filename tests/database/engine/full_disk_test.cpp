@@ -34,7 +34,7 @@ qint64 count(engine::Session& s, const QString& where) {
 }
 
 TEST_F(FullStoreOnSQLite, AWriteThatOutgrowsTheDatabaseIsAFullDataFileAndKeepsNothing) {
-    sql("create table tnotes (id int primary key, body text)");
+    sql("create table tnotes (id int primary key, body text, tag varchar(10))");  // the width makes a statement journal
     sql("insert into tnotes (id, body) values (1, 'kept')");
     engine::limitDatabasePages(place(), 1);  // no room past its size now
     auto s = login();
@@ -49,8 +49,8 @@ TEST_F(FullStoreOnSQLite, AWriteThatOutgrowsTheDatabaseIsAFullDataFileAndKeepsNo
         {"an update", "update tnotes set body = '" + big + "' where id = 1", "body <> 'kept'"},
         // The row that fitted goes with the transaction the full disk ended.
         {"a transaction", "begin transaction\ninsert into tnotes (id, body) values (3, 'small')\n"
-                          "insert into tnotes (id, body) values (4, '" + big + "')\ncommit transaction",
-         "id in (3, 4)"},
+                          "insert into tnotes (id, body) values (4, 'a'), (5, '" + big + "')\ncommit transaction",
+         "id in (3, 4, 5)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
