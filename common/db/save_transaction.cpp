@@ -11,6 +11,8 @@ namespace koru {
 namespace {
 
 using engine::kDeadlockVictim;
+using engine::kNoSpaceForData;
+using engine::kNoSpaceForLog;
 const QString kDeadlockVictimSaveText = QStringLiteral(
     "The database chose this save as a deadlock victim and undid it: nothing of it was kept. What you entered is "
     "still on the screen; please save it again.");
@@ -31,6 +33,9 @@ bool RunSaveStep(const QString& text, QVector<QStringList>* rows, const CommandT
         rc = SqlResults(giDBConn);
     }
     if (rc == dbclient::FAIL) SQL_FlushResults(giDBConn);
+    // The server undoes the whole unit for a write its disk had no room for; its message has said so.
+    if (glLastSqlMessageNo == kNoSpaceForData || glLastSqlMessageNo == kNoSpaceForLog)
+        SaveTransaction::undoneByServer();
     if (glLastSqlMessageNo == kDeadlockVictim) {
         SaveTransaction::undoneByServer();
         forms::MsgBox(kDeadlockVictimSaveText, forms::vbExclamation | forms::vbOKOnly, gstrAppTitle);

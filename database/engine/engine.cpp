@@ -129,14 +129,15 @@ ServerMessage plainWriteRefused() {
 // read: the old server's numbers, with what the user can do about it.
 ServerMessage noSpaceMessage(const StoreError& e, const QString& database, const QString& proc, bool signOn) {
     const QString db = database.isEmpty() ? QStringLiteral("master") : database;
-    const QString after = signOn ? QStringLiteral(" Free space on the server's disk, then sign on again.")
-                                 : QStringLiteral(" Nothing was saved: free space on the server's disk, then try again.");
+    const QString after = signOn
+                              ? QStringLiteral(" Free space on the server's disk, then sign on again.")
+                              : QStringLiteral(" Nothing was saved: free space on the server's disk, then try again.");
     if (e.detail == QLatin1String("log"))
-        return msg(9002, 17,
+        return msg(kNoSpaceForLog, 17,
                    QStringLiteral("The log file for database '%1' is full: the server's disk has no space left.")
                            .arg(db) + after,
                    proc);
-    return msg(1105, 17,
+    return msg(kNoSpaceForData, 17,
                QStringLiteral("Could not allocate space for object '%1' in database '%2' because the 'PRIMARY' "
                               "filegroup is full.")
                        .arg(e.table.isEmpty() ? QStringLiteral("(unknown)") : e.table, db) + after,
@@ -303,6 +304,11 @@ public:
         currentStore_ = stores_.at(key).get();
         out.items.push_back(msg(5701, 10, QStringLiteral("Changed database context to '%1'.").arg(name)));
         return true;
+    }
+
+    // Tests, on the thread that uses the session while it is idle.
+    void limitPages(qint64 pages) {
+        for (auto& [name, store] : stores_) store->setPageLimit(pages);
     }
 
     qint64 pageLimitOfPlace() {
@@ -1107,8 +1113,8 @@ namespace {
 LoginOutcome unknownServer(const QString& why = QString()) {
     LoginOutcome out;
     out.libraryError = liberr::UnknownServer;
-    out.libraryErrorText = why.isEmpty() ? QStringLiteral("Server name not found in configuration files.")
-                                         : QStringLiteral("Server name not found in configuration files (%1).").arg(why);
+    out.libraryErrorText = QStringLiteral("Server name not found in configuration files");
+    out.libraryErrorText += why.isEmpty() ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(why);
     return out;
 }
 
@@ -1266,6 +1272,7 @@ void limitDatabasePages(const QString& place, qint64 pages) {
     auto p = placeFor(dir);
     std::lock_guard lock(p->mu);
     p->pageLimit = std::max<qint64>(pages, 0);
+    for (SessionImpl* s : p->sessions) s->limitPages(p->pageLimit);
 }
 
 void clearFaults(const QString& place) {

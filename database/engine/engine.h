@@ -63,6 +63,10 @@ enum class DateOrder { MDY, DMY, YMD };
 // The server's message to the transaction it chose as a deadlock victim (rolled back whole; the
 // client may send it again).
 constexpr qint32 kDeadlockVictim = 1205;
+// The server's messages for a write its disk had no room for, in the data or in the log; the
+// caller's transaction is undone whole.
+constexpr qint32 kNoSpaceForData = 1105;
+constexpr qint32 kNoSpaceForLog = 9002;
 
 // Errors of the client library rather than of the server (numbers as the client expects).
 namespace liberr {
@@ -130,8 +134,9 @@ void injectFault(const QString& place, Fault fault, int count = 1);
 // the place, and only there: a dropped connection is the calling session's, dead from that call on.
 void injectFaultAt(const QString& place, Fault fault, const QString& procedure, int count = 1);
 void clearFaults(const QString& place);
-// The SQLite databases that sessions of the place open from now on stop growing at this many pages
-// (at least their size then; 0: no limit): their next write that needs room fails as on a full disk.
+// The SQLite databases of the place's sessions stop growing at this many pages (at least their size
+// then; 0: no limit), those open now (their sessions idle on the calling thread) and those opened
+// later: their next write that needs room fails as on a full disk.
 void limitDatabasePages(const QString& place, qint64 pages);
 
 }  // namespace koru::engine
