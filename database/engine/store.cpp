@@ -514,7 +514,10 @@ void SqliteStore::fail(int rc, const QString& context, const QString& sql) {
     if ((rc & 0xff) == SQLITE_INTERRUPT || (stopped_ && (rc & 0xff) == SQLITE_BUSY))
         what = QStringLiteral("the statement ran past its time-out");
     StoreError e = storeError(rc, what, stopped_, db_ ? sqlite3_system_errno(db_) : 0, pageLimit_ > 0);
-    if ((rc & 0xff) == SQLITE_CANTOPEN) e = unopenable(path_, e);
+    if ((rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_READONLY) e = unopenable(path_, e);
+    if (rc == SQLITE_READONLY_DBMOVED && e.kind == StoreError::Kind::ReadOnly)
+        e = StoreError(StoreError::Kind::Failed,
+                       QStringLiteral("the database file %1 was moved or deleted").arg(path_).toStdString());
     e.statement = statementVerb(sql);
     if (e.kind == StoreError::Kind::NoSpace) e.table = statementTable(sql);
     if (e.kind == StoreError::Kind::Duplicate) nameDuplicateKey(e);
