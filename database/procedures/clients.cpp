@@ -1148,14 +1148,19 @@ qint64 addressListOf(ProcContext& ctx, const QString& office, const QString& cli
         ctx.error(kBadClientArgument, QStringLiteral("There is no client %1.").arg(clientNo));
         return 0;
     }
-    const auto known = ctx.store().query(
-        QStringLiteral("SELECT address_list_id FROM taddrlist WHERE policy_iss_off_cd = ? AND client_no = ?"),
-        {office, clientNo});
+    const auto listOf = [&] {
+        return ctx.store().query(
+            QStringLiteral("SELECT address_list_id FROM taddrlist WHERE policy_iss_off_cd = ? AND client_no = ?"),
+            {office, clientNo});
+    };
+    const auto known = listOf();
     if (!known.rows.isEmpty()) return known.rows[0].value(0).toLongLong();
+    // Another session may make the client's list meanwhile: its list is then this one too.
     const qint64 id = takeNextId(ctx, QStringLiteral("taddrlist"), QStringLiteral("address_list_id"));
-    ctx.store().exec(QStringLiteral("INSERT INTO taddrlist (address_list_id, policy_iss_off_cd, client_no) VALUES (?, ?, ?)"),
+    ctx.store().exec(QStringLiteral("INSERT INTO taddrlist (address_list_id, policy_iss_off_cd, client_no) VALUES (?, ?, ?) "
+                                    "ON CONFLICT (policy_iss_off_cd, client_no) DO NOTHING"),
                      {id, office, clientNo});
-    return id;
+    return listOf().rows.value(0).value(0).toLongLong();
 }
 
 // (reference group, office, client number) -> the list's addresses other than the mailing one, in

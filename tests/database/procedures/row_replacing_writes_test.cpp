@@ -60,6 +60,9 @@ TEST_P(RowReplacingWrites, TwoSessionsSavingOneRowAtOnceBothSucceedInTurn) {
     ASSERT_EQ(started.rows.size(), 1);
     const QString producerList = started.rows[0].value(3);
     const QString keys = started.rows[0].value(1) + ", " + started.rows[0].value(2);
+    ASSERT_TRUE(run("insert into tclient (ref_group_cd, client_no, policy_iss_off_cd, last_name, client_type_cd) "
+                    "values ('CHN001', '8100001', '001', 'New', '02')")
+                    .ok);
     const auto bio = [](const char* occupation) {
         return QString("exec cl_cr_tprdrbio_priu 'CHN001', 'P86', 0, '%1', '05/20/1980', 'F', ' ', ' ', 'CL', "
                        "'tester', 'Y', 'E123456', '110101', '001', 'U'")
@@ -78,6 +81,10 @@ TEST_P(RowReplacingWrites, TwoSessionsSavingOneRowAtOnceBothSucceedInTurn) {
          "select userid_cd from tlink where parent_client_no = '8000001' and client_no = '8000002'", "second"},
         {"a contact row", contact("Wu"), contact("Ho"),
          "select last_name from tcontact where owner_kind_cd = 'C' and contact_id = " + list + " and row_no = 2", "Ho"},
+        // The first save of a client's other addresses makes its address list.
+        {"a client's address list", "exec CL_CHN_DELETE_ADDRESSES '001', '8100001'",
+         "exec CL_CHN_DELETE_ADDRESSES '001', '8100001'",
+         "select count(*) from taddrlist where policy_iss_off_cd = '001' and client_no = '8100001'", "1"},
         {"a producer's e-mails", "exec lad_tphonref_EMail_pru 'CHN001','1','a@one','','001','tester','CL'",
          "exec lad_tphonref_EMail_pru 'CHN001','1','b@two','','001','tester','CL'",
          "select home_email from tphonref where ref_group_cd = 'CHN001' and producer_cd = '1'", "b@two"},
