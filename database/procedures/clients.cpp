@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace koru::procedures {
@@ -205,6 +206,22 @@ void emailPrs(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
+// A text argument that must fit its column; false after the message.
+bool fits(ProcContext& ctx, int i, int width, const char* what) {
+    if (ctx.trimmed(i).size() <= width) return true;
+    ctx.error(kBadClientArgument,
+              QStringLiteral("The %1 '%2' is longer than %3 characters.").arg(QString::fromLatin1(what), ctx.trimmed(i)).arg(width));
+    return false;
+}
+
+// The same for a value stored as sent, blanks and all.
+bool untrimmedFits(ProcContext& ctx, int i, int width, const char* what) {
+    if (ctx.text(i).size() <= width) return true;
+    ctx.error(kBadClientArgument,
+              QStringLiteral("The %1 is longer than %2 characters.").arg(QString::fromLatin1(what)).arg(width));
+    return false;
+}
+
 // --- Client insert and update ---------------------------------------------------------------
 
 // The values of one client call, sorted by where they go.
@@ -254,6 +271,30 @@ QVariant numberValue(const std::optional<engine::Decimal>& n) {
     return engine::boundDecimal(n);
 }
 
+// The numeric columns of tclient: a value they cannot hold is refused on either store alike.
+constexpr struct {
+    const char* column;
+    int precision, scale;
+} kClientNumerics[] = {{"c.prod1_comm", 10, 4}, {"c.prod2_comm", 10, 4}, {"c.prod3_comm", 10, 4},
+                       {"c.salary", 12, 2},     {"c.total_sales", 12, 2}, {"c.wages", 15, 2},
+                       {"c.paid_in_capital", 12, 2}, {"c.gpw_actual", 12, 2}, {"c.gpw_budget", 12, 2}};
+
+bool fitsNumericColumn(ProcContext& ctx, const clientsave::Arg& a, int i) {
+    const engine::Value v = ctx.arg(i);
+    const QString t = v.text.trimmed();
+    // An exponent past any amount reads as no decimal at all.
+    const auto d = v.isNull() || t.isEmpty() ? std::optional(engine::Decimal()) : engine::Decimal::parse(t);
+    for (const auto& c : kClientNumerics) {
+        if (qstrcmp(c.column, a.name) != 0 || (d && d->fits(c.precision, c.scale))) continue;
+        ctx.error(kBadClientArgument, QStringLiteral("%1 holds at most %2 digits before the point, not %3.")
+                                          .arg(paramName(a, i + 1))
+                                          .arg(c.precision - c.scale)
+                                          .arg(t));
+        return false;
+    }
+    return true;
+}
+
 // Reads and checks every value; false after the message for one that does not fit its column.
 bool readClientValues(ProcContext& ctx, const clientsave::Arg (&args)[clientsave::kClientArgCount],
                       ClientValues& v) {
@@ -265,7 +306,10 @@ bool readClientValues(ProcContext& ctx, const clientsave::Arg (&args)[clientsave
             case clientsave::Kind::Text:
             case clientsave::Kind::Number: {
                 // A number kept in a text column (the preferred language) must fit it as well.
-                if (a.kind == clientsave::Kind::Number) value = numberValue(ctx.decimal(i));
+                if (a.kind == clientsave::Kind::Number) {
+                    if (!fitsNumericColumn(ctx, a, i)) return false;
+                    value = numberValue(ctx.decimal(i));
+                }
                 const QString t = a.kind == clientsave::Kind::Text ? ctx.trimmed(i) : value.toString();
                 if (a.width > 0 && t.size() > a.width) {
                     ctx.error(kBadClientArgument, QStringLiteral("The value '%1' of %2 is longer than %3 characters.")
@@ -277,7 +321,13 @@ bool readClientValues(ProcContext& ctx, const clientsave::Arg (&args)[clientsave
                 break;
             }
             case clientsave::Kind::Integer: {
+                // Keys (an address, a remark, a contact list) and counts: a negative one names nothing.
                 const auto n = ctx.integer(i);
+                if (n && *n < 0) {
+                    ctx.error(kBadClientArgument,
+                              QStringLiteral("%1 cannot be negative (%2).").arg(paramName(a, i + 1)).arg(*n));
+                    return false;
+                }
                 if (n) value = *n;
                 break;
             }
@@ -393,14 +443,27 @@ void completeCityCode(ProcContext& ctx, QVariantMap& address) {
     address.insert(key, r.rows.size() == 1 ? r.rows[0].value(0).toString().trimmed() : QString());
 }
 
-// The 154 values of kInsertArgs -> client number, main address key, second address key (0 when
-// the client has no second address). A blank client number takes the next free one.
-// The client screen saves no client without a name, and neither does its procedure, whoever calls it.
+// The client screen saves no client without its English last name, a local name or not, and
+// neither does its procedure, whoever calls it.
 bool named(ProcContext& ctx, const ClientValues& v) {
-    if (!v.client.value(QStringLiteral("last_name")).toString().isEmpty() ||
-        !v.client.value(QStringLiteral("local_name")).toString().isEmpty())
-        return true;
-    ctx.error(kBadClientArgument, QStringLiteral("A client needs a name."));
+    if (!v.client.value(QStringLiteral("last_name")).toString().isEmpty()) return true;
+    ctx.error(kBadClientArgument, QStringLiteral("A client needs a name. @last_name is blank."));
+    return false;
+}
+
+// Nor one without its type (individual, group, organisation), which decides how it is read back.
+bool typed(ProcContext& ctx, const ClientValues& v) {
+    if (!v.client.value(QStringLiteral("client_type_cd")).toString().isEmpty()) return true;
+    ctx.error(kBadClientArgument, QStringLiteral("A client needs its type: @client_type_cd is blank."));
+    return false;
+}
+
+// A client number the caller chooses: one that reads as a number is above 0, as the counter's are.
+bool newClientNo(ProcContext& ctx, const QString& clientNo) {
+    bool numeric = false;
+    const qint64 n = clientNo.toLongLong(&numeric);
+    if (!clientNo.startsWith(u'-') && (!numeric || n > 0)) return true;
+    ctx.error(kBadClientArgument, QStringLiteral("@client_no '%1' is not a client number.").arg(clientNo));
     return false;
 }
 
@@ -419,18 +482,23 @@ bool commissionsInRange(ProcContext& ctx, const clientsave::Arg (&args)[clientsa
     return true;
 }
 
+// The 154 values of kInsertArgs -> client number, main address key, second address key (0 when
+// the client has no second address). A blank client number takes the next free one.
 void chnInsertClient(ProcContext& ctx) {
     ClientValues v;
     if (!readClientValues(ctx, clientsave::kInsertArgs, v) || !named(ctx, v) ||
         !commissionsInRange(ctx, clientsave::kInsertArgs, v))
         return;
+    if (!v.clientNo.isEmpty() && !newClientNo(ctx, v.clientNo)) return;
+    if (!v.clientNo.isEmpty() && clientExists(ctx, v.group, v.clientNo)) {
+        ctx.error(kBadClientArgument, QStringLiteral("Client %1 exists already.").arg(v.clientNo));
+        return;
+    }
+    if (!typed(ctx, v)) return;
     if (v.clientNo.isEmpty()) {
         do {
             v.clientNo = QString::number(takeNextNumber(ctx, QStringLiteral("tclient"), QString()));
         } while (clientExists(ctx, v.group, v.clientNo));
-    } else if (clientExists(ctx, v.group, v.clientNo)) {
-        ctx.error(kBadClientArgument, QStringLiteral("Client %1 exists already.").arg(v.clientNo));
-        return;
     }
     const QString office = v.client.value(QStringLiteral("policy_iss_off_cd")).toString();
     completeCityCode(ctx, v.main);
@@ -486,6 +554,7 @@ void chnUpdateClient(ProcContext& ctx) {
         ctx.error(kBadClientArgument, QStringLiteral("There is no client %1 to update.").arg(v.clientNo));
         return;
     }
+    if (!typed(ctx, v)) return;
     if (!claimRowVersion(ctx, QStringLiteral("tclient"), QStringLiteral("ref_group_cd = ? AND client_no = ?"),
                          {v.group, v.clientNo}, ctx.integer(clientsave::kClientArgCount),
                          QStringLiteral("Client %1").arg(v.clientNo)))
@@ -503,13 +572,6 @@ void chnUpdateClient(ProcContext& ctx) {
     emitClientKeys(ctx, v.group, v.clientNo, addressId, address2Id);
 }
 
-// A text argument that must fit its column; false after the message.
-bool fits(ProcContext& ctx, int i, int width, const char* what) {
-    if (ctx.trimmed(i).size() <= width) return true;
-    ctx.error(kBadClientArgument,
-              QStringLiteral("The %1 '%2' is longer than %3 characters.").arg(QString::fromLatin1(what), ctx.trimmed(i)).arg(width));
-    return false;
-}
 
 // (group, client, home e-mail, work e-mail, office, user, source system): the client's e-mails.
 void emailPru(ProcContext& ctx) {
@@ -517,10 +579,9 @@ void emailPru(ProcContext& ctx) {
     if (!checkClientNo(ctx, clientNo) || !fits(ctx, 2, 45, "home e-mail") || !fits(ctx, 3, 45, "work e-mail") ||
         !parentRow(ctx, "tphone", "tclient", {{"ref_group_cd", ctx.trimmed(0)}, {"client_no", clientNo}}))
         return;
-    ctx.store().exec(QStringLiteral("DELETE FROM tphone WHERE policy_iss_off_cd = ? AND client_no = ?"), {office, clientNo});
-    ctx.store().exec(QStringLiteral("INSERT INTO tphone (policy_iss_off_cd, client_no, ref_group_cd, home_email, "
-                                    "work_email, userid_cd, src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {office, clientNo, ctx.trimmed(0), ctx.trimmed(2), ctx.trimmed(3), ctx.trimmed(5), ctx.trimmed(6)});
+    replaceRow(ctx, QStringLiteral("tphone"), {"policy_iss_off_cd", "client_no"},
+               {"policy_iss_off_cd", "client_no", "ref_group_cd", "home_email", "work_email", "userid_cd", "src_sys_id"},
+               {office, clientNo, ctx.trimmed(0), ctx.trimmed(2), ctx.trimmed(3), ctx.trimmed(5), ctx.trimmed(6)});
     ctx.setReturnStatus(0);
 }
 
@@ -536,12 +597,9 @@ void linkPri(ProcContext& ctx) {
     if (!parentRow(ctx, "tlink", "tclient", {{"client_no", parent}}) ||
         !parentRow(ctx, "tlink", "tclient", {{"client_no", clientNo}}))
         return;
-    ctx.store().exec(QStringLiteral("DELETE FROM tlink WHERE policy_iss_off_cd = ? AND parent_client_no = ? "
-                                    "AND client_no = ?"),
-                     {office, parent, clientNo});
-    ctx.store().exec(QStringLiteral("INSERT INTO tlink (policy_iss_off_cd, parent_client_no, client_no, userid_cd) "
-                                    "VALUES (?, ?, ?, ?)"),
-                     {office, parent, clientNo, ctx.trimmed(3)});
+    replaceRow(ctx, QStringLiteral("tlink"), {"policy_iss_off_cd", "parent_client_no", "client_no"},
+               {"policy_iss_off_cd", "parent_client_no", "client_no", "userid_cd"},
+               {office, parent, clientNo, ctx.trimmed(3)});
     ctx.setReturnStatus(0);
 }
 
@@ -561,30 +619,50 @@ bool knownContactList(ProcContext& ctx, qint64 id) {
     return false;
 }
 
-// Stores one contact row from the 13 row values starting at argument first.
+// Stores one contact row from the 13 row values starting at argument first, as one upsert: the
+// list's save deletes its rows first, yet two sessions saving one list at once must both succeed.
 bool writeContact(ProcContext& ctx, qint64 id, qint64 rowNo, int first) {
-    const int widths[] = {45, 2, 45, 45};
-    const char* const names[] = {"last name", "middle initial", "first name", "comments"};
-    for (int k = 0; k < 4; ++k)
-        if (!fits(ctx, first + k, widths[k], names[k])) return false;
+    const struct {
+        int at;
+        int width;
+        const char* name;
+    } texts[] = {{0, 45, "last name"},  {1, 2, "middle initial"},       {2, 45, "first name"},
+                 {3, 45, "comments"},   {4, 2, "source system"},        {5, 30, "user id"},
+                 {9, 1, "title code"},  {11, 255, "business department"}, {12, 255, "decision type"}};
+    for (const auto& t : texts)
+        if (!fits(ctx, first + t.at, t.width, t.name)) return false;
     if (ctx.trimmed(first).isEmpty()) {
         ctx.error(kBadClientArgument, QStringLiteral("A contact needs a last name."));
         return false;
     }
+    // The three numbers are sent as 0 and kept nowhere; a value no int holds is a caller's mistake.
+    for (int k = 6; k <= 8; ++k) {
+        const auto n = ctx.decimal(first + k);
+        const auto whole = n ? n->toInteger() : std::optional<qint64>(0);
+        if (whole && *whole >= std::numeric_limits<qint32>::min() && *whole <= std::numeric_limits<qint32>::max())
+            continue;
+        ctx.error(kBadClientArgument, QStringLiteral("@number%1 of a contact is not a whole number an int holds.")
+                                          .arg(k - 5));
+        return false;
+    }
     const auto gender = ctx.integer(first + 10);
+    if (gender && *gender != 0 && *gender != 1) {
+        ctx.error(kBadClientArgument, QStringLiteral("@gender_cd of a contact is 0 or 1, not %1.").arg(*gender));
+        return false;
+    }
     QVariantList key = contactKey(ctx);
     key << id << rowNo;
-    ctx.store().exec(QStringLiteral("DELETE FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
-                                    "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
-                     key);
-    ctx.store().exec(QStringLiteral("INSERT INTO tcontact (owner_kind_cd, policy_iss_off_cd, ref_group_cd, contact_id, "
-                                    "row_no, last_name, middle_initial, first_name, comments, src_sys_id, userid_cd, "
-                                    "title_cd, gender_cd, business_dept, decision_type) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     key + QVariantList{ctx.trimmed(first), ctx.trimmed(first + 1), ctx.trimmed(first + 2),
-                                        ctx.trimmed(first + 3), ctx.trimmed(first + 4), ctx.trimmed(first + 5),
-                                        ctx.trimmed(first + 9), gender ? QVariant(*gender) : QVariant(),
-                                        ctx.trimmed(first + 11), ctx.trimmed(first + 12)});
+    // A producer's columns of the key's row go back to none, as a new row would have them.
+    replaceRow(ctx, QStringLiteral("tcontact"),
+               {"owner_kind_cd", "policy_iss_off_cd", "ref_group_cd", "contact_id", "row_no"},
+               {"owner_kind_cd", "policy_iss_off_cd", "ref_group_cd", "contact_id", "row_no", "last_name",
+                "middle_initial", "first_name", "comments", "src_sys_id", "userid_cd", "title_cd", "gender_cd",
+                "business_dept", "decision_type"},
+               key + QVariantList{ctx.trimmed(first), ctx.trimmed(first + 1), ctx.trimmed(first + 2),
+                                  ctx.trimmed(first + 3), ctx.trimmed(first + 4), ctx.trimmed(first + 5),
+                                  ctx.trimmed(first + 9), gender ? QVariant(*gender) : QVariant(),
+                                  ctx.trimmed(first + 11), ctx.trimmed(first + 12)},
+               {"owner_cd", "second_key", "phone_key", "position_cd"});
     return true;
 }
 
@@ -1033,16 +1111,27 @@ void linkPrd(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// (office, client, 1, key, "1", value, "CL", user): writes one field.
+// (office, client, 1, key, "1", value, "CL", user): writes one field. Fields have one level, so
+// another would overwrite level 1's row. One upsert: two sessions saving the field at once both
+// succeed in turn, where a delete and an insert would collide on the key.
 void clientInfoPru(ProcContext& ctx) {
-    if (!checkClientNo(ctx, ctx.trimmed(1)) || !parentRow(ctx, "tclntinf", "tclient", {{"client_no", ctx.trimmed(1)}}))
+    if (!checkClientNo(ctx, ctx.trimmed(1))) return;
+    if (ctx.integer(2) != 1) {
+        ctx.error(kBadClientArgument, QStringLiteral("@field_level of a client's field is 1, not %1.")
+                                          .arg(ctx.integer(2) ? QString::number(*ctx.integer(2)) : ctx.text(2)));
         return;
-    const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3)};
-    ctx.store().exec(QStringLiteral("DELETE FROM tclntinf WHERE policy_iss_off_cd = ? AND client_no = ? AND field_key = ?"),
-                     key);
-    ctx.store().exec(QStringLiteral("INSERT INTO tclntinf (policy_iss_off_cd, client_no, field_key, field_value, "
-                                    "userid_cd) VALUES (?, ?, ?, ?, ?)"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3), ctx.text(5), ctx.trimmed(7)});
+    }
+    if (!fits(ctx, 0, 10, "issuing office") || !fits(ctx, 3, 40, "field key") || !fits(ctx, 7, 30, "user id") ||
+        !untrimmedFits(ctx, 5, 255, "field value") ||
+        !parentRow(ctx, "tclntinf", "tclient", {{"client_no", ctx.trimmed(1)}}))
+        return;
+    if (ctx.trimmed(3).isEmpty()) {
+        ctx.error(kBadClientArgument, QStringLiteral("A client's field needs its @field_key."));
+        return;
+    }
+    replaceRow(ctx, QStringLiteral("tclntinf"), {"policy_iss_off_cd", "client_no", "field_key"},
+               {"policy_iss_off_cd", "client_no", "field_key", "field_value", "userid_cd"},
+               {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3), ctx.text(5), ctx.trimmed(7)});
     ctx.setReturnStatus(0);
 }
 
@@ -1059,14 +1148,19 @@ qint64 addressListOf(ProcContext& ctx, const QString& office, const QString& cli
         ctx.error(kBadClientArgument, QStringLiteral("There is no client %1.").arg(clientNo));
         return 0;
     }
-    const auto known = ctx.store().query(
-        QStringLiteral("SELECT address_list_id FROM taddrlist WHERE policy_iss_off_cd = ? AND client_no = ?"),
-        {office, clientNo});
+    const auto listOf = [&] {
+        return ctx.store().query(
+            QStringLiteral("SELECT address_list_id FROM taddrlist WHERE policy_iss_off_cd = ? AND client_no = ?"),
+            {office, clientNo});
+    };
+    const auto known = listOf();
     if (!known.rows.isEmpty()) return known.rows[0].value(0).toLongLong();
+    // Another session may make the client's list meanwhile: its list is then this one too.
     const qint64 id = takeNextId(ctx, QStringLiteral("taddrlist"), QStringLiteral("address_list_id"));
-    ctx.store().exec(QStringLiteral("INSERT INTO taddrlist (address_list_id, policy_iss_off_cd, client_no) VALUES (?, ?, ?)"),
+    ctx.store().exec(QStringLiteral("INSERT INTO taddrlist (address_list_id, policy_iss_off_cd, client_no) VALUES (?, ?, ?) "
+                                    "ON CONFLICT (policy_iss_off_cd, client_no) DO NOTHING"),
                      {id, office, clientNo});
-    return id;
+    return listOf().rows.value(0).value(0).toLongLong();
 }
 
 // (reference group, office, client number) -> the list's addresses other than the mailing one, in

@@ -248,4 +248,12 @@ QVariantList iterationSpellings(const QString& iteration);
 // under the message number given.
 bool sectionCode(koru::engine::ProcContext& ctx, int i, QString* code, qint32 errorNumber);
 
+// Stores one row under its key whether or not one is there, in one statement (an insert that
+// turns into an update of the same columns on the key), so that two sessions writing it at once
+// both succeed in turn. cleared: columns the write does not carry, back to NULL as on a new row.
+// No key columns: a plain insert, refused when the key is taken (a row meant to be new).
+// Table and column names come from the procedure, never from the call.
+void replaceRow(koru::engine::ProcContext& ctx, const QString& table, const QStringList& keyColumns,
+                const QStringList& columns, const QVariantList& values, const QStringList& cleared = {});
+
 }  // namespace koru::procedures

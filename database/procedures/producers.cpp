@@ -394,10 +394,10 @@ void emailPru(ProcContext& ctx) {
     const QString code = ctx.trimmed(1);
     if (code.isEmpty()) return refuse(ctx, QStringLiteral("The e-mail addresses need a producer code."));
     if (!parentRow(ctx, "tphonref", "tproducer", {{"ref_group_cd", group}, {"producer_cd", code}})) return;
-    ctx.store().exec(QStringLiteral("DELETE FROM tphonref WHERE ref_group_cd = ? AND producer_cd = ?"), {group, code});
-    ctx.store().exec(QStringLiteral("INSERT INTO tphonref (ref_group_cd, producer_cd, home_email, work_email, "
-                                    "policy_iss_off_cd, userid_cd, src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {group, code, orNull(ctx.trimmed(2)), orNull(ctx.trimmed(3)), orNull(ctx.trimmed(4)),
+    replaceRow(ctx, QStringLiteral("tphonref"), {"ref_group_cd", "producer_cd"},
+               {"ref_group_cd", "producer_cd", "home_email", "work_email", "policy_iss_off_cd", "userid_cd",
+                "src_sys_id"},
+               {group, code, orNull(ctx.trimmed(2)), orNull(ctx.trimmed(3)), orNull(ctx.trimmed(4)),
                       orNull(ctx.trimmed(5)), orNull(ctx.trimmed(6))});
     ctx.setReturnStatus(0);
 }
@@ -441,18 +441,15 @@ void commissionPru(ProcContext& ctx) {
             return;
         amounts << engine::boundAmount(v);
     }
-    const QVariantList key{group, code, product, workingAs};
-    ctx.store().exec(QStringLiteral("DELETE FROM tprodcom WHERE ref_group_cd = ? AND producer_cd = ? AND "
-                                    "product_cd = ? AND working_as_cd = ?"),
-                     key);
-    QVariantList values = key;
+    QVariantList values{group, code, product, workingAs};
     values << type;
     values += amounts;
     values << orNull(ctx.trimmed(8)) << orNull(ctx.trimmed(10));
-    ctx.store().exec(QStringLiteral("INSERT INTO tprodcom (ref_group_cd, producer_cd, product_cd, working_as_cd, "
-                                    "comm_type_cd, commission, renewal_comm, auth_limit, quota, userid_cd, "
-                                    "src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     values);
+    // A rate typed here has no source of a default any more.
+    replaceRow(ctx, QStringLiteral("tprodcom"), {"ref_group_cd", "producer_cd", "product_cd", "working_as_cd"},
+               {"ref_group_cd", "producer_cd", "product_cd", "working_as_cd", "comm_type_cd", "commission",
+                "renewal_comm", "auth_limit", "quota", "userid_cd", "src_sys_id"},
+               values, {"comm_src_cd"});
     ctx.setReturnStatus(0);
 }
 
@@ -680,6 +677,8 @@ void contactPru(ProcContext& ctx) {
                                    key + QVariantList{number})
                            .rows.isEmpty())
         return refuseMissingContact(ctx, id, number);
+    // A new contact takes the next number: one another session took meanwhile is refused, not overwritten.
+    const bool stored = number != 0;
     if (number == 0) {
         const engine::StoreResult r = store.query(
             QStringLiteral("SELECT MAX(row_no) FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
@@ -698,27 +697,24 @@ void contactPru(ProcContext& ctx) {
             key);
         owner = r.rows.isEmpty() ? QString() : r.rows.first().value(0).toString();
     }
-    store.exec(QStringLiteral("DELETE FROM tcontact WHERE owner_kind_cd = ? AND policy_iss_off_cd = ? "
-                              "AND ref_group_cd = ? AND contact_id = ? AND row_no = ?"),
-               key + QVariantList{number});
-    store.exec(QStringLiteral("INSERT INTO tcontact (owner_kind_cd, policy_iss_off_cd, ref_group_cd, contact_id, "
-                              "row_no, last_name, middle_initial, first_name, comments, src_sys_id, userid_cd, "
-                              "owner_cd, second_key, phone_key, position_cd) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    const QStringList contactKey = stored ? QStringList{"owner_kind_cd", "policy_iss_off_cd", "ref_group_cd",
+                                                        "contact_id", "row_no"}
+                                          : QStringList();
+    replaceRow(ctx, QStringLiteral("tcontact"), contactKey,
+               {"owner_kind_cd", "policy_iss_off_cd", "ref_group_cd", "contact_id", "row_no", "last_name",
+                "middle_initial", "first_name", "comments", "src_sys_id", "userid_cd", "owner_cd", "second_key",
+                "phone_key", "position_cd"},
                key + QVariantList{number, lastName, orNull(ctx.trimmed(6)), orNull(ctx.trimmed(7)),
                                   orNull(ctx.trimmed(8)), orNull(ctx.trimmed(9)), orNull(ctx.trimmed(10)),
-                                  orNull(owner), secondKey, phoneKey, orNull(ctx.trimmed(14))});
-    store.exec(QStringLiteral("DELETE FROM tcontphn WHERE ref_group_cd = ? AND phone_key = ?"), {group, phoneKey});
-    QStringList columns, marks;
+                                  orNull(owner), secondKey, phoneKey, orNull(ctx.trimmed(14))},
+               {"title_cd", "gender_cd", "business_dept", "decision_type"});
+    QStringList columns{QStringLiteral("ref_group_cd"), QStringLiteral("phone_key")};
     QVariantList values{group, phoneKey};
     for (int i = 0; i < 10; ++i) {
         columns << QString::fromLatin1(kContactPhoneColumns[i]);
-        marks << QStringLiteral("?");
         values << orNull(ctx.trimmed(15 + i));
     }
-    store.exec(QStringLiteral("INSERT INTO tcontphn (ref_group_cd, phone_key, %1) VALUES (?, ?, %2)")
-                   .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-               values);
+    replaceRow(ctx, QStringLiteral("tcontphn"), {"ref_group_cd", "phone_key"}, columns, values);
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("contact_no"), ColumnType::Int},
                   {QStringLiteral("second_key"), ColumnType::Int},
@@ -855,13 +851,13 @@ void bioPriu(ProcContext& ctx) {
     const QVariantList common{orNull(ctx.trimmed(13)), orNull(ctx.trimmed(8)), orNull(ctx.trimmed(9))};
     qint64 bioNo = 0;
     if (qual.isEmpty()) {
-        store.exec(QStringLiteral("DELETE FROM tprdrbio WHERE ref_group_cd = ? AND producer_cd = ? AND bio_no = 0"), key);
-        store.exec(QStringLiteral("INSERT INTO tprdrbio (ref_group_cd, producer_cd, bio_no, birth_dt, sex_cd, "
-                                  "occupation_cd, full_time_fg, passport_no, card_id, policy_iss_off_cd, src_sys_id, "
-                                  "userid_cd) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   key + QVariantList{orNull(ctx.date(4)), orNull(ctx.trimmed(5)), orNull(ctx.trimmed(3)),
+        replaceRow(ctx, QStringLiteral("tprdrbio"), {"ref_group_cd", "producer_cd", "bio_no"},
+                   {"ref_group_cd", "producer_cd", "bio_no", "birth_dt", "sex_cd", "occupation_cd", "full_time_fg",
+                    "passport_no", "card_id", "policy_iss_off_cd", "src_sys_id", "userid_cd"},
+                   key + QVariantList{qint64(0), orNull(ctx.date(4)), orNull(ctx.trimmed(5)), orNull(ctx.trimmed(3)),
                                       orNull(ctx.trimmed(10)), orNull(ctx.trimmed(11)), orNull(ctx.trimmed(12))} +
-                       common);
+                       common,
+                   {"qual_cd", "qual_location", "qual_dt"});
     } else {
         const QString locDt = ctx.trimmed(7);
         const qsizetype tilde = locDt.indexOf(u'~');
@@ -950,10 +946,10 @@ void reserveUpd(ProcContext& ctx) {
         values << engine::boundAmount(v);
     }
     values << ctx.trimmed(5) << ctx.trimmed(6);
-    ctx.store().exec(QStringLiteral("DELETE FROM tprodres WHERE ref_group_cd = ? AND producer_cd = ?"), {group, code});
-    ctx.store().exec(QStringLiteral("INSERT INTO tprodres (ref_group_cd, producer_cd, bank_guarantee, total_net_prem, "
-                                    "total_money_recv, src_sys_id, userid_cd) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     values);
+    replaceRow(ctx, QStringLiteral("tprodres"), {"ref_group_cd", "producer_cd"},
+               {"ref_group_cd", "producer_cd", "bank_guarantee", "total_net_prem", "total_money_recv", "src_sys_id",
+                "userid_cd"},
+               values);
 }
 
 void registerProducerProcedures(engine::Catalogue& catalogue) {

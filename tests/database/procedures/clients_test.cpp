@@ -176,7 +176,7 @@ TEST_P(ClientProcedures, TheMainAddressKeepsTheCodeOfItsCity) {
                            const char* country) {
         return clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs,
                           {{1, "'CHN001'"}, {2, "'001'"}, {3, QString("'%1'").arg(clientNo)},
-                           {5, QString::number(addressId)}, {6, "'Name'"}, {25, "'1 Road'"}, {28, QString("'%1'").arg(city)},
+                           {5, QString::number(addressId)}, {6, "'Name'"}, {10, "'02'"}, {25, "'1 Road'"}, {28, QString("'%1'").arg(city)},
                            {73, QString("'%1'").arg(province)}, {74, QString("'%1'").arg(country)}});
     };
     const auto insert = [](const char* province, const char* city, const char* cityCd) {
@@ -217,7 +217,7 @@ TEST_P(ClientProcedures, ASaveOverAnotherUsersSaveSinceTheLoadIsRefused) {
     other->use(QStringLiteral("KORU"));
     auto save = [](engine::Session& s, const char* phone, const QString& version) {
         return s.execute(clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs,
-                                    {{1, "'CHN001'"}, {2, "'001'"}, {3, "'8000002'"}, {6, "'Gwl'"},
+                                    {{1, "'CHN001'"}, {2, "'001'"}, {3, "'8000002'"}, {6, "'Gwl'"}, {10, "'04'"},
                                      {36, QString("'%1'").arg(phone)}}) +
                          ", " + version);
     };
@@ -278,8 +278,58 @@ TEST_P(ClientProcedures, ClientWritesRefuseBadValuesAndWriteNothing) {
          "There is no contact list 0."},
         {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001',' ','','','','2','u',0,0,0,' ',0,'',''",
          "A contact needs a last name."},
+        // The client screen refuses a client with a local name and no English one.
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {2, "'001'"}, {4, "'马'"}}),
+         "@last_name is blank"},
+        {clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs, {{1, "'CHN001'"}, {3, "'8000001'"}, {7, "'马'"}}),
+         "@last_name is blank"},
+        // Nor one without its type (message 125 on the screen).
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {2, "'001'"}, {3, "'Ma'"}}),
+         "@client_type_cd is blank"},
+        {clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs, {{1, "'CHN001'"}, {3, "'8000001'"}, {6, "'Ma'"}}),
+         "@client_type_cd is blank"},
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, "'Ma'"}, {129, "'-1'"}}),
+         "@client_no '-1' is not a client number"},
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, "'Ma'"}, {129, "'0'"}}),
+         "@client_no '0' is not a client number"},
+        {clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs,
+                    {{1, "'CHN001'"}, {2, "'001'"}, {3, "'8000001'"}, {5, "-1"}, {6, "'Ma'"}}),
+         "@address_id cannot be negative"},
+        {clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs,
+                    {{1, "'CHN001'"}, {2, "'001'"}, {3, "'8000001'"}, {4, "-2"}, {6, "'Ma'"}, {61, "'2 Road'"}}),
+         "@address2_id cannot be negative"},
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, "'Ma'"}, {41, "-3"}}),
+         "@employee_count cannot be negative"},
+        // Numbers no column of the client holds, refused alike on both stores.
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, "'Ma'"}, {7, "'02'"}, {27, "1e300"}}),
+         "@salary holds at most 10 digits before the point"},
+        {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs,
+                    {{1, "'CHN001'"}, {3, "'Ma'"}, {7, "'02'"}, {27, "12345678901.5"}}),
+         "@salary holds at most 10 digits before the point"},
+        {clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs,
+                    {{1, "'CHN001'"}, {3, "'8000001'"}, {6, "'Ma'"}, {10, "'02'"}, {18, "1234567.5"}, {19, "'A'"}}),
+         "@prod1_comm holds at most 6 digits before the point"},
+        {"exec koru_cr_tclntinf_pru '001','8000001',-1,'CL-MARKET-SEGMENTATION-CODE','1','01COMM','CL','u'",
+         "@field_level of a client's field is 1, not -1"},
+        {"exec koru_cr_tclntinf_pru '001','8000001',2,'CL-MARKET-SEGMENTATION-CODE','1','01COMM','CL','u'",
+         "@field_level of a client's field is 1, not 2"},
+        {"exec koru_cr_tclntinf_pru '001','8000001',1,'" + QString(41, u'k') + "','1','01COMM','CL','u'",
+         "field key"},
+        {"exec koru_cr_tclntinf_pru '001','8000001',1,'CL-X','1','" + QString(256, u'v') + "','CL','u'",
+         "field value"},
+        {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','','','','2','u',1e300,0,0,' ',0,'',''",
+         "@number1 of a contact"},
+        {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','','','','2','u',0,0,-1e300,' ',0,'',''",
+         "@number3 of a contact"},
+        {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','','','','2','u',0,0,0,' ',5,'',''",
+         "@gender_cd of a contact is 0 or 1, not 5"},
+        {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','','','','2','u',0,0,0,'DR',0,'',''",
+         "title code"},
+        {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','','','','2','" + QString(31, u'u') +
+             "',0,0,0,' ',0,'',''",
+         "user id"},
     };
-    const QStringList tables = {"tclient", "taddrs", "tphone", "tlink", "tcontact"};
+    const QStringList tables = {"tclient", "taddrs", "tphone", "tlink", "tcontact", "tclntinf", "tnextnum"};
     auto counts = [&] {
         QStringList n;
         for (const QString& t : tables) n << value(run("select count(*) from " + t));
