@@ -62,6 +62,14 @@ void forStatRows(const GridRow& row, Visit&& visit) {
     }
 }
 
+// The hook run for each of those section rows, stopping at the first it does not carry out; no
+// hook is nothing to do.
+bool eachStatRowDone(const GridRow& row, const std::function<qint16(const GridRow&)>& hook) {
+    bool done = true;
+    if (hook) forStatRows(row, [&](const GridRow& r) { done = done && hook(r) == 0; });
+    return done;
+}
+
 void setDeleted(GridRow& row, bool deleted) {
     row.Deleted = deleted;
     if (row.Phys >= 0 && row.Phys < giGridRowsInUse) gaGridLines[size_t(row.Phys)].Deleted = deleted;
@@ -221,13 +229,7 @@ qint16 GridDeleteFromWip(qint16 n) {
     });
 }
 
-bool GridDeleteRowDetails(const GridRow& row) {
-    const GridDeleteHooks& hooks = GridDeleteNeighbours();
-    bool detailsGone = true;
-    if (hooks.deleteStatTables)
-        forStatRows(row, [&](const GridRow& r) { detailsGone = detailsGone && hooks.deleteStatTables(r) == 0; });
-    return detailsGone;
-}
+bool GridDeleteRowDetails(const GridRow& row) { return eachStatRowDone(row, GridDeleteNeighbours().deleteStatTables); }
 
 qint16 GridTakeBackUndelete(qint16 n) {
     return RunGridRoutine(QStringLiteral("GridTakeBackUndelete"), true, kGridFailed, [&]() -> qint16 {
@@ -248,14 +250,10 @@ qint16 GridUndeleteFromWip(qint16 n) {
     return RunGridRoutine(QStringLiteral("GridUndeleteFromWip"), true, kGridFailed, [&]() -> qint16 {
         GridRow row;
         if (GridGetRow(n, row) != kGridOk) RaiseGridError(kGridFailed);
-        const GridDeleteHooks& hooks = GridDeleteNeighbours();
         // The row and what comes back with it are restored together or not at all.
         SaveTransaction unit;
         if (!unit.begun()) return qint16(0);
-        bool detailsBack = true;
-        if (hooks.unDeleteStatTables)
-            forStatRows(row, [&](const GridRow& r) { detailsBack = detailsBack && hooks.unDeleteStatTables(r) == 0; });
-        if (!detailsBack) return qint16(0);
+        if (!eachStatRowDone(row, GridDeleteNeighbours().unDeleteStatTables)) return qint16(0);
         QString command = "exec CL_CHN_TWRKGRID_PRUNDEL " + wip() + "," + number(row.LocNo) + "," +
                           number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
                           text(row.Level);
