@@ -101,7 +101,13 @@ void insertTaxLine(ProcContext& ctx) {
     const auto desc = ctx.store().query(
         QStringLiteral("SELECT tax_desc FROM tcharge WHERE ref_group_cd = ? AND tax_type_cd = ? ORDER BY exempt_mask_txt"),
         {ctx.trimmed(7), type});
-    const QString description = desc.rows.isEmpty() ? type : textOf(desc.rows[0][0]);
+    if (desc.rows.isEmpty()) {
+        constexpr qint32 kUnknownTaxType = 21501;
+        refuseCall(ctx, kUnknownTaxType,
+                   QStringLiteral("@tax_type_cd: '%1' is not a tax type of reference group '%2'.").arg(type, ctx.trimmed(7)));
+        return;
+    }
+    const QString description = textOf(desc.rows[0][0]);
     const Currency base = levelPremium(ctx, wip, iteration, 0, 0, 0, 0).value_or(Currency());
     const Currency amount = PercentOf(base, pct, 2, Rounding::HalfAwayFromZero);
     ctx.store().exec(QStringLiteral("DELETE FROM tpolchgw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND location_no = 0 "

@@ -3,6 +3,8 @@
 
 #include "database/procedures/procedures.h"
 
+#include "database/procedures/issued_copies.h"
+
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
@@ -30,6 +32,7 @@ const QString kQueueColumns = QStringLiteral(
     "process_cd, process_fg, pol_iss_off_cd, remarks, posted_dt, start_dt, end_dt");
 
 constexpr qint32 kOthersBind = 21147;
+constexpr qint32 kBindPolicyNoNotHeld = 21497;
 
 // The 22 values of a request, in the order the client writes them.
 void tclntsvrPri(ProcContext& ctx) {
@@ -44,6 +47,21 @@ void tclntsvrPri(ProcContext& ctx) {
                                    .arg(ctx.loginName().trimmed(), ctx.trimmed(7)));
         ctx.setReturnStatus(1);
         return;
+    }
+    if (service == u"B") {
+        const QVariantList where = QVariantList{ctx.trimmed(1)} + iterationSpellings(ctx.trimmed(2));
+        if (!requireRatedForIssue(ctx, where, ctx.trimmed(19))) return;
+        // The bind issues the number the WIP holds: a request for any other would be refused
+        // only later, by the worker, with the request already in the queue.
+        const auto held = ctx.store().query(
+            QStringLiteral("SELECT policy_no FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), where);
+        const QVariant v = held.rows.value(0).value(0);
+        const QString number = v.isNull() ? QString() : v.toString().trimmed().toUpper();
+        if (number.isEmpty() || number != ctx.trimmed(12).toUpper())
+            return refuseCall(ctx, kBindPolicyNoNotHeld,
+                              QStringLiteral("@policy_no: WIP %1 holds policy number %2, not '%3'.")
+                                  .arg(ctx.trimmed(1), number.isEmpty() ? QStringLiteral("(none)") : number,
+                                       ctx.trimmed(12)));
     }
     const qint64 id = takeNextId(ctx, QStringLiteral("tclntsvr"), QStringLiteral("request_id"));
     ctx.store().exec(
@@ -295,6 +313,33 @@ void insertTprintQueue(ProcContext& ctx) {
 }
 
 }  // namespace
+
+bool requireRatedForIssue(ProcContext& ctx, const QVariantList& where, const QString& office) {
+    constexpr qint32 kNotIssuable = 21495;
+    constexpr qint32 kNotRated = 21496;
+    const QString wip = where.value(0).toString();
+    const QString blocker = wipBindBlocker(
+        [&ctx](const QString& sql, const QVariantList& params) { return ctx.store().query(sql, params); }, wip,
+        where.mid(1), office);
+    if (!blocker.isEmpty()) {
+        refuseCall(ctx, kNotIssuable, QStringLiteral("@wip_no: ") + blocker);
+        return false;
+    }
+    // The rating marks every live coverage; a worksheet save that changes what it rates clears the
+    // mark, and a row saved since has none.
+    const auto r = ctx.store().query(
+        QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN rated_fg = 'Y' THEN 1 ELSE 0 END) FROM twrkgrid WHERE "
+                       "wip_no = ? AND wip_iter_no IN (?, ?) AND COALESCE(deleted_fg, 'N') <> 'Y' AND level_cd = 'C'"),
+        where);
+    const qint64 coverages = r.rows.value(0).value(0).toLongLong();
+    if (coverages > 0 && r.rows.value(0).value(1).toLongLong() == coverages) return true;
+    refuseCall(ctx, kNotRated,
+               coverages == 0 ? QStringLiteral("@wip_no: WIP %1 has no coverage on its worksheet to issue.").arg(wip)
+                              : QStringLiteral("@wip_no: WIP %1 has not been rated since its worksheet was last "
+                                               "changed; rate it first.")
+                                    .arg(wip));
+    return false;
+}
 
 void registerRequestQueueProcedures(engine::Catalogue& catalogue) {
     const Param cert{"@certificate_no", Arg::Integer}, endorsement{"@endorsement_no", Arg::Integer};

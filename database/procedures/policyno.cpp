@@ -140,6 +140,7 @@ void updateWipPolicyNo(ProcContext& ctx) {
     if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString wip = ctx.trimmed(0);
     const QVariantList where = QVariantList{wip} + iterationSpellings(ctx.trimmed(1));
+    if (!requireRatedForIssue(ctx, where, QString())) return;
     const QString policy = ctx.trimmed(2).toUpper();
     const qint64 certificate = ctx.integer(3).value_or(0);
     const bool prior = !policy.isEmpty() && policy == wipPriorPolicy(ctx, where);

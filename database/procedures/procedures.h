@@ -65,6 +65,11 @@ QString policyNoHolder(koru::engine::ProcContext& ctx, const QString& policy, co
 QString wipGivenPolicyNo(koru::engine::ProcContext& ctx, const QVariantList& where);
 // Refuses (message 21240) a policy number other than the one given to the WIP: a WIP takes one.
 bool refuseSecondPolicyNo(koru::engine::ProcContext& ctx, const QVariantList& where, const QString& policy);
+// True when the WIP (where: WIP, both iteration spellings; under office when one is given) may be
+// numbered and bound as the Save/Quote/Bind screen lets it: in work, neither bound nor deleted, with
+// its general information, and every live coverage of its worksheet rated since it last changed;
+// otherwise the call is refused (21495, 21496) and false.
+bool requireRatedForIssue(koru::engine::ProcContext& ctx, const QVariantList& where, const QString& office);
 // One result set of one row.
 void emitOneRow(koru::engine::ProcContext& ctx,
                 const QVector<std::pair<const char*, koru::engine::ColumnType>>& columns, const QStringList& values);

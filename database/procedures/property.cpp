@@ -685,7 +685,9 @@ engine::Signature propertyRecordSignature() {
         Arg kind = Arg::Text;
         for (const auto& [at, k] : numbers)
             if (at == i) kind = k;
-        const QByteArray name = "@value" + QByteArray::number(i + 1);
+        const QByteArray name = i == 0 ? QByteArray("@wip_no")
+                                : i == 1 ? QByteArray("@wip_iter_no")
+                                         : "@value" + QByteArray::number(i + 1);
         if (i < 10) params.emplace_back(name.constData(), kind);
         else params.emplace_back(name.constData(), kind, nullptr);
     }
@@ -720,7 +722,8 @@ void updateOrInsert(ProcContext& ctx, const QString& table, bool exists, QString
 // without a row.
 void writePropertyRecord(ProcContext& ctx, bool update) {
     if (!requireWipKey(ctx, 0, kPropertyKeyRefused,
-                       QStringLiteral("The property details of a section need the WIP and its iteration.")))
+                       QStringLiteral("The property details of a section need the WIP and its iteration.")) ||
+        !requireWipInWork(ctx, 0, 1, kPropertyKeyRefused))
         return;
     qint64 sectNo = 0, riskNo = 0, locNo = 0, stories = 0, year = 0;
     bool sectCdGiven = false;
@@ -824,7 +827,9 @@ engine::Signature chinaRecordSignature() {
         for (const ChinaArg& a : kChinaArgs)
             if (a.at == i && a.kind != ChinaArg::Text) kind = a.kind == ChinaArg::Whole ? Arg::Integer : Arg::Number;
         if (i == 24 || i == 25) kind = Arg::Number;
-        const QByteArray name = "@value" + QByteArray::number(i + 1);
+        const QByteArray name = i == 0 ? QByteArray("@wip_no")
+                                : i == 1 ? QByteArray("@wip_iter_no")
+                                         : "@value" + QByteArray::number(i + 1);
         params.emplace_back(name.constData(), kind, nullptr);
     }
     return engine::Signature(std::move(params));

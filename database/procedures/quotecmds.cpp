@@ -101,9 +101,12 @@ void saveValidityPeriod(ProcContext& ctx) {
     bool ok = false;
     const int days = ctx.trimmed(1).isEmpty() ? 0 : ctx.trimmed(1).toInt(&ok);
     if ((!ok && !ctx.trimmed(1).isEmpty()) || days < 0 || days > kMaxValidityDays) {
-        ctx.message(kBadValidity, 10,
-                    QStringLiteral("'%1' is not a number of days from 0 to %2.").arg(ctx.trimmed(1)).arg(kMaxValidityDays));
+        // The screen lets only 0 to 999 through: anything else is a caller's fault, told as an error.
+        ctx.error(kBadValidity, QStringLiteral("@validity_days: '%1' is not a number of days from 0 to %2.")
+                                    .arg(ctx.trimmed(1))
+                                    .arg(kMaxValidityDays));
         answerCode(ctx, 1);
+        ctx.setReturnStatus(1);
         return;
     }
     writeQuoteRow(ctx, wip, iteration, QStringLiteral("validity_days = ?"), QStringLiteral("validity_days"), {days});
@@ -133,7 +136,10 @@ void updateRecordTypeToQuote(ProcContext& ctx) {
 void polStatusPru(ProcContext& ctx) {
     if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
     const QString code = ctx.trimmed(2).toUpper();
-    if (code.size() > 3) {
+    // What the screens write: a delete code, a quick quote's state, or none. A bind's status is the
+    // bind's own to write.
+    static const QStringList kStatuses = {"NX", "EX", "RX", "IX", "XX", "NQ", "QS", "CQ", "QC"};
+    if (!code.isEmpty() && !kStatuses.contains(code)) {
         refuseCall(ctx, kBadCode, QStringLiteral("'%1' is not a policy status.").arg(code));
         return;
     }

@@ -242,6 +242,7 @@ void checkPolicyNo(ProcContext& ctx) {
 // so is any other than the number the WIP was given.
 void updatePolicyNo(ProcContext& ctx) {
     if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
+    if (!requireRatedForIssue(ctx, QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)), QString())) return;
     const QString wip = ctx.trimmed(0);
     const QString policy = ctx.trimmed(2).toUpper();
     if (const QString fault = policyNoFault(policy); !fault.isEmpty()) {

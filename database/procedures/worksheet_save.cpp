@@ -75,6 +75,34 @@ bool elementCode(ProcContext& ctx, int i, const char* what, qint64* code) {
     return refuse(ctx, QStringLiteral("%1 '%2' is not an element code.").arg(QLatin1String(what), t));
 }
 
+// True when the product of the group defines the coverage element of those codes (in any version),
+// as the worksheet asks before it adds a row (message 1710); else the call is refused.
+bool productDefines(ProcContext& ctx, const QString& group, const QString& product, qint64 sectCd, qint64 riskCd,
+                    qint64 covCd) {
+    constexpr qint32 kUnknownProduct = 21498;
+    constexpr qint32 kUnknownElement = 21499;
+    if (ctx.store()
+            .query(QStringLiteral("SELECT 1 FROM tproduct WHERE ref_group_cd = ? AND product_cd = ?"), {group, product})
+            .rows.isEmpty()) {
+        refuseCall(ctx, kUnknownProduct,
+                   QStringLiteral("@product_cd: '%1' is not a product of reference group '%2'.").arg(product, group));
+        return false;
+    }
+    const QString section = QString::number(sectCd).rightJustified(2, u'0');
+    if (!ctx.store()
+             .query(QStringLiteral("SELECT 1 FROM tprodcvrg WHERE ref_group_cd = ? AND product_cd = ? AND section_cd = ? "
+                                   "AND risk_no = ? AND coverage_no = ?"),
+                    {group, product, section, riskCd, covCd})
+             .rows.isEmpty())
+        return true;
+    refuseCall(ctx, kUnknownElement,
+               QStringLiteral("@cov_cd: product %1 does not define coverage %2/%3/%4; the row was not added.")
+                   .arg(product, section)
+                   .arg(riskCd)
+                   .arg(covCd));
+    return false;
+}
+
 // Writes the row's level and codes: a row of the same numbers that was deleted from the
 // worksheet is replaced (its old values belong to the deleted row), a live one keeps its values.
 void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint64 sectCd, qint64 riskCd,
@@ -82,15 +110,28 @@ void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint6
     engine::Store& store = ctx.store();
     store.exec(QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
                row.key());
+    // Other codes are another element: the row is no longer rated.
     const qint64 updated = store.exec(
-        QStringLiteral("UPDATE twrkgrid SET level_cd = ?, sect_cd = ?, risk_cd = ?, cov_cd = ?, "
+        QStringLiteral("UPDATE twrkgrid SET rated_fg = CASE WHEN sect_cd = ? AND risk_cd = ? AND cov_cd = ? THEN "
+                       "rated_fg END, level_cd = ?, sect_cd = ?, risk_cd = ?, cov_cd = ?, "
                        "row_status_txt = COALESCE(?, row_status_txt) WHERE ") +
             SavedRow::where(),
-        QVariantList{level, sectCd, riskCd, covCd, status} + row.key());
+        QVariantList{sectCd, riskCd, covCd, level, sectCd, riskCd, covCd, status} + row.key());
     if (updated > 0) return;
     store.exec(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
                               "risk_cd, cov_cd, level_cd, row_status_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                row.key() + QVariantList{sectCd, riskCd, covCd, level, status});
+}
+
+// A live row's rated mark goes when a limit the rating prices it by changes (columns and their
+// new values, none NULL); a save of the same limits keeps it.
+void unrateOnChange(ProcContext& ctx, const SavedRow& row, const QStringList& columns, const QVariantList& values) {
+    QStringList changed;
+    for (const QString& c : columns) changed << QStringLiteral("COALESCE(%1, 0) <> ?").arg(c);
+    ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET rated_fg = NULL WHERE ") + SavedRow::where() +
+                         QStringLiteral(" AND deleted_fg IS NULL AND (") + changed.join(QStringLiteral(" OR ")) +
+                         QStringLiteral(")"),
+                     row.key() + values);
 }
 
 // The row's status text (11 characters, blanks kept) at position i; NULL when none was sent.
@@ -176,17 +217,23 @@ void saveCoverageRow(ProcContext& ctx) {
         return (void)refuse(ctx, QStringLiteral("A coverage row needs its location, section, risk and coverage "
                                                 "numbers."));
     if (!elementCode(ctx, 5, "Section code", &sectCd) || !elementCode(ctx, 6, "Risk code", &riskCd) ||
-        !elementCode(ctx, 7, "Coverage code", &covCd) || !limitText(ctx, 9, &limit))
+        !elementCode(ctx, 7, "Coverage code", &covCd) || !limitText(ctx, 9, &limit) ||
+        !productDefines(ctx, ctx.trimmed(0), ctx.trimmed(3), sectCd, riskCd, covCd))
         return;
     storeRow(ctx, row, QStringLiteral("C"), sectCd, riskCd, covCd, statusText(ctx, 11));
+    unrateOnChange(ctx, row, {QStringLiteral("per_occ_limit_amt")}, {limit});
     updateRow(ctx, row, QStringLiteral("per_occ_limit_amt = ?"), {limit});
 }
 
 // (row prefix, user, user rate[, user premium]) -> nothing; the user's rate, or with a premium
 // the user's premium, of the coverage.
 void saveUserRateOrPremium(ProcContext& ctx) {
+    constexpr qint32 kUserRateOutside = 21502;
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
+    // The rate column takes a percentage from 0 to 100 (message 649 on the worksheet).
+    Currency rate;
+    if (!decimalArg(ctx, 7, QStringLiteral("@user_rate"), Currency(), kHundredPercent, &rate, kUserRateOutside)) return;
     const QVariant premium = amountArg(ctx, 8);
     if (!premium.isNull()) {
         updateRow(ctx, row, QStringLiteral("user_premium_amt = ?"), {premium});
@@ -275,6 +322,9 @@ void saveLimits(ProcContext& ctx) {
         limits << engine::boundAmount(v);
     }
     if (row.loc == 0 && row.sect == 0 && row.risk == 0 && row.cov == 0) storePolicyRow(ctx, row);
+    unrateOnChange(ctx, row,
+                   {QStringLiteral("per_occ_limit_amt"), QStringLiteral("agg_limit_amt"), QStringLiteral("other_limit_amt")},
+                   limits);
     updateRow(ctx, row, QStringLiteral("per_occ_limit_amt = ?, agg_limit_amt = ?, other_limit_amt = ?"), limits);
 }
 

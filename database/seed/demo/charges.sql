@@ -39,3 +39,5 @@ VALUES ('CHN001', '001', '00', '000', '11', 'Business Tax', 5),
        ('CHN001', '001', '00', '010', '14', 'Reinsurance Levy', 1),
        ('CHN001', '001', '00', '001', '11', 'Business Tax', 3),
        ('CHN001', '001', '00', '001', '12', 'City Construction Tax', 0.35);
+-- Its rating marked every coverage rated.
+UPDATE twrkgrid SET rated_fg = 'Y' WHERE wip_no IN ('W900000085') AND level_cd = 'C';

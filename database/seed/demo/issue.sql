@@ -14,3 +14,5 @@ VALUES ('W900000036', '1', 0, 0, 0, 0, 0, 0, 0, 'P', 'Policy', NULL, NULL, 8000,
        ('W900000036', '1', 1, 1, 0, 0, 1, 0, 0, 'S', 'Material Damage', NULL, NULL, 8000, NULL),
        ('W900000036', '1', 1, 1, 1, 0, 1, 1, 0, 'R', 'Buildings', NULL, NULL, 8000, NULL),
        ('W900000036', '1', 1, 1, 1, 1, 1, 1, 1, 'C', 'Fire and Lightning', 600000, NULL, 8000, '5000');
+-- Its rating marked every coverage rated.
+UPDATE twrkgrid SET rated_fg = 'Y' WHERE wip_no IN ('W900000036') AND level_cd = 'C';

@@ -23,3 +23,5 @@ VALUES ('W900000066', '1', 0, 0, 0, 0, 0, 0, 0, 'P', 'Policy', NULL, NULL, 8000,
        ('W900000066', '1', 1, 1, 0, 0, 1, 0, 0, 'S', 'Material Damage', NULL, NULL, 8000, NULL),
        ('W900000066', '1', 1, 1, 1, 0, 1, 1, 0, 'R', 'Buildings', NULL, NULL, 8000, NULL),
        ('W900000066', '1', 1, 1, 1, 1, 1, 1, 1, 'C', 'Fire and Lightning', 600000, NULL, 8000, '5000');
+-- Its rating marked every coverage rated.
+UPDATE twrkgrid SET rated_fg = 'Y' WHERE wip_no IN ('W900000066') AND level_cd = 'C';

@@ -32,3 +32,5 @@ VALUES ('W900000059', '1', 0, 0, 0, 0, 0, 0, 0, 'P', 'Policy', NULL, NULL, 8000,
 
 -- How many days a quote of the product holds unless the underwriter says otherwise.
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'QUOTE-VALIDITY-PERIOD', 'PRP01', 1, '30');
+-- Its rating marked every coverage rated.
+UPDATE twrkgrid SET rated_fg = 'Y' WHERE wip_no IN ('W900000058', 'W900000059') AND level_cd = 'C';

@@ -119,6 +119,21 @@ protected:
         return sqlValue(QStringLiteral("SELECT MAX(request_id) FROM tclntsvr")).toLongLong();
     }
 
+    // A bind request as the post wrote it, already in the queue when its WIP changed (the post itself
+    // refuses a WIP not ready): the worker checks again. The request number.
+    qint64 queued(const QString& wip, const QString& transType, const QString& policy,
+                  const QString& office = QStringLiteral("001")) {
+        const qint64 id = sqlValue(QStringLiteral("SELECT COALESCE(MAX(request_id), 0) + 1 FROM tclntsvr")).toLongLong();
+        sql(QStringLiteral("INSERT INTO tclntsvr (request_id, ref_group_cd, wip_no, wip_iteration_no, service_cd, "
+                           "server_inst_no, bind_cd, trans_mode, userid_cd, retry_ct, extra_text, request_status, "
+                           "trans_type, policy_no, certificate_no, endorsement_no, renewal_cert_no, process_cd, "
+                           "process_fg, remarks, pol_iss_off_cd, posted_dt, trans_eff_dt) VALUES (?, 'CHN001', ?, '1', "
+                           "'B', '1', 'N', ?, ?, 0, '', 'A', ?, ?, 0, 0, '000000', '10', 'N', 'Bind request', ?, "
+                           "'2026-03-15T00:00:00.000', '2026-03-15T00:00:00.000')"),
+            {id, wip, transType, session->loginName(), transType, policy, office});
+        return id;
+    }
+
     struct Row {
         QString bindCd, remarks;
         bool started = false, ended = false;
@@ -316,7 +331,7 @@ TEST_P(BindJobTest, ARefusedBindIsMarkedFailedWithItsReasonAndWritesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const qint64 id = post(c.wip, c.type, c.policy, 0, "1", "B", c.office);
+        const qint64 id = queued(c.wip, c.type, c.policy, c.office);
         EXPECT_EQ(bindAll(), 1);
         const Row r = request(id);
         EXPECT_EQ(r.bindCd, "X");
@@ -362,7 +377,7 @@ TEST_P(BindJobTest, APolicyKeyIsBoundOnce) {
     ASSERT_EQ(bindAll(), 1);
     const QString bound = issuedState();
 
-    const qint64 sameWip = post("W800000001", "NB", "P000000101");
+    const qint64 sameWip = queued("W800000001", "NB", "P000000101");
     const qint64 sameKey = post("W800000009", "NB", "P000000101");
     EXPECT_EQ(bindAll(), 2);
     EXPECT_EQ(request(sameWip).bindCd, "X");

@@ -348,7 +348,7 @@ TEST_P(RatingJobTest, ARefusalAnswersItsCodeAndChangesNothing) {
         EXPECT_EQ(snapshot(QString::fromLatin1(c.wip)), before);
     }
     // The coverage without an element was rated up to it: nothing of that stayed either.
-    EXPECT_EQ(sqlRow("SELECT COUNT(*) FROM twrkgrid WHERE rated_fg = 'Y'"), QVariantList{0});
+    EXPECT_EQ(sqlRow("SELECT COUNT(*) FROM twrkgrid WHERE rated_fg = 'Y' AND wip_no LIKE 'W0000000%'"), QVariantList{0});
     EXPECT_EQ(sqlRow("SELECT COUNT(*) FROM tpolstatw WHERE wip_no LIKE 'W0000000%'"), QVariantList{0});
 }
 

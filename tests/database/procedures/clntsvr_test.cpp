@@ -10,6 +10,14 @@ TEST_P(SvcNumbering, QueueListsAndStatus) {
     const QString post = QStringLiteral(
         "exec cl_cr_tclntsvr_pri 'CHN001','%1','1','%2','1','N',' ','%3',0,'','A','NS','P1',0,0,'000000','10','N',"
         "'desc','001','03/15/2021','03/15/2021'");
+    // WIP 100 is rated and holds the number its bind is posted for.
+    for (const char* sql :
+         {"insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no) values ('001', '100', '1', 'P1')",
+          "insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd) values ('001', '100', '1', "
+          "'CHN001')",
+          "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg) values "
+          "('100', '1', 1, 1, 1, 1, 'C', 'Y')"})
+        ASSERT_TRUE(run(QString::fromLatin1(sql)).ok) << sql;
     // The session's own requests; another user's need a right (shell_test.cpp).
     ASSERT_TRUE(run(post.arg("100", "B", tester())).ok);
     ASSERT_TRUE(run(post.arg("200", "M", "BEN")).ok);

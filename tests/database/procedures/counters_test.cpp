@@ -46,8 +46,8 @@ TEST_P(Counters, ConcurrentWritersNeverShareANumber) {
         {"line of a text",
          "exec cl_cr_update_ttext 'P','001','CHN001'," + textId + ",0,'tester','03/15/2021','more','01','CL'", -1},
         {"request id",
-         // A bind is posted by the login it is for.
-         "exec cl_cr_tclntsvr_pri 'CHN001','W1','1','B','1','N',' ','" + tester() +
+         // A preparation request: a bind would need a WIP ready to issue.
+         "exec cl_cr_tclntsvr_pri 'CHN001','W1','1','M','1','N',' ','" + tester() +
              "',0,'','A','NS','P1',0,0,'000000','10','N','desc','001','03/15/2021','03/15/2021'",
          -1},
         {"print id", "exec cl_cr_InsertTprintQueue 'W1','1','001',1,'DOC','LPT1','03/15/2021'", -1},

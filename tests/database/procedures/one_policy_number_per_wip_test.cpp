@@ -25,6 +25,8 @@ protected:
                         "insert into tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
                         "certificate_no, renewal_cert_no, eff_dt_seq_no, record_type_cd) values "
                         "('B1', '1', '001', 'PB00000001', 0, '000000', 0, 'X')\n"
+                        "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg) "
+                        "values ('S1', '01', 1, 1, 1, 1, 'C', 'Y'), ('S2', '1', 1, 1, 1, 1, 'C', 'Y')\n"
                         "delete from tpolrnge\n"
                         "insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "
                         "upper_limit, next_no) values ('CHN001', 'PRP01', '', 'PA', 1, 10, 9)")
@@ -116,7 +118,9 @@ TEST_P(OnePolicyNumberPerWip, WorkstationsRecordingNumbersOnOneWipAtOnceRecordOn
     ASSERT_TRUE(run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, product_cd) "
                     "values ('001', 'S3', '1', 'NS', 'PRP01')\n"
                     "insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd) "
-                    "values ('001', 'S3', '1', 'CHN001')")
+                    "values ('001', 'S3', '1', 'CHN001')\n"
+                    "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg) "
+                    "values ('S3', '1', 1, 1, 1, 1, 'C', 'Y')")
                     .ok);
     constexpr int kWorkstations = 4;
     std::vector<std::unique_ptr<engine::Session>> sessions;

@@ -14,6 +14,8 @@ protected:
                         "product_cd) values ('001', 'S1', '1', 'NS', 'PRP01')\n"
                         "insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd) "
                         "values ('001', 'S1', '1', 'CHN001')\n"
+                        "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg) "
+                        "values ('S1', '1', 1, 1, 1, 1, 'C', 'Y')\n"
                         "delete from tpolrnge\n"
                         "insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "
                         "upper_limit, next_no) values ('CHN001', 'PRP01', '', 'PA', 1, 10, 9)\n"

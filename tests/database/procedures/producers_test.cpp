@@ -170,6 +170,36 @@ TEST_P(ProducerProcedures, RefusedWritesSayWhyAndChangeNothing) {
     EXPECT_FALSE(run(insert({{6, "'02/30/2021'"}})).ok);
 }
 
+// A whole number past its int column is refused by name on both stores, never wrapped.
+TEST_P(ProducerProcedures, WholeNumbersPastTheirColumnAreRefusedByName) {
+    const QString before = count("tproducer");
+    const QString counter = value(run("select sum(last_no) from tnextnum"));
+    const QString overdue = value(run("select coalesce(overdue_days, -1) from tproducer where producer_cd = '1'"));
+    const struct {
+        QString call;
+        const char* argument;
+    } cases[] = {
+        {insert({{13, "1e300"}}), "@overdue_days"},
+        {insert({{13, "-2147483649"}}), "@overdue_days"},
+        {insert({{14, "2147483648"}}), "@remark_id"},
+        {update("1", {{14, "1e300"}}), "@overdue_days"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call.toStdString());
+        const auto o = run(c.call);
+        EXPECT_EQ(firstError(o), 21500);
+        EXPECT_EQ(returnStatus(o), 1);
+        ASSERT_FALSE(messages(o).isEmpty());
+        EXPECT_TRUE(messages(o).first().text.startsWith(QLatin1String(c.argument)));
+    }
+    EXPECT_EQ(count("tproducer"), before);
+    EXPECT_EQ(value(run("select sum(last_no) from tnextnum")), counter);
+    EXPECT_EQ(value(run("select coalesce(overdue_days, -1) from tproducer where producer_cd = '1'")), overdue);
+    // The largest the column holds is kept.
+    ASSERT_EQ(firstError(run(insert({{13, "2147483647"}}))), 0);
+    EXPECT_EQ(value(run("select max(overdue_days) from tproducer")), "2147483647");
+}
+
 TEST_P(ProducerProcedures, UpdateRewritesTheColumnsAndTakesThePlaceholders) {
     QMap<int, QString> values{{3, "7"},
                               {4, "'Wang'"},

@@ -10,7 +10,15 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-using PropertySaveProcedures = ProcedureTest;
+// The saves are of a WIP in work.
+class PropertySaveProcedures : public ProcedureTest {
+protected:
+    void SetUp() override {
+        ProcedureTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        ASSERT_TRUE(run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no) values ('001', 'W59', '1')").ok);
+    }
+};
 
 // The 87 values of the section record as the screen sends them, with some positions (from 1)
 // given other literals.

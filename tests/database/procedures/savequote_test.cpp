@@ -16,7 +16,10 @@ protected:
                         "product_cd) values ('001', 'S1', '1', 'NS', 'PRP01')\n"
                         "insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, "
                         "inception_dt, expiry_dt, endors_eff_dt, admin_ind) values ('001', 'S1', '1', 'CHN001', "
-                        "'2026-01-01T00:00:00.000', '2027-01-02T00:00:00.000', '2026-06-01T00:00:00.000', 'Y')")
+                        "'2026-01-01T00:00:00.000', '2027-01-02T00:00:00.000', '2026-06-01T00:00:00.000', 'Y')\n"
+                        // rated, as the Save/Quote/Bind screen finds it
+                        "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg) "
+                        "values ('S1', '1', 1, 1, 1, 1, 'C', 'Y')")
                         .ok);
     }
     QString one(const QString& sql) { return value(run(sql)); }
