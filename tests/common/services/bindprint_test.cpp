@@ -23,6 +23,7 @@ TEST_F(SvcQueue, BindRequestIsPostedWithItsProcessCode) {
     gstrAppMode = "ES";
     gbOSPStyle = true;
     gstrM2WBindFlag = "Y";
+    readyToBind();
     ASSERT_TRUE(QueueBindRequest());
     EXPECT_EQ(gstrRenewalCertNo, "000000");
     EXPECT_EQ(gstrProcessCd, "20");
@@ -55,6 +56,7 @@ TEST_F(SvcQueue, TheUsersSessionWorksOnWhileTheWorkerBinds) {
     ASSERT_TRUE(
         run("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm) "
             "values ('4711', '1', 0, 0, 0, 0, 'P', 'Policy')"));
+    ratedCoverage();
     ASSERT_TRUE(run("insert into tproduqt (ref_group_cd, userid_cd, product_cd) values ('CHN001', '" + server->user() +
                     "', 'PRP01')"));
     // The bind holds what it wrote for a second before its transaction ends.
@@ -92,6 +94,7 @@ TEST_F(SvcQueue, TheUsersSessionWorksOnWhileTheWorkerBinds) {
 TEST_F(SvcQueue, EndorsementNumberComesFromTheServer) {
     ASSERT_TRUE(run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, endorsement_no) "
                     "values ('001', '0900', '1', 'P0001', 3)"));
+    readyToBind();
     gstrAppMode = "ES";
     ASSERT_TRUE(QueueBindRequest());
     EXPECT_EQ(glEndorNo, 4);

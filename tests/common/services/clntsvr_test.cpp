@@ -24,6 +24,7 @@ TEST_F(SvcQueue, ServerInstanceChoice) {
         {"Y", "10", "B", "1"},  // other binds: least loaded
         {"", "18", "M", "1"},
     };
+    readyToBind();
     for (const Case& c : cases) {
         gstrM2WBindFlag = c.m2w;
         gstrProcessCd = c.process;

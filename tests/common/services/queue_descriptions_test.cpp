@@ -33,6 +33,7 @@ TEST_F(SvcQueue, EveryRequestKindHasItsDescriptionAndABindSaysItIsOne) {
     }
     gstrRenewalCertNo = "000000";
     gstrAppMode = "ES";
+    readyToBind();
     ASSERT_TRUE(QueueBindRequest());
     const auto r = rows("select remarks from tclntsvr");
     ASSERT_EQ(r.size(), 1);

@@ -70,6 +70,19 @@ protected:
                                          "A", transType, gstrPolicyNo, 0, 0, gstrRenewalCertNo, gstrProcessCd, "",
                                          "it's new");
     }
+    // WIP 4711 of policy P0001 in work as a bind takes it: its general information and a coverage
+    // rated since its worksheet last changed.
+    static void readyToBind() {
+        ASSERT_TRUE(run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd, "
+                        "product_cd) values ('001', '4711', '1', 'P0001', 'NS', 'PRP01')"));
+        ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
+                        "values ('001', '4711', '1', 'P0001', 'NS')"));
+        ratedCoverage();
+    }
+    static void ratedCoverage() {
+        ASSERT_TRUE(run("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg) "
+                        "values ('4711', '1', 1, 1, 1, 1, 'C', 'Y')"));
+    }
     void queueRow(const QString& bindCd, const QString& remarks = "") {
         ASSERT_TRUE(run("insert into tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, bind_cd, remarks) "
                         "values (1, '4711', '1', 'M', '" + bindCd + "', '" + remarks + "')"));
