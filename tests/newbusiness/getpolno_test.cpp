@@ -45,6 +45,9 @@ public:
                     "VALUES ('001', 'W000000050', '1', 'NS', 'PRP01')");
         server->sql("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd) "
                     "VALUES ('001', 'W000000050', '1', 'CHN001')");
+        // Rated: the server numbers only a WIP rated since its worksheet last changed.
+        server->sql("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg) "
+                    "VALUES ('W000000050', '1', 1, 1, 1, 1, 'C', 'Y')");
         range(1001, 99999999);
     }
     void TearDown() override {

@@ -64,6 +64,10 @@ public:
                                    "inception_dt, expiry_dt, endors_eff_dt, admin_ind) VALUES ('001', ?, '1', "
                                    "'CHN001', ?, ?, ?, 'Y')"),
                     {gstrRefNo, from + "T00:00:00.000", to + "T00:00:00.000", from + "T00:00:00.000"});
+        server->sql(QStringLiteral("DELETE FROM twrkgrid WHERE wip_no = ?"), {gstrRefNo});
+        server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                                   "level_cd, rated_fg) VALUES (?, '1', 1, 1, 1, 1, 'C', 'Y')"),
+                    {gstrRefNo});
     }
     // The general information under the screen, as far as the load reads it: its expiry date.
     void ginfoExpiring(const QDate& expiry) {
