@@ -455,6 +455,9 @@ protected:
         gstrSrcSysID = "CN";
         gstrEnsureUserID = "tester";
         sql("UPDATE tlocatew SET local_occ_cd = 'OC59' WHERE wip_no = 'W900000059' AND loc_no = 1");
+        // The server writes the details of a WIP in work only.
+        sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, product_cd) "
+            "VALUES ('001', 'W900000059', '1', 'NS', '0601')");
         forms::setModalHandler([this](QWidget* screen) {
             if (auto* valid = qobject_cast<frmValid*>(screen)) {
                 for (int i = 0; i < valid->lstValid->count(); ++i) shownLines << valid->lstValid->item(i)->text();
