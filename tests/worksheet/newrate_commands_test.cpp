@@ -187,7 +187,7 @@ TEST_F(NewRateCommandsTest, AFailedSaveAfterTheMarkKeepsTheRow) {
 }
 
 TEST_F(NewRateCommandsTest, SaveAndReinsuranceWaitWhileADisplayCurrencyIsShown) {
-    add("C", risk3, 2, 2, 1, 2, "Machinery Breakdown");
+    add("C", risk1, 1, 1, 1, 3, "Earthquake");
     gbConvertDispCur = true;
     EXPECT_TRUE(NewRate_cr::cmdSave_Click(*rate));
     EXPECT_TRUE(NewRate_cr::cmdReins_Click(*rate));

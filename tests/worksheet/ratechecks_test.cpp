@@ -186,6 +186,19 @@ TEST_F(LiabilityCheckTest, PolicyLimitsAgainstLocationsAndProducts) {
         {"C with 06 after a letter", "1000000", "CX06A", false, "<1736>"},
         {"C without it", "1000000", "C060", false, ""},
     };
+    // The codes are read for their line; the server stores coverages only of a product defining them.
+    for (const char* product : {"0601", "CX06A", "C060"}) {
+        server->sql(QStringLiteral("INSERT INTO tproduct (ref_group_cd, product_cd) SELECT 'CHN001', ? WHERE NOT EXISTS "
+                                   "(SELECT 1 FROM tproduct WHERE ref_group_cd = 'CHN001' AND product_cd = ?)"),
+                    {product, product});
+        server->sql(QStringLiteral("INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, "
+                                   "effective_dt, coverage_nm) SELECT ref_group_cd, ?, section_cd, risk_no, coverage_no, "
+                                   "effective_dt, coverage_nm FROM tprodcvrg WHERE ref_group_cd = 'CHN001' AND "
+                                   "product_cd = 'PRP01' AND section_cd = '01' AND NOT EXISTS (SELECT 1 FROM tprodcvrg "
+                                   "o WHERE o.ref_group_cd = 'CHN001' AND o.product_cd = ? AND o.section_cd = '01' AND "
+                                   "o.risk_no = tprodcvrg.risk_no AND o.coverage_no = tprodcvrg.coverage_no)"),
+                    {product, product});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         listed.clear();
