@@ -246,18 +246,21 @@ TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
         "go\n"
         "exec cl_cr_tclntsvr_pri 'CHN001', 'W900000010', '1', 'B', '1', 'N', 'NS', 'DEMO', 0, '', 'A ', 'NB', "
         "'P000000900', 0, 0, '000000', '10', 'N', 'Bind', '001', '03/15/2026', '03/15/2026'\n"
-        "exec cl_cr_tclntsvr_pri 'CHN001', 'W900000011', '1', 'B', '1', 'N', 'ES', 'DEMO', 0, '', 'A ', 'ES', "
-        "'P000000001', 0, 2, '000000', '12', 'N', 'Bind', '001', '03/15/2026', '03/15/2026'\n"
         "go\n";
     const ToolRun posted = isql(isqlArgs, prepare, QStringLiteral("pass-word-1"));
     ASSERT_EQ(posted.exitCode, 0) << posted.out.toStdString() << posted.err.toStdString();
+    // An endorsement WIP never put in work is refused at the post: nothing is queued for it.
+    const ToolRun refused = isql(isqlArgs,
+                                 "exec cl_cr_tclntsvr_pri 'CHN001', 'W900000011', '1', 'B', '1', 'N', 'ES', 'DEMO', 0, "
+                                 "'', 'A ', 'ES', 'P000000001', 0, 2, '000000', '12', 'N', 'Bind', '001', '03/15/2026', "
+                                 "'03/15/2026'\ngo\n",
+                                 QStringLiteral("pass-word-1"));
+    EXPECT_TRUE(refused.out.contains(QStringLiteral("Msg 21495"))) << refused.out.toStdString();
 
     const ToolRun once = admin({QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--once")});
     ASSERT_EQ(once.exitCode, 0) << once.err.toStdString();
     EXPECT_TRUE(once.out.contains(QStringLiteral("request 1 bound."))) << once.out.toStdString();
-    // The endorsement WIP was never put in work: nothing to bind, and the reason is kept.
-    EXPECT_TRUE(once.out.contains(QStringLiteral("request 2 failed: Msg 20390: "))) << once.out.toStdString();
-    EXPECT_TRUE(once.out.contains(QStringLiteral("2 binds done."))) << once.out.toStdString();
+    EXPECT_TRUE(once.out.contains(QStringLiteral("1 bind done."))) << once.out.toStdString();
 
     const ToolRun listed = isql(isqlArgs,
                                 "exec cl_cr_tclntsvr_prs ' ', ' ', ' ', ' ', '(ALL)', 1\ngo\n"
@@ -271,7 +274,7 @@ TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
         return QStringList();
     };
     EXPECT_EQ(row(QStringLiteral("W900000010")).value(4), QStringLiteral("Y")) << listed.out.toStdString();
-    EXPECT_EQ(row(QStringLiteral("W900000011")).value(4), QStringLiteral("X")) << listed.out.toStdString();
+    EXPECT_TRUE(row(QStringLiteral("W900000011")).isEmpty()) << listed.out.toStdString();
     EXPECT_TRUE(listed.out.contains(QRegularExpression(QStringLiteral("\nN +BD\n")))) << listed.out.toStdString();
 
     // Nothing waits any more; a place with no server is refused.
