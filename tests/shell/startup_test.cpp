@@ -92,6 +92,8 @@ TEST_F(StartupTest, AnEmbeddedServerGetsItsBindWorkerUntilTheProgramEnds) {
         // A WIP the bind takes: its worksheet, and the poster's authority for its product.
         sql("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm) "
             "values ('4711', '1', 0, 0, 0, 0, 'P', 'Policy')");
+        sql("insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, rated_fg) "
+            "values ('4711', '1', 1, 1, 1, 1, 'C', 'Fire', 'Y')");
         sql("insert into tproduqt (ref_group_cd, userid_cd, product_cd) values ('CHN001', " + userLiteral() +
             ", 'PRP01')");
         // The poster's group issues new business.
