@@ -1,11 +1,12 @@
 #pragma once
 // What a write's arguments may hold beyond their kind, checked on the server before the
 // procedure's first statement: a text no longer than its column, a number its column holds, a
-// key or counter not negative, a number in its declared range, and the keys it names (the WIP in
-// work, the client, the producer, the product, a code of a code list) present. Most of it follows
-// from the parameter's name: "@wip_no" is the WIP in work and is held to the width of wip_no, a
-// "..._no" counter is not negative. A parameter says more (a range, a code list) where it is
-// declared; a procedure that makes the key it is sent is listed in arg_checks.cpp.
+// key or counter not negative, a number in its declared range, and the keys it names (the client,
+// the producer, the product, the WIP in work, a code of a code list) present. Most of it follows
+// from the parameter's name: "@client_no" is a client of the office and is held to the width of
+// client_no, a "..._no" counter is not negative. A parameter says more (a range, a code list, the
+// WIP in work) where it is declared; a procedure that checks an argument itself, or makes the key it
+// is sent, is listed in arg_checks.cpp.
 
 #include "database/engine/decimal.h"
 
@@ -18,8 +19,8 @@ namespace koru::engine {
 class ProcContext;
 class Signature;
 
-// The row an argument names. Inferred: as the parameter's name says ("@wip_no", "@client_no",
-// "@producer_cd", "@product_cd"), none for any other name.
+// The row an argument names. Inferred: as the parameter's name says ("@client_no"), none for any
+// other name; the WIP in work, the producer and the product where declared.
 enum class ArgKey { Inferred, None, Wip, Client, Producer, Product, Code };
 
 // What a parameter's declaration adds to what its name implies.

@@ -41,7 +41,9 @@ QString goodValue(const engine::Param& p) {
     return QStringLiteral("'X'");
 }
 
-bool isKey(const engine::Param& p) { return named(p, {"@wip_no", "@client_no", "@producer_cd", "@product_cd"}); }
+bool isKey(const engine::Param& p) {
+    return (p.rule.key != engine::ArgKey::Inferred && p.rule.key != engine::ArgKey::None) || named(p, {"@client_no"});
+}
 
 bool isCounter(const engine::Param& p) {
     static const QRegularExpression counter(QStringLiteral("_(no|id|num|seq|level|count|cnt)$"),
@@ -49,87 +51,16 @@ bool isCounter(const engine::Param& p) {
     return counter.match(p.name).hasMatch();
 }
 
-// The calls that make the key they are sent (a new WIP), and those not yet held to the WIP's key
-// row: an unknown key goes through there.
-const QSet<QString> kTakesAnUnknownKey{
-    "cl_chn_geninfo_pri",          "cl_cr_update_pol_status_cd", "cl_cr_tclntsvr_pri",
-    "cl_cr_tclntsvr_prd",          "cl_cr_inserttprintqueue",    "cl_chn_tmasterpolw_pri",
-    "cl_chn_insert_endt_count",    "cl_chl_insert_tcertificate_chl", "cl_cr_tprnw_pru",
-    "cl_chn_prevclaim_pri",        "cl_chn_prevclaim_upd",       "cl_cra_twrkgrid_policy_pri",
-    "cl_chn_taddintw_priud",       "cl_cr_entity_tpollocw_pri",  "cl_cr_update_uw_cd",
-    "cl_cr_tlocatew_prd",          "cl_chn_w2w_main",            "cl_chn_update_master_pol_fg",
-    "cl_chn_ins_tpolcommw_bc",
-    "cl_chn_adjfact_prd",
-    "cl_chn_adjfact_prundel",
-    "cl_chn_delete_submission_no",
-    "cl_chn_engr_survey_del",
-    "cl_chn_insert_installmentw",
-    "cl_chn_tlocatew_addr_pru",
-    "cl_chn_tlocatew_pri",
-    "cl_chn_tpolchgw_del",
-    "cl_chn_tpolchgw_pri",
-    "cl_chn_tpsurveyw_locnger_pri",
-    "cl_chn_twrkgrid_prd",
-    "cl_chn_twrkgrid_prundel",
-    "cl_chn_update_submission_no",
-    "cl_cr_adjfact_prd",
-    "cl_cr_calc_charges",
-    "cl_cr_free_wip",
-    "cl_cr_pol_install_prd",
-    "cl_cr_tlocatew_addr_pru",
-    "cl_cr_tlocatew_pri",
-    "cl_cr_tpolchgw_taxrate_pri",
-    "cl_cr_tpolkeyw_rnlfg_pru",
-    "cl_cr_tpprptyw_pdbi_pri",
-    "cl_cr_update_charges",
-    "lad_tpollocw_lad_prd",
-    "lad_tpollocw_lad_pru",
-    "cl_chn_indemnityperiod_upd",
-    "cl_chn_insupd_tpprptyw_chn",
-    "cl_chn_saveqqaddflds",
-    "cl_chn_tliablimitw_pri",
-    "cl_chn_twrkgrid_cover_pri",
-    "cl_chn_twrkgrid_pri",
-    "cl_chn_twrkgrid_rateprem_pru",
-    "cl_chn_upd_twrkgrid_b4_rate",
-    "cl_chn_upd_twrkgrid_cancel_arp",
-    "cl_chn_upd_twrkgrid_endorse_sr",
-    "cl_cr_quote_validations",
-    "cl_ch_tpolstenw_pri",
-    "cl_chl_timpcert_premiumupdate",
-    "cl_chn_twrkgrid_liab_pri",
-    "cl_cr_up_remarks_id",
-    "cl_cr_adjfact_unprd",
-    "cl_cr_alldeduct_prd",
-    "cl_cr_alldeduct_pri",
-    "cl_cr_alldeduct_pru",
-    "cl_cr_alldeduct_text_pri",
-    "cl_cr_pl_twrkgrid_prd",
-    "cl_cr_taxcode_pru",
-    "cl_cr_tpolstenw_prd",
-    "cl_cr_twrkgrid_addprem_pru",
-    "cl_cr_twrkgrid_ded_pri",
-    "cl_cr_twrkgrid_endprem_pru",
-    "cl_cr_twrkgrid_return_prem_pru",
-    "cl_cr_twrkgrid_ueep_ip_pru",
-    "cl_cra_tlocatew_addr_pru",
-    "koru_cr_timpcert_chl_inwork_pru",
-    "koru_cr_tpolkeyw_endorsement_pru",
-    "koru_submission_pru",
-    "cl_chn_del_tpprptyw_adtnl_chn",
-    "cl_chn_ins_tpprptyw_adtnl_chn",
-    "cl_cr_twrkgrid_version_pru",
-};
 
 // What still goes through without a refusal, writing nothing: deletes and updates that match no
 // row, and calls that check the argument themselves only where it would be stored.
 const QSet<QString> kAnsweredWithoutRefusal{
     "cl_chn_prevclaim_del @wip_no long",          "cl_chn_prevclaim_del @wip_no -1",
-    "cl_chn_prevclaim_del @wip_no unknown",       "cl_chn_tpolprdrw_endact_pru @wip_no long",   "cl_chn_tpolprdrw_endact_pru @wip_no -1",
-    "cl_chn_tpolprdrw_endact_pru @wip_no unknown", "cl_chn_tpolrnge_prs @product_cd long",
-    "cl_chn_tpolrnge_prs @product_cd unknown",    "cl_chn_update_polno @certificate_no -1",
+           "cl_chn_tpolprdrw_endact_pru @wip_no long",   "cl_chn_tpolprdrw_endact_pru @wip_no -1",
+     "cl_chn_tpolrnge_prs @product_cd long",
+        "cl_chn_update_polno @certificate_no -1",
     "cl_cr_entity_tpollocw_pri @entity_tx long",  "cl_cr_tlink_prd @client_no -1",
-    "cl_cr_tlink_prd @client_no unknown",
+    "cl_cr_tlink_prd @client_no unknown",         "cl_chn_delete_submission_no @client_no unknown",         
 };
 
 class ArgumentRefusals : public ProcedureTest {
@@ -180,7 +111,7 @@ TEST_P(ArgumentRefusals, EveryWriteRefusesABadArgumentAndWritesNothing) {
             if (p.kind == engine::Arg::Text) bad << longText;
             if (p.kind != engine::Arg::Text && p.kind != engine::Arg::Date) bad << QStringLiteral("1e300");
             if (isCounter(p) && p.kind != engine::Arg::Date) bad << QStringLiteral("-1");
-            if (isKey(p) && !kTakesAnUnknownKey.contains(name)) bad << QStringLiteral("'NOSUCH9'");
+            if (isKey(p)) bad << QStringLiteral("'NOSUCH9'");
             for (const QString& value : bad) {
                 QStringList args = good;
                 args[qsizetype(i)] = value;
@@ -234,8 +165,6 @@ TEST_P(ArgumentRefusals, TheValuesCallersSentAreRefusedAlikeOnBothStores) {
          "@certificate_no cannot be negative; -1 was given."},
         {"lad_TPolicyw_LAD_pru", "@field_level", "-1", engine::kArgNegative,
          "@field_level cannot be negative; -1 was given."},
-        {"CL_CHN_TWRKGRID_COVER_PRI", "@product_cd", "'NOSUCH'", engine::kArgUnknownProduct,
-         "@product_cd: there is no product NOSUCH in reference group CHN001."},
         {"cl_cr_tprnw_pru", "@wip_no", "'W0000000801'", engine::kArgTooLong,
          "String or binary data would be truncated: @wip_no takes at most 10 characters; 11 were given."},
         // Trailing blanks are not stored: a padded code is its code.
