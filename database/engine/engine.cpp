@@ -735,7 +735,9 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
         if (!readsOnly) s.begin();
         try {
             const CallWhile guard(s, readsOnly);
-            if (!readsOnly)
+            // What the arguments may hold is decided before anything of the call runs.
+            if (!readsOnly) checkArguments(ctx, *call.name, *signature);
+            if (!readsOnly && !ctx.failed())
                 for (const Catalogue::Guard& g : catalogue().guards()) {
                     g(ctx, st.procedure, *signature);
                     if (ctx.failed()) break;

@@ -132,6 +132,27 @@ Param::Param(const char* name, Arg kind, int def)
 Param::Param(const char* name, Arg kind, double def)
     : name(QString::fromUtf8(name)), kind(kind), required(false), def(numberValue(QString::number(def, 'g', 17))) {}
 
+Param Param::within(const char* lo, const char* hi) const {
+    Param p = *this;
+    p.rule.lo = Decimal::parse(QString::fromLatin1(lo));
+    p.rule.hi = Decimal::parse(QString::fromLatin1(hi));
+    if (!p.rule.lo || !p.rule.hi) throw std::logic_error("a parameter's range is no pair of numbers");
+    return p;
+}
+
+Param Param::codeOf(const char* list) const {
+    Param p = *this;
+    p.rule.key = ArgKey::Code;
+    p.rule.codeList = QString::fromUtf8(list);
+    return p;
+}
+
+Param Param::naming(ArgKey key) const {
+    Param p = *this;
+    p.rule.key = key;
+    return p;
+}
+
 Signature Signature::any() {
     Signature s;
     s.checked_ = false;

@@ -5,6 +5,7 @@
 // parameters only, and emits result sets, server messages and a return status.
 
 #include "common/text/currency.h"
+#include "database/engine/arg_checks.h"
 #include "database/engine/case_blind.h"
 #include "database/engine/decimal.h"
 #include "database/engine/engine.h"
@@ -51,10 +52,18 @@ struct Param {
     Param(const char* name, Arg kind, int def);
     Param(const char* name, Arg kind, double def);
 
+    // A number from lo to hi (both included), as the screen that sends it allows.
+    Param within(const char* lo, const char* hi) const;
+    // A code of the code list (treftab.table_name) that must be there.
+    Param codeOf(const char* list) const;
+    // The row the argument names where its name does not say it (ArgKey::None: it names none).
+    Param naming(ArgKey key) const;
+
     QString name;
     Arg kind;
     bool required = true;
     Value def;  // what a missing optional argument reads as
+    ArgRule rule;  // what a write's argument may hold beyond its kind (arg_checks.h)
 };
 
 // The parameters of a procedure in call order; {} takes no arguments.
