@@ -186,6 +186,7 @@ const Exception kExceptions[] = {
     {"CL_CHN_UPDATE_CLIENT", "@client_no", Waive::Own},
     {"CL_CHN_DELETE_ADDRESSES", "@client_no", Waive::Own},
     {"CL_CHN_INSERT_CLIENT", "@last_name", Waive::Own},
+    {"CL_CHN_INSERT_CLIENT", "@client_no", Waive::Key},
     {"CL_CHN_INSERT_TADDRS", "@location_cd", Waive::Own},
     {"CL_CHN_INSERT_TADDRS", "@address_line1", Waive::Own},
     {"CL_CHN_INSERT_ENDT_COUNT", "@endt_count_txt", Waive::Own},

@@ -604,6 +604,7 @@ void registerLocationProcedures(engine::Catalogue& catalogue) {
         const bool zero = i == 7 || (i >= 42 && i <= 47) || i == 49 || i == 50;
         if (i == 4) record.push_back(cert);
         else if (i == 6) record.push_back(endorsement);
+        else if (i == 1) record.push_back(engine::Param(named.value(i)).naming(engine::ArgKey::Wip));
         else if (named.contains(i)) record.push_back({named.value(i), Arg::Text});
         else record.push_back({spare.constData(), zero ? Arg::Integer : Arg::Text});
     }

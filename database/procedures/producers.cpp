@@ -220,22 +220,6 @@ QVariant fieldValue(ProcContext& ctx, const Field& f) {
     return orNull(t);
 }
 
-// True when every whole-number field fits its int column (a NULL or blank is none); else the call is
-// refused naming the first that does not, as both stores would refuse it.
-bool wholeFieldsFit(ProcContext& ctx, const std::vector<Field>& fields) {
-    constexpr qint32 kWholeOutOfRange = 21500;
-    for (const Field& f : fields) {
-        if (f.kind != Kind::Whole) continue;
-        const auto n = ctx.number(f.arg);
-        if (!n || (*n >= -2147483648.0 && *n <= 2147483647.0)) continue;
-        refuseCall(ctx, kWholeOutOfRange,
-                   QStringLiteral("@%1: %2 is outside the whole numbers from -2147483648 to 2147483647.")
-                       .arg(QLatin1String(f.column), ctx.arg(f.arg).text.trimmed()));
-        return false;
-    }
-    return true;
-}
-
 // Tells the caller what is wrong with its call; the call then writes nothing and ends with
 // status 1.
 void refuse(ProcContext& ctx, const QString& text) {
@@ -334,7 +318,7 @@ void nameSearch(ProcContext& ctx) {
 // the others are numbered.
 void insertProducer(ProcContext& ctx) {
     const QString group = ctx.trimmed(0);
-    if (!checkProducer(ctx, 2, 58) || !wholeFieldsFit(ctx, insertFields())) return;
+    if (!checkProducer(ctx, 2, 58)) return;
     const bool typedCode = ctx.trimmed(32).toUpper() == QLatin1String("S");
     QString code;
     if (typedCode) {
@@ -382,7 +366,7 @@ void updateProducer(ProcContext& ctx) {
     const QString group = ctx.trimmed(1);
     if (!producerExists(ctx, group, code))
         return refuse(ctx, QStringLiteral("Producer '%1' does not exist.").arg(code));
-    if (!checkProducer(ctx, 3, 52) || !wholeFieldsFit(ctx, updateFields())) return;
+    if (!checkProducer(ctx, 3, 52)) return;
     QStringList sets;
     QVariantList values;
     for (const Field& f : updateFields()) {

@@ -412,7 +412,7 @@ void registerWorksheetSaveProcedures(engine::Catalogue& catalogue) {
                    "@cov_cd", "@src_sys_id", "@userid_cd", "@policy_no", cert, "@renewal_cert_no", endor, "@app_mode",
                    "@ref_group_cd", {"@row_status", Arg::Text, ""}, {"@extra", Arg::Text, ""}});
     catalogue.add("CL_CHN_TWRKGRID_COVER_PRI", saveCoverageRow,
-                  {"@ref_group_cd", "@wip_no", "@wip_iter_no", "@product_cd", loc, "@sect_cd", "@risk_cd", "@cov_cd",
+                  {"@ref_group_cd", Param("@wip_no").naming(engine::ArgKey::Wip), "@wip_iter_no", "@product_cd", loc, "@sect_cd", "@risk_cd", "@cov_cd",
                    risk, "@per_occ_limit", "@blank", "@row_status", "@app_mode",
                    "@userid_cd", sect, cov, "@pol_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endor,
                    "@src_sys_id", {"@extra_txt", Arg::Text, ""}, {"@product_dt", Arg::Text, ""}});

@@ -58,7 +58,7 @@ const QSet<QString> kAnsweredWithoutRefusal{
     "cl_chn_prevclaim_del @wip_no long",          "cl_chn_prevclaim_del @wip_no -1",
            "cl_chn_tpolprdrw_endact_pru @wip_no long",   "cl_chn_tpolprdrw_endact_pru @wip_no -1",
      "cl_chn_tpolrnge_prs @product_cd long",
-        "cl_chn_update_polno @certificate_no -1",
+
     "cl_cr_entity_tpollocw_pri @entity_tx long",  "cl_cr_tlink_prd @client_no -1",
     "cl_cr_tlink_prd @client_no unknown",         "cl_chn_delete_submission_no @client_no unknown",         
 };

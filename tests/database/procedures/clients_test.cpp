@@ -1,5 +1,6 @@
 // Client procedures: the client read in its two layouts, dated names, e-mails, and the code
 // lists of the client screens.
+#include "database/engine/arg_checks.h"
 #include "database/engine/rights.h"
 #include "tests/database/procedures/procedures_fixture.h"
 #include "tests/support/client_call.h"
@@ -250,6 +251,7 @@ TEST_P(ClientProcedures, ClientWritesRefuseBadValuesAndWriteNothing) {
     const struct {
         QString call;
         const char* message;
+        qint32 number = 20110;  // else the server's argument check refuses it first
     } cases[] = {
         {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, longName}}),
          "is longer than 90 characters"},
@@ -289,45 +291,45 @@ TEST_P(ClientProcedures, ClientWritesRefuseBadValuesAndWriteNothing) {
         {clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs, {{1, "'CHN001'"}, {3, "'8000001'"}, {6, "'Ma'"}}),
          "@client_type_cd is blank"},
         {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, "'Ma'"}, {129, "'-1'"}}),
-         "@client_no '-1' is not a client number"},
+         "@client_no cannot be negative", engine::kArgNegative},
         {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, "'Ma'"}, {129, "'0'"}}),
          "@client_no '0' is not a client number"},
         {clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs,
                     {{1, "'CHN001'"}, {2, "'001'"}, {3, "'8000001'"}, {5, "-1"}, {6, "'Ma'"}}),
-         "@address_id cannot be negative"},
+         "@address_id cannot be negative", engine::kArgNegative},
         {clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs,
                     {{1, "'CHN001'"}, {2, "'001'"}, {3, "'8000001'"}, {4, "-2"}, {6, "'Ma'"}, {61, "'2 Road'"}}),
-         "@address2_id cannot be negative"},
+         "@address2_id cannot be negative", engine::kArgNegative},
         {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, "'Ma'"}, {41, "-3"}}),
-         "@employee_count cannot be negative"},
+         "@employee_count cannot be negative", engine::kArgNegative},
         // Numbers no column of the client holds, refused alike on both stores.
         {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs, {{1, "'CHN001'"}, {3, "'Ma'"}, {7, "'02'"}, {27, "1e300"}}),
-         "@salary holds at most 10 digits before the point"},
+         "@salary is out of the range of its column", engine::kArgOutOfRange},
         {clientCall("CL_CHN_INSERT_CLIENT", clientsave::kInsertArgs,
                     {{1, "'CHN001'"}, {3, "'Ma'"}, {7, "'02'"}, {27, "12345678901.5"}}),
-         "@salary holds at most 10 digits before the point"},
+         "@salary is out of the range of its column", engine::kArgOutOfRange},
         {clientCall("CL_CHN_UPDATE_CLIENT", clientsave::kUpdateArgs,
                     {{1, "'CHN001'"}, {3, "'8000001'"}, {6, "'Ma'"}, {10, "'02'"}, {18, "1234567.5"}, {19, "'A'"}}),
-         "@prod1_comm holds at most 6 digits before the point"},
+         "@prod1_comm is out of the range of its column", engine::kArgOutOfRange},
         {"exec koru_cr_tclntinf_pru '001','8000001',-1,'CL-MARKET-SEGMENTATION-CODE','1','01COMM','CL','u'",
-         "@field_level of a client's field is 1, not -1"},
+         "@field_level cannot be negative", engine::kArgNegative},
         {"exec koru_cr_tclntinf_pru '001','8000001',2,'CL-MARKET-SEGMENTATION-CODE','1','01COMM','CL','u'",
          "@field_level of a client's field is 1, not 2"},
         {"exec koru_cr_tclntinf_pru '001','8000001',1,'" + QString(41, u'k') + "','1','01COMM','CL','u'",
-         "field key"},
+         "@field_key takes at most 40 characters", engine::kArgTooLong},
         {"exec koru_cr_tclntinf_pru '001','8000001',1,'CL-X','1','" + QString(256, u'v') + "','CL','u'",
-         "field value"},
+         "@field_value takes at most 255 characters", engine::kArgTooLong},
         {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','','','','2','u',1e300,0,0,' ',0,'',''",
-         "@number1 of a contact"},
+         "@number1 is out of the range of its column", engine::kArgOutOfRange},
         {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','','','','2','u',0,0,-1e300,' ',0,'',''",
-         "@number3 of a contact"},
+         "@number3 is out of the range of its column", engine::kArgOutOfRange},
         {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','','','','2','u',0,0,0,' ',5,'',''",
          "@gender_cd of a contact is 0 or 1, not 5"},
         {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','','','','2','u',0,0,0,'DR',0,'',''",
-         "title code"},
+         "@title_cd takes at most 1 characters", engine::kArgTooLong},
         {"exec CL_CHN_INSERT_TCONTACT 'C','001','CHN001','Lee','','','','2','" + QString(31, u'u') +
              "',0,0,0,' ',0,'',''",
-         "user id"},
+         "@userid_cd takes at most 30 characters", engine::kArgTooLong},
     };
     const QStringList tables = {"tclient", "taddrs", "tphone", "tlink", "tcontact", "tclntinf", "tnextnum"};
     auto counts = [&] {
@@ -340,7 +342,7 @@ TEST_P(ClientProcedures, ClientWritesRefuseBadValuesAndWriteNothing) {
         SCOPED_TRACE(c.call.left(120).toStdString());
         const auto m = messages(run(c.call));
         ASSERT_EQ(m.size(), 1);
-        EXPECT_EQ(m[0].number, 20110);
+        EXPECT_EQ(m[0].number, c.number);
         EXPECT_TRUE(m[0].text.contains(QString::fromLatin1(c.message))) << m[0].text.toStdString();
         EXPECT_EQ(counts(), before);
     }

@@ -10,6 +10,11 @@ namespace KORU_FILE_NS {
 
 class LocationProcedures : public ProcedureTest {
 protected:
+    void SetUp() override {
+        ProcedureTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        putInWork(QStringLiteral("W1"));
+    }
     QStringList details() {
         QStringList out;
         for (const QStringList& row : firstResult(run("select wip_no, loc_no, field_value, endorsement_no, userid_cd "

@@ -59,6 +59,14 @@ protected:
         if (!plainWrite.match(text).hasMatch()) return session->execute(text);
         return ownerSession().execute(text);
     }
+    // The WIP in work under the demo office, as the general information leaves it: the server
+    // writes rows of a WIP only once it is.
+    void putInWork(const QString& wip, const QString& iteration = QStringLiteral("1")) {
+        ASSERT_TRUE(run(QStringLiteral("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, "
+                                       "trans_type_cd, product_cd) values ('001', '%1', '%2', 'NS', 'PRP01')")
+                            .arg(wip, iteration))
+                        .ok);
+    }
     // A session of the server's owner (an administrator) in KORU.
     engine::Session& ownerSession() {
         if (!owner) {

@@ -1,6 +1,7 @@
 // The producer procedures on each store: the read with its 61 columns, the two searches, the
 // insert and update with their checks, the e-mail addresses, the commission rates and the links
 // between producers.
+#include "database/engine/arg_checks.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 #include <QMap>
@@ -187,7 +188,7 @@ TEST_P(ProducerProcedures, WholeNumbersPastTheirColumnAreRefusedByName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call.toStdString());
         const auto o = run(c.call);
-        EXPECT_EQ(firstError(o), 21500);
+        EXPECT_EQ(firstError(o), engine::kArgOutOfRange);
         EXPECT_EQ(returnStatus(o), 1);
         ASSERT_FALSE(messages(o).isEmpty());
         EXPECT_TRUE(messages(o).first().text.startsWith(QLatin1String(c.argument)));

@@ -1,6 +1,7 @@
 // What the screens would never send is refused by the procedures themselves: a policy status, a
 // tax type or a coverage element no list holds, a rate or a number of days past its range. Each is
 // refused under its number and leaves every table as it was.
+#include "database/engine/arg_checks.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -43,10 +44,12 @@ TEST_P(RefusedCodesAndRanges, RefusedUnderItsNumberAndNothingWritten) {
     } cases[] = {
         {"exec cl_cr_polstatus_pru 'W700000002', '1', 'ZZ', 'tester'", 20801},
         {"exec cl_cr_polstatus_pru 'W700000002', '1', 'BD', 'tester'", 20801},
-        {"exec CL_CHN_SAVE_VALIDITY_PERIOD 'W700000002', '1e300', '1'", 20803},
+        // Past any column: the argument check refuses it before the call runs.
+        {"exec CL_CHN_SAVE_VALIDITY_PERIOD 'W700000002', '1e300', '1'", engine::kArgOutOfRange},
+        {"exec CL_CHN_SAVE_VALIDITY_PERIOD 'W700000002', '1000', '1'", 20803},
         {userRate.arg("-5"), 21502},
         {userRate.arg("100.01"), 21502},
-        {userRate.arg("1e300"), 21502},
+        {userRate.arg("1e300"), engine::kArgOutOfRange},
         {coverage.arg("NOSUCH", "00001"), 21498},
         {coverage.arg("PRP01", "00009"), 21499},
         {"exec CL_CHN_TPOLCHGW_PRI '', 0, '000000', 0, '001', 'W900000085', '1', 'CHN001', '00', '100', '99', 5, "

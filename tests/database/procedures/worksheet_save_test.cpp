@@ -7,6 +7,11 @@ namespace KORU_FILE_NS {
 // the work grid.
 class WorksheetSaveProcedures : public ProcedureTest {
 protected:
+    void SetUp() override {
+        ProcedureTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        putInWork(QStringLiteral("0000000042"), QStringLiteral("01"));
+    }
     static constexpr const char* kLocation =
         "exec cl_cra_twrkgrid_policy_pri '0000000042','01','PRP01','NS','tester',1,' ',0,'000000',0,'01/01/2010'";
     static constexpr const char* kSection =

@@ -17,6 +17,7 @@ protected:
         alice = login(server->loginName(QStringLiteral("alice")), QStringLiteral("secret-2"));
         ASSERT_TRUE(alice);
         alice->use(QStringLiteral("KORU"));
+        putInWork(QStringLiteral("0000000042"), QStringLiteral("01"));
     }
     void TearDown() override {
         alice.reset();
