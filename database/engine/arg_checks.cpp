@@ -187,6 +187,9 @@ const Exception kExceptions[] = {
     {"CL_CHN_DELETE_ADDRESSES", "@client_no", Waive::Own},
     {"CL_CHN_INSERT_CLIENT", "@last_name", Waive::Own},
     {"CL_CHN_INSERT_CLIENT", "@client_no", Waive::Key},
+    // The district comes as the list's item, its name then its code; the name is checked alone.
+    {"CL_CHN_TLOCATEW_PRI", "@district_nm", Waive::Own},
+    {"CL_CHN_TLOCATEW_ADDR_PRU", "@district_nm", Waive::Own},
     {"CL_CHN_INSERT_TADDRS", "@location_cd", Waive::Own},
     {"CL_CHN_INSERT_TADDRS", "@address_line1", Waive::Own},
     {"CL_CHN_INSERT_ENDT_COUNT", "@endt_count_txt", Waive::Own},
@@ -210,10 +213,7 @@ bool waived(const QString& procedure, const QString& parameter, Waive what) {
     return false;
 }
 
-void refuse(ProcContext& ctx, int number, const QString& text) {
-    ctx.error(number, text);
-    ctx.setReturnStatus(1);
-}
+void refuse(ProcContext& ctx, int number, const QString& text) { ctx.error(number, text); }
 
 // A text as a varchar column keeps it: trailing blanks do not count against its width.
 qsizetype storedLength(const QString& t) {
@@ -348,13 +348,13 @@ bool keyFound(ProcContext& ctx, const QString& procedure, const Param& p, const 
 
 }  // namespace
 
-void checkArguments(ProcContext& ctx, const QString& procedure, const Signature& signature) {
-    if (!signature.checked()) return;
+bool checkArguments(ProcContext& ctx, const QString& procedure, const Signature& signature) {
+    if (!signature.checked()) return false;
     const auto& params = signature.params();
     const int given = std::min(int(ctx.args().size()), int(params.size()));
     // Every value first: a refused one is told without a read of the tables.
     for (int i = 0; i < given; ++i)
-        if (!valueHolds(ctx, procedure, params[size_t(i)], ctx.args()[i])) return;
+        if (!valueHolds(ctx, procedure, params[size_t(i)], ctx.args()[i])) return true;
     QString group;
     bool groupRead = false;
     for (int i = 0; i < given; ++i) {
@@ -364,8 +364,9 @@ void checkArguments(ProcContext& ctx, const QString& procedure, const Signature&
             group = lookupGroup(ctx, signature);
             groupRead = true;
         }
-        if (!keyFound(ctx, procedure, p, ctx.args()[i], group)) return;
+        if (!keyFound(ctx, procedure, p, ctx.args()[i], group)) return true;
     }
+    return false;
 }
 
 }  // namespace koru::engine

@@ -41,7 +41,8 @@ inline constexpr int kArgUnknownProduct = 21466;
 inline constexpr int kArgUnknownCode = 21467;
 
 // Checks the call's arguments against the rules of its parameters; on a refusal the call gets an
-// error naming the argument and return status 1 (the caller then runs nothing of it).
-void checkArguments(ProcContext& ctx, const QString& procedure, const Signature& signature);
+// error naming the argument, and true (the caller then runs nothing of it and ends the batch, as
+// the store's own refusal of such a value does).
+bool checkArguments(ProcContext& ctx, const QString& procedure, const Signature& signature);
 
 }  // namespace koru::engine

@@ -735,8 +735,10 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
         if (!readsOnly) s.begin();
         try {
             const CallWhile guard(s, readsOnly);
-            // What the arguments may hold is decided before anything of the call runs.
-            if (!readsOnly) checkArguments(ctx, *call.name, *signature);
+            // What the arguments may hold is decided before anything of the call runs; a refused
+            // one ends the batch, as the store's refusal of a value too long or too large did, so
+            // that no caller takes the call for done.
+            if (!readsOnly && checkArguments(ctx, *call.name, *signature)) throw Abort{};
             if (!readsOnly && !ctx.failed())
                 for (const Catalogue::Guard& g : catalogue().guards()) {
                     g(ctx, st.procedure, *signature);

@@ -319,6 +319,15 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
     QString district = ctx.trimmed(first + 27);
     const QString code = ctx.trimmed(first + 25);
     if (!code.isEmpty() && district.endsWith(code)) district = district.chopped(code.size()).trimmed();
+    constexpr int kDistrictWidth = 45;
+    if (district.size() > kDistrictWidth) {
+        refuseCall(ctx, engine::kArgTooLong,
+                   QStringLiteral("String or binary data would be truncated: @district_nm takes at most %1 "
+                                  "characters; %2 were given.")
+                       .arg(kDistrictWidth)
+                       .arg(district.size()));
+        return false;
+    }
     *columns << QStringLiteral("certificate_no") << QStringLiteral("endorsement_no") << QStringLiteral("district_nm");
     *values << cert << endorsement << district;
     return true;

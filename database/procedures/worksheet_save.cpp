@@ -124,14 +124,16 @@ void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint6
 }
 
 // A live row's rated mark goes when a limit the rating prices it by changes (columns and their
-// new values, none NULL); a save of the same limits keeps it.
+// new values; a NULL is no limit, as 0); a save of the same limits keeps it.
 void unrateOnChange(ProcContext& ctx, const SavedRow& row, const QStringList& columns, const QVariantList& values) {
     QStringList changed;
     for (const QString& c : columns) changed << QStringLiteral("COALESCE(%1, 0) <> ?").arg(c);
+    QVariantList compared;
+    for (const QVariant& v : values) compared << (v.isNull() ? QVariant(QStringLiteral("0")) : v);
     ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET rated_fg = NULL WHERE ") + SavedRow::where() +
                          QStringLiteral(" AND deleted_fg IS NULL AND (") + changed.join(QStringLiteral(" OR ")) +
                          QStringLiteral(")"),
-                     row.key() + values);
+                     row.key() + compared);
 }
 
 // The row's status text (11 characters, blanks kept) at position i; NULL when none was sent.

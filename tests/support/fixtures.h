@@ -98,6 +98,15 @@ protected:
     std::unique_ptr<TempWinDir> windir;
     std::unique_ptr<forms::ScriptedResponder> boxes;
     int programEnds = 0;  // ShutdownAndEnd calls that would have ended the program
+
+    // The WIP in work under office 001 unless it is already: the server writes worksheet and
+    // location rows only of a WIP in work.
+    void keepInWork(const QString& wip, const QString& iteration) {
+        server->sql(QStringLiteral("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, "
+                                   "product_cd) SELECT '001', ?, ?, 'NS', 'PRP01' WHERE NOT EXISTS (SELECT 1 FROM "
+                                   "tpolkeyw WHERE wip_no = ?)"),
+                    {wip, iteration, wip});
+    }
 };
 
 // Closes every connection and puts the session's globals back to their declared values: the

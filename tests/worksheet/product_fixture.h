@@ -86,6 +86,7 @@ protected:
         gstrAppMode = QStringLiteral("NS");
         gstrRefNo = QStringLiteral("0000000042");
         gstrWipIterNo = QStringLiteral("01");
+        keepInWork(gstrRefNo, gstrWipIterNo);
         ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), 0);
     }
 

@@ -150,6 +150,7 @@ protected:
         propertyInWork();
         if (HasFatalFailure()) return;
         gstrRefNo = QStringLiteral("W900000028");
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrPolicyIssOffCd = QStringLiteral("001");
         gstrRenewalCertNo = QStringLiteral("000000");
         gstrSrcSysID = QStringLiteral("CN");

@@ -18,8 +18,8 @@ TEST_F(SvcPolicy, MaintenanceMarkerAndEndorsementReset) {
     ASSERT_TRUE(run("update tpolkeyw set wip_marker_cd = '900'"));
     EXPECT_TRUE(CheckPolicyMaintWip());
     EXPECT_EQ(gstrPolMaintWipCode, "900");
-    gstrRefNo = "4711' OR '1'='1";  // a value that is text, never SQL
-    EXPECT_TRUE(ResetWipEndorsementNo());
+    gstrRefNo = "4711' OR '1'='1";  // a value that is text, never SQL: longer than a WIP number
+    EXPECT_FALSE(ResetWipEndorsementNo());
     EXPECT_EQ(rows("select endorsement_no from tpolkeyw")[0][0], "5");
     gstrRefNo = "4711      ";
     EXPECT_TRUE(ResetWipEndorsementNo());

@@ -55,12 +55,15 @@ bool isCounter(const engine::Param& p) {
 // What still goes through without a refusal, writing nothing: deletes and updates that match no
 // row, and calls that check the argument themselves only where it would be stored.
 const QSet<QString> kAnsweredWithoutRefusal{
-    "cl_chn_prevclaim_del @wip_no long",          "cl_chn_prevclaim_del @wip_no -1",
-           "cl_chn_tpolprdrw_endact_pru @wip_no long",   "cl_chn_tpolprdrw_endact_pru @wip_no -1",
-     "cl_chn_tpolrnge_prs @product_cd long",
-
-    "cl_cr_entity_tpollocw_pri @entity_tx long",  "cl_cr_tlink_prd @client_no -1",
-    "cl_cr_tlink_prd @client_no unknown",         "cl_chn_delete_submission_no @client_no unknown",         
+    "cl_chn_prevclaim_del @wip_no long",
+    "cl_chn_prevclaim_del @wip_no -1",
+    "cl_chn_tpolprdrw_endact_pru @wip_no long",
+    "cl_chn_tpolprdrw_endact_pru @wip_no -1",
+    "cl_chn_tpolrnge_prs @product_cd long",
+    "cl_cr_entity_tpollocw_pri @entity_tx long",
+    "cl_cr_tlink_prd @client_no -1",
+    "cl_cr_tlink_prd @client_no unknown",
+    "cl_chn_delete_submission_no @client_no unknown",
 };
 
 class ArgumentRefusals : public ProcedureTest {
@@ -195,7 +198,9 @@ TEST_P(ArgumentRefusals, TheValuesCallersSentAreRefusedAlikeOnBothStores) {
         EXPECT_EQ(ms[0].number, c.number);
         EXPECT_EQ(ms[0].severity, 16);
         EXPECT_EQ(ms[0].text, QString::fromUtf8(c.text));
-        EXPECT_EQ(returnStatus(out), 1);
+        // The batch ends there: no caller takes the call for done.
+        EXPECT_FALSE(out.ok);
+        EXPECT_FALSE(returnStatus(out).has_value());
         EXPECT_EQ(written(), before);
     }
 }

@@ -101,21 +101,27 @@ TEST_P(BindReadiness, ChangedLimitsOrCodesNeedANewRating) {
     const QString coverage = QStringLiteral(
         "EXECUTE CL_CHN_TWRKGRID_COVER_PRI 'CHN001','W700000001','1','PRP01',1,'01','%1','%2',1,'%3','','  YCY    Y ',"
         "'NS','tester',1,1,'001',' ',0,'000000',0,'CN',' ','01/01/2010'");
-    const QString limits = QStringLiteral("exec cl_chn_twrkgrid_liab_pri 'W700000001', '1', 1, 1, 1, 1, %1, 0, 0");
+    const QString limits = QStringLiteral("exec cl_chn_twrkgrid_liab_pri 'W700000001', '1', 1, 1, 1, 1, %1, %2, 0");
     const struct {
         QString save;
         bool keepsRating;
+        const char* storedAggregate = "0";
     } cases[] = {
         {coverage.arg("00001", "00001", "600000"), true},
         {coverage.arg("00001", "00001", "650000"), false},
         {coverage.arg("00001", "00002", "600000"), false},
-        {limits.arg("600000"), true},
-        {limits.arg("700000"), false},
+        {limits.arg("600000", "0"), true},
+        {limits.arg("700000", "0"), false},
+        // No aggregate is an aggregate of 0; clearing one is a change.
+        {limits.arg("600000", "NULL"), true},
+        {limits.arg("600000", "NULL"), false, "5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.save.toStdString());
-        ASSERT_TRUE(run("update twrkgrid set rated_fg = 'Y', cov_cd = 1, per_occ_limit_amt = 600000, agg_limit_amt = 0, "
-                        "other_limit_amt = 0 where wip_no = 'W700000001' and level_cd = 'C'")
+        ASSERT_TRUE(run(QStringLiteral("update twrkgrid set rated_fg = 'Y', cov_cd = 1, per_occ_limit_amt = 600000, "
+                                       "agg_limit_amt = %1, other_limit_amt = 0 where wip_no = 'W700000001' and "
+                                       "level_cd = 'C'")
+                            .arg(QLatin1String(c.storedAggregate)))
                         .ok);
         const auto saved = run(c.save);
         ASSERT_EQ(firstError(saved), 0);

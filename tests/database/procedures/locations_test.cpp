@@ -418,7 +418,13 @@ TEST_P(LocationProcedures, ASaveOrDeleteThatNamesNoLocationIsRefusedAndNothingCh
     QString blankWip = locationRecord("Shop");
     blankWip.replace(0, 4, "' '");
     QString badMark = locationRecord("Shop", "X");
+    // A district item's name alone is held to the column; its padding and code are not stored.
+    const auto withDistrict = [](QString record, const QString& item) {
+        return record.replace(QStringLiteral("'Pudong                 310115'"), "'" + item + "'");
+    };
+    const QString longDistrict = withDistrict(locationRecord("Shop"), QString(46, u'd') + " 310115");
     const QString calls[] = {
+        "exec CL_CHN_TLOCATEW_PRI " + longDistrict,
         "exec CL_CHN_TLOCATEW_PRI " + locationRecord(" "),               // no first line
         "exec CL_CHN_TLOCATEW_PRI " + blankWip,                          // no WIP
         "exec CL_CHN_TLOCATEW_PRI " + badMark,                           // a mark neither Y nor N
@@ -435,6 +441,10 @@ TEST_P(LocationProcedures, ASaveOrDeleteThatNamesNoLocationIsRefusedAndNothingCh
     // A quote in a value is the value's own.
     ASSERT_TRUE(run("exec CL_CHN_TLOCATEW_ADDR_PRU 1, 1, " + locationRecord("O''Hara''s; drop table tlocatew")).ok);
     EXPECT_EQ(snapshot(), QStringList{"1|O'Hara's; drop table tlocatew|N|"});
+    ASSERT_EQ(firstError(run("exec CL_CHN_TLOCATEW_ADDR_PRU 1, 1, " +
+                             withDistrict(locationRecord("Shop"), QString(45, u'd') + QString(60, u' ') + "310115"))),
+              0);
+    EXPECT_EQ(value(run("select district_nm from tlocatew where wip_no = 'W1' and loc_no = 1")), QString(45, u'd'));
 }
 
 TEST_P(LocationProcedures, SurveysAreKeptPerLocationAndRemovedWithTheirLocationOnly) {

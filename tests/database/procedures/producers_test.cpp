@@ -189,7 +189,7 @@ TEST_P(ProducerProcedures, WholeNumbersPastTheirColumnAreRefusedByName) {
         SCOPED_TRACE(c.call.toStdString());
         const auto o = run(c.call);
         EXPECT_EQ(firstError(o), engine::kArgOutOfRange);
-        EXPECT_EQ(returnStatus(o), 1);
+        EXPECT_FALSE(o.ok);
         ASSERT_FALSE(messages(o).isEmpty());
         EXPECT_TRUE(messages(o).first().text.startsWith(QLatin1String(c.argument)));
     }

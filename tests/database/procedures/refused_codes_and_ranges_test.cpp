@@ -61,7 +61,9 @@ TEST_P(RefusedCodesAndRanges, RefusedUnderItsNumberAndNothingWritten) {
         SCOPED_TRACE(c.call.toStdString());
         const auto o = run(c.call);
         EXPECT_EQ(firstError(o), c.number);
-        EXPECT_EQ(returnStatus(o), 1);
+        // The argument check ends the batch; a procedure's own refusal returns 1.
+        if (c.number == engine::kArgOutOfRange) EXPECT_FALSE(o.ok);
+        else EXPECT_EQ(returnStatus(o), 1);
         EXPECT_EQ(written(), before);
     }
 }

@@ -122,6 +122,7 @@ protected:
     // policy (location 2, status E); the client's main address in Beijing marked for mail, and one
     // in Hong Kong. The WIP becomes the one in hand.
     void storeWipWithTwoLocations() {
+        keepInWork(QStringLiteral("W900000018"), QStringLiteral("1"));
         for (const char* sql : {
                  "INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, client_no) "
                  "VALUES ('001', 'W900000018', '1', 'CHN001', '8000002')",
