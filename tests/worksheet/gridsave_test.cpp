@@ -28,6 +28,7 @@ protected:
         propertyInWork();
         if (HasFatalFailure()) return;
         setWorkInProgress();
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrEnsureUserID = QStringLiteral("tester");
         GridHooks() = GridDisplayHooks{};
         DropGridKeys();

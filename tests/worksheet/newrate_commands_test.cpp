@@ -40,6 +40,7 @@ protected:
         propertyInWork();
         if (HasFatalFailure()) return;
         setWorkInProgress();
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrEnsureUserID = QStringLiteral("tester");
         gstrAppTitle = QStringLiteral("KORU");
         rate = std::make_unique<frmNewRate>();

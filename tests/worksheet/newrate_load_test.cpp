@@ -34,6 +34,7 @@ protected:
         propertyInWork();
         if (HasFatalFailure()) return;
         setWorkInProgress();
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrEnsureUserID = QStringLiteral("tester");
         gstrAppTitle = QStringLiteral("KORU");
         ASSERT_TRUE(ini.isValid());

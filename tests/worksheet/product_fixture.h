@@ -86,7 +86,6 @@ protected:
         gstrAppMode = QStringLiteral("NS");
         gstrRefNo = QStringLiteral("0000000042");
         gstrWipIterNo = QStringLiteral("01");
-        keepInWork(gstrRefNo, gstrWipIterNo);
         ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), 0);
     }
 

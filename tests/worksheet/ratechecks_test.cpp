@@ -129,6 +129,7 @@ protected:
         propertyInWork();
         if (HasFatalFailure()) return;
         setWorkInProgress();
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrEnsureUserID = QStringLiteral("tester");
         // The risk-location and statistics writes are other screens' concern.
         GridSaveNeighbours().updateStatTables = [](const GridRow&) { return qint16(0); };
@@ -361,7 +362,6 @@ TEST_F(AfterRatingChecksTest, BaseRateLimitsMarkTheRowsByObjectNumber) {
 
 TEST_F(AfterRatingChecksTest, BaseRateLimitsOfTheStoredWorksheet) {
     // Fire and Lightning of Buildings is rated at its base rate up to 5,000,000; Flood up to 1,000,000.
-    server->sql("DELETE FROM tpolkeyw WHERE wip_no = '0000000042'");
     server->sql(QStringLiteral("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, product_cd) "
                                "VALUES ('001', '0000000042', '01', 'PRP01')"));
     server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "

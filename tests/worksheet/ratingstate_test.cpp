@@ -356,7 +356,6 @@ protected:
         gstrRefNo = "0000000042";
         gstrWipIterNo = "1";
         gstrPolicyIssOffCd = "001";
-        server->sql("DELETE FROM tpolkeyw WHERE wip_no = '0000000042'");
         server->sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no) VALUES ('001', '0000000042', '1')");
         rate = std::make_unique<frmNewRate>();
         installRatingScreen(rate.get());

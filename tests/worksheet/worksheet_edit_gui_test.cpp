@@ -27,6 +27,7 @@ protected:
         propertyInWork();
         if (HasFatalFailure()) return;
         setWorkInProgress();
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrEnsureUserID = QStringLiteral("tester");
         forms::Grid* spread = host->sprRating;
         const auto all = [](GridRow& r) { r.RateModifyAllowed = r.UserPremiumAllowed = QStringLiteral("A"); };

@@ -22,6 +22,7 @@ protected:
         propertyInWork();
         if (HasFatalFailure()) return;
         setWorkInProgress();
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrEnsureUserID = QStringLiteral("tester");
         // The policy row, as the general information hands it over.
         server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "

@@ -255,7 +255,6 @@ TEST_F(WorksheetLoadTest, WorkFromTheLossHistoryImportComesBackChanged) {
 }
 
 TEST_F(WorksheetLoadTest, AStoredWorksheetLoadsInTheOrderItShows) {
-    server->sql("DELETE FROM tpolkeyw WHERE wip_no = '0000000042'");
     server->sql(QStringLiteral("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, product_cd) "
                                "VALUES ('001', '0000000042', '1', 'PRP01')"));
     server->sql(QStringLiteral("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, addr_line_1) "
