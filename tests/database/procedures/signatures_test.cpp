@@ -170,6 +170,8 @@ TEST_P(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
         }
         return QStringLiteral("'X'");
     };
+    // The calls that name their WIP in work name this one.
+    putInWork(QStringLiteral("X"));
     ASSERT_TRUE(run("begin transaction").ok);
     for (const QString& name : cat.names()) {
         // The server's own work (the binds) is an administrator's, read in its own tests.
@@ -179,7 +181,11 @@ TEST_P(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
             // A reference group other than the login's own is refused before the call.
             const bool office = p.name.compare(QLatin1String("@ref_group_cd"), Qt::CaseInsensitive) == 0 ||
                                 p.name.compare(QLatin1String("@rights_ref_group"), Qt::CaseInsensitive) == 0;
-            const QString value = office ? QStringLiteral("'CHN001'") : sample(p.kind);
+            // A client named is one of the office's (the demo's first).
+            const bool client = p.name.compare(QLatin1String("@client_no"), Qt::CaseInsensitive) == 0;
+            const QString value = office   ? QStringLiteral("'CHN001'")
+                                  : client ? QStringLiteral("'8000001'")
+                                           : sample(p.kind);
             all << value;
             if (p.required) required << value;
         }
