@@ -17,12 +17,8 @@ TEST_F(GInfoLeaveFromProductList, TheClosingScreenStoresNoProductAndShowsNoBox) 
     sql("INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, product_nm, effective_dt, product_fg, "
         "effective_tm) VALUES ('CHN001', 'PRP01', '01', 'Property All Risks', '2020-01-01T00:00:00.000', 'Y', "
         "'12:00AM')");
-    startNewBusiness();
-    QTest::mouseClick(button("cmdNewBusiness"), Qt::LeftButton);
-    QPointer<frmGInfoML> s = loadedScreen();
-    ASSERT_TRUE(s);
-    s->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    QPointer<frmGInfoML> s;
+    ASSERT_NO_FATAL_FAILURE(openNewBusinessFromTheMenu(s));
     const QString wip = gstrRefNo.trimmed();
     ASSERT_FALSE(wip.isEmpty());
     s->SSTab->setCurrentIndex(1);
