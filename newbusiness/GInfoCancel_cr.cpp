@@ -17,6 +17,7 @@
 #include "newbusiness/ginfo_screen.h"
 #include "newbusiness/warning_box.h"
 #include "platform/dbclient/dbclient.h"
+#include "platform/forms/control_events.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
@@ -154,7 +155,11 @@ void dropUnsavedWip(GInfoScreen& s) {
 void closeScreen(QString& masterPolicyNo) {
     gstrRefNo = QString(10, u' ');
     if (gfrmNext.formName().compare(QStringLiteral("frmNewRate"), Qt::CaseInsensitive) == 0) gfrmNext.clear();
-    if (QWidget* screen = forms::loadedScreen(gfrmGInfo.formName())) forms::Unload(screen, forms::vbFormCode);
+    // The WIP is gone: the control that had the keyboard must not store its entry on the way out.
+    if (QWidget* screen = forms::loadedScreen(gfrmGInfo.formName())) {
+        const forms::QuietFocus leaving;
+        forms::Unload(screen, forms::vbFormCode);
+    }
     gfrmGInfo.clear();
     if (gstrAppMode.toUpper() != u"QS") {
         if (QWidget* menu = forms::loadedScreen(QStringLiteral("frmMain"))) {

@@ -298,10 +298,12 @@ bool loadBody(frmNewRate& s) {
     GridHooks() = hooks;
     GridSetPictures({s.picPlus->pixmap(), s.PicDeleted->pixmap(), s.imgFail()});
     // A worksheet opened afresh holds nothing of the one before it: no deferral its last edit
-    // left on, no endorsement premium of its policy. PolicyGet reads this WIP's.
+    // left on, no deleted lines shown past its own Show Deleted box, no endorsement premium of its
+    // policy. PolicyGet reads this WIP's.
     GridEndDeferral();
     raiseOnFailure(GridAttach(s.sprRating()));
     GridClear();
+    raiseOnFailure(GridShowDeleted(s.chkShowDeleted->isChecked()));
     gcurPolicyEndorsePremium = Currency();
 
     SetToolTipTexts(s);

@@ -379,6 +379,7 @@ public:
 
     bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason);
     bool administrator(Store& store);
+    bool readAdministrator(Store& store);
     const Caller& caller(Store& store);
     bool holds(Store& store, const QStringList& items);
     QString sessionKey(Store& store);
@@ -546,6 +547,9 @@ private:
     // several chose by its first call, per database.
     std::optional<Caller> caller_;
     Store* callerStore_ = nullptr;
+    // Whether the login administers the office, as read in this batch (on the store below).
+    std::optional<bool> administrator_;
+    Store* administratorStore_ = nullptr;
     std::map<QString, QString> pinnedRefGroup_;
     QString sessionKey_;
 };
@@ -600,6 +604,7 @@ private:
 BatchOutcome SessionImpl::execute(const QString& commandText) {
     if (dead()) return deadOutcome();
     caller_.reset();
+    administrator_.reset();
     BatchOutcome out;
     out.items.reserve(4);  // a call's result set, its end and its return status
     const batch::Parsed parsed = batch::parseBatch(commandText);
@@ -888,6 +893,13 @@ bool SessionImpl::changePassword(const QString& oldPassword, const QString& newP
 }
 
 bool SessionImpl::administrator(Store& store) {
+    if (administrator_ && administratorStore_ == &store) return *administrator_;
+    administrator_ = readAdministrator(store);
+    administratorStore_ = &store;
+    return *administrator_;
+}
+
+bool SessionImpl::readAdministrator(Store& store) {
     try {
         if (place_->pg) {
             const StoreResult r = store.query(QStringLiteral(

@@ -169,6 +169,16 @@ public:
         return counter.get();
     }
 
+    // New business from the main menu's command: its general information loaded, shown and active.
+    void openNewBusinessFromTheMenu(QPointer<frmGInfoML>& s) {
+        startNewBusiness();
+        QTest::mouseClick(button(QStringLiteral("cmdNewBusiness")), Qt::LeftButton);
+        s = loadedScreen();
+        ASSERT_TRUE(s);
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    }
+
 private:
     std::vector<std::shared_ptr<int>> counters_;
 };

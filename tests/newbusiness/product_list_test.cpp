@@ -288,12 +288,8 @@ TEST_F(ProductListTest, LocateAndFillFromTheHiddenProductList) {
 // Done: from the new-business command, an inception date typed, a product picked, the list
 // language flipped with the product and product type kept, and Cancel back to the menu.
 TEST_F(ProductListTest, NewBusinessPicksAProductFlipsTheLanguageAndCancels) {
-    startNewBusiness();
-    QTest::mouseClick(button("cmdNewBusiness"), Qt::LeftButton);
-    QPointer<frmGInfoML> s = loadedScreen();
-    ASSERT_TRUE(s);
-    s->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    QPointer<frmGInfoML> s;
+    ASSERT_NO_FATAL_FAILURE(openNewBusinessFromTheMenu(s));
     s->SSTab->setCurrentIndex(1);
     // The load proposes today; the user types over it.
     s->txtInceptDt->setFocus();

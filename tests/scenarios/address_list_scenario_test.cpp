@@ -10,7 +10,7 @@
 #include <QListWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class AddressListScenario : public ScenarioTest {
 protected:

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class AdministrationScenario : public ScenarioTest {
 protected:

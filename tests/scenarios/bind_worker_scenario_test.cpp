@@ -4,7 +4,7 @@
 #include "tests/scenarios/scenario_fixture.h"
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class BindWorkerScenario : public ScenarioTest {
 protected:

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ClientContactsScenario : public ScenarioTest {
 protected:

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ClientEditScenario : public ScenarioTest {
 protected:

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ClientScenario : public ScenarioTest {
 protected:

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 // Qt rows (from 0) of the grid: "PL", then the data rows.
 constexpr int kFireRow = 4;    // producer 1, location 1, Buildings, Fire and Lightning

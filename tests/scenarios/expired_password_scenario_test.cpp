@@ -12,7 +12,7 @@
 #include <QFile>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ExpiredPasswordScenario : public ScenarioTest {
 protected:

@@ -8,7 +8,7 @@
 #include <QComboBox>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class IssueOnASecondWorkstationScenario : public PremiumRoadTest {
 protected:

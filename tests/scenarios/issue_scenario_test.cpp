@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class IssueScenario : public PremiumRoadTest {
 protected:

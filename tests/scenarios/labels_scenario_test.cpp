@@ -16,7 +16,7 @@
 #include <QTimer>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class LabelsScenario : public ScenarioTest {
 protected:

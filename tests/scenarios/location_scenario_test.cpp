@@ -10,7 +10,7 @@
 #include <QListWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class LocationScenario : public LocationRowScenario {
 protected:

@@ -6,7 +6,7 @@
 #include <QComboBox>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class NewBusinessScenario : public ScenarioTest {
 protected:

@@ -8,7 +8,7 @@
 #include <QListWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class PolicyAddScenario : public ScenarioTest {
 protected:

@@ -7,6 +7,7 @@
 #include "platform/forms/grid.h"
 #include "tests/scenarios/premium_road.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
@@ -101,7 +102,9 @@ TEST_F(PremiumSummaryScenario, ADisplayCurrencyShowsTheFiguresConvertedAndLocksN
     ASSERT_NO_FATAL_FAILURE(rate());
     // Change Currency, Select Currency: US dollars.
     x.key("c", {"Alt"});
-    x.settle();
+    // Its item's key reaches the menu only once the menu is open.
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000))
+        << activeWindow().toStdString() << " " << focusName().toStdString();
     x.key("s");
     ASSERT_TRUE(waitForWindow("frmDispCur")) << activeWindow().toStdString();
     ASSERT_NO_FATAL_FAILURE(pick("frmDispCur", "cmbDispCurCd", "US"));

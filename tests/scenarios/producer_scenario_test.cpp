@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class ProducerScenario : public ScenarioTest {
 protected:

@@ -11,7 +11,7 @@
 #include <QListWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class PropertyDetailScenario : public RatingRowsScenario {
 protected:

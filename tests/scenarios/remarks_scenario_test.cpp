@@ -15,7 +15,7 @@
 #include <QTableWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class RemarksScenario : public ScenarioTest {
 protected:

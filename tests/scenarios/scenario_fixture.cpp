@@ -112,6 +112,25 @@ void XUser::click(QPoint global, int button) {
     settle();
 }
 
+bool XUser::waitForWindowAt(QPoint global, unsigned long window, int timeoutMs) {
+    if (!display_ || !window) return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const Window root = DefaultRootWindow(display_);
+    for (;;) {
+        // Down from the root through the mapped windows that hold the point, the topmost first.
+        Window at = root, child = 0;
+        int x = 0, y = 0;
+        bool found = false;
+        while (XTranslateCoordinates(display_, root, at, global.x(), global.y(), &x, &y, &child) && child) {
+            at = child;
+            if (at == window) found = true;
+        }
+        if (found) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 void XUser::doubleClick(QPoint global) {
     if (!display_) return;
     XTestFakeMotionEvent(display_, -1, global.x(), global.y(), CurrentTime);
@@ -484,6 +503,13 @@ QPoint ScenarioTest::at(const QString& screenName, const QString& controlName, Q
 void ScenarioTest::clickOn(const QString& screenName, const QString& controlName, QPoint offset) {
     const QPoint p = at(screenName, controlName, offset);
     ASSERT_GE(p.x(), 0) << controlName.toStdString() << " is not shown on " << screenName.toStdString();
+    // The window the control is on must be the one under the point on the X server too: a screen
+    // that has just closed over it may still be there, and would take the click.
+    const unsigned long window = Look<unsigned long>([&] {
+        QWidget* c = control(screenName, controlName);
+        return c ? static_cast<unsigned long>(c->window()->winId()) : 0UL;
+    });
+    x.waitForWindowAt(p, window, 5000);
     x.click(p);
 }
 

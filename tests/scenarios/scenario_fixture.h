@@ -50,6 +50,10 @@ public:
     void type(const QString& text);
     void click(QPoint global, int button = 1);
     void doubleClick(QPoint global);
+    // Waits (polling the server) until the X window under the screen point is the window given or
+    // one inside it, as a click there would reach it: a window just closed or raised over it is
+    // gone from the point once the server has done with it. False after timeoutMs.
+    bool waitForWindowAt(QPoint global, unsigned long window, int timeoutMs);
     // Lets the program take what was sent: the server has it, and the windows' thread has
     // handled what reached it.
     void settle();

@@ -17,7 +17,7 @@
 #include <variant>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 struct AdminRun {
     int exitCode = -1;

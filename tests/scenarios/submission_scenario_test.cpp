@@ -18,7 +18,7 @@
 #include <QTabWidget>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class SubmissionScenario : public ScenarioTest {
 protected:

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 class TransactionStartScenario : public ScenarioTest {
 protected:

@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 
 namespace koru::test {
-namespace {
+namespace KORU_FILE_NS {
 
 const QString kNextNumber = QStringLiteral("SELECT next_no FROM tpolrnge WHERE product_cd = 'PRP01' ORDER BY branch_cd");
 

@@ -180,6 +180,25 @@ TEST_F(NewRateLoadTest, EachTransactionReadsItsRowsSetsItsButtonsAndAsksItsAdd) 
     }
 }
 
+// An endorsement's or an enquiry's worksheet shows its deleted lines; the next worksheet opened
+// shows them only as its own Show Deleted box says.
+TEST_F(NewRateLoadTest, DeletedLinesShownForOneTransactionAreNotShownOnTheNext) {
+    storeWorksheet(true);
+    if (HasFatalFailure()) return;
+    for (const char* mode : {"ES", "QS"}) {
+        SCOPED_TRACE(mode);
+        gstrAppMode = QString::fromLatin1(mode);
+        load();
+        EXPECT_TRUE(GridDeletedShown());
+        gstrAppMode = QStringLiteral("NS");
+        gbResumeWip = true;
+        load();
+        gbResumeWip = false;
+        EXPECT_FALSE(rate->chkShowDeleted->isChecked());
+        EXPECT_FALSE(GridDeletedShown());
+    }
+}
+
 TEST_F(NewRateLoadTest, ACancellationLeftWithoutAReasonShowsNoWorksheet) {
     storeWorksheet(true);
     gstrAppMode = QStringLiteral("XS");
