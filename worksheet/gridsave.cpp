@@ -264,6 +264,7 @@ qint16 GridSave() {
     try {
         return RunGridRoutine(QStringLiteral("GridSave"), false, kGridFailed, [&]() -> qint16 {
             SaveRun run;
+            const ProductEndorsementsKept endorsements;
             run.begin();
             qint16 n = 0;
             GridSize(n);
