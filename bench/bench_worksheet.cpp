@@ -8,6 +8,7 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "database/engine/server.h"
+#include "database/engine/store.h"
 #include "platform/forms/msgbox.h"
 #include "platform/rating/rating.h"
 #include "platform/winapi/profile.h"
@@ -522,6 +523,10 @@ void saveGrid(benchmark::State& state, Office& o) {
     GridHooks() = GridDisplayHooks{};
     forms::ScriptedResponder boxes;
     gPreviousHandler = qInstallMessageHandler(quietProgress);
+    // The statements the stores ran for the saves (on PostgreSQL each is a round trip, or a part of
+    // one), reported per save.
+    qint64 statements = 0;
+    engine::setStatementObserver([&statements](const QString&, const QVariantList&) { ++statements; });
     for (auto _ : state) {
         state.PauseTiming();
         const bool ready = o.clear() && loadSaveStore();
@@ -540,6 +545,8 @@ void saveGrid(benchmark::State& state, Office& o) {
         state.ResumeTiming();
         if (!ok) break;
     }
+    engine::setStatementObserver({});
+    state.counters["statements"] = benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
     qInstallMessageHandler(gPreviousHandler);
     GridHooks() = GridStandardHooks();
     if (!boxes.boxes().isEmpty()) state.SkipWithError(("boxes: " + boxes.texts().join(" / ")).toStdString().c_str());

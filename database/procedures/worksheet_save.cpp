@@ -82,14 +82,13 @@ void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint6
     engine::Store& store = ctx.store();
     store.exec(QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
                row.key());
-    const qint64 updated = store.exec(
-        QStringLiteral("UPDATE twrkgrid SET level_cd = ?, sect_cd = ?, risk_cd = ?, cov_cd = ?, "
-                       "row_status_txt = COALESCE(?, row_status_txt) WHERE ") +
-            SavedRow::where(),
-        QVariantList{level, sectCd, riskCd, covCd, status} + row.key());
-    if (updated > 0) return;
+    // One statement for a new row and a kept one alike: a save of many rows sends it for each.
     store.exec(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
-                              "risk_cd, cov_cd, level_cd, row_status_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              "risk_cd, cov_cd, level_cd, row_status_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                              "ON CONFLICT (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no) DO UPDATE SET "
+                              "level_cd = excluded.level_cd, sect_cd = excluded.sect_cd, risk_cd = excluded.risk_cd, "
+                              "cov_cd = excluded.cov_cd, "
+                              "row_status_txt = COALESCE(excluded.row_status_txt, twrkgrid.row_status_txt)"),
                row.key() + QVariantList{sectCd, riskCd, covCd, level, status});
 }
 
