@@ -6,7 +6,6 @@
 #include "database/engine/engine.h"
 #include "tests/worksheet/product_fixture.h"
 #include "worksheet/grid_errors.h"
-#include "worksheet/griddisplay.h"
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -18,14 +17,8 @@ protected:
     void SetUp() override {
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
-        propertyInWork();
+        startPropertyWorksheet();
         if (HasFatalFailure()) return;
-        setWorkInProgress();
-        gstrEnsureUserID = QStringLiteral("tester");
-        GridHooks() = GridDisplayHooks{};
-        DropGridKeys();
-        GridClear();
-        gaGridRows[0].Changed = true;
         const auto add = [](const char* level, qint16 parent, qint32 loc, qint32 sect, qint32 risk, qint32 cov) {
             return addRow(level, parent, loc, sect, risk, cov, [](GridRow& r) {
                 r.Name = QStringLiteral("row");
