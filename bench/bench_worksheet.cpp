@@ -8,6 +8,7 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "database/engine/server.h"
+#include "database/engine/store.h"
 #include "platform/forms/msgbox.h"
 #include "platform/rating/rating.h"
 #include "platform/winapi/profile.h"
@@ -349,8 +350,28 @@ struct PgSaveOffice {
             why = server.why;
             return;
         }
+        if (!(why = givenDemoProfile()).isEmpty()) return;
         raw = std::make_unique<RawPg>(server.place, server.user, server.password);
         if (!raw->ok()) why = QString::fromStdString(raw->error);
+    }
+    // The server decides rights by the login's own profile row: the bench's login works as the demo
+    // underwriter does, with the same profile and product authority (written by the cluster's owner).
+    QString givenDemoProfile() {
+        RawPg owner(server.place, QString(), QString());
+        const QByteArray login = server.user.toUtf8();
+        const bool given =
+            owner.ok() &&
+            owner.command(("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, "
+                           "pol_iss_off_cd, pol_iss_off_sub_cd, language_id, branch_cd, user_group_cd, user_type_cd) "
+                           "SELECT ref_group_cd, '" + login + "', password_exp_date, user_suspend_fg, pol_iss_off_cd, "
+                           "pol_iss_off_sub_cd, language_id, branch_cd, user_group_cd, user_type_cd FROM tuserid d "
+                           "WHERE d.userid_cd = 'DEMO' AND NOT EXISTS (SELECT 1 FROM tuserid u WHERE u.userid_cd = '" +
+                           login + "')").constData()) &&
+            owner.command(("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, autho_limit) "
+                           "SELECT ref_group_cd, '" + login + "', product_cd, user_permission_cd, autho_limit FROM "
+                           "tproduqt d WHERE d.userid_cd = 'DEMO' AND NOT EXISTS (SELECT 1 FROM tproduqt u WHERE "
+                           "u.userid_cd = '" + login + "')").constData());
+        return given ? QString() : "the bench's login could not be given a profile: " + QString::fromStdString(owner.error);
     }
     QString signOn() { return signOnForSave(server.place, server.user, server.password); }
     std::string error() const { return raw ? raw->error : std::string(); }
@@ -502,6 +523,10 @@ void saveGrid(benchmark::State& state, Office& o) {
     GridHooks() = GridDisplayHooks{};
     forms::ScriptedResponder boxes;
     gPreviousHandler = qInstallMessageHandler(quietProgress);
+    // The statements the stores ran for the saves (on PostgreSQL each is a round trip, or a part of
+    // one), reported per save.
+    qint64 statements = 0;
+    engine::setStatementObserver([&statements](const QString&, const QVariantList&) { ++statements; });
     for (auto _ : state) {
         state.PauseTiming();
         const bool ready = o.clear() && loadSaveStore();
@@ -520,6 +545,8 @@ void saveGrid(benchmark::State& state, Office& o) {
         state.ResumeTiming();
         if (!ok) break;
     }
+    engine::setStatementObserver({});
+    state.counters["statements"] = benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
     qInstallMessageHandler(gPreviousHandler);
     GridHooks() = GridStandardHooks();
     if (!boxes.boxes().isEmpty()) state.SkipWithError(("boxes: " + boxes.texts().join(" / ")).toStdString().c_str());

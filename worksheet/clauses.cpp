@@ -13,6 +13,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QStringList>
 #include <QVector>
@@ -47,10 +48,35 @@ QString endorsementLevel() {
     return QStringLiteral("P");
 }
 
+// The answers of the product's own queries while a ProductEndorsementsKept lives, by query text.
+struct KeptAnswers {
+    int holders = 0;
+    QHash<QString, QVector<QStringList>> rows;
+};
+KeptAnswers& kept() {
+    static KeptAnswers k;
+    return k;
+}
+
+// The rows of a query of the product's own, from what is kept when it was read before.
+bool readProductRows(const QString& query, QVector<QStringList>* rows, bool needsZeroStatus) {
+    KeptAnswers& k = kept();
+    if (k.holders > 0)
+        if (const auto it = k.rows.constFind(query); it != k.rows.constEnd()) {
+            *rows = *it;
+            return true;
+        }
+    if (!ReadCommandRows(query, rows) || (needsZeroStatus && SqlRetStatus(giDBConn) != 0)) return false;
+    if (k.holders > 0) k.rows.insert(query, *rows);
+    return true;
+}
+
 // The mandatory entries of one list query appended to list; false when the query failed.
-bool collectMandatory(const QString& query, QVector<EndorsementEntry>& list) {
+bool collectMandatory(const QString& query, QVector<EndorsementEntry>& list, bool productOnly = false) {
     QVector<QStringList> rows;
-    if (!ReadCommandRows(query, &rows) || SqlRetStatus(giDBConn) != 0) return false;
+    if (productOnly ? !readProductRows(query, &rows, true)
+                    : !ReadCommandRows(query, &rows) || SqlRetStatus(giDBConn) != 0)
+        return false;
     for (const QStringList& r : rows) {
         const QString indicator = TrimBlanks(r.value(2)).toUpper();
         if (indicator != u"Y" && indicator != u"M") continue;
@@ -69,7 +95,7 @@ bool insertMandatory(const GridRow& row) {
     if (!collectMandatory(command("cl_ch_standard_endor_prs",
                                   {text(gstrProductCd), text(gstrRefGroupCd), text(digits(row.SectCd, 2)),
                                    text(digits(row.RiskCd, 5)), text(digits(row.CovCd, 5)), effective}),
-                          list))
+                          list, true))
         return false;
     if (!collectMandatory(command("cl_cr_cov_lvl_endor_prs",
                                   {text(gstrRefNo), text(gstrWipIterNo), text(gstrRefGroupCd), number(row.LocNo),
@@ -81,9 +107,9 @@ bool insertMandatory(const GridRow& row) {
         QString templateCode;
         if (takesTemplate(e.kind)) {
             QVector<QStringList> rows;
-            if (!ReadCommandRows(command("cl_ch_template_cd_prs",
+            if (!readProductRows(command("cl_ch_template_cd_prs",
                                          {text(gstrRefGroupCd), text(gstrProductCd), text(TrimBlanks(e.code))}),
-                                 &rows))
+                                 &rows, false))
                 return false;
             if (!rows.isEmpty()) templateCode = TrimBlanks(rows.last().value(0));
         }
@@ -105,6 +131,12 @@ bool insertMandatory(const GridRow& row) {
 }
 
 }  // namespace
+
+ProductEndorsementsKept::ProductEndorsementsKept() { ++kept().holders; }
+
+ProductEndorsementsKept::~ProductEndorsementsKept() {
+    if (--kept().holders == 0) kept().rows.clear();
+}
 
 qint16 ClauseSelection_ExistingRows(const GridRow& row) {
     TraceRoutine("GRIDAPI:ClauseSelection_ExistingRows", 0);

@@ -18,4 +18,15 @@ qint16 ClauseSelection_ExistingRows(const GridRow& row);
 // insert failed (those attached before stay) or after its own box for an unexpected error.
 bool ClauseSelection_InsertMandatoryEndorsements(const GridRow& row);
 
+// While one lives, what the product alone decides (its standard endorsement lists and their
+// template codes) is read once per element: a save of many rows would ask the same few again
+// for every row. What the WIP's own rows decide is still read for each.
+class ProductEndorsementsKept {
+public:
+    ProductEndorsementsKept();
+    ~ProductEndorsementsKept();
+    ProductEndorsementsKept(const ProductEndorsementsKept&) = delete;
+    ProductEndorsementsKept& operator=(const ProductEndorsementsKept&) = delete;
+};
+
 }  // namespace koru

@@ -47,14 +47,26 @@ QString premiumPrefix(const GridRow& row) {
            number(row.RiskNo);
 }
 
+// Raised when the server chose the save as a deadlock victim: it has undone all of it.
+struct ChosenAsVictim {};
+
+// A step failed: when it met a deadlock victim, the save is to start again (no box for it).
+void failUnlessVictim() {
+    if (gstrDeadlockFlag == "Y") throw ChosenAsVictim{};
+}
+
 // A command the row cannot do without: one that cannot be sent or that the server refuses fails
 // the row.
 void required(const QString& command) {
-    if (!SendCommandAccepted(command)) RaiseGridError(kGridFailed, QStringLiteral("The server did not accept: ") + command);
+    if (SendCommandAccepted(command)) return;
+    failUnlessVictim();
+    RaiseGridError(kGridFailed, QStringLiteral("The server did not accept: ") + command);
 }
 
 void requiredResult(qint16 result, const char* what) {
-    if (result != 0) RaiseGridError(kGridFailed, QStringLiteral("%1 failed (%2).").arg(QLatin1String(what)).arg(result));
+    if (result == 0) return;
+    failUnlessVictim();
+    RaiseGridError(kGridFailed, QStringLiteral("%1 failed (%2).").arg(QLatin1String(what)).arg(result));
 }
 
 void saveCoverage(const GridRow& row, const QString& status) {
@@ -80,8 +92,10 @@ void saveCoverage(const GridRow& row, const QString& status) {
         Currency inForce;
         // An unread in-force premium would pass for none and skip the write that depends on it.
         const QString inForceRead = "exec cl_cr_twrkgrid_ip_prs " + prefix + "," + user + "," + text(gstrAppMode);
-        if (!ReadCommandRows(inForceRead, &rows))
+        if (!ReadCommandRows(inForceRead, &rows)) {
+            failUnlessVictim();
             RaiseGridError(kGridFailed, QStringLiteral("The server did not answer: ") + inForceRead);
+        }
         if (!rows.isEmpty()) inForce = Currency::fromWire(rows.last().value(0)).value_or(Currency());
         if (!inForce.isZero() && row.UserPremium.isZero() && !row.EndorsePremiumEntered) required(fromUserPremium);
         QString endorse = "exec cl_cr_twrkgrid_endprem_pru " + prefix + "," + user;
@@ -170,7 +184,8 @@ public:
     }
     ~SaveRun() {
         try {
-            if (begun_ && !committed_) SQLTransaction(2);
+            // A deadlock victim's transaction is gone: a rollback would only be refused.
+            if (begun_ && !committed_ && gstrDeadlockFlag != "Y") SQLTransaction(2);
             if (!committed_) gaGridRows = rows_;
             CloseProgress();
         } catch (...) {
@@ -232,38 +247,19 @@ bool hasEdits(qint16 n) {
 }
 
 void failedStep(qint16 result, const QString& what, const GridRow& row) {
+    failUnlessVictim();
     if (result == kGridFailed) throw ReportedFailure{};
     RaiseGridError(kGridFailed, QStringLiteral("%1 %2 %3 was not carried out (%4); nothing was saved.")
                                     .arg(what, GridLevelLabel(row.Level), row.Name.trimmed())
                                     .arg(result));
 }
 
-}  // namespace
-
-GridSaveHooks& GridSaveNeighbours() {
-    static GridSaveHooks hooks;
-    return hooks;
-}
-
-QString GetRowStatusFlags(const GridRow& row) {
-    const QChar change = !row.Changed ? u' ' : row.CoverageExists ? u'C' : u'N';
-    return QStringLiteral("  ") + (row.CoverageExists ? u'Y' : u' ') + change + (row.FormMode != 0 ? u'Y' : u' ') +
-           QStringLiteral("    ") + (row.RiskChanged ? u'Y' : u' ') + u' ';
-}
-
-bool GridSaving() { return gSaving; }
-
-void GridNoteDeletion() { gDeletionUnsaved = true; }
-
-bool GridVersionHolds() { return claimWorksheet(true).has_value(); }
-
-std::optional<QString> GridClaimVersion() { return claimWorksheet(); }
-
-qint16 GridSave() {
-    if (gSaving) return kGridNotAllowed;
+// One save from its start; ChosenAsVictim passes on.
+qint16 saveOnce() {
     try {
         return RunGridRoutine(QStringLiteral("GridSave"), false, kGridFailed, [&]() -> qint16 {
             SaveRun run;
+            const ProductEndorsementsKept endorsements;
             run.begin();
             qint16 n = 0;
             GridSize(n);
@@ -323,10 +319,50 @@ qint16 GridSave() {
     }
 }
 
+}  // namespace
+
+GridSaveHooks& GridSaveNeighbours() {
+    static GridSaveHooks hooks;
+    return hooks;
+}
+
+QString GetRowStatusFlags(const GridRow& row) {
+    const QChar change = !row.Changed ? u' ' : row.CoverageExists ? u'C' : u'N';
+    return QStringLiteral("  ") + (row.CoverageExists ? u'Y' : u' ') + change + (row.FormMode != 0 ? u'Y' : u' ') +
+           QStringLiteral("    ") + (row.RiskChanged ? u'Y' : u' ') + u' ';
+}
+
+bool GridSaving() { return gSaving; }
+
+void GridNoteDeletion() { gDeletionUnsaved = true; }
+
+bool GridVersionHolds() { return claimWorksheet(true).has_value(); }
+
+std::optional<QString> GridClaimVersion() { return claimWorksheet(); }
+
+qint16 GridSave() {
+    if (gSaving) return kGridNotAllowed;
+    // A save chosen as a deadlock victim was undone whole by the server: it is sent again once,
+    // from its start, with the rows as they were before it.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            return saveOnce();
+        } catch (const ChosenAsVictim&) {
+            if (attempt > 0) {
+                SayDeadlockVictimSave();
+                return kGridFailed;
+            }
+        }
+    }
+}
+
 qint16 GridSaveRow(GridRow& row) {
     return RunGridRoutine(QStringLiteral("GridSaveRow"), false, kGridFailed, [&]() -> qint16 {
         const qint16 existing = ClauseSelection_ExistingRows(row);
-        if (existing < 0) RaiseGridError(kGridFailed, QStringLiteral("The work grid could not be read."));
+        if (existing < 0) {
+            failUnlessVictim();
+            RaiseGridError(kGridFailed, QStringLiteral("The work grid could not be read."));
+        }
         const bool isNew = existing == 0;
         const QString status = GetRowStatusFlags(row), user = text(gstrEnsureUserID);
         const GridSaveHooks& hooks = GridSaveNeighbours();
@@ -360,8 +396,10 @@ qint16 GridSaveRow(GridRow& row) {
         } else {
             RaiseGridError(kGridBadLevel);
         }
-        if (isNew && !ClauseSelection_InsertMandatoryEndorsements(row))
+        if (isNew && !ClauseSelection_InsertMandatoryEndorsements(row)) {
+            failUnlessVictim();
             RaiseGridError(kGridFailed, QStringLiteral("The row's mandatory endorsements could not be attached."));
+        }
         if (row.Level != "L")
             required("exec cl_chn_twrkgrid_liab_pri " + wip() + "," + number(row.LocNo) + "," + number(row.SectNo) +
                      "," + number(row.RiskNo) + "," + number(row.CovNo) + "," + general(row.PerOccLimit) + "," +

@@ -38,9 +38,13 @@ bool RunSaveStep(const QString& text, QVector<QStringList>* rows, const CommandT
         SaveTransaction::undoneByServer();
     if (glLastSqlMessageNo == kDeadlockVictim) {
         SaveTransaction::undoneByServer();
-        forms::MsgBox(kDeadlockVictimSaveText, forms::vbExclamation | forms::vbOKOnly, gstrAppTitle);
+        SayDeadlockVictimSave();
     }
     return rc != dbclient::FAIL && glLastSqlMessageNo == 0;
+}
+
+void SayDeadlockVictimSave() {
+    forms::MsgBox(kDeadlockVictimSaveText, forms::vbExclamation | forms::vbOKOnly, gstrAppTitle);
 }
 
 }  // namespace koru

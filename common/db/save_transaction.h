@@ -63,4 +63,7 @@ private:
 bool RunSaveStep(const QString& text, QVector<QStringList>* rows = nullptr,
                  const CommandTrace& trace = CommandTrace::Write);
 
+// Tells the user that the server chose their save as a deadlock victim and undid all of it.
+void SayDeadlockVictimSave();
+
 }  // namespace koru

@@ -145,9 +145,17 @@ int ExecuteSQLCommand(const QString& text, CommandTrace trace) {
         if (SqlCmd(giDBConn, text) != 0) {
             // A 1205 left over from a command sent elsewhere must not resend this one.
             gstrDeadlockFlag = "N";
+            const bool inTransaction = openTransactions > 0;
             int rc = SqlExec(giDBConn);
             int resends = 0;
             while (gstrDeadlockFlag == "Y") {
+                // The server has undone the whole transaction: sent again alone, the command would
+                // run outside it. The flag stays, for the caller to start its work again.
+                if (inTransaction) {
+                    TransactionEndedByServer();
+                    rc = 0;
+                    break;
+                }
                 if (resends == kMaxDeadlockResends) {
                     // Give up rather than resend for ever; the caller sees a failure.
                     rc = 0;

@@ -543,13 +543,21 @@ private:
     QThread* tranThread_ = nullptr;
     QString tranDb_;
     // The caller's profile as read in this batch (read again at the next one, so a changed
-    // profile counts from the next command), and the reference group a login with rows in
-    // several chose by its first call, per database.
+    // profile counts from the next command; inside the caller's own transaction from the next
+    // one, as the profile stood when its unit of work began), and the reference group a login
+    // with rows in several chose by its first call, per database.
     std::optional<Caller> caller_;
     Store* callerStore_ = nullptr;
-    // Whether the login administers the office, as read in this batch (on the store below).
+    // Whether the login administers the office (on the store below), and the right items the
+    // profile was found to hold or not, kept with caller_.
     std::optional<bool> administrator_;
     Store* administratorStore_ = nullptr;
+    QHash<QString, bool> heldItems_;
+    void forgetCaller() {
+        caller_.reset();
+        administrator_.reset();
+        heldItems_.clear();
+    }
     std::map<QString, QString> pinnedRefGroup_;
     QString sessionKey_;
 };
@@ -603,8 +611,9 @@ private:
 
 BatchOutcome SessionImpl::execute(const QString& commandText) {
     if (dead()) return deadOutcome();
-    caller_.reset();
-    administrator_.reset();
+    // A save of many rows sends a command a row inside one transaction: reading the profile
+    // again for each would cost a round trip a command on a shared server.
+    if (tranCount_ == 0) forgetCaller();
     BatchOutcome out;
     out.items.reserve(4);  // a call's result set, its end and its return status
     const batch::Parsed parsed = batch::parseBatch(commandText);
@@ -824,6 +833,7 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
             out.items.push_back(Done{n});
         } else {
             out.items.push_back(Done{r.changes});
+            forgetCaller();  // an administrator's write may have been to the profiles
         }
     } catch (const StoreError& e) {
         onStoreError(e, out, QString());
@@ -950,12 +960,15 @@ const Caller& SessionImpl::caller(Store& store) {
     }
     caller_ = c;
     callerStore_ = &store;
+    heldItems_.clear();
     return *caller_;
 }
 
 bool SessionImpl::holds(Store& store, const QStringList& items) {
     const Caller& c = caller(store);
-    if (c.profile && !items.isEmpty()) {
+    const QString itemsKey = items.join(u'\n');
+    if (const auto kept = heldItems_.constFind(itemsKey); kept != heldItems_.constEnd() && *kept) return true;
+    if (c.profile && !items.isEmpty() && !heldItems_.contains(itemsKey)) {
         QString marks;
         QVariantList params{c.refGroup, c.rightsGroup};
         for (const QString& item : items) {
@@ -963,12 +976,13 @@ bool SessionImpl::holds(Store& store, const QStringList& items) {
             params << item;
         }
         try {
-            if (!store.query(QStringLiteral("SELECT 1 FROM taccess WHERE ref_group_cd = ? AND group_id = ? AND "
-                                            "item_name IN (%1)")
-                                 .arg(marks),
-                             params)
-                     .rows.isEmpty())
-                return true;
+            const bool found = !store.query(QStringLiteral("SELECT 1 FROM taccess WHERE ref_group_cd = ? AND "
+                                                           "group_id = ? AND item_name IN (%1)")
+                                                .arg(marks),
+                                            params)
+                                    .rows.isEmpty();
+            heldItems_.insert(itemsKey, found);
+            if (found) return true;
         } catch (const StoreError&) {
         }
     }
@@ -1029,7 +1043,7 @@ void SessionImpl::checkOffice(const Catalogue::Resolved& call, const batch::Stat
         const QString key = current_.toLower();
         if (pinnedRefGroup_[key].isEmpty() && c.refGroups.contains(named, Qt::CaseInsensitive)) {
             pinnedRefGroup_[key] = named;
-            caller_.reset();
+            forgetCaller();
             continue;
         }
         // Reference lists shared by every office are kept under groups nobody works in: reading

@@ -110,16 +110,16 @@ void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint6
     engine::Store& store = ctx.store();
     store.exec(QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
                row.key());
+    // One statement for a new row and a kept one alike: a save of many rows sends it for each.
     // Other codes are another element: the row is no longer rated.
-    const qint64 updated = store.exec(
-        QStringLiteral("UPDATE twrkgrid SET rated_fg = CASE WHEN sect_cd = ? AND risk_cd = ? AND cov_cd = ? THEN "
-                       "rated_fg END, level_cd = ?, sect_cd = ?, risk_cd = ?, cov_cd = ?, "
-                       "row_status_txt = COALESCE(?, row_status_txt) WHERE ") +
-            SavedRow::where(),
-        QVariantList{sectCd, riskCd, covCd, level, sectCd, riskCd, covCd, status} + row.key());
-    if (updated > 0) return;
     store.exec(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
-                              "risk_cd, cov_cd, level_cd, row_status_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              "risk_cd, cov_cd, level_cd, row_status_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                              "ON CONFLICT (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no) DO UPDATE SET "
+                              "rated_fg = CASE WHEN twrkgrid.sect_cd = excluded.sect_cd AND twrkgrid.risk_cd = "
+                              "excluded.risk_cd AND twrkgrid.cov_cd = excluded.cov_cd THEN twrkgrid.rated_fg END, "
+                              "level_cd = excluded.level_cd, sect_cd = excluded.sect_cd, risk_cd = excluded.risk_cd, "
+                              "cov_cd = excluded.cov_cd, "
+                              "row_status_txt = COALESCE(excluded.row_status_txt, twrkgrid.row_status_txt)"),
                row.key() + QVariantList{sectCd, riskCd, covCd, level, status});
 }
 

@@ -25,15 +25,8 @@ protected:
     void SetUp() override {
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
-        propertyInWork();
+        startPropertyWorksheet();
         if (HasFatalFailure()) return;
-        setWorkInProgress();
-        keepInWork(gstrRefNo, gstrWipIterNo);
-        gstrEnsureUserID = QStringLiteral("tester");
-        GridHooks() = GridDisplayHooks{};
-        DropGridKeys();
-        GridClear();
-        gaGridRows[0].Changed = true;
         loc1 = add("L", 0, 1, 0, 0, 0, "Warehouse");
         sect1 = add("S", loc1, 1, 1, 0, 0, "Material Damage");
         risk1 = add("R", sect1, 1, 1, 1, 0, "Buildings");

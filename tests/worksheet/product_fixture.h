@@ -8,6 +8,7 @@
 #include "platform/forms/registry.h"
 #include "tests/support/fixtures.h"
 #include "tests/worksheet/money.h"
+#include "worksheet/griddisplay.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/product_cache.h"
 
@@ -87,6 +88,20 @@ protected:
         gstrRefNo = QStringLiteral("0000000042");
         gstrWipIterNo = QStringLiteral("01");
         ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), 0);
+    }
+
+    // The property product's worksheet of WIP 0000000042/01 in new business on the screen's grid,
+    // as the tester, with its policy row alone (changed): nothing of it is stored yet.
+    void startPropertyWorksheet() {
+        propertyInWork();
+        if (HasFatalFailure()) return;
+        setWorkInProgress();
+        keepInWork(gstrRefNo, gstrWipIterNo);
+        gstrEnsureUserID = QStringLiteral("tester");
+        GridHooks() = GridDisplayHooks{};
+        DropGridKeys();
+        GridClear();
+        gaGridRows[0].Changed = true;
     }
 
     // The test messages and, for each number given, the text "<number>".

@@ -1,0 +1,66 @@
+// Inside the caller's own transaction every call is still checked, against the profile as it
+// stood when the unit of work began; a changed profile counts from the next command after it.
+#include "database/engine/rights.h"
+#include "tests/database/procedures/procedures_fixture.h"
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class RightsInTransaction : public ProcedureTest {
+protected:
+    // A login of office CHN001 in the rights group KEEPER, which holds the client right.
+    std::unique_ptr<engine::Session> keeper() {
+        const auto add = server->addLogin(QStringLiteral("keeper"), QStringLiteral("secret-2"));
+        EXPECT_TRUE(add.ok) << add.error.toStdString();
+        grant();
+        server->addProfile(QStringLiteral("keeper"), QStringLiteral("KEEPER"), QStringLiteral("CHN001"));
+        auto s = login(server->loginName(QStringLiteral("keeper")), QStringLiteral("secret-2"));
+        EXPECT_TRUE(s);
+        if (s) s->use(QStringLiteral("KORU"));
+        return s;
+    }
+    void grant() {
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES "
+                                   "('CHN001', 'KEEPER', 'KORU', 'CreateClient')"));
+    }
+    void revoke() {
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM taccess WHERE group_id = 'KEEPER'"));
+    }
+    static bool refused(const engine::BatchOutcome& o) {
+        for (const auto& m : messages(o))
+            if (m.number == engine::rights::kNotAllowed) return true;
+        return false;
+    }
+};
+
+TEST_P(RightsInTransaction, ARevokedRightCountsFromTheNextCommandAfterTheUnit) {
+    auto s = keeper();
+    ASSERT_TRUE(s);
+    const QString call = QStringLiteral("exec CL_CHN_DELETE_TCONTACT 'CHN001', '001', 1, 1");
+    // The embedded store's unit holds the write lock: no profile changes under it there.
+    if (GetParam() == TestStore::PostgreSQL) {
+        ASSERT_TRUE(s->execute(QStringLiteral("begin transaction")).ok);
+        EXPECT_FALSE(refused(s->execute(call)));
+        revoke();
+        EXPECT_FALSE(refused(s->execute(call)));  // the unit goes on as it began
+        ASSERT_TRUE(s->execute(QStringLiteral("commit transaction")).ok);
+        EXPECT_TRUE(refused(s->execute(call)));
+        grant();
+    }
+
+    // Outside a unit, from the very next command; and a unit begun after the change meets it.
+    ASSERT_TRUE(s->execute(QStringLiteral("begin transaction")).ok);
+    EXPECT_FALSE(refused(s->execute(call)));
+    ASSERT_TRUE(s->execute(QStringLiteral("commit transaction")).ok);
+    revoke();
+    EXPECT_TRUE(refused(s->execute(call)));
+    ASSERT_TRUE(s->execute(QStringLiteral("begin transaction")).ok);
+    EXPECT_TRUE(refused(s->execute(call)));
+    s->execute(QStringLiteral("rollback transaction"));
+}
+
+KORU_INSTANTIATE_STORES(RightsInTransaction);
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
