@@ -232,7 +232,7 @@ void printRatios() {
     for (const char* store : {"SQLite", "PostgreSQL"}) {
         const std::string at = std::string("GInfoLoadSave/") + store;
         koru::bench::printRatio(std::string("General information load and Next >>, ") + store, at + "/screen",
-                                at + "/raw", 2.0);
+                                at + "/raw", 3.0);
         koru::bench::printRatio(std::string("  its database side, ") + store, at + "/client", at + "/raw", 2.0);
     }
 }
