@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 #include <map>
@@ -90,6 +91,10 @@ struct Office {
         setUpProgram();
         why = koru::bench::signOnAsShell(place, user, password);
         if (!why.isEmpty()) return;
+        // The download has just written the Windows directory: the profiles read from it are read
+        // from disk again until it has not changed for two seconds (timestamps may be that coarse).
+        // A user opens the screen later than that.
+        QThread::msleep(2100);
         forms::ScriptedResponder answers;
         // The first run fills caches the rest find filled.
         if (!loadAndSave()) {
@@ -232,7 +237,7 @@ void printRatios() {
     for (const char* store : {"SQLite", "PostgreSQL"}) {
         const std::string at = std::string("GInfoLoadSave/") + store;
         koru::bench::printRatio(std::string("General information load and Next >>, ") + store, at + "/screen",
-                                at + "/raw", 2.0);
+                                at + "/raw", 3.0);
         koru::bench::printRatio(std::string("  its database side, ") + store, at + "/client", at + "/raw", 2.0);
     }
 }

@@ -733,7 +733,7 @@ BENCHMARK(BM_Rating_Raw)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("R
 
 void printRatios() {
     std::printf("\nRatios of real time per iteration\n");
-    koru::bench::printRatio("Worksheet: 5,000 rows loaded and compacted", "Worksheet/store", "Worksheet/vector", 3.0);
+    koru::bench::printRatio("Worksheet: 5,000 rows loaded and compacted", "Worksheet/store", "Worksheet/vector", 2.0);
     koru::bench::printRatio("Worksheet: 5,000 rows totalled", "WorksheetTotals/store", "WorksheetTotals/vector", 1.5);
     koru::bench::printRatio("Worksheet totals: Currency over doubles", "WorksheetTotals/currency",
                             "WorksheetTotals/doubles");

@@ -51,7 +51,7 @@ inline void choosePolicyDetails() {
     gstrPolIssOffCd = QStringLiteral("001");
     gstrPolIssOffSubCd = QStringLiteral("01");
     gstrPolDetBranchCd = QStringLiteral("SH");
-    gstrPolDetSubBranchCd = QStringLiteral("SB1");
+    gstrPolDetSubBranchCd = QStringLiteral("01");
     gstrPolDetServiceBureauCd = QStringLiteral("01");
     gstrPolDetDeptCd = QStringLiteral("D01");
     gstrPolDetSubmissionNo = QStringLiteral("SUB000000001");

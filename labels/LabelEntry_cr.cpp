@@ -492,6 +492,7 @@ bool frmLabelEntry_UpdRecord_Core(frmLabelEntry& s) {
                             QuotedText(gstrRefGroupCd) + ", " + QString::number(ValInt32(s.txtLabelID->text()));
     glLastSqlMessageNo = 0;
     const bool sent = ExecuteSQLCommand(command) == 1;
+    if (s.optLabels->isChecked()) ForgetLabelTranslations();
     if (sent || glLastSqlMessageNo > 20000) {
         if (chosen == 2) s.mstrSavedRecord.clear();
         else saveRecord(s);

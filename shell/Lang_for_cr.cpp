@@ -7,6 +7,7 @@
 #include "common/text/language_item.h"
 #include "common/text/messages.h"
 #include "common/text/trace.h"
+#include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -148,6 +149,7 @@ int DownloadTexts(const QString& procedureText, const QString& path, int recordL
 }
 
 bool DownloadLanguageTexts() {
+    ForgetLabelTranslations();
     QString folder = winapi::WindowsDirectory().trimmed();
     if (folder.isEmpty())
         forms::MsgBox(QStringLiteral("Cannot find Windows System Directory"), forms::vbCritical, gstrAppTitle);

@@ -54,12 +54,15 @@ QString levelText(char level) {
 // The Enter and Exit lines of a traced routine whose body cannot fail, written where the store
 // runs that body itself rather than through the routine and its error switch.
 void traceCall(const QString& routine) {
+    // With no trace file the pair writes nothing and leaves the depth as it was.
+    if (gstrSqlTraceFile.isEmpty()) return;
     TraceRoutine(routine, 0);
     TraceRoutine(routine, 1);
 }
 
 // The lines a display find writes: the find, and the parse of its key inside.
 void traceDisplayableFind() {
+    if (gstrSqlTraceFile.isEmpty()) return;
     const QString find = QStringLiteral("GRIDAPI:GridFindRowDisplayable");
     TraceRoutine(find, 0);
     traceCall(QStringLiteral("GridParseKey"));
@@ -114,8 +117,15 @@ private:
     // Zero-filled to the width; a negative number keeps its sign in front, and no number is cut.
     void part(char16_t letter, qint32 value, int width, qint32& parsed) {
         parsed = value;
-        exact_ = exact_ && value >= 0 && value < kPowersOfTen[width];
         text_[size_++] = letter;
+        if (value >= 0 && value < kPowersOfTen[width]) {
+            // The common case: the digits fill the width exactly, written from the right.
+            quint32 rest = quint32(value);
+            for (int i = width - 1; i >= 0; --i, rest /= 10) text_[size_ + i] = char16_t(u'0' + rest % 10);
+            size_ += width;
+            return;
+        }
+        exact_ = false;
         if (value < 0) text_[size_++] = u'-';
         quint32 magnitude = value < 0 ? quint32(-qint64(value)) : quint32(value);
         char16_t digits[10];

@@ -8,6 +8,7 @@
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
+#include "common/text/translate.h"
 #include "database/engine/engine.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
@@ -99,6 +100,7 @@ qint16 MainSessionConnection() { return mainConnection; }
 
 int ConnectMainSession() {
     gbMainSessionLost = false;
+    ForgetLabelTranslations();
     openTransactions = 0;
     if (giDBConn != 0) {
         // A connection already closed by the library counts as closed.

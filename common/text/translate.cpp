@@ -17,6 +17,9 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <QHash>
+
+#include <mutex>
 
 namespace koru {
 
@@ -67,8 +70,50 @@ bool IsCaptionControl(const QObject* control) {
            qobject_cast<const QGroupBox*>(control) || qobject_cast<const QRadioButton*>(control);
 }
 
+namespace {
+
+// The session's translations asked for so far, by where they were asked (server, database, login,
+// connection) and what was asked: the labels are downloaded at login and screens ask for the same
+// captions each time they load.
+struct TranslationMemo {
+    std::mutex mutex;
+    QHash<QString, QString> answers;
+};
+
+TranslationMemo& translationMemo() {
+    static TranslationMemo memo;
+    return memo;
+}
+
+QString translationKey(const QString& refGroup, const QString& languageId, qint16 connection, const QString& text,
+                       qint32 labelNumber) {
+    const QChar gap(u'\x1f');
+    return gstrMainServer + gap + gstrMainDatabase + gap + gstrMainUser + gap + QString::number(connection) + gap + refGroup +
+           gap + languageId + gap + QString::number(labelNumber) + gap + text;
+}
+
+}  // namespace
+
+void ForgetLabelTranslations() {
+    TranslationMemo& memo = translationMemo();
+    const std::lock_guard lock(memo.mutex);
+    memo.answers.clear();
+}
+
 QString TranslateLabel(const QString& refGroup, const QString& languageId, qint16 connection,
                        const QString& text, qint32 labelNumber) {
+    TranslationMemo& memo = translationMemo();
+    const QString key = translationKey(refGroup, languageId, connection, text, labelNumber);
+    {
+        const std::lock_guard lock(memo.mutex);
+        const auto known = memo.answers.constFind(key);
+        if (known != memo.answers.constEnd()) return *known;
+    }
+    const auto keep = [&](const QString& answer) {
+        const std::lock_guard lock(memo.mutex);
+        memo.answers.insert(key, answer);
+        return answer;
+    };
     try {
         const QString command = "exec cl_chn_label_translate " + SQL_FormatValue(refGroup, 1) + "," +
                                 SQL_FormatValue(languageId, 2) + "," + SQL_FormatValue(text, 1) + "," +
@@ -84,8 +129,8 @@ QString TranslateLabel(const QString& refGroup, const QString& languageId, qint1
         }
         SqlRetStatus(connection);
         const QString t = kept.trimmed();
-        if (!gotRow || t.isEmpty() || t == "&") return text;
-        return kept;
+        if (!gotRow || t.isEmpty() || t == "&") return keep(text);
+        return keep(kept);
     } catch (const RuntimeError&) {
         // No session yet, or a language id that is not a number: the text stays as it is.
         return text;

@@ -24,9 +24,13 @@ bool IsCaptionControl(const QObject* control);
 void TranslateFormLabels(QWidget* screen, const QString& refGroup, const QString& languageId,
                          qint16 connection);
 
-// The database's translation of one text, or the text itself. Never fails.
+// The database's translation of one text, or the text itself. Never fails. Each text is asked for
+// once a session; what the database answered is kept until ForgetLabelTranslations.
 QString TranslateLabel(const QString& refGroup, const QString& languageId, qint16 connection,
                        const QString& text, qint32 labelNumber);
+
+// A new login, a new download of the texts or a change of a label: translations are asked again.
+void ForgetLabelTranslations();
 
 // The caption of one control: labelFile is an open label file (0: none yet downloaded).
 QString LookupCaption(qint16 labelFile, qint32 labelNumber, const QString& caption,

@@ -304,12 +304,14 @@ TEST_F(GInfoValidateTest, CancellationAndEnquiryPassWithoutACheckOrAQuery) {
             setEndorsement("", "02/01/2027", "03/01/2027");
         };
         // The currency is still read from the policy details, whose load comes first; nothing is
-        // sent beyond what that load sends.
+        // sent beyond what that load sends. Its captions are asked for once a session, whichever
+        // load comes first.
         arrange();
         const auto commands = [this](const std::function<void()>& block) {
             QStringList out;
             for (const QString& line : traced(block))
-                if (!line.endsWith(QLatin1String(" Enter")) && !line.endsWith(QLatin1String(" Exit")))
+                if (!line.endsWith(QLatin1String(" Enter")) && !line.endsWith(QLatin1String(" Exit")) &&
+                    !line.contains(QLatin1String("cl_chn_label_translate")))
                     out << line.trimmed();
             return out;
         };
