@@ -586,7 +586,13 @@ private:
     int matching(int open) const;
     void collectTables();
     void markInsertDates();
-    bool dateContext(int k) const;
+    bool dateContext(int k);
+    // Whether the name is a date column of the statement's tables; notes a name that is none of
+    // their columns.
+    bool isDateColumn(const QString& name) {
+        if (!allCols_.contains(name)) tr_.unknownName = true;
+        return dateCols_.contains(name);
+    }
     bool emit(int b, int e);
     bool emitConvert(int nameIdx, int close);
     bool literal(int k, bool asDate);
@@ -619,6 +625,7 @@ private:
     QStringList chunks_;
     QStringList tables_;
     QSet<QString> dateCols_;
+    QSet<QString> allCols_;  // every column of the statement's tables, lower case
     QSet<int> dateLiterals_;
     bool orderBy_ = false;
     int fromChunk_ = -1;
@@ -651,8 +658,10 @@ void Builder::collectTables() {
     }
     tables_.removeDuplicates();
     for (const QString& t : tables_)
-        for (const StoreColumn& c : columnsOf_(t))
+        for (const StoreColumn& c : columnsOf_(t)) {
+            allCols_.insert(c.name.toLower());
             if (c.type == ColumnType::DateTime) dateCols_.insert(c.name.toLower());
+        }
 }
 
 void Builder::markInsertDates() {
@@ -672,9 +681,13 @@ void Builder::markInsertDates() {
     } else {
         for (const StoreColumn& c : cols) names << c.name.toLower();
     }
-    QSet<QString> dates;
-    for (const StoreColumn& c : cols)
+    QSet<QString> dates, known;
+    for (const StoreColumn& c : cols) {
+        known.insert(c.name.toLower());
         if (c.type == ColumnType::DateTime) dates.insert(c.name.toLower());
+    }
+    for (const QString& n : names)
+        if (!known.contains(n)) tr_.unknownName = true;
     if (i >= it_.size() || !itemIs(it_[i], "values")) return;
     ++i;
     if (i >= it_.size() || it_[i].tok.kind != K::LParen) return;
@@ -688,15 +701,16 @@ void Builder::markInsertDates() {
         if (it_[j].tok.kind == K::Comma || j == close) {
             if (j - start == 1 && isLiteral(it_[start]) && pos < names.size() && dates.contains(names[pos]))
                 dateLiterals_.insert(start);
+            if (pos >= names.size()) tr_.unknownName = true;
             ++pos;
             start = j + 1;
         }
     }
 }
 
-bool Builder::dateContext(int k) const {
+bool Builder::dateContext(int k) {
     if (dateLiterals_.contains(k)) return true;
-    auto dateCol = [&](int i) { return i >= 0 && i < it_.size() && it_[i].isName() && dateCols_.contains(it_[i].last()); };
+    auto dateCol = [&](int i) { return i >= 0 && i < it_.size() && it_[i].isName() && isDateColumn(it_[i].last()); };
     if (k >= 2 && isComparison(it_[k - 1]) && dateCol(k - 2)) return true;
     if (k + 2 < it_.size() && isComparison(it_[k + 1]) && dateCol(k + 2)) return true;
     if (k >= 2 && itemIs(it_[k - 1], "between") && dateCol(k - 2)) return true;
@@ -777,7 +791,7 @@ bool Builder::emitConvert(int nameIdx, int close) {
     static const WordSet reals = {"float", "real"};
     static const WordSet dates = {"datetime", "smalldatetime", "date"};
     if (texts.contains(type)) {
-        if (style < 0 && ee - eb == 1 && it_[eb].isName() && dateCols_.contains(it_[eb].last())) style = 0;
+        if (style < 0 && ee - eb == 1 && it_[eb].isName() && isDateColumn(it_[eb].last())) style = 0;
         if (length == 0 && type != QLatin1String("text")) length = 30;
         out(QStringLiteral("koru_convert("));
         if (!emit(eb, ee)) return false;
