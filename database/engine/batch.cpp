@@ -590,8 +590,15 @@ private:
     // Whether the name is a date column of the statement's tables; notes a name that is none of
     // their columns.
     bool isDateColumn(const QString& name) {
-        if (!allCols_.contains(name)) tr_.unknownName = true;
-        return dateCols_.contains(name);
+        bool known = false;
+        for (const QVector<StoreColumn>& cols : tableCols_)
+            for (const StoreColumn& c : cols)
+                if (c.name.compare(name, Qt::CaseInsensitive) == 0) {
+                    if (c.type == ColumnType::DateTime) return true;  // a date in any of the tables
+                    known = true;
+                }
+        if (!known) tr_.unknownName = true;
+        return false;
     }
     bool emit(int b, int e);
     bool emitConvert(int nameIdx, int close);
@@ -624,8 +631,7 @@ private:
     Translated tr_;
     QStringList chunks_;
     QStringList tables_;
-    QSet<QString> dateCols_;
-    QSet<QString> allCols_;  // every column of the statement's tables, lower case
+    QVector<QVector<StoreColumn>> tableCols_;  // the columns of each of the statement's tables
     QSet<int> dateLiterals_;
     bool orderBy_ = false;
     int fromChunk_ = -1;
@@ -657,11 +663,7 @@ void Builder::collectTables() {
         }
     }
     tables_.removeDuplicates();
-    for (const QString& t : tables_)
-        for (const StoreColumn& c : columnsOf_(t)) {
-            allCols_.insert(c.name.toLower());
-            if (c.type == ColumnType::DateTime) dateCols_.insert(c.name.toLower());
-        }
+    for (const QString& t : tables_) tableCols_.push_back(columnsOf_(t));
 }
 
 void Builder::markInsertDates() {
@@ -680,6 +682,7 @@ void Builder::markInsertDates() {
         i = close + 1;
     } else {
         for (const StoreColumn& c : cols) names << c.name.toLower();
+        tr_.unknownName = true;  // every column in its order: only a fresh read of them tells
     }
     QSet<QString> dates, known;
     for (const StoreColumn& c : cols) {
