@@ -562,7 +562,7 @@ QVector<Item> items(const QVector<Token>& toks, QString* near) {
                 *near = QStringLiteral(".");
                 return {};
             }
-        out.push_back(it);
+        out.push_back(std::move(it));
     }
     return out;
 }
@@ -847,6 +847,10 @@ bool Builder::emit(int b, int e) {
             continue;
         }
         if (x.isName()) {
+            if (x.parts.size() == 1) {
+                out(quoteName(x.parts[0]));
+                continue;
+            }
             QStringList q;
             for (const QString& p : x.parts) q << quoteName(p);
             out(q.join(QLatin1Char('.')));
@@ -868,11 +872,11 @@ bool Builder::emit(int b, int e) {
             continue;
         }
         if (x.tok.kind == K::Word) {
-            const QString w = x.tok.text.toLower();
-            if (w == QLatin1String("order") || w == QLatin1String("group")) orderBy_ = true;
-            else if (w != QLatin1String("by") && w != QLatin1String("asc") && w != QLatin1String("desc"))
+            const auto is = [&](const char* word) { return isWord(x.tok, word); };
+            if (is("order") || is("group")) orderBy_ = true;
+            else if (!is("by") && !is("asc") && !is("desc"))
                 orderBy_ = false;
-            if (w == QLatin1String("from") && fromChunk_ < 0 && kind_ == StmtKind::Select) {
+            if (is("from") && fromChunk_ < 0 && kind_ == StmtKind::Select) {
                 int depth = 0;
                 for (int j = 0; j < k; ++j) {
                     if (it_[j].tok.kind == K::LParen) ++depth;

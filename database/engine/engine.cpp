@@ -244,7 +244,7 @@ ResultSet toResultSet(const StoreResult& r, const QString& rowidTable = QString(
         QStringList texts;
         texts.reserve(ncols);
         for (int c = 0; c < ncols; ++c) texts << wireText(row[c], r.columns[c].type, r.columns[c].scale);
-        rs.rows.push_back(texts);
+        rs.rows.push_back(std::move(texts));
         if (ptrs) {
             QVector<QByteArray> p(ncols);
             for (int c = 0; c < ncols; ++c)

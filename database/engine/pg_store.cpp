@@ -672,7 +672,6 @@ public:
         return cols;
     }
     QString rowIdColumn() const override { return QString::fromLatin1(kRowId); }
-    QString knownKey(const QString& table) const { return schema_ + QLatin1Char('.') + table.toLower(); }
     void setDeadline(std::optional<Deadline> deadline) override { deadline_ = deadline; }
     void setLockTimeout(std::chrono::milliseconds timeout) override { lockTimeout_ = timeout; }
     // Waits end at lock_timeout; PostgreSQL finds true deadlocks by itself.
@@ -683,6 +682,7 @@ public:
     void keepDecimalsExact() override {}  // numeric(19,4) and numeric(p,s) are exact here
 
 private:
+    QString knownKey(const QString& table) const { return schema_ + QLatin1Char('.') + table.toLower(); }
     // A table with a text or image column gets a hidden row id, which its text pointers carry.
     void addRowIdWhereNeeded(const QString& sql) {
         static const QRegularExpression create(
