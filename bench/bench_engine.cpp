@@ -148,6 +148,22 @@ bool seedClients(RawPg& db) {
            db.command("COMMIT") && db.command("ANALYZE tclient") && db.command("ANALYZE tclntkey");
 }
 
+// The bench's login is a user of the demo office as DEMO is (the client search reads the office's
+// clients for its users only), given by the server's owner; a profile of an earlier run goes first.
+bool giveProfile(const QString& place, const QString& login) {
+    auto owner = koru::engine::connectAsOwner(place, "BENCH");
+    if (!owner.session) return false;
+    owner.session->use("KORU");
+    const QString name = '\'' + login + '\'';
+    return owner.session->execute("delete from tuserid where userid_cd = " + name).ok &&
+           owner.session
+               ->execute("insert into tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, branch_cd, "
+                         "user_group_cd, pol_iss_off_cd) select ref_group_cd, " + name +
+                         ", password_exp_date, user_suspend_fg, branch_cd, user_group_cd, pol_iss_off_cd from tuserid "
+                         "where userid_cd = 'DEMO'")
+               .ok;
+}
+
 // One server of a store whose database holds the million clients, reached three ways: the
 // engine's own session, the client library's main connection, and the store's raw client.
 struct Office {
@@ -223,6 +239,10 @@ struct PgOffice : Office {
             why = "seed: " + QString::fromStdString(raw->error);
             return;
         }
+        if (!giveProfile(place, user)) {
+            why = QStringLiteral("the bench login could not be made a user of the office");
+            return;
+        }
         open();
     }
 };
@@ -285,6 +305,8 @@ int clientRun(benchmark::State& state, Office& o, const char* call, int columns)
             }
         SQL_FlushResults(conn);
     }
+    if (rows == 0 && !boxes.texts().isEmpty())
+        skip(state, ("the call was refused: " + boxes.texts().join(" / ")).toStdString());
     return rows;
 }
 
@@ -357,7 +379,7 @@ void nameSearchClient(benchmark::State& state, Office& o) {
     if (!ready(state, o)) return;
     const int rows = clientRun(state, o, kNameSearchCall, kNameSearchColumns);
     state.counters["rows"] = rows;
-    if (rows < kPage) skip(state, "the name search did not find the prefix's clients");
+    if (rows < kPage && !state.error_occurred()) skip(state, "the name search did not find the prefix's clients");
 }
 void BM_NameSearch_SQLite_Client(benchmark::State& state) { nameSearchClient(state, lite()); }
 void BM_NameSearch_PostgreSQL_Client(benchmark::State& state) { nameSearchClient(state, pg()); }

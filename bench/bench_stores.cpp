@@ -31,9 +31,10 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,22 +54,18 @@ const char* const kUserSql =
     "manager_type_cd, language_id, branch_cd FROM tuserid WHERE userid_cd = ? AND ref_group_cd = ?";
 const char* const kUserCall = "exec cl_cr_tuserid_prs 'DEMO', 'CHN001'";
 
-// What the download procedures select for sort kind 1 without bounds (language bound twice;
-// the key and the id are the same column there).
+// The plain select a raw client makes for the download: the rows of the language and of English,
+// in the order of the primary key (id, language), the language's own text kept over the English
+// one where an id has both. For English both bounds name the same rows.
 QString textsSql(const char* table, const char* id, const char* text) {
-    return QStringLiteral(
-               "SELECT i.%1 AS %1, COALESCE(l.%2, e.%2) AS %2, e.%2 AS english_text "
-               "FROM (SELECT DISTINCT %1 FROM %3 WHERE language_id IN (?, 1)) i "
-               "LEFT JOIN %3 l ON l.%1 = i.%1 AND l.language_id = ? "
-               "LEFT JOIN %3 e ON e.%1 = i.%1 AND e.language_id = 1 "
-               "ORDER BY i.%1, i.%1")
+    return QStringLiteral("SELECT %1, language_id, %2 FROM %3 WHERE language_id IN (?, 1) ORDER BY %1, language_id")
         .arg(QLatin1String(id), QLatin1String(text), QLatin1String(table));
 }
 const QString kLabelSql = textsSql("tlabel", "label_id", "label_text");
 const QString kMessageSql = textsSql("tmessage", "message_id", "message_text");
 
 // The bytes WriteRecordFile lays down for the same rows, written in one go.
-bool writeRecords(const QString& path, int recordLength, const std::map<qint32, QByteArray>& rows) {
+bool writeRecords(const QString& path, int recordLength, const std::vector<std::pair<qint32, QByteArray>>& rows) {
     QByteArray file;
     for (const auto& [number, text] : rows) {
         if (number < 1) continue;
@@ -391,16 +388,26 @@ void engineDownload(benchmark::State& state, Office& o) {
 void BM_Download_SQLite_Engine(benchmark::State& state) { engineDownload(state, lite()); }
 void BM_Download_PostgreSQL_Engine(benchmark::State& state) { engineDownload(state, pg()); }
 
-// Rows of one text query, keyed by id: the text in the language (NULL reads empty).
-using Texts = std::map<qint32, QByteArray>;
+// Rows of one text query in id order: the text in the language, else in English (NULL reads
+// empty).
+using Texts = std::vector<std::pair<qint32, QByteArray>>;
+
+// Takes one row of the walk: a second row of an id is the language's own text.
+void keep(Texts& out, qint32 id, qint32 language, QByteArray text) {
+    if (!out.empty() && out.back().first == id) {
+        if (language != kEnglish) out.back().second = std::move(text);
+        return;
+    }
+    out.emplace_back(id, std::move(text));
+}
 
 Texts liteTexts(sqlite3_stmt* st) {
     Texts out;
     sqlite3_bind_int(st, 1, kEnglish);
-    sqlite3_bind_int(st, 2, kEnglish);
     while (sqlite3_step(st) == SQLITE_ROW) {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        out.emplace(sqlite3_column_int(st, 0), t ? QByteArray(t, sqlite3_column_bytes(st, 1)) : QByteArray());
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+        keep(out, sqlite3_column_int(st, 0), sqlite3_column_int(st, 1),
+             t ? QByteArray(t, sqlite3_column_bytes(st, 2)) : QByteArray());
     }
     sqlite3_reset(st);
     return out;
@@ -429,10 +436,11 @@ void BM_Download_SQLite_Raw(benchmark::State& state) {
 Texts pgTexts(RawPg& pg, const char* name) {
     Texts out;
     const QByteArray english = QByteArray::number(kEnglish);
-    PGresult* r = pg.run(name, {english.constData(), english.constData()});
+    PGresult* r = pg.run(name, {english.constData()});
     if (!r) return out;
     for (int i = 0; i < PQntuples(r); ++i)
-        out.emplace(std::atoi(PQgetvalue(r, i, 0)), QByteArray(PQgetvalue(r, i, 1), PQgetlength(r, i, 1)));
+        keep(out, std::atoi(PQgetvalue(r, i, 0)), std::atoi(PQgetvalue(r, i, 1)),
+             QByteArray(PQgetvalue(r, i, 2), PQgetlength(r, i, 2)));
     PQclear(r);
     return out;
 }

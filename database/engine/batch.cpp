@@ -562,7 +562,7 @@ QVector<Item> items(const QVector<Token>& toks, QString* near) {
                 *near = QStringLiteral(".");
                 return {};
             }
-        out.push_back(it);
+        out.push_back(std::move(it));
     }
     return out;
 }
@@ -586,7 +586,20 @@ private:
     int matching(int open) const;
     void collectTables();
     void markInsertDates();
-    bool dateContext(int k) const;
+    bool dateContext(int k);
+    // Whether the name is a date column of the statement's tables; notes a name that is none of
+    // their columns.
+    bool isDateColumn(const QString& name) {
+        bool known = false;
+        for (const QVector<StoreColumn>& cols : tableCols_)
+            for (const StoreColumn& c : cols)
+                if (c.name.compare(name, Qt::CaseInsensitive) == 0) {
+                    if (c.type == ColumnType::DateTime) return true;  // a date in any of the tables
+                    known = true;
+                }
+        if (!known) tr_.unknownName = true;
+        return false;
+    }
     bool emit(int b, int e);
     bool emitConvert(int nameIdx, int close);
     bool literal(int k, bool asDate);
@@ -618,7 +631,7 @@ private:
     Translated tr_;
     QStringList chunks_;
     QStringList tables_;
-    QSet<QString> dateCols_;
+    QVector<QVector<StoreColumn>> tableCols_;  // the columns of each of the statement's tables
     QSet<int> dateLiterals_;
     bool orderBy_ = false;
     int fromChunk_ = -1;
@@ -650,9 +663,7 @@ void Builder::collectTables() {
         }
     }
     tables_.removeDuplicates();
-    for (const QString& t : tables_)
-        for (const StoreColumn& c : columnsOf_(t))
-            if (c.type == ColumnType::DateTime) dateCols_.insert(c.name.toLower());
+    for (const QString& t : tables_) tableCols_.push_back(columnsOf_(t));
 }
 
 void Builder::markInsertDates() {
@@ -671,10 +682,15 @@ void Builder::markInsertDates() {
         i = close + 1;
     } else {
         for (const StoreColumn& c : cols) names << c.name.toLower();
+        tr_.unknownName = true;  // every column in its order: only a fresh read of them tells
     }
-    QSet<QString> dates;
-    for (const StoreColumn& c : cols)
+    QSet<QString> dates, known;
+    for (const StoreColumn& c : cols) {
+        known.insert(c.name.toLower());
         if (c.type == ColumnType::DateTime) dates.insert(c.name.toLower());
+    }
+    for (const QString& n : names)
+        if (!known.contains(n)) tr_.unknownName = true;
     if (i >= it_.size() || !itemIs(it_[i], "values")) return;
     ++i;
     if (i >= it_.size() || it_[i].tok.kind != K::LParen) return;
@@ -688,15 +704,16 @@ void Builder::markInsertDates() {
         if (it_[j].tok.kind == K::Comma || j == close) {
             if (j - start == 1 && isLiteral(it_[start]) && pos < names.size() && dates.contains(names[pos]))
                 dateLiterals_.insert(start);
+            if (pos >= names.size()) tr_.unknownName = true;
             ++pos;
             start = j + 1;
         }
     }
 }
 
-bool Builder::dateContext(int k) const {
+bool Builder::dateContext(int k) {
     if (dateLiterals_.contains(k)) return true;
-    auto dateCol = [&](int i) { return i >= 0 && i < it_.size() && it_[i].isName() && dateCols_.contains(it_[i].last()); };
+    auto dateCol = [&](int i) { return i >= 0 && i < it_.size() && it_[i].isName() && isDateColumn(it_[i].last()); };
     if (k >= 2 && isComparison(it_[k - 1]) && dateCol(k - 2)) return true;
     if (k + 2 < it_.size() && isComparison(it_[k + 1]) && dateCol(k + 2)) return true;
     if (k >= 2 && itemIs(it_[k - 1], "between") && dateCol(k - 2)) return true;
@@ -777,7 +794,7 @@ bool Builder::emitConvert(int nameIdx, int close) {
     static const WordSet reals = {"float", "real"};
     static const WordSet dates = {"datetime", "smalldatetime", "date"};
     if (texts.contains(type)) {
-        if (style < 0 && ee - eb == 1 && it_[eb].isName() && dateCols_.contains(it_[eb].last())) style = 0;
+        if (style < 0 && ee - eb == 1 && it_[eb].isName() && isDateColumn(it_[eb].last())) style = 0;
         if (length == 0 && type != QLatin1String("text")) length = 30;
         out(QStringLiteral("koru_convert("));
         if (!emit(eb, ee)) return false;
@@ -830,6 +847,10 @@ bool Builder::emit(int b, int e) {
             continue;
         }
         if (x.isName()) {
+            if (x.parts.size() == 1) {
+                out(quoteName(x.parts[0]));
+                continue;
+            }
             QStringList q;
             for (const QString& p : x.parts) q << quoteName(p);
             out(q.join(QLatin1Char('.')));
@@ -851,11 +872,11 @@ bool Builder::emit(int b, int e) {
             continue;
         }
         if (x.tok.kind == K::Word) {
-            const QString w = x.tok.text.toLower();
-            if (w == QLatin1String("order") || w == QLatin1String("group")) orderBy_ = true;
-            else if (w != QLatin1String("by") && w != QLatin1String("asc") && w != QLatin1String("desc"))
+            const auto is = [&](const char* word) { return isWord(x.tok, word); };
+            if (is("order") || is("group")) orderBy_ = true;
+            else if (!is("by") && !is("asc") && !is("desc"))
                 orderBy_ = false;
-            if (w == QLatin1String("from") && fromChunk_ < 0 && kind_ == StmtKind::Select) {
+            if (is("from") && fromChunk_ < 0 && kind_ == StmtKind::Select) {
                 int depth = 0;
                 for (int j = 0; j < k; ++j) {
                     if (it_[j].tok.kind == K::LParen) ++depth;

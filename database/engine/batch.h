@@ -51,6 +51,10 @@ struct Translated {
     // (only when the store names its row id column).
     QString sqlWithRowid;
     QString table;
+    // A name the translation asked about (beside a literal, in an insert's column list, in a
+    // convert) is no column of the tables it was given, or an insert names no columns and so
+    // takes them all in order: columns read earlier may be out of date.
+    bool unknownName = false;
 };
 
 using ColumnsOf = std::function<QVector<StoreColumn>(const QString& table)>;

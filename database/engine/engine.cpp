@@ -244,7 +244,7 @@ ResultSet toResultSet(const StoreResult& r, const QString& rowidTable = QString(
         QStringList texts;
         texts.reserve(ncols);
         for (int c = 0; c < ncols; ++c) texts << wireText(row[c], r.columns[c].type, r.columns[c].scale);
-        rs.rows.push_back(texts);
+        rs.rows.push_back(std::move(texts));
         if (ptrs) {
             QVector<QByteArray> p(ncols);
             for (int c = 0; c < ncols; ++c)
@@ -800,32 +800,64 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
     // A write past the procedures would pass every check they make: only administrators write so.
     if (st.kind != batch::StmtKind::Select && !administrator(s)) abortWith(out, plainWriteRefused());
     try {
-        // A table's columns are read once for the statement (on PostgreSQL each read asks the
-        // server): the translation and the text pointers take the same.
+        // A table's columns are read once for the statement: the translation and the text
+        // pointers take the same. They come as the store last knew them (on PostgreSQL a read
+        // asks the server); a name the translation does not find among them reads them anew.
         QHash<QString, QVector<StoreColumn>> columns;
+        bool fresh = false;
         const auto columnsOf = [&](const QString& table) -> const QVector<StoreColumn>& {
             const QString key = table.toLower();
             auto it = columns.find(key);
-            if (it == columns.end()) it = columns.insert(key, s.tableColumns(table));
+            if (it == columns.end()) it = columns.insert(key, fresh ? s.tableColumns(table) : s.knownColumns(table));
             return *it;
         };
-        const batch::Translated tr = batch::translate(
-            st, [&](const QString& table) { return columnsOf(table); }, order_, s.rowIdColumn());
-        if (!tr.ok) abortWith(out, msg(tr.errorNumber, tr.errorNumber == 102 ? 15 : 16, tr.errorText));
-        bool pointers = false;
-        if (!tr.sqlWithRowid.isEmpty())
-            for (const StoreColumn& c : columnsOf(tr.table))
-                pointers = pointers || c.type == ColumnType::Text || c.type == ColumnType::Image;
+        const auto translated = [&] {
+            return batch::translate(
+                st, [&](const QString& table) { return columnsOf(table); }, order_, s.rowIdColumn());
+        };
+        batch::Translated tr = translated();
+        const auto readAnew = [&] {
+            columns.clear();
+            fresh = true;
+            tr = translated();
+        };
+        if (tr.unknownName) readAnew();
+        const auto refuseUntranslated = [&] {
+            if (!tr.ok) abortWith(out, msg(tr.errorNumber, tr.errorNumber == 102 ? 15 : 16, tr.errorText));
+        };
+        refuseUntranslated();
+        const auto wantsPointers = [&] {
+            bool any = false;
+            if (!tr.sqlWithRowid.isEmpty())
+                for (const StoreColumn& c : columnsOf(tr.table))
+                    any = any || c.type == ColumnType::Text || c.type == ColumnType::Image;
+            return any;
+        };
         StoreResult r;
-        if (pointers) {
-            try {
-                r = s.query(tr.sqlWithRowid, tr.params);
-            } catch (const StoreError& e) {
-                if (e.kind != StoreError::Kind::NoColumn) throw;
-                pointers = false;  // a view or other source without row ids
+        bool pointers = false;
+        const auto run = [&] {
+            pointers = wantsPointers();
+            if (pointers) {
+                try {
+                    r = s.query(tr.sqlWithRowid, tr.params);
+                    return;
+                } catch (const StoreError& e) {
+                    if (e.kind != StoreError::Kind::NoColumn) throw;
+                    pointers = false;  // a view or other source without row ids
+                }
             }
+            r = s.query(tr.sql, tr.params);
+        };
+        const bool wanted = wantsPointers();
+        run();
+        // A text or image column the known columns did not have: the table changed since.
+        bool blobs = false;
+        for (const StoreColumn& c : r.columns) blobs = blobs || c.type == ColumnType::Text || c.type == ColumnType::Image;
+        if (blobs && !wanted && !fresh && !tr.sqlWithRowid.isEmpty()) {
+            readAnew();
+            refuseUntranslated();
+            if (wantsPointers()) run();
         }
-        if (!pointers) r = s.query(tr.sql, tr.params);
         if (st.kind == batch::StmtKind::Select) {
             ResultSet rs = toResultSet(r, pointers ? tr.table : QString());
             const qint64 n = rs.rows.size();

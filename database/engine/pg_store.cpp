@@ -267,6 +267,8 @@ public:
     int lockTimeoutMs = -1;
     bool password = false;
     std::map<Oid, std::map<int, StoreColumn>> declared;  // result columns' declared types by table
+    // Tables' columns as last read, by schema and lower-case name (Store::knownColumns).
+    QHash<QString, QVector<StoreColumn>> known;
     static constexpr size_t kMaxPrepared = 256;
     std::unordered_map<QByteArray, QByteArray> prepared;  // text and kinds of values -> statement name
     qint64 preparedCount = 0;
@@ -474,6 +476,7 @@ public:
             // Another connection changed a table's columns since: the kept statement is of no use.
             const char* state = failure ? PQresultErrorField(failure, PG_DIAG_SQLSTATE) : nullptr;
             if (p.failed != Stage::Statement || !state || qstrcmp(state, "0A000") != 0) failWith(failure);
+            known.clear();  // and the columns read before the change
             const QByteArray stale = it->second;
             prepared.erase(it);
             it = prepared.end();
@@ -586,6 +589,7 @@ public:
             c_->forgetPrepared();
             addRowIdWhereNeeded(sql);
             texts_.clear();  // the texts read with the old columns
+            c_->known.clear();
             return result(textOf(sql), r->r);
         }
         return result(t, r->r);
@@ -649,6 +653,10 @@ public:
     }
     int depth() const override { return c_->alive() ? c_->depth : 0; }
 
+    QVector<StoreColumn> knownColumns(const QString& table) override {
+        if (auto it = c_->known.constFind(knownKey(table)); it != c_->known.constEnd()) return *it;
+        return tableColumns(table);
+    }
     QVector<StoreColumn> tableColumns(const QString& table) override {
         const auto r = query(QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod) "
                                             "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
@@ -658,6 +666,9 @@ public:
                              {schema_, table, QString::fromLatin1(kRowId)});
         QVector<StoreColumn> cols;
         for (const auto& row : r.rows) cols.push_back(columnFromFormatted(row[0].toString(), row[1].toString()));
+        // Each read asks the server: kept for knownColumns, a table that is not there yet aside.
+        if (cols.isEmpty()) c_->known.remove(knownKey(table));
+        else c_->known.insert(knownKey(table), cols);
         return cols;
     }
     QString rowIdColumn() const override { return QString::fromLatin1(kRowId); }
@@ -671,6 +682,7 @@ public:
     void keepDecimalsExact() override {}  // numeric(19,4) and numeric(p,s) are exact here
 
 private:
+    QString knownKey(const QString& table) const { return schema_ + QLatin1Char('.') + table.toLower(); }
     // A table with a text or image column gets a hidden row id, which its text pointers carry.
     void addRowIdWhereNeeded(const QString& sql) {
         static const QRegularExpression create(

@@ -34,6 +34,7 @@ public:
     void rollbackAll() override;
     int depth() const override { return depth_; }
     QVector<StoreColumn> tableColumns(const QString& table) override;
+    QVector<StoreColumn> knownColumns(const QString& table) override;
     QString rowIdColumn() const override;
     void setDeadline(std::optional<Deadline> deadline) override;
     void setLockTimeout(std::chrono::milliseconds timeout) override { lockTimeout_ = timeout; }

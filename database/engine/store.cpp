@@ -729,6 +729,12 @@ QVector<StoreColumn> SqliteStore::tableColumns(const QString& table) {
     return cols;
 }
 
+QVector<StoreColumn> SqliteStore::knownColumns(const QString& table) {
+    // Without asking the schema version, which is a statement of its own with its own lock.
+    if (auto it = tableColumns_.constFind(table); it != tableColumns_.constEnd() && !it->isEmpty()) return *it;
+    return tableColumns(table);
+}
+
 QString SqliteStore::rowIdColumn() const { return QStringLiteral("rowid"); }
 
 void SqliteStore::enforceColumnWidths() {

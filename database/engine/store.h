@@ -89,6 +89,9 @@ public:
 
     // Declared columns of a table (empty when there is no such table).
     virtual QVector<StoreColumn> tableColumns(const QString& table) = 0;
+    // The same as this connection last read them, where reading them costs the store more than
+    // a look-up: another connection may have changed the table since (tableColumns reads anew).
+    virtual QVector<StoreColumn> knownColumns(const QString& table) { return tableColumns(table); }
     // The hidden column that locates a row of a plain table (text pointers carry it).
     virtual QString rowIdColumn() const = 0;
 

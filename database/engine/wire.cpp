@@ -253,6 +253,8 @@ QString styledDateText(const QDateTime& dt, int style) {
 
 QString wireText(const QVariant& v, ColumnType type, int scale) {
     if (v.isNull()) return QStringLiteral("NULL");
+    // Most values of a result are texts of text columns, shared as they are.
+    if ((type == ColumnType::Char || type == ColumnType::Text) && v.typeId() == QMetaType::QString) return v.toString();
     const bool isNumber = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong ||
                           v.typeId() == QMetaType::Int;
     switch (type) {

@@ -4,6 +4,7 @@
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/engine/wire.h"
 
 namespace koru::procedures {
 
@@ -26,6 +27,39 @@ constexpr TextTable kLabels{"tlabel", "label_id", "label_text"};
 
 // A blank reference group (the label help list sends one) matches the language in any group.
 const char* const kLanguageGroupMatch = "(ref_group_cd = ? OR ? = '')";
+
+// The rows of a walk of (id, language_id, text) in key order as the download's result: per id the
+// text in the language (its English text where it has none, or its own is NULL), the English
+// text, and 1 when the language has a row of its own.
+engine::ResultSet pairedTexts(const engine::StoreResult& r, const QString& id, const QString& text, qint64 languageId) {
+    engine::ResultSet rs;
+    const ColumnType idType = r.columns.isEmpty() ? ColumnType::Int : r.columns[0].type;
+    const ColumnType textType = r.columns.size() < 3 ? ColumnType::Char : r.columns[2].type;
+    rs.columns = {{id, idType}, {text, ColumnType::Char}, {QStringLiteral("english_text"), textType},
+                  {QStringLiteral("own_text"), ColumnType::Char}};
+    rs.rows.reserve(r.rows.size());
+    const QString null = engine::wireText(QVariant(), ColumnType::Char);
+    for (qsizetype i = 0; i < r.rows.size();) {
+        const QVariant& key = r.rows[i][0];
+        const qint64 number = key.toLongLong();
+        const QVariant* own = nullptr;
+        const QVariant* inEnglish = nullptr;
+        bool hasOwn = false;
+        for (; i < r.rows.size() && r.rows[i][0].toLongLong() == number; ++i) {
+            const qint64 language = r.rows[i][1].toLongLong();
+            if (language == languageId) {
+                hasOwn = true;
+                own = &r.rows[i][2];
+            }
+            if (language == kEnglish) inEnglish = &r.rows[i][2];
+        }
+        const QVariant* shown = own && !own->isNull() ? own : inEnglish;
+        rs.rows.push_back({engine::wireText(key, idType), shown ? engine::wireText(*shown, ColumnType::Char) : null,
+                           inEnglish ? engine::wireText(*inEnglish, textType) : null,
+                           hasOwn ? QStringLiteral("1") : QStringLiteral("0")});
+    }
+    return rs;
+}
 
 // (language name, reference group [, sort kind, from, to]) -> id, text in the language,
 // English text, 1 when the text is the language's own. A text missing in the language reads as
@@ -56,28 +90,27 @@ void getAllTexts(ProcContext& ctx, const TextTable& t) {
     const QString english = QString::number(kEnglish);
 
     if (sortKind != 2 && sortKind != 3) {
-        // By id, the order of the primary key (id, language): one walk of it, both languages'
-        // rows of an id side by side, with no join and no sort (the login download).
-        QVariantList params{languageId, languageId, languageId};
+        // By id, the order of the primary key (id, language): the plain walk of it a raw client
+        // makes, both languages' rows of an id side by side, paired up here; no grouping or
+        // join for the store to work through (the login download).
+        QVariantList params{languageId};
         QString bounds;
         // The bounds come as texts; here they are ids, and one that is none bounds nothing.
         bool okLo = false, okHi = false;
         const qint64 lo = from.toLongLong(&okLo), hi = to.toLongLong(&okHi);
         if (okLo) {
-            bounds += QStringLiteral(" AND t.%1 >= ?").arg(id);
+            bounds += QStringLiteral(" AND %1 >= ?").arg(id);
             params << lo;
         }
         if (okHi) {
-            bounds += QStringLiteral(" AND t.%1 <= ?").arg(id);
+            bounds += QStringLiteral(" AND %1 <= ?").arg(id);
             params << hi;
         }
-        const QString inEnglish = QStringLiteral("MAX(CASE WHEN t.language_id = %1 THEN t.%2 END)").arg(english, text);
-        ctx.selectResult(
-            QStringLiteral("SELECT t.%1 AS %1, COALESCE(MAX(CASE WHEN t.language_id = ? THEN t.%2 END), %3) AS %2, "
-                           "%3 AS english_text, MAX(CASE WHEN t.language_id = ? THEN 1 ELSE 0 END) AS own_text "
-                           "FROM %4 t WHERE t.language_id IN (?, %5)%6 GROUP BY t.%1 ORDER BY t.%1")
-                .arg(id, text, inEnglish, table, english, bounds),
+        const engine::StoreResult r = ctx.store().query(
+            QStringLiteral("SELECT %1, language_id, %2 FROM %3 WHERE language_id IN (?, %4)%5 ORDER BY %1, language_id")
+                .arg(id, text, table, english, bounds),
             params);
+        ctx.emitResult(pairedTexts(r, id, text, languageId));
         return;
     }
 
