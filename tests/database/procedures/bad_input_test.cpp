@@ -31,14 +31,7 @@ QString goodValue(const engine::Param& p) {
     if (named(p, {"@client_no"})) return QStringLiteral("'8000001'");
     if (named(p, {"@producer_cd"})) return QStringLiteral("'BRK002'");
     if (named(p, {"@product_cd"})) return QStringLiteral("'0601'");
-    switch (p.kind) {
-        case engine::Arg::Integer:
-        case engine::Arg::SmallInt: return QStringLiteral("1");
-        case engine::Arg::Number: return QStringLiteral("1.5");
-        case engine::Arg::Date: return QStringLiteral("'01/02/2021'");
-        case engine::Arg::Text: break;
-    }
-    return QStringLiteral("'X'");
+    return sampleLiteral(p.kind);
 }
 
 bool isKey(const engine::Param& p) {

@@ -3,6 +3,7 @@
 // returned.
 
 #include "database/engine/engine.h"
+#include "database/engine/procedure.h"
 #include "database/engine/server.h"
 #include "tests/support/stores.h"
 
@@ -15,6 +16,18 @@
 #include <variant>
 
 namespace koru::test {
+
+// A literal every parameter of the kind reads: for the calls a test sends to every procedure.
+inline QString sampleLiteral(engine::Arg kind) {
+    switch (kind) {
+        case engine::Arg::Integer:
+        case engine::Arg::SmallInt: return QStringLiteral("1");
+        case engine::Arg::Number: return QStringLiteral("1.5");
+        case engine::Arg::Date: return QStringLiteral("'01/02/2021'");
+        case engine::Arg::Text: break;
+    }
+    return QStringLiteral("'X'");
+}
 
 class ProcedureTest : public ::testing::TestWithParam<TestStore> {
 protected:

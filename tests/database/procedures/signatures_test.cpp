@@ -160,16 +160,6 @@ TEST(ProcedureSignatures, EveryProcedureHasOne) {
 TEST_P(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
     engine::Catalogue cat;
     procedures::registerAllProcedures(cat);
-    auto sample = [](engine::Arg kind) {
-        switch (kind) {
-            case engine::Arg::Integer:
-            case engine::Arg::SmallInt: return QStringLiteral("1");
-            case engine::Arg::Number: return QStringLiteral("1.5");
-            case engine::Arg::Date: return QStringLiteral("'01/02/2021'");
-            case engine::Arg::Text: break;
-        }
-        return QStringLiteral("'X'");
-    };
     // The calls that name their WIP in work name this one.
     putInWork(QStringLiteral("X"));
     ASSERT_TRUE(run("begin transaction").ok);
@@ -185,7 +175,7 @@ TEST_P(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
             const bool client = p.name.compare(QLatin1String("@client_no"), Qt::CaseInsensitive) == 0;
             const QString value = office   ? QStringLiteral("'CHN001'")
                                   : client ? QStringLiteral("'8000001'")
-                                           : sample(p.kind);
+                                           : sampleLiteral(p.kind);
             all << value;
             if (p.required) required << value;
         }
