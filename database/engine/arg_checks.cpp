@@ -203,17 +203,31 @@ const Exception kExceptions[] = {
     {"CL_CHN_INS_TPOLCOMMW_BC", "@endorsement_no", Waive::Own},
 };
 
-// Whether the procedure is spared the rule (Key: the lookup; Own: every rule) of the parameter.
-bool waived(const QString& procedure, const QString& parameter, Waive what) {
-    for (const Exception& e : kExceptions)
-        if ((e.waive == what || e.waive == Waive::Own) &&
-            procedure.compare(QLatin1String(e.procedure), Qt::CaseInsensitive) == 0 &&
-            parameter.compare(QLatin1String(e.parameter), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+// A procedure's exceptions by case-folded parameter; Own where the table has both.
+using Waivers = QHash<QString, Waive>;
+
+// The exceptions of the procedure, or null: looked up once a call, from a table made once, since
+// every argument of every write asks.
+const Waivers* waiversOf(const QString& procedure) {
+    static const QHash<QString, Waivers> byProcedure = [] {
+        QHash<QString, Waivers> h;
+        for (const Exception& e : kExceptions) {
+            Waivers& w = h[QString::fromLatin1(e.procedure).toLower()];
+            const QString parameter = QString::fromLatin1(e.parameter).toLower();
+            if (!w.contains(parameter) || e.waive == Waive::Own) w.insert(parameter, e.waive);
+        }
+        return h;
+    }();
+    const auto it = byProcedure.constFind(procedure.toLower());
+    return it == byProcedure.constEnd() ? nullptr : &*it;
 }
 
-void refuse(ProcContext& ctx, int number, const QString& text) { ctx.error(number, text); }
+// Whether the procedure is spared the rule (Key: the lookup; Own: every rule) of the parameter.
+bool waived(const Waivers* waivers, const QString& parameter, Waive what) {
+    if (!waivers) return false;
+    const auto it = waivers->constFind(parameter.toLower());
+    return it != waivers->constEnd() && (*it == what || *it == Waive::Own);
+}
 
 // A text as a varchar column keeps it: trailing blanks do not count against its width.
 qsizetype storedLength(const QString& t) {
@@ -238,9 +252,9 @@ bool numberFits(const Decimal& d, const ColumnShape& shape) {
 }
 
 // The value checks of one argument (no lookups); false after its refusal.
-bool valueHolds(ProcContext& ctx, const QString& procedure, const Param& p, const Value& v) {
+bool valueHolds(ProcContext& ctx, const Waivers* waivers, const Param& p, const Value& v) {
     const QString literal = v.text.trimmed();
-    if (v.isNull() || literal.isEmpty() || p.kind == Arg::Date || waived(procedure, p.name, Waive::Own)) return true;
+    if (v.isNull() || literal.isEmpty() || p.kind == Arg::Date || waived(waivers, p.name, Waive::Own)) return true;
     const auto found = columnShapes().find(QStringView(p.name).mid(1));
     const ColumnShape* shape = found == columnShapes().end() ? nullptr : &found->second;
     const bool numeric = p.kind != Arg::Text;
@@ -248,11 +262,12 @@ bool valueHolds(ProcContext& ctx, const QString& procedure, const Param& p, cons
         // A text for a number or date column is read as one: no longer than the longest text.
         const int length = shape && shape->text ? shape->length : kLongestText;
         if (length > 0 && storedLength(v.text) > length) {
-            refuse(ctx, kArgTooLong,
-                   QStringLiteral("String or binary data would be truncated: %1 takes at most %2 characters; %3 were given.")
-                       .arg(p.name)
-                       .arg(length)
-                       .arg(storedLength(v.text)));
+            ctx.error(kArgTooLong,
+                      QStringLiteral(
+                          "String or binary data would be truncated: %1 takes at most %2 characters; %3 were given.")
+                          .arg(p.name)
+                          .arg(length)
+                          .arg(storedLength(v.text)));
             return false;
         }
     }
@@ -266,19 +281,17 @@ bool valueHolds(ProcContext& ctx, const QString& procedure, const Param& p, cons
         // A number of no column of its name is held to money, the widest the old procedures declared.
         const ColumnShape& held = shape && shape->number != Numeric::None ? *shape : money;
         if (!d || !numberFits(*d, held)) {
-            refuse(ctx, kArgOutOfRange,
-                   QStringLiteral("%1 is out of the range of its column: %2.").arg(p.name, literal));
+            ctx.error(kArgOutOfRange, QStringLiteral("%1 is out of the range of its column: %2.").arg(p.name, literal));
             return false;
         }
         if (p.rule.lo && p.rule.hi && (d->compare(*p.rule.lo) < 0 || d->compare(*p.rule.hi) > 0)) {
-            refuse(ctx, kArgOutOfRange,
-                   QStringLiteral("%1 must be from %2 to %3; %4 was given.")
-                       .arg(p.name, p.rule.lo->toPlain(), p.rule.hi->toPlain(), literal));
+            ctx.error(kArgOutOfRange, QStringLiteral("%1 must be from %2 to %3; %4 was given.")
+                                          .arg(p.name, p.rule.lo->toPlain(), p.rule.hi->toPlain(), literal));
             return false;
         }
     }
     if (d && d->isNegative() && countsFromZero(p.name)) {
-        refuse(ctx, kArgNegative, QStringLiteral("%1 cannot be negative; %2 was given.").arg(p.name, literal));
+        ctx.error(kArgNegative, QStringLiteral("%1 cannot be negative; %2 was given.").arg(p.name, literal));
         return false;
     }
     return true;
@@ -306,39 +319,37 @@ bool exists(ProcContext& ctx, QString sql, QVariantList params, const QString& g
 }
 
 // The row the argument names is there; false after its refusal.
-bool keyFound(ProcContext& ctx, const QString& procedure, const Param& p, const Value& v, const QString& group) {
+bool keyFound(ProcContext& ctx, const Waivers* waivers, const Param& p, const Value& v, const QString& group) {
     const ArgKey key = keyOf(p);
     const QString value = v.isNull() ? QString() : v.text.trimmed();
-    if (key == ArgKey::None || value.isEmpty() || waived(procedure, p.name, Waive::Key)) return true;
+    if (key == ArgKey::None || value.isEmpty() || waived(waivers, p.name, Waive::Key)) return true;
     const QString inGroup = group.isEmpty() ? QString() : QStringLiteral(" in reference group %1").arg(group);
     switch (key) {
         case ArgKey::Wip:
             if (!ctx.store().query(QStringLiteral("SELECT 1 FROM tpolkeyw WHERE wip_no = ?"), {value}).rows.isEmpty())
                 return true;
-            refuse(ctx, kArgUnknownWip, QStringLiteral("%1: WIP %2 is not in work.").arg(p.name, value));
+            ctx.error(kArgUnknownWip, QStringLiteral("%1: WIP %2 is not in work.").arg(p.name, value));
             return false;
         case ArgKey::Client:
             if (exists(ctx, QStringLiteral("SELECT 1 FROM tclient WHERE client_no = ?"), {value}, group)) return true;
-            refuse(ctx, kArgUnknownClient, QStringLiteral("%1: there is no client %2%3.").arg(p.name, value, inGroup));
+            ctx.error(kArgUnknownClient, QStringLiteral("%1: there is no client %2%3.").arg(p.name, value, inGroup));
             return false;
         case ArgKey::Producer:
             if (exists(ctx, QStringLiteral("SELECT 1 FROM tproducer WHERE producer_cd = ?"), {value}, group))
                 return true;
-            refuse(ctx, kArgUnknownProducer,
-                   QStringLiteral("%1: there is no producer %2%3.").arg(p.name, value, inGroup));
+            ctx.error(kArgUnknownProducer,
+                      QStringLiteral("%1: there is no producer %2%3.").arg(p.name, value, inGroup));
             return false;
         case ArgKey::Product:
-            if (exists(ctx, QStringLiteral("SELECT 1 FROM tproduct WHERE product_cd = ?"), {value}, group))
-                return true;
-            refuse(ctx, kArgUnknownProduct,
-                   QStringLiteral("%1: there is no product %2%3.").arg(p.name, value, inGroup));
+            if (exists(ctx, QStringLiteral("SELECT 1 FROM tproduct WHERE product_cd = ?"), {value}, group)) return true;
+            ctx.error(kArgUnknownProduct, QStringLiteral("%1: there is no product %2%3.").arg(p.name, value, inGroup));
             return false;
         case ArgKey::Code:
             if (exists(ctx, QStringLiteral("SELECT 1 FROM treftab WHERE table_name = ? AND code = ?"),
                        {p.rule.codeList, value}, group))
                 return true;
-            refuse(ctx, kArgUnknownCode,
-                   QStringLiteral("%1: %2 is not a code of the list %3.").arg(p.name, value, p.rule.codeList));
+            ctx.error(kArgUnknownCode,
+                      QStringLiteral("%1: %2 is not a code of the list %3.").arg(p.name, value, p.rule.codeList));
             return false;
         case ArgKey::Inferred:
         case ArgKey::None: break;
@@ -352,9 +363,10 @@ bool checkArguments(ProcContext& ctx, const QString& procedure, const Signature&
     if (!signature.checked()) return false;
     const auto& params = signature.params();
     const int given = std::min(int(ctx.args().size()), int(params.size()));
+    const Waivers* waivers = waiversOf(procedure);
     // Every value first: a refused one is told without a read of the tables.
     for (int i = 0; i < given; ++i)
-        if (!valueHolds(ctx, procedure, params[size_t(i)], ctx.args()[i])) return true;
+        if (!valueHolds(ctx, waivers, params[size_t(i)], ctx.args()[i])) return true;
     QString group;
     bool groupRead = false;
     for (int i = 0; i < given; ++i) {
@@ -364,7 +376,7 @@ bool checkArguments(ProcContext& ctx, const QString& procedure, const Signature&
             group = lookupGroup(ctx, signature);
             groupRead = true;
         }
-        if (!keyFound(ctx, procedure, p, ctx.args()[i], group)) return true;
+        if (!keyFound(ctx, waivers, p, ctx.args()[i], group)) return true;
     }
     return false;
 }

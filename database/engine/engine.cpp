@@ -753,7 +753,7 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
             // one ends the batch, as the store's refusal of a value too long or too large did, so
             // that no caller takes the call for done.
             if (!readsOnly && checkArguments(ctx, *call.name, *signature)) throw Abort{};
-            if (!readsOnly && !ctx.failed())
+            if (!readsOnly)
                 for (const Catalogue::Guard& g : catalogue().guards()) {
                     g(ctx, st.procedure, *signature);
                     if (ctx.failed()) break;
