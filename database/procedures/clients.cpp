@@ -271,30 +271,6 @@ QVariant numberValue(const std::optional<engine::Decimal>& n) {
     return engine::boundDecimal(n);
 }
 
-// The numeric columns of tclient: a value they cannot hold is refused on either store alike.
-constexpr struct {
-    const char* column;
-    int precision, scale;
-} kClientNumerics[] = {{"c.prod1_comm", 10, 4}, {"c.prod2_comm", 10, 4}, {"c.prod3_comm", 10, 4},
-                       {"c.salary", 12, 2},     {"c.total_sales", 12, 2}, {"c.wages", 15, 2},
-                       {"c.paid_in_capital", 12, 2}, {"c.gpw_actual", 12, 2}, {"c.gpw_budget", 12, 2}};
-
-bool fitsNumericColumn(ProcContext& ctx, const clientsave::Arg& a, int i) {
-    const engine::Value v = ctx.arg(i);
-    const QString t = v.text.trimmed();
-    // An exponent past any amount reads as no decimal at all.
-    const auto d = v.isNull() || t.isEmpty() ? std::optional(engine::Decimal()) : engine::Decimal::parse(t);
-    for (const auto& c : kClientNumerics) {
-        if (qstrcmp(c.column, a.name) != 0 || (d && d->fits(c.precision, c.scale))) continue;
-        ctx.error(kBadClientArgument, QStringLiteral("%1 holds at most %2 digits before the point, not %3.")
-                                          .arg(paramName(a, i + 1))
-                                          .arg(c.precision - c.scale)
-                                          .arg(t));
-        return false;
-    }
-    return true;
-}
-
 // Reads and checks every value; false after the message for one that does not fit its column.
 bool readClientValues(ProcContext& ctx, const clientsave::Arg (&args)[clientsave::kClientArgCount],
                       ClientValues& v) {
@@ -306,10 +282,8 @@ bool readClientValues(ProcContext& ctx, const clientsave::Arg (&args)[clientsave
             case clientsave::Kind::Text:
             case clientsave::Kind::Number: {
                 // A number kept in a text column (the preferred language) must fit it as well.
-                if (a.kind == clientsave::Kind::Number) {
-                    if (!fitsNumericColumn(ctx, a, i)) return false;
-                    value = numberValue(ctx.decimal(i));
-                }
+                // What a number's column cannot hold the server's argument check refused before the call.
+                if (a.kind == clientsave::Kind::Number) value = numberValue(ctx.decimal(i));
                 const QString t = a.kind == clientsave::Kind::Text ? ctx.trimmed(i) : value.toString();
                 if (a.width > 0 && t.size() > a.width) {
                     ctx.error(kBadClientArgument, QStringLiteral("The value '%1' of %2 is longer than %3 characters.")
