@@ -81,6 +81,16 @@ bool productDefines(ProcContext& ctx, const QString& group, const QString& produ
                     qint64 covCd) {
     constexpr qint32 kUnknownProduct = 21498;
     constexpr qint32 kUnknownElement = 21499;
+    const QString section = QString::number(sectCd).rightJustified(2, u'0');
+    // One read for a row of a known element, as nearly every row of a save is; which of the two is
+    // missing is asked only on a refusal.
+    if (!ctx.store()
+             .query(QStringLiteral("SELECT 1 FROM tprodcvrg c JOIN tproduct p ON p.ref_group_cd = c.ref_group_cd AND "
+                                   "p.product_cd = c.product_cd WHERE c.ref_group_cd = ? AND c.product_cd = ? AND "
+                                   "c.section_cd = ? AND c.risk_no = ? AND c.coverage_no = ?"),
+                    {group, product, section, riskCd, covCd})
+             .rows.isEmpty())
+        return true;
     if (ctx.store()
             .query(QStringLiteral("SELECT 1 FROM tproduct WHERE ref_group_cd = ? AND product_cd = ?"), {group, product})
             .rows.isEmpty()) {
@@ -88,13 +98,6 @@ bool productDefines(ProcContext& ctx, const QString& group, const QString& produ
                    QStringLiteral("@product_cd: '%1' is not a product of reference group '%2'.").arg(product, group));
         return false;
     }
-    const QString section = QString::number(sectCd).rightJustified(2, u'0');
-    if (!ctx.store()
-             .query(QStringLiteral("SELECT 1 FROM tprodcvrg WHERE ref_group_cd = ? AND product_cd = ? AND section_cd = ? "
-                                   "AND risk_no = ? AND coverage_no = ?"),
-                    {group, product, section, riskCd, covCd})
-             .rows.isEmpty())
-        return true;
     refuseCall(ctx, kUnknownElement,
                QStringLiteral("@cov_cd: product %1 does not define coverage %2/%3/%4; the row was not added.")
                    .arg(product, section)
