@@ -165,7 +165,7 @@ TEST_P(ArgumentRefusals, TheValuesCallersSentAreRefusedAlikeOnBothStores) {
          "String or binary data would be truncated: @wip_no takes at most 10 characters; 11 were given."},
         // Trailing blanks are not stored: a padded code is its code.
         {"lad_TPolicyw_LAD_pru", "@policy_iss_off_cd", "'001          '", 0, ""},
-        // 90 letters of a local name are 90 characters, whatever their bytes.
+        // A local name's letters count as characters, whatever their bytes.
         {"lad_TPolicyw_LAD_pru", "@field_value", "'\u5317'", 0, ""},
     };
     for (const auto& c : cases) {
