@@ -112,23 +112,20 @@ void XUser::click(QPoint global, int button) {
     settle();
 }
 
-bool XUser::waitForWindowAt(QPoint global, unsigned long window, int timeoutMs) {
+bool XUser::windowAt(QPoint global, unsigned long window, QPoint local) {
     if (!display_ || !window) return false;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     const Window root = DefaultRootWindow(display_);
-    for (;;) {
-        // Down from the root through the mapped windows that hold the point, the topmost first.
-        Window at = root, child = 0;
-        int x = 0, y = 0;
-        bool found = false;
-        while (XTranslateCoordinates(display_, root, at, global.x(), global.y(), &x, &y, &child) && child) {
-            at = child;
-            if (at == window) found = true;
-        }
-        if (found) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Down from the root through the mapped windows that hold the point, the topmost first.
+    Window at = root, child = 0;
+    int x = 0, y = 0;
+    bool found = false;
+    while (XTranslateCoordinates(display_, root, at, global.x(), global.y(), &x, &y, &child) && child) {
+        at = child;
+        if (at == window) found = true;
     }
+    if (!found) return false;
+    XTranslateCoordinates(display_, root, window, global.x(), global.y(), &x, &y, &child);
+    return QPoint(x, y) == local;
 }
 
 void XUser::doubleClick(QPoint global) {
@@ -501,16 +498,39 @@ QPoint ScenarioTest::at(const QString& screenName, const QString& controlName, Q
 }
 
 void ScenarioTest::clickOn(const QString& screenName, const QString& controlName, QPoint offset) {
-    const QPoint p = at(screenName, controlName, offset);
-    ASSERT_GE(p.x(), 0) << controlName.toStdString() << " is not shown on " << screenName.toStdString();
-    // The window the control is on must be the one under the point on the X server too: a screen
-    // that has just closed over it may still be there, and would take the click.
-    const unsigned long window = Look<unsigned long>([&] {
-        QWidget* c = control(screenName, controlName);
-        return c ? static_cast<unsigned long>(c->window()->winId()) : 0UL;
-    });
-    x.waitForWindowAt(p, window, 5000);
-    x.click(p);
+    struct Target {
+        QPoint global{-1, -1}, local;
+        unsigned long window = 0;
+    };
+    const auto target = [&] {
+        return Look<Target>([&] {
+            Target t;
+            QWidget* c = control(screenName, controlName);
+            if (!c) return t;
+            t.global = c->mapToGlobal(offset.x() < 0 ? c->rect().center() : offset);
+            t.local = c->window()->mapFromGlobal(t.global);
+            t.window = static_cast<unsigned long>(c->window()->winId());
+            return t;
+        });
+    };
+    // The point is asked again until the X server has the control's window there and the
+    // program has it where it was a moment before: a screen that has just closed over it may
+    // still be there, a window just shown may still be moved by the window manager, and a layout
+    // redone after the screen's activation may still move the control; each would send the click
+    // to another control.
+    Target t = target();
+    ASSERT_GE(t.global.x(), 0) << controlName.toStdString() << " is not shown on " << screenName.toStdString();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(5000);
+    for (;;) {
+        const bool placed = x.windowAt(t.global, t.window, t.local);
+        const Target again = target();
+        ASSERT_GE(again.global.x(), 0) << controlName.toStdString() << " is not shown on " << screenName.toStdString();
+        const bool still = again.global == t.global && again.window == t.window;
+        t = again;
+        if ((placed && still) || std::chrono::steady_clock::now() > end) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    x.click(t.global);
 }
 
 void ScenarioTest::clickForBox(const QString& screenName, const QString& controlName) {
@@ -531,6 +551,9 @@ void ScenarioTest::clickInto(const QString& screenName, const QString& controlNa
     ASSERT_NO_FATAL_FAILURE(clickOn(screenName, controlName));
     const auto focused = [controlName] { return focusedControlName() == controlName; };
     if (waitUntil(focused, 2500)) return;
+    // A click that reached a list box instead has opened its list, which would take the next
+    // click only to close itself.
+    if (Look<bool>([] { return QApplication::activePopupWidget() != nullptr; })) x.key("Escape");
     ASSERT_NO_FATAL_FAILURE(clickOn(screenName, controlName));
     ASSERT_TRUE(waitUntil(focused, 2500)) << controlName.toStdString() << " did not take the focus; it is on "
                                           << focusName().toStdString();

@@ -50,10 +50,11 @@ public:
     void type(const QString& text);
     void click(QPoint global, int button = 1);
     void doubleClick(QPoint global);
-    // Waits (polling the server) until the X window under the screen point is the window given or
-    // one inside it, as a click there would reach it: a window just closed or raised over it is
-    // gone from the point once the server has done with it. False after timeoutMs.
-    bool waitForWindowAt(QPoint global, unsigned long window, int timeoutMs);
+    // Whether a click at the screen point would reach the X window given, at the point inside it
+    // given: a window just closed or raised over it is gone from the point once the server has
+    // done with it, and a window the window manager has just placed is where the program thinks
+    // it is once the program has heard of the move.
+    bool windowAt(QPoint global, unsigned long window, QPoint local);
     // Lets the program take what was sent: the server has it, and the windows' thread has
     // handled what reached it.
     void settle();
