@@ -229,28 +229,32 @@ bool overWidthByBlanks(const WidthValue& w, qint64 width) {
     return !w.null && (w.blob ? w.size : textLength(w.bytes, w.size)) > width && trimmedLength(w) <= width;
 }
 
+// Whether test holds for any column of the arguments: step arguments a column, its width
+// first and its value second.
+template <class Test>
+void anyColumn(sqlite3_context* ctx, int argc, sqlite3_value** argv, int step, Test test) {
+    bool any = false;
+    for (int i = 0; i + step <= argc && !any; i += step)
+        any = test(sqlite3_value_int64(argv[i]), widthValue(argv[i + 1]), argv + i);
+    sqlite3_result_int(ctx, any);
+}
+
 // koru_too_long(width, value, ...): whether any value is too long for the width before it.
 void tooLongFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    bool any = false;
-    for (int i = 0; i + 1 < argc && !any; i += 2)
-        any = tooLong(widthValue(argv[i + 1]), sqlite3_value_int64(argv[i]));
-    sqlite3_result_int(ctx, any);
+    anyColumn(ctx, argc, argv, 2, [](qint64 width, const WidthValue& w, sqlite3_value**) { return tooLong(w, width); });
 }
 
 // koru_changed_too_long(width, value, changed, ...): the same for the values an update changes.
 void changedTooLongFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    bool any = false;
-    for (int i = 0; i + 2 < argc && !any; i += 3)
-        any = sqlite3_value_int(argv[i + 2]) && tooLong(widthValue(argv[i + 1]), sqlite3_value_int64(argv[i]));
-    sqlite3_result_int(ctx, any);
+    anyColumn(ctx, argc, argv, 3, [](qint64 width, const WidthValue& w, sqlite3_value** column) {
+        return sqlite3_value_int(column[2]) && tooLong(w, width);
+    });
 }
 
 // koru_over_width(width, value, ...): whether any value has blanks beyond the width before it.
 void overWidthFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    bool any = false;
-    for (int i = 0; i + 1 < argc && !any; i += 2)
-        any = overWidthByBlanks(widthValue(argv[i + 1]), sqlite3_value_int64(argv[i]));
-    sqlite3_result_int(ctx, any);
+    anyColumn(ctx, argc, argv, 2,
+              [](qint64 width, const WidthValue& w, sqlite3_value**) { return overWidthByBlanks(w, width); });
 }
 
 // koru_cut(value, width): the value without the blanks beyond the width (substr(value, 1,
