@@ -32,6 +32,8 @@ constexpr char kOverflowText[] = "a number past its column's precision, data typ
 constexpr char kNotANumberText[] = "a text that is no number in a column of data type numeric";
 constexpr char kWidthTriggerPrefix[] = "koru_width_";
 constexpr char kDecimalTriggerPrefix[] = "koru_decimal_";
+// Columns of one call of a width test: three arguments each at most.
+constexpr qsizetype kWidthColumnsACall = 40;
 
 QString quoteIdent(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -136,15 +138,16 @@ int compareDecimals(void*, int lenA, const void* a, int lenB, const void* b) {
     return c != 0 ? c : lenA - lenB;
 }
 
-// koru_exact_decimal(value, scale[, precision]): a stored number as its shortest exact text,
-// rounded to the decimals (scale < 0: all it has); NULL and text that is no number come back as
-// they are. With a precision of 0 or more, as a write is checked, a text that is no number is an
-// error, and so, with a precision above 0, is a number that numeric(precision, scale) cannot hold.
+// koru_exact_decimal(value, scale[, precision[, checked]]): a stored number as its shortest exact
+// text, rounded to the decimals (scale < 0: all it has); NULL and text that is no number come back
+// as they are. With a precision of 0 or more, as a write is checked, a text that is no number is
+// an error, and so, with a precision above 0, is a number that numeric(precision, scale) cannot
+// hold. checked false (a value an update leaves as it was) takes the precision as -1.
 void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (argc != 2 && argc != 3) return sqlite3_result_null(ctx);
+    if (argc < 2 || argc > 4) return sqlite3_result_null(ctx);
     sqlite3_value* v = argv[0];
     const int scale = sqlite3_value_int(argv[1]);
-    const int precision = argc == 3 ? sqlite3_value_int(argv[2]) : -1;
+    const int precision = argc >= 3 && (argc < 4 || sqlite3_value_int(argv[3])) ? sqlite3_value_int(argv[2]) : -1;
     std::optional<Decimal> d;
     bool number = false;  // a number, even one past what Decimal holds
     switch (sqlite3_value_type(v)) {
@@ -176,6 +179,97 @@ void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) 
     if (precision > 0 && !d->fits(precision, std::max(scale, 0))) return overflow();
     const QByteArray u = (scale >= 0 ? d->rounded(scale) : *d).toPlain().toUtf8();
     sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+// The width triggers' tests of a text, done here so that their own text stays short (every
+// connection parses every trigger when it opens). They read a value as SQLite's length(),
+// rtrim(value, ' ') and substr() read it: characters are a lead byte with its continuation
+// bytes, a text's length stops at its first NUL, a blob's length is its bytes.
+struct WidthValue {
+    const unsigned char* bytes = nullptr;
+    int size = 0;
+    bool null = true;
+    bool blob = false;
+};
+
+WidthValue widthValue(sqlite3_value* v) {
+    WidthValue w;
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_NULL) return w;
+    w.null = false;
+    w.blob = type == SQLITE_BLOB;
+    w.bytes = w.blob ? static_cast<const unsigned char*>(sqlite3_value_blob(v)) : sqlite3_value_text(v);
+    w.size = w.bytes ? sqlite3_value_bytes(v) : 0;
+    return w;
+}
+
+// The characters of the first size bytes, up to a NUL.
+qint64 textLength(const unsigned char* z, int size) {
+    qint64 length = 0;
+    for (int i = 0; i < size && z[i];) {
+        if (z[i++] >= 0xc0)
+            while (i < size && (z[i] & 0xc0) == 0x80) ++i;
+        ++length;
+    }
+    return length;
+}
+
+// length(rtrim(value, ' ')).
+qint64 trimmedLength(const WidthValue& w) {
+    int size = w.size;
+    while (size > 0 && w.bytes[size - 1] == ' ') --size;
+    return textLength(w.bytes, size);
+}
+
+// Longer than the width even without its trailing blanks: refused.
+bool tooLong(const WidthValue& w, qint64 width) { return !w.null && trimmedLength(w) > width; }
+
+// Longer than the width by trailing blanks only: cut.
+bool overWidthByBlanks(const WidthValue& w, qint64 width) {
+    return !w.null && (w.blob ? w.size : textLength(w.bytes, w.size)) > width && trimmedLength(w) <= width;
+}
+
+// Whether test holds for any column of the arguments: step arguments a column, its width
+// first and its value second.
+template <class Test>
+void anyColumn(sqlite3_context* ctx, int argc, sqlite3_value** argv, int step, Test test) {
+    bool any = false;
+    for (int i = 0; i + step <= argc && !any; i += step)
+        any = test(sqlite3_value_int64(argv[i]), widthValue(argv[i + 1]), argv + i);
+    sqlite3_result_int(ctx, any);
+}
+
+// koru_too_long(width, value, ...): whether any value is too long for the width before it.
+void tooLongFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    anyColumn(ctx, argc, argv, 2, [](qint64 width, const WidthValue& w, sqlite3_value**) { return tooLong(w, width); });
+}
+
+// koru_changed_too_long(width, value, changed, ...): the same for the values an update changes.
+void changedTooLongFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    anyColumn(ctx, argc, argv, 3, [](qint64 width, const WidthValue& w, sqlite3_value** column) {
+        return sqlite3_value_int(column[2]) && tooLong(w, width);
+    });
+}
+
+// koru_over_width(width, value, ...): whether any value has blanks beyond the width before it.
+void overWidthFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    anyColumn(ctx, argc, argv, 2,
+              [](qint64 width, const WidthValue& w, sqlite3_value**) { return overWidthByBlanks(w, width); });
+}
+
+// koru_cut(value, width): the value without the blanks beyond the width (substr(value, 1,
+// width)); any other value as it is.
+void cutFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc != 2) return sqlite3_result_null(ctx);
+    const WidthValue w = widthValue(argv[0]);
+    const qint64 width = sqlite3_value_int64(argv[1]);
+    if (!overWidthByBlanks(w, width)) return sqlite3_result_value(ctx, argv[0]);
+    if (w.blob) return sqlite3_result_blob(ctx, w.bytes, int(width), SQLITE_TRANSIENT);
+    int end = 0;
+    for (qint64 n = 0; n < width && end < w.size && w.bytes[end]; ++n)
+        if (w.bytes[end++] >= 0xc0)
+            while (end < w.size && (w.bytes[end] & 0xc0) == 0x80) ++end;
+    sqlite3_result_text(ctx, reinterpret_cast<const char*>(w.bytes), end, SQLITE_TRANSIENT);
 }
 
 // The decimals a declared decimal type keeps: money 4, numeric(p,s) s, numeric(p) 0, bare -1.
@@ -305,9 +399,20 @@ Store::~Store() = default;
 void addStoreFunctions(sqlite3* db) {
     sqlite3_create_function_v2(db, "koru_convert", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, convertFunction,
                                nullptr, nullptr, nullptr);
-    for (int args : {2, 3})
+    for (int args : {2, 3, 4})
         sqlite3_create_function_v2(db, "koru_exact_decimal", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                    nullptr, exactDecimalFunction, nullptr, nullptr, nullptr);
+    const struct {
+        const char* name;
+        int args;
+        void (*function)(sqlite3_context*, int, sqlite3_value**);
+    } widths[] = {{"koru_too_long", -1, tooLongFunction},
+                  {"koru_changed_too_long", -1, changedTooLongFunction},
+                  {"koru_over_width", -1, overWidthFunction},
+                  {"koru_cut", 2, cutFunction}};
+    for (const auto& f : widths)
+        sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                   f.function, nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(db, kDecimalCollation, SQLITE_UTF8, nullptr, compareDecimals, nullptr);
 }
 
@@ -751,7 +856,8 @@ void SqliteStore::enforceColumnWidths() {
     for (const auto& t : tables.rows) {
         const QString table = t[0].toString();
         // Blanks beyond the width are cut, as the old server and the standard do; anything else
-        // beyond it refuses the statement.
+        // beyond it refuses the statement. The tests are the store's functions (koru_too_long
+        // and the others): a trigger names only each column and its width.
         QStringList tooLong, changedTooLong, overWidth, cut;
         const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
         for (const auto& c : cols.rows) {
@@ -759,33 +865,33 @@ void SqliteStore::enforceColumnWidths() {
             if (width <= 0) continue;
             const QString name = quoteIdent(c[0].toString());
             const QString col = QStringLiteral("NEW.") + name;
-            tooLong << QStringLiteral("length(rtrim(%1, ' ')) > %2").arg(col).arg(width);
+            tooLong << QStringLiteral("%1, %2").arg(width).arg(col);
             // An update is checked only where it changes the value: an old row that is too
             // long does not stop the update of another column.
-            changedTooLong << QStringLiteral("(length(rtrim(%1, ' ')) > %2 AND %1 IS NOT OLD.%3)")
-                                  .arg(col)
-                                  .arg(width)
-                                  .arg(name);
-            overWidth << QStringLiteral("(length(%1) > %2 AND length(rtrim(%1, ' ')) <= %2)").arg(col).arg(width);
-            cut << QStringLiteral("%1 = CASE WHEN length(%1) > %2 AND length(rtrim(%1, ' ')) <= %2 "
-                                  "THEN substr(%1, 1, %2) ELSE %1 END")
-                       .arg(name)
-                       .arg(width);
+            changedTooLong << QStringLiteral("%1, %2, %2 IS NOT OLD.%3").arg(width).arg(col, name);
+            overWidth << QStringLiteral("%1, %2").arg(width).arg(col);
+            cut << QStringLiteral("%1 = koru_cut(%1, %2)").arg(name).arg(width);
         }
         if (tooLong.isEmpty()) continue;
         const QString quoted = quoteIdent(table);
-        const auto trigger = [&](const char* suffix, const char* when, const QStringList& any, const QString& body) {
+        const auto trigger = [&](const char* suffix, const char* when, const char* test, const QStringList& args,
+                                 const QString& body) {
+            // A function takes at most 127 arguments: a wide table's columns go to several calls.
+            QStringList calls;
+            for (qsizetype i = 0; i < args.size(); i += kWidthColumnsACall)
+                calls << QLatin1String(test) + QLatin1Char('(') + args.mid(i, kWidthColumnsACall).join(QStringLiteral(", ")) +
+                             QLatin1Char(')');
             exec(QStringLiteral("CREATE TRIGGER %1 %2 ON %3 WHEN %4")
                      .arg(quoteIdent(prefix + table + QLatin1String(suffix)), QLatin1String(when), quoted,
-                          any.join(QStringLiteral(" OR "))) +
+                          calls.join(QStringLiteral(" OR "))) +
                  body);
         };
         const QString cutBody = QStringLiteral(" BEGIN UPDATE %1 SET %2 WHERE rowid = NEW.rowid; END")
                                     .arg(quoted, cut.join(QStringLiteral(", ")));
-        trigger("_ins", "BEFORE INSERT", tooLong, raise);
-        trigger("_upd", "BEFORE UPDATE", changedTooLong, raise);
-        trigger("_cut_ins", "AFTER INSERT", overWidth, cutBody);
-        trigger("_cut_upd", "AFTER UPDATE", overWidth, cutBody);
+        trigger("_ins", "BEFORE INSERT", "koru_too_long", tooLong, raise);
+        trigger("_upd", "BEFORE UPDATE", "koru_changed_too_long", changedTooLong, raise);
+        trigger("_cut_ins", "AFTER INSERT", "koru_over_width", overWidth, cutBody);
+        trigger("_cut_upd", "AFTER UPDATE", "koru_over_width", overWidth, cutBody);
     }
 }
 
@@ -858,8 +964,7 @@ void SqliteStore::roundDecimalsToTheirScale() {
             const QString name = quoteIdent(c[0].toString());
             const int scale = declaredDecimals(declared), precision = declaredPrecision(declared);
             const QString onInsert = QString::number(precision);
-            const QString onUpdate =
-                QStringLiteral("CASE WHEN NEW.%1 IS OLD.%1 THEN -1 ELSE %2 END").arg(name).arg(precision);
+            const QString onUpdate = QStringLiteral("%1, NEW.%2 IS NOT OLD.%2").arg(precision).arg(name);
             const auto exact = [&](const QString& value, const QString& checked) {
                 return QStringLiteral("koru_exact_decimal(%1, %2, %3)").arg(value).arg(scale).arg(checked);
             };

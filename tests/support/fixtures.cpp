@@ -58,14 +58,20 @@ TempServer::TempServer() : server_(sessionStore(), TestServer::Content::Koru) {
     // office (also on PostgreSQL), so the screens' calls and a test's plain statements both run;
     // a test of rights narrows its row.
     try {
+        // One statement: every test starts with it.
+        QStringList rows;
+        QVariantList items;
         for (const char* item : {"NewBusiness", "QuickQuote", "Endorsement", "Renewal", "Cancellation",
                                  "Reinstatement", "Resume", "CancelRewrite", "CreateClient", "ViewClient",
                                  "CreateProducer", "ProducerProductLink", "CreateProdLimit", "DataProcessing",
-                                 "Print/Export", "ViewAllPolicy", "DPRequestDelete", "PolicyRangeDefinition", "DBA"})
-            server_.sql(QStringLiteral("KORU"),
-                        QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) "
-                                       "VALUES ('CHN001', 'TESTALL', 'KORU', ?)"),
-                        {QString::fromLatin1(item)});
+                                 "Print/Export", "ViewAllPolicy", "DPRequestDelete", "PolicyRangeDefinition", "DBA"}) {
+            rows << QStringLiteral("('CHN001', 'TESTALL', 'KORU', ?)");
+            items << QString::fromLatin1(item);
+        }
+        server_.sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES ") +
+                        rows.join(QStringLiteral(", ")),
+                    items);
         server_.addProfile(QStringLiteral("tester"), QStringLiteral("TESTALL"));
         server_.pgAdministrator(QStringLiteral("tester"), true);
     } catch (const engine::StoreError& e) {

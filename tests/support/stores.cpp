@@ -355,11 +355,20 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
     const QString create = content == Content::Demo || content == Content::Koru
                                ? QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pgDatabase_, tmpl)
                                : QStringLiteral("CREATE DATABASE %1").arg(pgDatabase_);
-    // A test process that crashed left its database behind; one of its number is no other's now.
+    // A test process that crashed left its database and its logins behind; one of its number
+    // is no other's now.
     if (!pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(pgDatabase_), nullptr, &error_)) {
         pgDatabase_.clear();
         return;
     }
+    const auto leftLogin = [&] {
+        return pg.scalar(QStringLiteral("SELECT rolname FROM pg_roles WHERE right(rolname, length($1)) = $1"), {suffix_})
+            .toString();
+    };
+    for (QString left = leftLogin(); !left.isEmpty(); left = leftLogin())
+        if (!pg.command(QStringLiteral("DROP ROLE \"%1\"").arg(left.replace(QLatin1Char('"'), QStringLiteral("\"\""))),
+                        nullptr, &error_))
+            return;
     if (!pg.command(create, nullptr, &error_)) {
         pgDatabase_.clear();
         return;
@@ -401,7 +410,30 @@ struct TestServer::OpenDatabases {
         QByteArray lockTimeout;
     };
     std::map<QString, Open> files;
+    // On PostgreSQL one connection, kept as long as it stays connected and the lock time-out
+    // as it was: a connection costs more than most statements a test runs behind the engine.
+    std::shared_ptr<engine::pg::Connection> pg;
+    QByteArray pgLockTimeout;
+    std::map<QString, std::unique_ptr<engine::Store>> schemas;
 };
+
+engine::Store& TestServer::pgDatabase(const QString& database) {
+    if (!open_) open_ = std::make_unique<OpenDatabases>();
+    const QByteArray lockTimeout = qgetenv("KORU_LOCK_TIMEOUT_MS");
+    if (open_->pg && (!engine::pg::connected(*open_->pg) || lockTimeout != open_->pgLockTimeout)) {
+        open_->schemas.clear();
+        open_->pg.reset();
+    }
+    if (!open_->pg) {
+        const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
+        if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
+        open_->pg = opened.connection;
+        open_->pgLockTimeout = lockTimeout;
+    }
+    auto& store = open_->schemas[database];
+    if (!store) store = engine::pg::schemaStore(open_->pg, engine::pg::schemaName(database));
+    return *store;
+}
 
 engine::Store& TestServer::sqliteDatabase(const QString& database) {
     if (!open_) open_ = std::make_unique<OpenDatabases>();
@@ -483,10 +515,20 @@ engine::StoreResult TestServer::sql(const QString& database, const QString& text
         });
         return db.query(text, params);
     }
-    // Behind the engine, through its own store.
-    const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
-    if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
-    return engine::pg::schemaStore(opened.connection, engine::pg::schemaName(database))->query(text, params);
+    // Behind the engine, through its own store. A connection the server dropped since (a test
+    // that stopped it) is found by the statement that fails on it: that one runs again once, on
+    // a new connection.
+    for (int attempt = 0;; ++attempt) {
+        engine::Store& db = pgDatabase(database);
+        const auto closeTransaction = qScopeGuard([&db] {
+            if (db.inTransaction()) db.rollbackAll();
+        });
+        try {
+            return db.query(text, params);
+        } catch (const engine::StoreError&) {
+            if (attempt > 0 || engine::pg::connected(*open_->pg)) throw;
+        }
+    }
 }
 
 void TestServer::script(const QString& database, const QStringList& statements) {
@@ -498,10 +540,11 @@ void TestServer::script(const QString& database, const QStringList& statements) 
         for (const QString& s : statements) db.query(s, {});
         return;
     }
-    const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
-    if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
-    const auto store = engine::pg::schemaStore(opened.connection, engine::pg::schemaName(database));
-    for (const QString& s : statements) store->query(s, {});
+    engine::Store& db = pgDatabase(database);
+    const auto closeTransaction = qScopeGuard([&db] {
+        if (db.inTransaction()) db.rollbackAll();
+    });
+    for (const QString& s : statements) db.query(s, {});
 }
 
 }  // namespace koru::test

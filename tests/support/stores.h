@@ -127,6 +127,8 @@ public:
 private:
     // The connection sql() and script() use on a database of a SQLite server.
     engine::Store& sqliteDatabase(const QString& database);
+    // The store sql() and script() use on a database of a PostgreSQL server.
+    engine::Store& pgDatabase(const QString& database);
     struct OpenDatabases;
 
     TestStore store_;

@@ -329,5 +329,60 @@ TEST_F(SqliteUpgrade, RealAmountsBecomeExactWithEveryValueKept) {
     EXPECT_EQ(server->sql("KORU", "SELECT premium_amt FROM twrkgrid WHERE loc_no = 2").rows[0][0], "0.3");
 }
 
+// A file whose width and decimal triggers an older build wrote (the tests spelled out in SQL):
+// set-up makes them again, and they refuse, cut and round as before, an unchanged old value
+// that is too long among it.
+TEST_F(SqliteUpgrade, TriggersOfAnOlderBuildAreMadeAgainAndKeepTheirRules) {
+    server->sql("KORU", "CREATE TABLE tnarrow (id int PRIMARY KEY, code varchar(5), amt numeric(5,2))");
+    server->sql("KORU", "INSERT INTO tnarrow (id, code, amt) VALUES (1, 'TOO LONG', '1.5')");
+    raw(R"(CREATE TRIGGER "koru_width_tnarrow_ins" BEFORE INSERT ON "tnarrow" WHEN length(rtrim(NEW."code", ' ')) > 5 BEGIN SELECT RAISE(ABORT, 'String or binary data would be truncated.'); END;
+CREATE TRIGGER "koru_width_tnarrow_upd" BEFORE UPDATE ON "tnarrow" WHEN (length(rtrim(NEW."code", ' ')) > 5 AND NEW."code" IS NOT OLD."code") BEGIN SELECT RAISE(ABORT, 'String or binary data would be truncated.'); END;
+CREATE TRIGGER "koru_width_tnarrow_cut_ins" AFTER INSERT ON "tnarrow" WHEN (length(NEW."code") > 5 AND length(rtrim(NEW."code", ' ')) <= 5) BEGIN UPDATE "tnarrow" SET "code" = CASE WHEN length("code") > 5 AND length(rtrim("code", ' ')) <= 5 THEN substr("code", 1, 5) ELSE "code" END WHERE rowid = NEW.rowid; END;
+CREATE TRIGGER "koru_width_tnarrow_cut_upd" AFTER UPDATE ON "tnarrow" WHEN (length(NEW."code") > 5 AND length(rtrim(NEW."code", ' ')) <= 5) BEGIN UPDATE "tnarrow" SET "code" = CASE WHEN length("code") > 5 AND length(rtrim("code", ' ')) <= 5 THEN substr("code", 1, 5) ELSE "code" END WHERE rowid = NEW.rowid; END;
+CREATE TRIGGER "koru_decimal_tnarrow_insert" AFTER INSERT ON "tnarrow" WHEN NEW."amt" IS NOT koru_exact_decimal(NEW."amt", 2, 5) BEGIN UPDATE "tnarrow" SET "amt" = koru_exact_decimal("amt", 2, 5) WHERE rowid = NEW.rowid; END;
+CREATE TRIGGER "koru_decimal_tnarrow_update" AFTER UPDATE ON "tnarrow" WHEN NEW."amt" IS NOT koru_exact_decimal(NEW."amt", 2, CASE WHEN NEW."amt" IS OLD."amt" THEN -1 ELSE 5 END) BEGIN UPDATE "tnarrow" SET "amt" = koru_exact_decimal("amt", 2, CASE WHEN NEW."amt" IS OLD."amt" THEN -1 ELSE 5 END) WHERE rowid = NEW.rowid; END;
+DELETE FROM tschema_version; INSERT INTO tschema_version VALUES (48);)");
+    const QString olderTexts = "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'tnarrow' "
+                               "AND (sql LIKE '%length(%' OR sql LIKE '%CASE WHEN%')";
+    ASSERT_GT(server->sql("KORU", olderTexts).rows[0][0].toInt(), 0);
+
+    const auto again = engine::initServer(server->dir(), QStringLiteral("KORU"), true);
+    ASSERT_TRUE(again.ok) << again.error.toStdString();
+    EXPECT_EQ(server->sql("KORU", olderTexts).rows[0][0], 0);
+    EXPECT_EQ(server->sql("KORU", "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'tnarrow'")
+                  .rows[0][0],
+              6);
+
+    using K = engine::StoreError::Kind;
+    const struct {
+        const char* statement;
+        std::optional<K> refused;
+    } cases[] = {
+        {"INSERT INTO tnarrow (id, code) VALUES (2, 'ABCDEF')", K::Truncated},
+        {"INSERT INTO tnarrow (id, code, amt) VALUES (2, 'AB     ', '2.675')", {}},
+        {"INSERT INTO tnarrow (id, amt) VALUES (3, '-0.125')", {}},
+        {"INSERT INTO tnarrow (id, amt) VALUES (4, '1234.5')", K::Overflow},
+        {"INSERT INTO tnarrow (id, amt) VALUES (4, 'abc')", K::NotANumber},
+        {"UPDATE tnarrow SET amt = '1.005' WHERE id = 1", {}},  // its old code is too long, and stays
+        {"UPDATE tnarrow SET code = 'STILL LONG' WHERE id = 1", K::Truncated},
+        {"UPDATE tnarrow SET code = 'XY       ' WHERE id = 2", {}},
+        {"UPDATE tnarrow SET amt = '999.999' WHERE id = 2", K::Overflow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const auto before = server->sql("KORU", "SELECT * FROM tnarrow ORDER BY id").rows;
+        try {
+            server->sql("KORU", QString::fromLatin1(c.statement));
+            EXPECT_FALSE(c.refused.has_value());
+        } catch (const engine::StoreError& e) {
+            ASSERT_TRUE(c.refused.has_value()) << e.what();
+            EXPECT_EQ(e.kind, *c.refused) << e.what();
+            EXPECT_EQ(server->sql("KORU", "SELECT * FROM tnarrow ORDER BY id").rows, before);
+        }
+    }
+    EXPECT_EQ(server->sql("KORU", "SELECT id, code, amt FROM tnarrow ORDER BY id").rows,
+              (QVector<QVariantList>{{1, "TOO LONG", "1.01"}, {2, "XY   ", "2.68"}, {3, QVariant(), "-0.13"}}));
+}
+
 }  // namespace
 }  // namespace koru::test

@@ -109,6 +109,75 @@ TEST_F(StoreWidthsOnSQLite, AnOldOverlongValueDoesNotStopOtherUpdates) {
     EXPECT_EQ(sql("SELECT flag, code FROM twidth WHERE id = 7").rows[0], (QVariantList{"TOO LONG", "NEW"}));
 }
 
+// A table wider than one call of a width test holds: its last columns are refused and cut as
+// its first are.
+TEST_P(StoreWidths, EveryColumnOfAWideTableIsCheckedAndCut) {
+    QStringList columns;
+    for (int i = 1; i <= 90; ++i) columns << QStringLiteral("c%1 VARCHAR(3)").arg(i);
+    sql("CREATE TABLE twide (id INTEGER PRIMARY KEY, " + columns.join(", ") + ")");
+    if (store() == TestStore::SQLite) engine::openStore(QDir(dir_).filePath("koru.db"))->enforceColumnWidths();
+    const struct {
+        QString text;
+        QString column;  // of row 1 afterwards; empty: refused
+        QString stored;
+    } cases[] = {
+        {"insert into twide (id, c1) values (1, 'ABCD')", "", ""},
+        {"insert into twide (id, c41) values (1, 'ABCD')", "", ""},
+        {"insert into twide (id, c90) values (1, 'ABCD')", "", ""},
+        {"insert into twide (id, c90) values (1, 'ABC   ')", "c90", "ABC"},
+        {"insert into twide (id, c45) values (1, '\u00c4\u00d6    ')", "c45", "\u00c4\u00d6 "},
+        {"update twide set c90 = 'WXYZ' where id = 0", "", ""},
+        {"update twide set c1 = 'A', c85 = 'WXYZ' where id = 0", "", ""},
+        {"update twide set c85 = 'XY     ' where id = 0", "c85", "XY "},
+        {"update twide set c1 = 'A  ', c90 = 'B     ' where id = 0", "c90", "B  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        sql("DELETE FROM twide");
+        sql("INSERT INTO twide (id) VALUES (0)");
+        auto s = login();
+        const engine::BatchOutcome out = s->execute(c.text);
+        if (c.column.isEmpty()) {
+            EXPECT_TRUE(refusedWith(out, 8152, 16, "String or binary data would be truncated."));
+            EXPECT_EQ(sql("SELECT COUNT(*) FROM twide WHERE id = 1 OR c1 IS NOT NULL").rows[0][0].toInt(), 0);
+            continue;
+        }
+        ASSERT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
+        const QString id = c.text.startsWith("insert") ? "1" : "0";
+        EXPECT_EQ(sql("SELECT " + c.column + " FROM twide WHERE id = " + id).rows.value(0).value(0).toString(), c.stored);
+    }
+}
+
+// The width triggers' functions read a value as SQLite's own length(), rtrim() and substr()
+// read it: characters, not bytes; a text up to a NUL; a blob's length in bytes; a number as its
+// text.
+TEST(StoreWidthFunctions, ReadAValueAsTheBuiltInExpressionsDo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto db = engine::openStore(dir.filePath("f.db"));
+    const char* const values[] = {"NULL", "''", "'ABC'", "'ABC   '", "'ABCDEF'", "' ABC'", "'AB  CD  '",
+                                  "'\u00c4\u00d6\u00dc  '", "'\u4e0a\u6d77\u5e02\u9ec4 '", "'\u4e0a\u6d77\u5e02\u9ec4\u6d66\u533a'",
+                                  "x'41424320'", "x'4142434445'", "x'41422020202020'", "x'c3842020'", "x''", "12345",
+                                  "123.5", "char(65, 0, 66, 32, 32, 32)", "'AB' || char(0) || 'CDEFG'",
+                                  "char(65, 32, 32, 0, 66)"};
+    for (const char* value : values)
+        for (int width : {0, 1, 3, 5}) {
+            SCOPED_TRACE(QStringLiteral("%1 in %2").arg(QLatin1String(value)).arg(width).toStdString());
+            const QString cut =
+                QStringLiteral("CASE WHEN length(v) > w AND length(rtrim(v, ' ')) <= w THEN substr(v, 1, w) ELSE v END");
+            const QString from = QStringLiteral(" FROM (SELECT %1 AS v, %2 AS w)").arg(QLatin1String(value)).arg(width);
+            const auto expected = db->query("SELECT coalesce(length(rtrim(v, ' ')) > w, 0), "
+                                            "coalesce(length(v) > w AND length(rtrim(v, ' ')) <= w, 0), " +
+                                            cut + ", typeof(" + cut + ")" + from);
+            const auto got =
+                db->query("SELECT koru_too_long(w, v), koru_over_width(w, v), koru_cut(v, w), typeof(koru_cut(v, w))" + from);
+            EXPECT_EQ(got.rows, expected.rows);
+            // An update checks only what it changes.
+            EXPECT_EQ(db->query("SELECT koru_changed_too_long(w, v, 1), koru_changed_too_long(w, v, 0)" + from).rows,
+                      (QVector<QVariantList>{{expected.rows[0][0], 0}}));
+        }
+}
+
 // The database of a new server has its widths enforced from the start, seed included.
 TEST_P(ProcedureTest, SchemaOfANewServerEnforcesWidths) {
     const engine::BatchOutcome out = run(
