@@ -181,22 +181,24 @@ struct InsertPlace {
 };
 
 // Where a new row of the level goes under the parent: before the first of its siblings that
-// sorts after it, else after the parent's subtree. The subtree runs on over deleted rows.
+// sorts after it, else after the parent's subtree. The subtree runs on over deleted rows, and
+// ends at the last line placed: the next one is the new row's, empty until it is placed.
 InsertPlace insertPlace(qint16 parent, char parentLevel, char level, qint16 sortOrder) {
+    const qint32 placed = giGridRowsInUse - 1;
     StoreMemo& index = storeMemo();
     if (index.hints.size() <= size_t(parent)) index.hints.resize(std::max(gaGridRows.size(), size_t(parent) + 1));
     const InsertHint& hint = index.hints[size_t(parent)];
     const GridRow& p = gaGridRows[size_t(parent)];
     qint32 last = p.Phys;
     if (hint.epoch == index.epoch && hint.level == level && hint.parentLine == p.Phys && sortOrder >= hint.sortOrder &&
-        hint.line > p.Phys && hint.line < giGridRowsInUse) {
+        hint.line > p.Phys && hint.line < placed) {
         const GridLine& learnt = gaGridLines[size_t(hint.line)];
         if (learnt.SortOrder == hint.sortOrder && inSubtree(parentLevel, p, gaGridRows[size_t(learnt.Row)]))
             last = hint.line;
     }
     InsertPlace place;
     place.learnt = true;
-    for (qint32 l = last + 1; l < giGridRowsInUse; ++l) {
+    for (qint32 l = last + 1; l < placed; ++l) {
         const GridLine& entry = gaGridLines[size_t(l)];
         const GridRow& row = gaGridRows[size_t(entry.Row)];
         const bool under = inSubtree(parentLevel, p, row);
