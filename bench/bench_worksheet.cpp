@@ -26,6 +26,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -579,8 +580,14 @@ void BM_Save_SQLite_Raw(benchmark::State& state) { saveRaw(state, sqliteSaveOffi
 void BM_Save_PostgreSQL_Grid(benchmark::State& state) { saveGrid(state, pgSaveOffice()); }
 void BM_Save_PostgreSQL_Raw(benchmark::State& state) { saveRaw(state, pgSaveOffice()); }
 
-BENCHMARK(BM_LoadAndCompact_Store)->Unit(benchmark::kMillisecond)->Name("Worksheet/store");
-BENCHMARK(BM_LoadAndCompact_Vector)->Unit(benchmark::kMillisecond)->Name("Worksheet/vector");
+// Repeated, so that the ratio is of medians (a single run on a busy machine swings by a third),
+// the quickest repetition beside them.
+void repeated(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+    b->ComputeStatistics("min", [](const std::vector<double>& t) { return *std::min_element(t.begin(), t.end()); });
+}
+BENCHMARK(BM_LoadAndCompact_Store)->Apply(repeated)->Name("Worksheet/store");
+BENCHMARK(BM_LoadAndCompact_Vector)->Apply(repeated)->Name("Worksheet/vector");
 BENCHMARK(BM_Totals_Store)->Unit(benchmark::kMicrosecond)->Name("WorksheetTotals/store");
 BENCHMARK(BM_Totals_Vector)->Unit(benchmark::kMicrosecond)->Name("WorksheetTotals/vector");
 BENCHMARK(BM_Totals_Currency)->Unit(benchmark::kMicrosecond)->Name("WorksheetTotals/currency");

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <optional>
 
 namespace koru {
 
@@ -98,52 +99,6 @@ KeyParts parseKey(QStringView key) {
     return {keyPart(key, u'L', 4), keyPart(key, u'S', 2), keyPart(key, u'R', 5), keyPart(key, u'C', 5)};
 }
 
-// A key text built in place ("L" + 4 digits, then "S" + 2, "R" + 5, "C" + 5 as far as the level
-// goes), so that a look-up needs no text of its own.
-class KeyText {
-public:
-    KeyText(char level, qint32 locNo, qint32 sectCd, qint32 riskCd, qint32 covCd) {
-        part(u'L', locNo, 4, parts_.locNo);
-        if (level != 'L') part(u'S', sectCd, 2, parts_.sectCd);
-        if (level == 'R' || level == 'C') part(u'R', riskCd, 5, parts_.riskCd);
-        if (level == 'C') part(u'C', covCd, 5, parts_.covCd);
-    }
-    KeyText(char level, const GridRow& row) : KeyText(level, row.LocNo, row.SectCd, row.RiskCd, row.CovCd) {}
-    QStringView view() const { return QStringView(text_, size_); }
-    // What the text parses back to; only a part too wide or negative needs the parse.
-    KeyParts parts() const { return exact_ ? parts_ : parseKey(view()); }
-
-private:
-    // Zero-filled to the width; a negative number keeps its sign in front, and no number is cut.
-    void part(char16_t letter, qint32 value, int width, qint32& parsed) {
-        parsed = value;
-        text_[size_++] = letter;
-        if (value >= 0 && value < kPowersOfTen[width]) {
-            // The common case: the digits fill the width exactly, written from the right.
-            quint32 rest = quint32(value);
-            for (int i = width - 1; i >= 0; --i, rest /= 10) text_[size_ + i] = char16_t(u'0' + rest % 10);
-            size_ += width;
-            return;
-        }
-        exact_ = false;
-        if (value < 0) text_[size_++] = u'-';
-        quint32 magnitude = value < 0 ? quint32(-qint64(value)) : quint32(value);
-        char16_t digits[10];
-        int count = 0;
-        do {
-            digits[count++] = char16_t(u'0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        for (int i = count; i < width; ++i) text_[size_++] = u'0';
-        while (count > 0) text_[size_++] = digits[--count];
-    }
-    static constexpr qint32 kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000};
-    char16_t text_[4 * 12];  // four parts of letter, sign and ten digits at most
-    qsizetype size_ = 0;
-    KeyParts parts_;
-    bool exact_ = true;
-};
-
 qint16 raiseIfFailed(qint16 result) {
     if (result != 0) RaiseGridError(result);
     return result;
@@ -178,8 +133,7 @@ struct InsertHint {
 // What the store keeps beside its arrays to spare itself look-ups; each use checks that it holds.
 struct StoreMemo {
     quint64 epoch = 1;
-    std::vector<InsertHint> hints;     // by parent row
-    std::vector<qint32> keyPositions;  // by row: where its key went in gcolGridKeys, 0 for none
+    std::vector<InsertHint> hints;  // by parent row
 };
 
 StoreMemo& storeMemo() {
@@ -190,23 +144,9 @@ StoreMemo& storeMemo() {
 // Lines moved, rows renumbered or the store started again: nothing learnt holds any more.
 void forgetInsertHints() { ++storeMemo().epoch; }
 
-void rememberKeyPosition(qint16 row, qint32 position) {
-    std::vector<qint32>& positions = storeMemo().keyPositions;
-    if (positions.size() <= size_t(row)) positions.resize(std::max(gaGridRows.size(), size_t(row) + 1), 0);
-    positions[size_t(row)] = position;
-}
-
-qint32 keyPositionOf(qint16 row) {
-    const std::vector<qint32>& positions = storeMemo().keyPositions;
-    return row >= 0 && size_t(row) < positions.size() ? positions[size_t(row)] : 0;
-}
-
 // The row a key names, when the row still has the key's parts; no trace lines of its own.
-qint16 lookUpKey(QStringView key, const KeyParts& parts, qint32 likelyPosition, qint16& n, bool refuseDeleted,
-                 bool keepExisting) {
-    const qint32 position = gcolGridKeys.positionOf(key, likelyPosition);
-    if (position == 0) return kGridNoSuchRow;
-    const qint32 index = gcolGridKeys.Item(position).toInt();
+qint16 lookUpKey(const GridKey& key, const KeyParts& parts, qint16& n, bool refuseDeleted, bool keepExisting) {
+    const qint32 index = gcolGridKeys.rowOf(key);
     // A key left over from rows that are gone finds nothing.
     if (index < 0 || index >= giGridRowsInUse) return kGridNoSuchRow;
     const GridRow& row = gaGridRows[size_t(index)];
@@ -220,18 +160,19 @@ qint16 lookUpKey(QStringView key, const KeyParts& parts, qint32 likelyPosition, 
 
 qint16 findRowChecked(const QString& key, qint16& n, bool refuseDeleted, bool keepExisting) {
     traceCall(QStringLiteral("GridParseKey"));
-    return lookUpKey(key, parseKey(key), 0, n, refuseDeleted, keepExisting);
+    const std::optional<GridKey> keyed = GridKey::fromText(key);
+    return keyed ? lookUpKey(*keyed, parseKey(key), n, refuseDeleted, keepExisting) : kGridNoSuchRow;
 }
 
 // The displayed parent under which a row of the level goes, found by the key of the row's parts
-// above the level (most likely the key of the row named, if any): 0, kGridBadLevel or
-// kGridNoSuchRow. No trace lines of its own.
-qint16 findParent(char level, qint32 locNo, qint32 sectCd, qint32 riskCd, qint16 likely, qint16& parent,
-                  char& parentLevel) {
+// above the level: 0, kGridBadLevel or kGridNoSuchRow. No trace lines of its own.
+qint16 findParent(char level, qint32 locNo, qint32 sectCd, qint32 riskCd, qint16& parent, char& parentLevel) {
     parentLevel = level == 'S' ? 'L' : level == 'R' ? 'S' : level == 'C' ? 'R' : 0;
     if (parentLevel == 0) return kGridBadLevel;
-    const KeyText key(parentLevel, locNo, sectCd, riskCd, 0);
-    return lookUpKey(key.view(), key.parts(), keyPositionOf(likely), parent, true, true);
+    const GridKey key(parentLevel, locNo, sectCd, riskCd, 0);
+    // The row must have the parts its key's text reads back to: a part too wide reads cut.
+    const KeyParts parts = key.plain() ? KeyParts{key.locNo, key.sectCd, key.riskCd, key.covCd} : parseKey(key.text());
+    return lookUpKey(key, parts, parent, true, true);
 }
 
 struct InsertPlace {
@@ -240,22 +181,24 @@ struct InsertPlace {
 };
 
 // Where a new row of the level goes under the parent: before the first of its siblings that
-// sorts after it, else after the parent's subtree. The subtree runs on over deleted rows.
+// sorts after it, else after the parent's subtree. The subtree runs on over deleted rows, and
+// ends at the last line placed: the next one is the new row's, empty until it is placed.
 InsertPlace insertPlace(qint16 parent, char parentLevel, char level, qint16 sortOrder) {
+    const qint32 placed = giGridRowsInUse - 1;
     StoreMemo& index = storeMemo();
     if (index.hints.size() <= size_t(parent)) index.hints.resize(std::max(gaGridRows.size(), size_t(parent) + 1));
     const InsertHint& hint = index.hints[size_t(parent)];
     const GridRow& p = gaGridRows[size_t(parent)];
     qint32 last = p.Phys;
     if (hint.epoch == index.epoch && hint.level == level && hint.parentLine == p.Phys && sortOrder >= hint.sortOrder &&
-        hint.line > p.Phys && hint.line < giGridRowsInUse) {
+        hint.line > p.Phys && hint.line < placed) {
         const GridLine& learnt = gaGridLines[size_t(hint.line)];
         if (learnt.SortOrder == hint.sortOrder && inSubtree(parentLevel, p, gaGridRows[size_t(learnt.Row)]))
             last = hint.line;
     }
     InsertPlace place;
     place.learnt = true;
-    for (qint32 l = last + 1; l < giGridRowsInUse; ++l) {
+    for (qint32 l = last + 1; l < placed; ++l) {
         const GridLine& entry = gaGridLines[size_t(l)];
         const GridRow& row = gaGridRows[size_t(entry.Row)];
         const bool under = inSubtree(parentLevel, p, row);
@@ -291,7 +234,7 @@ GridDisplayHooks& GridHooks() {
 }
 
 void DropGridKeys() {
-    gcolGridKeys = KeyCollection();
+    gcolGridKeys.clear();
     forgetInsertHints();
 }
 
@@ -335,7 +278,6 @@ void GridRestoreStore(const GridStoreCopy& copy) {
     giGridActiveRow = copy.activeRow;
     gcolGridKeys = copy.keys;
     forgetInsertHints();
-    storeMemo().keyPositions.clear();
     if (gobjGridSpread) gobjGridSpread->setMaxRows(giGridRowsInUse);
 }
 
@@ -446,7 +388,7 @@ qint16 GridSize(qint16& count) {
 qint16 GridMakeKey(const GridRow& row, QString& key) {
     return RunGridRoutine(QStringLiteral("GridMakeKey"), true, kGridFailed, [&]() -> qint16 {
         const char level = GridLevelLetter(row.Level);
-        if (isKeyedLevel(level)) key = KeyText(level, row).view().toString();
+        if (isKeyedLevel(level)) key = GridKey(level, row).text();
         return kGridOk;
     });
 }
@@ -510,7 +452,7 @@ qint16 GridFindLevel(const QString& level, qint32 locNo, qint32 sectCd, qint32 r
         }
         qint16 parent = 0;
         char parentLevel = 0;
-        const qint16 found = findParent(letter, locNo, sectCd, riskCd, -1, parent, parentLevel);
+        const qint16 found = findParent(letter, locNo, sectCd, riskCd, parent, parentLevel);
         if (found == kGridBadLevel) RaiseGridError(kGridBadLevel);
         traceDisplayableFind();
         if (found != kGridOk) RaiseGridError(kGridNoSuchRow);
@@ -536,7 +478,7 @@ qint32 GridIndexInsert(qint16 n, const QString& level, qint16& line, qint16 sort
         bool learnt = false;
         if (letter != 'L') {
             const GridRow& row = gaGridRows[size_t(n)];
-            if (findParent(letter, row.LocNo, row.SectCd, row.RiskCd, row.Parent, parent, parentLevel) != kGridOk) {
+            if (findParent(letter, row.LocNo, row.SectCd, row.RiskCd, parent, parentLevel) != kGridOk) {
                 // The level's own find says why, as it always has; the insert fails after it.
                 QVector<qint16> siblings;
                 qint16 last = 0;
@@ -688,7 +630,9 @@ qint16 GridCompact() {
             gaGridRows.push_back(emptySlot());
             gaGridLines.push_back(GridLine{});
         }
-        KeyCollection keys;
+        // The keys are made again in the rows' new order, in the collection's own room.
+        GridKeyCollection& keys = gcolGridKeys;
+        keys.clear();
         keys.reserve(inUse);
         for (size_t i = 0; i < gaGridRows.size(); ++i) {
             GridRow& row = gaGridRows[i];
@@ -698,11 +642,10 @@ qint16 GridCompact() {
             GridLine& line = gaGridLines[i];
             if (line.Row >= 0 && size_t(line.Row) < slots) line.Row = rowMap[size_t(line.Row)];
             const char level = GridLevelLetter(row.Level);
-            const bool keyed = isKeyedLevel(level) && keys.tryAdd(qint16(i), KeyText(level, row).view());
-            if (isKeyedLevel(level)) traceCall(QStringLiteral("GridMakeKey"));
-            rememberKeyPosition(qint16(i), keyed ? keys.Count() : 0);
+            if (!isKeyedLevel(level)) continue;
+            keys.tryAdd(qint16(i), GridKey(level, row));
+            traceCall(QStringLiteral("GridMakeKey"));
         }
-        gcolGridKeys = std::move(keys);
         giGridCapacity = qint16(gaGridRows.size());
         giGridRowsInUse = inUse;
         forgetInsertHints();
@@ -779,13 +722,12 @@ qint16 GridStoreNewRow(GridRow& row, qint16 sortOrder, qint16& n) {
         stored.Level = levelText(level);
         ++giGridRowsInUse;
         traceCall(QStringLiteral("GridMakeKey"));
-        const bool keyed = gcolGridKeys.tryAdd(n, KeyText(level, row).view());
-        rememberKeyPosition(n, keyed ? gcolGridKeys.Count() : 0);
+        const GridKey key(level, row);
+        const bool keyed = gcolGridKeys.tryAdd(n, key);
         qint16 line = 0;
         if (GridIndexInsert(n, row.Level, line, sortOrder) != 0) {
             // No place in the display (its parent is not there): the row is not kept.
-            if (keyed) gcolGridKeys.Remove(gcolGridKeys.Count());
-            rememberKeyPosition(n, 0);
+            if (keyed) gcolGridKeys.remove(key);
             gaGridRows[size_t(n)] = emptySlot();
             --giGridRowsInUse;
             forgetInsertHints();

@@ -4,8 +4,8 @@
 // key collection that finds a row by its key text ("L" + 4 digits, "S" + 2, "R" + 5, "C" + 5).
 // Row indexes, lines and counts are 16-bit: a store that would pass the bound refuses the row.
 
-#include "common/text/keycollection.h"
 #include "platform/forms/grid.h"
+#include "worksheet/gridkeys.h"
 #include "worksheet/gridrow.h"
 
 #include <QPointer>
@@ -23,7 +23,7 @@ inline std::vector<GridLine> gaGridLines;
 inline qint16 giGridCapacity = 0;
 inline qint16 giGridRowsInUse = 0;
 inline qint16 giGridActiveRow = 0;
-inline KeyCollection gcolGridKeys;  // key text -> row index; the loaders drop it themselves
+inline GridKeyCollection gcolGridKeys;  // key -> row index; the loaders drop it themselves
 inline QPointer<forms::Grid> gobjGridSpread;
 
 // Slots the 16-bit indexes can address, and the widest key parts ("L" 4, "S" 2, "R" 5, "C" 5).
@@ -90,7 +90,7 @@ struct GridStoreCopy {
     qint16 capacity = 0;
     qint16 rowsInUse = 0;
     qint16 activeRow = 0;
-    KeyCollection keys;
+    GridKeyCollection keys;
 };
 GridStoreCopy GridCopyStore();
 // Puts the copy back and sizes the spread to it; the caller redraws.

@@ -488,6 +488,26 @@ TEST_F(WorksheetTest, RowsAddedInAnyOrderShowInTreeOrder) {
     EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 
+// A parent whose part is 0 (location 0, section 0, risk 0) shares it with the empty line the new
+// row is about to take: its rows still land on the lines in use, under it.
+TEST_F(WorksheetTest, RowsUnderAParentNumberedZeroLandUnderIt) {
+    const struct {
+        const char* name;
+        qint32 loc, sect, risk;
+    } cases[] = {{"location 0", 0, 1, 1}, {"section 0", 1, 0, 1}, {"risk 0", 1, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DropGridKeys();
+        GridClear();
+        const qint16 loc = add("L", 0, c.loc), sect = add("S", loc, c.loc, c.sect);
+        const qint16 risk = add("R", sect, c.loc, c.sect, c.risk), cov = add("C", risk, c.loc, c.sect, c.risk, 1);
+        const qint16 second = add("C", risk, c.loc, c.sect, c.risk, 2);
+        expectConsistent();
+        for (qint16 n : {loc, sect, risk, cov, second}) EXPECT_EQ(gaGridRows[size_t(n)].Phys, n);
+    }
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+}
+
 // The same rows added with deleted rows among them, once as they come and once with the store
 // made to forget what it learnt from the adds before (a compaction that removes nothing): the
 // lines come out the same, also where a deleted row of another location lies in the way.
