@@ -94,6 +94,16 @@ QHash<QString, CachedFile>& cachedFolders() {  // the file names of a folder
     static QHash<QString, CachedFile> folders;
     return folders;
 }
+// A name the folder did not hold: the folder as it was then. WIN.INI is asked for at every read
+// of a date or number and is seldom there.
+struct Miss {
+    QByteArray folder;
+    Stamp stamp;
+};
+QHash<QString, Miss>& misses() {  // by folder and name
+    static QHash<QString, Miss> names;
+    return names;
+}
 
 QStringList readFile(const QString& path) {
     QFile f(path);
@@ -151,6 +161,7 @@ bool writeLines(const QString& path, const QStringList& lines) {
     {
         std::lock_guard lock(cacheMutex);
         cachedFiles().remove(path);
+        misses().clear();
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
@@ -266,6 +277,12 @@ ProfilePtr profileOf(const QString& fileName) {
     QString path;
     {
         std::lock_guard lock(cacheMutex);
+        // Still not there while the folder is as it was: a file made in it changes the folder.
+        if (const auto m = misses().constFind(key); m != misses().constEnd()) {
+            struct stat st {};
+            if (::stat(m->folder.constData(), &st) == 0 && unchanged(m->stamp, st)) return nullptr;
+            misses().erase(m);
+        }
         path = resolved.value(key);
     }
     bool exists = false;
@@ -276,8 +293,15 @@ ProfilePtr profileOf(const QString& fileName) {
     path = ProfilePath(fileName);
     ProfilePtr p = readProfile(path, &exists);
     std::lock_guard lock(cacheMutex);
-    if (exists) resolved.insert(key, path);
-    else resolved.remove(key);
+    if (exists) {
+        resolved.insert(key, path);
+        return p;
+    }
+    resolved.remove(key);
+    // The folder as ProfilePath listed it, before the file was looked for.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (const auto f = cachedFolders().constFind(folder); f != cachedFolders().constEnd())
+        misses().insert(key, Miss{QFile::encodeName(folder), f->stamp});
     return p;
 }
 

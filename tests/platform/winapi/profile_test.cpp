@@ -79,7 +79,7 @@ TEST(WinapiProfile, AFileOfAnyCaseIsFoundOnceItIsThere) {
 
 TEST(WinapiProfile, AFileMadeJustAfterAMissIsFoundAtOnce) {
     // A folder changed a moment ago, and one whose last change is long enough ago that its
-    // listing is kept between reads.
+    // listing, and the names it lacks, are kept between reads.
     for (const int waitMs : {0, 300}) {
         SCOPED_TRACE(waitMs);
         TempWinDir windir;
@@ -93,6 +93,9 @@ TEST(WinapiProfile, AFileMadeJustAfterAMissIsFoundAtOnce) {
         // And gone again.
         ASSERT_TRUE(QFile::remove(windir.file("BRANCH.INI")));
         EXPECT_EQ(winapi::GetPrivateProfileString("s", "k", "none", "Branch.ini"), "none");
+        // Made by this program.
+        ASSERT_TRUE(winapi::WritePrivateProfileString("s", "k", "written", "Branch.ini"));
+        EXPECT_EQ(winapi::GetPrivateProfileString("s", "k", "none", "Branch.ini"), "written");
     }
 }
 
