@@ -30,7 +30,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
 #include <map>
@@ -91,10 +90,8 @@ struct Office {
         setUpProgram();
         why = koru::bench::signOnAsShell(place, user, password);
         if (!why.isEmpty()) return;
-        // The download has just written the Windows directory: the profiles read from it are read
-        // from disk again until it has not changed for two seconds (timestamps may be that coarse).
-        // A user opens the screen later than that.
-        QThread::msleep(2100);
+        // The download has just written the Windows directory: the screen is opened at once, as
+        // the first one after the sign-on is.
         forms::ScriptedResponder answers;
         // The first run fills caches the rest find filled.
         if (!loadAndSave()) {

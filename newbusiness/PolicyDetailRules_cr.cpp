@@ -76,23 +76,7 @@ QString bankingOffice(const frmPolicyDetail& s) {
     return office.isEmpty() ? TrimBlanks(itemText(s.cmbSubBranch).right(5)) : office;
 }
 
-struct Account {
-    QString number, bank, currency;
-};
-
-std::optional<QVector<Account>> bankDetails(const QString& office, const QString& currency) {
-    SP_Begin(QStringLiteral("CL_CHN_BANK_DETAILS_PRS"));
-    SP_AddParam(gstrRefGroupCd);
-    SP_AddParam(office);
-    SP_AddParam(currency);
-    std::optional<QVector<Account>> rows;
-    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
-        rows.emplace();
-        while (SP_NextRow() == dbclient::REG_ROW) rows->append({SP_Data(1), SP_Data(2), SP_Data(3)});
-    }
-    SQL_FlushResults(giDBConn);
-    return rows;
-}
+using Account = BankAccount;
 
 void selectBank(frmPolicyDetail& s, const QString& bank) {
     forms::setListIndex(s.cmbBankCd, FindListIndexByText(s.cmbBankCd, TrimBlanks(bank), 10));
@@ -128,6 +112,87 @@ bool intlBusinessMissing() {
 
 }  // namespace
 
+// --- What the rules read ------------------------------------------------------------------------------
+
+std::optional<QVector<BankAccount>> BankDetails(const QString& office, const QString& currency) {
+    SP_Begin(QStringLiteral("CL_CHN_BANK_DETAILS_PRS"));
+    SP_AddParam(gstrRefGroupCd);
+    SP_AddParam(office);
+    SP_AddParam(currency);
+    std::optional<QVector<BankAccount>> rows;
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
+        rows.emplace();
+        while (SP_NextRow() == dbclient::REG_ROW) rows->append({SP_Data(1), SP_Data(2), SP_Data(3)});
+    }
+    SQL_FlushResults(giDBConn);
+    return rows;
+}
+
+QStringList BankListItems(const QString& subOffice) {
+    const QString cmd =
+        QStringLiteral("Execute cl_chn_select_tbank ") + text(gstrRefGroupCd) + QStringLiteral(", ") + text(subOffice);
+    QStringList items;
+    if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED) {
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
+            const QString code = TrimBlanks(SqlData(giDBConn, 1)).leftJustified(10, u' ', true);
+            items << code + QStringLiteral(" - ") + RTrimBlanks(SqlData(giDBConn, 2));
+        }
+    }
+    SQL_FlushResults(giDBConn);
+    return items;
+}
+
+QVector<BankAccount> BankAccounts(const QString& office, const QString& bankItem) {
+    const int dash = bankItem.indexOf(u'-');
+    SP_Begin(QStringLiteral("CL_CHN_BANK_ACCOUNT_PRS"));
+    SP_AddParam(gstrRefGroupCd);
+    SP_AddParam(office);
+    SP_AddParam(TrimBlanks(bankItem.left(10)));
+    SP_AddParam(dash < 0 ? QString() : TrimBlanks(bankItem.mid(dash + 1)));
+    QVector<BankAccount> rows;
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED)
+        while (SP_NextRow() == dbclient::REG_ROW) rows.append({SP_Data(1), QString(), SP_Data(2)});
+    SQL_FlushResults(giDBConn);
+    return rows;
+}
+
+std::optional<QStringList> ProductionSourceItems() {
+    const QString type = TrimBlanks(gProducerMain.ProducerTypeCd.str());
+    SP_Begin(QStringLiteral("CL_CHN_GET_PRODSRC"));
+    SP_AddParam(type);
+    SP_AddParam(IsDate(gstrPrevInceptDt) ? gstrPrevInceptDt : QStringLiteral("01/01/1990"));
+    SP_AddParam(qint64(ValInt32(gstrLanguageID)));
+    std::optional<QStringList> items;
+    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
+        items.emplace();
+        while (SP_NextRow() == dbclient::REG_ROW) {
+            gstrPolDetProdSourceCd = TrimBlanks(SP_Data(2));
+            *items << PadToWidth(TrimBlanks(SP_Data(1)), kDescWidth) + gstrPolDetProdSourceCd;
+        }
+    }
+    SQL_FlushResults(giDBConn);
+    return items;
+}
+
+namespace {
+QString intlKey() { return text(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + text(TrimBlanks(gstrWipIterNo)); }
+}  // namespace
+
+QString StoredIntlManager() {
+    QString stored;
+    if (SQL_Select(giDBConn, QStringLiteral("Execute CL_CHN_SELECT_IBI ") + intlKey()) == dbclient::SUCCEED)
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) stored = TrimBlanks(SqlData(giDBConn, 1));
+    SQL_FlushResults(giDBConn);
+    return stored;
+}
+
+bool KeepStoredIntlManager() {
+    if (forms::MsgBox(GetMessageText(kMsgIntlInfoOfOtherManager), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) ==
+        forms::vbNo)
+        return true;
+    return !SendCommandAccepted(QStringLiteral("Execute CL_CHN_DELETE_IBI ") + intlKey());
+}
+
 // --- Currency, bank and account ------------------------------------------------------------------------
 
 bool frmPolicyDetail_cmbCurrencyCd_Click_Core(frmPolicyDetail& s) {
@@ -138,7 +203,7 @@ bool frmPolicyDetail_cmbCurrencyCd_Click_Core(frmPolicyDetail& s) {
         return true;
     }
     bool found = false;
-    if (const auto rows = bankDetails(bankingOffice(s), chosen)) {
+    if (const auto rows = BankDetails(bankingOffice(s), chosen)) {
         for (const Account& a : *rows) {
             const QString currency = TrimBlanks(a.currency);
             if (currency == u"USD" && chosen != u"USD") {
@@ -154,7 +219,7 @@ bool frmPolicyDetail_cmbCurrencyCd_Click_Core(frmPolicyDetail& s) {
     }
     if (!found) {
         if (gstrPolDetCurrencyCd != chosenRaw) forms::MsgBox(GetMessageText(kMsgNoAccountInCurrency), forms::vbOKOnly);
-        if (const auto rows = bankDetails(bankingOffice(s), TrimBlanks(SelectedCode(s.cmbCurrencyCd)))) {
+        if (const auto rows = BankDetails(bankingOffice(s), TrimBlanks(SelectedCode(s.cmbCurrencyCd)))) {
             for (const Account& a : *rows) {
                 s.txtBankAcctNo->setText(TrimBlanks(a.number));
                 selectBank(s, a.bank);
@@ -168,7 +233,7 @@ bool frmPolicyDetail_cmbIssueSubOffice_Click_Core(frmPolicyDetail& s) {
     forms::ClearList(s.cmbBankCd);
     s.txtBankAcctNo->clear();
     if (blank(gstrPolDetBankCd)) {
-        if (const auto rows = bankDetails(SelectedCode(s.cmbIssueSubOffice), gstrPolDetCurrencyCd)) {
+        if (const auto rows = BankDetails(SelectedCode(s.cmbIssueSubOffice), gstrPolDetCurrencyCd)) {
             for (const Account& a : *rows) {
                 gstrPolDetBankAcctNo = TrimBlanks(a.number);
                 gstrPolDetBankCd = TrimBlanks(a.bank);
@@ -189,35 +254,16 @@ bool frmPolicyDetail_cmbBankCd_DropDown_Core(frmPolicyDetail& s) {
 }
 
 bool frmPolicyDetail_SQL_BANK_LIST_READ_Core(frmPolicyDetail& s, QWidget* list_name) {
-    const QString cmd = QStringLiteral("Execute cl_chn_select_tbank ") + text(gstrRefGroupCd) + QStringLiteral(", ") +
-                        text(SelectedCode(s.cmbIssueSubOffice));
     forms::ClearList(list_name);
     forms::setMousePointer(forms::vbHourglass);
-    if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED) {
-        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
-            const QString code = TrimBlanks(SqlData(giDBConn, 1)).leftJustified(10, u' ', true);
-            forms::AddItem(s.cmbBankCd, code + QStringLiteral(" - ") + RTrimBlanks(SqlData(giDBConn, 2)));
-        }
-    }
-    SQL_FlushResults(giDBConn);
+    for (const QString& item : BankListItems(SelectedCode(s.cmbIssueSubOffice))) forms::AddItem(s.cmbBankCd, item);
     forms::setMousePointer(forms::vbDefault);
     return true;
 }
 
 bool frmPolicyDetail_cmbBankCd_Click_Core(frmPolicyDetail& s) {
     s.txtBankAcctNo->clear();
-    const QString item = itemText(s.cmbBankCd);
-    const int dash = item.indexOf(u'-');
-    SP_Begin(QStringLiteral("CL_CHN_BANK_ACCOUNT_PRS"));
-    SP_AddParam(gstrRefGroupCd);
-    SP_AddParam(bankingOffice(s));
-    SP_AddParam(TrimBlanks(item.left(10)));
-    SP_AddParam(dash < 0 ? QString() : TrimBlanks(item.mid(dash + 1)));
-    QVector<Account> rows;
-    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED)
-        while (SP_NextRow() == dbclient::REG_ROW) rows.append({SP_Data(1), QString(), SP_Data(2)});
-    SQL_FlushResults(giDBConn);
-    for (const Account& a : rows) {
+    for (const Account& a : BankAccounts(bankingOffice(s), itemText(s.cmbBankCd))) {
         s.txtBankAcctNo->setText(TrimBlanks(a.number));
         forms::setListIndex(s.cmbCurrencyCd,
                             FindListIndexByPaddedCode(s.cmbCurrencyCd, TrimBlanks(a.currency), kDescWidth));
@@ -229,23 +275,10 @@ bool frmPolicyDetail_cmbBankCd_Click_Core(frmPolicyDetail& s) {
 // --- Production source ------------------------------------------------------------------------------
 
 bool frmPolicyDetail_LoadProdSource_Core(frmPolicyDetail& s) {
-    const QString type = TrimBlanks(gProducerMain.ProducerTypeCd.str());
-    SP_Begin(QStringLiteral("CL_CHN_GET_PRODSRC"));
-    SP_AddParam(type);
-    SP_AddParam(IsDate(gstrPrevInceptDt) ? gstrPrevInceptDt : QStringLiteral("01/01/1990"));
-    SP_AddParam(qint64(ValInt32(gstrLanguageID)));
-    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
-        QStringList items;
-        while (SP_NextRow() == dbclient::REG_ROW) {
-            gstrPolDetProdSourceCd = TrimBlanks(SP_Data(2));
-            items << PadToWidth(TrimBlanks(SP_Data(1)), kDescWidth) + gstrPolDetProdSourceCd;
-        }
-        SQL_FlushResults(giDBConn);
+    if (const auto items = ProductionSourceItems()) {
         forms::ClearList(s.cmbProdSource);
-        for (const QString& item : items)
+        for (const QString& item : *items)
             forms::setShownWidth(s.cmbProdSource, forms::AddItem(s.cmbProdSource, item), kDescWidth);
-    } else {
-        SQL_FlushResults(giDBConn);
     }
     forms::setListIndex(s.cmbProdSource,
                         FindListIndexByPaddedCode(s.cmbProdSource, gstrPolDetProdSourceCd, kSourceWidth));
@@ -384,19 +417,10 @@ bool frmPolicyDetail_cmbManagerCd_Click_Core(frmPolicyDetail& s) {
     } else {
         s.cmdIntlBusInfo->setEnabled(false);
     }
-    const QString key = text(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + text(TrimBlanks(gstrWipIterNo));
-    QString stored;
-    if (SQL_Select(giDBConn, QStringLiteral("Execute CL_CHN_SELECT_IBI ") + key) == dbclient::SUCCEED)
-        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) stored = TrimBlanks(SqlData(giDBConn, 1));
-    SQL_FlushResults(giDBConn);
+    const QString stored = StoredIntlManager();
     if (stored.isEmpty() || stored == TrimBlanks(gstrPolDetManagerCd)) return true;
-    if (forms::MsgBox(GetMessageText(kMsgIntlInfoOfOtherManager), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) ==
-        forms::vbNo) {
+    if (KeepStoredIntlManager())
         forms::setListIndex(s.cmbManagerCd, FindListIndexByPaddedCode(s.cmbManagerCd, stored, kDescWidth));
-    } else if (!SendCommandAccepted(QStringLiteral("Execute CL_CHN_DELETE_IBI ") + key)) {
-        // The other manager's details are still there (the server has said why): so is the manager.
-        forms::setListIndex(s.cmbManagerCd, FindListIndexByPaddedCode(s.cmbManagerCd, stored, kDescWidth));
-    }
     return true;
 }
 

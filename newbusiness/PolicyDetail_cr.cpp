@@ -86,8 +86,9 @@ void defaultWhenBlank(QString& value, const QString& def) {
     if (blank(value)) value = def;
 }
 
-// Every blank policy-detail value takes the office's, the user's or the stored policy's.
-void applyDefaults() {
+}  // namespace
+
+void ApplyPolicyDetailDefaults() {
     GInfoML_cr::DefaultPolicyDetailOfficeCodes();
     defaultWhenBlank(gstrPolDetBankCd, QString());
     defaultWhenBlank(gstrPolDetBankAcctNo, QString());
@@ -104,9 +105,7 @@ void applyDefaults() {
     defaultWhenBlank(gstrLeadPolicyRefID, gstrGInfoCol41);
 }
 
-// --- Load steps -----------------------------------------------------------------------------------------
-
-void readMajorLine(frmGInfoML* gi) {
+void ReadMajorLine(const frmGInfoML* gi) {
     if (!gi || blank(forms::ListText(gi->cmbProdList))) return;
     const QString cmd = QStringLiteral("exec cl_cr_tproduct_prs ") + text(gstrRefGroupCd) + QStringLiteral(", ") +
                         text(gstrProductCd) + QStringLiteral(", ") + number(gstrLanguageID);
@@ -115,34 +114,16 @@ void readMajorLine(frmGInfoML* gi) {
     SQL_FlushResults(giDBConn);
 }
 
-
-void readAnnualRenewalFlag(frmPolicyDetail& s) {
+void ReadAnnualRenewalFlag() {
     const QString cmd = QStringLiteral("exec cl_cr_get_annl_renewal_fg ") + text(gstrPolicyIssOffCd) + u',' +
                         text(gstrPolicyNo) + QStringLiteral(" , ") + number(QString::number(glCertNo)) +
                         QStringLiteral(" , ") + text(gstrRenewalCertNo) + u',' + number(QString::number(glEndorNo));
     if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW)
         gstrRenewalFg = TrimBlanks(SqlData(giDBConn, 1));
     SQL_FlushResults(giDBConn);
-    forms::setValue(s.chkRenewalFg, TrimBlanks(gstrRenewalFg).toUpper() == u"Y" ? 1 : 0);
 }
 
-// The bank and account of the sub-office in the policy-detail currency (the last row).
-void readBankDetails() {
-    SP_Begin(QStringLiteral("CL_CHN_BANK_DETAILS_PRS"));
-    SP_AddParam(gstrRefGroupCd);
-    SP_AddParam(blank(gstrPolDetIssueSubOfficeCd) ? gstrPolDetSubBranchCd : gstrPolDetIssueSubOfficeCd);
-    SP_AddParam(gstrPolDetCurrencyCd);
-    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
-        while (SP_NextRow() == dbclient::REG_ROW) {
-            gstrPolDetBankAcctNo = TrimBlanks(SP_Data(1));
-            gstrPolDetBankCd = TrimBlanks(SP_Data(2));
-        }
-    }
-    SQL_FlushResults(giDBConn);
-}
-
-// The descriptions of the current codes, each list given the item of its value.
-void readDescriptions(frmPolicyDetail& s) {
+QVector<QStringList> PolicyDetailDescriptionRows() {
     const QStringList values = {
         text(gstrRefGroupCd),
         text(gstrPolDetBranchCd),
@@ -170,20 +151,35 @@ void readDescriptions(frmPolicyDetail& s) {
     };
     const QString cmd = QStringLiteral("exec cl_chn_poldets_prs ") + values.join(u',') + u',' + number(gstrLanguageID) +
                         QStringLiteral(", ") + text(gstrPolDetDistrChannelCd);
-    if (SQL_Select(giDBConn, cmd) != dbclient::SUCCEED) {
-        SQL_FlushResults(giDBConn);
-        return;
-    }
-    QStringList rows;
-    while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
-        QStringList cols;
-        for (qint16 c = 1; c <= 23; ++c) cols << SqlData(giDBConn, c);
-        rows << cols.join(QChar(0x1F));
+    QVector<QStringList> rows;
+    if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED) {
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
+            QStringList cols;
+            for (qint16 c = 1; c <= 23; ++c) cols << SqlData(giDBConn, c);
+            rows << cols;
+        }
     }
     // The rules the selections raise send their own commands: the results are read first.
     SQL_FlushResults(giDBConn);
-    for (const QString& joined : rows) {
-        const QStringList col = joined.split(QChar(0x1F));
+    return rows;
+}
+
+namespace {
+
+// The bank and account of the sub-office in the policy-detail currency (the last row).
+void readBankDetails() {
+    const QString office = blank(gstrPolDetIssueSubOfficeCd) ? gstrPolDetSubBranchCd : gstrPolDetIssueSubOfficeCd;
+    if (const auto rows = BankDetails(office, gstrPolDetCurrencyCd)) {
+        for (const BankAccount& a : *rows) {
+            gstrPolDetBankAcctNo = TrimBlanks(a.number);
+            gstrPolDetBankCd = TrimBlanks(a.bank);
+        }
+    }
+}
+
+// The descriptions of the current codes, each list given the item of its value.
+void readDescriptions(frmPolicyDetail& s) {
+    for (const QStringList& col : PolicyDetailDescriptionRows()) {
         const auto c = [&col](int n) { return col.value(n - 1); };
         const auto add = [](QWidget* list, const QString& desc, const QString& code) {
             forms::setShownWidth(list, forms::AddItem(list, DescriptionItem(desc, code)), kDescWidth);
@@ -237,12 +233,14 @@ bool adminOption(int i) {
     return gi && gi->optAdmin[i]->isChecked();
 }
 
-// The submissions of the client and product offered, and the held or only one chosen.
-void loadSubmissionNumbers(frmPolicyDetail& s) {
+}  // namespace
+
+QStringList OfferedSubmissionNumbers(int* returned) {
     SQL_FlushResults(giDBConn);
-    int returned = 0;
+    *returned = 0;
+    QStringList offered;
     if (newOrRenewal()) {
-        if (adminOption(1)) forms::AddItem(s.cmbSubmissionNo, QString(10, u' '));
+        if (adminOption(1)) offered << QString(10, u' ');
         const QString cmd = QStringLiteral("EXEC CL_CHN_SELECT_SUBMISSION_NO ") + text(gClientRecord.ClientId.str()) +
                             QStringLiteral(", ") + text(gstrProductCd) + QStringLiteral(", ") +
                             text(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + text(gstrAppMode);
@@ -252,14 +250,33 @@ void loadSubmissionNumbers(frmPolicyDetail& s) {
         if (!blank(gClientRecord.ClientId.str()) && ExecuteSQLCommand(cmd) == 1 &&
             SqlResults(giDBConn) == dbclient::SUCCEED) {
             while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
-                ++returned;
-                forms::AddItem(s.cmbSubmissionNo, TrimBlanks(SqlData(giDBConn, 3)));
+                ++*returned;
+                offered << TrimBlanks(SqlData(giDBConn, 3));
             }
         }
         SQL_FlushResults(giDBConn);
     } else {
-        forms::AddItem(s.cmbSubmissionNo, TrimBlanks(gstrPolDetSubmissionNo));
+        offered << TrimBlanks(gstrPolDetSubmissionNo);
     }
+    return offered;
+}
+
+void TakeHeldOrOnlySubmission(const QStringList& offered, int returned) {
+    const QString held = TrimBlanks(gstrPolDetSubmissionNo);
+    if (!held.isEmpty()) {
+        if (newOrRenewal()) gstrSubmissionNo = held;
+    } else if (returned == 1 && giQuoteOption != 2) {
+        gstrPolDetSubmissionNo = gstrSubmissionNo = TrimBlanks(offered.value(0));
+    }
+}
+
+namespace {
+
+// The submissions of the client and product offered, and the held or only one chosen.
+void loadSubmissionNumbers(frmPolicyDetail& s) {
+    int returned = 0;
+    const QStringList offered = OfferedSubmissionNumbers(&returned);
+    for (const QString& number : offered) forms::AddItem(s.cmbSubmissionNo, number);
     // The box takes a typed number too: nothing is chosen until the held or only one is.
     s.cmbSubmissionNo->setCurrentIndex(-1);
     bool placed = false;
@@ -270,16 +287,13 @@ void loadSubmissionNumbers(frmPolicyDetail& s) {
             // stays in the box as it was.
             if (const int i = s.cmbSubmissionNo->findText(held); i >= 0) s.cmbSubmissionNo->setCurrentIndex(i);
             else s.cmbSubmissionNo->setEditText(held);
-            gstrSubmissionNo = held;
         } else {
             s.cmbSubmissionNo->setCurrentIndex(s.cmbSubmissionNo->count() > 0 ? 0 : -1);
         }
         placed = true;
     }
-    if (!placed && returned == 1 && giQuoteOption != 2) {
-        s.cmbSubmissionNo->setCurrentIndex(0);
-        gstrPolDetSubmissionNo = gstrSubmissionNo = TrimBlanks(s.cmbSubmissionNo->currentText());
-    }
+    if (!placed && returned == 1 && giQuoteOption != 2) s.cmbSubmissionNo->setCurrentIndex(0);
+    TakeHeldOrOnlySubmission(offered, returned);
     if (s.cmbSubmissionNo->count() == 0 && newOrRenewal() && giQuoteOption != 2 && adminOption(0) && s.m_bSubmission)
         forms::MsgBox(GetMessageText(kMsgNoSubmission), forms::vbOKOnly | forms::vbInformation, gstrAppTitle);
 }
@@ -364,9 +378,8 @@ bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s) {
     GetDefaultProdSrc();
     if (GInfoScreen* gi = LoadedGInfoScreen())
         gvProdEffDt = GetDelimitedField(forms::ListText(gi->cmbProdList), 2, QStringLiteral("\t"));
-    applyDefaults();
-    frmGInfoML* gi = generalInformation();
-    readMajorLine(gi);
+    ApplyPolicyDetailDefaults();
+    ReadMajorLine(generalInformation());
     if (gstrGInfoContext != u"NBI" && s.cmbSubmissionNo->count() == 0) loadSubmissionNumbers(s);
 
     const QString productType = GetProductType();
@@ -379,7 +392,10 @@ bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s) {
         forms::setBackColor(s.cmbProgramType, windowColour(&s));
     }
     if (mode2() == u"QS") s.Selecttext();
-    if (mode1() == u'Q') readAnnualRenewalFlag(s);
+    if (mode1() == u'Q') {
+        ReadAnnualRenewalFlag();
+        forms::setValue(s.chkRenewalFg, TrimBlanks(gstrRenewalFg).toUpper() == u"Y" ? 1 : 0);
+    }
 
     fill(s.cmbProgramType, "PROGRAM-TYPE-CODE");
     select(s.cmbProgramType, gstrPolDetProgramTypeCd);

@@ -5,11 +5,16 @@
 // submission number and OK. Each core answers True unless it says otherwise.
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
 
 class QWidget;
 
 namespace koru {
 
+class frmGInfoML;
 class frmPolicyDetail;
 
 // The bank list has been filled and its bank selected since the last load or sub-office change.
@@ -28,6 +33,40 @@ QString SelectedCode(const QWidget* list);
 // A code-list item showing a description and carrying the code from position 62; a code without
 // a description shows the code itself, so that it still reads back.
 QString DescriptionItem(const QString& description, const QString& code);
+
+// --- What the load and the rules read (the screen and its unseen read share them) -------------------
+// Every blank policy-detail value takes the office's, the user's or the stored policy's.
+void ApplyPolicyDetailDefaults();
+// The major line of the product the general information lists (gstrMajorlineCd).
+void ReadMajorLine(const frmGInfoML* gi);
+// The submission numbers offered (a new business or renewal's of its client and product, else
+// the held one); returned counts those the server gave.
+QStringList OfferedSubmissionNumbers(int* returned);
+// What the load takes of them: the held number, else the only one offered.
+void TakeHeldOrOnlySubmission(const QStringList& offered, int returned);
+// The annual renewal flag of the policy (gstrRenewalFg) as the server holds it.
+void ReadAnnualRenewalFlag();
+
+struct BankAccount {
+    QString number, bank, currency;
+};
+// The accounts of the office's banks in the currency (every column untrimmed); none when the
+// server did not answer.
+std::optional<QVector<BankAccount>> BankDetails(const QString& office, const QString& currency);
+// The bank list of the sub-office: "code - name" items, the code in 10 characters.
+QStringList BankListItems(const QString& subOffice);
+// The accounts (number and currency) of the bank item of the office.
+QVector<BankAccount> BankAccounts(const QString& office, const QString& bankItem);
+// The production sources of the main producer's type as list items; the last one's code is the
+// policy's (gstrPolDetProdSourceCd). None when the server did not answer.
+std::optional<QStringList> ProductionSourceItems();
+// The descriptions of the current codes: rows of 23 columns.
+QVector<QStringList> PolicyDetailDescriptionRows();
+// The international business manager stored with the policy in work, trimmed.
+QString StoredIntlManager();
+// Asked whether the international details of the stored manager go: true when they stay (the
+// user said no, or the server refused the delete and has said why), so the stored manager does.
+bool KeepStoredIntlManager();
 
 // --- Load, unload, keys ----------------------------------------------------------------------------
 bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s);

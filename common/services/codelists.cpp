@@ -79,7 +79,11 @@ QString LanguageIdLiteral() {
 
 QString ListEntryCode(const QString& entry, qint16 width) { return entry.mid(width + 1).trimmed(); }
 
-int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const QString& flag) {
+namespace {
+
+// The sorted entries of the reference table of that name; the select's result when it failed,
+// else the flush's.
+int readRefTable(const QString& listName, qint16 width, QVector<SortItem>& items) {
     const QString refGroup = QuotedText(gstrRefGroupCd);
     QString text;
     if (listName == u"HAZARD-GRADE-CD") {
@@ -93,17 +97,8 @@ int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const
                LanguageIdLiteral();
     }
 
-    const int savedPointer = forms::MousePointer();
-    forms::setMousePointer(forms::vbHourglass);
-    if (list) forms::ClearList(list);
-    if (flag == u"N" && list && isListOrCombo(list)) forms::AddItem(list, QString());
-
     const int selected = SQL_Select(giDBConn, text);
-    if (selected != dbclient::SUCCEED) {
-        forms::setMousePointer(savedPointer);
-        return selected;
-    }
-    QVector<SortItem> items;
+    if (selected != dbclient::SUCCEED) return selected;
     for (int rc = SqlNextRow(giDBConn); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL;
          rc = SqlNextRow(giDBConn)) {
         QString entry = PadToWidth(RTrimBlanks(SqlData(giDBConn, 2)), width) + u' ' +
@@ -112,6 +107,26 @@ int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const
         items.push_back({entry, qint16(items.size())});
     }
     if (items.size() > 1) SortItemArray(0, qint16(items.size() - 1), items);
+    return SQL_FlushResults(giDBConn);
+}
+
+}  // namespace
+
+QStringList RefTableEntries(const QString& listName, qint16 width) {
+    QVector<SortItem> items;
+    readRefTable(listName, width, items);
+    QStringList entries;
+    for (const SortItem& item : items) entries << item.Text;
+    return entries;
+}
+
+int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const QString& flag) {
+    const int savedPointer = forms::MousePointer();
+    forms::setMousePointer(forms::vbHourglass);
+    if (list) forms::ClearList(list);
+    if (flag == u"N" && list && isListOrCombo(list)) forms::AddItem(list, QString());
+    QVector<SortItem> items;
+    const int read = readRefTable(listName, width, items);
     // The description fills the width and may meet its code with one blank: the list shows the width.
     const bool shownByWidth = width > 0 && listName != u"EST-REVENUE-CODE";  // normalised numbers shift
     if (list && isListOrCombo(list))
@@ -120,7 +135,7 @@ int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const
             if (shownByWidth) forms::setShownWidth(list, at, width);
         }
     forms::setMousePointer(savedPointer);
-    return SQL_FlushResults(giDBConn);
+    return read;
 }
 
 void FillCountryCodeCombo(QWidget* combo, const QString& filter, qint16 width) {

@@ -4,6 +4,7 @@
 // text or item data.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QComboBox;
@@ -24,6 +25,8 @@ QString ListEntryCode(const QString& entry, qint16 width);
 // flag "N" adds a blank first entry. Gives the select's result when it failed, else the
 // flush's (2).
 int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const QString& flag);
+// The entries FillRefTableList would add (without the blank first one), for a list not shown.
+QStringList RefTableEntries(const QString& listName, qint16 width);
 void FillCountryCodeCombo(QWidget* combo, const QString& filter, qint16 width);
 void FillStateCodeCombo(QWidget* combo, const QString& code1, const QString& code2, qint16 width);
 void FillDistrictCodeCombo(QWidget* combo, const QString& code1, const QString& code2,

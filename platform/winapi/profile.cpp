@@ -28,23 +28,39 @@ struct Stamp {
     ino_t inode = 0;
     off_t size = 0;
     timespec modified{}, changed{};
-    // Read when it had not changed for a while: a change within the clock's granularity would
-    // leave the times as they were, so what was read just after a change is read again.
+    // Read when its last change was longer ago than the times' granularity: a later change
+    // stamps a later time. What was read just after a change is read again, since a change within
+    // the same tick would leave the times as they were.
     bool settled = false;
 };
 
-constexpr time_t kSettledSeconds = 2;
+// How long after a change its times may still be those of the next one. Times in whole seconds
+// (an old filesystem's) may be two seconds coarse; finer ones follow the kernel's clock tick,
+// which is a few milliseconds at most.
+constexpr qint64 kCoarseSettleNs = 2'000'000'000;
+constexpr qint64 kFineSettleNs = 100'000'000;
 
 bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
-Stamp stampOf(const struct stat& st) {
+// The clock before the stat that the stamp is made from: a change after the stat is stamped no
+// earlier than a tick before it.
+timespec clockNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
+Stamp stampOf(const struct stat& st, const timespec& before) {
     Stamp s;
     s.device = st.st_dev;
     s.inode = st.st_ino;
     s.size = st.st_size;
     s.modified = st.st_mtim;
     s.changed = st.st_ctim;
-    s.settled = std::time(nullptr) - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) > kSettledSeconds;
+    // Every change sets the change time in the filesystem's own granularity.
+    const qint64 settle = st.st_ctim.tv_nsec != 0 ? kFineSettleNs : kCoarseSettleNs;
+    s.settled = nanoseconds(before) - std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)) > settle;
     return s;
 }
 
@@ -78,6 +94,16 @@ QHash<QString, CachedFile>& cachedFolders() {  // the file names of a folder
     static QHash<QString, CachedFile> folders;
     return folders;
 }
+// A name the folder did not hold: the folder as it was then. WIN.INI is asked for at every read
+// of a date or number and is seldom there.
+struct Miss {
+    QByteArray folder;
+    Stamp stamp;
+};
+QHash<QString, Miss>& misses() {  // by folder and name
+    static QHash<QString, Miss> names;
+    return names;
+}
 
 QStringList readFile(const QString& path) {
     QFile f(path);
@@ -95,6 +121,7 @@ ProfilePtr readProfile(const QString& path, bool* exists = nullptr) {
     struct stat st {};
     const QByteArray native = QFile::encodeName(path);
     std::lock_guard lock(cacheMutex);
+    const timespec before = clockNow();
     const bool there = ::stat(native.constData(), &st) == 0;
     if (exists) *exists = there;
     if (!there) {
@@ -103,7 +130,7 @@ ProfilePtr readProfile(const QString& path, bool* exists = nullptr) {
     }
     const auto it = cachedFiles().constFind(path);
     if (it != cachedFiles().constEnd() && unchanged(it->stamp, st)) return it->profile;
-    CachedFile c{QStringList(), stampOf(st), parseProfile(readFile(path))};
+    CachedFile c{QStringList(), stampOf(st, before), parseProfile(readFile(path))};
     cachedFiles().insert(path, c);
     return c.profile;
 }
@@ -118,13 +145,14 @@ QStringList folderFiles(const QDir& dir) {
     const QString path = dir.absolutePath();
     struct stat st {};
     std::lock_guard lock(cacheMutex);
+    const timespec before = clockNow();
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
         cachedFolders().remove(path);
         return {};
     }
     const auto it = cachedFolders().constFind(path);
     if (it != cachedFolders().constEnd() && unchanged(it->stamp, st)) return it->lines;
-    const CachedFile c{dir.entryList(QDir::Files), stampOf(st), nullptr};
+    const CachedFile c{dir.entryList(QDir::Files), stampOf(st, before), nullptr};
     cachedFolders().insert(path, c);
     return c.lines;
 }
@@ -133,6 +161,7 @@ bool writeLines(const QString& path, const QStringList& lines) {
     {
         std::lock_guard lock(cacheMutex);
         cachedFiles().remove(path);
+        misses().clear();
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
@@ -248,6 +277,12 @@ ProfilePtr profileOf(const QString& fileName) {
     QString path;
     {
         std::lock_guard lock(cacheMutex);
+        // Still not there while the folder is as it was: a file made in it changes the folder.
+        if (const auto m = misses().constFind(key); m != misses().constEnd()) {
+            struct stat st {};
+            if (::stat(m->folder.constData(), &st) == 0 && unchanged(m->stamp, st)) return nullptr;
+            misses().erase(m);
+        }
         path = resolved.value(key);
     }
     bool exists = false;
@@ -258,8 +293,15 @@ ProfilePtr profileOf(const QString& fileName) {
     path = ProfilePath(fileName);
     ProfilePtr p = readProfile(path, &exists);
     std::lock_guard lock(cacheMutex);
-    if (exists) resolved.insert(key, path);
-    else resolved.remove(key);
+    if (exists) {
+        resolved.insert(key, path);
+        return p;
+    }
+    resolved.remove(key);
+    // The folder as ProfilePath listed it, before the file was looked for.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (const auto f = cachedFolders().constFind(folder); f != cachedFolders().constEnd())
+        misses().insert(key, Miss{QFile::encodeName(folder), f->stamp});
     return p;
 }
 

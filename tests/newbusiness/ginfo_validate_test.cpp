@@ -10,9 +10,12 @@
 #include "common/services/producer_record.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
+#include "common/text/numtext.h"
 #include "database/engine/procedure.h"
 #include "newbusiness/frmPolicyDetail.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/PolicyDetail_cr.h"
+#include "newbusiness/policy_currency.h"
 #include "newbusiness/policy_producers.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/controls.h"
@@ -291,6 +294,140 @@ TEST_F(GInfoValidateTest, PolicyThatHoldsPassesQuietlyWithThePolicyDetailsCurren
     settle();
 }
 
+// What reading the policy currency leaves: every value the policy details' load may move, the
+// boxes it raised and the currency item it shows.
+struct CurrencyRead {
+    QStringList values;
+    QStringList boxes;
+    QString code, name;
+};
+
+QStringList policyDetailValues() {
+    QStringList out;
+    for (const QString* v :
+         {&gstrPolDetBranchCd, &gstrPolDetSubBranchCd, &gstrPolDetNoticesToCd, &gstrPolDetIssueOfficeCd,
+          &gstrPolDetIssueSubOfficeCd, &gstrPolDetReportOfficeCd, &gstrPolDetIssueCompanyCd, &gstrPolDetCountryCd,
+          &gstrPolDetProdSourceCd, &gstrPolDetManagerCd, &gstrPolDetDeptCd, &gstrPolDetBankCd, &gstrPolDetBankAcctNo,
+          &gstrPolDetServiceBureauCd, &gstrPolDetDecPageTextId, &gstrPolDetDecPageForms, &gstrPolDetCurrencyCd,
+          &gstrPolDetCurrencyDesc, &gstrPolDetRenewalCd, &gstrPolDetProgramTypeCd, &gstrPolDetAuditFrequencyCd,
+          &gstrPolDetDistrChannelCd, &gstrPolDetSubmissionNo, &gstrSubmissionNo, &gstrBranchCd, &gstrSubBranchCd,
+          &gstrPolIssOffSubCd, &gstrAssumedRICo, &gstrRenewalCdCopy, &gstrRenewalFg, &gstrLTADate,
+          &gstrLeadPolicyRefID, &gstrMajorlineCd, &gstrProdnSrcCd, &gvProdEffDt})
+        out << *v;
+    out << QString::number(gbBankListSelected) << QString::number(gbReloadClientData);
+    return out;
+}
+
+TEST_F(GInfoValidateTest, TheCurrencyReadWithoutTheScreenLeavesWhatTheScreensLoadAndUnloadLeave) {
+    server->script({
+        "INSERT INTO tbank (ref_group_cd, office_cd, bank_cd, bank_name) VALUES ('CHN001', '01', 'HSBC', "
+        "'Hongkong and Shanghai Banking Corporation')",
+        "INSERT INTO tbankacct (ref_group_cd, office_cd, bank_cd, currency_cd, bank_acct_no) VALUES ('CHN001', '01', "
+        "'HSBC', 'HKD', '8008-9009-1001-04')",
+        "INSERT INTO tprodsrc (producer_type_cd, prodn_src_cd, language_id, description, effective_dt) VALUES "
+        "('06', '06', 1, 'Coinsurance assumed', '2000-01-01T00:00:00.000')",
+    });
+    using Arrange = std::function<void(GInfoValidateTest&)>;
+    const auto storedManager = [](const char* manager) {
+        return [manager](GInfoValidateTest& t) {
+            t.server->script({"DELETE FROM tintlbusw", QStringLiteral("INSERT INTO tintlbusw (wip_no, wip_iteration_no, "
+                                                                      "manager_cd) VALUES ('W000000001', '1', '%1')")
+                                                           .arg(QLatin1String(manager))});
+        };
+    };
+    const struct {
+        const char* name;
+        Arrange arrange;
+        int answer = -1;  // to the first box; -1: its default
+    } cases[] = {
+        {"the codes as chosen", [](GInfoValidateTest&) {}},
+        {"a blank currency takes the record's", [](GInfoValidateTest&) { gstrPolDetCurrencyCd = " "; }},
+        {"a currency the list does not hold", [](GInfoValidateTest&) { gstrPolDetCurrencyCd = "XYZ"; }},
+        {"a refused currency", [](GInfoValidateTest&) { gstrPolDetCurrencyCd = "145"; }},
+        {"a bank held selects its account's currency", [](GInfoValidateTest&) { gstrPolDetBankCd = "HSBC"; }},
+        {"a bank whose account is in dollars",
+         [](GInfoValidateTest&) {
+             gstrPolDetCurrencyCd = "CNY";
+             gstrPolDetBankCd = "BOC";
+         }},
+        {"the sub-office's bank in the currency",
+         [](GInfoValidateTest&) {
+             gstrPolDetCurrencyCd = "CNY";
+             gstrPolDetBankCd = gstrPolDetBankAcctNo = " ";
+         }},
+        {"no sub-office: the office's",
+         [](GInfoValidateTest&) {
+             gstrPolDetIssueSubOfficeCd = " ";
+             gstrPolIssOffSubCd = "02";
+         }},
+        {"a sub-branch and sub-office the list does not hold",
+         [](GInfoValidateTest&) { gstrPolDetSubBranchCd = gstrPolDetIssueSubOfficeCd = "ZZ"; }},
+        {"assumed business keeps its reinsurer",
+         [](GInfoValidateTest&) {
+             gProducerMain.ProducerTypeCd = "06";
+             gstrAssumedRICo = "RI0001";
+         }},
+        {"direct business drops the reinsurer", [](GInfoValidateTest&) { gstrAssumedRICo = "RI0001"; }},
+        {"another manager's international details kept", storedManager("B"), forms::vbNo},
+        {"another manager's international details let go", storedManager("B"), forms::vbYes},
+        {"an endorsement",
+         [](GInfoValidateTest&) {
+             gstrAppMode = "ES";
+             gstrPolDetBankCd = "HSBC";
+         }},
+        {"an enquiry reads the annual renewal flag", [](GInfoValidateTest&) { gstrAppMode = "QS"; }},
+        {"the client's only submission",
+         [](GInfoValidateTest& t) {
+             gClientRecord.ClientId = QStringLiteral("8000002");
+             gstrPolDetSubmissionNo = gstrSubmissionNo = " ";
+             const QSignalBlocker quiet(t.s->optAdmin[0]);
+             t.s->optAdmin[0]->setChecked(true);
+         }},
+        {"the client's only submission after the blank one",
+         [](GInfoValidateTest&) {
+             gClientRecord.ClientId = QStringLiteral("8000002");
+             gstrPolDetSubmissionNo = gstrSubmissionNo = " ";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto read = [&](const std::function<ShownCurrency()>& how) {
+            makeValid();
+            c.arrange(*this);
+            if (c.answer >= 0) boxes->queueAnswer(c.answer);
+            const ShownCurrency shown = how();
+            settle();
+            CurrencyRead out{policyDetailValues(), boxes->texts(), shown.code, shown.name};
+            // Left as the read found them: the choices a later case makes are its own.
+            const QSignalBlocker quiet(s->optAdmin[1]);
+            s->optAdmin[1]->setChecked(true);
+            return out;
+        };
+        const CurrencyRead screen = read([] {
+            frmPolicyDetail* details = LoadPolicyDetail(false);
+            ShownCurrency shown;
+            if (forms::ListIndex(details->cmbCurrencyCd) >= 0) {
+                shown.code = TrimBlanks(PolicyDetail_cr::SelectedCode(details->cmbCurrencyCd));
+                shown.name = TrimBlanks(forms::ListText(details->cmbCurrencyCd).left(PolicyDetail_cr::kDescWidth));
+            }
+            forms::Unload(details);
+            return shown;
+        });
+        // Nothing is built for it: no widget is left to go with the next events.
+        const CurrencyRead unseen = read([] {
+            const qsizetype widgets = QApplication::allWidgets().size();
+            const ShownCurrency shown = PolicyDetailCurrency();
+            EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+            return shown;
+        });
+        EXPECT_EQ(unseen.values.join(u'|').toStdString(), screen.values.join(u'|').toStdString());
+        EXPECT_EQ(unseen.boxes.join(u'|').toStdString(), screen.boxes.join(u'|').toStdString());
+        EXPECT_EQ(unseen.code.toStdString(), screen.code.toStdString());
+        EXPECT_EQ(unseen.name.toStdString(), screen.name.toStdString());
+        EXPECT_EQ(forms::loadedScreen("frmPolicyDetail"), nullptr);
+    }
+}
+
 TEST_F(GInfoValidateTest, CancellationAndEnquiryPassWithoutACheckOrAQuery) {
     for (const char* mode : {"XS", "xs", "QS", "qS"}) {
         SCOPED_TRACE(mode);
@@ -303,8 +440,8 @@ TEST_F(GInfoValidateTest, CancellationAndEnquiryPassWithoutACheckOrAQuery) {
             quietly(s->txtComm[0], "250");
             setEndorsement("", "02/01/2027", "03/01/2027");
         };
-        // The currency is still read from the policy details, whose load comes first; nothing is
-        // sent beyond what that load sends. Its captions are asked for once a session, whichever
+        // The currency is still read as the policy details' load leaves it, which comes first;
+        // nothing is sent beyond what that read sends. Its captions are asked for once a session, whichever
         // load comes first.
         arrange();
         const auto commands = [this](const std::function<void()>& block) {
@@ -315,10 +452,7 @@ TEST_F(GInfoValidateTest, CancellationAndEnquiryPassWithoutACheckOrAQuery) {
                     out << line.trimmed();
             return out;
         };
-        const QStringList load = commands([] {
-            forms::Unload(LoadPolicyDetail(false));
-            settle();
-        });
+        const QStringList load = commands([] { PolicyDetailCurrency(); });
         ASSERT_FALSE(load.isEmpty());
         arrange();
         bool passed = false;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,6 +75,28 @@ TEST(WinapiProfile, AFileOfAnyCaseIsFoundOnceItIsThere) {
     ASSERT_TRUE(QDir(other.path()).removeRecursively());
     ASSERT_TRUE(winapi::WritePrivateProfileString("s", "k", "again", "BRANCH.INI"));
     EXPECT_EQ(winapi::GetPrivateProfileString("s", "k", "", "BRANCH.INI"), "again");
+}
+
+TEST(WinapiProfile, AFileMadeJustAfterAMissIsFoundAtOnce) {
+    // A folder changed a moment ago, and one whose last change is long enough ago that its
+    // listing, and the names it lacks, are kept between reads.
+    for (const int waitMs : {0, 300}) {
+        SCOPED_TRACE(waitMs);
+        TempWinDir windir;
+        writeFile(windir.file("OTHER.INI"), "[s]\nk=v\n");
+        QThread::msleep(waitMs);
+        EXPECT_EQ(winapi::GetPrivateProfileString("s", "k", "none", "Branch.ini"), "none");
+        EXPECT_EQ(winapi::GetPrivateProfileString("s", "k", "none", "Branch.ini"), "none");
+        // Made by another program in the same clock tick as the read before.
+        writeFile(windir.file("BRANCH.INI"), "[s]\nk=found\n");
+        EXPECT_EQ(winapi::GetPrivateProfileString("s", "k", "none", "Branch.ini"), "found");
+        // And gone again.
+        ASSERT_TRUE(QFile::remove(windir.file("BRANCH.INI")));
+        EXPECT_EQ(winapi::GetPrivateProfileString("s", "k", "none", "Branch.ini"), "none");
+        // Made by this program.
+        ASSERT_TRUE(winapi::WritePrivateProfileString("s", "k", "written", "Branch.ini"));
+        EXPECT_EQ(winapi::GetPrivateProfileString("s", "k", "none", "Branch.ini"), "written");
+    }
 }
 
 }  // namespace
