@@ -84,7 +84,7 @@ QString PolicyProducerCode(GInfoScreen& s) {
 bool frmGInfoML_ShowRatingScreen_Core(GInfoScreen& s) {
     TraceRoutine(kTraceName, 0);
     // The worksheet load builds its own key collection.
-    gcolGridKeys = KeyCollection{};
+    DropGridKeys();
     if (!s.InsertPolicyDetails()) {
         forms::MsgBox(GetMessageText(kMsgNoPolicyRow), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
         TraceRoutine(kTraceName, 1);

@@ -186,12 +186,4 @@ void GridKeyCollection::clear() {
     std::fill(table_.begin(), table_.end(), -1);
 }
 
-GridKeyCollection& GridKeyCollection::operator=(const KeyCollection& keys) {
-    clear();
-    for (qint32 position = 1; position <= keys.Count(); ++position)
-        if (const std::optional<GridKey> key = GridKey::fromText(keys.Key(position)))
-            tryAdd(qint16(keys.Item(position).toInt()), *key);
-    return *this;
-}
-
 }  // namespace koru

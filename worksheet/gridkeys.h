@@ -4,7 +4,6 @@
 // QVariant. A key text still finds what it found among the keys' texts: the same text, letters
 // in either case.
 
-#include "common/text/keycollection.h"
 #include "worksheet/gridrow.h"
 
 #include <QString>
@@ -49,9 +48,6 @@ public:
     void clear();
     // Room for this many keys without growing again.
     void reserve(qint32 count);
-    // The keys of a text collection whose items are row indexes: a caller that starts the
-    // worksheet's keys as an empty text collection gets an empty one.
-    GridKeyCollection& operator=(const KeyCollection& keys);
 
 private:
     struct Entry {

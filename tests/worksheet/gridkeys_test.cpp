@@ -207,22 +207,5 @@ TEST_F(WorksheetTest, CompactionKeysEveryRowAsItNowIsAndKeepsTheDeletedOnesInOrd
     EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 
-// The general information hand-off starts the worksheet's keys as an empty text collection.
-TEST_F(WorksheetTest, ATextCollectionPutInPlaceGivesItsKeys) {
-    const qint16 loc1 = add("L", 0, 1);
-    add("S", loc1, 1, 1);
-    gcolGridKeys = KeyCollection{};
-    EXPECT_EQ(gcolGridKeys.Count(), 0);
-    EXPECT_EQ(nameFound("L0001"), "(none)");
-    KeyCollection texts;
-    texts.Add(2, "l0001s01");
-    texts.Add(1, "L0001");
-    texts.Add(1, "not a key");
-    gcolGridKeys = texts;
-    EXPECT_EQ(gcolGridKeys.Count(), 2);
-    EXPECT_EQ(nameFound("L0001S01"), "S1/1/0/0");
-    EXPECT_EQ(nameFound("L0001"), "L1/0/0/0");
-}
-
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
