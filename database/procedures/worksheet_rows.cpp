@@ -154,10 +154,11 @@ void attachEndorsement(ProcContext& ctx) {
     }
     key.append(code);
     const auto clauseId = ctx.integer(19);
-    ctx.store().exec(QStringLiteral("DELETE FROM tpolstenw WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? "
+    // Neither count is read: both go to the store without waiting for their answers.
+    ctx.store().send(QStringLiteral("DELETE FROM tpolstenw WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? "
                                     "AND sect_no = ? AND risk_no = ? AND cov_no = ? AND stend_cd = ?"),
                      key);
-    ctx.store().exec(
+    ctx.store().send(
         QStringLiteral("INSERT INTO tpolstenw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, stend_cd, "
                        "policy_no, certificate_no, renewal_cert_no, endorsement_no, stend_level_cd, clause_txt_id, "
                        "spare_txt_1, spare_no, spare_txt_2, policy_iss_off_cd, ref_group_cd, src_sys_id, userid_cd) "

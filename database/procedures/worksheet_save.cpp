@@ -110,12 +110,14 @@ bool productDefines(ProcContext& ctx, const QString& group, const QString& produ
 // worksheet is replaced (its old values belong to the deleted row), a live one keeps its values.
 void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint64 sectCd, qint64 riskCd,
               qint64 covCd, const QVariant& status = QVariant()) {
+    // Neither count is read: both go to the store without waiting for their answers.
     engine::Store& store = ctx.store();
-    store.exec(QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
-               row.key());
+    store.send(
+        QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
+        row.key());
     // One statement for a new row and a kept one alike: a save of many rows sends it for each.
     // Other codes are another element: the row is no longer rated.
-    store.exec(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
+    store.send(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
                               "risk_cd, cov_cd, level_cd, row_status_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                               "ON CONFLICT (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no) DO UPDATE SET "
                               "rated_fg = CASE WHEN twrkgrid.sect_cd = excluded.sect_cd AND twrkgrid.risk_cd = "
@@ -133,7 +135,7 @@ void unrateOnChange(ProcContext& ctx, const SavedRow& row, const QStringList& co
     for (const QString& c : columns) changed << QStringLiteral("COALESCE(%1, 0) <> ?").arg(c);
     QVariantList compared;
     for (const QVariant& v : values) compared << (v.isNull() ? QVariant(QStringLiteral("0")) : v);
-    ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET rated_fg = NULL WHERE ") + SavedRow::where() +
+    ctx.store().send(QStringLiteral("UPDATE twrkgrid SET rated_fg = NULL WHERE ") + SavedRow::where() +
                          QStringLiteral(" AND deleted_fg IS NULL AND (") + changed.join(QStringLiteral(" OR ")) +
                          QStringLiteral(")"),
                      row.key() + compared);
