@@ -813,7 +813,9 @@ public:
     }
     QString rowIdColumn() const override { return QString::fromLatin1(kRowId); }
     // A shared row lock: other readers of the rows, locking or not, go on.
-    QString lockedRowsClause(const QString& table) const override { return QStringLiteral(" FOR SHARE OF ") + table; }
+    QString lockedRowsClause(const QStringList& tables) const override {
+        return QStringLiteral(" FOR SHARE OF ") + tables.join(QStringLiteral(", "));
+    }
     void setDeadline(std::optional<Deadline> deadline) override { deadline_ = deadline; }
     void setLockTimeout(std::chrono::milliseconds timeout) override { lockTimeout_ = timeout; }
     // Waits end at lock_timeout; PostgreSQL finds true deadlocks by itself.

@@ -5,6 +5,7 @@
 
 #include "database/engine/engine.h"
 
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -101,11 +102,12 @@ public:
     virtual QVector<StoreColumn> knownColumns(const QString& table) { return tableColumns(table); }
     // The hidden column that locates a row of a plain table (text pointers carry it).
     virtual QString rowIdColumn() const = 0;
-    // What ends a select whose rows of one table (its name or alias in the select) are to stay as
-    // read until the transaction ends, another session's write to them waiting for its end (a
-    // reader does not wait). Empty where a write transaction keeps every other writer out itself.
-    virtual QString lockedRowsClause(const QString& table) const {
-        (void)table;
+    // What ends a select whose rows of the tables given (their names or aliases in the select) are
+    // to stay as read until the transaction ends, another session's write to them waiting for its
+    // end (a reader does not wait). Empty where a write transaction keeps every other writer out
+    // by itself.
+    virtual QString lockedRowsClause(const QStringList& tables) const {
+        (void)tables;
         return QString();
     }
 

@@ -55,7 +55,7 @@ QVector<HoldRow> readHold(ProcContext& ctx, const QString& wip, const QString& i
         sql += QStringLiteral(" AND k.wip_iteration_no IN (?, ?)");
         params += iterationSpellings(iteration);
     }
-    if (locked) sql += ctx.store().lockedRowsClause(QStringLiteral("k"));
+    if (locked) sql += ctx.store().lockedRowsClause({QStringLiteral("k")});
     QVector<HoldRow> rows;
     for (const QVariantList& r : ctx.store().query(sql, params).rows)
         rows.append({r.value(0), r.value(1), r.value(2), r.value(3), hourAndMinute(r.value(4)), text(r.value(5))});

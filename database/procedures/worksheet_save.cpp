@@ -83,14 +83,22 @@ bool productDefines(ProcContext& ctx, const QString& group, const QString& produ
     constexpr qint32 kUnknownElement = 21499;
     const QString section = QString::number(sectCd).rightJustified(2, u'0');
     // One read for a row of a known element, as nearly every row of a save is; which of the two is
-    // missing is asked only on a refusal.
+    // missing is asked only on a refusal. Inside the caller's transaction the element's rows are
+    // read locked, once: a save of many rows of few elements reads each element once.
+    const QString fact =
+        QStringLiteral("product element\n%1\n%2\n%3\n%4\n%5").arg(group, product, section).arg(riskCd).arg(covCd);
+    if (ctx.knownInTransaction(fact)) return true;
+    const bool keep = ctx.inCallersTransaction();
     if (!ctx.store()
              .query(QStringLiteral("SELECT 1 FROM tprodcvrg c JOIN tproduct p ON p.ref_group_cd = c.ref_group_cd AND "
                                    "p.product_cd = c.product_cd WHERE c.ref_group_cd = ? AND c.product_cd = ? AND "
-                                   "c.section_cd = ? AND c.risk_no = ? AND c.coverage_no = ?"),
+                                   "c.section_cd = ? AND c.risk_no = ? AND c.coverage_no = ?") +
+                        (keep ? ctx.store().lockedRowsClause({QStringLiteral("c"), QStringLiteral("p")}) : QString()),
                     {group, product, section, riskCd, covCd})
-             .rows.isEmpty())
+             .rows.isEmpty()) {
+        if (keep) ctx.knowInTransaction(fact);
         return true;
+    }
     if (ctx.store()
             .query(QStringLiteral("SELECT 1 FROM tproduct WHERE ref_group_cd = ? AND product_cd = ?"), {group, product})
             .rows.isEmpty()) {
