@@ -537,7 +537,17 @@ public:
         StoreError e = classify(conn, failure);
         noteLoss(failure);
         if (!alive()) depth = 0;
-        if (p.queuedAt >= 0 && size_t(p.queuedAt) < done.size()) e.statement = done[size_t(p.queuedAt)].verb;
+        if (p.queuedAt >= 0 && size_t(p.queuedAt) < done.size()) {
+            const Queued& q = done[size_t(p.queuedAt)];
+            e.statement = q.verb;
+            // Another connection changed a table's columns since: the kept statement is of no use.
+            const char* state = failure ? PQresultErrorField(failure, PG_DIAG_SQLSTATE) : nullptr;
+            if (state && qstrcmp(state, "0A000") == 0 && !q.name.isEmpty()) {
+                known.clear();
+                const auto it = prepared.find(q.key);
+                if (it != prepared.end() && it->second == q.name) prepared.erase(it);
+            }
+        }
         throw e;
     }
 
