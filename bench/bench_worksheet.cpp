@@ -6,6 +6,7 @@
 #include "bench/raw_pg.h"
 #include "bench/raw_sqlite.h"
 #include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "database/engine/server.h"
 #include "database/engine/store.h"
@@ -247,6 +248,11 @@ QString signOnForSave(const QString& place, const QString& user, const QString& 
     ProdResetCaches();
     if (ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt) != 0)
         return "the demo product's links could not be read: " + boxes.texts().join(" / ");
+    // The WIP is opened for work as the general information's load does: its status write files
+    // the key row, and the next one takes the hold for this session.
+    const QString open = "exec cl_cr_update_pol_status_cd '" + QString::fromLatin1(kWip) + "', '01', 'NS'";
+    if (!SendCommandAccepted(open) || !SendCommandAccepted(open))
+        return "the WIP could not be opened for work: " + boxes.texts().join(" / ");
     return {};
 }
 

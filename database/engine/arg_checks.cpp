@@ -326,6 +326,7 @@ bool keyFound(ProcContext& ctx, const Waivers* waivers, const Param& p, const Va
     const QString inGroup = group.isEmpty() ? QString() : QStringLiteral(" in reference group %1").arg(group);
     switch (key) {
         case ArgKey::Wip:
+            if (ctx.knownInTransaction(wipInWorkFact(value))) return true;
             if (!ctx.store().query(QStringLiteral("SELECT 1 FROM tpolkeyw WHERE wip_no = ?"), {value}).rows.isEmpty())
                 return true;
             ctx.error(kArgUnknownWip, QStringLiteral("%1: WIP %2 is not in work.").arg(p.name, value));
@@ -358,6 +359,8 @@ bool keyFound(ProcContext& ctx, const Waivers* waivers, const Param& p, const Va
 }
 
 }  // namespace
+
+QString wipInWorkFact(const QString& wip) { return QStringLiteral("wip in work\n") + wip; }
 
 bool checkArguments(ProcContext& ctx, const QString& procedure, const Signature& signature) {
     if (!signature.checked()) return false;

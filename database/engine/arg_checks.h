@@ -40,6 +40,10 @@ inline constexpr int kArgUnknownProducer = 21465;
 inline constexpr int kArgUnknownProduct = 21466;
 inline constexpr int kArgUnknownCode = 21467;
 
+// The fact (ProcContext::knowInTransaction) that the WIP has key rows in work, known where a
+// check read them locked.
+QString wipInWorkFact(const QString& wip);
+
 // Checks the call's arguments against the rules of its parameters; on a refusal the call gets an
 // error naming the argument, and true (the caller then runs nothing of it and ends the batch, as
 // the store's own refusal of such a value does).

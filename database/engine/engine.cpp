@@ -12,12 +12,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThread>
+#include <QSet>
 #include <QtEndian>
+#include <QThread>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -384,6 +386,14 @@ public:
     bool holds(Store& store, const QStringList& items);
     QString sessionKey(Store& store);
     bool sessionAlive(Store& store, const QString& key);
+    // The caller's own transaction is open on the store (see ProcContext::knowInTransaction).
+    bool inCallersTransaction(const Store& store) const { return tranCount_ > 0 && tranStore_ == &store; }
+    bool knownInTransaction(const Store& store, const QString& fact) const {
+        return inCallersTransaction(store) && transactionFacts_.contains(fact);
+    }
+    void knowInTransaction(const Store& store, const QSet<QString>& facts) {
+        if (inCallersTransaction(store)) transactionFacts_.unite(facts);
+    }
     // Whether anybody works in the reference group (it is an office's, not a shared list's).
     bool officeOfUsers(Store& store, const QString& refGroup);
     // Refuses a call the login's profile does not allow (see rights.h); aborts the batch.
@@ -436,6 +446,7 @@ private:
     // Where the caller's transaction is (null: none), and which thread holds its lock.
     void setTransaction(Store* s) {
         tranStore_ = s;
+        transactionFacts_.clear();
         std::lock_guard lock(tranMu_);
         tranThread_ = s ? QThread::currentThread() : nullptr;
         tranDb_ = s ? current_.toLower() : QString();
@@ -553,10 +564,14 @@ private:
     std::optional<bool> administrator_;
     Store* administratorStore_ = nullptr;
     QHash<QString, bool> heldItems_;
+    // What calls of the caller's open transaction found of rows they read locked; gone with the
+    // transaction and with the rest of the caller's state.
+    QSet<QString> transactionFacts_;
     void forgetCaller() {
         caller_.reset();
         administrator_.reset();
         heldItems_.clear();
+        transactionFacts_.clear();
     }
     std::map<QString, QString> pinnedRefGroup_;
     QString sessionKey_;
@@ -579,17 +594,29 @@ public:
     bool holds(const QStringList& items) override { return s_.holds(store_, items); }
     QString sessionKey() override { return s_.sessionKey(store_); }
     bool sessionAlive(const QString& key) override { return s_.sessionAlive(store_, key); }
+    bool inCallersTransaction() const override { return s_.inCallersTransaction(store_); }
+    bool knownInTransaction(const QString& fact) const override {
+        return found_.contains(fact) || s_.knownInTransaction(store_, fact);
+    }
+    void knowInTransaction(const QString& fact) override {
+        if (s_.inCallersTransaction(store_)) found_.insert(fact);
+    }
+    const QSet<QString>& found() const { return found_; }
 
     void selectResult(const QString& sql, const QVariantList& params) override {
         const StoreResult r = store_.query(sql, params);
         emitResult(toResultSet(r));
     }
+    // What the call says comes after the answers to the writes it sent before: a failed one
+    // ends the call there, as it would have when it ran.
     void emitResult(ResultSet rs) override {
+        store_.settle();
         const qint64 n = rs.rows.size();
         out_.items.push_back(std::move(rs));
         out_.items.push_back(Done{n});
     }
     void message(qint32 number, int severity, const QString& text) override {
+        store_.settle();
         if (severity >= kErrorSeverity) failed_ = true;
         out_.items.push_back(msg(number, severity, text, st_.procedure));
     }
@@ -607,6 +634,7 @@ private:
     BatchOutcome& out_;
     int status_ = 0;
     bool failed_ = false;
+    QSet<QString> found_;  // kept for the transaction once the call keeps its writes
 };
 
 BatchOutcome SessionImpl::execute(const QString& commandText) {
@@ -759,9 +787,18 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
                     if (ctx.failed()) break;
                 }
             if (!ctx.failed()) (*fn)(ctx);
+            // A write the call sent without waiting is answered before the call's outcome stands.
+            s.settle();
         } catch (...) {
+            // A write sent before whatever ended the call failed first: its failure is the call's.
+            std::exception_ptr first = std::current_exception();
+            try {
+                s.settle();
+            } catch (const StoreError&) {
+                first = std::current_exception();
+            }
             while (s.depth() > before) s.rollback();
-            throw;
+            std::rethrow_exception(first);
         }
         if (s.depth() != before + (readsOnly ? 0 : 1)) {
             // The procedure left its own transactions unbalanced: undo what it did.
@@ -774,8 +811,12 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
         // A call that reported an error keeps none of its writes, whether it returned or not;
         // inside a caller's transaction only its own savepoint goes.
         if (!readsOnly) {
-            if (ctx.failed()) s.rollback();
-            else s.commit();
+            if (ctx.failed()) {
+                s.rollback();
+            } else {
+                s.commit();
+                if (!ctx.found().isEmpty()) knowInTransaction(s, ctx.found());
+            }
         }
     } catch (const StoreError& e) {
         onStoreError(e, out, st.procedure);

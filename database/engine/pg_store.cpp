@@ -347,6 +347,7 @@ public:
     // The pending commands and then sql, as one text of the simple protocol; pending is empty
     // after. Throws StoreError for the first that failed.
     std::unique_ptr<Result> execAfterPending(const QByteArray& sql) {
+        if (!queued.empty()) flushQueued();
         QByteArray all = pending.join(';');
         pending.clear();
         if (!sql.isEmpty()) all += (all.isEmpty() ? "" : ";") + sql;
@@ -355,11 +356,14 @@ public:
         return r;
     }
     void flushPending() {
-        if (!pending.isEmpty()) execAfterPending(QByteArray());
+        if (!queued.empty()) flushQueued();
+        else if (!pending.isEmpty()) execAfterPending(QByteArray());
     }
     // Ends the transaction on the server, whatever its levels: nothing of it stays.
     void abandonTransaction() {
         depth = 0;
+        forgetUnprepared(queued);
+        queued.clear();
         pending.clear();
         if (alive() && PQtransactionStatus(conn) != PQTRANS_IDLE) Result r(PQexec(conn, "ROLLBACK"));
     }
@@ -376,57 +380,144 @@ public:
 
     // Where a pipeline stopped: the first of its commands that failed (the later ones were not
     // run), or none.
-    enum class Stage { None, Before, Prepare, Statement, After };
+    enum class Stage { None, Queued, Before, Prepare, Statement, After };
     struct Piped {
         Stage failed = Stage::None;
+        int queuedAt = -1;                  // Stage::Queued: which of the queued commands
         std::unique_ptr<Result> failure;    // null with a broken connection: its message says why
         std::unique_ptr<Result> statement;  // when the statement ran
         bool prepared = false;
     };
 
-    // The commands before, the statement (prepared first when prepareSql is given) and the
-    // commands after, sent in one round trip.
-    Piped pipeline(const QList<QByteArray>& before, const QByteArray* prepareSql, const QByteArray& name,
-                   const Bound& b, const QList<QByteArray>& after) {
+    // A write sent without waiting for its answer (Store::send), or the command of a transaction
+    // level begun or ended among such writes (no name: text is the command).
+    struct Queued {
+        QByteArray name, key;  // the prepared statement, and where `prepared` keeps its name
+        QByteArray text;       // a statement's text when it is prepared in the same round trip
+        Bound bound;
+        QString verb;      // what the write's failure names
+        bool ran = false;  // its prepare ran
+    };
+    // Sent writes not answered yet, in order with the levels among them: the next round trip
+    // carries them first, and its first failure is theirs.
+    std::vector<Queued> queued;
+
+    // Queues a write of a prepared statement's text (numbered placeholders) after the levels
+    // pending now.
+    void queueWrite(const QByteArray& sql, const QVariantList& params, const QString& verb) {
+        Queued q;
+        q.bound = bind(params);
+        q.key = preparedKey(sql, q.bound);
+        auto it = prepared.find(q.key);
+        if (it == prepared.end()) {
+            if (prepared.size() >= kMaxPrepared) forgetPrepared();
+            q.name = "koru_p" + QByteArray::number(++preparedCount);
+            q.text = sql;
+            // Taken for prepared from now on; dropped again should the prepare not run.
+            prepared.emplace(q.key, q.name);
+        } else {
+            q.name = it->second;
+        }
+        q.verb = verb;
+        for (QByteArray& level : pending) {
+            Queued l;
+            l.text = std::move(level);
+            queued.push_back(std::move(l));
+        }
+        pending.clear();
+        queued.push_back(std::move(q));
+    }
+    // The statements prepared fresh with queued writes whose prepare did not run are not there.
+    void forgetUnprepared(const std::vector<Queued>& done) {
+        for (const Queued& q : done)
+            if (!q.name.isEmpty() && !q.text.isEmpty() && !q.ran) {
+                const auto it = prepared.find(q.key);
+                if (it != prepared.end() && it->second == q.name) prepared.erase(it);
+            }
+    }
+    static QByteArray preparedKey(const QByteArray& sql, const Bound& b) {
+        QByteArray key = sql;
+        key += '\0';
+        for (Oid t : b.types) key += t == kBytea ? 'b' : 't';
+        return key;
+    }
+
+    // The queued commands, the commands before, the statement (prepared first when prepareSql is
+    // given; none without a name) and the commands after, sent in one round trip.
+    Piped pipeline(std::vector<Queued>& first, const QList<QByteArray>& before, const QByteArray* prepareSql,
+                   const QByteArray* name, const Bound* b, const QList<QByteArray>& after) {
         Piped p;
-        const int n = int(b.values.size());
         if (!PQenterPipelineMode(conn)) {
-            p.failed = Stage::Before;
+            p.failed = first.empty() ? Stage::Before : Stage::Queued;
+            p.queuedAt = first.empty() ? -1 : 0;
             return p;
         }
+        const auto simple = [this](const QByteArray& c) {
+            return PQsendQueryParams(conn, c.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
+        };
+        // Each query sent: the queued command it is of (-1: none), and whether it is a prepare.
+        std::vector<std::pair<int, bool>> queries;
         bool sent = true;
-        for (const QByteArray& c : before) sent = sent && PQsendQueryParams(conn, c.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-        if (prepareSql) sent = sent && PQsendPrepare(conn, name.constData(), prepareSql->constData(), n, b.types.data());
-        sent = sent && PQsendQueryPrepared(conn, name.constData(), n, b.values.data(), b.lengths.data(),
-                                           b.formats.data(), 0);
-        for (const QByteArray& c : after) sent = sent && PQsendQueryParams(conn, c.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        for (size_t i = 0; sent && i < first.size(); ++i) {
+            const Queued& q = first[i];
+            if (q.name.isEmpty()) {
+                sent = simple(q.text);
+                queries.emplace_back(int(i), false);
+                continue;
+            }
+            const int n = int(q.bound.values.size());
+            if (!q.text.isEmpty()) {
+                sent = PQsendPrepare(conn, q.name.constData(), q.text.constData(), n, q.bound.types.data()) != 0;
+                queries.emplace_back(int(i), true);
+            }
+            sent = sent && PQsendQueryPrepared(conn, q.name.constData(), n, q.bound.values.data(),
+                                               q.bound.lengths.data(), q.bound.formats.data(), 0);
+            queries.emplace_back(int(i), false);
+        }
+        for (const QByteArray& c : before) sent = sent && simple(c);
+        const int beforeEnd = int(queries.size()) + int(before.size());
+        const int prepareAt = name && prepareSql ? beforeEnd : -1;
+        const int statementAt = name ? beforeEnd + (prepareSql ? 1 : 0) : -1;
+        if (name) {
+            const int n = int(b->values.size());
+            if (prepareSql)
+                sent = sent && PQsendPrepare(conn, name->constData(), prepareSql->constData(), n, b->types.data());
+            sent = sent && PQsendQueryPrepared(conn, name->constData(), n, b->values.data(), b->lengths.data(),
+                                               b->formats.data(), 0);
+        }
+        for (const QByteArray& c : after) sent = sent && simple(c);
         sent = sent && PQpipelineSync(conn);
-        const int queries = int(before.size()) + (prepareSql ? 1 : 0) + 1 + int(after.size());
-        const int prepareAt = prepareSql ? int(before.size()) : -1;
-        const int statementAt = int(before.size()) + (prepareSql ? 1 : 0);
-        for (int q = 0; sent && q < queries; ++q) {
+        const int total = (name ? statementAt + 1 : beforeEnd) + int(after.size());
+        for (int q = 0; sent && q < total; ++q) {
             PGresult* r = PQgetResult(conn);
             if (r)
                 while (PGresult* more = PQgetResult(conn)) PQclear(more);  // each query's results end with a null
-            const Stage stage = q < int(before.size()) ? Stage::Before
-                                : q == prepareAt       ? Stage::Prepare
-                                : q == statementAt     ? Stage::Statement
-                                                       : Stage::After;
+            const bool isQueued = q < int(queries.size());
+            const Stage stage = isQueued           ? Stage::Queued
+                                : q < beforeEnd    ? Stage::Before
+                                : q == prepareAt   ? Stage::Prepare
+                                : q == statementAt ? Stage::Statement
+                                                   : Stage::After;
             if (ok(r)) {
                 if (stage == Stage::Statement) p.statement = std::make_unique<Result>(r);
                 else PQclear(r);
                 if (stage == Stage::Prepare) p.prepared = true;
+                if (isQueued && queries[size_t(q)].second) first[size_t(queries[size_t(q)].first)].ran = true;
                 continue;
             }
             if (p.failed == Stage::None) {
                 p.failed = stage;
+                if (isQueued) p.queuedAt = queries[size_t(q)].first;
                 p.failure = std::make_unique<Result>(r);
             } else {
                 PQclear(r);  // not run: the pipeline stopped at the first failure
             }
             if (!r) break;  // the connection went
         }
-        if (!sent && p.failed == Stage::None) p.failed = Stage::Before;
+        if (!sent && p.failed == Stage::None) {
+            p.failed = first.empty() ? Stage::Before : Stage::Queued;
+            p.queuedAt = first.empty() ? -1 : 0;
+        }
         // The sync point ends the pipeline; what is left is read away.
         while (PGresult* r = PQgetResult(conn)) {
             const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
@@ -440,29 +531,63 @@ public:
         return p;
     }
 
+    // The failure of a queued write, as its own statement would have thrown it.
+    [[noreturn]] void failQueued(const Piped& p, const std::vector<Queued>& done) {
+        PGresult* failure = p.failure ? p.failure->r : nullptr;
+        StoreError e = classify(conn, failure);
+        noteLoss(failure);
+        if (!alive()) depth = 0;
+        if (p.queuedAt >= 0 && size_t(p.queuedAt) < done.size()) {
+            const Queued& q = done[size_t(p.queuedAt)];
+            e.statement = q.verb;
+            // Another connection changed a table's columns since: the kept statement is of no use.
+            const char* state = failure ? PQresultErrorField(failure, PG_DIAG_SQLSTATE) : nullptr;
+            if (state && qstrcmp(state, "0A000") == 0 && !q.name.isEmpty()) {
+                known.clear();
+                const auto it = prepared.find(q.key);
+                if (it != prepared.end() && it->second == q.name) prepared.erase(it);
+            }
+        }
+        throw e;
+    }
+
+    // Sends what is queued, with the levels pending after it, and waits for the answers.
+    void flushQueued() {
+        std::vector<Queued> done = std::exchange(queued, {});
+        const QList<QByteArray> before = std::exchange(pending, {});
+        Piped p = pipeline(done, before, nullptr, nullptr, nullptr, {});
+        forgetUnprepared(done);
+        if (p.failed == Stage::Queued) failQueued(p, done);
+        if (p.failed != Stage::None) failWith(p.failure ? p.failure->r : nullptr);
+    }
+
     // Runs one statement prepared on the server the first time its text comes (per kind of
     // values: bytes or text), so later runs skip parsing and planning; the transaction levels
     // still pending go in the same round trip. A guarded statement runs inside a savepoint of its
     // own, so that its failure leaves the transaction as it was. Throws StoreError.
     std::unique_ptr<Result> runPrepared(const QByteArray& sql, const QVariantList& params, bool guarded = false) {
         const Bound b = bind(params);
-        QByteArray key = sql;
-        key += '\0';
-        for (Oid t : b.types) key += t == kBytea ? 'b' : 't';
+        const QByteArray key = preparedKey(sql, b);
         auto it = prepared.find(key);
         for (int attempt = 0;; ++attempt) {
             const bool fresh = it == prepared.end();
             if (fresh && prepared.size() >= kMaxPrepared) forgetPrepared();
             const QByteArray name = fresh ? "koru_p" + QByteArray::number(++preparedCount) : it->second;
+            std::vector<Queued> first = std::exchange(queued, {});
             QList<QByteArray> before = std::exchange(pending, {});
             QList<QByteArray> after;
             if (guarded) {
                 before << QByteArrayLiteral("SAVEPOINT koru_stmt");
                 after << QByteArrayLiteral("RELEASE SAVEPOINT koru_stmt");
             }
-            Piped p = pipeline(before, fresh ? &sql : nullptr, name, b, after);
+            Piped p = pipeline(first, before, fresh ? &sql : nullptr, &name, &b, after);
+            forgetUnprepared(first);
             if (p.prepared) it = prepared.emplace(key, name).first;
             if (p.failed == Stage::None) return std::move(p.statement);
+            if (p.failed == Stage::Queued) {
+                if (guarded) abandonTransaction();  // a level the transaction stood on did not run
+                failQueued(p, first);
+            }
             PGresult* failure = p.failure ? p.failure->r : nullptr;
             if (p.failed == Stage::Statement || p.failed == Stage::After) {
                 // The statement's own savepoint is there: undoing to it keeps the transaction.
@@ -511,6 +636,7 @@ public:
         }
         if (stmtMs != statementTimeoutMs) set += "SET statement_timeout = " + QByteArray::number(stmtMs) + ";";
         if (set.isEmpty()) return;
+        if (!queued.empty()) flushQueued();  // the writes sent run as they were sent: schema, time-outs
         Result r(PQexec(conn, set.constData()));
         if (PQresultStatus(r.r) != PGRES_COMMAND_OK) {
             StoreError e = classify(conn, r.r);
@@ -580,7 +706,7 @@ public:
         try {
             r = c_->runPrepared(text, params, guarded);
         } catch (StoreError& e) {
-            e.statement = statementVerb(sql);
+            if (e.statement.isEmpty()) e.statement = statementVerb(sql);  // a sent write's failure names its own
             throw;
         }
 
@@ -595,6 +721,23 @@ public:
         return result(t, r->r);
     }
     qint64 exec(const QString& sql, const QVariantList& params) override { return query(sql, params).changes; }
+    // Inside a level whose failure the caller undoes, a write goes with the next round trip.
+    void send(const QString& sql, const QVariantList& params) override {
+        const Text& t = textOf(sql);
+        if (!failureUndoneByCaller_ || c_->depth == 0 || readsOnly_ || t.ddl || t.select) {
+            exec(sql, params);
+            return;
+        }
+        observeStatement(sql, params);
+        if (t.placeholders != params.size())
+            throw StoreError(StoreError::Kind::Failed, "the statement's placeholders and values do not match");
+        c_->prepare(schema_, lockWaitMs(), deadline_);
+        c_->queueWrite(t.numbered, params, statementVerb(sql));
+    }
+    // Only what was sent: levels still pending wait for a statement, as ever.
+    void settle() override {
+        if (!c_->queued.empty()) c_->flushQueued();
+    }
 
     // A level is begun and ended on the server only with the statements it holds: its SAVEPOINT
     // (or BEGIN) and RELEASE wait for the next statement, which carries them.
@@ -636,6 +779,13 @@ public:
             rollbackAll();
             return;
         }
+        // What was sent before the level ends runs first; a failure of it is undone with the level.
+        if (!c_->queued.empty()) {
+            try {
+                c_->flushQueued();
+            } catch (const StoreError&) {
+            }
+        }
         const QByteArray level = "koru_" + QByteArray::number(--c_->depth);
         if (!c_->pending.isEmpty() && c_->pending.last() == "SAVEPOINT " + level) {
             c_->pending.removeLast();  // never sent: nothing to undo
@@ -672,6 +822,10 @@ public:
         return cols;
     }
     QString rowIdColumn() const override { return QString::fromLatin1(kRowId); }
+    // A shared row lock: other readers of the rows, locking or not, go on.
+    QString lockedRowsClause(const QStringList& tables) const override {
+        return QStringLiteral(" FOR SHARE OF ") + tables.join(QStringLiteral(", "));
+    }
     void setDeadline(std::optional<Deadline> deadline) override { deadline_ = deadline; }
     void setLockTimeout(std::chrono::milliseconds timeout) override { lockTimeout_ = timeout; }
     // Waits end at lock_timeout; PostgreSQL finds true deadlocks by itself.

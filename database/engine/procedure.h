@@ -145,6 +145,14 @@ public:
     // Whether the session a key names is still connected; a key this server cannot read is alive.
     virtual bool sessionAlive(const QString& key) = 0;
 
+    // What a check found of rows no other session can change until this one's transaction ends
+    // (it read them locked: Store::lockedRowsClause), kept by name for the rest of the caller's
+    // own open transaction: from the end of the call that found it, only when that call keeps its
+    // writes, and never past the transaction's end. Outside a caller's transaction nothing is kept.
+    virtual bool inCallersTransaction() const = 0;
+    virtual bool knownInTransaction(const QString& fact) const = 0;
+    virtual void knowInTransaction(const QString& fact) = 0;
+
     // Runs a select on the store and emits its rows as one result set; columns take the
     // declared types of the table columns they come from (dates and money read the old way).
     virtual void selectResult(const QString& sql, const QVariantList& params = {}) = 0;

@@ -5,6 +5,7 @@
 
 #include "database/engine/engine.h"
 
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -72,6 +73,13 @@ public:
     // Throws StoreError.
     virtual StoreResult query(const QString& sql, const QVariantList& params = {}) = 0;
     virtual qint64 exec(const QString& sql, const QVariantList& params = {}) = 0;
+    // A write whose count the caller does not read. While setFailureUndoneByCaller is on, a store
+    // may send it without waiting for its answer: its failure, the same StoreError exec would have
+    // thrown, comes from the next statement that waits, or from settle(); the statements after it
+    // do not run. Otherwise it is exec.
+    virtual void send(const QString& sql, const QVariantList& params = {}) { exec(sql, params); }
+    // Waits for the writes sent; throws the first failure among them.
+    virtual void settle() {}
 
     // The outermost begin() starts a write transaction: it waits for the write lock (up to the
     // lock time-out, then Busy) and holds it to the end, so a read-then-write never has to
@@ -94,6 +102,14 @@ public:
     virtual QVector<StoreColumn> knownColumns(const QString& table) { return tableColumns(table); }
     // The hidden column that locates a row of a plain table (text pointers carry it).
     virtual QString rowIdColumn() const = 0;
+    // What ends a select whose rows of the tables given (their names or aliases in the select) are
+    // to stay as read until the transaction ends, another session's write to them waiting for its
+    // end (a reader does not wait). Empty where a write transaction keeps every other writer out
+    // by itself.
+    virtual QString lockedRowsClause(const QStringList& tables) const {
+        (void)tables;
+        return QString();
+    }
 
     // Statements stop with TimedOut once the deadline has passed (nullopt: no deadline); a
     // stopped statement is undone, the open transaction stays where the store can keep it

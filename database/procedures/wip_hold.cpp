@@ -6,6 +6,7 @@
 
 #include "database/procedures/procedures.h"
 
+#include "database/engine/arg_checks.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
@@ -43,7 +44,8 @@ QString hourAndMinute(const QVariant& v) {
     return t.size() >= 16 ? t.mid(11, 5) : QString();
 }
 
-QVector<HoldRow> readHold(ProcContext& ctx, const QString& wip, const QString& iteration) {
+// With locked, the rows stay as read until the transaction ends (Store::lockedRowsClause).
+QVector<HoldRow> readHold(ProcContext& ctx, const QString& wip, const QString& iteration, bool locked = false) {
     QString sql = QStringLiteral(
         "SELECT k.policy_iss_off_cd, k.wip_iteration_no, k.wip_userid_cd, k.wip_session_key, k.wip_held_dt, "
         "p.ref_group_cd FROM tpolkeyw k LEFT JOIN tpolicyw p ON p.policy_iss_off_cd = k.policy_iss_off_cd "
@@ -53,6 +55,7 @@ QVector<HoldRow> readHold(ProcContext& ctx, const QString& wip, const QString& i
         sql += QStringLiteral(" AND k.wip_iteration_no IN (?, ?)");
         params += iterationSpellings(iteration);
     }
+    if (locked) sql += ctx.store().lockedRowsClause({QStringLiteral("k")});
     QVector<HoldRow> rows;
     for (const QVariantList& r : ctx.store().query(sql, params).rows)
         rows.append({r.value(0), r.value(1), r.value(2), r.value(3), hourAndMinute(r.value(4)), text(r.value(5))});
@@ -71,7 +74,10 @@ void refuseHeld(ProcContext& ctx, const QString& wip, const HoldRow& row) {
 
 // False (the call refused) when a row is of another reference group or held by another login
 // whose session is still there; rows free, abandoned or the login's own go to *take.
-bool mayWork(ProcContext& ctx, const QString& wip, const QVector<HoldRow>& rows, QVector<HoldRow>* take) {
+// *passed counts the rows that go on as they are: this session's own, or another's that an
+// administrator is not kept out by.
+bool mayWork(ProcContext& ctx, const QString& wip, const QVector<HoldRow>& rows, QVector<HoldRow>* take,
+             int* passed = nullptr) {
     const engine::Caller& caller = ctx.caller();
     const QString mine = ctx.sessionKey();
     for (const HoldRow& row : rows) {
@@ -84,11 +90,17 @@ bool mayWork(ProcContext& ctx, const QString& wip, const QVector<HoldRow>& rows,
         }
         const QString holder = text(row.holder);
         const QString session = text(row.session);
-        if (!holder.isEmpty() && ownLogin(ctx, holder) && session == mine) continue;
+        if (!holder.isEmpty() && ownLogin(ctx, holder) && session == mine) {
+            if (passed) ++*passed;
+            continue;
+        }
         // A hold without a session is of nobody known to have gone.
         if (!holder.isEmpty() && !ownLogin(ctx, holder) && (session.isEmpty() || ctx.sessionAlive(session))) {
             // An administrator (the bind worker too) is not kept out, nor takes the hold away.
-            if (ctx.isAdministrator()) continue;
+            if (ctx.isAdministrator()) {
+                if (passed) ++*passed;
+                continue;
+            }
             refuseHeld(ctx, wip, row);
             return false;
         }
@@ -132,12 +144,28 @@ void holdGuard(ProcContext& ctx, const QString& procedure, const Signature& sign
     const QString wip = argText(ctx, p.wip);
     if (wip.isEmpty()) return;
     const QString iteration = p.iteration >= 0 ? argText(ctx, p.iteration) : QString();
+    // Inside the caller's transaction the hold of one iteration is read locked: once every row of
+    // it is this session's, nobody else can change that before the transaction ends, and later
+    // calls of it go on without reading it again. A write that opens the WIP reads it every time:
+    // it takes a hold the transaction itself let go of.
+    const bool opens = opensWip(procedure);
+    const QString fact = QStringLiteral("wip hold\n%1\n%2").arg(wip, iteration);
+    const bool keep = !iteration.isEmpty() && ctx.inCallersTransaction();
+    if (keep && !opens && ctx.knownInTransaction(fact)) return;
+    const QVector<HoldRow> rows = readHold(ctx, wip, iteration, keep);
+    // Rows read locked cannot go before the transaction ends: the WIP stays in work for its checks.
+    if (keep && !rows.isEmpty()) ctx.knowInTransaction(engine::wipInWorkFact(wip));
     QVector<HoldRow> take;
-    if (!mayWork(ctx, wip, readHold(ctx, wip, iteration), &take)) return;
+    int passed = 0;
+    if (!mayWork(ctx, wip, rows, &take, &passed)) return;
     // The login's own hold goes to this session whatever it writes.
-    if (!opensWip(procedure))
-        take.removeIf([&ctx](const HoldRow& row) { return !ownLogin(ctx, text(row.holder)); });
-    if (take.isEmpty()) return;
+    if (!opens) take.removeIf([&ctx](const HoldRow& row) { return !ownLogin(ctx, text(row.holder)); });
+    // Rows free for a write that does not take them are not settled: another session may take them.
+    const bool settled = keep && !rows.isEmpty() && passed + take.size() == rows.size();
+    if (take.isEmpty()) {
+        if (settled) ctx.knowInTransaction(fact);
+        return;
+    }
     const QString login = ctx.loginName().trimmed();
     const QString mine = ctx.sessionKey();
     const QString now = engine::nowIsoText();
@@ -155,6 +183,7 @@ void holdGuard(ProcContext& ctx, const QString& procedure, const Signature& sign
             return;
         }
     }
+    if (settled) ctx.knowInTransaction(fact);
 }
 
 }  // namespace

@@ -108,21 +108,21 @@ void coverageEndorsements(ProcContext& ctx) {
     QVariantList key;
     if (!wipKey(ctx, 0, &key) || !rowNumbers(ctx, {3, 4, 5, 6}, &key) || !productGiven(ctx, 7, 2)) return;
     const QVariantList productKey{ctx.trimmed(2), ctx.trimmed(7)};
-    qint64 section = -1, risk = -1, coverage = -1;
-    if (key.last().toLongLong() > 0) {
-        const auto grid = ctx.store().query(
-            QStringLiteral("SELECT sect_cd, risk_cd, cov_cd FROM twrkgrid WHERE wip_no = ? AND wip_iter_no = ? "
-                           "AND loc_no = ? AND sect_no = ? AND risk_no = ? AND cov_no = ? AND level_cd = 'C'"),
-            key);
-        if (!grid.rows.isEmpty()) {
-            section = grid.rows[0][0].toLongLong();
-            risk = grid.rows[0][1].toLongLong();
-            coverage = grid.rows[0][2].toLongLong();
-        }
-    }
+    const QString date = dateOrLatest(ctx.date(10));
     // No coverage row: an empty result of the same columns.
-    selectEndorsements(ctx, QStringLiteral("C"), productKey, QString::number(section).rightJustified(2, u'0'), risk,
-                       coverage, dateOrLatest(ctx.date(10)));
+    if (key.last().toLongLong() <= 0)
+        return selectEndorsements(ctx, QStringLiteral("C"), productKey, QStringLiteral("-1"), -1, -1, date);
+    // The element the work grid row stands for, read with its endorsements in one statement: its
+    // section code as the product writes it, two digits at least.
+    ctx.selectResult(QStringLiteral("SELECT s.stend_cd, s.stend_desc, s.mandatory_fg, s.doc_kind_cd FROM twrkgrid g "
+                                    "JOIN tprodstend s ON s.section_cd = CASE WHEN g.sect_cd < 10 THEN '0' || "
+                                    "CAST(g.sect_cd AS varchar(10)) ELSE CAST(g.sect_cd AS varchar(10)) END AND "
+                                    "s.risk_no = g.risk_cd AND s.coverage_no = g.cov_cd "
+                                    "WHERE s.ref_group_cd = ? AND s.product_cd = ? AND s.attach_level_cd = 'C' "
+                                    "AND s.effective_dt <= ? AND (s.expiry_dt IS NULL OR s.expiry_dt >= ?) "
+                                    "AND g.wip_no = ? AND g.wip_iter_no = ? AND g.loc_no = ? AND g.sect_no = ? "
+                                    "AND g.risk_no = ? AND g.cov_no = ? AND g.level_cd = 'C' ORDER BY s.stend_cd"),
+                     productKey + QVariantList{date, date} + key);
 }
 
 // (reference group, product, endorsement code) -> one row: the text id of the template of the
@@ -154,10 +154,11 @@ void attachEndorsement(ProcContext& ctx) {
     }
     key.append(code);
     const auto clauseId = ctx.integer(19);
-    ctx.store().exec(QStringLiteral("DELETE FROM tpolstenw WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? "
+    // Neither count is read: both go to the store without waiting for their answers.
+    ctx.store().send(QStringLiteral("DELETE FROM tpolstenw WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? "
                                     "AND sect_no = ? AND risk_no = ? AND cov_no = ? AND stend_cd = ?"),
                      key);
-    ctx.store().exec(
+    ctx.store().send(
         QStringLiteral("INSERT INTO tpolstenw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, stend_cd, "
                        "policy_no, certificate_no, renewal_cert_no, endorsement_no, stend_level_cd, clause_txt_id, "
                        "spare_txt_1, spare_no, spare_txt_2, policy_iss_off_cd, ref_group_cd, src_sys_id, userid_cd) "

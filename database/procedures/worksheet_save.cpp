@@ -83,14 +83,22 @@ bool productDefines(ProcContext& ctx, const QString& group, const QString& produ
     constexpr qint32 kUnknownElement = 21499;
     const QString section = QString::number(sectCd).rightJustified(2, u'0');
     // One read for a row of a known element, as nearly every row of a save is; which of the two is
-    // missing is asked only on a refusal.
+    // missing is asked only on a refusal. Inside the caller's transaction the element's rows are
+    // read locked, once: a save of many rows of few elements reads each element once.
+    const QString fact =
+        QStringLiteral("product element\n%1\n%2\n%3\n%4\n%5").arg(group, product, section).arg(riskCd).arg(covCd);
+    if (ctx.knownInTransaction(fact)) return true;
+    const bool keep = ctx.inCallersTransaction();
     if (!ctx.store()
              .query(QStringLiteral("SELECT 1 FROM tprodcvrg c JOIN tproduct p ON p.ref_group_cd = c.ref_group_cd AND "
                                    "p.product_cd = c.product_cd WHERE c.ref_group_cd = ? AND c.product_cd = ? AND "
-                                   "c.section_cd = ? AND c.risk_no = ? AND c.coverage_no = ?"),
+                                   "c.section_cd = ? AND c.risk_no = ? AND c.coverage_no = ?") +
+                        (keep ? ctx.store().lockedRowsClause({QStringLiteral("c"), QStringLiteral("p")}) : QString()),
                     {group, product, section, riskCd, covCd})
-             .rows.isEmpty())
+             .rows.isEmpty()) {
+        if (keep) ctx.knowInTransaction(fact);
         return true;
+    }
     if (ctx.store()
             .query(QStringLiteral("SELECT 1 FROM tproduct WHERE ref_group_cd = ? AND product_cd = ?"), {group, product})
             .rows.isEmpty()) {
@@ -110,12 +118,14 @@ bool productDefines(ProcContext& ctx, const QString& group, const QString& produ
 // worksheet is replaced (its old values belong to the deleted row), a live one keeps its values.
 void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint64 sectCd, qint64 riskCd,
               qint64 covCd, const QVariant& status = QVariant()) {
+    // Neither count is read: both go to the store without waiting for their answers.
     engine::Store& store = ctx.store();
-    store.exec(QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
-               row.key());
+    store.send(
+        QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
+        row.key());
     // One statement for a new row and a kept one alike: a save of many rows sends it for each.
     // Other codes are another element: the row is no longer rated.
-    store.exec(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
+    store.send(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
                               "risk_cd, cov_cd, level_cd, row_status_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                               "ON CONFLICT (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no) DO UPDATE SET "
                               "rated_fg = CASE WHEN twrkgrid.sect_cd = excluded.sect_cd AND twrkgrid.risk_cd = "
@@ -133,7 +143,7 @@ void unrateOnChange(ProcContext& ctx, const SavedRow& row, const QStringList& co
     for (const QString& c : columns) changed << QStringLiteral("COALESCE(%1, 0) <> ?").arg(c);
     QVariantList compared;
     for (const QVariant& v : values) compared << (v.isNull() ? QVariant(QStringLiteral("0")) : v);
-    ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET rated_fg = NULL WHERE ") + SavedRow::where() +
+    ctx.store().send(QStringLiteral("UPDATE twrkgrid SET rated_fg = NULL WHERE ") + SavedRow::where() +
                          QStringLiteral(" AND deleted_fg IS NULL AND (") + changed.join(QStringLiteral(" OR ")) +
                          QStringLiteral(")"),
                      row.key() + compared);

@@ -93,5 +93,22 @@ TEST_F(GridSaveUndoneTest, ARefusedRowHalfWayKeepsNothingAndIsSaidAsBefore) {
         << boxes->texts().join(" | ").toStdString();
 }
 
+// A write the server fails half-way (the second coverage's row meets a unique index the first one
+// filled) is told with the store's words and that row's call, once each, and nothing is kept.
+TEST_F(GridSaveUndoneTest, AFailedWriteHalfWayKeepsNothingAndIsSaidForItsRow) {
+    server->sql(
+        QStringLiteral("CREATE UNIQUE INDEX tkoru_one_cover ON twrkgrid (wip_no, wip_iter_no, level_cd, risk_no)"));
+    EXPECT_EQ(GridSave(), kGridFailed);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_TRUE(allChanged());
+    ASSERT_EQ(boxes->boxes().size(), 2) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->boxes()[0].text.contains(
+        "Cannot insert duplicate key row in object 'twrkgrid' with unique index 'tkoru_one_cover'."))
+        << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->boxes()[1].text.contains("The server did not accept: EXECUTE CL_CHN_TWRKGRID_COVER_PRI"))
+        << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->boxes()[1].text.contains("'00001','00002',1,'0'")) << boxes->texts().join(" | ").toStdString();
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test

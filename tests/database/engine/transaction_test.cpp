@@ -292,6 +292,81 @@ TEST_P(TransactionTest, ACallWhoseStatementFailsLeavesTheCallersTransactionUsabl
     EXPECT_EQ(count("tkoru_once", "what = 'first'"), 1);
 }
 
+// A call's writes sent without waiting for their answers fail the call as the same writes run one
+// by one did: the same messages, wherever the failing one stands and whatever the call does after
+// it (reads, says something, or ends), none of the call's writes kept and the caller's
+// transaction going on.
+TEST_P(TransactionTest, WritesSentWithoutWaitingFailTheirCallAsRunOneByOne) {
+    sql("CREATE TABLE tkoru_sent (id INTEGER PRIMARY KEY, what VARCHAR(10) NOT NULL)");
+    // (how: send or exec, first id, the first row's new text or NULL, second id, then: read, say, end)
+    engine::catalogue().add("t_three_writes", [](engine::ProcContext& ctx) {
+        const bool send = ctx.trimmed(0) == QLatin1String("send");
+        const auto write = [&](const QString& sql, const QVariantList& params) {
+            if (send) ctx.store().send(sql, params);
+            else ctx.store().exec(sql, params);
+        };
+        const QVariant first(qlonglong(ctx.integer(1).value_or(0))), second(qlonglong(ctx.integer(3).value_or(0)));
+        write(QStringLiteral("INSERT INTO tkoru_sent (id, what) VALUES (?, 'first')"), {first});
+        write(QStringLiteral("UPDATE tkoru_sent SET what = ? WHERE id = ?"),
+              {ctx.arg(2).isNull() ? QVariant() : QVariant(ctx.text(2)), first});
+        write(QStringLiteral("INSERT INTO tkoru_sent (id, what) VALUES (?, 'second')"), {second});
+        const QString then = ctx.trimmed(4);
+        if (then == QLatin1String("read")) {
+            engine::ResultSet rs;
+            rs.columns = {{QStringLiteral("n"), engine::ColumnType::Int}};
+            rs.rows = {{ctx.store().query(QStringLiteral("SELECT COUNT(*) FROM tkoru_sent")).rows[0][0].toString()}};
+            ctx.emitResult(rs);
+        } else if (then == QLatin1String("say")) {
+            ctx.error(50000, QStringLiteral("said after the writes"));
+        }
+    });
+    const struct {
+        const char* what;
+        const char* args;  // after the way of writing
+    } cases[] = {
+        {"all run", "20, 'changed', 21, 'read'"},
+        {"the first fails, a read after", "1, 'changed', 21, 'read'"},
+        {"the update fails, a read after", "20, NULL, 21, 'read'"},
+        {"the update fails, nothing after", "20, NULL, 21, 'end'"},
+        {"the last fails, a message after", "20, 'changed', 1, 'say'"},
+        {"the last fails, nothing after", "20, 'changed', 1, 'end'"},
+    };
+    const auto rows = [&] {
+        QStringList out;
+        for (const auto& r : sql("SELECT id, what FROM tkoru_sent ORDER BY id").rows)
+            out << r[0].toString() + ':' + r[1].toString();
+        return out.join(' ');
+    };
+    // Everything a batch answered, in order.
+    const auto answered = [](const engine::BatchOutcome& out) {
+        QStringList said;
+        for (const auto& item : out.items) {
+            if (const auto* m = std::get_if<engine::ServerMessage>(&item))
+                said << QStringLiteral("%1/%2 %3 (%4)").arg(m->number).arg(m->severity).arg(m->text, m->procedure);
+            else if (const auto* rs = std::get_if<engine::ResultSet>(&item))
+                said << QStringLiteral("rows %1").arg(rs->rows.value(0).value(0));
+            else if (const auto* st = std::get_if<engine::ReturnStatus>(&item))
+                said << QStringLiteral("status %1").arg(st->status);
+        }
+        return QStringLiteral("%1: %2").arg(out.ok ? "ok" : "failed", said.join(" | "));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList outcome;
+        for (const char* how : {"exec", "send"}) {
+            sql("DELETE FROM tkoru_sent");
+            ASSERT_TRUE(run("begin tran insert into tkoru_sent (id, what) values (1, 'caller')").ok);
+            const QString said = answered(run(QStringLiteral("exec t_three_writes '%1', %2").arg(how, c.args)));
+            ASSERT_TRUE(run("insert into tkoru_sent (id, what) values (2, 'caller')").ok) << how;
+            ASSERT_TRUE(run("commit tran").ok) << how;
+            outcome << said + " => " + rows();
+        }
+        EXPECT_EQ(outcome[1].toStdString(), outcome[0].toStdString());
+        EXPECT_EQ(outcome[0].startsWith("ok"), QLatin1String(c.what) == QLatin1String("all run"))
+            << outcome[0].toStdString();
+    }
+}
+
 // A contact refused for its over-long name leaves the contact counter where it was.
 TEST_P(TransactionTest, ARefusedContactDoesNotMoveItsCounter) {
     const auto counter = [&] { return count("tnextnum", "number_kind = 'tcontact'"); };

@@ -96,6 +96,28 @@ TEST_P(RefusedCodesAndRanges, WhatTheScreensSendIsKept) {
     }
 }
 
+// Inside the caller's transaction a coverage element is read once, locked: the product's owner
+// cannot take it away under the open transaction, and once it is gone the next transaction is
+// refused it.
+TEST_P(RefusedCodesAndRanges, AnElementReadInATransactionIsTrustedThereOnly) {
+    const QString coverage = QStringLiteral(
+        "EXECUTE CL_CHN_TWRKGRID_COVER_PRI 'CHN001','W700000002','1','PRP01',1,'01','00001','00002',%1,'500000','',"
+        "'  YCY    Y ','NS','tester',1,%1,'001',' ',0,'000000',0,'CN',' ','01/01/2010'");
+    const QString element = QStringLiteral("tprodcvrg where ref_group_cd = 'CHN001' and product_cd = 'PRP01' and "
+                                           "section_cd = '01' and risk_no = 1 and coverage_no = 2");
+    ASSERT_EQ(value(run("select count(*) from " + element)), QStringLiteral("1"));
+    ASSERT_TRUE(run(QStringLiteral("begin transaction")).ok);
+    EXPECT_EQ(firstError(run(coverage.arg(2))), 0);
+    EXPECT_FALSE(run("delete from " + element).ok);
+    EXPECT_EQ(firstError(run(coverage.arg(3))), 0);
+    ASSERT_TRUE(run(QStringLiteral("commit transaction")).ok);
+
+    ASSERT_TRUE(run("delete from " + element).ok);
+    ASSERT_TRUE(run(QStringLiteral("begin transaction")).ok);
+    EXPECT_EQ(firstError(run(coverage.arg(4))), 21499);
+    run(QStringLiteral("rollback transaction"));
+}
+
 KORU_INSTANTIATE_STORES(RefusedCodesAndRanges);
 
 }  // namespace

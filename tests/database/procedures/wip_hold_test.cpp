@@ -2,6 +2,7 @@
 // and writes nothing, until the holder frees it or its session is gone; a WIP of another
 // reference group is not reached. On the demo office's rated WIP, on each store.
 #include "database/engine/procedure.h"
+#include "database/engine/store.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 #include <QRegularExpression>
@@ -197,6 +198,58 @@ TEST_P(WipHoldProcedures, AWipOfAnotherReferenceGroupIsNotReached) {
     }
     EXPECT_EQ(written(), before);
     EXPECT_EQ(holder(), QStringLiteral("NULL"));
+}
+
+// Inside a transaction of the holder's the hold is read once, locked: while the transaction is
+// open nobody else can free it, and once it ends the next transaction reads it again and meets
+// whoever holds it then. A call that is refused keeps nothing of its read for the calls after it.
+TEST_P(WipHoldProcedures, AHoldReadOnceInATransactionIsTrustedThereOnly) {
+    int reads = 0;
+    engine::setStatementObserver([&reads](const QString& sql, const QVariantList&) {
+        if (sql.startsWith(QLatin1String("SELECT k.policy_iss_off_cd, k.wip_iteration_no, k.wip_userid_cd"))) ++reads;
+    });
+    struct Unobserve {
+        ~Unobserve() { engine::setStatementObserver({}); }
+    } unobserve;
+    const auto rate = [](const char* value) {
+        return QStringLiteral("exec CL_CHN_TWRKGRID_RATEPREM_PRU 'W900000025', '1', 1, 1, 1, 1, 'anna', %1")
+            .arg(QLatin1String(value));
+    };
+    ASSERT_EQ(failure(touch(*first)), QString());
+    ASSERT_EQ(failure(first->execute(QStringLiteral("begin transaction"))), QString());
+    reads = 0;
+    for (const char* value : {"2.5", "3.5", "4.5"}) EXPECT_EQ(failure(first->execute(rate(value))), QString()) << value;
+    EXPECT_EQ(reads, 1);
+
+    // An administrator is not kept out by a hold, but cannot free it under the open transaction.
+    EXPECT_FALSE(failure(ownerSession().execute(QStringLiteral("exec cl_cr_free_wip 'W900000025', '1', 'NS', '001'")))
+                     .isEmpty());
+    EXPECT_EQ(holder().toLower(), anna().toLower());
+    ASSERT_EQ(failure(first->execute(QStringLiteral("commit transaction"))), QString());
+
+    // Bruno has it now: anna's next transaction is told so at its first write.
+    ASSERT_EQ(failure(first->execute(QStringLiteral("exec cl_cr_free_wip 'W900000025', '1', 'NS', '001'"))), QString());
+    ASSERT_EQ(failure(touch(*second)), QString());
+    ASSERT_EQ(failure(first->execute(QStringLiteral("begin transaction"))), QString());
+    reads = 0;
+    EXPECT_TRUE(
+        failure(first->execute(rate("5.5")))
+            .startsWith(QString::number(kInWork) + ": " + holdText().arg(server->loginName(QStringLiteral("bruno"))),
+                        Qt::CaseInsensitive));
+    EXPECT_EQ(reads, 1);
+    first->execute(QStringLiteral("rollback transaction"));
+
+    // Anna takes it back; a first call refused after its hold was read keeps nothing of it.
+    ASSERT_EQ(failure(second->execute(QStringLiteral("exec cl_cr_free_wip 'W900000025', '1', 'NS', '001'"))),
+              QString());
+    ASSERT_EQ(failure(touch(*first)), QString());
+    ASSERT_EQ(failure(first->execute(QStringLiteral("begin transaction"))), QString());
+    reads = 0;
+    EXPECT_FALSE(failure(first->execute(rate("250"))).isEmpty());  // a rate past 100 percent
+    EXPECT_EQ(failure(first->execute(rate("2.5"))), QString());
+    EXPECT_EQ(failure(first->execute(rate("3.5"))), QString());
+    EXPECT_EQ(reads, 2);
+    ASSERT_EQ(failure(first->execute(QStringLiteral("commit transaction"))), QString());
 }
 
 KORU_INSTANTIATE_STORES(WipHoldProcedures);
