@@ -233,25 +233,31 @@ QByteArray textPointer(const QString& table, qint64 rowid) {
     return p;
 }
 
-ResultSet toResultSet(const StoreResult& r, const QString& rowidTable = QString()) {
+// rowidTable: the last column is the row id of that table's rows (texts of Store::queryTexts too).
+ResultSet toResultSet(StoreResult&& r, const QString& rowidTable = QString()) {
     ResultSet rs;
     const bool ptrs = !rowidTable.isEmpty();
     const int ncols = int(r.columns.size()) - (ptrs ? 1 : 0);
     rs.columns.reserve(ncols);
     for (int c = 0; c < ncols; ++c) rs.columns.push_back({r.columns[c].name, r.columns[c].type});
-    rs.rows.reserve(r.rows.size());
+    const auto addPointers = [&](qint64 rowid) {
+        QVector<QByteArray> p(ncols);
+        for (int c = 0; c < ncols; ++c)
+            if (r.columns[c].type == ColumnType::Text || r.columns[c].type == ColumnType::Image)
+                p[c] = textPointer(rowidTable, rowid);
+        rs.textPointers.push_back(p);
+    };
+    rs.rows.reserve(r.rows.size() + r.texts.size());
+    for (QStringList& texts : r.texts) {
+        if (ptrs) addPointers(texts.takeLast().toLongLong());
+        rs.rows.push_back(std::move(texts));
+    }
     for (const QVariantList& row : r.rows) {
         QStringList texts;
         texts.reserve(ncols);
         for (int c = 0; c < ncols; ++c) texts << wireText(row[c], r.columns[c].type, r.columns[c].scale);
         rs.rows.push_back(std::move(texts));
-        if (ptrs) {
-            QVector<QByteArray> p(ncols);
-            for (int c = 0; c < ncols; ++c)
-                if (r.columns[c].type == ColumnType::Text || r.columns[c].type == ColumnType::Image)
-                    p[c] = textPointer(rowidTable, row.back().toLongLong());
-            rs.textPointers.push_back(p);
-        }
+        if (ptrs) addPointers(row.back().toLongLong());
     }
     return rs;
 }
@@ -581,8 +587,7 @@ public:
     bool sessionAlive(const QString& key) override { return s_.sessionAlive(store_, key); }
 
     void selectResult(const QString& sql, const QVariantList& params) override {
-        const StoreResult r = store_.query(sql, params);
-        emitResult(toResultSet(r));
+        emitResult(toResultSet(store_.queryTexts(sql, params)));
     }
     void emitResult(ResultSet rs) override {
         const qint64 n = rs.rows.size();
@@ -839,14 +844,14 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
             pointers = wantsPointers();
             if (pointers) {
                 try {
-                    r = s.query(tr.sqlWithRowid, tr.params);
+                    r = s.queryTexts(tr.sqlWithRowid, tr.params);
                     return;
                 } catch (const StoreError& e) {
                     if (e.kind != StoreError::Kind::NoColumn) throw;
                     pointers = false;  // a view or other source without row ids
                 }
             }
-            r = s.query(tr.sql, tr.params);
+            r = s.queryTexts(tr.sql, tr.params);
         };
         const bool wanted = wantsPointers();
         run();
@@ -859,7 +864,7 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
             if (wantsPointers()) run();
         }
         if (st.kind == batch::StmtKind::Select) {
-            ResultSet rs = toResultSet(r, pointers ? tr.table : QString());
+            ResultSet rs = toResultSet(std::move(r), pointers ? tr.table : QString());
             const qint64 n = rs.rows.size();
             out.items.push_back(std::move(rs));
             out.items.push_back(Done{n});
