@@ -274,8 +274,22 @@ const ResultSet* firstResult(const BatchOutcome& out) {
     return nullptr;
 }
 
+void engineRun(benchmark::State& state, Office& o, const QString& text, int rows, int columns) {
+    if (!ready(state, o)) return;
+    const BatchOutcome first = o.session->execute(text);
+    const ResultSet* rs = firstResult(first);
+    if (!first.ok || !rs || rs->rows.size() != rows || rs->columns.size() != columns) {
+        skip(state, ("unexpected answer to: " + text).toStdString());
+        return;
+    }
+    for (auto _ : state) {
+        auto out = o.session->execute(text);
+        benchmark::DoNotOptimize(out);
+    }
+}
+
 // The texts one after the other, round and round.
-void engineRun(benchmark::State& state, Office& o, const QStringList& texts, int rows, int columns) {
+void engineRunEach(benchmark::State& state, Office& o, const QStringList& texts, int rows, int columns) {
     if (!ready(state, o)) return;
     for (const QString& text : texts) {
         const BatchOutcome first = o.session->execute(text);
@@ -337,19 +351,19 @@ QStringList searchesByRange() {
 }
 
 void BM_Search_SQLite_Engine(benchmark::State& state) {
-    engineRun(state, lite(), {searchByRange(kPrefix)}, kPage, kSearchColumnCount);
+    engineRun(state, lite(), searchByRange(kPrefix), kPage, kSearchColumnCount);
 }
 void BM_Search_SQLite_EngineKeys(benchmark::State& state) {
-    engineRun(state, lite(), searchesByRange(), kPage, kSearchColumnCount);
+    engineRunEach(state, lite(), searchesByRange(), kPage, kSearchColumnCount);
 }
 void BM_Search_SQLite_EngineLike(benchmark::State& state) {
-    engineRun(state, lite(), {searchByLike(kPrefix)}, kPage, kSearchColumnCount);
+    engineRun(state, lite(), searchByLike(kPrefix), kPage, kSearchColumnCount);
 }
 void BM_Search_PostgreSQL_Engine(benchmark::State& state) {
-    engineRun(state, pg(), {searchByRange(kPrefix)}, kPage, kSearchColumnCount);
+    engineRun(state, pg(), searchByRange(kPrefix), kPage, kSearchColumnCount);
 }
 void BM_Search_PostgreSQL_EngineKeys(benchmark::State& state) {
-    engineRun(state, pg(), searchesByRange(), kPage, kSearchColumnCount);
+    engineRunEach(state, pg(), searchesByRange(), kPage, kSearchColumnCount);
 }
 
 // The raw range of each prefix, one after the other.
