@@ -1,6 +1,6 @@
 // The client name search over a million clients, on each store, beside the store's raw client
 // doing the same index range: a plain range select through the engine (a page of the search
-// grid), and the client search screen's whole name search (the procedure, its key range and
+// grid, for one prefix and for another prefix each time), and the client search screen's whole name search (the procedure, its key range and
 // pattern check, every row read as text on the client side) beside the same key range read
 // raw. The ratios and their goals are printed at the end. (The one-row procedure call is
 // measured in bench_stores.)
@@ -29,6 +29,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,8 @@ constexpr std::array<const char*, 40> kSurnames = {
     "LEUNG",   "LI",        "LIN",    "LIU",    "LOPEZ",   "MA",        "MARTIN", "MARTINEZ", "MUNOZ",    "NG",
     "PEREZ",   "RODRIGUEZ", "ROMERO", "RUIZ",   "SANCHEZ", "SUN",       "TANG",   "TORRES",   "WANG",     "WONG"};
 const char* const kPrefix = "GARCIA LOP";
+// Prefixes as a user types one search after another: each finds more than a page.
+constexpr std::array<const char*, 4> kPrefixes = {"GARCIA LOP", "WONG LI", "CHEN MA", "LEE TANG"};
 
 // The columns of the client search grid.
 const char* const kSearchColumns = "client_no, last_name, rut_no";
@@ -285,6 +288,25 @@ void engineRun(benchmark::State& state, Office& o, const QString& text, int rows
     }
 }
 
+// The texts one after the other, round and round.
+void engineRunEach(benchmark::State& state, Office& o, const QStringList& texts, int rows, int columns) {
+    if (!ready(state, o)) return;
+    for (const QString& text : texts) {
+        const BatchOutcome first = o.session->execute(text);
+        const ResultSet* rs = firstResult(first);
+        if (!first.ok || !rs || rs->rows.size() != rows || rs->columns.size() != columns) {
+            skip(state, ("unexpected answer to: " + text).toStdString());
+            return;
+        }
+    }
+    qsizetype next = 0;
+    for (auto _ : state) {
+        auto out = o.session->execute(texts[next]);
+        next = (next + 1) % texts.size();
+        benchmark::DoNotOptimize(out);
+    }
+}
+
 // As the client search screen does it: send, then read each row's columns as text, then clear
 // what is left. Gives the rows of the last run.
 int clientRun(benchmark::State& state, Office& o, const char* call, int columns) {
@@ -322,8 +344,17 @@ struct Bounds {
 
 // --- A page of the search grid: the plain range select ------------------------------------
 
+QStringList searchesByRange() {
+    QStringList texts;
+    for (const char* prefix : kPrefixes) texts << searchByRange(prefix);
+    return texts;
+}
+
 void BM_Search_SQLite_Engine(benchmark::State& state) {
     engineRun(state, lite(), searchByRange(kPrefix), kPage, kSearchColumnCount);
+}
+void BM_Search_SQLite_EngineKeys(benchmark::State& state) {
+    engineRunEach(state, lite(), searchesByRange(), kPage, kSearchColumnCount);
 }
 void BM_Search_SQLite_EngineLike(benchmark::State& state) {
     engineRun(state, lite(), searchByLike(kPrefix), kPage, kSearchColumnCount);
@@ -331,15 +362,21 @@ void BM_Search_SQLite_EngineLike(benchmark::State& state) {
 void BM_Search_PostgreSQL_Engine(benchmark::State& state) {
     engineRun(state, pg(), searchByRange(kPrefix), kPage, kSearchColumnCount);
 }
+void BM_Search_PostgreSQL_EngineKeys(benchmark::State& state) {
+    engineRunEach(state, pg(), searchesByRange(), kPage, kSearchColumnCount);
+}
 
-void BM_Search_SQLite_Raw(benchmark::State& state) {
+// The raw range of each prefix, one after the other.
+void searchSQLiteRaw(benchmark::State& state, const std::vector<Bounds>& bounds) {
     LiteOffice& o = lite();
     if (!ready(state, o)) return;
     sqlite3_stmt* st = o.raw->prepare(kSearchSql);
     if (!st) return skip(state, o.raw->error);
-    const Bounds b(kPrefix);
     int rows = 0;
+    size_t next = 0;
     for (auto _ : state) {
+        const Bounds& b = bounds[next];
+        next = (next + 1) % bounds.size();
         sqlite3_bind_text(st, 1, "CHN001", -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 2, b.low.constData(), int(b.low.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 3, b.high.constData(), int(b.high.size()), SQLITE_TRANSIENT);
@@ -350,6 +387,11 @@ void BM_Search_SQLite_Raw(benchmark::State& state) {
     if (rows != kPage) skip(state, "the raw range did not return a page");
 }
 
+std::vector<Bounds> boundsOfPrefixes() { return {kPrefixes.begin(), kPrefixes.end()}; }
+
+void BM_Search_SQLite_Raw(benchmark::State& state) { searchSQLiteRaw(state, {Bounds(kPrefix)}); }
+void BM_Search_SQLite_RawKeys(benchmark::State& state) { searchSQLiteRaw(state, boundsOfPrefixes()); }
+
 // Rows of a prepared statement, every column read as text.
 int readAll(PGresult* r, int columns) {
     const int rows = r ? PQntuples(r) : -1;
@@ -359,19 +401,25 @@ int readAll(PGresult* r, int columns) {
     return rows;
 }
 
-void BM_Search_PostgreSQL_Raw(benchmark::State& state) {
+void searchPostgreSQLRaw(benchmark::State& state, const std::vector<Bounds>& bounds) {
     PgOffice& o = pg();
     if (!ready(state, o)) return;
     if (!o.raw->prepare("page", pgText(kSearchSql))) return skip(state, o.raw->error);
-    const Bounds b(kPrefix);
     const QByteArray page = QByteArray::number(kPage);
     int rows = 0;
-    for (auto _ : state)
+    size_t next = 0;
+    for (auto _ : state) {
+        const Bounds& b = bounds[next];
+        next = (next + 1) % bounds.size();
         rows = readAll(o.raw->run("page", {"CHN001", b.low.constData(), b.high.constData(), page.constData()}),
                        kSearchColumnCount);
+    }
     o.raw->command("DEALLOCATE page");
     if (rows != kPage) skip(state, "the raw range did not return a page: " + o.raw->error);
 }
+
+void BM_Search_PostgreSQL_Raw(benchmark::State& state) { searchPostgreSQLRaw(state, {Bounds(kPrefix)}); }
+void BM_Search_PostgreSQL_RawKeys(benchmark::State& state) { searchPostgreSQLRaw(state, boundsOfPrefixes()); }
 
 // --- The name search as the client search screen makes it ---------------------------------
 
@@ -417,10 +465,14 @@ void BM_NameSearch_PostgreSQL_Raw(benchmark::State& state) {
 BENCHMARK(BM_Search_SQLite_Engine)->Unit(benchmark::kMicrosecond)->Name("Search/SQLite/engine");
 BENCHMARK(BM_Search_SQLite_EngineLike)->Unit(benchmark::kMicrosecond)->Name("Search/SQLite/engine-like");
 BENCHMARK(BM_Search_SQLite_Raw)->Unit(benchmark::kMicrosecond)->Name("Search/SQLite/raw");
+BENCHMARK(BM_Search_SQLite_EngineKeys)->Unit(benchmark::kMicrosecond)->Name("Search/SQLite/engine-keys");
+BENCHMARK(BM_Search_SQLite_RawKeys)->Unit(benchmark::kMicrosecond)->Name("Search/SQLite/raw-keys");
 BENCHMARK(BM_NameSearch_SQLite_Client)->Unit(benchmark::kMillisecond)->Name("NameSearch/SQLite/client");
 BENCHMARK(BM_NameSearch_SQLite_Raw)->Unit(benchmark::kMillisecond)->Name("NameSearch/SQLite/raw");
 BENCHMARK(BM_Search_PostgreSQL_Engine)->Unit(benchmark::kMicrosecond)->Name("Search/PostgreSQL/engine");
 BENCHMARK(BM_Search_PostgreSQL_Raw)->Unit(benchmark::kMicrosecond)->Name("Search/PostgreSQL/raw");
+BENCHMARK(BM_Search_PostgreSQL_EngineKeys)->Unit(benchmark::kMicrosecond)->Name("Search/PostgreSQL/engine-keys");
+BENCHMARK(BM_Search_PostgreSQL_RawKeys)->Unit(benchmark::kMicrosecond)->Name("Search/PostgreSQL/raw-keys");
 BENCHMARK(BM_NameSearch_PostgreSQL_Client)->Unit(benchmark::kMillisecond)->Name("NameSearch/PostgreSQL/client");
 BENCHMARK(BM_NameSearch_PostgreSQL_Raw)->Unit(benchmark::kMillisecond)->Name("NameSearch/PostgreSQL/raw");
 
@@ -430,6 +482,10 @@ void printRatios() {
     printRatio("Search page: SQLite engine vs raw range", "Search/SQLite/engine", "Search/SQLite/raw", 2.0);
     printRatio("Search page: SQLite engine LIKE vs raw range", "Search/SQLite/engine-like", "Search/SQLite/raw");
     printRatio("Search page: PostgreSQL engine vs raw range", "Search/PostgreSQL/engine", "Search/PostgreSQL/raw", 2.0);
+    printRatio("Search page, another key each time: SQLite engine vs raw", "Search/SQLite/engine-keys",
+               "Search/SQLite/raw-keys", 2.0);
+    printRatio("Search page, another key each time: PostgreSQL engine vs raw", "Search/PostgreSQL/engine-keys",
+               "Search/PostgreSQL/raw-keys", 2.0);
     printRatio("Name search: SQLite client vs raw key range", "NameSearch/SQLite/client", "NameSearch/SQLite/raw", 2.0);
     printRatio("Name search: PostgreSQL client vs raw key range", "NameSearch/PostgreSQL/client",
                "NameSearch/PostgreSQL/raw", 2.0);

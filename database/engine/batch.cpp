@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <unordered_map>
 
 namespace koru::engine::batch {
 
@@ -493,6 +495,43 @@ QVariant decimalLiteral(const QString& text, bool negative) {
     return negative ? -d : d;
 }
 
+// Where a bound parameter's value comes from: a literal of the statement (by its place among
+// the statement's literals) read one way, or the server's clock.
+struct ParamSource {
+    enum class Kind { Text, Date, Number, NegativeNumber, Now };
+    Kind kind = Kind::Text;
+    int literal = -1;
+};
+
+// The parameter a literal's text binds as; false for a text that is no date where a date goes.
+bool literalParam(ParamSource::Kind kind, const QString& text, DateOrder order, QVariant* param) {
+    using PK = ParamSource::Kind;
+    switch (kind) {
+        case PK::Text: *param = text; return true;
+        case PK::Date: {
+            if (text.trimmed().isEmpty()) {
+                *param = isoText(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+                return true;
+            }
+            const auto dt = parseDateText(text, order);
+            if (!dt) return false;
+            *param = isoText(*dt);
+            return true;
+        }
+        case PK::Number:
+        case PK::NegativeNumber: {
+            const bool negative = kind == PK::NegativeNumber;
+            bool ok = false;
+            const qlonglong n = text.toLongLong(&ok);
+            if (ok) *param = negative ? -n : n;
+            else *param = decimalLiteral(text, negative);
+            return true;
+        }
+        case PK::Now: *param = nowIsoText(); return true;
+    }
+    return true;
+}
+
 
 struct Item {
     Token tok;
@@ -578,9 +617,15 @@ QString quoteName(const QString& part) {
 class Builder {
 public:
     Builder(QVector<Item> its, const ColumnsOf& columnsOf, DateOrder order, StmtKind kind, QString rowId)
-        : it_(std::move(its)), columnsOf_(columnsOf), order_(order), kind_(kind), rowId_(std::move(rowId)) {}
+        : it_(std::move(its)), columnsOf_(columnsOf), order_(order), kind_(kind), rowId_(std::move(rowId)) {
+        literalAt_.reserve(it_.size());
+        int n = 0;
+        for (const Item& x : it_) literalAt_.push_back(isLiteral(x) ? n++ : -1);
+    }
 
     Translated run();
+    // Where each of the translation's parameters came from, in their order.
+    const QVector<ParamSource>& sources() const { return sources_; }
 
 private:
     int matching(int open) const;
@@ -611,6 +656,16 @@ private:
     }
     bool syntax(const QString& near) { return fail(102, syntaxErrorText(near)); }
     void out(const QString& s) { chunks_ << s; }
+    // Binds item k's literal (none for the clock) read as kind, and writes its placeholder.
+    bool bind(ParamSource::Kind kind, int k = -1) {
+        QVariant v;
+        if (!literalParam(kind, k < 0 ? QString() : it_[k].tok.text, order_, &v))
+            return fail(241, dateConversionErrorText());
+        tr_.params << std::move(v);
+        sources_.push_back({kind, k < 0 ? -1 : literalAt_[k]});
+        out(QStringLiteral("?"));
+        return true;
+    }
     // A "-" before a number where no operand precedes it (first, or after an operator, a comma,
     // an opening parenthesis or a keyword) is the number's sign.
     bool signOfNumber(int k, int e) const {
@@ -624,6 +679,8 @@ private:
     }
 
     QVector<Item> it_;
+    QVector<int> literalAt_;  // per item: its place among the literals, -1 for no literal
+    QVector<ParamSource> sources_;
     const ColumnsOf& columnsOf_;
     DateOrder order_;
     StmtKind kind_;
@@ -729,31 +786,12 @@ bool Builder::dateContext(int k) {
 
 bool Builder::literal(int k, bool asDate) {
     const Token& t = it_[k].tok;
-    if (t.kind == K::String) {
-        if (asDate) {
-            if (t.text.trimmed().isEmpty()) {
-                tr_.params << isoText(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
-            } else {
-                const auto dt = parseDateText(t.text, order_);
-                if (!dt) return fail(241, dateConversionErrorText());
-                tr_.params << isoText(*dt);
-            }
-        } else {
-            tr_.params << t.text;
-        }
-        out(QStringLiteral("?"));
-        return true;
-    }
+    if (t.kind == K::String) return bind(asDate ? ParamSource::Kind::Date : ParamSource::Kind::Text, k);
     if (orderBy_) {
         out(t.text);  // a column position; the tokeniser let only digits through
         return true;
     }
-    bool ok = false;
-    const qlonglong n = t.text.toLongLong(&ok);
-    if (ok) tr_.params << n;
-    else tr_.params << decimalLiteral(t.text, false);
-    out(QStringLiteral("?"));
-    return true;
+    return bind(ParamSource::Kind::Number, k);
 }
 
 bool Builder::emitConvert(int nameIdx, int close) {
@@ -828,8 +866,7 @@ bool Builder::emit(int b, int e) {
             if (close < 0 || close >= e) return syntax(x.tok.text);
             if (fn == QLatin1String("getdate")) {
                 if (close != k + 2) return syntax(it_[k + 2].tok.text);
-                tr_.params << nowIsoText();
-                out(QStringLiteral("?"));
+                if (!bind(ParamSource::Kind::Now)) return false;
                 k = close;
                 continue;
             }
@@ -862,12 +899,7 @@ bool Builder::emit(int b, int e) {
         }
         if (signOfNumber(k, e)) {
             // One negative parameter: PostgreSQL cannot apply "-" to an untyped one.
-            const QString& digits = it_[k + 1].tok.text;
-            bool ok = false;
-            const qlonglong n = digits.toLongLong(&ok);
-            if (ok) tr_.params << -n;
-            else tr_.params << decimalLiteral(digits, true);
-            out(QStringLiteral("?"));
+            if (!bind(ParamSource::Kind::NegativeNumber, k + 1)) return false;
             ++k;
             continue;
         }
@@ -931,9 +963,9 @@ Translated Builder::run() {
     return tr_;
 }
 
-}  // namespace
-
-Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder order, const QString& rowIdColumn) {
+// The rebuild itself; sources gets where each parameter came from.
+Translated build(const Statement& st, const ColumnsOf& columnsOf, DateOrder order, const QString& rowIdColumn,
+                 QVector<ParamSource>* sources) {
     QString near;
     QVector<Item> its = items(st.tokens, &near);
     if (its.isEmpty()) {
@@ -944,7 +976,122 @@ Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder 
         return t;
     }
     Builder b(std::move(its), columnsOf, order, st.kind, rowIdColumn);
-    return b.run();
+    Translated tr = b.run();
+    if (sources) *sources = b.sources();
+    return tr;
+}
+
+// A statement without its literals: every other token with its kind, the literals' kinds only,
+// and the store's row id column. The same search with another key has the same shape.
+struct Shape {
+    QString key;
+    QVector<const QString*> literals;  // the literals' texts, in order
+};
+
+Shape shapeOf(const Statement& st, const QString& rowIdColumn) {
+    Shape shape;
+    qsizetype length = rowIdColumn.size() + 2;
+    for (const Token& t : st.tokens) length += t.text.size() + 2;
+    shape.key.reserve(length);
+    shape.key += QChar(u'a' + int(st.kind));
+    shape.key += rowIdColumn;
+    for (const Token& t : st.tokens) {
+        // A control character opens each token: no token's text has one, so no two shapes meet.
+        shape.key += QChar(1);
+        shape.key += QChar(u'a' + int(t.kind));
+        if (t.kind == K::String || t.kind == K::Number) shape.literals.push_back(&t.text);
+        else shape.key += t.text;
+    }
+    return shape;
+}
+
+bool sameColumns(const QVector<StoreColumn>& a, const QVector<StoreColumn>& b) {
+    if (a.size() != b.size()) return false;
+    if (a.constData() == b.constData()) return true;  // the same list the store keeps
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].name != b[i].name || a[i].type != b[i].type || a[i].scale != b[i].scale) return false;
+    return true;
+}
+
+// A translation kept for its shape: valid while its tables have the columns it was made with
+// and the literals it wrote into the SQL are the same.
+struct KeptTranslation {
+    Translated tr;  // without its parameters
+    QVector<ParamSource> sources;
+    QVector<std::pair<int, QString>> written;  // literals the SQL holds as they are (a position, a length)
+    QVector<std::pair<QString, QVector<StoreColumn>>> columns;  // each table asked, as it was then
+};
+
+struct ShapeHash {
+    size_t operator()(const QString& key) const {
+        return std::hash<std::u16string_view>()(
+            std::u16string_view(reinterpret_cast<const char16_t*>(key.constData()), size_t(key.size())));
+    }
+};
+
+// Per thread, so sessions need no lock; a session's columns decide whether an entry holds.
+constexpr size_t kMaxKeptTranslations = 256;
+std::unordered_map<QString, KeptTranslation, ShapeHash>& keptTranslations() {
+    thread_local std::unordered_map<QString, KeptTranslation, ShapeHash> kept;
+    return kept;
+}
+
+// The kept translation with this statement's literals bound; false when it no longer holds.
+bool reuse(const KeptTranslation& k, const Shape& shape, const ColumnsOf& columnsOf, DateOrder order,
+           Translated* tr) {
+    for (const auto& [at, text] : k.written)
+        if (*shape.literals[at] != text) return false;
+    for (const auto& [table, cols] : k.columns)
+        if (!sameColumns(columnsOf(table), cols)) return false;
+    *tr = k.tr;
+    tr->params.reserve(k.sources.size());
+    for (const ParamSource& src : k.sources) {
+        QVariant v;
+        if (!literalParam(src.kind, src.literal < 0 ? QString() : *shape.literals[src.literal], order, &v)) {
+            *tr = Translated();
+            tr->ok = false;
+            tr->errorNumber = 241;
+            tr->errorText = dateConversionErrorText();
+            return true;
+        }
+        tr->params << std::move(v);
+    }
+    return true;
+}
+
+}  // namespace
+
+Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder order, const QString& rowIdColumn) {
+    Shape shape = shapeOf(st, rowIdColumn);
+    auto& kept = keptTranslations();
+    if (auto it = kept.find(shape.key); it != kept.end()) {
+        Translated tr;
+        if (reuse(it->second, shape, columnsOf, order, &tr)) return tr;
+    }
+    KeptTranslation k;
+    const ColumnsOf asking = [&](const QString& table) {
+        QVector<StoreColumn> cols = columnsOf(table);
+        k.columns.push_back({table, cols});
+        return cols;
+    };
+    Translated tr = build(st, asking, order, rowIdColumn, &k.sources);
+    // A name the columns did not have makes the caller read them anew: nothing to keep.
+    if (!tr.ok || tr.unknownName) return tr;
+    QVector<bool> bound(shape.literals.size());
+    for (const ParamSource& src : k.sources)
+        if (src.literal >= 0) bound[src.literal] = true;
+    for (int i = 0; i < shape.literals.size(); ++i)
+        if (!bound[i]) k.written.push_back({i, *shape.literals[i]});
+    k.tr = tr;
+    k.tr.params.clear();
+    if (kept.size() >= kMaxKeptTranslations) kept.clear();
+    kept.insert_or_assign(std::move(shape.key), std::move(k));
+    return tr;
+}
+
+Translated detail::translateAnew(const Statement& st, const ColumnsOf& columnsOf, DateOrder order,
+                                 const QString& rowIdColumn) {
+    return build(st, columnsOf, order, rowIdColumn, nullptr);
 }
 
 }  // namespace koru::engine::batch

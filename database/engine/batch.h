@@ -60,9 +60,16 @@ struct Translated {
 using ColumnsOf = std::function<QVector<StoreColumn>(const QString& table)>;
 
 // Rebuilds a select, insert, update or delete for the store; rowIdColumn is the store's
-// (Store::rowIdColumn).
+// (Store::rowIdColumn). A statement of a shape translated before on this thread (the same text,
+// its literals aside) takes that translation with its own literals bound, while its tables have
+// the columns columnsOf gave then.
 Translated translate(const Statement& st, const ColumnsOf& columnsOf, DateOrder order,
                      const QString& rowIdColumn = QString());
+namespace detail {
+// The same, rebuilt every time: what a kept translation must give.
+Translated translateAnew(const Statement& st, const ColumnsOf& columnsOf, DateOrder order,
+                         const QString& rowIdColumn = QString());
+}  // namespace detail
 
 QString syntaxErrorText(const QString& near);
 // The old server's text of a text that is no date where a date goes (message 241).

@@ -235,25 +235,31 @@ QByteArray textPointer(const QString& table, qint64 rowid) {
     return p;
 }
 
-ResultSet toResultSet(const StoreResult& r, const QString& rowidTable = QString()) {
+// rowidTable: the last column is the row id of that table's rows (texts of Store::queryTexts too).
+ResultSet toResultSet(StoreResult&& r, const QString& rowidTable = QString()) {
     ResultSet rs;
     const bool ptrs = !rowidTable.isEmpty();
     const int ncols = int(r.columns.size()) - (ptrs ? 1 : 0);
     rs.columns.reserve(ncols);
     for (int c = 0; c < ncols; ++c) rs.columns.push_back({r.columns[c].name, r.columns[c].type});
-    rs.rows.reserve(r.rows.size());
+    const auto addPointers = [&](qint64 rowid) {
+        QVector<QByteArray> p(ncols);
+        for (int c = 0; c < ncols; ++c)
+            if (r.columns[c].type == ColumnType::Text || r.columns[c].type == ColumnType::Image)
+                p[c] = textPointer(rowidTable, rowid);
+        rs.textPointers.push_back(p);
+    };
+    rs.rows.reserve(r.rows.size() + r.texts.size());
+    for (QStringList& texts : r.texts) {
+        if (ptrs) addPointers(texts.takeLast().toLongLong());
+        rs.rows.push_back(std::move(texts));
+    }
     for (const QVariantList& row : r.rows) {
         QStringList texts;
         texts.reserve(ncols);
         for (int c = 0; c < ncols; ++c) texts << wireText(row[c], r.columns[c].type, r.columns[c].scale);
         rs.rows.push_back(std::move(texts));
-        if (ptrs) {
-            QVector<QByteArray> p(ncols);
-            for (int c = 0; c < ncols; ++c)
-                if (r.columns[c].type == ColumnType::Text || r.columns[c].type == ColumnType::Image)
-                    p[c] = textPointer(rowidTable, row.back().toLongLong());
-            rs.textPointers.push_back(p);
-        }
+        if (ptrs) addPointers(row.back().toLongLong());
     }
     return rs;
 }
@@ -604,8 +610,7 @@ public:
     const QSet<QString>& found() const { return found_; }
 
     void selectResult(const QString& sql, const QVariantList& params) override {
-        const StoreResult r = store_.query(sql, params);
-        emitResult(toResultSet(r));
+        emitResult(toResultSet(store_.queryTexts(sql, params)));
     }
     // What the call says comes after the answers to the writes it sent before: a failed one
     // ends the call there, as it would have when it ran.
@@ -880,14 +885,14 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
             pointers = wantsPointers();
             if (pointers) {
                 try {
-                    r = s.query(tr.sqlWithRowid, tr.params);
+                    r = s.queryTexts(tr.sqlWithRowid, tr.params);
                     return;
                 } catch (const StoreError& e) {
                     if (e.kind != StoreError::Kind::NoColumn) throw;
                     pointers = false;  // a view or other source without row ids
                 }
             }
-            r = s.query(tr.sql, tr.params);
+            r = s.queryTexts(tr.sql, tr.params);
         };
         const bool wanted = wantsPointers();
         run();
@@ -900,7 +905,7 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
             if (wantsPointers()) run();
         }
         if (st.kind == batch::StmtKind::Select) {
-            ResultSet rs = toResultSet(r, pointers ? tr.table : QString());
+            ResultSet rs = toResultSet(std::move(r), pointers ? tr.table : QString());
             const qint64 n = rs.rows.size();
             out.items.push_back(std::move(rs));
             out.items.push_back(Done{n});

@@ -27,6 +27,7 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     StoreResult query(const QString& sql, const QVariantList& params = {}) override;
+    StoreResult queryTexts(const QString& sql, const QVariantList& params = {}) override;
     qint64 exec(const QString& sql, const QVariantList& params = {}) override;
     void begin() override;
     void commit() override;
@@ -55,6 +56,8 @@ private:
         int reprepared = -1;  // SQLite's re-prepare count when the columns were decoded
     };
     Prepared* prepared(const QString& sql);
+    // query and queryTexts: the rows as values or as wire texts.
+    StoreResult read(const QString& statement, const QVariantList& params, bool asTexts);
     void forgetStatements();
     void run(const char* sql);
     // Throws the failure of the last call; sql is the statement that failed, where there is one.

@@ -104,6 +104,24 @@ QVariant columnValue(sqlite3_stmt* st, int c) {
     }
 }
 
+// The wire text of a column of the current row, as wireText gives it for columnValue: a text in
+// a text column (nearly every value a search reads) and NULL without a value between.
+QString columnWireText(sqlite3_stmt* st, int c, const StoreColumn& column) {
+    switch (sqlite3_column_type(st, c)) {
+        case SQLITE_NULL: {
+            static const QString null = wireText(QVariant(), ColumnType::Char);
+            return null;
+        }
+        case SQLITE_TEXT:
+            if (column.type == ColumnType::Char || column.type == ColumnType::Text)
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                         sqlite3_column_bytes(st, c));
+            break;
+        default: break;
+    }
+    return wireText(columnValue(st, c), column.type, column.scale);
+}
+
 // koru_convert(value, style, length): convert(char(n), value, style) of the old server.
 // A value that reads as a date is written in the style; anything else as text. length 0: no cut.
 void convertFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -395,6 +413,20 @@ QString resultColumnName(sqlite3_stmt* st, int c) {
 }  // namespace
 
 Store::~Store() = default;
+
+StoreResult Store::queryTexts(const QString& sql, const QVariantList& params) {
+    StoreResult r = query(sql, params);
+    r.texts.reserve(r.rows.size());
+    for (const QVariantList& row : r.rows) {
+        QStringList texts;
+        texts.reserve(row.size());
+        for (qsizetype c = 0; c < row.size(); ++c)
+            texts << wireText(row[c], r.columns.value(c).type, r.columns.value(c).scale);
+        r.texts.push_back(std::move(texts));
+    }
+    r.rows.clear();
+    return r;
+}
 
 void addStoreFunctions(sqlite3* db) {
     sqlite3_create_function_v2(db, "koru_convert", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, convertFunction,
@@ -705,6 +737,14 @@ void SqliteStore::syncDepth() {
 }
 
 StoreResult SqliteStore::query(const QString& statement, const QVariantList& params) {
+    return read(statement, params, false);
+}
+
+StoreResult SqliteStore::queryTexts(const QString& statement, const QVariantList& params) {
+    return read(statement, params, true);
+}
+
+StoreResult SqliteStore::read(const QString& statement, const QVariantList& params, bool asTexts) {
     observeStatement(statement, params);
     stopped_ = false;
     StoreResult result;
@@ -741,6 +781,13 @@ StoreResult SqliteStore::query(const QString& statement, const QVariantList& par
     result.columns = p->columns;
     const int ncols = int(result.columns.size());
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+        if (asTexts) {
+            QStringList row;
+            row.reserve(ncols);
+            for (int c = 0; c < ncols; ++c) row.push_back(columnWireText(st, c, result.columns[c]));
+            result.texts.push_back(std::move(row));
+            continue;
+        }
         QVariantList row;
         row.reserve(ncols);
         for (int c = 0; c < ncols; ++c) row.push_back(columnValue(st, c));

@@ -62,7 +62,9 @@ struct StoreResult {
     // expression without an alias.
     QVector<StoreColumn> columns;
     QVector<QVariantList> rows;  // QVariant() for NULL; dates as ISO 8601 text
-    qint64 changes = 0;          // rows written by an insert, update or delete
+    // From Store::queryTexts, in place of rows: each value as its wire text in its column's type.
+    QVector<QStringList> texts;
+    qint64 changes = 0;  // rows written by an insert, update or delete
 };
 
 using Deadline = std::chrono::steady_clock::time_point;
@@ -80,6 +82,10 @@ public:
     virtual void send(const QString& sql, const QVariantList& params = {}) { exec(sql, params); }
     // Waits for the writes sent; throws the first failure among them.
     virtual void settle() {}
+
+    // The same as query, the rows given as texts (wireText of each value): a store that can reads
+    // them so straight, without the values between.
+    virtual StoreResult queryTexts(const QString& sql, const QVariantList& params = {});
 
     // The outermost begin() starts a write transaction: it waits for the write lock (up to the
     // lock time-out, then Busy) and holds it to the end, so a read-then-write never has to

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@ using engine::batch::Statement;
 using engine::batch::StmtKind;
 using engine::batch::translate;
 using engine::batch::Translated;
+using engine::batch::detail::translateAnew;
 
 struct CallCase {
     const char* text;
@@ -198,6 +200,88 @@ TEST(EngineBatch, PlainStatementsBindEveryLiteral) {
         ASSERT_EQ(tr.params.size(), c.params.size());
         for (int i = 0; i < c.params.size(); ++i) EXPECT_EQ(tr.params[i].toString(), c.params[i].toString()) << i;
     }
+}
+
+// A statement of a shape translated before must come out as its own translation would: its own
+// literals bound (each read as the rebuild reads it), literals written into the SQL kept apart,
+// and nothing kept across a change of the identifiers or of the tables' columns.
+TEST(EngineBatch, ATranslationKeptForItsShapeBindsTheNextStatementsLiterals) {
+    const QVector<StoreColumn> withDate = {{"a", ColumnType::Char}, {"d", ColumnType::DateTime},
+                                           {"n", ColumnType::Int}, {"m", ColumnType::Money}};
+    const QVector<StoreColumn> dateAsText = {{"a", ColumnType::Char}, {"d", ColumnType::Char},
+                                             {"n", ColumnType::Int}, {"m", ColumnType::Money}};
+    const QVector<StoreColumn>* current = &withDate;
+    const ColumnsOf cols = [&](const QString& table) { return table == "t" ? *current : QVector<StoreColumn>(); };
+    struct Case {
+        const char* first;
+        const char* next;
+        bool textDate = false;  // the next statement sees d as a text column
+    };
+    const Case cases[] = {
+        {"select a from t where a = 'x'", "select a from t where a = 'it''s ''quoted'''"},
+        {"select a from t where a = \"k\"", "select a from t where a = ''"},
+        {"select a from t where n = 1 and a is null", "select a from t where n = 2 and a is null"},
+        {"update t set a = null where n = 1", "update t set a = 'null' where n = 1"},
+        {"select a from t where d = '12/15/2026'", "select a from t where d = '1/2/2027 8:30PM'"},
+        {"select a from t where d = '12/15/2026'", "select a from t where d = ''"},
+        {"select a from t where d = '12/15/2026'", "select a from t where d = 'soon'"},
+        {"select a from t where d = 'soon'", "select a from t where d = '12/15/2026'"},
+        {"select a from t where d between '1/1/2026' and '2/1/2026'",
+         "select a from t where d between '3/1/2026' and 'x'"},
+        {"insert t (a, d) values ('q', '1/2/2026')", "insert t (a, d) values ('r''s', '2026-03-04T05:06:07.089')"},
+        {"select a from t where n > 5", "select a from t where n > 2.5"},
+        {"select a from t where m = 1", "select a from t where m = 100000000000000.0001"},
+        {"select a from t where n = -3", "select a from t where n = -4.25"},
+        {"select n - 1 from t", "select n - 12 from t"},
+        {"select a, n from t order by 1", "select a, n from t order by 2"},
+        {"select convert(varchar(10), d, 103) from t", "select convert(varchar(5), d, 101) from t"},
+        {"select convert(datetime, '1/2/2026') from t", "select convert(datetime, '2026-05-06') from t"},
+        // the same text but for one name
+        {"select a from t where n = 1", "select n from t where n = 1"},
+        {"select a from t where d = '12/15/2026'", "select a from t where a = '12/15/2026'"},
+        {"select a from t where [d] = '12/15/2026'", "select a from t where [a] = '12/15/2026'"},
+        // the same text, the table's columns changed since
+        {"select a from t where d = '12/15/2026'", "select a from t where d = '12/16/2026'", true},
+        {"select a from t where d = '12/15/2026'", "select a from t where d = '12/15/2026'", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " | " + c.next);
+        current = &withDate;
+        const Parsed first = parseBatch(QString::fromUtf8(c.first));
+        ASSERT_TRUE(first.ok);
+        translate(first.statements[0], cols, DateOrder::MDY, "rowid");
+        if (c.textDate) current = &dateAsText;
+        const Parsed next = parseBatch(QString::fromUtf8(c.next));
+        ASSERT_TRUE(next.ok);
+        // Twice: the second is served from what the first kept.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            const Translated got = translate(next.statements[0], cols, DateOrder::MDY, "rowid");
+            const Translated want = translateAnew(next.statements[0], cols, DateOrder::MDY, "rowid");
+            ASSERT_EQ(got.ok, want.ok);
+            EXPECT_EQ(got.errorNumber, want.errorNumber);
+            EXPECT_EQ(got.errorText, want.errorText);
+            if (!want.ok) continue;
+            EXPECT_EQ(got.sql, want.sql);
+            EXPECT_EQ(got.sqlWithRowid, want.sqlWithRowid);
+            EXPECT_EQ(got.table, want.table);
+            EXPECT_EQ(got.unknownName, want.unknownName);
+            ASSERT_EQ(got.params.size(), want.params.size());
+            for (int i = 0; i < want.params.size(); ++i) {
+                EXPECT_EQ(got.params[i].typeId(), want.params[i].typeId()) << i;
+                EXPECT_EQ(got.params[i].toString(), want.params[i].toString()) << i;
+            }
+        }
+    }
+}
+
+// A kept translation reads its dates in the order of the statement that uses it.
+TEST(EngineBatch, AKeptTranslationReadsDatesInTheCallersOrder) {
+    const ColumnsOf cols = [](const QString&) { return QVector<StoreColumn>{{"d", ColumnType::DateTime}}; };
+    const Parsed p = parseBatch("select d from t where d = '12/01/2026'");
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(translate(p.statements[0], cols, DateOrder::MDY).params.value(0).toString(), "2026-12-01T00:00:00.000");
+    EXPECT_EQ(translate(p.statements[0], cols, DateOrder::DMY).params.value(0).toString(), "2026-01-12T00:00:00.000");
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // store (EngineTest) or on SQLite alone (EngineTestOnSQLite).
 
 #include "database/engine/engine.h"
+#include "database/engine/pg_store.h"
 #include "database/engine/server.h"
 #include "database/engine/store.h"
 #include "tests/support/stores.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QVector>
 
 #include <memory>
@@ -49,6 +51,14 @@ protected:
         auto out = engine::connect(place(), user(name), pw, "ws", "TEST");
         EXPECT_TRUE(out.session) << out.libraryErrorText.toStdString();
         return std::move(out.session);
+    }
+
+    // A connection of the test's own to the business database, straight to its store.
+    std::unique_ptr<engine::Store> ownStore() {
+        if (store() == TestStore::SQLite) return engine::openStore(QDir(dir_).filePath("koru.db"));
+        engine::pg::Opened opened = engine::pg::open(place(), {}, {});
+        if (!opened.connection) return nullptr;
+        return engine::pg::schemaStore(opened.connection, QStringLiteral("koru"));
     }
 
     // Plain SQL straight on the business database, for set-up and for looking behind the engine.

@@ -120,6 +120,48 @@ TEST_P(EngineSession, WireTextsOfAPlainSelect) {
     EXPECT_EQ(rs[0].columns[0].name, "d");
 }
 
+// Statements of one shape, one after the other: each finds by its own literals and gives its
+// columns in their types.
+TEST_P(EngineSession, StatementsOfOneShapeFindByTheirOwnLiterals) {
+    sql("INSERT INTO tvals VALUES (1, '2026-12-31T00:00:00.000', 1234.5, 2.5, 7, 1, 'it''s')");
+    sql("INSERT INTO tvals VALUES (2, '2027-01-01T08:30:00.000', 0.25, -1.125, -3, 0, 'b')");
+    sql("INSERT INTO tvals (id) VALUES (3)");
+    auto s = login();
+    const struct {
+        const char* text;
+        QVector<QStringList> rows;
+    } cases[] = {
+        {"select id, c from tvals where c = 'it''s'", {{"1", "it's"}}},
+        {"select id, c from tvals where c = 'b'", {{"2", "b"}}},
+        {"select id, c from tvals where c = 'b''s'", {}},
+        {"select id, d from tvals where d = '12/31/2026'", {{"1", "Dec 31 2026 12:00:00:000AM"}}},
+        {"select id, d from tvals where d = '1/1/2027 8:30AM'", {{"2", "Jan  1 2027  8:30:00:000AM"}}},
+        {"select id, m, n from tvals where m > 1 order by 1", {{"1", "1234.50", "2.500"}}},
+        {"select id, m, n from tvals where m > 0.2 order by 1", {{"1", "1234.50", "2.500"}, {"2", "0.25", "-1.125"}}},
+        {"select id, m, n from tvals where m > 0.2 order by 2", {{"2", "0.25", "-1.125"}, {"1", "1234.50", "2.500"}}},
+        {"select id, i, b from tvals where i = -3", {{"2", "-3", "0"}}},
+        {"select id, i, b from tvals where i = 7", {{"1", "7", "1"}}},
+        {"select id, i, b from tvals where i is null", {{"3", "NULL", "NULL"}}},
+        {"select id, convert(varchar(11), d, 106) from tvals where id = 1", {{"1", "31 Dec 2026"}}},
+        {"select id, convert(varchar(6), d, 106) from tvals where id = 2", {{"2", "01 Jan"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const engine::BatchOutcome out = s->execute(QString::fromUtf8(c.text));
+        ASSERT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
+        EXPECT_EQ(resultSets(out).value(0).rows, c.rows);
+    }
+    const auto rs = resultSets(s->execute("select d, m, n, i, b, c from tvals where id = 2"));
+    ASSERT_EQ(rs.size(), 1);
+    QVector<engine::ColumnType> types;
+    for (const engine::ResultColumn& col : rs[0].columns) types << col.type;
+    EXPECT_EQ(types, (QVector<engine::ColumnType>{engine::ColumnType::DateTime, engine::ColumnType::Money,
+                                                  engine::ColumnType::Numeric, engine::ColumnType::Int,
+                                                  engine::ColumnType::Bit, engine::ColumnType::Char}));
+    // A text that is no date where a date goes is refused, whatever the shape's last date was.
+    EXPECT_TRUE(hasMessage(s->execute("select id, d from tvals where d = 'soon'"), 241));
+}
+
 TEST_P(EngineSession, SignedNumbersAndArithmetic) {
     auto s = login();
     ASSERT_TRUE(s->execute("insert into tvals (id, i, n, m) values (-1, -7, -2.5, -0.25)").ok);

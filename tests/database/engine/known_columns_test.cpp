@@ -66,6 +66,22 @@ TEST_P(KnownColumns, ATextColumnMadeElsewhereHandsOutItsPointer) {
     EXPECT_FALSE(rs[0].textPointers[0].value(0).isEmpty());
 }
 
+TEST_P(KnownColumns, AKeptTranslationTakesTheColumnsReadSince) {
+    const QString convert = QStringLiteral("select convert(varchar(30), code) from tknown where id = %1");
+    ASSERT_EQ(ids(convert.arg(1)), QStringList{"A"});
+    // Made anew elsewhere: code is a date now, and e a column the session has not seen.
+    sql("DROP TABLE tknown");
+    sql("CREATE TABLE tknown (id INT PRIMARY KEY, code DATETIME, e VARCHAR(5))");
+    sql("INSERT INTO tknown (id, code, e) VALUES (1, '2026-12-31T00:00:00.000', 'x')");
+    sql("INSERT INTO tknown (id, code, e) VALUES (2, '2027-01-02T00:00:00.000', 'y')");
+    // A name the session does not know makes it read the table's columns anew.
+    ASSERT_EQ(ids("select id from tknown where e = 'x'"), QStringList{"1"});
+    // The statement the session ran before the change, with its literal and another: code is
+    // written as the date it is now.
+    EXPECT_EQ(ids(convert.arg(1)), QStringList{"Dec 31 2026 12:00AM"});
+    EXPECT_EQ(ids(convert.arg(2)), QStringList{"Jan  2 2027 12:00AM"});
+}
+
 KORU_INSTANTIATE_STORES(KnownColumns);
 
 }  // namespace KORU_FILE_NS

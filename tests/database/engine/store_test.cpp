@@ -5,6 +5,7 @@
 #include "database/engine/pg_store.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/engine/wire.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -341,13 +342,6 @@ protected:
         sql("CREATE TABLE tkept (id INT PRIMARY KEY, code VARCHAR(5))");
         sql("INSERT INTO tkept VALUES (1, 'A')");
     }
-    // One connection to the business database, kept for the test.
-    std::unique_ptr<engine::Store> ownStore() {
-        if (store() == TestStore::SQLite) return engine::openStore(QDir(dir_).filePath("koru.db"));
-        engine::pg::Opened opened = engine::pg::open(place(), {}, {});
-        if (!opened.connection) return nullptr;
-        return engine::pg::schemaStore(opened.connection, QStringLiteral("koru"));
-    }
     static QStringList namesAndTypes(const engine::BatchOutcome& out) {
         QStringList names;
         for (const auto& rs : resultSets(out))
@@ -400,6 +394,43 @@ TEST_P(StoreKeptStatements, AFailedOrRefusedStatementLeavesItsTextUsable) {
     EXPECT_EQ(sql("UPDATE tkept SET code = 'Z' WHERE id = 1").changes, 1);
     EXPECT_EQ(resultSets(s->execute(select)).value(0).rows, (QVector<QStringList>{{"Z"}}));
     EXPECT_TRUE(s->execute("update tkept set code = 'Y' where id = 1").ok);
+}
+
+// A store's rows read straight as wire texts are the texts of the values it reads: every type,
+// NULL, and values SQLite keeps in a column of another type (an expression's number, a text).
+TEST_P(StoreKeptStatements, RowsReadAsTextsAreTheWireTextsOfTheirValues) {
+    std::unique_ptr<engine::Store> db = ownStore();
+    ASSERT_TRUE(db);
+    db->exec("CREATE TABLE ttexts (id INT PRIMARY KEY, c VARCHAR(10), t TEXT, d DATETIME, m MONEY, "
+             "n NUMERIC(10,3), i INT, b BIT, img IMAGE, r FLOAT)");
+    db->exec("INSERT INTO ttexts VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {1, "ab ", "a long text", "2026-12-31T08:30:00.000", "1234.5", "2.5", 7, 1,
+              QByteArray("\x00\x01\xff", 3), 0.1});
+    db->exec("INSERT INTO ttexts (id) VALUES (2)");
+    db->exec("INSERT INTO ttexts (id, c, t, m, n, i, b) VALUES (3, ?, '', '-0.0001', '-1.125', -3, 0)",
+             {QString::fromUtf8("\u00fc\u6f22")});
+    const QString select = QStringLiteral(
+        "SELECT id, c, t, d, m, n, i, b, img, r, 5 AS five, 'x' AS ex, 2.5 AS half, c || 'z' AS cz, "
+        "m * 2 AS twice FROM ttexts ORDER BY id");
+    const engine::StoreResult values = db->query(select);
+    const engine::StoreResult texts = db->queryTexts(select);
+    ASSERT_EQ(values.rows.size(), 3);
+    EXPECT_TRUE(texts.rows.isEmpty());
+    ASSERT_EQ(texts.texts.size(), values.rows.size());
+    ASSERT_EQ(texts.columns.size(), values.columns.size());
+    for (int c = 0; c < values.columns.size(); ++c) {
+        SCOPED_TRACE(values.columns[c].name.toStdString());
+        EXPECT_EQ(texts.columns[c].name, values.columns[c].name);
+        EXPECT_EQ(texts.columns[c].type, values.columns[c].type);
+        EXPECT_EQ(texts.columns[c].scale, values.columns[c].scale);
+        for (int r = 0; r < values.rows.size(); ++r)
+            EXPECT_EQ(texts.texts[r].value(c),
+                      engine::wireText(values.rows[r][c], values.columns[c].type, values.columns[c].scale))
+                << "row " << r;
+    }
+    EXPECT_EQ(texts.texts[0].mid(0, 8), (QStringList{"1", "ab ", "a long text", "Dec 31 2026  8:30:00:000AM",
+                                                     "1234.50", "2.500", "7", "1"}));
+    EXPECT_EQ(texts.texts[1].value(1), "NULL");
 }
 
 KORU_INSTANTIATE_STORES(StoreKeptStatements);
