@@ -147,6 +147,17 @@ bool ensureTemplate(const QString& name, bool demo, QString* why) {
                     pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
                     return false;
                 }
+                // An office's database has its statistics once autovacuum has seen the seed; a
+                // copy made a moment after the seed has none, and the planner then scans the
+                // labels once per caption it translates. The copies take the template's.
+                {
+                    Pg tmpl(name);
+                    if (!tmpl.ok() || !tmpl.command(QStringLiteral("ANALYZE"), nullptr, why)) {
+                        if (!tmpl.ok()) *why = tmpl.error();
+                        pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+                        return false;
+                    }
+                }
                 if (!pg.command(QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE true").arg(name), nullptr, why))
                     return false;
                 made << name;
