@@ -46,8 +46,6 @@ class GInfoTest : public MenuTest {
 public:
     void SetUp() override {
         MenuTest::SetUp();
-        // Nothing here waits for the embedded server's binds.
-        gbStartEmbeddedBindWorker = false;
         // The workstation writes dates month first.
         winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, "MM/dd/yyyy");
         winapi::SetLocaleInfo(winapi::LOCALE_SDATE, "/");
