@@ -102,7 +102,7 @@ bool runLogin() {
 // binds beside the user, in a session of its own with the user's sign-on.
 void StartEmbeddedServerWork() {
     const QString place = dbclient::resolveServer(gstrMainServer);
-    if (!place.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) return;
+    if (!place.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive) || !gbStartEmbeddedBindWorker) return;
     jobs::startEmbeddedBindWorker(
         {place, gstrMainUser, gstrMainPassword, gstrMainDatabase, QSysInfo::machineHostName()});
 }

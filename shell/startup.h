@@ -32,6 +32,11 @@ bool Main();
 // The start-up initialisation run by the start-up screen's load; false when the program ends.
 bool InitializeApplication();
 
+// Whether start-up starts the embedded server's bind worker (it does unless a test says no: the
+// worker's session is one more connection, which reads the whole schema, for a test whose program
+// posts no bind).
+inline bool gbStartEmbeddedBindWorker = true;
+
 // The upper-case name of the program's file (no folder, no extension).
 QString ProgramTitle();
 

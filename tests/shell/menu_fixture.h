@@ -38,6 +38,9 @@ public:
         gstrCommandLine = "KORU " + server->place() + " " + server->user() + " " + server->password();
         gstrGroupID = "UW";
         forms::setModalHandler(withLanguageSelect());
+        // Nothing here waits for the embedded server's binds, and its worker's polls would take
+        // a fault a test injects for the screen's next statement.
+        gbStartEmbeddedBindWorker = false;
     }
 
     // The rights items of the commands these tests click.

@@ -327,6 +327,7 @@ void ResetSessionState() {
 
     // Start-up: the command line, the sign-on context, the gateways, the login and its language.
     gstrCommandLine.clear();
+    gbStartEmbeddedBindWorker = true;
     context::setOverrides({});
     gbUseOrvaneGateway = false;
     gbUseDURLGateway = false;

@@ -115,7 +115,8 @@ QString templateName(bool demo) {
     return (demo ? QStringLiteral("koru_tmpl_demo_") : QStringLiteral("koru_tmpl_plain_")) + schemaDigest();
 }
 
-bool ensureTemplate(const QString& name, bool demo, QString* why) {
+// pg: a connection to database koru, which the caller goes on with.
+bool ensureTemplate(Pg& pg, const QString& name, bool demo, QString* why) {
     static std::mutex m;
     static QStringList made;
     std::lock_guard lock(m);
@@ -123,11 +124,6 @@ bool ensureTemplate(const QString& name, bool demo, QString* why) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 180000) {
-        Pg pg(QStringLiteral("koru"));
-        if (!pg.ok()) {
-            *why = pg.error();
-            return false;
-        }
         const QVariant ready =
             pg.scalar(QStringLiteral("SELECT datistemplate::text FROM pg_database WHERE datname = $1"), {name});
         if (ready.toString() == QLatin1String("true")) {
@@ -146,6 +142,17 @@ bool ensureTemplate(const QString& name, bool demo, QString* why) {
                     *why = QStringLiteral("initServer on the template: ") + init.error;
                     pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
                     return false;
+                }
+                // An office's database has its statistics once autovacuum has seen the seed; a
+                // copy made a moment after the seed has none, and the planner then scans the
+                // labels once per caption it translates. The copies take the template's.
+                {
+                    Pg tmpl(name);
+                    if (!tmpl.ok() || !tmpl.command(QStringLiteral("ANALYZE"), nullptr, why)) {
+                        if (!tmpl.ok()) *why = tmpl.error();
+                        pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+                        return false;
+                    }
                 }
                 if (!pg.command(QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE true").arg(name), nullptr, why))
                     return false;
@@ -346,12 +353,12 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
     place_ = pgPlaceOf(pgDatabase_);
     // Also for an empty database: initServer made the cluster's group roles that logins join.
     const QString tmpl = templateName(content != Content::Koru);
-    if (!ensureTemplate(tmpl, content != Content::Koru, &error_)) return;
     Pg pg(QStringLiteral("koru"));
     if (!pg.ok()) {
         error_ = pg.error();
         return;
     }
+    if (!ensureTemplate(pg, tmpl, content != Content::Koru, &error_)) return;
     const QString create = content == Content::Demo || content == Content::Koru
                                ? QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pgDatabase_, tmpl)
                                : QStringLiteral("CREATE DATABASE %1").arg(pgDatabase_);
@@ -417,7 +424,7 @@ struct TestServer::OpenDatabases {
     std::map<QString, std::unique_ptr<engine::Store>> schemas;
 };
 
-engine::Store& TestServer::pgDatabase(const QString& database) {
+engine::pg::Connection& TestServer::pgConnection() {
     if (!open_) open_ = std::make_unique<OpenDatabases>();
     const QByteArray lockTimeout = qgetenv("KORU_LOCK_TIMEOUT_MS");
     if (open_->pg && (!engine::pg::connected(*open_->pg) || lockTimeout != open_->pgLockTimeout)) {
@@ -430,6 +437,11 @@ engine::Store& TestServer::pgDatabase(const QString& database) {
         open_->pg = opened.connection;
         open_->pgLockTimeout = lockTimeout;
     }
+    return *open_->pg;
+}
+
+engine::Store& TestServer::pgDatabase(const QString& database) {
+    pgConnection();
     auto& store = open_->schemas[database];
     if (!store) store = engine::pg::schemaStore(open_->pg, engine::pg::schemaName(database));
     return *store;
@@ -499,9 +511,8 @@ void TestServer::makeAdministrator(const QString& base) {
 
 void TestServer::pgAdministrator(const QString& base, bool member) {
     if (store_ != TestStore::PostgreSQL) return;
-    const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
-    if (!opened.connection) throw engine::StoreError(engine::StoreError::Kind::Failed, opened.why.toStdString());
-    engine::pg::administer(*opened.connection,
+    // On the connection sql() keeps: a test changes the membership several times.
+    engine::pg::administer(pgConnection(),
                            member ? QStringLiteral("GRANT koru_admins TO %1") : QStringLiteral("REVOKE koru_admins FROM %1"),
                            {loginName(base)});
 }

@@ -18,6 +18,10 @@
 #include <ostream>
 #include <string>
 
+namespace koru::engine::pg {
+class Connection;
+}
+
 namespace koru::test {
 
 enum class TestStore { SQLite, PostgreSQL };
@@ -127,8 +131,10 @@ public:
 private:
     // The connection sql() and script() use on a database of a SQLite server.
     engine::Store& sqliteDatabase(const QString& database);
-    // The store sql() and script() use on a database of a PostgreSQL server.
+    // The store sql() and script() use on a database of a PostgreSQL server, on the connection
+    // they keep.
     engine::Store& pgDatabase(const QString& database);
+    engine::pg::Connection& pgConnection();
     struct OpenDatabases;
 
     TestStore store_;
