@@ -128,6 +128,19 @@ std::optional<QVector<BankAccount>> BankDetails(const QString& office, const QSt
     return rows;
 }
 
+void TakeOfficeBank(const QString& office) {
+    if (const auto rows = BankDetails(office, gstrPolDetCurrencyCd)) {
+        for (const BankAccount& a : *rows) {
+            gstrPolDetBankAcctNo = TrimBlanks(a.number);
+            gstrPolDetBankCd = TrimBlanks(a.bank);
+        }
+    }
+}
+
+void TakeIssuingOfficeBank() {
+    TakeOfficeBank(blank(gstrPolDetIssueSubOfficeCd) ? gstrPolDetSubBranchCd : gstrPolDetIssueSubOfficeCd);
+}
+
 QStringList BankListItems(const QString& subOffice) {
     const QString cmd =
         QStringLiteral("Execute cl_chn_select_tbank ") + text(gstrRefGroupCd) + QStringLiteral(", ") + text(subOffice);
@@ -232,14 +245,7 @@ bool frmPolicyDetail_cmbCurrencyCd_Click_Core(frmPolicyDetail& s) {
 bool frmPolicyDetail_cmbIssueSubOffice_Click_Core(frmPolicyDetail& s) {
     forms::ClearList(s.cmbBankCd);
     s.txtBankAcctNo->clear();
-    if (blank(gstrPolDetBankCd)) {
-        if (const auto rows = BankDetails(SelectedCode(s.cmbIssueSubOffice), gstrPolDetCurrencyCd)) {
-            for (const Account& a : *rows) {
-                gstrPolDetBankAcctNo = TrimBlanks(a.number);
-                gstrPolDetBankCd = TrimBlanks(a.bank);
-            }
-        }
-    }
+    if (blank(gstrPolDetBankCd)) TakeOfficeBank(SelectedCode(s.cmbIssueSubOffice));
     gbBankListSelected = false;
     return frmPolicyDetail_cmbBankCd_DropDown_Core(s);
 }

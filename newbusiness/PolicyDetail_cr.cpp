@@ -166,17 +166,6 @@ QVector<QStringList> PolicyDetailDescriptionRows() {
 
 namespace {
 
-// The bank and account of the sub-office in the policy-detail currency (the last row).
-void readBankDetails() {
-    const QString office = blank(gstrPolDetIssueSubOfficeCd) ? gstrPolDetSubBranchCd : gstrPolDetIssueSubOfficeCd;
-    if (const auto rows = BankDetails(office, gstrPolDetCurrencyCd)) {
-        for (const BankAccount& a : *rows) {
-            gstrPolDetBankAcctNo = TrimBlanks(a.number);
-            gstrPolDetBankCd = TrimBlanks(a.bank);
-        }
-    }
-}
-
 // The descriptions of the current codes, each list given the item of its value.
 void readDescriptions(frmPolicyDetail& s) {
     for (const QStringList& col : PolicyDetailDescriptionRows()) {
@@ -412,7 +401,7 @@ bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s) {
     if (s.cmbIssueSubOffice->count() == 1) forms::setListIndex(s.cmbIssueSubOffice, 0);
     gstrPolIssOffSubCd = gstrPolDetIssueSubOfficeCd = SelectedCode(s.cmbIssueSubOffice);
 
-    if (blank(gstrPolDetBankCd) && blank(gstrPolDetBankAcctNo)) readBankDetails();
+    if (blank(gstrPolDetBankCd) && blank(gstrPolDetBankAcctNo)) TakeIssuingOfficeBank();
     readDescriptions(s);
     frmPolicyDetail_CodeList_DropDown_Core(s, s.cmbCurrencyCd);
 

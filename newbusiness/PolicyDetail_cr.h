@@ -53,6 +53,11 @@ struct BankAccount {
 // The accounts of the office's banks in the currency (every column untrimmed); none when the
 // server did not answer.
 std::optional<QVector<BankAccount>> BankDetails(const QString& office, const QString& currency);
+// The policy's bank and account become those of the office in the policy-detail currency (its
+// last row); nothing changes when the server did not answer.
+void TakeOfficeBank(const QString& office);
+// The same for the office the policy is issued from: its issuing sub-office, else its sub-branch.
+void TakeIssuingOfficeBank();
 // The bank list of the sub-office: "code - name" items, the code in 10 characters.
 QStringList BankListItems(const QString& subOffice);
 // The accounts (number and currency) of the bank item of the office.

@@ -127,15 +127,7 @@ private:
         if (issueSubOffice_.count() == 1) issueSubOffice_.setIndex(0);
         gstrPolIssOffSubCd = gstrPolDetIssueSubOfficeCd = issueSubOffice_.code();
 
-        if (blank(gstrPolDetBankCd) && blank(gstrPolDetBankAcctNo)) {
-            const QString office = blank(gstrPolDetIssueSubOfficeCd) ? gstrPolDetSubBranchCd : gstrPolDetIssueSubOfficeCd;
-            if (const auto rows = PolicyDetail_cr::BankDetails(office, gstrPolDetCurrencyCd)) {
-                for (const PolicyDetail_cr::BankAccount& a : *rows) {
-                    gstrPolDetBankAcctNo = TrimBlanks(a.number);
-                    gstrPolDetBankCd = TrimBlanks(a.bank);
-                }
-            }
-        }
+        if (blank(gstrPolDetBankCd) && blank(gstrPolDetBankAcctNo)) PolicyDetail_cr::TakeIssuingOfficeBank();
         readDescriptions();
 
         // The currency list's drop-down: the whole list, the currency chosen again.
@@ -182,14 +174,7 @@ private:
 
     void issueSubOfficeClick() {
         bank_.clear();
-        if (blank(gstrPolDetBankCd)) {
-            if (const auto rows = PolicyDetail_cr::BankDetails(issueSubOffice_.code(), gstrPolDetCurrencyCd)) {
-                for (const PolicyDetail_cr::BankAccount& a : *rows) {
-                    gstrPolDetBankAcctNo = TrimBlanks(a.number);
-                    gstrPolDetBankCd = TrimBlanks(a.bank);
-                }
-            }
-        }
+        if (blank(gstrPolDetBankCd)) PolicyDetail_cr::TakeOfficeBank(issueSubOffice_.code());
         gbBankListSelected = false;
         bankDropDown();
     }
