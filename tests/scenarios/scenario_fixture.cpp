@@ -434,8 +434,17 @@ QString ScenarioTest::answerBox(const char* keyName) {
     const QString text = boxText();
     x.key(keyName);
     // The box answered is gone before the next is looked for: a box still closing would be
-    // answered twice.
-    waitUntil([&] { return Look<bool>([&] { return !box || QApplication::activeModalWidget() != box; }); }, 3000);
+    // answered twice. The window under it is active again too: a shortcut typed before the
+    // focus comes back is lost, since a shortcut belongs to the active window.
+    waitUntil(
+        [&] {
+            if (box && (QApplication::activeModalWidget() == box || box->isVisible())) return false;
+            if (QWidget* active = QApplication::activeWindow()) return active != box;
+            const auto windows = QApplication::topLevelWidgets();
+            return std::none_of(windows.begin(), windows.end(),
+                                [&](QWidget* w) { return w != box && w->isVisible() && w->isWindow(); });
+        },
+        3000);
     return text;
 }
 
