@@ -11,8 +11,11 @@
 #include <QHash>
 #include <QtEndian>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace koru {
 
@@ -178,37 +181,48 @@ bool writeFailed(const QString& path, const QFile& f) {
 namespace {
 
 // Writes the rows as records; keep leaves the file's other records as they were, else the file
-// is written afresh.
+// is written afresh. Each run of consecutive records is one write at its place (at most
+// imageLimit bytes): the gaps between stay holes, which read as zeros, so a file of a few texts
+// with high numbers costs no more than its texts.
 bool writeRecords(const QString& path, int recordLength, const QVector<QPair<qint32, QString>>& rows,
                   qint64 imageLimit, bool keep) {
     if (!keep) QFile::remove(path);
     QFile f(path);
     if (!f.open(keep ? QIODevice::ReadWrite : QIODevice::WriteOnly)) return writeFailed(path, f);
 
-    qint32 last = 0;
-    for (const auto& row : rows) last = qMax(last, row.first);
-    const qint64 size = qMax(qint64(last) * recordLength, keep ? f.size() : 0);
-    if (size <= imageLimit) {
-        // The whole file in memory and one write: a seek per record costs a write each. Gaps
-        // stay zeros, as the holes a seek past the end leaves read; a later row of the same
-        // number replaces the record whole.
-        QByteArray image = keep ? f.readAll() : QByteArray();
-        image.resize(size, '\0');
-        for (const auto& [number, value] : rows)
-            if (!skipped(path, number))
-                putRecord(image.data() + qint64(number - 1) * recordLength, recordLength, path, number, value);
-        if (!f.seek(0) || f.write(image) != image.size()) return writeFailed(path, f);
-    } else {
-        // Numbers so far apart that the image would not fit in memory: record by record,
-        // the gaps left as holes.
-        QByteArray record(recordLength, '\0');
-        for (const auto& [number, value] : rows) {
-            if (skipped(path, number)) continue;
-            putRecord(record.data(), recordLength, path, number, value);
-            if (!f.seek(qint64(number - 1) * recordLength) || f.write(record) != record.size())
-                return writeFailed(path, f);
-        }
+    // Each row's record in the rows' order, so the warnings come in that order; then the
+    // records by number, of rows with one number the last standing.
+    QByteArray records;
+    std::vector<std::pair<qint32, qsizetype>> order;
+    order.reserve(size_t(rows.size()));
+    for (const auto& [number, value] : rows) {
+        if (skipped(path, number)) continue;
+        records.resize(records.size() + recordLength);
+        putRecord(records.data() + records.size() - recordLength, recordLength, path, number, value);
+        order.emplace_back(number, qsizetype(order.size()));
     }
+    const auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(order.begin(), order.end(), byNumber)) std::stable_sort(order.begin(), order.end(), byNumber);
+
+    QByteArray run;
+    qint32 runStart = 0, runNext = 0;
+    const auto writeRun = [&] {
+        if (run.isEmpty()) return true;
+        const bool written = f.seek(qint64(runStart - 1) * recordLength) && f.write(run) == run.size();
+        run.clear();
+        return written;
+    };
+    for (size_t i = 0; i < order.size(); ++i) {
+        const auto [number, index] = order[i];
+        if (i + 1 < order.size() && order[i + 1].first == number) continue;
+        if (run.isEmpty() || number != runNext || run.size() + recordLength > qMax<qint64>(imageLimit, recordLength)) {
+            if (!writeRun()) return writeFailed(path, f);
+            runStart = number;
+        }
+        run.append(records.constData() + qint64(index) * recordLength, recordLength);
+        runNext = number + 1;
+    }
+    if (!writeRun()) return writeFailed(path, f);
     // Buffered bytes reach the file only here: a failing flush loses them.
     if (!f.flush()) return writeFailed(path, f);
     return true;

@@ -78,9 +78,9 @@ QString ReadRecordText(qint16 fileNumber, qint32 record);
 
 // Writes a record file afresh (an old file is deleted first), one record per row; of rows with
 // the same number the last one stands. A row whose number is below 1 is skipped and a text
-// longer than the record is cut at a character boundary; both are logged. The file is written
-// in one go when it is at most imageLimit bytes, else record by record with holes between.
-// False when the file cannot be written.
+// longer than the record is cut at a character boundary; both are logged. Each run of
+// consecutive records is written in one go (of at most imageLimit bytes); records never written
+// are holes that read as zeros. False when the file cannot be written.
 inline constexpr qint64 kRecordImageLimit = 64 * 1024 * 1024;
 bool WriteRecordFile(const QString& path, int recordLength, const QVector<QPair<qint32, QString>>& rows,
                      qint64 imageLimit = kRecordImageLimit);
