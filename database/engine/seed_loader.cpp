@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 49;
+constexpr int kSchemaVersion = 50;
 
 struct UpgradeStep {
     int toVersion;
@@ -707,6 +707,9 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // The locations the location screen removed from a work copy (twiplocdel) are a new table,
         // which its CREATE file makes.
         {49, [](Store&) {}},
+        // The width triggers are made again in their shorter form, which cuts a row through
+        // koru_cut_row; the set-up after the steps makes them.
+        {50, [](Store&) {}},
     };
     return steps;
 }

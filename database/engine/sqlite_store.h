@@ -17,6 +17,11 @@ namespace koru::engine {
 // every store connection has them, and so must any other connection that writes the same file.
 void addStoreFunctions(sqlite3* db);
 
+// A store's connection is kept when the store closes, for the next store of the same file (a
+// few at most, of files with a large schema). This closes them, for work that needs the files to
+// itself, such as making them read-only.
+void closeKeptConnections();
+
 class SqliteStore final : public Store {
 public:
     // Opens (creating when missing) the file in WAL mode; the lock time-out is

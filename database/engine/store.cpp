@@ -11,10 +11,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <iterator>
+#include <mutex>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace koru::engine {
@@ -269,6 +273,31 @@ void changedTooLongFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv
     });
 }
 
+// Whether an update leaves the column's value as it was (as "IS" compares two stored values).
+bool sameValue(sqlite3_value* a, sqlite3_value* b) {
+    const int ta = sqlite3_value_type(a), tb = sqlite3_value_type(b);
+    if (ta == SQLITE_NULL || tb == SQLITE_NULL) return ta == tb;
+    const bool na = ta == SQLITE_INTEGER || ta == SQLITE_FLOAT, nb = tb == SQLITE_INTEGER || tb == SQLITE_FLOAT;
+    if (na || nb) {
+        if (!(na && nb)) return false;
+        if (ta == SQLITE_INTEGER && tb == SQLITE_INTEGER) return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+        return sqlite3_value_double(a) == sqlite3_value_double(b);
+    }
+    if (ta != tb) return false;
+    const void* pa = ta == SQLITE_BLOB ? sqlite3_value_blob(a) : static_cast<const void*>(sqlite3_value_text(a));
+    const void* pb = tb == SQLITE_BLOB ? sqlite3_value_blob(b) : static_cast<const void*>(sqlite3_value_text(b));
+    const int size = sqlite3_value_bytes(a);
+    return size == sqlite3_value_bytes(b) && (size == 0 || memcmp(pa, pb, size_t(size)) == 0);
+}
+
+// koru_too_long_update(width, new value, old value, ...): whether any value an update changes is
+// too long for the width before it.
+void tooLongUpdateFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    anyColumn(ctx, argc, argv, 3, [](qint64 width, const WidthValue& w, sqlite3_value** column) {
+        return tooLong(w, width) && !sameValue(column[1], column[2]);
+    });
+}
+
 // koru_over_width(width, value, ...): whether any value has blanks beyond the width before it.
 void overWidthFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     anyColumn(ctx, argc, argv, 2,
@@ -288,6 +317,43 @@ void cutFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         if (w.bytes[end++] >= 0xc0)
             while (end < w.size && (w.bytes[end] & 0xc0) == 0x80) ++end;
     sqlite3_result_text(ctx, reinterpret_cast<const char*>(w.bytes), end, SQLITE_TRANSIENT);
+}
+
+// koru_cut_row(table, rowid): the row's texts without the blanks beyond their columns' widths.
+// The widths are the table's own, read here, so a call can cut no more than a write would.
+void cutRowFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc != 2 || sqlite3_value_type(argv[0]) != SQLITE_TEXT) return sqlite3_result_null(ctx);
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+    const auto failed = [&](sqlite3_stmt* st) {
+        const QByteArray why = sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+        sqlite3_result_error(ctx, why.constData(), int(why.size()));
+    };
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, type FROM main.pragma_table_info(?1)", -1, &st, nullptr) != SQLITE_OK)
+        return failed(st);
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    QStringList cuts;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto text = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+        if (const int width = declaredTextWidth(text(1)); width > 0)
+            cuts << QStringLiteral("%1 = koru_cut(%1, %2)").arg(quoteIdent(text(0))).arg(width);
+    }
+    if (rc != SQLITE_DONE) return failed(st);
+    sqlite3_finalize(st);
+    st = nullptr;
+    if (cuts.isEmpty()) return sqlite3_result_null(ctx);
+    const QByteArray update = QStringLiteral("UPDATE main.%1 SET %2 WHERE rowid = ?1")
+                                  .arg(quoteIdent(table), cuts.join(QStringLiteral(", ")))
+                                  .toUtf8();
+    if (sqlite3_prepare_v2(db, update.constData(), int(update.size()), &st, nullptr) != SQLITE_OK) return failed(st);
+    sqlite3_bind_value(st, 1, argv[1]);
+    if (sqlite3_step(st) != SQLITE_DONE) return failed(st);
+    sqlite3_finalize(st);
+    sqlite3_result_null(ctx);
 }
 
 // The decimals a declared decimal type keeps: money 4, numeric(p,s) s, numeric(p) 0, bare -1.
@@ -439,12 +505,19 @@ void addStoreFunctions(sqlite3* db) {
         int args;
         void (*function)(sqlite3_context*, int, sqlite3_value**);
     } widths[] = {{"koru_too_long", -1, tooLongFunction},
-                  {"koru_changed_too_long", -1, changedTooLongFunction},
+                  {"koru_too_long_update", -1, tooLongUpdateFunction},
                   {"koru_over_width", -1, overWidthFunction},
-                  {"koru_cut", 2, cutFunction}};
+                  {"koru_cut", 2, cutFunction},
+                  // What the triggers of a file made before koru_too_long_update and koru_cut_row
+                  // call, until the file is set up again.
+                  {"koru_changed_too_long", -1, changedTooLongFunction}};
     for (const auto& f : widths)
         sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                    f.function, nullptr, nullptr, nullptr);
+    // It writes, so it is not deterministic; it is harmless wherever it is called, since it cuts
+    // only what a write of the row would cut.
+    sqlite3_create_function_v2(db, "koru_cut_row", 2, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr, cutRowFunction, nullptr,
+                               nullptr, nullptr);
     sqlite3_create_collation_v2(db, kDecimalCollation, SQLITE_UTF8, nullptr, compareDecimals, nullptr);
 }
 
@@ -495,7 +568,112 @@ bool startsWithWord(const QString& sql, const char* word) {
 
 namespace {
 thread_local StatementObserver tStatementObserver;
+
+// Connections that stores closed, kept for the next store of the same file: a connection parses
+// the whole schema (its triggers among it) when it opens, which takes longer than most of what a
+// login or a call does with it; the main session, for one, opens just as the login's connection
+// closes. A kept connection holds no transaction, statement, handler or limit of its last store.
+struct ParkedConnection {
+    sqlite3* db = nullptr;
+    QString file;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+struct ParkedConnections {
+    std::mutex mutex;
+    std::deque<ParkedConnection> kept;  // the oldest first
+    bool closed = false;                // the program is ending: nothing more is kept
+};
+constexpr size_t kParkedConnections = 4;
+
+void closeParked();
+
+// Never destroyed, so that a store a static object ends after the program's end still finds it.
+ParkedConnections& parked() {
+    static ParkedConnections* connections = [] {
+        auto* c = new ParkedConnections;
+        // Closed at the end, so the write-ahead log is checkpointed into the file as it would be.
+        std::atexit(closeParked);
+        return c;
+    }();
+    return *connections;
+}
+
+void closeAllParked(bool ending) {
+    ParkedConnections& p = parked();
+    const std::lock_guard<std::mutex> lock(p.mutex);
+    p.closed = p.closed || ending;
+    for (const ParkedConnection& c : p.kept) sqlite3_close_v2(c.db);
+    p.kept.clear();
+}
+
+void closeParked() { closeAllParked(true); }
+
+// The file as the operating system knows it: a file replaced since has another identity.
+bool fileIdentity(const QString& file, dev_t* device, ino_t* inode) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return false;
+    *device = st.st_dev;
+    *inode = st.st_ino;
+    return true;
+}
+
+sqlite3* takeParked(const QString& file) {
+    dev_t device = 0;
+    ino_t inode = 0;
+    if (!fileIdentity(file, &device, &inode)) return nullptr;
+    ParkedConnections& p = parked();
+    const std::lock_guard<std::mutex> lock(p.mutex);
+    for (auto it = p.kept.end(); it != p.kept.begin();) {
+        --it;
+        if (it->file == file && it->device == device && it->inode == inode) {
+            sqlite3* db = it->db;
+            p.kept.erase(it);
+            return db;
+        }
+    }
+    return nullptr;
+}
+
+// Keeps the connection for the next store of the file; false when it is not kept.
+bool park(sqlite3* db, const QString& file) {
+    ParkedConnection c{db, file};
+    if (!fileIdentity(file, &c.device, &c.inode)) return false;
+    ParkedConnections& p = parked();
+    const std::lock_guard<std::mutex> lock(p.mutex);
+    if (p.closed) return false;
+    if (p.kept.size() >= kParkedConnections) {
+        sqlite3_close_v2(p.kept.front().db);
+        p.kept.pop_front();
+    }
+    p.kept.push_back(std::move(c));
+    return true;
+}
+
+// A schema smaller than this is read again sooner than its connection would be kept: the master
+// file of logins, which each sign-on opens for a moment, is not kept.
+constexpr int kKeptSchemaBytes = 256 * 1024;
+
+// Whether a connection is worth keeping and holds nothing of the store that had it: no
+// transaction, statement or temporary object.
+bool keepable(sqlite3* db) {
+    int schema = 0, highest = 0;
+    if (sqlite3_db_status(db, SQLITE_DBSTATUS_SCHEMA_USED, &schema, &highest, 0) != SQLITE_OK ||
+        schema < kKeptSchemaBytes)
+        return false;
+    if (!sqlite3_get_autocommit(db) || sqlite3_next_stmt(db, nullptr)) return false;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM temp.sqlite_master", -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    const bool none = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_finalize(st);
+    return none;
+}
 }  // namespace
+
+void closeKeptConnections() { closeAllParked(false); }
 
 void setStatementObserver(StatementObserver observer) { tStatementObserver = std::move(observer); }
 
@@ -561,9 +739,11 @@ StoreColumn columnFromDeclared(const QString& name, const QString& declared) {
 }
 
 SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaultLockTimeout()) {
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    db_ = takeParked(QFileInfo(path).absoluteFilePath());
+    const bool kept = db_ != nullptr;
+    const int rc = kept ? SQLITE_OK
+                        : sqlite3_open_v2(path.toUtf8().constData(), &db_,
+                                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const int sysErrno = db_ ? sqlite3_system_errno(db_) : 0;
         const QString what = QStringLiteral("cannot open database: ") + QString::fromUtf8(sqlite3_errstr(rc));
@@ -575,7 +755,7 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
     // Client statements reach this connection; they may not rewrite the schema's own records.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_busy_handler(db_, &SqliteStore::busyWait, this);
-    addStoreFunctions(db_);
+    if (!kept) addStoreFunctions(db_);
     try {
         query(QStringLiteral("PRAGMA journal_mode=WAL"));
         run("PRAGMA foreign_keys=ON");
@@ -588,13 +768,22 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
 
 SqliteStore::~SqliteStore() {
     forgetStatements();
-    if (db_) {
-        if (!sqlite3_get_autocommit(db_)) {
+    if (!db_) return;
+    if (!sqlite3_get_autocommit(db_)) {
         observeStatement(QStringLiteral("ROLLBACK"), {});
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
-        sqlite3_close_v2(db_);
+    // The handlers name this store; a page limit is this store's own.
+    sqlite3_busy_handler(db_, nullptr, nullptr);
+    sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    if (pageLimit_ == 0 && keepable(db_)) {
+        // What the log holds goes into the file and the log is emptied, as closing the last
+        // connection would do: a copy of the file alone is whole, and the next write needs room
+        // for its log as it would.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (park(db_, QFileInfo(path_).absoluteFilePath())) return;
     }
+    sqlite3_close_v2(db_);
 }
 
 // Waits for another connection's lock in short naps, so the lock is taken soon after it is
@@ -904,20 +1093,18 @@ void SqliteStore::enforceColumnWidths() {
         const QString table = t[0].toString();
         // Blanks beyond the width are cut, as the old server and the standard do; anything else
         // beyond it refuses the statement. The tests are the store's functions (koru_too_long
-        // and the others): a trigger names only each column and its width.
-        QStringList tooLong, changedTooLong, overWidth, cut;
+        // and the others): a trigger names only each column and its width, and the cut names
+        // nothing, since every connection parses every trigger when it opens.
+        QStringList tooLong, tooLongUpdate;
         const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
         for (const auto& c : cols.rows) {
             const int width = declaredTextWidth(c[1].toString());
             if (width <= 0) continue;
             const QString name = quoteIdent(c[0].toString());
-            const QString col = QStringLiteral("NEW.") + name;
-            tooLong << QStringLiteral("%1, %2").arg(width).arg(col);
+            tooLong << QStringLiteral("%1, NEW.%2").arg(width).arg(name);
             // An update is checked only where it changes the value: an old row that is too
             // long does not stop the update of another column.
-            changedTooLong << QStringLiteral("%1, %2, %2 IS NOT OLD.%3").arg(width).arg(col, name);
-            overWidth << QStringLiteral("%1, %2").arg(width).arg(col);
-            cut << QStringLiteral("%1 = koru_cut(%1, %2)").arg(name).arg(width);
+            tooLongUpdate << QStringLiteral("%1, NEW.%2, OLD.%2").arg(width).arg(name);
         }
         if (tooLong.isEmpty()) continue;
         const QString quoted = quoteIdent(table);
@@ -933,12 +1120,13 @@ void SqliteStore::enforceColumnWidths() {
                           calls.join(QStringLiteral(" OR "))) +
                  body);
         };
-        const QString cutBody = QStringLiteral(" BEGIN UPDATE %1 SET %2 WHERE rowid = NEW.rowid; END")
-                                    .arg(quoted, cut.join(QStringLiteral(", ")));
+        QString literal = table;
+        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+        const QString cutBody = QStringLiteral(" BEGIN SELECT koru_cut_row('%1', NEW.rowid); END").arg(literal);
         trigger("_ins", "BEFORE INSERT", "koru_too_long", tooLong, raise);
-        trigger("_upd", "BEFORE UPDATE", "koru_changed_too_long", changedTooLong, raise);
-        trigger("_cut_ins", "AFTER INSERT", "koru_over_width", overWidth, cutBody);
-        trigger("_cut_upd", "AFTER UPDATE", "koru_over_width", overWidth, cutBody);
+        trigger("_upd", "BEFORE UPDATE", "koru_too_long_update", tooLongUpdate, raise);
+        trigger("_cut_ins", "AFTER INSERT", "koru_over_width", tooLong, cutBody);
+        trigger("_cut_upd", "AFTER UPDATE", "koru_over_width", tooLong, cutBody);
     }
 }
 

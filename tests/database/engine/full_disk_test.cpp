@@ -4,6 +4,7 @@
 // refused work is kept.
 #include "database/engine/engine.h"
 #include "database/engine/server.h"
+#include "database/engine/sqlite_store.h"
 #include "database/engine/store.h"
 #include "tests/database/engine/engine_fixture.h"
 
@@ -132,6 +133,8 @@ void signOnAndSaveOnAFullDisk(const QString& dir) {
     {
         SCOPED_TRACE("sign-on on a file system that may only be read");
         QFile::remove(QDir(dir).filePath("fill"));
+        // A file system with files open for writing cannot be made read-only.
+        engine::closeKeptConnections();
         ASSERT_EQ(::mount("none", QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
         expectSignOnTold(place, 3906);
     }

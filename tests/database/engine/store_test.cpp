@@ -8,6 +8,9 @@
 #include "database/engine/wire.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace koru::test {
 namespace KORU_FILE_NS {
 
@@ -173,10 +176,73 @@ TEST(StoreWidthFunctions, ReadAValueAsTheBuiltInExpressionsDo) {
             const auto got =
                 db->query("SELECT koru_too_long(w, v), koru_over_width(w, v), koru_cut(v, w), typeof(koru_cut(v, w))" + from);
             EXPECT_EQ(got.rows, expected.rows);
-            // An update checks only what it changes.
-            EXPECT_EQ(db->query("SELECT koru_changed_too_long(w, v, 1), koru_changed_too_long(w, v, 0)" + from).rows,
-                      (QVector<QVariantList>{{expected.rows[0][0], 0}}));
+            // An update checks only what it changes: the value it had, of the same type, is left.
+            EXPECT_EQ(db->query("SELECT koru_too_long_update(w, v, 'a changed value'), koru_too_long_update(w, v, NULL), "
+                                "koru_too_long_update(w, v, v), koru_changed_too_long(w, v, 1), "
+                                "koru_changed_too_long(w, v, 0)" +
+                                from)
+                          .rows,
+                      (QVector<QVariantList>{{expected.rows[0][0], expected.rows[0][0], 0, expected.rows[0][0], 0}}));
         }
+}
+
+// A store's connection goes on to the next store of the file, so the schema is not read again; the
+// next store starts as a fresh one would, whatever the last one left, and a file replaced since
+// is opened anew.
+TEST(StoreKeptConnections, TheNextStoreStartsAsAFreshOneWould) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("k.db");
+    const auto rows = [&] {
+        QStringList out;
+        for (const auto& r : engine::openStore(file)->query("SELECT id, v FROM t ORDER BY id").rows)
+            out << r[0].toString() + u':' + r[1].toString();
+        return out;
+    };
+    {
+        const auto db = engine::openStore(file);
+        db->exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v VARCHAR(5))");
+        // A schema as large as an office's is worth keeping its connection for.
+        QStringList columns;
+        for (int c = 0; c < 40; ++c) columns << QStringLiteral("c%1 VARCHAR(10)").arg(c);
+        for (int t = 0; t < 40; ++t) db->exec(QStringLiteral("CREATE TABLE wide%1 (%2)").arg(t).arg(columns.join(", ")));
+        db->enforceColumnWidths();
+        db->exec("INSERT INTO t (id, v) VALUES (1, 'one     ')");
+    }
+    // Kept: the log of a file stays until its last connection closes.
+    EXPECT_TRUE(QFile::exists(file + "-wal"));
+    {
+        // Work left open goes with its store.
+        const auto db = engine::openStore(file);
+        db->begin();
+        db->exec("INSERT INTO t (id, v) VALUES (2, 'two')");
+    }
+    {
+        const auto db = engine::openStore(file);
+        EXPECT_FALSE(db->inTransaction());
+        // A page limit is its store's own.
+        db->setPageLimit(1);
+    }
+    {
+        const auto db = engine::openStore(file);
+        EXPECT_NO_THROW(db->exec("INSERT INTO t (id, v) VALUES (3, ?)", {QString(5, u'x')}));
+        for (int i = 4; i < 60; ++i) db->exec("INSERT INTO t (id, v) VALUES (?, 'many')", {i});
+        db->exec("DELETE FROM t WHERE id > 3");
+        // The width functions are there on a kept connection too.
+        EXPECT_THROW(db->exec("UPDATE t SET v = 'too long' WHERE id = 1"), engine::StoreError);
+    }
+    EXPECT_EQ(rows(), QStringList({"1:one  ", "3:xxxxx"}));
+
+    // Another file in its place, as a restore leaves it.
+    const QString other = dir.filePath("other.db");
+    {
+        const auto db = engine::openStore(other);
+        db->exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v VARCHAR(5))");
+        db->exec("INSERT INTO t (id, v) VALUES (9, 'nine')");
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(file + suffix);
+    ASSERT_TRUE(QFile::rename(other, file));
+    EXPECT_EQ(rows(), QStringList({"9:nine"}));
 }
 
 // The database of a new server has its widths enforced from the start, seed included.
