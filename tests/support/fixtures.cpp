@@ -72,6 +72,7 @@ TempServer::TempServer() : server_(sessionStore(), TestServer::Content::Koru) {
                     QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES ") +
                         rows.join(QStringLiteral(", ")),
                     items);
+        server_.quickPassword(QStringLiteral("tester"), password_);
         server_.addProfile(QStringLiteral("tester"), QStringLiteral("TESTALL"));
         server_.pgAdministrator(QStringLiteral("tester"), true);
     } catch (const engine::StoreError& e) {

@@ -11,8 +11,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QScopeGuard>
 #include <QThread>
+#include <QUuid>
 
 #include <libpq-fe.h>
 
@@ -87,6 +89,15 @@ public:
 private:
     PGconn* conn_;
 };
+
+}  // namespace
+
+// The maintenance database's connection a PostgreSQL server is made and dropped on.
+struct TestServer::Maintenance {
+    Pg pg{QStringLiteral("koru")};
+};
+
+namespace {
 
 // A digest of the schema and seed built into the program.
 QString schemaDigest() {
@@ -299,15 +310,10 @@ QString storeSkipReason(TestStore store) {
     if (store == TestStore::SQLite) return {};
     if (pgBasePlace().isEmpty())
         return QStringLiteral("KORU_TEST_PG_PLACE is not set: no PostgreSQL cluster to test on");
-    static const QString reason = [] {
-        // A store that knows the place answers a bad login; without one the place is unknown.
-        const engine::LoginOutcome probe =
-            engine::connect(pgBasePlace(), QStringLiteral("koru_no_such_login"), QStringLiteral("x"), {}, {});
-        return probe.libraryError == engine::liberr::UnknownServer
-                   ? QStringLiteral("this build has no PostgreSQL store")
-                   : QString();
-    }();
-    return reason;
+    // Every build has the PostgreSQL store; a place it does not take is not a cluster's.
+    if (!engine::pg::isPlace(pgBasePlace()))
+        return QStringLiteral("KORU_TEST_PG_PLACE is not a PostgreSQL place: %1").arg(pgBasePlace());
+    return {};
 }
 
 TestServer::TestServer(TestStore store, Content content, const QString& tempTemplate) : store_(store) {
@@ -353,15 +359,21 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
     place_ = pgPlaceOf(pgDatabase_);
     // Also for an empty database: initServer made the cluster's group roles that logins join.
     const QString tmpl = templateName(content != Content::Koru);
-    Pg pg(QStringLiteral("koru"));
+    // Kept for the drop: a connection of its own would start one more server process a test.
+    maintenance_ = std::make_unique<Maintenance>();
+    Pg& pg = maintenance_->pg;
     if (!pg.ok()) {
         error_ = pg.error();
         return;
     }
     if (!ensureTemplate(pg, tmpl, content != Content::Koru, &error_)) return;
-    const QString create = content == Content::Demo || content == Content::Koru
+    QString create = content == Content::Demo || content == Content::Koru
                                ? QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pgDatabase_, tmpl)
                                : QStringLiteral("CREATE DATABASE %1").arg(pgDatabase_);
+    // Copying the template's files takes less of the server than logging each of its pages,
+    // since the test cluster writes nothing through.
+    if ((content == Content::Demo || content == Content::Koru) && PQserverVersion(pg.conn()) >= 150000)
+        create += QStringLiteral(" STRATEGY FILE_COPY");
     // A test process that crashed left its database and its logins behind; one of its number
     // is no other's now.
     if (!pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(pgDatabase_), nullptr, &error_)) {
@@ -406,19 +418,9 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
     ok_ = true;
 }
 
-// One connection per database file, kept from one sql() to the next: a connection reads the
-// whole schema (its triggers among it) when it opens, which takes longer than most statements a
-// test runs. A file that went or was replaced, or a lock time-out set since, opens it again.
+// On PostgreSQL one connection, kept as long as it stays connected and the lock time-out as it
+// was: a connection costs more than most statements a test runs behind the engine.
 struct TestServer::OpenDatabases {
-    struct Open {
-        std::unique_ptr<engine::Store> store;
-        dev_t device = 0;
-        ino_t inode = 0;
-        QByteArray lockTimeout;
-    };
-    std::map<QString, Open> files;
-    // On PostgreSQL one connection, kept as long as it stays connected and the lock time-out
-    // as it was: a connection costs more than most statements a test runs behind the engine.
     std::shared_ptr<engine::pg::Connection> pg;
     QByteArray pgLockTimeout;
     std::map<QString, std::unique_ptr<engine::Store>> schemas;
@@ -447,36 +449,19 @@ engine::Store& TestServer::pgDatabase(const QString& database) {
     return *store;
 }
 
-engine::Store& TestServer::sqliteDatabase(const QString& database) {
-    if (!open_) open_ = std::make_unique<OpenDatabases>();
-    const QString file = QDir(dir_).filePath(database + QStringLiteral(".db"));
-    const QByteArray lockTimeout = qgetenv("KORU_LOCK_TIMEOUT_MS");
-    struct stat st {};
-    const bool exists = ::stat(QFile::encodeName(file).constData(), &st) == 0;
-    auto it = open_->files.find(file);
-    if (it != open_->files.end() &&
-        (!exists || st.st_dev != it->second.device || st.st_ino != it->second.inode ||
-         lockTimeout != it->second.lockTimeout)) {
-        open_->files.erase(it);
-        it = open_->files.end();
-    }
-    if (it == open_->files.end()) {
-        OpenDatabases::Open opened;
-        opened.store = engine::openStore(file);
-        if (::stat(QFile::encodeName(file).constData(), &st) == 0) {
-            opened.device = st.st_dev;
-            opened.inode = st.st_ino;
-        }
-        opened.lockTimeout = lockTimeout;
-        it = open_->files.emplace(file, std::move(opened)).first;
-    }
-    return *it->second.store;
+std::unique_ptr<engine::Store> TestServer::sqliteDatabase(const QString& database) {
+    // A store a call: the engine keeps the connection it closes for the next store of the file,
+    // the program's login among them, so the schema is not read again; a file replaced since or
+    // a lock time-out set since is found as the program would find it.
+    return engine::openStore(QDir(dir_).filePath(database + QStringLiteral(".db")));
 }
 
 TestServer::~TestServer() {
     open_.reset();
     if (store_ != TestStore::PostgreSQL || pgBasePlace().isEmpty()) return;
-    Pg pg(QStringLiteral("koru"));
+    std::unique_ptr<Maintenance> kept = std::move(maintenance_);
+    if (!kept || !kept->pg.ok()) kept = std::make_unique<Maintenance>();
+    Pg& pg = kept->pg;
     if (!pg.ok()) return;
     if (!pgDatabase_.isEmpty()) pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgDatabase_));
     for (const QString& role : roles_) pg.command(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
@@ -491,6 +476,25 @@ QString TestServer::loginName(const QString& base) {
 
 engine::AdminResult TestServer::addLogin(const QString& base, const QString& password, const QString& defaultDatabase) {
     return engine::addUser(adminPlace(), loginName(base), password, defaultDatabase);
+}
+
+void TestServer::quickPassword(const QString& base, const QString& password) {
+    if (store_ != TestStore::PostgreSQL) return;
+    // The SCRAM-SHA-256 secret PostgreSQL keeps, with an iteration count of 1.
+    const QByteArray salt = QUuid::createUuid().toRfc4122();
+    const auto hmac = [](const QByteArray& key, const QByteArray& message) {
+        return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
+    };
+    const QByteArray salted = hmac(password.toUtf8(), salt + QByteArray("\0\0\0\1", 4));
+    const QByteArray storedKey = QCryptographicHash::hash(hmac(salted, "Client Key"), QCryptographicHash::Sha256);
+    const QByteArray serverKey = hmac(salted, "Server Key");
+    const QString secret = QStringLiteral("SCRAM-SHA-256$1:%1$%2:%3")
+                               .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(storedKey.toBase64()),
+                                    QString::fromLatin1(serverKey.toBase64()));
+    if (!maintenance_) maintenance_ = std::make_unique<Maintenance>();
+    QString why;
+    if (!maintenance_->pg.command(QStringLiteral("ALTER ROLE \"%1\" PASSWORD '%2'").arg(loginName(base), secret), nullptr, &why))
+        throw engine::StoreError(engine::StoreError::Kind::Failed, why.toStdString());
 }
 
 void TestServer::addProfile(const QString& base, const QString& group, const QString& refGroup) {
@@ -518,14 +522,7 @@ void TestServer::pgAdministrator(const QString& base, bool member) {
 }
 
 engine::StoreResult TestServer::sql(const QString& database, const QString& text, const QVariantList& params) {
-    if (store_ == TestStore::SQLite) {
-        engine::Store& db = sqliteDatabase(database);
-        // As a connection closed after the statement would: nothing stays open.
-        const auto closeTransaction = qScopeGuard([&db] {
-            if (db.inTransaction()) db.rollbackAll();
-        });
-        return db.query(text, params);
-    }
+    if (store_ == TestStore::SQLite) return sqliteDatabase(database)->query(text, params);
     // Behind the engine, through its own store. A connection the server dropped since (a test
     // that stopped it) is found by the statement that fails on it: that one runs again once, on
     // a new connection.
@@ -544,11 +541,8 @@ engine::StoreResult TestServer::sql(const QString& database, const QString& text
 
 void TestServer::script(const QString& database, const QStringList& statements) {
     if (store_ == TestStore::SQLite) {
-        engine::Store& db = sqliteDatabase(database);
-        const auto closeTransaction = qScopeGuard([&db] {
-            if (db.inTransaction()) db.rollbackAll();
-        });
-        for (const QString& s : statements) db.query(s, {});
+        const auto db = sqliteDatabase(database);
+        for (const QString& s : statements) db->query(s, {});
         return;
     }
     engine::Store& db = pgDatabase(database);

@@ -111,6 +111,9 @@ public:
     // Adds a password login named loginName(base).
     engine::AdminResult addLogin(const QString& base, const QString& password,
                                  const QString& defaultDatabase = QString());
+    // On PostgreSQL loginName(base) keeps its password hashed in one round in place of the
+    // thousands a login takes, since every login of a test hashes it again (nothing on SQLite).
+    void quickPassword(const QString& base, const QString& password);
     // Gives loginName(base) its row of the demo office's users (reference group CHN001, branch
     // 001) in a rights group; DEMO holds every item, DBA too (an administrator on SQLite).
     void addProfile(const QString& base, const QString& group = QStringLiteral("DEMO"),
@@ -129,17 +132,19 @@ public:
     void script(const QString& database, const QStringList& statements);
 
 private:
-    // The connection sql() and script() use on a database of a SQLite server.
-    engine::Store& sqliteDatabase(const QString& database);
+    // A store of a database of a SQLite server, for one sql() or script().
+    std::unique_ptr<engine::Store> sqliteDatabase(const QString& database);
     // The store sql() and script() use on a database of a PostgreSQL server, on the connection
     // they keep.
     engine::Store& pgDatabase(const QString& database);
     engine::pg::Connection& pgConnection();
     struct OpenDatabases;
+    struct Maintenance;
 
     TestStore store_;
     std::unique_ptr<QTemporaryDir> tmp_;
     std::unique_ptr<OpenDatabases> open_;
+    std::unique_ptr<Maintenance> maintenance_;
     QString dir_;
     QString place_;
     QString pgDatabase_;
