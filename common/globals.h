@@ -2,8 +2,8 @@
 // Session and transaction globals that every screen reads and writes (the program's own names).
 // Add a global here only after searching for it under its other likely spellings.
 
-#include "common/text/currency.h"
 #include "common/text/keycollection.h"
+#include "money/currency.h"
 #include "platform/gateways/gateways.h"
 
 #include <QDate>

@@ -7,8 +7,8 @@
 // its header from the general-information screen in gfrmGInfo. Handlers only run the cores
 // (ProducerCommDetail_cr.h).
 
-#include "common/text/currency.h"
 #include "common/ui/editgrid.h"
+#include "money/currency.h"
 #include "platform/forms/loaded.h"
 #include "ui_frmProducerCommDetail.h"
 

@@ -3,7 +3,7 @@
 // screens of the transaction read (the record's values, the producer-change row, the master run).
 
 #include "common/globals.h"
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // the full screen". Every event and method runs its before-hook, core and after-hook from the
 // event table (ginfo_events.h).
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QList>
 #include <QString>

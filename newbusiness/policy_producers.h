@@ -4,7 +4,7 @@
 // each with its dependants, then the one related producer). Plain in-memory objects; the
 // collection holds the producers themselves, so a change to one shows wherever it is held.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The cores of the premium summary: its load and layout, the figures of its two premium tabs,
 // the transaction history, and Next, Previous, Taxes/Charges and Installments.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "common/text/numtext.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // the grid (equal split, amounts and percentages, totals, the checks before saving), Save in one
 // unit, Close, and the conversion into the display currency.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QString>
 

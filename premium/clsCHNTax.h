@@ -3,7 +3,7 @@
 // group it was loaded for) and the ordered collection of the lines on show, which picks the
 // cheapest group. Percentages are exact decimals.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QString>
 #include <QVector>

@@ -4,7 +4,7 @@
 // renewal the user moves dates between their neighbours, changes amounts and saves. Handlers only
 // run the cores (modCHNInstallmentDist_cr.h).
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "ui_frmCHNInstallmentDist.h"
 
 #include <QDialog>

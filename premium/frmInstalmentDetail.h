@@ -5,7 +5,7 @@
 // theirs read-only. The caller sets the four inputs, then shows the screen: it loads when first
 // shown (or by Form_Load). Handlers only run the cores (InstDet_cr.h).
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "ui_frmInstalmentDetail.h"
 
 #include <QDate>

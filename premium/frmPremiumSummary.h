@@ -3,7 +3,7 @@
 // policy), its issued transactions, and the way on to Save/Quote/Bind. Handlers only run the
 // cores (Frmpresum_cr.h) between their hooks (Frmpresum_ba.h).
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "platform/forms/grid.h"
 #include "ui_frmPremiumSummary.h"
 

@@ -2,7 +2,7 @@
 // Producer Withholding Tax: the withholding tax of the producer open on the detail screen, one
 // row per month, shown converted under a display currency. Nothing on it can be changed.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "platform/forms/loaded.h"
 
 #include "ui_frmDisplayProducerWithHold.h"

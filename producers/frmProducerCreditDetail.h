@@ -4,7 +4,7 @@
 // converted under a display currency. OK takes the boxes back into the producer in hand; the
 // producer's save stores them.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "platform/forms/loaded.h"
 
 #include "ui_frmProducerCreditDetail.h"

@@ -3,7 +3,7 @@
 // quota of the producer open on the detail screen, per product and working-as role. The rows are
 // kept here until the detail screen saves the producer; Cancel and OK only hide the screen.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "platform/forms/loaded.h"
 #include "producers/commission_rates.h"
 #include "producers/producer_screens.h"

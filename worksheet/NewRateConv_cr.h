@@ -4,7 +4,7 @@
 // locked while shown, and written back from the kept base amounts when the policy currency is
 // chosen again.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QString>
 

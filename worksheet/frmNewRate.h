@@ -4,8 +4,8 @@
 // opens by transaction type (NewRate_cr.h). A right-click on a worksheet cell (or the menu key on
 // the active one) explains the cell in the tooltip box, which a click puts away.
 
+#include "money/currency.h"
 #include "ui_frmNewRate.h"
-#include "common/text/currency.h"
 #include "worksheet/gridrow.h"
 #include "worksheet/ratingscreen.h"
 

@@ -3,7 +3,7 @@
 // deductible or premium and writes it into the row, the limits parser, and the limit snapshot
 // that tells a limits edit which rows still carry the limits the edited row had.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QString>
 #include <QtGlobal>

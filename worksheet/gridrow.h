@@ -1,7 +1,7 @@
 #pragma once
 // One row of the rating worksheet and one entry of its display index.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QString>
 #include <QVariant>

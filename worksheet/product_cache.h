@@ -3,7 +3,7 @@
 // sorted cache of its elements filled branch by branch, all its links, and its label captions.
 // Keys carry "L????": elements do not depend on the location, so one entry serves every one.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "worksheet/grid_errors.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // opens: from the work tables, or in an enquiry from the issued policy; and the database's total
 // sum insured of the WIP, which the Rate command compares with the worksheet's.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QtGlobal>
 

@@ -3,8 +3,8 @@
 // Every value becomes a literal here; nothing a user typed is ever pasted into SQL unquoted.
 
 #include "common/db/sqlcmd.h"
-#include "common/text/currency.h"
 #include "common/text/messages.h"  // CloseFileNumber
+#include "money/currency.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // The display currency's converter and rate date, shared by every screen that shows amounts
 // converted from the policy currency.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // A producer in memory: one fixed-layout record, in three process-wide copies (main producer,
 // second or sub-producer, additional producer). Date fields hold the short-date text or blanks.
 
-#include "common/text/currency.h"
 #include "common/text/fixedtext.h"
+#include "money/currency.h"
 
 namespace koru {
 

@@ -2,7 +2,7 @@
 // Number texts typed in the workstation's locale, turned into the fixed form that command texts
 // use (point as the decimal mark, comma as the thousands mark).
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QChar>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "common/text/textutil.h"
 
-#include "common/text/currency.h"
 #include "common/text/messages.h"
+#include "money/currency.h"
 #include "platform/forms/msgbox.h"
 
 #include <QCollator>

@@ -6,7 +6,7 @@
 // The kit keeps no state: each screen owns its control array, state and column definitions and
 // hands them to every routine.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QPointer>
 #include <QString>

@@ -2,9 +2,9 @@
 // Exact decimal numbers of any scale, as the stores hand them over: the text of a numeric column
 // ("2.6750", "1.0e+15"), an integer, or an old REAL value read by its shortest digits. The wire,
 // the SQLite decimal columns and the procedures' rate arguments use it; money with four decimals
-// is a Currency (common/text/currency.h).
+// is a Currency (money/currency.h).
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,11 +4,11 @@
 // then reads its arguments by position as typed values, runs SQL on the store with bound
 // parameters only, and emits result sets, server messages and a return status.
 
-#include "common/text/currency.h"
 #include "database/engine/arg_checks.h"
 #include "database/engine/case_blind.h"
 #include "database/engine/decimal.h"
 #include "database/engine/engine.h"
+#include "money/currency.h"
 
 #include <QHash>
 #include <QVariant>

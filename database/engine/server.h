@@ -3,7 +3,7 @@
 // or a PostgreSQL place ("postgresql://HOST[:PORT]/DBNAME", "pgservice:NAME") that the
 // operating-system user administers.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QList>
 #include <QPair>

@@ -32,7 +32,7 @@
 //
 // The transaction letter is checked, not used: the rule is the same for every transaction.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QChar>
 #include <QString>

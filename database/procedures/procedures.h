@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QMap>
 #include <QVariant>

@@ -9,7 +9,7 @@
 #include "database/engine/store.h"
 #include "database/procedures/restrictions.h"
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 namespace koru::procedures {
 

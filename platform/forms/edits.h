@@ -3,7 +3,7 @@
 // the amount box with a fixed number of decimals and the whole-number count box. Each is a
 // QLineEdit, so a value set by code raises textChanged (the control's Change) as typing does.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "platform/forms/event.h"
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
 

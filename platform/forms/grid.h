@@ -10,7 +10,7 @@
 // table's horizontal header and the heading column its vertical header, so they stay in view
 // while the data scrolls. Widths and heights are in twips (15 per pixel).
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QHash>
 #include <QPixmap>

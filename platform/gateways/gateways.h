@@ -6,7 +6,7 @@
 // source, the way a missing component did; start-up reports it and goes on. The currency
 // conversion and the out-of-sequence broker work locally, on the database too.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QHash>
 #include <QString>

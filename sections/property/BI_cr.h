@@ -2,7 +2,7 @@
 // Cores of the business interruption screen (frmBI): its load from the risk's work row (the issued
 // row in enquiry), the range checks on leaving each box, OK, Cancel and the risk schedule.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // runs before their screens open, the section's sum insured from the worksheet, and the check of a
 // fire-brigade response time.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 class QLineEdit;
 

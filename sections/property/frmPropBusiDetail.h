@@ -4,7 +4,7 @@
 // give. Opened modally by the property details screen; OK writes both blocks and hands the
 // section's combined percentages back to it. Its handlers only run each event's core (propbusi_cr).
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include "ui_frmPropBusiDetail.h"
 

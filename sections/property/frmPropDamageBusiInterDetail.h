@@ -4,7 +4,7 @@
 // the statistics table the server names for the section and marks the row for rating. Its
 // handlers only run each event's core (pdbid_cr); its hooks do nothing.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include "ui_frmPropDamageBusiInterDetail.h"
 

@@ -3,7 +3,7 @@
 // statistics table the server names for the section, the amounts, the limits on leaving each box,
 // the save, and the display-currency view.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // check and save on OK with the combined percentages handed back to the property details screen,
 // and the display-currency view of its amounts.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // summary and the issued commission rows; and quarterly instalments chosen on the general
 // information, the office's taxes kept on the tax screen, the premium summary billing the premium
 // with its charges and the instalment screen laying that sum out in the quarters chosen.
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "tests/scenarios/road_fixture.h"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // producer grid (the producer added and the sales supervisors it brought) is still on the screen
 // as it was, and the next Next >> stores the same producers as a save that never failed.
 #include "common/globals.h"
-#include "common/text/currency.h"
 #include "database/engine/engine.h"
+#include "money/currency.h"
 #include "tests/scenarios/scenario_fixture.h"
 
 #include <QTableWidget>

@@ -6,8 +6,8 @@
 // issued policy read back as the enquiry reads it.
 
 #include "common/globals.h"
-#include "common/text/currency.h"
 #include "database/engine/engine.h"
+#include "money/currency.h"
 #include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
 

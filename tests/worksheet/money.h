@@ -1,7 +1,7 @@
 #pragma once
 // Amounts written in a test as the user would type them, and shown so in a failed expectation.
 
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <ostream>
 

@@ -5,10 +5,10 @@
 // writes nothing.
 #include "tests/database/engine/engine_fixture.h"
 
-#include "common/text/currency.h"
 #include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/seed_loader.h"
+#include "money/currency.h"
 
 #include <QDir>
 #include <QRegularExpression>

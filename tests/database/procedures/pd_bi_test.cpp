@@ -1,7 +1,7 @@
 // The PD/BI single-block figures of a section: written into the section's row of the property or
 // the boiler table (or a new one), read back by kind from the work copy or as issued, and refused
 // where the screen refuses them.
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "tests/database/procedures/procedures_fixture.h"
 #include "tests/support/qt_print.h"
 

@@ -1,7 +1,7 @@
 // The property details save on the server: the section's line-of-business row written the first
 // time and changed later, the China record written and rewritten, the further details replaced,
 // and what each refuses, leaving the stores as they were.
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "tests/database/procedures/procedures_fixture.h"
 #include "tests/support/qt_print.h"
 

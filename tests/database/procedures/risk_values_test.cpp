@@ -2,7 +2,7 @@
 // into the row the worksheet keeps (or a new one), read back from the work copy or as issued, and
 // refused where the screens refuse them; the fire rate screen's code lists filtered by what was
 // typed, a typed quote staying a value.
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "tests/database/procedures/procedures_fixture.h"
 #include "tests/support/qt_print.h"
 

@@ -2,7 +2,7 @@
 // one), keyed by section and risk number, refuses what the screen refuses, and reads back in the
 // screen's 20 columns from the work copy or as issued; the block and the location give a new
 // section its defaults.
-#include "common/text/currency.h"
+#include "money/currency.h"
 #include "tests/database/procedures/procedures_fixture.h"
 #include "tests/support/qt_print.h"
 

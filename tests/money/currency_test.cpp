@@ -1,6 +1,6 @@
 // Money held exactly: the values binary floating point gets wrong, each rounding rule, the
 // texts of the screens and the wire, and overflow as an error.
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <gtest/gtest.h>
 

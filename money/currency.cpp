@@ -1,4 +1,4 @@
-#include "common/text/currency.h"
+#include "money/currency.h"
 
 #include <QMetaType>
 
