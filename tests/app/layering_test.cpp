@@ -1,0 +1,300 @@
+// The folders stand in layers: a file may include a header of its own folder or of a folder its
+// library reaches through the DEPENDS of the koru_library lines in the folders' CMakeLists.txt,
+// never one of a folder above it, and never a header of the tests or the benchmarks. A folder with
+// two libraries is judged per library where a library lists its files (SOURCES or EXCLUDE).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+#include <utility>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+const QStringList kTreeFolders = {
+    "money",     "database",           "platform",          "common", "labels",
+    "worksheet", "producers",          "clients",           "shell",  "newbusiness",
+    "premium",   "sections/locations", "sections/property", "app",
+};
+
+struct Library {
+    QString name;
+    QString folder;
+    QStringList depends;
+    QSet<QString> sources;   // files of the folder, from its top; empty when not listed
+    QSet<QString> excluded;  // files of the folder left to another library
+};
+
+// The CMake text without its comments.
+QString withoutCMakeComments(const QString& text) {
+    QString out;
+    bool quoted = false;
+    bool comment = false;
+    for (const QChar c : text) {
+        if (c == u'\n') comment = false;
+        else if (comment) continue;
+        else if (c == u'"') quoted = !quoted;
+        else if (c == u'#' && !quoted) {
+            comment = true;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// The koru_library calls of one folder's CMakeLists.txt, their lists with ${NAME} of set() expanded.
+QList<Library> librariesOf(const QString& root, const QString& folder, QStringList& faults) {
+    QFile f(root + u'/' + folder + QStringLiteral("/CMakeLists.txt"));
+    if (!f.open(QIODevice::ReadOnly)) {
+        faults << folder + QStringLiteral(": no CMakeLists.txt");
+        return {};
+    }
+    const QString text = withoutCMakeComments(QString::fromUtf8(f.readAll()));
+    static const QRegularExpression command(QStringLiteral("\\b([A-Za-z_][A-Za-z0-9_]*)\\s*\\("));
+    static const QRegularExpression variable(QStringLiteral("^\\$\\{([A-Za-z_][A-Za-z0-9_]*)\\}$"));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QHash<QString, QStringList> variables;
+    QList<Library> libraries;
+    for (qsizetype at = 0;;) {
+        const QRegularExpressionMatch m = command.match(text, at);
+        if (!m.hasMatch()) break;
+        qsizetype end = m.capturedEnd();
+        for (int depth = 1; end < text.size() && depth > 0; ++end) {
+            if (text.at(end) == u'(') ++depth;
+            else if (text.at(end) == u')') --depth;
+        }
+        at = end;
+        QStringList args;
+        for (const QString& word :
+             text.mid(m.capturedEnd(), end - 1 - m.capturedEnd()).split(space, Qt::SkipEmptyParts)) {
+            const QRegularExpressionMatch v = variable.match(word);
+            if (v.hasMatch()) args << variables.value(v.captured(1));
+            else args << QString(word).remove(u'"');
+        }
+        if (args.isEmpty()) continue;
+        if (m.captured(1) == QLatin1String("set")) {
+            variables.insert(args.first(), args.mid(1));
+        } else if (m.captured(1) == QLatin1String("koru_library")) {
+            Library lib{args.first(), folder, {}, {}, {}};
+            QString keyword;
+            for (const QString& arg : args.mid(1)) {
+                if (arg == QLatin1String("SOURCES") || arg == QLatin1String("EXCLUDE") ||
+                    arg == QLatin1String("DEPENDS"))
+                    keyword = arg;
+                else if (keyword == QLatin1String("SOURCES")) lib.sources.insert(folder + u'/' + arg);
+                else if (keyword == QLatin1String("EXCLUDE")) lib.excluded.insert(folder + u'/' + arg);
+                else if (keyword == QLatin1String("DEPENDS")) lib.depends << arg;
+            }
+            libraries << lib;
+        }
+    }
+    if (libraries.isEmpty()) faults << folder + QStringLiteral("/CMakeLists.txt: no koru_library");
+    return libraries;
+}
+
+// The folder of `path` among `folders`, the deepest that holds it; empty when none does.
+QString folderOf(const QString& path, const QStringList& folders) {
+    QString found;
+    for (const QString& folder : folders)
+        if (path.startsWith(folder + u'/') && folder.size() > found.size()) found = folder;
+    return found;
+}
+
+// The .h and .cpp files of the folders, from the top of the tree: the tracked ones in a checkout.
+QStringList sourcesOf(const QString& root, const QStringList& folders) {
+    QStringList files;
+    if (QFileInfo::exists(root + QStringLiteral("/.git"))) {
+        QProcess git;
+        git.start(QStringLiteral("git"), QStringList{"-C", root, "ls-files", "--"} + folders);
+        if (git.waitForFinished(60000) && git.exitStatus() == QProcess::NormalExit && git.exitCode() == 0)
+            files = QString::fromUtf8(git.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    } else {
+        for (const QString& folder : folders) {
+            QDirIterator it(root + u'/' + folder, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) files << QDir(root).relativeFilePath(it.next());
+        }
+    }
+    files.removeIf(
+        [](const QString& f) { return !f.endsWith(QLatin1String(".h")) && !f.endsWith(QLatin1String(".cpp")); });
+    files.removeDuplicates();
+    files.sort();
+    return files;
+}
+
+struct Layering {
+    QStringList faults;
+    QHash<QString, int> filesPerFolder;
+};
+
+Layering checkLayering(const QString& root, const QStringList& folders) {
+    Layering result;
+    QHash<QString, Library> byName;
+    QHash<QString, QList<Library>> byFolder;
+    for (const QString& folder : folders) {
+        for (const Library& lib : librariesOf(root, folder, result.faults)) {
+            byName.insert(lib.name, lib);
+            byFolder[folder] << lib;
+        }
+    }
+    // The folders a library may include: its own and those of every library its DEPENDS reach.
+    QHash<QString, QSet<QString>> reach;
+    for (const Library& lib : std::as_const(byName)) {
+        QSet<QString> seen{lib.name};
+        QStringList todo{lib.name};
+        QSet<QString>& folderSet = reach[lib.name];
+        while (!todo.isEmpty()) {
+            const Library at = byName.value(todo.takeLast());
+            folderSet.insert(at.folder);
+            for (const QString& dep : at.depends) {
+                if (dep.contains(QLatin1String("::"))) continue;  // Qt, pkg-config
+                if (!byName.contains(dep)) {
+                    result.faults << at.folder + QStringLiteral("/CMakeLists.txt: ") + at.name +
+                                         QStringLiteral(" depends on ") + dep + QStringLiteral(", no library here");
+                    continue;
+                }
+                if (!seen.contains(dep)) {
+                    seen.insert(dep);
+                    todo << dep;
+                }
+            }
+        }
+    }
+
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""));
+    for (const QString& file : sourcesOf(root, folders)) {
+        const QString folder = folderOf(file, folders);
+        if (folder.isEmpty()) continue;
+        ++result.filesPerFolder[folder];
+        // The libraries the file is built in; where none lists it, every library of its folder.
+        QStringList judges;
+        for (const Library& lib : byFolder.value(folder)) {
+            const bool listed = lib.sources.isEmpty() ? !lib.excluded.contains(file) : lib.sources.contains(file);
+            if (listed) judges << lib.name;
+        }
+        if (judges.isEmpty())
+            for (const Library& lib : byFolder.value(folder)) judges << lib.name;
+        QSet<QString> allowed;
+        for (const QString& name : judges) allowed.unite(reach.value(name));
+
+        QFile f(root + u'/' + file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            result.faults << file + QStringLiteral(": cannot be read");
+            continue;
+        }
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QRegularExpressionMatch m = include.match(lines.at(i));
+            if (!m.hasMatch()) continue;
+            const QString target = m.captured(1);
+            const QString where = file + u':' + QString::number(i + 1) + QStringLiteral(" includes ") + target;
+            if (target.startsWith(QLatin1String("tests/")) || target.startsWith(QLatin1String("bench/"))) {
+                result.faults << where + QStringLiteral(", a header of the tests or benchmarks");
+                continue;
+            }
+            const QString reached = folderOf(target, folders);
+            if (!reached.isEmpty() && !allowed.contains(reached))
+                result.faults << where + QStringLiteral(": ") + judges.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" does not depend on ") + reached;
+        }
+    }
+    return result;
+}
+
+TEST(Layering, NoFileOfTheTreeIncludesAFolderAboveItsOwn) {
+    const Layering layering = checkLayering(QStringLiteral(KORU_SOURCE_DIR), kTreeFolders);
+    for (const QString& folder : kTreeFolders)
+        EXPECT_GT(layering.filesPerFolder.value(folder), 0) << "no sources seen in " << folder.toStdString();
+    EXPECT_TRUE(layering.faults.isEmpty()) << layering.faults.join(u'\n').toStdString();
+}
+
+// A small tree of its own, one include in one file per case, so that each rule is seen to fail.
+TEST(Layering, EachRuleFailsOnAFixtureTree) {
+    const QHash<QString, QString> cmake = {
+        {"low", "koru_library(koru_low DEPENDS Qt6::Core)\n"},
+        {"mid", "# reaches koru_top only in this comment\nkoru_library(koru_mid DEPENDS koru_low)\n"},
+        {"top", "koru_library(koru_top\n  DEPENDS koru_mid Qt6::Widgets)\n"},
+        {"two",
+         "set(SCREENS a.cpp\n  a.h)\nkoru_library(koru_two EXCLUDE ${SCREENS} DEPENDS koru_low)\n"
+         "koru_library(koru_two_screens SOURCES ${SCREENS} DEPENDS koru_top koru_two)\n"},
+        {"nest/lo", "koru_library(koru_lo DEPENDS koru_low)\n"},
+        {"nest/hi", "koru_library(koru_hi DEPENDS koru_lo)\n"},
+    };
+    const QStringList folders = {"low", "mid", "top", "two", "nest/lo", "nest/hi"};
+    const struct {
+        const char* file;
+        const char* include;
+        const char* fault;  // what the one fault says; null when the include is sound
+    } cases[] = {
+        {"top/t.cpp", "#include \"low/l.h\"", nullptr},  // reached through mid
+        {"top/t.cpp", "#include \"top/other.h\"", nullptr},
+        {"mid/m.cpp", "#include \"top/t.h\"", "mid/m.cpp:2 includes top/t.h: koru_mid does not depend on top"},
+        {"low/l.h", "  #  include \"mid/m.h\"", "low/l.h:2 includes mid/m.h: koru_low does not depend on mid"},
+        {"mid/sub/deep.cpp", "#include \"top/t.h\"", "mid/sub/deep.cpp:2 includes top/t.h"},
+        {"mid/m.cpp", "// #include \"top/t.h\"", nullptr},
+        {"mid/m.cpp", "#include \"ui_frmM.h\"", nullptr},
+        {"two/a.cpp", "#include \"top/t.h\"", nullptr},  // the screens' library depends on top
+        {"two/b.cpp", "#include \"top/t.h\"", "two/b.cpp:2 includes top/t.h: koru_two does not depend on top"},
+        {"two/b.cpp", "#include \"two/a.h\"", nullptr},
+        {"nest/hi/h.cpp", "#include \"nest/lo/x.h\"", nullptr},
+        {"nest/lo/x.cpp", "#include \"nest/hi/h.h\"",
+         "nest/lo/x.cpp:2 includes nest/hi/h.h: koru_lo does not depend on nest/hi"},
+        {"mid/m.cpp", "#include \"tests/support/fixtures.h\"",
+         "mid/m.cpp:2 includes tests/support/fixtures.h, a header of the tests"},
+        {"low/l.cpp", "#include \"bench/bench_util.h\"",
+         "low/l.cpp:2 includes bench/bench_util.h, a header of the tests"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.include);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        for (auto it = cmake.begin(); it != cmake.end(); ++it) {
+            ASSERT_TRUE(QDir(dir.path()).mkpath(it.key()));
+            QFile f(dir.filePath(it.key() + QStringLiteral("/CMakeLists.txt")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(it.value().toUtf8());
+        }
+        const QString path = dir.filePath(QLatin1String(c.file));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("// one include\n") + c.include + "\nint x;\n");
+        f.close();
+
+        const Layering layering = checkLayering(dir.path(), folders);
+        if (!c.fault) {
+            EXPECT_TRUE(layering.faults.isEmpty()) << layering.faults.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(layering.faults.size(), 1) << layering.faults.join(u'\n').toStdString();
+            EXPECT_TRUE(layering.faults.first().startsWith(QLatin1String(c.fault)))
+                << layering.faults.first().toStdString();
+        }
+    }
+}
+
+TEST(Layering, ADependencyOnNoLibraryIsAFault) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("low")));
+    QFile f(dir.filePath(QStringLiteral("low/CMakeLists.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("koru_library(koru_low DEPENDS koru_lwo)\n");
+    f.close();
+    const Layering layering = checkLayering(dir.path(), {QStringLiteral("low")});
+    ASSERT_EQ(layering.faults.size(), 1);
+    EXPECT_EQ(layering.faults.first(),
+              QStringLiteral("low/CMakeLists.txt: koru_low depends on koru_lwo, no library here"));
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
