@@ -310,6 +310,8 @@ TEST_F(ProducerSaveTest, TheWritesSendEveryValueInItsPlace) {
     };
     ProducerRecord r = distinctProducer("a");
     r.Initial = "Q";
+    r.BondAmount = "5000";  // whole amounts: the update alone adds the decimals
+    r.CreditTerm = Money("45");
     r.CategoryCd = "S";
     screen.pCode.setText(" AGT7 ");
     ASSERT_TRUE(InsertProducer(screen, r)) << boxes->texts().join(" | ").toStdString();
@@ -320,7 +322,7 @@ TEST_F(ProducerSaveTest, TheWritesSendEveryValueInItsPlace) {
     const QString user = "'" + gstrEnsureUserID + "'", number = QString::number(r.ProducerNo);
     const QStringList insertWanted{
         "'CHN001'", "'001'", "'O''Lasta1'", "'First''a2'", "'Q'", "'03/01/2015'", "'12/31/2020'", "'aS'", "'aT'",
-        "'aB'", "'c9a24'", "1234.50", "17", "77", "45.5", "' '", "'c14a25'", "'N'", "'Line 1 a6'", "'Line 2 a7'",
+        "'aB'", "'c9a24'", "5000", "17", "77", "45", "' '", "'c14a25'", "'N'", "'Line 1 a6'", "'Line 2 a7'",
         "'Line 3 a8'", "'Line 4 a9'", "'c30a10'", "'c53a11'", "'hfa20'", "'wfa17'", "'hpa19'", "'wpa16'", "'hba21'",
         "'wba18'", "'hma22'", "'wma23'", "'S'", "'c34a26'", "'aR'", "250000", "'aY'", "12", "'Y'", "'02/15/2015'",
         "'1'", "'3'", "'a45'", "'AGa27'", "'aKC01'", "'AltLa3'", "'AltFa4'", "'a5'", user, "1", "'CL'", "'c56a5'",
@@ -329,7 +331,7 @@ TEST_F(ProducerSaveTest, TheWritesSendEveryValueInItsPlace) {
     // The update: the code first, its amounts with decimals, the producer number, and placeholders.
     QStringList updateWanted{
         "'AGT7'", "'CHN001'", "6", "'O''Lasta1'", "'First''a2'", "'Q'", "'03/01/2015'", "'12/31/2020'", "'aS'",
-        "'aT'", "'aB'", "'c9a24'", "1234.50", "17.00", "77", "45.5", "' '", "'c14a25'", "'N'", "'Line 1 a6'",
+        "'aT'", "'aB'", "'c9a24'", "5000.00", "17.00", "77", "45.00", "' '", "'c14a25'", "'N'", "'Line 1 a6'",
         "'Line 2 a7'", "'Line 3 a8'", "'Line 4 a9'", "'c30a10'", "'c53a11'", "'hfa20'", "'wfa17'", "'hpa19'",
         "'wpa16'", "'hba21'", "'wba18'", "'hma22'", "'wma23'", "'c34a26'", number, "'S'", "'aR'", "250000", "'aY'",
         "12", "'Y'", "'02/15/2015'", "'1'", "'3'", "'a45'", "'AGa27'", "'aKC01'", "'AltLa3'", "'AltFa4'", "'a5'",
