@@ -10,6 +10,7 @@
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/ui/remarks.h"
+#include "database/procedures/producer_args.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/msgbox.h"
@@ -34,13 +35,102 @@ constexpr qint32 kMsgAddress = 1666;
 constexpr int kListWidth = 60;
 
 QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-QString number(qint64 value) { return SQL_FormatValue(QString::number(value), 2); }
-QString number(Currency value) { return SQL_FormatValue(value.toShortText(), 2); }
-QString number(const QString& value) { return SQL_FormatValue(value, 2); }
-QString amount(qint64 value) { return SQL_FormatValue(QString::number(value), 3); }
-QString amount(Currency value) { return SQL_FormatValue(value.toShortText(), 3); }
-QString amount(const QString& value) { return SQL_FormatValue(value, 3); }
-QString date(const QString& value) { return SqlDateLiteral(value); }
+
+// A value of the producer insert or update as the record, the session or the call holds it.
+QString producerValue(producersave::Value value, const ProducerRecord& r, const QString& typedCode) {
+    using V = producersave::Value;
+    switch (value) {
+        case V::RefGroup: return gstrRefGroupCd;
+        case V::Office: return gstrPolicyIssOffCd;
+        case V::ProducerCd: return r.ProducerCd;
+        case V::TypedCode: return typedCode;
+        case V::UserId: return gstrEnsureUserID;
+        case V::LanguageId: return LanguageIdLiteral();
+        case V::SrcSysId: return gstrSrcSysID;
+        case V::Blank: return QStringLiteral(" ");
+        case V::Zero: return QStringLiteral("0");
+        case V::Col16Number: return QString::number(r.Col16Number);
+        case V::LastName: return r.LastName;
+        case V::FirstName: return r.FirstName;
+        case V::Initial: return r.Initial;
+        case V::AgreementDate: return r.AgreementDate;
+        case V::CancelDate: return r.CancelDate;
+        case V::StatusCd: return r.StatusCd;
+        case V::ProducerTypeCd: return r.ProducerTypeCd;
+        case V::BranchCd: return r.BranchCd;
+        case V::Col9Text: return r.Col9Text;
+        case V::BondAmount: return r.BondAmount;
+        case V::OverdueDays: return QString::number(r.OverdueDays);
+        case V::RemarkId: return QString::number(r.RemarkId);
+        case V::CreditTerm: return r.CreditTerm.toShortText();
+        case V::Col14Text: return r.Col14Text;
+        case V::NetGrossInd: return r.NetGrossInd;
+        case V::AddressLine1: return r.AddressLine1;
+        case V::AddressLine2: return r.AddressLine2;
+        case V::AddressLine3: return r.AddressLine3;
+        case V::AddressLine4: return r.AddressLine4;
+        case V::AddressLine5: return r.AddressLine5;
+        case V::Col30Text: return r.Col30Text;
+        case V::Col31Text: return r.Col31Text;
+        case V::Col53Text: return r.Col53Text;
+        case V::Col54Text: return r.Col54Text;
+        case V::Col55Text: return r.Col55Text;
+        case V::Col56Text: return r.Col56Text;
+        case V::HomeFax: return r.HomeFax;
+        case V::WorkFax: return r.WorkFax;
+        case V::HomePhone: return r.HomePhone;
+        case V::WorkPhone: return r.WorkPhone;
+        case V::HomeBeeper: return r.HomeBeeper;
+        case V::WorkBeeper: return r.WorkBeeper;
+        case V::HomeMobile: return r.HomeMobile;
+        case V::WorkMobile: return r.WorkMobile;
+        case V::CategoryCd: return r.CategoryCd;
+        case V::Col34Text: return r.Col34Text;
+        case V::ProducerNo: return QString::number(r.ProducerNo);
+        case V::CreditRejectReasonCd: return r.CreditRejectReasonCd;
+        case V::CreditLimit: return QString::number(r.CreditLimit);
+        case V::BondTypeCd: return r.BondTypeCd;
+        case V::BondValidity: return QString::number(r.BondValidity);
+        case V::TaxApplicable: return r.TaxApplicable;
+        case V::RegisterDate: return r.RegisterDate;
+        case V::Col43Flag: return r.Col43Flag;
+        case V::Col44Flag: return r.Col44Flag;
+        case V::Col45Cd: return r.Col45Cd;
+        case V::AgrLicNo: return r.AgrLicNo;
+        case V::IssueCompanyCd: return r.IssueCompanyCd;
+        case V::AltLastName: return r.AltLastName;
+        case V::AltFirstName: return r.AltFirstName;
+        case V::Col50Text: return r.Col50Text;
+        case V::Col57Date: return r.Col57Date;
+        case V::IndOrgInd: return r.IndOrgInd;
+        case V::CorpNominee: return r.CorpNominee;
+        case V::BusRegNo: return r.BusRegNo;
+        case V::RUTNo: return r.RUTNo.trimmed();
+    }
+    return QString();
+}
+
+// The literals of the insert (with the typed code) or the update, place by place.
+QStringList producerArgs(bool update, const ProducerRecord& r, const QString& typedCode) {
+    using producersave::Kind;
+    const int count = update ? producersave::kUpdateArgCount : producersave::kInsertArgCount;
+    QStringList args;
+    for (int i = 0; i < count; ++i) {
+        const producersave::Arg* a = producersave::argAt(update, i);
+        if (!a) {
+            args << QStringLiteral("''");
+            continue;
+        }
+        const QString value = producerValue(a->value, r, typedCode);
+        switch (a->kind) {
+            case Kind::Text: args << text(value); break;
+            case Kind::Date: args << SqlDateLiteral(value); break;
+            case Kind::Amount:
+            case Kind::Whole: args << SQL_FormatValue(value, update && a->updateAmount ? 3 : 2); break;
+        }
+    }
+    return args;
+}
 
 // The code of a code-list item: its text from position 62.
 QString listCode(QComboBox* list) { return forms::ListText(list).mid(kListWidth + 1).trimmed(); }
@@ -150,68 +240,7 @@ bool InsertProducer(ProducerDetailScreen& s, ProducerRecord& record) {
 
     if (!saveRemarks(s, r)) return false;
 
-    const QStringList args{text(gstrRefGroupCd),
-                           text(gstrPolicyIssOffCd),
-                           text(r.LastName),
-                           text(r.FirstName),
-                           text(r.Initial),
-                           date(r.AgreementDate),
-                           date(r.CancelDate),
-                           text(r.StatusCd),
-                           text(r.ProducerTypeCd),
-                           text(r.BranchCd),
-                           text(r.Col9Text),
-                           number(r.BondAmount),
-                           number(r.OverdueDays),
-                           number(r.RemarkId),
-                           number(r.CreditTerm),
-                           text(QStringLiteral(" ")),
-                           text(r.Col14Text),
-                           text(r.NetGrossInd),
-                           text(r.AddressLine1),
-                           text(r.AddressLine2),
-                           text(r.AddressLine3),
-                           text(r.AddressLine4),
-                           text(r.Col30Text),
-                           text(r.Col53Text),
-                           text(r.HomeFax),
-                           text(r.WorkFax),
-                           text(r.HomePhone),
-                           text(r.WorkPhone),
-                           text(r.HomeBeeper),
-                           text(r.WorkBeeper),
-                           text(r.HomeMobile),
-                           text(r.WorkMobile),
-                           text(r.CategoryCd),
-                           text(r.Col34Text),
-                           text(r.CreditRejectReasonCd),
-                           number(r.CreditLimit),
-                           text(r.BondTypeCd),
-                           number(r.BondValidity),
-                           text(r.TaxApplicable),
-                           date(r.RegisterDate),
-                           text(r.Col43Flag),
-                           text(r.Col44Flag),
-                           text(r.Col45Cd),
-                           text(r.AgrLicNo),
-                           text(r.IssueCompanyCd),
-                           text(r.AltLastName),
-                           text(r.AltFirstName),
-                           text(r.Col50Text),
-                           text(gstrEnsureUserID),
-                           LanguageIdLiteral(),
-                           text(gstrSrcSysID),
-                           text(r.Col56Text),
-                           text(r.Col54Text),
-                           text(r.Col55Text),
-                           text(r.AddressLine5),
-                           text(r.Col31Text),
-                           text(s.txtPCode()->text().trimmed()),
-                           date(r.Col57Date),
-                           text(r.IndOrgInd),
-                           text(r.CorpNominee),
-                           text(r.BusRegNo),
-                           text(r.RUTNo.trimmed())};
+    const QStringList args = producerArgs(false, r, s.txtPCode()->text().trimmed());
     if (ExecuteSQLCommand(QStringLiteral("Execute cl_cra_insert_producer ") + args.join(QStringLiteral(", "))) != 1)
         return false;
 
@@ -248,72 +277,7 @@ bool UpdateProducer(ProducerDetailScreen& s, ProducerRecord& record) {
     if (!tran.begun()) return false;
     if (!saveRemarks(s, r)) return false;
 
-    QStringList args{text(r.ProducerCd),
-                     text(gstrRefGroupCd),
-                     number(r.Col16Number),
-                     text(r.LastName),
-                     text(r.FirstName),
-                     text(r.Initial),
-                     date(r.AgreementDate),
-                     date(r.CancelDate),
-                     text(r.StatusCd),
-                     text(r.ProducerTypeCd),
-                     text(r.BranchCd),
-                     text(r.Col9Text),
-                     amount(r.BondAmount),
-                     amount(r.OverdueDays),
-                     number(r.RemarkId),
-                     amount(r.CreditTerm),
-                     text(QStringLiteral(" ")),
-                     text(r.Col14Text),
-                     text(r.NetGrossInd),
-                     text(r.AddressLine1),
-                     text(r.AddressLine2),
-                     text(r.AddressLine3),
-                     text(r.AddressLine4),
-                     text(r.Col30Text),
-                     text(r.Col53Text),
-                     text(r.HomeFax),
-                     text(r.WorkFax),
-                     text(r.HomePhone),
-                     text(r.WorkPhone),
-                     text(r.HomeBeeper),
-                     text(r.WorkBeeper),
-                     text(r.HomeMobile),
-                     text(r.WorkMobile),
-                     text(r.Col34Text),
-                     number(r.ProducerNo),
-                     text(r.CategoryCd),
-                     text(r.CreditRejectReasonCd),
-                     number(r.CreditLimit),
-                     text(r.BondTypeCd),
-                     number(r.BondValidity),
-                     text(r.TaxApplicable),
-                     date(r.RegisterDate),
-                     text(r.Col43Flag),
-                     text(r.Col44Flag),
-                     text(r.Col45Cd),
-                     text(r.AgrLicNo),
-                     text(r.IssueCompanyCd),
-                     text(r.AltLastName),
-                     text(r.AltFirstName),
-                     text(r.Col50Text),
-                     text(gstrEnsureUserID),
-                     text(gstrSrcSysID),
-                     text(r.IndOrgInd),
-                     date(r.Col57Date),
-                     text(r.Col56Text),
-                     text(r.Col54Text),
-                     text(r.Col55Text),
-                     text(r.AddressLine5),
-                     text(r.Col31Text)};
-    const QString empty = QStringLiteral("''");
-    for (int i = 60; i <= 69; ++i) args << empty;
-    args << QStringLiteral("0");
-    for (int i = 71; i <= 75; ++i) args << empty;
-    args << text(r.RUTNo.trimmed());
-    for (int i = 77; i <= 86; ++i) args << empty;
-    args << text(r.CorpNominee) << text(r.BusRegNo);
+    const QStringList args = producerArgs(true, r, QString());
     if (!SendProducerWrite(QStringLiteral("Execute cl_cr_update_producer ") + args.join(QStringLiteral(", "))))
         return false;
 

@@ -61,44 +61,37 @@ bool ladKey(ProcContext& ctx, int wip, int location, QVariantList* key) {
 }
 
 // A text column of a location row as the screens read it: blank, never "NULL".
-QString textColumn(const char* column) {
-    return QStringLiteral("COALESCE(%1, '') AS %1").arg(QLatin1String(column));
-}
+QString textColumn(const char* column) { return QStringLiteral("COALESCE(l.%1, '') AS %1").arg(QLatin1String(column)); }
+
+// What a location is called in its list: its name, else its first address line.
+QString locationDescription() { return QStringLiteral("COALESCE(NULLIF(l.loc_nm, ''), l.addr_line_1, '') AS loc_nm"); }
 
 // The select list of a read: without a location the list (number, text, status); with one the
 // detail row, whose readers take its columns by position.
 QString locationColumns(bool details) {
-    const QString text = QStringLiteral("COALESCE(NULLIF(loc_nm, ''), addr_line_1, '') AS loc_nm");
-    if (!details) return QStringLiteral("loc_no, ") + text + QStringLiteral(", ") + textColumn("loc_status_cd");
-    return positionalColumns(
-        43, {{1, QStringLiteral("loc_no")},
-             {2, text},
-             {3, textColumn("addr_line_1")},
-             {4, textColumn("addr_line_2")},
-             {5, textColumn("addr_line_3")},
-             {6, textColumn("city_nm")},
-             {7, textColumn("province_nm")},
-             {8, textColumn("postal_cd")},
-             {9, textColumn("floor_no")},
-             {10, textColumn("room_no")},
-             {11, textColumn("industry_class_cd")},
-             {12, textColumn("key_loc_fg")},
-             {13, textColumn("eng_report_fg")},
-             {14, QStringLiteral("survey_dt")},
-             {15, textColumn("surveyed_by")},
-             {16, textColumn("loc_status_cd")},
-             {18, textColumn("cresta_zone_cd")},
-             {19, textColumn("street_no")},
-             {20, textColumn("country_nm")},
-             // The district as the screen chooses it: its code at home, its name abroad.
-             {33, QStringLiteral("CASE WHEN COALESCE(district_cd, '') <> '' THEN district_cd "
-                                 "ELSE COALESCE(district_nm, '') END AS district_key")},
-             {36, textColumn("country_cd")},
-             {38, textColumn("industry_cd")},
-             {40, textColumn("local_occ_cd")},
-             {41, textColumn("sub_sic_cd")},
-             {42, textColumn("province_cd")},
-             {43, textColumn("city_cd")}});
+    if (!details)
+        return QStringLiteral("loc_no, ") + locationDescription() + QStringLiteral(", ") + textColumn("loc_status_cd");
+    QMap<int, QString> columns{{1, QStringLiteral("loc_no")},
+                               {11, textColumn("industry_class_cd")},
+                               {12, textColumn("key_loc_fg")},
+                               {13, textColumn("eng_report_fg")},
+                               {14, QStringLiteral("survey_dt")},
+                               {15, textColumn("surveyed_by")},
+                               {16, textColumn("loc_status_cd")},
+                               {18, textColumn("cresta_zone_cd")},
+                               {19, textColumn("street_no")},
+                               {20, textColumn("country_nm")},
+                               // The district as the screen chooses it: its code at home, its name abroad.
+                               {33, QStringLiteral("CASE WHEN COALESCE(district_cd, '') <> '' THEN district_cd "
+                                                   "ELSE COALESCE(district_nm, '') END AS district_key")},
+                               {36, textColumn("country_cd")},
+                               {38, textColumn("industry_cd")},
+                               {40, textColumn("local_occ_cd")},
+                               {41, textColumn("sub_sic_cd")},
+                               {42, textColumn("province_cd")},
+                               {43, textColumn("city_cd")}};
+    addLocationAddressColumns(&columns);
+    return positionalColumns(43, columns);
 }
 
 // (WIP, iteration, policy, certificate, endorsement, renewal certificate[, location]) -> the WIP's
@@ -282,16 +275,11 @@ bool locationFound(ProcContext& ctx, qint64 changed, qint64 loc) {
     return false;
 }
 
-// The columns the 54-value record writes, with the (0-based) argument of each, counted from the
-// record's first value.
-constexpr LocationRecordColumn kRecordColumns[] = {
-    {"policy_no", 2},      {"renewal_cert_no", 4}, {"loc_nm", 7},          {"addr_line_1", 8},
-    {"addr_line_2", 9},    {"addr_line_3", 10},    {"city_nm", 11},        {"province_nm", 12},
-    {"country_nm", 13},    {"postal_cd", 14},      {"floor_no", 15},       {"room_no", 16},
-    {"industry_cd", 17},   {"userid_cd", 18},      {"ref_group_cd", 19},   {"policy_iss_off_cd", 20},
-    {"country_cd", 23},    {"province_cd", 24},    {"district_cd", 25},    {"city_cd", 26},
-    {"src_sys_id", 29},    {"eng_report_fg", 31},  {"cresta_zone_cd", 35}, {"local_occ_cd", 50},
-    {"app_mode_cd", 51},   {"key_loc_fg", 52},     {"sub_sic_cd", 53}};
+// The columns of the 54-value record beside the address both records share, with the (0-based)
+// argument of each, counted from the record's first value.
+constexpr LocationRecordColumn kRecordColumns[] = {{"loc_nm", 7},          {"industry_cd", 17},  {"eng_report_fg", 31},
+                                                   {"cresta_zone_cd", 35}, {"local_occ_cd", 50}, {"app_mode_cd", 51},
+                                                   {"key_loc_fg", 52},     {"sub_sic_cd", 53}};
 
 // The record from argument first on, checked: the columns above, then the certificate, the
 // endorsement and the district's name. False after a refusal.
@@ -314,6 +302,7 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
                            .arg(flag));
             return false;
         }
+    takeRecordColumns(ctx, first, kLocationRecordAddress, columns, values);
     takeRecordColumns(ctx, first, kRecordColumns, columns, values);
     // At home the district comes as the list's whole item, its name then its code.
     QString district = ctx.trimmed(first + 27);
@@ -542,6 +531,31 @@ void takeRecordColumns(ProcContext& ctx, int first, std::span<const LocationReco
     }
 }
 
+std::vector<engine::Param> locationRecordParams(int count, std::span<const LocationRecordColumn> own,
+                                                const std::map<int, engine::Param>& others,
+                                                const std::function<engine::Param(int place)>& spare) {
+    std::map<int, QByteArray> named;
+    for (std::span<const LocationRecordColumn> list :
+         {std::span<const LocationRecordColumn>(kLocationRecordAddress), own})
+        for (const LocationRecordColumn& c : list) named[c.at + 1] = QByteArray("@") + c.column;
+    std::vector<engine::Param> params;
+    for (int place = 1; place <= count; ++place) {
+        if (const auto other = others.find(place); other != others.end()) params.push_back(other->second);
+        else if (const auto column = named.find(place); column != named.end())
+            params.emplace_back(column->second.constData(), Arg::Text);
+        else params.push_back(spare(place));
+    }
+    return params;
+}
+
+void addLocationAddressColumns(QMap<int, QString>* columns) {
+    columns->insert(2, locationDescription());
+    int place = 3;
+    for (const char* c :
+         {"addr_line_1", "addr_line_2", "addr_line_3", "city_nm", "province_nm", "postal_cd", "floor_no", "room_no"})
+        columns->insert(place++, textColumn(c));
+}
+
 qint64 insertLocationRecord(ProcContext& ctx, const QStringList& columns, const QVariantList& values) {
     const QString wip = ctx.trimmed(0), iter = ctx.trimmed(1);
     const qint64 number = nextLocationNumber(ctx, wip, iter);
@@ -599,24 +613,19 @@ void registerLocationProcedures(engine::Catalogue& catalogue) {
 
     // The 54 values of a location's record, all given, named by what they fill; the unused places by
     // number.
-    const QMap<int, const char*> named{
-        {1, "@wip_no"}, {2, "@wip_iteration_no"}, {3, "@policy_no"}, {5, "@renewal_cert_no"}, {8, "@loc_nm"},
-        {9, "@addr_line_1"}, {10, "@addr_line_2"}, {11, "@addr_line_3"}, {12, "@city_nm"}, {13, "@province_nm"},
-        {14, "@country_nm"}, {15, "@postal_cd"}, {16, "@floor_no"}, {17, "@room_no"}, {18, "@industry_cd"},
-        {19, "@userid_cd"}, {20, "@ref_group_cd"}, {21, "@policy_iss_off_cd"}, {23, "@district"},
-        {24, "@country_cd"}, {25, "@province_cd"}, {26, "@district_cd"}, {27, "@city_cd"}, {28, "@district_nm"},
-        {30, "@src_sys_id"}, {32, "@eng_report_fg"}, {36, "@cresta_zone_cd"}, {51, "@local_occ_cd"},
-        {52, "@app_mode_cd"}, {53, "@key_loc_fg"}, {54, "@sub_sic_cd"}};
-    std::vector<engine::Param> record;
-    for (int i = 1; i <= 54; ++i) {
-        const QByteArray spare = "@spare_" + QByteArray::number(i);
-        const bool zero = i == 7 || (i >= 42 && i <= 47) || i == 49 || i == 50;
-        if (i == 4) record.push_back(cert);
-        else if (i == 6) record.push_back(endorsement);
-        else if (i == 1) record.push_back(engine::Param(named.value(i)).naming(engine::ArgKey::Wip));
-        else if (named.contains(i)) record.push_back({named.value(i), Arg::Text});
-        else record.push_back({spare.constData(), zero ? Arg::Integer : Arg::Text});
-    }
+    const std::vector<engine::Param> record = locationRecordParams(
+        54, kRecordColumns,
+        {{1, engine::Param("@wip_no").naming(engine::ArgKey::Wip)},
+         {2, "@wip_iteration_no"},
+         {4, cert},
+         {6, endorsement},
+         {23, "@district"},
+         {28, "@district_nm"}},
+        [](int place) {
+            const QByteArray spare = "@spare_" + QByteArray::number(place);
+            const bool zero = place == 7 || (place >= 42 && place <= 47) || place == 49 || place == 50;
+            return engine::Param(spare.constData(), zero ? Arg::Integer : Arg::Text);
+        });
     catalogue.add("CL_CHN_TLOCATEW_PRI", locationInsert, engine::Signature(record));
     std::vector<engine::Param> located{location, sub};
     located.insert(located.end(), record.begin(), record.end());

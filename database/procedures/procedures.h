@@ -10,12 +10,15 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace koru::engine {
 class Catalogue;
 class ProcContext;
+struct Param;
 enum class ColumnType;
 }  // namespace koru::engine
 
@@ -106,6 +109,21 @@ struct LocationRecordColumn {
     const char* column;
     int at;
 };
+// The places both location records fill alike: the 54 values of the general location screens and
+// the 31 of the property and casualty ones.
+inline constexpr LocationRecordColumn kLocationRecordAddress[] = {
+    {"policy_no", 2},    {"renewal_cert_no", 4}, {"addr_line_1", 8},   {"addr_line_2", 9},        {"addr_line_3", 10},
+    {"city_nm", 11},     {"province_nm", 12},    {"country_nm", 13},   {"postal_cd", 14},         {"floor_no", 15},
+    {"room_no", 16},     {"userid_cd", 18},      {"ref_group_cd", 19}, {"policy_iss_off_cd", 20}, {"country_cd", 23},
+    {"province_cd", 24}, {"district_cd", 25},    {"city_cd", 26},      {"src_sys_id", 29}};
+// The parameters of a location record of count values: a column's place named after it, the
+// places of others (1-based) as given, the rest as spare(place) gives them.
+std::vector<koru::engine::Param> locationRecordParams(int count, std::span<const LocationRecordColumn> own,
+                                                      const std::map<int, koru::engine::Param>& others,
+                                                      const std::function<koru::engine::Param(int place)>& spare);
+// The address columns of a location's detail row that both location reads give alike, at places
+// 3 to 10 over alias l; the description of the location at place 2.
+void addLocationAddressColumns(QMap<int, QString>* columns);
 // Appends the record's columns and their values (trimmed), the record starting at value first.
 void takeRecordColumns(koru::engine::ProcContext& ctx, int first, std::span<const LocationRecordColumn> record,
                        QStringList* columns, QVariantList* values);

@@ -3,6 +3,8 @@
 
 #include "database/procedures/procedures.h"
 
+#include "database/procedures/producer_args.h"
+
 #include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
@@ -59,8 +61,7 @@ constexpr qint32 kProducerLinkNotStored = 21373;
 // The row a search gives when it refuses to search.
 constexpr const char* kRefusedSearch = "-100";
 
-// How one argument of the insert or update is stored.
-enum class Kind { Text, Number, Whole, Date };
+using producersave::Kind;
 
 struct Field {
     int arg;  // 0-based position in the call
@@ -68,135 +69,23 @@ struct Field {
     Kind kind = Kind::Text;
 };
 
-// Positions of the insert's arguments (cl_cra_insert_producer).
-const std::vector<Field>& insertFields() {
-    static const std::vector<Field> fields = {
-        {2, "last_name"},
-        {3, "first_name"},
-        {5, "agreement_dt", Kind::Date},
-        {6, "cancel_dt", Kind::Date},
-        {7, "status_cd"},
-        {8, "producer_type_cd"},
-        {9, "branch_cd"},
-        {10, "col9_text"},
-        {11, "bond_amt", Kind::Number},
-        {12, "overdue_days", Kind::Whole},
-        {13, "remark_id", Kind::Whole},
-        {14, "credit_term", Kind::Number},
-        {15, "col13_text"},
-        {16, "col14_text"},
-        {17, "net_gross_ind"},
-        {18, "address_line_1"},
-        {19, "address_line_2"},
-        {20, "address_line_3"},
-        {21, "address_line_4"},
-        {22, "col30_text"},
-        {23, "col53_text"},
-        {24, "home_fax"},
-        {25, "work_fax"},
-        {26, "home_phone"},
-        {27, "work_phone"},
-        {28, "home_beeper"},
-        {29, "work_beeper"},
-        {30, "home_mobile"},
-        {31, "work_mobile"},
-        {32, "category_cd"},
-        {33, "col34_text"},
-        {34, "credit_reject_cd"},
-        {35, "credit_limit", Kind::Whole},
-        {36, "bond_type_cd"},
-        {37, "bond_validity", Kind::Whole},
-        {38, "tax_appl_ind"},
-        {39, "register_dt", Kind::Date},
-        {40, "col43_flag"},
-        {41, "col44_flag"},
-        {42, "col45_cd"},
-        {43, "agr_lic_no"},
-        {44, "issue_company_cd"},
-        {45, "alt_last_name"},
-        {46, "alt_first_name"},
-        {47, "col50_text"},
-        {48, "userid_cd"},
-        {49, "language_id", Kind::Whole},
-        {50, "src_sys_id"},
-        {51, "col56_text"},
-        {52, "col54_text"},
-        {53, "col55_text"},
-        {54, "address_line_5"},
-        {55, "col31_text"},
-        {57, "col57_dt", Kind::Date},
-        {58, "ind_org_ind"},
-        {59, "corp_nominee"},
-        {60, "bus_reg_no"},
-        {61, "rut_no"},
-    };
+// The stored values of one call in the order of their places.
+std::vector<Field> storedFields(bool update) {
+    std::vector<Field> fields;
+    const int count = update ? producersave::kUpdateArgCount : producersave::kInsertArgCount;
+    for (int i = 0; i < count; ++i)
+        if (const producersave::Arg* a = producersave::argAt(update, i); a && a->column)
+            fields.push_back({i, a->column, a->kind});
     return fields;
 }
 
-// Positions of the update's arguments (cl_cr_update_producer). The producer number (35) is the
-// owner of the producer's addresses and never changes; positions 60 to 75 and 77 to 86 are
-// taken and ignored.
+const std::vector<Field>& insertFields() {
+    static const std::vector<Field> fields = storedFields(false);
+    return fields;
+}
+
 const std::vector<Field>& updateFields() {
-    static const std::vector<Field> fields = {
-        {2, "col16_no", Kind::Whole},
-        {3, "last_name"},
-        {4, "first_name"},
-        {6, "agreement_dt", Kind::Date},
-        {7, "cancel_dt", Kind::Date},
-        {8, "status_cd"},
-        {9, "producer_type_cd"},
-        {10, "branch_cd"},
-        {11, "col9_text"},
-        {12, "bond_amt", Kind::Number},
-        {13, "overdue_days", Kind::Whole},
-        {14, "remark_id", Kind::Whole},
-        {15, "credit_term", Kind::Number},
-        {16, "col13_text"},
-        {17, "col14_text"},
-        {18, "net_gross_ind"},
-        {19, "address_line_1"},
-        {20, "address_line_2"},
-        {21, "address_line_3"},
-        {22, "address_line_4"},
-        {23, "col30_text"},
-        {24, "col53_text"},
-        {25, "home_fax"},
-        {26, "work_fax"},
-        {27, "home_phone"},
-        {28, "work_phone"},
-        {29, "home_beeper"},
-        {30, "work_beeper"},
-        {31, "home_mobile"},
-        {32, "work_mobile"},
-        {33, "col34_text"},
-        {35, "category_cd"},
-        {36, "credit_reject_cd"},
-        {37, "credit_limit", Kind::Whole},
-        {38, "bond_type_cd"},
-        {39, "bond_validity", Kind::Whole},
-        {40, "tax_appl_ind"},
-        {41, "register_dt", Kind::Date},
-        {42, "col43_flag"},
-        {43, "col44_flag"},
-        {44, "col45_cd"},
-        {45, "agr_lic_no"},
-        {46, "issue_company_cd"},
-        {47, "alt_last_name"},
-        {48, "alt_first_name"},
-        {49, "col50_text"},
-        {50, "userid_cd"},
-        {51, "src_sys_id"},
-        {52, "ind_org_ind"},
-        {53, "col57_dt", Kind::Date},
-        {54, "col56_text"},
-        {55, "col54_text"},
-        {56, "col55_text"},
-        {57, "address_line_5"},
-        {58, "col31_text"},
-        {75, "rut_no"},
-        {86, "corp_nominee"},
-        {87, "bus_reg_no"},
-    };
+    static const std::vector<Field> fields = storedFields(true);
     return fields;
 }
 
@@ -207,7 +96,7 @@ QVariant orNull(const QString& text) { return text.isEmpty() ? QVariant() : QVar
 QVariant fieldValue(ProcContext& ctx, const Field& f) {
     switch (f.kind) {
         case Kind::Date: return orNull(ctx.date(f.arg));
-        case Kind::Number: return engine::boundAmount(ctx.amount(f.arg));
+        case Kind::Amount: return engine::boundAmount(ctx.amount(f.arg));
         case Kind::Whole: {
             // Integer columns take whole numbers; a store may refuse a double's text for them.
             const auto n = ctx.number(f.arg);
@@ -228,12 +117,12 @@ void refuse(ProcContext& ctx, const QString& text) {
 }
 
 // The checks every stored producer passes; false when one failed and was reported.
-bool checkProducer(ProcContext& ctx, int lastNameArg, int kindArg) {
-    if (ctx.trimmed(lastNameArg).isEmpty()) {
+bool checkProducer(ProcContext& ctx, bool update) {
+    if (ctx.trimmed(producersave::placeOf(producersave::Value::LastName, update)).isEmpty()) {
         refuse(ctx, QStringLiteral("A producer needs a last name."));
         return false;
     }
-    const QString kind = ctx.trimmed(kindArg).toUpper();
+    const QString kind = ctx.trimmed(producersave::placeOf(producersave::Value::IndOrgInd, update)).toUpper();
     if (kind != QLatin1String("I") && kind != QLatin1String("O")) {
         refuse(ctx, QStringLiteral("A producer is an individual ('I') or an organisation ('O')."));
         return false;
@@ -317,12 +206,13 @@ void nameSearch(ProcContext& ctx) {
 // ... tax id) -> one row: the new producer's code and number. Category "S" keeps the typed code;
 // the others are numbered.
 void insertProducer(ProcContext& ctx) {
-    const QString group = ctx.trimmed(0);
-    if (!checkProducer(ctx, 2, 58)) return;
-    const bool typedCode = ctx.trimmed(32).toUpper() == QLatin1String("S");
+    const auto at = [](producersave::Value v) { return producersave::placeOf(v, false); };
+    const QString group = ctx.trimmed(at(producersave::Value::RefGroup));
+    if (!checkProducer(ctx, false)) return;
+    const bool typedCode = ctx.trimmed(at(producersave::Value::CategoryCd)).toUpper() == QLatin1String("S");
     QString code;
     if (typedCode) {
-        code = ctx.trimmed(56);
+        code = ctx.trimmed(at(producersave::Value::TypedCode));
         QString reason;
         if (code.isEmpty()) reason = QStringLiteral("A producer of category 'S' needs a typed producer code.");
         else if (code.size() > 10)
@@ -341,7 +231,7 @@ void insertProducer(ProcContext& ctx) {
 
     QStringList columns{QStringLiteral("ref_group_cd"), QStringLiteral("producer_cd"), QStringLiteral("producer_no"),
                         QStringLiteral("policy_iss_off_cd"), QStringLiteral("col16_no")};
-    QVariantList values{group, code, number, orNull(ctx.trimmed(1)), 0};
+    QVariantList values{group, code, number, orNull(ctx.trimmed(at(producersave::Value::Office))), 0};
     for (const Field& f : insertFields()) {
         columns << QLatin1String(f.column);
         values << fieldValue(ctx, f);
@@ -362,11 +252,11 @@ void insertProducer(ProcContext& ctx) {
 // The 88 values of a stored producer (code, reference group, ...): rewrites its columns. An
 // unknown producer changes nothing and is reported.
 void updateProducer(ProcContext& ctx) {
-    const QString code = ctx.trimmed(0);
-    const QString group = ctx.trimmed(1);
+    const QString code = ctx.trimmed(producersave::placeOf(producersave::Value::ProducerCd, true));
+    const QString group = ctx.trimmed(producersave::placeOf(producersave::Value::RefGroup, true));
     if (!producerExists(ctx, group, code))
         return refuse(ctx, QStringLiteral("Producer '%1' does not exist.").arg(code));
-    if (!checkProducer(ctx, 3, 52)) return;
+    if (!checkProducer(ctx, true)) return;
     QStringList sets;
     QVariantList values;
     for (const Field& f : updateFields()) {
@@ -963,8 +853,10 @@ void registerProducerProcedures(engine::Catalogue& catalogue) {
                    Param("@alt_name_fg", Arg::Text, "0"), Param("@prodn_src_cd", Arg::Text, "")},
                   Access::ReadsOnly);
 
-    catalogue.add("cl_cra_insert_producer", insertProducer, producerSignature(62, insertFields()));
-    catalogue.add("cl_cr_update_producer", updateProducer, producerSignature(88, updateFields()));
+    catalogue.add("cl_cra_insert_producer", insertProducer,
+                  producerSignature(producersave::kInsertArgCount, insertFields()));
+    catalogue.add("cl_cr_update_producer", updateProducer,
+                  producerSignature(producersave::kUpdateArgCount, updateFields()));
 
     catalogue.add("lad_tphonref_EMail_prs", emailPrs, {"@ref_group_cd", "@producer_cd"}, Access::ReadsOnly);
     catalogue.add("lad_tphonref_EMail_pru", emailPru,

@@ -25,6 +25,7 @@ constexpr qint32 kBlockRefused = 20964;
 constexpr qint32 kLocationNotInWork = 20965;
 constexpr qint32 kKeyLocationRefused = 21041;
 
+// A text column of a location row as the screens read it: blank, never "NULL".
 QString textColumn(const char* column) {
     return QStringLiteral("COALESCE(l.%1, '') AS %1").arg(QLatin1String(column));
 }
@@ -33,24 +34,16 @@ QString textColumn(const char* column) {
 // 2 (description), 11 (SIC) and 12 (key-location mark) are also what the property detail screens
 // read of a location.
 QString locationColumns(bool details) {
-    const QString description = QStringLiteral(
-        "COALESCE(NULLIF(l.loc_nm, ''), l.addr_line_1, '') AS loc_nm");
-    if (!details) return QStringLiteral("l.loc_no, ") + description;
-    return positionalColumns(39, {{1, QStringLiteral("l.block_no")},
-                                  {2, description},
-                                  {3, textColumn("addr_line_1")},
-                                  {4, textColumn("addr_line_2")},
-                                  {5, textColumn("addr_line_3")},
-                                  {6, textColumn("city_nm")},
-                                  {7, textColumn("province_nm")},
-                                  {8, textColumn("postal_cd")},
-                                  {9, textColumn("floor_no")},
-                                  {10, textColumn("room_no")},
-                                  {11, QStringLiteral("l.industry_cd")},
-                                  {12, QStringLiteral("l.key_loc_fg")},
-                                  {32, textColumn("street_no")},
-                                  {38, textColumn("sub_sic_cd")},
-                                  {39, textColumn("district_nm")}});
+    QMap<int, QString> columns;
+    addLocationAddressColumns(&columns);
+    if (!details) return QStringLiteral("l.loc_no, ") + columns.value(2);
+    columns.insert({{1, QStringLiteral("l.block_no")},
+                    {11, QStringLiteral("l.industry_cd")},
+                    {12, QStringLiteral("l.key_loc_fg")},
+                    {32, textColumn("street_no")},
+                    {38, textColumn("sub_sic_cd")},
+                    {39, textColumn("district_nm")}});
+    return positionalColumns(39, columns);
 }
 
 // (WIP, iteration, policy, certificate, endorsement, renewal[, location]) -> the WIP's locations
@@ -65,16 +58,11 @@ void locationsIssued(ProcContext& ctx) {
     selectPolicyLocations(ctx, true, locationColumns, kLocationReadRefused, kLocationReadRefused);
 }
 
-// The columns of the 31-value record with the (0-based) value each takes, counted from the
-// record's first value. The street number and address line 1 come twice (8 and 22, 9 and 23),
-// the province and country descriptions too (13 and 28, 14 and 29): the first is stored.
-constexpr LocationRecordColumn kRecordColumns[] = {
-    {"policy_no", 2},     {"renewal_cert_no", 4},   {"street_no", 7},     {"addr_line_1", 8},
-    {"addr_line_2", 9},   {"addr_line_3", 10},      {"city_nm", 11},      {"province_nm", 12},
-    {"country_nm", 13},   {"postal_cd", 14},        {"floor_no", 15},     {"room_no", 16},
-    {"sub_sic_cd", 17},   {"userid_cd", 18},        {"ref_group_cd", 19}, {"policy_iss_off_cd", 20},
-    {"country_cd", 23},   {"province_cd", 24},      {"district_cd", 25},  {"city_cd", 26},
-    {"src_sys_id", 29},   {"district_nm", 30}};
+// The columns of the 31-value record beside the address both records share, with the (0-based)
+// value each takes, counted from the record's first value. The street number and address line 1
+// come twice (7 and 21, 8 and 22), the province and country descriptions too (12 and 27, 13 and
+// 28): the first is stored.
+constexpr LocationRecordColumn kRecordColumns[] = {{"street_no", 7}, {"sub_sic_cd", 17}, {"district_nm", 30}};
 
 // The record from value first on, checked as the screen checks it: a street number, a sub-SIC,
 // and a block of 1 or more for a product whose locations are kept in blocks (its location screen
@@ -116,6 +104,7 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
     if (!counterKey(ctx, "tlocatew", "certificate_no", cert) ||
         !counterKey(ctx, "tlocatew", "endorsement_no", endorsement))
         return false;
+    takeRecordColumns(ctx, first, kLocationRecordAddress, columns, values);
     takeRecordColumns(ctx, first, kRecordColumns, columns, values);
     const QString group = ctx.trimmed(first + 19);
     const engine::StoreResult sic = ctx.store().query(
@@ -173,21 +162,10 @@ void registerPropertyLocationProcedures(engine::Catalogue& catalogue) {
                   engine::Access::ReadsOnly);
 
     // The 31 values, named by what they fill; the repeated ones by number.
-    const QMap<int, const char*> named{
-        {1, "@wip_no"}, {2, "@wip_iter_no"}, {3, "@policy_no"}, {5, "@renewal_cert_no"}, {8, "@street_no"},
-        {9, "@addr_line_1"}, {10, "@addr_line_2"}, {11, "@addr_line_3"}, {12, "@city_nm"}, {13, "@province_nm"},
-        {14, "@country_nm"}, {15, "@postal_cd"}, {16, "@floor_no"}, {17, "@room_no"}, {18, "@sub_sic_cd"},
-        {19, "@userid_cd"}, {20, "@ref_group_cd"}, {21, "@policy_iss_off_cd"}, {24, "@country_cd"},
-        {25, "@province_cd"}, {26, "@district_cd"}, {27, "@city_cd"}, {30, "@src_sys_id"}, {31, "@district_nm"}};
-    std::vector<engine::Param> record;
-    for (int i = 1; i <= 31; ++i) {
-        const QByteArray again = "@again_" + QByteArray::number(i);
-        if (i == 4) record.push_back(cert);
-        else if (i == 6) record.push_back(endorse);
-        else if (i == 7) record.push_back({"@block_no", Arg::Integer});
-        else if (named.contains(i)) record.push_back({named.value(i), Arg::Text});
-        else record.push_back({again.constData(), Arg::Text});
-    }
+    std::vector<engine::Param> record = locationRecordParams(
+        31, kRecordColumns,
+        {{1, "@wip_no"}, {2, "@wip_iter_no"}, {4, cert}, {6, endorse}, {7, {"@block_no", Arg::Integer}}},
+        [](int place) { return engine::Param(("@again_" + QByteArray::number(place)).constData(), Arg::Text); });
     record.push_back({"@key_loc_fg", Arg::Text, ""});
     catalogue.add("cl_cr_tlocatew_pri", locationInsert, engine::Signature(record));
     std::vector<engine::Param> located{{"@loc_no", Arg::Integer}, {"@loc_sub_no", Arg::Integer}};

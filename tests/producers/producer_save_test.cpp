@@ -298,6 +298,53 @@ TEST_F(ProducerSaveTest, InsertTakesCodeAndNumberFromTheTwoColumnRowOnly) {
     EXPECT_EQ(count("tphonref"), emails);
 }
 
+// The servers read both calls by place and the update's amounts with their decimals: every value
+// of a producer with distinct fields stands in its place, in its form, in either call.
+TEST_F(ProducerSaveTest, TheWritesSendEveryValueInItsPlace) {
+    gstrSqlTraceFile = "TRACE.DAT";
+    const auto sent = [&](const char* procedure) {
+        const QString call = LastTracedCall(windir->file("TRACE.DAT"), procedure);
+        const QString prefix = QStringLiteral("Execute %1 ").arg(QLatin1String(procedure));
+        EXPECT_TRUE(call.startsWith(prefix)) << call.toStdString();
+        return call.mid(prefix.size()).split(QStringLiteral(", "));
+    };
+    ProducerRecord r = distinctProducer("a");
+    r.Initial = "Q";
+    r.BondAmount = "5000";  // whole amounts: the update alone adds the decimals
+    r.CreditTerm = Money("45");
+    r.CategoryCd = "S";
+    screen.pCode.setText(" AGT7 ");
+    ASSERT_TRUE(InsertProducer(screen, r)) << boxes->texts().join(" | ").toStdString();
+    const QStringList inserted = sent("cl_cra_insert_producer");
+    r.Col16Number = 6;
+    ASSERT_TRUE(UpdateProducer(screen, r)) << boxes->texts().join(" | ").toStdString();
+    const QStringList updated = sent("cl_cr_update_producer");
+    const QString user = "'" + gstrEnsureUserID + "'", number = QString::number(r.ProducerNo);
+    const QStringList insertWanted{
+        "'CHN001'", "'001'", "'O''Lasta1'", "'First''a2'", "'Q'", "'03/01/2015'", "'12/31/2020'", "'aS'", "'aT'",
+        "'aB'", "'c9a24'", "5000", "17", "77", "45", "' '", "'c14a25'", "'N'", "'Line 1 a6'", "'Line 2 a7'",
+        "'Line 3 a8'", "'Line 4 a9'", "'c30a10'", "'c53a11'", "'hfa20'", "'wfa17'", "'hpa19'", "'wpa16'", "'hba21'",
+        "'wba18'", "'hma22'", "'wma23'", "'S'", "'c34a26'", "'aR'", "250000", "'aY'", "12", "'Y'", "'02/15/2015'",
+        "'1'", "'3'", "'a45'", "'AGa27'", "'aKC01'", "'AltLa3'", "'AltFa4'", "'a5'", user, "1", "'CL'", "'c56a5'",
+        "'c54a12'", "'c55a13'", "'Citya15'", "'c31a14'", "'AGT7'", "'07/04/2018'", "'I'", "'Nominee a28'", "'REGa29'",
+        "'1234567'"};
+    // The update: the code first, its amounts with decimals, the producer number, and placeholders.
+    QStringList updateWanted{
+        "'AGT7'", "'CHN001'", "6", "'O''Lasta1'", "'First''a2'", "'Q'", "'03/01/2015'", "'12/31/2020'", "'aS'",
+        "'aT'", "'aB'", "'c9a24'", "5000.00", "17.00", "77", "45.00", "' '", "'c14a25'", "'N'", "'Line 1 a6'",
+        "'Line 2 a7'", "'Line 3 a8'", "'Line 4 a9'", "'c30a10'", "'c53a11'", "'hfa20'", "'wfa17'", "'hpa19'",
+        "'wpa16'", "'hba21'", "'wba18'", "'hma22'", "'wma23'", "'c34a26'", number, "'S'", "'aR'", "250000", "'aY'",
+        "12", "'Y'", "'02/15/2015'", "'1'", "'3'", "'a45'", "'AGa27'", "'aKC01'", "'AltLa3'", "'AltFa4'", "'a5'",
+        user, "'CL'", "'I'", "'07/04/2018'", "'c56a5'", "'c54a12'", "'c55a13'", "'Citya15'", "'c31a14'"};
+    for (int place = 60; place <= 86; ++place)
+        updateWanted << (place == 70 ? "0" : place == 76 ? "'1234567'" : "''");
+    updateWanted << "'Nominee a28'" << "'REGa29'";
+    for (const auto& [sentList, wanted] : {std::pair{inserted, insertWanted}, std::pair{updated, updateWanted}}) {
+        ASSERT_EQ(sentList.size(), wanted.size());
+        for (qsizetype i = 0; i < wanted.size(); ++i) EXPECT_EQ(sentList[i], wanted[i]) << "place " << i + 1;
+    }
+}
+
 TEST_F(ProducerSaveTest, InsertStoresRemarkAndRatesWithTheProducerOrNothing) {
     openRemarks("Met at the branch");
     screen.rates = std::make_unique<ProducerCommissionRates>();

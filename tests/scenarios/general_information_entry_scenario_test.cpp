@@ -21,13 +21,7 @@ protected:
 
     // The client by its number and the product from the list.
     void clientAndProduct() {
-        clickInto("frmGInfoML", "txtClientID");
-        x.type("8000003");
-        x.key("Tab");
-        x.key("t", {"Alt"});
-        ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
-        ASSERT_NO_FATAL_FAILURE(pickProductByName("Property All Risks"));
-        ASSERT_EQ(Look<QString>([] { return gstrProductCd; }), "PRP01");
+        ASSERT_NO_FATAL_FAILURE(enterClientAndProduct("8000003", "Property All Risks", "PRP01"));
     }
 
     // The producer grid as the user reads it: code, name and share of each row.

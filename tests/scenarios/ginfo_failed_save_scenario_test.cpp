@@ -70,13 +70,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
         clickOn("frmMain", "cmdNewBusiness");
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
-        clickInto("frmGInfoML", "txtClientID");
-        x.type("8000003");
-        x.key("Tab");
-        x.key("t", {"Alt"});
-        ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
-        ASSERT_NO_FATAL_FAILURE(pickProductByName("Property All Risks"));
-        ASSERT_EQ(Look<QString>([] { return gstrProductCd; }), "PRP01");
+        ASSERT_NO_FATAL_FAILURE(enterClientAndProduct("8000003", "Property All Risks", "PRP01"));
         x.key("u", {"Alt"});  // Producer Information
         ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
         clickOn("frmGInfoML", "cmdPolicyDetail");

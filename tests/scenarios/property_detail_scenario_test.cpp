@@ -36,24 +36,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openSectionRow());
     }
     // The section line's double-click.
-    void openSectionRow() {
-        sectionRow = Look<int>([] {
-            for (qint16 n = 0; n < giGridRowsInUse; ++n)
-                if (gaGridRows[size_t(n)].Level == u"S") return int(n);
-            return -1;
-        });
-        ASSERT_GE(sectionRow, 0);
-        drillInto(QStringLiteral("Material Damage"), 3);
-        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " "
-                                                           << boxText().toStdString();
-    }
-    bool rowMarked() {
-        return Look<bool>([this] {
-            const GridRow& row = gaGridRows[size_t(sectionRow)];
-            return row.Changed && row.RiskChanged;
-        });
-    }
-    int sectionRow = -1;
+    void openSectionRow() { ASSERT_NO_FATAL_FAILURE(openPropertySection(QStringLiteral("Material Damage"))); }
 
     static QStringList listItems(const char* name) {
         return Look<QStringList>([name] {
@@ -112,7 +95,7 @@ TEST_F(PropertyDetailScenario, TheStoredSectionIsShownTwoProtectionsMoveAndASicS
 
 TEST_F(PropertyDetailScenario, TheFilledDetailsAreSavedShownAgainAndTheRowIsMarkedForRating) {
     ASSERT_NO_FATAL_FAILURE(openRatedSection());
-    EXPECT_FALSE(rowMarked());
+    EXPECT_FALSE(sectionRowMarked());
     EXPECT_EQ(shown("txtLocation"), "Tianjin depot");
 
     // OK with nothing chosen lists what is missing and keeps the screen.
@@ -138,7 +121,7 @@ TEST_F(PropertyDetailScenario, TheFilledDetailsAreSavedShownAgainAndTheRowIsMark
 
     clickOn("frmPropertyDetailPVN", "cmdOK");
     ASSERT_TRUE(waitUntil([] { return !screen("frmPropertyDetailPVN"); }, 10000)) << activeWindow().toStdString();
-    EXPECT_TRUE(rowMarked());
+    EXPECT_TRUE(sectionRowMarked());
     EXPECT_EQ(sqlValue("SELECT constr_cd FROM tpprptyw WHERE wip_no = 'W900000030' AND sect_no = 1"), "C259");
     EXPECT_EQ(sqlValue("SELECT local_occ_cd FROM tpprptyw WHERE wip_no = 'W900000030' AND sect_no = 1"), "OC01");
 

@@ -18,21 +18,7 @@ class PropertySplitScenario : public RatingRowsScenario {
 protected:
     void openSection() {
         ASSERT_NO_FATAL_FAILURE(openRatingScreen(QStringLiteral("W900000049"), QStringLiteral("Material Damage")));
-        sectionRow = Look<int>([] {
-            for (qint16 n = 0; n < giGridRowsInUse; ++n)
-                if (gaGridRows[size_t(n)].Level == u"S") return int(n);
-            return -1;
-        });
-        ASSERT_GE(sectionRow, 0);
-        drillInto(QStringLiteral("Material Damage"), 3);
-        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " "
-                                                           << boxText().toStdString();
-    }
-    bool rowMarked() {
-        return Look<bool>([this] {
-            const GridRow& row = gaGridRows[size_t(sectionRow)];
-            return row.Changed && row.RiskChanged;
-        });
+        ASSERT_NO_FATAL_FAILURE(openPropertySection(QStringLiteral("Material Damage")));
     }
     static QString shown(const char* screenName, const char* name) {
         return Look<QString>([screenName, name] {
@@ -46,7 +32,6 @@ protected:
         x.key("a", {"Control"});
         x.type(text);
     }
-    int sectionRow = -1;
 };
 
 TEST_F(PropertySplitScenario, TheSplitGivesTheSectionItsCombinedFiguresAndTheSaveMarksItForRating) {
@@ -93,7 +78,7 @@ TEST_F(PropertySplitScenario, TheSplitGivesTheSectionItsCombinedFiguresAndTheSav
 
     clickOn("frmPropertyDetailPVN", "cmdOK");
     ASSERT_TRUE(waitUntil([] { return !screen("frmPropertyDetailPVN"); }, 10000)) << activeWindow().toStdString();
-    EXPECT_TRUE(rowMarked());
+    EXPECT_TRUE(sectionRowMarked());
     EXPECT_EQ(sqlValue("SELECT constr_cd FROM tpprptyw WHERE wip_no = 'W900000049' AND sect_no = 1"), "C259");
     EXPECT_EQ(Currency::fromWire(sqlValue("SELECT pml_pct FROM tpprptyw WHERE wip_no = 'W900000049' AND sect_no = 1")),
               Currency::fromWire("21.25"));

@@ -50,6 +50,28 @@ protected:
     static GridRow row(const QString& name) {
         return Look<GridRow>([name] { return gaGridRows[size_t(rowNamed(name))]; });
     }
+    // The worksheet's first section line, by the row's name, opened on the property detail screen
+    // by its double-click; sectionRow keeps the line's row in the store.
+    void openPropertySection(const QString& name) {
+        sectionRow = Look<int>([] {
+            for (qint16 n = 0; n < giGridRowsInUse; ++n)
+                if (gaGridRows[size_t(n)].Level == u"S") return int(n);
+            return -1;
+        });
+        ASSERT_GE(sectionRow, 0);
+        drillInto(name, 3);
+        ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN"))
+            << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
+    // The section line marked for rating, as the detail screen's save leaves it.
+    bool sectionRowMarked() {
+        return Look<bool>([this] {
+            const GridRow& row = gaGridRows[size_t(sectionRow)];
+            return row.Changed && row.RiskChanged;
+        });
+    }
+    int sectionRow = -1;
+
     // A click on the row's name cell (column 3 sections, 4 risks, 5 coverages), then a double-click
     // there.
     void drillInto(const QString& name, int col) {

@@ -412,13 +412,7 @@ protected:
                             const QString& productCd = QStringLiteral("0601")) {
         clickOn("frmMain", "cmdNewBusiness");
         ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
-        clickInto("frmGInfoML", "txtClientID");
-        x.type(clientNo);
-        x.key("Tab");
-        x.key("t", {"Alt"});
-        ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
-        ASSERT_NO_FATAL_FAILURE(pickProductByName(productName));
-        EXPECT_EQ(Look<QString>([] { return gstrProductCd; }), productCd);
+        ASSERT_NO_FATAL_FAILURE(enterClientAndProduct(clientNo, productName, productCd));
         shoot("product");
         x.key("u", {"Alt"});  // Producer Information
         ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));

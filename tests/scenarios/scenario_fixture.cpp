@@ -376,6 +376,17 @@ void ScenarioTest::pickProductByName(const QString& name) {
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
 }
 
+void ScenarioTest::enterClientAndProduct(const QString& clientNo, const QString& productName,
+                                         const QString& productCd) {
+    clickInto("frmGInfoML", "txtClientID");
+    x.type(clientNo);
+    x.key("Tab");
+    x.key("t", {"Alt"});
+    ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmbProdList")->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(pickProductByName(productName));
+    ASSERT_EQ(Look<QString>([] { return gstrProductCd; }), productCd);
+}
+
 void ScenarioTest::signOnToMainMenu() {
     ASSERT_NO_FATAL_FAILURE(signOn());
     ASSERT_EQ(answerBox("n"), "Do you want to start with the outstanding cover notes and quotes?");
@@ -654,6 +665,14 @@ void ScenarioTest::shoot(const QString& name) {
         const QRect r = active->frameGeometry();
         s->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(file);
     });
+}
+
+QString ScenarioTest::storedLimitAndPremium(const QString& wip, const char* level) {
+    return sqlValue(QStringLiteral("SELECT CAST(per_occ_limit_amt AS INTEGER) || '/' || "
+                                   "COALESCE(CAST(premium_amt * 100 AS INTEGER), 0) FROM twrkgrid "
+                                   "WHERE wip_no = '%1' AND level_cd = '%2'")
+                        .arg(wip, QLatin1String(level)))
+        .trimmed();
 }
 
 void ScenarioTest::prepareAllRisksClient() {

@@ -94,6 +94,9 @@ protected:
     // On the general information's product tab: opens the product list and takes the product whose
     // name starts so, with the arrow keys and Enter (the list's entries begin with the name).
     void pickProductByName(const QString& name);
+    // On the general information: the client's number typed into its box, then on the product tab
+    // the product whose name starts so (pickProductByName), which must be the product of that code.
+    void enterClientAndProduct(const QString& clientNo, const QString& productName, const QString& productCd);
 
     // Waits (polling the windows) until pred holds; false after timeoutMs.
     bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 15000);
@@ -143,6 +146,8 @@ protected:
     // Plain SQL on the server's business database, behind the program.
     QString sqlValue(const QString& text);
     int sqlCount(const QString& text);
+    // A worksheet row's stored limit and premium in cents, "limit/premium", by the row's level.
+    QString storedLimitAndPremium(const QString& wip, const char* level);
     // With KORU_TEST_SHOTS naming a directory, saves the X screen as the user sees it there
     // (<test>-<name>.png), so a scenario's screens can be looked at afterwards.
     void shoot(const QString& name);

@@ -52,13 +52,7 @@ protected:
         });
     }
     // The stored limit and premium (in cents) of a worksheet row of the demo WIP.
-    QString stored(const char* level) {
-        return sqlValue(QStringLiteral("SELECT CAST(per_occ_limit_amt AS INTEGER) || '/' || "
-                                       "COALESCE(CAST(premium_amt * 100 AS INTEGER), 0) FROM twrkgrid "
-                                       "WHERE wip_no = 'W900000070' AND level_cd = '%1'")
-                            .arg(QLatin1String(level)))
-            .trimmed();
-    }
+    QString stored(const char* level) { return storedLimitAndPremium(QStringLiteral("W900000070"), level); }
     QPoint tool(const char* name) {
         return Look<QPoint>([name] {
             QWidget* rating = screen("frmNewRate");
