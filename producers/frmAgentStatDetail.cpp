@@ -37,9 +37,7 @@ bool SetupLabelsInGrids_Core(frmAgentStatDetail& s) {
                                               "Renew",   "Renewed", "Acct Exec", "Loss",  "Cancel"};
     static const char* const ytd[kColumns] = {"Product", "Submit",  "Quote", "Bound",      "Hit",   "Prem",
                                               "Renew",   "Renewed", "Loss",  "Loss Ratio", "Cancel"};
-    const auto label = [](const char* text) {
-        return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(text), -1);
-    };
+    const auto label = [](const char* text) { return TranslateLabel(QString::fromLatin1(text)); };
     for (auto [grid, headings] : {std::pair{s.grdMTD, mtd}, std::pair{s.grdYTD, ytd}}) {
         grid->setCols(kColumns);
         grid->setFixedRows(1);
