@@ -2,10 +2,10 @@
 
 #include "common/globals.h"
 #include "common/services/producer_record.h"
+#include "common/services/product_list.h"
 #include "common/text/trace.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
-#include "newbusiness/ProductList_cr.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/event.h"
