@@ -5,6 +5,7 @@
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
+#include "common/services/rights.h"
 #include "common/text/dates.h"
 #include "common/text/numtext.h"
 #include "newbusiness/frmGInfoML.h"
@@ -12,7 +13,6 @@
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
-#include "shell/rights.h"
 
 #include <QLineEdit>
 

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/services/codelists.h"
+#include "common/services/rights.h"
 #include "common/text/dates.h"
 #include "common/text/numtext.h"
 #include "common/text/translate.h"
@@ -14,7 +15,6 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"
-#include "shell/rights.h"
 
 #include <QAction>
 #include <QCheckBox>

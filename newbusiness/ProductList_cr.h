@@ -2,29 +2,16 @@
 // The product list of the general-information screens: filling cmbProdList for a producer, a
 // date and a market segment, reading the chosen product back onto the policy in work, the
 // list-language switch, and the product-type list. Each entry of cmbProdList is five fields
-// joined by Tab: name, product date (right-aligned in 10), code, flag, effective time.
+// joined by Tab: name, product date (right-aligned in 10), code, flag, effective time. The
+// hidden list of the rights group's products is common/services/product_list.h.
 
 #include <QString>
 
-class QListWidget;
 class QWidget;
 
 namespace koru {
 
 class GInfoScreen;
-
-// The user group's hidden product list (lstProduct of frmProductList) while that screen is
-// loaded; nullptr otherwise.
-QListWidget* HiddenProductList();
-// Empties the list and copies into it the selected entries of the hidden product list.
-void fill_product_list(QWidget* list);
-// Empties the list and copies into it every entry of the hidden product list, in order.
-void CopyProductList(QWidget* list);
-// An entry of the hidden list: the name left-justified in 60 (cut when longer), a blank, the code.
-QString ProductListEntry(const QString& name, const QString& code);
-// Fills the loaded hidden list with the rights group's products; none: message 153 and the list
-// is unloaded.
-void LoadGroupProductList();
 
 class frmProductList;
 // The hidden list's load: its caption translated, its products read.

@@ -1,5 +1,6 @@
 #include "newbusiness/frmProductList.h"
 
+#include "common/services/product_list.h"
 #include "newbusiness/ProductList_cr.h"
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"

@@ -33,7 +33,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
-#include "shell/rights.h"
+#include "common/services/rights.h"
 
 #include <QHash>
 #include <QTabWidget>

@@ -38,8 +38,6 @@ namespace {
 
 constexpr qint32 kMsgChargesNotRefreshed = 21440;
 
-QString tr(const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1); }
-
 QVector<QStringList> rowsOf(const QString& text, bool* ok = nullptr) {
     QVector<QStringList> rows;
     const bool read = ReadCommandRows(text, &rows);
@@ -100,7 +98,7 @@ void fillTaxes(frmPremiumSummary& s, int index, const QString& text) {
             addTaxItem(list, description.toUpper(), amount);
         }
     }
-    addTaxItem(list, tr(QStringLiteral("Total Charges")), StandardText(s.mcurTotalCharges), 0);
+    addTaxItem(list, TranslateLabel(QStringLiteral("Total Charges")), StandardText(s.mcurTotalCharges), 0);
     if (list->count() > 0) list->setCurrentIndex(0);
 }
 
@@ -200,14 +198,6 @@ int textWidthTwips(const QWidget* w, const QString& sample) { return w->fontMetr
 
 }  // namespace
 
-Currency ShownAmountOf(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return {};
-    const std::optional<Currency> a = AmountOf(t);
-    if (!a) throw RuntimeError(13, QStringLiteral("Type mismatch"));
-    return *a;
-}
-
 void ConvertFiguresToDisplayCurrency(frmPremiumSummary& s) {
     static const char* const boxes[] = {"txtPremium",   "txtInstallmentChg", "txtTotalPremium", "txtBilledAmount",
                                         "txtProd1Comm", "txtProd2Comm",      "txtProd3Comm",    "txtPremiumNetOfComm"};
@@ -246,12 +236,6 @@ void ConvertFiguresToDisplayCurrency(frmPremiumSummary& s) {
     }
     // Save/Quote/Bind is never reached from amounts in another currency.
     s.cmdOK->setEnabled(false);
-}
-
-std::optional<Currency> AmountOf(const QString& text) {
-    QString fixed = NormalizeNumberText(text.trimmed());
-    StripCommasAndDollars(fixed);
-    return Currency::parse(fixed, u'.', QChar());
 }
 
 bool frmPremiumSummary_Form_Load_Core(frmPremiumSummary& s) {
@@ -299,7 +283,7 @@ bool frmPremiumSummary_Setup_Form_Core(frmPremiumSummary& s) {
     s.txtCurrencyName->setText(gstrPolCurDesc);
     const char* captions[] = {"Transaction Premium", "Total Policy Premium", "Future Annualized Premium",
                               "Transaction History"};
-    for (int i = 0; i < 4; ++i) s.SSTab->setTabText(i, tr(QString::fromLatin1(captions[i])));
+    for (int i = 0; i < 4; ++i) s.SSTab->setTabText(i, TranslateLabel(QString::fromLatin1(captions[i])));
 
     s.txtInsured->setText(gClientRecord.LastName.trimmed());
     s.txtPolicyNo->setText(gstrPolicyNo);
@@ -320,10 +304,10 @@ bool frmPremiumSummary_Setup_Form_Core(frmPremiumSummary& s) {
         s.txtEndorExpDt->setVisible(exp);
     };
     if (record == u"X" || gstrAppMode == u"XS") {
-        s.lblEndorEffDt->setText(tr(QStringLiteral("Cancellation dt")));
+        s.lblEndorEffDt->setText(TranslateLabel(QStringLiteral("Cancellation dt")));
         show(true, false);
     } else if (record == u"I" || gstrAppMode == u"IS") {
-        s.lblEndorEffDt->setText(tr(QStringLiteral("Reinstatement")));
+        s.lblEndorEffDt->setText(TranslateLabel(QStringLiteral("Reinstatement")));
         show(true, false);
     } else if (record == u"N" || gstrAppMode == u"NS") {
         show(false, false);
@@ -499,7 +483,7 @@ bool frmPremiumSummary_Setup_Grid_Core(frmPremiumSummary& s) {
                              "#22/1992#"};
     for (int c = 1; c <= 7; ++c) {
         g->setColWidth(c, samples[c - 1] ? textWidthTwips(g, QString::fromLatin1(samples[c - 1])) : 2330);
-        g->setTextMatrix(0, c, tr(QString::fromLatin1(headings[c - 1])));
+        g->setTextMatrix(0, c, TranslateLabel(QString::fromLatin1(headings[c - 1])));
     }
     g->setColWidth(8, 0);
     g->setColWidth(9, 0);
@@ -559,7 +543,8 @@ bool frmPremiumSummary_Transaction_Policy_History_Core(frmPremiumSummary& s) {
                        QuotedText(gstrPolicyNo) + "," + QString::number(glCertNo) + ", " + QuotedText(gstrRenewalCertNo) +
                        "," + endorsement + "," + QuotedText(gstrRefGroupCd) + "," + QString::number(GetListLanguageId()));
             if (!changes.isEmpty()) g->setTextMatrix(r, 4, col(changes[0], 1).toUpper());
-            if (g->TextMatrix(r, 4).trimmed().isEmpty()) g->setTextMatrix(r, 4, tr(QStringLiteral("Endorsement")).toUpper());
+            if (g->TextMatrix(r, 4).trimmed().isEmpty())
+                g->setTextMatrix(r, 4, TranslateLabel(QStringLiteral("Endorsement")).toUpper());
         } else if (letter == u"X") {
             // The row's own endorsement names its cancellation, so each shows its own reason.
             const QString reason = cancelReasonText(
@@ -568,12 +553,15 @@ bool frmPremiumSummary_Transaction_Policy_History_Core(frmPremiumSummary& s) {
                 QuotedText(QStringLiteral("X")) + " , " + QuotedText(gstrPolicyIssOffCd) + " , " +
                 QString::number(GetListLanguageId()) + " , " + endorsement);
             if (!reason.isEmpty()) g->setTextMatrix(r, 4, reason);
-            if (g->TextMatrix(r, 4).trimmed().isEmpty()) g->setTextMatrix(r, 4, tr(QStringLiteral("Cancellation")).toUpper());
+            if (g->TextMatrix(r, 4).trimmed().isEmpty())
+                g->setTextMatrix(r, 4, TranslateLabel(QStringLiteral("Cancellation")).toUpper());
         } else if (letter == u"L" || letter == u"I" || letter == u"N" || letter == u"R") {
             const char* name = letter == u"L" ? "Lapse" : letter == u"I" ? "Reinstatement" : letter == u"N" ? "New Business" : "Renewal";
-            g->setTextMatrix(r, 4, tr(QString::fromLatin1(name)).toUpper());
+            g->setTextMatrix(r, 4, TranslateLabel(QString::fromLatin1(name)).toUpper());
         } else if (!letter.isEmpty() && QStringLiteral("JBWCPUM").contains(letter)) {
-            g->setTextMatrix(r, 4, tr(marked ? QStringLiteral("OSP Reversal") : QStringLiteral("Cancel/Rewrite")).toUpper());
+            g->setTextMatrix(
+                r, 4,
+                TranslateLabel(marked ? QStringLiteral("OSP Reversal") : QStringLiteral("Cancel/Rewrite")).toUpper());
         }
     }
     return true;
@@ -605,7 +593,7 @@ bool frmPremiumSummary_Transaction_Wip_Data_Core(frmPremiumSummary& s) {
         g->setTextMatrix(r, 4, change.toUpper());
     } else if (first == u"I" || first == u"N" || first == u"R") {
         const char* name = first == u"I" ? "Reinstatement" : first == u"N" ? "New Business" : "Renewal";
-        g->setTextMatrix(r, 4, tr(QString::fromLatin1(name)).toUpper());
+        g->setTextMatrix(r, 4, TranslateLabel(QString::fromLatin1(name)).toUpper());
     } else if (first == u"X") {
         g->setTextMatrix(r, 4,
                          cancelReasonText("Execute cl_cr_select_cancel_reason " + QuotedText(gstrRefNo) + " , " +

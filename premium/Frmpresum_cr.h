@@ -2,25 +2,12 @@
 // The cores of the premium summary: its load and layout, the figures of its two premium tabs,
 // the transaction history, and Next, Previous, Taxes/Charges and Installments.
 
-#include "money/currency.h"
-#include "common/text/numtext.h"
-
-#include <QString>
-
-#include <optional>
-
 namespace koru {
 class frmPremiumSummary;
 }
 
 namespace koru::Frmpresum_cr {
 
-// The "Standard" amount text, for the screens that name it here.
-using koru::StandardText;
-// A figure as the server or a box gives it (the workstation's separators), or nothing.
-std::optional<Currency> AmountOf(const QString& text);
-// A shown amount: a blank reads 0; any other text that is no amount is a type mismatch.
-Currency ShownAmountOf(const QString& text);
 // The sixteen figure boxes of the transaction and policy tabs and their tax lines, from the
 // policy currency into the display currency in one call; on success Next is locked. A failed
 // call is said and leaves them as they were; a blank stays blank.

@@ -15,7 +15,6 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
-#include "premium/Frmpresum_cr.h"
 #include "premium/frmInstalmentDetail.h"
 
 #include <QApplication>
@@ -88,7 +87,7 @@ bool isNumber(const QString& text) {
 std::optional<Currency> premTax(const frmInstalmentDetail& s) {
     if (s.strPremTax.trimmed().isEmpty()) return Currency();
     if (const auto n = NumberOf(s.strPremTax)) return n;
-    return Frmpresum_cr::AmountOf(s.strPremTax);
+    return AmountOf(s.strPremTax);
 }
 
 // The inputs a recalculation divides by and spreads: refused with a message, nothing changed.
@@ -236,12 +235,11 @@ bool frmInstalmentDetail_Form_Load_Core(frmInstalmentDetail& s) {
 }
 
 bool frmInstalmentDetail_Load_labels_Core(frmInstalmentDetail& s) {
-    const auto tr = [](const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1); };
-    s.setWindowTitle(tr(s.windowTitle()));
+    s.setWindowTitle(TranslateLabel(s.windowTitle()));
     for (QObject* c : std::initializer_list<QObject*>{s.cmdCancel, s.cmdDivide, s.cmdOk, s.fraTSF, s.fraType, s.lblCurrency,
                                                       s.lblGrossPrem, s.lblNetPrem, s.lblNoOfInst, s.lblTaxes, s.lblTotals,
                                                       s.optAmount, s.optExclude, s.optInclude, s.optPercentage})
-        forms::setCaption(c, tr(forms::Caption(c)));
+        forms::setCaption(c, TranslateLabel(forms::Caption(c)));
     return true;
 }
 
@@ -254,7 +252,7 @@ bool frmInstalmentDetail_load_Grid_Header_Core(frmInstalmentDetail& s) {
                                                "Inst. Premium", "Taxes/Charges/Fees", "Payment Reference"};
     for (int k = 1; k <= kCols; ++k) {
         const QString english = QString::fromLatin1(headers[k - 1]);
-        g->setTextMatrix(0, k, TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, english, -1));
+        g->setTextMatrix(0, k, TranslateLabel(english));
         int w = twipsOf(g, english.trimmed()) + 250;
         if (k == kColDue && g->ColWidth(k) < twipsOf(g, QStringLiteral("##/##/#####"))) w = twipsOf(g, "##/##/#####");
         if (g->ColWidth(k) < w) g->setColWidth(k, w + 250);
@@ -292,10 +290,10 @@ bool frmInstalmentDetail_Load_Grid_Core(frmInstalmentDetail& s, const QVector<QS
         if (isNumber(number)) s.txtNumInst->setText(number);
         texts[kColDue] = FormatServerDate(row.value(1));
         const QString pct = serverNumber(NormalizeNumberText(serverNumber(row.value(2))));
-        texts[kColPct] = pct.isEmpty() ? QString() : PercentText(Frmpresum_cr::AmountOf(pct).value_or(Currency()));
+        texts[kColPct] = pct.isEmpty() ? QString() : PercentText(AmountOf(pct).value_or(Currency()));
         for (int c : {kColPrem, kColTax}) {
             const QString amount = serverNumber(row.value(c - 1));
-            texts[c] = amount.isEmpty() ? QString() : StandardText(Frmpresum_cr::AmountOf(amount).value_or(Currency()));
+            texts[c] = amount.isEmpty() ? QString() : StandardText(AmountOf(amount).value_or(Currency()));
         }
         for (int c = kColNo; c <= kColTax; ++c) {
             g->setTextMatrix(r, c, texts[c]);
@@ -371,7 +369,7 @@ bool frmInstalmentDetail_InstPlanRS_Core(frmInstalmentDetail& s) {
     forms::Grid* g = s.sprInstDet;
     const Currency tax = premTax(s).value_or(Currency());
     const auto fraction = [](const QString& text) {
-        return Frmpresum_cr::AmountOf(serverNumber(text)).value_or(Currency()).round(4, Rounding::HalfToEven);
+        return AmountOf(serverNumber(text)).value_or(Currency()).round(4, Rounding::HalfToEven);
     };
     setRowCount(g, int(rows.size()));
     for (int r = 1; r <= rows.size(); ++r) {

@@ -1,12 +1,12 @@
 #include "premium/clsCHNTax.h"
 
+#include "common/text/numtext.h"
 #include "platform/forms/runtime_error.h"
-#include "premium/Frmpresum_cr.h"
 
 namespace koru {
 
 void clsCHNTax::setTaxCharge(const QString& text) {
-    const std::optional<Currency> pct = Frmpresum_cr::AmountOf(text);
+    const std::optional<Currency> pct = AmountOf(text);
     if (!pct) throw RuntimeError(13, QStringLiteral("Type mismatch"));
     sngTaxCharge = *pct;
 }

@@ -17,7 +17,6 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
-#include "premium/Frmpresum_cr.h"
 #include "premium/frmFeePVN.h"
 #include "worksheet/grid_errors.h"
 
@@ -36,8 +35,6 @@ constexpr qint32 kMsgNoResult = 1649;
 constexpr qint32 kMsgNotSent = 1650;
 constexpr int kColLocation = 1, kColType = 5, kColValue = 6, kColCode = 7, kColKey = 8;
 
-QString tr(const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1); }
-
 QString col(const QStringList& row, int n) { return n - 1 < row.size() ? RTrimBlanks(row[n - 1]) : QString(); }
 
 bool viewOnlyMode() {
@@ -47,8 +44,8 @@ bool viewOnlyMode() {
 
 // A value from the server the "Standard" way; empty for no number.
 QString standard(const QString& text) {
-    const std::optional<Currency> v = Frmpresum_cr::AmountOf(text);
-    return v ? Frmpresum_cr::StandardText(*v) : QString();
+    const std::optional<Currency> v = AmountOf(text);
+    return v ? StandardText(*v) : QString();
 }
 
 // Runs a trapped routine: an error is reported under its name and ends the routine.
@@ -74,7 +71,8 @@ bool commitStep(const QString& text) {
         failed = kMsgNoResult;
     SQL_FlushResults(giDBConn);
     if (!failed) return true;
-    forms::MsgBox(GetMessageText(failed) + text + u'\'', forms::vbCritical | forms::vbOKOnly, tr(QStringLiteral("Internal Error")));
+    forms::MsgBox(GetMessageText(failed) + text + u'\'', forms::vbCritical | forms::vbOKOnly,
+                  TranslateLabel(QStringLiteral("Internal Error")));
     return false;
 }
 
@@ -128,7 +126,7 @@ bool frmFeePVN_DisplayGridLabel_Core(frmFeePVN& s) {
     g->setFixedCols(0);
     g->setMaxCols(9);
     const char* headers[] = {"Fee Description", "Location", "Section", "Risk", "Coverage", "Type", "Value", "Extra "};
-    for (int c = 0; c < 8; ++c) g->setTextMatrix(0, c, tr(QString::fromLatin1(headers[c])));
+    for (int c = 0; c < 8; ++c) g->setTextMatrix(0, c, TranslateLabel(QString::fromLatin1(headers[c])));
     // Wider than the old grid's columns: the descriptions are read, not guessed.
     g->setColWidth(0, 1800);
     for (int c = 1; c <= 4; ++c) g->setColWidth(c, 1700);
@@ -150,8 +148,9 @@ bool frmFeePVN_GetFeesData_Core(frmFeePVN& s) {
     QVector<QStringList> rows;
     // Every row is read before a level word is translated: a translation sends its own command.
     if (!ReadCommandRows(text, &rows)) return true;
-    const QString policyWord = tr(QStringLiteral("Policy")), sectionWord = tr(QStringLiteral("Section")),
-                  coverageWord = tr(QStringLiteral("Coverage"));
+    const QString policyWord = TranslateLabel(QStringLiteral("Policy")),
+                  sectionWord = TranslateLabel(QStringLiteral("Section")),
+                  coverageWord = TranslateLabel(QStringLiteral("Coverage"));
     forms::Grid* g = s.grdFees;
     g->setMaxRows(int(rows.size()));
     for (int r = 1; r <= rows.size(); ++r) {
@@ -168,7 +167,7 @@ bool frmFeePVN_GetFeesData_Core(frmFeePVN& s) {
         else if (level == u"S")
             type = sectionWord;
         QString value = standard(col(row, 3));
-        if (Frmpresum_cr::AmountOf(value).value_or(Currency()) == Currency()) value = standard(col(row, 4));
+        if (AmountOf(value).value_or(Currency()) == Currency()) value = standard(col(row, 4));
         const QString code = col(row, 1);
         if (code == u"01" || code == u"02")
             type += QStringLiteral("(%)");
@@ -298,7 +297,7 @@ bool frmFeePVN_FeePVNXQ5Conv_Core(frmFeePVN& s) {
     };
     std::vector<Currency> amounts;
     for (int r = 1; r <= giFeeRowCount; ++r)
-        amounts.push_back(amountRow(r) ? Frmpresum_cr::ShownAmountOf(g->TextMatrix(r, kColValue)) : Currency());
+        amounts.push_back(amountRow(r) ? ShownAmountOf(g->TextMatrix(r, kColValue)) : Currency());
     std::vector<Currency> converted;
     if (const qint32 rc = ConvertToDisplayCurrencyInBlocks(amounts, converted); rc != 0) {
         forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);

@@ -16,7 +16,6 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
-#include "premium/Frmpresum_cr.h"
 #include "premium/frmCHNInstallmentDist.h"
 #include "shell/security.h"
 
@@ -43,8 +42,6 @@ bool editable() { return first() == u"N" || first() == u"R"; }
 
 // "001" to "009", then "010" on.
 QString numbered(int row, const QString& number) { return (row < 10 ? QStringLiteral("00") : QStringLiteral("0")) + number; }
-
-QString amountText(Currency c) { return Frmpresum_cr::StandardText(c); }
 
 std::optional<QDate> dateOf(const QString& text) {
     const std::optional<QDateTime> d = ParseDateText(text.trimmed());
@@ -76,8 +73,8 @@ Currency fillRows(frmCHNInstallmentDist& s, const QVector<QStringList>& rows, bo
         g->setTextMatrix(i, kColDate, due);
         if (i == 1 && inception) s.txtPolInceptDt->setText(due);
         g->setTextMatrix(i, kColStatus, col(row, 3));
-        const Currency amount = Frmpresum_cr::AmountOf(col(row, 4)).value_or(Currency());
-        g->setTextMatrix(i, kColAmount, amountText(amount));
+        const Currency amount = AmountOf(col(row, 4)).value_or(Currency());
+        g->setTextMatrix(i, kColAmount, StandardText(amount));
         g->setCellHAlign(i, kColAmount, forms::Grid::HAlignRight);
         g->setTextMatrix(i, kColRemarks, col(row, 5));
         g->setTextMatrix(i, kColStart, due);
@@ -206,11 +203,11 @@ bool frmCHNInstallmentDist_cmbInstallmentType_Click_Core(frmCHNInstallmentDist& 
                         &rows) &&
         !rows.isEmpty()) {
         const QStringList& row = rows.last();
-        s.mcurTotalPremium = Frmpresum_cr::AmountOf(col(row, 1)).value_or(Currency());
-        s.intTotalPremium->setText(Frmpresum_cr::StandardText(s.mcurTotalPremium));
+        s.mcurTotalPremium = AmountOf(col(row, 1)).value_or(Currency());
+        s.intTotalPremium->setText(StandardText(s.mcurTotalPremium));
         s.txtPolInceptDt->setText(FormatServerDate(col(row, 2)));
         s.txtPolExpDt->setText(FormatServerDate(col(row, 3)));
-        amount = Frmpresum_cr::AmountOf(col(row, 4)).value_or(Currency()).round(0, Rounding::HalfToEven);
+        amount = AmountOf(col(row, 4)).value_or(Currency()).round(0, Rounding::HalfToEven);
         status = col(row, 5);
     }
     if (s.mcurTotalPremium <= Currency()) return true;
@@ -227,7 +224,7 @@ bool frmCHNInstallmentDist_cmbInstallmentType_Click_Core(frmCHNInstallmentDist& 
         g->setTextMatrix(i, kColStatus, status);
         const Currency share = i < n ? amount : s.mcurTotalPremium - laid;
         laid += share;
-        g->setTextMatrix(i, kColAmount, amountText(share));
+        g->setTextMatrix(i, kColAmount, StandardText(share));
         g->setCellHAlign(i, kColAmount, forms::Grid::HAlignRight);
     }
     return true;
@@ -237,8 +234,8 @@ bool frmCHNInstallmentDist_grdInstallmentDist_Change_Core(frmCHNInstallmentDist&
     forms::Grid* g = s.grdInstallmentDist;
     if (colNo == kColAmount) {
         // A typed amount shows as the others do; Save says when one is no number.
-        if (const std::optional<Currency> a = Frmpresum_cr::AmountOf(g->TextMatrix(row, kColAmount)))
-            g->setTextMatrix(row, kColAmount, amountText(*a));
+        if (const std::optional<Currency> a = AmountOf(g->TextMatrix(row, kColAmount)))
+            g->setTextMatrix(row, kColAmount, StandardText(*a));
         g->setCellHAlign(row, kColAmount, forms::Grid::HAlignRight);
         return true;
     }
@@ -279,7 +276,7 @@ bool frmCHNInstallmentDist_cmdSave_Click_Core(frmCHNInstallmentDist& s, bool& ca
         for (int r = 1; r <= n; ++r) {
             frmCHNInstallmentDist_grdInstallmentDist_Change_Core(s, kColDate, r, cancel);
             if (cancel) return true;
-            const std::optional<Currency> amount = Frmpresum_cr::AmountOf(g->TextMatrix(r, kColAmount));
+            const std::optional<Currency> amount = AmountOf(g->TextMatrix(r, kColAmount));
             if (!amount) {
                 box(kMsgNotANumber, forms::vbCritical | forms::vbOKOnly);
                 g->SetActiveCell(kColAmount, r);
@@ -292,7 +289,7 @@ bool frmCHNInstallmentDist_cmdSave_Click_Core(frmCHNInstallmentDist& s, bool& ca
             sum += *amount;
         }
         if (sum != s.mcurTotalPremium) {
-            box(kMsgAmountsOff, forms::vbCritical | forms::vbOKOnly, u' ' + Frmpresum_cr::StandardText(s.mcurTotalPremium));
+            box(kMsgAmountsOff, forms::vbCritical | forms::vbOKOnly, u' ' + StandardText(s.mcurTotalPremium));
             cancel = true;
             return true;
         }

@@ -74,7 +74,7 @@ bool frmCHNTax_Form_Load_Core(frmCHNTax& s) {
     const char* headings[] = {"Tax Type", "Description", "Tax %"};
     const int widths[] = {1000, 3600, 1200};
     for (int c = 1; c <= 3; ++c) {
-        g->setTextMatrix(0, c, TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(headings[c - 1]), -1));
+        g->setTextMatrix(0, c, TranslateLabel(QString::fromLatin1(headings[c - 1])));
         g->setColWidth(c, widths[c - 1]);
     }
     g->setTypeFloat(-1, kPctCol, {4, Currency::parse(QStringLiteral("-999.9999")).value(), Currency::fromWhole(100), false});

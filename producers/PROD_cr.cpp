@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/services/codelists.h"
 #include "common/services/producer_record.h"
+#include "common/services/rights.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
@@ -24,7 +25,6 @@
 #include "producers/frmProducerSearchA.h"
 #include "producers/producer_load.h"
 #include "producers/producer_search.h"
-#include "shell/rights.h"
 
 #include <QAbstractButton>
 
@@ -466,7 +466,7 @@ bool cmdCancel_Click_Core(frmProducerSearchA& s) {
     gProducerSub = s.keptSub;
     // The additional producer was emptied at load; a row shown since then is no pick.
     if (gstrProducerMode == u"A") ClearProducerRecord(gProducerAddl);
-    RefreshMainMenuRights();
+    GiveMainMenuRightsBack();
     forms::Unload(&s, forms::vbFormCode);
     gbProducerPicked = false;
     return true;

@@ -2,10 +2,10 @@
 
 #include "common/globals.h"
 #include "common/services/producer_record.h"
+#include "common/services/product_list.h"
 #include "common/text/trace.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
-#include "newbusiness/ProductList_cr.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/event.h"
@@ -37,9 +37,7 @@ bool SetupLabelsInGrids_Core(frmAgentStatDetail& s) {
                                               "Renew",   "Renewed", "Acct Exec", "Loss",  "Cancel"};
     static const char* const ytd[kColumns] = {"Product", "Submit",  "Quote", "Bound",      "Hit",   "Prem",
                                               "Renew",   "Renewed", "Loss",  "Loss Ratio", "Cancel"};
-    const auto label = [](const char* text) {
-        return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(text), -1);
-    };
+    const auto label = [](const char* text) { return TranslateLabel(QString::fromLatin1(text)); };
     for (auto [grid, headings] : {std::pair{s.grdMTD, mtd}, std::pair{s.grdYTD, ytd}}) {
         grid->setCols(kColumns);
         grid->setFixedRows(1);

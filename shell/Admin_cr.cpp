@@ -1,6 +1,7 @@
 #include "shell/Admin_cr.h"
 
 #include "common/globals.h"
+#include "common/services/rights.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"

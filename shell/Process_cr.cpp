@@ -4,6 +4,7 @@
 #include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/clntsvr.h"
+#include "common/services/rights.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"

@@ -4,13 +4,11 @@
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
-#include "common/text/trace.h"
+#include "common/services/rights.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "shell/frmMain.h"
-#include "shell/language_texts.h"
-#include "shell/security.h"
 #include "shell/startup_steps.h"
 
 #include <QAction>
@@ -107,16 +105,6 @@ void enablePolMaintButton(const char* button) {
     if (auto* b = polMaint->findChild<QWidget*>(QLatin1String(button))) b->setEnabled(true);
 }
 
-void securityDetailsFailed() {
-    forms::MsgBox(LoadLanguageString(QStringLiteral("Error retrieving security details from TACCESS| 3483")),
-                  forms::vbCritical, LoadLanguageString(QStringLiteral("- SQL ERROR -| 13")));
-}
-
-QString rightsArguments() {
-    return SQL_FormatValue(gstrRightsRefGroup, 1) + "," + SQL_FormatValue(gstrRightsGroupID, 1) + "," +
-           SQL_FormatValue(gstrDBAppName, 1);
-}
-
 // The items of the last rights read, for the group they were read for.
 struct HeldRights {
     QString group;
@@ -159,7 +147,7 @@ bool LoadMenuRights() {
 
 bool ReadMenuRights(qint16 conn) {
     ClearSqlBuffer(conn);
-    const QString text = QStringLiteral("Execute CL_CHN_GET_MENU_ITEMS ") + rightsArguments();
+    const QString text = QStringLiteral("Execute CL_CHN_GET_MENU_ITEMS ") + RightsArguments();
     // On the main session through its own command layer; a failure there must not sign on again
     // before the user has read why.
     const bool sent = conn == giDBConn ? ExecuteSQLCommand(text) == 1 : ExecuteSQLOnConnection(conn, text);
@@ -176,7 +164,7 @@ bool ReadMenuRights(qint16 conn) {
     }
     if (!read) {
         // A lost session has been told already.
-        if (!(conn == MainSessionConnection() && gbMainSessionLost)) securityDetailsFailed();
+        if (!(conn == MainSessionConnection() && gbMainSessionLost)) ShowSecurityDetailsFailed();
         return false;
     }
     // Applied only once all were read: a read cut short leaves the rights as they were.
@@ -204,26 +192,6 @@ void ApplyMenuRight(const QString& item) {
         if (item == QLatin1String("DBA")) setButton(MainMenu(), "cmdPolicyMaint", "mnuPolicyMaint", false);
         return;
     }
-}
-
-bool Ensure_IsAllowed(const QString& item) {
-    TraceRoutine(QStringLiteral("Ensure_IsAllowed"), 0);
-    ClearSqlBuffer(giSqlConn);
-    const QString text =
-        QStringLiteral("Execute CL_CHN_CHECK_MENU_ITEM ") + rightsArguments() + "," + SQL_FormatValue(item, 1);
-    bool held = false;
-    if (!ExecuteSQLOnConnection(giSqlConn, text)) {
-        securityDetailsFailed();
-    } else {
-        for (int r = SqlResults(giSqlConn); r != dbclient::NO_MORE_RESULTS && r != dbclient::FAIL;
-             r = SqlResults(giSqlConn)) {
-            for (int row = SqlNextRow(giSqlConn); row != dbclient::NO_MORE_ROWS && row != dbclient::FAIL;
-                 row = SqlNextRow(giSqlConn))
-                held = true;
-        }
-    }
-    TraceRoutine(QStringLiteral("Ensure_IsAllowed"), 1);
-    return held;
 }
 
 void RefreshMainMenuRights() {

@@ -1,6 +1,6 @@
 #pragma once
-// The user's rights per menu item: the main menu's commands they enable, the right flags other
-// screens read, and the one-item check of the screens that ask for a right when they need it.
+// The user's rights per menu item: the main menu's commands they enable and the right flags other
+// screens read. The one-item check is common/services/rights.h.
 
 #include <QString>
 
@@ -16,11 +16,10 @@ bool LoadMenuRights();
 bool ReadMenuRights(qint16 conn);
 // The effect of one item (compared exactly); an unknown item does nothing.
 void ApplyMenuRight(const QString& item);
-// True when the user holds the item (asked on the session's connection).
-bool Ensure_IsAllowed(const QString& item);
 // Every right flag back to False.
 void ClearRightFlags();
 // A screen that ends a transaction gives the menu back: all commands off, then the rights on.
+// Installed for the screens below the shell (GiveMainMenuRightsBack) with the shell's screens.
 void RefreshMainMenuRights();
 
 }  // namespace koru

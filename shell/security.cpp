@@ -253,24 +253,6 @@ QString ReadIntlSettings() {
     return format.toLower();
 }
 
-bool ExecuteSQLOnConnection(qint16 conn, const QString& text, bool traced) {
-    const qint16 saved = giDBConn;
-    giDBConn = conn;
-    int rc = 0;
-    try {
-        rc = ExecuteSQLCommand(text, traced ? CommandTrace::Write : CommandTrace::Omit);
-    } catch (...) {
-        giDBConn = saved;
-        throw;
-    }
-    giDBConn = saved;
-    if (rc == 1) return true;
-    if (SqlIsOpen(conn)) SqlCancel(conn);
-    return false;
-}
-
-void ClearSqlBuffer(qint16 conn) { SqlFreeBuf(conn); }
-
 void CloseDatabaseLibrary() {
     // The embedded server's worker ends with the program's connections.
     jobs::stopEmbeddedBindWorker();

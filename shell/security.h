@@ -1,7 +1,7 @@
 #pragma once
 // The security connection and the checks before a login: the login connection with the user's
 // own credentials, the localisation file, the reference group, the server's date, the regional
-// date format, and the small helpers the login and the rights share.
+// date format, and the small helpers of the login.
 
 #include <QString>
 
@@ -25,10 +25,6 @@ bool ReadRefGroupCd();
 bool GetServerDate(qint16 conn);
 // The regional short-date format normalised to lower case dd, mm and yyyy ("mm/dd/yyyy").
 QString ReadIntlSettings();
-// Sends a text on a connection through the command executor; false (pending results
-// cancelled) when it could not be sent. A text with a password is sent with trace Omit.
-bool ExecuteSQLOnConnection(qint16 conn, const QString& text, bool traced = true);
-void ClearSqlBuffer(qint16 conn);
 // Closes every connection and the library; the program goes on running.
 void CloseDatabaseLibrary();
 // Closes a connection that is open and no longer needed; 0 and closed ones are left alone.

@@ -1,5 +1,7 @@
 #include "shell/shell_screens.h"
 
+#include "common/services/rights.h"
+#include "platform/forms/registry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmAdmin.h"
 #include "shell/frmCopyForm.h"
@@ -11,7 +13,7 @@
 #include "shell/frmOptionSelect.h"
 #include "shell/frmProcess.h"
 #include "shell/frmUserDetail.h"
-#include "platform/forms/registry.h"
+#include "shell/rights.h"
 
 namespace koru {
 
@@ -27,6 +29,8 @@ void registerShellScreens() {
     forms::registerScreen(QStringLiteral("frmAdmin"), [] { return new frmAdmin; });
     forms::registerScreen(QStringLiteral("frmDba"), [] { return new frmDba; });
     forms::registerScreen(QStringLiteral("frmUserDetail"), [] { return new frmUserDetail; });
+    // The main menu's rights come back the same way from the screens below the shell.
+    setMainMenuRightsRefresh(RefreshMainMenuRights);
 }
 
 }  // namespace koru

@@ -179,6 +179,24 @@ int ExecuteSQLCommand(const QString& text, CommandTrace trace) {
     return result;
 }
 
+bool ExecuteSQLOnConnection(qint16 conn, const QString& text, bool traced) {
+    const qint16 saved = giDBConn;
+    giDBConn = conn;
+    int rc = 0;
+    try {
+        rc = ExecuteSQLCommand(text, traced ? CommandTrace::Write : CommandTrace::Omit);
+    } catch (...) {
+        giDBConn = saved;
+        throw;
+    }
+    giDBConn = saved;
+    if (rc == 1) return true;
+    if (SqlIsOpen(conn)) SqlCancel(conn);
+    return false;
+}
+
+void ClearSqlBuffer(qint16 conn) { SqlFreeBuf(conn); }
+
 void ReopenLostMainSession() {
     if (!gbMainSessionLost || openTransactions > 0 || !SqlIsOpen(mainConnection)) return;
     // What the sign-on says (the database it changed to) is no answer to the command about to

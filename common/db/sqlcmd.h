@@ -37,6 +37,10 @@ void InitDatabaseLibrary();
 int ConnectMainSession();
 int OpenAdditionalConnection(qint16& conn);
 int ExecuteSQLCommand(const QString& text, CommandTrace trace = CommandTrace::Write);
+// Sends a text on a connection through the command executor; false (pending results
+// cancelled) when it could not be sent. A text with a password is sent with trace Omit.
+bool ExecuteSQLOnConnection(qint16 conn, const QString& text, bool traced = true);
+void ClearSqlBuffer(qint16 conn);
 // When the main session was lost and no transaction of it is open, opens a new one under the same
 // connection number with the same login and database, so that the program goes on where it was;
 // a server still away says why and the session stays lost for the next try.

@@ -1,6 +1,7 @@
 #include "common/text/numtext.h"
 
 #include "common/globals.h"
+#include "platform/forms/runtime_error.h"
 
 #include <cmath>
 
@@ -65,6 +66,20 @@ QString StripCommasAndDollars(QString& text) {
     text.remove(u',');
     text.remove(u'$');
     return text;
+}
+
+std::optional<Currency> AmountOf(const QString& text) {
+    QString fixed = NormalizeNumberText(text.trimmed());
+    StripCommasAndDollars(fixed);
+    return Currency::parse(fixed, u'.', QChar());
+}
+
+Currency ShownAmountOf(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return {};
+    const std::optional<Currency> a = AmountOf(t);
+    if (!a) throw RuntimeError(13, QStringLiteral("Type mismatch"));
+    return *a;
 }
 
 QString TrimBlanks(const QString& text) {

@@ -7,6 +7,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 namespace koru {
 
 // The text in fixed form, using gstrDecimalSep and gstrThousandSep. A number (not a text) is
@@ -22,6 +24,12 @@ QChar ThousandsMark();
 QString StandardText(Currency amount);
 // Removes every "," and "$"; the argument is changed the same way and also returned.
 QString StripCommasAndDollars(QString& text);
+// An amount as the server writes it or a user types it in a box (the workstation's marks, ","
+// and "$" dropped), or nothing when the text is no amount.
+std::optional<Currency> AmountOf(const QString& text);
+// An amount shown in a box or a cell: a blank reads 0; any other text that is no amount is a
+// type mismatch (RuntimeError 13).
+Currency ShownAmountOf(const QString& text);
 
 // The runtime's Trim, LTrim and RTrim: only blanks count, not tabs or line ends.
 QString TrimBlanks(const QString& text);

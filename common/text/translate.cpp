@@ -137,6 +137,10 @@ QString TranslateLabel(const QString& refGroup, const QString& languageId, qint1
     }
 }
 
+QString TranslateLabel(const QString& text) {
+    return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1);
+}
+
 QString LookupCaption(qint16 labelFile, qint32 labelNumber, const QString& caption,
                       const QString& refGroup, const QString& languageId, qint16 connection) {
     if (caption.isEmpty()) return {};
@@ -182,17 +186,14 @@ void TranslateFormLabels(QWidget* screen, const QString& refGroup, const QString
 
 void SetTransactionTitle(QWidget* screen, const QString& title, const QString& otherTitle) {
     if (!screen) return;
-    auto word = [](const QString& english) {
-        return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, english, -1);
-    };
-    const QString newBusiness = word("New Business");
-    const QString endorsement = word("Endorsement");
-    const QString renewal = word("Renewal");
-    const QString cancellation = word("Cancellation");
-    const QString reinstatement = word("Reinstatement");
-    const QString oneTimeEndt = word("One Time Endorsement");
-    const QString enquiry = word("Enquiry");
-    const QString t = word(title);
+    const QString newBusiness = TranslateLabel("New Business");
+    const QString endorsement = TranslateLabel("Endorsement");
+    const QString renewal = TranslateLabel("Renewal");
+    const QString cancellation = TranslateLabel("Cancellation");
+    const QString reinstatement = TranslateLabel("Reinstatement");
+    const QString oneTimeEndt = TranslateLabel("One Time Endorsement");
+    const QString enquiry = TranslateLabel("Enquiry");
+    const QString t = TranslateLabel(title);
 
     const QString mode = gstrAppMode.toUpper();
     QString caption;
@@ -214,10 +215,10 @@ void SetTransactionTitle(QWidget* screen, const QString& title, const QString& o
         else if (recordType == "E" || recordType == "U") kind = endorsement;
         else if (recordType == "R" || recordType == "V") kind = renewal;
         else if (recordType == "X") kind = cancellation;
-        else kind = word(otherTitle);
+        else kind = TranslateLabel(otherTitle);
         caption = t + " - " + " " + kind + " " + enquiry;
     } else {
-        caption = word(otherTitle);
+        caption = TranslateLabel(otherTitle);
     }
     screen->setWindowTitle(caption);
 }

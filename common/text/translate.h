@@ -28,6 +28,9 @@ void TranslateFormLabels(QWidget* screen, const QString& refGroup, const QString
 // once a session; what the database answered is kept until ForgetLabelTranslations.
 QString TranslateLabel(const QString& refGroup, const QString& languageId, qint16 connection,
                        const QString& text, qint32 labelNumber);
+// The same for a text without a label number, in the session's reference group and language on
+// the main connection: the word a screen puts into a caption, a heading or a box title.
+QString TranslateLabel(const QString& text);
 
 // A new login, a new download of the texts or a change of a label: translations are asked again.
 void ForgetLabelTranslations();

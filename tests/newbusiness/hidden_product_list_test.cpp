@@ -1,8 +1,8 @@
 // The rights group's hidden product list: its entries as the server gives the products, the
 // message and unload when there are none, and the copies other screens take of it.
 #include "common/globals.h"
+#include "common/services/product_list.h"
 #include "common/text/messages.h"
-#include "newbusiness/ProductList_cr.h"
 #include "newbusiness/frmProductList.h"
 #include "newbusiness/newbusiness_screens.h"
 #include "platform/forms/controls.h"

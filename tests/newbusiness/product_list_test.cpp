@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/services/addlfields.h"
 #include "common/services/codelists.h"
+#include "common/services/product_list.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/ui/formutil.h"

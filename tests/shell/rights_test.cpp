@@ -1,5 +1,6 @@
 // The user's rights: which item enables which command or sets which flag, the reload, the
 // rights that cannot be read and the one-item check.
+#include "common/services/rights.h"
 #include "shell/rights.h"
 
 #include "common/db/sqlcmd.h"

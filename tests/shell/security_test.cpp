@@ -1,6 +1,7 @@
 // The checks before a login: regional date format, localisation file, quoting.
 #include "shell/security.h"
 
+#include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/text/fixedtext.h"

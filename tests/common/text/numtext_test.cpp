@@ -2,6 +2,7 @@
 #include "common/text/numtext.h"
 
 #include "common/globals.h"
+#include "platform/forms/runtime_error.h"
 #include "tests/common/db/db_fixture.h"
 #include "tests/worksheet/money.h"
 
@@ -84,6 +85,48 @@ TEST_F(Literals, ValCurrencyReadsAmountsExactly) {
     EXPECT_EQ(ValCurrency("0.1") + ValCurrency("0.2"), ValCurrency("0.3"));
     EXPECT_THROW(ValCurrency("922337203685477.5808"), CurrencyOverflow);
     EXPECT_THROW(ValCurrency("1000000000000000.0001"), CurrencyOverflow);
+}
+
+// An amount typed in a box in the workstation's marks, or a figure with "," and "$" in it; a
+// text that is no amount reads as none, and where a box shows one it is a type mismatch.
+TEST_F(Literals, AmountsReadFromBoxesAndFigures) {
+    const struct {
+        const char* dec;
+        const char* thou;
+        const char* text;
+        const char* amount;  // nullptr: no amount
+    } cases[] = {
+        {".", ",", " $1,234.50 ", "1234.5"},
+        {".", ",", "-0.0001", "-0.0001"},
+        {".", ",", "12.5 %", nullptr},  // no trailing text, unlike Val
+        {".", ",", "abc", nullptr},
+        {".", ",", "", nullptr},
+        {",", ".", "1.234,5", "1234.5"},
+        {",", ".", "$1.234.567,25", "1234567.25"},
+        {",", " ", "1 234,5", "1234.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dec) + "|" + c.thou + "|" + c.text);
+        gstrDecimalSep = c.dec;
+        gstrThousandSep = c.thou;
+        const std::optional<Currency> read = AmountOf(QString::fromUtf8(c.text));
+        if (c.amount) {
+            ASSERT_TRUE(read);
+            EXPECT_EQ(*read, Money(c.amount));
+            EXPECT_EQ(ShownAmountOf(QString::fromUtf8(c.text)), Money(c.amount));
+        } else {
+            EXPECT_FALSE(read);
+        }
+    }
+    gstrDecimalSep = ".";
+    gstrThousandSep = ",";
+    EXPECT_EQ(ShownAmountOf("   "), Currency());  // a blank box reads 0
+    try {
+        ShownAmountOf("12.5 %");
+        ADD_FAILURE() << "no type mismatch";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 13);
+    }
 }
 
 TEST_F(Literals, StripCommasAndDollarsChangesItsArgument) {
