@@ -39,12 +39,6 @@ Kind kindOf(const QObject* c) {
 
 }  // namespace
 
-QString LoadLanguageString(const QString& key) {
-    QString buffer;
-    if (language::fncGLoadString(key, buffer) <= 0) return key;
-    return buffer;
-}
-
 void LoadLanguageFont() {
     QString name;
     try {

@@ -2,6 +2,8 @@
 // Texts and fonts of the language library, for what is shown before the session's own texts
 // are downloaded: the login screen and the security messages.
 
+#include "common/text/translate.h"
+
 #include <QString>
 
 class QObject;
@@ -19,8 +21,6 @@ struct LastLangFont {
 };
 inline LastLangFont gLastLangFont;
 
-// The library's text for a key "default text| number" (or any text), else the key unchanged.
-QString LoadLanguageString(const QString& key);
 // Refreshes gstrLangFontName and gdblFontFactor when the current language changed.
 void LoadLanguageFont();
 // Translates the screen's captions through the library, sets the language's font on the

@@ -5,21 +5,13 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/text/trace.h"
+#include "common/text/translate.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/msgbox.h"
-#include "platform/language/language.h"
 
 namespace koru {
 
 namespace {
-
-// The language library's text (the rights are read before the session's texts are downloaded),
-// else the key itself.
-QString languageText(const QString& key) {
-    QString buffer;
-    if (language::fncGLoadString(key, buffer) <= 0) return key;
-    return buffer;
-}
 
 std::function<void()>& mainMenuRightsRefresh() {
     static std::function<void()> refresh;
@@ -34,8 +26,8 @@ QString RightsArguments() {
 }
 
 void ShowSecurityDetailsFailed() {
-    forms::MsgBox(languageText(QStringLiteral("Error retrieving security details from TACCESS| 3483")),
-                  forms::vbCritical, languageText(QStringLiteral("- SQL ERROR -| 13")));
+    forms::MsgBox(LoadLanguageString(QStringLiteral("Error retrieving security details from TACCESS| 3483")),
+                  forms::vbCritical, LoadLanguageString(QStringLiteral("- SQL ERROR -| 13")));
 }
 
 bool Ensure_IsAllowed(const QString& item) {

@@ -7,6 +7,7 @@
 #include "common/text/numtext.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/runtime_error.h"
+#include "platform/language/language.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -221,6 +222,12 @@ void SetTransactionTitle(QWidget* screen, const QString& title, const QString& o
         caption = TranslateLabel(otherTitle);
     }
     screen->setWindowTitle(caption);
+}
+
+QString LoadLanguageString(const QString& key) {
+    QString buffer;
+    if (language::fncGLoadString(key, buffer) <= 0) return key;
+    return buffer;
 }
 
 }  // namespace koru

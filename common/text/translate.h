@@ -31,6 +31,9 @@ QString TranslateLabel(const QString& refGroup, const QString& languageId, qint1
 // The same for a text without a label number, in the session's reference group and language on
 // the main connection: the word a screen puts into a caption, a heading or a box title.
 QString TranslateLabel(const QString& text);
+// The language library's text for a key "default text| number" (or any text), else the key
+// unchanged: for what is shown before the session's own texts are downloaded.
+QString LoadLanguageString(const QString& key);
 
 // A new login, a new download of the texts or a change of a label: translations are asked again.
 void ForgetLabelTranslations();
