@@ -650,26 +650,29 @@ bool park(sqlite3* db, const QString& file) {
     return true;
 }
 
-// A schema smaller than this is read again sooner than its connection would be kept: the master
+// A schema of fewer objects is read again sooner than its connection would be kept: the master
 // file of logins, which each sign-on opens for a moment, is not kept.
-constexpr int kKeptSchemaBytes = 256 * 1024;
+constexpr int kKeptSchemaObjects = 100;
+
+// The first value of a one-value statement on the connection, or -1.
+qint64 valueOf(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    qint64 value = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) value = sqlite3_column_int64(st, 0);
+        else if (rc == SQLITE_DONE) value = 0;
+    }
+    sqlite3_finalize(st);
+    return value;
+}
 
 // Whether a connection is worth keeping and holds nothing of the store that had it: no
 // transaction, statement or temporary object.
 bool keepable(sqlite3* db) {
-    int schema = 0, highest = 0;
-    if (sqlite3_db_status(db, SQLITE_DBSTATUS_SCHEMA_USED, &schema, &highest, 0) != SQLITE_OK ||
-        schema < kKeptSchemaBytes)
-        return false;
     if (!sqlite3_get_autocommit(db) || sqlite3_next_stmt(db, nullptr)) return false;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM temp.sqlite_master", -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        return false;
-    }
-    const bool none = sqlite3_step(st) == SQLITE_DONE;
-    sqlite3_finalize(st);
-    return none;
+    return valueOf(db, "SELECT count(*) FROM main.sqlite_master") >= kKeptSchemaObjects &&
+           valueOf(db, "SELECT count(*) FROM temp.sqlite_master") == 0;
 }
 }  // namespace
 
