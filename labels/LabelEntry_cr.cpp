@@ -50,7 +50,7 @@ QString T(const QString& part) {
     while (to > from && part[to - 1] == u' ') --to;
     if (from == to) return part;
     const QString word = part.mid(from, to - from);
-    return part.left(from) + TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, word, -1).trimmed() + part.mid(to);
+    return part.left(from) + TranslateLabel(word).trimmed() + part.mid(to);
 }
 
 bool isEnglish(const frmLabelEntry& s) { return s.mstrLanguage.toUpper() == u"ENGLISH"; }

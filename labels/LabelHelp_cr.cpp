@@ -30,7 +30,7 @@ namespace {
 constexpr qint32 kMsgPickAnEntry = 606;
 constexpr int kSortById = 1, kSortByLabel = 2, kSortByTranslation = 3;
 
-QString translated(const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1); }
+QString translated(const QString& text) { return TranslateLabel(text); }
 
 bool isEnglish(const QString& languageName) { return languageName.trimmed().toUpper() == u"ENGLISH"; }
 

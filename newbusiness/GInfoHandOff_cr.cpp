@@ -64,8 +64,7 @@ void openRatingScreen() {
         grid->setAction(forms::Grid::ActionActiveCell);
     }
     if (auto* add = rating->findChild<QPushButton*>(QStringLiteral("cmdAdd")))
-        add->setText(TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
-                                    QStringLiteral("&Add ") + GridLevelLabel(QStringLiteral("L")), -1));
+        add->setText(TranslateLabel(QStringLiteral("&Add ") + GridLevelLabel(QStringLiteral("L"))));
 }
 
 }  // namespace

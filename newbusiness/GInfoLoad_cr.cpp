@@ -58,7 +58,7 @@ constexpr qint32 kMsgCopiedMarkNotWritten = 21425;
 constexpr qint32 kMsgEndActionNotWritten = 21426;
 
 QString label(const char* english) {
-    return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(english), -1);
+    return TranslateLabel(QString::fromLatin1(english));
 }
 
 bool isEnquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }

@@ -35,7 +35,7 @@ namespace koru::GInfoML_cr {
 namespace {
 
 QString label(const char* english) {
-    return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(english), -1);
+    return TranslateLabel(QString::fromLatin1(english));
 }
 
 void critical(qint32 message) { forms::MsgBox(GetMessageText(message), forms::vbCritical, gstrAppTitle); }

@@ -31,7 +31,7 @@ namespace koru::GInfoML_cr {
 namespace {
 
 QString label(const char* english) {
-    return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(english), -1);
+    return TranslateLabel(QString::fromLatin1(english));
 }
 
 void lock(std::initializer_list<QWidget*> controls) {

@@ -74,7 +74,7 @@ QString chosenProductCode() {
 
 // A translated word and the level's caption, one blank between them.
 QString captioned(const char* word, const char* level) {
-    return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(word), -1) + u' ' +
+    return TranslateLabel(QString::fromLatin1(word)) + u' ' +
            GridLevelLabel(QString::fromLatin1(level));
 }
 

@@ -302,7 +302,7 @@ bool frmProducerCommDetail_DisplayGridLabels_Core(frmProducerCommDetail& s) {
     for (int c = 0; c < int(std::size(kLayout)); ++c) {
         const QString heading = QString::fromLatin1(kLayout[c].heading);
         if (!heading.isEmpty())
-            g->setTextMatrix(0, c, TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, heading, -1));
+            g->setTextMatrix(0, c, TranslateLabel(heading));
         if (c > 0) g->setCellHAlign(-1, c, kLayout[c].align);
         if (c == kColKey)
             g->setColWidth(c, 0);

@@ -128,12 +128,12 @@ void LoadAddressScreen(frmAddressA& s, bool provinceFirst) {
     } catch (const RuntimeError&) {
         // No label file yet: the screen keeps its own captions.
     }
-    s.setWindowTitle(TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Address "), -1)
+    s.setWindowTitle(TranslateLabel(QStringLiteral("Address "))
                          .trimmed() +
                      QStringLiteral(" (") + CurrentAddressOwner().LastName().trimmed() + u')');
     if (!provinceFirst)
         s.chkMailTo->setText(
-            TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Mailing Address"), -1));
+            TranslateLabel(QStringLiteral("Mailing Address")));
     SetAddressListChanged(false);
 
     const QVector<QStringList> home = refTableRows(QStringLiteral("COUNTRY-CODE"), gstrCountryCd);

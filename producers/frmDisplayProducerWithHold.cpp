@@ -59,10 +59,10 @@ bool Form_Load_Core(frmDisplayProducerWithHold& s) {
     // The month column is a plain one: a fixed first column would hide its heading in the corner.
     g->setFixedCols(0);
     g->setRows(1);
-    g->setTextMatrix(0, 0, TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Month"), -1));
+    g->setTextMatrix(0, 0, TranslateLabel(QStringLiteral("Month")));
     g->setColWidth(0, 1500);
     g->setTextMatrix(0, 1,
-                     TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Withholding Tax"), -1));
+                     TranslateLabel(QStringLiteral("Withholding Tax")));
     g->setColWidth(1, 2000);
 
     const QString command = QStringLiteral("Exec cl_cr_producer_seltax ") + SQL_FormatValue(gstrRefGroupCd, 1) +

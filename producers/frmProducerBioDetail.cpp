@@ -168,7 +168,7 @@ void frmProducerBioDetail::DisplayGridLabels() {
         if (c > 0) g.setCellHAlign(-1, c, forms::Grid::HAlignLeft);
         const QString heading = QString::fromLatin1(layout[c].heading);
         g.setTextMatrix(0, c, heading.isEmpty() ? heading
-                                                : TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, heading, -1));
+                                                : TranslateLabel(heading));
     }
 }
 

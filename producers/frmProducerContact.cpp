@@ -124,8 +124,7 @@ void frmProducerContact::frmProducerContact_SetupGridContacts() {
     } shown[] = {{"First Name", 2100}, {"MI", 350}, {"Last Name", 2160}, {"Position", 1000}, {"Comments", 5000}};
     for (int c = 0; c < kContactColumns; ++c) {
         if (c < 5) {
-            g.setTextMatrix(0, c, TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
-                                                 QString::fromLatin1(shown[c].header), -1));
+            g.setTextMatrix(0, c, TranslateLabel(QString::fromLatin1(shown[c].header)));
             g.setColWidth(c, shown[c].width);
         } else {
             g.setTextMatrix(0, c, QString());

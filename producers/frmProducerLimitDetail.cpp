@@ -175,8 +175,7 @@ bool SetGridColNames_Core(frmProducerLimitDetail& s) {
     static const char* const headings[] = {"Product", "M/S", "%/Amt", "Commission", "Ren Comm", "Auth Limits",
                                            "Prod Quota"};
     for (int c = 1; c < kColumns; ++c)
-        s.grdSummary->setTextMatrix(0, c, TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
-                                                         QString::fromLatin1(headings[c - 1]), -1));
+        s.grdSummary->setTextMatrix(0, c, TranslateLabel(QString::fromLatin1(headings[c - 1])));
     return true;
 }
 

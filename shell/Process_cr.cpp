@@ -287,7 +287,7 @@ void ProcessLabel(frmProcess& s) {
     g->setCols(kColumns);
     for (int c = 0; c < kColumns; ++c) {
         const QString english = QString::fromLatin1(kHeadings[c].text);
-        g->setTextMatrix(0, c, TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, english, -1));
+        g->setTextMatrix(0, c, TranslateLabel(english));
     }
     fitColumns(s);
 }

@@ -337,7 +337,7 @@ bool cmdCancel_Click(frmNewRate& s) {
     qint16 mode = kReinsLeaving;
     if (!ReinsMain(mode))
         forms::MsgBox(GetMessageText(kMsgReinsFailed), forms::vbCritical,
-                      TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Reinsurance"), -1));
+                      TranslateLabel(QStringLiteral("Reinsurance")));
     forms::Unload(&s, forms::vbFormCode);
     if (gstrVireoMode == u"C") VireoModeFinish(QStringLiteral("X"));
     giveGInfoBack();

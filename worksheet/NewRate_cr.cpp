@@ -67,7 +67,7 @@ constexpr qint32 kBlue = 0xFF0000;  // BGR
 constexpr int kLimitsCol = 6;
 constexpr int kDeductibleCol = 8;
 
-QString tr(const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1); }
+QString tr(const QString& text) { return TranslateLabel(text); }
 
 // The hourglass a command put up goes on every way out of it.
 struct Pointer {

@@ -43,9 +43,9 @@ void ReportInternalError(const QString& routine, qint16 errorNumber) {
 }
 
 void ReportInternalError(const QString& routine, qint16 errorNumber, const QString& description) {
-    const QString error = TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Error"), -1);
+    const QString error = TranslateLabel(QStringLiteral("Error"));
     const QString title =
-        TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Internal Error"), -1);
+        TranslateLabel(QStringLiteral("Internal Error"));
     const QString text = routine + " " + error + " (" + QString::number(errorNumber) + ") - " +
                          (description.isEmpty() ? StandardErrorText(errorNumber) : description);
     forms::MsgBox(text, forms::vbCritical | forms::vbOKOnly, title);

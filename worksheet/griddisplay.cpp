@@ -167,7 +167,7 @@ void GridGetRatingLabels() {
     RunGridRoutine(QStringLiteral("GridGetRatingLabels"), false, 0, [&]() -> int {
         clsHourGlass hourglass;
         const auto translated = [](const char* text) {
-            return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(text), -1);
+            return TranslateLabel(QString::fromLatin1(text));
         };
         QStringList& h = state().headings;
         h = QStringList(kGridColumns + 1, QString());

@@ -149,7 +149,7 @@ void saveDeductibles(const GridRow& row, const QString& status) {
 QString progressCaption(const char* verb, const GridRow& row) {
     if (row.Level == "P")
         return QLatin1String(verb) + "(" +
-               TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Policy"), -1) + ")";
+               TranslateLabel(QStringLiteral("Policy")) + ")";
     const QString label = GridLevelLabel(row.Level);
     return label.isEmpty() ? QString() : QLatin1String(verb) + label + " " + row.Name;
 }

@@ -255,7 +255,7 @@ void GridClear() {
         forgetInsertHints();
         GridRow& policy = gaGridRows[0];
         policy.Level = QStringLiteral("P");
-        policy.Name = "(" + TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Policy"), -1) + ")";
+        policy.Name = "(" + TranslateLabel(QStringLiteral("Policy")) + ")";
         if (GridHooks().preparePolicyLine) GridHooks().preparePolicyLine();
         giGridRowsInUse = 1;
         giGridCapacity = kInitialSlots;

@@ -127,7 +127,7 @@ bool linesCarryLimits(const QString& product) {
 // The critical box of a check after rating, titled "Internal Error".
 void internalErrorBox(const QString& text) {
     forms::MsgBox(text, forms::vbCritical,
-                  TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Internal Error"), -1));
+                  TranslateLabel(QStringLiteral("Internal Error")));
 }
 
 // The message, the command it is about and the closing apostrophe, boxed; then error 1000.
@@ -339,7 +339,7 @@ qint16 RateCheckHangingRows() {
 qint16 RateCheckMandatoryForm() {
     return runListingCheck(QStringLiteral("RateCheckMandatoryForm"), [](bool& found) {
         const QVector<GridRow> rows = worksheetRows();
-        const QString form = TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral(" Form"), -1);
+        const QString form = TranslateLabel(QStringLiteral(" Form"));
         for (int i = 1; i < rows.size(); ++i) {
             const GridRow& r = rows[i];
             const QString command = formCommand(r);

@@ -59,7 +59,7 @@ QString iteration() { return text(gstrWipIterNo); }
 QString trimmedWip() { return text(RTrimBlanks(gstrRefNo)); }
 
 QString translated(const char* label) {
-    return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(label), -1);
+    return TranslateLabel(QString::fromLatin1(label));
 }
 
 QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")); }

@@ -66,7 +66,7 @@ Currency requiredNumber(const QString& text) {
 }
 
 QString translated(const QString& text) {
-    return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1);
+    return TranslateLabel(text);
 }
 
 void colourStatus(QLabel* label, const QString& status, bool setDecision) {

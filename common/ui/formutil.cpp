@@ -197,7 +197,7 @@ void SetProgressBarVisible(qint16 flag) {
 void ShowDisplayCurrencyCaption(QWidget* form) {
     if (gstrDispCurDesc == gstrPrevDispCurDesc) return;
     TranslateFormLabels(form, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    const QString label = TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, "Display Currency", -1);
+    const QString label = TranslateLabel("Display Currency");
     form->setWindowTitle(form->windowTitle() + "(" + label + ": " + gstrDispCurDesc.trimmed() + ")");
 }
 

@@ -133,7 +133,7 @@ bool frmAdditionalInterestDetail_Form_Load_Before(frmAdditionalInterestDetail& s
             // Filling the list is no choice of a country.
             const QSignalBlocker quiet(s.cmbCountry);
             FillRefTableList(QStringLiteral("COUNTRY-CODE"), s.cmbCountry, kCountryWidth, QStringLiteral("Y"));
-            const QString none = TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("No Address"), -1);
+            const QString none = TranslateLabel(QStringLiteral("No Address"));
             s.cmbCountry->insertItem(0, PadToWidth(none, kCountryWidth) + QStringLiteral("999"));
             s.cmbCountry->setCurrentIndex(-1);
         }

@@ -67,7 +67,7 @@ void LockViewOnly(frmAdditionalInterestDetail& s) {
     s.fraInterest->setEnabled(true);
 }
 
-QString SaveCaption(const QString& caption) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, caption, -1); }
+QString SaveCaption(const QString& caption) { return TranslateLabel(caption); }
 
 QString ChosenCountryCd(const frmAdditionalInterestDetail& s) {
     return TrimBlanks(forms::ListText(s.cmbCountry).mid(kCountryCodeAt, 3));

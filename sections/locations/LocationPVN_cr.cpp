@@ -177,7 +177,7 @@ void clearLocationSectionFlags(const frmLocationPVN& s) {
 }
 
 QString translated(const QString& caption) {
-    return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, caption, -1);
+    return TranslateLabel(caption);
 }
 
 // A typed code not in its list: the box keeps the focus for another try.

@@ -243,7 +243,7 @@ QStringList saveProblems(const frmLocationSEA& s) {
 
 void setSicCaption(frmLocationSEA& s) {
     const QString caption = s.m_screenCode == kCasualty ? QStringLiteral("SIC Group") : QStringLiteral("WW OCC");
-    s.lblSIC->setText(TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, caption, -1));
+    s.lblSIC->setText(TranslateLabel(caption));
 }
 
 // The casualty variant keeps no blocks and opens no follow-up screen; its SIC lists move up.

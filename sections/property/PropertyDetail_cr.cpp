@@ -135,9 +135,9 @@ void applyMode(frmPropertyDetailPVN& s, const QString& productName) {
             label->setText(label->text() + (pd ? QStringLiteral(" BI") : QStringLiteral(" PD")));
         return;
     }
-    const QString policy = TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Policy No."), -1);
+    const QString policy = TranslateLabel(QStringLiteral("Policy No."));
     const QString location =
-        TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Location No."), -1);
+        TranslateLabel(QStringLiteral("Location No."));
     s.lblPolNoBIPD->setText(policy);
     s.lblPolicyNo->setText(policy);
     s.lblLocNoBIPD->setText(location);
