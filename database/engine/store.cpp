@@ -319,6 +319,32 @@ void cutFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_text(ctx, reinterpret_cast<const char*>(w.bytes), end, SQLITE_TRANSIENT);
 }
 
+// The columns of a table that have a text width, with it, in the table's order: what the width
+// triggers check and what koru_cut_row cuts. Raw calls, since koru_cut_row runs inside a
+// statement of the store. None when the table cannot be read.
+struct WidthColumn {
+    QString name;
+    int width = 0;
+};
+std::optional<QVector<WidthColumn>> widthColumns(sqlite3* db, const QString& table) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, type FROM main.pragma_table_info(?1)", -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return std::nullopt;
+    }
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    QVector<WidthColumn> columns;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto text = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+        if (const int width = declaredTextWidth(text(1)); width > 0) columns.push_back({text(0), width});
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return std::nullopt;
+    return columns;
+}
+
 // koru_cut_row(table, rowid): the row's texts without the blanks beyond their columns' widths.
 // The widths are the table's own, read here, so a call can cut no more than a write would.
 void cutRowFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -330,25 +356,16 @@ void cutRowFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_finalize(st);
         sqlite3_result_error(ctx, why.constData(), int(why.size()));
     };
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name, type FROM main.pragma_table_info(?1)", -1, &st, nullptr) != SQLITE_OK)
-        return failed(st);
-    const QByteArray name = table.toUtf8();
-    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    const auto columns = widthColumns(db, table);
+    if (!columns) return failed(nullptr);
     QStringList cuts;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const auto text = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
-        if (const int width = declaredTextWidth(text(1)); width > 0)
-            cuts << QStringLiteral("%1 = koru_cut(%1, %2)").arg(quoteIdent(text(0))).arg(width);
-    }
-    if (rc != SQLITE_DONE) return failed(st);
-    sqlite3_finalize(st);
-    st = nullptr;
+    for (const WidthColumn& c : *columns)
+        cuts << QStringLiteral("%1 = koru_cut(%1, %2)").arg(quoteIdent(c.name)).arg(c.width);
     if (cuts.isEmpty()) return sqlite3_result_null(ctx);
     const QByteArray update = QStringLiteral("UPDATE main.%1 SET %2 WHERE rowid = ?1")
                                   .arg(quoteIdent(table), cuts.join(QStringLiteral(", ")))
                                   .toUtf8();
+    sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, update.constData(), int(update.size()), &st, nullptr) != SQLITE_OK) return failed(st);
     sqlite3_bind_value(st, 1, argv[1]);
     if (sqlite3_step(st) != SQLITE_DONE) return failed(st);
@@ -1099,15 +1116,14 @@ void SqliteStore::enforceColumnWidths() {
         // and the others): a trigger names only each column and its width, and the cut names
         // nothing, since every connection parses every trigger when it opens.
         QStringList tooLong, tooLongUpdate;
-        const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
-        for (const auto& c : cols.rows) {
-            const int width = declaredTextWidth(c[1].toString());
-            if (width <= 0) continue;
-            const QString name = quoteIdent(c[0].toString());
-            tooLong << QStringLiteral("%1, NEW.%2").arg(width).arg(name);
+        const auto columns = widthColumns(db_, table);
+        if (!columns) fail(sqlite3_errcode(db_), QStringLiteral("the columns of ") + table);
+        for (const WidthColumn& c : *columns) {
+            const QString name = quoteIdent(c.name);
+            tooLong << QStringLiteral("%1, NEW.%2").arg(c.width).arg(name);
             // An update is checked only where it changes the value: an old row that is too
             // long does not stop the update of another column.
-            tooLongUpdate << QStringLiteral("%1, NEW.%2, OLD.%2").arg(width).arg(name);
+            tooLongUpdate << QStringLiteral("%1, NEW.%2, OLD.%2").arg(c.width).arg(name);
         }
         if (tooLong.isEmpty()) continue;
         const QString quoted = quoteIdent(table);
