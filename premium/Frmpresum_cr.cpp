@@ -50,7 +50,7 @@ QString col(const QStringList& row, int n) { return n - 1 < row.size() ? row[n -
 // An amount read from a row, times the company share when asked, as the "Standard" text; empty
 // for an empty column.
 QString shownAmount(const QString& text, bool shared) {
-    const std::optional<Currency> a = AmountOf(text);
+    const std::optional<Currency> a = ServerAmountOf(text);
     if (!a) return {};
     return StandardText(shared ? *a * gdblCompanyShare : *a);
 }

@@ -289,11 +289,11 @@ bool frmInstalmentDetail_Load_Grid_Core(frmInstalmentDetail& s, const QVector<QS
         texts[kColNo] = number;
         if (isNumber(number)) s.txtNumInst->setText(number);
         texts[kColDue] = FormatServerDate(row.value(1));
-        const QString pct = serverNumber(NormalizeNumberText(serverNumber(row.value(2))));
-        texts[kColPct] = pct.isEmpty() ? QString() : PercentText(AmountOf(pct).value_or(Currency()));
+        const QString pct = serverNumber(row.value(2));
+        texts[kColPct] = pct.isEmpty() ? QString() : PercentText(ServerAmountOf(pct).value_or(Currency()));
         for (int c : {kColPrem, kColTax}) {
             const QString amount = serverNumber(row.value(c - 1));
-            texts[c] = amount.isEmpty() ? QString() : StandardText(AmountOf(amount).value_or(Currency()));
+            texts[c] = amount.isEmpty() ? QString() : StandardText(ServerAmountOf(amount).value_or(Currency()));
         }
         for (int c = kColNo; c <= kColTax; ++c) {
             g->setTextMatrix(r, c, texts[c]);
@@ -369,7 +369,7 @@ bool frmInstalmentDetail_InstPlanRS_Core(frmInstalmentDetail& s) {
     forms::Grid* g = s.sprInstDet;
     const Currency tax = premTax(s).value_or(Currency());
     const auto fraction = [](const QString& text) {
-        return AmountOf(serverNumber(text)).value_or(Currency()).round(4, Rounding::HalfToEven);
+        return ServerAmountOf(serverNumber(text)).value_or(Currency()).round(4, Rounding::HalfToEven);
     };
     setRowCount(g, int(rows.size()));
     for (int r = 1; r <= rows.size(); ++r) {

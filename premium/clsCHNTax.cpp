@@ -5,11 +5,18 @@
 
 namespace koru {
 
-void clsCHNTax::setTaxCharge(const QString& text) {
-    const std::optional<Currency> pct = AmountOf(text);
+namespace {
+
+Currency readPct(const std::optional<Currency>& pct) {
     if (!pct) throw RuntimeError(13, QStringLiteral("Type mismatch"));
-    sngTaxCharge = *pct;
+    return *pct;
 }
+
+}  // namespace
+
+void clsCHNTax::setTaxCharge(const QString& text) { sngTaxCharge = readPct(AmountOf(text)); }
+
+void clsCHNTax::setServerTaxCharge(const QString& text) { sngTaxCharge = readPct(ServerAmountOf(text)); }
 
 TaxPtr clsCHNTaxes::GetTax(int position) const {
     if (position < 1 || position > lines_.size()) return nullptr;

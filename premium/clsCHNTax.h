@@ -26,6 +26,8 @@ public:
     void setTaxCharge(Currency pct) { sngTaxCharge = pct; }
     // A text that is no number raises RuntimeError 13 (type mismatch).
     void setTaxCharge(const QString& text);
+    // The same from a result column, in the server's form.
+    void setServerTaxCharge(const QString& text);
 
 private:
     QString strTaxType, strTaxDesc;

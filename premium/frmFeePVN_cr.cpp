@@ -44,7 +44,7 @@ bool viewOnlyMode() {
 
 // A value from the server the "Standard" way; empty for no number.
 QString standard(const QString& text) {
-    const std::optional<Currency> v = AmountOf(text);
+    const std::optional<Currency> v = ServerAmountOf(text);
     return v ? StandardText(*v) : QString();
 }
 

@@ -73,7 +73,7 @@ Currency fillRows(frmCHNInstallmentDist& s, const QVector<QStringList>& rows, bo
         g->setTextMatrix(i, kColDate, due);
         if (i == 1 && inception) s.txtPolInceptDt->setText(due);
         g->setTextMatrix(i, kColStatus, col(row, 3));
-        const Currency amount = AmountOf(col(row, 4)).value_or(Currency());
+        const Currency amount = ServerAmountOf(col(row, 4)).value_or(Currency());
         g->setTextMatrix(i, kColAmount, StandardText(amount));
         g->setCellHAlign(i, kColAmount, forms::Grid::HAlignRight);
         g->setTextMatrix(i, kColRemarks, col(row, 5));
@@ -203,11 +203,11 @@ bool frmCHNInstallmentDist_cmbInstallmentType_Click_Core(frmCHNInstallmentDist& 
                         &rows) &&
         !rows.isEmpty()) {
         const QStringList& row = rows.last();
-        s.mcurTotalPremium = AmountOf(col(row, 1)).value_or(Currency());
+        s.mcurTotalPremium = ServerAmountOf(col(row, 1)).value_or(Currency());
         s.intTotalPremium->setText(StandardText(s.mcurTotalPremium));
         s.txtPolInceptDt->setText(FormatServerDate(col(row, 2)));
         s.txtPolExpDt->setText(FormatServerDate(col(row, 3)));
-        amount = AmountOf(col(row, 4)).value_or(Currency()).round(0, Rounding::HalfToEven);
+        amount = ServerAmountOf(col(row, 4)).value_or(Currency()).round(0, Rounding::HalfToEven);
         status = col(row, 5);
     }
     if (s.mcurTotalPremium <= Currency()) return true;

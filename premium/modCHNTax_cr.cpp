@@ -46,7 +46,7 @@ void addChargeLines(frmCHNTax& s, const QString& mask, qint16 group) {
         auto line = std::make_shared<clsCHNTax>();
         line->setTaxType(col(row, 1));
         line->setTaxDescription(col(row, 2));
-        line->setTaxCharge(col(row, 3));
+        line->setServerTaxCharge(col(row, 3));
         line->mnTaxExemptGrp = group;
         if (!line->TaxType().isEmpty()) s.m_cTaxes->Add(line);
     }
@@ -96,7 +96,7 @@ bool frmCHNTax_Form_Load_Core(frmCHNTax& s) {
         auto line = std::make_shared<clsCHNTax>();
         line->setTaxType(col(row, 2));
         line->setTaxDescription(col(row, 3));
-        line->setTaxCharge(col(row, 4));
+        line->setServerTaxCharge(col(row, 4));
         if (!line->TaxType().isEmpty()) s.m_cTaxes->Add(line);
     }
     if (work && s.m_cTaxes->Count() == 0) LoadTaxCharges(s);

@@ -74,6 +74,13 @@ std::optional<Currency> AmountOf(const QString& text) {
     return Currency::parse(fixed, u'.', QChar());
 }
 
+std::optional<Currency> ServerAmountOf(const QString& text) {
+    // On a workstation with a decimal comma, AmountOf would take the server's point for a
+    // thousands mark: 1234.5 would read 12345.
+    if (const std::optional<Currency> wire = Currency::fromWire(text.trimmed())) return wire;
+    return AmountOf(text);
+}
+
 Currency ShownAmountOf(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return {};

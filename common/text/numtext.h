@@ -24,9 +24,12 @@ QChar ThousandsMark();
 QString StandardText(Currency amount);
 // Removes every "," and "$"; the argument is changed the same way and also returned.
 QString StripCommasAndDollars(QString& text);
-// An amount as the server writes it or a user types it in a box (the workstation's marks, ","
+// An amount as a user types it in a box or a screen shows it (the workstation's marks, ","
 // and "$" dropped), or nothing when the text is no amount.
 std::optional<Currency> AmountOf(const QString& text);
+// An amount from a result column: the server's own form ("1234.5000") whatever marks the
+// workstation uses; a text in another form is read as AmountOf reads it.
+std::optional<Currency> ServerAmountOf(const QString& text);
 // An amount shown in a box or a cell: a blank reads 0; any other text that is no amount is a
 // type mismatch (RuntimeError 13).
 Currency ShownAmountOf(const QString& text);

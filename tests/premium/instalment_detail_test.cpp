@@ -358,6 +358,14 @@ TEST_F(InstalmentDetailTest, OtherTransactionsShowTheirPlanReadOnly) {
     EXPECT_NE(grid()->CellForeColor(1, 1), 255);
     EXPECT_EQ(totals(), "100.0000|75.00|8.00");
 
+    // A workstation with a decimal comma shows the saved figures in its marks, not misread.
+    gstrDecimalSep = ",";
+    gstrThousandSep = ".";
+    screen->Load_Grid({{"1", "Jan  1 2027 12:00:00:000AM", "62.5000", "1234.5000", "7.2500"}});
+    EXPECT_EQ(shown(), QStringList{"62,5000|1.234,50|7,25"});
+    gstrDecimalSep = ".";
+    gstrThousandSep = ",";
+
     // A record type X or I empties the totals whatever the type.
     gstrAppMode = "ES";
     gstrRecordTypeCd = "I";

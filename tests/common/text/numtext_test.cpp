@@ -129,6 +129,38 @@ TEST_F(Literals, AmountsReadFromBoxesAndFigures) {
     }
 }
 
+// A result column keeps the server's point on a workstation with a decimal comma.
+TEST_F(Literals, ServerAmountsReadTheServersFormOnEveryWorkstation) {
+    const struct {
+        const char* dec;
+        const char* thou;
+        const char* text;
+        const char* amount;  // nullptr: no amount
+    } cases[] = {
+        {",", ".", "1234.5000", "1234.5"},  // AmountOf reads 12345000 here
+        {",", ".", " -0.0600 ", "-0.06"},
+        {",", ".", "1.234,5", "1234.5"},    // not the server's form: as the workstation writes it
+        {",", ".", "NULL", nullptr},
+        {".", ",", "1234.5000", "1234.5"},
+        {".", ",", "$1,234.50", "1234.5"},
+        {".", ",", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dec) + "|" + c.thou + "|" + c.text);
+        gstrDecimalSep = c.dec;
+        gstrThousandSep = c.thou;
+        const std::optional<Currency> read = ServerAmountOf(QString::fromUtf8(c.text));
+        if (c.amount) {
+            ASSERT_TRUE(read);
+            EXPECT_EQ(*read, Money(c.amount));
+        } else {
+            EXPECT_FALSE(read);
+        }
+    }
+    gstrDecimalSep = ".";
+    gstrThousandSep = ",";
+}
+
 TEST_F(Literals, StripCommasAndDollarsChangesItsArgument) {
     QString s = "$1,234,567.$";
     EXPECT_EQ(StripCommasAndDollars(s), "1234567.");
