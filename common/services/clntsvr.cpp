@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/services/numbering.h"
 #include "common/services/policy_wip.h"
+#include "common/services/rights.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
@@ -35,9 +36,8 @@ PolicyCopyHooks& hooks() {
     return h;
 }
 
-void refreshRights() {
-    if (hooks().refreshMainMenuRights) hooks().refreshMainMenuRights();
-}
+// The main menu's own refresh, which the shell installs: a hook of the wait's own was never set.
+void refreshRights() { GiveMainMenuRightsBack(); }
 
 // Lets the user interface run for ms milliseconds (Cancel is clicked here); a timer ends the
 // pause, so nothing spins while it lasts.

@@ -30,7 +30,6 @@ struct PolicyCopyHooks {
     std::function<int()> checkPolicyWipStatus;
     std::function<void()> showWipSelectModal;  // shows the listed WIPs; returns when closed
     std::function<void()> unloadWipSelect;
-    std::function<void()> refreshMainMenuRights;
 };
 void setPolicyCopyHooks(PolicyCopyHooks hooks);
 

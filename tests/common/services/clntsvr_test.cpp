@@ -2,6 +2,7 @@
 #include "common/services/clntsvr.h"
 
 #include "common/globals.h"
+#include "common/services/rights.h"
 #include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "platform/forms/msgbox.h"
@@ -123,7 +124,9 @@ TEST_F(SvcQueue, WaitEndsWhenTheStatusCannotBeRead) {
 TEST_F(SvcQueue, WaitFollowsTheWipStatusCheck) {
     int shown = 0, refreshed = 0;
     int state = -1;
-    setPolicyCopyHooks({[&] { return state; }, [&] { ++shown; }, [] {}, [&] { ++refreshed; }});
+    setPolicyCopyHooks({[&] { return state; }, [&] { ++shown; }, [] {}});
+    // The menu's rights come back through the refresh the shell installs.
+    setMainMenuRightsRefresh([&] { ++refreshed; });
     bool busy = false, cancel = false;
     EXPECT_TRUE(WaitForPolicyCopy(busy, cancel, nullptr, nullptr));
     EXPECT_EQ(shown, 1);
@@ -132,6 +135,7 @@ TEST_F(SvcQueue, WaitFollowsTheWipStatusCheck) {
     EXPECT_EQ(refreshed, 1);
     state = -2;  // posted, and the server already finished
     EXPECT_TRUE(WaitForPolicyCopy(busy, cancel, nullptr, nullptr));
+    setMainMenuRightsRefresh({});
 }
 
 // The registration itself is tested in policy_wip_test.cpp; a stand-in replaces it, posting nothing.
