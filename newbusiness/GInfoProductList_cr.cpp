@@ -1,4 +1,4 @@
-#include "newbusiness/ProductList_cr.h"
+#include "newbusiness/GInfoProductList_cr.h"
 
 #include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
