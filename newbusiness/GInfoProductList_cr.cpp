@@ -20,7 +20,6 @@
 #include "common/ui/hourglass.h"
 #include "newbusiness/GInfoDates_cr.h"
 #include "newbusiness/frmGInfoML.h"
-#include "newbusiness/frmProductList.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/columncombo.h"
@@ -36,17 +35,6 @@
 #include <QRadioButton>
 
 namespace koru {
-
-bool frmProductList_Form_Load_Core(frmProductList& s) {
-    WriteTraceLine(s.windowTitle());
-    try {
-        TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    } catch (const RuntimeError&) {
-        // No label file: the caption stays as designed.
-    }
-    s.lstProduct->clear();
-    return true;
-}
 
 namespace ProductList_cr {
 

@@ -13,10 +13,6 @@ namespace koru {
 
 class GInfoScreen;
 
-class frmProductList;
-// The hidden list's load: its caption translated, its products read.
-bool frmProductList_Form_Load_Core(frmProductList& s);
-
 namespace ProductList_cr {
 
 // Adds the products the server offers; the caller clears the combo first. False without a

@@ -1,7 +1,7 @@
 #include "newbusiness/frmProductList.h"
 
 #include "common/services/product_list.h"
-#include "newbusiness/GInfoProductList_cr.h"
+#include "newbusiness/ProductList_cr.h"
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
 
