@@ -254,7 +254,7 @@ QString baseOf(const QString& file) {
     return name.left(name.lastIndexOf(u'.'));
 }
 
-// The screen names of the file's list, e.g. "frmPolicyView: frmPolicyView".
+// The screens as the faults name them: {"QQInfo", "GInfoML"} -> "frmGInfoML, frmQQInfo".
 QString screenList(const QSet<QString>& screens) {
     QStringList names(screens.begin(), screens.end());
     names.sort();
