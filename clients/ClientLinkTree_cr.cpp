@@ -4,6 +4,7 @@
 #include "clients/client_save.h"
 #include "clients/frmClientLookA.h"
 #include "clients/frmLinkDelete.h"
+#include "clients/link_entry.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
@@ -69,11 +70,6 @@ void tidyPictures(forms::Outline* tree) {
 }
 
 }  // namespace
-
-QString LinkEntryClientNo(const QString& entryText) {
-    const qsizetype tab = entryText.lastIndexOf(u'\t');
-    return (tab < 0 ? entryText.right(10) : entryText.mid(tab + 1)).trimmed();
-}
 
 void sql_get_sub(frmClientLookA& s, const QString& entryText, int index) {
     clsHourGlass hourglass;

@@ -28,8 +28,5 @@ bool CmdViewLinks_Click_Core(frmClientLookA& s);
 // Adds the clients linked beneath the entry at index as its sub-entries and expands it.
 void sql_get_sub(frmClientLookA& s, const QString& entryText, int index);
 
-// The client number of a tree entry: its last field, after the last Tab.
-QString LinkEntryClientNo(const QString& entryText);
-
 }  // namespace ClientLinkTree_cr
 }  // namespace koru

@@ -1,7 +1,7 @@
 #include "clients/LinkDelete_cr.h"
 
-#include "clients/ClientLinkTree_cr.h"
 #include "clients/frmLinkDelete.h"
+#include "clients/link_entry.h"
 #include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/globals.h"
@@ -68,9 +68,9 @@ bool chk_Click_Core(frmLinkDelete& s) {
 }
 
 bool cmdOK_Click_Core(frmLinkDelete& s) {
-    const QString clientNo = ClientLinkTree_cr::LinkEntryClientNo(s.txtCurrSel->text());
+    const QString clientNo = LinkEntryClientNo(s.txtCurrSel->text());
     const bool current = s.chkCurrLink->isChecked() && !s.chkUpLink->isChecked();
-    const QString parentNo = ClientLinkTree_cr::LinkEntryClientNo(s.txtCurrParent->text());
+    const QString parentNo = LinkEntryClientNo(s.txtCurrParent->text());
     // A blank number would stand for every client.
     if (!wellFormed(clientNo) || (current && !wellFormed(parentNo))) {
         forms::MsgBox(GetMessageText(kMsgSelectFirst), forms::vbCritical, gstrAppTitle);

@@ -1,7 +1,6 @@
 #include "clients/ThClientInfoSave_cr.h"
 
 #include "clients/ClientAddrGrid_cr.h"
-#include "clients/ClientLookA_cr.h"
 #include "clients/frmClientLookA.h"
 #include "clients/client_addresses.h"
 #include "clients/client_load.h"
@@ -138,7 +137,7 @@ bool cmdOK_Click_Core(frmThClientInfo& s) {
                 return true;
             }
             if (auto* search = qobject_cast<frmClientLookA*>(forms::loadedScreen(gfrmClientSearch.formName())))
-                ClientLookA_cr::ShowSavedClient(*search, gClientRecord.ClientId.trimmed());
+                search->ShowSavedClient(gClientRecord.ClientId.trimmed());
         }
     }
     gstrSearchKey = QStringLiteral("-1");

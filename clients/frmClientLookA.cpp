@@ -103,6 +103,8 @@ void frmClientLookA::QueryUnload(bool& cancel, int unloadMode) {
         forms::RunEvent({}, [&] { return cancel = !ClientLookA_cr::cmdCancel_Steps(*this), true; });
 }
 
+void frmClientLookA::ShowSavedClient(const QString& clientNo) { ClientLookA_cr::ShowSavedClient(*this, clientNo); }
+
 void frmClientLookA::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Escape) {

@@ -19,6 +19,8 @@ public:
     bool clientTable() const { return optSearch_0->isChecked(); }
     void QueryUnload(bool& cancel, int unloadMode) override;
     void setVisible(bool visible) override;
+    // A client saved from a screen the search opened: its rows in the results show what is stored.
+    void ShowSavedClient(const QString& clientNo);
 
     // The client of the tree entry that Add Links or Delete Links acts on, while it acts.
     QString mstrLinkClientNo;

@@ -13,8 +13,9 @@
 #include "common/text/trace.h"
 #include "newbusiness/GInfoCommit_cr.h"
 #include "newbusiness/GInfoRecords_cr.h"
-#include "newbusiness/QQMenu_cr.h"
 #include "newbusiness/ginfo_screen.h"
+#include "newbusiness/policy_records.h"
+#include "newbusiness/quick_quote_fields.h"
 #include "newbusiness/warning_box.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/control_events.h"
@@ -126,7 +127,7 @@ void keepWip() {
                                  SQL_FormatValue(TrimBlanks(gstrRestoreRecdTypeCd), 1) + ", " +
                                  SQL_FormatValue(TrimBlanks(gstrEnsureUserID), 1)))
             sayWarning(kMsgRecordTypeNotWritten, BoxPointer::Arrow);
-    if (gstrGInfoContext == u"NBI" && !QQMenu_cr::fncSaveAddInfoQuote())
+    if (gstrGInfoContext == u"NBI" && !fncSaveAddInfoQuote())
         forms::MsgBox(QStringLiteral("Error...Saving Additional Quick Quote Fields"), forms::vbOKOnly,
                       QStringLiteral("Quick Quote"));
 }

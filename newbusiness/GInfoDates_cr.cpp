@@ -10,7 +10,7 @@
 #include "common/text/trace.h"
 #include "common/ui/formutil.h"
 #include "newbusiness/GInfoLoad_cr.h"
-#include "newbusiness/ProductList_cr.h"
+#include "newbusiness/GInfoProductList_cr.h"
 #include "newbusiness/ginfo_globals.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/dbclient/dbclient.h"

@@ -13,6 +13,7 @@
 #include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/ginfo_globals.h"
 #include "newbusiness/ginfo_screen.h"
+#include "newbusiness/policy_records.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
@@ -197,16 +198,6 @@ bool frmGInfoML_MasterPolicyM2W_Core(GInfoScreen& s) {
 bool frmGInfoML_WipExists_Core(GInfoScreen&, bool& result) {
     result = WipHasWorksheetRows();
     return true;
-}
-
-bool WipHasWorksheetRows() {
-    const QString text = QStringLiteral("Exec cl_cr_twrkgrid_countw_prs ") + SQL_FormatValue(gstrRefNo, 1) +
-                         QStringLiteral(", ") + SQL_FormatValue(gstrWipIterNo, 1);
-    qint32 count = 0;
-    if (ExecuteSQLCommand(text) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED)
-        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) count = ValInt32(TrimBlanks(SqlData(giDBConn, 1)));
-    SQL_FlushResults(giDBConn);
-    return count != 0;
 }
 
 }  // namespace koru::GInfoML_cr

@@ -26,7 +26,5 @@ bool frmGInfoML_optPrimaryExcess_Click_Core(GInfoScreen& s);
 bool frmGInfoML_MasterPolicyM2W_Core(GInfoScreen& s);
 // True when the policy in work has worksheet rows; False also when the count cannot be read.
 bool frmGInfoML_WipExists_Core(GInfoScreen& s, bool& result);
-// The WIP in work has rows in the work grid.
-bool WipHasWorksheetRows();
 
 }  // namespace koru::GInfoML_cr

@@ -27,8 +27,6 @@ QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
 
 // The number of a count text: everything after its letter ("E012" is 12, a lone "E" 0).
 qint32 countOf(const QString& countText) { return ValInt32(TrimBlanks(countText).mid(1)); }
-// A count as the server keeps it: "E" and at least three digits.
-QString countText(qint32 count) { return QStringLiteral("E%1").arg(count, 3, 10, QLatin1Char('0')); }
 
 bool isPolicyStart() { return gstrAppMode == u"RS" || gstrAppMode == u"NS"; }
 
@@ -71,38 +69,6 @@ bool frmGInfoML_fManual_Endorsement_Count_Core(GInfoScreen& s, qint16& count) {
     }
     count = qint16(qBound<qint32>(-32768, current, 32767));
     return true;
-}
-
-bool InsertEndorsementCount(bool& increment) {
-    if (!Ensure_IsAllowed(QStringLiteral("ManualEndtCnt"))) return true;
-    qint32 count = 0;
-    QString proposalDt, insuredName;
-    // The quick quote has no manual count: its new business goes as 0.
-    if (auto* full = qobject_cast<frmGInfoML*>(forms::loadedScreen(QStringLiteral("frmGInfoML")))) {
-        count = full->m_nManual_Endt_Count;
-        // An issue counts one more endorsement, unless the user has set the count himself. A
-        // resumed WIP compares the policy's count: its own may already be the one it was kept with.
-        const qint32 base = gbResumeWip ? full->m_nTmpPrevEndorCnt : full->m_nTmpEndorCnt;
-        if (increment && !isPolicyStart() && !full->m_bManCntModFg && base == count) ++count;
-        if (!IsDateBlank(GetDateText(full->txtProposalDt))) proposalDt = GetDateText(full->txtProposalDt);
-        insuredName = full->txtInsuredName->text();
-    }
-    const QStringList values = {text(gstrRefNo),
-                                text(gstrWipIterNo),
-                                SQL_FormatValue(proposalDt, 4),
-                                text(QString()),
-                                text(QString()),
-                                text(QString()),
-                                text(QString()),
-                                text(insuredName),
-                                text(QString()),
-                                number(0),
-                                number(0),
-                                text(gstrSrcSysID),
-                                text(gstrLoginID),
-                                text(countText(count))};
-    // A count the server refuses is not kept: the caller must not go on as if it were.
-    return SendCommandAccepted(QStringLiteral("Execute CL_CHN_INSERT_ENDT_COUNT ") + values.join(QStringLiteral(", ")));
 }
 
 bool UpdatePreviousClaims() {

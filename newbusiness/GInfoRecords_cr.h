@@ -23,12 +23,6 @@ namespace koru::GInfoML_cr {
 // when the server has none. A resumed WIP whose two counts differ shows its count in red.
 bool frmGInfoML_fManual_Endorsement_Count_Core(GInfoScreen& s, qint16& count);
 
-// Writes the manual count of the full screen for the WIP, one more for an issue (increment)
-// unless the user changed it or the transaction starts a policy. Without the right
-// "ManualEndtCnt" nothing is written. Without the full screen loaded (a quick quote) the count
-// goes as 0 with no proposal date and no name. False when the server did not take it.
-bool InsertEndorsementCount(bool& increment);
-
 // Writes the pending previous loss/claims entry over the WIP's stored one; True only when the
 // server answers "Y", which ends the pending state.
 bool UpdatePreviousClaims();

@@ -9,6 +9,7 @@
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_globals.h"
 #include "newbusiness/ginfo_screen.h"
+#include "newbusiness/policy_defaults.h"
 #include "newbusiness/policy_producers.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/columncombo.h"
@@ -35,10 +36,6 @@ QString number(const QString& v) { return SQL_FormatValue(v, 2); }
 QString amount(const QString& v) { return SQL_FormatValue(v, 3); }
 QString date(const QLineEdit* box) { return SqlDateLiteralFromControl(box); }
 const QString kBlank = QStringLiteral("' '");
-
-void defaultWhenBlank(QString& code, const QString& def) {
-    if (TrimBlanks(code).isEmpty()) code = def;
-}
 
 // The product's type decides the CBU flag (the last row counts) and, for a CBU product, the
 // manager type default; a failed call leaves the flag False and the manager type as it was.
@@ -103,33 +100,6 @@ std::array<Commission, 2> commissions(GInfoScreen& s, const ProducerPtr& main, c
 }
 
 }  // namespace
-
-void DefaultPolicyDetailOfficeCodes() {
-    defaultWhenBlank(gstrPolDetBranchCd, gstrBranchCd);
-    defaultWhenBlank(gstrPolDetSubBranchCd, gstrSubBranchCd);
-    defaultWhenBlank(gstrPolDetNoticesToCd, gstrDefNoticesToCd);
-    defaultWhenBlank(gstrPolDetIssueOfficeCd, gstrPolIssOffCd);
-    defaultWhenBlank(gstrPolDetIssueSubOfficeCd, gstrPolIssOffSubCd);
-    defaultWhenBlank(gstrPolDetReportOfficeCd, gstrReplIssOffCd);
-    defaultWhenBlank(gstrPolDetIssueCompanyCd, gstrIssCompCd);
-    defaultWhenBlank(gstrPolDetCountryCd, gstrCountryCd);
-    defaultWhenBlank(gstrPolDetProdSourceCd, gstrProdnSrcCd);
-    defaultWhenBlank(gstrPolDetCurrencyCd, gstrCurrencyCd);
-}
-
-void DefaultPolicyDetailCodes() {
-    DefaultPolicyDetailOfficeCodes();
-    defaultWhenBlank(gstrPolDetManagerTypeCd, gstrManagerTypeCd);
-    defaultWhenBlank(gstrPolDetManagerCd, gstrManagerCd);
-    defaultWhenBlank(gstrPolDetProgramTypeCd, gstrGInfoCol65);
-    defaultWhenBlank(gstrAssumedRICo, gstrGInfoCol68);
-    defaultWhenBlank(gstrPolDetAuditFrequencyCd, gstrDefAuditFrequencyCd);
-    defaultWhenBlank(gstrLeadPolicyRefID, gstrGInfoCol41);
-    defaultWhenBlank(gstrPolDetServiceBureauCd, gstrGInfoCol43);
-    defaultWhenBlank(gstrPolDetDecPageTextId, gstrGInfoCol57);
-    defaultWhenBlank(gstrPolDetDistrChannelCd, gstrDefDistrChannelCd);
-    defaultWhenBlank(gstrTimesRenewed, QStringLiteral("0"));
-}
 
 bool frmGInfoML_PrepareGenScreenBuf_Core(GInfoScreen& s, qint16 confirmation, QString& commandText,
                                          const QString& mainCommSource, const QString& subCommSource) {

@@ -13,6 +13,7 @@
 #include "newbusiness/GetPolNo_cr.h"
 #include "newbusiness/frmGetPolNo.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/submission_status.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/named.h"
@@ -185,7 +186,7 @@ bool frmGetPolNo_cmdOK_Click_Before(frmGetPolNo& s) {
         if (!GetPolNo_cr::ReleaseAndPostBind(s, number, [] { ShowPrintDocSelect(); })) return false;
         // The submission the policy is issued from is used up; a bind not posted is issued again.
         if (gstrReturnStatus != u"0")
-            GetPolNo_cr::UpdateSubmissionOfWip(gstrAppMode, gstrSubmissionNo, QStringLiteral("K"));
+            UpdateSubmissionOfWip(gstrAppMode, gstrSubmissionNo, QStringLiteral("K"));
     }
     if (!TrimBlanks(gstrPrimaryExcess).isEmpty()) gstrPrimaryExcess.clear();
     return false;

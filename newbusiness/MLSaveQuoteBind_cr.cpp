@@ -15,9 +15,9 @@
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
-#include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/policy_records.h"
 #include "newbusiness/warning_box.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -245,7 +245,7 @@ bool frmMLSaveQuoteBind_cmdIssue_Click_Core(frmMLSaveQuoteBind& s) {
             return true;
         if (gstrAppMode != u"QS" && gstrAppMode != u"IS") {
             bool increment = true;
-            GInfoML_cr::InsertEndorsementCount(increment);
+            InsertEndorsementCount(increment);
         }
         // The issue goes on without it; the user knows the request row is still queued.
         if (!SendCommandAccepted("exec cl_cr_tclntsvr_prd " + wipKeyLiterals() + ", ' ', ' ', " +
@@ -378,15 +378,6 @@ bool StorePolicyNumber() {
         return false;
     ReadNextEndorsementNo();
     return true;
-}
-
-void ReadNextEndorsementNo() {
-    const QString text = "exec cl_chn_Getnext_endors_no " + wipKeyLiterals() + ", " + QuotedText(gstrPolicyIssOffCd) +
-                         ", " + QuotedText(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
-                         QuotedText(gstrRenewalCertNo) + ", 1, " + QuotedText(gstrRefGroupCd);
-    if (SQL_Select(giDBConn, text) == dbclient::SUCCEED)
-        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) glEndorNo = ValInt32(TrimBlanks(SqlData(giDBConn, 1)));
-    SQL_FlushResults(giDBConn);
 }
 
 }  // namespace MLSaveQuoteBind_cr

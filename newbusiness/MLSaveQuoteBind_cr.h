@@ -43,8 +43,6 @@ void UpdateRecordTypeShared(const QString& recordTypeCd);
 // storing it on the WIP (which also takes the endorsement number).
 bool CheckPolicyNumberAvailable();
 bool StorePolicyNumber();
-// The next endorsement number of the numbered WIP into glEndorNo (left as it is when none comes).
-void ReadNextEndorsementNo();
 // The summary box of an issued policy: number, endorsement, certificate, renewal certificate.
 QString IssueSummaryText();
 

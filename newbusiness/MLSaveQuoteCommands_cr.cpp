@@ -14,9 +14,9 @@
 #include "common/text/trace.h"
 #include "common/text/translate.h"
 #include "common/ui/open_screen.h"
-#include "newbusiness/GInfoRecords_cr.h"
-#include "newbusiness/GetPolNo_cr.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
+#include "newbusiness/policy_records.h"
+#include "newbusiness/submission_status.h"
 #include "newbusiness/warning_box.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -142,7 +142,7 @@ bool recordQuote(frmMLSaveQuoteBind& s) {
         gstrAppMode = keptType;
         return false;
     }
-    GetPolNo_cr::UpdateSubmissionOfWip(keptType, gstrPolDetSubmissionNo, QStringLiteral("Q"));
+    UpdateSubmissionOfWip(keptType, gstrPolDetSubmissionNo, QStringLiteral("Q"));
     ShowPrintDocSelect();
     return true;
 }
@@ -254,7 +254,7 @@ bool frmMLSaveQuoteBind_cmdSave_Click_Core(frmMLSaveQuoteBind& s) {
     }
     if (gstrAppMode != u"QS" && gstrAppMode != u"IS") {
         bool increment = false;
-        GInfoML_cr::InsertEndorsementCount(increment);
+        InsertEndorsementCount(increment);
     }
     if (!TrimBlanks(gstrRenewalReviewCd).isEmpty() && gstrAppMode == u"IS") s.RecordTypeCdUpdate(QStringLiteral("L"));
     if (gstrAppMode == u"NS") {

@@ -18,9 +18,9 @@
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "newbusiness/frmGInfoML.h"
-#include "newbusiness/GInfoSaveRecord_cr.h"
 #include "newbusiness/frmPolicyDetail.h"
 #include "newbusiness/ginfo_screen.h"
+#include "newbusiness/policy_defaults.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/msgbox.h"
@@ -89,7 +89,7 @@ void defaultWhenBlank(QString& value, const QString& def) {
 }  // namespace
 
 void ApplyPolicyDetailDefaults() {
-    GInfoML_cr::DefaultPolicyDetailOfficeCodes();
+    DefaultPolicyDetailOfficeCodes();
     defaultWhenBlank(gstrPolDetBankCd, QString());
     defaultWhenBlank(gstrPolDetBankAcctNo, QString());
     defaultWhenBlank(gstrPolDetServiceBureauCd, gstrGInfoCol43);

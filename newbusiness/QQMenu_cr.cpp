@@ -13,11 +13,12 @@
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
-#include "newbusiness/GInfoMaster_cr.h"
 #include "common/services/bindprint.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/frmQQInfo.h"
 #include "newbusiness/frmQQMenu.h"
+#include "newbusiness/policy_records.h"
+#include "newbusiness/quick_quote_fields.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"
 #include "platform/forms/loaded.h"
@@ -56,14 +57,6 @@ constexpr qint32 kMsgStatusNotWritten = 21357;
 
 // A write the server did not carry out, in the box of the menu's errors.
 void reportNotDone(qint32 message) { reportError(RuntimeError(message, GetMessageText(message))); }
-
-// A date box's text when it holds a date, else empty.
-QString dateOrEmpty(const QLineEdit* box) {
-    const QString text = TrimBlanks(GetDateText(box));
-    return IsBlankDateMask(box->text()) || !IsDate(text) ? QString() : text;
-}
-
-QString amount(const forms::AmountEdit* box) { return NormalizeNumberText(box->Value()); }
 
 }  // namespace
 
@@ -137,42 +130,6 @@ bool frmQQMenu_cmdCancel_Click_Core(frmQQMenu& s) {
     return true;
 }
 
-bool fncSaveAddInfoQuote() {
-    forms::setMousePointer(forms::vbHourglass);
-    try {
-        frmQQInfo* qq = quickQuoteScreen();
-        if (!qq) throw RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
-        const QString text = QStringLiteral("exec CL_CHN_SAVEQQADDFLDS ") +
-                             QStringList{QuotedText(TrimBlanks(gstrRefNo)),
-                                         QuotedText(gstrQQStatus),
-                                         QuotedText(dateOrEmpty(qq->txtProposalDt)),
-                                         QuotedText(TrimBlanks(qq->txtInsuredName->text())),
-                                         QStringLiteral("''"),
-                                         amount(qq->txtPremium),
-                                         amount(qq->txtPolLimit),
-                                         QuotedText(dateOrEmpty(qq->txtInceptDt)),
-                                         QuotedText(dateOrEmpty(qq->txtExpDt)),
-                                         QuotedText(TrimBlanks(qq->txtCovDescription->text())),
-                                         amount(qq->txtLiabAmount),
-                                         QuotedText(TrimBlanks(gstrLoginID)),
-                                         amount(qq->txtPremiumFrom),
-                                         amount(qq->txtPremiumTo),
-                                         QuotedText(TrimBlanks(qq->txtDeductible->text())),
-                                         QString::number(qint16(qBound(-32768, qq->txtNoOfMonths->Value(), 32767))),
-                                         SqlDateLiteralFromControl(qq->txtActQtDte)}
-                                 .join(QStringLiteral(", "));
-        // Sent is not saved: a refusal (shown by the database layer) is no save, and the caller
-        // says what was not saved.
-        const bool saved = SendCommandAccepted(text);
-        forms::setMousePointer(forms::vbDefault);
-        return saved;
-    } catch (const RuntimeError& e) {
-        forms::setMousePointer(forms::vbDefault);
-        reportError(e);
-        return false;
-    }
-}
-
 void subExit_Quick_Quote(frmQQMenu* menu) {
     QPointer<frmQQMenu> self(menu);
     TraceRoutine(kTraceName, 0);
@@ -221,7 +178,7 @@ void subUpdateStatusPolWipTbls(const QString& wipNo, const QString& iterationNo)
     }
 }
 
-bool WipExists() { return GInfoML_cr::WipHasWorksheetRows(); }
+bool WipExists() { return WipHasWorksheetRows(); }
 
 void subDeleteWipNo() {
     try {

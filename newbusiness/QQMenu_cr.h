@@ -1,7 +1,7 @@
 #pragma once
-// Cores of the quick-quote menu: its four commands, the leaving of the quick quote, the save of
-// the indication's fields (also used by the general information's Cancel), the policy status of
-// a quoted WIP and the offer to discard the quick-quote WIP.
+// Cores of the quick-quote menu: its four commands, the leaving of the quick quote, the policy
+// status of a quoted WIP and the offer to discard the quick-quote WIP. The save of the
+// indication's fields is quick_quote_fields.h.
 
 #include <QString>
 
@@ -21,8 +21,6 @@ bool frmQQMenu_cmdQuote_Click_Core(frmQQMenu& s);
 bool frmQQMenu_cmdConvert_Click_Core(frmQQMenu& s);
 bool frmQQMenu_cmdCancel_Click_Core(frmQQMenu& s);
 
-// Sends the WIP's indication from the quick-quote screen; true when the server took it.
-bool fncSaveAddInfoQuote();
 // Frees the WIP, keeps its indication, prints a quoted one and closes the screens; stops with
 // everything open when the release is refused.
 void subExit_Quick_Quote(frmQQMenu* menu);

@@ -8,9 +8,9 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
+#include "shell/exit.h"
 #include "shell/frmExitOpt.h"
 #include "shell/frmMain.h"
-#include "shell/Main_cr.h"
 #include "shell/rights.h"
 #include "shell/startup_steps.h"
 #include "shell/transaction.h"
@@ -79,7 +79,8 @@ bool frmExitOpt_Form_QueryUnload_Core(frmExitOpt& s, bool& cancel, int unloadMod
 }
 
 bool frmExitOpt_Form_Unload_Core(frmExitOpt&) {
-    if (gbExitConfirmed) Main_cr::frmMain_mnuExit_Click_Core(*MainMenu());
+    // The exit was confirmed: the program ends as the main menu's Exit would end it.
+    if (gbExitConfirmed) CloseDownAndEnd();
     return true;
 }
 

@@ -16,8 +16,8 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
-#include "sections/locations/LocationPVN_cr.h"
 #include "sections/locations/frmAdditionalInterestDetail.h"
+#include "sections/locations/location_records.h"
 
 #include <QSignalBlocker>
 
@@ -91,7 +91,7 @@ bool frmAdditionalInterestDetail_FillupForm_Core(frmAdditionalInterestDetail& s)
     QString location;
     if (!TrimBlanks(gstrCurLocNo).isEmpty()) {
         QVector<QStringList> rows;
-        if (ReadCommandRows(LocationPVN_cr::LocationReadCommand(s.m_strLocNo), &rows) && !rows.isEmpty())
+        if (ReadCommandRows(LocationReadCommand(s.m_strLocNo), &rows) && !rows.isEmpty())
             location = TrimBlanks(rows[0].value(2));
         if (location.isEmpty()) location = TrimBlanks(gstrCurLocNo);
     }

@@ -20,6 +20,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/registry.h"
 #include "sections/locations/LocationPVN_cr.h"
+#include "sections/locations/location_records.h"
 #include "sections/locations/frmLocationPVN.h"
 
 #include <QSignalBlocker>

@@ -28,6 +28,7 @@
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
 #include "sections/locations/frmLocationPVN.h"
+#include "sections/locations/location_records.h"
 #include "worksheet/griddelete.h"
 #include "worksheet/griddisplay.h"
 #include "worksheet/gridrow.h"
@@ -201,20 +202,6 @@ QString LocationListItem(const QString& number, const QString& text, const QStri
 QString ListItemLocationNo(const QString& item) { return TrimBlanks(item.mid(66)); }
 
 QString ListItemLocationText(const QString& item) { return TrimBlanks(item.mid(4, 56)); }
-
-QString LocationReadCommand(const QString& locNo) {
-    QStringList args;
-    // Enquiry reads the issued locations, whose key puts the renewal certificate before the
-    // endorsement.
-    if (modeLetter() == u"Q") {
-        args = {lit(gstrPolicyIssOffCd), lit(gstrPolicyNo), num(glCertNo), lit(gstrRenewalCertNo), num(glEndorNo)};
-        if (!locNo.isNull()) args << num(locNo);
-        return "exec CL_CHN_TLOCATE_ENQ_PRS " + args.join(u',');
-    }
-    args = {lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyNo), num(glCertNo), num(glEndorNo), lit(gstrRenewalCertNo)};
-    if (!locNo.isNull()) args << num(locNo);
-    return "exec CL_CHN_TLOCATEW_PRS " + args.join(u',');
-}
 
 QString ListItemStatus(const QString& item) { return TrimBlanks(item.mid(60)).left(1); }
 
@@ -764,32 +751,6 @@ bool frmLocationPVN_AddModLocationRec_Core(frmLocationPVN&, qint16&, bool&, bool
                                            QString&, bool&, QString&) {
     return true;
 }
-bool locationRowOf(qint32 locNo, GridRow& row) {
-    qint16 at = 0;
-    if (GridFindLocation(locNo, at) != 0 || at <= 0) return false;
-    return GridGetRow(at, row) == 0;
-}
-
-bool MarkLocationRowDeleted(qint32 locNo) {
-    qint16 at = 0;
-    if (GridFindLocation(locNo, at) != 0 || at <= 0) return false;
-    const auto check = [](qint32 code) {
-        if (code != 0) throw RuntimeError(code, QStringLiteral("The worksheet could not remove the location."));
-    };
-    qint16 n = at;
-    check(GridGetRow(n, gGridRow));
-    qint16 parent = gGridRow.Parent;
-    GridDeferUpdate(true);
-    check(GridMarkRowDeleted(at));
-    check(GridGetRow(parent, gGridRow));
-    check(GridRefresh(0));
-    // The rating screen's Add and Delete follow the row the location hung under.
-    UpdateButtons(gGridRow);
-    GridDeferUpdate(false);
-    GridCompact();
-    return true;
-}
-
 bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocNo) {
     const QString number = ListItemLocationNo(forms::ListText(s.lstLocation));
     // Without a chosen line there is no location to delete, and no older one may be taken.

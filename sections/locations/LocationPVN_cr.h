@@ -79,12 +79,6 @@ bool DeleteEngrSurvey();
 bool UnmarkLocationSections(const QList<qint64>& locations);
 // Removes the standard endorsements of the worksheet row (by its object numbers); true when sent.
 bool DeleteRowStdEndorsements(const GridRow& row);
-// The worksheet's row of the location; false when the worksheet has none.
-bool locationRowOf(qint32 locNo, GridRow& row);
-// Marks the worksheet row of the location deleted with its subtree and compacts the worksheet
-// (the server's location delete has taken its rows, endorsements and factors); false when no row
-// carries the number. Raises the worksheet's code when a grid call fails.
-bool MarkLocationRowDeleted(qint32 locNo);
 // A line of the location list from a location's number, text and status: "X - " (status E) or
 // six blanks, then the text, in 60 characters; the status in 6; the number in 8.
 QString LocationListItem(const QString& number, const QString& text, const QString& status);
@@ -94,9 +88,6 @@ QString ListItemLocationNo(const QString& item);
 QString ListItemStatus(const QString& item);
 // The location text of a list item, without its status mark.
 QString ListItemLocationText(const QString& item);
-// The call that reads the locations of the policy in hand (issued in enquiry, else in work): the
-// list (number, text, status) for a null number, else that location's detail row.
-QString LocationReadCommand(const QString& locNo);
 // Refills the list from the database, no line picked; raises the count of locations to the
 // lines listed, never lowers it. A save for a side screen keeps the pick and the count.
 bool frmLocationPVN_DisplayLocList_Core(frmLocationPVN& s, bool& m_bAddlInterest, bool& m_bEnggRequest,

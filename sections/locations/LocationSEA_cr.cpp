@@ -19,8 +19,8 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
-#include "sections/locations/LocationPVN_cr.h"
 #include "sections/locations/frmLocationSEA.h"
+#include "sections/locations/location_records.h"
 #include "worksheet/gridadd.h"
 #include "worksheet/griddelete.h"
 #include "worksheet/griddisplay.h"
@@ -646,12 +646,12 @@ bool DeleteLocation(frmLocationSEA& s) {
         SaveTransaction unit;
         if (!unit.begun()) return false;
         GridRow locationRow;
-        const bool onWorksheet = LocationPVN_cr::locationRowOf(ValInt32(number), locationRow);
+        const bool onWorksheet = locationRowOf(ValInt32(number), locationRow);
         if (!SendCommandAccepted(command) || (onWorksheet && !GridDeleteRowDetails(locationRow)) || !unit.commit())
             return false;
     }
     // The location's rows leave the worksheet with it: no row is rated for a location gone.
-    if (LocationPVN_cr::MarkLocationRowDeleted(ValInt32(number))) InvalidateRatingResults();
+    if (MarkLocationRowDeleted(ValInt32(number))) InvalidateRatingResults();
     LoadLocationList(s);
     ClearAddressFields(s);
     optAddModDel_Click_Core(s, 0);

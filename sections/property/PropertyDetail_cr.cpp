@@ -24,9 +24,10 @@
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
-#include "sections/locations/LocationPVN_cr.h"
+#include "sections/locations/location_records.h"
 #include "sections/property/CHNEnergyProducts_cr.h"
 #include "sections/property/frmPropertyDetailPVN.h"
+#include "sections/property/property_globals.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/griddispatch.h"
 #include "worksheet/gridrow.h"
@@ -609,7 +610,7 @@ QStringList checkEntries(const frmPropertyDetailPVN& s) {
 // The local occupancy the section's location is stored with; false when it could not be read.
 bool storedOccupancy(QString* code) {
     QVector<QStringList> rows;
-    if (!ReadCommandRows(LocationPVN_cr::LocationReadCommand(gstrCurLocNo), &rows)) return false;
+    if (!ReadCommandRows(LocationReadCommand(gstrCurLocNo), &rows)) return false;
     const QString stored = rows.isEmpty() ? QString() : TrimBlanks(rows.first().value(39));
     *code = stored == u"NULL" ? QString() : stored;
     return true;

@@ -12,10 +12,6 @@ namespace koru {
 
 class frmPropertyDetailPVN;
 
-// The PD/BI mode shared by the property screens: "P" for a PD product, "X" for a BI one, empty for
-// neither; each load of this screen sets it from the product name.
-inline QString gstrPropDetailMode;
-
 namespace PropertyDetail_cr {
 
 // Item widths the lists' codes are found by.

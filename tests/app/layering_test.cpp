@@ -2,6 +2,15 @@
 // library reaches through the DEPENDS of the koru_library lines in the folders' CMakeLists.txt,
 // never one of a folder above it, and never a header of the tests or the benchmarks. A folder with
 // two libraries is judged per library where a library lists its files (SOURCES or EXCLUDE).
+//
+// A screen frmX (frmX.ui) keeps its logic in cores, files *_cr.h/.cpp, and a core includes only
+// cores of its own screen. A core belongs to the screen whose name (X) is the longest prefix of the
+// core's base name (PolicyDetailRules_cr is frmPolicyDetail's); a core whose name carries no
+// screen's is the core of the screens whose form files (frmX.h, frmX.cpp) include its header (the
+// program's own names: POLVIEW_cr of frmPolicyView). Cores that serve twin screens through one
+// interface name the family (kCoreFamilies). A core of several screens may be included by a core
+// of any of them. A *_cr file no screen claims is a shared module under a core's name: it takes a
+// plain name, or its pieces go where their users are.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,6 +24,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -111,8 +121,10 @@ QString folderOf(const QString& path, const QStringList& folders) {
     return found;
 }
 
-// The .h and .cpp files of the folders, from the top of the tree: the tracked ones in a checkout.
-QStringList sourcesOf(const QString& root, const QStringList& folders) {
+// The .h and .cpp files (or those ending in one of `endings`) of the folders, from the top of the
+// tree: the tracked ones in a checkout.
+QStringList sourcesOf(const QString& root, const QStringList& folders,
+                      const QStringList& endings = {QStringLiteral(".h"), QStringLiteral(".cpp")}) {
     QStringList files;
     if (QFileInfo::exists(root + QStringLiteral("/.git"))) {
         QProcess git;
@@ -125,8 +137,9 @@ QStringList sourcesOf(const QString& root, const QStringList& folders) {
             while (it.hasNext()) files << QDir(root).relativeFilePath(it.next());
         }
     }
-    files.removeIf(
-        [](const QString& f) { return !f.endsWith(QLatin1String(".h")) && !f.endsWith(QLatin1String(".cpp")); });
+    files.removeIf([&endings](const QString& f) {
+        return std::none_of(endings.begin(), endings.end(), [&f](const QString& e) { return f.endsWith(e); });
+    });
     files.removeDuplicates();
     files.sort();
     return files;
@@ -211,6 +224,106 @@ Layering checkLayering(const QString& root, const QStringList& folders) {
     return result;
 }
 
+// The general-information cores serve the full screen and its quick-quote twin alike
+// (newbusiness/ginfo_screen.h).
+const QHash<QString, QStringList> kCoreFamilies = {
+    {"GInfo", {"GInfoML", "QQInfo"}},
+};
+
+// The quoted includes of a file, line number (from 1) to target.
+QList<std::pair<int, QString>> includesOf(const QString& path) {
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""));
+    QList<std::pair<int, QString>> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m = include.match(lines.at(i));
+        if (m.hasMatch()) out.append({int(i + 1), m.captured(1)});
+    }
+    return out;
+}
+
+bool isCore(const QString& file) {
+    return file.endsWith(QLatin1String("_cr.h")) || file.endsWith(QLatin1String("_cr.cpp"));
+}
+
+// The base name of a file without its folder and its ending ("a/GInfoLoad_cr.cpp" -> "GInfoLoad_cr").
+QString baseOf(const QString& file) {
+    const QString name = file.section(u'/', -1);
+    return name.left(name.lastIndexOf(u'.'));
+}
+
+// The screens as the faults name them: {"QQInfo", "GInfoML"} -> "frmGInfoML, frmQQInfo".
+QString screenList(const QSet<QString>& screens) {
+    QStringList names(screens.begin(), screens.end());
+    names.sort();
+    for (QString& name : names) name.prepend(QStringLiteral("frm"));
+    return names.join(QStringLiteral(", "));
+}
+
+QStringList checkScreenCores(const QString& root, const QStringList& folders,
+                             const QHash<QString, QStringList>& families) {
+    QStringList faults;
+    // The screens by name (frmX.ui -> X) with the files of their forms.
+    QHash<QString, QStringList> forms;
+    for (const QString& ui : sourcesOf(root, folders, {QStringLiteral(".ui")})) {
+        const QString base = baseOf(ui);
+        if (!base.startsWith(QLatin1String("frm"))) continue;
+        const QString stem = ui.left(ui.size() - 3);
+        forms.insert(base.mid(3), {stem + QStringLiteral(".h"), stem + QStringLiteral(".cpp")});
+    }
+    QHash<QString, QStringList> names;
+    for (auto it = forms.cbegin(); it != forms.cend(); ++it) names.insert(it.key(), {it.key()});
+    for (auto it = families.cbegin(); it != families.cend(); ++it) names.insert(it.key(), it.value());
+
+    const QStringList files = sourcesOf(root, folders);
+    QHash<QString, QList<std::pair<int, QString>>> includes;
+    for (const QString& file : files) includes.insert(file, includesOf(root + u'/' + file));
+
+    QHash<QString, QSet<QString>> screensOfHeader;  // "a/X_cr.h" -> its screens
+    for (const QString& file : files) {
+        if (!isCore(file)) continue;
+        const QString header = file.left(file.lastIndexOf(u'.')) + QStringLiteral(".h");
+        if (screensOfHeader.contains(header)) continue;
+        const QString base = baseOf(file).chopped(3);
+        QString named;
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            if (base.startsWith(it.key()) && it.key().size() > named.size()) named = it.key();
+        QSet<QString> screens;
+        if (!named.isEmpty()) {
+            const QStringList family = names.value(named);
+            screens = QSet<QString>(family.begin(), family.end());
+        } else {
+            for (auto it = forms.cbegin(); it != forms.cend(); ++it)
+                for (const QString& form : it.value())
+                    for (const auto& include : includes.value(form))
+                        if (include.second == header) screens.insert(it.key());
+        }
+        screensOfHeader.insert(header, screens);
+    }
+
+    for (const QString& file : files) {
+        if (!isCore(file)) continue;
+        const QString own = file.left(file.lastIndexOf(u'.')) + QStringLiteral(".h");
+        const QSet<QString> screens = screensOfHeader.value(own);
+        if (screens.isEmpty()) {
+            if (file == own || !files.contains(own))
+                faults << file + QStringLiteral(" is the core of no screen: a shared module takes a plain name");
+            continue;
+        }
+        for (const auto& [line, target] : includes.value(file)) {
+            if (target == own || !screensOfHeader.contains(target)) continue;
+            const QSet<QString> theirs = screensOfHeader.value(target);
+            if (theirs.contains(screens)) continue;
+            faults << file + u':' + QString::number(line) + QStringLiteral(" includes ") + target +
+                          QStringLiteral(": a core of ") + screenList(screens) +
+                          QStringLiteral(" includes a core of ") + screenList(theirs);
+        }
+    }
+    return faults;
+}
+
 TEST(Layering, NoFileOfTheTreeIncludesAFolderAboveItsOwn) {
     const Layering layering = checkLayering(QStringLiteral(KORU_SOURCE_DIR), kTreeFolders);
     for (const QString& folder : kTreeFolders)
@@ -278,6 +391,69 @@ TEST(Layering, EachRuleFailsOnAFixtureTree) {
             ASSERT_EQ(layering.faults.size(), 1) << layering.faults.join(u'\n').toStdString();
             EXPECT_TRUE(layering.faults.first().startsWith(QLatin1String(c.fault)))
                 << layering.faults.first().toStdString();
+        }
+    }
+}
+
+TEST(Layering, NoScreenCoreIncludesACoreOfAnotherScreen) {
+    const QStringList faults = checkScreenCores(QStringLiteral(KORU_SOURCE_DIR), kTreeFolders, kCoreFamilies);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// One small tree: screens frmA, frmAB, frmOne and frmTwo (twins whose cores are named Pair), frmB
+// in another folder; one include per case.
+TEST(Layering, ScreenCoreRuleFailsOnAFixtureTree) {
+    const QStringList fixture = {
+        "a/frmA.ui",      "a/frmA.cpp",  "a/frmAB.ui",  "a/frmAB.cpp",     "a/frmOne.ui", "a/frmTwo.ui",
+        "a/A_cr.h",       "a/ASave_cr.h", "a/AB_cr.h",  "a/Odd_cr.h",      "a/One_cr.h",  "a/PairLoad_cr.h",
+        "a/helper.h",     "b/frmB.ui",   "b/B_cr.h",
+    };
+    const struct {
+        const char* file;
+        const char* include;
+        const char* fault;  // what the one fault says; null when the include is sound
+    } cases[] = {
+        {"a/A_cr.cpp", "a/ASave_cr.h", nullptr},  // both frmA's by their names
+        {"a/ASave_cr.cpp", "a/A_cr.h", nullptr},
+        {"a/AB_cr.cpp", "a/AB_cr.h", nullptr},
+        {"a/AB_cr.cpp", "a/A_cr.h", "a/AB_cr.cpp:2 includes a/A_cr.h: a core of frmAB includes a core of frmA"},
+        {"a/A_cr.cpp", "a/AB_cr.h", "a/A_cr.cpp:2 includes a/AB_cr.h: a core of frmA includes a core of frmAB"},
+        {"a/Odd_cr.cpp", "a/A_cr.h", nullptr},  // frmA.cpp includes Odd_cr.h
+        {"a/AB_cr.cpp", "a/Odd_cr.h", "a/AB_cr.cpp:2 includes a/Odd_cr.h: a core of frmAB includes a core of frmA"},
+        {"a/One_cr.cpp", "a/PairLoad_cr.h", nullptr},  // the twin's own core includes the family's
+        {"a/PairLoad_cr.cpp", "a/One_cr.h",
+         "a/PairLoad_cr.cpp:2 includes a/One_cr.h: a core of frmOne, frmTwo includes a core of frmOne"},
+        {"b/B_cr.cpp", "a/A_cr.h", "b/B_cr.cpp:2 includes a/A_cr.h: a core of frmB includes a core of frmA"},
+        {"a/helper.cpp", "a/AB_cr.h", nullptr},  // a plain module may call a core
+        {"a/A_cr.cpp", "a/helper.h", nullptr},
+        {"a/A_cr.cpp", "ui_frmA.h", nullptr},
+        {"a/A_cr.cpp", "// #include \"a/AB_cr.h\"", nullptr},
+        {"a/Lost_cr.cpp", "a/A_cr.h", "a/Lost_cr.cpp is the core of no screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.include);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const auto write = [&dir](const QString& file, const QByteArray& text) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(dir.filePath(file)).path()));
+            QFile f(dir.filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        for (const QString& file : fixture) write(file, "// empty\n");
+        write(QStringLiteral("a/frmA.cpp"), "#include \"a/frmA.h\"\n#include \"a/A_cr.h\"\n#include \"a/Odd_cr.h\"\n");
+        const QByteArray include = QByteArray(c.include).startsWith("//")
+                                       ? QByteArray(c.include)
+                                       : "#include \"" + QByteArray(c.include) + '"';
+        write(QLatin1String(c.file), "// one include\n" + include + "\nint x;\n");
+
+        const QStringList faults = checkScreenCores(dir.path(), {QStringLiteral("a"), QStringLiteral("b")},
+                                                    {{QStringLiteral("Pair"), {QStringLiteral("One"), QStringLiteral("Two")}}});
+        if (!c.fault) {
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+            EXPECT_TRUE(faults.first().startsWith(QLatin1String(c.fault))) << faults.first().toStdString();
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "clients/ClientLinkTree_cr.h"
 #include "clients/frmDisplayClntLinks.h"
 #include "clients/frmLinkDelete.h"
+#include "clients/link_entry.h"
 #include "common/services/clienttaxid.h"
 #include "tests/clients/client_search_fixture.h"
 
@@ -49,7 +50,7 @@ protected:
     void keyUp(qint16 code) { Q_EMIT tree()->KeyUp(code, 0); }
     QStringList numbers() const {
         QStringList out;
-        for (int i = 0; i < tree()->ListCount(); ++i) out << ClientLinkTree_cr::LinkEntryClientNo(tree()->List(i));
+        for (int i = 0; i < tree()->ListCount(); ++i) out << LinkEntryClientNo(tree()->List(i));
         return out;
     }
     QStringList links() {

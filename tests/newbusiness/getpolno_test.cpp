@@ -9,6 +9,7 @@
 #include "newbusiness/MLSaveQuoteBind_ba.h"
 #include "newbusiness/frmGetPolNo.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/submission_status.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"

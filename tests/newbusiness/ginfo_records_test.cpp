@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "database/engine/engine.h"
 #include "newbusiness/GInfoRecords_cr.h"
+#include "newbusiness/policy_records.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"

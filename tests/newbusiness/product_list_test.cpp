@@ -9,7 +9,7 @@
 #include "common/text/messages.h"
 #include "common/ui/formutil.h"
 #include "database/engine/procedure.h"
-#include "newbusiness/ProductList_cr.h"
+#include "newbusiness/GInfoProductList_cr.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/keypress.h"

@@ -15,6 +15,7 @@
 #include "newbusiness/frmQQInfo.h"
 #include "newbusiness/frmQQMenu.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/quick_quote_fields.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/edits.h"
@@ -793,7 +794,7 @@ TEST_F(QuickQuoteTest, AnAdditionalFieldsSaveTheServerRefusesIsNoSave) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         gstrQQStatus = QLatin1String(c.status);
-        EXPECT_EQ(QQMenu_cr::fncSaveAddInfoQuote(), c.saved);
+        EXPECT_EQ(fncSaveAddInfoQuote(), c.saved);
         EXPECT_EQ(storedStatus(), c.saved ? QLatin1String(c.status) : QLatin1String(""));
         sql("DELETE FROM tqqaddflds_chl");
     }

@@ -11,6 +11,7 @@
 #include "platform/forms/registry.h"
 #include "sections/property/CHNEnergyProducts_cr.h"
 #include "sections/property/frmPropertyDetailPVN.h"
+#include "sections/property/property_globals.h"
 #include "sections/property/property_screens.h"
 #include "sections/property/PropertyDetail_cr.h"
 #include "shell/rights.h"

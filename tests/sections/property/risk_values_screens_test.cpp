@@ -13,6 +13,7 @@
 #include "sections/property/PropertyDetail_cr.h"
 #include "sections/property/frmBI.h"
 #include "sections/property/frmExtCvrg.h"
+#include "sections/property/property_globals.h"
 #include "sections/property/property_screens.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/qt_print.h"
