@@ -325,6 +325,8 @@ void ResetSessionState() {
     giListLangToggle = 0;
     gstrGInfoContext.clear();
     giQuoteOption = 0;
+    gbSelectPolicyMode = false;
+    giPolSelectRowCount = 0;
 
     // Start-up: the command line, the sign-on context, the gateways, the login and its language.
     gstrCommandLine.clear();
