@@ -112,6 +112,8 @@ private:
 // group G1 through.
 class PolicySession : public SessionTest {
 protected:
+    PolicySession() = default;
+    explicit PolicySession(bool demoData) : SessionTest(demoData) {}
     void SetUp() override {
         SessionTest::SetUp();
         gstrRefGroupCd = "CHN001";
@@ -130,6 +132,23 @@ protected:
                                 ", '1', 'CHN')"));
         ASSERT_TRUE(SendCommand("insert into tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) values (" +
                                 user + ", '0', 'G1')"));
+    }
+    // The policy in work before a list: the rows' keys must not replace it.
+    static void setKeyInWork() {
+        gstrPolicyNo = "KEEP";
+        glCertNo = 7;
+        glEndorNo = 8;
+        gstrRenewalCertNo = "999999";
+        gstrProductCd = "KEEPPR";
+        gvProdEffDt = "01/01/2020";
+    }
+    static void expectKeyInWorkKept() {
+        EXPECT_EQ(gstrPolicyNo, "KEEP");
+        EXPECT_EQ(glCertNo, 7);
+        EXPECT_EQ(glEndorNo, 8);
+        EXPECT_EQ(gstrRenewalCertNo, "999999");
+        EXPECT_EQ(gstrProductCd, "KEEPPR");
+        EXPECT_EQ(gvProdEffDt, "01/01/2020");
     }
     // Sends the stand-in's call and moves to its first row, as a search leaves the result to a fill.
     static void openResult(const QString& procedure) {

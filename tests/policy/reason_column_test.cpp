@@ -16,13 +16,7 @@ protected:
         gbSelectPolicyMode = true;
         gstrAppMode = "ES";
         gstrWipIterNo = "1 ";
-        // The policy in work before the list: the rows' keys must not replace it.
-        gstrPolicyNo = "KEEP";
-        glCertNo = 7;
-        glEndorNo = 8;
-        gstrRenewalCertNo = "999999";
-        gstrProductCd = "KEEPPR";
-        gvProdEffDt = "01/01/2020";
+        setKeyInWork();
     }
     // A row of the policy screen's layout: number, certificate, type, endorsement, renewal, reason.
     static void listRow(forms::Grid& g, int row, const QString& policy, const QString& type,
@@ -34,14 +28,6 @@ protected:
         g.setTextMatrix(row, 4, endorsement);
         g.setTextMatrix(row, 5, "000000");
         g.setTextMatrix(row, reasonCol, reason);
-    }
-    static void expectKeyKept() {
-        EXPECT_EQ(gstrPolicyNo, "KEEP");
-        EXPECT_EQ(glCertNo, 7);
-        EXPECT_EQ(glEndorNo, 8);
-        EXPECT_EQ(gstrRenewalCertNo, "999999");
-        EXPECT_EQ(gstrProductCd, "KEEPPR");
-        EXPECT_EQ(gvProdEffDt, "01/01/2020");
     }
 };
 
@@ -134,7 +120,7 @@ TEST_F(ReasonColumnTest, EachRecordTypeGetsItsReason) {
     EXPECT_EQ(premiumType.calls.first(), (QStringList{"001", "P1", "0", "000000", "0", "CHN001", "1"}));
     EXPECT_EQ(changes.calls.first(), (QStringList{"001", "P4", "0", "000000", "1", "CHN001", "1"}));
     EXPECT_EQ(effDate.calls, (QVector<QStringList>{{"P4"}, {"P5"}}));
-    expectKeyKept();
+    expectKeyInWorkKept();
     EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join("|").toStdString();
 }
 
@@ -167,7 +153,7 @@ TEST_F(ReasonColumnTest, WipModeChangesNothing) {
     FillPolicyReasonColumn(screen);
     EXPECT_EQ(screen.grid.TextMatrix(1, 12), "kept");
     EXPECT_FALSE(screen.grid.CellLocked(1, 12));
-    expectKeyKept();
+    expectKeyInWorkKept();
 }
 
 }  // namespace KORU_FILE_NS
