@@ -366,7 +366,7 @@ inline bool gbProducerPicked = false;
 inline QString gstrEndtStyleCd;          // "S" while a one-time endorsement is in work
 inline QString gstrVireoMode;            // the sibling system's mode letter
 inline qint16 giQuoteOption = 0;         // 0 none, 1 indication, 2 quote
-inline qint16 giPolSelectRowCount = 0;   // rows of the policy selection grid
+inline qint32 giPolSelectRowCount = 0;   // rows the policy fills have listed; 32-bit, a long list never wraps
 inline QString gstrMasterLinkType;       // M, P, U or E
 // --- The general-information screen in use --------------------------------------------------------
 inline bool gbCopyPolicyReload = false;  // the copy-policy dialog reloads the screen

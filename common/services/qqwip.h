@@ -6,25 +6,21 @@
 
 namespace koru {
 
-namespace forms {
-class Grid;
-}
-
-// What the list needs of the selection screen: its user filter, its result grid and the grid
-// services of the selection (restrictions of the login user, the WIP fill, the reason column).
+// What the list needs of the selection screen: its user filter and the steps every WIP search of
+// the screen takes (the WIP fill, the reason column, the lock of the listed cells), which the
+// selection's own routines do.
 class QuickQuoteWipScreen {
 public:
     virtual ~QuickQuoteWipScreen() = default;
-    virtual QString userIdText() const = 0;  // the text of cmbUserID
-    virtual forms::Grid* selectGrid() = 0;   // grdPolicySelect
-    virtual void loadLoginUserRestrictions() = 0;
+    virtual QString userIdText() = 0;  // the text of cmbUserID
     // Reads the open result from its current row on into the grid.
     virtual void fillWipSelectGrid() = 0;
     virtual void fillPolicyReasonColumn() = 0;
+    virtual void lockListedCells() = 0;
 };
 
 // True when at least one quick quote came back and went to the grid. Either way the listed
-// cells are locked except the last two columns (the last one in an enquiry).
+// cells are then locked; the list buttons are left as they are.
 bool LoadQuickQuoteWipList(QuickQuoteWipScreen& screen);
 
 }  // namespace koru

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 50;
+constexpr int kSchemaVersion = 51;
 
 struct UpgradeStep {
     int toVersion;
@@ -710,6 +710,14 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // The width triggers are made again in their shorter form, which cuts a row through
         // koru_cut_row; the set-up after the steps makes them.
         {50, [](Store&) {}},
+        // The general information keeps the premium type (PREMIUM-TYPE-CODE) the policy list shows
+        // before "New Business" and "Renewal"; the policy selection's captions and reasons.
+        {51, [](Store& store) {
+             for (const char* table : {"tpolicyw", "tpolicy"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("premium_type_cd"),
+                                    QStringLiteral("varchar(4)"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 150100, 150135, {});
+         }},
     };
     return steps;
 }

@@ -17,6 +17,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerRemarkProcedures(catalogue);
     registerClientProcedures(catalogue);
     registerQuickQuoteWipProcedures(catalogue);
+    registerPolicySearchProcedures(catalogue);
     registerPolicyLookupProcedures(catalogue);
     registerProductProcedures(catalogue);
     registerWorksheetProcedures(catalogue);

@@ -702,12 +702,14 @@ void registerPremiumProcedures(engine::Catalogue& catalogue) {
                    {"@renewal_cert_no", Arg::Text, ""}, {"@endorsement_no", Arg::Integer, 0},
                    {"@ref_group_cd", Arg::Text, ""}, {"@language_id", Arg::Integer, 1}},
                   Access::ReadsOnly);
-    catalogue.add("cl_cr_select_cancel_reason", cancelReason,
-                  {"@number", {"@wip_iteration_no", Arg::Text, ""}, {"@ref_group_cd", Arg::Text, ""},
-                   {"@trans_type", Arg::Text, ""}, {"@cancel_type", Arg::Text, ""},
-                   {"@policy_iss_off_cd", Arg::Text, ""}, {"@language_id", Arg::Integer, 1},
-                   {"@endorsement_no", Arg::Integer, nullptr}},
-                  Access::ReadsOnly);
+    // The policy list's reason column calls it by its second name.
+    for (const char* name : {"cl_cr_select_cancel_reason", "cl_chn_select_cancel_reason"})
+        catalogue.add(name, cancelReason,
+                      {"@number", {"@wip_iteration_no", Arg::Text, ""}, {"@ref_group_cd", Arg::Text, ""},
+                       {"@trans_type", Arg::Text, ""}, {"@cancel_type", Arg::Text, ""},
+                       {"@policy_iss_off_cd", Arg::Text, ""}, {"@language_id", Arg::Integer, 1},
+                       {"@endorsement_no", Arg::Integer, nullptr}},
+                      Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

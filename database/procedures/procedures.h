@@ -39,6 +39,17 @@ void registerLabelProcedures(koru::engine::Catalogue& catalogue);
 void registerRemarkProcedures(koru::engine::Catalogue& catalogue);
 void registerClientProcedures(koru::engine::Catalogue& catalogue);
 void registerQuickQuoteWipProcedures(koru::engine::Catalogue& catalogue);
+// The policy and WIP searches of the policy selection, and the record type, premium type and
+// product date its policy list completes each row with.
+void registerPolicySearchProcedures(koru::engine::Catalogue& catalogue);
+// The WIP list's one select (policy_search.cpp) over alias w (tpolicyw), with joins for the
+// condition, held to the session login's data restrictions.
+void selectWipList(koru::engine::ProcContext& ctx, const QString& joins, const QString& where,
+                   const QVariantList& params);
+// The checks of a list's search code (blank only), source system and language (argument -1: the
+// form has none); false when the call was refused.
+bool checkListArgs(koru::engine::ProcContext& ctx, int searchCodeArg, int sourceArg, int languageArg,
+                   const QString& group);
 void registerPolicyLookupProcedures(koru::engine::Catalogue& catalogue);
 void registerProductProcedures(koru::engine::Catalogue& catalogue);
 void registerWorksheetProcedures(koru::engine::Catalogue& catalogue);

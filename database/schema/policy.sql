@@ -147,6 +147,8 @@ CREATE TABLE IF NOT EXISTS tpolicyw (
     addl_comm_src_cd   varchar(2),
     addl_producer_cd   varchar(10),
     addl_comm_pct      numeric(9,4),
+    -- code of the PREMIUM-TYPE-CODE list
+    premium_type_cd    varchar(4),
     -- moved on by every save of the general information, with who saved and when: a save of a
     -- version another user has saved over since is refused
     row_version        int NOT NULL DEFAULT 0,
@@ -252,6 +254,7 @@ CREATE TABLE IF NOT EXISTS tpolicy (
     addl_comm_src_cd   varchar(2),
     addl_producer_cd   varchar(10),
     addl_comm_pct      numeric(9,4),
+    premium_type_cd    varchar(4),
     -- the last save of the WIP's general information, as the bind found it
     row_version        int NOT NULL DEFAULT 0,
     last_upd_user      varchar(30),

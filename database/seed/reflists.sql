@@ -211,3 +211,8 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'OCCUPANCY', 'H201', 1, 'Shops and warehouses');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'OCCUPANCY', 'H301', 1, 'Light industry');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'OCCUPANCY', 'H401', 1, 'Heavy industry');
+-- Premium types of a policy: the policy selection shows the type before "New Business" and "Renewal".
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PREMIUM-TYPE-CODE', 'ANN', 1, 'ANNUAL PREMIUM');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PREMIUM-TYPE-CODE', 'ANN', 2, '年度保费');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PREMIUM-TYPE-CODE', 'SP', 1, 'SHORT PERIOD');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PREMIUM-TYPE-CODE', 'FLAT', 1, 'FLAT PREMIUM');

@@ -557,6 +557,35 @@ void Grid::setLeftCol(int col) {
     horizontalScrollBar()->setValue(columnViewportPosition(c) + horizontalOffset() - frozenWidth());
 }
 
+int Grid::Height() const {
+    // Pixels lose the twips between two pixel steps: a set height reads back as it was set.
+    if (heightTwips_ >= 0 && heightTwips_ / kTwipsPerPixel == height()) return heightTwips_;
+    return height() * kTwipsPerPixel;
+}
+
+void Grid::setHeight(int twips) {
+    twips = qMax(0, twips);
+    heightTwips_ = twips;
+    setFixedHeight(twips / kTwipsPerPixel);
+}
+
+void Grid::setScrollBars(int bars) {
+    scrollBars_ = qBound(int(ScrollBarsNone), bars, int(ScrollBarsBoth));
+    const auto policy = [this](int bar) {
+        return (scrollBars_ & bar) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    };
+    setHorizontalScrollBarPolicy(policy(ScrollBarsHorizontal));
+    setVerticalScrollBarPolicy(policy(ScrollBarsVertical));
+}
+
+int Grid::DataRowCnt() const {
+    // The item's own text: a check box cell reads "0" unticked, which is no data.
+    for (int r = Rows() - 1; r >= fixedRows_; --r)
+        for (int c = fixedCols_; c < Cols(); ++c)
+            if (const QTableWidgetItem* it = cellItem(r, c); it && !it->text().isEmpty()) return r;
+    return 0;
+}
+
 // --- Frozen columns ------------------------------------------------------------------------------
 //
 // A second view over the same cells and the same selection lies on top of the frozen columns; the

@@ -142,6 +142,15 @@ public:
     // The cell's rectangle in the grid's own pixel coordinates (empty for a heading cell or a
     // cell out of range).
     QRect CellRect(int row, int col) const;
+    // The grid's own height in twips; what was set is read back exactly while the grid keeps it.
+    int Height() const;
+    void setHeight(int twips);
+    // Scroll bars shown when the cells do not fit: 0 none, 1 horizontal, 2 vertical, 3 both.
+    enum ScrollBarsValue { ScrollBarsNone = 0, ScrollBarsHorizontal = 1, ScrollBarsVertical = 2, ScrollBarsBoth = 3 };
+    int ScrollBars() const { return scrollBars_; }
+    void setScrollBars(int bars);
+    // The last data row with a text in any cell, headings aside; 0 when no row holds one.
+    int DataRowCnt() const;
 
     // --- Cell formats. Row or column -1 means every row or column; a setting made for a whole
     // column also holds for rows added later. ---------------------------------------------------
@@ -286,6 +295,8 @@ private:
     bool protect_ = true;
     int operationMode_ = OperationNormal;
     int colsFrozen_ = 0;
+    int heightTwips_ = -1;  // the last height set, while it is the grid's
+    int scrollBars_ = ScrollBarsBoth;
     QTableView* frozen_ = nullptr;
     int lastSideways_ = 0;
     bool snapping_ = false;

@@ -32,9 +32,9 @@ namespace koru::test {
 namespace KORU_FILE_NS {
 
 const QStringList kTreeFolders = {
-    "money",     "database",           "platform",          "common", "labels",
-    "worksheet", "producers",          "clients",           "shell",  "newbusiness",
-    "premium",   "sections/locations", "sections/property", "app",
+    "money",   "database", "platform",    "common",  "labels", "worksheet",          "producers",
+    "clients", "shell",    "newbusiness", "premium", "policy", "sections/locations", "sections/property",
+    "app",
 };
 
 struct Library {

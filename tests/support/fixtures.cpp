@@ -43,7 +43,7 @@ TestStore sessionStore() {
 
 void skipUnlessSessionStore() { KORU_SKIP_UNLESS_SESSION_STORE(); }
 
-TempServer::TempServer() : server_(sessionStore(), TestServer::Content::Koru) {
+TempServer::TempServer(TestServer::Content content) : server_(sessionStore(), content) {
     password_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (!server_.ok()) {
         error_ = server_.error();
@@ -325,6 +325,8 @@ void ResetSessionState() {
     giListLangToggle = 0;
     gstrGInfoContext.clear();
     giQuoteOption = 0;
+    gbSelectPolicyMode = false;
+    giPolSelectRowCount = 0;
 
     // Start-up: the command line, the sign-on context, the gateways, the login and its language.
     gstrCommandLine.clear();
@@ -353,7 +355,7 @@ void ResetSessionState() {
 
 void SessionTest::SetUp() {
     ResetSessionState();
-    server = std::make_unique<TempServer>();
+    server = std::make_unique<TempServer>(demoData_ ? TestServer::Content::Demo : TestServer::Content::Koru);
     ASSERT_TRUE(server->ok()) << server->error().toStdString();
     windir = std::make_unique<TempWinDir>();
     boxes = std::make_unique<forms::ScriptedResponder>();

@@ -29,12 +29,12 @@ TestStore sessionStore();
 // overrides it, from running.
 void skipUnlessSessionStore();
 
-// A fresh server on the session store (schema and seed of database KORU) with a password login:
-// "tester" on SQLite, "tester" with the server's suffix on PostgreSQL, where roles are
-// cluster-wide.
+// A fresh server on the session store (schema and seed of database KORU, and the demo office's
+// data when asked) with a password login: "tester" on SQLite, "tester" with the server's suffix
+// on PostgreSQL, where roles are cluster-wide.
 class TempServer {
 public:
-    TempServer();
+    explicit TempServer(TestServer::Content content = TestServer::Content::Koru);
     TestStore store() const { return server_.store(); }
     QString place() const { return server_.place(); }
     QString user() const { return user_; }
@@ -91,6 +91,8 @@ QVector<QPair<qint32, QString>> testMessages();
 class SessionTest : public ::testing::Test {
 protected:
     SessionTest() { skipUnlessSessionStore(); }
+    // demoData: the server holds the demo office's data as well.
+    explicit SessionTest(bool demoData) : SessionTest() { demoData_ = demoData; }
     void SetUp() override;
     void TearDown() override;
 
@@ -107,6 +109,9 @@ protected:
                                    "tpolkeyw WHERE wip_no = ?)"),
                     {wip, iteration, wip});
     }
+
+private:
+    bool demoData_ = false;
 };
 
 // Closes every connection and puts the session's globals back to their declared values: the

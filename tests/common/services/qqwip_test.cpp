@@ -16,9 +16,7 @@ struct SelectScreen : QuickQuoteWipScreen {
         grid.setMaxCols(18);
         grid.setMaxRows(0);
     }
-    QString userIdText() const override { return user; }
-    forms::Grid* selectGrid() override { return &grid; }
-    void loadLoginUserRestrictions() override { calls << "restrictions"; }
+    QString userIdText() override { return user; }
     void fillWipSelectGrid() override {
         calls << "fill";
         grid.setMaxRows(0);
@@ -29,6 +27,8 @@ struct SelectScreen : QuickQuoteWipScreen {
         } while (SqlNextRow(giDBConn) == dbclient::REG_ROW);
     }
     void fillPolicyReasonColumn() override { calls << "reason"; }
+    // The restrictions are loaded before anything reaches the grid.
+    void lockListedCells() override { calls << "lock " + gstrUserRestrict1; }
 
     QString user;
     QStringList calls;
@@ -41,6 +41,7 @@ protected:
         SvcSession::SetUp();
         gstrWipSelectCd = "  ";
         gstrSrcSysID = "C ";
+        gstrLoginID = server->user();
         // The server lists only what the login's data restrictions let through.
         ASSERT_TRUE(run("insert into tuserrestrict (userid_cd, restrict_kind_cd, company_cd, product_restrict_fg) "
                         "values ('" + server->user() + "', '1', 'CHN', 'Y')"));
@@ -60,28 +61,21 @@ TEST_F(SvcQuickQuoteList, NoQuickQuoteGivesFalseAndAnEmptyGrid) {
     SelectScreen screen;
     screen.user = "tester";
     EXPECT_FALSE(LoadQuickQuoteWipList(screen));
-    EXPECT_EQ(screen.calls, QStringList{"restrictions"});
+    EXPECT_EQ(screen.calls, QStringList{"lock CHN"});
     EXPECT_EQ(screen.grid.MaxRows(), 0);
 }
 
-TEST_F(SvcQuickQuoteList, ListsTheUsersQuickQuotesAndLocksAllButTheLastColumns) {
+TEST_F(SvcQuickQuoteList, ListsTheUsersQuickQuotesThenTheReasonsAndTheLock) {
     wip("100", "O'Neil", "Y");
     wip("101", "O'Neil", "Y");
     wip("102", "other", "Y");
-    struct Case { const char* mode; int firstOpenCol; };
-    for (const Case& c : {Case{"NS", 17}, Case{"QS ", 18}}) {
-        gstrAppMode = c.mode;
-        SelectScreen screen;
-        screen.user = "O'Neil";
-        ASSERT_TRUE(LoadQuickQuoteWipList(screen)) << c.mode;
-        EXPECT_EQ(screen.calls, (QStringList{"restrictions", "fill", "reason"}));
-        ASSERT_EQ(screen.grid.MaxRows(), 2);
-        EXPECT_EQ(screen.grid.TextMatrix(1, 1), "100");
-        EXPECT_EQ(screen.grid.TextMatrix(2, 4), "QW");
-        for (int r = 1; r <= 2; ++r)
-            for (int col = 1; col <= 18; ++col)
-                EXPECT_EQ(screen.grid.CellLocked(r, col), col < c.firstOpenCol) << c.mode << " " << r << "," << col;
-    }
+    SelectScreen screen;
+    screen.user = "O'Neil";
+    ASSERT_TRUE(LoadQuickQuoteWipList(screen));
+    EXPECT_EQ(screen.calls, (QStringList{"fill", "reason", "lock CHN"}));
+    ASSERT_EQ(screen.grid.MaxRows(), 2);
+    EXPECT_EQ(screen.grid.TextMatrix(1, 1), "100");
+    EXPECT_EQ(screen.grid.TextMatrix(2, 4), "QW");
     // Nothing of the result is left for the next command.
     EXPECT_EQ(rows("select count(*) from tpolicyw"), (QVector<QStringList>{{"3"}}));
 }

@@ -309,6 +309,48 @@ TEST(Grid, WholeRowSelectionAndGeometryInTwips) {
     EXPECT_TRUE(g.updatesEnabled());
 }
 
+// A height grown in twip steps is read back without the pixel rounding adding up.
+TEST(Grid, HeightInTwipsScrollBarsAndTheDataCount) {
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
+    g.setMaxCols(3);
+    g.setMaxRows(4);
+    g.setHeight(595);
+    for (int i = 0; i < 5; ++i) g.setHeight(g.Height() + 7);
+    EXPECT_EQ(g.Height(), 630);
+    EXPECT_EQ(g.height(), 630 / 15);
+    g.setFixedHeight(100);  // a height from elsewhere is the grid's own again
+    EXPECT_EQ(g.Height(), 1500);
+
+    const struct {
+        int bars;
+        Qt::ScrollBarPolicy horizontal, vertical;
+    } cases[] = {
+        {0, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
+        {1, Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOff},
+        {2, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded},
+        {3, Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bars);
+        g.setScrollBars(c.bars);
+        EXPECT_EQ(g.ScrollBars(), c.bars);
+        EXPECT_EQ(g.horizontalScrollBarPolicy(), c.horizontal);
+        EXPECT_EQ(g.verticalScrollBarPolicy(), c.vertical);
+    }
+
+    // Headings and unticked check boxes are no data; the last row with a text is the count.
+    g.setTextMatrix(0, 1, "Caption");
+    g.setTextMatrix(4, 0, "heading");
+    g.setCellType(4, 2, forms::Grid::CellTypeCheckBox);
+    EXPECT_EQ(g.DataRowCnt(), 0);
+    g.setTextMatrix(2, 3, "x");
+    EXPECT_EQ(g.DataRowCnt(), 2);
+    g.setTextMatrix(2, 3, "");
+    g.setTextMatrix(1, 1, " ");
+    EXPECT_EQ(g.DataRowCnt(), 1);
+}
+
 TEST(Grid, BlockLockProtectRowModeAndClear) {
     forms::Grid g;
     g.setGridStyle(forms::Grid::Spreadsheet);

@@ -1,0 +1,29 @@
+#include "policy/selection_screen.h"
+
+#include "platform/forms/grid.h"
+#include "policy/reason_column.h"
+#include "policy/result_grids.h"
+#include "policy/search_run.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QWidget>
+
+namespace koru {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+}
+
+int SelectionGridScreen::TextWidth(const QString& text) {
+    return QFontMetrics(form().font()).horizontalAdvance(text) * kTwipsPerPixel;
+}
+
+bool SelectionGridScreen::isEnquiryScreen() { return form().objectName() == u"frmEnquiryPolicySelect"; }
+
+QString PolicySelectScreen::userIdText() { return cmbUserID().currentText(); }
+void PolicySelectScreen::fillWipSelectGrid() { FillWipSelectGrid(*this); }
+void PolicySelectScreen::fillPolicyReasonColumn() { FillPolicyReasonColumn(*this); }
+void PolicySelectScreen::lockListedCells() { LockListedCells(grdPolicySelect()); }
+
+}  // namespace koru

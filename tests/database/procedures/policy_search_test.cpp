@@ -1,0 +1,377 @@
+// The policy selection's searches on the demo policies: which issued transactions and WIPs each
+// search lists, the two column layouts, the login's data restrictions, the refusals, and the
+// record type, premium type, reason and product date the policy list completes its rows with.
+#include "tests/database/procedures/procedures_fixture.h"
+
+#include <QSet>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+constexpr int kPolicyColumns = 30;
+constexpr int kWipColumns = 34;
+
+class PolicySearchProcedures : public ProcedureTest {
+protected:
+    void SetUp() override {
+        ProcedureTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        restrictTo({"001", "002"});
+    }
+
+    // The login sees the company's rows of the producer groups listed.
+    void restrictTo(const QStringList& groups) {
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM tuserrestrict WHERE userid_cd = ?"), {tester()});
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM tuserrestrlist WHERE userid_cd = ?"), {tester()});
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd) VALUES (?, '1', 'CHN')"),
+                    {tester()});
+        for (const QString& g : groups)
+            server->sql(QStringLiteral("KORU"),
+                        QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) "
+                                       "VALUES (?, '0', ?)"),
+                        {tester(), g});
+    }
+
+    // The rows of a search that must answer with one result set of the layout's width.
+    QVector<QStringList> listed(const QString& call, int width) {
+        SCOPED_TRACE(call.toStdString());
+        const auto o = run(call);
+        const auto m = messages(o);
+        EXPECT_TRUE(m.isEmpty()) << m.value(0).text.toStdString();
+        const auto rs = firstResult(o);
+        EXPECT_EQ(rs.columns.size(), width);
+        for (const QStringList& r : rs.rows) EXPECT_EQ(r.size(), width);
+        return rs.rows;
+    }
+
+    // Policy rows as "policy/renewal/endorsement".
+    QStringList transactions(const QString& call) {
+        QStringList out;
+        for (const QStringList& r : listed(call, kPolicyColumns))
+            out << r[0].trimmed() + "/" + r[2].trimmed() + "/" + r[3].trimmed();
+        return out;
+    }
+    QStringList policies(const QString& call) {
+        QStringList out;
+        for (const QStringList& r : listed(call, kPolicyColumns))
+            if (!out.contains(r[0].trimmed())) out << r[0].trimmed();
+        return out;
+    }
+    QStringList wips(const QString& call) {
+        QStringList out;
+        for (const QStringList& r : listed(call, kWipColumns)) out << r[0].trimmed();
+        return out;
+    }
+    // The wire text the server gives a stored value.
+    QString stored(const QString& select) { return value(run(select)); }
+};
+
+const QStringList kClientPolicies = {"P000000101", "P000000102", "P000000103", "P000000104", "P000000105",
+                                     "P000000106", "P000000107", "P000000108", "P000000109", "P000000110",
+                                     "P000000111", "P000000112", "P000000113"};
+const QStringList kBrokerPolicies = {"P000000102", "P000000108", "P000000111"};
+
+TEST_P(PolicySearchProcedures, EachPolicySearchListsEveryTransactionOfTheMatchingPoliciesAndNoMore) {
+    const QStringList first = {"P000000101/000000/0", "P000000101/000000/1", "P000000101/000000/2",
+                               "P000000101/000000/3"};
+    const struct {
+        const char* call;
+        QStringList transactions;
+    } byNumber[] = {
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'", first},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001  ', 'P000000101', 'ES', 'ALL USER', 1, 0, 'CL', 'CHN001'", first},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'nobody', 1, 0, 'CL', 'CHN001'", {}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, 0, 'CL', 'CHN999'", {}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '002', 'P000000101', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'", {}},
+        // A certificate narrows the list to that certificate; the demo's policies have none.
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, 12, 'CL', 'CHN001'", {}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000103', 'RS', 'DEMO', 2, 0, 'CL', 'CHN001'",
+         {"P000000103/000000/0", "P000000103/000001/0"}},
+        // Reinstatement lists cancelled policies only: not one reinstated since, nor a live one.
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000102', 'IS', 'DEMO', 1, 0, 'CL', 'CHN001'",
+         {"P000000102/000000/0", "P000000102/000000/1"}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000107', 'IS', 'DEMO', 1, 0, 'CL', 'CHN001'", {}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'IS', 'DEMO', 1, 0, 'CL', 'CHN001'", {}},
+        {"Execute cl_cr_polsel_policy '001', 'P000000101', 'OS', 'DEMO'", first},
+    };
+    for (const auto& c : byNumber) EXPECT_EQ(transactions(QString::fromUtf8(c.call)), c.transactions) << c.call;
+
+    const struct {
+        const char* call;
+        QStringList policies;
+    } byParty[] = {
+        {"EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'DEMO', 'ES', 1, 'CL'", kClientPolicies},
+        {"EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'nobody', 'ES', 1, 'CL'", {}},
+        {"EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'DEMO', 'IS', 1, 'CL'", {"P000000102"}},
+        {"Execute cl_cr_polsel_policy_client '8000004', '001', 'CHN001', 'DEMO', 'OS'", kClientPolicies},
+        {"EXECUTE CL_CHN_SELECT_CLIENT_PRODUCER 'CHN001', '001', '8000004', 'BRK001', 'DEMO', 'ES', 1, 'CL'",
+         kBrokerPolicies},
+        {"EXECUTE CL_CHN_SELECT_CLIENT_PRODUCER 'CHN001', '001', '8000001', 'BRK001', 'DEMO', 'ES', 1, 'CL'", {}},
+        {"Execute cl_cr_polsel_client_producer 'CHN001', '001', '8000004', 'BRK001', 'DEMO', 'OS'", kBrokerPolicies},
+        {"EXECUTE CL_CHN_SELECT_POLICY_PRODUCER 'BRK001', 'ES', 'CHN001', '001', 'DEMO', 1, 'CL', 1", kBrokerPolicies},
+        {"Execute cl_cr_polsel_policy_producer 'BRK001', 'OS', 'CHN001', '001', 'DEMO'", kBrokerPolicies},
+    };
+    for (const auto& c : byParty) EXPECT_EQ(policies(QString::fromUtf8(c.call)), c.policies) << c.call;
+
+    // Every user: the demo's other policies of the broker come too.
+    const QStringList all = policies(
+        "EXECUTE CL_CHN_SELECT_POLICY_PRODUCER 'BRK001', 'ES', 'CHN001', '001', 'ALL USER', 1, 'CL', 1");
+    EXPECT_TRUE(all.contains("P000000002") && all.contains("P000000102")) << all.join(',').toStdString();
+    EXPECT_FALSE(all.contains("P000000101"));
+}
+
+TEST_P(PolicySearchProcedures, ThePolicyListsColumnsHoldTheTransactionsValues) {
+    const auto rows = listed("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'",
+                             kPolicyColumns);
+    ASSERT_EQ(rows.size(), 4);
+    const QStringList& n = rows[0];
+    const QString null = stored("select NULL");
+    const struct {
+        int column;  // counted from 1, as the screens count them
+        QString expected;
+    } cells[] = {
+        {1, "P000000101"},
+        {2, "0"},
+        {3, "000000"},
+        {4, "0"},
+        {5, "Great Ocean Shipping Co"},
+        {6, stored("select local_name from tclient where client_no = '8000004'")},
+        {7, null},
+        {8, "SUB-101-0"},
+        {9, "PRP01"},
+        {10, stored("select product_nm from tproduct where ref_group_cd = 'CHN001' and product_cd = 'PRP01'")},
+        {11, null},
+        {12, "1"},
+        {14, stored("select expiry_dt from tpolicy where policy_no = 'P000000101' and endorsement_no = 0")},
+        {15, stored("select product_eff_dt from tpolicy where policy_no = 'P000000101' and endorsement_no = 0")},
+        {16, stored("select premium_amt from tpolprm where wip_no = 'W900000101' and level_cd = 'P'")},
+        {17, null},
+        {18, stored("select endors_eff_dt from tpolicy where policy_no = 'P000000101' and endorsement_no = 0")},
+        {19, "0"},
+        {20, "0"},
+        {21, stored("select per_occ_limit_amt from tpolprm where wip_no = 'W900000101' and level_cd = 'P'")},
+        {22, "CNY"},
+        {23, "PD"},
+        {24, "PAID"},
+        // The later of the two surveys.
+        {25, stored("select survey_dt from tpsurvey where policy_no = 'P000000101' and loc_no = 2")},
+        {26, "001"},
+        {27, "01"},
+        {28, null},
+        {29, "CHN"},
+        {30, "SH"},
+    };
+    for (const auto& c : cells) EXPECT_EQ(n.value(c.column - 1).trimmed(), c.expected.trimmed()) << "column " << c.column;
+    EXPECT_EQ(n[12].trimmed(), "Wei Zhang");
+    EXPECT_NE(n[15], null);
+    // The endorsement's own product date, count and effective date.
+    EXPECT_EQ(rows[1][18].trimmed(), "1");
+    EXPECT_EQ(rows[1][17], stored("select endors_eff_dt from tpolicy where policy_no = 'P000000101' and endorsement_no = 1"));
+    // Another list language takes the product's other name when it has one.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("UPDATE tproduct SET product_alt_nm = 'Caichan Xian' WHERE product_cd = 'PRP01'"));
+    EXPECT_EQ(listed("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 2, 0, 'CL', 'CHN001'",
+                     kPolicyColumns)
+                  .value(0)
+                  .value(9)
+                  .trimmed(),
+              "Caichan Xian");
+}
+
+TEST_P(PolicySearchProcedures, EachWipSearchListsTheOpenWipsThatMatch) {
+    const QStringList client = {"W900000150", "W900000151", "W900000152", "W900000153", "W900000154"};
+    const struct {
+        const char* call;
+        QStringList wips;
+    } cases[] = {
+        {"EXECUTE CL_CHN_SELECT_WIP  'W900000150', 'DEMO', 'CHN001', 1, 'CL'", {"W900000150"}},
+        {"EXECUTE CL_CHN_SELECT_WIP  'W900000150', 'ALL USER', 'CHN001', 1, 'CL'", {"W900000150"}},
+        {"EXECUTE CL_CHN_SELECT_WIP  'W900000150', 'nobody', 'CHN001', 1, 'CL'", {}},
+        // Deleted and bound WIPs are not in work.
+        {"EXECUTE CL_CHN_SELECT_WIP  'W900000156', 'ALL USER', 'CHN001', 1, 'CL'", {}},
+        {"EXECUTE CL_CHN_SELECT_WIP  'W900000008', 'ALL USER', 'CHN001', 1, 'CL'", {}},
+        {"EXECUTE CL_CHN_SELECT_WIP_CLIENT_PROD 'CHN001', '001', '8000004', 'BRK001', 'DEMO', '  ', 'CL', 1",
+         {"W900000151"}},
+        {"EXECUTE CL_CHN_SELECT_WIP_CLIENT '8000004', '001', 'DEMO', '  ', 'CL', 1", client},
+        {"EXECUTE CL_CHN_SELECT_WIP_CLIENT '8000004', '002', 'DEMO', '  ', 'CL', 1", {}},
+        {"EXECUTE CL_CHN_SELECT_WIP_PRODUCER 'CHN001', '001', '1', 'DEMO', '', '  ', 'CL', 1",
+         {"W900000150", "W900000152", "W900000153", "W900000154"}},
+        {"EXECUTE CL_CHN_SELECT_WIP_PRODUCER 'CHN001', '001', '1', 'DEMO', '8000001', '  ', 'CL', 1", {}},
+        // The user as typed: the blanks around it do not matter.
+        {"EXECUTE CL_CHN_SELECT_ALL_WIP  '  DEMO ', '  ', 'CL', 1, 'CHN001'", client},
+        {"EXECUTE CL_CHN_SELECT_ALL_WIP  'nobody', '  ', 'CL', 1, 'CHN001'", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wips(QString::fromUtf8(c.call)), c.wips) << c.call;
+    const QStringList all = wips("EXECUTE CL_CHN_SELECT_ALL_WIP  'ALL USER', '  ', 'CL', 1, 'CHN001'");
+    EXPECT_TRUE(all.contains("W900000010") && all.contains("W900000154")) << all.join(',').toStdString();
+    EXPECT_FALSE(all.contains("W900000156") || all.contains("W900000008"));
+}
+
+TEST_P(PolicySearchProcedures, TheWipListsColumnsHoldTheWipsValuesWithTheStatusAt19) {
+    const auto rows = listed("EXECUTE CL_CHN_SELECT_WIP_CLIENT '8000004', '001', 'DEMO', '  ', 'CL', 1", kWipColumns);
+    ASSERT_EQ(rows.size(), 5);
+    QStringList statuses;
+    for (const QStringList& r : rows) statuses << r[18].trimmed();
+    EXPECT_EQ(statuses, (QStringList{"IP", "IP", "QT", "IP", "RFW"}));
+    const QStringList& e = rows[0];
+    const struct {
+        int column;
+        QString expected;
+    } cells[] = {
+        {1, "W900000150"},
+        {2, "1"},
+        {3, "P000000108"},
+        {7, "PRP01"},
+        {8, "PRP01"},
+        {10, stored("select expiry_dt from tpolicyw where wip_no = 'W900000150'")},
+        {11, "Great Ocean Shipping Co"},
+        {17, "1"},
+        {18, "Wei Zhang"},
+        {23, "1"},
+        {24, "0"},
+        {25, stored("select per_occ_limit_amt from twrkgrid where wip_no = 'W900000150'")},
+        {26, "CNY"},
+        {27, "PD"},
+        {28, "UNPAID"},
+        {29, stored("select survey_dt from tpsurveyw where wip_no = 'W900000150'")},
+        {30, "001"},
+        {31, "01"},
+        {32, "CHN"},
+        {33, "SH"},
+        {34, "ES"},
+    };
+    for (const auto& c : cells) EXPECT_EQ(e.value(c.column - 1).trimmed(), c.expected.trimmed()) << "column " << c.column;
+}
+
+// The server keeps a row from the login unless its restrictions let it through, whichever user
+// the caller names.
+TEST_P(PolicySearchProcedures, ARestrictedLoginSeesOnlyItsRows) {
+    restrictTo({"002"});
+    EXPECT_EQ(policies("EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'ALL USER', 'ES', 1, 'CL'"),
+              kBrokerPolicies);
+    EXPECT_EQ(transactions("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'"),
+              QStringList());
+    EXPECT_EQ(wips("EXECUTE CL_CHN_SELECT_WIP_CLIENT '8000004', '001', 'ALL USER', '  ', 'CL', 1"),
+              QStringList{"W900000151"});
+    restrictTo({});
+    EXPECT_EQ(policies("Execute cl_cr_polsel_policy_client '8000004', '001', 'CHN001', 'DEMO', 'OS'"), QStringList());
+    EXPECT_EQ(wips("EXECUTE CL_CHN_SELECT_ALL_WIP  'ALL USER', '  ', 'CL', 1, 'CHN001'"), QStringList());
+}
+
+TEST_P(PolicySearchProcedures, BadInputIsRefusedWithItsNumberAndNoRows) {
+    const struct {
+        const char* call;
+        qint32 number;
+    } cases[] = {
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', ' ', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'", 21600},
+        {"Execute cl_cr_polsel_policy '001', '', 'OS', 'DEMO'", 21600},
+        {"EXECUTE CL_CHN_SELECT_POLICY_CLIENT '', '001', 'CHN001', 'DEMO', 'ES', 1, 'CL'", 21601},
+        {"EXECUTE CL_CHN_SELECT_CLIENT_PRODUCER 'CHN001', '001', '8000004', '', 'DEMO', 'ES', 1, 'CL'", 21602},
+        {"EXECUTE CL_CHN_SELECT_POLICY_PRODUCER '', 'ES', 'CHN001', '001', 'DEMO', 1, 'CL', 1", 21602},
+        {"EXECUTE CL_CHN_SELECT_WIP  '', 'DEMO', 'CHN001', 1, 'CL'", 21603},
+        {"EXECUTE CL_CHN_SELECT_WIP_CLIENT ' ', '001', 'DEMO', '  ', 'CL', 1", 21601},
+        {"EXECUTE CL_CHN_SELECT_WIP_PRODUCER 'CHN001', '001', '', 'DEMO', '', '  ', 'CL', 1", 21602},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ESX', 'DEMO', 1, 0, 'CL', 'CHN001'", 21604},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, -1, 'CL', 'CHN001'", 21605},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 7, 0, 'CL', 'CHN001'", 20291},
+        {"EXECUTE CL_CHN_SELECT_POLICY_PRODUCER 'BRK001', 'ES', 'CHN001', '001', 'DEMO', 1, 'CL', 9", 20291},
+        {"EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'DEMO', 'ES', 1, 'KORUSYSTEMS'", 20292},
+        {"EXECUTE CL_CHN_SELECT_WIP_CLIENT '8000004', '001', 'DEMO', 'XX', 'CL', 1", 20290},
+        {"EXECUTE CL_CHN_SELECT_ALL_WIP  'DEMO', '  ', 'CL', 3, 'CHN001'", 20291},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto o = run(QString::fromUtf8(c.call));
+        const auto m = messages(o);
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_EQ(m[0].number, c.number) << m[0].text.toStdString();
+        EXPECT_EQ(m[0].severity, 16);
+        EXPECT_EQ(returnStatus(o), 1);
+        for (const auto& item : o.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item));
+    }
+    // An out-of-sequence form takes no more than its counterpart's first arguments.
+    EXPECT_NE(firstError(run("Execute cl_cr_polsel_policy '001', 'P000000101', 'OS', 'DEMO', 1")), 0);
+    // The user's text goes to the store as a value, never as part of the statement.
+    EXPECT_EQ(transactions("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', ''' OR ''1''=''1', 1, 0, 'CL', "
+                           "'CHN001'"),
+              QStringList());
+}
+
+TEST_P(PolicySearchProcedures, TheRecordTypeOfEachIssuedTransaction) {
+    const struct {
+        const char* call;
+        const char* type;  // empty: no row
+    } cases[] = {
+        {"exec cl_cr_fet_record_type 'P000000101', '001', 0, 0, '000000'", "N"},
+        {"exec cl_cr_fet_record_type 'P000000101', '001', 1, 0, '000000'", "E"},
+        {"exec cl_cr_fet_record_type 'P000000101', '001', 3, 0, '000000'", "K"},
+        {"exec cl_cr_fet_record_type 'P000000102', '001', 1, 0, '000000'", "X"},
+        {"exec cl_cr_fet_record_type 'P000000103', '001', 0, 0, '000001'", "R"},
+        {"exec cl_cr_fet_record_type 'P000000103', '001', 0, 0, '000000'", "N"},
+        // Without a renewal certificate: the latest term's.
+        {"exec cl_cr_fet_record_type 'P000000103', '001', 0, 0, ' '", "R"},
+        {"exec cl_cr_fet_record_type 'P000000104', '001', 1, 0, '000000'", "C"},
+        {"exec cl_cr_fet_record_type 'P000000105', '001', 1, 0, '000000'", "P"},
+        {"exec cl_cr_fet_record_type 'P000000106', '001', 1, 0, '000000'", "L"},
+        {"exec cl_cr_fet_record_type 'P000000107', '001', 2, 0, '000000'", "I"},
+        // The selection OK's form: three values, the number padded to its width.
+        {"cl_cr_fet_record_Type 'P000000101', '001', 1", "E"},
+        {"exec cl_cr_fet_record_type 'P000000101', '001', 9, 0, '000000'", ""},
+        {"exec cl_cr_fet_record_type 'P000000101', '001', 0, 5, '000000'", ""},
+        {"exec cl_cr_fet_record_type 'P000000101', '002', 0, 0, '000000'", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto rs = firstResult(run(QString::fromUtf8(c.call)));
+        EXPECT_EQ(column(rs, 0).join(','), QLatin1String(c.type));
+    }
+}
+
+TEST_P(PolicySearchProcedures, ThePremiumTypeReasonChangesAndProductDateOfAPolicyRow) {
+    const struct {
+        const char* call;
+        const char* text;
+    } premiumTypes[] = {
+        {"Execute cl_cr_select_prem_type '001', 'P000000101', 0, '000000', 0, 'CHN001', 1", "ANNUAL PREMIUM"},
+        // The office's own language, and English where the list has no text in it.
+        {"Execute cl_cr_select_prem_type '001', 'P000000101', 0, '000000', 0, 'CHN001', 2", "年度保费"},
+        {"Execute cl_cr_select_prem_type '001', 'P000000102', 0, '000000', 0, 'CHN001', 2", "SHORT PERIOD"},
+        {"Execute cl_cr_select_prem_type '001', 'P000000103', 0, '000001', 0, 'CHN001', 1", "ANNUAL PREMIUM"},
+        {"Execute cl_cr_select_prem_type '001', 'P000000104', 0, '000000', 0, 'CHN001', 1", ""},
+        {"Execute cl_cr_select_prem_type '001', 'P000000101', 0, '000000', 1, 'CHN001', 1", ""},
+    };
+    for (const auto& c : premiumTypes) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(column(firstResult(run(QString::fromUtf8(c.call))), 0).join(','), QString::fromUtf8(c.text));
+    }
+
+    // The cancellation's reason by the list's name of the procedure, arguments apart by " , ".
+    auto rs = firstResult(run("Execute cl_chn_select_cancel_reason 'P000000102' , '1' , 'CHN001' , 'QS' , 'X' , "
+                              "'001' , 1 , 1"));
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(rs.rows[0][1].trimmed(), "Non-payment of Premium");
+    EXPECT_EQ(rs.rows[0][3].trimmed(), "NP");
+    EXPECT_EQ(firstResult(run("Execute cl_chn_select_cancel_reason 'P000000101' , '1' , 'CHN001' , 'QS' , 'X' , "
+                              "'001' , 1 , 1"))
+                  .rows.size(),
+              0);
+
+    // An endorsement's changes in order, and none for the one without.
+    rs = firstResult(run("Execute cl_cr_tendchgw_enquiry '001', 'P000000101', 0, '000000', 1, 'CHN001', 1"));
+    EXPECT_EQ(column(rs, 0), (QStringList{"Change of Address", "Increase in Sum Insured"}));
+    EXPECT_TRUE(firstResult(run("Execute cl_cr_tendchgw_enquiry '001', 'P000000101', 0, '000000', 2, 'CHN001', 1"))
+                    .rows.isEmpty());
+
+    // The product date of every transaction of the policy, the latest last.
+    rs = firstResult(run("exec cl_cr_select_eff_date 'P000000101'"));
+    EXPECT_EQ(rs.rows.size(), 4);
+    EXPECT_EQ(rs.rows.value(3).value(0),
+              stored("select product_eff_dt from tpolicy where policy_no = 'P000000101' and endorsement_no = 3"));
+    EXPECT_TRUE(firstResult(run("exec cl_cr_select_eff_date 'NOSUCH'")).rows.isEmpty());
+}
+
+KORU_INSTANTIATE_STORES(PolicySearchProcedures);
+
+}  // namespace
+}  // namespace koru::test
