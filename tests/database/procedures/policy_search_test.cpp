@@ -244,6 +244,23 @@ TEST_P(PolicySearchProcedures, TheWipListsColumnsHoldTheWipsValuesWithTheStatusA
     for (const auto& c : cells) EXPECT_EQ(e.value(c.column - 1).trimmed(), c.expected.trimmed()) << "column " << c.column;
 }
 
+// The quick-quote list answers in the WIP list's layout: the same WIP gives the same row.
+TEST_P(PolicySearchProcedures, TheQuickQuoteListAndTheWipSearchesShareOneLayout) {
+    ASSERT_TRUE(run("update tpolicyw set quick_quote_fg = 'Y' where wip_no = 'W900000650'").ok);
+    const auto quick = listed("EXECUTE CL_CHN_SELECT_ALL_QQWIP 'DEMO', '  ', 'CL', 1, 'CHN001'", kWipColumns);
+    const auto searched = listed("EXECUTE CL_CHN_SELECT_WIP  'W900000650', 'DEMO', 'CHN001', 1, 'CL'", kWipColumns);
+    ASSERT_EQ(quick.size(), 1);
+    ASSERT_EQ(searched.size(), 1);
+    EXPECT_EQ(quick[0], searched[0]);
+    const auto columns = [](const engine::ResultSet& rs) {
+        QStringList types;
+        for (const auto& c : rs.columns) types << QString::number(int(c.type));
+        return types;
+    };
+    EXPECT_EQ(columns(firstResult(run("EXECUTE CL_CHN_SELECT_ALL_QQWIP 'DEMO', '  ', 'CL', 1, 'CHN001'"))),
+              columns(firstResult(run("EXECUTE CL_CHN_SELECT_WIP  'W900000650', 'DEMO', 'CHN001', 1, 'CL'"))));
+}
+
 // The server keeps a row from the login unless its restrictions let it through, whichever user
 // the caller names.
 TEST_P(PolicySearchProcedures, ARestrictedLoginSeesOnlyItsRows) {
