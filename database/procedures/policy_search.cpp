@@ -228,6 +228,7 @@ void searchPolicies(ProcContext& ctx, const PolicySearchArgs& a) {
 // Where each WIP search finds its values; -1: the search has none.
 struct WipSearchArgs {
     int office, group, wip, client, producer, user, searchCode, source, language;
+    int optionalClient = -1;  // narrows the list only when given
 };
 
 // Every WIP search: the open WIPs (neither bound nor deleted) that match, in the WIP list's layout.
@@ -235,7 +236,7 @@ void searchWips(ProcContext& ctx, const WipSearchArgs& a) {
     const QString group = argText(ctx, a.group);
     if (a.wip >= 0 && argText(ctx, a.wip).isEmpty())
         return refuseCall(ctx, kNoWipNumber, QStringLiteral("A WIP number is required."));
-    if (a.client >= 0 && a.producer < 0 && argText(ctx, a.client).isEmpty())
+    if (a.client >= 0 && argText(ctx, a.client).isEmpty())
         return refuseCall(ctx, kNoClientNumber, QStringLiteral("A client number is required."));
     if (a.producer >= 0 && argText(ctx, a.producer).isEmpty())
         return refuseCall(ctx, kNoProducerCode, QStringLiteral("A producer code is required."));
@@ -247,8 +248,9 @@ void searchWips(ProcContext& ctx, const WipSearchArgs& a) {
         where.add(QStringLiteral("w.policy_iss_off_cd = ?"), {office});
     if (!group.isEmpty()) where.add(QStringLiteral("w.ref_group_cd = ?"), {group});
     if (a.wip >= 0) where.add(QStringLiteral("w.wip_no = ?"), {argText(ctx, a.wip)});
-    // The producer search sends an empty client: only a client given narrows it.
-    if (const QString client = argText(ctx, a.client); a.client >= 0 && !client.isEmpty())
+    if (a.client >= 0) where.add(QStringLiteral("w.client_no = ?"), {argText(ctx, a.client)});
+    // The producer search sends an empty client.
+    if (const QString client = argText(ctx, a.optionalClient); !client.isEmpty())
         where.add(QStringLiteral("w.client_no = ?"), {client});
     if (a.producer >= 0) where.add(QStringLiteral("w.producer_cd = ?"), {argText(ctx, a.producer)});
     where.user(QStringLiteral("w.userid_cd"), argText(ctx, a.user));
@@ -340,7 +342,7 @@ void registerPolicySearchProcedures(engine::Catalogue& catalogue) {
           "@src_sys_id", language});
     wips("CL_CHN_SELECT_WIP_CLIENT", {1, -1, -1, 0, -1, 2, 3, 4, 5},
          {"@client_no", "@policy_iss_off_cd", "@userid_cd", "@wip_select_cd", "@src_sys_id", language});
-    wips("CL_CHN_SELECT_WIP_PRODUCER", {1, 0, -1, 4, 2, 3, 5, 6, 7},
+    wips("CL_CHN_SELECT_WIP_PRODUCER", {1, 0, -1, -1, 2, 3, 5, 6, 7, 4},
          {"@ref_group_cd", "@policy_iss_off_cd", "@producer_cd", "@userid_cd", "@client_no", "@wip_select_cd",
           "@src_sys_id", language});
     wips("CL_CHN_SELECT_ALL_WIP", {-1, 4, -1, -1, -1, 0, 1, 2, 3},

@@ -38,7 +38,8 @@ CREATE INDEX IF NOT EXISTS tpolkeyw_wip ON tpolkeyw (wip_no, wip_iteration_no);
 -- (eff_dt_seq_no) of a policy. A bind copies each work table to its issued copy (tpolicyw to
 -- tpolicy, twrkgrid to tpolprm, tdeductw to tpoldeduct, any other to its name without the
 -- trailing w); the copies keep the WIP's rows and take this key. Readers by policy key find the
--- WIP here. record_type_cd: N new business, E endorsement, R renewal, X cancellation.
+-- WIP here. record_type_cd: N new business, R renewal, E, S and K endorsements, X cancellation,
+-- L lapse, I reinstatement, O out of sequence, C, P and the other cancel-rewrite letters.
 CREATE TABLE IF NOT EXISTS tpolkey (
     wip_no             varchar(10) NOT NULL,
     wip_iteration_no   varchar(2)  NOT NULL,

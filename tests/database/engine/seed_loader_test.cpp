@@ -170,6 +170,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {41, "tqqaddflds_chl", "premium_from_amt"}, {41, "tqqaddflds_chl", "no_of_months"},
         {43, "tinstallw", "tax_amt"},       {43, "tinstall", "tax_fraction"},
         {43, "tpolicyw", "inst_charge_mode_cd"}, {43, "tpolicy", "inst_charge_mode_cd"},
+        {50, "tpolicyw", "premium_type_cd"}, {50, "tpolicy", "premium_type_cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
@@ -200,6 +201,20 @@ TEST_P(SeedTest, UpgradeBringsTheAddressTypesAndTexts) {
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 3015")), "Mailing Address");
     ASSERT_NO_FATAL_FAILURE(initAgain());
     EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDRESS-TYPE-CODE'")), "5");
+}
+
+// A database from before the policy selection's lists gets their captions and reasons in both
+// languages, and keeps a text it already had.
+TEST_P(SeedTest, UpgradeBringsThePolicySelectionTexts) {
+    ASSERT_TRUE(run("delete from tlabel where label_id between 150100 and 150135\n"
+                    "insert into tlabel (label_id, language_id, label_text) values (150113, 1, 'Why')\n"
+                    "update tschema_version set version = 50")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select count(*) from tlabel where label_id between 150100 and 150135")), "72");
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 150113 and language_id = 1")), "Why");
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 150135 and language_id = 2")),
+              QString::fromUtf8("批改"));
 }
 
 // A database from before the additional interests gets their types and the texts of their save's

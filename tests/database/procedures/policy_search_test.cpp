@@ -67,33 +67,33 @@ protected:
     QString stored(const QString& select) { return value(run(select)); }
 };
 
-const QStringList kClientPolicies = {"P000000101", "P000000102", "P000000103", "P000000104", "P000000105",
-                                     "P000000106", "P000000107", "P000000108", "P000000109", "P000000110",
-                                     "P000000111", "P000000112", "P000000113"};
-const QStringList kBrokerPolicies = {"P000000102", "P000000108", "P000000111"};
+const QStringList kClientPolicies = {"P000000601", "P000000602", "P000000603", "P000000604", "P000000605",
+                                     "P000000606", "P000000607", "P000000608", "P000000609", "P000000610",
+                                     "P000000611", "P000000612", "P000000613"};
+const QStringList kBrokerPolicies = {"P000000602", "P000000608", "P000000611"};
 
 TEST_P(PolicySearchProcedures, EachPolicySearchListsEveryTransactionOfTheMatchingPoliciesAndNoMore) {
-    const QStringList first = {"P000000101/000000/0", "P000000101/000000/1", "P000000101/000000/2",
-                               "P000000101/000000/3"};
+    const QStringList first = {"P000000601/000000/0", "P000000601/000000/1", "P000000601/000000/2",
+                               "P000000601/000000/3"};
     const struct {
         const char* call;
         QStringList transactions;
     } byNumber[] = {
-        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'", first},
-        {"EXECUTE CL_CHN_SELECT_POLICY '001  ', 'P000000101', 'ES', 'ALL USER', 1, 0, 'CL', 'CHN001'", first},
-        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'nobody', 1, 0, 'CL', 'CHN001'", {}},
-        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, 0, 'CL', 'CHN999'", {}},
-        {"EXECUTE CL_CHN_SELECT_POLICY '002', 'P000000101', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'", {}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'", first},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001  ', 'P000000601', 'ES', 'ALL USER', 1, 0, 'CL', 'CHN001'", first},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'ES', 'nobody', 1, 0, 'CL', 'CHN001'", {}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'ES', 'DEMO', 1, 0, 'CL', 'CHN999'", {}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '002', 'P000000601', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'", {}},
         // A certificate narrows the list to that certificate; the demo's policies have none.
-        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, 12, 'CL', 'CHN001'", {}},
-        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000103', 'RS', 'DEMO', 2, 0, 'CL', 'CHN001'",
-         {"P000000103/000000/0", "P000000103/000001/0"}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'ES', 'DEMO', 1, 12, 'CL', 'CHN001'", {}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000603', 'RS', 'DEMO', 2, 0, 'CL', 'CHN001'",
+         {"P000000603/000000/0", "P000000603/000001/0"}},
         // Reinstatement lists cancelled policies only: not one reinstated since, nor a live one.
-        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000102', 'IS', 'DEMO', 1, 0, 'CL', 'CHN001'",
-         {"P000000102/000000/0", "P000000102/000000/1"}},
-        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000107', 'IS', 'DEMO', 1, 0, 'CL', 'CHN001'", {}},
-        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'IS', 'DEMO', 1, 0, 'CL', 'CHN001'", {}},
-        {"Execute cl_cr_polsel_policy '001', 'P000000101', 'OS', 'DEMO'", first},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000602', 'IS', 'DEMO', 1, 0, 'CL', 'CHN001'",
+         {"P000000602/000000/0", "P000000602/000000/1"}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000607', 'IS', 'DEMO', 1, 0, 'CL', 'CHN001'", {}},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'IS', 'DEMO', 1, 0, 'CL', 'CHN001'", {}},
+        {"Execute cl_cr_polsel_policy '001', 'P000000601', 'OS', 'DEMO'", first},
     };
     for (const auto& c : byNumber) EXPECT_EQ(transactions(QString::fromUtf8(c.call)), c.transactions) << c.call;
 
@@ -103,7 +103,7 @@ TEST_P(PolicySearchProcedures, EachPolicySearchListsEveryTransactionOfTheMatchin
     } byParty[] = {
         {"EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'DEMO', 'ES', 1, 'CL'", kClientPolicies},
         {"EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'nobody', 'ES', 1, 'CL'", {}},
-        {"EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'DEMO', 'IS', 1, 'CL'", {"P000000102"}},
+        {"EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'DEMO', 'IS', 1, 'CL'", {"P000000602"}},
         {"Execute cl_cr_polsel_policy_client '8000004', '001', 'CHN001', 'DEMO', 'OS'", kClientPolicies},
         {"EXECUTE CL_CHN_SELECT_CLIENT_PRODUCER 'CHN001', '001', '8000004', 'BRK001', 'DEMO', 'ES', 1, 'CL'",
          kBrokerPolicies},
@@ -117,12 +117,12 @@ TEST_P(PolicySearchProcedures, EachPolicySearchListsEveryTransactionOfTheMatchin
     // Every user: the demo's other policies of the broker come too.
     const QStringList all = policies(
         "EXECUTE CL_CHN_SELECT_POLICY_PRODUCER 'BRK001', 'ES', 'CHN001', '001', 'ALL USER', 1, 'CL', 1");
-    EXPECT_TRUE(all.contains("P000000002") && all.contains("P000000102")) << all.join(',').toStdString();
-    EXPECT_FALSE(all.contains("P000000101"));
+    EXPECT_TRUE(all.contains("P000000002") && all.contains("P000000602")) << all.join(',').toStdString();
+    EXPECT_FALSE(all.contains("P000000601"));
 }
 
 TEST_P(PolicySearchProcedures, ThePolicyListsColumnsHoldTheTransactionsValues) {
-    const auto rows = listed("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'",
+    const auto rows = listed("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'",
                              kPolicyColumns);
     ASSERT_EQ(rows.size(), 4);
     const QStringList& n = rows[0];
@@ -131,31 +131,31 @@ TEST_P(PolicySearchProcedures, ThePolicyListsColumnsHoldTheTransactionsValues) {
         int column;  // counted from 1, as the screens count them
         QString expected;
     } cells[] = {
-        {1, "P000000101"},
+        {1, "P000000601"},
         {2, "0"},
         {3, "000000"},
         {4, "0"},
         {5, "Great Ocean Shipping Co"},
         {6, stored("select local_name from tclient where client_no = '8000004'")},
         {7, null},
-        {8, "SUB-101-0"},
+        {8, "SUB-601-0"},
         {9, "PRP01"},
         {10, stored("select product_nm from tproduct where ref_group_cd = 'CHN001' and product_cd = 'PRP01'")},
         {11, null},
         {12, "1"},
-        {14, stored("select expiry_dt from tpolicy where policy_no = 'P000000101' and endorsement_no = 0")},
-        {15, stored("select product_eff_dt from tpolicy where policy_no = 'P000000101' and endorsement_no = 0")},
-        {16, stored("select premium_amt from tpolprm where wip_no = 'W900000101' and level_cd = 'P'")},
+        {14, stored("select expiry_dt from tpolicy where policy_no = 'P000000601' and endorsement_no = 0")},
+        {15, stored("select product_eff_dt from tpolicy where policy_no = 'P000000601' and endorsement_no = 0")},
+        {16, stored("select premium_amt from tpolprm where wip_no = 'W900000601' and level_cd = 'P'")},
         {17, null},
-        {18, stored("select endors_eff_dt from tpolicy where policy_no = 'P000000101' and endorsement_no = 0")},
+        {18, stored("select endors_eff_dt from tpolicy where policy_no = 'P000000601' and endorsement_no = 0")},
         {19, "0"},
         {20, "0"},
-        {21, stored("select per_occ_limit_amt from tpolprm where wip_no = 'W900000101' and level_cd = 'P'")},
+        {21, stored("select per_occ_limit_amt from tpolprm where wip_no = 'W900000601' and level_cd = 'P'")},
         {22, "CNY"},
         {23, "PD"},
         {24, "PAID"},
         // The later of the two surveys.
-        {25, stored("select survey_dt from tpsurvey where policy_no = 'P000000101' and loc_no = 2")},
+        {25, stored("select survey_dt from tpsurvey where policy_no = 'P000000601' and loc_no = 2")},
         {26, "001"},
         {27, "01"},
         {28, null},
@@ -167,11 +167,11 @@ TEST_P(PolicySearchProcedures, ThePolicyListsColumnsHoldTheTransactionsValues) {
     EXPECT_NE(n[15], null);
     // The endorsement's own product date, count and effective date.
     EXPECT_EQ(rows[1][18].trimmed(), "1");
-    EXPECT_EQ(rows[1][17], stored("select endors_eff_dt from tpolicy where policy_no = 'P000000101' and endorsement_no = 1"));
+    EXPECT_EQ(rows[1][17], stored("select endors_eff_dt from tpolicy where policy_no = 'P000000601' and endorsement_no = 1"));
     // Another list language takes the product's other name when it has one.
     server->sql(QStringLiteral("KORU"),
                 QStringLiteral("UPDATE tproduct SET product_alt_nm = 'Caichan Xian' WHERE product_cd = 'PRP01'"));
-    EXPECT_EQ(listed("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 2, 0, 'CL', 'CHN001'",
+    EXPECT_EQ(listed("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'ES', 'DEMO', 2, 0, 'CL', 'CHN001'",
                      kPolicyColumns)
                   .value(0)
                   .value(9)
@@ -180,23 +180,23 @@ TEST_P(PolicySearchProcedures, ThePolicyListsColumnsHoldTheTransactionsValues) {
 }
 
 TEST_P(PolicySearchProcedures, EachWipSearchListsTheOpenWipsThatMatch) {
-    const QStringList client = {"W900000150", "W900000151", "W900000152", "W900000153", "W900000154"};
+    const QStringList client = {"W900000650", "W900000651", "W900000652", "W900000653", "W900000654"};
     const struct {
         const char* call;
         QStringList wips;
     } cases[] = {
-        {"EXECUTE CL_CHN_SELECT_WIP  'W900000150', 'DEMO', 'CHN001', 1, 'CL'", {"W900000150"}},
-        {"EXECUTE CL_CHN_SELECT_WIP  'W900000150', 'ALL USER', 'CHN001', 1, 'CL'", {"W900000150"}},
-        {"EXECUTE CL_CHN_SELECT_WIP  'W900000150', 'nobody', 'CHN001', 1, 'CL'", {}},
+        {"EXECUTE CL_CHN_SELECT_WIP  'W900000650', 'DEMO', 'CHN001', 1, 'CL'", {"W900000650"}},
+        {"EXECUTE CL_CHN_SELECT_WIP  'W900000650', 'ALL USER', 'CHN001', 1, 'CL'", {"W900000650"}},
+        {"EXECUTE CL_CHN_SELECT_WIP  'W900000650', 'nobody', 'CHN001', 1, 'CL'", {}},
         // Deleted and bound WIPs are not in work.
-        {"EXECUTE CL_CHN_SELECT_WIP  'W900000156', 'ALL USER', 'CHN001', 1, 'CL'", {}},
+        {"EXECUTE CL_CHN_SELECT_WIP  'W900000656', 'ALL USER', 'CHN001', 1, 'CL'", {}},
         {"EXECUTE CL_CHN_SELECT_WIP  'W900000008', 'ALL USER', 'CHN001', 1, 'CL'", {}},
         {"EXECUTE CL_CHN_SELECT_WIP_CLIENT_PROD 'CHN001', '001', '8000004', 'BRK001', 'DEMO', '  ', 'CL', 1",
-         {"W900000151"}},
+         {"W900000651"}},
         {"EXECUTE CL_CHN_SELECT_WIP_CLIENT '8000004', '001', 'DEMO', '  ', 'CL', 1", client},
         {"EXECUTE CL_CHN_SELECT_WIP_CLIENT '8000004', '002', 'DEMO', '  ', 'CL', 1", {}},
         {"EXECUTE CL_CHN_SELECT_WIP_PRODUCER 'CHN001', '001', '1', 'DEMO', '', '  ', 'CL', 1",
-         {"W900000150", "W900000152", "W900000153", "W900000154"}},
+         {"W900000650", "W900000652", "W900000653", "W900000654"}},
         {"EXECUTE CL_CHN_SELECT_WIP_PRODUCER 'CHN001', '001', '1', 'DEMO', '8000001', '  ', 'CL', 1", {}},
         // The user as typed: the blanks around it do not matter.
         {"EXECUTE CL_CHN_SELECT_ALL_WIP  '  DEMO ', '  ', 'CL', 1, 'CHN001'", client},
@@ -204,8 +204,8 @@ TEST_P(PolicySearchProcedures, EachWipSearchListsTheOpenWipsThatMatch) {
     };
     for (const auto& c : cases) EXPECT_EQ(wips(QString::fromUtf8(c.call)), c.wips) << c.call;
     const QStringList all = wips("EXECUTE CL_CHN_SELECT_ALL_WIP  'ALL USER', '  ', 'CL', 1, 'CHN001'");
-    EXPECT_TRUE(all.contains("W900000010") && all.contains("W900000154")) << all.join(',').toStdString();
-    EXPECT_FALSE(all.contains("W900000156") || all.contains("W900000008"));
+    EXPECT_TRUE(all.contains("W900000010") && all.contains("W900000654")) << all.join(',').toStdString();
+    EXPECT_FALSE(all.contains("W900000656") || all.contains("W900000008"));
 }
 
 TEST_P(PolicySearchProcedures, TheWipListsColumnsHoldTheWipsValuesWithTheStatusAt19) {
@@ -219,22 +219,22 @@ TEST_P(PolicySearchProcedures, TheWipListsColumnsHoldTheWipsValuesWithTheStatusA
         int column;
         QString expected;
     } cells[] = {
-        {1, "W900000150"},
+        {1, "W900000650"},
         {2, "1"},
-        {3, "P000000108"},
+        {3, "P000000608"},
         {7, "PRP01"},
         {8, "PRP01"},
-        {10, stored("select expiry_dt from tpolicyw where wip_no = 'W900000150'")},
+        {10, stored("select expiry_dt from tpolicyw where wip_no = 'W900000650'")},
         {11, "Great Ocean Shipping Co"},
         {17, "1"},
         {18, "Wei Zhang"},
-        {23, "1"},
+        {23, stored("select NULL")},
         {24, "0"},
-        {25, stored("select per_occ_limit_amt from twrkgrid where wip_no = 'W900000150'")},
+        {25, stored("select per_occ_limit_amt from twrkgrid where wip_no = 'W900000650'")},
         {26, "CNY"},
         {27, "PD"},
         {28, "UNPAID"},
-        {29, stored("select survey_dt from tpsurveyw where wip_no = 'W900000150'")},
+        {29, stored("select survey_dt from tpsurveyw where wip_no = 'W900000650'")},
         {30, "001"},
         {31, "01"},
         {32, "CHN"},
@@ -244,16 +244,33 @@ TEST_P(PolicySearchProcedures, TheWipListsColumnsHoldTheWipsValuesWithTheStatusA
     for (const auto& c : cells) EXPECT_EQ(e.value(c.column - 1).trimmed(), c.expected.trimmed()) << "column " << c.column;
 }
 
+// The quick-quote list answers in the WIP list's layout: the same WIP gives the same row.
+TEST_P(PolicySearchProcedures, TheQuickQuoteListAndTheWipSearchesShareOneLayout) {
+    ASSERT_TRUE(run("update tpolicyw set quick_quote_fg = 'Y' where wip_no = 'W900000650'").ok);
+    const auto quick = listed("EXECUTE CL_CHN_SELECT_ALL_QQWIP 'DEMO', '  ', 'CL', 1, 'CHN001'", kWipColumns);
+    const auto searched = listed("EXECUTE CL_CHN_SELECT_WIP  'W900000650', 'DEMO', 'CHN001', 1, 'CL'", kWipColumns);
+    ASSERT_EQ(quick.size(), 1);
+    ASSERT_EQ(searched.size(), 1);
+    EXPECT_EQ(quick[0], searched[0]);
+    const auto columns = [](const engine::ResultSet& rs) {
+        QStringList types;
+        for (const auto& c : rs.columns) types << QString::number(int(c.type));
+        return types;
+    };
+    EXPECT_EQ(columns(firstResult(run("EXECUTE CL_CHN_SELECT_ALL_QQWIP 'DEMO', '  ', 'CL', 1, 'CHN001'"))),
+              columns(firstResult(run("EXECUTE CL_CHN_SELECT_WIP  'W900000650', 'DEMO', 'CHN001', 1, 'CL'"))));
+}
+
 // The server keeps a row from the login unless its restrictions let it through, whichever user
 // the caller names.
 TEST_P(PolicySearchProcedures, ARestrictedLoginSeesOnlyItsRows) {
     restrictTo({"002"});
     EXPECT_EQ(policies("EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'ALL USER', 'ES', 1, 'CL'"),
               kBrokerPolicies);
-    EXPECT_EQ(transactions("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'"),
+    EXPECT_EQ(transactions("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'ES', 'DEMO', 1, 0, 'CL', 'CHN001'"),
               QStringList());
     EXPECT_EQ(wips("EXECUTE CL_CHN_SELECT_WIP_CLIENT '8000004', '001', 'ALL USER', '  ', 'CL', 1"),
-              QStringList{"W900000151"});
+              QStringList{"W900000651"});
     restrictTo({});
     EXPECT_EQ(policies("Execute cl_cr_polsel_policy_client '8000004', '001', 'CHN001', 'DEMO', 'OS'"), QStringList());
     EXPECT_EQ(wips("EXECUTE CL_CHN_SELECT_ALL_WIP  'ALL USER', '  ', 'CL', 1, 'CHN001'"), QStringList());
@@ -271,10 +288,11 @@ TEST_P(PolicySearchProcedures, BadInputIsRefusedWithItsNumberAndNoRows) {
         {"EXECUTE CL_CHN_SELECT_POLICY_PRODUCER '', 'ES', 'CHN001', '001', 'DEMO', 1, 'CL', 1", 21602},
         {"EXECUTE CL_CHN_SELECT_WIP  '', 'DEMO', 'CHN001', 1, 'CL'", 21603},
         {"EXECUTE CL_CHN_SELECT_WIP_CLIENT ' ', '001', 'DEMO', '  ', 'CL', 1", 21601},
+        {"EXECUTE CL_CHN_SELECT_WIP_CLIENT_PROD 'CHN001', '001', '', 'BRK001', 'DEMO', '  ', 'CL', 1", 21601},
         {"EXECUTE CL_CHN_SELECT_WIP_PRODUCER 'CHN001', '001', '', 'DEMO', '', '  ', 'CL', 1", 21602},
-        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ESX', 'DEMO', 1, 0, 'CL', 'CHN001'", 21604},
-        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 1, -1, 'CL', 'CHN001'", 21605},
-        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', 'DEMO', 7, 0, 'CL', 'CHN001'", 20291},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'ESX', 'DEMO', 1, 0, 'CL', 'CHN001'", 21604},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'ES', 'DEMO', 1, -1, 'CL', 'CHN001'", 21605},
+        {"EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'ES', 'DEMO', 7, 0, 'CL', 'CHN001'", 20291},
         {"EXECUTE CL_CHN_SELECT_POLICY_PRODUCER 'BRK001', 'ES', 'CHN001', '001', 'DEMO', 1, 'CL', 9", 20291},
         {"EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'DEMO', 'ES', 1, 'KORUSYSTEMS'", 20292},
         {"EXECUTE CL_CHN_SELECT_WIP_CLIENT '8000004', '001', 'DEMO', 'XX', 'CL', 1", 20290},
@@ -291,9 +309,9 @@ TEST_P(PolicySearchProcedures, BadInputIsRefusedWithItsNumberAndNoRows) {
         for (const auto& item : o.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item));
     }
     // An out-of-sequence form takes no more than its counterpart's first arguments.
-    EXPECT_NE(firstError(run("Execute cl_cr_polsel_policy '001', 'P000000101', 'OS', 'DEMO', 1")), 0);
+    EXPECT_NE(firstError(run("Execute cl_cr_polsel_policy '001', 'P000000601', 'OS', 'DEMO', 1")), 0);
     // The user's text goes to the store as a value, never as part of the statement.
-    EXPECT_EQ(transactions("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000101', 'ES', ''' OR ''1''=''1', 1, 0, 'CL', "
+    EXPECT_EQ(transactions("EXECUTE CL_CHN_SELECT_POLICY '001', 'P000000601', 'ES', ''' OR ''1''=''1', 1, 0, 'CL', "
                            "'CHN001'"),
               QStringList());
 }
@@ -303,23 +321,23 @@ TEST_P(PolicySearchProcedures, TheRecordTypeOfEachIssuedTransaction) {
         const char* call;
         const char* type;  // empty: no row
     } cases[] = {
-        {"exec cl_cr_fet_record_type 'P000000101', '001', 0, 0, '000000'", "N"},
-        {"exec cl_cr_fet_record_type 'P000000101', '001', 1, 0, '000000'", "E"},
-        {"exec cl_cr_fet_record_type 'P000000101', '001', 3, 0, '000000'", "K"},
-        {"exec cl_cr_fet_record_type 'P000000102', '001', 1, 0, '000000'", "X"},
-        {"exec cl_cr_fet_record_type 'P000000103', '001', 0, 0, '000001'", "R"},
-        {"exec cl_cr_fet_record_type 'P000000103', '001', 0, 0, '000000'", "N"},
+        {"exec cl_cr_fet_record_type 'P000000601', '001', 0, 0, '000000'", "N"},
+        {"exec cl_cr_fet_record_type 'P000000601', '001', 1, 0, '000000'", "E"},
+        {"exec cl_cr_fet_record_type 'P000000601', '001', 3, 0, '000000'", "K"},
+        {"exec cl_cr_fet_record_type 'P000000602', '001', 1, 0, '000000'", "X"},
+        {"exec cl_cr_fet_record_type 'P000000603', '001', 0, 0, '000001'", "R"},
+        {"exec cl_cr_fet_record_type 'P000000603', '001', 0, 0, '000000'", "N"},
         // Without a renewal certificate: the latest term's.
-        {"exec cl_cr_fet_record_type 'P000000103', '001', 0, 0, ' '", "R"},
-        {"exec cl_cr_fet_record_type 'P000000104', '001', 1, 0, '000000'", "C"},
-        {"exec cl_cr_fet_record_type 'P000000105', '001', 1, 0, '000000'", "P"},
-        {"exec cl_cr_fet_record_type 'P000000106', '001', 1, 0, '000000'", "L"},
-        {"exec cl_cr_fet_record_type 'P000000107', '001', 2, 0, '000000'", "I"},
+        {"exec cl_cr_fet_record_type 'P000000603', '001', 0, 0, ' '", "R"},
+        {"exec cl_cr_fet_record_type 'P000000604', '001', 1, 0, '000000'", "C"},
+        {"exec cl_cr_fet_record_type 'P000000605', '001', 1, 0, '000000'", "P"},
+        {"exec cl_cr_fet_record_type 'P000000606', '001', 1, 0, '000000'", "L"},
+        {"exec cl_cr_fet_record_type 'P000000607', '001', 2, 0, '000000'", "I"},
         // The selection OK's form: three values, the number padded to its width.
-        {"cl_cr_fet_record_Type 'P000000101', '001', 1", "E"},
-        {"exec cl_cr_fet_record_type 'P000000101', '001', 9, 0, '000000'", ""},
-        {"exec cl_cr_fet_record_type 'P000000101', '001', 0, 5, '000000'", ""},
-        {"exec cl_cr_fet_record_type 'P000000101', '002', 0, 0, '000000'", ""},
+        {"cl_cr_fet_record_Type 'P000000601', '001', 1", "E"},
+        {"exec cl_cr_fet_record_type 'P000000601', '001', 9, 0, '000000'", ""},
+        {"exec cl_cr_fet_record_type 'P000000601', '001', 0, 5, '000000'", ""},
+        {"exec cl_cr_fet_record_type 'P000000601', '002', 0, 0, '000000'", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
@@ -333,13 +351,13 @@ TEST_P(PolicySearchProcedures, ThePremiumTypeReasonChangesAndProductDateOfAPolic
         const char* call;
         const char* text;
     } premiumTypes[] = {
-        {"Execute cl_cr_select_prem_type '001', 'P000000101', 0, '000000', 0, 'CHN001', 1", "ANNUAL PREMIUM"},
+        {"Execute cl_cr_select_prem_type '001', 'P000000601', 0, '000000', 0, 'CHN001', 1", "ANNUAL PREMIUM"},
         // The office's own language, and English where the list has no text in it.
-        {"Execute cl_cr_select_prem_type '001', 'P000000101', 0, '000000', 0, 'CHN001', 2", "年度保费"},
-        {"Execute cl_cr_select_prem_type '001', 'P000000102', 0, '000000', 0, 'CHN001', 2", "SHORT PERIOD"},
-        {"Execute cl_cr_select_prem_type '001', 'P000000103', 0, '000001', 0, 'CHN001', 1", "ANNUAL PREMIUM"},
-        {"Execute cl_cr_select_prem_type '001', 'P000000104', 0, '000000', 0, 'CHN001', 1", ""},
-        {"Execute cl_cr_select_prem_type '001', 'P000000101', 0, '000000', 1, 'CHN001', 1", ""},
+        {"Execute cl_cr_select_prem_type '001', 'P000000601', 0, '000000', 0, 'CHN001', 2", "年度保费"},
+        {"Execute cl_cr_select_prem_type '001', 'P000000602', 0, '000000', 0, 'CHN001', 2", "SHORT PERIOD"},
+        {"Execute cl_cr_select_prem_type '001', 'P000000603', 0, '000001', 0, 'CHN001', 1", "ANNUAL PREMIUM"},
+        {"Execute cl_cr_select_prem_type '001', 'P000000604', 0, '000000', 0, 'CHN001', 1", ""},
+        {"Execute cl_cr_select_prem_type '001', 'P000000601', 0, '000000', 1, 'CHN001', 1", ""},
     };
     for (const auto& c : premiumTypes) {
         SCOPED_TRACE(c.call);
@@ -347,27 +365,27 @@ TEST_P(PolicySearchProcedures, ThePremiumTypeReasonChangesAndProductDateOfAPolic
     }
 
     // The cancellation's reason by the list's name of the procedure, arguments apart by " , ".
-    auto rs = firstResult(run("Execute cl_chn_select_cancel_reason 'P000000102' , '1' , 'CHN001' , 'QS' , 'X' , "
+    auto rs = firstResult(run("Execute cl_chn_select_cancel_reason 'P000000602' , '1' , 'CHN001' , 'QS' , 'X' , "
                               "'001' , 1 , 1"));
     ASSERT_EQ(rs.rows.size(), 1);
     EXPECT_EQ(rs.rows[0][1].trimmed(), "Non-payment of Premium");
     EXPECT_EQ(rs.rows[0][3].trimmed(), "NP");
-    EXPECT_EQ(firstResult(run("Execute cl_chn_select_cancel_reason 'P000000101' , '1' , 'CHN001' , 'QS' , 'X' , "
+    EXPECT_EQ(firstResult(run("Execute cl_chn_select_cancel_reason 'P000000601' , '1' , 'CHN001' , 'QS' , 'X' , "
                               "'001' , 1 , 1"))
                   .rows.size(),
               0);
 
     // An endorsement's changes in order, and none for the one without.
-    rs = firstResult(run("Execute cl_cr_tendchgw_enquiry '001', 'P000000101', 0, '000000', 1, 'CHN001', 1"));
+    rs = firstResult(run("Execute cl_cr_tendchgw_enquiry '001', 'P000000601', 0, '000000', 1, 'CHN001', 1"));
     EXPECT_EQ(column(rs, 0), (QStringList{"Change of Address", "Increase in Sum Insured"}));
-    EXPECT_TRUE(firstResult(run("Execute cl_cr_tendchgw_enquiry '001', 'P000000101', 0, '000000', 2, 'CHN001', 1"))
+    EXPECT_TRUE(firstResult(run("Execute cl_cr_tendchgw_enquiry '001', 'P000000601', 0, '000000', 2, 'CHN001', 1"))
                     .rows.isEmpty());
 
     // The product date of every transaction of the policy, the latest last.
-    rs = firstResult(run("exec cl_cr_select_eff_date 'P000000101'"));
+    rs = firstResult(run("exec cl_cr_select_eff_date 'P000000601'"));
     EXPECT_EQ(rs.rows.size(), 4);
     EXPECT_EQ(rs.rows.value(3).value(0),
-              stored("select product_eff_dt from tpolicy where policy_no = 'P000000101' and endorsement_no = 3"));
+              stored("select product_eff_dt from tpolicy where policy_no = 'P000000601' and endorsement_no = 3"));
     EXPECT_TRUE(firstResult(run("exec cl_cr_select_eff_date 'NOSUCH'")).rows.isEmpty());
 }
 
