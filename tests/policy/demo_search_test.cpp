@@ -55,23 +55,23 @@ protected:
 };
 
 TEST_F(DemoSearchTest, APolicyNumberListsItsTransactionsWithTypesAndReasons) {
-    screen.policyNo.setText("P000000101");
+    screen.policyNo.setText("P000000601");
     ASSERT_TRUE(RunSelectionSearch(screen));
     forms::Grid& g = screen.grid;
     const QMap<QString, QPair<QString, QString>> expected = {
-        {"P000000101/000000/0", {"N", "Annual Premium - New Business"}},
-        {"P000000101/000000/1", {"E", "Increase in Sum Insured"}},
-        {"P000000101/000000/2", {"E", "Endorsement"}},
-        {"P000000101/000000/3", {"K", "Endorsement"}},
+        {"P000000601/000000/0", {"N", "Annual Premium - New Business"}},
+        {"P000000601/000000/1", {"E", "Increase in Sum Insured"}},
+        {"P000000601/000000/2", {"E", "Endorsement"}},
+        {"P000000601/000000/3", {"K", "Endorsement"}},
     };
     EXPECT_EQ(listed(), expected);
     EXPECT_EQ(giPolSelectRowCount, 4);
 
-    const int changed = rowOf("P000000101/000000/1");
+    const int changed = rowOf("P000000601/000000/1");
     ASSERT_GT(changed, 0);
     EXPECT_EQ(g.CellType(changed, 12), forms::Grid::CellTypeComboBox);
     EXPECT_EQ(g.TypeComboBoxList(changed, 12), "Increase in Sum Insured\tChange of Address");
-    const int unchanged = rowOf("P000000101/000000/2");
+    const int unchanged = rowOf("P000000601/000000/2");
     EXPECT_EQ(g.CellType(unchanged, 12), forms::Grid::CellTypeStaticText);
     EXPECT_EQ(g.TextMatrix(1, 8).mid(50), "PRP01");
     for (int r = 1; r <= 4; ++r)
@@ -84,7 +84,7 @@ TEST_F(DemoSearchTest, APolicyNumberListsItsTransactionsWithTypesAndReasons) {
 
 TEST_F(DemoSearchTest, TheClientsPoliciesExplainEachRecordType) {
     // A type the list does not know, in small letters, stays as the fill left its reason.
-    ASSERT_TRUE(SendCommand("update tpolkey set record_type_cd = 'e' where policy_no = 'P000000108'"));
+    ASSERT_TRUE(SendCommand("update tpolkey set record_type_cd = 'e' where policy_no = 'P000000608'"));
     gClientRecord.ClientId = "8000004";
     screen.cmbUser.setEditText("DEMO");
     ASSERT_TRUE(RunSelectionSearch(screen));
@@ -94,14 +94,14 @@ TEST_F(DemoSearchTest, TheClientsPoliciesExplainEachRecordType) {
         const char* type;
         const char* reason;
     } cases[] = {
-        {"P000000102/000000/0", "N", "Short Period - New Business"},
-        {"P000000102/000000/1", "X", "Non-payment of Premium - NP"},
-        {"P000000103/000001/0", "R", "Annual Premium - Renewal"},
-        {"P000000104/000000/0", "N", "New Business"},  // no premium type: no prefix
-        {"P000000104/000000/1", "C", "Cancel/Rewrite"},
-        {"P000000105/000000/1", "P", "Cancel/Rewrite"},
-        {"P000000106/000000/1", "L", "Lapse"},
-        {"P000000108/000000/0", "e", ""},
+        {"P000000602/000000/0", "N", "Short Period - New Business"},
+        {"P000000602/000000/1", "X", "Non-payment of Premium - NP"},
+        {"P000000603/000001/0", "R", "Annual Premium - Renewal"},
+        {"P000000604/000000/0", "N", "New Business"},  // no premium type: no prefix
+        {"P000000604/000000/1", "C", "Cancel/Rewrite"},
+        {"P000000605/000000/1", "P", "Cancel/Rewrite"},
+        {"P000000606/000000/1", "L", "Lapse"},
+        {"P000000608/000000/0", "e", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -127,12 +127,12 @@ TEST_F(DemoSearchTest, AWipSearchListsTheClientsWipsWithoutRecordTypes) {
     forms::Grid& g = wips.grid;
     QMap<QString, int> rowOfWip;
     for (int r = 1; r <= g.MaxRows(); ++r) rowOfWip[g.TextMatrix(r, 0)] = r;
-    ASSERT_TRUE(rowOfWip.contains("W900000150"));
-    ASSERT_TRUE(rowOfWip.contains("W900000154"));
-    EXPECT_EQ(g.TextMatrix(rowOfWip["W900000150"], 9), "ES");  // the transaction type, hidden
-    EXPECT_EQ(g.CellBackColor(rowOfWip["W900000154"], 4), 0x0000FF);
-    EXPECT_EQ(g.CellBackColor(rowOfWip["W900000150"], 4), -1);
-    EXPECT_EQ(g.TextMatrix(rowOfWip["W900000150"], 2), "P000000108");
+    ASSERT_TRUE(rowOfWip.contains("W900000650"));
+    ASSERT_TRUE(rowOfWip.contains("W900000654"));
+    EXPECT_EQ(g.TextMatrix(rowOfWip["W900000650"], 9), "ES");  // the transaction type, hidden
+    EXPECT_EQ(g.CellBackColor(rowOfWip["W900000654"], 4), 0x0000FF);
+    EXPECT_EQ(g.CellBackColor(rowOfWip["W900000650"], 4), -1);
+    EXPECT_EQ(g.TextMatrix(rowOfWip["W900000650"], 2), "P000000608");
     for (int c = 1; c <= 18; ++c) EXPECT_EQ(g.CellLocked(1, c), c <= 16) << c;
     EXPECT_EQ(giPolSelectRowCount, 0);
 }
@@ -145,7 +145,7 @@ TEST_F(DemoSearchTest, NoRowARefusedSearchOrNoRightLeaveTheListButtonsOff) {
     EXPECT_FALSE(screen.print.isEnabled());
     EXPECT_FALSE(screen.exportList.isEnabled());
 
-    screen.policyNo.setText("P000000101");
+    screen.policyNo.setText("P000000601");
     {
         RefusedProcedure refused("CL_CHN_SELECT_POLICY", "refused");
         EXPECT_FALSE(RunSelectionSearch(screen));
