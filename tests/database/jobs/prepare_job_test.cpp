@@ -228,27 +228,38 @@ TEST_P(PrepareJobTest, ARefusedOrFailedPreparationIsMarkedFailedAndWritesNothing
         EXPECT_EQ(issuedRows(), issued);
     }
 
-    // A failure of the store half-way: the claims (the binds' look, the preparations' two), the
-    // request, its claim, the right, the WIP number, the source, the key row, then the copies.
-    const QString wip = QStringLiteral("W800000050");
-    const qint64 id = ask("M", "11", "ES", wip);
-    const QString empty = workRows(wip);
-    jobs::failJobStatementAfter(1 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 9);
-    EXPECT_EQ(bindAll(), 1);
-    const Row failed = request(id);
-    EXPECT_EQ(failed.bindCd, "X");
-    EXPECT_TRUE(failed.remarks.startsWith(QStringLiteral("Msg %1: ").arg(jobs::kPrepareStoreFailure)))
-        << failed.remarks.toStdString();
-    EXPECT_TRUE(failed.remarks.contains("Msg 547")) << failed.remarks.toStdString();
-    EXPECT_TRUE(keyRow(wip).isEmpty());
-    EXPECT_EQ(workRows(wip), empty);
-    EXPECT_EQ(issuedRows(), issued);
-    // Asked again, it is prepared.
-    jobs::failJobStatementAfter(-1);
-    sql("DELETE FROM tclntsvr WHERE request_id = ?", {id});
-    const qint64 again = ask("M", "11", "ES", wip);
-    EXPECT_EQ(bindAll(), 1);
-    EXPECT_EQ(request(again).bindCd, "Y") << request(again).remarks.toStdString();
+    // A failure of the store half-way, of a preparation and of a copy (one per imported
+    // certificate): the claims (the binds' look, the preparations' two), the request, its claim,
+    // the right, the WIP number, the source, the key row, then five copies of tables.
+    const struct {
+        const char* process;
+        const char* type;
+        const char* wip;
+    } halfway[] = {{"11", "ES", "W800000050"}, {"17", "NS", "W800000051"}};
+    for (const auto& h : halfway) {
+        SCOPED_TRACE(h.process);
+        const QString wip = QLatin1String(h.wip);
+        const qint64 id = ask("M", h.process, h.type, wip);
+        const QString empty = workRows(wip);
+        jobs::failJobStatementAfter(9 + 9);
+        EXPECT_EQ(bindAll(), 1);
+        const Row failed = request(id);
+        EXPECT_EQ(failed.bindCd, "X");
+        EXPECT_TRUE(failed.remarks.startsWith(QStringLiteral("Msg %1: ").arg(jobs::kPrepareStoreFailure)))
+            << failed.remarks.toStdString();
+        EXPECT_TRUE(failed.remarks.contains("Msg 547")) << failed.remarks.toStdString();
+        EXPECT_TRUE(keyRow(wip).isEmpty());
+        EXPECT_EQ(workRows(wip), empty);
+        EXPECT_EQ(count("twrkgrid", "wip_no = ?", {wip}), 0);
+        EXPECT_EQ(issuedRows(), issued);
+        // Asked again, it is prepared.
+        jobs::failJobStatementAfter(-1);
+        sql("DELETE FROM tclntsvr WHERE request_id = ?", {id});
+        const qint64 again = ask("M", h.process, h.type, wip);
+        EXPECT_EQ(bindAll(), 1);
+        EXPECT_EQ(request(again).bindCd, "Y") << request(again).remarks.toStdString();
+        EXPECT_EQ(count("twrkgrid", "wip_no = ?", {wip}), 3);
+    }
 }
 
 TEST_P(PrepareJobTest, ARenewalOrCancellationOfACancelledPolicyIsRefused) {
