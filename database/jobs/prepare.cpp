@@ -184,8 +184,23 @@ void recordQuote(JobContext& job, const QueueRequest& r) {
              QVariantList{r.postedAt.isEmpty() ? queueNow() : r.postedAt} + where);
 }
 
+// A quote's request is posted before its command has written the quote's status; the command
+// frees the WIP when it is through. Until then, while the holder's session lives, it waits.
+bool readyToWork(JobContext& job, qint64 id) {
+    const engine::StoreResult held = job.query(
+        QStringLiteral("SELECT k.wip_userid_cd, k.wip_session_key FROM tclntsvr c JOIN tpolkeyw k ON k.wip_no = c.wip_no "
+                       "WHERE c.request_id = ? AND c.service_cd = 'Q' AND k.wip_userid_cd IS NOT NULL"),
+        {id});
+    for (const QVariantList& row : held.rows) {
+        const QString session = queueText(row.value(1));
+        // A hold without a session is of nobody known to have gone.
+        if (!queueText(row.value(0)).isEmpty() && (session.isEmpty() || job.sessionAlive(session))) return false;
+    }
+    return true;
+}
+
 // (instance or blank, worker) -> the request number of the preparation it started, 0 when none waited.
-qint32 claimPreparation(JobContext& job) { return claimQueueRequest(job, kPreparations); }
+qint32 claimPreparation(JobContext& job) { return claimQueueRequest(job, kPreparations, readyToWork); }
 
 // (request, worker) -> the started preparation done by its process code.
 qint32 prepareWip(JobContext& job) {

@@ -14,7 +14,8 @@
 //   "17" (M, NS) copies the transaction the request names (else the latest) to a new business's
 //   WIP: no policy key, record type "N", the worksheet with it, the source untouched;
 //   "13" (Q, QN) records the quote of a WIP in work: its quote-status row takes the request's
-//   date where the quote left none; no work row changes.
+//   date where the quote left none; no work row changes. The Quote command posts it before it has
+//   written the quote's status: it is claimed once the command freed the WIP.
 //   The copies are the general information's (procedures::putIssuedInWork); the key row takes the
 //   request's office, WIP, iteration and policy key, the transaction type and its record type.
 //   Then the request is done (bind code "Y", end time). A refusal says why under one of the

@@ -51,7 +51,8 @@ bool readQueueRequest(JobContext& job, qint64 id, QueueRequest* r) {
     return true;
 }
 
-qint32 claimQueueRequest(JobContext& job, const QueueServices& services) {
+qint32 claimQueueRequest(JobContext& job, const QueueServices& services,
+                         const std::function<bool(JobContext&, qint64 request)>& ready) {
     const QString instance = job.call().trimmed(0);
     const QString worker = job.call().trimmed(1).left(kWorkerWidth);
     const QString stale = staleClaimBefore();
@@ -64,6 +65,7 @@ qint32 claimQueueRequest(JobContext& job, const QueueServices& services) {
     sql += QStringLiteral(" ORDER BY posted_dt, request_id");
     for (const QVariantList& row : job.query(sql, params).rows) {
         const qint64 id = row.value(0).toLongLong();
+        if (ready && !ready(job, id)) continue;
         const QString at = queueNow();
         // Another worker may have claimed it since the read: then it is theirs.
         if (job.exec(QStringLiteral("UPDATE tclntsvr SET start_dt = ?, claim_dt = ?, worker_id = ? WHERE "

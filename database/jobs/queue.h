@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace koru::jobs {
 
 // The worker and remarks columns' widths.
@@ -36,8 +38,9 @@ QString queueNow();
 bool readQueueRequest(JobContext& job, qint64 id, QueueRequest* r);
 
 // (instance or blank, worker) -> the request number of the oldest waiting request of the services
-// it started, 0 when none was waiting.
-qint32 claimQueueRequest(JobContext& job, const QueueServices& services);
+// it started, 0 when none was waiting. ready, when given, may leave a request for a later pass.
+qint32 claimQueueRequest(JobContext& job, const QueueServices& services,
+                         const std::function<bool(JobContext&, qint64 request)>& ready = {});
 
 // Renews the claim of a started request for the worker that holds it; refused (code, number) when
 // it is not theirs (any more). Its write locks the row until the job ends, so no one takes it meanwhile.

@@ -6,6 +6,9 @@
 #include "database/jobs/bind_worker.h"
 #include "tests/common/services/services_fixture.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 namespace koru::test {
 namespace KORU_FILE_NS {
 
@@ -68,6 +71,26 @@ TEST_F(PolicyCopyWorker, TheWaitEndsWithThePreparedWip) {
     EXPECT_EQ(rows("select count(*) from twrkgrid where wip_no = 'W7000001'"), (QVector<QStringList>{{"1"}}));
     // Done and seen: the wait took the request off the queue.
     EXPECT_EQ(rows("select count(*) from tclntsvr"), (QVector<QStringList>{{"0"}}));
+}
+
+// The user gave up waiting: the server still prepares the WIP, which Process Status leads back to.
+TEST_F(PolicyCopyWorker, ARequestWhoseWaitWasCancelledIsStillDone) {
+    // The worker is busy elsewhere while the user waits.
+    jobs::stopEmbeddedBindWorker();
+    gstrAppMode = "ES";
+    askServer("M", "11");
+    bool busy = false;
+    const bool cancel = true;
+    EXPECT_FALSE(WaitForPolicyCopy(busy, cancel, nullptr, nullptr));
+    EXPECT_EQ(rows("select bind_cd from tclntsvr where wip_no = 'W7000001'"), (QVector<QStringList>{{"N"}}));
+    jobs::startEmbeddedBindWorker({server->place(), server->user(), server->password(), "KORU", "test"});
+    QElapsedTimer waited;
+    waited.start();
+    while (rows("select bind_cd from tclntsvr where wip_no = 'W7000001'") != QVector<QStringList>{{"Y"}} &&
+           waited.elapsed() < 20000)
+        QThread::msleep(20);
+    EXPECT_EQ(rows("select bind_cd from tclntsvr where wip_no = 'W7000001'"), (QVector<QStringList>{{"Y"}}));
+    EXPECT_EQ(rows("select trans_type_cd from tpolkeyw where wip_no = 'W7000001'"), (QVector<QStringList>{{"ES"}}));
 }
 
 TEST_F(PolicyCopyWorker, AFailedPreparationIsShownWithItsReason) {

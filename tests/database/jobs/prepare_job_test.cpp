@@ -229,7 +229,7 @@ TEST_P(PrepareJobTest, ARefusedOrFailedPreparationIsMarkedFailedAndWritesNothing
     }
 
     // A failure of the store half-way, of a preparation and of a copy (one per imported
-    // certificate): the claims (the binds' look, the preparations' two), the request, its claim,
+    // certificate): the claims (the binds' look, the preparations' three), the request, its claim,
     // the right, the WIP number, the source, the key row, then five copies of tables.
     const struct {
         const char* process;
@@ -241,7 +241,7 @@ TEST_P(PrepareJobTest, ARefusedOrFailedPreparationIsMarkedFailedAndWritesNothing
         const QString wip = QLatin1String(h.wip);
         const qint64 id = ask("M", h.process, h.type, wip);
         const QString empty = workRows(wip);
-        jobs::failJobStatementAfter(9 + 9);
+        jobs::failJobStatementAfter(10 + 9);
         EXPECT_EQ(bindAll(), 1);
         const Row failed = request(id);
         EXPECT_EQ(failed.bindCd, "X");
@@ -299,7 +299,7 @@ TEST_P(PrepareJobTest, TwoWorkersDoEachPreparationOnceAndAnInstanceTakesOnlyItsO
     EXPECT_EQ(request(elsewhere).bindCd, "Y");
 }
 
-TEST_P(PrepareJobTest, ARequestDeletedBeforeItsClaimIsSkippedAndOneStartedCannotBeDeleted) {
+TEST_P(PrepareJobTest, ARequestDeletedBeforeItsClaimIsSkippedAndOneStartedIsNeitherDeletedNorStartedAgain) {
     const auto remove = [this](const char* wip) {
         return run(QStringLiteral("exec cl_cr_tclntsvr_prd '%1', '1', 'M', ' ', '%2'")
                        .arg(QLatin1String(wip), session->loginName()));
@@ -310,6 +310,8 @@ TEST_P(PrepareJobTest, ARequestDeletedBeforeItsClaimIsSkippedAndOneStartedCannot
     EXPECT_TRUE(keyRow("W800000100").isEmpty());
 
     const qint64 id = ask("M", "11", "ES", "W800000101");
+    // While it waits, a second start of a transaction on the policy is refused with it.
+    EXPECT_EQ(wipCheck("P000000101", "XS"), "0,W800000101,ES");
     ASSERT_EQ(sendAs(jobs::kPrepareClaimJob, {QString(), QStringLiteral("busy:1")}), id);
     const auto refused = remove("W800000101");
     ASSERT_FALSE(messages(refused).isEmpty());
@@ -406,9 +408,15 @@ TEST_P(PrepareJobTest, AQuoteIsRecordedOnItsWipWithTheQuotesDateElseTheRequests)
     sql("UPDATE tquotevalidity SET quote_dt = NULL WHERE wip_no = 'W800000091'");
     // W800000092 was never quoted.
     const QString before = workRows("W800000090") + workRows("W800000091");
+    // The command still holds the WIPs it quotes: the requests wait until it frees them.
+    sql("UPDATE tpolkeyw SET wip_userid_cd = ? WHERE wip_no IN ('W800000090', 'W800000091', 'W800000092')",
+        {session->loginName()});
     const qint64 quoted = ask("Q", "13", "NS", "W800000090", QString());
     const qint64 undated = ask("Q", "13", "NS", "W800000091", QString());
     const qint64 never = ask("Q", "13", "NS", "W800000092", QString());
+    EXPECT_EQ(bindAll(), 0);
+    EXPECT_FALSE(request(quoted).started);
+    sql("UPDATE tpolkeyw SET wip_userid_cd = NULL WHERE wip_no IN ('W800000090', 'W800000091', 'W800000092')");
     EXPECT_EQ(bindAll(), 3);
     EXPECT_EQ(request(quoted).bindCd, "Y") << request(quoted).remarks.toStdString();
     EXPECT_EQ(request(undated).bindCd, "Y") << request(undated).remarks.toStdString();
