@@ -434,6 +434,25 @@ TEST_P(PrepareJobTest, AQuoteIsRecordedOnItsWipWithTheQuotesDateElseTheRequests)
     EXPECT_EQ(count("tquotevalidity", "wip_no = 'W800000092'"), 0);
 }
 
+// The demo office's issued policies: P000000001 (endorsed once) is copied, P000000004
+// (cancelled) is reinstated; Process Status lists both done.
+TEST_P(PrepareJobTest, TheDemoOfficesPoliciesAreCopiedAndReinstated) {
+    const qint64 copy = ask("M", "17", "NS", "W800000200", QStringLiteral("P000000001"));
+    const qint64 reinstatement = ask("E", "15", "IS", "W800000201", QStringLiteral("P000000004"));
+    EXPECT_EQ(bindAll(), 2);
+    const auto listed =
+        firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','%1',1").arg(session->loginName())));
+    QStringList done;
+    for (const QStringList& row : listed.rows)
+        if (row[0].trimmed() == u"W800000200" || row[0].trimmed() == u"W800000201")
+            done << row[0].trimmed() + u':' + row[2].trimmed() + u':' + row[4].trimmed();
+    EXPECT_EQ(done, (QStringList{"W800000200:M:Y", "W800000201:E:Y"}))
+        << request(copy).remarks.toStdString() << request(reinstatement).remarks.toStdString();
+    EXPECT_EQ(keyRow("W800000200").value(5), "NS");
+    EXPECT_EQ(keyRow("W800000201").value(5), "IS");
+    EXPECT_GT(count("tpolicyw", "wip_no IN ('W800000200', 'W800000201')"), 1);
+}
+
 KORU_INSTANTIATE_STORES(PrepareJobTest);
 
 }  // namespace
