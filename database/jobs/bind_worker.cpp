@@ -26,12 +26,14 @@ using engine::kDeadlockVictim;
 constexpr int kDeadlockResends = 3;
 
 // Whether any request waits to be started, or to be taken up after its claim ran out: read without
-// a transaction, so that an idle worker never takes the embedded store's write lock. The time is
-// the program's own text, not the user's.
+// a transaction, so that an idle worker never takes the embedded store's write lock. A quote whose
+// WIP its command still holds is not waiting yet (prepare.h). The time is the program's own text,
+// not the user's.
 QString anyWaitingQuery() {
     return QStringLiteral(
                "select count(*) from tclntsvr where service_cd in ('B', 'M', 'E', 'Q') and bind_cd = 'N' and end_dt "
-               "is null and (start_dt is null or coalesce(claim_dt, start_dt) < '%1')")
+               "is null and (start_dt is null or coalesce(claim_dt, start_dt) < '%1') and not (service_cd = 'Q' and "
+               "exists (select 1 from tpolkeyw k where k.wip_no = tclntsvr.wip_no and k.wip_userid_cd is not null))")
         .arg(staleClaimBefore());
 }
 
