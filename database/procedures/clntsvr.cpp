@@ -40,10 +40,10 @@ void tclntsvrPri(ProcContext& ctx) {
     if (ctx.trimmed(1).isEmpty() || service.isEmpty()) {
         throw std::runtime_error(QStringLiteral("A request needs a WIP number and a service code.").toStdString());
     }
-    // A bind is done on the authority of the user it names: only that user posts it.
-    if (service == u"B" && ctx.trimmed(7).compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) != 0 &&
-        !ctx.isAdministrator()) {
-        ctx.error(kOthersBind, QStringLiteral("A bind is posted by the user it is for: %1 may not post one for %2.")
+    // A request is done on the authority of the user it names (a bind's product authority, a
+    // preparation's right for its transaction): only that user posts it.
+    if (ctx.trimmed(7).compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) != 0 && !ctx.isAdministrator()) {
+        ctx.error(kOthersBind, QStringLiteral("A request is posted by the user it is for: %1 may not post one for %2.")
                                    .arg(ctx.loginName().trimmed(), ctx.trimmed(7)));
         ctx.setReturnStatus(1);
         return;
