@@ -341,7 +341,9 @@ int runWorker(const QStringList& args) {
     }
 
     const auto say = [](const koru::jobs::BindOutcome& o) {
-        if (o.bound) std::cout << "koru-admin: request " << o.request << " bound.\n" << std::flush;
+        if (o.bound)
+            std::cout << "koru-admin: request " << o.request << (o.preparation ? " prepared.\n" : " bound.\n")
+                      << std::flush;
         else
             std::cout << "koru-admin: request " << o.request << " failed: " << o.remarks.toStdString() << "\n"
                       << std::flush;
@@ -356,7 +358,7 @@ int runWorker(const QStringList& args) {
             std::cerr << "koru-admin: the connection to the server was lost.\n";
             return 1;
         }
-        std::cout << "koru-admin: " << done << (done == 1 ? " bind" : " binds") << " done.\n";
+        std::cout << "koru-admin: " << done << (done == 1 ? " request" : " requests") << " done.\n";
         return 0;
     }
     std::signal(SIGINT, requestStop);

@@ -195,6 +195,9 @@ const Entry kTable[] = {
     {"koru_bind_claim", admin},
     {"koru_bind_failed", admin},
     {"koru_bind_wip", admin},
+    {"koru_prepare_claim", admin},
+    {"koru_prepare_failed", admin},
+    {"koru_prepare_wip", admin},
     // labels
     {"cl_chn_label_translate", office},
     {"cl_cr_get_label", office},

@@ -2,6 +2,7 @@
 
 #include "database/engine/wire.h"
 #include "database/jobs/job.h"
+#include "database/jobs/queue.h"
 #include "database/procedures/issued_copies.h"
 #include "database/procedures/procedures.h"
 
@@ -15,10 +16,6 @@ namespace koru::jobs {
 namespace {
 
 using engine::Arg;
-using procedures::PolicyKey;
-
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
-QString now() { return engine::isoText(QDateTime::currentDateTime()); }
 
 std::mutex holdMu;
 std::function<void()> holdForTests;
@@ -34,18 +31,7 @@ void holdIfAsked() {
 
 std::atomic<qint64> leaseMs{std::chrono::duration_cast<std::chrono::milliseconds>(kBindLease).count()};
 
-// The worker column's width.
-constexpr int kWorkerWidth = 60;
-
-// A started, unfinished bind of any worker, and one whose claim ran out (COALESCE: a row claimed
-// before claims had their own time counts from its start).
-const QString kInProgress =
-    QStringLiteral("service_cd = 'B' AND bind_cd = 'N' AND start_dt IS NOT NULL AND end_dt IS NULL");
-const QString kFreeToClaim = QStringLiteral(
-    "service_cd = 'B' AND bind_cd = 'N' AND end_dt IS NULL AND (start_dt IS NULL OR COALESCE(claim_dt, start_dt) < ?)");
-
-// The remarks column's width.
-constexpr int kRemarksWidth = 255;
+const QueueServices kBinds{"service_cd = 'B'"};
 
 // N new business, E endorsement (also out of sequence), R renewal, X cancellation.
 QString recordType(const QString& transType) {
@@ -56,81 +42,12 @@ QString recordType(const QString& transType) {
     return {};
 }
 
-// A request of the queue as the bind reads it.
-struct Request {
-    qint64 id = 0;
-    QString wip, iteration, service, bindCode, transType, refGroup, user;
-    bool started = false, ended = false;
-    PolicyKey key;
-};
-
-bool readRequest(JobContext& job, qint64 id, Request* r) {
-    const engine::StoreResult rows = job.query(
-        QStringLiteral(
-            "SELECT wip_no, wip_iteration_no, service_cd, bind_cd, start_dt, end_dt, trans_type, "
-            "pol_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, ref_group_cd, userid_cd "
-            "FROM tclntsvr WHERE request_id = ?"),
-        {id});
-    if (rows.rows.isEmpty()) return false;
-    const QVariantList& v = rows.rows.first();
-    r->id = id;
-    r->wip = text(v[0]);
-    r->iteration = text(v[1]);
-    r->service = text(v[2]).toUpper();
-    r->bindCode = text(v[3]).toUpper();
-    r->started = !v[4].isNull();
-    r->ended = !v[5].isNull();
-    r->transType = text(v[6]).toUpper();
-    r->key.office = text(v[7]);
-    r->key.policy = text(v[8]);
-    r->key.certificate = v[9].toLongLong();
-    r->key.renewal = text(v[10]).isEmpty() ? QStringLiteral("000000") : text(v[10]);
-    r->key.endorsement = v[11].toLongLong();
-    r->refGroup = text(v[12]);
-    r->user = text(v[13]);
-    return true;
-}
+using Request = QueueRequest;
 
 [[noreturn]] void refuse(JobContext& job, const QString& why) { job.refuse(kBindNotDone, kBindRefused, why); }
 
 // (instance or blank, worker) -> the request number of the bind it started, 0 when none was waiting.
-qint32 claimBind(JobContext& job) {
-    const QString instance = job.call().trimmed(0);
-    const QString worker = job.call().trimmed(1).left(kWorkerWidth);
-    const QString stale = staleClaimBefore();
-    QString sql = QStringLiteral("SELECT request_id FROM tclntsvr WHERE ") + kFreeToClaim;
-    QVariantList params{stale};
-    if (!instance.isEmpty()) {
-        sql += QStringLiteral(" AND server_inst_no = ?");
-        params << instance;
-    }
-    sql += QStringLiteral(" ORDER BY posted_dt, request_id");
-    for (const QVariantList& row : job.query(sql, params).rows) {
-        const qint64 id = row.value(0).toLongLong();
-        const QString at = now();
-        // Another worker may have claimed it since the read: then it is theirs.
-        if (job.exec(QStringLiteral("UPDATE tclntsvr SET start_dt = ?, claim_dt = ?, worker_id = ? WHERE "
-                                    "request_id = ? AND ") +
-                         kFreeToClaim,
-                     {at, at, worker, id, stale}) == 1)
-            return qint32(id);
-    }
-    return 0;
-}
-
-// Renews the claim of a started request for the worker that holds it; refused when it is not
-// theirs (any more). Its write locks the row until the bind ends, so no one takes it meanwhile.
-void renewClaim(JobContext& job, const Request& r, const QString& worker) {
-    if (job.exec(QStringLiteral("UPDATE tclntsvr SET claim_dt = ? WHERE request_id = ? AND ") + kInProgress +
-                     QStringLiteral(" AND COALESCE(worker_id, '') = ?"),
-                 {now(), r.id, worker}) == 1)
-        return;
-    const engine::StoreResult holder =
-        job.query(QStringLiteral("SELECT worker_id FROM tclntsvr WHERE request_id = ?"), {r.id});
-    refuse(job, QStringLiteral("Request %1 is held by worker %2 now: the claim of worker %3 ran out.")
-                    .arg(r.id)
-                    .arg(text(holder.rows.value(0).value(0)), worker.isEmpty() ? QStringLiteral("(none)") : worker));
-}
+qint32 claimBind(JobContext& job) { return claimQueueRequest(job, kBinds); }
 
 // The requesting user may issue the WIP's product (a tproduqt row of the request's reference
 // group), and the WIP has a worksheet to issue.
@@ -143,7 +60,7 @@ void requireAuthorityAndWorksheet(JobContext& job, const Request& r, const QVari
         QVariantList{r.key.office, r.wip} + iterations);
     const QVariantList p = products.rows.value(0);
     // The key row keeps the product chosen on the general information; the record has it too.
-    const QString product = text(p.value(0)).isEmpty() ? text(p.value(1)) : text(p.value(0));
+    const QString product = queueText(p.value(0)).isEmpty() ? queueText(p.value(1)) : queueText(p.value(0));
     if (job.query(QStringLiteral("SELECT 1 FROM tproduqt WHERE ref_group_cd = ? AND UPPER(userid_cd) = UPPER(?) AND "
                                  "product_cd = ?"),
                   {r.refGroup, r.user, product})
@@ -163,11 +80,11 @@ void requireAuthorityAndWorksheet(JobContext& job, const Request& r, const QVari
 qint32 bindWip(JobContext& job) {
     const qint64 id = job.call().integer(0).value_or(-1);
     Request r;
-    if (!readRequest(job, id, &r)) refuse(job, QStringLiteral("There is no request %1 in the queue.").arg(id));
+    if (!readQueueRequest(job, id, &r)) refuse(job, QStringLiteral("There is no request %1 in the queue.").arg(id));
     if (r.service != u"B") refuse(job, QStringLiteral("Request %1 is not a bind (service %2).").arg(id).arg(r.service));
     if (r.bindCode != u"N" || !r.started || r.ended)
         refuse(job, QStringLiteral("Request %1 is not a bind in progress (bind code %2).").arg(id).arg(r.bindCode));
-    renewClaim(job, r, job.call().trimmed(1).left(kWorkerWidth));
+    renewQueueClaim(job, kBinds, r, job.call().trimmed(1).left(kWorkerWidth), kBindNotDone, kBindRefused);
     const QString type = recordType(r.transType);
     if (type.isEmpty())
         refuse(job, QStringLiteral("Request %1 has transaction type '%2'; a bind takes NB, ES, OS, RS or XS.")
@@ -186,7 +103,7 @@ qint32 bindWip(JobContext& job) {
                                  "wip_iteration_no IN (?, ?)"),
                   QVariantList{r.key.office, r.wip} + iterations);
     if (r.key.policy.isEmpty()) refuse(job, QStringLiteral("Request %1 names no policy number.").arg(id));
-    const QString held = text(keyRow.rows[0].value(0));
+    const QString held = queueText(keyRow.rows[0].value(0));
     if (held != r.key.policy)
         refuse(job, QStringLiteral("The request's policy number %1 is not the one %2 holds (%3).")
                         .arg(r.key.policy, which, held.isEmpty() ? QStringLiteral("none") : held));
@@ -201,7 +118,7 @@ qint32 bindWip(JobContext& job) {
                         .arg(r.key.certificate)
                         .arg(r.key.renewal)
                         .arg(r.key.endorsement)
-                        .arg(text(bound.rows[0].value(0))));
+                        .arg(queueText(bound.rows[0].value(0))));
 
     // A new business opens a term: under a policy number issued before (its prior policy's) it
     // takes a renewal certificate of its own, never one of the issued terms.
@@ -215,7 +132,7 @@ qint32 bindWip(JobContext& job) {
                                        "opens a term of its own.")
                             .arg(r.key.policy)
                             .arg(r.key.certificate)
-                            .arg(r.key.renewal, text(term.rows[0].value(0))));
+                            .arg(r.key.renewal, queueText(term.rows[0].value(0))));
     }
 
     for (const procedures::IssuedCopy& copy : procedures::issuedCopies())
@@ -232,7 +149,7 @@ qint32 bindWip(JobContext& job) {
                             "wip_iteration_no IN (?, ?)"),
              QVariantList{r.key.policy, r.key.certificate, r.key.renewal, r.key.endorsement, r.key.office, r.wip} +
                  iterations);
-    job.exec(QStringLiteral("UPDATE tclntsvr SET bind_cd = 'Y', end_dt = ? WHERE request_id = ?"), {now(), id});
+    job.exec(QStringLiteral("UPDATE tclntsvr SET bind_cd = 'Y', end_dt = ? WHERE request_id = ?"), {queueNow(), id});
     holdIfAsked();
     return kJobDone;
 }
@@ -240,12 +157,8 @@ qint32 bindWip(JobContext& job) {
 // (request, reason, worker) -> the started request the worker holds failed, with its reason.
 qint32 bindFailed(JobContext& job) {
     const qint64 id = job.call().integer(0).value_or(-1);
-    const QString reason = job.call().trimmed(1).left(kRemarksWidth);
     const QString worker = job.call().trimmed(2).left(kWorkerWidth);
-    if (job.exec(
-            QStringLiteral("UPDATE tclntsvr SET bind_cd = 'X', end_dt = ?, remarks = ? WHERE request_id = ? AND ") +
-                kInProgress + QStringLiteral(" AND COALESCE(worker_id, '') = ?"),
-            {now(), reason, id, worker}) == 0)
+    if (!markQueueRequestFailed(job, kBinds, id, job.call().trimmed(1), worker))
         refuse(job, QStringLiteral("Request %1 is not a bind in progress of worker %2.").arg(id).arg(worker));
     return kJobDone;
 }

@@ -18,7 +18,8 @@
 //   failed: bind code "X", end time, the reason as its remarks.
 // A claim stays the worker's while its bind runs (the bind's first write locks the row), so a bind
 // is done once whatever the lease.
-// Rows of the other services (M, E, Q) are left to their own workers.
+// Rows of the other services (M, E, Q) are the preparations' (prepare.h), claimed the same way
+// under the same lease.
 
 #include <QString>
 

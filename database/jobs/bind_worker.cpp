@@ -4,12 +4,14 @@
 #include "database/engine/procedure.h"
 #include "database/jobs/bind.h"
 #include "database/jobs/job.h"
+#include "database/jobs/prepare.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <algorithm>
+#include <iterator>
 #include <atomic>
 #include <exception>
 #include <utility>
@@ -23,15 +25,28 @@ using engine::kDeadlockVictim;
 // A deadlock victim's call was undone whole: it is sent again, a few times.
 constexpr int kDeadlockResends = 3;
 
-// Whether any bind waits to be started, or to be taken up after its claim ran out: read without a
-// transaction, so that an idle worker never takes the embedded store's write lock. The time is
-// the program's own text, not the user's.
+// Whether any request waits to be started, or to be taken up after its claim ran out: read without
+// a transaction, so that an idle worker never takes the embedded store's write lock. A quote whose
+// WIP its command still holds is not waiting yet (prepare.h). The time is the program's own text,
+// not the user's.
 QString anyWaitingQuery() {
     return QStringLiteral(
-               "select count(*) from tclntsvr where service_cd = 'B' and bind_cd = 'N' and end_dt is "
-               "null and (start_dt is null or coalesce(claim_dt, start_dt) < '%1')")
+               "select count(*) from tclntsvr where service_cd in ('B', 'M', 'E', 'Q') and bind_cd = 'N' and end_dt "
+               "is null and (start_dt is null or coalesce(claim_dt, start_dt) < '%1') and not (service_cd = 'Q' and "
+               "exists (select 1 from tpolkeyw k where k.wip_no = tclntsvr.wip_no and k.wip_userid_cd is not null))")
         .arg(staleClaimBefore());
 }
+
+// The jobs of one kind of request: its claim, its work and its failed mark.
+struct RequestJobs {
+    const char* claim;
+    const char* work;
+    const char* failed;
+    bool preparation;
+};
+// Binds first: a bind the user waits on at the issue is not held up by a copy.
+constexpr RequestJobs kRequestJobs[] = {{kBindClaimJob, kBindJob, kBindFailedJob, false},
+                                        {kPrepareClaimJob, kPrepareJob, kPrepareFailedJob, true}};
 
 QString newWorkerId() {
     static std::atomic<int> made{0};
@@ -99,7 +114,7 @@ int BindWorker::runPass(engine::Session& session, bool* alive) {
     };
     int finished = 0;
     for (;;) {
-        qint64 request = 0;
+        Unfinished request;
         if (unfinished_) {
             request = *unfinished_;
         } else {
@@ -107,22 +122,31 @@ int BindWorker::runPass(engine::Session& session, bool* alive) {
                 if (session.isDead()) lost();
                 return finished;
             }
-            qint32 claimed = 0;
-            QString why;
-            const Sent s =
-                send(session, jobCommand(QString::fromLatin1(kBindClaimJob), {instance_, id_}), &claimed, &why);
-            if (s == Sent::Lost) {
-                lost();
-                return finished;
+            bool claimed = false;
+            for (int kind = 0; kind < int(std::size(kRequestJobs)) && !claimed; ++kind) {
+                qint32 id = 0;
+                QString why;
+                const Sent s = send(session,
+                                    jobCommand(QString::fromLatin1(kRequestJobs[kind].claim), {instance_, id_}), &id,
+                                    &why);
+                if (s == Sent::Lost) {
+                    lost();
+                    return finished;
+                }
+                // A refused claim is tried again at the next pass.
+                if (s == Sent::Refused) return finished;
+                if (id > 0) {
+                    request = {kind, id};
+                    claimed = true;
+                }
             }
-            // A refused claim is tried again at the next pass.
-            if (s == Sent::Refused || claimed <= 0) return finished;
-            request = claimed;
+            if (!claimed) return finished;
         }
         unfinished_ = request;
+        const RequestJobs& jobs = kRequestJobs[request.kind];
         qint32 status = 0;
-        BindOutcome outcome{request, false, {}};
-        const Sent s = send(session, jobCommand(QString::fromLatin1(kBindJob), {qlonglong(request), id_}), &status,
+        BindOutcome outcome{request.id, false, {}, jobs.preparation};
+        const Sent s = send(session, jobCommand(QString::fromLatin1(jobs.work), {qlonglong(request.id), id_}), &status,
                             &outcome.remarks);
         if (s == Sent::Lost) {
             lost();
@@ -132,7 +156,7 @@ int BindWorker::runPass(engine::Session& session, bool* alive) {
         if (!outcome.bound) {
             QString why;
             const Sent f = send(
-                session, jobCommand(QString::fromLatin1(kBindFailedJob), {qlonglong(request), outcome.remarks, id_}),
+                session, jobCommand(QString::fromLatin1(jobs.failed), {qlonglong(request.id), outcome.remarks, id_}),
                 &status, &why);
             if (f == Sent::Lost) {
                 lost();

@@ -1,10 +1,10 @@
 #pragma once
-// The worker that does the request queue's binds (bind.h), in a session of its own: koru-admin
-// worker on a shared server, a background thread of koru on the embedded one. Each bind is taken
-// by a claim, then bound or, when the bind is refused or fails, marked failed with the server's
-// numbered message; a deadlock victim's call is sent again. One worker per server instance. A
-// bind claimed by a worker that died is taken up by another once the claim's lease ran out
-// (bind.h).
+// The worker that does the request queue's binds (bind.h) and preparations (prepare.h), in a
+// session of its own: koru-admin worker on a shared server, a background thread of koru on the
+// embedded one. Each request is taken by a claim, then done or, when it is refused or fails,
+// marked failed with the server's numbered message; a deadlock victim's call is sent again. One
+// worker per server instance. A request claimed by a worker that died is taken up by another once
+// the claim's lease ran out (bind.h).
 
 #include "database/engine/engine.h"
 
@@ -20,11 +20,12 @@
 
 namespace koru::jobs {
 
-// What became of one bind, for the worker's log.
+// What became of one request, for the worker's log.
 struct BindOutcome {
     qint64 request = 0;
-    bool bound = false;
-    QString remarks;  // why it failed: "Msg <number>: <text>"
+    bool bound = false;  // done
+    QString remarks;     // why it failed: "Msg <number>: <text>"
+    bool preparation = false;  // a preparation (prepare.h), not a bind
 };
 using BindLog = std::function<void(const BindOutcome&)>;
 
@@ -36,9 +37,9 @@ public:
     // What its claims record: the machine, the process and a number of its own.
     const QString& workerId() const { return id_; }
 
-    // Claims and binds every bind waiting now, in turn; how many it finished. False in *alive
-    // when the session died under it: a bind it had started is finished first by the next pass,
-    // on a new session.
+    // Claims and does every bind, then every preparation (prepare.h), waiting now, in turn; how
+    // many it finished. False in *alive when the session died under it: a request it had started
+    // is finished first by the next pass, on a new session.
     int runPass(engine::Session& session, bool* alive = nullptr);
 
 private:
@@ -48,7 +49,12 @@ private:
     QString instance_;
     QString id_;
     BindLog log_;
-    std::optional<qint64> unfinished_;  // started, its bind cut off with the session
+    // A started request of a kind (its index in the worker's table of jobs), cut off with the session.
+    struct Unfinished {
+        int kind = 0;
+        qint64 id = 0;
+    };
+    std::optional<Unfinished> unfinished_;
 };
 
 // A BindWorker on a thread of its own: it signs on with connect (again after a lost session),

@@ -1,6 +1,7 @@
 #include "database/jobs/job.h"
 
 #include "database/jobs/bind.h"
+#include "database/jobs/prepare.h"
 #include "database/jobs/rating.h"
 
 #include <atomic>
@@ -71,6 +72,7 @@ void addJob(engine::Catalogue& catalogue, const QString& name, Job job, engine::
 void registerJobs(engine::Catalogue& catalogue) {
     registerRatingJob(catalogue);
     registerBindJobs(catalogue);
+    registerPrepareJobs(catalogue);
 }
 
 QString jobCommand(const QString& job, const QVariantList& args) {

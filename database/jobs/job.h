@@ -35,6 +35,8 @@ public:
     qint64 exec(const QString& sql, const QVariantList& params = {});
     // The declared columns of a table of the session's database.
     QVector<engine::StoreColumn> columns(const QString& table);
+    // Whether the session a key names (a WIP's holder) is still connected.
+    bool sessionAlive(const QString& key) { return call_.sessionAlive(key); }
 
     void setTracing(bool on) { tracing_ = on; }
     bool tracing() const { return tracing_; }

@@ -40,10 +40,10 @@ void tclntsvrPri(ProcContext& ctx) {
     if (ctx.trimmed(1).isEmpty() || service.isEmpty()) {
         throw std::runtime_error(QStringLiteral("A request needs a WIP number and a service code.").toStdString());
     }
-    // A bind is done on the authority of the user it names: only that user posts it.
-    if (service == u"B" && ctx.trimmed(7).compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) != 0 &&
-        !ctx.isAdministrator()) {
-        ctx.error(kOthersBind, QStringLiteral("A bind is posted by the user it is for: %1 may not post one for %2.")
+    // A request is done on the authority of the user it names (a bind's product authority, a
+    // preparation's right for its transaction): only that user posts it.
+    if (ctx.trimmed(7).compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) != 0 && !ctx.isAdministrator()) {
+        ctx.error(kOthersBind, QStringLiteral("A request is posted by the user it is for: %1 may not post one for %2.")
                                    .arg(ctx.loginName().trimmed(), ctx.trimmed(7)));
         ctx.setReturnStatus(1);
         return;
@@ -79,6 +79,7 @@ void tclntsvrPri(ProcContext& ctx) {
 
 constexpr qint32 kOthersRequests = 20320;
 constexpr qint32 kOthersRequestDelete = 20321;
+constexpr qint32 kRequestInProgress = 20326;
 
 bool ownLogin(const ProcContext& ctx, const QString& user) {
     return user.compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) == 0;
@@ -109,6 +110,19 @@ void tclntsvrPrd(ProcContext& ctx) {
     if (othersToo && !loginHoldsRight(ctx, QStringLiteral("DPRequestDelete"))) {
         refuseCall(ctx, kOthersRequestDelete,
                    QStringLiteral("Only a user with the right DPRequestDelete may delete another user's request."));
+        return;
+    }
+    // A worker that claimed a request writes its outcome when it ends: a row removed meanwhile
+    // would leave its work without a trace in the queue.
+    const auto running = ctx.store().query(
+        "SELECT request_id" + where + QStringLiteral(" AND bind_cd = 'N' AND start_dt IS NOT NULL AND end_dt IS NULL"),
+        key);
+    if (!running.rows.isEmpty()) {
+        refuseCall(ctx, kRequestInProgress,
+                   QStringLiteral("Request %1 of WIP %2 is being worked on by the server; it can be deleted once it "
+                                  "has ended.")
+                       .arg(running.rows[0].value(0).toLongLong())
+                       .arg(ctx.trimmed(0)));
         return;
     }
     ctx.store().exec("DELETE" + where, key);

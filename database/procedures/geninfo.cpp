@@ -147,23 +147,6 @@ void emitProducerChanges(ProcContext& ctx, const QString& office, const QString&
     ctx.emitResult(rs);
 }
 
-// The latest bound transaction of a policy key (its highest endorsement in tpolkey): the WIP it
-// was issued from.
-struct BoundWip {
-    QString wip, iteration;
-    bool found = false;
-};
-
-BoundWip latestBound(ProcContext& ctx, const QString& office, const QString& policy, qint64 cert,
-                     const QString& renewal) {
-    const auto r = ctx.store().query(
-        QStringLiteral("SELECT wip_no, wip_iteration_no FROM tpolkey WHERE policy_iss_off_cd = ? AND policy_no = ? "
-                       "AND certificate_no = ? AND renewal_cert_no = ? ORDER BY eff_dt_seq_no DESC LIMIT 1"),
-        {office, policy, cert, renewal});
-    if (r.rows.isEmpty()) return {};
-    return {r.rows[0].value(0).toString().trimmed(), r.rows[0].value(1).toString().trimmed(), true};
-}
-
 // (WIP, iteration, transaction date, transaction type, resume -1/0) -> puts the issued policy the
 // WIP's key names in work: every issued copy of its latest bound transaction (issued_copies.h)
 // but the status, which is the WIP's own (a resumed WIP that has a record keeps all of its work),
@@ -190,33 +173,19 @@ void midtermM2W(ProcContext& ctx) {
     const qint64 cert = key.rows[0].value(2).toLongLong();
     QString renewal = key.rows[0].value(3).toString().trimmed();
     if (renewal.isEmpty()) renewal = QStringLiteral("000000");
-    const BoundWip bound = latestBound(ctx, office, policy, cert, renewal);
-    const auto hasRecord = [&] {
-        return !ctx.store()
-                    .query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"),
-                           {wip, iteration})
-                    .rows.isEmpty();
-    };
+    const StoreAccess store = storeOf(ctx);
+    const BoundTransaction bound = boundTransaction(store.query, {office, policy, cert, renewal, 0});
     if (!bound.found) {
         refuse(ctx, QStringLiteral("Policy %1 has no issued record to copy.").arg(policy));
         return;
     }
-    if (!(resume && hasRecord())) {
-        const QVariantList boundIterations = iterationSpellings(bound.iteration);
-        for (const IssuedCopy& copy : issuedCopies()) {
-            if (qstrcmp(copy.work, "tpolstatw") == 0) continue;
-            for (const Statement& s : copyToWork(copy, ctx.store().tableColumns(QString::fromLatin1(copy.work)),
-                                                 bound.wip, boundIterations, wip, iteration))
-                ctx.store().exec(s.sql, s.params);
-        }
-        if (!hasRecord()) {
-            refuse(ctx, QStringLiteral("Policy %1 has no issued record to copy.").arg(policy));
-            return;
-        }
-        const QString tranDt = ctx.date(2);
-        ctx.store().exec(QStringLiteral("UPDATE tpolicyw SET trans_type_cd = ?, endors_eff_dt = COALESCE(?, "
-                                        "endors_eff_dt) WHERE wip_no = ? AND wip_iteration_no = ?"),
-                         {mode, tranDt.isEmpty() ? QVariant() : QVariant(tranDt), wip, iteration});
+    const bool hasRecord = !ctx.store()
+                                .query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"),
+                                       {wip, iteration})
+                                .rows.isEmpty();
+    if (!(resume && hasRecord) && !putIssuedInWork(store, bound, wip, iteration, mode, ctx.date(2))) {
+        refuse(ctx, QStringLiteral("Policy %1 has no issued record to copy.").arg(policy));
+        return;
     }
     emitProducerChanges(ctx, office, policy, cert);
 }

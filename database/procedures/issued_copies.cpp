@@ -1,5 +1,6 @@
 #include "database/procedures/issued_copies.h"
 
+#include "database/engine/procedure.h"
 #include "database/procedures/procedures.h"
 
 #include <iterator>
@@ -107,16 +108,25 @@ QVector<Statement> copyToIssued(const IssuedCopy& copy, const QVector<engine::St
 namespace {
 
 // The insert of a work table's rows from source (a select's table) as the given WIP and
-// iteration, the other columns as they are; the WHERE of the source follows.
+// iteration, the policy-key columns from key when one is given, the other columns as they are; the
+// WHERE of the source follows.
 Statement insertAsWip(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns, const QString& source,
-                      const QString& wip, const QString& iteration) {
+                      const QString& wip, const QString& iteration, const PolicyKey* key = nullptr) {
     QStringList columns, selected;
     QVariantList params;
+    const QVariantList keyed = key ? keyValues(*key) : QVariantList();
     for (const engine::StoreColumn& c : workColumns) {
         columns << c.name;
+        const int k = key ? keyColumn(c.name) : -1;
         if (c.name.compare(QLatin1String("wip_no"), Qt::CaseInsensitive) == 0) params << wip;
         else if (c.name.compare(QLatin1String(copy.iteration), Qt::CaseInsensitive) == 0) params << iteration;
-        else {
+        else if (k >= 0) {
+            // No policy number yet: NULL, as a new business's record has it.
+            const bool noPolicy = k == 1 && key->policy.isEmpty();
+            params << (noPolicy ? QVariant() : keyed[k]);
+            selected << (noPolicy ? QStringLiteral("CAST(? AS varchar(10))") : QLatin1String(kKeyColumns[k].placeholder));
+            continue;
+        } else {
             selected << c.name;
             continue;
         }
@@ -133,10 +143,10 @@ Statement insertAsWip(const IssuedCopy& copy, const QVector<engine::StoreColumn>
 
 QVector<Statement> copyToWork(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
                               const QString& boundWip, const QVariantList& boundIterations, const QString& wip,
-                              const QString& iteration) {
+                              const QString& iteration, const PolicyKey* key) {
     const QString work = QLatin1String(copy.work), issued = QLatin1String(copy.issued);
     const QString bound = QStringLiteral("SELECT 1 FROM ") + issued + whereWip(copy);
-    Statement insert = insertAsWip(copy, workColumns, issued, wip, iteration);
+    Statement insert = insertAsWip(copy, workColumns, issued, wip, iteration, key);
     insert.params += QVariantList{boundWip} + boundIterations;
     return {{QStringLiteral("DELETE FROM %1 WHERE wip_no = ? AND %2 = ? AND EXISTS (%3)")
                  .arg(work, QLatin1String(copy.iteration), bound),
@@ -149,6 +159,48 @@ QVector<Statement> copyToIteration(const IssuedCopy& copy, const QVector<engine:
     Statement insert = insertAsWip(copy, workColumns, QLatin1String(copy.work), wip, toIteration);
     insert.params += QVariantList{wip} + fromIterations;
     return {insert};
+}
+
+StoreAccess storeOf(engine::ProcContext& ctx) {
+    return {[&ctx](const QString& sql, const QVariantList& params) { return ctx.store().query(sql, params); },
+            [&ctx](const QString& sql, const QVariantList& params) { return ctx.store().exec(sql, params); },
+            [&ctx](const QString& table) { return ctx.store().tableColumns(table); }};
+}
+
+BoundTransaction boundTransaction(const StoreQuery& query, const PolicyKey& key, bool latest) {
+    QString sql = QStringLiteral("SELECT wip_no, wip_iteration_no, record_type_cd, eff_dt_seq_no FROM tpolkey WHERE "
+                                 "policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ? AND renewal_cert_no = ?");
+    QVariantList params{key.office, key.policy, key.certificate,
+                        key.renewal.isEmpty() ? QStringLiteral("000000") : key.renewal};
+    if (!latest) {
+        sql += QStringLiteral(" AND eff_dt_seq_no = ?");
+        params << key.endorsement;
+    }
+    const engine::StoreResult r = query(sql + QStringLiteral(" ORDER BY eff_dt_seq_no DESC LIMIT 1"), params);
+    if (r.rows.isEmpty()) return {};
+    const QVariantList& v = r.rows[0];
+    const auto text = [](const QVariant& x) { return x.isNull() ? QString() : x.toString().trimmed(); };
+    return {text(v.value(0)), text(v.value(1)), text(v.value(2)).toUpper(), v.value(3).toLongLong(), true};
+}
+
+bool putIssuedInWork(const StoreAccess& store, const BoundTransaction& source, const QString& wip,
+                     const QString& iteration, const QString& transType, const QString& effectiveDate,
+                     const PolicyKey* key) {
+    if (!source.found) return false;
+    const QVariantList sourceIterations = iterationSpellings(source.iteration);
+    for (const IssuedCopy& copy : issuedCopies()) {
+        if (qstrcmp(copy.work, "tpolstatw") == 0) continue;
+        for (const Statement& s : copyToWork(copy, store.columns(QString::fromLatin1(copy.work)), source.wip,
+                                             sourceIterations, wip, iteration, key))
+            store.exec(s.sql, s.params);
+    }
+    if (store.query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"), {wip, iteration})
+            .rows.isEmpty())
+        return false;
+    store.exec(QStringLiteral("UPDATE tpolicyw SET trans_type_cd = ?, endors_eff_dt = COALESCE(?, endors_eff_dt) "
+                              "WHERE wip_no = ? AND wip_iteration_no = ?"),
+               {transType, effectiveDate.isEmpty() ? QVariant() : QVariant(effectiveDate), wip, iteration});
+    return true;
 }
 
 QVariantList iterationSpellings(const QString& iteration) {

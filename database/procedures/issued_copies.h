@@ -15,6 +15,10 @@
 #include <functional>
 #include <vector>
 
+namespace koru::engine {
+class ProcContext;
+}
+
 namespace koru::procedures {
 
 struct IssuedCopy {
@@ -55,10 +59,11 @@ QVector<Statement> copyToIssued(const IssuedCopy& copy, const QVector<engine::St
 
 // The statements that put a bound WIP's issued rows of one table in work as another WIP's, in
 // place of that WIP's rows; a table the bound WIP left no rows in keeps the WIP's rows as they are
-// (what a preparation wrote there stays).
+// (what a preparation wrote there stays). key, when given, replaces the policy-key columns (an
+// empty policy number goes as NULL: a new business's).
 QVector<Statement> copyToWork(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
                               const QString& boundWip, const QVariantList& boundIterations, const QString& wip,
-                              const QString& iteration);
+                              const QString& iteration, const PolicyKey* key = nullptr);
 
 // The statements that copy a WIP's rows of one work table from one iteration (its two spellings)
 // to another of the same WIP, every other column as it is: a quote goes on in a new iteration.
@@ -67,6 +72,36 @@ QVector<Statement> copyToIteration(const IssuedCopy& copy, const QVector<engine:
 
 // A query on the session's database, values bound (a procedure's store, a job's context).
 using StoreQuery = std::function<engine::StoreResult(const QString& sql, const QVariantList& params)>;
+
+// The session's database as a procedure or a job reaches it: queries, writes (rows changed) and a
+// table's declared columns.
+struct StoreAccess {
+    StoreQuery query;
+    std::function<qint64(const QString& sql, const QVariantList& params)> exec;
+    std::function<QVector<engine::StoreColumn>(const QString& table)> columns;
+};
+// A procedure's store.
+StoreAccess storeOf(engine::ProcContext& ctx);
+
+// A bound transaction of a policy: the WIP it was issued from, its record type (tpolkey's N, E, R,
+// X) and its endorsement number.
+struct BoundTransaction {
+    QString wip, iteration, recordType;
+    qint64 endorsement = 0;
+    bool found = false;
+};
+// The latest bound transaction of the term of key (office, policy, certificate, renewal
+// certificate): its highest endorsement; with endorsement set, that one.
+BoundTransaction boundTransaction(const StoreQuery& query, const PolicyKey& key, bool latest = true);
+
+// Puts a bound transaction in work as the WIP's (iteration as given): every issued copy but the
+// status row, which is the WIP's own, through copyToWork (key: as there); then the record takes
+// the transaction type and, when one is given, the effective date. False when the WIP has no
+// record then (the caller refuses, and its call is undone). The general information's load and the server's
+// preparation of a WIP both copy this way, so the two give the same rows.
+bool putIssuedInWork(const StoreAccess& store, const BoundTransaction& source, const QString& wip,
+                     const QString& iteration, const QString& transType, const QString& effectiveDate,
+                     const PolicyKey* key = nullptr);
 
 // Why the WIP (its iteration's two spellings) cannot be bound, or empty when it can: its key row
 // (under office, when one is given) and its general information are there, and it is neither

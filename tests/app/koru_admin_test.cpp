@@ -219,8 +219,9 @@ TEST_P(AdminTest, UserAddRefusesAMissingOrEmptyPassword) {
 }
 
 // A demo WIP rated and posted for its bind with koru-isql (by a user with authority for its
-// product) is bound by one pass of the worker; a post that cannot be bound ends failed with its
-// reason; an unknown place is no server.
+// product) is bound by one pass of the worker, and an endorsement of it posted after is prepared
+// by the next; a post that cannot be bound ends failed with its reason; an unknown place is no
+// server.
 TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
     ASSERT_NO_FATAL_FAILURE(makeServer());
     testerAdministers();
@@ -260,11 +261,25 @@ TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
     const ToolRun once = admin({QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--once")});
     ASSERT_EQ(once.exitCode, 0) << once.err.toStdString();
     EXPECT_TRUE(once.out.contains(QStringLiteral("request 1 bound."))) << once.out.toStdString();
-    EXPECT_TRUE(once.out.contains(QStringLiteral("1 bind done."))) << once.out.toStdString();
+    EXPECT_TRUE(once.out.contains(QStringLiteral("1 request done."))) << once.out.toStdString();
+
+    // An endorsement of the issued policy, posted as the selection's WIP check posts it: the pass
+    // puts the policy in work under the request's new WIP.
+    const ToolRun asked = isql(isqlArgs,
+                               "exec cl_cr_tclntsvr_pri 'CHN001', 'W900000777', '1', 'M', '1', 'N', ' ', 'DEMO', 0, "
+                               "'', 'A', 'ES', 'P000000900', 0, 0, '000000', '11', '', 'Endorsement', '001', "
+                               "'03/16/2026', '04/01/2026'\ngo\n",
+                               QStringLiteral("pass-word-1"));
+    ASSERT_EQ(asked.exitCode, 0) << asked.out.toStdString() << asked.err.toStdString();
+    const ToolRun prepared = admin({QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--once")});
+    ASSERT_EQ(prepared.exitCode, 0) << prepared.err.toStdString();
+    EXPECT_TRUE(prepared.out.contains(QStringLiteral("request 2 prepared."))) << prepared.out.toStdString();
+    EXPECT_TRUE(prepared.out.contains(QStringLiteral("1 request done."))) << prepared.out.toStdString();
 
     const ToolRun listed = isql(isqlArgs,
                                 "exec cl_cr_tclntsvr_prs ' ', ' ', ' ', ' ', '(ALL)', 1\ngo\n"
-                                "select record_type_cd, pol_status_cd from tpolkey where policy_no = 'P000000900'\ngo\n",
+                                "select record_type_cd, pol_status_cd from tpolkey where policy_no = 'P000000900'\ngo\n"
+                                "select trans_type_cd, policy_no from tpolkeyw where wip_no = 'W900000777'\ngo\n",
                                 QStringLiteral("pass-word-1"));
     ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     const QStringList lines = listed.out.split(u'\n');
@@ -276,11 +291,13 @@ TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
     EXPECT_EQ(row(QStringLiteral("W900000010")).value(4), QStringLiteral("Y")) << listed.out.toStdString();
     EXPECT_TRUE(row(QStringLiteral("W900000011")).isEmpty()) << listed.out.toStdString();
     EXPECT_TRUE(listed.out.contains(QRegularExpression(QStringLiteral("\nN +BD\n")))) << listed.out.toStdString();
+    EXPECT_EQ(row(QStringLiteral("W900000777")).value(4), QStringLiteral("Y")) << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains(QRegularExpression(QStringLiteral("\nES +P000000900\n")))) << listed.out.toStdString();
 
     // Nothing waits any more; a place with no server is refused.
     const ToolRun idle = admin({QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--once")});
     EXPECT_EQ(idle.exitCode, 0);
-    EXPECT_TRUE(idle.out.contains(QStringLiteral("0 binds done."))) << idle.out.toStdString();
+    EXPECT_TRUE(idle.out.contains(QStringLiteral("0 requests done."))) << idle.out.toStdString();
     const ToolRun none = admin({QStringLiteral("worker"), QStringLiteral("--server"),
                                 QDir(windir.path()).filePath(QStringLiteral("nothing-here")), QStringLiteral("--once")});
     EXPECT_EQ(none.exitCode, 1);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +51,11 @@ protected:
 TEST_F(AdministrationScenario, TheProcessStatusOfTheAdministrationTasks) {
     request(1, "W900000101", "X", "B", user, "The bind failed: no premium on section 01");
     request(2, "W900000102", "N", "M", user, "Preparation of the renewal");
+    // Another worker is preparing it (so the program's own leaves it alone).
+    server->sql("KORU", QStringLiteral("UPDATE tclntsvr SET start_dt = ?, claim_dt = ?, worker_id = 'elsewhere:1' "
+                                       "WHERE request_id = 2"),
+                {QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")),
+                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))});
     request(3, "W900000103", "Y", "M", "anna", "Preparation of the endorsement");
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     clickOn("frmMain", "cmdDataProc");

@@ -20,7 +20,16 @@ TEST_P(SvcNumbering, QueueListsAndStatus) {
         ASSERT_TRUE(run(QString::fromLatin1(sql)).ok) << sql;
     // The session's own requests; another user's need a right (shell_test.cpp).
     ASSERT_TRUE(run(post.arg("100", "B", tester())).ok);
-    ASSERT_TRUE(run(post.arg("200", "M", "BEN")).ok);
+    // Another user's request: the server's own session posts it (a user posts only their own).
+    ASSERT_TRUE(ownerSession().execute(post.arg("200", "M", "BEN")).ok);
+    // The worker does a preparation on the right of the user it names: nobody else names them.
+    for (const char* service : {"M", "E", "Q"}) {
+        SCOPED_TRACE(service);
+        const auto refused = run(post.arg("300", service, "BEN"));
+        ASSERT_FALSE(messages(refused).isEmpty());
+        EXPECT_EQ(messages(refused).first().number, 21147);
+    }
+    EXPECT_EQ(value(run(QStringLiteral("select count(*) from tclntsvr where wip_no = '300'"))), "0");
     ASSERT_TRUE(run("update tuserid set user_group_cd = 'SUPER' where userid_cd = '" + tester() + "'").ok);
     for (const char* item : {"ViewAllPolicy", "NewBusiness"})
         ASSERT_TRUE(run(QStringLiteral("insert into taccess (ref_group_cd, group_id, app_name, item_name) values "

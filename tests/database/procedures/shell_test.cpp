@@ -100,7 +100,8 @@ protected:
             "exec cl_cr_tclntsvr_pri 'CHN001','%1','1','M','1','%2',' ','%3',0,'','A','NS','',0,0,'000000','10','N',"
             "'desc','001','03/15/2021','03/15/2021'");
         ASSERT_TRUE(run(post.arg("W1", "Y", tester())).ok);
-        ASSERT_TRUE(run(post.arg("W2", "Y", "ANNA")).ok);
+        // Anna's own request, which only she or the server posts.
+        ASSERT_TRUE(ownerSession().execute(post.arg("W2", "Y", "ANNA")).ok);
     }
 
     // The save of user maintenance with the values that differ from a blank profile.
@@ -178,8 +179,9 @@ TEST_P(ProfileRights, OthersRequestsAndProfilesNeedTheRightOrAnAdministrator) {
         // The group sent with the call counts for nothing: only the login's own row.
         check({true, true, true, false, false});
     }
-    ASSERT_TRUE(run("exec cl_cr_tclntsvr_pri 'CHN001','W2','1','M','1','Y',' ','ANNA',0,'','A','NS','',0,0,'000000',"
-                    "'10','N','desc','001','03/15/2021','03/15/2021'")
+    ASSERT_TRUE(ownerSession()
+                    .execute("exec cl_cr_tclntsvr_pri 'CHN001','W2','1','M','1','Y',' ','ANNA',0,'','A','NS','',0,0,"
+                             "'000000','10','N','desc','001','03/15/2021','03/15/2021'")
                     .ok);
     {
         SCOPED_TRACE("an administrator");

@@ -51,8 +51,9 @@ TEST_P(TransactionStartProcedures, OpenWipAnswerByTransactionType) {
     EXPECT_EQ(prs("ES", "T2"), "-2,,");
 
     // A preparation still queued for the policy comes first.
-    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001','W9','1','M','1','N',' ','tester',0,'','A',"
-                                   "'RS','T1',0,0,'000000','11','','desc','001','03/15/2021','03/15/2021'"))
+    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001','W9','1','M','1','N',' ','%1',0,'','A',"
+                                   "'RS','T1',0,0,'000000','11','','desc','001','03/15/2021','03/15/2021'")
+                        .arg(tester()))
                     .ok);
     EXPECT_EQ(prs("ES"), "0,W9,RS");
     EXPECT_EQ(prs("QS"), "-2,,");

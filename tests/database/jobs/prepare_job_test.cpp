@@ -1,0 +1,459 @@
+// The worker's preparations on the real engine, on each store: an issued policy put in work for an
+// endorsement (also out of sequence), a renewal, a cancellation and a cancel-rewrite, posted as the
+// client posts them; the key row, the work rows as the issued ones but for WIP and iteration, the
+// source untouched, the open-WIP checks after; the same rows as the general information's own
+// copy; every refusal and a failure half-way marked failed with nothing written.
+#include "database/jobs/prepare.h"
+#include "tests/database/jobs/queue_fixture.h"
+
+#include <atomic>
+#include <thread>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class PrepareJobTest : public QueueJobTest {
+protected:
+    void SetUp() override {
+        QueueJobTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        // P000000101, issued from W800000001.
+        makeWip("W800000001", "P000000101");
+        post("W800000001", "NB", "P000000101");
+        ASSERT_EQ(bindAll(), 1);
+        ASSERT_EQ(count("tpolkey", "policy_no = 'P000000101'"), 1);
+    }
+
+    // Posts a request as RegisterClientServerProcess does (new WIP, iteration 1); its number.
+    qint64 ask(const char* service, const char* process, const char* type, const QString& wip,
+               const QString& policy = QStringLiteral("P000000101"), const QString& user = QString(),
+               const QString& instance = QStringLiteral("1"), qint64 endorsement = 0,
+               const QString& iteration = QStringLiteral("1")) {
+        const auto out = run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001', '%1', '%9', '%2', '%3', 'N', ' ', '%4', 0, "
+                                            "'', 'A', '%5', '%6', 0, %8, '000000', '%7', '', 'Request', '001', "
+                                            "'06/20/2026 10:15:00', '07/01/2026'")
+                                 .arg(wip, QLatin1String(service), instance,
+                                      user.isEmpty() ? session->loginName() : user, QLatin1String(type), policy,
+                                      QLatin1String(process))
+                                 .arg(endorsement)
+                                 .arg(iteration));
+        EXPECT_TRUE(out.ok);
+        for (const auto& m : messages(out)) EXPECT_LT(m.severity, 11) << m.text.toStdString();
+        return sqlValue(QStringLiteral("SELECT MAX(request_id) FROM tclntsvr")).toLongLong();
+    }
+
+    // The WIP's rows in a sample of the work tables, every column but the WIP and iteration (and
+    // without the policy key when asked).
+    QString workRows(const QString& wip, bool withKey = true) {
+        QStringList out;
+        for (const char* table : {"tpolicyw", "twrkgrid", "tlocatew", "tdeductw", "tpolcommw", "tladw", "tprnwrulw",
+                                  "tpolstatw"}) {
+            const auto r = sql(QStringLiteral("SELECT * FROM %1 WHERE wip_no = ?").arg(QLatin1String(table)), {wip});
+            QStringList rows;
+            for (const QVariantList& row : r.rows) {
+                QStringList values;
+                for (qsizetype c = 0; c < r.columns.size(); ++c) {
+                    const QString name = r.columns[c].name.toLower();
+                    if (name == u"wip_no" || name == u"wip_iteration_no" || name == u"wip_iter_no" ||
+                        name == u"row_version")
+                        continue;
+                    if (!withKey && (name == u"policy_iss_off_cd" || name == u"policy_no" || name == u"certificate_no" ||
+                                     name == u"renewal_cert_no" || name == u"endorsement_no"))
+                        continue;
+                    values << name + u'=' + (row[c].isNull() ? QStringLiteral("NULL") : row[c].toString().trimmed());
+                }
+                rows << values.join(u',');
+            }
+            rows.sort();
+            out << QLatin1String(table) + u':' + rows.join(u';');
+        }
+        return out.join(u'\n');
+    }
+
+    // The issued rows of the policy, for a check that nothing of them changed.
+    QString issuedRows() {
+        QStringList parts;
+        for (const char* t : {"tpolkey", "tpolicy", "tpolprm", "tlocate", "tpoldeduct", "tpolcomm", "tlad"}) {
+            const auto r = sql(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(t)));
+            QStringList rows;
+            for (const QVariantList& row : r.rows) {
+                QStringList values;
+                for (const QVariant& v : row) values << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+                rows << values.join(u',');
+            }
+            rows.sort();
+            parts << rows.join(u';');
+        }
+        return parts.join(u'\n');
+    }
+
+    QStringList keyRow(const QString& wip) {
+        const auto r = sql(QStringLiteral("SELECT policy_iss_off_cd, wip_iteration_no, policy_no, certificate_no, "
+                                          "renewal_cert_no, trans_type_cd, record_type_cd, pol_status_cd FROM tpolkeyw "
+                                          "WHERE wip_no = ?"),
+                           {wip});
+        QStringList out;
+        for (const QVariantList& row : r.rows)
+            for (const QVariant& v : row) out << (v.isNull() ? QStringLiteral("NULL") : v.toString().trimmed());
+        return out;
+    }
+
+    // The status row the wait reads: bind code and remarks; empty when the WIP has no request.
+    QStringList status(const QString& wip) {
+        const auto rs = firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"%1\"").arg(wip)));
+        return rs.rows.isEmpty() ? QStringList() : rs.rows[0];
+    }
+
+    // Binds a cancellation of P000000101 (from the server's own preparation, as the user would).
+    void cancel(const QString& wip, qint64 endorsement) {
+        const qint64 prepared = ask("M", "11", "XS", wip);
+        ASSERT_EQ(bindAll(), 1);
+        ASSERT_EQ(request(prepared).bindCd, "Y") << request(prepared).remarks.toStdString();
+        sql("UPDATE tpolkeyw SET endorsement_no = ? WHERE wip_no = ?", {endorsement, wip});
+        const qint64 bound = post(wip, "XS", "P000000101", endorsement);
+        ASSERT_EQ(bindAll(), 1);
+        ASSERT_EQ(request(bound).bindCd, "Y") << request(bound).remarks.toStdString();
+    }
+};
+
+TEST_P(PrepareJobTest, APreparationPutsTheLatestIssuedTransactionInWorkForItsType) {
+    const struct {
+        const char* name;
+        const char* process;
+        const char* posted;
+        const char* wip;
+        const char* status;  // the key row's transaction type
+        const char* record;
+    } cases[] = {
+        {"endorsement", "11", "ES", "W800000011", "ES", "E"},
+        {"out of sequence", "11", "OS", "W800000012", "OS", "E"},
+        {"renewal", "11", "RS", "W800000013", "RS", "R"},
+        {"cancellation", "11", "XS", "W800000014", "XS", "X"},
+        {"cancel-rewrite posted as ES", "18", "ES", "W800000015", "CS", "C"},
+        {"cancel-rewrite posted as CS", "18", "CS", "W800000016", "CS", "C"},
+    };
+    const QString source = workRows("W800000001", false);
+    const QString issued = issuedRows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString wip = QLatin1String(c.wip);
+        const qint64 id = ask("M", c.process, c.posted, wip);
+        EXPECT_EQ(status(wip).value(0), "N");
+        EXPECT_EQ(bindAll(), 1);
+        const Row done = request(id);
+        EXPECT_EQ(done.bindCd, "Y") << done.remarks.toStdString();
+        EXPECT_TRUE(done.started && done.ended);
+        EXPECT_EQ(status(wip), (QStringList{"Y", "Request"}));
+        EXPECT_EQ(keyRow(wip), (QStringList{"001", "1", "P000000101", "0", "000000", c.status, c.record, "NULL"}));
+        // The issued policy's work as it was bound, the record for the transaction and its date;
+        // the status row is the WIP's own and comes with its first save.
+        const QString got = workRows(wip);
+        const QStringList lines = workRows(wip, false).split(u'\n');
+        EXPECT_EQ(lines.mid(1, 6).join(u'\n').toStdString(), source.split(u'\n').mid(1, 6).join(u'\n').toStdString());
+        EXPECT_EQ(lines.value(7), "tpolstatw:");
+        EXPECT_TRUE(lines.value(0).contains(QStringLiteral("endors_eff_dt=2026-07-01"))) << got.toStdString();
+        EXPECT_TRUE(lines.value(0).contains(QStringLiteral("trans_type_cd=%1,").arg(c.status))) << got.toStdString();
+        EXPECT_EQ(count("twrkgrid", "wip_no = ? AND wip_iter_no = '1'", {wip}), 3);
+        EXPECT_EQ(count("tpolstatw", "wip_no = ?", {wip}), 0);
+        // The rows carry the WIP's policy key.
+        EXPECT_EQ(count("tlocatew", "wip_no = ? AND policy_iss_off_cd = '001' AND policy_no = 'P000000101' AND "
+                                    "certificate_no = 0 AND renewal_cert_no = '000000' AND endorsement_no = 0",
+                        {wip}),
+                  1);
+        EXPECT_EQ(sqlValue("SELECT premium_amt FROM twrkgrid WHERE wip_no = ? AND cov_no = 1", {wip}).toDouble(), 2000);
+        EXPECT_EQ(sqlValue("SELECT insured_name FROM tpolicyw WHERE wip_no = ?", {wip}), "Great Wall Logistics Ltd");
+        EXPECT_EQ(issuedRows(), issued);
+        // The general information's load copies again: the same rows.
+        const auto copied = run(QStringLiteral("Execute CL_CHN_MIDTERM_M2W \"%1\", \"1\", \"07/01/2026\", \"%2\", 0")
+                                    .arg(wip, QLatin1String(c.status)));
+        for (const auto& m : messages(copied)) EXPECT_LT(m.severity, 11) << m.text.toStdString();
+        EXPECT_EQ(workRows(wip), got);
+        // Open for its type: offered to the user; another type is refused with it.
+        EXPECT_EQ(wipCheck("P000000101", c.status), QStringLiteral("-1,%1,1").arg(wip));
+        EXPECT_EQ(wipCheck("P000000101", c.status[0] == 'E' ? "XS" : "ES"),
+                  QStringLiteral("0,%1,%2").arg(wip, QLatin1String(c.status)));
+        const auto chk = firstResult(run(QStringLiteral("exec cl_cr_tpolkeyw_wip_chk \"P000000101\", 0, \"%1\"")
+                                             .arg(QLatin1String(c.status))));
+        ASSERT_EQ(chk.rows.size(), 1);
+        EXPECT_EQ(chk.rows[0].value(0), "1");
+        EXPECT_EQ(chk.rows[0].value(2), "");
+        // Put aside, so that the next case finds the policy free.
+        sql("UPDATE tpolkeyw SET pol_status_cd = 'EX' WHERE wip_no = ?", {wip});
+    }
+}
+
+TEST_P(PrepareJobTest, ARefusedOrFailedPreparationIsMarkedFailedAndWritesNothing) {
+    // A WIP number in use already; a user without the right to cancel.
+    sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
+        "VALUES ('001', 'W800000030', '1', 'P000000101', 'ES')");
+    server->script(QStringLiteral("KORU"),
+                   {QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES "
+                                   "('CHN001', 'CLERKS', 'KORU', 'Endorsement')"),
+                    QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_group_cd, pol_iss_off_cd) "
+                                   "VALUES ('CHN001', 'CLERK1', 'CLERKS', '001')")});
+    const struct {
+        const char* name;
+        const char* service;
+        const char* process;
+        const char* type;
+        const char* policy;
+        const char* user;
+        qint32 number;
+        const char* reason;  // a part of the remarks
+    } cases[] = {
+        {"no issued policy", "M", "11", "ES", "P000000999", "", jobs::kNoIssuedTransaction, "has no issued transaction"},
+        {"a WIP number in use", "M", "11", "ES", "P000000101", "", jobs::kWipExists, "in work already"},
+        {"an unknown process", "M", "12", "ES", "P000000101", "", jobs::kUnknownProcess, "process '12'"},
+        {"a preparation of a bind's type", "M", "11", "NB", "P000000101", "", jobs::kUnknownProcess, "'NB'"},
+        {"no right for the transaction", "M", "11", "XS", "P000000101", "CLERK1", 21140, "Cancellation"},
+    };
+    const QString issued = issuedRows();
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString wip = n == 1 ? QStringLiteral("W800000030") : QStringLiteral("W80000004%1").arg(n);
+        ++n;
+        const QString before = workRows(wip);
+        const QStringList keyBefore = keyRow(wip);
+        const qint64 id = ask(c.service, c.process, c.type, wip, QLatin1String(c.policy), QLatin1String(c.user));
+        EXPECT_EQ(bindAll(), 1);
+        const Row r = request(id);
+        EXPECT_EQ(r.bindCd, "X");
+        EXPECT_TRUE(r.started && r.ended);
+        EXPECT_TRUE(r.remarks.startsWith(QStringLiteral("Msg %1: ").arg(c.number))) << r.remarks.toStdString();
+        EXPECT_TRUE(r.remarks.contains(QLatin1String(c.reason))) << r.remarks.toStdString();
+        EXPECT_EQ(status(wip), (QStringList{"X", r.remarks}));
+        EXPECT_EQ(keyRow(wip), keyBefore);
+        EXPECT_EQ(workRows(wip), before);
+        EXPECT_EQ(issuedRows(), issued);
+    }
+
+    // A failure of the store half-way, of a preparation and of a copy (one per imported
+    // certificate): the claims (the binds' look, the preparations' three), the request, its claim,
+    // the right, the WIP number, the source, the key row, then five copies of tables.
+    const struct {
+        const char* process;
+        const char* type;
+        const char* wip;
+    } halfway[] = {{"11", "ES", "W800000050"}, {"17", "NS", "W800000051"}};
+    for (const auto& h : halfway) {
+        SCOPED_TRACE(h.process);
+        const QString wip = QLatin1String(h.wip);
+        const qint64 id = ask("M", h.process, h.type, wip);
+        const QString empty = workRows(wip);
+        jobs::failJobStatementAfter(10 + 9);
+        EXPECT_EQ(bindAll(), 1);
+        const Row failed = request(id);
+        EXPECT_EQ(failed.bindCd, "X");
+        EXPECT_TRUE(failed.remarks.startsWith(QStringLiteral("Msg %1: ").arg(jobs::kPrepareStoreFailure)))
+            << failed.remarks.toStdString();
+        EXPECT_TRUE(failed.remarks.contains("Msg 547")) << failed.remarks.toStdString();
+        EXPECT_TRUE(keyRow(wip).isEmpty());
+        EXPECT_EQ(workRows(wip), empty);
+        EXPECT_EQ(count("twrkgrid", "wip_no = ?", {wip}), 0);
+        EXPECT_EQ(issuedRows(), issued);
+        // Asked again, it is prepared.
+        jobs::failJobStatementAfter(-1);
+        sql("DELETE FROM tclntsvr WHERE request_id = ?", {id});
+        const qint64 again = ask("M", h.process, h.type, wip);
+        EXPECT_EQ(bindAll(), 1);
+        EXPECT_EQ(request(again).bindCd, "Y") << request(again).remarks.toStdString();
+        EXPECT_EQ(count("twrkgrid", "wip_no = ?", {wip}), 3);
+    }
+}
+
+TEST_P(PrepareJobTest, ARenewalOrCancellationOfACancelledPolicyIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(cancel("W800000020", 1));
+    EXPECT_EQ(value(run("exec cl_cr_chk_cancelled_policy '001', 'P000000101'")), "X");
+    for (const char* type : {"RS", "XS"}) {
+        SCOPED_TRACE(type);
+        const QString wip = QStringLiteral("W80000002%1").arg(type[0] == 'R' ? 1 : 2);
+        const qint64 id = ask("M", "11", type, wip);
+        EXPECT_EQ(bindAll(), 1);
+        const Row r = request(id);
+        EXPECT_EQ(r.bindCd, "X");
+        EXPECT_TRUE(r.remarks.startsWith(QStringLiteral("Msg %1: ").arg(jobs::kCancellationState)))
+            << r.remarks.toStdString();
+        EXPECT_TRUE(keyRow(wip).isEmpty());
+        EXPECT_EQ(count("tpolicyw", "wip_no = ?", {wip}), 0);
+    }
+}
+
+TEST_P(PrepareJobTest, TwoWorkersDoEachPreparationOnceAndAnInstanceTakesOnlyItsOwn) {
+    constexpr int kRequests = 6;
+    QVector<qint64> ids;
+    for (int i = 0; i < kRequests; ++i) ids << ask("M", "11", "ES", QStringLiteral("W8000001%1").arg(i, 2, 10, QChar(u'0')));
+    const qint64 elsewhere = ask("M", "11", "ES", QStringLiteral("W800000199"), QStringLiteral("P000000101"), QString(),
+                                 QStringLiteral("2"));
+    EXPECT_EQ(raceTwoWorkers(QStringLiteral("1")), kRequests);
+    for (qint64 id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+    }
+    EXPECT_EQ(count("tpolkeyw", "wip_no LIKE 'W8000001%' AND wip_no <> 'W800000199'"), kRequests);
+    EXPECT_EQ(count("tpolicyw", "wip_no LIKE 'W8000001%' AND wip_no <> 'W800000199'"), kRequests);
+    const Row waiting = request(elsewhere);
+    EXPECT_EQ(waiting.bindCd, "N");
+    EXPECT_FALSE(waiting.started);
+    EXPECT_EQ(bindAll("2"), 1);
+    EXPECT_EQ(request(elsewhere).bindCd, "Y");
+}
+
+TEST_P(PrepareJobTest, ARequestDeletedBeforeItsClaimIsSkippedAndOneStartedIsNeitherDeletedNorStartedAgain) {
+    const auto remove = [this](const char* wip) {
+        return run(QStringLiteral("exec cl_cr_tclntsvr_prd '%1', '1', 'M', ' ', '%2'")
+                       .arg(QLatin1String(wip), session->loginName()));
+    };
+    ask("M", "11", "ES", "W800000100");
+    ASSERT_TRUE(remove("W800000100").ok);
+    EXPECT_EQ(bindAll(), 0);
+    EXPECT_TRUE(keyRow("W800000100").isEmpty());
+
+    const qint64 id = ask("M", "11", "ES", "W800000101");
+    // While it waits, a second start of a transaction on the policy is refused with it.
+    EXPECT_EQ(wipCheck("P000000101", "XS"), "0,W800000101,ES");
+    ASSERT_EQ(sendAs(jobs::kPrepareClaimJob, {QString(), QStringLiteral("busy:1")}), id);
+    const auto refused = remove("W800000101");
+    ASSERT_FALSE(messages(refused).isEmpty());
+    EXPECT_EQ(messages(refused).first().number, 20326);
+    EXPECT_EQ(request(id).bindCd, "N");
+    EXPECT_EQ(sendAs(jobs::kPrepareJob, {qlonglong(id), QStringLiteral("busy:1")}), jobs::kJobDone);
+    EXPECT_EQ(request(id).bindCd, "Y");
+    ASSERT_TRUE(remove("W800000101").ok);
+    EXPECT_EQ(count("tclntsvr", "request_id = ?", {id}), 0);
+    EXPECT_EQ(keyRow("W800000101").value(5), "ES");
+}
+
+TEST_P(PrepareJobTest, AReinstatementStartsFromTheCancellationAndOnlyFromOne) {
+    // A live policy is not reinstated.
+    const qint64 live = ask("E", "15", "IS", "W800000070");
+    EXPECT_EQ(bindAll(), 1);
+    const Row refused = request(live);
+    EXPECT_EQ(refused.bindCd, "X");
+    EXPECT_TRUE(refused.remarks.startsWith(QStringLiteral("Msg %1: ").arg(jobs::kCancellationState)))
+        << refused.remarks.toStdString();
+    EXPECT_TRUE(refused.remarks.contains("not cancelled")) << refused.remarks.toStdString();
+    EXPECT_TRUE(keyRow("W800000070").isEmpty());
+    EXPECT_EQ(count("tpolicyw", "wip_no = 'W800000070'"), 0);
+
+    ASSERT_NO_FATAL_FAILURE(cancel("W800000020", 1));
+    sql("UPDATE tpolicy SET insured_name = 'Cancelled Ltd' WHERE wip_no = 'W800000020'");
+    const QString issued = issuedRows();
+    const qint64 id = ask("E", "15", "IS", "W800000071");
+    EXPECT_EQ(bindAll(), 1);
+    EXPECT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+    EXPECT_EQ(keyRow("W800000071"), (QStringList{"001", "1", "P000000101", "0", "000000", "IS", "I", "NULL"}));
+    // The cancellation's record, dated at the reinstatement.
+    EXPECT_EQ(sqlValue("SELECT insured_name FROM tpolicyw WHERE wip_no = 'W800000071'"), "Cancelled Ltd");
+    EXPECT_EQ(sqlValue("SELECT trans_type_cd FROM tpolicyw WHERE wip_no = 'W800000071'"), "IS");
+    EXPECT_TRUE(sqlValue("SELECT endors_eff_dt FROM tpolicyw WHERE wip_no = 'W800000071'").startsWith("2026-07-01"));
+    EXPECT_EQ(count("twrkgrid", "wip_no = 'W800000071'"), 3);
+    EXPECT_EQ(issuedRows(), issued);
+    EXPECT_EQ(wipCheck("P000000101", "IS"), "-1,W800000071,1");
+}
+
+TEST_P(PrepareJobTest, ACopyIsANewBusinessOfTheTransactionItNames) {
+    // An endorsement changes the insured and is bound as endorsement 1.
+    const qint64 prepared = ask("M", "11", "ES", "W800000080");
+    ASSERT_EQ(bindAll(), 1);
+    ASSERT_EQ(request(prepared).bindCd, "Y") << request(prepared).remarks.toStdString();
+    sql("UPDATE tpolicyw SET insured_name = 'Great Wall Logistics Group' WHERE wip_no = 'W800000080'");
+    sql("UPDATE tpolkeyw SET endorsement_no = 1 WHERE wip_no = 'W800000080'");
+    const qint64 bound = post("W800000080", "ES", "P000000101", 1);
+    ASSERT_EQ(bindAll(), 1);
+    ASSERT_EQ(request(bound).bindCd, "Y") << request(bound).remarks.toStdString();
+    const QString issued = issuedRows();
+
+    const struct {
+        const char* name;
+        qint64 endorsement;
+        const char* wip;
+        const char* insured;
+    } cases[] = {
+        {"the new business", 0, "W800000081", "Great Wall Logistics Ltd"},
+        {"the endorsement", 1, "W800000082", "Great Wall Logistics Group"},
+        {"an endorsement never issued: the latest", 7, "W800000083", "Great Wall Logistics Group"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString wip = QLatin1String(c.wip);
+        const qint64 id =
+            ask("M", "17", "NS", wip, QStringLiteral("P000000101"), QString(), QStringLiteral("1"), c.endorsement);
+        EXPECT_EQ(bindAll(), 1);
+        EXPECT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+        EXPECT_EQ(keyRow(wip), (QStringList{"001", "1", "NULL", "0", "000000", "NS", "N", "NULL"}));
+        EXPECT_EQ(sqlValue("SELECT insured_name FROM tpolicyw WHERE wip_no = ?", {wip}), QLatin1String(c.insured));
+        EXPECT_EQ(sqlValue("SELECT trans_type_cd FROM tpolicyw WHERE wip_no = ?", {wip}), "NS");
+        // No policy key anywhere; the worksheet comes with it.
+        EXPECT_EQ(count("tpolicyw", "wip_no = ? AND policy_no IS NULL AND certificate_no = 0 AND endorsement_no = 0", {wip}),
+                  1);
+        EXPECT_EQ(count("tlocatew", "wip_no = ? AND policy_no IS NULL", {wip}), 1);
+        EXPECT_EQ(count("twrkgrid", "wip_no = ? AND wip_iter_no = '1'", {wip}), 3);
+        EXPECT_EQ(issuedRows(), issued);
+        // The copy is new business: a transaction on the policy finds it in nobody's way.
+        EXPECT_EQ(wipCheck("P000000101", "ES"), "-2,,");
+    }
+}
+
+TEST_P(PrepareJobTest, AQuoteIsRecordedOnItsWipWithTheQuotesDateElseTheRequests) {
+    makeWip("W800000090", "");
+    makeWip("W800000091", "");
+    makeWip("W800000092", "");
+    // Quote: the quote status, the request, the policy status, as Save/Quote/Bind sends them.
+    for (const char* wip : {"W800000090", "W800000091"}) {
+        ASSERT_TRUE(run(QStringLiteral("exec cl_cr_tquotstatw_pri '%1', '1', 'N', 'tester', ''").arg(QLatin1String(wip))).ok);
+        ASSERT_TRUE(run(QStringLiteral("exec cl_cr_update_pol_status_cd '%1', '1', 'QN'").arg(QLatin1String(wip))).ok);
+    }
+    sql("UPDATE tquotevalidity SET quote_dt = '2026-05-02T09:00:00.000' WHERE wip_no = 'W800000090'");
+    sql("UPDATE tquotevalidity SET quote_dt = NULL WHERE wip_no = 'W800000091'");
+    // W800000092 was never quoted.
+    const QString before = workRows("W800000090") + workRows("W800000091");
+    // The command still holds the WIPs it quotes: the requests wait until it frees them.
+    sql("UPDATE tpolkeyw SET wip_userid_cd = ? WHERE wip_no IN ('W800000090', 'W800000091', 'W800000092')",
+        {session->loginName()});
+    const qint64 quoted = ask("Q", "13", "NS", "W800000090", QString());
+    const qint64 undated = ask("Q", "13", "NS", "W800000091", QString());
+    const qint64 never = ask("Q", "13", "NS", "W800000092", QString());
+    EXPECT_EQ(bindAll(), 0);
+    EXPECT_FALSE(request(quoted).started);
+    sql("UPDATE tpolkeyw SET wip_userid_cd = NULL WHERE wip_no IN ('W800000090', 'W800000091', 'W800000092')");
+    EXPECT_EQ(bindAll(), 3);
+    EXPECT_EQ(request(quoted).bindCd, "Y") << request(quoted).remarks.toStdString();
+    EXPECT_EQ(request(undated).bindCd, "Y") << request(undated).remarks.toStdString();
+    EXPECT_TRUE(sqlValue("SELECT quote_dt FROM tquotevalidity WHERE wip_no = 'W800000090'").startsWith("2026-05-02T09:00"));
+    EXPECT_TRUE(sqlValue("SELECT quote_dt FROM tquotevalidity WHERE wip_no = 'W800000091'").startsWith("2026-06-20T10:15"));
+    // Nothing else changes; the WIPs stay in work.
+    EXPECT_EQ(workRows("W800000090") + workRows("W800000091"), before);
+    EXPECT_EQ(sqlValue("SELECT COUNT(*) FROM tpolkeyw WHERE wip_no IN ('W800000090', 'W800000091') AND pol_status_cd "
+                       "IS NULL"),
+              "2");
+    const Row refused = request(never);
+    EXPECT_EQ(refused.bindCd, "X");
+    EXPECT_TRUE(refused.remarks.startsWith(QStringLiteral("Msg %1: ").arg(jobs::kNoQuoteStatus)))
+        << refused.remarks.toStdString();
+    EXPECT_EQ(count("tquotevalidity", "wip_no = 'W800000092'"), 0);
+}
+
+// The demo office's issued policies: P000000001 (endorsed once) is copied, P000000004
+// (cancelled) is reinstated; Process Status lists both done.
+TEST_P(PrepareJobTest, TheDemoOfficesPoliciesAreCopiedAndReinstated) {
+    const qint64 copy = ask("M", "17", "NS", "W800000200", QStringLiteral("P000000001"));
+    const qint64 reinstatement = ask("E", "15", "IS", "W800000201", QStringLiteral("P000000004"));
+    EXPECT_EQ(bindAll(), 2);
+    const auto listed =
+        firstResult(run(QStringLiteral("exec cl_cr_tclntsvr_prs ' ',' ',' ',' ','%1',1").arg(session->loginName())));
+    QStringList done;
+    for (const QStringList& row : listed.rows)
+        if (row[0].trimmed() == u"W800000200" || row[0].trimmed() == u"W800000201")
+            done << row[0].trimmed() + u':' + row[2].trimmed() + u':' + row[4].trimmed();
+    EXPECT_EQ(done, (QStringList{"W800000200:M:Y", "W800000201:E:Y"}))
+        << request(copy).remarks.toStdString() << request(reinstatement).remarks.toStdString();
+    EXPECT_EQ(keyRow("W800000200").value(5), "NS");
+    EXPECT_EQ(keyRow("W800000201").value(5), "IS");
+    EXPECT_GT(count("tpolicyw", "wip_no IN ('W800000200', 'W800000201')"), 1);
+}
+
+KORU_INSTANTIATE_STORES(PrepareJobTest);
+
+}  // namespace
+}  // namespace koru::test
