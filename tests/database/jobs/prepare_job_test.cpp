@@ -134,6 +134,11 @@ TEST_P(PrepareJobTest, APreparationPutsTheLatestIssuedTransactionInWorkForItsTyp
     };
     const QString source = workRows("W800000001", false);
     const QString issued = issuedRows();
+    // The login sees the company's WIPs of the policy's producer group in the WIP search.
+    sql("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd) VALUES (?, '1', 'CHN')", {tester()});
+    sql("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) VALUES (?, '0', ?)",
+        {tester(), sqlValue("SELECT p.branch_cd FROM tproducer p JOIN tpolicyw w ON p.ref_group_cd = w.ref_group_cd "
+                            "AND p.producer_cd = w.producer_cd WHERE w.wip_no = 'W800000001'")});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString wip = QLatin1String(c.wip);
@@ -177,6 +182,12 @@ TEST_P(PrepareJobTest, APreparationPutsTheLatestIssuedTransactionInWorkForItsTyp
         ASSERT_EQ(chk.rows.size(), 1);
         EXPECT_EQ(chk.rows[0].value(0), "1");
         EXPECT_EQ(chk.rows[0].value(2), "");
+        // The WIP search of the selection lists it, for its transaction type.
+        const auto listed = firstResult(
+            run(QStringLiteral("EXECUTE CL_CHN_SELECT_WIP  '%1', 'ALL USER', 'CHN001', 1, 'CL'").arg(wip)));
+        ASSERT_EQ(listed.rows.size(), 1);
+        EXPECT_EQ(listed.rows[0].value(0).trimmed(), wip);
+        EXPECT_EQ(listed.rows[0].value(33).trimmed(), QLatin1String(c.status));
         // Put aside, so that the next case finds the policy free.
         sql("UPDATE tpolkeyw SET pol_status_cd = 'EX' WHERE wip_no = ?", {wip});
     }
