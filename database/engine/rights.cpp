@@ -469,6 +469,9 @@ const Entry kTable[] = {
     {"cl_cr_fet_record_type", office},
     {"cl_cr_select_prem_type", office},
     {"cl_cr_select_eff_date", office},
+    {"cl_cr_select_user", office},
+    {"cl_chl_selectprod_tpolicy", office},
+    {"cl_cr_get_policyw_eff_date", office},
     // quotecmds
     {"CL_CHN_CNOTESUBMISSIONDTL_PRU", office},
     {"CL_CHN_QUOTESUBMISSIONDTL_PRU", office},

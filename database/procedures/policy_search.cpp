@@ -304,6 +304,26 @@ void productDates(ProcContext& ctx) {
                      {ctx.trimmed(0)});
 }
 
+// () -> the user ids of the caller's reference group, for the selection's user list.
+void selectUsers(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT DISTINCT userid_cd FROM tuserid WHERE ref_group_cd = ? ORDER BY userid_cd"),
+                     {ctx.caller().refGroup});
+}
+
+// (policy) -> the product of each issued transaction of the policy, the latest last.
+void policyProducts(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT product_cd FROM tpolicy WHERE policy_no = ? "
+                                    "ORDER BY renewal_cert_no, certificate_no, endorsement_no"),
+                     {ctx.trimmed(0)});
+}
+
+// (office, policy, certificate) -> the effective date of the policy's work copy, if it has one.
+void workEffectiveDate(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT endors_eff_dt FROM tpolicyw WHERE policy_iss_off_cd = ? "
+                                    "AND policy_no = ? AND certificate_no = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0)});
+}
+
 }  // namespace
 
 void registerPolicySearchProcedures(engine::Catalogue& catalogue) {
@@ -360,6 +380,10 @@ void registerPolicySearchProcedures(engine::Catalogue& catalogue) {
                    {"@ref_group_cd", Arg::Text, ""}, {"@language_id", Arg::Integer, 1}},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_select_eff_date", productDates, {"@policy_no"}, Access::ReadsOnly);
+    catalogue.add("cl_cr_select_user", selectUsers, {}, Access::ReadsOnly);
+    catalogue.add("cl_chl_selectprod_tpolicy", policyProducts, {"@policy_no"}, Access::ReadsOnly);
+    catalogue.add("cl_cr_get_policyw_eff_date", workEffectiveDate,
+                  {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer, 0}}, Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures
