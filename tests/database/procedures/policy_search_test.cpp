@@ -389,6 +389,32 @@ TEST_P(PolicySearchProcedures, ThePremiumTypeReasonChangesAndProductDateOfAPolic
     EXPECT_TRUE(firstResult(run("exec cl_cr_select_eff_date 'NOSUCH'")).rows.isEmpty());
 }
 
+// What the selection screen asks besides the searches: the users of the caller's own group
+// (whatever group a call could name), a policy's product, and its work copy's date.
+TEST_P(PolicySearchProcedures, UserListProductAndWorkDate) {
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_suspend_fg) VALUES "
+                               "('CHN001', 'ZZOWN', 'N'), ('OTHER1', 'ZZOTHER', 'N')"));
+    const QStringList users = column(firstResult(run("execute cl_cr_select_user ")), 0);
+    EXPECT_TRUE(users.contains("ZZOWN")) << users.join(" ").toStdString();
+    EXPECT_FALSE(users.contains("ZZOTHER"));
+    EXPECT_EQ(QSet<QString>(users.begin(), users.end()).size(), users.size());
+
+    auto rs = firstResult(run("exec cl_chl_selectprod_tpolicy 'P000000601'"));
+    ASSERT_EQ(rs.rows.size(), 4);
+    EXPECT_EQ(rs.rows.last().value(0).trimmed(), "PRP01");
+    EXPECT_TRUE(firstResult(run("exec cl_chl_selectprod_tpolicy 'NOSUCH'")).rows.isEmpty());
+
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, "
+                               "certificate_no, endors_eff_dt) VALUES ('001', 'WEFF', '1', 'PEFF', 2, "
+                               "'2026-05-01T00:00:00.000')"));
+    rs = firstResult(run("exec cl_cr_get_policyw_eff_date '001','PEFF',2"));
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(rs.rows[0][0], stored("select endors_eff_dt from tpolicyw where wip_no = 'WEFF'"));
+    EXPECT_TRUE(firstResult(run("exec cl_cr_get_policyw_eff_date '001','PEFF',0")).rows.isEmpty());
+}
+
 KORU_INSTANTIATE_STORES(PolicySearchProcedures);
 
 }  // namespace
