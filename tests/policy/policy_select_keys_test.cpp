@@ -1,0 +1,195 @@
+// The search keys of the policy selection and the checks of a clicked row, on the demo policies:
+// the number key and what it clears, the boxes that take digits only, the replace question, the
+// linked policies of an enquiry, and what a row click prepares for the transaction.
+#include "tests/policy/policy_fixture.h"
+
+#include "common/globals.h"
+#include "common/services/client_record.h"
+#include "common/text/messages.h"
+#include "platform/forms/msgbox.h"
+#include "policy/PolicySelect_cr.h"
+#include "policy/frmPolicySelect.h"
+#include "policy/selection_globals.h"
+
+#include <gtest/gtest.h>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+using namespace PolicySelect_cr;
+
+class PolicySelectKeysTest : public PolicySession {
+protected:
+    PolicySelectKeysTest() : PolicySession(true) {}
+    void SetUp() override {
+        PolicySession::SetUp();
+        const QString user = QuotedText(server->user());
+        ASSERT_TRUE(SendCommand("insert into tuserrestrict (userid_cd, restrict_kind_cd, company_cd) values (" + user +
+                                ", '1', 'CHN')"));
+        for (const char* group : {"'001'", "'002'"})
+            ASSERT_TRUE(SendCommand("insert into tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) values (" +
+                                    user + ", '0', " + group + ")"));
+        gbSelectPolicyMode = true;
+        gbResumeWip = false;
+        gstrAppMode = QStringLiteral("ES");
+        gstrVireoMode.clear();
+    }
+    // The screen as the command opens it, listing every user's policies.
+    std::unique_ptr<frmPolicySelect> open() {
+        auto s = std::make_unique<frmPolicySelect>();
+        s->cmbUserID().setCurrentIndex(s->cmbUserID().findText(QStringLiteral("ALL USER")));
+        return s;
+    }
+    static qint16 press(bool (*core)(frmPolicySelect&, qint16&), frmPolicySelect& s, qint16 key) {
+        core(s, key);
+        return key;
+    }
+    static QStringList listed(frmPolicySelect& s) {
+        QStringList out;
+        forms::Grid& g = s.grdPolicySelect();
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            if (!g.TextMatrix(r, 0).trimmed().isEmpty()) out << g.TextMatrix(r, 0).trimmed();
+        return out;
+    }
+};
+
+// Enter on a number lists its transactions and empties the other criteria; a blank box or a
+// certificate without a number searches nothing.
+TEST_F(PolicySelectKeysTest, TheNumberKeySearchesAndClearsTheOtherCriteria) {
+    forms::ScriptedResponder boxes;
+    auto s = open();
+    EXPECT_EQ(press(txtPolicyNo_KeyPress_Core, *s, 13), 0);
+    EXPECT_TRUE(listed(*s).isEmpty());
+    EXPECT_TRUE(boxes.texts().isEmpty());
+
+    EXPECT_EQ(press(txtCertificateNo_KeyPress_Core, *s, 13), 0);
+    EXPECT_EQ(boxes.texts(), QStringList{GetMessageText(2529)});
+
+    boxes.clear();
+    s->txtClientName->setText("someone");
+    s->txtProdName->setText("someone else");
+    s->txtPolicyNo().setText("P000000601");
+    press(txtCertificateNo_KeyPress_Core, *s, 13);
+    EXPECT_EQ(listed(*s), QStringList(4, "P000000601"));
+    EXPECT_TRUE(s->txtClientName->text().isEmpty());
+    EXPECT_TRUE(s->txtProdName->text().isEmpty());
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+
+    // A new search over the list asks first; No keeps the list.
+    boxes.queueAnswer(forms::vbNo);
+    s->txtPolicyNo().setText("P000000602");
+    press(txtPolicyNo_KeyPress_Core, *s, 13);
+    EXPECT_EQ(boxes.texts(), QStringList{GetMessageText(133)});
+    EXPECT_EQ(listed(*s), QStringList(4, "P000000601"));
+
+    // Nothing found shows what was looked for.
+    boxes.clear();
+    boxes.queueAnswer(forms::vbYes);
+    s->txtPolicyNo().setText("PNOSUCH");
+    press(txtPolicyNo_KeyPress_Core, *s, 13);
+    EXPECT_EQ(boxes.texts(), (QStringList{GetMessageText(133), GetMessageText(270)}));
+    EXPECT_TRUE(listed(*s).isEmpty());
+}
+
+TEST_F(PolicySelectKeysTest, NumberBoxesTakeDigitsUpToTheirLength) {
+    auto s = open();
+    const struct {
+        QLineEdit* box;
+        bool (*core)(frmPolicySelect&, qint16&);
+        const char* before;
+        qint16 key;
+        qint16 passed;
+    } cases[] = {
+        {s->txtClientID, txtClientId_KeyPress_Core, "", 'a', 0},
+        {s->txtClientID, txtClientId_KeyPress_Core, "", '7', '7'},
+        {s->txtClientID, txtClientId_KeyPress_Core, "1234567890", '1', 0},
+        {s->txtClientID, txtClientId_KeyPress_Core, "1234567890", 8, 8},
+        {s->txtProducerCd, txtProducerCd_KeyPress_Core, "", '-', 0},
+        {s->txtProducerCd, txtProducerCd_KeyPress_Core, "12", '3', '3'},
+        {s->txtLicenseNo, txtLicenseNo_KeyPress_Core, "ABCDEFGHIJKLMNOPQRST", 'U', 0},
+        {s->txtLicenseNo, txtLicenseNo_KeyPress_Core, "ABC", 'D', 'D'},
+        {&s->txtPolicyNo(), txtPolicyNo_KeyPress_Core, "P000000601", '1', 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " + " + std::to_string(c.key));
+        c.box->setText(QString::fromLatin1(c.before));
+        EXPECT_EQ(press(c.core, *s, c.key), c.passed);
+    }
+    // With the number selected, typing replaces it without the limit.
+    s->txtPolicyNo().setText("P000000601");
+    s->txtPolicyNo().selectAll();
+    EXPECT_EQ(press(txtPolicyNo_KeyPress_Core, *s, '1'), '1');
+}
+
+// A client number that is not stored empties its box silently and leaves the list.
+TEST_F(PolicySelectKeysTest, AnUnknownClientNumberIsDroppedSilently) {
+    forms::ScriptedResponder boxes;
+    auto s = open();
+    s->txtPolicyNo().setText("P000000601");
+    press(txtPolicyNo_KeyPress_Core, *s, 13);
+    s->txtClientID->setText("9999999");
+    press(txtClientId_KeyPress_Core, *s, 13);
+    EXPECT_TRUE(s->txtClientID->text().isEmpty());
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+    EXPECT_EQ(listed(*s).size(), 4);
+}
+
+// An enquiry also lists the policies linked to the typed one, looked up by the typed number
+// (never the number in work before the key).
+TEST_F(PolicySelectKeysTest, AnEnquiryLooksUpTheLinksOfTheTypedNumber) {
+    gstrAppMode = QStringLiteral("QS");
+    gstrPolicyNo = QStringLiteral("PBEFORE");
+    StandInProcedure links(QStringLiteral("cl_cr_find_master_policy"), {{"P000000602"}});
+    forms::ScriptedResponder boxes;
+    auto s = open();
+    s->txtPolicyNo().setText("P000000601");
+    press(txtPolicyNo_KeyPress_Core, *s, 13);
+    ASSERT_EQ(links.calls.size(), 1);
+    EXPECT_EQ(links.calls[0].value(1).trimmed(), "P000000601");
+    const QStringList numbers = listed(*s);
+    EXPECT_EQ(numbers.count("P000000601"), 4);
+    EXPECT_EQ(numbers.count("P000000602"), 2) << numbers.join(" ").toStdString();
+    EXPECT_EQ(gstrPolicyNo, "PBEFORE");
+    EXPECT_EQ(s->txtPolicyNo().text().trimmed(), "P000000601");
+}
+
+// A click prepares the row for its transaction; the heading row is not a row.
+TEST_F(PolicySelectKeysTest, ARowClickPreparesTheTransaction) {
+    forms::ScriptedResponder boxes;
+    auto s = open();
+    s->txtPolicyNo().setText("P000000601");
+    press(txtPolicyNo_KeyPress_Core, *s, 13);
+    gstrProductCd = QStringLiteral("KEEP");
+    grdPolicySelect_Click_Core(*s, 1, 0);
+    EXPECT_EQ(gstrProductCd, "KEEP");
+    EXPECT_FALSE(s->bRowClicked);
+
+    grdPolicySelect_Click_Core(*s, 1, 2);
+    EXPECT_TRUE(s->bRowClicked);
+    EXPECT_EQ(s->txtPolicyNo().text().trimmed(), "P000000601");
+    EXPECT_EQ(gstrProductCd, "PRP01");
+    EXPECT_FALSE(gstrMajorlineCd.trimmed().isEmpty());
+    EXPECT_TRUE(s->chkExtPolPeriod->isEnabled());
+    EXPECT_FALSE(gbExtPeriodBarred);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+
+    // A renewal takes the row's expiry as its effective date, month first.
+    gstrAppMode = QStringLiteral("RS");
+    grdPolicySelect_Click_Core(*s, 1, 1);
+    const QString expiry = s->grdPolicySelect().TextMatrix(1, 7);
+    EXPECT_EQ(s->txteffectivedate->text().left(2), expiry.left(2)) << expiry.toStdString();
+    EXPECT_EQ(s->txteffectivedate->text().size(), 10);
+    EXPECT_FALSE(s->chkExtPolPeriod->isEnabled());
+
+    // Keys on the grid: Enter runs OK, other characters are refused.
+    boxes.clear();
+    qint16 key = 'x';
+    grdPolicySelect_KeyPress_Core(*s, key);
+    EXPECT_EQ(key, 0);
+    key = 13;
+    grdPolicySelect_KeyPress_Core(*s, key);
+    EXPECT_EQ(boxes.texts().size(), 1);  // OK is the next step's
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
