@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "common/services/client_record.h"
+#include "common/services/producer_record.h"
 #include "common/text/messages.h"
 #include "platform/forms/msgbox.h"
 #include "policy/PolicySelect_cr.h"
@@ -189,6 +190,39 @@ TEST_F(PolicySelectKeysTest, ARowClickPreparesTheTransaction) {
     key = 13;
     grdPolicySelect_KeyPress_Core(*s, key);
     EXPECT_EQ(boxes.texts().size(), 1);  // OK is the next step's
+}
+
+// A name key whose search cannot open ends there: the user is told, the key is dropped and no
+// search runs on the client or producer that was in the record.
+TEST_F(PolicySelectKeysTest, ANameKeyWhoseSearchCannotOpenEndsThere) {
+    const ScreenSlot keptClient = gfrmClientSearch, keptProducer = gfrmProducerSearch;
+    gfrmClientSearch.clear();
+    gfrmProducerSearch.clear();
+    const struct {
+        bool client;
+        const char* text;
+    } cases[] = {{true, "The client search is not available yet."},
+                 {false, "The producer search is not available yet."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        forms::ScriptedResponder boxes;
+        auto s = open();
+        s->txtPolicyNo().setText("P000000601");
+        press(txtPolicyNo_KeyPress_Core, *s, 13);
+        boxes.queueAnswer(forms::vbYes);
+        gClientRecord.ClientId = QStringLiteral("8000004");
+        gProducerMain.ProducerCd = QStringLiteral("1");
+        const qint16 passed = press(c.client ? txtClientName_KeyPress_Core : txtProdName_KeyPress_Core, *s, 'G');
+        EXPECT_EQ(passed, 0);
+        EXPECT_EQ(boxes.texts(), (QStringList{GetMessageText(133), QString::fromLatin1(c.text)}));
+        EXPECT_TRUE(listed(*s).isEmpty());
+        EXPECT_TRUE(s->txtPolicyNo().text().isEmpty());
+        EXPECT_TRUE(s->txtClientName->text().isEmpty());
+        EXPECT_TRUE(s->txtProdName->text().isEmpty());
+        EXPECT_FALSE(gbClientPickMode);
+    }
+    gfrmClientSearch = keptClient;
+    gfrmProducerSearch = keptProducer;
 }
 
 }  // namespace KORU_FILE_NS
