@@ -472,6 +472,7 @@ const Entry kTable[] = {
     {"cl_cr_select_user", office},
     {"cl_chl_selectprod_tpolicy", office},
     {"cl_cr_get_policyw_eff_date", office},
+    {"cl_cr_EndChngCd_prs", office},
     // quotecmds
     {"CL_CHN_CNOTESUBMISSIONDTL_PRU", office},
     {"CL_CHN_QUOTESUBMISSIONDTL_PRU", office},
@@ -557,6 +558,7 @@ const Entry kTable[] = {
     // savequote
     {"CL_CHN_CHECK_QUOTE_VALIDITY", office},
     {"cl_chn_find_master_policy", office},
+    {"cl_cr_find_master_policy", office},
     {"CL_CHN_GET_PREVTRANS", office},
     {"CL_CHN_IS_CBU_POLTERM_1YR", office},
     {"CL_CHN_LOSTSUBMISSIONDTL_PRS", office},

@@ -324,6 +324,14 @@ void workEffectiveDate(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0)});
 }
 
+// (WIP, kind "1", office) -> the change codes of the WIP's endorsement, in their order.
+void wipChangeCodes(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT c.change_cd FROM tendchgw c WHERE c.wip_no = ? AND EXISTS "
+                                    "(SELECT 1 FROM tpolicyw w WHERE w.wip_no = c.wip_no AND w.policy_iss_off_cd = ?) "
+                                    "ORDER BY c.wip_iteration_no, c.change_seq_no"),
+                     {ctx.trimmed(0), ctx.trimmed(2)});
+}
+
 }  // namespace
 
 void registerPolicySearchProcedures(engine::Catalogue& catalogue) {
@@ -382,6 +390,9 @@ void registerPolicySearchProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_select_eff_date", productDates, {"@policy_no"}, Access::ReadsOnly);
     catalogue.add("cl_cr_select_user", selectUsers, {}, Access::ReadsOnly);
     catalogue.add("cl_chl_selectprod_tpolicy", policyProducts, {"@policy_no"}, Access::ReadsOnly);
+    catalogue.add("cl_cr_EndChngCd_prs", wipChangeCodes,
+                  {"@wip_no", {"@number_kind_cd", Arg::Text, "1"}, {"@policy_iss_off_cd", Arg::Text, ""}},
+                  Access::ReadsOnly);
     catalogue.add("cl_cr_get_policyw_eff_date", workEffectiveDate,
                   {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer, 0}}, Access::ReadsOnly);
 }

@@ -345,8 +345,9 @@ void registerSaveQuoteBindProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_tpolicy_NOB_pru", tpolicyNobPru, wipKey);
     catalogue.add("cl_cr_upd_pol_status_cd_AC", updatePolStatusAccepted,
                   {"@number", {"@wip_iteration_no", Arg::Text, ""}});
-    catalogue.add("cl_chn_find_master_policy", findMasterPolicy, {"@policy_iss_off_cd", "@policy_no"},
-                  Access::ReadsOnly);
+    // The policy selection asks by a second name.
+    for (const char* name : {"cl_chn_find_master_policy", "cl_cr_find_master_policy"})
+        catalogue.add(name, findMasterPolicy, {"@policy_iss_off_cd", "@policy_no"}, Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -220,5 +220,35 @@ TEST_F(PolicySelectKeysTest, ANameKeyWhoseSearchCannotOpenEndsThere) {
     gfrmProducerSearch = keptProducer;
 }
 
+// A resumed endorsement that already extends the period keeps the extension ticked and locked;
+// one without it leaves the box off.
+TEST_F(PolicySelectKeysTest, AResumedExtensionStaysChosen) {
+    gbSelectPolicyMode = false;
+    gbResumeWip = true;
+    gstrAppMode.clear();
+    ASSERT_TRUE(SendCommand("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no) values "
+                            "('001', 'WEXT', '1', 'PEXT')"));
+    ASSERT_TRUE(SendCommand("insert into tendchgw (wip_no, wip_iteration_no, change_seq_no, change_cd) values "
+                            "('WEXT', '1', 1, '196')"));
+    for (const char* wip : {"WEXT", "WNONE"}) {
+        SCOPED_TRACE(wip);
+        const bool extends = QString::fromLatin1(wip) == u"WEXT";
+        gbExtendPolPeriod = false;
+        auto s = open();
+        forms::Grid& g = s->grdPolicySelect();
+        g.setMaxRows(1);
+        g.setTextMatrix(1, 0, QString::fromLatin1(wip));
+        g.setTextMatrix(1, 1, QStringLiteral("1"));
+        g.setTextMatrix(1, 3, QStringLiteral("ES"));
+        grdPolicySelect_Click_Core(*s, 1, 1);
+        EXPECT_EQ(gstrAppMode, "ES");
+        EXPECT_EQ(s->chkExtPolPeriod->isChecked(), extends);
+        EXPECT_EQ(gbExtendPolPeriod, extends);
+        EXPECT_EQ(gbExtPeriodBarred, !extends);
+        EXPECT_FALSE(s->chkExtPolPeriod->isEnabled());
+        EXPECT_FALSE(s->cmdCopyPolicy->isVisibleTo(s.get()));
+    }
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test

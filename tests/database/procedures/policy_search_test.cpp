@@ -415,6 +415,20 @@ TEST_P(PolicySearchProcedures, UserListProductAndWorkDate) {
     EXPECT_TRUE(firstResult(run("exec cl_cr_get_policyw_eff_date '001','PEFF',0")).rows.isEmpty());
 }
 
+// A resumed WIP's change codes in their order (none for another office's WIP), and the master
+// lookup under the selection's name answers as under its own.
+TEST_P(PolicySearchProcedures, WipChangeCodesAndTheMasterLookupUnderBothNames) {
+    server->sql(QStringLiteral("KORU"), QStringLiteral("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, "
+                                                       "policy_no) VALUES ('001', 'WCHG', '1', 'PCHG')"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tendchgw (wip_no, wip_iteration_no, change_seq_no, change_cd) VALUES "
+                               "('WCHG', '1', 2, '196'), ('WCHG', '1', 1, '33')"));
+    EXPECT_EQ(column(firstResult(run("Execute cl_cr_EndChngCd_prs 'WCHG','1','001'")), 0), (QStringList{"33", "196"}));
+    EXPECT_TRUE(firstResult(run("Execute cl_cr_EndChngCd_prs 'WCHG','1','002'")).rows.isEmpty());
+    EXPECT_EQ(firstResult(run("execute cl_cr_find_master_policy '001','P000000601'")).rows,
+              firstResult(run("execute cl_chn_find_master_policy '001','P000000601'")).rows);
+}
+
 KORU_INSTANTIATE_STORES(PolicySearchProcedures);
 
 }  // namespace
