@@ -562,6 +562,7 @@ const Entry kTable[] = {
     {"CL_CHN_GET_PREVTRANS", office},
     {"CL_CHN_IS_CBU_POLTERM_1YR", office},
     {"CL_CHN_LOSTSUBMISSIONDTL_PRS", office},
+    {"CL_CHN_EXPQUOTESCOVRNOTES_PRS", office},
     {"cl_cr_check_admin", office},
     {"cl_cr_check_policy_no", office},
     {"cl_cr_midterm_w2m", office},
