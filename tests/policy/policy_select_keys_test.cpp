@@ -12,6 +12,8 @@
 #include "policy/frmPolicySelect.h"
 #include "policy/selection_globals.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 namespace koru::test {
@@ -248,6 +250,45 @@ TEST_F(PolicySelectKeysTest, AResumedExtensionStaysChosen) {
         EXPECT_FALSE(s->chkExtPolPeriod->isEnabled());
         EXPECT_FALSE(s->cmdCopyPolicy->isVisibleTo(s.get()));
     }
+}
+
+// Lost is offered for a cancel-rewrite or enquiry row only when the number has a lost
+// submission and its quote or cover note has expired; never for another transaction.
+TEST_F(PolicySelectKeysTest, LostNeedsALostSubmissionAndAnExpiredCover) {
+    const QString ago = QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyy-MM-dd"));
+    ASSERT_TRUE(SendCommand("insert into tcvrnotevalidity (wip_no, wip_iteration_no, proposal_dt, status_cd, "
+                            "validity_days, policy_no, certificate_no) values ('WCN', '1', '" + ago +
+                            "T00:00:00.000', 'HC', 5, 'PLOST', 0)"));
+    ASSERT_TRUE(SendCommand("insert into tlostsubdtl (number_txt, number_kind_cd) values ('PLOST', 'P')"));
+    const struct {
+        const char* mode;
+        const char* number;
+        bool lost;
+    } cases[] = {
+        {"CS", "PLOST", true},
+        {"QS", "PLOST", true},
+        {"ES", "PLOST", false},
+        {"CS", "POTHER", false},  // no lost submission
+    };
+    ASSERT_TRUE(SendCommand("insert into tlostsubdtl (number_txt, number_kind_cd) values ('PFRESH', 'P')"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.number);
+        gstrAppMode = QString::fromLatin1(c.mode);
+        auto s = open();
+        forms::Grid& g = s->grdPolicySelect();
+        g.setMaxRows(1);
+        g.setTextMatrix(1, 0, QString::fromLatin1(c.number));
+        g.setTextMatrix(1, 1, QStringLiteral("0"));
+        grdPolicySelect_Click_Core(*s, 1, 1);
+        EXPECT_EQ(s->cmdLost->isEnabled(), c.lost);
+    }
+    // A lost submission whose cover has not run out.
+    gstrAppMode = QStringLiteral("CS");
+    auto s = open();
+    s->grdPolicySelect().setMaxRows(1);
+    s->grdPolicySelect().setTextMatrix(1, 0, QStringLiteral("PFRESH"));
+    grdPolicySelect_Click_Core(*s, 1, 1);
+    EXPECT_FALSE(s->cmdLost->isEnabled());
 }
 
 }  // namespace KORU_FILE_NS
