@@ -8,6 +8,7 @@
 #include "common/services/client_record.h"
 #include "common/services/producer_record.h"
 #include "common/services/rights.h"
+#include "common/services/vireo_link.h"
 #include "common/text/dates.h"
 #include "common/text/fixedtext.h"
 #include "common/text/messages.h"
@@ -16,6 +17,7 @@
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
+#include "platform/dbclient/dbclient.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
@@ -29,7 +31,6 @@
 #include "policy/reason_column.h"
 #include "producers/producer_load.h"
 #include "shell/startup_steps.h"
-#include "worksheet/NewRateSide_cr.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -49,7 +50,6 @@ constexpr qint32 kMsgNoPolicyNumber = 270;
 constexpr qint32 kMsgNoWips = 290;
 constexpr qint32 kMsgNoWipNumber = 311;
 constexpr qint32 kMsgAllUsersListed = 1026;
-constexpr qint32 kMsgVireoWriteFailed = 1651;
 constexpr qint32 kMsgCertificateNeedsPolicy = 2529;
 
 constexpr qint16 kKeyBackspace = 8;
@@ -66,14 +66,6 @@ const QString kChangeExtendPeriod = QStringLiteral("196");
 std::function<SearchCriteria()>& reinstatementCriteria() {
     static std::function<SearchCriteria()> criteria;
     return criteria;
-}
-
-std::function<bool()>& vireoPolSearchFinish() {
-    static std::function<bool()> finish = [] {
-        forms::MsgBox(GetMessageText(kMsgVireoWriteFailed), forms::vbCritical, gstrAppTitle);
-        return false;
-    };
-    return finish;
 }
 
 frmPolicySelect* loadedPolicySelect() {
@@ -286,8 +278,6 @@ void setReinstatementCriteria(std::function<SearchCriteria()> criteria) {
     reinstatementCriteria() = std::move(criteria);
 }
 
-void setVireoPolSearchFinish(std::function<bool()> finish) { vireoPolSearchFinish() = std::move(finish); }
-
 QString BuildSearchCriteriaText(const SearchCriteria& criteria) {
     if (!TrimBlanks(criteria.numberText).isEmpty())
         return GetMessageText(gbSelectPolicyMode ? kMsgNoPolicyNumber : kMsgNoWipNumber);
@@ -443,7 +433,7 @@ bool Form_KeyDown_Core(frmPolicySelect& s, qint16& keyCode, qint16 shift) {
         forms::MsgBox(GetMessageText(kMsgMakeSelection), forms::vbExclamation, gstrAppTitle);
         return true;
     }
-    if (!vireoPolSearchFinish()()) return true;
+    if (!VireoPolSearchFinish()) return true;
     RefreshMainMenuRights();
     forms::Unload(&s);
     VireoModeFinish(QStringLiteral("O"));
@@ -663,8 +653,9 @@ bool txtLicenseNo_KeyPress_Core(frmPolicySelect& s, qint16& keyAscii) {
                    SQL_FormatValue(s.txtLicenseNo->text(), 1) + ",'L'";
     const QString policy = TrimBlanks(s.txtPolicyNo().text());
     if (!policy.isEmpty()) text += ", " + SQL_FormatValue(policy, 1);
-    if (SQL_Select(giDBConn, text) == 1) {
-        if (SqlNextRow(giDBConn) == -2) {
+    if (SQL_Select(giDBConn, text) == dbclient::SUCCEED) {
+        // No row, or no result at all, is nothing found.
+        if (SqlNextRow(giDBConn) != dbclient::REG_ROW) {
             SQL_FlushResults(giDBConn);
             showError(BuildSearchCriteriaText());
         } else {

@@ -27,8 +27,6 @@ struct SearchCriteria {
 
 // The reinstatement screen hands its criteria in while it is loaded ("IS"); none before it exists.
 void setReinstatementCriteria(std::function<SearchCriteria()> criteria);
-// The Vireo link's hand-over of the listed key; until the link is plugged in it fails with 1651.
-void setVireoPolSearchFinish(std::function<bool()> finish);
 
 // Message 270/311 alone when a number was typed, else 134/290 with one line per filled criterion
 // of the screen in work (frmReinstatement under "IS", else frmPolicySelect).

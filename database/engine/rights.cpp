@@ -473,6 +473,7 @@ const Entry kTable[] = {
     {"cl_chl_selectprod_tpolicy", office},
     {"cl_cr_get_policyw_eff_date", office},
     {"cl_cr_EndChngCd_prs", office},
+    {"cl_cr_select_chassis_no", office},
     // quotecmds
     {"CL_CHN_CNOTESUBMISSIONDTL_PRU", office},
     {"CL_CHN_QUOTESUBMISSIONDTL_PRU", office},

@@ -291,5 +291,39 @@ TEST_F(PolicySelectKeysTest, LostNeedsALostSubmissionAndAnExpiredCover) {
     EXPECT_FALSE(s->cmdLost->isEnabled());
 }
 
+// The registration key sends the office, the user, the transaction and the registration, and
+// the policy number only when one is typed; it lists what comes back.
+TEST_F(PolicySelectKeysTest, TheRegistrationKeySendsThePolicyOnlyWhenTyped) {
+    forms::ScriptedResponder boxes;
+    auto s = open();
+    {
+        StandInProcedure chassis(QStringLiteral("cl_cr_select_chassis_no"), [](const QStringList&) {
+            return QVector<QStringList>{policyRow({{1, "P000000603"}, {2, "0"}, {3, "000000"}})};
+        });
+        s->txtLicenseNo->setText("LU-1");
+        press(txtLicenseNo_KeyPress_Core, *s, 13);
+        s->txtPolicyNo().setText("P000000603");
+        boxes.queueAnswer(forms::vbYes);
+        press(txtLicenseNo_KeyPress_Core, *s, 13);
+        ASSERT_EQ(chassis.calls.size(), 2);
+        EXPECT_EQ(chassis.calls[0], (QStringList{"001", "ALL USER", "ES", "LU-1", "L"}));
+        EXPECT_EQ(chassis.calls[1].value(5), "P000000603");
+    }
+    EXPECT_EQ(listed(*s), QStringList{"P000000603"});
+    // The only row found is taken at once.
+    EXPECT_TRUE(s->bRowClicked);
+
+    // A registration no vehicle carries: the criteria, and the list starts again empty.
+    boxes.clear();
+    boxes.queueAnswer(forms::vbYes);
+    s->txtPolicyNo().clear();
+    s->txtLicenseNo->setText("NONE");
+    press(txtLicenseNo_KeyPress_Core, *s, 13);
+    EXPECT_EQ(boxes.texts().value(1), GetMessageText(134) + "\n " + s->lblLicenseNo->text() + " : NONE\n " +
+                                          s->lblUnderwriterID->text() + " : ALL USER")
+        << boxes.texts().join("|").toStdString();
+    EXPECT_TRUE(listed(*s).isEmpty());
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test

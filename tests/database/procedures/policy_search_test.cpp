@@ -429,6 +429,25 @@ TEST_P(PolicySearchProcedures, WipChangeCodesAndTheMasterLookupUnderBothNames) {
               firstResult(run("execute cl_chn_find_master_policy '001','P000000601'")).rows);
 }
 
+// The registration search lists the issued transactions whose vehicles carry it, typed in any
+// case, narrowed to a policy when one is sent.
+TEST_P(PolicySearchProcedures, ARegistrationListsThePoliciesOfItsVehicle) {
+    const QString wip = stored("select wip_no from tpolkey where policy_no = 'P000000603' and eff_dt_seq_no = 0 "
+                               "and renewal_cert_no = '000000'");
+    ASSERT_FALSE(wip.isEmpty());
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tvehicle (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, vehicle_no, "
+                               "registration_no) SELECT wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, 1, "
+                               "'LU-A1234' FROM tpolkey WHERE wip_no = ?"),
+                {wip});
+    EXPECT_EQ(policies("exec cl_cr_select_chassis_no '001', 'ALL USER', 'ES', 'lu-a1234','L'"),
+              QStringList{"P000000603"});
+    EXPECT_EQ(policies("exec cl_cr_select_chassis_no '001', 'ALL USER', 'ES', 'LU-A1234','L', 'P000000603'"),
+              QStringList{"P000000603"});
+    EXPECT_TRUE(policies("exec cl_cr_select_chassis_no '001', 'ALL USER', 'ES', 'LU-A1234','L', 'P000000601'").isEmpty());
+    EXPECT_TRUE(policies("exec cl_cr_select_chassis_no '001', 'ALL USER', 'ES', 'NOSUCH','L'").isEmpty());
+}
+
 KORU_INSTANTIATE_STORES(PolicySearchProcedures);
 
 }  // namespace
