@@ -56,6 +56,11 @@ constexpr qint16 kKeyBackspace = 8;
 constexpr qint16 kKeyEnter = 13;
 constexpr qint16 kKeyF4 = 115;
 constexpr qint16 kKeyD = 68;
+constexpr qint16 kKeyTab = 9;
+constexpr qint16 kKeyShift = 16;
+constexpr qint16 kKeyAlt = 18;
+constexpr qint16 kKeyPageUp = 33;
+constexpr qint16 kKeyDownArrow = 40;
 constexpr qint16 kShiftCtrl = 2;
 constexpr qint32 kYellow = 0xFFFF;
 
@@ -567,6 +572,10 @@ bool grdPolicySelect_DblClick_Core(frmPolicySelect& s, int col, int row) {
 }
 
 bool grdPolicySelect_KeyDown_Core(frmPolicySelect& s, qint16& keyCode, qint16 shift) {
+    // The list takes no typing, but the keys that move through it and Enter (OK) pass.
+    if (keyCode == kKeyEnter || keyCode == kKeyTab || (keyCode >= kKeyPageUp && keyCode <= kKeyDownArrow) ||
+        (keyCode >= kKeyShift && keyCode <= kKeyAlt))
+        return true;
     if (keyCode != kKeyD) {
         keyCode = 0;
         QApplication::beep();

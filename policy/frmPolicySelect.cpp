@@ -41,6 +41,12 @@ frmPolicySelect::frmPolicySelect(QWidget* parent) : QDialog(parent) {
     connect(grid, &forms::Grid::DblClick, this, [this](int col, int row) {
         forms::RunEvent({}, [=, this] { return grdPolicySelect_DblClick_Core(*this, col, row); });
     });
+    // A row reached with the keys is prepared as a click prepares it.
+    connect(grid, &forms::Grid::SelChange, this, [this, grid] {
+        if (!grid->MovedByKeys()) return;
+        const int row = grid->ActiveRow();
+        forms::RunEvent({}, [=, this] { return grdPolicySelect_Click_Core(*this, grid->ActiveCol(), row); });
+    });
     connect(grid, &forms::Grid::KeyDown, this, [this](qint16& keyCode, qint16 shift) {
         forms::RunEvent({}, [&] { return grdPolicySelect_KeyDown_Core(*this, keyCode, shift); });
     });

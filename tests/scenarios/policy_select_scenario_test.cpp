@@ -65,6 +65,13 @@ TEST_F(PolicySelectScenario, EndorsementFindsAPolicyByNumberAndTheClientsPolicie
     EXPECT_TRUE(waitUntil([] { return gstrProductCd == "PRP01"; })) << Look<QString>([] { return gstrProductCd; }).toStdString();
     EXPECT_TRUE(Look<bool>([] { return control("frmPolicySelect", "chkExtPolPeriod")->isEnabled(); }));
 
+    // The keys move through the list, a row reached is taken, and Enter goes on to OK.
+    x.key("Down");
+    EXPECT_TRUE(waitUntil([] { return grid()->ActiveRow() == 2; })) << Look<int>([] { return grid()->ActiveRow(); });
+    x.key("Return");
+    EXPECT_EQ(answerBox(), "Taking the selected policy is not available yet.");
+    ASSERT_TRUE(waitForWindow("frmPolicySelect")) << activeWindow().toStdString();
+
     // A letter in the client name box asks to replace the list, then opens the client search.
     clickInto("frmPolicySelect", "txtClientName");
     x.type("G");
