@@ -179,7 +179,21 @@ TEST_F(PolicySelectKeysTest, ARowClickPreparesTheTransaction) {
     EXPECT_EQ(s->txteffectivedate->text().size(), 10);
     EXPECT_FALSE(s->chkExtPolPeriod->isEnabled());
 
-    // Keys on the grid: Enter runs OK, other characters are refused.
+    // Keys on the grid: moves and Enter pass, typing is refused; Enter runs OK.
+    const struct {
+        qint16 code;
+        qint16 shift;
+        qint16 passed;
+    } downs[] = {{40, 0, 40}, {38, 0, 38}, {13, 0, 13}, {9, 0, 9}, {68, 0, 68}, {65, 0, 0}, {46, 0, 0}, {68, 2, 0}};
+    for (const auto& d : downs) {
+        SCOPED_TRACE(d.code);
+        boxes.clear();
+        qint16 code = d.code;
+        grdPolicySelect_KeyDown_Core(*s, code, d.shift);
+        EXPECT_EQ(code, d.passed);
+    }
+    // Ctrl+D is a double-click on the current row: OK's box.
+    EXPECT_EQ(boxes.texts().size(), 1);
     boxes.clear();
     qint16 key = 'x';
     grdPolicySelect_KeyPress_Core(*s, key);
