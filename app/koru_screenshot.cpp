@@ -361,6 +361,13 @@ void prepareFor(const QString& screenName, const QString& state) {
     prepareCharges(screenName);
     preparePremiumSummary(screenName, state);
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
+    // The selection as Endorsement opens it, ":wip" as Resume opens it.
+    if (screenName.compare("frmPolicySelect", Qt::CaseInsensitive) == 0) {
+        gbSelectPolicyMode = state != u"wip";
+        gbResumeWip = !gbSelectPolicyMode;
+        gstrAppMode = gbSelectPolicyMode ? QStringLiteral("ES") : QString();
+        gstrWipSelectCd = QStringLiteral("  ");
+    }
     if (screenName.compare("frmProducerBioDetail", Qt::CaseInsensitive) == 0) {
         // The demo broker open for change, as its detail screen hands it over.
         gstrAppMode = QStringLiteral("PS");

@@ -4,6 +4,7 @@
 #include "common/dialogs/screens.h"
 #include "labels/labels_screens.h"
 #include "newbusiness/newbusiness_screens.h"
+#include "policy/policy_screens.h"
 #include "premium/premium_screens.h"
 #include "producers/producers_screens.h"
 #include "sections/locations/locations_screens.h"
@@ -24,6 +25,7 @@ void registerAllScreens() {
     registerLocationScreens();
     registerPropertyScreens();
     registerPremiumScreens();
+    registerPolicyScreens();
 }
 
 }  // namespace koru

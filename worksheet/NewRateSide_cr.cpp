@@ -42,21 +42,6 @@
 
 namespace koru {
 
-namespace {
-
-std::function<void(const QString&)>& vireoFinish() {
-    static std::function<void(const QString&)> finish;
-    return finish;
-}
-
-}  // namespace
-
-void setVireoModeFinish(std::function<void(const QString& result)> finish) { vireoFinish() = std::move(finish); }
-
-void VireoModeFinish(const QString& result) {
-    if (vireoFinish()) vireoFinish()(result);
-}
-
 namespace NewRate_cr {
 
 namespace {

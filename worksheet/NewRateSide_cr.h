@@ -4,6 +4,7 @@
 // the quote, search and display-currency commands; << Previous back to the general information
 // and Next >> on to the premium summary; and the indemnity period of the products that carry one.
 
+#include "common/services/vireo_link.h"
 #include "worksheet/gridrow.h"
 
 #include <QString>
@@ -15,11 +16,6 @@ class QComboBox;
 namespace koru {
 
 class frmNewRate;
-
-// The sibling coverage-selection system is handed its answer ("X" cancelled, "O" chosen); nothing
-// is sent while no link is plugged in.
-void setVireoModeFinish(std::function<void(const QString& result)> finish);
-void VireoModeFinish(const QString& result);
 
 namespace NewRate_cr {
 

@@ -23,7 +23,6 @@ struct NotBuilt {
 // screens themselves.
 constexpr NotBuilt kNotBuilt[] = {
     {"frmGInfoML", "General Information", true},
-    {"frmPolicySelect", "Policy Selection", true},
     {"frmEnquiryPolicySelect", "Policy Selection", true},
     {"frmReinstatement", "Reinstatement - Policy Selection", true},
     {"frmMLRenewalReviewList", "Renewal Review List", true},
@@ -73,6 +72,9 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmSubmission", "Orvane Submission Select", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"IssueDurlRequest", "The DURL request", false},
+    {"PolicySelectOK", "Taking the selected policy", false},
+    {"CopyPolicy", "Copying a policy into a new WIP", false},
+    {"PolicySelectOptions", "This list option", false},
 };
 
 }  // namespace

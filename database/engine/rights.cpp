@@ -472,6 +472,11 @@ const Entry kTable[] = {
     {"cl_cr_fet_record_type", office},
     {"cl_cr_select_prem_type", office},
     {"cl_cr_select_eff_date", office},
+    {"cl_cr_select_user", office},
+    {"cl_chl_selectprod_tpolicy", office},
+    {"cl_cr_get_policyw_eff_date", office},
+    {"cl_cr_EndChngCd_prs", office},
+    {"cl_cr_select_chassis_no", office},
     // quotecmds
     {"CL_CHN_CNOTESUBMISSIONDTL_PRU", office},
     {"CL_CHN_QUOTESUBMISSIONDTL_PRU", office},
@@ -557,9 +562,11 @@ const Entry kTable[] = {
     // savequote
     {"CL_CHN_CHECK_QUOTE_VALIDITY", office},
     {"cl_chn_find_master_policy", office},
+    {"cl_cr_find_master_policy", office},
     {"CL_CHN_GET_PREVTRANS", office},
     {"CL_CHN_IS_CBU_POLTERM_1YR", office},
     {"CL_CHN_LOSTSUBMISSIONDTL_PRS", office},
+    {"CL_CHN_EXPQUOTESCOVRNOTES_PRS", office},
     {"cl_cr_check_admin", office},
     {"cl_cr_check_policy_no", office},
     {"cl_cr_midterm_w2m", office},

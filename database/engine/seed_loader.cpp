@@ -711,12 +711,15 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // koru_cut_row; the set-up after the steps makes them.
         {50, [](Store&) {}},
         // The general information keeps the premium type (PREMIUM-TYPE-CODE) the policy list shows
-        // before "New Business" and "Renewal"; the policy selection's captions and reasons.
+        // before "New Business" and "Renewal"; the policy selection's captions, reasons and
+        // messages; the reasons a preparation of the request queue fails.
         {51, [](Store& store) {
              for (const char* table : {"tpolicyw", "tpolicy"})
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("premium_type_cd"),
                                     QStringLiteral("varchar(4)"));
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 150100, 150135, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20391, 20396,
+                          {133, 135, 154, 290, 311, 1026, 1651, 2529});
          }},
     };
     return steps;

@@ -26,6 +26,7 @@ constexpr qint32 kNoProducerCode = 21602;
 constexpr qint32 kNoWipNumber = 21603;
 constexpr qint32 kBadTransactionType = 21604;
 constexpr qint32 kBadCertificate = 21605;
+constexpr qint32 kNoRegistration = 21606;
 
 // As the WIP tables keep the system that wrote a row.
 constexpr int kSourceSystemWidth = 10;
@@ -304,6 +305,54 @@ void productDates(ProcContext& ctx) {
                      {ctx.trimmed(0)});
 }
 
+// () -> the user ids of the caller's reference group, for the selection's user list.
+void selectUsers(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT DISTINCT userid_cd FROM tuserid WHERE ref_group_cd = ? ORDER BY userid_cd"),
+                     {ctx.caller().refGroup});
+}
+
+// (policy) -> the product of each issued transaction of the policy, the latest last.
+void policyProducts(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT product_cd FROM tpolicy WHERE policy_no = ? "
+                                    "ORDER BY renewal_cert_no, certificate_no, endorsement_no"),
+                     {ctx.trimmed(0)});
+}
+
+// (office, policy, certificate) -> the effective date of the policy's work copy, if it has one.
+void workEffectiveDate(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT endors_eff_dt FROM tpolicyw WHERE policy_iss_off_cd = ? "
+                                    "AND policy_no = ? AND certificate_no = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0)});
+}
+
+// (office, user, transaction type, registration, kind "L", policy or none) -> the issued
+// transactions whose vehicles carry the registration, in the policy list's layout, held to the
+// login's restrictions.
+void searchByRegistration(ProcContext& ctx) {
+    const QString registration = argText(ctx, 3).toUpper();
+    if (registration.isEmpty())
+        return refuseCall(ctx, kNoRegistration, QStringLiteral("A registration number is required."));
+    Where where;
+    if (const QString office = argText(ctx, 0); !office.isEmpty())
+        where.add(QStringLiteral("k.policy_iss_off_cd = ?"), {office});
+    where.user(QStringLiteral("p.userid_cd"), argText(ctx, 1));
+    where.add(QStringLiteral("EXISTS (SELECT 1 FROM tvehicle v WHERE v.wip_no = k.wip_no AND v.wip_iteration_no = "
+                             "k.wip_iteration_no AND UPPER(TRIM(v.registration_no)) = ?)"),
+              {registration});
+    if (const QString policy = argText(ctx, 5); !policy.isEmpty()) where.add(QStringLiteral("k.policy_no = ?"), {policy});
+    const SqlCondition restricted = loginRestrictionCondition(ctx, policyRestrictedColumns());
+    where.add(restricted.sql, restricted.params);
+    ctx.selectResult(policyListSelect(where.sql()), QVariantList{1} + where.params);
+}
+
+// (WIP, kind "1", office) -> the change codes of the WIP's endorsement, in their order.
+void wipChangeCodes(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT c.change_cd FROM tendchgw c WHERE c.wip_no = ? AND EXISTS "
+                                    "(SELECT 1 FROM tpolicyw w WHERE w.wip_no = c.wip_no AND w.policy_iss_off_cd = ?) "
+                                    "ORDER BY c.wip_iteration_no, c.change_seq_no"),
+                     {ctx.trimmed(0), ctx.trimmed(2)});
+}
+
 }  // namespace
 
 void registerPolicySearchProcedures(engine::Catalogue& catalogue) {
@@ -360,6 +409,17 @@ void registerPolicySearchProcedures(engine::Catalogue& catalogue) {
                    {"@ref_group_cd", Arg::Text, ""}, {"@language_id", Arg::Integer, 1}},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_select_eff_date", productDates, {"@policy_no"}, Access::ReadsOnly);
+    catalogue.add("cl_cr_select_user", selectUsers, {}, Access::ReadsOnly);
+    catalogue.add("cl_chl_selectprod_tpolicy", policyProducts, {"@policy_no"}, Access::ReadsOnly);
+    catalogue.add("cl_cr_select_chassis_no", searchByRegistration,
+                  {"@policy_iss_off_cd", "@userid_cd", "@trans_type", "@registration_no",
+                   {"@number_kind_cd", Arg::Text, "L"}, {"@policy_no", Arg::Text, ""}},
+                  Access::ReadsOnly);
+    catalogue.add("cl_cr_EndChngCd_prs", wipChangeCodes,
+                  {"@wip_no", {"@number_kind_cd", Arg::Text, "1"}, {"@policy_iss_off_cd", Arg::Text, ""}},
+                  Access::ReadsOnly);
+    catalogue.add("cl_cr_get_policyw_eff_date", workEffectiveDate,
+                  {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer, 0}}, Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -152,14 +152,38 @@ void cbuTermOverOneYear(ProcContext& ctx) {
 
 // (WIP, iteration; as held or trimmed) -> one row: "N" when the iteration's recorded quote ran
 // out of its days of validity before today, else "Y" (also when no quote was recorded).
+// A quote or cover note is valid through the day its days of validity end; without days or a
+// date it does not expire.
+bool stillValid(const QVariant& days, const QVariant& from) {
+    if (days.isNull()) return true;
+    const auto start = engine::parseStoredDate(from);
+    return !start || start->date().addDays(days.toLongLong()) >= QDate::currentDate();
+}
+
 void checkQuoteValidity(ProcContext& ctx) {
     const auto r = wipRow(ctx, QStringLiteral("validity_days, quote_dt"), QStringLiteral("tquotevalidity"));
-    bool valid = true;
-    if (!r.rows.isEmpty() && !r.rows[0].value(0).isNull()) {
-        const auto quoted = engine::parseStoredDate(r.rows[0].value(1));
-        if (quoted) valid = quoted->date().addDays(r.rows[0].value(0).toLongLong()) >= QDate::currentDate();
-    }
+    const bool valid = r.rows.isEmpty() || stillValid(r.rows[0].value(0), r.rows[0].value(1));
     emitOneRow(ctx, {{"valid_fg", ColumnType::Char}}, {valid ? QStringLiteral("Y") : QStringLiteral("N")});
+}
+
+// (WIP or policy, iteration or certificate, transaction type, source system) -> one row: 1 when
+// a quote or cover note of that WIP, or of the WIP the policy's certificate came from, has
+// expired, else 0.
+void expiredQuotesAndCoverNotes(ProcContext& ctx) {
+    const QString number = ctx.trimmed(0);
+    const qint64 certificate = ctx.trimmed(1).toLongLong();
+    const QVariantList key{number, number, certificate};
+    const auto quotes = ctx.store().query(
+        QStringLiteral("SELECT validity_days, quote_dt FROM tquotevalidity WHERE wip_no = ? OR wip_no IN "
+                       "(SELECT wip_no FROM tpolicy WHERE policy_no = ? AND certificate_no = ?)"),
+        key);
+    const auto notes = ctx.store().query(QStringLiteral("SELECT validity_days, proposal_dt FROM tcvrnotevalidity "
+                                                        "WHERE wip_no = ? OR (policy_no = ? AND certificate_no = ?)"),
+                                         key);
+    bool expired = false;
+    for (const auto* r : {&quotes, &notes})
+        for (const auto& row : r->rows) expired = expired || !stillValid(row.value(0), row.value(1));
+    emitOneRow(ctx, {{"expired_fg", ColumnType::Int}}, {expired ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 // (WIP, iteration, transaction type) -> one row when the bind will take the WIP; else refused
@@ -325,6 +349,10 @@ void registerSaveQuoteBindProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_UPD_RECD_TYPE_CD", [](ProcContext& ctx) { updateRecordType(ctx, true); }, recordType);
     catalogue.add("CL_CHN_IS_CBU_POLTERM_1YR", cbuTermOverOneYear, wipKey, Access::ReadsOnly);
     catalogue.add("CL_CHN_CHECK_QUOTE_VALIDITY", checkQuoteValidity, wipKey, Access::ReadsOnly);
+    catalogue.add("CL_CHN_EXPQUOTESCOVRNOTES_PRS", expiredQuotesAndCoverNotes,
+                  {"@number", {"@iteration_or_cert", Arg::Text, ""}, {"@trans_type", Arg::Text, ""},
+                   {"@src_sys_id", Arg::Text, ""}},
+                  Access::ReadsOnly);
     catalogue.add("cl_cr_midterm_w2m", midtermW2m, {"@wip_no", "@wip_iteration_no", {"@trans_type", Arg::Text, ""}},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_validate_endeffdt", validateEndorsementEffDate,
@@ -345,8 +373,9 @@ void registerSaveQuoteBindProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_tpolicy_NOB_pru", tpolicyNobPru, wipKey);
     catalogue.add("cl_cr_upd_pol_status_cd_AC", updatePolStatusAccepted,
                   {"@number", {"@wip_iteration_no", Arg::Text, ""}});
-    catalogue.add("cl_chn_find_master_policy", findMasterPolicy, {"@policy_iss_off_cd", "@policy_no"},
-                  Access::ReadsOnly);
+    // The policy selection asks by a second name.
+    for (const char* name : {"cl_chn_find_master_policy", "cl_cr_find_master_policy"})
+        catalogue.add(name, findMasterPolicy, {"@policy_iss_off_cd", "@policy_no"}, Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -20,13 +20,7 @@ protected:
     DemoSearchTest() : PolicySession(true) {}
     void SetUp() override {
         PolicySession::SetUp();
-        const QString user = QuotedText(server->user());
-        ASSERT_TRUE(SendCommand("insert into tuserrestrict (userid_cd, restrict_kind_cd, company_cd) values (" + user +
-                                ", '1', 'CHN')"));
-        for (const char* group : {"'001'", "'002'"})
-            ASSERT_TRUE(
-                SendCommand("insert into tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) values (" + user +
-                            ", '0', " + group + ")"));
+        ASSERT_NO_FATAL_FAILURE(restrictLoginToDemoGroups());
         gbSelectPolicyMode = true;
         gstrAppMode = "ES";
         gbRightPrintExport = true;

@@ -133,6 +133,15 @@ protected:
         ASSERT_TRUE(SendCommand("insert into tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) values (" +
                                 user + ", '0', 'G1')"));
     }
+    // The tester's restrictions as the demo user's: company CHN, the demo producer groups.
+    void restrictLoginToDemoGroups() {
+        const QString user = QuotedText(server->user());
+        ASSERT_TRUE(SendCommand("insert into tuserrestrict (userid_cd, restrict_kind_cd, company_cd) values (" + user +
+                                ", '1', 'CHN')"));
+        for (const char* group : {"'001'", "'002'"})
+            ASSERT_TRUE(SendCommand("insert into tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) values (" +
+                                    user + ", '0', " + group + ")"));
+    }
     // The policy in work before a list: the rows' keys must not replace it.
     static void setKeyInWork() {
         gstrPolicyNo = "KEEP";

@@ -208,9 +208,13 @@ TEST_P(SeedTest, UpgradeBringsTheAddressTypesAndTexts) {
 TEST_P(SeedTest, UpgradeBringsThePolicySelectionTexts) {
     ASSERT_TRUE(run("delete from tlabel where label_id between 150100 and 150135\n"
                     "insert into tlabel (label_id, language_id, label_text) values (150113, 1, 'Why')\n"
+                    "delete from tmessage where message_id between 20391 and 20396 or message_id in (133, 2529)\n"
                     "update tschema_version set version = 50")
                     .ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select count(*) from tmessage where message_id between 20391 and 20396 "
+                        "or message_id in (133, 2529)")),
+              "8");
     EXPECT_EQ(value(run("select count(*) from tlabel where label_id between 150100 and 150135")), "72");
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 150113 and language_id = 1")), "Why");
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 150135 and language_id = 2")),

@@ -389,6 +389,65 @@ TEST_P(PolicySearchProcedures, ThePremiumTypeReasonChangesAndProductDateOfAPolic
     EXPECT_TRUE(firstResult(run("exec cl_cr_select_eff_date 'NOSUCH'")).rows.isEmpty());
 }
 
+// What the selection screen asks besides the searches: the users of the caller's own group
+// (whatever group a call could name), a policy's product, and its work copy's date.
+TEST_P(PolicySearchProcedures, UserListProductAndWorkDate) {
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_suspend_fg) VALUES "
+                               "('CHN001', 'ZZOWN', 'N'), ('OTHER1', 'ZZOTHER', 'N')"));
+    const QStringList users = column(firstResult(run("execute cl_cr_select_user ")), 0);
+    EXPECT_TRUE(users.contains("ZZOWN")) << users.join(" ").toStdString();
+    EXPECT_FALSE(users.contains("ZZOTHER"));
+    EXPECT_EQ(QSet<QString>(users.begin(), users.end()).size(), users.size());
+
+    auto rs = firstResult(run("exec cl_chl_selectprod_tpolicy 'P000000601'"));
+    ASSERT_EQ(rs.rows.size(), 4);
+    EXPECT_EQ(rs.rows.last().value(0).trimmed(), "PRP01");
+    EXPECT_TRUE(firstResult(run("exec cl_chl_selectprod_tpolicy 'NOSUCH'")).rows.isEmpty());
+
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, "
+                               "certificate_no, endors_eff_dt) VALUES ('001', 'WEFF', '1', 'PEFF', 2, "
+                               "'2026-05-01T00:00:00.000')"));
+    rs = firstResult(run("exec cl_cr_get_policyw_eff_date '001','PEFF',2"));
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(rs.rows[0][0], stored("select endors_eff_dt from tpolicyw where wip_no = 'WEFF'"));
+    EXPECT_TRUE(firstResult(run("exec cl_cr_get_policyw_eff_date '001','PEFF',0")).rows.isEmpty());
+}
+
+// A resumed WIP's change codes in their order (none for another office's WIP), and the master
+// lookup under the selection's name answers as under its own.
+TEST_P(PolicySearchProcedures, WipChangeCodesAndTheMasterLookupUnderBothNames) {
+    server->sql(QStringLiteral("KORU"), QStringLiteral("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, "
+                                                       "policy_no) VALUES ('001', 'WCHG', '1', 'PCHG')"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tendchgw (wip_no, wip_iteration_no, change_seq_no, change_cd) VALUES "
+                               "('WCHG', '1', 2, '196'), ('WCHG', '1', 1, '33')"));
+    EXPECT_EQ(column(firstResult(run("Execute cl_cr_EndChngCd_prs 'WCHG','1','001'")), 0), (QStringList{"33", "196"}));
+    EXPECT_TRUE(firstResult(run("Execute cl_cr_EndChngCd_prs 'WCHG','1','002'")).rows.isEmpty());
+    EXPECT_EQ(firstResult(run("execute cl_cr_find_master_policy '001','P000000601'")).rows,
+              firstResult(run("execute cl_chn_find_master_policy '001','P000000601'")).rows);
+}
+
+// The registration search lists the issued transactions whose vehicles carry it, typed in any
+// case, narrowed to a policy when one is sent.
+TEST_P(PolicySearchProcedures, ARegistrationListsThePoliciesOfItsVehicle) {
+    const QString wip = stored("select wip_no from tpolkey where policy_no = 'P000000603' and eff_dt_seq_no = 0 "
+                               "and renewal_cert_no = '000000'");
+    ASSERT_FALSE(wip.isEmpty());
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tvehicle (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, vehicle_no, "
+                               "registration_no) SELECT wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, 1, "
+                               "'LU-A1234' FROM tpolkey WHERE wip_no = ?"),
+                {wip});
+    EXPECT_EQ(policies("exec cl_cr_select_chassis_no '001', 'ALL USER', 'ES', 'lu-a1234','L'"),
+              QStringList{"P000000603"});
+    EXPECT_EQ(policies("exec cl_cr_select_chassis_no '001', 'ALL USER', 'ES', 'LU-A1234','L', 'P000000603'"),
+              QStringList{"P000000603"});
+    EXPECT_TRUE(policies("exec cl_cr_select_chassis_no '001', 'ALL USER', 'ES', 'LU-A1234','L', 'P000000601'").isEmpty());
+    EXPECT_TRUE(policies("exec cl_cr_select_chassis_no '001', 'ALL USER', 'ES', 'NOSUCH','L'").isEmpty());
+}
+
 KORU_INSTANTIATE_STORES(PolicySearchProcedures);
 
 }  // namespace

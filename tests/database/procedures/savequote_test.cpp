@@ -68,6 +68,30 @@ TEST_P(SaveQuoteProcedures, RecordTypeWrittenByBothFormsAndBadInputRefused) {
     EXPECT_EQ(one("select record_type_cd from tpolkeyw where wip_no = 'S1'"), "NULL");
 }
 
+// A quote or cover note has expired the day after its last valid day; the selection asks by the
+// WIP or by the policy's certificate.
+TEST_P(SaveQuoteProcedures, ExpiredQuotesAndCoverNotes) {
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString ago31 = QDate::currentDate().addDays(-31).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString ago30 = QDate::currentDate().addDays(-30).toString(QStringLiteral("yyyy-MM-dd"));
+    const auto expired = [&](const char* call) { return one(QString::fromLatin1(call)); };
+    EXPECT_EQ(expired("EXEC CL_CHN_EXPQUOTESCOVRNOTES_PRS 'S1', '1', 'QS', 'C'"), "0");
+    ASSERT_TRUE(run("insert into tquotevalidity (wip_no, wip_iteration_no, quote_status_cd, validity_days, quote_dt) "
+                    "values ('S1', '1', 'N', 30, '" + ago30 + "T00:00:00.000')")
+                    .ok);
+    EXPECT_EQ(expired("EXEC CL_CHN_EXPQUOTESCOVRNOTES_PRS 'S1', '1', 'QS', 'C'"), "0");
+    ASSERT_TRUE(run("update tquotevalidity set quote_dt = '" + ago31 + "T00:00:00.000' where wip_no = 'S1'").ok);
+    EXPECT_EQ(expired("EXEC CL_CHN_EXPQUOTESCOVRNOTES_PRS 'S1', '1', 'QS', 'C'"), "1");
+
+    ASSERT_TRUE(run("insert into tcvrnotevalidity (wip_no, wip_iteration_no, proposal_dt, status_cd, validity_days, "
+                    "policy_no, certificate_no) values ('CN1', '1', '" + today + "T00:00:00.000', 'HC', 0, 'PCN', 2)")
+                    .ok);
+    EXPECT_EQ(expired("EXEC CL_CHN_EXPQUOTESCOVRNOTES_PRS 'PCN', '2', 'CS', 'C'"), "0");
+    ASSERT_TRUE(run("update tcvrnotevalidity set proposal_dt = '" + ago30 + "T00:00:00.000' where wip_no = 'CN1'").ok);
+    EXPECT_EQ(expired("EXEC CL_CHN_EXPQUOTESCOVRNOTES_PRS 'PCN', '2', 'CS', 'C'"), "1");
+    EXPECT_EQ(expired("EXEC CL_CHN_EXPQUOTESCOVRNOTES_PRS 'PCN', '3', 'CS', 'C'"), "0");
+}
+
 TEST_P(SaveQuoteProcedures, ChecksBeforeAnIssue) {
     EXPECT_EQ(one("exec CL_CHN_IS_CBU_POLTERM_1YR 'S1', '1'"), "Y");
     ASSERT_TRUE(run("update tpolicyw set expiry_dt = '2027-01-01T00:00:00.000' where wip_no = 'S1'").ok);

@@ -1,0 +1,8 @@
+#pragma once
+// The screens of the policy and WIP selection.
+
+namespace koru {
+
+void registerPolicyScreens();
+
+}  // namespace koru

@@ -1,0 +1,18 @@
+#pragma once
+// What the policy selection hands on to the transaction it starts.
+
+#include <QString>
+
+namespace koru {
+
+// The extend-policy-period endorsement is barred until a row allows it (the endorsement screen
+// reads it).
+inline bool gbExtPeriodBarred = false;
+// Record type (1 character) and cancellation date of the picked row, kept by OK for an
+// endorsement on a cancelled policy.
+inline QString gstrPickRecTypeCd;
+inline QString gstrPickCancelDt;
+// The user whose policies or WIPs are listed (10 characters), as the user combo chose it.
+inline QString gstrUserIDCd;
+
+}  // namespace koru
