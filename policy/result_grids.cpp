@@ -11,6 +11,8 @@
 #include "platform/forms/grid.h"
 #include "policy/selection_screen.h"
 
+#include <QStyle>
+
 namespace koru {
 
 namespace {
@@ -69,9 +71,15 @@ constexpr Column kTrailingColumns[] = {
 
 bool enquiry() { return TrimBlanks(gstrAppMode) == u"QS"; }
 
+// A cell draws its text inside a margin on each side: a column only as wide as its sample text
+// would cut the sample short ("01/01/2...").
+int cellMarginsTwips(const forms::Grid& grid) {
+    return 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) * 15;
+}
+
 void setColumn(PolicySelectScreen& screen, int col, const Column& c) {
     forms::Grid& grid = screen.grdPolicySelect();
-    grid.setColWidth(col, c.sample ? screen.TextWidth(QString::fromLatin1(c.sample)) : c.twips);
+    grid.setColWidth(col, c.sample ? screen.TextWidth(QString::fromLatin1(c.sample)) + cellMarginsTwips(grid) : c.twips);
     grid.setTextMatrix(0, col, TranslateLabel(QString::fromLatin1(c.caption)));
 }
 

@@ -51,8 +51,11 @@ TEST_F(ResultGridTest, LayoutsByModeAndTransactionType) {
         EXPECT_EQ(g.TextMatrix(0, c.reason), "REASON-2");
         EXPECT_EQ(g.TextMatrix(0, c.producerType), "Producer Type");
         EXPECT_EQ(g.TextMatrix(0, c.reason + 1), "Manual Endt No");
-        EXPECT_EQ(g.ColWidth(0), screen.TextWidth("888888888888") / 15 * 15);
-        EXPECT_EQ(g.ColWidth(2), screen.TextWidth("#######") / 15 * 15);
+        // A sample's width and room for the cell's margins, so the sample shows whole.
+        for (const auto& [col, sample] : {std::pair{0, "888888888888"}, {2, "#######"}, {3, "22/22/1992"}}) {
+            EXPECT_GT(g.ColWidth(col), screen.TextWidth(sample)) << sample;
+            EXPECT_LT(g.ColWidth(col), screen.TextWidth(sample) + 300) << sample;
+        }
         EXPECT_EQ(g.ColWidth(8), 1725);
         EXPECT_EQ(g.ColWidth(c.reason), 2575 / 15 * 15);
         EXPECT_EQ(g.MaxRows(), 2);  // the layout touches no data row

@@ -761,9 +761,18 @@ void ScenarioTest::grantProductAuthority(const QString& product) {
 
 void ScenarioTest::resumeWip(const QString& wip) {
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
-    clickForBox("frmMain", "cmdResume");
-    ASSERT_EQ(answerBox(), "The screen \"Policy Selection\" is not available yet.");
-    ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
+    clickOn("frmMain", "cmdResume");
+    // The look at pending requests tells of the successful binds while their screen is not there;
+    // then the WIP selection, whose OK is not built yet: the user leaves it, and the WIP is opened
+    // below as that OK would open it.
+    ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }))
+        << activeWindow().toStdString();
+    if (boxText().contains(u"Successful Binds")) answerBox();
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString() << " "
+                                                                  << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickToLeave("frmPolicySelect", "cmdCancel"));
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString() << " "
+                                                          << boxText().toStdString();
     // The WIP's row as the WIP list shows it: its latest iteration and its status.
     const QString key = "FROM tpolkeyw WHERE wip_no = '" + wip + "'";
     const QString iteration = sqlValue("SELECT MAX(wip_iteration_no) " + key).trimmed();
@@ -801,7 +810,7 @@ void ScenarioTest::resumeWip(const QString& wip) {
             gstrAppMode = QStringLiteral("NS");
             gbWipIsQuickQuote = false;
             gfrmGInfo.set(QStringLiteral("frmGInfoML"));
-            // The policy selection is not built: its OK on the WIP is made here.
+            // The selection's OK on the WIP, made here until it is built.
             if (QWidget* info = LoadScreen(gfrmGInfo.formName())) info->show();
         },
         Qt::QueuedConnection);
