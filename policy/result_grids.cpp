@@ -11,7 +11,7 @@
 #include "platform/forms/grid.h"
 #include "policy/selection_screen.h"
 
-#include <QStyle>
+#include <algorithm>
 
 namespace koru {
 
@@ -71,15 +71,12 @@ constexpr Column kTrailingColumns[] = {
 
 bool enquiry() { return TrimBlanks(gstrAppMode) == u"QS"; }
 
-// A cell draws its text inside a margin on each side: a column only as wide as its sample text
-// would cut the sample short ("01/01/2...").
-int cellMarginsTwips(const forms::Grid& grid) {
-    return 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) * 15;
-}
-
 void setColumn(PolicySelectScreen& screen, int col, const Column& c) {
     forms::Grid& grid = screen.grdPolicySelect();
-    grid.setColWidth(col, c.sample ? screen.TextWidth(QString::fromLatin1(c.sample)) + cellMarginsTwips(grid) : c.twips);
+    // A cell draws its text inside margins: a column only as wide as its sample text would cut the
+    // sample short ("01/01/2...").
+    const QString sample = QString::fromLatin1(c.sample);
+    grid.setColWidth(col, c.sample ? std::max(screen.TextWidth(sample), grid.CellTextWidth(sample)) : c.twips);
     grid.setTextMatrix(0, col, TranslateLabel(QString::fromLatin1(c.caption)));
 }
 

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QValidator>
 
@@ -499,6 +501,16 @@ void Grid::setColWidthToFit(int col, int twips, int mostTwips) {
                  kTwipsPerPixel;
     if (mostTwips > 0) needed = qMin(needed, mostTwips);
     setColWidth(col, qMax(twips, needed));
+}
+
+int Grid::CellTextWidth(const QString& text) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    // The grid line takes a pixel of the column, as the view's own fit counts it.
+    const int px = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    return (px + (showGrid() ? 1 : 0)) * kTwipsPerPixel;
 }
 
 int Grid::RowHeight(int row) const {

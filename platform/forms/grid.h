@@ -127,6 +127,8 @@ public:
     // At least twips wide, and wider where its heading or a text of its cells would be cut, up
     // to mostTwips (0: no limit); a longer text is cut with "...".
     void setColWidthToFit(int col, int twips, int mostTwips = 0);
+    // The width a cell needs to show the text whole, its margins with it, in twips.
+    int CellTextWidth(const QString& text) const;
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);  // 0 hides the row
     bool RowHidden(int row) const;
