@@ -309,6 +309,23 @@ TEST(Grid, WholeRowSelectionAndGeometryInTwips) {
     EXPECT_TRUE(g.updatesEnabled());
 }
 
+// A column as wide as a text's cell width is as wide as the view's own fit of that text: the
+// text shows whole, not cut short by the cell's margins.
+TEST(Grid, ACellWidthForATextIsWhatTheViewsFitGives) {
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
+    g.setMaxCols(2);
+    g.setMaxRows(1);
+    for (const char* text : {"22/22/1992", "888888888888", "Limit of Liability/TSI"}) {
+        SCOPED_TRACE(text);
+        g.setTextMatrix(1, 1, QString::fromLatin1(text));
+        g.setTextMatrix(0, 1, QString());
+        g.setColWidthToFit(1, 15);
+        EXPECT_EQ(g.CellTextWidth(QString::fromLatin1(text)), g.ColWidth(1));
+        EXPECT_GT(g.CellTextWidth(QString::fromLatin1(text)), g.fontMetrics().horizontalAdvance(QString::fromLatin1(text)) * 15);
+    }
+}
+
 // A height grown in twip steps is read back without the pixel rounding adding up.
 TEST(Grid, HeightInTwipsScrollBarsAndTheDataCount) {
     forms::Grid g;
