@@ -3,6 +3,7 @@
 #include "clients/ClientLinkTree_cr.h"
 #include "clients/ClientLookA_cr.h"
 #include "clients/client_lists.h"
+#include "common/ui/formutil.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"
@@ -106,14 +107,7 @@ void frmClientLookA::QueryUnload(bool& cancel, int unloadMode) {
 void frmClientLookA::ShowSavedClient(const QString& clientNo) { ClientLookA_cr::ShowSavedClient(*this, clientNo); }
 
 void frmClientLookA::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Escape) {
-        cmdCancel->click();
-        return;
-    }
-    // Enter belongs to the criteria boxes and the result grid; no button is the default.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return;
-    QDialog::keyPressEvent(event);
+    if (!TakeSearchScreenKey(event, cmdCancel)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace koru

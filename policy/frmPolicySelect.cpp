@@ -1,5 +1,6 @@
 #include "policy/frmPolicySelect.h"
 
+#include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
@@ -82,14 +83,7 @@ void frmPolicySelect::QueryUnload(bool& cancel, int unloadMode) {
 }
 
 void frmPolicySelect::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Escape) {
-        cmdCancel->click();
-        return;
-    }
-    // Enter belongs to the search boxes and the grid; no button is the default.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return;
-    QDialog::keyPressEvent(event);
+    if (!TakeSearchScreenKey(event, cmdCancel)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace koru

@@ -1,5 +1,6 @@
 #include "producers/frmProducerSearchA.h"
 
+#include "common/ui/formutil.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"
@@ -119,14 +120,7 @@ void frmProducerSearchA::changeEvent(QEvent* event) {
 }
 
 void frmProducerSearchA::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Escape) {
-        cmdCancel->click();
-        return;
-    }
-    // Enter belongs to the criteria boxes and the result grid; no button is the default.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return;
-    QDialog::keyPressEvent(event);
+    if (!TakeSearchScreenKey(event, cmdCancel)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace koru

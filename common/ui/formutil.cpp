@@ -16,10 +16,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -199,6 +201,15 @@ void ShowDisplayCurrencyCaption(QWidget* form) {
     TranslateFormLabels(form, gstrRefGroupCd, gstrLanguageID, giDBConn);
     const QString label = TranslateLabel("Display Currency");
     form->setWindowTitle(form->windowTitle() + "(" + label + ": " + gstrDispCurDesc.trimmed() + ")");
+}
+
+bool TakeSearchScreenKey(QKeyEvent* event, QPushButton* cancel) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        if (cancel) cancel->click();
+        return true;
+    }
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 }  // namespace koru

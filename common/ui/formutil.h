@@ -4,7 +4,9 @@
 
 #include <QtGlobal>
 
+class QKeyEvent;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace koru {
@@ -22,6 +24,10 @@ void SetFormControlsEditable(QWidget* form, bool editable);
 // View-only for the whole form: grids read-only with grey cells, labels and menus unchanged,
 // every other control through SetControlEditable(false). Buttons stay usable.
 void SetFormReadOnly(QWidget* form);
+
+// A search screen's own keys: Escape is its Cancel, and Enter belongs to its criteria boxes and
+// result grid, so no button takes it as the default. True when the key was taken.
+bool TakeSearchScreenKey(QKeyEvent* event, QPushButton* cancel);
 
 // Record n of the open field-attribute file (permis.RND, opened with OpenRandomFile).
 void ApplyFieldAttributes(QWidget* control, qint16 recordNumber, qint16 fileNumber);

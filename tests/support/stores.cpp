@@ -221,10 +221,13 @@ private:
     int fd_;
 };
 
-// Copies the regular files of one directory into another.
+// Copies the regular files of one directory into another. A SQLite shared-memory index is no
+// data of the server (the next connection makes it again), and it comes and goes with the
+// connections of the file.
 bool copyFiles(const QString& from, const QString& to, QString* why) {
     const QDir source(from);
     for (const QString& name : source.entryList(QDir::Files | QDir::Hidden)) {
+        if (name.endsWith(QLatin1String("-shm"))) continue;
         const QString target = QDir(to).filePath(name);
         QFile::remove(target);
         if (!QFile::copy(source.filePath(name), target)) {
@@ -278,6 +281,9 @@ bool copySeededSqlite(bool demo, const QString& dir, QString* why) {
                 *why = init.error;
                 return false;
             }
+            // This process would keep the seeded file open for its next store of it: the copies
+            // of other processes must find it closed, its log in the file.
+            engine::closeKeptConnections();
             QFile marker(ready);
             if (!marker.open(QIODevice::WriteOnly)) {
                 *why = QStringLiteral("cannot write %1").arg(ready);
