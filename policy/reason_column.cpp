@@ -5,7 +5,6 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/services/codelists.h"
-#include "common/text/dates.h"
 #include "common/text/numtext.h"
 #include "common/text/translate.h"
 #include "platform/dbclient/dbclient.h"
@@ -45,17 +44,16 @@ struct RowKey {
     qint32 certNo = 0;
     qint32 endorNo = 0;
     QString renewalCertNo;
-    QString effDate;  // the processing date; for an endorsement the server's effective date
 };
 
 // Where the two screens keep the key and the reason.
 struct ReasonColumns {
-    int procDate, endorsement, renewalCert, reason;
+    int endorsement, renewalCert, reason;
 };
 
 ReasonColumns columnsOf(SelectionGridScreen& screen) {
     const bool enquiryScreen = screen.isEnquiryScreen();
-    ReasonColumns c = enquiryScreen ? ReasonColumns{7, 8, 9, 6} : ReasonColumns{3, 4, 5, 13};
+    ReasonColumns c = enquiryScreen ? ReasonColumns{8, 9, 6} : ReasonColumns{4, 5, 13};
     if (TrimBlanks(gstrAppMode) != u"QS") --c.reason;
     return c;
 }
@@ -91,14 +89,13 @@ QString cancellationReason(const RowKey& key) {
 }
 
 // The endorsement's changes as a list, newest first, showing the last row's.
-void writeEndorsementChanges(forms::Grid& grid, int row, int col, RowKey& key) {
-    // The endorsement's effective date goes only to the row's own key now; the question stays,
-    // every result set of it read.
+void writeEndorsementChanges(forms::Grid& grid, int row, int col, const RowKey& key) {
+    // The endorsement's effective date is still asked, every result set of it read; the key globals
+    // it went to stay the user's, so nothing of the answer is kept.
     if (ExecuteSQLOnConnection(giDBConn, "exec cl_cr_select_eff_date " + text(key.policyNo))) {
         while (SqlResults(giDBConn) == dbclient::SUCCEED)
-            while (SqlNextRow(giDBConn) != dbclient::NO_MORE_ROWS) key.effDate = SqlData(giDBConn, 1);
+            while (SqlNextRow(giDBConn) != dbclient::NO_MORE_ROWS) continue;
     }
-    if (IsBlankDateMask(TrimBlanks(key.effDate))) key.effDate = QStringLiteral("01/01/91");
 
     QString list;
     QString shown;
@@ -150,7 +147,6 @@ void FillPolicyReasonColumn(SelectionGridScreen& screen) {
         RowKey key;
         key.policyNo = TrimBlanks(grid.TextMatrix(row, 0));
         key.certNo = cellNumber(grid.TextMatrix(row, 1));
-        key.effDate = TrimBlanks(grid.TextMatrix(row, cols.procDate));
         key.endorNo = cellNumber(grid.TextMatrix(row, cols.endorsement));
         key.renewalCertNo = TrimBlanks(grid.TextMatrix(row, cols.renewalCert));
         const QString type = TrimBlanks(grid.TextMatrix(row, 2));
