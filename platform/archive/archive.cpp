@@ -1,5 +1,7 @@
 #include "platform/archive/archive.h"
 
+#include "platform/archive/zipfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,36 +39,6 @@ void say(QString* why, const QString& text) {
     if (why) *why = text;
 }
 
-QString openError(int code) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString text = QString::fromUtf8(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    return text;
-}
-
-// The whole data of one entry; false when it cannot be read back as stored (the check sum included).
-bool readEntry(zip_t* zip, qint64 index, QByteArray* data) {
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(zip, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
-    zip_file_t* file = zip_fopen_index(zip, zip_uint64_t(index), 0);
-    if (!file) return false;
-    data->resize(qsizetype(st.size));
-    zip_int64_t got = 0;
-    bool ok = true;
-    while (ok && got < zip_int64_t(st.size)) {
-        const zip_int64_t n = zip_fread(file, data->data() + got, st.size - zip_uint64_t(got));
-        if (n <= 0) ok = false;
-        else got += n;
-    }
-    // The check sum is tested once the end is read.
-    char extra;
-    if (ok && zip_fread(file, &extra, 1) != 0) ok = false;
-    if (zip_fclose(file) != 0) ok = false;
-    return ok;
-}
-
 // An entry's own name, kept when the caller did not rename it, may come from anyone: it must be a
 // plain relative path that stays in the archive's folder.
 bool safeStoredName(const QString& name) {
@@ -93,31 +65,7 @@ CompressResult CompressFile(const QString& archivePath, const QString& filePath,
         say(why, QStringLiteral("%1 cannot be read: %2").arg(filePath, in.errorString()));
         return kCompressError;
     }
-    if (QFileInfo(archivePath).isDir()) {
-        say(why, QStringLiteral("%1 is a folder").arg(archivePath));
-        return kCompressRefused;
-    }
-    int code = 0;
-    // libzip writes a file of its own beside the archive and puts it in place at the close: a
-    // refused write leaves the old archive as it was.
-    zip_t* zip = zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!zip) {
-        say(why, QStringLiteral("%1 cannot be written: %2").arg(archivePath, openError(code)));
-        return kCompressRefused;
-    }
-    zip_source_t* source = zip_source_buffer(zip, data.constData(), zip_uint64_t(data.size()), 0);
-    const QByteArray entryName = QFileInfo(filePath).fileName().toUtf8();
-    if (!source || zip_file_add(zip, entryName.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-        if (source) zip_source_free(source);
-        say(why, QString::fromUtf8(zip_strerror(zip)));
-        zip_discard(zip);
-        return kCompressRefused;
-    }
-    if (zip_close(zip) != 0) {
-        say(why, QStringLiteral("%1 cannot be written: %2").arg(archivePath, QString::fromUtf8(zip_strerror(zip))));
-        zip_discard(zip);
-        return kCompressRefused;
-    }
+    if (!WriteZip(archivePath, {{QFileInfo(filePath).fileName(), data}}, why)) return kCompressRefused;
     return kCompressDone;
 }
 
@@ -176,7 +124,7 @@ qint16 ArchiveExtractMarked(const ArchiveEntryList& list) {
         if (e.name == e.storedName && !safeStoredName(e.name)) return kArchiveUnsafeName;
         Target t;
         t.path = folder.absoluteFilePath(QString(e.name).replace(u'\\', u'/'));
-        if (!readEntry(opened.zip(), e.index, &t.data)) return kArchiveUnreadable;
+        if (!ReadZipEntry(opened.zip(), e.index, &t.data)) return kArchiveUnreadable;
         targets.push_back(std::move(t));
     }
     // Every file is written in full before any is put in place.

@@ -1,0 +1,58 @@
+#pragma once
+// The word processor's documents: DOCX files opened, filled at their bookmarks, saved, and laid out
+// for the screen, a PDF file or a printer. Every part of the package that is not changed here is
+// saved back byte for byte, so what this code does not understand survives.
+
+#include <QString>
+
+#include <memory>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace koru::wordproc {
+
+class Document {
+public:
+    // Open a DOCX file; none (and why) when it is not a readable word-processing document.
+    static std::unique_ptr<Document> open(const QString& path, QString* why = nullptr);
+    // A new empty document, without a file until saved under a name.
+    static std::unique_ptr<Document> create();
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    QString path() const;
+    // Into its own file; false when it has none yet or the file cannot be written (left as it was).
+    bool save(QString* why = nullptr);
+    // Under a new name, which becomes the document's file.
+    bool saveAs(const QString& path, QString* why = nullptr);
+
+    // Bookmarks in the order of the document; the word processor's hidden ones ("_GoBack") are not
+    // counted. n counts from 1; outside the count the name is empty.
+    int countBookmarks() const;
+    QString bookmarkName(int n) const;
+    // Selects the bookmark (names compare in any letter case); false when there is none.
+    bool goToBookmark(const QString& name);
+    // Replaces the selection with the text, which takes the formatting of the text it stands by; the
+    // bookmark then holds the text. A carriage return (13) starts a new paragraph with the
+    // properties of the one it is in (also in a table cell); a tab stays a tab. Afterwards the
+    // selection is the point after the text. False when nothing is selected.
+    bool insert(const QString& text);
+
+    // The first header above the body, with its tables and page breaks.
+    void renderTo(QTextDocument* out) const;
+    // printerName "PDF:DIR" writes the PDF file DIR/<file's base name>.pdf; any other name is a
+    // printer's, an empty one the default printer.
+    bool print(const QString& printerName, QString* why = nullptr) const;
+    bool writePdf(const QString& pdfPath, QString* why = nullptr) const;
+
+    struct Parts;
+
+private:
+    Document();
+    bool paint(QPagedPaintDevice& device, QString* why) const;
+    std::unique_ptr<Parts> p_;
+};
+
+}  // namespace koru::wordproc
