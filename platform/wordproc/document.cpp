@@ -259,10 +259,12 @@ bool Document::goToBookmark(const QString& name) {
             keepFormatting(p.runProperties, firstRun ? firstRun.child("w:rPr") : formattingAt(p.para, start));
             for (pugi::xml_node n = start.next_sibling(); n && n != end;) {
                 const pugi::xml_node next = n.next_sibling();
-                if (!isBookmarkNode(n)) p.para.remove_child(n);
+                if (!isBookmarkNode(n)) {
+                    p.para.remove_child(n);
+                    p.mainChanged = true;
+                }
                 n = next;
             }
-            p.mainChanged = true;
         } else {
             // Over more than one paragraph: its text stays, the insert goes at its start.
             keepFormatting(p.runProperties, formattingAt(p.para, start));

@@ -246,6 +246,40 @@ TEST(WordprocSplit, ASectionEndStaysWithTheLastPartOfASplitParagraph) {
               R"(<w:r><w:t>end</w:t></w:r></w:p><w:sectPr/></w:body></w:document>)");
 }
 
+std::unique_ptr<Document> openBody(const QTemporaryDir& dir, const QByteArray& body) {
+    const QByteArray xml = R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+                           body + "</w:body></w:document>";
+    if (!archive::WriteZip(dir.filePath("b.docx"), {{"word/document.xml", xml}})) return nullptr;
+    return Document::open(dir.filePath("b.docx"));
+}
+
+// A bookmark over more than one paragraph keeps its text and takes the insert at its start; one
+// of table cells takes it in the first paragraph after its start.
+TEST(WordprocBookmarkShapes, TheInsertGoesWhereTheBookmarkStarts) {
+    const struct { const char* what; const char* body; const char* shown; } cases[] = {
+        {"over two paragraphs",
+         R"(<w:p><w:r><w:t>a</w:t></w:r><w:bookmarkStart w:id="1" w:name="M"/><w:r><w:t>b</w:t></w:r></w:p>)"
+         R"(<w:p><w:r><w:t>c</w:t></w:r><w:bookmarkEnd w:id="1"/></w:p>)",
+         "aXb\nc"},
+        {"of table cells",
+         R"(<w:tbl><w:tr><w:bookmarkStart w:id="1" w:name="M" w:colFirst="0" w:colLast="0"/>)"
+         R"(<w:tc><w:p><w:pPr><w:jc w:val="left"/></w:pPr><w:r><w:t>cell</w:t></w:r></w:p></w:tc>)"
+         R"(<w:bookmarkEnd w:id="1"/></w:tr></w:tbl>)",
+         "Xcell"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        auto doc = openBody(dir, c.body);
+        ASSERT_TRUE(doc);
+        ASSERT_TRUE(doc->goToBookmark("M"));
+        ASSERT_TRUE(doc->insert("X"));
+        QTextDocument shown;
+        doc->renderTo(&shown);
+        EXPECT_EQ(shown.toPlainText().trimmed(), c.shown);
+    }
+}
+
 TEST(WordprocOpen, WhatIsNoDocumentIsRefused) {
     QTemporaryDir dir;
     QFile text(dir.filePath("text.docx"));
