@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -185,12 +186,13 @@ bool Document::paint(QPagedPaintDevice& device, QString* why) const {
         d->documentLayout()->setPaintDevice(&device);
         d->setTextWidth(area.width());
     }
-    const qreal headerHeight = header.isEmpty() ? 0 : header.size().height();
+    // A header never takes more than half the page, so the body always gets on.
+    const qreal headerHeight = header.isEmpty() ? 0 : std::min(header.size().height(), area.height() / 2);
     const qreal pageHeight = area.height() - headerHeight;
     body.setPageSize(QSizeF(area.width(), pageHeight));
     for (int page = 0; page < body.pageCount(); ++page) {
         if (page > 0) device.newPage();
-        if (headerHeight > 0) header.drawContents(&painter);
+        if (headerHeight > 0) header.drawContents(&painter, QRectF(0, 0, area.width(), headerHeight));
         painter.save();
         painter.translate(0, headerHeight - page * pageHeight);
         body.drawContents(&painter, QRectF(0, page * pageHeight, area.width(), pageHeight));
