@@ -232,14 +232,9 @@ private:
             for (const PolicyDetail_cr::BankAccount& a : *rows) selectBank(a.bank);
     }
 
-    // The screen is not seen: the international business checks of a shown one are not made.
-    void managerClickCore() {
-        gstrPolDetManagerCd = manager_.code();
-        if (!newOrRenewal()) return;
-        const QString stored = PolicyDetail_cr::StoredIntlManager();
-        if (stored.isEmpty() || stored == TrimBlanks(gstrPolDetManagerCd)) return;
-        if (PolicyDetail_cr::KeepStoredIntlManager()) manager_.setIndex(manager_.findPadded(stored, kDescWidth));
-    }
+    // The screen is not seen: neither the international business checks of a shown one are made,
+    // nor is the stored international business asked about or deleted.
+    void managerClickCore() { gstrPolDetManagerCd = manager_.code(); }
 
     void prodSourceClick() {
         if (!newOrRenewal()) return;
