@@ -100,7 +100,6 @@ int bankIndex(const frmPolicyDetail& s, const QString& code) {
     return FindListIndexByText(s.cmbBankCd, wanted, 10);
 }
 
-
 bool internationalCode(const QString& code) {
     const QString m = TrimBlanks(code);
     return m == u"B" || m == u"C" || m == u"P";
@@ -625,7 +624,8 @@ bool frmPolicyDetail_cmdOK_Click_Core(frmPolicyDetail& s) {
     s.m_strDecPageText = codes.join(u';');
     const bool stored = mode1() == u'N' && !blank(gstrPolDetDecPageTextId) ? s.Updatetext() : s.Inserttext();
     if (!stored) return true;  // the server has said why; the screen stays open with the choice
-    s.m_record.Retake(gstrPolDetDecPageTextId);  // the text is stored whatever follows
+    // Stored whatever follows: a Cancel now does not take the text back.
+    s.m_record.Retake(gstrPolDetDecPageTextId);
 
     writeBackValues(s);
     if (!storeSubmissionNumber(s)) return true;  // stays open with the choice on it

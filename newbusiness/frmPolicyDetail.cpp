@@ -118,7 +118,8 @@ void frmPolicyDetail::wire() {
     });
     // The effective time (shown, not changed here) tells when it holds no time.
     connect(cstEffectiveTime, &QLineEdit::editingFinished, this, [this] {
-        if (!cstEffectiveTime->text().trimmed().isEmpty() && !GInfoML_cr::TimeOfText(cstEffectiveTime->text()).isValid())
+        if (!cstEffectiveTime->text().trimmed().isEmpty() &&
+            !GInfoML_cr::TimeOfText(cstEffectiveTime->text()).isValid())
             forms::RunEvent({}, [this] { return frmPolicyDetail_cstEffectiveTime_Invalid_Core(*this); });
     });
     // The screen sees every key first: the list-language key works from any field.
@@ -157,11 +158,13 @@ bool frmPolicyDetail::list_read() {
 }
 int frmPolicyDetail::locate_rec_in_list_poldets(QWidget* comb, const QString& match_code) {
     int index = -1;
-    forms::RunSteps({}, [&] { return frmPolicyDetail_locate_rec_in_list_poldets_Core(*this, comb, match_code, index); });
+    forms::RunSteps({},
+                    [&] { return frmPolicyDetail_locate_rec_in_list_poldets_Core(*this, comb, match_code, index); });
     return index;
 }
 bool frmPolicyDetail::ProcessFetchResults(QWidget* list_name, qint16) {
-    return forms::RunSteps({}, [this, list_name] { return frmPolicyDetail_ProcessFetchResults_Core(*this, list_name); });
+    return forms::RunSteps({},
+                           [this, list_name] { return frmPolicyDetail_ProcessFetchResults_Core(*this, list_name); });
 }
 
 void frmPolicyDetail::Unload(bool&) {

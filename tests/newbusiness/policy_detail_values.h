@@ -11,15 +11,38 @@ namespace koru::test {
 
 inline QStringList PolicyDetailValueTexts() {
     QStringList out;
-    for (const QString* v :
-         {&gstrPolDetBranchCd, &gstrPolDetSubBranchCd, &gstrPolDetNoticesToCd, &gstrPolDetIssueOfficeCd,
-          &gstrPolDetIssueSubOfficeCd, &gstrPolDetReportOfficeCd, &gstrPolDetIssueCompanyCd, &gstrPolDetCountryCd,
-          &gstrPolDetProdSourceCd, &gstrPolDetManagerCd, &gstrPolDetDeptCd, &gstrPolDetBankCd, &gstrPolDetBankAcctNo,
-          &gstrPolDetServiceBureauCd, &gstrPolDetDecPageTextId, &gstrPolDetDecPageForms, &gstrPolDetCurrencyCd,
-          &gstrPolDetCurrencyDesc, &gstrPolDetRenewalCd, &gstrPolDetProgramTypeCd, &gstrPolDetAuditFrequencyCd,
-          &gstrPolDetDistrChannelCd, &gstrPolDetSubmissionNo, &gstrSubmissionNo, &gstrBranchCd, &gstrSubBranchCd,
-          &gstrPolIssOffSubCd, &gstrAssumedRICo, &gstrRenewalCdCopy, &gstrRenewalFg, &gstrLTADate,
-          &gstrLeadPolicyRefID})
+    for (const QString* v : {&gstrPolDetBranchCd,
+                             &gstrPolDetSubBranchCd,
+                             &gstrPolDetNoticesToCd,
+                             &gstrPolDetIssueOfficeCd,
+                             &gstrPolDetIssueSubOfficeCd,
+                             &gstrPolDetReportOfficeCd,
+                             &gstrPolDetIssueCompanyCd,
+                             &gstrPolDetCountryCd,
+                             &gstrPolDetProdSourceCd,
+                             &gstrPolDetManagerCd,
+                             &gstrPolDetDeptCd,
+                             &gstrPolDetBankCd,
+                             &gstrPolDetBankAcctNo,
+                             &gstrPolDetServiceBureauCd,
+                             &gstrPolDetDecPageTextId,
+                             &gstrPolDetDecPageForms,
+                             &gstrPolDetCurrencyCd,
+                             &gstrPolDetCurrencyDesc,
+                             &gstrPolDetRenewalCd,
+                             &gstrPolDetProgramTypeCd,
+                             &gstrPolDetAuditFrequencyCd,
+                             &gstrPolDetDistrChannelCd,
+                             &gstrPolDetSubmissionNo,
+                             &gstrSubmissionNo,
+                             &gstrBranchCd,
+                             &gstrSubBranchCd,
+                             &gstrPolIssOffSubCd,
+                             &gstrAssumedRICo,
+                             &gstrRenewalCdCopy,
+                             &gstrRenewalFg,
+                             &gstrLTADate,
+                             &gstrLeadPolicyRefID})
         out << *v;
     out << QString::number(gbBankListSelected);
     return out;

@@ -15,10 +15,10 @@ protected:
     static QStringList values() {
         return Look<QStringList>([] {
             QStringList out;
-            for (const QString* v : {&gstrPolDetIssueOfficeCd, &gstrPolDetIssueSubOfficeCd, &gstrPolDetCurrencyCd,
-                                     &gstrPolDetBankCd, &gstrPolDetBankAcctNo, &gstrPolDetProdSourceCd,
-                                     &gstrAssumedRICo, &gstrLeadPolicyRefID, &gstrPolDetManagerCd,
-                                     &gstrPolDetServiceBureauCd, &gstrPolDetSubBranchCd, &gstrPolDetDeptCd})
+            for (const QString* v :
+                 {&gstrPolDetIssueOfficeCd, &gstrPolDetIssueSubOfficeCd, &gstrPolDetCurrencyCd, &gstrPolDetBankCd,
+                  &gstrPolDetBankAcctNo, &gstrPolDetProdSourceCd, &gstrAssumedRICo, &gstrLeadPolicyRefID,
+                  &gstrPolDetManagerCd, &gstrPolDetServiceBureauCd, &gstrPolDetSubBranchCd, &gstrPolDetDeptCd})
                 out << *v;
             return out;
         });
@@ -73,5 +73,5 @@ TEST_F(PolicyDetailScenario, ChoicesOnThePolicyDetailsGoWithCancel) {
     EXPECT_EQ(values(), before);
 }
 
-}  // namespace
+}  // namespace KORU_FILE_NS
 }  // namespace koru::test
