@@ -176,12 +176,6 @@ QString BankItem(const Bank& bank) {
     return bank.code.leftJustified(10, u' ', true) + QStringLiteral(" - ") + bank.name;
 }
 
-QStringList BankListItems(const QString& subOffice) {
-    QStringList items;
-    for (const Bank& bank : OfficeBanks(subOffice)) items << BankItem(bank);
-    return items;
-}
-
 QVector<BankAccount> BankAccounts(const QString& office, const Bank& bank) {
     SP_Begin(QStringLiteral("CL_CHN_BANK_ACCOUNT_PRS"));
     SP_AddParam(gstrRefGroupCd);
@@ -193,10 +187,6 @@ QVector<BankAccount> BankAccounts(const QString& office, const Bank& bank) {
         while (SP_NextRow() == dbclient::REG_ROW) rows.append({SP_Data(1), QString(), SP_Data(2)});
     SQL_FlushResults(giDBConn);
     return rows;
-}
-
-QVector<BankAccount> BankAccounts(const QString& office, const QString& bankItem) {
-    return BankAccounts(office, bankOfItemText(bankItem));
 }
 
 std::optional<QStringList> ProductionSourceItems() {

@@ -65,12 +65,8 @@ struct Bank {
 QVector<Bank> OfficeBanks(const QString& subOffice);
 // A bank's list item: its code in 10 characters, " - " and its name.
 QString BankItem(const Bank& bank);
-// The bank list of the sub-office: "code - name" items, the code in 10 characters.
-QStringList BankListItems(const QString& subOffice);
 // The accounts (number and currency) of the office at the bank.
 QVector<BankAccount> BankAccounts(const QString& office, const Bank& bank);
-// The same for a bank known only by its item (code and name read back from its text).
-QVector<BankAccount> BankAccounts(const QString& office, const QString& bankItem);
 // The production sources of the main producer's type as list items; the last one's code is the
 // policy's (gstrPolDetProdSourceCd). None when the server did not answer.
 std::optional<QStringList> ProductionSourceItems();

@@ -502,6 +502,7 @@ TEST_F(PolicyDetailTest, GeneralInformationOpensItWithADateAndAProduct) {
 }  // namespace koru::test
 
 #include "database/engine/procedure.h"
+#include "newbusiness/policy_currency.h"
 #include "tests/newbusiness/policy_detail_values.h"
 
 #include <QSignalSpy>
@@ -775,6 +776,32 @@ TEST_F(PolicyDetailTest, BankChoiceTakesItsLastAccount) {
     PolicyDetail_cr::SelectBank(*s, "ICBC");
     EXPECT_EQ(s->txtBankAcctNo->text(), "1001-2002-3003-09");
     EXPECT_EQ(code(s->cmbCurrencyCd), "HKD");
+}
+
+// The general information's currency read without the screen runs the currency rule as the
+// screen's unseen load does: an account row in a third currency does not start it again there
+// either.
+TEST_F(PolicyDetailTest, UnseenCurrencyReadRunsTheCurrencyRuleAsTheScreenDoes) {
+    const PolicyDetailRecord start = PolicyDetailRecord::Take();
+    const QVector<QStringList> rows{{"E-1", "ICBC", "EUR"}};
+    int screenRuns = 0;
+    QString screenCode;
+    {
+        ScriptedBankDetails details(rows);
+        open(false);
+        screenRuns = details.runs;
+        screenCode = TrimBlanks(code(s->cmbCurrencyCd));
+        delete s.data();
+        settle();
+    }
+    const QStringList afterScreen = PolicyDetailValueTexts();
+    start.Put();
+    ScriptedBankDetails details(rows);
+    const ShownCurrency shown = PolicyDetailCurrency();
+    EXPECT_GE(screenRuns, 1);
+    EXPECT_EQ(details.runs, screenRuns);
+    EXPECT_EQ(shown.code, screenCode);
+    EXPECT_EQ(PolicyDetailValueTexts(), afterScreen);
 }
 
 TEST_F(PolicyDetailTest, SubOfficeChangeReadsItsBanks) {
