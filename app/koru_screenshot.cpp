@@ -291,6 +291,13 @@ void prepareSaveQuoteBind(const QString& screenName, const QString& state) {
     if (!review) gstrAdminType = QStringLiteral(" ");
 }
 
+// The policy details of the demo's rated WIP, as its general information's Policy Details opens
+// them.
+void preparePolicyDetail(const QString& screenName) {
+    if (screenName.compare("frmPolicyDetail", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000017"));
+}
+
 // The policy-add dialog on the location row of the demo WIP of the package product (W900000043),
 // over its rating screen, as the worksheet's Add opens it.
 void preparePolicyAdd(const QString& screenName) {
@@ -678,6 +685,7 @@ int main(int argc, char** argv) {
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);
     prepareAdditionalInterests(screenName);
+    preparePolicyDetail(screenName);
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()
         : isAddressList(screenName)                 ? openDemoAddressList()

@@ -78,8 +78,26 @@ QString bankingOffice(const frmPolicyDetail& s) {
 
 using Account = BankAccount;
 
-void selectBank(frmPolicyDetail& s, const QString& bank) {
-    forms::setListIndex(s.cmbBankCd, FindListIndexByText(s.cmbBankCd, TrimBlanks(bank), 10));
+// A bank item keeps the whole code and name beside its text, whose code is cut to 10 characters.
+constexpr int kBankRole = Qt::UserRole + 8;
+
+// A bank read back from its item's text: the code cut to 10 characters, the name behind the first "-".
+Bank bankOfItemText(const QString& item) {
+    const int dash = item.indexOf(u'-');
+    return Bank{TrimBlanks(item.left(10)), dash < 0 ? QString() : TrimBlanks(item.mid(dash + 1))};
+}
+
+Bank bankOf(const frmPolicyDetail& s, int index) {
+    const QStringList data = s.cmbBankCd->itemData(index, kBankRole).toStringList();
+    return data.size() == 2 ? Bank{data[0], data[1]} : bankOfItemText(forms::List(s.cmbBankCd, index));
+}
+
+// The bank item of the code: the whole code first, else the item's first 10 characters.
+int bankIndex(const frmPolicyDetail& s, const QString& code) {
+    const QString wanted = TrimBlanks(code);
+    for (int i = 0; i < s.cmbBankCd->count(); ++i)
+        if (!wanted.isEmpty() && bankOf(s, i).code.compare(wanted, Qt::CaseInsensitive) == 0) return i;
+    return FindListIndexByText(s.cmbBankCd, wanted, 10);
 }
 
 bool internationalCode(const QString& code) {
@@ -112,6 +130,8 @@ bool intlBusinessMissing() {
 
 }  // namespace
 
+void SelectBank(frmPolicyDetail& s, const QString& code) { forms::setListIndex(s.cmbBankCd, bankIndex(s, code)); }
+
 // --- What the rules read ------------------------------------------------------------------------------
 
 std::optional<QVector<BankAccount>> BankDetails(const QString& office, const QString& currency) {
@@ -141,27 +161,27 @@ void TakeIssuingOfficeBank() {
     TakeOfficeBank(blank(gstrPolDetIssueSubOfficeCd) ? gstrPolDetSubBranchCd : gstrPolDetIssueSubOfficeCd);
 }
 
-QStringList BankListItems(const QString& subOffice) {
+QVector<Bank> OfficeBanks(const QString& subOffice) {
     const QString cmd =
         QStringLiteral("Execute cl_chn_select_tbank ") + text(gstrRefGroupCd) + QStringLiteral(", ") + text(subOffice);
-    QStringList items;
-    if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED) {
-        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
-            const QString code = TrimBlanks(SqlData(giDBConn, 1)).leftJustified(10, u' ', true);
-            items << code + QStringLiteral(" - ") + RTrimBlanks(SqlData(giDBConn, 2));
-        }
-    }
+    QVector<Bank> banks;
+    if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED)
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW)
+            banks.append({TrimBlanks(SqlData(giDBConn, 1)), RTrimBlanks(SqlData(giDBConn, 2))});
     SQL_FlushResults(giDBConn);
-    return items;
+    return banks;
 }
 
-QVector<BankAccount> BankAccounts(const QString& office, const QString& bankItem) {
-    const int dash = bankItem.indexOf(u'-');
+QString BankItem(const Bank& bank) {
+    return bank.code.leftJustified(10, u' ', true) + QStringLiteral(" - ") + bank.name;
+}
+
+QVector<BankAccount> BankAccounts(const QString& office, const Bank& bank) {
     SP_Begin(QStringLiteral("CL_CHN_BANK_ACCOUNT_PRS"));
     SP_AddParam(gstrRefGroupCd);
     SP_AddParam(office);
-    SP_AddParam(TrimBlanks(bankItem.left(10)));
-    SP_AddParam(dash < 0 ? QString() : TrimBlanks(bankItem.mid(dash + 1)));
+    SP_AddParam(bank.code);
+    SP_AddParam(bank.name);
     QVector<BankAccount> rows;
     if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED)
         while (SP_NextRow() == dbclient::REG_ROW) rows.append({SP_Data(1), QString(), SP_Data(2)});
@@ -225,7 +245,7 @@ bool frmPolicyDetail_cmbCurrencyCd_Click_Core(frmPolicyDetail& s) {
             }
             found = true;
             s.txtBankAcctNo->setText(TrimBlanks(a.number));
-            selectBank(s, a.bank);
+            SelectBank(s, a.bank);
             forms::setListIndex(s.cmbCurrencyCd, FindListIndexByPaddedCode(s.cmbCurrencyCd, currency, kDescWidth));
             gstrPolDetCurrencyCd = currency;
         }
@@ -235,7 +255,7 @@ bool frmPolicyDetail_cmbCurrencyCd_Click_Core(frmPolicyDetail& s) {
         if (const auto rows = BankDetails(bankingOffice(s), TrimBlanks(SelectedCode(s.cmbCurrencyCd)))) {
             for (const Account& a : *rows) {
                 s.txtBankAcctNo->setText(TrimBlanks(a.number));
-                selectBank(s, a.bank);
+                SelectBank(s, a.bank);
             }
         }
     }
@@ -254,7 +274,7 @@ bool frmPolicyDetail_cmbBankCd_DropDown_Core(frmPolicyDetail& s) {
     if (gbBankListSelected) return true;
     if (s.cmbBankCd->count() == 0) s.SQL_BANK_LIST_READ(s.cmbBankCd, kDescWidth);
     if (s.cmbBankCd->count() == 0) return true;
-    selectBank(s, gstrPolDetBankCd);
+    SelectBank(s, gstrPolDetBankCd);
     gbBankListSelected = true;
     return true;
 }
@@ -262,14 +282,18 @@ bool frmPolicyDetail_cmbBankCd_DropDown_Core(frmPolicyDetail& s) {
 bool frmPolicyDetail_SQL_BANK_LIST_READ_Core(frmPolicyDetail& s, QWidget* list_name) {
     forms::ClearList(list_name);
     forms::setMousePointer(forms::vbHourglass);
-    for (const QString& item : BankListItems(SelectedCode(s.cmbIssueSubOffice))) forms::AddItem(s.cmbBankCd, item);
+    for (const Bank& bank : OfficeBanks(SelectedCode(s.cmbIssueSubOffice))) {
+        const int at = forms::AddItem(s.cmbBankCd, BankItem(bank));
+        s.cmbBankCd->setItemData(at, QStringList{bank.code, bank.name}, kBankRole);
+    }
     forms::setMousePointer(forms::vbDefault);
     return true;
 }
 
 bool frmPolicyDetail_cmbBankCd_Click_Core(frmPolicyDetail& s) {
     s.txtBankAcctNo->clear();
-    for (const Account& a : BankAccounts(bankingOffice(s), itemText(s.cmbBankCd))) {
+    const int bank = forms::ListIndex(s.cmbBankCd);
+    for (const Account& a : BankAccounts(bankingOffice(s), bank < 0 ? Bank{} : bankOf(s, bank))) {
         s.txtBankAcctNo->setText(TrimBlanks(a.number));
         forms::setListIndex(s.cmbCurrencyCd,
                             FindListIndexByPaddedCode(s.cmbCurrencyCd, TrimBlanks(a.currency), kDescWidth));
@@ -402,6 +426,19 @@ bool frmPolicyDetail_txtAssumedRICo_LostFocus_Core(frmPolicyDetail& s) {
 
 // --- Manager and the small rules ---------------------------------------------------------------------
 
+namespace {
+
+// International business information stored under another manager: asked whether it goes; kept,
+// its manager is chosen again (which runs the rule for it).
+void askAboutStoredIntlManager(frmPolicyDetail& s) {
+    const QString stored = StoredIntlManager();
+    if (stored.isEmpty() || stored == TrimBlanks(gstrPolDetManagerCd)) return;
+    if (KeepStoredIntlManager())
+        forms::setListIndex(s.cmbManagerCd, FindListIndexByPaddedCode(s.cmbManagerCd, stored, kDescWidth));
+}
+
+}  // namespace
+
 bool frmPolicyDetail_cmbManagerCd_Click_Core(frmPolicyDetail& s) {
     gstrPolDetManagerCd = SelectedCode(s.cmbManagerCd);
     if (!newOrRenewal2()) return true;
@@ -423,10 +460,20 @@ bool frmPolicyDetail_cmbManagerCd_Click_Core(frmPolicyDetail& s) {
     } else {
         s.cmdIntlBusInfo->setEnabled(false);
     }
-    const QString stored = StoredIntlManager();
-    if (stored.isEmpty() || stored == TrimBlanks(gstrPolDetManagerCd)) return true;
-    if (KeepStoredIntlManager())
-        forms::setListIndex(s.cmbManagerCd, FindListIndexByPaddedCode(s.cmbManagerCd, stored, kDescWidth));
+    // Unseen (the load, the checks' read) nothing is asked or deleted; the question waits for the
+    // screen's first activation.
+    if (!s.isVisible()) {
+        s.m_bAskStoredManager = true;
+        return true;
+    }
+    askAboutStoredIntlManager(s);
+    return true;
+}
+
+bool frmPolicyDetail_Form_Activate_Core(frmPolicyDetail& s) {
+    if (!s.m_bAskStoredManager) return true;
+    s.m_bAskStoredManager = false;
+    askAboutStoredIntlManager(s);
     return true;
 }
 
@@ -522,6 +569,9 @@ bool storeSubmissionNumber(frmPolicyDetail& s) {
         return false;
     s.txtSubmissionNo->setText(chosen);
     gstrPolDetSubmissionNo = gstrSubmissionNo = chosen;
+    // Linked on the server: a Cancel now does not take the link back.
+    s.m_record.Retake(gstrPolDetSubmissionNo);
+    s.m_record.Retake(gstrSubmissionNo);
     return true;
 }
 
@@ -564,6 +614,8 @@ bool frmPolicyDetail_cmdOK_Click_Core(frmPolicyDetail& s) {
     s.m_strDecPageText = codes.join(u';');
     const bool stored = mode1() == u'N' && !blank(gstrPolDetDecPageTextId) ? s.Updatetext() : s.Inserttext();
     if (!stored) return true;  // the server has said why; the screen stays open with the choice
+    // Stored whatever follows: a Cancel now does not take the text back.
+    s.m_record.Retake(gstrPolDetDecPageTextId);
 
     writeBackValues(s);
     if (!storeSubmissionNumber(s)) return true;  // stays open with the choice on it
@@ -627,6 +679,8 @@ bool frmPolicyDetail_cmdOK_Click_Core(frmPolicyDetail& s) {
 
 bool frmPolicyDetail_cmdCancel_Click_Core(frmPolicyDetail& s) {
     forms::ClearList(s.cmbBankCd);
+    // What the load and the rules wrote goes: every value is as the screen found it.
+    s.m_record.Put();
     forms::Unload(&s);
     return true;
 }

@@ -35,6 +35,7 @@ namespace koru::PolicyDetail_cr {
 namespace {
 
 constexpr qint32 kMsgNoSubmission = 12042;
+constexpr qint32 kMsgBadEffectiveTime = 1427;
 constexpr qint16 kProgramTypeWidth = 50;
 
 QString text(const QString& v) { return SQL_FormatValue(v, 1); }
@@ -459,7 +460,7 @@ void frmPolicyDetail_Form_Load_Tail(frmPolicyDetail& s) {
     frmPolicyDetail_CodeList_DropDown_Core(s, s.cmbRenewal);
     frmPolicyDetail_cmbManagerCd_Click_Core(s);
     // Opening the sub-branch list changes nothing; the bank of the value is selected.
-    forms::setListIndex(s.cmbBankCd, FindListIndexByText(s.cmbBankCd, TrimBlanks(gstrPolDetBankCd), 10));
+    SelectBank(s, gstrPolDetBankCd);
 }
 
 bool frmPolicyDetail_Form_KeyDown_Core(frmPolicyDetail& s, qint16& KeyCode, qint16 Shift) {
@@ -485,13 +486,19 @@ bool frmPolicyDetail_CodeList_DropDown_Core(frmPolicyDetail& s, QWidget* list) {
         const QString before = c.value ? QString() : SelectedCode(list);
         const bool keepCurrency = list == s.cmbCurrencyCd && forms::ListIndex(list) >= 0;
         const QString currencyBefore = keepCurrency ? SelectedCode(list) : QString();
+        bool filled = false;
         if (forms::ListCount(list) < 2) {
             fill(list, c.name, c.width);
             if (forms::ListCount(list) == 0) return true;
             if (list == s.cmbRenewal) forms::AddItem(list, QString(10, u' '), 0);
+            filled = true;
         }
         if (keepCurrency) select(list, currencyBefore, c.width);
         else select(list, c.value ? *c.value : before, c.width);
+        // The fill closed the audit list as it dropped: it opens again with its entries (its own
+        // drop-down then finds the list full).
+        if (filled && list == s.cmbAuditFrequency && forms::ListCount(list) > 1 && s.cmbAuditFrequency->isVisible())
+            s.cmbAuditFrequency->showPopup();
         return true;
     }
     return true;
@@ -529,6 +536,11 @@ bool frmPolicyDetail_ChangeListLang_Core(frmPolicyDetail& s) {
     return true;
 }
 
+bool frmPolicyDetail_cstEffectiveTime_Invalid_Core(frmPolicyDetail&) {
+    forms::MsgBox(GetMessageText(kMsgBadEffectiveTime), forms::vbOKOnly);
+    return true;
+}
+
 bool frmPolicyDetail_clear_form_Core(frmPolicyDetail& s) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              s.cmbBankCd, s.cmbBranch, s.cmbCountry, s.cmbCurrencyCd, s.cmbDeptCd, s.cmbIssueCompany, s.cmbIssueOffice,
@@ -540,6 +552,39 @@ bool frmPolicyDetail_clear_form_Core(frmPolicyDetail& s) {
 
 bool frmPolicyDetail_lstDec_GotFocus_Core(frmPolicyDetail& s) {
     if (s.lstDec->count() < 2) fill(s.lstDec, "DEC-PAGE-FORMS");
+    return true;
+}
+
+bool frmPolicyDetail_list_read_Core(frmPolicyDetail&) {
+    const QString cmd =
+        QStringLiteral("Execute cl_cr_select_dept_tuserid ") + text(gstrRefGroupCd) + u',' + text(gstrEnsureUserID);
+    if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED)
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) gstrPolDetDeptCd = TrimBlanks(SqlData(giDBConn, 1));
+    SQL_FlushResults(giDBConn);
+    return true;
+}
+
+bool frmPolicyDetail_locate_rec_in_list_poldets_Core(frmPolicyDetail&, QWidget* comb, const QString& match_code,
+                                                     int& index) {
+    index = -1;
+    const QString wanted = RTrimBlanks(match_code);
+    for (int i = 0; i < forms::ListCount(comb); ++i) {
+        if (RTrimBlanks(forms::List(comb, i)) != wanted) continue;
+        index = i;
+        break;
+    }
+    return true;
+}
+
+bool frmPolicyDetail_ProcessFetchResults_Core(frmPolicyDetail&, QWidget* list_name) {
+    forms::ClearList(list_name);
+    // The cell of the result handle: this edition keeps none, says so once and gives nothing,
+    // which ends the fill.
+    for (qint32 row = 1;; ++row) {
+        const QString cell = SqlNotSupportedData(giDBConn, row, 1);
+        if (cell.isEmpty()) break;
+        forms::AddItem(list_name, cell);
+    }
     return true;
 }
 

@@ -58,10 +58,15 @@ std::optional<QVector<BankAccount>> BankDetails(const QString& office, const QSt
 void TakeOfficeBank(const QString& office);
 // The same for the office the policy is issued from: its issuing sub-office, else its sub-branch.
 void TakeIssuingOfficeBank();
-// The bank list of the sub-office: "code - name" items, the code in 10 characters.
-QStringList BankListItems(const QString& subOffice);
-// The accounts (number and currency) of the bank item of the office.
-QVector<BankAccount> BankAccounts(const QString& office, const QString& bankItem);
+struct Bank {
+    QString code, name;  // trimmed, whole
+};
+// The banks of the sub-office as the server gives them; none when it did not answer.
+QVector<Bank> OfficeBanks(const QString& subOffice);
+// A bank's list item: its code in 10 characters, " - " and its name.
+QString BankItem(const Bank& bank);
+// The accounts (number and currency) of the office at the bank.
+QVector<BankAccount> BankAccounts(const QString& office, const Bank& bank);
 // The production sources of the main producer's type as list items; the last one's code is the
 // policy's (gstrPolDetProdSourceCd). None when the server did not answer.
 std::optional<QStringList> ProductionSourceItems();
@@ -79,6 +84,8 @@ bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s);
 void frmPolicyDetail_Form_Load_Tail(frmPolicyDetail& s);
 bool frmPolicyDetail_Form_KeyDown_Core(frmPolicyDetail& s, qint16& KeyCode, qint16 Shift);
 bool frmPolicyDetail_Form_Unload_Core(frmPolicyDetail& s);
+// The effective time entry holds no time.
+bool frmPolicyDetail_cstEffectiveTime_Invalid_Core(frmPolicyDetail& s);
 
 // --- Code lists --------------------------------------------------------------------------------------
 // The drop-down of a code list: the full list on the first opening, then the policy-detail value
@@ -87,6 +94,12 @@ bool frmPolicyDetail_CodeList_DropDown_Core(frmPolicyDetail& s, QWidget* list);
 bool frmPolicyDetail_ChangeListLang_Core(frmPolicyDetail& s);
 bool frmPolicyDetail_clear_form_Core(frmPolicyDetail& s);
 bool frmPolicyDetail_lstDec_GotFocus_Core(frmPolicyDetail& s);
+// The user's department (gstrPolDetDeptCd): the last row the server gives.
+bool frmPolicyDetail_list_read_Core(frmPolicyDetail& s);
+// index: the first item of comb equal to match_code, trailing blanks aside; -1 when none.
+bool frmPolicyDetail_locate_rec_in_list_poldets_Core(frmPolicyDetail& s, QWidget* comb, const QString& match_code,
+                                                     int& index);
+bool frmPolicyDetail_ProcessFetchResults_Core(frmPolicyDetail& s, QWidget* list_name);
 
 // --- Currency, bank and account ----------------------------------------------------------------------
 bool frmPolicyDetail_cmbCurrencyCd_Click_Core(frmPolicyDetail& s);
@@ -94,6 +107,8 @@ bool frmPolicyDetail_cmbIssueSubOffice_Click_Core(frmPolicyDetail& s);
 bool frmPolicyDetail_cmbBankCd_DropDown_Core(frmPolicyDetail& s);
 bool frmPolicyDetail_cmbBankCd_Click_Core(frmPolicyDetail& s);
 bool frmPolicyDetail_SQL_BANK_LIST_READ_Core(frmPolicyDetail& s, QWidget* list_name);
+// Selects the bank of the code (its whole code, else its item's first 10 characters), or none.
+void SelectBank(frmPolicyDetail& s, const QString& code);
 
 // --- Production source and assumed reinsurance --------------------------------------------------------
 bool frmPolicyDetail_LoadProdSource_Core(frmPolicyDetail& s);
@@ -109,6 +124,8 @@ bool frmPolicyDetail_txtAssumedRICo_LostFocus_Core(frmPolicyDetail& s);
 
 // --- Manager and the small field rules ----------------------------------------------------------------
 bool frmPolicyDetail_cmbManagerCd_Click_Core(frmPolicyDetail& s);
+// The first activation asks what the manager rule could not ask while the screen was unseen.
+bool frmPolicyDetail_Form_Activate_Core(frmPolicyDetail& s);
 bool frmPolicyDetail_cmdIntlBusInfo_Click_Core(frmPolicyDetail& s);
 bool frmPolicyDetail_chkLTA_Click_Core(frmPolicyDetail& s);
 bool frmPolicyDetail_txtLTADate_LostFocus_Core(frmPolicyDetail& s);

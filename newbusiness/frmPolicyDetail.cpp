@@ -1,5 +1,6 @@
 #include "newbusiness/frmPolicyDetail.h"
 
+#include "newbusiness/GInfoLoad_cr.h"
 #include "newbusiness/PolicyDetail_ba.h"
 #include "newbusiness/PolicyDetail_cr.h"
 #include "platform/forms/bind.h"
@@ -26,6 +27,7 @@ frmPolicyDetail::frmPolicyDetail(bool submission, QWidget* parent) : QDialog(par
     cmbSubmissionNo->lineEdit()->setMaxLength(12);
     forms::markLoaded(this);
     wire();
+    m_record = PolicyDetailRecord::Take();
     Form_Load();
 }
 
@@ -62,21 +64,24 @@ void frmPolicyDetail::wire() {
             [this] { return PolicyDetail_ba::frmPolicyDetail_cmbProdSource_Click_After(*this); });
     });
     listClick(cmbAssumedRICo, core(frmPolicyDetail_cmbAssumedRICo_Click_Core));
-    // A currency chosen by the bank's account does not look for a bank again, and the other way round.
+    // A currency chosen by the bank's account does not look for a bank again, and the other way
+    // round; nor does the currency an account row of the currency rule selects start the rule again.
     listClick(cmbCurrencyCd, [this] {
+        const bool running = m_bCurrencyClickActive;
         m_bCurrencyClickActive = true;
-        if (!m_bBankClickActive) frmPolicyDetail_cmbCurrencyCd_Click_Core(*this);
-        m_bCurrencyClickActive = false;
+        if (!m_bBankClickActive && !running) frmPolicyDetail_cmbCurrencyCd_Click_Core(*this);
+        m_bCurrencyClickActive = running;
         cmbBankCd->setToolTip(cmbBankCd->currentText());
         return true;
     });
     listClick(cmbBankCd, [this] {
+        const bool running = m_bBankClickActive;
         m_bBankClickActive = true;
         if (!m_bCurrencyClickActive)
             forms::RunSteps(
                 {}, [this] { return frmPolicyDetail_cmbBankCd_Click_Core(*this); },
                 [this] { return PolicyDetail_ba::frmPolicyDetail_cmbBankCd_Click_After(*this); });
-        m_bBankClickActive = false;
+        m_bBankClickActive = running;
         return true;
     });
 
@@ -111,6 +116,12 @@ void frmPolicyDetail::wire() {
     forms::onKeyPress(txtTimesRenewed, [this](qint16& keyAscii) {
         forms::RunEvent({}, [&] { return frmPolicyDetail_txtTimesRenewed_KeyPress_Core(*this, keyAscii); });
     });
+    // The effective time (shown, not changed here) tells when it holds no time.
+    connect(cstEffectiveTime, &QLineEdit::editingFinished, this, [this] {
+        if (!cstEffectiveTime->text().trimmed().isEmpty() &&
+            !GInfoML_cr::TimeOfText(cstEffectiveTime->text()).isValid())
+            forms::RunEvent({}, [this] { return frmPolicyDetail_cstEffectiveTime_Invalid_Core(*this); });
+    });
     // The screen sees every key first: the list-language key works from any field.
     forms::onKeyDown(this, [this](qint16& keyCode, qint16& shift) {
         forms::RunEvent({}, [&] { return frmPolicyDetail_Form_KeyDown_Core(*this, keyCode, shift); });
@@ -142,8 +153,28 @@ bool frmPolicyDetail::Selecttext() {
     return forms::RunSteps({}, [this] { return frmPolicyDetail_Selecttext_Core(*this); });
 }
 
+bool frmPolicyDetail::list_read() {
+    return forms::RunSteps({}, [this] { return frmPolicyDetail_list_read_Core(*this); });
+}
+int frmPolicyDetail::locate_rec_in_list_poldets(QWidget* comb, const QString& match_code) {
+    int index = -1;
+    forms::RunSteps({},
+                    [&] { return frmPolicyDetail_locate_rec_in_list_poldets_Core(*this, comb, match_code, index); });
+    return index;
+}
+bool frmPolicyDetail::ProcessFetchResults(QWidget* list_name, qint16) {
+    return forms::RunSteps({},
+                           [this, list_name] { return frmPolicyDetail_ProcessFetchResults_Core(*this, list_name); });
+}
+
 void frmPolicyDetail::Unload(bool&) {
     forms::RunEvent({}, [this] { return frmPolicyDetail_Form_Unload_Core(*this); });
+}
+
+void frmPolicyDetail::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        forms::RunEvent({}, [this] { return frmPolicyDetail_Form_Activate_Core(*this); });
 }
 
 void frmPolicyDetail::reject() {

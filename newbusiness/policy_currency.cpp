@@ -170,10 +170,20 @@ private:
         const QString office = TrimBlanks(issueSubOffice_.text().right(5));
         return office.isEmpty() ? TrimBlanks(subBranch_.text().right(5)) : office;
     }
-    void selectBank(const QString& code) { bank_.setIndex(bank_.findText(TrimBlanks(code), 10)); }
+    // The bank of the code: its whole code first, else its item's first 10 characters.
+    void selectBank(const QString& code) {
+        const QString wanted = TrimBlanks(code);
+        for (int i = 0; i < banks_.size(); ++i) {
+            if (wanted.isEmpty() || banks_[i].code.compare(wanted, Qt::CaseInsensitive) != 0) continue;
+            bank_.setIndex(i);
+            return;
+        }
+        bank_.setIndex(bank_.findText(wanted, 10));
+    }
 
     void issueSubOfficeClick() {
         bank_.clear();
+        banks_.clear();
         if (blank(gstrPolDetBankCd)) PolicyDetail_cr::TakeOfficeBank(issueSubOffice_.code());
         gbBankListSelected = false;
         bankDropDown();
@@ -183,7 +193,8 @@ private:
         if (gbBankListSelected) return;
         if (bank_.count() == 0) {
             bank_.clear();
-            bank_.items = PolicyDetail_cr::BankListItems(issueSubOffice_.code());
+            banks_ = PolicyDetail_cr::OfficeBanks(issueSubOffice_.code());
+            for (const PolicyDetail_cr::Bank& b : banks_) bank_.items << PolicyDetail_cr::BankItem(b);
         }
         if (bank_.count() == 0) return;
         selectBank(gstrPolDetBankCd);
@@ -191,18 +202,24 @@ private:
     }
 
     // A currency chosen by the bank's account does not look for a bank again, and the other way round.
+    // Nor does the currency an account row of the currency rule selects start the rule again. The
+    // account lookup gets the bank's whole code and name.
     void bankClick() {
+        const bool running = bankClickActive_;
         bankClickActive_ = true;
-        if (!currencyClickActive_)
-            for (const PolicyDetail_cr::BankAccount& a : PolicyDetail_cr::BankAccounts(bankingOffice(), bank_.text()))
+        if (!currencyClickActive_ && bank_.index >= 0 && bank_.index < banks_.size()) {
+            const auto accounts = PolicyDetail_cr::BankAccounts(bankingOffice(), banks_[bank_.index]);
+            for (const PolicyDetail_cr::BankAccount& a : accounts)
                 currency_.setIndex(currency_.findPadded(TrimBlanks(a.currency), kDescWidth));
-        bankClickActive_ = false;
+        }
+        bankClickActive_ = running;
     }
 
     void currencyClick() {
+        const bool running = currencyClickActive_;
         currencyClickActive_ = true;
-        if (!bankClickActive_) currencyClickCore();
-        currencyClickActive_ = false;
+        if (!bankClickActive_ && !running) currencyClickCore();
+        currencyClickActive_ = running;
     }
 
     void currencyClickCore() {
@@ -232,14 +249,9 @@ private:
             for (const PolicyDetail_cr::BankAccount& a : *rows) selectBank(a.bank);
     }
 
-    // The screen is not seen: the international business checks of a shown one are not made.
-    void managerClickCore() {
-        gstrPolDetManagerCd = manager_.code();
-        if (!newOrRenewal()) return;
-        const QString stored = PolicyDetail_cr::StoredIntlManager();
-        if (stored.isEmpty() || stored == TrimBlanks(gstrPolDetManagerCd)) return;
-        if (PolicyDetail_cr::KeepStoredIntlManager()) manager_.setIndex(manager_.findPadded(stored, kDescWidth));
-    }
+    // The screen is not seen: neither the international business checks of a shown one are made,
+    // nor is the stored international business asked about or deleted.
+    void managerClickCore() { gstrPolDetManagerCd = manager_.code(); }
 
     void prodSourceClick() {
         if (!newOrRenewal()) return;
@@ -248,6 +260,7 @@ private:
     }
 
     List subBranch_, issueSubOffice_, bank_, currency_, manager_, prodSource_;
+    QVector<PolicyDetail_cr::Bank> banks_;  // the bank list's banks, item for item
     bool bankClickActive_ = false;
     bool currencyClickActive_ = false;
 };

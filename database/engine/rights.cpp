@@ -307,6 +307,7 @@ const Entry kTable[] = {
     {"cl_chn_select_tbank", office},
     {"cl_cr_get_annl_renewal_fg", office},
     {"cl_cr_select_dec_enq", office},
+    {"cl_cr_select_dept_tuserid", office},
     {"cl_cr_tricodet_prs", office},
     {"CL_CHN_DELETE_IBI", wip},
     {"CL_CHN_DELETE_SUBMISSION_NO", wip},

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 51;
+constexpr int kSchemaVersion = 56;
 
 struct UpgradeStep {
     int toVersion;
@@ -721,6 +721,9 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20391, 20396,
                           {133, 135, 154, 290, 311, 1026, 1651, 2529});
          }},
+        // The policy details' code lists gain their Chinese entries, the withdrawn currency "145"
+        // and the audit frequencies "3" and "5"; the seed adds only the entries a database lacks.
+        {56, [](Store& store) { runSqlFile(store, QStringLiteral(":/database/seed/policy_details.sql")); }},
     };
     return steps;
 }

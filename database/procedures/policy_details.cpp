@@ -1,7 +1,8 @@
 // The policy details of a policy in work: the descriptions of its codes, the banks and accounts
 // of its issuing sub-office, the reinsurers business is assumed from, the submissions it can be
 // linked to, its international business information, the user's sub-office restriction, the
-// annual renewal flag of an issued policy and the stored declaration-page texts.
+// annual renewal flag of an issued policy, the stored declaration-page texts and the user's
+// department.
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
@@ -243,6 +244,12 @@ void userRestrictData(ProcContext& ctx) {
                      {ctx.trimmed(0), kind});
 }
 
+// (reference group, user id) -> the user's department; no row for a user without a profile.
+void selectDeptOfUser(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT dept_cd FROM tuserid WHERE ref_group_cd = ? AND UPPER(userid_cd) = UPPER(?)"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
 // (office, policy, certificate, renewal certificate, endorsement) -> the annual renewal flag of
 // that issued version of the policy.
 void annualRenewalFg(ProcContext& ctx) {
@@ -295,6 +302,7 @@ void registerPolicyDetailProcedures(engine::Catalogue& catalogue) {
                   {"@client_no", "@product_cd", "@wip_no", "@submission_no"});
     catalogue.add("CL_CHN_GET_USER_RESTRICT_DATA", userRestrictData, {"@userid_cd", "@restrict_kind_cd"},
                   Access::ReadsOnly);
+    catalogue.add("cl_cr_select_dept_tuserid", selectDeptOfUser, {"@ref_group_cd", "@userid_cd"}, Access::ReadsOnly);
     catalogue.add("cl_cr_get_annl_renewal_fg", annualRenewalFg,
                   {"@policy_iss_off_cd",
                    "@policy_no",

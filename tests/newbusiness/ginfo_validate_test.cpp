@@ -24,6 +24,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
 #include "tests/newbusiness/ginfo_fixture.h"
+#include "tests/newbusiness/policy_detail_values.h"
 #include "tests/worksheet/money.h"
 
 #include <QApplication>
@@ -303,18 +304,9 @@ struct CurrencyRead {
 };
 
 QStringList policyDetailValues() {
-    QStringList out;
-    for (const QString* v :
-         {&gstrPolDetBranchCd, &gstrPolDetSubBranchCd, &gstrPolDetNoticesToCd, &gstrPolDetIssueOfficeCd,
-          &gstrPolDetIssueSubOfficeCd, &gstrPolDetReportOfficeCd, &gstrPolDetIssueCompanyCd, &gstrPolDetCountryCd,
-          &gstrPolDetProdSourceCd, &gstrPolDetManagerCd, &gstrPolDetDeptCd, &gstrPolDetBankCd, &gstrPolDetBankAcctNo,
-          &gstrPolDetServiceBureauCd, &gstrPolDetDecPageTextId, &gstrPolDetDecPageForms, &gstrPolDetCurrencyCd,
-          &gstrPolDetCurrencyDesc, &gstrPolDetRenewalCd, &gstrPolDetProgramTypeCd, &gstrPolDetAuditFrequencyCd,
-          &gstrPolDetDistrChannelCd, &gstrPolDetSubmissionNo, &gstrSubmissionNo, &gstrBranchCd, &gstrSubBranchCd,
-          &gstrPolIssOffSubCd, &gstrAssumedRICo, &gstrRenewalCdCopy, &gstrRenewalFg, &gstrLTADate,
-          &gstrLeadPolicyRefID, &gstrMajorlineCd, &gstrProdnSrcCd, &gvProdEffDt})
-        out << *v;
-    out << QString::number(gbBankListSelected) << QString::number(gbReloadClientData);
+    QStringList out = PolicyDetailValueTexts();
+    for (const QString* v : {&gstrMajorlineCd, &gstrProdnSrcCd, &gvProdEffDt}) out << *v;
+    out << QString::number(gbReloadClientData);
     return out;
 }
 

@@ -500,3 +500,542 @@ TEST_F(PolicyDetailTest, GeneralInformationOpensItWithADateAndAProduct) {
 
 }  // namespace
 }  // namespace koru::test
+
+#include "database/engine/procedure.h"
+#include "newbusiness/policy_currency.h"
+#include "tests/newbusiness/policy_detail_values.h"
+
+#include <QSignalSpy>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+// While it lives, the procedure answers the rows rowsOf gives (every column text); its runs are
+// counted.
+class ScriptedProcedure {
+public:
+    using Rows = std::function<QVector<QStringList>(engine::ProcContext&)>;
+    ScriptedProcedure(const QString& name, const QStringList& columns, Rows rowsOf) : name_(name) {
+        fn_ = *engine::catalogue().find(name_, &access_);
+        signature_ = *engine::catalogue().signature(name_);
+        engine::catalogue().add(
+            name_,
+            [columns, rowsOf, this](engine::ProcContext& ctx) {
+                ++runs;
+                engine::ResultSet rs;
+                for (const QString& c : columns) rs.columns.append({c, engine::ColumnType::Char});
+                for (const QStringList& r : rowsOf(ctx)) rs.rows.append(r);
+                ctx.emitResult(rs);
+            },
+            signature_, access_);
+    }
+    ~ScriptedProcedure() { engine::catalogue().add(name_, fn_, signature_, access_); }
+    int runs = 0;
+
+private:
+    QString name_;
+    engine::ProcedureFn fn_;
+    engine::Signature signature_;
+    engine::Access access_ = engine::Access::ReadsOnly;
+};
+
+// The sub-office's accounts (number, bank, currency) whatever the currency asked.
+class ScriptedBankDetails : public ScriptedProcedure {
+public:
+    explicit ScriptedBankDetails(QVector<QStringList> rows)
+        : ScriptedProcedure(QStringLiteral("CL_CHN_BANK_DETAILS_PRS"), {"bank_acct_no", "bank_cd", "currency_cd"},
+                            [rows](engine::ProcContext&) { return rows; }) {}
+};
+
+// Every value the screen's load and rules may write.
+QStringList policyDetailValues() {
+    QStringList out = PolicyDetailValueTexts();
+    for (const QString* v : {&gstrManagerCd, &gstrTimesRenewed, &gstrPriorPolicyNo}) out << *v;
+    return out;
+}
+
+void chooseCode(QComboBox* list, const char* code, int width = 60) {
+    if (list->count() < 2) Q_EMIT static_cast<forms::DropDownCombo*>(list)->DropDown();
+    forms::setListIndex(list, FindListIndexByPaddedCode(list, QString::fromLatin1(code), width));
+}
+
+// Cancel leaves every value as the screen found it, whatever its load's defaults and the rules
+// the user ran wrote meanwhile.
+TEST_F(PolicyDetailTest, CancelLeavesEveryValueAsItWas) {
+    const struct {
+        const char* name;
+        std::function<void(frmPolicyDetail&)> act;
+    } cases[] = {
+        {"the load's defaults", [](frmPolicyDetail&) {}},
+        {"a currency", [](frmPolicyDetail& f) { chooseCode(f.cmbCurrencyCd, "USD"); }},
+        {"a bank", [](frmPolicyDetail& f) { PolicyDetail_cr::SelectBank(f, "BOC"); }},
+        {"a sub-office", [](frmPolicyDetail& f) { chooseCode(f.cmbIssueSubOffice, "02"); }},
+        {"a production source and its reinsurer",
+         [](frmPolicyDetail& f) {
+             forms::setListIndex(f.cmbProdSource, FindListIndexByPaddedCode(f.cmbProdSource, "01", 59));
+             forms::setListIndex(f.cmbProdSource, FindListIndexByPaddedCode(f.cmbProdSource, "04", 59));
+             forms::setListIndex(f.cmbAssumedRICo, FindListIndexByPaddedCode(f.cmbAssumedRICo, "000123", 79));
+         }},
+        {"a manager", [](frmPolicyDetail& f) { chooseCode(f.cmbManagerCd, "A"); }},
+    };
+    gstrPolDetBankCd = gstrPolDetBankAcctNo = "";
+    gstrPolDetSubmissionNo = gstrSubmissionNo = "";  // the client's only one is taken by the load
+    gstrAssumedRICo = "000101";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = policyDetailValues();
+        open();
+        c.act(*s);
+        ASSERT_TRUE(s);
+        EXPECT_NE(policyDetailValues(), before) << "the screen wrote nothing";
+        QTest::mouseClick(s->cmdCancel, Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(s) << "closed";
+        EXPECT_EQ(policyDetailValues(), before);
+    }
+}
+
+// What OK stored on the server before a check refused it stays: a Cancel does not take back the
+// submission link or the declaration-page text it wrote.
+TEST_F(PolicyDetailTest, CancelAfterARefusedOkKeepsWhatTheServerStored) {
+    server->script({"INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES ('S26000000102', "
+                    "'8000002', 'PRP01')"});
+    gstrPolDetSubmissionNo = gstrSubmissionNo = "";
+    gstrPolDetServiceBureauCd = gstrPolDetIssueOfficeCd = "";
+    open();
+    s->cmbSubmissionNo->setCurrentIndex(s->cmbSubmissionNo->findText("S26000000102"));
+    forms::setListIndex(s->cmbProdSource, FindListIndexByPaddedCode(s->cmbProdSource, "01", 59));
+    forms::setListIndex(s->cmbServiceBureauCd, -1);
+    boxes->clear();
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    ASSERT_FALSE(boxes->texts().isEmpty()) << "refused";
+    ASSERT_TRUE(s) << "stays open";
+    const QString textId = gstrPolDetDecPageTextId;
+    ASSERT_FALSE(textId.isEmpty());
+    QTest::mouseClick(s->cmdCancel, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(TrimBlanks(gstrPolDetSubmissionNo), "S26000000102");
+    EXPECT_EQ(TrimBlanks(gstrSubmissionNo), "S26000000102");
+    EXPECT_EQ(gstrPolDetDecPageTextId, textId);
+    // What OK only wrote back goes as with any Cancel.
+    EXPECT_EQ(gstrPolDetServiceBureauCd, "");
+    EXPECT_EQ(gstrPolDetIssueOfficeCd, "");
+}
+
+TEST_F(PolicyDetailTest, ViewOnlyModesKeepTheSideScreensAndClaimsMadeGoesByProduct) {
+    const struct {
+        const char* mode;
+        const char* product;
+        const char* manager;
+        bool intl, claimsMade;
+    } cases[] = {
+        {"ES", "PRP01", "B", true, false}, {"ES", "PRP01", "C", true, false}, {"ES", "PRP01", "P", true, false},
+        {"ES", "PRP01", "A", false, false}, {"NS", "03LIA", "A", false, true},  {"NS", "31LIA", "A", false, false},
+        {"QS", "23LIA", "B", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.product + " " + c.manager);
+        gstrAppMode = c.mode;
+        gstrProductCd = c.product;
+        gstrPolDetManagerCd = c.manager;
+        open(false);
+        for (QWidget* w : {static_cast<QWidget*>(s->cmdCancel), static_cast<QWidget*>(s->cmdAddlInsu),
+                           static_cast<QWidget*>(s->cmdRenewalInfo)})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_EQ(s->cmdIntlBusInfo->isEnabled(), c.intl);
+        EXPECT_EQ(s->cmdClmade->isVisibleTo(s), c.claimsMade);
+        delete s.data();
+        settle();
+    }
+}
+
+// The currency rule: the sub-office's accounts in the chosen currency, the last kept one wins;
+// a dollar account of another currency is taken only when nothing else is, after 12173 when the
+// policy's currency differs from the choice; "145" is refused untouched.
+TEST_F(PolicyDetailTest, CurrencyRuleTakesTheAccountOfTheChosenCurrency) {
+    const struct {
+        const char* name;
+        const char* chosen;
+        const char* held;  // gstrPolDetCurrencyCd before the choice
+        QVector<QStringList> rows;
+        QStringList boxes;
+        const char* account;
+        const char* bank;
+        const char* currency;  // selected afterwards
+        int runs;
+    } cases[] = {
+        {"only accounts in the currency",
+         "HKD",
+         "CNY",
+         {{"A-1", "ICBC", "HKD"}, {"A-2", "BOC", "HKD"}},
+         {},
+         "A-2",
+         "BOC",
+         "HKD",
+         1},
+        {"only a dollar account, the policy in another currency",
+         "HKD",
+         "CNY",
+         {{"D-1", "BOC", "USD"}},
+         texts({12173}),
+         "D-1",
+         "BOC",
+         "HKD",
+         2},
+        {"only a dollar account, the policy in the chosen one",
+         "HKD",
+         "HKD",
+         {{"D-1", "BOC", "USD"}},
+         {},
+         "D-1",
+         "BOC",
+         "HKD",
+         2},
+        {"dollars chosen", "USD", "CNY", {{"D-1", "BOC", "USD"}}, {}, "D-1", "BOC", "USD", 1},
+        // The kept account made the choice the policy's currency: no message.
+        {"a kept account then a dollar one",
+         "HKD",
+         "CNY",
+         {{"A-1", "ICBC", "HKD"}, {"D-1", "BOC", "USD"}},
+         {},
+         "D-1",
+         "BOC",
+         "HKD",
+         2},
+        {"an account in a third currency runs the rule once",
+         "HKD",
+         "CNY",
+         {{"E-1", "ICBC", "EUR"}},
+         {},
+         "E-1",
+         "ICBC",
+         "EUR",
+         1},
+        {"the refused currency", "145", "CNY", {{"A-1", "ICBC", "HKD"}}, texts({221}), "1001-2002-3003-01", "ICBC",
+         "145", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gstrPolDetCurrencyCd = "CNY";
+        open();
+        Q_EMIT s->cmbCurrencyCd->DropDown();
+        ASSERT_GE(s->cmbCurrencyCd->count(), 5);
+        gstrPolDetCurrencyCd = c.held;
+        boxes->clear();
+        ScriptedBankDetails details(c.rows);
+        forms::setListIndex(s->cmbCurrencyCd, FindListIndexByPaddedCode(s->cmbCurrencyCd, c.chosen, 60));
+        EXPECT_EQ(boxes->texts(), c.boxes);
+        EXPECT_EQ(details.runs, c.runs);
+        EXPECT_EQ(s->txtBankAcctNo->text(), c.account);
+        EXPECT_EQ(s->cmbBankCd->currentText().left(10).trimmed(), c.bank);
+        EXPECT_EQ(code(s->cmbCurrencyCd), c.currency);
+        delete s.data();
+        settle();
+    }
+}
+
+// A bank is looked up by its whole code and name, though its item shows the code in 10
+// characters and the name after the code's own "-".
+TEST_F(PolicyDetailTest, BankChoiceSendsTheWholeCodeAndName) {
+    ScriptedProcedure banks(QStringLiteral("cl_chn_select_tbank"), {"bank_cd", "bank_name"},
+                            [](engine::ProcContext&) {
+                                return QVector<QStringList>{{"AB-12345678901", "Agri Bank"},
+                                                            {"ICBC", "Industrial and Commercial Bank of China"}};
+                            });
+    // The account's number tells what the lookup received.
+    ScriptedProcedure accounts(QStringLiteral("CL_CHN_BANK_ACCOUNT_PRS"), {"bank_acct_no", "currency_cd"},
+                               [](engine::ProcContext& ctx) {
+                                   return QVector<QStringList>{{ctx.trimmed(2) + u'|' + ctx.trimmed(3), "HKD"}};
+                               });
+    open();
+    Q_EMIT s->cmbCurrencyCd->DropDown();
+    const int at = FindListIndexByText(s->cmbBankCd, "AB-1234567", 10);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(s->cmbBankCd->itemText(at), "AB-1234567 - Agri Bank");
+    forms::setListIndex(s->cmbBankCd, at);
+    EXPECT_EQ(s->txtBankAcctNo->text(), "AB-12345678901|Agri Bank");
+    EXPECT_EQ(code(s->cmbCurrencyCd), "HKD");
+    // The currency rule finds the bank of the same whole code.
+    PolicyDetail_cr::SelectBank(*s, "ICBC");
+    {
+        ScriptedBankDetails details({{"2002-0000-01", "AB-12345678901", "USD"}});
+        chooseCode(s->cmbCurrencyCd, "USD");
+    }
+    EXPECT_EQ(forms::ListIndex(s->cmbBankCd), at);
+    EXPECT_EQ(s->txtBankAcctNo->text(), "2002-0000-01");
+}
+
+// Of the bank's accounts of the office the last one stays, with its currency.
+TEST_F(PolicyDetailTest, BankChoiceTakesItsLastAccount) {
+    server->script({"INSERT INTO tbankacct (ref_group_cd, office_cd, bank_cd, currency_cd, bank_acct_no) VALUES "
+                    "('CHN001', '01', 'ICBC', 'HKD', '1001-2002-3003-09')"});
+    open();
+    Q_EMIT s->cmbCurrencyCd->DropDown();
+    PolicyDetail_cr::SelectBank(*s, "BOC");
+    EXPECT_EQ(code(s->cmbCurrencyCd), "USD");
+    PolicyDetail_cr::SelectBank(*s, "ICBC");
+    EXPECT_EQ(s->txtBankAcctNo->text(), "1001-2002-3003-09");
+    EXPECT_EQ(code(s->cmbCurrencyCd), "HKD");
+}
+
+// The general information's currency read without the screen runs the currency rule as the
+// screen's unseen load does: an account row in a third currency does not start it again there
+// either.
+TEST_F(PolicyDetailTest, UnseenCurrencyReadRunsTheCurrencyRuleAsTheScreenDoes) {
+    const PolicyDetailRecord start = PolicyDetailRecord::Take();
+    const QVector<QStringList> rows{{"E-1", "ICBC", "EUR"}};
+    int screenRuns = 0;
+    QString screenCode;
+    {
+        ScriptedBankDetails details(rows);
+        open(false);
+        screenRuns = details.runs;
+        screenCode = TrimBlanks(code(s->cmbCurrencyCd));
+        delete s.data();
+        settle();
+    }
+    const QStringList afterScreen = PolicyDetailValueTexts();
+    start.Put();
+    ScriptedBankDetails details(rows);
+    const ShownCurrency shown = PolicyDetailCurrency();
+    EXPECT_GE(screenRuns, 1);
+    EXPECT_EQ(details.runs, screenRuns);
+    EXPECT_EQ(shown.code, screenCode);
+    EXPECT_EQ(PolicyDetailValueTexts(), afterScreen);
+}
+
+TEST_F(PolicyDetailTest, SubOfficeChangeReadsItsBanks) {
+    const struct {
+        const char* name;
+        const char* bankHeld;
+        const char* bankAfter, *account, *selected;
+    } cases[] = {
+        // The office has no such bank: the code stays, nothing is selected.
+        {"a bank held", "ICBC", "ICBC", "", ""},
+        {"no bank held: the office's", "", "CCB", "7007-8008-9009-03", "CCB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        gstrPolDetBankCd = c.bankHeld;
+        chooseCode(s->cmbIssueSubOffice, "02");
+        EXPECT_EQ(gstrPolDetBankCd, c.bankAfter);
+        EXPECT_EQ(s->txtBankAcctNo->text(), c.account);
+        EXPECT_EQ(s->cmbBankCd->currentText().left(10).trimmed(), c.selected);
+        EXPECT_EQ(s->cmbBankCd->count(), 1);
+        EXPECT_TRUE(gbBankListSelected);
+        delete s.data();
+        settle();
+    }
+}
+
+// The manager rule on the shown screen, and an unseen load, which never asks or deletes.
+TEST_F(PolicyDetailTest, ManagerRuleChecksTheClientAndTheStoredInternationalBusiness) {
+    const auto storedB = [this] {
+        server->script({"DELETE FROM tintlbusw", "INSERT INTO tintlbusw (wip_no, wip_iteration_no, manager_cd) "
+                                                 "VALUES ('W000000001', '1', 'B')"});
+    };
+    const auto stored = [this] {
+        return server->sql("SELECT COUNT(*) FROM tintlbusw").rows[0][0].toInt();
+    };
+    const struct {
+        const char* name;
+        const char* duns;
+        const char* insuredType;
+        bool storedUnderB;
+        const char* chosen;
+        int answer;           // to 12157; -1: not asked
+        bool refuseDelete;
+        QList<int> messages;  // 0: the refusal's own text
+        const char* manager;  // afterwards
+        bool intl;
+        int left;  // stored rows afterwards
+    } cases[] = {
+        {"a D&B number", "123456789", "1", false, "B", -1, false, {}, "B", true, 0},
+        {"no D&B number, a small insured", "", "1", false, "C", -1, false, {12178}, "A", false, 0},
+        {"no D&B number, a large insured", "", "4", false, "C", -1, false, {12158}, "C", true, 0},
+        {"stored under B, let go", "123456789", "1", true, "P", forms::vbYes, false, {12157}, "P", true, 0},
+        {"stored under B, kept", "123456789", "1", true, "P", forms::vbNo, false, {12157}, "B", true, 1},
+        {"stored under B, a local manager", "", "1", true, "A", forms::vbYes, false, {12157}, "A", false, 0},
+        {"stored under B, the delete refused", "123456789", "1", true, "P", forms::vbYes, true, {12157, 0}, "B",
+         true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gClientRecord.DunsNo = QStringLiteral("123456789");
+        gstrPolDetManagerCd = c.storedUnderB ? "B" : "01";
+        server->script({"DELETE FROM tintlbusw"});
+        if (c.storedUnderB) storedB();
+        open();
+        s->show();
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        Q_EMIT s->cmbManagerCd->DropDown();
+        settle();
+        // The client as the rule finds it once the list is open.
+        gClientRecord.DunsNo = QString::fromLatin1(c.duns);
+        gClientRecord.InsuredTypeCd = QString::fromLatin1(c.insuredType);
+        boxes->clear();
+        if (c.answer >= 0) boxes->queueAnswer(c.answer);
+        {
+            std::unique_ptr<RefusedProcedure> refused;
+            if (c.refuseDelete)
+                refused = std::make_unique<RefusedProcedure>("CL_CHN_DELETE_IBI", "Refused by the office.");
+            chooseCode(s->cmbManagerCd, c.chosen);
+        }
+        QStringList expected;
+        for (int m : c.messages) expected << (m ? GetMessageText(m) : QStringLiteral("Refused by the office."));
+        QStringList shown = boxes->texts();
+        for (QString& t : shown)
+            if (t.contains("Refused by the office.")) t = QStringLiteral("Refused by the office.");
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(TrimBlanks(gstrPolDetManagerCd), c.manager);
+        EXPECT_EQ(code(s->cmbManagerCd), c.manager);
+        EXPECT_EQ(s->cmdIntlBusInfo->isEnabled(), c.intl);
+        EXPECT_EQ(stored(), c.left);
+        delete s.data();
+        settle();
+    }
+
+    // Unseen, the load of a policy whose information is stored under another manager asks
+    // nothing and deletes nothing; shown, the screen asks once.
+    storedB();
+    gClientRecord.DunsNo = QString();
+    gClientRecord.InsuredTypeCd = QStringLiteral("1");
+    gstrPolDetManagerCd = "P";
+    boxes->clear();
+    open(false);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(TrimBlanks(gstrPolDetManagerCd), "P");
+    boxes->queueAnswer(forms::vbYes);
+    s->show();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    settle();
+    EXPECT_EQ(boxes->texts(), texts({12157}));
+    EXPECT_EQ(stored(), 0);
+    s->activateWindow();
+    settle();
+    EXPECT_EQ(boxes->texts(), texts({12157})) << "asked once";
+}
+
+TEST_F(PolicyDetailTest, AnIncompleteLtaDateKeepsTheFocus) {
+    open();
+    s->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    s->txtLTADate->setFocus();
+    QTest::keyClicks(s->txtLTADate, "0105");
+    boxes->clear();
+    s->txtPriorPolicyNo->setFocus();
+    settle();
+    EXPECT_EQ(boxes->texts(), texts({2136}));
+    EXPECT_EQ(QApplication::focusWidget(), s->txtLTADate);
+}
+
+// Ctrl+Backspace refills the lists in the other language; every code chosen stays chosen, the
+// production source by its last two characters.
+TEST_F(PolicyDetailTest, ListLanguageKeepsEveryChosenCode) {
+    gstrPolDetDeptCd = "20";
+    open();
+    forms::setListIndex(s->cmbProdSource, FindListIndexByPaddedCode(s->cmbProdSource, "01", 59));
+    QComboBox* const lists[] = {s->cmbCurrencyCd, s->cmbNoticesTo,  s->cmbIssueOffice, s->cmbIssueSubOffice,
+                                s->cmbManagerCd,  s->cmbRenewal,    s->cmbDeptCd,      s->cmbServiceBureauCd,
+                                s->cmbReportOffice};
+    QStringList before;
+    for (QComboBox* l : lists) before << TrimBlanks(code(l));
+    const QString source = forms::ListText(s->cmbProdSource).right(2);
+    s->show();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    s->txtPriorPolicyNo->setFocus();
+    giListLangToggle = 0;
+    gstrLanguageID = "2";
+    QTest::keyClick(s->txtPriorPolicyNo, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(giListLangToggle, 1);
+    QStringList after;
+    for (QComboBox* l : lists) after << TrimBlanks(code(l));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(forms::ListText(s->cmbProdSource).right(2), source);
+    EXPECT_TRUE(forms::ListText(s->cmbCurrencyCd).startsWith(QStringLiteral("人民币")))
+        << forms::ListText(s->cmbCurrencyCd).toStdString();
+    EXPECT_TRUE(forms::ListText(s->cmbProdSource).startsWith(QStringLiteral("代理业务")))
+        << forms::ListText(s->cmbProdSource).toStdString();
+    giListLangToggle = 0;
+    gstrLanguageID = "1";
+}
+
+// The spare list methods: the user's department, a list search, and the fill from a result
+// handle this edition does not keep.
+TEST_F(PolicyDetailTest, SpareListMethods) {
+    server->script({"INSERT INTO tuserid (ref_group_cd, userid_cd, user_suspend_fg, dept_cd) VALUES ('CHN001', "
+                    "'DEPTUSER', 'N', '30')"});
+    open();
+    const QString user = gstrEnsureUserID;
+    gstrEnsureUserID = "DEPTUSER";
+    gstrPolDetDeptCd = " ";
+    EXPECT_TRUE(s->list_read());
+    EXPECT_EQ(gstrPolDetDeptCd, "30");
+    gstrEnsureUserID = user;
+
+    QComboBox list;
+    EXPECT_EQ(s->locate_rec_in_list_poldets(&list, "B"), -1);
+    for (const char* item : {"A", "B   ", "B", "C"}) list.addItem(QString::fromLatin1(item));
+    const struct {
+        const char* match;
+        int index;
+    } cases[] = {{"B", 1}, {"B  ", 1}, {"C", 3}, {" B", -1}, {"D", -1}};
+    for (const auto& c : cases) EXPECT_EQ(s->locate_rec_in_list_poldets(&list, c.match), c.index) << c.match;
+
+    boxes->clear();
+    EXPECT_TRUE(s->ProcessFetchResults(&list, 60));
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(boxes->texts(), texts({1599}));
+}
+
+TEST_F(PolicyDetailTest, AuditListOpensAgainAfterItsFillAndABadTimeIsTold) {
+    open();
+    s->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+    forms::ClearList(s->cmbAuditFrequency);
+    QSignalSpy drops(s->cmbAuditFrequency, &forms::DropDownCombo::DropDown);
+    s->cmbAuditFrequency->showPopup();
+    EXPECT_EQ(s->cmbAuditFrequency->count(), 6);
+    EXPECT_EQ(drops.count(), 2);
+    s->cmbAuditFrequency->hidePopup();
+    s->cmbAuditFrequency->showPopup();
+    EXPECT_EQ(drops.count(), 3) << "a full list opens once";
+    s->cmbAuditFrequency->hidePopup();
+
+    boxes->clear();
+    s->cstEffectiveTime->setText("10:30 AM");
+    Q_EMIT s->cstEffectiveTime->editingFinished();
+    EXPECT_TRUE(boxes->texts().isEmpty());
+    s->cstEffectiveTime->setText("25:99");
+    Q_EMIT s->cstEffectiveTime->editingFinished();
+    EXPECT_EQ(boxes->texts(), texts({1427}));
+}
+
+TEST_F(PolicyDetailTest, SideScreensOpenByName) {
+    open();
+    QStringList shown;
+    forms::setModalHandler([&shown](QWidget* w) {
+        shown << w->objectName();
+        return 0;
+    });
+    boxes->clear();
+    QTest::mouseClick(s->cmdRenewalInfo, Qt::LeftButton);
+    EXPECT_EQ(shown, QStringList{"frmRenewalDateInfo"});
+    // Not built yet: the user is told so.
+    s->cmdClmade->show();
+    for (QPushButton* b : {s->cmdAddlInsu, s->cmdClmade}) QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts().size(), 2) << boxes->texts().join(" | ").toStdString();
+    for (const QString& t : boxes->texts()) EXPECT_TRUE(t.contains("is not available yet")) << t.toStdString();
+    forms::setModalHandler({});
+    if (auto* renewal = forms::loadedScreen(QStringLiteral("frmRenewalDateInfo"))) delete renewal;
+}
+
+}  // namespace
+}  // namespace koru::test

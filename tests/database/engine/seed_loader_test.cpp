@@ -341,6 +341,38 @@ TEST_P(SeedTest, UpgradeTiesThePoliciesIssuedBeforeToTheirWips) {
     EXPECT_EQ(value(run("select count(*) from tpolkey")), value(run(kPoliciesWithAWip)));
 }
 
+// A database of version 51 lacks the policy details' Chinese entries, the withdrawn currency and
+// two audit frequencies: the upgrade adds what it lacks and leaves the entries it has as they are.
+TEST_P(SeedTest, UpgradeAddsThePolicyDetailsListEntriesADatabaseLacks) {
+    ASSERT_TRUE(run("delete from treftab where table_name in ('CURRENCY-CODE', 'PREMIUM-AUDIT-CODE', "
+                    "'MANAGER-CODE') and (language_id = 2 or code in ('145', '3', '5'))\n"
+                    "update treftab set description = 'Yearly' where table_name = 'PREMIUM-AUDIT-CODE' and "
+                    "code = '1' and language_id = 1\n"
+                    "update tschema_version set version = 51")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    const auto entries = [this](const char* list, int language) {
+        return firstResult(run(QStringLiteral("select code, description from treftab where table_name = '%1' and "
+                                              "language_id = %2 order by code")
+                                   .arg(QLatin1String(list))
+                                   .arg(language)))
+            .rows;
+    };
+    const QVector<QStringList> audit = entries("PREMIUM-AUDIT-CODE", 1);
+    ASSERT_EQ(audit.size(), 6);
+    EXPECT_EQ(audit[1], (QStringList{"1", "Yearly"}));
+    EXPECT_EQ(audit[3].value(0), "3");
+    EXPECT_EQ(audit[5].value(0), "5");
+    EXPECT_EQ(entries("PREMIUM-AUDIT-CODE", 2).size(), 6);
+    EXPECT_EQ(entries("MANAGER-CODE", 2).size(), entries("MANAGER-CODE", 1).size());
+    EXPECT_EQ(firstResult(run("select description from treftab where table_name = 'CURRENCY-CODE' and code = "
+                              "'CNY' and language_id = 2"))
+                  .rows.value(0)
+                  .value(0),
+              QStringLiteral("人民币"));
+    EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'CURRENCY-CODE' and code = '145'")), "2");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

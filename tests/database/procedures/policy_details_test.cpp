@@ -1,5 +1,6 @@
 // What the policy details ask the server, on the demo office of each store: the descriptions of
-// the codes, the sub-office's accounts in a currency, and the submissions a WIP can be linked to.
+// the codes, the sub-office's accounts in a currency, the submissions a WIP can be linked to and
+// the user's department.
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -115,6 +116,16 @@ TEST_P(PolicyDetailProcedures, AGatewaySubmissionBecomesTheLinkingClientsUntilAP
     ASSERT_TRUE(run("EXEC CL_CHN_DELETE_SUBMISSION_NO '8000002', 'PRP01', 'W000000001', 'S26000000901'").ok);
     EXPECT_EQ(columnOf(select.arg("W000000002"), 2), QStringList{"S26000000101"});
     expectRefused(link.arg("8000002", "PRP01", "W000000002", "S26000000901").toUtf8().constData());
+}
+
+// The user's department, whatever case the user id is written in; a user without a profile has none.
+TEST_P(PolicyDetailProcedures, DepartmentOfTheUser) {
+    ASSERT_TRUE(run("INSERT INTO tuserid (ref_group_cd, userid_cd, user_suspend_fg, dept_cd) VALUES ('CHN001', "
+                    "'DEPTUSER', 'N', '20')")
+                    .ok);
+    EXPECT_EQ(columnOf("Execute cl_cr_select_dept_tuserid 'CHN001','deptuser'", 0), QStringList{"20"});
+    EXPECT_TRUE(columnOf("Execute cl_cr_select_dept_tuserid 'CHN001','NOBODY'", 0).isEmpty());
+    EXPECT_TRUE(columnOf("Execute cl_cr_select_dept_tuserid 'CHN002','DEPTUSER'", 0).isEmpty());
 }
 
 KORU_INSTANTIATE_STORES(PolicyDetailProcedures);

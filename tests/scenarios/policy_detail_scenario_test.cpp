@@ -1,0 +1,77 @@
+// The policy details as a user works them from the general information: a currency chosen shows
+// its account and bank, a production source typed in opens the assumed reinsurer, whose company
+// number is typed in; Cancel leaves every value of the policy as it was.
+#include "tests/scenarios/road_fixture.h"
+
+#include "common/globals.h"
+
+#include <QComboBox>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class PolicyDetailScenario : public RoadScenario {
+protected:
+    static QStringList values() {
+        return Look<QStringList>([] {
+            QStringList out;
+            for (const QString* v :
+                 {&gstrPolDetIssueOfficeCd, &gstrPolDetIssueSubOfficeCd, &gstrPolDetCurrencyCd, &gstrPolDetBankCd,
+                  &gstrPolDetBankAcctNo, &gstrPolDetProdSourceCd, &gstrAssumedRICo, &gstrLeadPolicyRefID,
+                  &gstrPolDetManagerCd, &gstrPolDetServiceBureauCd, &gstrPolDetSubBranchCd, &gstrPolDetDeptCd})
+                out << *v;
+            return out;
+        });
+    }
+    static QString listText(const QString& name) {
+        return Look<QString>([&] {
+            auto* list = qobject_cast<QComboBox*>(control("frmPolicyDetail", name));
+            return list ? list->currentText() : QString();
+        });
+    }
+};
+
+TEST_F(PolicyDetailScenario, ChoicesOnThePolicyDetailsGoWithCancel) {
+    prepareAllRisksClient();
+    // The agent's type may also bring assumed business.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tprodsrc (producer_type_cd, prodn_src_cd, language_id, description, "
+                               "effective_dt) VALUES ('01', '04', 1, 'Assumed business', '2000-01-01T00:00:00.000')"),
+                {});
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    clickOn("frmMain", "cmdNewBusiness");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(enterClientAndProduct("8000003", "Property All Risks", "PRP01"));
+    x.key("u", {"Alt"});  // Producer Information
+    ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
+
+    const QStringList before = values();
+    clickOn("frmGInfoML", "cmdPolicyDetail");
+    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(text("frmPolicyDetail", "txtBankAcctNo"), "1001-2002-3003-01");
+
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbCurrencyCd", "US"));
+    ASSERT_TRUE(waitUntil([] { return text("frmPolicyDetail", "txtBankAcctNo") == "4004-5005-6006-02"; }, 5000))
+        << text("frmPolicyDetail", "txtBankAcctNo").toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(listText("cmbBankCd").startsWith("BOC")) << listText("cmbBankCd").toStdString();
+    EXPECT_TRUE(listText("cmbCurrencyCd").startsWith("US Dollar")) << listText("cmbCurrencyCd").toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(typeInto("frmPolicyDetail", "txtProdSource", "04"));
+    x.key("Tab");
+    ASSERT_TRUE(waitUntil([] { return enabled("frmPolicyDetail", "txtAssumedRICo"); }, 5000))
+        << boxText().toStdString();
+    EXPECT_TRUE(listText("cmbProdSource").startsWith("Assumed business")) << listText("cmbProdSource").toStdString();
+    ASSERT_NO_FATAL_FAILURE(typeInto("frmPolicyDetail", "txtAssumedRICo", "123"));
+    x.key("Tab");
+    ASSERT_TRUE(waitUntil([] { return listText("cmbAssumedRICo").startsWith("Pacific Capital Re"); }, 5000))
+        << listText("cmbAssumedRICo").toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    shoot("policy-details-chosen");
+
+    clickOn("frmPolicyDetail", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(values(), before);
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
