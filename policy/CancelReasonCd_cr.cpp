@@ -83,8 +83,6 @@ QString CancelTypeItem(const QString& code, const QString& description) {
 }
 
 bool Form_Load_Core(frmCancelReasonCd& s) {
-    const qint16 language = GetListLanguageId();
-    (void)language;
     WriteTraceLine(s.windowTitle());
     CenterForm(&s);
     s.PopulateResnCodes();
@@ -106,6 +104,8 @@ bool Form_Load_Core(frmCancelReasonCd& s) {
                 if (RTrimBlanks(forms::List(s.cmbTypeCode, i)).toUpper() != wanted) continue;
                 forms::setListIndex(s.cmbTypeCode, i);
                 gstrCancelTypeDesc = forms::ListText(s.cmbTypeCode).left(kTypeDescWidth);
+                // The worksheet rates by the type code: it must be this WIP's, not one kept from before.
+                gstrCancelTypeCd = typeCodeOf(forms::ListText(s.cmbTypeCode));
                 break;
             }
             forms::setListIndex(s.cmbReasonCode,

@@ -106,7 +106,7 @@ TEST_F(CancelReasonTest, LoadOffersTheProductsTypesAndSelectsWhatIsRecorded) {
     EXPECT_EQ(forms::ListIndex(s.cmbReasonCode), indexOfCode(s.cmbReasonCode, "01"));
     EXPECT_EQ(gstrCancelTypeDesc, QString("Short Rate Return of Premium").leftJustified(85));
     EXPECT_EQ(gstrCancelReasonCd, "01");
-    EXPECT_EQ(gstrCancelTypeCd, "PREV");  // the load leaves the code as it was
+    EXPECT_EQ(gstrCancelTypeCd, "012");  // the recorded type's, not one kept from another WIP
     EXPECT_EQ(forms::BackColor(s.cmbTypeCode), 0x00FFFF);
     EXPECT_EQ(forms::BackColor(s.cmbReasonCode), 0x00FFFF);
     EXPECT_TRUE(s.cmdOK->isEnabled());
@@ -142,6 +142,7 @@ TEST_F(CancelReasonTest, CancelKeepsWhatTheLoadRead) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen.isNull());
     EXPECT_EQ(gstrCancelTypeDesc.trimmed(), "Short Rate Return of Premium");
+    EXPECT_EQ(gstrCancelTypeCd, "012");
     EXPECT_EQ(gstrCancelReasonCd, "01");
     EXPECT_EQ(recorded().mid(0, 2), (QStringList{"012", "01"}));
 }
@@ -214,7 +215,7 @@ TEST_F(CancelReasonTest, ARefusedSaveKeepsTheScreenAndTheLoadedChoice) {
     ASSERT_FALSE(screen.isNull());
     EXPECT_EQ(boxes->boxes().size(), 1);
     EXPECT_TRUE(boxes->texts().value(0).contains("inception")) << boxes->texts().join(" ").toStdString();
-    EXPECT_EQ(gstrCancelTypeCd, "PREV");
+    EXPECT_EQ(gstrCancelTypeCd, "012");
     EXPECT_EQ(gstrCancelTypeDesc.trimmed(), "Short Rate Return of Premium");
     EXPECT_EQ(gstrCancelReasonCd, "01");
     EXPECT_EQ(recorded().mid(0, 2), (QStringList{"012", "01"}));
