@@ -362,7 +362,25 @@ void setInstalmentInputs(const QString& screenName, QWidget* screen) {
     detail->dInceptDt = QDate(2027, 1, 1);
 }
 
+// The demo cancellation in work (W900000116) over its general information: the reason and type
+// screen as the worksheet's load opens it; the standard endorsement view over its rating screen,
+// as the standard endorsement screen's Summary View opens it.
+void prepareCancellation(const QString& screenName) {
+    const bool view = screenName.compare("frmStdEndorsementView", Qt::CaseInsensitive) == 0;
+    if (!view && screenName.compare("frmCancelReasonCd", Qt::CaseInsensitive) != 0) return;
+    chooseDemoKey(QStringLiteral("W900000116"), false, 1, QString());
+    gstrAppMode = QStringLiteral("XS");
+    gstrPolicyNo = QStringLiteral("P000000116");
+    gfrmGInfo.set(QStringLiteral("frmGInfoML"));
+    forms::createScreen(QStringLiteral("frmGInfoML"));
+    gstrProductCd = QStringLiteral("PRP01");
+    gvProdEffDt = QStringLiteral("01/01/2020");
+    if (!view) return;
+    if (QWidget* rating = forms::createScreen(QStringLiteral("frmNewRate"))) rating->show();
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
+    prepareCancellation(screenName);
     prepareInstalmentDetail(screenName);
     prepareSaveQuoteBind(screenName, state);
     prepareCharges(screenName);

@@ -302,6 +302,7 @@ inline bool gbProdDelEnabled = false;        // as they stood when the rating sc
 inline QString gstrMasterProcess;            // "1" after committing a WIP linked as master ("M" or "P")
 inline QString gstrCancelTypeCd;             // cancellation type of the policy in work ("011" ...)
 inline QString gstrCancelTypeDesc;           // its description: the first 85 characters of the type chosen
+inline QString gstrCancelReasonCd;           // cancellation reason of the policy in work (2 characters)
 inline QString gstrLineOfBusiness;           // line of business of the policy in work ("PL" ...)
 inline QString gstrEndtTypeCd;               // endorsement change code (2 characters; "80", "81" ...)
 inline QString gstrPolChangeAuthority;       // the user's policy-change authority, upper case ("SUW" ...)

@@ -1,12 +1,16 @@
 #include "policy/policy_screens.h"
 
 #include "platform/forms/registry.h"
+#include "policy/frmCancelReasonCd.h"
 #include "policy/frmPolicySelect.h"
+#include "policy/frmStdEndorsementView.h"
 
 namespace koru {
 
 void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmPolicySelect"), [] { return new frmPolicySelect; });
+    forms::registerScreen(QStringLiteral("frmCancelReasonCd"), [] { return new frmCancelReasonCd; });
+    forms::registerScreen(QStringLiteral("frmStdEndorsementView"), [] { return new frmStdEndorsementView; });
 }
 
 }  // namespace koru

@@ -248,7 +248,7 @@ bool loadBody(frmNewRate& s) {
     if (gstrCountryCd == u"132") readPolicyChangeAuthority();
 
     if (gstrAppMode == u"XS") {
-        // Until the reason screen is there, the reason the cancellation was started with stands.
+        // The reason screen holds the type chosen; without one there is nothing to rate.
         if (forms::isScreenRegistered(QStringLiteral("frmCancelReasonCd")))
             if (QWidget* reason = LoadScreen(QStringLiteral("frmCancelReasonCd"))) forms::ShowModal(reason);
         if (TrimBlanks(gstrCancelTypeDesc).isEmpty()) {

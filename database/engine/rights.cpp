@@ -36,6 +36,7 @@ const Right anyKeeping{Need::Item, kWipWork + kClientWork + kProducerWork};
 // The process status deletes requests; the print queue takes documents of issued policies.
 const Right wipOrProcessing{Need::Item, kWipWork + QStringList{QStringLiteral("DataProcessing")}};
 const Right wipOrPrint{Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export")}};
+const Right cancellation{Need::Item, {QStringLiteral("Cancellation")}};
 
 // Reads of the office's own data need only a profile here; every write needs the right its screen
 // checks before it calls. The server's own work (the binds) is an administrator's; so is the
@@ -45,6 +46,11 @@ const Entry kTable[] = {
     {"CL_CHN_ENQ_TADDINT_PRS", office},
     {"CL_CHN_TADDINTW_PRS", office},
     {"cl_chn_taddintw_priud", wip},
+    // cancellation
+    {"cl_cr_chk_prod_change", office},
+    {"cl_cr_get_tpolstenw_prs", office},
+    {"cl_cr_select_cancel_resn_cd", office},
+    {"cl_cr_twrkgrid_cancel_upd", cancellation},
     // charges
     {"CL_CHN_POPULATE_INSTALLMENTW", office},
     {"CL_CHN_SELECT_INSTALLMENT", office},

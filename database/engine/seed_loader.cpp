@@ -721,6 +721,30 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20391, 20396,
                           {133, 135, 154, 290, 311, 1026, 1651, 2529});
          }},
+        // A cancellation in work keeps its type with its reason; the reasons of the list
+        // CANCEL-REASON-CD, the reason and type screen's texts and the standard endorsement view's.
+        {55, [](Store& store) {
+             for (const char* table : {"tcancrsnw", "tcancrsn"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("cancel_type_cd"),
+                                    QStringLiteral("varchar(15)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("cancel_type_desc"),
+                                    QStringLiteral("varchar(85)"));
+             }
+             const char* const reasons[][2] = {{"01", "Insured's Request"},         {"02", "Non-payment of Premium"},
+                                               {"03", "Risk Sold or Transferred"},  {"04", "Replaced by Another Policy"},
+                                               {"05", "Issued in Error"},           {"06", "Misrepresentation"},
+                                               {"07", "Fraud"},                     {"08", "Adverse Claims Experience"},
+                                               {"09", "Increase in Hazard"},        {"10", "Underwriting Decision"}};
+             for (const auto& r : reasons)
+                 store.exec(QStringLiteral("INSERT INTO treftab (ref_group_cd, table_name, code, language_id, "
+                                           "description) SELECT 'CHN001', 'CANCEL-REASON-CD', ?, 1, ? WHERE NOT EXISTS "
+                                           "(SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = "
+                                           "'CANCEL-REASON-CD' AND code = ? AND language_id = 1)"),
+                            {QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[0])});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 206, 206,
+                          {309, 1758, 2518, 2520});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 8000, 8023, {});
+         }},
         // The policy details' code lists gain their Chinese entries, the withdrawn currency "145"
         // and the audit frequencies "3" and "5"; the seed adds only the entries a database lacks.
         {56, [](Store& store) { runSqlFile(store, QStringLiteral(":/database/seed/policy_details.sql")); }},

@@ -582,9 +582,23 @@ void issuedChanges(ProcContext& ctx) {
 // (number, iteration, group, mode, "X", office, language[, endorsement]) -> the reason of a
 // cancellation: 1 mode, 2 reason text, 3 not used, 4 reason code. Mode "QS": the number is the
 // policy's and the endorsement names the cancellation (the policy's last one without it);
-// otherwise the number is the WIP in work's.
+// otherwise the number is the WIP in work's. With a blank fifth value (the reason and type screen)
+// the WIP in work's choice: 1 type code, 2 type description, 3 reason code.
 void cancelReason(ProcContext& ctx) {
     WipRef w{ctx.trimmed(0), ctx.trimmed(1), false, {}, 0};
+    if (ctx.trimmed(4).isEmpty() && ctx.trimmed(3).toUpper() != u"QS") {
+        QVector<QStringList> rows;
+        for (const QVariantList& r : wipRows(ctx, w, QStringLiteral("cancel_type_cd, cancel_type_desc, cancel_reason_cd"),
+                                             QStringLiteral("tcancrsnw"), QStringLiteral("wip_iteration_no"))
+                                         .rows)
+            rows.append({r[0].toString(), r[1].toString(), r[2].toString()});
+        emitRows(ctx,
+                 {{"cancel_type_cd", ColumnType::Char},
+                  {"cancel_type_desc", ColumnType::Char},
+                  {"cancel_reason_cd", ColumnType::Char}},
+                 rows);
+        return;
+    }
     if (ctx.trimmed(3).toUpper() == u"QS") {
         w = {};
         for (const WipRef& issued : issuedWips(ctx, {ctx.trimmed(5), ctx.trimmed(0), {}, 0}, -1))

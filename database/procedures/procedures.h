@@ -103,6 +103,8 @@ void registerLocationProcedures(koru::engine::Catalogue& catalogue);
 void registerEntityProcedures(koru::engine::Catalogue& catalogue);
 // The SIC, sub-SIC, block and post-code lists of the property and casualty location screen.
 void registerLocationLookupProcedures(koru::engine::Catalogue& catalogue);
+// The cancellation types of a product and the reason and type chosen for a cancellation in work.
+void registerCancellationProcedures(koru::engine::Catalogue& catalogue);
 void registerPropertyProcedures(koru::engine::Catalogue& catalogue);
 // The property and casualty locations: list, detail row, insert and update (from registerPropertyProcedures).
 void registerPropertyLocationProcedures(koru::engine::Catalogue& catalogue);

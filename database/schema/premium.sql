@@ -182,6 +182,9 @@ CREATE TABLE IF NOT EXISTS tcancrsnw (
     wip_iteration_no   varchar(2)  NOT NULL,
     cancel_reason_cd   varchar(10),
     cancel_reason_desc varchar(60),
+    -- the cancellation type chosen for it, code and description (the type list's 85 characters)
+    cancel_type_cd     varchar(15),
+    cancel_type_desc   varchar(85),
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 
@@ -191,6 +194,8 @@ CREATE TABLE IF NOT EXISTS tcancrsn (
     wip_iteration_no   varchar(2)  NOT NULL,
     cancel_reason_cd   varchar(10),
     cancel_reason_desc varchar(60),
+    cancel_type_cd     varchar(15),
+    cancel_type_desc   varchar(85),
     policy_iss_off_cd  varchar(10),
     policy_no          varchar(10),
     certificate_no     int         NOT NULL DEFAULT 0,

@@ -216,3 +216,14 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PREMIUM-TYPE-CODE', 'ANN', 2, '年度保费');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PREMIUM-TYPE-CODE', 'SP', 1, 'SHORT PERIOD');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'PREMIUM-TYPE-CODE', 'FLAT', 1, 'FLAT PREMIUM');
+-- Why a policy is cancelled; "06" to "10" are the insurer's own reasons.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '01', 1, 'Insured''s Request');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '02', 1, 'Non-payment of Premium');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '03', 1, 'Risk Sold or Transferred');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '04', 1, 'Replaced by Another Policy');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '05', 1, 'Issued in Error');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '06', 1, 'Misrepresentation');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '07', 1, 'Fraud');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '08', 1, 'Adverse Claims Experience');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '09', 1, 'Increase in Hazard');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '10', 1, 'Underwriting Decision');

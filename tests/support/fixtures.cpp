@@ -191,6 +191,7 @@ void ResetSessionState() {
     gbIsCBUProduct = false;
     gstrCancelTypeCd.clear();
     gstrCancelTypeDesc.clear();
+    gstrCancelReasonCd.clear();
     gstrLineOfBusiness.clear();
     gstrRefNo.clear();
     gstrWorksheetRowVersion.clear();

@@ -171,6 +171,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {43, "tinstallw", "tax_amt"},       {43, "tinstall", "tax_fraction"},
         {43, "tpolicyw", "inst_charge_mode_cd"}, {43, "tpolicy", "inst_charge_mode_cd"},
         {50, "tpolicyw", "premium_type_cd"}, {50, "tpolicy", "premium_type_cd"},
+        {54, "tcancrsnw", "cancel_type_cd"}, {54, "tcancrsn", "cancel_type_desc"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
@@ -219,6 +220,23 @@ TEST_P(SeedTest, UpgradeBringsThePolicySelectionTexts) {
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 150113 and language_id = 1")), "Why");
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 150135 and language_id = 2")),
               QString::fromUtf8("批改"));
+}
+
+// A database from before the cancellation types gets the reasons and the texts of the reason and
+// type screen, and keeps a reason it already had.
+TEST_P(SeedTest, UpgradeBringsTheCancellationReasonsAndTexts) {
+    ASSERT_TRUE(run("delete from treftab where table_name = 'CANCEL-REASON-CD' and code <> '05'\n"
+                    "update treftab set description = 'Own words' where table_name = 'CANCEL-REASON-CD'\n"
+                    "delete from tmessage where message_id in (206, 309, 1758, 2518, 2520)\n"
+                    "delete from tlabel where label_id between 8000 and 8023\n"
+                    "update tschema_version set version = 54")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'CANCEL-REASON-CD'")), "10");
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'CANCEL-REASON-CD' and code = '05'")),
+              "Own words");
+    EXPECT_EQ(value(run("select count(*) from tmessage where message_id in (206, 309, 1758, 2518, 2520)")), "5");
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 8000")), "Cancellation Reason/Type");
 }
 
 // A database from before the additional interests gets their types and the texts of their save's

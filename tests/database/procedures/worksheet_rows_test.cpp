@@ -70,14 +70,14 @@ TEST_P(WorksheetRowProcedures, AttachingAnEndorsementKeepsOneEntryPerRowAndCode)
         "'%1', 1, 1, '', 0, 1, 2, ''%2");
     ASSERT_TRUE(messages(run(attach.arg("P", ""))).isEmpty());
     ASSERT_TRUE(messages(run(attach.arg("R", ", 9001"))).isEmpty());
-    EXPECT_EQ(stored("select count(*) from tpolstenw"), "1");
+    EXPECT_EQ(stored("select count(*) from tpolstenw where wip_no = '0000000042'"), "1");
     EXPECT_EQ(stored("select stend_level_cd from tpolstenw where wip_no = '0000000042' and loc_no = 1 and "
                      "sect_no = 1 and risk_no = 1 and cov_no = 2 and stend_cd = 'FL01'"),
               "R");
-    EXPECT_EQ(stored("select clause_txt_id from tpolstenw"), "9001");
+    EXPECT_EQ(stored("select clause_txt_id from tpolstenw where wip_no = '0000000042'"), "9001");
     // Another row of the worksheet gets its own entry.
     ASSERT_TRUE(messages(run(attach.arg("P", "").replace("1, 2, ''", "1, 3, ''"))).isEmpty());
-    EXPECT_EQ(stored("select count(*) from tpolstenw"), "2");
+    EXPECT_EQ(stored("select count(*) from tpolstenw where wip_no = '0000000042'"), "2");
 
     // The office's text document of a template is made once and then keeps its text.
     const char* document = "exec cl_cr_ttextdoc_pri '001', 9001, 1, 'CN', 'tester'";
