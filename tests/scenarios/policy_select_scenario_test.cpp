@@ -2,6 +2,7 @@
 // row clicked, the demo client's policies found through the client search, and Cancel giving the
 // main menu back.
 #include "tests/scenarios/scenario_fixture.h"
+#include "common/globals.h"
 
 #include "platform/forms/grid.h"
 
