@@ -189,6 +189,13 @@ protected:
     // the questions the demo WIPs bring on the way; waits for the rating screen. A worksheet without
     // locations opens the product's location screen first (opensFirst): it is left by its Cancel.
     void nextToRatingScreen(const QString& opensFirst = {});
+
+    // The document print selection an issue or a quote opens is cancelled during a wait, as a
+    // user who prints nothing would; a test that answers it itself sets this false.
+    bool cancelPrintSelection = true;
+
+private:
+    bool cancellingPrintSelection_ = false;
 };
 
 }  // namespace koru::test
