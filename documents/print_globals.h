@@ -12,5 +12,12 @@ inline QString gstrPrintPolicyNo;  // the policy number of a new business's requ
 // The manuscript endorsement screen's modes: -1 True, 0 False.
 inline qint16 gbMansEndtWorkMode = 0;
 inline qint16 gbMansEndtPolicyMode = 0;
+// The policy-number setting of the start-up: "N" has new business ask the database for the number
+// (the older print selection), any other value shows the number screen.
+inline QString gstrPolNoPromptFlag = QStringLiteral("Y");
+// The third column of the selected policy's WIP check: blank or not decides a renewal's road.
+inline QString gstrPolKeyWipChk;
+// The issuing company of the policy in work.
+inline QString gstrPolIssCompCd;
 
 }  // namespace koru
