@@ -174,6 +174,7 @@ void PopulateDocGrid(frmPrintDocSelect& s) {
         for (int c = kColDocument; c <= kColCode; ++c) {
             const QString value = r.value(c - 1).trimmed().toUpper();
             g->setTextMatrix(n, c, c == kColStatus ? (value == u"N" ? QStringLiteral("1") : QStringLiteral("0")) : value);
+            if (c >= kColFirstCopy && c <= kColLastCopy) g->setCellHAlign(n, c, forms::Grid::HAlignCenter);
         }
         const bool fixed = r.value(10).trimmed().toUpper() == u"N";
         g->LockBlock(n, kColFirstCopy, n, kColLastCopy, fixed);
