@@ -10,6 +10,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
+#include "tests/documents/documents_fixture.h"
 #include "tests/support/fixtures.h"
 
 #include <QPalette>
@@ -29,18 +30,10 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        // The demo's new business, numbered by its issue.
-        gstrRefNo = FixedWidth(QStringLiteral("W900000036"), 10);
-        gstrWipIterNo = QStringLiteral("1");
-        gstrPolicyIssOffCd = QStringLiteral("001");
-        gstrPolicyNo = FixedWidth(QStringLiteral("PA00001001"), 10);
+        setDemoIssuedWip();
         glCertNo = 3;
-        gstrRenewalCertNo = QStringLiteral("000000");
-        glEndorNo = 0;
         gstrAppMode = QStringLiteral("NS");
-        gstrProductCd = QStringLiteral("PRP01");
         gstrLanguageID = QStringLiteral("1");
-        gstrRefGroupCd = QStringLiteral("CHN001");
         gstrLoginID = server->user();
         gstrReturnStatus = QStringLiteral("1");
         gstrRIAttachFlag = QStringLiteral("0");

@@ -9,6 +9,7 @@
 #include "documents/print_globals.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
+#include "tests/documents/documents_fixture.h"
 #include "tests/support/fixtures.h"
 
 #include <QPointer>
@@ -27,15 +28,9 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        gstrRefNo = FixedWidth(QStringLiteral("W900000036"), 10);
-        gstrWipIterNo = QStringLiteral("1");
-        gstrPolicyIssOffCd = QStringLiteral("001");
-        gstrPolicyNo = FixedWidth(QStringLiteral("PA00001001"), 10);
-        gstrRenewalCertNo = QStringLiteral("000000");
+        setDemoIssuedWip();
         gstrAppMode = QStringLiteral("QN");  // no bind step unless a test sets one
         gstrQuoteMode = QStringLiteral("QN");
-        gstrProductCd = QStringLiteral("PRP01");
-        gstrRefGroupCd = QStringLiteral("CHN001");
         gstrLoginID = server->user();
         gPrintDocsBindWait = {5, 400};
         printEngineCalls().clear();

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(PrintDocSelectScenario, IssueThenBothLanguagesWithAChangedCountQueuesEveryCopy) {
-    cancelPrintSelection = false;
+    answerPrintSelection = false;
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     grantProductAuthority(QStringLiteral("PRP01"));  // the user may issue the demo WIP
     OnScreen([] { gBindWaitTiming.timeoutMs = 30000; });

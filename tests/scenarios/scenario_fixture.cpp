@@ -406,13 +406,13 @@ bool ScenarioTest::waitUntil(const std::function<bool()>& pred, int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         if (Look<bool>(pred)) return true;
-        if (cancelPrintSelection && !cancellingPrintSelection_ && Look<bool>([] {
+        if (answerPrintSelection && !answeringPrintSelection_ && Look<bool>([] {
                 QWidget* w = QApplication::activeWindow();
                 return w && w->objectName() == u"frmPrintDocSelect" && w->isVisible();
             })) {
-            cancellingPrintSelection_ = true;
-            clickOn(QStringLiteral("frmPrintDocSelect"), QStringLiteral("cmdCancel"));
-            cancellingPrintSelection_ = false;
+            answeringPrintSelection_ = true;
+            clickOn(QStringLiteral("frmPrintDocSelect"), QStringLiteral("cmdOK"));
+            answeringPrintSelection_ = false;
             continue;
         }
         if (std::chrono::steady_clock::now() > end) return false;

@@ -190,12 +190,12 @@ protected:
     // locations opens the product's location screen first (opensFirst): it is left by its Cancel.
     void nextToRatingScreen(const QString& opensFirst = {});
 
-    // The document print selection an issue or a quote opens is cancelled during a wait, as a
-    // user who prints nothing would; a test that answers it itself sets this false.
-    bool cancelPrintSelection = true;
+    // The document print selection an issue or a quote opens is answered with OK during a wait,
+    // as a user who takes the proposed copies would; a test that answers it itself sets this false.
+    bool answerPrintSelection = true;
 
 private:
-    bool cancellingPrintSelection_ = false;
+    bool answeringPrintSelection_ = false;
 };
 
 }  // namespace koru::test
