@@ -312,9 +312,10 @@ bool cmdOK_Click_Core(frmPrintDocSelect& s) {
     }
     UpdateConfirmControl();
     forms::setMousePointer(forms::vbDefault);
+    // The general information stays for the issue step that opened the selection: it still reads
+    // the screen (the submission's dates) and closes its screens itself.
     if (gstrReturnStatus != u"0") {
         s.done(QDialog::Accepted);
-        if (GInfoScreen* gi = LoadedGInfoScreen()) forms::Unload(gi->widget());
     } else {
         s.show();
     }

@@ -64,7 +64,6 @@ TEST_F(PrintDocSelectScenario, IssueThenBothLanguagesWithAChangedCountQueuesEver
     ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
     answerBox("Return");
     EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr && screen("frmPrintDocSelect") == nullptr; }));
-    EXPECT_TRUE(waitUntil([] { return screen("frmGInfoML") == nullptr; }));
 
     // Each document's counts in both languages: declaration page 4 kinds, schedule 3, wording 2.
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolprtq WHERE wip_no = 'W900000036' AND policy_no = 'PA00001001'"), 18);
