@@ -15,7 +15,6 @@
 #include "documents/frmPrintDocs.h"
 #include "documents/print_engine.h"
 #include "documents/print_globals.h"
-#include "newbusiness/MLSaveQuoteBind_cr.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -86,13 +85,21 @@ void unload(frmPrintDocs& s) {
     forms::Unload(&s);
 }
 
+// The summary of the policy the bind issues: number, endorsement, certificate and renewal
+// certificate, one line each.
+QString bindSummaryText() {
+    const auto line = [](qint32 message, const QString& value) { return GetMessageText(message) + u' ' + value; };
+    return line(1462, gstrPolicyNo) + "\r\n" + line(1396, QString::number(glEndorNo)) + "\r\n" +
+           line(1361, QString::number(glCertNo)) + "\r\n" + line(1497, gstrRenewalCertNo);
+}
+
 // The release and bind request of an endorsement, cancellation, reinstatement or renewal, with the
 // summary box; false when the WIP was not released.
 bool releaseAndQueueBind(bool refreshRights) {
     forms::setMousePointer(forms::vbHourglass);
     if (!FreeWip()) return false;
     QueueBindRequest();
-    forms::MsgBox(MLSaveQuoteBind_cr::IssueSummaryText(), forms::vbOKOnly, gstrAppTitle);
+    forms::MsgBox(bindSummaryText(), forms::vbOKOnly, gstrAppTitle);
     if (refreshRights) RefreshMainMenuRights();
     forms::setMousePointer(forms::vbDefault);
     return true;
