@@ -46,6 +46,7 @@ protected:
         gstrQueuePolicyNo.clear();
         gstrQueueCertNo.clear();
         gstrPrintPolicyNo.clear();
+        gbMansEndtWorkMode = gbMansEndtPolicyMode = 0;
         SessionTest::TearDown();
     }
     frmPrintDocSelect& open() {
@@ -216,6 +217,22 @@ TEST_F(PrintDocSelectTest, TheManuscriptButtonIsRedWhileTheWipHasManuscripts) {
     server->sql("DELETE FROM tmansendtw");
     PrintDocSelect_cr::Form_Activate_Core(*screen);
     EXPECT_EQ(buttonText(), normal);
+
+    // The manuscript screen opens in the mode of the transaction (not built yet: a box says so).
+    const struct {
+        const char* mode;
+        qint16 work, policy;
+    } modes[] = {{"NS", -1, 0}, {"QN", 0, -1}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        gstrAppMode = QString::fromLatin1(m.mode);
+        boxes->clear();
+        screen->cmdmansedt->click();
+        EXPECT_EQ(gbMansEndtWorkMode, m.work);
+        EXPECT_EQ(gbMansEndtPolicyMode, m.policy);
+        EXPECT_EQ(boxes->boxes().size(), 1);
+    }
+    gstrAppMode = QStringLiteral("NS");
 
     // The opening sets the policy's branch only: the session's branch and sub-branch stay.
     server->sql("UPDATE tpolicyw SET branch_cd = 'B7', sub_branch_cd = 'S7' WHERE wip_no = 'W900000036'");
