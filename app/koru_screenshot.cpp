@@ -454,6 +454,17 @@ void prepareFor(const QString& screenName, const QString& state) {
                           SQL_FormatValue(gstrLoginID, 1));
         SQL_FlushResults(giDBConn);
     }
+    if (screenName.compare("frmPrintDocSelect", Qt::CaseInsensitive) == 0 ||
+        screenName.compare("frmPrintDocs", Qt::CaseInsensitive) == 0) {
+        // The demo's rated new business as its issue leaves it, numbered.
+        gstrAppMode = QStringLiteral("NS");
+        gstrRefNo = QStringLiteral("W900000036");
+        gstrWipIterNo = QStringLiteral("1");
+        gstrPolicyIssOffCd = QStringLiteral("001");
+        gstrPolicyNo = QStringLiteral("PA00001001");
+        gstrRenewalCertNo = QStringLiteral("000000");
+        gstrProductCd = QStringLiteral("PRP01");
+    }
 }
 
 // Screens shown with something chosen on them, as a user would have left them.

@@ -2,6 +2,7 @@
 
 #include "clients/clients_screens.h"
 #include "common/dialogs/screens.h"
+#include "documents/documents_screens.h"
 #include "labels/labels_screens.h"
 #include "newbusiness/newbusiness_screens.h"
 #include "policy/policy_screens.h"
@@ -26,6 +27,7 @@ void registerAllScreens() {
     registerPropertyScreens();
     registerPremiumScreens();
     registerPolicyScreens();
+    registerDocumentScreens();
 }
 
 }  // namespace koru

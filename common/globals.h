@@ -460,5 +460,8 @@ inline bool gbInstalmentsSaved = false;       // an instalment plan is stored fo
 inline bool gbAddlInsuFromWorksheet = false;  // the additional-insurance screen is open from the worksheet
 inline bool gbMasterLinkedWip = false;        // the new-business WIP is linked to a master policy
 
+// --- Document printing -------------------------------------------------------------------------------
+inline QString gstrRIAttachFlag = QStringLiteral("0");  // "1": the policy in work prints with its RI attachment
+
 }  // namespace koru
 

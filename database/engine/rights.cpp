@@ -109,6 +109,22 @@ const Entry kTable[] = {
     {"cl_cr_InsertTprintQueue", wipOrPrint},
     // currency
     {"koru_cr_currency_rate_prs", office},
+    // documents
+    {"cl_chn_doc_all_tmansendt_prs", office},
+    {"cl_chn_doc_all_tmansendtw_prs", office},
+    {"cl_chn_doc_populate_docgrid", office},
+    {"cl_chn_doc_populate_docgrid_w", office},
+    {"koru_gr_chk_triprmtr", office},
+    {"koru_gr_latest_job_no", office},
+    {"koru_gr_rectype_prs", office},
+    {"koru_gr_tproddoc_prs", office},
+    {"Cl_chn_doc_All_tpolprtq_prd", wipOrPrint},
+    {"Cl_chn_doc_All_trecpt_cl_prd", wipOrPrint},
+    {"cl_chn_doc_all_tprint_priu", wipOrPrint},
+    {"cl_chn_doc_all_trecipient_pri", wipOrPrint},
+    {"cl_chn_doc_tobeadvised", wip},
+    {"koru_gr_tcontrol_priu", wipOrPrint},
+    {"koru_gr_tprintreq_pri", wipOrPrint},
     // entities
     {"cl_cr_entity_tpollocw_prs", office},
     {"cl_cr_tpolloc_enq_entity", office},

@@ -721,6 +721,26 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20391, 20396,
                           {133, 135, 154, 290, 311, 1026, 1651, 2529});
          }},
+        // Documents to print have one queue (tpolprtq, made by documents.sql): the rows of the
+        // older print queue move there and its table goes. A quote's WIP keeps whether its
+        // inception date is to be advised. The print selection's captions and message.
+        {54, [](Store& store) {
+             for (const char* table : {"tpolicyw", "tpolicy"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("incept_tba_fg"),
+                                    QStringLiteral("char(1)"));
+             if (!store.tableColumns(QStringLiteral("tprintqueue")).isEmpty()) {
+                 store.exec(QStringLiteral(
+                     "INSERT INTO tpolprtq (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, location_no, "
+                     "document_cd, printer_name, print_dt, queued_time, status_cd, completed_time) "
+                     "SELECT q.print_id + COALESCE((SELECT MAX(t.job_no) FROM tpolprtq t), 0), q.wip_no, "
+                     "q.wip_iteration_no, q.pol_iss_off_cd, q.location_no, q.document_cd, q.printer_name, q.print_dt, "
+                     "q.print_dt, CASE WHEN q.printed_fg = 'Y' THEN 'P' ELSE 'Q' END, "
+                     "CASE WHEN q.printed_fg = 'Y' THEN q.print_dt END FROM tprintqueue q"));
+                 store.exec(QStringLiteral("DROP TABLE tprintqueue"));
+             }
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 133000, 133016, {10707});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 771, 771, {});
+         }},
         // A cancellation in work keeps its type with its reason; the reasons of the list
         // CANCEL-REASON-CD, the reason and type screen's texts and the standard endorsement view's.
         {55, [](Store& store) {

@@ -58,6 +58,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerEntityProcedures(catalogue);
     registerLocationLookupProcedures(catalogue);
     registerCancellationProcedures(catalogue);
+    registerDocumentProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

@@ -7,6 +7,9 @@
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/engine/wire.h"
+
+#include <QDateTime>
 
 #include <stdexcept>
 
@@ -313,16 +316,19 @@ void updatePolriflag(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// (WIP, iteration, office, number, document, printer, print date): queues one document.
+// (WIP, iteration, office, number, document, printer, print date): queues one document in the
+// document queue (tpolprtq), under the login that asked.
 void insertTprintQueue(ProcContext& ctx) {
     if (ctx.trimmed(4).isEmpty()) {
         throw std::runtime_error(QStringLiteral("A print request needs a document code.").toStdString());
     }
-    const qint64 id = takeNextId(ctx, QStringLiteral("tprintqueue"), QStringLiteral("print_id"));
-    ctx.store().exec(QStringLiteral("INSERT INTO tprintqueue (print_id, wip_no, wip_iteration_no, pol_iss_off_cd, "
-                                    "location_no, document_cd, printer_name, print_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+    const qint64 id = takeNextId(ctx, QStringLiteral("tpolprtq"), QStringLiteral("job_no"));
+    ctx.store().exec(QStringLiteral("INSERT INTO tpolprtq (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, "
+                                    "location_no, document_cd, printer_name, print_dt, userid_cd, queued_time) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {id, ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), num(ctx, 3), ctx.trimmed(4), ctx.trimmed(5),
-                      dateOrNull(ctx, 6)});
+                      dateOrNull(ctx, 6), ctx.loginName().trimmed().left(30),
+                      engine::isoText(QDateTime::currentDateTime())});
     ctx.setReturnStatus(0);
 }
 

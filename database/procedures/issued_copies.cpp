@@ -65,6 +65,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"taddintw", "taddint", "wip_iter_no"},
         {"tpolfeew", "tpolfee", "wip_iteration_no"},
         {"twipindemw", "twipindem", "wip_iter_no"},
+        {"tmansendtw", "tmansendt", "wip_iteration_no"},
     };
     return copies;
 }

@@ -175,6 +175,9 @@ void registerLineOfBusinessProcedures(koru::engine::Catalogue& catalogue);
 void registerAdditionalInterestProcedures(koru::engine::Catalogue& catalogue);
 // The submission gateway's submissions and the submission import's client lookup and update.
 void registerSubmissionProcedures(koru::engine::Catalogue& catalogue);
+// The documents a policy in work prints, its manuscript endorsements, the document queue with
+// its recipients and the confirmation sheet.
+void registerDocumentProcedures(koru::engine::Catalogue& catalogue);
 
 // Number argument i as a statement binds an amount, a rate or a percentage: its exact text to
 // four decimals; NULL stays NULL (amountArg) or is 0 (amountOrZero), and a blank is 0.

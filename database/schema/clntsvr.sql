@@ -1,5 +1,5 @@
 -- The client-server request queue (binds, WIP preparations, reinstatements, quotes) that
--- the server processes work through, and the print queue of the print worker.
+-- the server processes work through (documents to print: tpolprtq, documents.sql).
 
 CREATE TABLE IF NOT EXISTS tclntsvr (
     request_id         int         NOT NULL PRIMARY KEY,
@@ -33,16 +33,4 @@ CREATE TABLE IF NOT EXISTS tclntsvr (
     -- the bind worker that holds a started bind, and when it took or last renewed its claim
     worker_id          varchar(60),
     claim_dt           datetime
-);
-
-CREATE TABLE IF NOT EXISTS tprintqueue (
-    print_id           int         NOT NULL PRIMARY KEY,
-    wip_no             varchar(10) NOT NULL,
-    wip_iteration_no   varchar(2)  NOT NULL,
-    pol_iss_off_cd     varchar(10) NOT NULL,
-    location_no        int         NOT NULL DEFAULT 0,
-    document_cd        varchar(10) NOT NULL,
-    printer_name       varchar(100),
-    print_dt           datetime,
-    printed_fg         char(1)     NOT NULL DEFAULT 'N'
 );

@@ -155,6 +155,8 @@ CREATE TABLE IF NOT EXISTS tpolicyw (
     row_version        int NOT NULL DEFAULT 0,
     last_upd_user      varchar(30),
     last_upd_dt        datetime,
+    -- 'Y' when the print selection of a quote was told the inception date is to be advised
+    incept_tba_fg      char(1),
     PRIMARY KEY (policy_iss_off_cd, wip_no, wip_iteration_no)
 );
 
@@ -260,6 +262,7 @@ CREATE TABLE IF NOT EXISTS tpolicy (
     row_version        int NOT NULL DEFAULT 0,
     last_upd_user      varchar(30),
     last_upd_dt        datetime,
+    incept_tba_fg      char(1),
     PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no)
 );
 

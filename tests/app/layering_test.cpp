@@ -33,7 +33,7 @@ namespace KORU_FILE_NS {
 
 const QStringList kTreeFolders = {
     "money",   "database", "platform",    "common",  "labels", "worksheet",          "producers",
-    "clients", "shell",    "newbusiness", "premium", "policy", "sections/locations", "sections/property",
+    "clients", "shell",    "newbusiness", "premium", "policy", "documents", "sections/locations", "sections/property",
     "app",
 };
 

@@ -45,7 +45,7 @@ public:
     }
     QStringList queued() {
         QStringList out;
-        for (const auto& row : server->sql("SELECT document_cd, location_no FROM tprintqueue ORDER BY print_id").rows)
+        for (const auto& row : server->sql("SELECT document_cd, location_no FROM tpolprtq ORDER BY job_no").rows)
             out << row[0].toString() + ":" + row[1].toString();
         return out;
     }
@@ -155,13 +155,13 @@ TEST_F(GInfoMenusTest, NcdItemsQueueTheirPrintsAndVerificationOnePerLocationInFo
     }
     EXPECT_EQ(queued(), QStringList({"ncde:0", "ncdw:0", "ncdv:1", "ncdv:3"}));
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
-    const auto wip = server->sql("SELECT DISTINCT wip_no, pol_iss_off_cd FROM tprintqueue").rows;
+    const auto wip = server->sql("SELECT DISTINCT wip_no, policy_iss_off_cd FROM tpolprtq").rows;
     ASSERT_EQ(wip.size(), 1);
     EXPECT_EQ(wip[0][0].toString(), "W900000011");
     EXPECT_EQ(wip[0][1].toString(), "001");
 
     // A policy whose locations have no sections in force: nothing queued, nothing said.
-    sql("DELETE FROM tprintqueue");
+    sql("DELETE FROM tpolprtq");
     sql("DELETE FROM twrkgrid WHERE level_cd = 'S'");
     s->mnuNCDVerification->trigger();
     EXPECT_TRUE(queued().isEmpty());

@@ -406,6 +406,15 @@ bool ScenarioTest::waitUntil(const std::function<bool()>& pred, int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         if (Look<bool>(pred)) return true;
+        if (answerPrintSelection && !answeringPrintSelection_ && Look<bool>([] {
+                QWidget* w = QApplication::activeWindow();
+                return w && w->objectName() == u"frmPrintDocSelect" && w->isVisible();
+            })) {
+            answeringPrintSelection_ = true;
+            clickOn(QStringLiteral("frmPrintDocSelect"), QStringLiteral("cmdOK"));
+            answeringPrintSelection_ = false;
+            continue;
+        }
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }

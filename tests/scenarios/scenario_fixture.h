@@ -189,6 +189,13 @@ protected:
     // the questions the demo WIPs bring on the way; waits for the rating screen. A worksheet without
     // locations opens the product's location screen first (opensFirst): it is left by its Cancel.
     void nextToRatingScreen(const QString& opensFirst = {});
+
+    // The document print selection an issue or a quote opens is answered with OK during a wait,
+    // as a user who takes the proposed copies would; a test that answers it itself sets this false.
+    bool answerPrintSelection = true;
+
+private:
+    bool answeringPrintSelection_ = false;
 };
 
 }  // namespace koru::test

@@ -142,9 +142,9 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
 
     // The submission's policy number opens the NCD prints: the entitlement is queued for the WIP.
     clickMenu("mnuNCDPrint", "mnuEntitlement");
-    ASSERT_TRUE(waitUntil([this] { return sqlCount("SELECT COUNT(*) FROM tprintqueue WHERE document_cd = 'ncde'") == 1; }))
+    ASSERT_TRUE(waitUntil([this] { return sqlCount("SELECT COUNT(*) FROM tpolprtq WHERE document_cd = 'ncde'") == 1; }))
         << boxText().toStdString();
-    EXPECT_EQ(sqlValue("SELECT wip_no FROM tprintqueue"), text("txtRefText").trimmed());
+    EXPECT_EQ(sqlValue("SELECT wip_no FROM tpolprtq"), text("txtRefText").trimmed());
     EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
 
     // What was typed goes only when the user says so.

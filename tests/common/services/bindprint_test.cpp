@@ -103,7 +103,7 @@ TEST_F(SvcQueue, EndorsementNumberComesFromTheServer) {
 
 TEST_F(SvcQueue, PrintQueueRowKeepsQuotes) {
     ASSERT_TRUE(AddToPrintQueue("nc'd", "47'11", QString("03/15/2021"), 2));
-    const auto r = rows("select document_cd, wip_no, location_no from tprintqueue");
+    const auto r = rows("select document_cd, wip_no, location_no from tpolprtq");
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0], (QStringList{"nc'd", "47'11", "2"}));
     EXPECT_FALSE(AddToPrintQueue("", "4711", QString(), 0));

@@ -171,6 +171,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {43, "tinstallw", "tax_amt"},       {43, "tinstall", "tax_fraction"},
         {43, "tpolicyw", "inst_charge_mode_cd"}, {43, "tpolicy", "inst_charge_mode_cd"},
         {50, "tpolicyw", "premium_type_cd"}, {50, "tpolicy", "premium_type_cd"},
+        {53, "tpolicyw", "incept_tba_fg"},   {53, "tpolicy", "incept_tba_fg"},
         {54, "tcancrsnw", "cancel_type_cd"}, {54, "tcancrsn", "cancel_type_desc"},
     };
     for (const auto& c : cases) {
@@ -237,6 +238,41 @@ TEST_P(SeedTest, UpgradeBringsTheCancellationReasonsAndTexts) {
               "Own words");
     EXPECT_EQ(value(run("select count(*) from tmessage where message_id in (206, 309, 1758, 2518, 2520)")), "5");
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 8000")), "Cancellation Reason/Type");
+}
+
+// A database with the older print queue: its rows move to the one document queue, numbered after
+// what that holds, printed ones with their time; the old table goes, and the print selection's
+// texts come.
+TEST_P(SeedTest, UpgradeMovesTheOlderPrintQueueIntoTheDocumentQueue) {
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("CREATE TABLE tprintqueue (print_id int NOT NULL PRIMARY KEY, wip_no varchar(10) NOT NULL, "
+                               "wip_iteration_no varchar(2) NOT NULL, pol_iss_off_cd varchar(10) NOT NULL, "
+                               "location_no int NOT NULL DEFAULT 0, document_cd varchar(10) NOT NULL, "
+                               "printer_name varchar(100), print_dt datetime, printed_fg char(1) NOT NULL DEFAULT 'N')"));
+    ASSERT_TRUE(run("insert into tprintqueue (print_id, wip_no, wip_iteration_no, pol_iss_off_cd, location_no, "
+                    "document_cd, printer_name, print_dt, printed_fg) values (1, 'W1', '1', '001', 2, 'ncde', 'lp', "
+                    "'2021-03-15T00:00:00.000', 'Y'), (2, 'W1', '1', '001', 0, 'prem', NULL, NULL, 'N')\n"
+                    "insert into tpolprtq (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, document_cd) "
+                    "values (5, 'W2', '1', '001', 'PEDC')\n"
+                    "delete from tlabel where label_id between 133000 and 133016 or label_id = 10707\n"
+                    "delete from tmessage where message_id = 771\n"
+                    "update tschema_version set version = 53")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    const auto rs = firstResult(run("select job_no, document_cd, location_no, printer_name, status_cd, "
+                                    "completed_time from tpolprtq where wip_no = 'W1' order by job_no"));
+    ASSERT_EQ(rs.rows.size(), 2);
+    EXPECT_EQ(rs.rows[0].mid(0, 5), (QStringList{"6", "ncde", "2", "lp", "P"}));
+    EXPECT_TRUE(rs.rows[0][5].startsWith("Mar 15 2021")) << rs.rows[0][5].toStdString();
+    EXPECT_EQ(rs.rows[1].mid(0, 5), (QStringList{"7", "prem", "0", "NULL", "Q"}));
+    EXPECT_EQ(rs.rows[1][5], "NULL");
+    EXPECT_FALSE(run("select count(*) from tprintqueue").ok);
+    EXPECT_EQ(value(run("select count(*) from tlabel where label_id between 133000 and 133016 or label_id = 10707")),
+              "30");
+    EXPECT_EQ(value(run("select count(*) from tmessage where message_id = 771")), "2");
+    // Once moved, a second start finds nothing to move.
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select count(*) from tpolprtq")), "3");
 }
 
 // A database from before the additional interests gets their types and the texts of their save's

@@ -101,7 +101,7 @@ TEST_P(Counters, ConcurrentWritersNeverShareANumber) {
     const QStringList fromTables[] = {
         column("select line_no from ttext where text_id = " + textId),
         column("select request_id from tclntsvr"),
-        column("select print_id from tprintqueue"),
+        column("select job_no from tpolprtq"),
     };
     int fromTable = 0;
     for (int c = 0; c < counters.size(); ++c) {

@@ -17,7 +17,7 @@ protected:
     // What the calls below could write: the rows of their tables and the counters' values.
     QStringList written() {
         QStringList out;
-        for (const char* table : {"tcertificate_chl", "tcertctr_chl", "tnextnum", "tprintqueue", "timpcert_chl"})
+        for (const char* table : {"tcertificate_chl", "tcertctr_chl", "tnextnum", "tpolprtq", "timpcert_chl"})
             out << stored(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)));
         return out << stored("select sum(last_no) from tnextnum");
     }
@@ -114,7 +114,7 @@ TEST_P(Signatures, DatesBlankOrReadable) {
     ASSERT_TRUE(run(QString(call).arg("1", "'03/15/2021'")).ok);
     ASSERT_TRUE(run(QString(call).arg("2", "' '")).ok);  // a blank date control goes as ' '
     ASSERT_TRUE(run(QString(call).arg("3", "NULL")).ok);
-    const auto rs = firstResult(run("select location_no, print_dt from tprintqueue order by location_no"));
+    const auto rs = firstResult(run("select location_no, print_dt from tpolprtq order by location_no"));
     EXPECT_EQ(rs.rows, (QVector<QStringList>{{"1", "Mar 15 2021 12:00:00:000AM"}, {"2", "NULL"}, {"3", "NULL"}}));
 }
 

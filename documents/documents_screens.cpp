@@ -1,0 +1,22 @@
+#include "documents/documents_screens.h"
+
+#include "documents/cPrintdocInterface.h"
+#include "documents/frmPrintDocSelect.h"
+#include "documents/frmPrintDocs.h"
+#include "platform/forms/registry.h"
+
+namespace koru {
+
+void registerDocumentScreens() {
+    forms::registerScreen(QStringLiteral("frmPrintDocSelect"), [] { return new frmPrintDocSelect; });
+    // Opened by no command: the older two-list selection.
+    forms::registerScreen(QStringLiteral("frmPrintDocs"), [] { return new frmPrintDocs; });
+    // The issue, quote and reprint steps: the session handed over first, then the selection.
+    forms::registerScreen(QStringLiteral("ShowPrintDocSelect"), [] {
+        cPrintdocInterface doc;
+        FillPrintdocInterface(doc);
+        return new frmPrintDocSelect;
+    });
+}
+
+}  // namespace koru
