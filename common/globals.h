@@ -459,5 +459,9 @@ inline bool gbInstalmentsSaved = false;       // an instalment plan is stored fo
 inline bool gbAddlInsuFromWorksheet = false;  // the additional-insurance screen is open from the worksheet
 inline bool gbMasterLinkedWip = false;        // the new-business WIP is linked to a master policy
 
+// --- The enquiry selection --------------------------------------------------------------------
+// The signed-on user's access kind: "PRDA" one producer only, "CLIENTA" one client only, else empty.
+inline QString gstrUserAccessKind;
+
 }  // namespace koru
 

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 51;
+constexpr int kSchemaVersion = 53;
 
 struct UpgradeStep {
     int toVersion;
@@ -720,6 +720,28 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 150100, 150135, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20391, 20396,
                           {133, 135, 154, 290, 311, 1026, 1651, 2529});
+         }},
+        // The enquiry selection's captions, messages and its two lists (the record types it
+        // offers and which date its range filters); the access kinds (tuseraccess) are a new table.
+        {53, [](Store& store) {
+             const char* const codes[][3] = {
+                 {"RECORD-TYPE-CODE", "N", "New Business"},        {"RECORD-TYPE-CODE", "R", "Renewal"},
+                 {"RECORD-TYPE-CODE", "E", "Endorsement"},         {"RECORD-TYPE-CODE", "S", "One-time Endorsement"},
+                 {"RECORD-TYPE-CODE", "K", "Extension Endorsement"}, {"RECORD-TYPE-CODE", "X", "Cancellation"},
+                 {"RECORD-TYPE-CODE", "I", "Reinstatement"},       {"RECORD-TYPE-CODE", "Q", "Quote"},
+                 {"RECORD-TYPE-CODE", "L", "Lapse"},               {"DATE-OPTION-CODE", "1", "Inception Date"},
+                 {"DATE-OPTION-CODE", "2", "Expiry Date"},         {"DATE-OPTION-CODE", "3", "Effective Date"},
+                 {"DATE-OPTION-CODE", "4", "Process Date"}};
+             for (const auto& c : codes)
+                 store.exec(QStringLiteral("INSERT INTO treftab (ref_group_cd, table_name, code, language_id, "
+                                           "description) SELECT 'CHN001', ?, ?, 1, ? WHERE NOT EXISTS (SELECT 1 "
+                                           "FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = ? AND "
+                                           "code = ? AND language_id = 1)"),
+                            {QString::fromLatin1(c[0]), QString::fromLatin1(c[1]), QString::fromLatin1(c[2]),
+                             QString::fromLatin1(c[0]), QString::fromLatin1(c[1])});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 34000, 34027,
+                          {34067, 34068, 34069, 34071, 385, 80009, 2606});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 2604, 2605, {2529});
          }},
     };
     return steps;

@@ -53,3 +53,16 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'DEC-PAGE-FORMS', 'DEC-PRP', 1, 'Property Schedule');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'DEC-PAGE-FORMS', 'DEC-LIA', 1, 'Liability Schedule');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'DEC-PAGE-FORMS', 'DEC-GEN', 1, 'General Conditions');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RECORD-TYPE-CODE', 'N', 1, 'New Business');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RECORD-TYPE-CODE', 'R', 1, 'Renewal');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RECORD-TYPE-CODE', 'E', 1, 'Endorsement');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RECORD-TYPE-CODE', 'S', 1, 'One-time Endorsement');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RECORD-TYPE-CODE', 'K', 1, 'Extension Endorsement');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RECORD-TYPE-CODE', 'X', 1, 'Cancellation');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RECORD-TYPE-CODE', 'I', 1, 'Reinstatement');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RECORD-TYPE-CODE', 'Q', 1, 'Quote');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RECORD-TYPE-CODE', 'L', 1, 'Lapse');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'DATE-OPTION-CODE', '1', 1, 'Inception Date');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'DATE-OPTION-CODE', '2', 1, 'Expiry Date');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'DATE-OPTION-CODE', '3', 1, 'Effective Date');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'DATE-OPTION-CODE', '4', 1, 'Process Date');
