@@ -42,6 +42,8 @@ protected:
     }
     void TearDown() override {
         setConversionTestAnswers(std::nullopt);
+        gbMarineCertEnquiry = false;
+        gbConvertDispCur = false;
         PolicySession::TearDown();
     }
     // The rights of the demo office's group, ViewAllPolicy among them, on the rights connection.
@@ -362,6 +364,86 @@ TEST_F(EnquiryResultTest, PremiumsAndTheTotalShowInTheDisplayCurrencyOrStayAsThe
             EXPECT_EQ(boxTexts(), QStringList({"Error Converting to the Display Currency"}));
         }
     }
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+TEST_F(EnquiryResultTest, TheGridGrowsUpToElevenRowsAndScrollsFromTwelve) {
+    for (int n : {11, 12, 13}) {
+        SCOPED_TRACE(n);
+        QVector<QStringList> rows;
+        for (int i = 1; i <= n; ++i) rows << row(i);
+        const StandInProcedure search(QStringLiteral("cl_chn_enq_policy_search"), rows);
+        frmEnquiryPolicySelect s;
+        cmdRetrieve_Click_Core(s);
+        forms::Grid& g = s.grdPolicySelect();
+        ASSERT_EQ(g.MaxRows(), n);
+        EXPECT_EQ(g.Height(), 595 + 11 * (g.RowHeight(1) + 10));
+        EXPECT_EQ(g.ScrollBars(), n < 12 ? forms::Grid::ScrollBarsHorizontal : forms::Grid::ScrollBarsBoth);
+    }
+}
+
+// Marine certificates: only a marine policy is searched; only its certificate rows are listed, up
+// to the first of certificate 0, on one page.
+TEST_F(EnquiryResultTest, MarineCertificatesListOnlyTheCertificateRowsOfAMarinePolicy) {
+    gbMarineCertEnquiry = true;
+    const auto certificate = [](int n, const char* cert, const char* flag) {
+        QStringList r = row(n);
+        r[2] = QString::fromLatin1(cert);
+        r[24] = QString::fromLatin1(flag);
+        return r;
+    };
+    QVector<QStringList> rows{certificate(1, "1", "N"), certificate(2, "5", "Y"), certificate(3, "0", "Y"),
+                              certificate(4, "6", "Y")};
+    for (int i = 5; i <= 60; ++i) rows << certificate(i, "7", "Y");
+    const StandInProcedure search(QStringLiteral("cl_chn_enq_policy_search"), rows);
+    const StandInProcedure product(QStringLiteral("cl_chl_selectprod_tpolicy"), {{"PRP01"}, {"CGO01"}});
+    for (const char* line : {"01", "08"}) {
+        SCOPED_TRACE(line);
+        const StandInProcedure majorLine(QStringLiteral("cl_chl_selectMLC_tproduct"), {{QString::fromLatin1(line)}});
+        frmEnquiryPolicySelect s;
+        s.txtPolicyNo->setText("M1");
+        boxes->clear();
+        const qsizetype searches = search.calls.size();
+        cmdRetrieve_Click_Core(s);
+        EXPECT_EQ(majorLine.calls.value(0), QStringList({"CGO01"}));  // the last row's product
+        if (QString::fromLatin1(line) != u"08") {
+            EXPECT_EQ(boxTexts(), QStringList({"Not a Marine Policy"}));
+            EXPECT_EQ(search.calls.size(), searches);
+            continue;
+        }
+        EXPECT_EQ(column(s, 1), QStringList({"5", "0"}));
+        EXPECT_FALSE(s.cmdMore->isVisibleTo(&s));
+        EXPECT_FALSE(s.cmdBack->isVisibleTo(&s));
+    }
+}
+
+TEST_F(EnquiryResultTest, EnterInThePolicyOrCertificateBoxRetrieves) {
+    const StandInProcedure search(QStringLiteral("cl_chn_enq_policy_search"), {row(1), row(2)});
+    frmEnquiryPolicySelect s;
+    qint16 enter = 13;
+    txtPolicyNo_KeyPress_Core(s, enter);
+    EXPECT_TRUE(search.calls.isEmpty());  // a blank number: nothing
+    s.txtCertificateNo->setText("3");
+    enter = 13;
+    txtCertificateNo_KeyPress_Core(s, enter);
+    EXPECT_EQ(boxTexts(), QStringList({"<2529>"}));
+    EXPECT_TRUE(search.calls.isEmpty());
+    s.txtPolicyNo->setText("P000000001");
+    for (auto key : {txtPolicyNo_KeyPress_Core, txtCertificateNo_KeyPress_Core}) {
+        enter = 13;
+        boxes->queueAnswer(forms::vbYes);
+        key(s, enter);
+        EXPECT_EQ(enter, 0);
+    }
+    ASSERT_EQ(search.calls.size(), 2);
+    EXPECT_EQ(search.calls[0][3], "P000000001");
+    EXPECT_EQ(search.calls[0][4], "3");
+    EXPECT_EQ(s.grdPolicySelect().MaxRows(), 2);
 }
 
 }  // namespace KORU_FILE_NS
