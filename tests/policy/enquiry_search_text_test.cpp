@@ -42,7 +42,7 @@ TEST_F(EnquirySearchTextTest, EachCriterionTakesItsForm) {
     c.user = " ALL USER ";
     c.policyNo = " AB'12 ";
     c.certificateNo = "12A";
-    c.clientNo = "8000120";
+    c.clientNo = "8000005";
     c.dnbNo = "D&B";
     c.producerCd = "1";
     c.deptItem = item("Property", "10");
@@ -57,13 +57,13 @@ TEST_F(EnquirySearchTextTest, EachCriterionTakesItsForm) {
     const QString from = DateToText(QDate(2003, 12, 1));
     const QString to = DateToText(QDate(2004, 11, 30));
     EXPECT_EQ(CreateEnquirySearchSQL(c),
-              QString::fromLatin1(kHead) + "'ALL USER', 'AB''12', 12, '8000120', 'D&B', '1', '10', '001', 'UWCHEN', "
+              QString::fromLatin1(kHead) + "'ALL USER', 'AB''12', 12, '8000005', 'D&B', '1', '10', '001', 'UWCHEN', "
                                            "'PRP01', 'Y', '" + from + "', '" + to + "', '" +
                   DateToText(QDate(2025, 3, 1)) + "', ' ', 'A'");
     // The certificate is the number its text begins with.
     for (const auto& [text, sent] : {std::pair{"A12", "0"}, {"", "0"}, {" 7 ", "7"}}) {
         c.certificateNo = QString::fromLatin1(text);
-        EXPECT_TRUE(CreateEnquirySearchSQL(c).contains(QStringLiteral("'AB''12', %1, '8000120'").arg(sent))) << text;
+        EXPECT_TRUE(CreateEnquirySearchSQL(c).contains(QStringLiteral("'AB''12', %1, '8000005'").arg(sent))) << text;
     }
 }
 

@@ -195,7 +195,7 @@ TEST_F(EnquirySelectTest, TheYearBoxTakesFourDigitsAndASelectionStartsItAfresh) 
 TEST_F(EnquirySelectTest, TheBusyClientPagesFiftyAtATimeForwardAndBack) {
     holdDemoRights();  // every user's policies
     frmEnquiryPolicySelect s;
-    s.txtClientID->setText("8000120");
+    s.txtClientID->setText("8000005");
     cmdRetrieve_Click_Core(s);
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("|").toStdString();
     const struct {
@@ -287,7 +287,7 @@ TEST_F(EnquiryResultTest, NothingFoundOrEveryRowRefusedReportsAndOffersNoList) {
 // A search the server refuses (the error already reported) leaves nothing to print or export.
 TEST_F(EnquiryResultTest, AReportedErrorKeepsTheListButtonsOff) {
     frmEnquiryPolicySelect s;
-    s.txtClientID->setText("8000120");
+    s.txtClientID->setText("8000005");
     gstrLanguageID = "77";  // no language of the office: the server refuses the search
     boxes->clear();
     cmdRetrieve_Click_Core(s);
@@ -314,9 +314,13 @@ TEST_F(EnquiryResultTest, RowsOfTheRecordTypesShowTheirExpiryAndReasonAndOneRowI
     EXPECT_FALSE(s.bRowClicked);
     const StandInProcedure one(QStringLiteral("cl_chn_enq_policy_search"), {row(3)});
     boxes->queueAnswer(forms::vbYes);  // the list may be replaced (133)
+    s.chkShowLatest->setChecked(true);
     cmdRetrieve_Click_Core(s);
     EXPECT_EQ(g.MaxRows(), 1);
     EXPECT_TRUE(s.bRowClicked);
+    // Show Latest hides the Type column and asks for the latest records only.
+    EXPECT_TRUE(g.isColumnHidden(2 - g.FixedCols()));
+    EXPECT_EQ(one.calls.value(0).value(24), "1");
 }
 
 // The premiums and the total go into the display currency through the converter, thirty to a

@@ -44,9 +44,9 @@ TEST_F(EnquirySelectScenario, TheBusyClientsTransactionsPageForwardAndBack) {
     EXPECT_EQ(Look<QString>([] { return screen("frmEnquiryPolicySelect")->windowTitle(); }), "Policy Selection");
 
     clickInto("frmEnquiryPolicySelect", "txtClientID");
-    x.type("8000120x");  // the letter is dropped
+    x.type("8000005x");  // the letter is dropped
     EXPECT_TRUE(waitUntil([] {
-        return control("frmEnquiryPolicySelect", "txtClientID")->property("text").toString() == "8000120";
+        return control("frmEnquiryPolicySelect", "txtClientID")->property("text").toString() == "8000005";
     }));
     clickOn("frmEnquiryPolicySelect", "cmdRetrieve");
     ASSERT_TRUE(waitUntil([] { return status().startsWith("1-50 of 120  "); })) << status().toStdString() << " "

@@ -54,7 +54,7 @@ protected:
     }
 };
 
-const QString kClient = QStringLiteral("'8000120'");
+const QString kClient = QStringLiteral("'8000005'");
 
 TEST_P(EnquirySearchProcedures, TheBusyClientAnswersEveryTransactionInOrderWhateverThePageArgumentsSay) {
     const auto rows = listed(call({{6, kClient}}));
