@@ -8,6 +8,7 @@
 #include "common/text/numtext.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/pointer.h"
 #include "platform/gateways/gateways.h"
 #include "policy/EnquiryPolicySelect_cr.h"
 #include "policy/frmEnquiryPolicySelect.h"
@@ -448,6 +449,38 @@ TEST_F(EnquiryResultTest, EnterInThePolicyOrCertificateBoxRetrieves) {
     EXPECT_EQ(search.calls[0][3], "P000000001");
     EXPECT_EQ(search.calls[0][4], "3");
     EXPECT_EQ(s.grdPolicySelect().MaxRows(), 2);
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+// Counts past 32767 rows: the status line and the pages go on without wrapping.
+TEST_F(EnquiryResultTest, AResultPast32767RowsCountsOn) {
+    QVector<QStringList> rows;
+    for (int i = 1; i <= 32800; ++i) rows << row(i, "001", "E", "1.0000");
+    const StandInProcedure search(QStringLiteral("cl_chn_enq_policy_search"), rows);
+    frmEnquiryPolicySelect s;
+    cmdRetrieve_Click_Core(s);
+    EXPECT_EQ(s.pnlStatus->text(), "1-50 of 32800  Total Premium:32,800.00");
+    EXPECT_TRUE(s.cmdMore->isVisibleTo(&s));
+    cmdMore_Click_Core(s);
+    EXPECT_TRUE(s.pnlStatus->text().startsWith("51-100 of 32800  ")) << s.pnlStatus->text().toStdString();
+    EXPECT_EQ(s.grdPolicySelect().TextMatrix(1, 0), "P000000051");
+}
+
+// A name key whose search screen cannot be had ends there: the key is dropped, the pointer is
+// back and the number box keeps what it held.
+TEST_F(EnquiryResultTest, ANameKeyWhoseSearchCannotOpenEndsTheKey) {
+    frmEnquiryPolicySelect s;
+    s.txtProducerCd->setText("77");
+    qint16 key = 'G';
+    txtProdName_KeyPress_Core(s, key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(forms::MousePointer(), forms::vbDefault);
+    EXPECT_EQ(s.txtProducerCd->text(), "77");
 }
 
 }  // namespace KORU_FILE_NS
