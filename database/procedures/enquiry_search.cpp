@@ -82,20 +82,9 @@ QString enquirySelect(const QString& where) {
                "AND s.renewal_cert_no = k.renewal_cert_no AND s.endorsement_no = k.eff_dt_seq_no), "
                "pd.branch_cd, pd.producer_type_cd, k.pol_status_cd, SUBSTR(p.ref_group_cd, 1, 3), "
                "p.issue_sub_office_cd "
-               "FROM tpolkey k JOIN tpolicy p ON p.policy_iss_off_cd = k.policy_iss_off_cd AND p.policy_no = k.policy_no "
-               "AND p.certificate_no = k.certificate_no AND p.renewal_cert_no = k.renewal_cert_no "
-               "AND p.endorsement_no = k.eff_dt_seq_no "
-               "LEFT JOIN tclient c ON c.ref_group_cd = p.ref_group_cd AND c.client_no = p.client_no "
-               "LEFT JOIN tproduct pr ON pr.ref_group_cd = p.ref_group_cd AND pr.product_cd = p.product_cd "
-               "LEFT JOIN tproducer pd ON pd.ref_group_cd = p.ref_group_cd AND pd.producer_cd = p.producer_cd "
-               "LEFT JOIN tpolprm m ON m.wip_no = k.wip_no AND m.wip_iter_no = k.wip_iteration_no AND m.level_cd = 'P' "
-               "AND m.loc_no = 0 AND m.sect_no = 0 AND m.risk_no = 0 AND m.cov_no = 0 "
-               "LEFT JOIN tendtcnt e ON e.policy_iss_off_cd = k.policy_iss_off_cd AND e.policy_no = k.policy_no "
-               "AND e.certificate_no = k.certificate_no AND e.renewal_cert_no = k.renewal_cert_no "
-               "AND e.endorsement_no = k.eff_dt_seq_no "
-               "LEFT JOIN tinstall i ON i.wip_no = k.wip_no AND i.wip_iteration_no = k.wip_iteration_no AND i.install_no = 1 "
+               "%2 "
                "WHERE %1 ORDER BY k.policy_no, k.certificate_no, k.renewal_cert_no, k.eff_dt_seq_no")
-        .arg(where);
+        .arg(where, issuedTransactionJoins());
 }
 
 // The 25 arguments -> the enquiry list. Start row and page size are not applied: the screen pages
