@@ -393,6 +393,11 @@ void prepareFor(const QString& screenName, const QString& state) {
         gstrAppMode = gbSelectPolicyMode ? QStringLiteral("ES") : QString();
         gstrWipSelectCd = QStringLiteral("  ");
     }
+    // The enquiry as the main menu's Enquiry command opens it.
+    if (screenName.compare("frmEnquiryPolicySelect", Qt::CaseInsensitive) == 0) {
+        gbSelectPolicyMode = true;
+        gstrAppMode = QStringLiteral("QS");
+    }
     if (screenName.compare("frmProducerBioDetail", Qt::CaseInsensitive) == 0) {
         // The demo broker open for change, as its detail screen hands it over.
         gstrAppMode = QStringLiteral("PS");

@@ -462,6 +462,9 @@ inline bool gbMasterLinkedWip = false;        // the new-business WIP is linked 
 
 // --- Document printing -------------------------------------------------------------------------------
 inline QString gstrRIAttachFlag = QStringLiteral("0");  // "1": the policy in work prints with its RI attachment
+// --- The enquiry selection --------------------------------------------------------------------
+// The signed-on user's access kind: "PRDA" one producer only, "CLIENTA" one client only, else empty.
+inline QString gstrUserAccessKind;
 
 }  // namespace koru
 

@@ -29,6 +29,7 @@
 #include "policy/search_run.h"
 #include "policy/selection_globals.h"
 #include "policy/reason_column.h"
+#include "policy/user_filter.h"
 #include "producers/producer_load.h"
 #include "shell/startup_steps.h"
 
@@ -84,16 +85,6 @@ QString clientDisplayName() {
            gClientRecord.LocalLastName.trimmed();
 }
 QString producerDisplayName() { return gProducerMain.LastName.trimmed() + u' ' + gProducerMain.FirstName.trimmed(); }
-
-// The own id among the listed users: the whole id, case-blind. A prefix would take "BOBBY" for
-// "BOB", and the session's id itself is never changed.
-int ownUserIndex(const QComboBox& combo) {
-    const QString own = TrimBlanks(gstrEnsureUserID);
-    if (own.isEmpty()) return -1;
-    for (int i = 0; i < combo.count(); ++i)
-        if (TrimBlanks(combo.itemText(i)).compare(own, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
 
 void loadUserList(frmPolicySelect& s) {
     QComboBox& combo = s.cmbUserID();
@@ -367,7 +358,7 @@ bool Form_Load_Core(frmPolicySelect& s) {
     gstrUserIDCd = QString(10, u' ');
     s.panStatusBar->show();
     if (gstrVireoMode != u"P" && gstrVireoMode != u"S") {
-        positionUser(s, ownUserIndex(s.cmbUserID()));
+        positionUser(s, UserListIndex(s.cmbUserID(), gstrEnsureUserID));
         s.lblStatus->clear();
     } else {
         positionUser(s, s.cmbUserID().findText(kAllUser));

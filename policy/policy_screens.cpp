@@ -2,6 +2,7 @@
 
 #include "platform/forms/registry.h"
 #include "policy/frmCancelReasonCd.h"
+#include "policy/frmEnquiryPolicySelect.h"
 #include "policy/frmPolicySelect.h"
 #include "policy/frmStdEndorsementView.h"
 
@@ -11,6 +12,7 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmPolicySelect"), [] { return new frmPolicySelect; });
     forms::registerScreen(QStringLiteral("frmCancelReasonCd"), [] { return new frmCancelReasonCd; });
     forms::registerScreen(QStringLiteral("frmStdEndorsementView"), [] { return new frmStdEndorsementView; });
+    forms::registerScreen(QStringLiteral("frmEnquiryPolicySelect"), [] { return new frmEnquiryPolicySelect; });
 }
 
 }  // namespace koru

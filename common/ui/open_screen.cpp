@@ -23,7 +23,6 @@ struct NotBuilt {
 // screens themselves.
 constexpr NotBuilt kNotBuilt[] = {
     {"frmGInfoML", "General Information", true},
-    {"frmEnquiryPolicySelect", "Policy Selection", true},
     {"frmReinstatement", "Reinstatement - Policy Selection", true},
     {"frmMLRenewalReviewList", "Renewal Review List", true},
     {"frmCHNCReports", "Report Selection", true},

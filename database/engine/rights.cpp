@@ -684,6 +684,10 @@ const Entry kTable[] = {
     {"cl_cr_twrkgrid_ueep_ip_pru", wip},
     {"cl_cra_twrkgrid_policy_pri", wip},
     {"cl_cr_twrkgrid_version_pru", wip},
+    // enquiry_search
+    {"cl_chn_enq_policy_search", office},
+    {"cl_chl_tuserid_prs", office},
+    {"cl_chl_selectMLC_tproduct", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

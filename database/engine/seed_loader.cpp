@@ -721,6 +721,14 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20391, 20396,
                           {133, 135, 154, 290, 311, 1026, 1651, 2529});
          }},
+        // The enquiry selection's captions and messages; its two lists (the record types it offers
+        // and which date its range filters) come with step 56's run of the policy details' lists; the
+        // access kinds (tuseraccess) are a new table.
+        {53, [](Store& store) {
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 34000, 34027,
+                          {34067, 34068, 34069, 34071, 385, 80009, 2606});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 2604, 2605, {2529});
+         }},
         // Documents to print have one queue (tpolprtq, made by documents.sql): the rows of the
         // older print queue move there and its table goes. A quote's WIP keeps whether its
         // inception date is to be advised. The print selection's captions and message.

@@ -59,6 +59,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerLocationLookupProcedures(catalogue);
     registerCancellationProcedures(catalogue);
     registerDocumentProcedures(catalogue);
+    registerEnquirySearchProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

@@ -80,18 +80,7 @@ QString policyListSelect(const QString& where) {
                "p.expiry_dt, p.product_eff_dt, m.premium_amt, NULL, p.endors_eff_dt, e.endt_count_txt, p.times_renewed, "
                "m.per_occ_limit_amt, p.currency_cd, p.sub_branch_cd, i.paid_status_txt, s.survey_dt, pd.branch_cd, "
                "pd.producer_type_cd, NULL, SUBSTR(p.ref_group_cd, 1, 3), p.issue_sub_office_cd "
-               "FROM tpolkey k JOIN tpolicy p ON p.policy_iss_off_cd = k.policy_iss_off_cd AND p.policy_no = k.policy_no "
-               "AND p.certificate_no = k.certificate_no AND p.renewal_cert_no = k.renewal_cert_no "
-               "AND p.endorsement_no = k.eff_dt_seq_no "
-               "LEFT JOIN tclient c ON c.ref_group_cd = p.ref_group_cd AND c.client_no = p.client_no "
-               "LEFT JOIN tproduct pr ON pr.ref_group_cd = p.ref_group_cd AND pr.product_cd = p.product_cd "
-               "LEFT JOIN tproducer pd ON pd.ref_group_cd = p.ref_group_cd AND pd.producer_cd = p.producer_cd "
-               "LEFT JOIN tpolprm m ON m.wip_no = k.wip_no AND m.wip_iter_no = k.wip_iteration_no AND m.level_cd = 'P' "
-               "AND m.loc_no = 0 AND m.sect_no = 0 AND m.risk_no = 0 AND m.cov_no = 0 "
-               "LEFT JOIN tendtcnt e ON e.policy_iss_off_cd = k.policy_iss_off_cd AND e.policy_no = k.policy_no "
-               "AND e.certificate_no = k.certificate_no AND e.renewal_cert_no = k.renewal_cert_no "
-               "AND e.endorsement_no = k.eff_dt_seq_no "
-               "LEFT JOIN tinstall i ON i.wip_no = k.wip_no AND i.wip_iteration_no = k.wip_iteration_no AND i.install_no = 1 "
+               "%2 "
                // The latest survey of the transaction's locations, one at most.
                "LEFT JOIN tpsurvey s ON s.policy_iss_off_cd = k.policy_iss_off_cd AND s.policy_no = k.policy_no "
                "AND s.certificate_no = k.certificate_no AND s.renewal_cert_no = k.renewal_cert_no "
@@ -102,10 +91,26 @@ QString policyListSelect(const QString& where) {
                "OR (s2.survey_dt = s.survey_dt AND (s2.loc_no > s.loc_no OR (s2.loc_no = s.loc_no "
                "AND s2.survey_seq_no > s.survey_seq_no))))) "
                "WHERE %1 ORDER BY k.policy_no, k.certificate_no, k.renewal_cert_no, k.eff_dt_seq_no")
-        .arg(where);
+        .arg(where, issuedTransactionJoins());
 }
 
 }  // namespace
+
+QString issuedTransactionJoins() {
+    return QStringLiteral(
+        "FROM tpolkey k JOIN tpolicy p ON p.policy_iss_off_cd = k.policy_iss_off_cd AND p.policy_no = k.policy_no "
+        "AND p.certificate_no = k.certificate_no AND p.renewal_cert_no = k.renewal_cert_no "
+        "AND p.endorsement_no = k.eff_dt_seq_no "
+        "LEFT JOIN tclient c ON c.ref_group_cd = p.ref_group_cd AND c.client_no = p.client_no "
+        "LEFT JOIN tproduct pr ON pr.ref_group_cd = p.ref_group_cd AND pr.product_cd = p.product_cd "
+        "LEFT JOIN tproducer pd ON pd.ref_group_cd = p.ref_group_cd AND pd.producer_cd = p.producer_cd "
+        "LEFT JOIN tpolprm m ON m.wip_no = k.wip_no AND m.wip_iter_no = k.wip_iteration_no AND m.level_cd = 'P' "
+        "AND m.loc_no = 0 AND m.sect_no = 0 AND m.risk_no = 0 AND m.cov_no = 0 "
+        "LEFT JOIN tendtcnt e ON e.policy_iss_off_cd = k.policy_iss_off_cd AND e.policy_no = k.policy_no "
+        "AND e.certificate_no = k.certificate_no AND e.renewal_cert_no = k.renewal_cert_no "
+        "AND e.endorsement_no = k.eff_dt_seq_no "
+        "LEFT JOIN tinstall i ON i.wip_no = k.wip_no AND i.wip_iteration_no = k.wip_iteration_no AND i.install_no = 1");
+}
 
 // The WIP list: 1 WIP, 2 iteration, 3 policy, 7 and 8 product, 10 expiry, 11 insured, 12 the
 // client's local name, 13 the insured as the documents name it, 17 and 18 producer code and name,

@@ -51,6 +51,12 @@ void selectWipList(koru::engine::ProcContext& ctx, const QString& joins, const Q
 bool checkListArgs(koru::engine::ProcContext& ctx, int searchCodeArg, int sourceArg, int languageArg,
                    const QString& group);
 void registerPolicyLookupProcedures(koru::engine::Catalogue& catalogue);
+// The FROM of a list of issued transactions (policy_search.cpp): tpolkey k, tpolicy p and the
+// LEFT JOINs of its client c, product pr, producer pd, premium m, endorsement count e and first
+// instalment i.
+QString issuedTransactionJoins();
+// The enquiry selection's search, a user's access kind and a product's major line.
+void registerEnquirySearchProcedures(koru::engine::Catalogue& catalogue);
 void registerProductProcedures(koru::engine::Catalogue& catalogue);
 void registerWorksheetProcedures(koru::engine::Catalogue& catalogue);
 void registerProducerProcedures(koru::engine::Catalogue& catalogue);

@@ -19,7 +19,9 @@ namespace koru::test {
 class MenuTest : public ShellTest {
 public:
     // The screens these tests stand in for.
-    static QStringList builtScreens() { return {"frmGInfoML", "frmQQInfo", "frmPolicySelect", "frmReinstatement"}; }
+    static QStringList builtScreens() {
+        return {"frmGInfoML", "frmQQInfo", "frmPolicySelect", "frmReinstatement", "frmEnquiryPolicySelect"};
+    }
 
     void SetUp() override {
         ShellTest::SetUp();

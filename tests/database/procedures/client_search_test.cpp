@@ -19,7 +19,7 @@ TEST_P(ClientSearchProcedures, NamePatternsAreCaseBlindPrefixesWithWildcards) {
         {"'%logistics%','%',''", {"8000002"}},            // no literal prefix: the office's clients
         {"'%','长城%',''", {"8000002"}},                   // the local name's prefix
         {"'%','%','gw%'", {"8000004", "8000002"}},        // the major client group
-        {"'%','%',''", {"8000004", "8000002", "8000007", "8000001", "8000003", "8000008", "8000006"}},
+        {"'%','%',''", {"8000004", "8000002", "8000005", "8000007", "8000001", "8000003", "8000008", "8000006"}},
         {"'wa%','%','',' ','02'", {"8000001", "8000003"}},
         {"'wa%','%','','0','04'", {}},
         {"'wa%','%','','0',' ','MRS'", {"8000003"}},      // the title's description
