@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 51;
+constexpr int kSchemaVersion = 52;
 
 struct UpgradeStep {
     int toVersion;
@@ -720,6 +720,12 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 150100, 150135, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20391, 20396,
                           {133, 135, 154, 290, 311, 1026, 1651, 2529});
+         }},
+        // The policy selection OK's messages (the claims table is new: its CREATE file makes it).
+        {52, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 1028, 1028,
+                          {1541, 1543, 1545, 1575, 1576, 1578, 1579, 1584, 1609, 1769, 1770, 1829, 1830, 1831,
+                           2537, 4085, 12019});
          }},
     };
     return steps;

@@ -57,6 +57,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerRatingTermProcedures(catalogue);
     registerEntityProcedures(catalogue);
     registerLocationLookupProcedures(catalogue);
+    registerPolicySelectProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

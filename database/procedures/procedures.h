@@ -51,6 +51,8 @@ void selectWipList(koru::engine::ProcContext& ctx, const QString& joins, const Q
 bool checkListArgs(koru::engine::ProcContext& ctx, int searchCodeArg, int sourceArg, int languageArg,
                    const QString& group);
 void registerPolicyLookupProcedures(koru::engine::Catalogue& catalogue);
+// The policy selection OK's status mark, claims history, term dates and WIP record type.
+void registerPolicySelectProcedures(koru::engine::Catalogue& catalogue);
 void registerProductProcedures(koru::engine::Catalogue& catalogue);
 void registerWorksheetProcedures(koru::engine::Catalogue& catalogue);
 void registerProducerProcedures(koru::engine::Catalogue& catalogue);
