@@ -40,6 +40,9 @@ protected:
         gstrAppMode = QStringLiteral("ES");
         gstrVireoMode.clear();
         registerPolicyScreens();
+        // No master link is known before a case's own check answers.
+        gstrMasterLinkType.clear();
+        gMasterPolicy = MasterPolicyState{};
         screen = new frmPolicySelect;
         // A modal screen a case does not answer returns at once, its flags untouched.
         forms::setModalHandler([](QWidget*) { return 2; });
