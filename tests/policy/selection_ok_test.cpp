@@ -196,8 +196,25 @@ TEST_F(SelectionOkTest, CancelRewriteByClaimsHistory) {
         const auto posted = server->sql("SELECT process_cd, trans_type FROM tclntsvr WHERE wip_no = ?", {gstrRefNo});
         ASSERT_EQ(posted.rows.size(), 1);
         EXPECT_EQ(posted.rows[0][0].toString().trimmed(), "18");
+        EXPECT_EQ(posted.rows[0][1].toString().trimmed(), "ES");
         EXPECT_FALSE(gbCancelRewrite);
         EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmPolicySelect")));
+    }
+    // Without claims but with the policy's work open the check's outcome stands: no WIP is told.
+    {
+        delete screen.data();
+        screen = new frmPolicySelect;
+        boxes->clear();
+        gbCancelRewrite = true;
+        gstrRefNo = QStringLiteral("WKEEP");
+        listRow({{0, "P000000001"}, {1, "0"}, {4, "1"}, {5, "000000"}});
+        ASSERT_TRUE(SelectionOk::FirstKeyFill(*screen, 1));
+        SelectionOk::CancelRewrite(*screen);
+        ASSERT_FALSE(shown().isEmpty());
+        EXPECT_EQ(shown()[0], text(1829));
+        for (const QString& box : shown()) EXPECT_FALSE(box.startsWith(text(1830))) << box.toStdString();
+        EXPECT_EQ(gstrRefNo, "WKEEP");
+        EXPECT_FALSE(gbCancelRewrite);
     }
     for (const char* policy : {"P000000005", "P000000999"}) {
         SCOPED_TRACE(policy);
@@ -229,6 +246,21 @@ TEST_F(SelectionOkTest, PolicyDatesOfTheCurrentTerm) {
     ASSERT_EQ(SQL_Select(giDBConn, "exec cl_cr_fetch_policy_dates '001','P000000999',0,'07/01/2026','000000','ES'"), 1);
     EXPECT_NE(SqlNextRow(giDBConn), -1);
     SQL_FlushResults(giDBConn);
+}
+
+// What the server tells of a WIP taken up again: a renewal's WIP, and its key row's record type.
+TEST_F(SelectionOkTest, TheServerOnAResumedWip) {
+    const auto rows = [](const QString& text) {
+        QVector<QStringList> r;
+        EXPECT_TRUE(ReadCommandRows(text, &r)) << text.toStdString();
+        return r;
+    };
+    EXPECT_EQ(rows("execute cl_chn_check_status '2', 'W900000651', '1'").size(), 1);
+    EXPECT_TRUE(rows("execute cl_chn_check_status '2', 'W900000650', '1'").isEmpty());
+    const auto type = rows("Execute cl_cr_tpolkeyw_rectype_prs 'W900000650','1'");
+    ASSERT_EQ(type.size(), 1);
+    EXPECT_EQ(type[0].value(0).trimmed(), "E");
+    EXPECT_TRUE(rows("Execute cl_cr_tpolkeyw_rectype_prs 'W900000999','1'").isEmpty());
 }
 
 // The date checks by transaction type, on server dates a stand-in gives: first 03/01/2026, last
