@@ -791,6 +791,12 @@ void ScenarioTest::resumeWip(const QString& wip) {
                                "AND wip_iteration_no = ? AND producer_cd IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
                                "tpolcommw WHERE wip_no = ? AND wip_iteration_no = ? AND producer_role_cd = 'L')"),
                 {wip, iteration, wip, iteration});
+    // The WIP list's status column is the transaction the WIP is taken up under; the demo WIPs
+    // leave it empty.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("UPDATE tpolicyw SET wip_status_cd = 'NS' WHERE wip_no = ? AND wip_iteration_no = ? AND "
+                               "(wip_status_cd IS NULL OR wip_status_cd = '')"),
+                {wip, iteration});
     ASSERT_NO_FATAL_FAILURE(pickWipOnSelection(wip));
     clickOn("frmPolicySelect", "cmdOK");
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "
@@ -798,16 +804,22 @@ void ScenarioTest::resumeWip(const QString& wip) {
 }
 
 void ScenarioTest::seeAsDemoUser() {
+    // Restricted by product, so that also a WIP without a producer yet is listed; kept when the
+    // tester has restrictions already.
+    if (sqlCount("SELECT COUNT(*) FROM tuserrestrict WHERE userid_cd = '" + user + "'") > 0) return;
     server->sql(QStringLiteral("KORU"),
-                QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd) SELECT ?, "
-                               "restrict_kind_cd, company_cd FROM tuserrestrict d WHERE d.userid_cd = 'DEMO' AND NOT "
-                               "EXISTS (SELECT 1 FROM tuserrestrict t WHERE t.userid_cd = ?)"),
-                {user, user});
+                QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd, product_restrict_fg) "
+                               "VALUES (?, '1', 'CHN', 'Y')"),
+                {user});
     server->sql(QStringLiteral("KORU"),
                 QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) SELECT ?, "
-                               "restrict_kind_cd, restrict_value FROM tuserrestrlist d WHERE d.userid_cd = 'DEMO' AND "
-                               "NOT EXISTS (SELECT 1 FROM tuserrestrlist t WHERE t.userid_cd = ?)"),
-                {user, user});
+                               "restrict_kind_cd, restrict_value FROM tuserrestrlist WHERE userid_cd = 'DEMO'"),
+                {user});
+    for (const char* product : {"PRP01", "LIA01", "ENG01", "CGO01"})
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) "
+                                   "VALUES (?, '2', ?)"),
+                    {user, QString::fromLatin1(product)});
 }
 
 void ScenarioTest::pickWipOnSelection(const QString& wip) {

@@ -184,8 +184,8 @@ protected:
     void resumeWip(const QString& wip);
     // Resume on the main menu, the WIP found by its number on the WIP selection and its row clicked.
     void pickWipOnSelection(const QString& wip);
-    // The tester sees what the demo user sees on the selection: the company and producer groups of
-    // its office (kept when the tester has restrictions already).
+    // The tester sees the office's policies and WIPs of the demo products on the selection (its
+    // restrictions kept when it has some already).
     void seeAsDemoUser();
     // Next >> on the general information of a resumed WIP, answering the questions the demo WIPs
     // bring on the way, until one of the screens named is the active window.
