@@ -1,11 +1,12 @@
 // OK on the policy selection as a user presses it: the demo endorsement WIP without changes taken
-// up again from Resume onto its general information, and an endorsement dated before the policy's
-// first date refused with the selection left open.
+// up again from Resume onto its general information, an endorsement dated before the policy's
+// first date refused with the selection left open, and one out of sequence taken as One Time.
 #include "tests/scenarios/scenario_fixture.h"
 
 #include "common/globals.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
+#include "policy/selection_globals.h"
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -51,6 +52,44 @@ TEST_F(SelectionOkScenario, AnEndorsementBeforeThePolicysFirstDateIsRefused) {
     x.type("02/28/2026");
     clickOn("frmPolicySelect", "cmdOK");
     EXPECT_EQ(answerBox(), "The endorsement effective date may not be before the policy inception date.");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
+}
+
+// Dated before the policy's last transaction, the endorsement is out of sequence: the prompt asks,
+// only One Time can be taken, and OK goes on with it.
+TEST_F(SelectionOkScenario, AnEndorsementBeforeTheLastTransactionIsTakenAsOneTime) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    seeAsDemoUser();
+    clickOn("frmMain", "cmdEndorsement");
+    ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }));
+    if (boxText().contains(u"Successful Binds")) answerBox();
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
+    EXPECT_TRUE(waitUntil([this] { return focusName() == u"txtPolicyNo"; })) << focusName().toStdString();
+    x.type("P000000001");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        return Look<QString>([] {
+                   auto* g = qobject_cast<forms::Grid*>(control("frmPolicySelect", "grdPolicySelect"));
+                   return g && g->MaxRows() >= 1 ? g->TextMatrix(1, 0).trimmed() : QString();
+               }) == u"P000000001";
+    })) << boxText().toStdString();
+    x.click(cellAt("frmPolicySelect", "grdPolicySelect", 0, "CertNo"));
+    clickInto("frmPolicySelect", "txteffectivedate");
+    x.type("05/01/2026");
+    clickOn("frmPolicySelect", "cmdOK");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmOSPStyleSelect"))) << activeWindow().toStdString() << " "
+                                                                    << boxText().toStdString();
+    const auto enabled = [](const char* name) {
+        return Look<bool>([name] { return control(QStringLiteral("frmOSPStyleSelect"), QString::fromLatin1(name))->isEnabled(); });
+    };
+    EXPECT_FALSE(enabled("optOSP"));
+    EXPECT_FALSE(enabled("cmdOK"));
+    shoot("out-of-sequence-prompt");
+    clickOn("frmOSPStyleSelect", "optOneShot");
+    ASSERT_TRUE(waitUntil([&] { return enabled("cmdOK"); }));
+    clickOn("frmOSPStyleSelect", "cmdOK");
+    EXPECT_EQ(answerBox(), "Taking the selected policy is not available yet.");
+    EXPECT_TRUE(Look<bool>([] { return gbOSPOneTime; }));
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
 }
 
