@@ -11,7 +11,29 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class SelectionOkScenario : public ScenarioTest {};
+class SelectionOkScenario : public ScenarioTest {
+protected:
+    // Endorsement on the main menu, the demo policy P000000001 found by its number, its first row
+    // clicked and the effective date typed.
+    void endorsementDated(const char* date) {
+        clickOn("frmMain", "cmdEndorsement");
+        ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }));
+        if (boxText().contains(u"Successful Binds")) answerBox();
+        ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
+        EXPECT_TRUE(waitUntil([this] { return focusName() == u"txtPolicyNo"; })) << focusName().toStdString();
+        x.type("P000000001");
+        x.key("Return");
+        ASSERT_TRUE(waitUntil([] {
+            return Look<QString>([] {
+                       auto* g = qobject_cast<forms::Grid*>(control("frmPolicySelect", "grdPolicySelect"));
+                       return g && g->MaxRows() >= 1 ? g->TextMatrix(1, 0).trimmed() : QString();
+                   }) == u"P000000001";
+        })) << boxText().toStdString();
+        x.click(cellAt("frmPolicySelect", "grdPolicySelect", 0, "CertNo"));
+        clickInto("frmPolicySelect", "txteffectivedate");
+        x.type(date);
+    }
+};
 
 TEST_F(SelectionOkScenario, AnEndorsementWipWithoutChangesGoesOnToItsGeneralInformation) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
@@ -34,22 +56,7 @@ TEST_F(SelectionOkScenario, AnEndorsementWipWithoutChangesGoesOnToItsGeneralInfo
 TEST_F(SelectionOkScenario, AnEndorsementBeforeThePolicysFirstDateIsRefused) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     seeAsDemoUser();
-    clickOn("frmMain", "cmdEndorsement");
-    ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }));
-    if (boxText().contains(u"Successful Binds")) answerBox();
-    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
-    EXPECT_TRUE(waitUntil([this] { return focusName() == u"txtPolicyNo"; })) << focusName().toStdString();
-    x.type("P000000001");
-    x.key("Return");
-    ASSERT_TRUE(waitUntil([] {
-        return Look<QString>([] {
-                   auto* g = qobject_cast<forms::Grid*>(control("frmPolicySelect", "grdPolicySelect"));
-                   return g && g->MaxRows() >= 1 ? g->TextMatrix(1, 0).trimmed() : QString();
-               }) == u"P000000001";
-    })) << boxText().toStdString();
-    x.click(cellAt("frmPolicySelect", "grdPolicySelect", 0, "CertNo"));
-    clickInto("frmPolicySelect", "txteffectivedate");
-    x.type("02/28/2026");
+    ASSERT_NO_FATAL_FAILURE(endorsementDated("02/28/2026"));
     clickOn("frmPolicySelect", "cmdOK");
     EXPECT_EQ(answerBox(), "The endorsement effective date may not be before the policy inception date.");
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
@@ -60,22 +67,7 @@ TEST_F(SelectionOkScenario, AnEndorsementBeforeThePolicysFirstDateIsRefused) {
 TEST_F(SelectionOkScenario, AnEndorsementBeforeTheLastTransactionIsTakenAsOneTime) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     seeAsDemoUser();
-    clickOn("frmMain", "cmdEndorsement");
-    ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }));
-    if (boxText().contains(u"Successful Binds")) answerBox();
-    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
-    EXPECT_TRUE(waitUntil([this] { return focusName() == u"txtPolicyNo"; })) << focusName().toStdString();
-    x.type("P000000001");
-    x.key("Return");
-    ASSERT_TRUE(waitUntil([] {
-        return Look<QString>([] {
-                   auto* g = qobject_cast<forms::Grid*>(control("frmPolicySelect", "grdPolicySelect"));
-                   return g && g->MaxRows() >= 1 ? g->TextMatrix(1, 0).trimmed() : QString();
-               }) == u"P000000001";
-    })) << boxText().toStdString();
-    x.click(cellAt("frmPolicySelect", "grdPolicySelect", 0, "CertNo"));
-    clickInto("frmPolicySelect", "txteffectivedate");
-    x.type("05/01/2026");
+    ASSERT_NO_FATAL_FAILURE(endorsementDated("05/01/2026"));
     clickOn("frmPolicySelect", "cmdOK");
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmOSPStyleSelect"))) << activeWindow().toStdString() << " "
                                                                     << boxText().toStdString();
