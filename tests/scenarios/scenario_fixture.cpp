@@ -804,8 +804,8 @@ void ScenarioTest::resumeWip(const QString& wip) {
 }
 
 void ScenarioTest::seeAsDemoUser() {
-    // Restricted by product, so that also a WIP without a producer yet is listed; kept when the
-    // tester has restrictions already.
+    // Restricted by product (every product of the office), so that also a WIP without a producer
+    // yet is listed; kept when the tester has restrictions already.
     if (sqlCount("SELECT COUNT(*) FROM tuserrestrict WHERE userid_cd = '" + user + "'") > 0) return;
     server->sql(QStringLiteral("KORU"),
                 QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd, product_restrict_fg) "
@@ -815,11 +815,11 @@ void ScenarioTest::seeAsDemoUser() {
                 QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) SELECT ?, "
                                "restrict_kind_cd, restrict_value FROM tuserrestrlist WHERE userid_cd = 'DEMO'"),
                 {user});
-    for (const char* product : {"PRP01", "LIA01", "ENG01", "CGO01"})
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) "
-                                   "VALUES (?, '2', ?)"),
-                    {user, QString::fromLatin1(product)});
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) SELECT ?, '2', "
+                               "product_cd FROM (SELECT product_cd FROM tproduct UNION SELECT product_cd FROM tpolicyw "
+                               "UNION SELECT product_cd FROM tpolicy) p WHERE product_cd IS NOT NULL AND product_cd <> ''"),
+                {user});
 }
 
 void ScenarioTest::pickWipOnSelection(const QString& wip) {

@@ -184,7 +184,7 @@ protected:
     void resumeWip(const QString& wip);
     // Resume on the main menu, the WIP found by its number on the WIP selection and its row clicked.
     void pickWipOnSelection(const QString& wip);
-    // The tester sees the office's policies and WIPs of the demo products on the selection (its
+    // The tester sees the office's policies and WIPs of every product on the selection (its
     // restrictions kept when it has some already).
     void seeAsDemoUser();
     // Next >> on the general information of a resumed WIP, answering the questions the demo WIPs
