@@ -398,6 +398,8 @@ void prepareFor(const QString& screenName, const QString& state) {
         gbSelectPolicyMode = true;
         gstrAppMode = QStringLiteral("QS");
     }
+    // The out-of-sequence prompt as the selection's OK shows it for a policy's older term.
+    if (screenName.compare("frmOSPStyleSelect", Qt::CaseInsensitive) == 0) gstrEndtStyleCd = QStringLiteral("S");
     if (screenName.compare("frmProducerBioDetail", Qt::CaseInsensitive) == 0) {
         // The demo broker open for change, as its detail screen hands it over.
         gstrAppMode = QStringLiteral("PS");

@@ -28,6 +28,7 @@
 #include "policy/result_grids.h"
 #include "policy/search_run.h"
 #include "policy/selection_globals.h"
+#include "policy/selection_ok.h"
 #include "policy/reason_column.h"
 #include "policy/user_filter.h"
 #include "producers/producer_load.h"
@@ -453,8 +454,7 @@ bool cmdCancel_Click_Core(frmPolicySelect& s) {
 }
 
 bool cmdOK_Click_Core(frmPolicySelect& s) {
-    (void)s;
-    ShowNotAvailable(QStringLiteral("PolicySelectOK"));
+    SelectionOk::Run(s);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/registry.h"
 #include "policy/frmCancelReasonCd.h"
 #include "policy/frmEnquiryPolicySelect.h"
+#include "policy/frmOSPStyleSelect.h"
 #include "policy/frmPolicySelect.h"
 #include "policy/frmStdEndorsementView.h"
 
@@ -13,6 +14,7 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmCancelReasonCd"), [] { return new frmCancelReasonCd; });
     forms::registerScreen(QStringLiteral("frmStdEndorsementView"), [] { return new frmStdEndorsementView; });
     forms::registerScreen(QStringLiteral("frmEnquiryPolicySelect"), [] { return new frmEnquiryPolicySelect; });
+    forms::registerScreen(QStringLiteral("frmOSPStyleSelect"), [] { return new frmOSPStyleSelect; });
 }
 
 }  // namespace koru

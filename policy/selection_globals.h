@@ -12,6 +12,12 @@ inline bool gbExtPeriodBarred = false;
 // endorsement on a cancelled policy.
 inline QString gstrPickRecTypeCd;
 inline QString gstrPickCancelDt;
+// The effective date typed when the policy was picked, as the box showed it.
+inline QString gstrPickEffDt;
+// The out-of-sequence prompt's One Time was confirmed.
+inline bool gbOSPOneTime = false;
+// The record type of the resumed WIP's previous transaction, kept for an undo.
+inline QString gstrUndoPrevTranCd;
 // The user whose policies or WIPs are listed (10 characters), as the user combo chose it.
 inline QString gstrUserIDCd;
 

@@ -500,6 +500,11 @@ const Entry kTable[] = {
     {"cl_cr_get_policyw_eff_date", office},
     {"cl_cr_EndChngCd_prs", office},
     {"cl_cr_select_chassis_no", office},
+    // policy_select
+    {"CL_CHN_ENSURE_POLSTAT_UPD", wip},
+    {"cl_cr_Chk_Clm_Hist_prs", office},
+    {"cl_cr_fetch_policy_dates", office},
+    {"cl_cr_tpolkeyw_rectype_prs", office},
     // quotecmds
     {"CL_CHN_CNOTESUBMISSIONDTL_PRU", office},
     {"CL_CHN_QUOTESUBMISSIONDTL_PRU", office},

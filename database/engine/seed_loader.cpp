@@ -721,6 +721,12 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 20391, 20396,
                           {133, 135, 154, 290, 311, 1026, 1651, 2529});
          }},
+        // The policy selection OK's messages (the claims table is new: its CREATE file makes it).
+        {52, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 1028, 1028,
+                          {1541, 1543, 1545, 1575, 1576, 1578, 1579, 1584, 1609, 1769, 1770, 1829, 1830, 1831,
+                           2537, 4085, 12019});
+         }},
         // The enquiry selection's captions and messages; its two lists (the record types it offers
         // and which date its range filters) come with step 56's run of the policy details' lists; the
         // access kinds (tuseraccess) are a new table.

@@ -60,6 +60,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerCancellationProcedures(catalogue);
     registerDocumentProcedures(catalogue);
     registerEnquirySearchProcedures(catalogue);
+    registerPolicySelectProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

@@ -282,8 +282,9 @@ void updatePolStatusCd(ProcContext& ctx) {
 // the load then keeps. Kind '7' (WIP, iteration): the expiry date of the policy a renewal WIP
 // renews, as its latest issued version other than the WIP's own has it; no row for a WIP tied to
 // no issued policy. Kinds '6' and '5' (WIP, iteration): a row when the WIP's product asks for a
-// stock declaration (tprodstkdec). Kind '9' (WIP, iteration): one row, how many issued records were made from
-// the WIP; a WIP issued at most once may still give its submission back.
+// stock declaration (tprodstkdec). Kind '2' (WIP, iteration): a row when the WIP is a renewal's.
+// Kind '9' (WIP, iteration): one row, how many issued records were made from the WIP; a WIP
+// issued at most once may still give its submission back.
 void checkStatus(ProcContext& ctx) {
     const QString kind = ctx.trimmed(0);
     if (kind == u"9") {
@@ -325,6 +326,14 @@ void checkStatus(ProcContext& ctx) {
         // The WIP's worksheet holds a live location: the rating screen adds none by itself.
         ctx.selectResult(QStringLiteral("SELECT wip_no, loc_no FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
                                         "AND level_cd = 'L' AND (deleted_fg IS NULL OR deleted_fg <> 'Y')"),
+                         QVariantList{ctx.trimmed(1)} + iterationSpellings(ctx.trimmed(2)));
+        return;
+    }
+    if (kind == u"2") {
+        // A renewal WIP: its key row is of a renewal, by record type or by transaction.
+        ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no FROM tpolkeyw WHERE wip_no = ? AND "
+                                        "wip_iteration_no IN (?, ?) AND (UPPER(TRIM(COALESCE(record_type_cd, ''))) = 'R' "
+                                        "OR UPPER(TRIM(COALESCE(trans_type_cd, ''))) = 'RS')"),
                          QVariantList{ctx.trimmed(1)} + iterationSpellings(ctx.trimmed(2)));
         return;
     }

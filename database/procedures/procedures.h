@@ -57,6 +57,8 @@ void registerPolicyLookupProcedures(koru::engine::Catalogue& catalogue);
 QString issuedTransactionJoins();
 // The enquiry selection's search, a user's access kind and a product's major line.
 void registerEnquirySearchProcedures(koru::engine::Catalogue& catalogue);
+// The policy selection OK's status mark, claims history, term dates and WIP record type.
+void registerPolicySelectProcedures(koru::engine::Catalogue& catalogue);
 void registerProductProcedures(koru::engine::Catalogue& catalogue);
 void registerWorksheetProcedures(koru::engine::Catalogue& catalogue);
 void registerProducerProcedures(koru::engine::Catalogue& catalogue);

@@ -179,7 +179,9 @@ TEST_F(PolicySelectKeysTest, ARowClickPreparesTheTransaction) {
     EXPECT_EQ(s->txteffectivedate->text().size(), 10);
     EXPECT_FALSE(s->chkExtPolPeriod->isEnabled());
 
-    // Keys on the grid: moves and Enter pass, typing is refused; Enter runs OK.
+    // Keys on the grid: moves and Enter pass, typing is refused; Enter runs OK on the row the
+    // cursor stands on.
+    s->grdPolicySelect().SetActiveCell(1, 1);
     const struct {
         qint16 code;
         qint16 shift;

@@ -70,7 +70,8 @@ TEST_F(PolicySelectScenario, EndorsementFindsAPolicyByNumberAndTheClientsPolicie
     x.key("Down");
     EXPECT_TRUE(waitUntil([] { return grid()->ActiveRow() == 2; })) << Look<int>([] { return grid()->ActiveRow(); });
     x.key("Return");
-    EXPECT_EQ(answerBox(), "Taking the selected policy is not available yet.");
+    // Without an effective date the endorsement goes no further.
+    EXPECT_EQ(answerBox(), "Please enter a valid endorsement effective date.");
     ASSERT_TRUE(waitForWindow("frmPolicySelect")) << activeWindow().toStdString();
 
     // A letter in the client name box asks to replace the list, then opens the client search.

@@ -14,6 +14,7 @@
 #include "platform/context/context.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
+#include "policy/frmPolicySelect.h"
 #include "shell/startup.h"
 
 #include <QAbstractItemView>
@@ -770,18 +771,6 @@ void ScenarioTest::grantProductAuthority(const QString& product) {
 
 void ScenarioTest::resumeWip(const QString& wip) {
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
-    clickOn("frmMain", "cmdResume");
-    // The look at pending requests tells of the successful binds while their screen is not there;
-    // then the WIP selection, whose OK is not built yet: the user leaves it, and the WIP is opened
-    // below as that OK would open it.
-    ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }))
-        << activeWindow().toStdString();
-    if (boxText().contains(u"Successful Binds")) answerBox();
-    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString() << " "
-                                                                  << boxText().toStdString();
-    ASSERT_NO_FATAL_FAILURE(clickToLeave("frmPolicySelect", "cmdCancel"));
-    ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString() << " "
-                                                          << boxText().toStdString();
     // The WIP's row as the WIP list shows it: its latest iteration and its status.
     const QString key = "FROM tpolkeyw WHERE wip_no = '" + wip + "'";
     const QString iteration = sqlValue("SELECT MAX(wip_iteration_no) " + key).trimmed();
@@ -811,20 +800,62 @@ void ScenarioTest::resumeWip(const QString& wip) {
                                "AND wip_iteration_no = ? AND producer_cd IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
                                "tpolcommw WHERE wip_no = ? AND wip_iteration_no = ? AND producer_role_cd = 'L')"),
                 {wip, iteration, wip, iteration});
-    QMetaObject::invokeMethod(
-        qApp,
-        [wip, iteration] {
-            gstrRefNo = wip;
-            gstrWipIterNo = iteration;
-            gstrAppMode = QStringLiteral("NS");
-            gbWipIsQuickQuote = false;
-            gfrmGInfo.set(QStringLiteral("frmGInfoML"));
-            // The selection's OK on the WIP, made here until it is built.
-            if (QWidget* info = LoadScreen(gfrmGInfo.formName())) info->show();
-        },
-        Qt::QueuedConnection);
+    // The WIP list's status column is the transaction the WIP is taken up under; the demo WIPs
+    // leave it empty.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("UPDATE tpolicyw SET wip_status_cd = 'NS' WHERE wip_no = ? AND wip_iteration_no = ? AND "
+                               "(wip_status_cd IS NULL OR wip_status_cd = '')"),
+                {wip, iteration});
+    ASSERT_NO_FATAL_FAILURE(pickWipOnSelection(wip));
+    clickOn("frmPolicySelect", "cmdOK");
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "
                                                              << boxText().toStdString();
+}
+
+void ScenarioTest::seeAsDemoUser() {
+    // Restricted by product (every product of the office), so that also a WIP without a producer
+    // yet is listed; kept when the tester has restrictions already.
+    if (sqlCount("SELECT COUNT(*) FROM tuserrestrict WHERE userid_cd = '" + user + "'") > 0) return;
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd, product_restrict_fg) "
+                               "VALUES (?, '1', 'CHN', 'Y')"),
+                {user});
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) SELECT ?, "
+                               "restrict_kind_cd, restrict_value FROM tuserrestrlist WHERE userid_cd = 'DEMO'"),
+                {user});
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) SELECT ?, '2', "
+                               "product_cd FROM (SELECT product_cd FROM tproduct UNION SELECT product_cd FROM tpolicyw "
+                               "UNION SELECT product_cd FROM tpolicy) p WHERE product_cd IS NOT NULL AND product_cd <> ''"),
+                {user});
+}
+
+void ScenarioTest::pickWipOnSelection(const QString& wip) {
+    seeAsDemoUser();
+    clickOn("frmMain", "cmdResume");
+    // The look at pending requests tells of the successful binds while their screen is not there.
+    ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }))
+        << activeWindow().toStdString();
+    if (boxText().contains(u"Successful Binds")) answerBox();
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString() << " "
+                                                                  << boxText().toStdString();
+    // The WIP by its number and Enter; a click on its row takes it.
+    EXPECT_TRUE(waitUntil([this] { return focusName() == u"txtPolicyNo"; })) << focusName().toStdString();
+    x.type(wip);
+    x.key("Return");
+    const auto listedFirst = [] {
+        return Look<QString>([] {
+            auto* g = qobject_cast<forms::Grid*>(control("frmPolicySelect", "grdPolicySelect"));
+            return g && g->MaxRows() >= 1 ? g->TextMatrix(1, 0).trimmed() : QString();
+        });
+    };
+    ASSERT_TRUE(waitUntil([&] { return listedFirst() == wip; })) << listedFirst().toStdString() << " "
+                                                                 << boxText().toStdString();
+    x.click(cellAt("frmPolicySelect", "grdPolicySelect", 0, "Iteration No."));
+    ASSERT_TRUE(waitUntil([] {
+        return Look<bool>([] { return qobject_cast<frmPolicySelect*>(screen("frmPolicySelect"))->bRowClicked; });
+    }));
 }
 
 void ScenarioTest::nextFromGeneralInformation(const QStringList& screens) {

@@ -182,6 +182,11 @@ protected:
     // loads the WIP. A demo WIP is first given, by SQL, the policy details, submission and producer
     // share its general information's save keeps.
     void resumeWip(const QString& wip);
+    // Resume on the main menu, the WIP found by its number on the WIP selection and its row clicked.
+    void pickWipOnSelection(const QString& wip);
+    // The tester sees the office's policies and WIPs of every product on the selection (its
+    // restrictions kept when it has some already).
+    void seeAsDemoUser();
     // Next >> on the general information of a resumed WIP, answering the questions the demo WIPs
     // bring on the way, until one of the screens named is the active window.
     void nextFromGeneralInformation(const QStringList& screens);

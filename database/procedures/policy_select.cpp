@@ -1,0 +1,160 @@
+// What the policy selection's OK asks of the server about the picked policy: the mark that it was
+// picked for work, its claims history (the cancel-rewrite), the dates of its current term that an
+// endorsement or a cancellation must keep to, and the record type of a resumed WIP's key row.
+
+#include "database/procedures/procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+#include "database/engine/wire.h"
+
+namespace koru::procedures {
+
+using engine::Access;
+using engine::Arg;
+using engine::ColumnType;
+using engine::ProcContext;
+
+namespace {
+
+constexpr qint32 kNoPolicyKey = 21640;
+constexpr qint32 kPolicyOfAnotherOffice = 21641;
+constexpr qint32 kNoSuchPolicy = 21642;
+
+QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+
+// The office and policy number (arguments 0 and 1) are given and the office is the caller's own
+// (an administrator, or a user not tied to an office, works for any); else the call is refused.
+bool requireOwnPolicyKey(ProcContext& ctx) {
+    const QString office = ctx.trimmed(0);
+    if (office.isEmpty() || ctx.trimmed(1).isEmpty()) {
+        refuseCall(ctx, kNoPolicyKey, QStringLiteral("An issuing office and a policy number are required."));
+        return false;
+    }
+    const engine::Caller& caller = ctx.caller();
+    if (ctx.isAdministrator() || !caller.profile || caller.office.trimmed().isEmpty() ||
+        caller.office.trimmed().compare(office, Qt::CaseInsensitive) == 0)
+        return true;
+    refuseCall(ctx, kPolicyOfAnotherOffice,
+               QStringLiteral("The login %1 works for office %2; policy %3 of office %4 is not its own.")
+                   .arg(ctx.loginName().trimmed(), caller.office.trimmed(), ctx.trimmed(1), office));
+    return false;
+}
+
+// A renewal certificate as the key keeps it: blank is the first term.
+QString renewalOf(const QString& text) { return text.isEmpty() ? QStringLiteral("000000") : text; }
+
+// (office, policy, certificate, renewal certificate, endorsement) -> nothing; the issued record's
+// status row names the policy and who picked it when. An unknown record is refused.
+void ensurePolicyStatus(ProcContext& ctx) {
+    if (!requireOwnPolicyKey(ctx)) return;
+    const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), renewalOf(ctx.trimmed(3)),
+                           ctx.integer(4).value_or(0)};
+    const auto record = ctx.store().query(
+        QStringLiteral("SELECT wip_no, wip_iteration_no, record_type_cd FROM tpolkey WHERE policy_iss_off_cd = ? AND "
+                       "policy_no = ? AND certificate_no = ? AND renewal_cert_no = ? AND eff_dt_seq_no = ?"),
+        key);
+    if (record.rows.isEmpty()) {
+        refuseCall(ctx, kNoSuchPolicy,
+                   QStringLiteral("Policy %1 certificate %2 renewal %3 endorsement %4 is not issued in office %5.")
+                       .arg(key[1].toString(), key[2].toString(), key[3].toString(), key[4].toString(),
+                            key[0].toString()));
+        return;
+    }
+    const QString wip = textOf(record.rows[0][0]);
+    const QString iteration = textOf(record.rows[0][1]);
+    const QString now = engine::nowIsoText();
+    if (ctx.store().exec(QStringLiteral("UPDATE tpolstat SET status_dt = ?, userid_cd = ?, policy_iss_off_cd = ?, "
+                                        "policy_no = ?, certificate_no = ?, renewal_cert_no = ?, endorsement_no = ? "
+                                        "WHERE wip_no = ? AND wip_iteration_no = ?"),
+                         {now, ctx.loginName().trimmed(), key[0], key[1], key[2], key[3], key[4], wip, iteration}) == 0)
+        ctx.store().exec(QStringLiteral("INSERT INTO tpolstat (wip_no, wip_iteration_no, status_dt, userid_cd, "
+                                        "policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {wip, iteration, now, ctx.loginName().trimmed(), key[0], key[1], key[2], key[3], key[4]});
+}
+
+// (office, policy, certificate, renewal certificate) -> one row: "Y" when the policy has a claim
+// (of that term when a renewal certificate is given), else "N"; an unknown policy is refused.
+void claimsHistory(ProcContext& ctx) {
+    if (!requireOwnPolicyKey(ctx)) return;
+    // An unknown policy has no history to tell: "N" would let its rewrite go on.
+    if (ctx.store()
+            .query(QStringLiteral("SELECT 1 FROM tpolkey WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
+                                  "certificate_no = ?"),
+                   {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0)})
+            .rows.isEmpty()) {
+        refuseCall(ctx, kNoSuchPolicy,
+                   QStringLiteral("Policy %1 certificate %2 is not issued in office %3.")
+                       .arg(ctx.trimmed(1), QString::number(ctx.integer(2).value_or(0)), ctx.trimmed(0)));
+        return;
+    }
+    QString sql = QStringLiteral(
+        "SELECT COUNT(*) FROM tclaim WHERE policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ?");
+    QVariantList params{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0)};
+    if (!ctx.trimmed(3).isEmpty()) {
+        sql += QStringLiteral(" AND renewal_cert_no = ?");
+        params << ctx.trimmed(3);
+    }
+    const qint64 claims = ctx.store().query(sql, params).rows.value(0).value(0).toLongLong();
+    emitOneRow(ctx, {{"claim_fg", ColumnType::Char}}, {claims > 0 ? QStringLiteral("Y") : QStringLiteral("N")});
+}
+
+// (office, policy, certificate, effective date, renewal certificate, transaction type) -> one row
+// of the policy's current term (its latest renewal certificate): 1 the term's first date, 2 its
+// last transaction's date (a cancellation's own date), 3 the first date again for a cancellation,
+// 4 the term's end, 5 that renewal certificate; none when the policy has no issued record.
+void policyDates(ProcContext& ctx) {
+    if (!requireOwnPolicyKey(ctx)) return;
+    const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0)};
+    const QString where = QStringLiteral("policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ?");
+    const auto term = ctx.store().query("SELECT MAX(renewal_cert_no) FROM tpolicy WHERE " + where, policy);
+    const QString renewal = textOf(term.rows.value(0).value(0));
+    const QVector<std::pair<const char*, ColumnType>> columns{{"term_start_dt", ColumnType::DateTime},
+                                                              {"last_trans_dt", ColumnType::DateTime},
+                                                              {"cancel_start_dt", ColumnType::DateTime},
+                                                              {"term_end_dt", ColumnType::DateTime},
+                                                              {"renewal_cert_no", ColumnType::Char}};
+    if (renewal.isEmpty()) {
+        emitRows(ctx, columns, {});
+        return;
+    }
+    // The term's records in issue order: the last one holds its end and its latest transaction.
+    const auto records = ctx.store().query(
+        "SELECT inception_dt, endors_eff_dt, expiry_dt FROM tpolicy WHERE " + where +
+            QStringLiteral(" AND renewal_cert_no = ? ORDER BY endorsement_no"),
+        QVariantList(policy) << renewal);
+    QVariant first;
+    QVariant last;
+    QVariant end;
+    for (const QVariantList& r : records.rows) {
+        if (first.isNull() && !r[0].isNull()) first = r[0];
+        if (!r[1].isNull()) last = r[1];
+        if (!r[2].isNull()) end = r[2];
+    }
+    emitRows(ctx, columns,
+             {{dateWireText(first), dateWireText(last), dateWireText(first), dateWireText(end), renewal}});
+}
+
+// (WIP, iteration) -> one row: the record type of the WIP's key row; none for an unknown WIP.
+void wipRecordType(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT record_type_cd FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+                     QVariantList{ctx.trimmed(0)} << iterationSpellings(ctx.trimmed(1)));
+}
+
+}  // namespace
+
+void registerPolicySelectProcedures(engine::Catalogue& catalogue) {
+    const engine::Param cert{"@certificate_no", Arg::Integer};
+    catalogue.add("CL_CHN_ENSURE_POLSTAT_UPD", ensurePolicyStatus,
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", {"@endorsement_no", Arg::Integer}});
+    catalogue.add("cl_cr_Chk_Clm_Hist_prs", claimsHistory,
+                  {"@policy_iss_off_cd", "@policy_no", cert, {"@renewal_cert_no", Arg::Text, ""}}, Access::ReadsOnly);
+    catalogue.add("cl_cr_fetch_policy_dates", policyDates,
+                  {"@policy_iss_off_cd", "@policy_no", cert, {"@trans_eff_dt", Arg::Date, nullptr},
+                   {"@renewal_cert_no", Arg::Text, ""}, {"@trans_type", Arg::Text, ""}},
+                  Access::ReadsOnly);
+    catalogue.add("cl_cr_tpolkeyw_rectype_prs", wipRecordType, {"@wip_no", "@wip_iteration_no"}, Access::ReadsOnly);
+}
+
+}  // namespace koru::procedures

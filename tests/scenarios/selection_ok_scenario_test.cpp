@@ -1,0 +1,89 @@
+// OK on the policy selection as a user presses it: the demo endorsement WIP without changes taken
+// up again from Resume onto its general information, an endorsement dated before the policy's
+// first date refused with the selection left open, and one out of sequence taken as One Time.
+#include "tests/scenarios/scenario_fixture.h"
+
+#include "common/globals.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/loaded.h"
+#include "policy/selection_globals.h"
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class SelectionOkScenario : public ScenarioTest {
+protected:
+    // Endorsement on the main menu, the demo policy P000000001 found by its number, its first row
+    // clicked and the effective date typed.
+    void endorsementDated(const char* date) {
+        clickOn("frmMain", "cmdEndorsement");
+        ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }));
+        if (boxText().contains(u"Successful Binds")) answerBox();
+        ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
+        EXPECT_TRUE(waitUntil([this] { return focusName() == u"txtPolicyNo"; })) << focusName().toStdString();
+        x.type("P000000001");
+        x.key("Return");
+        ASSERT_TRUE(waitUntil([] {
+            return Look<QString>([] {
+                       auto* g = qobject_cast<forms::Grid*>(control("frmPolicySelect", "grdPolicySelect"));
+                       return g && g->MaxRows() >= 1 ? g->TextMatrix(1, 0).trimmed() : QString();
+                   }) == u"P000000001";
+        })) << boxText().toStdString();
+        x.click(cellAt("frmPolicySelect", "grdPolicySelect", 0, "CertNo"));
+        clickInto("frmPolicySelect", "txteffectivedate");
+        x.type(date);
+    }
+};
+
+TEST_F(SelectionOkScenario, AnEndorsementWipWithoutChangesGoesOnToItsGeneralInformation) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    // The WIP list's status column tells the transaction the WIP is taken up under; the demo WIP
+    // keeps its progress there ("IP").
+    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tpolicyw SET wip_status_cd = 'ES' WHERE wip_no = 'W900000650'"));
+    ASSERT_NO_FATAL_FAILURE(pickWipOnSelection(QStringLiteral("W900000650")));
+    clickOn("frmPolicySelect", "cmdOK");
+    // The WIP has no change codes to show on the endorsement screen, which is not built yet.
+    EXPECT_EQ(answerBox(), "The screen \"Policy Endorsements\" is not available yet.");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "
+                                                             << boxText().toStdString();
+    EXPECT_TRUE(waitUntil([] { return !Look<bool>([] { return forms::isLoaded(QStringLiteral("frmPolicySelect")); }); }));
+    EXPECT_FALSE(Look<bool>([] { return screen(QStringLiteral("frmGInfoML"))->isModal(); }));
+    EXPECT_EQ(Look<QString>([] { return gstrRefNo.trimmed() + "/" + gstrWipIterNo.trimmed() + "/" + gstrAppMode; }),
+              "W900000650/1/ES");
+    shoot("resumed-endorsement-wip");
+}
+
+TEST_F(SelectionOkScenario, AnEndorsementBeforeThePolicysFirstDateIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    seeAsDemoUser();
+    ASSERT_NO_FATAL_FAILURE(endorsementDated("02/28/2026"));
+    clickOn("frmPolicySelect", "cmdOK");
+    EXPECT_EQ(answerBox(), "The endorsement effective date may not be before the policy inception date.");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
+}
+
+// Dated before the policy's last transaction, the endorsement is out of sequence: the prompt asks,
+// only One Time can be taken, and OK goes on with it.
+TEST_F(SelectionOkScenario, AnEndorsementBeforeTheLastTransactionIsTakenAsOneTime) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    seeAsDemoUser();
+    ASSERT_NO_FATAL_FAILURE(endorsementDated("05/01/2026"));
+    clickOn("frmPolicySelect", "cmdOK");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmOSPStyleSelect"))) << activeWindow().toStdString() << " "
+                                                                    << boxText().toStdString();
+    const auto enabled = [](const char* name) {
+        return Look<bool>([name] { return control(QStringLiteral("frmOSPStyleSelect"), QString::fromLatin1(name))->isEnabled(); });
+    };
+    EXPECT_FALSE(enabled("optOSP"));
+    EXPECT_FALSE(enabled("cmdOK"));
+    shoot("out-of-sequence-prompt");
+    clickOn("frmOSPStyleSelect", "optOneShot");
+    ASSERT_TRUE(waitUntil([&] { return enabled("cmdOK"); }));
+    clickOn("frmOSPStyleSelect", "cmdOK");
+    EXPECT_EQ(answerBox(), "Taking the selected policy is not available yet.");
+    EXPECT_TRUE(Look<bool>([] { return gbOSPOneTime; }));
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
