@@ -475,7 +475,7 @@ bool grdPolicySelect_Click_Core(frmPolicySelect& s, int col, int row) {
         s.txtCertificateNo().setText(grid.TextMatrix(row, 1));
         recordType = TrimBlanks(grid.TextMatrix(row, 2));
     } else {
-        gstrAppMode = TrimBlanks(grid.TextMatrix(row, 3));
+        gstrAppMode = WipRowTransactionType(grid, row);
     }
     SQL_FlushResults(giDBConn);
     const QString mode = TrimBlanks(gstrAppMode);

@@ -192,4 +192,11 @@ void FillWipSelectGrid(PolicySelectScreen& screen) {
     setScrollBarsFor(grid);
 }
 
+QString WipRowTransactionType(const forms::Grid& grid, int row) {
+    constexpr int kStatusCol = 3;
+    constexpr int kTypeCol = 9;
+    const QString type = TrimBlanks(grid.TextMatrix(row, kTypeCol));
+    return type.isEmpty() ? TrimBlanks(grid.TextMatrix(row, kStatusCol)) : type;
+}
+
 }  // namespace koru

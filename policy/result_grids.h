@@ -1,4 +1,6 @@
 #pragma once
+
+#include <QString>
 // The result grid of the policy selection screen in its two modes: the policy list (issued
 // transactions, appended after the rows already listed) and the WIP list (a fresh list each time).
 // Each has a layout (column count, captions, widths) and a fill from an open search result.
@@ -6,6 +8,9 @@
 namespace koru {
 
 class PolicySelectScreen;
+namespace forms {
+class Grid;
+}
 
 // 22 columns, 23 in an enquiry ("QS": Premium at 12, Reason at 13).
 void SetPolicyGridLayout(PolicySelectScreen& screen);
@@ -19,5 +24,10 @@ void SetWipGridLayout(PolicySelectScreen& screen);
 void FillPolicySelectGrid(PolicySelectScreen& screen);
 // Red rows are the WIPs whose status ends in "W".
 void FillWipSelectGrid(PolicySelectScreen& screen);
+
+// The transaction a listed WIP goes on under: the hidden Type column, the type the WIP was started
+// under. The status column shows how far its work has come ("IP", "QT", a referral ending in "W"),
+// so it counts only for a row without a type.
+QString WipRowTransactionType(const forms::Grid& grid, int row);
 
 }  // namespace koru

@@ -22,6 +22,7 @@
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
 #include "policy/frmPolicySelect.h"
+#include "policy/result_grids.h"
 #include "policy/selection_globals.h"
 #include "shell/rights.h"
 #include "worksheet/quote.h"
@@ -61,7 +62,6 @@ constexpr qint32 kMsgRenewalBeforeExpiry = 12159;
 constexpr int kColNumber = 0;
 constexpr int kColCertificate = 1;
 constexpr int kColType = 2;
-constexpr int kColWipStatus = 3;
 constexpr int kColEndorsement = 4;
 constexpr int kColRenewal = 5;
 constexpr int kColExpiry = 7;
@@ -390,7 +390,7 @@ bool CurrentCellCheck(frmPolicySelect& s, int row, int col) {
 OkStep ResumeWip(frmPolicySelect& s, int row) {
     gstrRefNo = TrimBlanks(cell(s, row, kColNumber));
     gstrWipIterNo = TrimBlanks(cell(s, row, kColCertificate));
-    gstrAppMode = TrimBlanks(cell(s, row, kColWipStatus));
+    gstrAppMode = WipRowTransactionType(s.grdPolicySelect(), row);
     if (GetOSPMode(gstrRefNo, gstrWipIterNo) == 1) {
         // The broker starts anew for this WIP.
         gbOSPStyle = true;

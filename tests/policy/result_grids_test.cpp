@@ -252,6 +252,11 @@ TEST_F(ResultGridTest, WipFillRestartsItsListAndColoursWorkWaitingRowsRed) {
         EXPECT_EQ(g.CellBackColor(4, col), -1);
     }
 
+    // A WIP goes on under the type it was started with; its status (how far its work has come)
+    // counts only for a row without a type.
+    EXPECT_EQ(WipRowTransactionType(g, 1), "N");
+    EXPECT_EQ(WipRowTransactionType(g, 4), "ES");
+
     // A blank first key leaves the list as it was.
     fillWip(screen, {wipRow({{1, ""}}), wipRow({{1, "W9"}})});
     EXPECT_EQ(g.MaxRows(), 4);

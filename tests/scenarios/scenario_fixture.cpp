@@ -800,12 +800,6 @@ void ScenarioTest::resumeWip(const QString& wip) {
                                "AND wip_iteration_no = ? AND producer_cd IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
                                "tpolcommw WHERE wip_no = ? AND wip_iteration_no = ? AND producer_role_cd = 'L')"),
                 {wip, iteration, wip, iteration});
-    // The WIP list's status column is the transaction the WIP is taken up under; the demo WIPs
-    // leave it empty.
-    server->sql(QStringLiteral("KORU"),
-                QStringLiteral("UPDATE tpolicyw SET wip_status_cd = 'NS' WHERE wip_no = ? AND wip_iteration_no = ? AND "
-                               "(wip_status_cd IS NULL OR wip_status_cd = '')"),
-                {wip, iteration});
     ASSERT_NO_FATAL_FAILURE(pickWipOnSelection(wip));
     clickOn("frmPolicySelect", "cmdOK");
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "

@@ -37,9 +37,7 @@ protected:
 
 TEST_F(SelectionOkScenario, AnEndorsementWipWithoutChangesGoesOnToItsGeneralInformation) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    // The WIP list's status column tells the transaction the WIP is taken up under; the demo WIP
-    // keeps its progress there ("IP").
-    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tpolicyw SET wip_status_cd = 'ES' WHERE wip_no = 'W900000650'"));
+    // The demo WIP was started as an endorsement; its status column shows its progress ("IP").
     ASSERT_NO_FATAL_FAILURE(pickWipOnSelection(QStringLiteral("W900000650")));
     clickOn("frmPolicySelect", "cmdOK");
     // The WIP has no change codes to show on the endorsement screen, which is not built yet.
