@@ -2,10 +2,8 @@
 // insured's request): before its worksheet the reason and type screen shows what is recorded; the
 // insurer's own type and the reason fraud are picked, OK records them and the worksheet opens.
 #include "common/globals.h"
-#include "common/ui/open_screen.h"
 #include "tests/scenarios/scenario_fixture.h"
 
-#include <QApplication>
 #include <QComboBox>
 
 namespace koru::test {
@@ -13,22 +11,11 @@ namespace KORU_FILE_NS {
 
 class CancelReasonScenario : public ScenarioTest {
 protected:
-    // The cancellation taken up from the main menu. The selection's OK on the WIP is not built
-    // yet: the menu's Cancellation is left, and the WIP opened as that OK opens it.
+    // The cancellation in work taken up as a user does: Resume, its row on the WIP list, OK.
     void openCancellation(const QString& wip) {
         ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
-        QMetaObject::invokeMethod(
-            qApp,
-            [wip] {
-                gstrRefNo = wip;
-                gstrWipIterNo = QStringLiteral("1");
-                gstrAppMode = QStringLiteral("XS");
-                gbWipIsQuickQuote = false;
-                gbResumeWip = true;
-                gfrmGInfo.set(QStringLiteral("frmGInfoML"));
-                if (QWidget* info = LoadScreen(gfrmGInfo.formName())) info->show();
-            },
-            Qt::QueuedConnection);
+        ASSERT_NO_FATAL_FAILURE(pickWipOnSelection(wip));
+        clickOn("frmPolicySelect", "cmdOK");
         ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "
                                                                  << boxText().toStdString();
     }

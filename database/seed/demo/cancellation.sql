@@ -19,7 +19,7 @@ VALUES ('W900000115', '1', '001', 'P000000116', 0, '000000', 0, 'N', 'BD');
 INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, product_cd, client_no, insured_name, producer_cd, prod_comm_pct, prod_comm_type_cd, inception_dt, expiry_dt, endors_eff_dt, endors_exp_dt, proposal_dt, trans_type_cd, currency_cd, issue_office_cd, installment_opt_cd, product_eff_dt, admin_ind, claim_ind, effective_tm, master_link_type_cd, primary_excess_cd, bordereaux_fg, wip_status_cd, branch_cd, sub_branch_cd, issue_sub_office_cd, dept_cd, payment_mode_cd, submission_no)
 VALUES ('001', 'W900000116', '1', 'CHN001', 'P000000116', 0, '000000', 1, 'PRP01', '8000002', 'Great Wall Logistics Ltd', '1', 15, 'P', '2026-01-01T00:00:00.000', '2027-01-01T00:00:00.000', '2026-06-01T00:00:00.000', '2027-01-01T00:00:00.000', '2026-01-01T00:00:00.000', 'XS', 'CNY', '001', 'A ', '2020-01-01T00:00:00.000', '', '', '12:00AM', NULL, 'P', 'Y', NULL, '001', '02', '02', '10', '3', 'S900000116');
 INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, certificate_no, endorsement_no, renewal_cert_no, record_type_cd, trans_type_cd, product_cd, pol_status_cd)
-VALUES ('001', 'W900000116', '1', 'P000000116', 0, 1, '000000', 'X', 'XS', 'PRP01', 'BD');
+VALUES ('001', 'W900000116', '1', 'P000000116', 0, 1, '000000', 'X', 'XS', 'PRP01', NULL);
 INSERT INTO tcancrsnw (wip_no, wip_iteration_no, cancel_reason_cd, cancel_reason_desc, cancel_type_cd, cancel_type_desc)
 VALUES ('W900000116', '1', '01', 'Insured''s Request', '012', 'Short Rate Return of Premium');
 INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, cov_cd, level_cd, row_nm,
