@@ -26,6 +26,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
+#include "policy/criteria_boxes.h"
 #include "policy/frmEnquiryPolicySelect.h"
 #include "policy/reason_column.h"
 #include "policy/selection_globals.h"
@@ -737,16 +738,12 @@ bool txtUnderwritingYear_KeyPress_Core(frmEnquiryPolicySelect& s, qint16& keyAsc
 }
 
 bool txtClientID_Change_Core(frmEnquiryPolicySelect& s) {
-    if (!TrimBlanks(s.txtClientID->text()).isEmpty()) return true;
-    ClearClientRecord();
-    s.txtClientName->clear();
+    ForgetClientOnBlankNumber(*s.txtClientID, *s.txtClientName);
     return true;
 }
 
 bool txtProducerCd_Change_Core(frmEnquiryPolicySelect& s) {
-    if (!TrimBlanks(s.txtProducerCd->text()).isEmpty()) return true;
-    ClearProducerRecord(gProducerMain);
-    s.txtProdName->clear();
+    ForgetProducerOnBlankCode(*s.txtProducerCd, *s.txtProdName);
     return true;
 }
 

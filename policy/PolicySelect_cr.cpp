@@ -24,6 +24,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
+#include "policy/criteria_boxes.h"
 #include "policy/frmPolicySelect.h"
 #include "policy/result_grids.h"
 #include "policy/search_run.h"
@@ -670,16 +671,12 @@ bool txtLicenseNo_KeyPress_Core(frmPolicySelect& s, qint16& keyAscii) {
 }
 
 bool txtClientID_Change_Core(frmPolicySelect& s) {
-    if (!TrimBlanks(s.txtClientID->text()).isEmpty()) return true;
-    ClearClientRecord();
-    s.txtClientName->clear();
+    ForgetClientOnBlankNumber(*s.txtClientID, *s.txtClientName);
     return true;
 }
 
 bool txtProducerCd_Change_Core(frmPolicySelect& s) {
-    if (!TrimBlanks(s.txtProducerCd->text()).isEmpty()) return true;
-    ClearProducerRecord(gProducerMain);
-    s.txtProdName->clear();
+    ForgetProducerOnBlankCode(*s.txtProducerCd, *s.txtProdName);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/procedures/list_condition.h"
 #include "database/procedures/restrictions.h"
 
 namespace koru::procedures {
@@ -21,7 +22,6 @@ constexpr qint32 kBadDateOption = 21621;
 constexpr qint32 kBadShowLatest = 21622;
 constexpr qint32 kOtherUsersAccess = 21623;
 
-const QString kAllUsers = QStringLiteral("ALL USER");
 // The transaction code that asks for every record type.
 const QString kEveryRecordType = QStringLiteral("Y");
 
@@ -43,18 +43,6 @@ QString dateOptionColumn(qint64 option) {
     default: return {};
     }
 }
-
-struct Where {
-    QStringList clauses;
-    QVariantList params;
-    void add(const QString& clause, const QVariantList& values = {}) {
-        clauses << clause;
-        params << values;
-    }
-    void equal(const QString& column, const QString& value) {
-        if (!value.isEmpty()) add(column + QStringLiteral(" = ?"), {value});
-    }
-};
 
 // The enquiry list, one row per issued transaction: 1 key (never blank), 2 policy, 3 certificate,
 // 4 record type, 5 renewal certificate, 6 endorsement, 7 and 8 insured and the client's local
@@ -103,11 +91,10 @@ void enquirySearch(ProcContext& ctx) {
         return refuseCall(ctx, kBadShowLatest, QStringLiteral("Show latest is 0 or 1, not %1.").arg(latest));
     if (!checkListArgs(ctx, -1, aSource, aLanguage, group)) return;
 
-    Where where;
+    ListCondition where;
     where.equal(QStringLiteral("p.ref_group_cd"), group);
     where.equal(QStringLiteral("k.policy_iss_off_cd"), ctx.trimmed(aOffice));
-    if (const QString user = ctx.trimmed(aUser); user.compare(kAllUsers, Qt::CaseInsensitive) != 0)
-        where.equal(QStringLiteral("p.userid_cd"), user);
+    if (const QString user = ctx.trimmed(aUser); !user.isEmpty()) where.user(QStringLiteral("p.userid_cd"), user);
     where.equal(QStringLiteral("k.policy_no"), ctx.trimmed(aPolicy));
     if (certificate > 0) where.add(QStringLiteral("k.certificate_no = ?"), {certificate});
     where.equal(QStringLiteral("p.client_no"), ctx.trimmed(aClient));

@@ -7,6 +7,7 @@
 #include "database/engine/procedure.h"
 #include "database/engine/seed_texts.h"
 #include "database/engine/store.h"
+#include "database/procedures/list_condition.h"
 #include "database/procedures/restrictions.h"
 
 namespace koru::procedures {
@@ -31,8 +32,6 @@ constexpr qint32 kNoRegistration = 21606;
 // As the WIP tables keep the system that wrote a row.
 constexpr int kSourceSystemWidth = 10;
 
-const QString kAllUsers = QStringLiteral("ALL USER");
-
 // Argument i, or empty when the caller's form has fewer arguments.
 QString argText(const ProcContext& ctx, int i) {
     return i >= 0 && i < ctx.args().size() ? ctx.trimmed(i) : QString();
@@ -49,20 +48,6 @@ RestrictedColumns policyRestrictedColumns() {
             QStringLiteral("pd.branch_cd"), QStringLiteral("p.product_cd"), QString()};
 }
 
-// A condition and its values, built up clause by clause.
-struct Where {
-    QStringList clauses;
-    QVariantList params;
-    void add(const QString& clause, const QVariantList& values = {}) {
-        clauses << clause;
-        params << values;
-    }
-    // The user of the row, unless the caller asks for every user.
-    void user(const QString& column, const QString& user) {
-        if (user != kAllUsers) add(column + QStringLiteral(" = ?"), {user});
-    }
-    QString sql() const { return clauses.isEmpty() ? QStringLiteral("1 = 1") : clauses.join(QStringLiteral(" AND ")); }
-};
 
 // The policy list (issued transactions): 1 policy, 2 certificate, 3 renewal certificate, 4
 // endorsement, 5 and 6 insured and the client's local name, 8 source document, 9 product code, 10
@@ -207,7 +192,7 @@ void searchPolicies(ProcContext& ctx, const PolicySearchArgs& a) {
     if (!checkListArgs(ctx, -1, a.source, a.language, group)) return;
     if (!checkListArgs(ctx, -1, -1, a.loginLanguage, group)) return;
 
-    Where where;
+    ListCondition where;
     if (const QString office = argText(ctx, a.office); !office.isEmpty())
         where.add(QStringLiteral("k.policy_iss_off_cd = ?"), {office});
     if (!group.isEmpty()) where.add(QStringLiteral("p.ref_group_cd = ?"), {group});
@@ -248,7 +233,7 @@ void searchWips(ProcContext& ctx, const WipSearchArgs& a) {
         return refuseCall(ctx, kNoProducerCode, QStringLiteral("A producer code is required."));
     if (!checkListArgs(ctx, a.searchCode, a.source, a.language, group)) return;
 
-    Where where;
+    ListCondition where;
     where.add(QStringLiteral("(kw.pol_status_cd IS NULL OR (kw.pol_status_cd <> 'BD' AND kw.pol_status_cd NOT LIKE '_X'))"));
     if (const QString office = argText(ctx, a.office); !office.isEmpty())
         where.add(QStringLiteral("w.policy_iss_off_cd = ?"), {office});
@@ -337,7 +322,7 @@ void searchByRegistration(ProcContext& ctx) {
     const QString registration = argText(ctx, 3).toUpper();
     if (registration.isEmpty())
         return refuseCall(ctx, kNoRegistration, QStringLiteral("A registration number is required."));
-    Where where;
+    ListCondition where;
     if (const QString office = argText(ctx, 0); !office.isEmpty())
         where.add(QStringLiteral("k.policy_iss_off_cd = ?"), {office});
     where.user(QStringLiteral("p.userid_cd"), argText(ctx, 1));
