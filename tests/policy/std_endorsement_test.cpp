@@ -14,6 +14,7 @@
 #include "policy/StdEndorsement_ba.h"
 #include "policy/StdEndorsement_cr.h"
 #include "policy/frmStdEndorsement.h"
+#include "policy/frmStdEndorsementView.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridrow.h"
 
@@ -419,6 +420,39 @@ TEST_F(StdEndorsementTest, TheSpecialMoveTakesEachRowsOwnClauseId) {
     ASSERT_EQ(sentTo("cl_ch_enq_tpolsten_doc_id_prs").size(), 1);
     EXPECT_TRUE(sentTo("cl_ch_enq_tpolsten_doc_id_prs")[0].trimmed().endsWith(", 1, 1, 1, 1, 0, 'SP01'"))
         << sentTo("cl_ch_enq_tpolsten_doc_id_prs")[0].toStdString();
+}
+
+TEST_F(StdEndorsementTest, SummaryViewSavesFirstAndInEnquiryOnlyShows) {
+    forms::registerScreen(QStringLiteral("frmStdEndorsementView"), [] { return new frmStdEndorsementView; });
+    for (const char* mode : {"NS", "QS"}) {
+        SCOPED_TRACE(mode);
+        gstrAppMode = QLatin1String(mode);
+        frmStdEndorsement& s = open();
+        selectOnly(s.lstEndorsement, {3});
+        s.cmdRight->setEnabled(true);
+        s.cmdRight->click();
+        QStringList shown;
+        forms::setModalHandler([&](QWidget* w) {
+            shown << w->objectName();
+            return 0;
+        });
+        s.cmdView->click();
+        EXPECT_EQ(shown, QStringList{"frmStdEndorsementView"});
+        EXPECT_TRUE(closed());
+        EXPECT_EQ(stored(), gstrAppMode == u"NS" ? QStringList{"SP01/-"} : QStringList{});
+        forms::setModalHandler({});
+        QCoreApplication::processEvents();
+        if (gstrAppMode == u"NS") server->sql(QStringLiteral("DELETE FROM tpolstenw WHERE wip_no = 'W900000025'"));
+    }
+}
+
+TEST_F(StdEndorsementTest, TheLabelsAreTranslatedByName) {
+    frmStdEndorsement& s = open();
+    s.cmdView->setText(QString());
+    s.setWindowTitle(QString());
+    s.GetStdEndLabels();
+    EXPECT_EQ(s.cmdView->text(), "View");
+    EXPECT_EQ(s.windowTitle(), "Standard Endorsements");
 }
 
 }  // namespace KORU_FILE_NS
