@@ -126,35 +126,35 @@ void keepRiAttachFlag(ProcContext& ctx) {
 
 void registerStdEndorsementProcedures(engine::Catalogue& catalogue) {
     const auto reads = engine::Access::ReadsOnly;
-    const std::vector<Param> issuedKey{"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer, 0},
-                                 "@renewal_cert_no", "@ref_group_cd", {"@risk_no", Arg::Integer, 0},
-                                 {"@sect_no", Arg::Integer, 0}, {"@cov_no", Arg::Integer, 0},
-                                 {"@loc_no", Arg::Integer, 0}, {"@endorsement_no", Arg::Integer, 0}};
+    const std::vector<Param> issuedKey{"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer},
+                                 "@renewal_cert_no", "@ref_group_cd", {"@risk_no", Arg::Integer},
+                                 {"@sect_no", Arg::Integer}, {"@cov_no", Arg::Integer},
+                                 {"@loc_no", Arg::Integer}, {"@endorsement_no", Arg::Integer}};
     catalogue.add("cl_ch_tpolstenw_prs", storedCodes,
-                  {"@wip_no", "@wip_iter_no", {"@loc_no", Arg::Integer, 0}, {"@sect_no", Arg::Integer, 0},
-                   {"@risk_no", Arg::Integer, 0}, {"@cov_no", Arg::Integer, 0}},
+                  {"@wip_no", "@wip_iter_no", {"@loc_no", Arg::Integer}, {"@sect_no", Arg::Integer},
+                   {"@risk_no", Arg::Integer}, {"@cov_no", Arg::Integer}},
                   reads);
     catalogue.add("CL_CHN_ENQ_TPOLSTEN_PRS", issuedCodes, engine::Signature(issuedKey), reads);
     std::vector<Param> withCode = issuedKey;
     withCode.emplace_back("@stend_cd");
     catalogue.add("cl_ch_enq_tpolsten_doc_id_prs", issuedClauseId, engine::Signature(withCode), reads);
     catalogue.add("cl_ch_tpolstenw_doc_id_prs", storedClauseId,
-                  {"@wip_no", "@wip_iter_no", {"@risk_no", Arg::Integer, 0}, "@stend_cd", {"@sect_no", Arg::Integer, 0},
-                   {"@cov_no", Arg::Integer, 0}, {"@loc_no", Arg::Integer, 0}},
+                  {"@wip_no", "@wip_iter_no", {"@risk_no", Arg::Integer}, "@stend_cd", {"@sect_no", Arg::Integer},
+                   {"@cov_no", Arg::Integer}, {"@loc_no", Arg::Integer}},
                   reads);
     catalogue.add("cl_cr_mutially_excl_stdend", exclusiveCodes,
-                  {"@product_cd", "@ref_group_cd", {"@product_eff_dt", Arg::Date, nullptr}, "@stend_cd",
+                  {"@product_cd", "@ref_group_cd", {"@product_eff_dt", Arg::Date}, "@stend_cd",
                    {"@excl_kind_cd", Arg::Text, "E"}},
                   reads);
     catalogue.add("cl_cr_tpolstenw_del", removeStored,
-                  {Param("@wip_no").naming(ArgKey::Wip), "@wip_iter_no", {"@policy_no", Arg::Text, ""},
-                   {"@certificate_no", Arg::Integer, 0}, {"@renewal_cert_no", Arg::Text, ""},
-                   {"@endorsement_no", Arg::Integer, 0}, {"@risk_no", Arg::Integer, 0}, {"@loc_no", Arg::Integer, 0},
-                   {"@sect_no", Arg::Integer, 0}, {"@cov_no", Arg::Integer, 0}});
+                  {Param("@wip_no").naming(ArgKey::Wip), "@wip_iter_no", "@policy_no",
+                   {"@certificate_no", Arg::Integer}, "@renewal_cert_no",
+                   {"@endorsement_no", Arg::Integer}, {"@risk_no", Arg::Integer}, {"@loc_no", Arg::Integer},
+                   {"@sect_no", Arg::Integer}, {"@cov_no", Arg::Integer}});
     catalogue.add("cl_chn_ri_attach_prs", riAttachFlag,
-                  {{"@policy_iss_off_cd", Arg::Text, ""}, {"@policy_no", Arg::Text, ""},
-                   {"@certificate_no", Arg::Integer, 0}, {"@renewal_cert_no", Arg::Text, ""},
-                   {"@endorsement_no", Arg::Integer, 0}, "@wip_no", "@wip_iteration_no", {"@mode", Arg::Integer, -1}},
+                  {"@policy_iss_off_cd", "@policy_no",
+                   {"@certificate_no", Arg::Integer}, "@renewal_cert_no",
+                   {"@endorsement_no", Arg::Integer}, "@wip_no", "@wip_iteration_no", {"@mode", Arg::Integer, -1}},
                   reads);
     catalogue.add("cl_chn_ri_attach_pru", keepRiAttachFlag,
                   {Param("@wip_no").naming(ArgKey::Wip), "@wip_iteration_no", "@ri_attach_fg"});
