@@ -341,19 +341,24 @@ bool GetSelEnds_Core(frmStdEndorsement& s) {
             if (ItemCode(s.lstEndorsement->item(i)->text()) == code) return i;
         return -1;
     };
-    QStringList noted;
+    QVector<QStringList> noted;
     for (const QStringList& r : rows) {
         const QString code = TrimBlanks(r.value(0)).toUpper();
-        if (find(code) >= 0) noted << code;
+        if (find(code) >= 0) noted.append({code, TrimBlanks(r.value(1))});
     }
-    for (const QString& code : noted) {
-        const int i = find(code);
+    for (const QStringList& n : noted) {
+        const int i = find(n[0]);
         if (i < 0) continue;
         // Only this code is moved: one refused before must not be offered (and refused) again.
         s.lstEndorsement->clearSelection();
         s.lstEndorsement->item(i)->setSelected(true);
+        const int offered = s.lstEndorsement->count();
         s.cmdRight->setEnabled(true);
         s.cmdRight->click();
+        // The row keeps the clause text id stored with it, so that OK stores it again.
+        forms::Grid* g = s.grdSelEndorsement;
+        if (s.lstEndorsement->count() < offered && ItemCode(g->TextMatrix(g->Rows() - 1, kColItem)) == n[0])
+            g->setTextMatrix(g->Rows() - 1, kColClauseId, n.value(1));
     }
     s.lstEndorsement->clearSelection();
     return true;

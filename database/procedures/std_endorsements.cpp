@@ -30,9 +30,9 @@ QVariantList numbers(ProcContext& ctx, std::initializer_list<int> positions) {
 }
 
 // (WIP, iteration, location, section, risk, coverage) -> the endorsement codes stored on that
-// worksheet row of the WIP, by code.
+// worksheet row of the WIP with their clause text ids (empty for none), by code.
 void storedCodes(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT stend_cd FROM tpolstenw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
+    ctx.selectResult(QStringLiteral("SELECT stend_cd, COALESCE(CAST(clause_txt_id AS varchar(12)), '') FROM tpolstenw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
                                     "loc_no = ? AND sect_no = ? AND risk_no = ? AND cov_no = ? AND ") +
                          kLive + QStringLiteral(" ORDER BY stend_cd"),
                      QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)) + numbers(ctx, {2, 3, 4, 5}));

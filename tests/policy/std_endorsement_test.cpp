@@ -274,10 +274,10 @@ TEST_F(StdEndorsementTest, OkReplacesTheRowsStoredSelectionWithTheClauseIds) {
                   .toInt(),
               otherCover);
 
-    // Nineteen values for a row without an id, twenty with one.
+    // Opened again, the rows hold the stored ids: twenty values with one, nineteen without.
     sent.clear();
     frmStdEndorsement& again = open();
-    again.grdSelEndorsement->setTextMatrix(1, cr::kColClauseId, "77");
+    again.grdSelEndorsement->setTextMatrix(0, cr::kColClauseId, "");
     again.cmdOK->click();
     const QStringList inserts = sentTo("cl_ch_tpolstenw_pri");
     ASSERT_EQ(inserts.size(), 3);
@@ -453,6 +453,17 @@ TEST_F(StdEndorsementTest, TheLabelsAreTranslatedByName) {
     s.GetStdEndLabels();
     EXPECT_EQ(s.cmdView->text(), "View");
     EXPECT_EQ(s.windowTitle(), "Standard Endorsements");
+}
+
+TEST_F(StdEndorsementTest, OkKeepsTheClauseIdsTheStoredRowsHad) {
+    store({"FR01", "SP01"});
+    server->sql(QStringLiteral("UPDATE tpolstenw SET clause_txt_id = 9002 WHERE wip_no = 'W900000025' AND "
+                               "stend_cd = 'FR01'"));
+    frmStdEndorsement& s = open();
+    EXPECT_EQ(s.grdSelEndorsement->TextMatrix(0, cr::kColClauseId), "9002");
+    s.cmdOK->click();
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(stored(), (QStringList{"FR01/9002", "SP01/-"}));
 }
 
 }  // namespace KORU_FILE_NS
