@@ -379,8 +379,24 @@ void prepareCancellation(const QString& screenName) {
     if (QWidget* rating = forms::createScreen(QStringLiteral("frmNewRate"))) rating->show();
 }
 
+// The standard endorsements of the fire cover of the demo's new business (W900000025), as the
+// rating screen's Endorsements button opens them.
+void prepareStdEndorsement(const QString& screenName) {
+    if (screenName.compare("frmStdEndorsement", Qt::CaseInsensitive) != 0) return;
+    chooseDemoKey(QStringLiteral("W900000025"), false, 0, QString());
+    gstrAppMode = QStringLiteral("NS");
+    gstrProductCd = QStringLiteral("PRP01");
+    gvProdEffDt = QStringLiteral("01/01/2020");
+    gGridRow = GridRow{};
+    gGridRow.Level = QStringLiteral("C");
+    gGridRow.LocNo = 1;
+    gGridRow.SectCd = gGridRow.RiskCd = gGridRow.CovCd = 1;
+    gGridRow.SectNo = gGridRow.RiskNo = gGridRow.CovNo = 1;
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     prepareCancellation(screenName);
+    prepareStdEndorsement(screenName);
     prepareInstalmentDetail(screenName);
     prepareSaveQuoteBind(screenName, state);
     prepareCharges(screenName);

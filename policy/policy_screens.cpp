@@ -5,6 +5,7 @@
 #include "policy/frmEnquiryPolicySelect.h"
 #include "policy/frmOSPStyleSelect.h"
 #include "policy/frmPolicySelect.h"
+#include "policy/frmStdEndorsement.h"
 #include "policy/frmStdEndorsementView.h"
 
 namespace koru {
@@ -15,6 +16,7 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmStdEndorsementView"), [] { return new frmStdEndorsementView; });
     forms::registerScreen(QStringLiteral("frmEnquiryPolicySelect"), [] { return new frmEnquiryPolicySelect; });
     forms::registerScreen(QStringLiteral("frmOSPStyleSelect"), [] { return new frmOSPStyleSelect; });
+    forms::registerScreen(QStringLiteral("frmStdEndorsement"), [] { return new frmStdEndorsement; });
 }
 
 }  // namespace koru

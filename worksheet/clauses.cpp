@@ -89,20 +89,10 @@ bool takesTemplate(const QString& kind) { return kind == u"F" || kind == u"W" ||
 
 bool insertMandatory(const GridRow& row) {
     const QString level = endorsementLevel();
-    const QString effective = SqlDateLiteral(gvProdEffDt);  // read once: both lists take it
     QVector<EndorsementEntry> list;
     // Both lists are read before anything is attached: a list that cannot be read attaches none.
-    if (!collectMandatory(command("cl_ch_standard_endor_prs",
-                                  {text(gstrProductCd), text(gstrRefGroupCd), text(digits(row.SectCd, 2)),
-                                   text(digits(row.RiskCd, 5)), text(digits(row.CovCd, 5)), effective}),
-                          list, true))
-        return false;
-    if (!collectMandatory(command("cl_cr_cov_lvl_endor_prs",
-                                  {text(gstrRefNo), text(gstrWipIterNo), text(gstrRefGroupCd), number(row.LocNo),
-                                   number(row.SectNo), number(row.RiskNo), number(row.CovNo), text(gstrProductCd),
-                                   QuotedText(gvProdEffDt), text(gstrProductCd), effective}),
-                          list))
-        return false;
+    if (!collectMandatory(StandardEndorsementListCommand(row), list, true)) return false;
+    if (!collectMandatory(CoverageEndorsementListCommand(row), list)) return false;
     for (const EndorsementEntry& e : list) {
         QString templateCode;
         if (takesTemplate(e.kind)) {
@@ -113,13 +103,8 @@ bool insertMandatory(const GridRow& row) {
                 return false;
             if (!rows.isEmpty()) templateCode = TrimBlanks(rows.last().value(0));
         }
-        QStringList values{text(gstrRefNo),          text(gstrWipIterNo),    text(gstrPolicyNo),
-                           number(glCertNo),         text(gstrRenewalCertNo), number(glEndorNo),
-                           QuotedText(e.code),       text(gstrEnsureUserID), text(gstrPolicyIssOffCd),
-                           text(gstrRefGroupCd),     text(gstrSrcSysID),     text(level),
-                           number(row.RiskNo),       number(row.LocNo),      QStringLiteral("''"),
-                           number(0),                number(row.SectNo),     number(row.CovNo),
-                           QStringLiteral("''")};
+        QStringList values =
+            EndorsementInsertValues(glCertNo, glEndorNo, e.code, level, row.LocNo, row.SectNo, row.RiskNo, row.CovNo);
         if (!templateCode.isEmpty()) values << SQL_FormatValue(templateCode, 2);
         if (!SendCommandAccepted(command("cl_ch_tpolstenw_pri", values))) return false;
         if (!templateCode.isEmpty() && e.kind == u"W" &&
@@ -131,6 +116,28 @@ bool insertMandatory(const GridRow& row) {
 }
 
 }  // namespace
+
+QString StandardEndorsementListCommand(const GridRow& row) {
+    return command("cl_ch_standard_endor_prs", {text(gstrProductCd), text(gstrRefGroupCd), text(digits(row.SectCd, 2)),
+                                                text(digits(row.RiskCd, 5)), text(digits(row.CovCd, 5)),
+                                                SqlDateLiteral(gvProdEffDt)});
+}
+
+QString CoverageEndorsementListCommand(const GridRow& row) {
+    return command("cl_cr_cov_lvl_endor_prs",
+                   {text(gstrRefNo), text(gstrWipIterNo), text(gstrRefGroupCd), number(row.LocNo), number(row.SectNo),
+                    number(row.RiskNo), number(row.CovNo), text(gstrProductCd), QuotedText(gvProdEffDt),
+                    text(gstrProductCd), SqlDateLiteral(gvProdEffDt)});
+}
+
+QStringList EndorsementInsertValues(qint32 certNo, qint32 endorNo, const QString& code, const QString& level,
+                                    qint32 locNo, qint32 sectNo, qint32 riskNo, qint32 covNo) {
+    return {text(gstrRefNo),      text(gstrWipIterNo),     text(gstrPolicyNo),       number(certNo),
+            text(gstrRenewalCertNo), number(endorNo),      text(code),               text(gstrEnsureUserID),
+            text(gstrPolicyIssOffCd), text(gstrRefGroupCd), text(gstrSrcSysID),      text(level),
+            number(riskNo),       number(locNo),           QStringLiteral("''"),     number(0),
+            number(sectNo),       number(covNo),           QStringLiteral("''")};
+}
 
 ProductEndorsementsKept::ProductEndorsementsKept() { ++kept().holders; }
 

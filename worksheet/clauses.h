@@ -4,6 +4,8 @@
 
 #include "worksheet/gridrow.h"
 
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace koru {
@@ -17,6 +19,17 @@ qint16 ClauseSelection_ExistingRows(const GridRow& row);
 // its coverage, with the template document of a word-processor wording. False when a query or an
 // insert failed (those attached before stay) or after its own box for an unexpected error.
 bool ClauseSelection_InsertMandatoryEndorsements(const GridRow& row);
+
+// The two reads of the standard endorsements offered on a worksheet row: the element's own (by
+// the product codes of the row) and its coverage's (by its object numbers). Both answer code,
+// description, mandatory flag, document kind.
+QString StandardEndorsementListCommand(const GridRow& row);
+QString CoverageEndorsementListCommand(const GridRow& row);
+
+// The nineteen values of the insert of one endorsement (cl_ch_tpolstenw_pri) on the worksheet
+// row with these object numbers; the clause text id, when there is one, goes after them.
+QStringList EndorsementInsertValues(qint32 certNo, qint32 endorNo, const QString& code, const QString& level,
+                                    qint32 locNo, qint32 sectNo, qint32 riskNo, qint32 covNo);
 
 // While one lives, what the product alone decides (its standard endorsement lists and their
 // template codes) is read once per element: a save of many rows would ask the same few again

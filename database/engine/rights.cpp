@@ -693,6 +693,15 @@ const Entry kTable[] = {
     {"cl_chn_enq_policy_search", office},
     {"cl_chl_tuserid_prs", office},
     {"cl_chl_selectMLC_tproduct", office},
+    // std_endorsements
+    {"cl_ch_tpolstenw_prs", office},
+    {"CL_CHN_ENQ_TPOLSTEN_PRS", office},
+    {"cl_ch_enq_tpolsten_doc_id_prs", office},
+    {"cl_ch_tpolstenw_doc_id_prs", office},
+    {"cl_cr_mutially_excl_stdend", office},
+    {"cl_chn_ri_attach_prs", office},
+    {"cl_cr_tpolstenw_del", wip},
+    {"cl_chn_ri_attach_pru", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 56;
+constexpr int kSchemaVersion = 58;
 
 struct UpgradeStep {
     int toVersion;
@@ -782,6 +782,14 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // The policy details' code lists gain their Chinese entries, the withdrawn currency "145"
         // and the audit frequencies "3" and "5"; the seed adds only the entries a database lacks.
         {56, [](Store& store) { runSqlFile(store, QStringLiteral(":/database/seed/policy_details.sql")); }},
+        // A policy keeps whether it prints with its RI attachment; the standard endorsement
+        // screen's messages (its exclusive pairs, tprodstendx, are a new table).
+        {58, [](Store& store) {
+             for (const char* table : {"tpolicyw", "tpolicy"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("ri_attach_fg"),
+                                    QStringLiteral("char(1)"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 1078, 1079, {168, 203});
+         }},
     };
     return steps;
 }

@@ -25,6 +25,20 @@ CREATE TABLE IF NOT EXISTS tprodstend (
                  effective_dt)
 );
 
+-- Pairs of a product's standard endorsements that exclude each other (either way round) on a
+-- worksheet row; excl_kind_cd 'E': exclusive.
+CREATE TABLE IF NOT EXISTS tprodstendx (
+    ref_group_cd     varchar(10) NOT NULL,
+    product_cd       varchar(10) NOT NULL,
+    stend_cd         varchar(4)  NOT NULL,
+    excl_stend_cd    varchar(4)  NOT NULL,
+    excl_kind_cd     char(1)     NOT NULL,
+    effective_dt     datetime    NOT NULL,
+    -- NULL: open-ended
+    expiry_dt        datetime,
+    PRIMARY KEY (ref_group_cd, product_cd, stend_cd, excl_stend_cd, excl_kind_cd, effective_dt)
+);
+
 -- The template of an endorsement's wording on a product: its text id and the text itself.
 CREATE TABLE IF NOT EXISTS tstendtmpl (
     ref_group_cd     varchar(10) NOT NULL,

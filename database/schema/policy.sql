@@ -66,6 +66,8 @@ CREATE TABLE IF NOT EXISTS tpolicyw (
     producer_cd        varchar(10),
     producer_name      varchar(90),
     wip_status_cd      varchar(3),
+    -- '1': the policy prints with its RI attachment; NULL or '0': without
+    ri_attach_fg       char(1),
     -- user who entered the WIP
     userid_cd          varchar(30),
     -- 'Y' for a quick quote (non-binding indication)
@@ -175,6 +177,8 @@ CREATE TABLE IF NOT EXISTS tpolicy (
     producer_cd        varchar(10),
     producer_name      varchar(90),
     wip_status_cd      varchar(3),
+    -- '1': the policy prints with its RI attachment; NULL or '0': without
+    ri_attach_fg       char(1),
     -- user who entered the WIP
     userid_cd          varchar(30),
     -- 'Y' for a quick quote (non-binding indication)

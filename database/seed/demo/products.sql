@@ -222,6 +222,17 @@ INSERT INTO tprodstend (ref_group_cd, product_cd, section_cd, risk_no, coverage_
                         stend_desc, mandatory_fg, doc_kind_cd, effective_dt, expiry_dt)
 VALUES ('CHN001', 'PRP01', '01', 1, 1, 'C', 'FR01', 'Fire Brigade Charges Clause', 'Y', 'F',
         '2000-01-01T00:00:00.000', NULL);
+-- Offered on the fire cover besides its mandatory clause: two that exclude each other and a plain one.
+INSERT INTO tprodstend (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, attach_level_cd, stend_cd,
+                        stend_desc, mandatory_fg, doc_kind_cd, effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', '01', 1, 1, 'C', 'EQ01', 'Earthquake Exclusion Clause', '', '',
+        '2000-01-01T00:00:00.000', NULL),
+       ('CHN001', 'PRP01', '01', 1, 1, 'C', 'EQ02', 'Earthquake Extension Clause', '', '',
+        '2000-01-01T00:00:00.000', NULL),
+       ('CHN001', 'PRP01', '01', 1, 1, 'C', 'SP01', 'Sprinkler Warranty', '', '',
+        '2000-01-01T00:00:00.000', NULL);
+INSERT INTO tprodstendx (ref_group_cd, product_cd, stend_cd, excl_stend_cd, excl_kind_cd, effective_dt, expiry_dt)
+VALUES ('CHN001', 'PRP01', 'EQ01', 'EQ02', 'E', '2000-01-01T00:00:00.000', NULL);
 INSERT INTO tstendtmpl (ref_group_cd, product_cd, stend_cd, template_txt_id, template_txt)
 VALUES ('CHN001', 'PRP01', 'FL01', 9001, 'The insured location lies in flood zone ____. Losses by flood are covered up to the limit stated.');
 INSERT INTO tstendtmpl (ref_group_cd, product_cd, stend_cd, template_txt_id, template_txt)

@@ -46,7 +46,7 @@ TEST_P(WorksheetRowProcedures, EndorsementsOfAnElementAndOfTheCoverageARowStands
         // in the work grid carry none.
         {"exec cl_cr_cov_lvl_endor_prs '0000000042', '01', 'CHN001', 1, 1, 1, 1, 'PRP01', '01/01/2010', 'PRP01', "
          "'01/01/2010'",
-         {"FR01/Y/F"}},
+         {"EQ01//", "EQ02//", "FR01/Y/F", "SP01//"}},
         {"exec cl_cr_cov_lvl_endor_prs '0000000042', '01', 'CHN001', 1, 1, 1, 0, 'PRP01', '01/01/2010', 'PRP01', "
          "'01/01/2010'",
          {}},

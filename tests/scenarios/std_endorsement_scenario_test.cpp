@@ -1,0 +1,75 @@
+// The underwriter on the rating screen of the demo's new business W900000025 chooses clauses for
+// the fire cover: Endorsements opens them for the line clicked, a double-click on the Sprinkler
+// Warranty moves it across, OK stores it, and the screen opened again shows it chosen.
+#include "platform/forms/grid.h"
+#include "policy/StdEndorsement_cr.h"
+#include "tests/scenarios/scenario_fixture.h"
+
+#include <QListWidget>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class StdEndorsementScenario : public ScenarioTest {
+protected:
+    static QPoint cell(int row, int col) {
+        return Look<QPoint>([=] {
+            auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
+            return spread->mapToGlobal(spread->CellRect(row, col).center());
+        });
+    }
+    // Where the list shows the item whose code it is.
+    static QPoint listItem(const QString& code) {
+        return Look<QPoint>([=] {
+            auto* list = static_cast<QListWidget*>(control("frmStdEndorsement", "lstEndorsement"));
+            for (int i = 0; i < list->count(); ++i)
+                if (StdEndorsement_cr::ItemCode(list->item(i)->text()) == code)
+                    return list->viewport()->mapToGlobal(list->visualItemRect(list->item(i)).center());
+            return QPoint();
+        });
+    }
+    static QStringList chosen() {
+        return Look<QStringList>([] {
+            QStringList out;
+            auto* grid = static_cast<forms::Grid*>(control("frmStdEndorsement", "grdSelEndorsement"));
+            for (int r = 0; r < grid->Rows(); ++r)
+                out << StdEndorsement_cr::ItemCode(grid->TextMatrix(r, StdEndorsement_cr::kColItem));
+            return out;
+        });
+    }
+    void openForFireCover() {
+        x.click(cell(5, 5));
+        x.settle();
+        clickOn("frmNewRate", "cmdEndorse");
+        ASSERT_TRUE(waitForWindow("frmStdEndorsement", 30000)) << activeWindow().toStdString() << boxText().toStdString();
+    }
+};
+
+TEST_F(StdEndorsementScenario, AClauseMovedAcrossIsStoredByOkAndShownAgain) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000025")));
+    ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
+    ASSERT_NO_FATAL_FAILURE(openForFireCover());
+    const QPoint sprinkler = listItem(QStringLiteral("SP01"));
+    ASSERT_FALSE(sprinkler.isNull()) << "no Sprinkler Warranty on offer";
+    shoot("offered");
+    x.doubleClick(sprinkler);
+    x.settle();
+    ASSERT_TRUE(waitUntil([] { return chosen().contains(QStringLiteral("SP01")); })) << chosen().join(",").toStdString();
+    EXPECT_TRUE(listItem(QStringLiteral("SP01")).isNull());
+    shoot("chosen");
+    clickToLeave("frmStdEndorsement", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmNewRate", 30000)) << activeWindow().toStdString() << boxText().toStdString();
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolstenw WHERE wip_no = 'W900000025' AND stend_cd = 'SP01' AND "
+                       "loc_no = 1 AND sect_no = 1 AND risk_no = 1 AND cov_no = 1"),
+              1);
+
+    ASSERT_NO_FATAL_FAILURE(openForFireCover());
+    EXPECT_TRUE(chosen().contains(QStringLiteral("SP01"))) << chosen().join(",").toStdString();
+    clickToLeave("frmStdEndorsement", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmNewRate", 30000)) << activeWindow().toStdString();
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolstenw WHERE wip_no = 'W900000025' AND stend_cd = 'SP01'"), 1);
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
