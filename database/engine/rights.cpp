@@ -693,6 +693,14 @@ const Entry kTable[] = {
     {"cl_chn_enq_policy_search", office},
     {"cl_chl_tuserid_prs", office},
     {"cl_chl_selectMLC_tproduct", office},
+    // copy_location
+    {"cl_cr_All_CopyCov_prs", office},
+    {"cl_cr_All_twrkgrdCov_prs", office},
+    {"cl_cr_All_CovChk_prs", office},
+    {"cl_cr_all_covmax_prs", office},
+    {"cl_cr_all_copycov_pri", wip},
+    {"cl_cr_All_CovUpdate_Pru", wip},
+    {"CL_CHN_CPY_LOCATION_PRI", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

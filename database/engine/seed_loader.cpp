@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 56;
+constexpr int kSchemaVersion = 59;
 
 struct UpgradeStep {
     int toVersion;
@@ -782,6 +782,10 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // The policy details' code lists gain their Chinese entries, the withdrawn currency "145"
         // and the audit frequencies "3" and "5"; the seed adds only the entries a database lacks.
         {56, [](Store& store) { runSqlFile(store, QStringLiteral(":/database/seed/policy_details.sql")); }},
+        // The copy menu's message for a copy that did not succeed.
+        {59, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 2650, 2650, {});
+         }},
     };
     return steps;
 }

@@ -61,6 +61,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerDocumentProcedures(catalogue);
     registerEnquirySearchProcedures(catalogue);
     registerPolicySelectProcedures(catalogue);
+    registerCopyLocationProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

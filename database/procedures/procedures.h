@@ -186,6 +186,8 @@ void registerSubmissionProcedures(koru::engine::Catalogue& catalogue);
 // The documents a policy in work prints, its manuscript endorsements, the document queue with
 // its recipients and the confirmation sheet.
 void registerDocumentProcedures(koru::engine::Catalogue& catalogue);
+// The copy menu's lists and copies of worksheet elements and whole locations of a policy in work.
+void registerCopyLocationProcedures(koru::engine::Catalogue& catalogue);
 
 // Number argument i as a statement binds an amount, a rate or a percentage: its exact text to
 // four decimals; NULL stays NULL (amountArg) or is 0 (amountOrZero), and a blank is 0.
