@@ -142,6 +142,15 @@ bool productAllows(const QString& level, qint64 section, const QString& a, const
     return !rows.isEmpty();
 }
 
+// Items of the source list the product does not let stand in the target leave it.
+void dropRefused(frmCopyLocation& s, const std::function<bool(int item)>& allowed) {
+    for (int i = s.lstcoverage->count() - 1; i >= 0; --i) {
+        if (allowed(i)) continue;
+        forms::RemoveItem(s.lstcoverage, i);
+        forms::DoEvents();
+    }
+}
+
 void colour(frmCopyLocation& s, std::initializer_list<QWidget*> yellow) {
     for (QWidget* c : {static_cast<QWidget*>(s.cmbLocation), static_cast<QWidget*>(s.cmBSection),
                        static_cast<QWidget*>(s.cmbRisk), static_cast<QWidget*>(s.cmbToLocation),
@@ -349,13 +358,10 @@ bool cmbToSection_Click(frmCopyLocation& s) {
         const auto held = children(QStringLiteral("S"), chosen(s.cmbToLocation), chosen(s.cmbToSection), 0);
         fillFrom(s.lsttocoverage, held);
         dropHeld(s, held, true);
-        for (int i = s.lstcoverage->count() - 1; i >= 0; --i) {
-            if (!productAllows(QStringLiteral("S"), chosen(s.cmbToSection), code5(forms::ItemData(s.lstcoverage, i)),
-                               description(s.lstcoverage, i))) {
-                forms::RemoveItem(s.lstcoverage, i);
-                forms::DoEvents();
-            }
-        }
+        dropRefused(s, [&s](int i) {
+            return productAllows(QStringLiteral("S"), chosen(s.cmbToSection), code5(forms::ItemData(s.lstcoverage, i)),
+                                 description(s.lstcoverage, i));
+        });
     }
     s.lsttocoverage->setFocus();
     RefreshCopyEnabled(s);
@@ -375,13 +381,10 @@ bool cmbToRisk_Click(frmCopyLocation& s) {
         dropHeld(s, held, false);
         // A coverage the product refuses under the target risk leaves only within one section.
         if (chosen(s.cmBSection) == chosen(s.cmbToSection)) {
-            for (int i = s.lstcoverage->count() - 1; i >= 0; --i) {
-                if (!productAllows(QStringLiteral("R"), chosen(s.cmbToSection), code5(chosen(s.cmbToRisk)),
-                                   code5(forms::ItemData(s.lstcoverage, i)))) {
-                    forms::RemoveItem(s.lstcoverage, i);
-                    forms::DoEvents();
-                }
-            }
+            dropRefused(s, [&s](int i) {
+                return productAllows(QStringLiteral("R"), chosen(s.cmbToSection), code5(chosen(s.cmbToRisk)),
+                                     code5(forms::ItemData(s.lstcoverage, i)));
+            });
         }
     }
     s.lsttocoverage->setFocus();
