@@ -2,6 +2,8 @@
 // list as a target filters it, a list-based pass that copies every item or none, and the
 // whole-location copy with its refused inputs and its key filter.
 #include "common/globals.h"
+#include "database/engine/engine.h"
+#include "database/engine/procedure.h"
 #include "common/text/messages.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/grid.h"
@@ -19,9 +21,42 @@ namespace KORU_FILE_NS {
 
 using namespace CopyLocation_cr;
 
+// While it lives, the named procedure records each call's arguments (trimmed) and then answers as
+// answer does (by default as it did before).
+class Recording {
+public:
+    using Answer = std::function<void(engine::ProcContext&, const engine::ProcedureFn& kept)>;
+    explicit Recording(const QString& name, Answer answer = {}) : name_(name) {
+        const engine::ProcedureFn* fn = engine::catalogue().find(name, &access_);
+        signature_ = *engine::catalogue().signature(name);
+        kept_ = *fn;
+        engine::catalogue().add(
+            name,
+            [this, answer](engine::ProcContext& ctx) {
+                QStringList args;
+                for (const engine::Value& v : ctx.args()) args << (v.isNull() ? QString() : v.text.trimmed());
+                calls << args;
+                if (answer) answer(ctx, kept_);
+                else kept_(ctx);
+            },
+            signature_, access_);
+    }
+    ~Recording() { engine::catalogue().add(name_, kept_, signature_, access_); }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    QVector<QStringList> calls;
+
+private:
+    QString name_;
+    engine::ProcedureFn kept_;
+    engine::Signature signature_;
+    engine::Access access_ = engine::Access::ReadsAndWrites;
+};
+
 // WIP W1: location 1 "Plant" with sections 01 (risk 00001: coverages 00001, 00002) and 12 (risk
 // 00001, coverage 00001), location 2 "Store" with section 02, location 120 "Depot" with section 01.
-// The product lets coverage 00002 stand only under risk 00001 of section 01.
+// The product lets coverage 00002 stand only under risk 00001 of section 01, and risk 00001 in
+// section 05.
 class CopyLocationScreenTest : public SessionTest {
 protected:
     void SetUp() override {
@@ -46,11 +81,13 @@ protected:
             server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
                                        "sect_cd, risk_cd, cov_cd, level_cd, row_nm) VALUES ('W1', '1', %1)")
                             .arg(QLatin1String(r)));
-        for (const char* c : {"'01', 1, 1", "'01', 1, 2", "'12', 1, 1", "'02', 1, 1"})
+        for (const char* c : {"'01', 1, 1", "'01', 1, 2", "'12', 1, 1", "'12', 2, 1", "'02', 1, 1"})
             server->sql(QStringLiteral("INSERT INTO tprodcvrg (ref_group_cd, product_cd, section_cd, risk_no, "
                                        "coverage_no, effective_dt, coverage_nm) VALUES ('CHN001', 'CPY01', %1, "
                                        "'2024-01-01T00:00:00.000', 'x')")
                             .arg(QLatin1String(c)));
+        server->sql(QStringLiteral("INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, "
+                                   "risk_nm) VALUES ('CHN001', 'CPY01', '05', 1, '2024-01-01T00:00:00.000', 'x')"));
         GridClear();
         gbCopyLocationDone = false;
     }
@@ -288,6 +325,102 @@ TEST_F(CopyLocationScreenTest, ARefusedWholeLocationCopyUndoesTheRun) {
     EXPECT_TRUE(boxes->texts().first().contains("Location 2 is not on the worksheet")) << boxes->texts().first().toStdString();
     EXPECT_EQ(boxes->texts().last(), "Copy  Not Successful! Please use Add button to created needed information.");
     EXPECT_EQ(stored("SELECT MAX(loc_no) FROM twrkgrid WHERE wip_no = 'W1'"), "120");
+}
+
+TEST_F(CopyLocationScreenTest, APassSendsOneCopyPerItemAndTargetThenTheRenumbering) {
+    // Copy Section: the section's code as target, source and element, blanks for the risks; the
+    // renumbering asks for the coverages' numbers first.
+    {
+        Recording copies(QStringLiteral("cl_cr_all_copycov_pri")), counts(QStringLiteral("cl_cr_all_covmax_prs"));
+        currentRow(1, 1, 0, 0);
+        QPointer<frmCopyLocation> s = open();
+        ASSERT_TRUE(s);
+        choose(s->cmbToLocation, 2);
+        cmbToLocation_Click(*s);
+        s->cmdCopy->click();
+        EXPECT_EQ(copies.calls, (QVector<QStringList>{{"L", "W1", "1", "2", "01", "", "1", "01", "", "01"},
+                                                      {"L", "W1", "1", "2", "12", "", "1", "12", "", "12"}}));
+        EXPECT_EQ(counts.calls, (QVector<QStringList>{{"S", "CHN001", "W1", "1"}, {"L", "CHN001", "W1", "1"}}));
+    }
+    // Section to All Location: every other location, less what it has (location 120's 01).
+    server->sql(QStringLiteral("DELETE FROM twrkgrid WHERE wip_no = 'W1' AND loc_no = 2 AND sect_no > 1"));
+    {
+        Recording copies(QStringLiteral("cl_cr_all_copycov_pri"));
+        GridClear();
+        currentRow(1, 1, 0, 0);
+        QPointer<frmCopyLocation> s = open();
+        ASSERT_TRUE(s);
+        s->optsecloc->click();
+        choose(s->cmbLocation, 1);
+        cmbLocation_Click(*s);
+        s->cmdCopy->click();
+        QStringList targets;
+        for (const QStringList& c : copies.calls) targets << c.value(3) + u'/' + c.value(9);
+        EXPECT_EQ(targets, (QStringList{"2/01", "2/12", "120/12"}));
+    }
+}
+
+TEST_F(CopyLocationScreenTest, TheRenumberingSendsWhatTheServerAsks) {
+    // (12, 3) for the coverages: twelve updates, counters 1 to 12, numbers 10 upward, base 3.
+    Recording counts(QStringLiteral("cl_cr_all_covmax_prs"), [](engine::ProcContext& ctx, const engine::ProcedureFn&) {
+        engine::ResultSet rs;
+        rs.columns = {{QStringLiteral("cnt"), engine::ColumnType::Char}, {QStringLiteral("base"), engine::ColumnType::Char}};
+        if (ctx.trimmed(0) == u"S") rs.rows.push_back({QStringLiteral("12"), QStringLiteral("3")});
+        ctx.emitResult(rs);
+    });
+    Recording updates(QStringLiteral("cl_cr_All_CovUpdate_Pru"));
+    // A risk goes into the empty section 05 of location 2.
+    server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
+                               "risk_cd, cov_cd, level_cd, row_nm) VALUES ('W1', '1', 2, 2, 0, 0, 5, 0, 0, 'S', 'Money')"));
+    currentRow(1, 1, 1, 0);
+    QPointer<frmCopyLocation> s = open();
+    ASSERT_TRUE(s);
+    choose(s->cmbToLocation, 2);
+    cmbToLocation_Click(*s);
+    choose(s->cmbToSection, 5);
+    cmbToSection_Click(*s);
+    ASSERT_EQ(ids(s->lstcoverage), (QList<qint32>{1}));
+    s->cmdCopy->click();
+    EXPECT_EQ(rowsOf("loc_no = 2 AND sect_cd = 5"), "4");
+    ASSERT_EQ(updates.calls.size(), 12);
+    for (int k = 1; k <= 12; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(updates.calls[k - 1], (QStringList{"S", "CHN001", "W1", "1", QString::number(k), QString::number(9 + k), "3"}));
+    }
+}
+
+TEST_F(CopyLocationScreenTest, CoverageToAllRiskChecksEachCoverageUnderEachRisk) {
+    server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
+                               "risk_cd, cov_cd, level_cd, row_nm) VALUES ('W1', '1', 1, 2, 2, 0, 12, 2, 0, 'R', 'Piping')"));
+    Recording checks(QStringLiteral("cl_cr_All_CovChk_prs")), copies(QStringLiteral("cl_cr_all_copycov_pri"));
+    currentRow(1, 1, 1, 1);
+    QPointer<frmCopyLocation> s = open();
+    ASSERT_TRUE(s);
+    // No target section: the message, nothing checked or sent.
+    s->OptCovRisk->click();
+    choose(s->cmbLocation, 1);
+    cmbLocation_Click(*s);
+    choose(s->cmBSection, 1);
+    cmBSection_Click(*s);
+    choose(s->cmbRisk, 1);
+    cmbRisk_Click(*s);
+    choose(s->cmbToLocation, 1);
+    cmbToLocation_Click(*s);
+    s->cmdCopy->click();
+    EXPECT_EQ(boxes->texts(), QStringList{"You have to choose a Section"});
+    EXPECT_TRUE(copies.calls.isEmpty());
+    choose(s->cmbToSection, 12);
+    cmbToSection_Click(*s);
+    checks.calls.clear();
+    s->cmdCopy->click();
+    // Fire is already under Boilers; Flood is checked under both risks, Fire only under Piping.
+    QStringList checked;
+    for (const QStringList& c : checks.calls) checked << c.value(4) + u'/' + c.value(5);
+    EXPECT_EQ(checked, (QStringList{"00001/00002", "00002/00001", "00002/00002"}));
+    // The product has no Flood under section 12: only Fire goes, into Piping.
+    QStringList sent;
+    for (const QStringList& c : copies.calls) sent << c.value(5) + u'/' + c.value(9);
+    EXPECT_EQ(sent, (QStringList{"00002/00001"}));
 }
 
 }  // namespace KORU_FILE_NS
