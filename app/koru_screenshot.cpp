@@ -256,6 +256,36 @@ void prepareSideScreens(const QString& screenName) {
     prepareCommission(QStringLiteral("frmProducerCommDetail"), QString());
 }
 
+// The copy menu over the demo WIP with two locations (W900000017), preset from its Fire and
+// Lightning cover of the warehouse; ":location" from the warehouse's location row.
+void prepareCopyMenu(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmCopyLocation", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000017"));
+    GridClear();
+    const int depth = state == u"location" ? 1 : 4;
+    qint16 parent = 0, n = 0;
+    for (int d = 0; d < depth; ++d) {
+        GridRow row;
+        GridEmptyRow(row);
+        row.Level = QString(QChar::fromLatin1("LSRC"[d]));
+        row.LocNo = 1;
+        row.SectCd = d >= 1 ? 1 : 0;
+        row.RiskCd = d >= 2 ? 1 : 0;
+        row.CovCd = d >= 3 ? 1 : 0;
+        row.Parent = parent;
+        if (GridStoreNewRow(row, 0, n) != 0) return;
+        parent = n;
+    }
+    // The worksheet's current row is the active line of its spread.
+    static forms::Grid spread;
+    spread.setGridStyle(forms::Grid::Spreadsheet);
+    spread.setMaxCols(14);
+    spread.setMaxRows(3);
+    if (GridAttach(&spread) != 0) return;
+    spread.SetActiveCell(1, 1);
+    gaGridLines[0].Row = n;
+}
+
 // Screens that only show in a given state get that state first.
 // The rating screen on the demo WIP left on it (W900000025), on the demo worksheet's new business
 // (W900000070: ":road" as Next >> opens it, ":rated" after Rate), or in enquiry of the demo office's
@@ -736,6 +766,7 @@ int main(int argc, char** argv) {
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);
+    prepareCopyMenu(screenName, screenState);
     prepareAdditionalInterests(screenName);
     preparePolicyDetail(screenName);
     QPointer<QWidget> screen =

@@ -10,6 +10,7 @@
 #include "producers/producers_screens.h"
 #include "sections/locations/locations_screens.h"
 #include "sections/property/property_screens.h"
+#include "sections/schedules/schedules_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -28,6 +29,7 @@ void registerAllScreens() {
     registerPremiumScreens();
     registerPolicyScreens();
     registerDocumentScreens();
+    registerScheduleScreens();
 }
 
 }  // namespace koru

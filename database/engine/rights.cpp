@@ -702,6 +702,14 @@ const Entry kTable[] = {
     {"cl_chn_ri_attach_prs", office},
     {"cl_cr_tpolstenw_del", wip},
     {"cl_chn_ri_attach_pru", wip},
+    // copy_location
+    {"cl_cr_All_CopyCov_prs", office},
+    {"cl_cr_All_twrkgrdCov_prs", office},
+    {"cl_cr_All_CovChk_prs", office},
+    {"cl_cr_all_covmax_prs", office},
+    {"cl_cr_all_copycov_pri", wip},
+    {"cl_cr_All_CovUpdate_Pru", wip},
+    {"CL_CHN_CPY_LOCATION_PRI", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

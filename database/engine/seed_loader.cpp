@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 58;
+constexpr int kSchemaVersion = 59;
 
 struct UpgradeStep {
     int toVersion;
@@ -789,6 +789,10 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("ri_attach_fg"),
                                     QStringLiteral("char(1)"));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 1078, 1079, {168, 203});
+         }},
+        // The copy menu's message for a copy that did not succeed.
+        {59, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 2650, 2650, {});
          }},
     };
     return steps;

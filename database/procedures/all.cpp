@@ -62,6 +62,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerEnquirySearchProcedures(catalogue);
     registerPolicySelectProcedures(catalogue);
     registerStdEndorsementProcedures(catalogue);
+    registerCopyLocationProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

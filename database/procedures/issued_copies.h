@@ -25,6 +25,11 @@ struct IssuedCopy {
     const char* work;
     const char* issued;
     const char* iteration;  // the iteration column, in both tables
+    // The deepest worksheet object the table's rows belong to by their object numbers: 'L'
+    // location, 'S' section, 'R' risk, 'C' coverage; 0 for rows of the policy as a whole (and for
+    // the charges, fees and commissions, which are worked out again, not copied with an element).
+    // A copy of a worksheet element takes the rows of every table of its level or deeper.
+    char level = 0;
 };
 
 // The key row of a WIP and its copy: the bind writes tpolkey from the request, it copies nothing.

@@ -189,6 +189,8 @@ void registerDocumentProcedures(koru::engine::Catalogue& catalogue);
 // The standard endorsement screen: a worksheet row's stored endorsements, exclusive pairs, clause
 // ids, the removal of a row's selection and the RI-attachment flag.
 void registerStdEndorsementProcedures(koru::engine::Catalogue& catalogue);
+// The copy menu's lists and copies of worksheet elements and whole locations of a policy in work.
+void registerCopyLocationProcedures(koru::engine::Catalogue& catalogue);
 
 // Number argument i as a statement binds an amount, a rate or a percentage: its exact text to
 // four decimals; NULL stays NULL (amountArg) or is 0 (amountOrZero), and a blank is 0.

@@ -34,7 +34,7 @@ namespace KORU_FILE_NS {
 const QStringList kTreeFolders = {
     "money",   "database", "platform",    "common",  "labels", "worksheet",          "producers",
     "clients", "shell",    "newbusiness", "premium", "policy", "documents", "sections/locations", "sections/property",
-    "app",
+    "sections/schedules", "app",
 };
 
 struct Library {
