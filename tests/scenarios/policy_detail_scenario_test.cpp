@@ -81,7 +81,7 @@ TEST_F(PolicyDetailScenario, ChoicesOnThePolicyDetailsGoWithCancel) {
 // second opening shows them again.
 TEST_F(PolicyDetailScenario, OkKeepsThePaymentModeAndSubmissionChosen) {
     prepareAllRisksClient();
-    for (const char* number : {"S26000000501", "S26000000502"})
+    for (const char* number : {"S26000000901", "S26000000902"})
         server->sql(QStringLiteral("KORU"),
                     QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES (?, "
                                    "'8000003', 'PRP01')"),
@@ -94,7 +94,7 @@ TEST_F(PolicyDetailScenario, OkKeepsThePaymentModeAndSubmissionChosen) {
     ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", "Huangpu"));
     ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));
     ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", "Cash"));
-    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubmissionNo", "S26000000502"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubmissionNo", "S26000000902"));
     clickOn("frmPolicyDetail", "cmdOK");
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
     const auto chosen = [] {
@@ -103,15 +103,15 @@ TEST_F(PolicyDetailScenario, OkKeepsThePaymentModeAndSubmissionChosen) {
                                gstrSubmissionNo.trimmed()};
         });
     };
-    EXPECT_EQ(chosen(), (QStringList{"1", "S26000000502", "S26000000502"}));
+    EXPECT_EQ(chosen(), (QStringList{"1", "S26000000902", "S26000000902"}));
 
     clickOn("frmGInfoML", "cmdPolicyDetail");
     ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_TRUE(listText("cmbServiceBureauCd").startsWith("Cash")) << listText("cmbServiceBureauCd").toStdString();
-    EXPECT_EQ(listText("cmbSubmissionNo"), "S26000000502");
+    EXPECT_EQ(listText("cmbSubmissionNo"), "S26000000902");
     clickOn("frmPolicyDetail", "cmdCancel");
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
-    EXPECT_EQ(chosen(), (QStringList{"1", "S26000000502", "S26000000502"}));
+    EXPECT_EQ(chosen(), (QStringList{"1", "S26000000902", "S26000000902"}));
 }
 
 }  // namespace KORU_FILE_NS
