@@ -1189,5 +1189,48 @@ TEST_F(PolicyDetailTest, LoadLeavesTheLoginDefaultsAlone) {
     EXPECT_EQ(gstrPolIssOffSubCd, "01");
 }
 
+// One call describes the current codes: its 25 values in their order, and what the branch,
+// department, currency and annual renewal columns of its row do.
+TEST_F(PolicyDetailTest, DescriptionsOfTheCurrentCodes) {
+    QStringList columns;
+    for (int c = 1; c <= 23; ++c) columns << QStringLiteral("c%1").arg(c);
+    ScriptedProcedure descriptions(QStringLiteral("cl_chn_poldets_prs"), columns, [](engine::ProcContext&) {
+        QStringList row(23, QString());
+        row[4] = QStringLiteral("Shanghai Office");
+        row[9] = QStringLiteral("Renminbi");
+        row[11] = QStringLiteral("Cargo");
+        row[16] = QStringLiteral("y");
+        row[20] = QStringLiteral("40 ");
+        return QVector<QStringList>{row};
+    });
+    gstrPolDetBranchCd = "002";  // not the issuing office
+    gstrPolDetDeptCd = "30";
+    gstrPolDetRenewalCd = "R";
+    gstrPolDetDecPageTextId = "7";
+    gstrRefNo = "W000000001";
+    gstrPolDetSubmissionNo = gstrSubmissionNo = "S26000000101";
+    const QStringList commands = sent([&] { open(); });
+    QString call;
+    for (const QString& c : commands)
+        if (c.contains("cl_chn_poldets_prs")) call = c.mid(c.indexOf("exec cl_chn_poldets_prs")).trimmed();
+    EXPECT_EQ(call.toStdString(),
+              QStringLiteral("exec cl_chn_poldets_prs 'CHN001','002',' ','P','KC0001','001','01','04','CN',' ',"
+                             "'CNY',' ','30','01','ICBC','99','PRP01','W000000001','1',%1,'R',' ',7,1, '04'")
+                  .arg(SqlDateLiteral(gvProdEffDt))
+                  .toStdString());
+    // The branch of a policy is its issuing office, in both lists.
+    EXPECT_EQ(gstrPolDetBranchCd, "001");
+    for (QComboBox* list : {static_cast<QComboBox*>(s->cmbBranch), static_cast<QComboBox*>(s->cmbIssueOffice)}) {
+        EXPECT_TRUE(list->currentText().startsWith("Shanghai Office")) << list->currentText().toStdString();
+        EXPECT_EQ(code(list), "001");
+    }
+    // The server's department replaces the one held.
+    EXPECT_EQ(gstrPolDetDeptCd, "40");
+    EXPECT_EQ(code(s->cmbDeptCd), "40");
+    EXPECT_TRUE(s->cmbDeptCd->currentText().startsWith("Cargo"));
+    EXPECT_EQ(gstrPolDetCurrencyDesc, "Renminbi");
+    EXPECT_EQ(forms::Value(s->chkRenewalFg), 1);  // "y" ticks
+}
+
 }  // namespace
 }  // namespace koru::test
