@@ -1232,5 +1232,54 @@ TEST_F(PolicyDetailTest, DescriptionsOfTheCurrentCodes) {
     EXPECT_EQ(forms::Value(s->chkRenewalFg), 1);  // "y" ticks
 }
 
+// The submission numbers offered and the one the load takes, by transaction and situation.
+TEST_F(PolicyDetailTest, SubmissionNumberTheLoadTakes) {
+    const struct {
+        const char* name;
+        const char* mode;
+        int admin;        // the admin option chosen on the general information, -1 none
+        int quoteOption;  // giQuoteOption
+        const char* held;
+        int count;
+        const char* shown;  // trimmed
+        const char* number;
+        bool enabled;
+    } cases[] = {
+        {"lone number", "NS", -1, 0, "", 1, "S26000000101", "S26000000101", true},
+        {"admin option 1 offers a blank first", "NS", 1, 0, "", 2, "", "", true},
+        {"a held number the server no longer gives", "NS", -1, 0, "S26000000999", 1, "S26000000999",
+         "S26000000999", true},
+        {"another transaction shows the held one alone", "ES", -1, 0, "S26000000101", 1, "S26000000101",
+         "S26000000101", false},
+        {"an indication keeps the list off", "NS", -1, 1, "", 1, "S26000000101", "S26000000101", false},
+        {"a quote takes none by itself", "NS", -1, 2, "", 1, "", "", false},
+    };
+    QPointer<frmGInfoML> gi = openScreen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gstrAppMode = c.mode;
+        giQuoteOption = c.quoteOption;
+        gstrPolDetSubmissionNo = gstrSubmissionNo = c.held;
+        gstrProductCd = "PRP01";
+        gClientRecord.ClientId = QStringLiteral("8000002");
+        for (int i = 0; i < 3; ++i) {
+            const QSignalBlocker quiet(gi->optAdmin[i]);
+            gi->optAdmin[i]->setAutoExclusive(false);
+            gi->optAdmin[i]->setChecked(i == c.admin);
+            gi->optAdmin[i]->setAutoExclusive(true);
+        }
+        open(false);
+        EXPECT_EQ(s->cmbSubmissionNo->count(), c.count);
+        EXPECT_EQ(TrimBlanks(s->cmbSubmissionNo->currentText()), c.shown);
+        EXPECT_EQ(TrimBlanks(gstrPolDetSubmissionNo), c.number);
+        EXPECT_EQ(s->cmbSubmissionNo->isEnabled(), c.enabled);
+        delete s.data();
+        settle();
+    }
+    giQuoteOption = 0;
+    delete gi.data();
+    settle();
+}
+
 }  // namespace
 }  // namespace koru::test
