@@ -1281,5 +1281,49 @@ TEST_F(PolicyDetailTest, SubmissionNumberTheLoadTakes) {
     settle();
 }
 
+// Completing the policy details needs no screen: blank values take their defaults, the only
+// reads are sent, no box is shown and the user's own defaults stay.
+TEST_F(PolicyDetailTest, CompletionFillsTheValuesWithoutAScreen) {
+    const struct {
+        const char* name;
+        const char *subBranch, *bank, *account;
+        const char *wantSubBranch, *wantBank, *wantAccount;
+    } cases[] = {
+        {"all blank: the sub-office's account in the currency", " ", "", "", "", "ICBC", "1001-2002-3003-01"},
+        {"a held bank keeps its blank account", "02", "BOC", "", "02", "BOC", ""},
+        {"a held account keeps its blank bank", "02", "", "9-9", "02", "", "9-9"},
+        {"a sub-branch the list lacks is dropped", "77", "BOC", "1", "", "BOC", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gstrPolDetIssueOfficeCd = gstrPolDetIssueCompanyCd = gstrPolDetProgramTypeCd = " ";
+        gstrPolDetServiceBureauCd = gstrPolDetBranchCd = gstrPolDetIssueSubOfficeCd = "";
+        gstrPolDetSubBranchCd = c.subBranch;
+        gstrPolDetBankCd = c.bank;
+        gstrPolDetBankAcctNo = c.account;
+        gstrBranchCd = "009";
+        gstrSubBranchCd = "05";
+        const qsizetype widgets = QApplication::allWidgets().size();
+        boxes->clear();
+        const QStringList commands = sent([] { PolicyDetail_cr::CompletePolicyDetails(); });
+        EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+        EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+        for (const QString& line : commands)
+            for (const char* write : {"INSERT", "UPDATE", "DELETE"})
+                EXPECT_FALSE(line.contains(QLatin1String(write), Qt::CaseInsensitive)) << line.toStdString();
+        EXPECT_EQ(gstrPolDetIssueOfficeCd, "001");
+        EXPECT_EQ(gstrPolDetBranchCd, "001");
+        EXPECT_EQ(gstrPolDetIssueCompanyCd, "KC0001");
+        EXPECT_EQ(gstrPolDetProgramTypeCd, "99");
+        EXPECT_EQ(gstrPolDetServiceBureauCd, "4");
+        EXPECT_EQ(gstrPolDetIssueSubOfficeCd, "01");
+        EXPECT_EQ(TrimBlanks(gstrPolDetSubBranchCd), c.wantSubBranch);
+        EXPECT_EQ(gstrPolDetBankCd, c.wantBank);
+        EXPECT_EQ(gstrPolDetBankAcctNo, c.wantAccount);
+        EXPECT_EQ(gstrBranchCd, "009");
+        EXPECT_EQ(gstrSubBranchCd, "05");
+    }
+}
+
 }  // namespace
 }  // namespace koru::test
