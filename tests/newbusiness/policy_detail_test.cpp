@@ -498,6 +498,24 @@ private:
     engine::Access access_ = engine::Access::ReadsOnly;
 };
 
+// The descriptions call answers one row of 23 columns, empty but for those given (numbered from 1).
+class ScriptedDescriptions : public ScriptedProcedure {
+public:
+    explicit ScriptedDescriptions(const QVector<std::pair<int, const char*>>& cells)
+        : ScriptedProcedure(QStringLiteral("cl_chn_poldets_prs"), columnNames(), [cells](engine::ProcContext&) {
+              QStringList row(23, QString());
+              for (const auto& [column, value] : cells) row[column - 1] = QString::fromLatin1(value);
+              return QVector<QStringList>{row};
+          }) {}
+
+private:
+    static QStringList columnNames() {
+        QStringList out;
+        for (int c = 1; c <= 23; ++c) out << QStringLiteral("c%1").arg(c);
+        return out;
+    }
+};
+
 // The sub-office's accounts (number, bank, currency) whatever the currency asked.
 class ScriptedBankDetails : public ScriptedProcedure {
 public:
@@ -1151,13 +1169,7 @@ TEST_F(PolicyDetailTest, DecPageFormsAreStoredOncePerWip) {
 // The forms the server names select their items, case aside; empty parts and codes no item
 // carries select nothing.
 TEST_F(PolicyDetailTest, StoredFormsSelectTheirItems) {
-    QStringList columns;
-    for (int c = 1; c <= 23; ++c) columns << QStringLiteral("c%1").arg(c);
-    ScriptedProcedure descriptions(QStringLiteral("cl_chn_poldets_prs"), columns, [](engine::ProcContext&) {
-        QStringList row(23, QString());
-        row[17] = QStringLiteral("dec-gen;;DEC-PRP-EXTENDED;NOPE;");
-        return QVector<QStringList>{row};
-    });
+    ScriptedDescriptions descriptions({{18, "dec-gen;;DEC-PRP-EXTENDED;NOPE;"}});
     open();
     EXPECT_EQ(selectedForms(s->lstDec), QStringList{"DEC-GEN"});
 }
@@ -1192,17 +1204,7 @@ TEST_F(PolicyDetailTest, LoadLeavesTheLoginDefaultsAlone) {
 // One call describes the current codes: its 25 values in their order, and what the branch,
 // department, currency and annual renewal columns of its row do.
 TEST_F(PolicyDetailTest, DescriptionsOfTheCurrentCodes) {
-    QStringList columns;
-    for (int c = 1; c <= 23; ++c) columns << QStringLiteral("c%1").arg(c);
-    ScriptedProcedure descriptions(QStringLiteral("cl_chn_poldets_prs"), columns, [](engine::ProcContext&) {
-        QStringList row(23, QString());
-        row[4] = QStringLiteral("Shanghai Office");
-        row[9] = QStringLiteral("Renminbi");
-        row[11] = QStringLiteral("Cargo");
-        row[16] = QStringLiteral("y");
-        row[20] = QStringLiteral("40 ");
-        return QVector<QStringList>{row};
-    });
+    ScriptedDescriptions descriptions({{5, "Shanghai Office"}, {10, "Renminbi"}, {12, "Cargo"}, {17, "y"}, {21, "40 "}});
     gstrPolDetBranchCd = "002";  // not the issuing office
     gstrPolDetDeptCd = "30";
     gstrPolDetRenewalCd = "R";
