@@ -18,6 +18,7 @@
 #include "common/ui/open_screen.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/frmPolicyDetail.h"
+#include "newbusiness/policy_intl_business.h"
 #include "newbusiness/policy_producers.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/controls.h"
@@ -116,16 +117,8 @@ void showSideScreen(const char* formName) {
 
 // The international business screen holds no payment method, request number or production office.
 bool intlBusinessMissing() {
-    const QString name = QStringLiteral("frmIntlBusinessDetail");
-    if (!forms::isScreenRegistered(name) && !forms::isLoaded(name)) return true;
-    QWidget* screen = forms::loadedScreen(name);
-    if (!screen) screen = forms::createScreen(name);
-    if (!screen) return true;
-    const auto* method = screen->findChild<QComboBox*>(QStringLiteral("cmbMethod"));
-    const auto* office = screen->findChild<QComboBox*>(QStringLiteral("cmbProdOffCode"));
-    const auto* request = screen->findChild<QLineEdit*>(QStringLiteral("txtRequestNo"));
-    return (!method || method->currentIndex() < 0) && (!request || LTrimBlanks(request->text()).isEmpty()) &&
-           (!office || office->currentIndex() < 0);
+    const IntlBusinessEntries e = ReadIntlBusinessEntries();
+    return e.methodIndex < 0 && LTrimBlanks(e.requestNo).isEmpty() && e.officeIndex < 0;
 }
 
 }  // namespace
@@ -605,61 +598,90 @@ void writeBackValues(frmPolicyDetail& s) {
     gstrPolDetDistrChannelCd = SelectedCode(s.cmbDistrChannelCd);
 }
 
-}  // namespace
-
-bool frmPolicyDetail_cmdOK_Click_Core(frmPolicyDetail& s) {
-    QStringList codes;
-    for (int i = 0; i < s.lstDec->count(); ++i)
-        if (s.lstDec->item(i)->isSelected()) codes << TrimBlanks(s.lstDec->item(i)->text().mid(kDescWidth, 15));
-    s.m_strDecPageText = codes.join(u';');
-    const bool stored = mode1() == u'N' && !blank(gstrPolDetDecPageTextId) ? s.Updatetext() : s.Inserttext();
-    if (!stored) return true;  // the server has said why; the screen stays open with the choice
-    // Stored whatever follows: a Cancel now does not take the text back.
-    s.m_record.Retake(gstrPolDetDecPageTextId);
-
-    writeBackValues(s);
-    if (!storeSubmissionNumber(s)) return true;  // stays open with the choice on it
-    frmGInfoML* gi = generalInformation();
-    gstrLTADate = forms::Value(s.chkLTA) == 1 && gi ? gi->txtExpDt->text() : QString();
-    gstrLeadPolicyRefID = TrimBlanks(s.txtLeadPolicyRefID->text());
-
+// The checks of OK on what the fields show, in their order; true when one stopped it (it has
+// said why). Nothing is written before they pass.
+bool refusedByChecks(frmPolicyDetail& s) {
     const QChar first = mode1();
     const bool checked = first != u'Q' && first != u'X';
-    if (internationalCode(gstrPolDetManagerCd) && checked && intlBusinessMissing()) {
+    if (checked && internationalCode(SelectedCode(s.cmbManagerCd)) && intlBusinessMissing()) {
         critical(kMsgIntlInfoMissing);
         return true;
     }
-    if (TrimBlanks(gstrPolDetProdSourceCd).endsWith(u'4') && blank(gstrAssumedRICo)) {
+    // Only an assumed source proper needs the company, though the coinsurance one opens its fields.
+    if (TrimBlanks(itemText(s.cmbProdSource).right(2)).endsWith(u'4') && blank(itemText(s.cmbAssumedRICo).right(6))) {
         critical(kMsgReinsurerMissing);
         s.txtAssumedRICo->setFocus();
         return true;
     }
-    if (blank(gstrAssumedRICo)) gstrGInfoCol68 = QString(6, u' ');
     // New business is refused these at Next >>: the user hears it while the list is before them.
     const bool newBusiness = gstrAppMode == u"NS";
-    if (newBusiness && gstrGInfoContext != u"NBI" && blank(gstrPolDetSubBranchCd)) {
+    if (newBusiness && gstrGInfoContext != u"NBI" && blank(SelectedCode(s.cmbSubBranch))) {
         critical(kMsgSubBranchMissing);
         s.cmbSubBranch->setFocus();
         return true;
     }
-    if (checked && blank(gstrPolDetServiceBureauCd)) {
+    if (checked && blank(SelectedCode(s.cmbServiceBureauCd))) {
         critical(kMsgPaymentModeMissing);
         s.cmbServiceBureauCd->setFocus();
         return true;
     }
-    if (newBusiness && blank(gstrPolDetDeptCd)) {
+    if (newBusiness && blank(SelectedCode(s.cmbDeptCd))) {
         critical(kMsgDepartmentMissing);
         s.cmbDeptCd->setFocus();
         return true;
     }
     if (checked) {
-        const QString office = TrimBlanks(gstrPolDetIssueOfficeCd);
-        const QString company = TrimBlanks(gstrPolDetIssueCompanyCd);
+        const QString office = TrimBlanks(SelectedCode(s.cmbIssueOffice));
+        const QString company = TrimBlanks(SelectedCode(s.cmbIssueCompany));
         if ((office == u"NH" && company != u"000229") || (office == u"UNI" && company != u"000210")) {
             critical(kMsgCompanyOfOffice);
             return true;
         }
     }
+    return false;
+}
+
+// The text row this session inserted for a WIP: later OKs of that WIP update it.
+struct InsertedText {
+    QString wip, id;
+};
+InsertedText& insertedText() {
+    static InsertedText t;
+    return t;
+}
+QString wipKey() { return TrimBlanks(gstrRefNo) + u'/' + TrimBlanks(gstrWipIterNo); }
+
+// The declaration-page codes stored once per WIP: new business updates the row it holds the key
+// of; any other transaction inserts on its first OK and updates that row afterwards.
+bool storeDecPageText(frmPolicyDetail& s) {
+    const bool held = !blank(gstrPolDetDecPageTextId);
+    const InsertedText& mine = insertedText();
+    const bool ownRow = held && mine.wip == wipKey() && mine.id == TrimBlanks(gstrPolDetDecPageTextId);
+    if (held && (mode1() == u'N' || ownRow)) return s.Updatetext();
+    if (!s.Inserttext()) return false;
+    insertedText() = {wipKey(), TrimBlanks(gstrPolDetDecPageTextId)};
+    return true;
+}
+
+}  // namespace
+
+bool frmPolicyDetail_cmdOK_Click_Core(frmPolicyDetail& s) {
+    if (refusedByChecks(s)) return true;  // the screen stays open, nothing changed
+
+    QStringList codes;
+    for (int i = 0; i < s.lstDec->count(); ++i)
+        if (s.lstDec->item(i)->isSelected()) codes << TrimBlanks(s.lstDec->item(i)->text().mid(kDescWidth, 15));
+    s.m_strDecPageText = codes.join(u';');
+    if (!storeDecPageText(s)) return true;  // the server has said why; the screen stays open with the choice
+    // Stored whatever follows: a Cancel now does not take the text back.
+    s.m_record.Retake(gstrPolDetDecPageTextId);
+    if (!storeSubmissionNumber(s)) return true;  // stays open with the choice on it
+
+    writeBackValues(s);
+    frmGInfoML* gi = generalInformation();
+    gstrLTADate = forms::Value(s.chkLTA) == 1 && gi ? gi->txtExpDt->text() : QString();
+    gstrLeadPolicyRefID = TrimBlanks(s.txtLeadPolicyRefID->text());
+    if (blank(gstrAssumedRICo)) gstrGInfoCol68 = QString(6, u' ');
     gstrRenewalFg = gstrRenewalFgCopy = forms::Value(s.chkRenewalFg) == 1 ? QStringLiteral("Y") : QStringLiteral("N");
     SQL_FlushResults(giDBConn);
     gstrRiskTypeCd = SelectedCode(s.cmbRiskType);

@@ -168,16 +168,14 @@ QVector<QStringList> PolicyDetailDescriptionRows() {
 namespace {
 
 // The descriptions of the current codes, each list given the item of its value.
-void readDescriptions(frmPolicyDetail& s) {
-    for (const QStringList& col : PolicyDetailDescriptionRows()) {
+void readDescriptions(frmPolicyDetail& s, const QVector<QStringList>& rows) {
+    for (const QStringList& col : rows) {
         const auto c = [&col](int n) { return col.value(n - 1); };
         const auto add = [](QWidget* list, const QString& desc, const QString& code) {
             forms::setShownWidth(list, forms::AddItem(list, DescriptionItem(desc, code)), kDescWidth);
         };
         // The branch of a policy is its issuing office.
         add(s.cmbBranch, c(5), gstrPolDetIssueOfficeCd);
-        gstrPolDetBranchCd = gstrPolDetIssueOfficeCd;
-        gstrBranchCd = gstrPolIssOffCd;
         add(s.cmbNoticesTo, c(3), gstrPolDetNoticesToCd);
         add(s.cmbIssueCompany, c(4), gstrPolDetIssueCompanyCd);
         add(s.cmbIssueOffice, c(5), gstrPolDetIssueOfficeCd);
@@ -185,9 +183,7 @@ void readDescriptions(frmPolicyDetail& s) {
         add(s.cmbCountry, c(8), gstrPolDetCountryCd);
         add(s.cmbReportOffice, c(9), gstrPolDetReportOfficeCd);
         add(s.cmbCurrencyCd, c(10), gstrPolDetCurrencyCd);
-        gstrPolDetCurrencyDesc = TrimBlanks(c(10));
         add(s.cmbServiceBureauCd, c(11), gstrPolDetServiceBureauCd);
-        gstrPolDetDeptCd = TrimBlanks(c(21));
         add(s.cmbDeptCd, c(12), gstrPolDetDeptCd);
         add(s.cmbManagerCd, c(13), gstrPolDetManagerCd);
         frmPolicyDetail_cmbBankCd_DropDown_Core(s);
@@ -263,9 +259,9 @@ void TakeHeldOrOnlySubmission(const QStringList& offered, int returned) {
 namespace {
 
 // The submissions of the client and product offered, and the held or only one chosen.
-void loadSubmissionNumbers(frmPolicyDetail& s) {
-    int returned = 0;
-    const QStringList offered = OfferedSubmissionNumbers(&returned);
+void loadSubmissionNumbers(frmPolicyDetail& s, const PolicyDetailCompletion& done) {
+    const QStringList& offered = done.offeredSubmissions;
+    const int returned = done.returnedSubmissions;
     for (const QString& number : offered) forms::AddItem(s.cmbSubmissionNo, number);
     // The box takes a typed number too: nothing is chosen until the held or only one is.
     s.cmbSubmissionNo->setCurrentIndex(-1);
@@ -283,7 +279,6 @@ void loadSubmissionNumbers(frmPolicyDetail& s) {
         placed = true;
     }
     if (!placed && returned == 1 && giQuoteOption != 2) s.cmbSubmissionNo->setCurrentIndex(0);
-    TakeHeldOrOnlySubmission(offered, returned);
     if (s.cmbSubmissionNo->count() == 0 && newOrRenewal() && giQuoteOption != 2 && adminOption(0) && s.m_bSubmission)
         forms::MsgBox(GetMessageText(kMsgNoSubmission), forms::vbOKOnly | forms::vbInformation, gstrAppTitle);
 }
@@ -323,6 +318,8 @@ void applyModes(frmPolicyDetail& s) {
     if (first == u'E' || first == u'X' || first == u'O' || first == u'Q') {
         SetFormReadOnly(&s);
         for (QWidget* w : {s.cmdCancel, s.cmdAddlInsu, s.cmdIntlBusInfo, s.cmdRenewalInfo}) w->setEnabled(true);
+        // A view-only screen confirms nothing: its OK would store text and links.
+        s.cmdOK->setEnabled(false);
     }
     if (first == u'E') {
         for (QWidget* w :
@@ -343,6 +340,51 @@ bool internationalManager() {
 }
 
 }  // namespace
+
+PolicyDetailCompletion CompletePolicyDetails(bool readSubmissions) {
+    PolicyDetailCompletion done;
+    GetDefaultProdSrc();
+    if (GInfoScreen* gi = LoadedGInfoScreen())
+        gvProdEffDt = GetDelimitedField(forms::ListText(gi->cmbProdList), 2, QStringLiteral("\t"));
+    ApplyPolicyDetailDefaults();
+    ReadMajorLine(generalInformation());
+    if (gstrGInfoContext != u"NBI" && readSubmissions) {
+        done.submissionsRead = true;
+        done.offeredSubmissions = OfferedSubmissionNumbers(&done.returnedSubmissions);
+        TakeHeldOrOnlySubmission(done.offeredSubmissions, done.returnedSubmissions);
+    }
+    done.productType = GetProductType();
+    if (done.productType != u"CAS" && done.productType != u"CRI" && blank(gstrPolDetProgramTypeCd))
+        gstrPolDetProgramTypeCd = QStringLiteral("99");
+    if (mode1() == u'Q') ReadAnnualRenewalFlag();
+
+    // The sub-branch and sub-office: the code held when the list has it, else the only one.
+    const QStringList subOffices = RefTableEntries(QStringLiteral("POLICY-ISSUING-OFFICE-SUB-CODE"), kDescWidth);
+    const auto settle = [&subOffices](QString& code) {
+        const QString wanted = TrimBlanks(code).toUpper();
+        QString found;
+        for (const QString& item : subOffices)
+            if (!wanted.isEmpty() && TrimBlanks(item.mid(kDescWidth + 1)).toUpper() == wanted) {
+                found = item.mid(kDescWidth + 1);
+                break;
+            }
+        if (found.isEmpty() && subOffices.size() == 1) found = subOffices.first().mid(kDescWidth + 1);
+        code = found;
+    };
+    settle(gstrPolDetSubBranchCd);
+    settle(gstrPolDetIssueSubOfficeCd);
+
+    if (blank(gstrPolDetBankCd) && blank(gstrPolDetBankAcctNo)) TakeIssuingOfficeBank();
+    done.descriptions = PolicyDetailDescriptionRows();
+    for (const QStringList& col : done.descriptions) {
+        // The branch of a policy is its issuing office; the server's department replaces the one held.
+        gstrPolDetBranchCd = gstrPolDetIssueOfficeCd;
+        gstrPolDetCurrencyDesc = TrimBlanks(col.value(9));
+        gstrPolDetDeptCd = TrimBlanks(col.value(20));
+    }
+    if (blank(gstrPolDetServiceBureauCd)) gstrPolDetServiceBureauCd = QStringLiteral("4");
+    return done;
+}
 
 QString SelectedCode(const QWidget* list) {
     return forms::ListIndex(list) < 0 ? QString() : forms::ListText(list).mid(kDescWidth + 1);
@@ -365,45 +407,33 @@ bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s) {
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     s.lstDec->hide();
     s.lblDec->hide();
-    GetDefaultProdSrc();
-    if (GInfoScreen* gi = LoadedGInfoScreen())
-        gvProdEffDt = GetDelimitedField(forms::ListText(gi->cmbProdList), 2, QStringLiteral("\t"));
-    ApplyPolicyDetailDefaults();
-    ReadMajorLine(generalInformation());
-    if (gstrGInfoContext != u"NBI" && s.cmbSubmissionNo->count() == 0) loadSubmissionNumbers(s);
+    const bool listEmpty = s.cmbSubmissionNo->count() == 0;
+    const PolicyDetailCompletion done = CompletePolicyDetails(listEmpty);
+    if (done.submissionsRead) loadSubmissionNumbers(s, done);
 
-    const QString productType = GetProductType();
-    if (productType == u"CAS" || productType == u"CRI") {
+    if (done.productType == u"CAS" || done.productType == u"CRI") {
         s.cmbProgramType->setEnabled(true);
         forms::setBackColor(s.cmbProgramType, forms::kColorYellow);
     } else {
         s.cmbProgramType->setEnabled(false);
-        if (blank(gstrPolDetProgramTypeCd)) gstrPolDetProgramTypeCd = QStringLiteral("99");
         forms::setBackColor(s.cmbProgramType, windowColour(&s));
     }
     if (mode2() == u"QS") s.Selecttext();
-    if (mode1() == u'Q') {
-        ReadAnnualRenewalFlag();
-        forms::setValue(s.chkRenewalFg, TrimBlanks(gstrRenewalFg).toUpper() == u"Y" ? 1 : 0);
-    }
+    if (mode1() == u'Q') forms::setValue(s.chkRenewalFg, TrimBlanks(gstrRenewalFg).toUpper() == u"Y" ? 1 : 0);
 
     fill(s.cmbProgramType, "PROGRAM-TYPE-CODE");
     select(s.cmbProgramType, gstrPolDetProgramTypeCd);
     fill(s.cmbDistrChannelCd, "DISTR-CHANNEL-CODE");
     select(s.cmbDistrChannelCd, gstrPolDetDistrChannelCd);
 
+    // The sub-branch and sub-office the completion settled on, shown; the sub-office's choice
+    // raises its rule as the user's would.
     fill(s.cmbSubBranch, "POLICY-ISSUING-OFFICE-SUB-CODE");
     select(s.cmbSubBranch, gstrPolDetSubBranchCd);
-    if (s.cmbSubBranch->count() == 1) forms::setListIndex(s.cmbSubBranch, 0);
-    gstrPolDetSubBranchCd = gstrSubBranchCd = SelectedCode(s.cmbSubBranch);
-
     fill(s.cmbIssueSubOffice, "POLICY-ISSUING-OFFICE-SUB-CODE");
     select(s.cmbIssueSubOffice, gstrPolDetIssueSubOfficeCd);
-    if (s.cmbIssueSubOffice->count() == 1) forms::setListIndex(s.cmbIssueSubOffice, 0);
-    gstrPolIssOffSubCd = gstrPolDetIssueSubOfficeCd = SelectedCode(s.cmbIssueSubOffice);
 
-    if (blank(gstrPolDetBankCd) && blank(gstrPolDetBankAcctNo)) TakeIssuingOfficeBank();
-    readDescriptions(s);
+    readDescriptions(s, done.descriptions);
     frmPolicyDetail_CodeList_DropDown_Core(s, s.cmbCurrencyCd);
 
     s.Populate_AssumedRICo();
@@ -419,7 +449,6 @@ bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s) {
     fill(s.cmbAuditFrequency, "PREMIUM-AUDIT-CODE");
     select(s.cmbAuditFrequency, gstrPolDetAuditFrequencyCd);
     forms::ClearList(s.cmbServiceBureauCd);
-    if (blank(gstrPolDetServiceBureauCd)) gstrPolDetServiceBureauCd = QStringLiteral("4");
     fill(s.cmbServiceBureauCd, "SERVICE-BUREAU-CODE");
     select(s.cmbServiceBureauCd, gstrPolDetServiceBureauCd);
 

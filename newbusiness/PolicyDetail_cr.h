@@ -78,6 +78,22 @@ QString StoredIntlManager();
 // user said no, or the server refused the delete and has said why), so the stored manager does.
 bool KeepStoredIntlManager();
 
+// What completing the policy details read on the way, for a screen to show without reading it again.
+struct PolicyDetailCompletion {
+    bool submissionsRead = false;  // the submission numbers were asked for
+    QStringList offeredSubmissions;
+    int returnedSubmissions = 0;  // of them, those the server gave
+    QString productType;          // trimmed, in capitals
+    QVector<QStringList> descriptions;
+};
+// The load's value steps, needing no screen: each blank policy-detail value takes its default,
+// then the program type, the sub-branch and sub-office, the bank and account, the branch,
+// department and currency name of the descriptions, the annual renewal flag, the submission
+// number taken and the payment mode. It only reads: no box, no question, nothing deleted, and the
+// user's own defaults stay. readSubmissions: the numbers are to be offered (a screen's list is
+// empty).
+PolicyDetailCompletion CompletePolicyDetails(bool readSubmissions = true);
+
 // --- Load, unload, keys ----------------------------------------------------------------------------
 bool frmPolicyDetail_Form_Load_Core(frmPolicyDetail& s);
 // What the load handler runs after its chain, whatever the chain answered.

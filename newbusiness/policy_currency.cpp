@@ -120,12 +120,12 @@ private:
         subBranch_.items = subOffices;
         subBranch_.setIndex(subBranch_.findPadded(gstrPolDetSubBranchCd, kDescWidth));
         if (subBranch_.count() == 1) subBranch_.setIndex(0);
-        gstrPolDetSubBranchCd = gstrSubBranchCd = subBranch_.code();
+        gstrPolDetSubBranchCd = subBranch_.code();
 
         issueSubOffice_.items = subOffices;
         issueSubOffice_.setIndex(issueSubOffice_.findPadded(gstrPolDetIssueSubOfficeCd, kDescWidth));
         if (issueSubOffice_.count() == 1) issueSubOffice_.setIndex(0);
-        gstrPolIssOffSubCd = gstrPolDetIssueSubOfficeCd = issueSubOffice_.code();
+        gstrPolDetIssueSubOfficeCd = issueSubOffice_.code();
 
         if (blank(gstrPolDetBankCd) && blank(gstrPolDetBankAcctNo)) PolicyDetail_cr::TakeIssuingOfficeBank();
         readDescriptions();
@@ -148,7 +148,6 @@ private:
         for (const QStringList& col : PolicyDetail_cr::PolicyDetailDescriptionRows()) {
             const auto c = [&col](int n) { return col.value(n - 1); };
             gstrPolDetBranchCd = gstrPolDetIssueOfficeCd;
-            gstrBranchCd = gstrPolIssOffCd;
             currency_.items << PolicyDetail_cr::DescriptionItem(c(10), gstrPolDetCurrencyCd);
             gstrPolDetCurrencyDesc = TrimBlanks(c(10));
             gstrPolDetDeptCd = TrimBlanks(c(21));

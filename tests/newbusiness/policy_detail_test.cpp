@@ -60,6 +60,15 @@ public:
         return false;
     }
 
+    // What new business needs for OK to pass: a production source, sub-branch and department.
+    static void fillForOk(frmPolicyDetail& f) {
+        forms::setListIndex(f.cmbProdSource, FindListIndexByPaddedCode(f.cmbProdSource, "01", 59));
+        for (auto [list, code] : {std::pair{f.cmbSubBranch, "02"}, std::pair{f.cmbDeptCd, "30"}}) {
+            if (list->count() < 2) Q_EMIT list->DropDown();
+            forms::setListIndex(list, FindListIndexByPaddedCode(list, QString::fromLatin1(code), 60));
+        }
+    }
+
     QPointer<frmPolicyDetail> s;
 };
 
@@ -111,9 +120,9 @@ TEST_F(PolicyDetailTest, ModesByTransactionType) {
         EXPECT_EQ(s->cmbIssueSubOffice->isEnabled(), c.subOffice);
         EXPECT_EQ(s->cmbDeptCd->isEnabled(), c.department);
         EXPECT_EQ(!s->txtPriorPolicyNo->isReadOnly(), c.prior);
-        // View-only or not, the way out and OK stay usable.
+        // The way out stays; a view-only screen has nothing to confirm.
         EXPECT_TRUE(s->cmdCancel->isEnabled());
-        EXPECT_TRUE(s->cmdOK->isEnabled());
+        EXPECT_EQ(s->cmdOK->isEnabled(), c.prior);
         EXPECT_EQ(s->cmbSubmissionNo->isEnabled(), c.mode == std::string("NS") || c.mode == std::string("RS"));
         delete s.data();
         settle();
@@ -247,62 +256,6 @@ TEST_F(PolicyDetailTest, TypedCodesMustBeInTheirLists) {
     }
 }
 
-TEST_F(PolicyDetailTest, OkWritesTheFieldsBackBeforeItsChecks) {
-    const struct {
-        const char* name;
-        std::function<void(frmPolicyDetail&)> arrange;
-        int message;  // 0: passes and the screen closes
-    } cases[] = {
-        {"passes", [](frmPolicyDetail&) {}, 0},
-        {"no payment mode", [](frmPolicyDetail& f) { forms::setListIndex(f.cmbServiceBureauCd, -1); }, 1550},
-        {"assumed source without a reinsurer",
-         [](frmPolicyDetail& f) {
-             forms::setListIndex(f.cmbProdSource, FindListIndexByPaddedCode(f.cmbProdSource, "04", 59));
-         },
-         1719},
-        {"international manager without its information",
-         [](frmPolicyDetail& f) {
-             Q_EMIT f.cmbManagerCd->DropDown();
-             const QSignalBlocker quiet(f.cmbManagerCd);
-             f.cmbManagerCd->setCurrentIndex(FindListIndexByPaddedCode(f.cmbManagerCd, "B", 60));
-         },
-         790},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        gstrPolDetSubBranchCd = gstrSubBranchCd = " ";
-        gstrPolDetDeptCd = " ";
-        open();
-        forms::setListIndex(s->cmbProdSource, FindListIndexByPaddedCode(s->cmbProdSource, "01", 59));
-        Q_EMIT s->cmbSubBranch->DropDown();
-        forms::setListIndex(s->cmbSubBranch, FindListIndexByPaddedCode(s->cmbSubBranch, "02", 60));
-        Q_EMIT s->cmbDeptCd->DropDown();
-        forms::setListIndex(s->cmbDeptCd, FindListIndexByPaddedCode(s->cmbDeptCd, "30", 60));
-        s->txtTimesRenewed->setText("2");
-        c.arrange(*s);
-        boxes->clear();
-        QTest::mouseClick(s->cmdOK, Qt::LeftButton);
-        settle();
-        // Written whatever the checks say.
-        EXPECT_EQ(gstrPolDetSubBranchCd, "02");
-        EXPECT_EQ(gstrSubBranchCd, "02");
-        EXPECT_EQ(gstrPolDetDeptCd, "30");
-        EXPECT_EQ(gstrTimesRenewed, "2");
-        EXPECT_FALSE(gstrPolDetDecPageTextId.isEmpty());  // the (empty) declaration-page text is stored
-        if (c.message) {
-            EXPECT_EQ(boxes->texts(), texts({c.message}));
-            EXPECT_TRUE(s) << "stays open";
-            delete s.data();
-            settle();
-        } else {
-            EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
-            EXPECT_FALSE(s) << "closed";
-            EXPECT_EQ(gstrRenewalFg, "N");
-        }
-        gstrPolDetDecPageTextId.clear();
-    }
-}
-
 TEST_F(PolicyDetailTest, SubmissionNumberOfferedChosenAndLinkedAtOk) {
     // One open submission of the client and product: chosen by the load.
     open();
@@ -319,6 +272,7 @@ TEST_F(PolicyDetailTest, SubmissionNumberOfferedChosenAndLinkedAtOk) {
     ASSERT_EQ(s->cmbSubmissionNo->count(), 2);
     EXPECT_EQ(s->cmbSubmissionNo->currentText(), "S26000000101");  // the held one
     s->cmbSubmissionNo->setCurrentIndex(s->cmbSubmissionNo->findText("S26000000102"));
+    fillForOk(*s);
     QTest::mouseClick(s->cmdOK, Qt::LeftButton);
     settle();
     EXPECT_EQ(TrimBlanks(gstrPolDetSubmissionNo), "S26000000102");
@@ -332,6 +286,7 @@ TEST_F(PolicyDetailTest, SubmissionNumberOfferedChosenAndLinkedAtOk) {
 
     // An unchanged number sends neither the release nor the link.
     open();
+    fillForOk(*s);
     const QStringList commands = sent([&] { QTest::mouseClick(s->cmdOK, Qt::LeftButton); });
     EXPECT_FALSE(anySent(commands, "SUBMISSION_NO"));
 }
@@ -353,6 +308,7 @@ TEST_F(PolicyDetailTest, ARefusedSubmissionLinkChangesNothing) {
         boxes->clear();
         {
             RefusedProcedure refused(QString::fromLatin1(procedure), QStringLiteral("Refused by the office."));
+            fillForOk(*s);
             QTest::mouseClick(s->cmdOK, Qt::LeftButton);
             settle();
         }
@@ -379,6 +335,7 @@ TEST_F(PolicyDetailTest, ANumberTheListDoesNotOfferIsKeptOrCheckedWithTheGateway
     open();
     EXPECT_EQ(s->cmbSubmissionNo->currentText(), "S26000000401");
     EXPECT_EQ(s->cmbSubmissionNo->findText("S26000000401"), -1);
+    fillForOk(*s);
     const QStringList kept = sent([&] { QTest::mouseClick(s->cmdOK, Qt::LeftButton); });
     EXPECT_FALSE(anySent(kept, "SUBMISSION_NO"));
     EXPECT_EQ(TrimBlanks(gstrPolDetSubmissionNo), "S26000000401");
@@ -389,6 +346,7 @@ TEST_F(PolicyDetailTest, ANumberTheListDoesNotOfferIsKeptOrCheckedWithTheGateway
     open();
     s->cmbSubmissionNo->setEditText("S26000000401");
     boxes->clear();
+    fillForOk(*s);
     QTest::mouseClick(s->cmdOK, Qt::LeftButton);
     settle();
     EXPECT_EQ(boxes->texts(), texts({21100}));
@@ -503,6 +461,7 @@ TEST_F(PolicyDetailTest, GeneralInformationOpensItWithADateAndAProduct) {
 
 #include "database/engine/procedure.h"
 #include "newbusiness/policy_currency.h"
+#include "newbusiness/policy_intl_business.h"
 #include "tests/newbusiness/policy_detail_values.h"
 
 #include <QSignalSpy>
@@ -537,6 +496,24 @@ private:
     engine::ProcedureFn fn_;
     engine::Signature signature_;
     engine::Access access_ = engine::Access::ReadsOnly;
+};
+
+// The descriptions call answers one row of 23 columns, empty but for those given (numbered from 1).
+class ScriptedDescriptions : public ScriptedProcedure {
+public:
+    explicit ScriptedDescriptions(const QVector<std::pair<int, const char*>>& cells)
+        : ScriptedProcedure(QStringLiteral("cl_chn_poldets_prs"), columnNames(), [cells](engine::ProcContext&) {
+              QStringList row(23, QString());
+              for (const auto& [column, value] : cells) row[column - 1] = QString::fromLatin1(value);
+              return QVector<QStringList>{row};
+          }) {}
+
+private:
+    static QStringList columnNames() {
+        QStringList out;
+        for (int c = 1; c <= 23; ++c) out << QStringLiteral("c%1").arg(c);
+        return out;
+    }
 };
 
 // The sub-office's accounts (number, bank, currency) whatever the currency asked.
@@ -595,30 +572,32 @@ TEST_F(PolicyDetailTest, CancelLeavesEveryValueAsItWas) {
     }
 }
 
-// What OK stored on the server before a check refused it stays: a Cancel does not take back the
-// submission link or the declaration-page text it wrote.
+// What OK stored on the server before the server refused the submission link stays: a Cancel
+// does not take back the declaration-page text it wrote.
 TEST_F(PolicyDetailTest, CancelAfterARefusedOkKeepsWhatTheServerStored) {
     server->script({"INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES ('S26000000102', "
                     "'8000002', 'PRP01')"});
     gstrPolDetSubmissionNo = gstrSubmissionNo = "";
-    gstrPolDetServiceBureauCd = gstrPolDetIssueOfficeCd = "";
+    gstrPolDetIssueOfficeCd = "";
     open();
     s->cmbSubmissionNo->setCurrentIndex(s->cmbSubmissionNo->findText("S26000000102"));
     forms::setListIndex(s->cmbProdSource, FindListIndexByPaddedCode(s->cmbProdSource, "01", 59));
-    forms::setListIndex(s->cmbServiceBureauCd, -1);
+    chooseCode(s->cmbSubBranch, "02");
+    chooseCode(s->cmbDeptCd, "30");
     boxes->clear();
-    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    {
+        RefusedProcedure refused(QStringLiteral("CL_CHN_UPDATE_SUBMISSION_NO"), QStringLiteral("Refused."));
+        QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    }
     ASSERT_FALSE(boxes->texts().isEmpty()) << "refused";
     ASSERT_TRUE(s) << "stays open";
     const QString textId = gstrPolDetDecPageTextId;
     ASSERT_FALSE(textId.isEmpty());
     QTest::mouseClick(s->cmdCancel, Qt::LeftButton);
     settle();
-    EXPECT_EQ(TrimBlanks(gstrPolDetSubmissionNo), "S26000000102");
-    EXPECT_EQ(TrimBlanks(gstrSubmissionNo), "S26000000102");
+    EXPECT_TRUE(TrimBlanks(gstrPolDetSubmissionNo).isEmpty());
     EXPECT_EQ(gstrPolDetDecPageTextId, textId);
-    // What OK only wrote back goes as with any Cancel.
-    EXPECT_EQ(gstrPolDetServiceBureauCd, "");
+    // Nothing was written back: the values are as the screen found them.
     EXPECT_EQ(gstrPolDetIssueOfficeCd, "");
 }
 
@@ -1035,6 +1014,317 @@ TEST_F(PolicyDetailTest, SideScreensOpenByName) {
     for (const QString& t : boxes->texts()) EXPECT_TRUE(t.contains("is not available yet")) << t.toStdString();
     forms::setModalHandler({});
     if (auto* renewal = forms::loadedScreen(QStringLiteral("frmRenewalDateInfo"))) delete renewal;
+}
+
+QStringList selectedForms(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected()) out << TrimBlanks(list->item(i)->text().mid(60, 15));
+    return out;
+}
+
+// OK's checks look at what the fields show before anything is written: a refusal leaves every
+// value, the declaration-page text rows and the submission links as they were, and the screen open.
+TEST_F(PolicyDetailTest, OkChecksBeforeItWritesAnything) {
+    server->script({"INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES ('S26000000102', "
+                    "'8000002', 'PRP01')"});
+    const auto office = [](const char* officeCd, const char* company) {
+        return [=](frmPolicyDetail& f) {
+            forms::setListIndex(f.cmbIssueOffice,
+                                forms::AddItem(f.cmbIssueOffice, PolicyDetail_cr::DescriptionItem("Office", officeCd)));
+            forms::setListIndex(f.cmbIssueCompany,
+                                forms::AddItem(f.cmbIssueCompany, PolicyDetail_cr::DescriptionItem("Company", company)));
+        };
+    };
+    const auto manager = [](const char* code) {
+        return [=](frmPolicyDetail& f) {
+            Q_EMIT f.cmbManagerCd->DropDown();
+            const QSignalBlocker quiet(f.cmbManagerCd);
+            f.cmbManagerCd->setCurrentIndex(FindListIndexByPaddedCode(f.cmbManagerCd, code, 60));
+        };
+    };
+    const IntlBusinessEntries none;
+    IntlBusinessEntries request;
+    request.requestNo = "  R-77";
+    const struct {
+        const char* name;
+        std::function<void(frmPolicyDetail&)> arrange;
+        IntlBusinessEntries intl;
+        int message;  // 0: passes and the screen closes
+    } cases[] = {
+        {"passes", [](frmPolicyDetail&) {}, none, 0},
+        {"international manager without its information", manager("B"), none, 790},
+        {"international manager with a request number", manager("B"), request, 0},
+        {"assumed source without a reinsurer",
+         [](frmPolicyDetail& f) {
+             forms::setListIndex(f.cmbProdSource, FindListIndexByPaddedCode(f.cmbProdSource, "04", 59));
+         },
+         none, 1719},
+        {"no payment mode", [](frmPolicyDetail& f) { forms::setListIndex(f.cmbServiceBureauCd, -1); }, none, 1550},
+        {"NH with its own company", office("NH", "000229"), none, 0},
+        {"NH with another company", office("NH", "000210"), none, 1102},
+        {"UNI with another company", office("UNI", "000229"), none, 1102},
+        {"UNI with its own company", office("UNI", "000210"), none, 0},
+    };
+    const auto links = [this] {
+        QStringList out;
+        for (const auto& r : server->sql("SELECT submission_no, COALESCE(wip_no, '') FROM tsubmission ORDER BY "
+                                         "submission_no")
+                                 .rows)
+            out << r[0].toString() + u'=' + r[1].toString();
+        return out;
+    };
+    const auto textRows = [this] { return server->sql("SELECT COUNT(*) FROM ttext").rows[0][0].toInt(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gstrPolDetSubBranchCd = gstrSubBranchCd = " ";
+        gstrPolDetDeptCd = " ";
+        gstrPolDetManagerCd = gstrManagerCd = "01";
+        gstrPolDetSubmissionNo = gstrSubmissionNo = "";
+        gstrPolDetDecPageTextId.clear();
+        server->script({"UPDATE tsubmission SET wip_no = NULL"});
+        setIntlBusinessReader([&c] { return c.intl; });
+        open();
+        fillForOk(*s);
+        s->txtTimesRenewed->setText("2");
+        s->cmbSubmissionNo->setCurrentIndex(s->cmbSubmissionNo->findText("S26000000102"));
+        c.arrange(*s);
+        const QStringList values = policyDetailValues();
+        const QStringList linked = links();
+        const int textCount = textRows();
+        boxes->clear();
+        QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+        settle();
+        if (c.message) {
+            EXPECT_EQ(boxes->texts(), texts({c.message}));
+            EXPECT_TRUE(s) << "stays open";
+            EXPECT_EQ(policyDetailValues(), values);
+            EXPECT_EQ(links(), linked);
+            EXPECT_EQ(textRows(), textCount);
+            delete s.data();
+            settle();
+        } else {
+            EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+            EXPECT_FALSE(s) << "closed";
+            EXPECT_EQ(gstrPolDetSubBranchCd, "02");
+            EXPECT_EQ(gstrSubBranchCd, "02");
+            EXPECT_EQ(gstrPolDetDeptCd, "30");
+            EXPECT_EQ(gstrTimesRenewed, "2");
+            EXPECT_EQ(gstrRenewalFg, "N");
+            EXPECT_EQ(TrimBlanks(gstrPolDetSubmissionNo), "S26000000102");
+            EXPECT_FALSE(gstrPolDetDecPageTextId.isEmpty());  // the (empty) declaration-page text is stored
+            EXPECT_EQ(textRows(), textCount + 1);
+        }
+    }
+    setIntlBusinessReader({});
+}
+
+// The forms text is one row per WIP: new business inserts it on the first OK and updates it
+// later; a renewal inserts on its first OK and updates that row on the next. The load selects
+// the stored forms again; OK joins the chosen ones in the list's order.
+TEST_F(PolicyDetailTest, DecPageFormsAreStoredOncePerWip) {
+    const auto distinctTexts = [this] {
+        return server->sql("SELECT COUNT(DISTINCT text_id) FROM ttext").rows[0][0].toInt();
+    };
+    const auto okWith = [this](const QStringList& codes) {
+        open();
+        fillForOk(*s);
+        s->lstDec->clearSelection();
+        // Chosen in the order given, whatever the list's.
+        for (const QString& code : codes)
+            for (int i = 0; i < s->lstDec->count(); ++i)
+                if (TrimBlanks(s->lstDec->item(i)->text().mid(60, 15)) == code) s->lstDec->item(i)->setSelected(true);
+        QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(s) << boxes->texts().join(" | ").toStdString();
+    };
+    for (const char* mode : {"NS", "RS"}) {
+        SCOPED_TRACE(mode);
+        gstrAppMode = mode;
+        gstrPolDetDecPageTextId.clear();
+        gstrPolDetDecPageForms.clear();
+        const int before = distinctTexts();
+        okWith({"DEC-PRP", "DEC-GEN"});
+        const QString id = gstrPolDetDecPageTextId;
+        ASSERT_FALSE(id.isEmpty());
+        EXPECT_EQ(distinctTexts(), before + 1);
+        open();
+        const QStringList chosen = selectedForms(s->lstDec);
+        EXPECT_EQ(chosen.size(), 2);
+        EXPECT_EQ(gstrPolDetDecPageForms, chosen.join(u';'));  // the list's order
+        delete s.data();
+        settle();
+
+        okWith({"DEC-LIA"});
+        EXPECT_EQ(gstrPolDetDecPageTextId, id);
+        EXPECT_EQ(distinctTexts(), before + 1);
+        EXPECT_EQ(gstrPolDetDecPageForms, "DEC-LIA");
+        open();
+        EXPECT_EQ(selectedForms(s->lstDec), QStringList{"DEC-LIA"});
+        delete s.data();
+        settle();
+    }
+}
+
+// The forms the server names select their items, case aside; empty parts and codes no item
+// carries select nothing.
+TEST_F(PolicyDetailTest, StoredFormsSelectTheirItems) {
+    ScriptedDescriptions descriptions({{18, "dec-gen;;DEC-PRP-EXTENDED;NOPE;"}});
+    open();
+    EXPECT_EQ(selectedForms(s->lstDec), QStringList{"DEC-GEN"});
+}
+
+// The load completes the policy details without touching the user's own defaults: only a
+// confirmed OK carries the sub-branch and sub-office on.
+TEST_F(PolicyDetailTest, LoadLeavesTheLoginDefaultsAlone) {
+    for (bool unseen : {true, false}) {
+        SCOPED_TRACE(unseen ? "unseen" : "shown");
+        gstrBranchCd = "009";
+        gstrSubBranchCd = "02";
+        gstrPolIssOffSubCd = "01";
+        gstrPolDetBranchCd = gstrPolDetSubBranchCd = gstrPolDetIssueSubOfficeCd = " ";
+        if (unseen) PolicyDetailCurrency();
+        else open();
+        EXPECT_EQ(gstrBranchCd, "009");
+        EXPECT_EQ(gstrSubBranchCd, "02");
+        EXPECT_EQ(gstrPolIssOffSubCd, "01");
+        EXPECT_EQ(gstrPolDetBranchCd, "001");  // the branch of a policy is its issuing office
+        EXPECT_EQ(gstrPolDetSubBranchCd, "02");
+    }
+    chooseCode(s->cmbSubBranch, "01");
+    chooseCode(s->cmbDeptCd, "30");
+    forms::setListIndex(s->cmbProdSource, FindListIndexByPaddedCode(s->cmbProdSource, "01", 59));
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(s) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(gstrSubBranchCd, "01");
+    EXPECT_EQ(gstrPolIssOffSubCd, "01");
+}
+
+// One call describes the current codes: its 25 values in their order, and what the branch,
+// department, currency and annual renewal columns of its row do.
+TEST_F(PolicyDetailTest, DescriptionsOfTheCurrentCodes) {
+    ScriptedDescriptions descriptions({{5, "Shanghai Office"}, {10, "Renminbi"}, {12, "Cargo"}, {17, "y"}, {21, "40 "}});
+    gstrPolDetBranchCd = "002";  // not the issuing office
+    gstrPolDetDeptCd = "30";
+    gstrPolDetRenewalCd = "R";
+    gstrPolDetDecPageTextId = "7";
+    gstrRefNo = "W000000001";
+    gstrPolDetSubmissionNo = gstrSubmissionNo = "S26000000101";
+    const QStringList commands = sent([&] { open(); });
+    QString call;
+    for (const QString& c : commands)
+        if (c.contains("cl_chn_poldets_prs")) call = c.mid(c.indexOf("exec cl_chn_poldets_prs")).trimmed();
+    EXPECT_EQ(call.toStdString(),
+              QStringLiteral("exec cl_chn_poldets_prs 'CHN001','002',' ','P','KC0001','001','01','04','CN',' ',"
+                             "'CNY',' ','30','01','ICBC','99','PRP01','W000000001','1',%1,'R',' ',7,1, '04'")
+                  .arg(SqlDateLiteral(gvProdEffDt))
+                  .toStdString());
+    // The branch of a policy is its issuing office, in both lists.
+    EXPECT_EQ(gstrPolDetBranchCd, "001");
+    for (QComboBox* list : {static_cast<QComboBox*>(s->cmbBranch), static_cast<QComboBox*>(s->cmbIssueOffice)}) {
+        EXPECT_TRUE(list->currentText().startsWith("Shanghai Office")) << list->currentText().toStdString();
+        EXPECT_EQ(code(list), "001");
+    }
+    // The server's department replaces the one held.
+    EXPECT_EQ(gstrPolDetDeptCd, "40");
+    EXPECT_EQ(code(s->cmbDeptCd), "40");
+    EXPECT_TRUE(s->cmbDeptCd->currentText().startsWith("Cargo"));
+    EXPECT_EQ(gstrPolDetCurrencyDesc, "Renminbi");
+    EXPECT_EQ(forms::Value(s->chkRenewalFg), 1);  // "y" ticks
+}
+
+// The submission numbers offered and the one the load takes, by transaction and situation.
+TEST_F(PolicyDetailTest, SubmissionNumberTheLoadTakes) {
+    const struct {
+        const char* name;
+        const char* mode;
+        int admin;        // the admin option chosen on the general information, -1 none
+        int quoteOption;  // giQuoteOption
+        const char* held;
+        int count;
+        const char* shown;  // trimmed
+        const char* number;
+        bool enabled;
+    } cases[] = {
+        {"lone number", "NS", -1, 0, "", 1, "S26000000101", "S26000000101", true},
+        {"admin option 1 offers a blank first", "NS", 1, 0, "", 2, "", "", true},
+        {"a held number the server no longer gives", "NS", -1, 0, "S26000000999", 1, "S26000000999",
+         "S26000000999", true},
+        {"another transaction shows the held one alone", "ES", -1, 0, "S26000000101", 1, "S26000000101",
+         "S26000000101", false},
+        {"an indication keeps the list off", "NS", -1, 1, "", 1, "S26000000101", "S26000000101", false},
+        {"a quote takes none by itself", "NS", -1, 2, "", 1, "", "", false},
+    };
+    QPointer<frmGInfoML> gi = openScreen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gstrAppMode = c.mode;
+        giQuoteOption = c.quoteOption;
+        gstrPolDetSubmissionNo = gstrSubmissionNo = c.held;
+        gstrProductCd = "PRP01";
+        gClientRecord.ClientId = QStringLiteral("8000002");
+        for (int i = 0; i < 3; ++i) {
+            const QSignalBlocker quiet(gi->optAdmin[i]);
+            gi->optAdmin[i]->setAutoExclusive(false);
+            gi->optAdmin[i]->setChecked(i == c.admin);
+            gi->optAdmin[i]->setAutoExclusive(true);
+        }
+        open(false);
+        EXPECT_EQ(s->cmbSubmissionNo->count(), c.count);
+        EXPECT_EQ(TrimBlanks(s->cmbSubmissionNo->currentText()), c.shown);
+        EXPECT_EQ(TrimBlanks(gstrPolDetSubmissionNo), c.number);
+        EXPECT_EQ(s->cmbSubmissionNo->isEnabled(), c.enabled);
+        delete s.data();
+        settle();
+    }
+    giQuoteOption = 0;
+    delete gi.data();
+    settle();
+}
+
+// Completing the policy details needs no screen: blank values take their defaults, the only
+// reads are sent, no box is shown and the user's own defaults stay.
+TEST_F(PolicyDetailTest, CompletionFillsTheValuesWithoutAScreen) {
+    const struct {
+        const char* name;
+        const char *subBranch, *bank, *account;
+        const char *wantSubBranch, *wantBank, *wantAccount;
+    } cases[] = {
+        {"all blank: the sub-office's account in the currency", " ", "", "", "", "ICBC", "1001-2002-3003-01"},
+        {"a held bank keeps its blank account", "02", "BOC", "", "02", "BOC", ""},
+        {"a held account keeps its blank bank", "02", "", "9-9", "02", "", "9-9"},
+        {"a sub-branch the list lacks is dropped", "77", "BOC", "1", "", "BOC", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gstrPolDetIssueOfficeCd = gstrPolDetIssueCompanyCd = gstrPolDetProgramTypeCd = " ";
+        gstrPolDetServiceBureauCd = gstrPolDetBranchCd = gstrPolDetIssueSubOfficeCd = "";
+        gstrPolDetSubBranchCd = c.subBranch;
+        gstrPolDetBankCd = c.bank;
+        gstrPolDetBankAcctNo = c.account;
+        gstrBranchCd = "009";
+        gstrSubBranchCd = "05";
+        const qsizetype widgets = QApplication::allWidgets().size();
+        boxes->clear();
+        const QStringList commands = sent([] { PolicyDetail_cr::CompletePolicyDetails(); });
+        EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+        EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+        for (const QString& line : commands)
+            for (const char* write : {"INSERT", "UPDATE", "DELETE"})
+                EXPECT_FALSE(line.contains(QLatin1String(write), Qt::CaseInsensitive)) << line.toStdString();
+        EXPECT_EQ(gstrPolDetIssueOfficeCd, "001");
+        EXPECT_EQ(gstrPolDetBranchCd, "001");
+        EXPECT_EQ(gstrPolDetIssueCompanyCd, "KC0001");
+        EXPECT_EQ(gstrPolDetProgramTypeCd, "99");
+        EXPECT_EQ(gstrPolDetServiceBureauCd, "4");
+        EXPECT_EQ(gstrPolDetIssueSubOfficeCd, "01");
+        EXPECT_EQ(TrimBlanks(gstrPolDetSubBranchCd), c.wantSubBranch);
+        EXPECT_EQ(gstrPolDetBankCd, c.wantBank);
+        EXPECT_EQ(gstrPolDetBankAcctNo, c.wantAccount);
+        EXPECT_EQ(gstrBranchCd, "009");
+        EXPECT_EQ(gstrSubBranchCd, "05");
+    }
 }
 
 }  // namespace

@@ -23,6 +23,15 @@ protected:
             return out;
         });
     }
+    // New business for the all-risks client from the main menu, the demo agent with the whole share.
+    void newBusinessWithProducer() {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    clickOn("frmMain", "cmdNewBusiness");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(enterClientAndProduct("8000003", "Property All Risks", "PRP01"));
+    x.key("u", {"Alt"});  // Producer Information
+    ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
+    }
     static QString listText(const QString& name) {
         return Look<QString>([&] {
             auto* list = qobject_cast<QComboBox*>(control("frmPolicyDetail", name));
@@ -38,12 +47,7 @@ TEST_F(PolicyDetailScenario, ChoicesOnThePolicyDetailsGoWithCancel) {
                 QStringLiteral("INSERT INTO tprodsrc (producer_type_cd, prodn_src_cd, language_id, description, "
                                "effective_dt) VALUES ('01', '04', 1, 'Assumed business', '2000-01-01T00:00:00.000')"),
                 {});
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    clickOn("frmMain", "cmdNewBusiness");
-    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
-    ASSERT_NO_FATAL_FAILURE(enterClientAndProduct("8000003", "Property All Risks", "PRP01"));
-    x.key("u", {"Alt"});  // Producer Information
-    ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
+    ASSERT_NO_FATAL_FAILURE(newBusinessWithProducer());
 
     const QStringList before = values();
     clickOn("frmGInfoML", "cmdPolicyDetail");
@@ -71,6 +75,43 @@ TEST_F(PolicyDetailScenario, ChoicesOnThePolicyDetailsGoWithCancel) {
     clickOn("frmPolicyDetail", "cmdCancel");
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(values(), before);
+}
+
+// The payment mode and submission number chosen are the policy's once OK is pressed, and a
+// second opening shows them again.
+TEST_F(PolicyDetailScenario, OkKeepsThePaymentModeAndSubmissionChosen) {
+    prepareAllRisksClient();
+    for (const char* number : {"S26000000901", "S26000000902"})
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES (?, "
+                                   "'8000003', 'PRP01')"),
+                    {QString::fromLatin1(number)});
+    ASSERT_NO_FATAL_FAILURE(newBusinessWithProducer());
+
+    clickOn("frmGInfoML", "cmdPolicyDetail");
+    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(listText("cmbServiceBureauCd").startsWith("Premium Finance")) << listText("cmbServiceBureauCd").toStdString();
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", "Huangpu"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", "Cash"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubmissionNo", "S26000000902"));
+    clickOn("frmPolicyDetail", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    const auto chosen = [] {
+        return Look<QStringList>([] {
+            return QStringList{gstrPolDetServiceBureauCd.trimmed(), gstrPolDetSubmissionNo.trimmed(),
+                               gstrSubmissionNo.trimmed()};
+        });
+    };
+    EXPECT_EQ(chosen(), (QStringList{"1", "S26000000902", "S26000000902"}));
+
+    clickOn("frmGInfoML", "cmdPolicyDetail");
+    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(listText("cmbServiceBureauCd").startsWith("Cash")) << listText("cmbServiceBureauCd").toStdString();
+    EXPECT_EQ(listText("cmbSubmissionNo"), "S26000000902");
+    clickOn("frmPolicyDetail", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(chosen(), (QStringList{"1", "S26000000902", "S26000000902"}));
 }
 
 }  // namespace KORU_FILE_NS
