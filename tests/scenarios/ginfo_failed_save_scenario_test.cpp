@@ -67,12 +67,7 @@ protected:
     // and the policy details of local business, under which they stay with it.
     void generalInformation() {
         prepareAllRisksClient();
-        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        clickOn("frmMain", "cmdNewBusiness");
-        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
-        ASSERT_NO_FATAL_FAILURE(enterClientAndProduct("8000003", "Property All Risks", "PRP01"));
-        x.key("u", {"Alt"});  // Producer Information
-        ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
+        ASSERT_NO_FATAL_FAILURE(newAllRisksBusinessWithProducer());
         clickOn("frmGInfoML", "cmdPolicyDetail");
         ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
         ASSERT_NO_FATAL_FAILURE(pickPolicyDetails("S26000000311"));

@@ -23,15 +23,6 @@ protected:
             return out;
         });
     }
-    // New business for the all-risks client from the main menu, the demo agent with the whole share.
-    void newBusinessWithProducer() {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    clickOn("frmMain", "cmdNewBusiness");
-    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
-    ASSERT_NO_FATAL_FAILURE(enterClientAndProduct("8000003", "Property All Risks", "PRP01"));
-    x.key("u", {"Alt"});  // Producer Information
-    ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
-    }
     static QString listText(const QString& name) {
         return Look<QString>([&] {
             auto* list = qobject_cast<QComboBox*>(control("frmPolicyDetail", name));
@@ -47,7 +38,7 @@ TEST_F(PolicyDetailScenario, ChoicesOnThePolicyDetailsGoWithCancel) {
                 QStringLiteral("INSERT INTO tprodsrc (producer_type_cd, prodn_src_cd, language_id, description, "
                                "effective_dt) VALUES ('01', '04', 1, 'Assumed business', '2000-01-01T00:00:00.000')"),
                 {});
-    ASSERT_NO_FATAL_FAILURE(newBusinessWithProducer());
+    ASSERT_NO_FATAL_FAILURE(newAllRisksBusinessWithProducer());
 
     const QStringList before = values();
     clickOn("frmGInfoML", "cmdPolicyDetail");
@@ -86,7 +77,7 @@ TEST_F(PolicyDetailScenario, OkKeepsThePaymentModeAndSubmissionChosen) {
                     QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd) VALUES (?, "
                                    "'8000003', 'PRP01')"),
                     {QString::fromLatin1(number)});
-    ASSERT_NO_FATAL_FAILURE(newBusinessWithProducer());
+    ASSERT_NO_FATAL_FAILURE(newAllRisksBusinessWithProducer());
 
     clickOn("frmGInfoML", "cmdPolicyDetail");
     ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();

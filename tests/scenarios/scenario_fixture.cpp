@@ -377,6 +377,15 @@ void ScenarioTest::pickProductByName(const QString& name) {
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
 }
 
+void ScenarioTest::newAllRisksBusinessWithProducer() {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    clickOn("frmMain", "cmdNewBusiness");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(enterClientAndProduct("8000003", "Property All Risks", "PRP01"));
+    x.key("u", {"Alt"});  // Producer Information
+    ASSERT_NO_FATAL_FAILURE(addProducerWithWholeShare("1"));
+}
+
 void ScenarioTest::enterClientAndProduct(const QString& clientNo, const QString& productName,
                                          const QString& productCd) {
     clickInto("frmGInfoML", "txtClientID");

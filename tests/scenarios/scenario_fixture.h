@@ -97,6 +97,9 @@ protected:
     // On the general information: the client's number typed into its box, then on the product tab
     // the product whose name starts so (pickProductByName), which must be the product of that code.
     void enterClientAndProduct(const QString& clientNo, const QString& productName, const QString& productCd);
+    // Signed on, New Business from the main menu for the demo client 8000003 on the property
+    // product, with producer 1 holding the whole share.
+    void newAllRisksBusinessWithProducer();
 
     // Waits (polling the windows) until pred holds; false after timeoutMs.
     bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 15000);
