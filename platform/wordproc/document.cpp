@@ -12,9 +12,6 @@ namespace koru::wordproc {
 
 namespace {
 
-// Whitespace-only text is content in a document ("<w:t> </w:t>"): it is kept.
-constexpr unsigned kParse = pugi::parse_full | pugi::parse_ws_pcdata;
-
 void say(QString* why, const QString& text) {
     if (why) *why = text;
 }
@@ -23,12 +20,6 @@ struct ByteWriter : pugi::xml_writer {
     QByteArray bytes;
     void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
 };
-
-QByteArray serialized(const pugi::xml_document& xml) {
-    ByteWriter w;
-    xml.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return w.bytes;
-}
 
 const archive::ZipPart* findPart(const QVector<archive::ZipPart>& parts, const QString& name) {
     for (const archive::ZipPart& p : parts)
@@ -43,35 +34,6 @@ QString partTarget(const QString& source, const QString& target) {
     return QDir::cleanPath(folder + target);
 }
 
-QString relsName(const QString& part) {
-    const QFileInfo f(part);
-    const QString folder = part.contains(u'/') ? f.path() + u'/' : QString();
-    return folder + QStringLiteral("_rels/") + f.fileName() + QStringLiteral(".rels");
-}
-
-// The relationship of the part whose type ends with `type` or whose id is `id`.
-QString relationshipTarget(const QVector<archive::ZipPart>& parts, const QString& source, const char* type,
-                           const char* id) {
-    const archive::ZipPart* rels = findPart(parts, source.isEmpty() ? QStringLiteral("_rels/.rels") : relsName(source));
-    if (!rels) return {};
-    pugi::xml_document xml;
-    if (!xml.load_buffer(rels->data.constData(), size_t(rels->data.size()))) return {};
-    for (pugi::xml_node r : xml.document_element().children("Relationship")) {
-        if (QLatin1String(r.attribute("TargetMode").value()) == QLatin1String("External")) continue;
-        const bool byType = type && QString::fromUtf8(r.attribute("Type").value()).endsWith(QLatin1String(type));
-        const bool byId = id && std::strcmp(r.attribute("Id").value(), id) == 0;
-        if (byType || byId) return partTarget(source, QString::fromUtf8(r.attribute("Target").value()));
-    }
-    return {};
-}
-
-void forEachElement(pugi::xml_node node, const std::function<bool(pugi::xml_node)>& visit) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        if (!visit(c)) return;
-        forEachElement(c, visit);
-    }
-}
 
 QVector<pugi::xml_node> visibleBookmarks(const pugi::xml_document& xml) {
     QVector<pugi::xml_node> marks;
@@ -128,6 +90,49 @@ QString xmlSafe(const QString& text) {
 
 }  // namespace
 
+QByteArray serialized(const pugi::xml_document& xml) {
+    ByteWriter w;
+    xml.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return w.bytes;
+}
+
+archive::ZipPart* findPart(QVector<archive::ZipPart>& parts, const QString& name) {
+    for (archive::ZipPart& p : parts)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0) return &p;
+    return nullptr;
+}
+
+QString relsName(const QString& part) {
+    if (part.isEmpty()) return QStringLiteral("_rels/.rels");
+    const QFileInfo f(part);
+    const QString folder = part.contains(u'/') ? f.path() + u'/' : QString();
+    return folder + QStringLiteral("_rels/") + f.fileName() + QStringLiteral(".rels");
+}
+
+void forEachElement(pugi::xml_node node, const std::function<bool(pugi::xml_node)>& visit) {
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        if (!visit(c)) return;
+        forEachElement(c, visit);
+    }
+}
+
+// The relationship of the part whose type ends with `type` or whose id is `id`.
+QString relationshipTarget(const QVector<archive::ZipPart>& parts, const QString& source, const char* type,
+                           const char* id) {
+    const archive::ZipPart* rels = findPart(parts, source.isEmpty() ? QStringLiteral("_rels/.rels") : relsName(source));
+    if (!rels) return {};
+    pugi::xml_document xml;
+    if (!xml.load_buffer(rels->data.constData(), size_t(rels->data.size()))) return {};
+    for (pugi::xml_node r : xml.document_element().children("Relationship")) {
+        if (QLatin1String(r.attribute("TargetMode").value()) == QLatin1String("External")) continue;
+        const bool byType = type && QString::fromUtf8(r.attribute("Type").value()).endsWith(QLatin1String(type));
+        const bool byId = id && std::strcmp(r.attribute("Id").value(), id) == 0;
+        if (byType || byId) return partTarget(source, QString::fromUtf8(r.attribute("Target").value()));
+    }
+    return {};
+}
+
 bool onOff(pugi::xml_node element) {
     if (!element) return false;
     const char* v = element.attribute("w:val").value();
@@ -164,8 +169,10 @@ std::unique_ptr<Document> Document::open(const QString& path, QString* why) {
     if (!ref) ref = sect.child("w:headerReference");
     if (ref) {
         const QString name = relationshipTarget(p.parts, p.mainName, nullptr, ref.attribute("r:id").value());
-        if (const archive::ZipPart* h = findPart(p.parts, name))
+        if (const archive::ZipPart* h = findPart(p.parts, name)) {
             if (!p.header.load_buffer(h->data.constData(), size_t(h->data.size()), kParse)) p.header.reset();
+            else p.headerName = h->name;
+        }
     }
     return doc;
 }
@@ -211,12 +218,14 @@ bool Document::save(QString* why) {
 
 bool Document::saveAs(const QString& path, QString* why) {
     QVector<archive::ZipPart> parts = p_->parts;
-    if (p_->mainChanged)
-        for (archive::ZipPart& part : parts)
-            if (part.name == p_->mainName) part.data = serialized(p_->main);
+    for (archive::ZipPart& part : parts) {
+        if (p_->mainChanged && part.name == p_->mainName) part.data = serialized(p_->main);
+        if (p_->headerChanged && part.name == p_->headerName) part.data = serialized(p_->header);
+    }
     if (!archive::WriteZip(path, parts, why)) return false;
     p_->parts = parts;
     p_->mainChanged = false;
+    p_->headerChanged = false;
     p_->path = path;
     return true;
 }

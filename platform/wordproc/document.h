@@ -4,8 +4,10 @@
 // saved back byte for byte, so what this code does not understand survives.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -39,6 +41,38 @@ public:
     // properties of the one it is in (also in a table cell); a tab stays a tab. Afterwards the
     // selection is the point after the text. False when nothing is selected.
     bool insert(const QString& text);
+
+    // Where a search or a replacement runs: the body, or the first section's header.
+    enum class Story { Body, Header };
+    // Every text from a "{" to the next "}" within one paragraph, also when it is spread over
+    // several runs, in the order of the story.
+    QStringList bracedTexts(Story story) const;
+    // Replaces the text (within one paragraph, across runs) by the replacement, which takes the
+    // formatting of the text it replaces; a carriage return in it starts a new paragraph. The
+    // search goes on after the replacement, so a replacement holding the text is not replaced
+    // again. all false: the first occurrence only. Answers how many were replaced.
+    int replaceText(Story story, const QString& text, const QString& replacement, bool all);
+    // The document's characters, a paragraph mark counting one (an empty document has one).
+    int characterCount() const;
+
+    // Custom document properties, texts. None when the document has no such property.
+    std::optional<QString> customProperty(const QString& name) const;
+    // Adds the property when it is missing.
+    void setCustomProperty(const QString& name, const QString& value);
+
+    // The other document's body at the end of this one, and its first header when this one has
+    // none. Its styles come along when this document has none of its own.
+    void appendDocument(const Document& other);
+    void appendPageBreak();
+    enum class Side { Top, Bottom, Left, Right };
+    // Margins of the page in points; none while the document keeps its default.
+    std::optional<double> margin(Side side) const;
+    void setMargin(Side side, double points);
+    // Only comments may be added until the password is given; the password is kept as a salted
+    // hash. protection() is "comments" then, else empty.
+    void protectForComments(const QString& password);
+    QString protection() const;
+    bool protectionPassword(const QString& password) const;
 
     // The first header above the body, with its tables and page breaks.
     void renderTo(QTextDocument* out) const;

@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
+
 namespace koru::wordproc {
 
 struct Document::Parts {
@@ -15,6 +17,8 @@ struct Document::Parts {
     pugi::xml_document main;
     bool mainChanged = false;
     pugi::xml_document header;  // the first section's header; empty when it has none
+    QString headerName;         // its part
+    bool headerChanged = false;
     // The selection: the paragraph and the node the next text goes after (none: at its start).
     pugi::xml_node para, after;
     bool selected = false;
@@ -23,5 +27,19 @@ struct Document::Parts {
 
 // The element's w:val as a switch: present and not "0", "false" or "off".
 bool onOff(pugi::xml_node element);
+
+// Whitespace-only text is content in a document ("<w:t> </w:t>"): it is kept.
+constexpr unsigned kParse = pugi::parse_full | pugi::parse_ws_pcdata;
+
+QByteArray serialized(const pugi::xml_document& xml);
+archive::ZipPart* findPart(QVector<archive::ZipPart>& parts, const QString& name);
+// The relationships part of a part ("" for the package's own).
+QString relsName(const QString& part);
+// The relationship of the part source ("" for the package) whose type ends with type or whose id is
+// id, as a part name; empty when there is none.
+QString relationshipTarget(const QVector<archive::ZipPart>& parts, const QString& source, const char* type,
+                           const char* id);
+// Every element below node, depth first; the visit returns false to stop.
+void forEachElement(pugi::xml_node node, const std::function<bool(pugi::xml_node)>& visit);
 
 }  // namespace koru::wordproc
