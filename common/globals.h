@@ -240,6 +240,11 @@ inline QString gstrCorbaHost;       // [CORBA] Host
 inline bool gbUseOrvaneGateway = false;          // [CL] UseOrvaneGateway is "YES"
 inline bool gbUseDURLGateway = false;            // [CL] UseDURLGateway is "YES"
 inline bool gbUseXQ5CurrencyConversion = false;  // [CL] UseXQ5CurrencyConversion is "YES"
+// [CL] LetterRootPath and LetterTemplatePath, each ending with "/": where letter files are kept
+// (default a "KORU Letters" folder in the user's documents) and where their templates are (default
+// the templates installed beside the program).
+inline QString gstrLetterRootPath;
+inline QString gstrLetterTemplatePath;
 
 // --- Start-up and login ---------------------------------------------------------------------------
 inline bool gbZipMandatory = false;

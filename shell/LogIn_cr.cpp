@@ -14,6 +14,7 @@
 #include "platform/gateways/gateways.h"
 #include "platform/language/language.h"
 #include "platform/winapi/profile.h"
+#include "shell/exit.h"
 #include "shell/frmLogin.h"
 #include "shell/language_texts.h"
 #include "shell/security.h"
@@ -379,6 +380,7 @@ bool cmdLogin_Click_Core(frmLogin& s) {
 bool cmdCancel_Click_Core(frmLogin& s) {
     // Leaving the login is not a reason to suspend the user, expired password or not.
     forms::Unload(&s, forms::vbFormCode);
+    CloseWordSession();
     CloseDatabaseLibrary();
     ShutdownAndEnd();
     return true;

@@ -21,7 +21,7 @@ bool CheckFailedClientServerWork() {
     return false;
 }
 
-void CloseDownAndEnd() {
+void CloseWordSession() {
     if (gobjWord) {
         try {
             gobjWord->CloseAndExit();
@@ -30,6 +30,10 @@ void CloseDownAndEnd() {
         }
         gobjWord.reset();
     }
+}
+
+void CloseDownAndEnd() {
+    CloseWordSession();
     ShutdownAndEnd();
 }
 

@@ -9,5 +9,7 @@ namespace koru {
 bool CheckFailedClientServerWork();
 // Closes the word-processor session when there is one, then the database library, and ends.
 void CloseDownAndEnd();
+// Quits the shared word-processor session when there is one and lets it go.
+void CloseWordSession();
 
 }  // namespace koru

@@ -6,8 +6,10 @@
 #include "platform/forms/msgbox.h"
 #include "platform/winapi/profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -20,6 +22,13 @@ constexpr int kAliasWidth = 50;
 QString withSeparator(const QString& dir) { return dir.endsWith(u'/') ? dir : dir + u'/'; }
 
 bool isYes(const QString& text) { return text == u"YES"; }
+
+// A folder setting as a prefix: trimmed, the fallback when empty, ending with "/".
+QString folderSetting(const QString& value, const QString& fallback) {
+    QString folder = QDir::fromNativeSeparators(value.trimmed());
+    if (folder.isEmpty()) folder = fallback;
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
 
 }  // namespace
 
@@ -92,6 +101,8 @@ StartupSettings ReadStartupSettings() {
     s.useOrvaneGateway = x("CL", "UseOrvaneGateway", 5);
     s.useDURLGateway = x("CL", "UseDURLGateway", 5);
     s.useCurrencyConversion = x("CL", "UseXQ5CurrencyConversion", 5);
+    s.letterRootPath = x("CL", "LetterRootPath", 255);
+    s.letterTemplatePath = x("CL", "LetterTemplatePath", 255);
     return s;
 }
 
@@ -135,6 +146,11 @@ void StoreStartupSettings(const StartupSettings& s) {
     gbUseOrvaneGateway = isYes(s.useOrvaneGateway);
     gbUseDURLGateway = isYes(s.useDURLGateway);
     gbUseXQ5CurrencyConversion = isYes(s.useCurrencyConversion);
+    gstrLetterRootPath = folderSetting(s.letterRootPath, QDir(QStandardPaths::writableLocation(
+                                                                 QStandardPaths::DocumentsLocation))
+                                                                 .filePath(QStringLiteral("KORU Letters")));
+    gstrLetterTemplatePath = folderSetting(s.letterTemplatePath, QDir(QCoreApplication::applicationDirPath())
+                                                                     .filePath(QStringLiteral("letters")));
     gstrPipeName = (QStringLiteral("dbnmp3,") + s.nameOfPipe.trimmed()).left(kAliasWidth);
 }
 

@@ -30,6 +30,7 @@ struct StartupSettings {
     QString serverName, nameOfPipe, transType, m2wBind, producerSearch, accessPath;
     QString wordLanguage, reportDirectory, corbaHost;
     QString useOrvaneGateway, useDURLGateway, useCurrencyConversion;
+    QString letterRootPath, letterTemplatePath;
 };
 
 StartupSettings ReadStartupSettings();

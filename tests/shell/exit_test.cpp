@@ -24,15 +24,6 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class FakeWord : public WordSession {
-public:
-    explicit FakeWord(int* closed) : closed_(closed) {}
-    void CloseAndExit() override { ++*closed_; }
-
-private:
-    int* closed_;
-};
-
 class ExitTest : public MenuTest {
 public:
     // A bind as the worker leaves it, started (so the program's own worker leaves it alone) and

@@ -321,10 +321,14 @@ TEST_F(LoginTest, CancelAfterExpiryEndsWithoutSuspendingTheUser) {
     userRow(isoLiteral(QDate::currentDate().addDays(-1)));
     QPointer<frmLogin> login = load();
     ASSERT_TRUE(login && login->mbPasswordExpired);
+    int wordClosed = 0;
+    gobjWord = std::make_shared<FakeWord>(&wordClosed);
     login->cmdCancel->click();
     EXPECT_EQ(programEnds, 1);
     EXPECT_FALSE(gbLoginComplete);
     EXPECT_EQ(userColumns().value(1), "N");
+    EXPECT_EQ(wordClosed, 1) << "the letters' word processor is quit too";
+    EXPECT_FALSE(gobjWord);
 }
 
 TEST_F(LoginTest, ClosingTheWindowIsCancelButUnloadByCodeIsNot) {

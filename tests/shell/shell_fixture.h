@@ -31,6 +31,16 @@
 
 namespace koru::test {
 
+// A word-processor session that counts how often it was closed.
+class FakeWord : public WordSession {
+public:
+    explicit FakeWord(int* closed) : closed_(closed) {}
+    void CloseAndExit() override { ++*closed_; }
+
+private:
+    int* closed_;
+};
+
 class ShellTest : public ::testing::Test {
 public:
     ShellTest() { skipUnlessSessionStore(); }

@@ -320,6 +320,8 @@ void ResetSessionState() {
     gbProcessAdminMode = false;
     gfrmProcessCaller = nullptr;
     gobjWord.reset();
+    gstrLetterRootPath.clear();
+    gstrLetterTemplatePath.clear();
     gbCopyPolicyReload = false;
     gbFixedMasterLink = false;
     gPrevLosses = {};

@@ -6,6 +6,7 @@
 #include "platform/archive/zipfile.h"
 #include "platform/wordproc/session.h"
 #include "platform/wordproc/show.h"
+#include "tests/support/docx.h"
 
 #include <gtest/gtest.h>
 
@@ -18,40 +19,8 @@ namespace KORU_FILE_NS {
 using wordproc::Document;
 using Story = Document::Story;
 
-QByteArray body(const QByteArray& paragraphs, bool withHeader) {
-    return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-           R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
-           R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:body>)" +
-           paragraphs + (withHeader ? R"(<w:sectPr><w:headerReference w:type="default" r:id="rIdH"/></w:sectPr>)" : "<w:sectPr/>") +
-           "</w:body></w:document>";
-}
-
 // A letter template: a key cut in three runs of different formatting, a key twice in one paragraph,
 // two keys in a table cell, and a header with keys of its own.
-bool writeTemplate(const QString& path, const QByteArray& paragraphs, const QByteArray& header = {}) {
-    QVector<archive::ZipPart> parts = {
-        {"[Content_Types].xml",
-         R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
-         R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
-         R"(<Default Extension="xml" ContentType="application/xml"/></Types>)"},
-        {"_rels/.rels",
-         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-         R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" )"
-         R"(Target="word/document.xml"/></Relationships>)"},
-        {"word/document.xml", body(paragraphs, !header.isEmpty())},
-    };
-    if (!header.isEmpty()) {
-        parts.push_back({"word/_rels/document.xml.rels",
-                         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-                         R"(<Relationship Id="rIdH" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" )"
-                         R"(Target="header1.xml"/></Relationships>)"});
-        parts.push_back({"word/header1.xml",
-                         R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" + header +
-                             "</w:hdr>"});
-    }
-    return archive::WriteZip(path, parts);
-}
-
 const QByteArray kParagraphs =
     R"(<w:p><w:r><w:t xml:space="preserve">Dear </w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>{BRO</w:t></w:r>)"
     R"(<w:r><w:rPr><w:i/></w:rPr><w:t>K</w:t></w:r><w:r><w:t xml:space="preserve">ER}, about {ENDNO}</w:t></w:r></w:p>)"
@@ -69,7 +38,7 @@ QString plainText(const Document& doc) {
 class WordEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(writeTemplate(path, kParagraphs, kHeader));
+        ASSERT_TRUE(writeDocx(path, kParagraphs, kHeader));
         doc = Document::open(path);
         ASSERT_TRUE(doc);
     }
