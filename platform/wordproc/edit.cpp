@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -124,6 +125,13 @@ QString ensureRelationship(QVector<archive::ZipPart>& parts, const QString& sour
     r.append_attribute("Target") = target.toUtf8().constData();
     rels.data = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)" + serialized(xml);
     return id;
+}
+
+// Where appended content goes: before the body's final empty paragraph (the mark the selection
+// stands at in a document without text), else before the last section's properties.
+pugi::xml_node insertionPoint(pugi::xml_node sect) {
+    const pugi::xml_node last = sect.previous_sibling();
+    return named(last, "w:p") && !last.child("w:r") ? last : sect;
 }
 
 // The last section's properties of the body, made when it has none.
@@ -296,8 +304,9 @@ void Document::appendDocument(const Document& other) {
         if (std::strncmp(a.name(), "xmlns", 5) == 0 && !root.attribute(a.name())) root.append_attribute(a.name()) = a.value();
     pugi::xml_node sect = bodySection(p.main);
     pugi::xml_node body = sect.parent();
+    const pugi::xml_node at = insertionPoint(sect);
     for (pugi::xml_node n : o.main.document_element().child("w:body").children())
-        if (!named(n, "w:sectPr")) body.insert_copy_before(n, sect);
+        if (!named(n, "w:sectPr")) body.insert_copy_before(n, at);
     p.mainChanged = true;
 
     const QString folder = p.mainName.contains(u'/') ? QFileInfo(p.mainName).path() + u'/' : QString();
@@ -327,7 +336,8 @@ void Document::appendDocument(const Document& other) {
 
 void Document::appendPageBreak() {
     pugi::xml_node sect = bodySection(p_->main);
-    pugi::xml_node br = sect.parent().insert_child_before("w:p", sect).append_child("w:r").append_child("w:br");
+    pugi::xml_node br =
+        sect.parent().insert_child_before("w:p", insertionPoint(sect)).append_child("w:r").append_child("w:br");
     br.append_attribute("w:type") = "page";
     p_->mainChanged = true;
 }
