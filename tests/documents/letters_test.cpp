@@ -135,6 +135,9 @@ TEST_F(LetterTest, ASecondRequestAsksWhetherToRecreate) {
         EXPECT_TRUE(letterText(wipLetter()).split(u'\n').contains(c.broker));
         EXPECT_TRUE(word()->Visible()) << "never left hidden";
     }
+    boxes->clear();
+    EXPECT_EQ(ConfirmRecreateDocument(wipLetter(), false, "Underwriting Analysis"), RecreateAnswer::Build);
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << "not asking builds without a question";
 }
 
 TEST_F(LetterTest, ALetterFileWithoutASavedTimeIsRebuiltWithoutAQuestion) {
@@ -292,6 +295,25 @@ TEST_F(LetterTest, TheDemoUnderwritingAnalysisLetterHoldsEveryValue) {
         }
     EXPECT_FALSE(text.contains(u'{')) << text.toStdString();
     EXPECT_TRUE(text.split(u'\n').contains("Golden Tower")) << "a line of its own";
+}
+
+TEST(LetterTracking, OpenLettersTakeTheFirstEmptyEntryOnceAndAreDeletedWhenRemoved) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("A.docx"), b = dir.filePath("B.docx");
+    QFile file(b);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QStringList open = {"", "", ""};
+    EXPECT_EQ(TrackOpenDocument(open, a, false), 0);
+    EXPECT_EQ(TrackOpenDocument(open, b, false), 1);
+    EXPECT_EQ(TrackOpenDocument(open, a, false), 2) << "listed once";
+    EXPECT_EQ(open, QStringList({a, b, ""}));
+    EXPECT_EQ(TrackOpenDocument(open, b, true), 2);
+    EXPECT_EQ(open, QStringList({a, "", ""}));
+    EXPECT_FALSE(QFile::exists(b));
+    QStringList full = {a};
+    EXPECT_EQ(TrackOpenDocument(full, b, false), -1);
+    EXPECT_EQ(full, QStringList{a});
 }
 
 TEST(LetterText, ReplaceInTextAndTheLettersProperCase) {

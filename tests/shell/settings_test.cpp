@@ -7,6 +7,7 @@
 #include "platform/winapi/profile.h"
 #include "tests/shell/shell_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,6 +81,11 @@ TEST_F(SettingsTest, KeysAreReadWithTheirWidthsAndConversions) {
         {"CL", "UseOrvaneGateway", "yes", [] { return QString::number(gbUseOrvaneGateway); }, "0"},
         {"CL", "UseOrvaneGateway", " YES ", [] { return QString::number(gbUseOrvaneGateway); }, "1"},
         {"CL", "UseDURLGateway", QString(), [] { return QString::number(gbUseDURLGateway); }, "0"},
+        {"CL", "LetterRootPath", " /srv/letters ", [] { return gstrLetterRootPath; }, "/srv/letters/"},
+        {"CL", "LetterRootPath", QString(), [] { return gstrLetterRootPath.section(u'/', -2); }, "KORU Letters/"},
+        {"CL", "LetterTemplatePath", "/srv/templates/", [] { return gstrLetterTemplatePath; }, "/srv/templates/"},
+        {"CL", "LetterTemplatePath", QString(), [] { return gstrLetterTemplatePath; },
+         QCoreApplication::applicationDirPath() + "/letters/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value.toStdString());
