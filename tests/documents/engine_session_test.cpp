@@ -4,8 +4,10 @@
 #include "documents/engine_session.h"
 #include "documents/query_files.h"
 #include "platform/forms/msgbox.h"
+#include "platform/wordproc/document.h"
 #include "tests/support/fixtures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -232,6 +234,30 @@ TEST_F(QueryFileTest, AnswersFillOneColumnPerDefinition) {
     // Three lines and the empty one after them.
     EXPECT_EQ(queries.tableGrid, (QVector<QStringList>{{"1"}, {"2"}, {"3"}, {""}}));
     EXPECT_EQ(queries.mainDefinitions.size(), 0);  // reading a table's definitions empties both lists
+}
+
+// The query files and templates the build puts beside the program belong together: every bookmark
+// a query fills is one of its template's, named exactly.
+TEST(ShippedDocuments, EveryBookmarkOfAQueryIsInItsTemplate) {
+    gstrIniFilename.clear();
+    for (const char* code : {"PEDC", "PCDC"}) {
+        SCOPED_TRACE(code);
+        const auto doc = wordproc::Document::open(QCoreApplication::applicationDirPath() +
+                                                  QStringLiteral("/templates/%1.docx").arg(QLatin1String(code)));
+        ASSERT_TRUE(doc);
+        QStringList marks;
+        for (int n = 1; n <= doc->countBookmarks(); ++n) marks << doc->bookmarkName(n);
+        DocumentQueries queries;
+        QStringList filled;
+        for (const QString& table : {QString(), QStringLiteral("Table1")}) {
+            ASSERT_EQ(queries.LoadBookmarkDefinitions(QString::fromLatin1(code), table), 1);
+            for (const auto& d : table.isEmpty() ? queries.mainDefinitions : queries.tableDefinitions) filled << d.name;
+            EXPECT_FALSE(GetQuerySql(QString::fromLatin1(code), table).isEmpty());
+        }
+        filled.sort();
+        marks.sort();
+        EXPECT_EQ(filled, marks);
+    }
 }
 
 TEST(BookmarkValues, FormattedLineByLine) {
