@@ -3,6 +3,7 @@
 // byte, and templates fetched into the cache, reused or downloaded again.
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "database/engine/engine.h"
 #include "documents/document_archive.h"
 #include "documents/query_files.h"
 #include "platform/archive/zipfile.h"
@@ -85,11 +86,20 @@ private:
 };
 
 TEST_F(PrintEngineStoreTest, AStoredDocumentReadsBackByteForByte) {
+    // The same over a worker's engine session as over the session's main connection.
+    auto worker = engine::connect(server->place(), server->user(), server->password(), QStringLiteral("test"),
+                                  QStringLiteral("TEST"))
+                      .session;
+    ASSERT_TRUE(worker);
+    worker->use(QStringLiteral("KORU"));
+    EngineSessionLink workerLink(*worker);
     const struct {
         int size, pieces;
-    } cases[] = {{0, 0}, {4096, 2}, {4097, 3}};
+        EngineLink* link;
+    } cases[] = {{0, 0, &link}, {4096, 2, &link}, {4097, 3, &link}, {4097, 3, &workerLink}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
+        run.link = c.link;
         const QByteArray bytes = everyByteValue(c.size);
         run.currentDocumentFile = files.filePath(QStringLiteral("doc%1.zip").arg(c.size));
         ASSERT_TRUE(writeFile(run.currentDocumentFile, bytes));
@@ -104,7 +114,7 @@ TEST_F(PrintEngineStoreTest, AStoredDocumentReadsBackByteForByte) {
         EXPECT_EQ(logged(QStringLiteral("cl_cr_tpoldoc_prs")).size(), c.pieces);
     }
     const auto row = server->sql(QStringLiteral("SELECT wip_no, document_cd, doc_desc, policy_no FROM tpoldoc ORDER BY job_no"));
-    ASSERT_EQ(row.rows.size(), 3);
+    ASSERT_EQ(row.rows.size(), 4);
     EXPECT_EQ(row.rows[0].value(2).toString(), ":  W900000036");
     EXPECT_EQ(row.rows[0].value(3).toString().trimmed(), "PA00001001");
     EXPECT_TRUE(boxes->boxes().isEmpty());
