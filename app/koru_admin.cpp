@@ -7,7 +7,9 @@
 #include "database/jobs/bind_worker.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 
@@ -77,6 +79,8 @@ std::optional<QString> readNewPassword(QString* why) {
     return QString::fromStdString(password);
 }
 
+bool loadDemoTemplates(const QString& place, const QString& database);
+
 int runInit(const QStringList& args) {
     QString dir, database = QStringLiteral("KORU");
     bool demo = false;
@@ -93,6 +97,7 @@ int runInit(const QStringList& args) {
     if (dir.isEmpty()) return usage(QStringLiteral("init needs a directory or a PostgreSQL place"));
     const auto r = koru::engine::initServer(dir, database, demo);
     if (!r.ok) return failed(r);
+    if (demo && !loadDemoTemplates(dir, database)) return 1;
     std::cout << "koru-admin: database " << database.toStdString() << " is ready at " << dir.toStdString()
               << (demo ? " with the demo office" : "") << ".\n";
     return 0;
@@ -336,6 +341,72 @@ std::optional<koru::engine::ResultSet> answerOf(koru::engine::Session& session, 
     return out.ok ? first : std::nullopt;
 }
 
+// The template file of a document as the office's database holds it; nothing (and said why)
+// when the document has none.
+std::optional<QByteArray> readTemplate(koru::engine::Session& session, const QString& code, bool quiet = false) {
+    const auto ids = answerOf(session, QStringLiteral("exec koru_ml_get_sten_clause_txt_id ") + literal(code));
+    if (!ids || ids->rows.isEmpty()) {
+        if (ids && !quiet) std::cerr << "koru-admin: document " << code.toStdString() << " has no template\n";
+        return std::nullopt;
+    }
+    const QString id = ids->rows.last().value(0).trimmed();
+    const auto length = answerOf(session, QStringLiteral("exec koru_ml_get_doc_datalength ") + id);
+    if (!length || length->rows.isEmpty()) return std::nullopt;
+    const qint64 size = length->rows[0].value(0).toLongLong();
+    QByteArray bytes;
+    for (qint64 offset = 0; offset < size; offset += 2048) {
+        const auto piece = answerOf(session, QStringLiteral("exec cl_cr_ttextdoc_prs '', %1, 1, %2, %3")
+                                                 .arg(id)
+                                                 .arg(offset)
+                                                 .arg(std::min<qint64>(2048, size - offset)));
+        if (!piece) return std::nullopt;
+        for (const QStringList& r : piece->rows) bytes += r.value(0).toLatin1();
+    }
+    if (bytes.size() != size) return std::nullopt;
+    return bytes;
+}
+
+// Stores the file as the document's template, in place of the one it had.
+bool putTemplate(koru::engine::Session& session, const QString& code, const QByteArray& bytes) {
+    const auto row = answerOf(session, QStringLiteral("exec koru_ml_prepare_template ") + literal(code));
+    if (!row) return false;
+    if (row->textPointers.isEmpty() || row->textPointers[0].isEmpty() ||
+        !session.writeText(QStringLiteral("ttextdoc.doc_text"), row->textPointers[0][0], bytes).ok) {
+        std::cerr << "koru-admin: the template of document " << code.toStdString() << " was not stored\n";
+        return false;
+    }
+    return true;
+}
+
+QByteArray fileBytes(const QString& path, bool* ok) {
+    QFile in(path);
+    *ok = in.open(QIODevice::ReadOnly);
+    if (!*ok) std::cerr << "koru-admin: cannot read " << path.toStdString() << "\n";
+    return *ok ? in.readAll() : QByteArray();
+}
+
+// The demo documents' templates beside the program (templates/CODE.docx), for those the demo office
+// has no file of yet.
+bool loadDemoTemplates(const QString& place, const QString& database) {
+    const QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/templates"));
+    const QStringList files = dir.entryList({QStringLiteral("*.docx")}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) return true;
+    const auto session = workerSession(place, database);
+    if (!session) return false;
+    for (const QString& f : files) {
+        const QString code = QFileInfo(f).completeBaseName();
+        const auto ids = answerOf(*session, QStringLiteral("exec koru_ml_get_sten_clause_txt_id ") + literal(code));
+        if (!ids) return false;
+        if (ids->rows.isEmpty()) continue;  // not a document of this office
+        const auto stored = readTemplate(*session, code, true);
+        if (stored && !stored->isEmpty()) continue;
+        bool ok = false;
+        const QByteArray bytes = fileBytes(dir.filePath(f), &ok);
+        if (!ok || !putTemplate(*session, code, bytes)) return false;
+    }
+    return true;
+}
+
 // A document template's file in and out of the office's database, in the pieces the print
 // engine reads.
 int runTemplate(const QStringList& args) {
@@ -352,53 +423,26 @@ int runTemplate(const QStringList& args) {
     const auto session = workerSession(place, database);
     if (!session) return 1;
     if (action == QLatin1String("put")) {
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) {
-            std::cerr << "koru-admin: cannot read " << path.toStdString() << "\n";
-            return 1;
-        }
-        const QByteArray bytes = in.readAll();
-        const auto row = answerOf(*session, QStringLiteral("exec koru_ml_prepare_template ") + literal(code));
-        if (!row) return 1;
-        if (row->textPointers.isEmpty() || row->textPointers[0].isEmpty() ||
-            !session->writeText(QStringLiteral("ttextdoc.doc_text"), row->textPointers[0][0], bytes).ok) {
-            std::cerr << "koru-admin: the template of document " << code.toStdString() << " was not stored\n";
-            return 1;
-        }
+        bool ok = false;
+        const QByteArray bytes = fileBytes(path, &ok);
+        if (!ok || !putTemplate(*session, code, bytes)) return 1;
         std::cout << "koru-admin: template of document " << code.toStdString() << " stored (" << bytes.size()
                   << " bytes).\n";
         return 0;
     }
-    const auto ids = answerOf(*session, QStringLiteral("exec koru_ml_get_sten_clause_txt_id ") + literal(code));
-    if (!ids) return 1;
-    if (ids->rows.isEmpty()) {
-        std::cerr << "koru-admin: document " << code.toStdString() << " has no template\n";
-        return 1;
-    }
-    const QString id = ids->rows.last().value(0).trimmed();
-    const auto length = answerOf(*session, QStringLiteral("exec koru_ml_get_doc_datalength ") + id);
-    if (!length || length->rows.isEmpty()) return 1;
-    const qint64 size = length->rows[0].value(0).toLongLong();
-    QByteArray bytes;
-    for (qint64 offset = 0; offset < size; offset += 2048) {
-        const auto piece = answerOf(*session, QStringLiteral("exec cl_cr_ttextdoc_prs '', %1, 1, %2, %3")
-                                                  .arg(id)
-                                                  .arg(offset)
-                                                  .arg(std::min<qint64>(2048, size - offset)));
-        if (!piece) return 1;
-        for (const QStringList& r : piece->rows) bytes += r.value(0).toLatin1();
-    }
-    if (size == 0 || bytes.size() != size) {
+    const auto bytes = readTemplate(*session, code);
+    if (!bytes) return 1;
+    if (bytes->isEmpty()) {
         std::cerr << "koru-admin: document " << code.toStdString() << " has no template file\n";
         return 1;
     }
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(*bytes) != bytes->size()) {
         std::cerr << "koru-admin: cannot write " << path.toStdString() << "\n";
         return 1;
     }
     std::cout << "koru-admin: template of document " << code.toStdString() << " written to " << path.toStdString()
-              << " (" << bytes.size() << " bytes).\n";
+              << " (" << bytes->size() << " bytes).\n";
     return 0;
 }
 

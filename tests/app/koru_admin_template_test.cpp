@@ -2,6 +2,7 @@
 // comes out again byte for byte; what is not a document's template is refused.
 #include "tests/app/tools_fixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -24,6 +25,16 @@ TEST_P(AdminTemplateTest, PutThenGetGivesTheSameBytes) {
         return admin({QStringLiteral("template"), QString::fromLatin1(action), code, file, QStringLiteral("--server"),
                       server});
     };
+    // The demo office starts with the declaration pages' templates the build put beside the program.
+    for (const char* code : {"PEDC", "PCDC"}) {
+        SCOPED_TRACE(code);
+        ASSERT_EQ(template_("get", QString::fromLatin1(code), out).exitCode, 0);
+        QFile shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/templates/%1.docx").arg(code));
+        QFile got(out);
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+        EXPECT_EQ(got.readAll(), shipped.readAll());
+    }
     ASSERT_EQ(template_("put", QStringLiteral("PEDC"), in).exitCode, 0);
     // Loaded again: the new file replaces the old one.
     bytes[0] = 'P';
@@ -42,7 +53,7 @@ TEST_P(AdminTemplateTest, PutThenGetGivesTheSameBytes) {
     } refused[] = {
         {"put", QStringLiteral("PESC"), in},             // a document without a template
         {"put", QStringLiteral("PEDC"), dir.filePath("none.docx")},
-        {"get", QStringLiteral("PCDC"), out},             // a template not loaded yet
+        {"get", QStringLiteral("PESC"), out},             // a document without a template
         {"get", QStringLiteral("X'; drop"), out},
         {"fetch", QStringLiteral("PEDC"), out},
     };
