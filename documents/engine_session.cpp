@@ -147,6 +147,14 @@ bool EngineSessionLink::writeText(const QString& selectText, const QString& obje
     return false;
 }
 
+int OpenEngineConnection(PrintEngineRun& run) {
+    static MainConnectionLink main;
+    run.link = nullptr;
+    if (giDBConn == 0 || !SqlIsOpen(giDBConn) || SqlDead(giDBConn)) return 2;
+    run.link = &main;
+    return 1;
+}
+
 QVector<qint64> DocumentPieceLengths(qint64 length) {
     QVector<qint64> out;
     for (qint64 offset = 0; offset < length; offset += kDocumentPieceSize)

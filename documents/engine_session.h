@@ -60,6 +60,10 @@ struct PrintEngineRun {
     qint32 lastPrintJobNo = 0;
 };
 
+// The run's link is the session's main connection: 1 when it is open, else 2. The engine signs on
+// to no connection of its own.
+int OpenEngineConnection(PrintEngineRun& run);
+
 // Document texts travel in pieces of this many bytes, the last one holding the rest.
 inline constexpr qint64 kDocumentPieceSize = 2048;
 QVector<qint64> DocumentPieceLengths(qint64 length);

@@ -42,7 +42,7 @@ protected:
         gstrReportDirectory = files.path();
         oldCache_ = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", files.filePath(QStringLiteral("cache")).toLocal8Bit());
-        run.link = &link;
+        ASSERT_EQ(OpenEngineConnection(run), 1);
         run.job.documentCd = QStringLiteral("PEDC");
         run.job.wipNo = QStringLiteral("W900000036");
         run.job.wipIterNo = QStringLiteral("1");
@@ -78,7 +78,6 @@ protected:
     }
 
     QTemporaryDir files;
-    MainConnectionLink link;
     PrintEngineRun run;
 
 private:
@@ -93,10 +92,11 @@ TEST_F(PrintEngineStoreTest, AStoredDocumentReadsBackByteForByte) {
     ASSERT_TRUE(worker);
     worker->use(QStringLiteral("KORU"));
     EngineSessionLink workerLink(*worker);
+    EngineLink* main = run.link;
     const struct {
         int size, pieces;
         EngineLink* link;
-    } cases[] = {{0, 0, &link}, {4096, 2, &link}, {4097, 3, &link}, {4097, 3, &workerLink}};
+    } cases[] = {{0, 0, main}, {4096, 2, main}, {4097, 3, main}, {4097, 3, &workerLink}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         run.link = c.link;
