@@ -7,6 +7,9 @@
 #include "database/jobs/bind_worker.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 
@@ -35,6 +38,7 @@ const char* const kUsage =
     "                               --server PLACE [--ref-group R]\n"
     "       koru-admin product take PRODUCT --user NAME|--group G --server PLACE [--ref-group R]\n"
     "       koru-admin submission add NUMBER --client NO --product PRODUCT --server PLACE [--ref-group R]\n"
+    "       koru-admin template put|get DOCUMENT FILE.docx --server PLACE [--database NAME]\n"
     "PLACE is a directory (or sqlite:DIR), postgresql://HOST[:PORT]/DBNAME or pgservice:NAME;\n"
     "on PostgreSQL koru-admin connects as the operating-system user (or as the service says).\n"
     "Passwords are read from the terminal, or from the first line of standard input.\n"
@@ -44,6 +48,7 @@ const char* const kUsage =
     "stopped (SIGINT, SIGTERM), or those waiting now with --once; one worker per instance.\n"
     "group keeps the rights groups (the menu items a group holds); product the authority of a user,\n"
     "or of every user of a group, on a product; submission a broker's submission for a client.\n"
+    "template put loads the word-processor file of a document's template, get writes it out.\n"
     "The office commands also take --database NAME.\n";
 
 int usage(const QString& why = QString()) {
@@ -74,6 +79,8 @@ std::optional<QString> readNewPassword(QString* why) {
     return QString::fromStdString(password);
 }
 
+bool loadDemoTemplates(const QString& place, const QString& database);
+
 int runInit(const QStringList& args) {
     QString dir, database = QStringLiteral("KORU");
     bool demo = false;
@@ -90,6 +97,7 @@ int runInit(const QStringList& args) {
     if (dir.isEmpty()) return usage(QStringLiteral("init needs a directory or a PostgreSQL place"));
     const auto r = koru::engine::initServer(dir, database, demo);
     if (!r.ok) return failed(r);
+    if (demo && !loadDemoTemplates(dir, database)) return 1;
     std::cout << "koru-admin: database " << database.toStdString() << " is ready at " << dir.toStdString()
               << (demo ? " with the demo office" : "") << ".\n";
     return 0;
@@ -313,6 +321,131 @@ std::unique_ptr<koru::engine::Session> workerSession(const QString& place, const
     return std::move(login.session);
 }
 
+// A procedure call's text literal: the value in apostrophes, inner ones doubled.
+QString literal(const QString& value) {
+    return QLatin1Char('\'') + QString(value).replace(u'\'', QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// The call's first result set; empty (and said why) when the server refused it.
+std::optional<koru::engine::ResultSet> answerOf(koru::engine::Session& session, const QString& call) {
+    const koru::engine::BatchOutcome out = session.execute(call);
+    std::optional<koru::engine::ResultSet> first;
+    for (const auto& item : out.items) {
+        if (const auto* m = std::get_if<koru::engine::ServerMessage>(&item); m && m->severity >= 11) {
+            std::cerr << "koru-admin: " << m->text.toStdString() << "\n";
+            return std::nullopt;
+        }
+        if (const auto* rs = std::get_if<koru::engine::ResultSet>(&item); rs && !first) first = *rs;
+    }
+    if (!out.ok || !first) std::cerr << "koru-admin: " << call.toStdString() << " failed\n";
+    return out.ok ? first : std::nullopt;
+}
+
+// The template file of a document as the office's database holds it; nothing (and said why)
+// when the document has none.
+std::optional<QByteArray> readTemplate(koru::engine::Session& session, const QString& code, bool quiet = false) {
+    const auto ids = answerOf(session, QStringLiteral("exec koru_ml_get_sten_clause_txt_id ") + literal(code));
+    if (!ids || ids->rows.isEmpty()) {
+        if (ids && !quiet) std::cerr << "koru-admin: document " << code.toStdString() << " has no template\n";
+        return std::nullopt;
+    }
+    const QString id = ids->rows.last().value(0).trimmed();
+    const auto length = answerOf(session, QStringLiteral("exec koru_ml_get_doc_datalength ") + id);
+    if (!length || length->rows.isEmpty()) return std::nullopt;
+    const qint64 size = length->rows[0].value(0).toLongLong();
+    QByteArray bytes;
+    for (qint64 offset = 0; offset < size; offset += 2048) {
+        const auto piece = answerOf(session, QStringLiteral("exec cl_cr_ttextdoc_prs '', %1, 1, %2, %3")
+                                                 .arg(id)
+                                                 .arg(offset)
+                                                 .arg(std::min<qint64>(2048, size - offset)));
+        if (!piece) return std::nullopt;
+        for (const QStringList& r : piece->rows) bytes += r.value(0).toLatin1();
+    }
+    if (bytes.size() != size) return std::nullopt;
+    return bytes;
+}
+
+// Stores the file as the document's template, in place of the one it had.
+bool putTemplate(koru::engine::Session& session, const QString& code, const QByteArray& bytes) {
+    const auto row = answerOf(session, QStringLiteral("exec koru_ml_prepare_template ") + literal(code));
+    if (!row) return false;
+    if (row->textPointers.isEmpty() || row->textPointers[0].isEmpty() ||
+        !session.writeText(QStringLiteral("ttextdoc.doc_text"), row->textPointers[0][0], bytes).ok) {
+        std::cerr << "koru-admin: the template of document " << code.toStdString() << " was not stored\n";
+        return false;
+    }
+    return true;
+}
+
+QByteArray fileBytes(const QString& path, bool* ok) {
+    QFile in(path);
+    *ok = in.open(QIODevice::ReadOnly);
+    if (!*ok) std::cerr << "koru-admin: cannot read " << path.toStdString() << "\n";
+    return *ok ? in.readAll() : QByteArray();
+}
+
+// The demo documents' templates beside the program (templates/CODE.docx), for those the demo office
+// has no file of yet.
+bool loadDemoTemplates(const QString& place, const QString& database) {
+    const QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/templates"));
+    const QStringList files = dir.entryList({QStringLiteral("*.docx")}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) return true;
+    const auto session = workerSession(place, database);
+    if (!session) return false;
+    for (const QString& f : files) {
+        const QString code = QFileInfo(f).completeBaseName();
+        const auto ids = answerOf(*session, QStringLiteral("exec koru_ml_get_sten_clause_txt_id ") + literal(code));
+        if (!ids) return false;
+        if (ids->rows.isEmpty()) continue;  // not a document of this office
+        const auto stored = readTemplate(*session, code, true);
+        if (stored && !stored->isEmpty()) continue;
+        bool ok = false;
+        const QByteArray bytes = fileBytes(dir.filePath(f), &ok);
+        if (!ok || !putTemplate(*session, code, bytes)) return false;
+    }
+    return true;
+}
+
+// A document template's file in and out of the office's database, in the pieces the print
+// engine reads.
+int runTemplate(const QStringList& args) {
+    QString why;
+    const auto o = officeArgs(args, {}, &why);
+    if (!o) return usage("template " + why);
+    const QString action = o->words.value(0);
+    if ((action != QLatin1String("put") && action != QLatin1String("get")) || o->words.size() != 3)
+        return usage(QStringLiteral("template needs put or get, a document code and a file"));
+    const QString code = o->words[1], path = o->words[2];
+    const QString place = o->values.value(QStringLiteral("--server"));
+    QString database = o->scope.database;
+    if (database.isEmpty()) database = QStringLiteral("KORU");
+    const auto session = workerSession(place, database);
+    if (!session) return 1;
+    if (action == QLatin1String("put")) {
+        bool ok = false;
+        const QByteArray bytes = fileBytes(path, &ok);
+        if (!ok || !putTemplate(*session, code, bytes)) return 1;
+        std::cout << "koru-admin: template of document " << code.toStdString() << " stored (" << bytes.size()
+                  << " bytes).\n";
+        return 0;
+    }
+    const auto bytes = readTemplate(*session, code);
+    if (!bytes) return 1;
+    if (bytes->isEmpty()) {
+        std::cerr << "koru-admin: document " << code.toStdString() << " has no template file\n";
+        return 1;
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(*bytes) != bytes->size()) {
+        std::cerr << "koru-admin: cannot write " << path.toStdString() << "\n";
+        return 1;
+    }
+    std::cout << "koru-admin: template of document " << code.toStdString() << " written to " << path.toStdString()
+              << " (" << bytes->size() << " bytes).\n";
+    return 0;
+}
+
 int runWorker(const QStringList& args) {
     QString place, database, instance;
     bool once = false;
@@ -402,6 +535,7 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("group")) return runGroup(args);
     if (command == QLatin1String("product")) return runProduct(args);
     if (command == QLatin1String("submission")) return runSubmission(args);
+    if (command == QLatin1String("template")) return runTemplate(args);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         std::cout << kUsage;
         return 0;

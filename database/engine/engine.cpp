@@ -581,6 +581,21 @@ private:
     }
     std::map<QString, QString> pinnedRefGroup_;
     QString sessionKey_;
+
+public:
+    QByteArray grantTextPointer(const QString& table, qint64 rowid) {
+        const QByteArray p = textPointer(table, rowid);
+        grantedPointers_.insert(currentDatabase().toLower().toUtf8() + '\0' + p);
+        return p;
+    }
+
+private:
+    // A grant serves one write.
+    bool takeGrant(const QByteArray& p) {
+        return grantedPointers_.remove(currentDatabase().toLower().toUtf8() + '\0' + p);
+    }
+    // Rows of a database that a procedure let this session write once by text pointer.
+    QSet<QByteArray> grantedPointers_;
 };
 
 class Context final : public ProcContext {
@@ -624,6 +639,9 @@ public:
         store_.settle();
         if (severity >= kErrorSeverity) failed_ = true;
         out_.items.push_back(msg(number, severity, text, st_.procedure));
+    }
+    QByteArray grantTextPointer(const QString& table, qint64 rowid) override {
+        return s_.grantTextPointer(table, rowid);
     }
     void setReturnStatus(int status) override { status_ = status; }
     bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason) override {
@@ -932,7 +950,7 @@ BatchOutcome SessionImpl::writeText(const QString& objectName, const QByteArray&
         const QString table = parts[parts.size() - 2];
         const QString column = parts.back();
         Store& s = store();
-        if (!administrator(s)) abortWith(out, plainWriteRefused());
+        if (!takeGrant(ptr) && !administrator(s)) abortWith(out, plainWriteRefused());
         try {
             QString colName;
             bool isText = false;

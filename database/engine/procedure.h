@@ -157,6 +157,10 @@ public:
     // declared types of the table columns they come from (dates and money read the old way).
     virtual void selectResult(const QString& sql, const QVariantList& params = {}) = 0;
     virtual void emitResult(ResultSet rs) = 0;
+    // The text pointer of a table's row (its row id column, Store::rowIdColumn), which this session
+    // may then write with Session::writeText though its login administers nothing: only for a row
+    // the procedure has checked the caller may write.
+    virtual QByteArray grantTextPointer(const QString& table, qint64 rowid) = 0;
     // A server message (raiserror): number, severity, text. A message of kErrorSeverity or more
     // is an error: the call then keeps none of its writes, even when it goes on and returns
     // normally (inside a caller's transaction, only the call's own work is undone).

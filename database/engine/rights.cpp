@@ -710,6 +710,18 @@ const Entry kTable[] = {
     {"cl_cr_all_copycov_pri", wip},
     {"cl_cr_All_CovUpdate_Pru", wip},
     {"CL_CHN_CPY_LOCATION_PRI", wip},
+    // print_docs
+    {"koru_ml_get_sten_clause_txt_id", office},
+    {"koru_ml_get_doc_datalength", office},
+    {"koru_ml_get_doc_stored_time", office},
+    {"cl_cr_ttextdoc_prs", office},
+    {"koru_ml_check_tpoldoc", office},
+    {"cl_cr_tpoldoc_prs", office},
+    {"koru_gr_get_print_job_no", wipOrPrint},
+    {"koru_ml_insert_tpoldoc", wipOrPrint},
+    {"koru_ml_update_tpoldoc_null", wipOrPrint},
+    {"koru_ml_select_poldoc_row", wipOrPrint},
+    {"koru_ml_prepare_template", admin},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 59;
+constexpr int kSchemaVersion = 61;
 
 struct UpgradeStep {
     int toVersion;
@@ -793,6 +793,16 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // The copy menu's message for a copy that did not succeed.
         {59, [](Store& store) {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 2650, 2650, {});
+         }},
+        // Document templates kept as word-processor files with the time they were stored, each
+        // document's template, and the print engine's messages (its archive, tpoldoc, is new).
+        {61, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("ttextdoc"), QStringLiteral("doc_text"), QStringLiteral("image"));
+             addColumnIfMissing(store, QStringLiteral("ttextdoc"), QStringLiteral("stored_time"),
+                                QStringLiteral("datetime"));
+             addColumnIfMissing(store, QStringLiteral("tendtxt"), QStringLiteral("template_txt_id"),
+                                QStringLiteral("int"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 640, 640, {4006});
          }},
     };
     return steps;

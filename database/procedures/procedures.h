@@ -186,6 +186,8 @@ void registerSubmissionProcedures(koru::engine::Catalogue& catalogue);
 // The documents a policy in work prints, its manuscript endorsements, the document queue with
 // its recipients and the confirmation sheet.
 void registerDocumentProcedures(koru::engine::Catalogue& catalogue);
+// The print engine's store: document templates and the archive of printed documents (tpoldoc).
+void registerPrintDocProcedures(koru::engine::Catalogue& catalogue);
 // The standard endorsement screen: a worksheet row's stored endorsements, exclusive pairs, clause
 // ids, the removal of a row's selection and the RI-attachment flag.
 void registerStdEndorsementProcedures(koru::engine::Catalogue& catalogue);

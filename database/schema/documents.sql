@@ -4,7 +4,8 @@
 -- The title of a document by its clause number.
 CREATE TABLE IF NOT EXISTS tendtxt (
     sten_clause_no     int         NOT NULL PRIMARY KEY,
-    sten_title_txt     varchar(60) NOT NULL
+    sten_title_txt     varchar(60) NOT NULL,
+    template_txt_id    int         -- the document's template in ttextdoc; none for a document not built here
 );
 
 -- The documents of a product, in the order shown. document_cd: four characters, the second the

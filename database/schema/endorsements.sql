@@ -114,5 +114,8 @@ CREATE TABLE IF NOT EXISTS ttextdoc (
     doc_txt            text,
     src_sys_id         varchar(2),
     userid_cd          varchar(30),
+    -- A document template's word-processor file (office blank, sequence 1) and when it was stored.
+    doc_text           image,
+    stored_time        datetime,
     PRIMARY KEY (policy_iss_off_cd, text_doc_id, text_seq_no)
 );
