@@ -323,7 +323,8 @@ void Submission::Update(SubmissionGateway* objOrvaneConnection) {
         throw RuntimeError(-1,
                            QStringLiteral("The Orvane Submission must first be retrieved before it can be updated."),
                            kUpdateSource);
-    // The product data travels in a sequence of one, made for this call.
+    // The product data travels in a sequence of one that a factory of the call's own makes: a
+    // factory that cannot make it fails the update with its own error.
     CreateObjectFactory()->CreateType(nullptr, kProductSequenceType);
     QString refusal;
     if (objOrvaneConnection->UpdateSubmission(*this, &refusal)) return;

@@ -165,7 +165,7 @@ TEST_F(SubmissionScenario, TheSelectionRefusesAnEmptyUnknownOrIssuedNumberAndCan
         {"   ", {"Invalid Input Parameter/Object."}},
         {"S404", {"Mainframe Error, Submission Number: Submission S404 is not known."}},
         // Already issued: the number as it was typed, blank and all.
-        {" S26000000601", {message(1897), message(1898), " S26000000601"}},
+        {" S26000000701", {message(1897), message(1898), " S26000000701"}},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.typed);
