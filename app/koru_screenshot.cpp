@@ -20,8 +20,10 @@
 #include "common/text/messages.h"
 #include "database/engine/server.h"
 #include "newbusiness/QQInfo_cr.h"
+#include "newbusiness/Submission_cr.h"
 #include "shell/transaction.h"
 #include "newbusiness/frmGInfoML.h"
+#include "newbusiness/frmSubmission.h"
 #include "newbusiness/ginfo_globals.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/controls.h"
@@ -593,9 +595,7 @@ QWidget* importDemoSubmission() {
     gstrLanguageID = QStringLiteral("1");
     gobjOrvaneConnection = std::make_shared<gateways::SubmissionGateway>();
     gobjOrvaneConnection->CreateGateway(gateways::CreateObjectFactory(), QStringLiteral("orvane"));
-    gobjOrvaneConnection->LoginID(gstrMainUser);
-    gobjOrvaneConnection->LoginPassword(gstrMainPassword);
-    gobjOrvaneConnection->SetDatabase(gstrMainServer, gstrMainDatabase);
+    HandSessionConnection(*gobjOrvaneConnection);
     SubmissionImportHooks().pickSubmission = [] {
         auto picked = std::make_shared<clsOrvaneSubmission>();
         QString refusal;
@@ -776,6 +776,9 @@ int main(int argc, char** argv) {
     // The location screen's Catastrophe button tags the screen before showing it.
     if (screen && screenName.compare("frmCatastropheDetail", Qt::CaseInsensitive) == 0)
         forms::setTag(screen, QStringLiteral("Property"));
+    // The submission selection as the import shows it: labelled, in number mode.
+    if (auto* submission = qobject_cast<frmSubmission*>(screen.data()))
+        Submission_cr::SetUp(*submission, gobjMessage, gobjLabel, gobjOrvaneConnection.get());
     if (screen) setInstalmentInputs(screenName, screen);
     if (screen) screen->show();
     if (screen) fillIn(screenName, screenState, screen);

@@ -3,8 +3,12 @@
 #include "clients/client_load.h"
 #include "clients/client_save.h"
 #include "common/services/ospbroker.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
 #include "newbusiness/frmGInfoML.h"
+#include "newbusiness/frmSubmission.h"
 #include "newbusiness/mandatory.h"
+#include "platform/gateways/gateways.h"
 #include "shell/submission_import.h"
 #include "worksheet/gridadd.h"
 #include "worksheet/griddelete.h"
@@ -22,6 +26,14 @@ void installProgramServices() {
     import.clearClientRecord = ClearClientRecord;
     import.loadClientRecord = LoadClientRecord;
     import.insertClientRecord = InsertClientRecord;
+    gateways::SetSubmissionDateReader([](const QString& text) -> std::optional<QDate> {
+        const std::optional<QDateTime> d = ParseDateText(text);
+        return d ? std::optional<QDate>(d->date()) : std::nullopt;
+    });
+    import.pickSubmission = [] {
+        frmSubmission screen;
+        return screen.Display(gobjMessage, gobjLabel, gobjOrvaneConnection.get(), QString());
+    };
     import.initFromSubmission = [](QWidget* generalInfo, const clsOrvaneSubmission& submission) {
         if (auto* screen = qobject_cast<frmGInfoML*>(generalInfo)) screen->InitFromOrvane(submission);
     };

@@ -15,6 +15,7 @@
 #include "newbusiness/frmQQInfo.h"
 #include "newbusiness/frmQQMenu.h"
 #include "newbusiness/frmRenewalDateInfo.h"
+#include "newbusiness/frmSubmission.h"
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/registry.h"
 #include "shell/transaction.h"
@@ -38,6 +39,7 @@ void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmRenewalDateInfo"), [] { return new frmRenewalDateInfo; });
     forms::registerScreen(QStringLiteral("frmQQInfo"), [] { return new frmQQInfo; });
     forms::registerScreen(QStringLiteral("frmQQMenu"), [] { return new frmQQMenu; });
+    forms::registerScreen(QStringLiteral("frmSubmission"), [] { return new frmSubmission; });
     // The worksheet's Next reaches the master-policy reset and the load's link type through these.
     setNewRateNextHooks({ResetMasterPolicyState, [] { return gstrLinkTypeLoaded; }, {}});
 }

@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QLineEdit>
 
+#include <functional>
 #include <optional>
 
 namespace koru {
@@ -25,12 +26,6 @@ namespace koru {
 namespace {
 
 constexpr qint32 kMsgAmountsNotRead = 1890;
-
-// The date the user's text means, written as the submission keeps dates; empty for no date.
-QString submissionDate(const QString& text) {
-    const std::optional<QDateTime> d = ParseDateText(text);
-    return d ? d->date().toString(Qt::ISODate) : QString();
-}
 
 }  // namespace
 
@@ -65,23 +60,33 @@ bool UpdateSubmissionStatus(const QString& status) {
     }
     SQL_FlushResults(giDBConn);
 
-    submission.PolicyNumber = TrimBlanks(gstrPolicyNo);
-    submission.WIPNumber = TrimBlanks(gstrRefNo);
-    submission.Status = TrimBlanks(status).toUpper().left(1);
-    if (submission.Status.isEmpty()) submission.Status = QStringLiteral(" ");
     QWidget* ginfo = forms::loadedScreen(QStringLiteral("frmGInfoML"));
-    const auto dateOf = [ginfo](const char* box) {
+    const auto boxText = [ginfo](const char* box) {
         auto* c = ginfo ? forms::NamedControl<QLineEdit>(ginfo, QString::fromLatin1(box)) : nullptr;
-        return c ? submissionDate(c->text()) : QString();
+        if (!c) return QString();
+        // Read under the workstation's settings here: the record need not know them.
+        const std::optional<QDateTime> d = ParseDateText(c->text());
+        return d ? d->date().toString(Qt::ISODate) : c->text();
     };
-    if (const QString inception = dateOf("txtInceptDt"); !inception.isEmpty())
-        submission.PriorPolEffDate = submission.EffectiveDate = inception;
-    if (const QString expiry = dateOf("txtExpDt"); !expiry.isEmpty())
-        submission.PrpsdPolExprtnDate = submission.ExpirationDate = expiry;
-    submission.LimitAmount = limit;
-    submission.PremiumAmount = premium;
+    const QString inception = boxText("txtInceptDt"), expiry = boxText("txtExpDt");
+    // A value the submission does not take is left as it was; the others still go.
+    const auto let = [](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const RuntimeError&) {
+        }
+    };
+    submission.LetPolicyNumber(TrimBlanks(gstrPolicyNo));
+    submission.LetWIPNumber(TrimBlanks(gstrRefNo));
+    submission.LetStatus(status);
+    let([&] { submission.LetPriorPolEffDate(inception); });
+    let([&] { submission.LetPrpsdPolExprtnDate(expiry); });
+    let([&] { submission.LetEffectiveDate(inception); });
+    let([&] { submission.LetExpirationDate(expiry); });
+    submission.LetLimitAmount(limit);
+    submission.LetPremiumAmount(premium);
     const QString kind = gstrAppMode.left(1).toUpper();
-    if (kind == u"N" || kind == u"R") submission.BusinessType = kind;
+    if (kind == u"N" || kind == u"R") submission.LetBusinessType(kind);
     try {
         submission.Update(gobjOrvaneConnection.get());
     } catch (const RuntimeError& e) {

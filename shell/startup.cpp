@@ -22,6 +22,7 @@
 #include "shell/security.h"
 #include "shell/settings.h"
 #include "shell/startup_steps.h"
+#include "shell/submission_import.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -215,12 +216,9 @@ bool InitializeApplication() {
     giSqlConn = 0;
     if (ConnectMainSession() == 0) return false;
     LoadSessionAfterLogin();
-    // The local submission gateway keeps its submissions in the office's database, as this login.
-    if (gobjOrvaneConnection) {
-        gobjOrvaneConnection->LoginID(gstrMainUser);
-        gobjOrvaneConnection->LoginPassword(gstrMainPassword);
-        gobjOrvaneConnection->SetDatabase(gstrMainServer, gstrMainDatabase);
-    }
+    // The local submission gateway keeps its submissions in the office's database: it works on
+    // the session's own connection, so it neither signs on again nor holds the user's password.
+    if (gobjOrvaneConnection) HandSessionConnection(*gobjOrvaneConnection);
     StartEmbeddedServerWork();
 
     gstrCrLf = QStringLiteral("\r\n");

@@ -12,6 +12,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
+#include "platform/gateways/gateways.h"
 #include "producers/producer_load.h"
 #include "shell/security.h"
 #include "shell/transaction.h"
@@ -201,6 +202,10 @@ void ImportSubmission() {
     TraceRoutine("ImportSubmission", 0);
     runImport();
     TraceRoutine("ImportSubmission", 1);
+}
+
+void HandSessionConnection(gateways::SubmissionGateway& gateway) {
+    gateway.UseConnection([] { return gcolSqlConnections.value(QString::number(giDBConn)); });
 }
 
 }  // namespace koru

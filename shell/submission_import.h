@@ -12,6 +12,10 @@ class QWidget;
 
 namespace koru {
 
+namespace gateways {
+class SubmissionGateway;
+}
+
 // What the import needs from the screens and folders above the shell.
 struct SubmissionImportServices {
     // The submission the user picks on the submission selection, or nothing when cancelled.
@@ -28,5 +32,8 @@ SubmissionImportServices& SubmissionImportHooks();
 
 // The whole import; the menu stays as it is.
 void ImportSubmission();
+
+// The session's main connection handed to the local submission gateway for its calls.
+void HandSessionConnection(gateways::SubmissionGateway& gateway);
 
 }  // namespace koru

@@ -77,9 +77,46 @@ bool QueueBindRequest() {
     return posted;
 }
 
+namespace {
+
+// The session values the print selection's hand-over copies into the globals, kept to be given
+// back: the code after the selection goes on under its own WIP, transaction type and login.
+struct HandedOverGlobals {
+    QString policyNo = gstrPolicyNo, refNo = gstrRefNo, wipIterNo = gstrWipIterNo;
+    QString policyIssOffCd = gstrPolicyIssOffCd, renewalCertNo = gstrRenewalCertNo;
+    qint32 certNo = glCertNo, endorNo = glEndorNo;
+    QString productCd = gstrProductCd, appMode = gstrAppMode, majorlineCd = gstrMajorlineCd;
+    QString serverName = gstrServerName, database = gstrDatabase, loginId = gstrLoginID;
+    QString refGroupCd = gstrRefGroupCd, languageId = gstrLanguageID;
+
+    void restore() const {
+        gstrPolicyNo = policyNo;
+        gstrRefNo = refNo;
+        gstrWipIterNo = wipIterNo;
+        gstrPolicyIssOffCd = policyIssOffCd;
+        gstrRenewalCertNo = renewalCertNo;
+        glCertNo = certNo;
+        glEndorNo = endorNo;
+        gstrProductCd = productCd;
+        gstrAppMode = appMode;
+        gstrMajorlineCd = majorlineCd;
+        gstrServerName = serverName;
+        gstrDatabase = database;
+        gstrLoginID = loginId;
+        gstrRefGroupCd = refGroupCd;
+        gstrLanguageID = languageId;
+    }
+};
+
+}  // namespace
+
 bool ShowPrintDocSelect() {
     const QString selection = QStringLiteral("ShowPrintDocSelect");
-    if (forms::isScreenRegistered(selection)) ShowModalScreen(selection);
+    if (!forms::isScreenRegistered(selection)) return true;
+    const HandedOverGlobals kept;
+    ShowModalScreen(selection);
+    // gstrReturnStatus stays the selection's.
+    kept.restore();
     return true;
 }
 

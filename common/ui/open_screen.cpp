@@ -68,7 +68,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmPolicyNoGenerate", "Policy No. Range Definition Form", true},
     {"frmImpBankCertif", "The bank certificate import", false},
     {"frmLabelEntry", "Label Entry", true},
-    {"frmSubmission", "Orvane Submission Select", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"IssueDurlRequest", "The DURL request", false},
     {"PolicySelectOK", "Taking the selected policy", false},

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 61;
+constexpr int kSchemaVersion = 64;
 
 struct UpgradeStep {
     int toVersion;
@@ -803,6 +803,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addColumnIfMissing(store, QStringLiteral("tendtxt"), QStringLiteral("template_txt_id"),
                                 QStringLiteral("int"));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 640, 640, {4006});
+         }},
+        // The submission selection's texts; 1890 now also names the amounts a quote reports.
+        {64, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 1888, 1888,
+                          {1897, 1898, 1900});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 115000, 115015,
+                          {15, 21, 502, 789, 999, 1000, 10697});
+             store.exec(QStringLiteral("UPDATE tmessage SET message_text = ? WHERE message_id = 1890 AND "
+                                       "language_id = 1 AND message_text = ?"),
+                        {QStringLiteral("The submission's data could not be read from the database."),
+                         QStringLiteral("The client of the submission could not be looked up.")});
          }},
     };
     return steps;

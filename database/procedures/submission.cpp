@@ -23,8 +23,9 @@ constexpr qint32 kUnknownSubmission = 20330;
 constexpr qint32 kBadSubmissionValue = 20331;
 constexpr qint32 kUnknownClient = 20332;
 
-// (submission number) -> the submission's client and product data; refused for a number the
-// gateway does not know.
+// (submission number) -> the submission's client and product data; no row for a number the
+// gateway does not know (the gateway says so itself: it runs on the session's own connection,
+// whose refusals would reach the user as boxes).
 void submissionPrs(ProcContext& ctx) {
     const QString number = ctx.trimmed(0);
     const QString sql = QStringLiteral(
@@ -32,10 +33,6 @@ void submissionPrs(ProcContext& ctx) {
         "producer_no, producer_nm, received_dt, credited_branch_cd, status_cd, business_type_cd, "
         "working_branch_cd, major_line_cd, premium_amt, limit_amt, wip_no, effective_dt, expiration_dt, "
         "policy_no, office_cd FROM tsubmission WHERE submission_no = ?");
-    if (ctx.store().query(QStringLiteral("SELECT 1 FROM tsubmission WHERE submission_no = ?"), {number}).rows.isEmpty()) {
-        refuseCall(ctx, kUnknownSubmission, QStringLiteral("Submission %1 is not known.").arg(number));
-        return;
-    }
     ctx.selectResult(sql, {number});
 }
 
@@ -50,6 +47,7 @@ bool gatewayDate(ProcContext& ctx, int i, const char* what) {
 
 // (submission number, status, business type, premium, limit, WIP, effective, expiration, prior
 // policy effective, proposed expiration, policy number): stores the submission's product data.
+// A number the gateway does not know answers the status 20330, nothing written.
 void submissionPru(ProcContext& ctx) {
     const QString number = ctx.trimmed(0);
     for (int i : {1, 2})
@@ -67,11 +65,7 @@ void submissionPru(ProcContext& ctx) {
                        "policy_no = ? WHERE submission_no = ?"),
         {textOrNull(ctx, 1), textOrNull(ctx, 2), amountArg(ctx, 3), amountArg(ctx, 4), textOrNull(ctx, 5),
          textOrNull(ctx, 6), textOrNull(ctx, 7), textOrNull(ctx, 8), textOrNull(ctx, 9), textOrNull(ctx, 10), number});
-    if (n != 1) {
-        refuseCall(ctx, kUnknownSubmission, QStringLiteral("Submission %1 is not known.").arg(number));
-        return;
-    }
-    ctx.setReturnStatus(0);
+    ctx.setReturnStatus(n == 1 ? 0 : kUnknownSubmission);
 }
 
 // (reference group, office, D&B number, country code, producer number, language id) -> one row:

@@ -18,6 +18,9 @@ namespace {
     throw RuntimeError(kNotConfigured, what + " is not configured on this workstation.", source);
 }
 
+// The status koru_submission_pru answers for a submission it does not hold.
+constexpr int kUnknownSubmissionStatus = 20330;
+
 }  // namespace
 
 ObjectFactory::~ObjectFactory() = default;
@@ -42,6 +45,7 @@ ObjectBrokerTestAnswers& brokerAnswers() {
 std::shared_ptr<RemoteObject> ObjectFactory::GetObject(const QString& name) {
     if (!brokerAnswers().getObjectError.isEmpty())
         throw RuntimeError(kOSPCallFailed, brokerAnswers().getObjectError, QStringLiteral("CORBA.Factory"));
+    if (name.startsWith(SubmissionGateway::GatewayName(QString()))) return std::make_shared<RemoteObject>();
     const QStringList parts = name.split(u':');
     const QString object = parts.value(0);
     if (parts.size() != 4 || parts[2] != u"RateSvr" ||
@@ -74,58 +78,89 @@ std::shared_ptr<ObjectBroker> CreateObjectBroker() {
 
 void setObjectBrokerTestAnswers(ObjectBrokerTestAnswers answers) { brokerAnswers() = std::move(answers); }
 
+namespace {
+
+SubmissionGatewayTestAnswers& gatewayAnswers() {
+    static SubmissionGatewayTestAnswers answers;
+    return answers;
+}
+
+std::function<std::optional<QDate>(const QString&)>& dateReader() {
+    static std::function<std::optional<QDate>(const QString&)> reader;
+    return reader;
+}
+
+}  // namespace
+
+void setSubmissionGatewayTestAnswers(SubmissionGatewayTestAnswers answers) { gatewayAnswers() = std::move(answers); }
+void SetSubmissionDateReader(std::function<std::optional<QDate>(const QString&)> reader) {
+    dateReader() = std::move(reader);
+}
+
+std::shared_ptr<RemoteObject> ObjectFactory::CreateType(const std::shared_ptr<RemoteObject>&, const QString& typeName) {
+    if (gatewayAnswers().createTypeFails || (typeName != kLoginDataType && typeName != kProductDataType &&
+                                             typeName != kProductSequenceType))
+        notConfigured(QStringLiteral("Type ") + typeName, QStringLiteral("CORBA.Factory"));
+    if (typeName == kLoginDataType) return std::make_shared<LoginData>();
+    if (typeName == kProductSequenceType) return std::make_shared<ProductDataSequence>();
+    return std::make_shared<RemoteObject>();
+}
+
 struct SubmissionGateway::Impl {
-    QString gateway;
-    QString loginId, password, server, database;
-    dbclient::Control control;
-    std::shared_ptr<dbclient::Connection> connection;
-    QString lastMessage;
+    std::shared_ptr<RemoteObject> gateway;
+    QString gatewayName;
+    std::shared_ptr<LoginData> loginData;
+    std::function<std::shared_ptr<dbclient::Connection>()> connection;
 };
 
 QString SubmissionGateway::GatewayName(const QString& hostName) {
     return QStringLiteral("OrvaneGtwBroker.OrvaneGtw::OrvaneSrv:") + hostName.trimmed().toLower();
 }
 
-SubmissionGateway::SubmissionGateway() : d(std::make_unique<Impl>()) {
-    // The gateway answers by its refusals; the server's words go into them.
-    d->control.onError([this](int, const QString& text) { d->lastMessage = text; });
-    d->control.onMessage([this](qint32, const QString& text) { d->lastMessage = text; });
-}
+SubmissionGateway::SubmissionGateway() : d(std::make_unique<Impl>()) {}
 
 SubmissionGateway::~SubmissionGateway() = default;
 
 void SubmissionGateway::CreateGateway(const std::shared_ptr<ObjectFactory>& factory, const QString& hostName) {
-    if (!factory)
-        throw RuntimeError(kNotConfigured,
-                           QStringLiteral("Unable to create the Orvane Gateway.\rThe object factory is missing."),
-                           QStringLiteral("clsOrvaneConnection::CreateGateway (CORBA.Factory)"));
-    d->gateway = GatewayName(hostName);
+    const auto failed = [](const RuntimeError& e, const char* what) {
+        throw RuntimeError(e.number(), QString::fromLatin1(what) + u'\r' + e.description(),
+                           "clsOrvaneConnection::CreateGateway (" + e.source() + ")");
+    };
+    const QString name = GatewayName(hostName);
+    try {
+        if (!factory) throw RuntimeError(kNotConfigured, QStringLiteral("The object factory is missing."),
+                                         QStringLiteral("CORBA.Factory"));
+        d->gateway = factory->GetObject(name);
+        d->gatewayName = name;
+    } catch (const RuntimeError& e) {
+        failed(e, "Unable to create the Orvane Gateway.");
+    }
+    try {
+        d->loginData = std::dynamic_pointer_cast<LoginData>(factory->CreateType(nullptr, kLoginDataType));
+    } catch (const RuntimeError& e) {
+        d->gateway.reset();
+        d->gatewayName.clear();
+        failed(e, "Unable to create the Login Data object.");
+    }
 }
 
-QString SubmissionGateway::Gateway() const { return d->gateway; }
-void SubmissionGateway::LoginID(const QString& id) { d->loginId = id; }
-void SubmissionGateway::LoginPassword(const QString& password) { d->password = password; }
-
-void SubmissionGateway::SetDatabase(const QString& server, const QString& database) {
-    d->server = server;
-    d->database = database;
-    d->connection.reset();
+QString SubmissionGateway::Gateway() const { return d->gateway ? d->gatewayName : QString(); }
+std::shared_ptr<LoginData> SubmissionGateway::GetLoginData() const { return d->loginData; }
+void SubmissionGateway::LoginID(const QString& id) {
+    if (d->loginData) d->loginData->userId = id;
+}
+void SubmissionGateway::LoginPassword(const QString& password) {
+    if (d->loginData) d->loginData->password = password;
 }
 
-bool SubmissionGateway::ensureConnection(QString* refusal) {
-    if (refusal) refusal->clear();
-    if (!IsConnected()) return false;
-    if (d->connection && !d->connection->SqlDead()) return true;
-    d->connection.reset();
-    if (d->server.isEmpty()) return false;
-    d->control.USERID = d->loginId;
-    d->control.Password = d->password;
-    auto connection = d->control.SqlOpenConnection(d->server, QStringLiteral("KORU"), QStringLiteral("KORUORVANE"));
-    if (!connection) return false;
-    connection->setSqlUse(d->database);
-    if (connection->RetCode() != dbclient::SUCCEED) return false;
+void SubmissionGateway::UseConnection(std::function<std::shared_ptr<dbclient::Connection>()> connection) {
     d->connection = std::move(connection);
-    return true;
+}
+
+std::shared_ptr<dbclient::Connection> SubmissionGateway::connection() const {
+    if (!IsConnected() || !d->connection) return nullptr;
+    auto c = d->connection();
+    return c && !c->SqlDead() ? c : nullptr;
 }
 
 namespace {
@@ -140,19 +175,38 @@ QString gatewayDate(const QString& wire) {
     return d.isValid() ? d.toString(Qt::ISODate) : QString();
 }
 
+QString unknownSubmission(const QString& number) {
+    return QStringLiteral("Submission %1 is not known.").arg(number.trimmed());
+}
+
+// The test answers' outcome of a call, when they give one.
+std::optional<bool> answeredByTest(QString* refusal) {
+    const SubmissionGatewayTestAnswers& t = gatewayAnswers();
+    if (t.noExceptionObject) return false;
+    if (!t.userException.isEmpty()) {
+        if (refusal) *refusal = t.userException;
+        return false;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool SubmissionGateway::GetSubmissionDetails(const QString& submissionNumber, Submission& s, QString* refusal) {
-    if (!ensureConnection(refusal)) return false;
-    dbclient::Connection& c = *d->connection;
-    d->lastMessage.clear();
+    if (refusal) refusal->clear();
+    const auto handed = connection();
+    if (!handed) return false;
+    if (const auto answer = answeredByTest(refusal)) return *answer;
+    dbclient::Connection& c = *handed;
     c.SqlCancel();
     c.setSqlCmd("exec koru_submission_prs " + submissionLiteral(submissionNumber));
-    const bool read = c.SqlExec() == dbclient::SUCCEED && c.SqlResults() == dbclient::SUCCEED &&
-                      c.SqlNextRow() == dbclient::REG_ROW;
-    if (!read) {
+    if (c.SqlExec() != dbclient::SUCCEED || c.SqlResults() != dbclient::SUCCEED) {
         c.SqlCancel();
-        if (refusal) *refusal = d->lastMessage;
+        return false;
+    }
+    if (c.SqlNextRow() != dbclient::REG_ROW) {
+        c.SqlCancel();
+        if (refusal) *refusal = unknownSubmission(submissionNumber);
         return false;
     }
     const auto text = [&c](int column) {
@@ -174,8 +228,10 @@ bool SubmissionGateway::GetSubmissionDetails(const QString& submissionNumber, Su
     got.ProducerName = text(11);
     got.SubmissionDate = gatewayDate(c.SqlData(12));
     got.CreditedBranchCode = text(13);
-    got.Status = text(14);
-    got.BusinessType = text(15);
+    got.Status = text(14).left(1);
+    if (got.Status.isEmpty()) got.Status = QStringLiteral(" ");
+    got.BusinessType = text(15).left(1);
+    if (got.BusinessType.isEmpty()) got.BusinessType = QStringLiteral(" ");
     got.WorkingBranchCode = text(16);
     got.MajorLine = text(17);
     got.PremiumAmount = amount(18);
@@ -185,16 +241,37 @@ bool SubmissionGateway::GetSubmissionDetails(const QString& submissionNumber, Su
     got.ExpirationDate = text(22);
     got.PolicyNumber = text(23);
     got.OfficeCode = text(24);
-    got.DateFormat = s.DateFormat;
     c.SqlCancel();
+    if (gatewayAnswers().noProductData) {
+        // The client came back; the product data stays as it was.
+        s.SubmissionNumber = got.SubmissionNumber;
+        s.ClientName = got.ClientName;
+        s.DnBNumber = got.DnBNumber;
+        s.SICCode = got.SICCode;
+        s.ClientStreetAddress = got.ClientStreetAddress;
+        s.ClientCityName = got.ClientCityName;
+        s.ClientState = got.ClientState;
+        s.ClientPostalCode = got.ClientPostalCode;
+        s.ClientCountryCode = got.ClientCountryCode;
+        s.ProducerNumber = got.ProducerNumber;
+        s.ProducerName = got.ProducerName;
+        s.SubmissionDate = got.SubmissionDate;
+        s.CreditedBranchCode = got.CreditedBranchCode;
+        return true;
+    }
+    got.DateFormat = s.DateFormat;
+    got.changed_ = s.changed_;
+    got.productData_ = true;
     s = std::move(got);
     return true;
 }
 
 bool SubmissionGateway::UpdateSubmission(const Submission& s, QString* refusal) {
-    if (!ensureConnection(refusal)) return false;
-    dbclient::Connection& c = *d->connection;
-    d->lastMessage.clear();
+    if (refusal) refusal->clear();
+    const auto handed = connection();
+    if (!handed) return false;
+    if (const auto answer = answeredByTest(refusal)) return *answer;
+    dbclient::Connection& c = *handed;
     c.SqlCancel();
     const QStringList values{submissionLiteral(s.SubmissionNumber), submissionLiteral(s.Status),
                              submissionLiteral(s.BusinessType),     s.PremiumAmount.toWire(),
@@ -209,30 +286,119 @@ bool SubmissionGateway::UpdateSubmission(const Submission& s, QString* refusal) 
         if (r == dbclient::NO_MORE_RESULTS) break;
         if (r == dbclient::FAIL) ok = false;
     }
-    ok = ok && c.SqlRetStatus() == 0 && d->lastMessage.isEmpty();
+    const int status = ok ? c.SqlRetStatus() : -1;
     c.SqlCancel();
-    if (!ok && refusal) *refusal = d->lastMessage;
-    return ok;
+    if (status == 0) return true;
+    // The procedure answers an unknown submission by its status; what else it refused, it said.
+    if (status == kUnknownSubmissionStatus && refusal) *refusal = unknownSubmission(s.SubmissionNumber);
+    return false;
 }
+
+namespace {
+
+const QString kRetrieveSource = QStringLiteral("clsOrvaneSubmission::Retrieve ");
+const QString kUpdateSource = QStringLiteral("clsOrvaneSubmission::Update ");
+
+QString characterCode(const QString& text) {
+    const QString t = text.trimmed().toUpper();
+    return t.isEmpty() ? QStringLiteral(" ") : t.left(1);
+}
+
+}  // namespace
 
 void Submission::Retrieve(const QString& szSubmissionNumber, SubmissionGateway* objOrvaneConnection) {
-    const QString source = QStringLiteral("clsOrvaneSubmission::Retrieve ");
     if (szSubmissionNumber.isEmpty() || !objOrvaneConnection || !objOrvaneConnection->IsConnected())
-        throw RuntimeError(-1, QStringLiteral("Invalid Input Parameter/Object."), source);
+        throw RuntimeError(-1, QStringLiteral("Invalid Input Parameter/Object."), kRetrieveSource);
     QString refusal;
     if (objOrvaneConnection->GetSubmissionDetails(szSubmissionNumber, *this, &refusal)) return;
-    if (refusal.isEmpty()) throw RuntimeError(-1, QStringLiteral("Retrieve Exception Object Error"), source);
-    throw RuntimeError(-1, QStringLiteral("Mainframe Error, Submission Number: ") + refusal, source);
+    if (refusal.isEmpty()) throw RuntimeError(-1, QStringLiteral("Retrieve Exception Object Error"), kRetrieveSource);
+    throw RuntimeError(-1, QStringLiteral("Mainframe Error, Submission Number: ") + refusal, kRetrieveSource);
 }
 
-void Submission::Update(SubmissionGateway* objOrvaneConnection) const {
-    const QString source = QStringLiteral("clsOrvaneSubmission::Update ");
+void Submission::Update(SubmissionGateway* objOrvaneConnection) {
+    if (!changed_) return;
     if (!objOrvaneConnection || !objOrvaneConnection->IsConnected())
-        throw RuntimeError(-1, QStringLiteral("Orvane Gateway is not connected."), source);
+        throw RuntimeError(-1, QStringLiteral("Orvane Gateway is not connected."), kUpdateSource);
+    if (!productData_)
+        throw RuntimeError(-1,
+                           QStringLiteral("The Orvane Submission must first be retrieved before it can be updated."),
+                           kUpdateSource);
+    // The product data travels in a sequence of one that a factory of the call's own makes: a
+    // factory that cannot make it fails the update with its own error.
+    CreateObjectFactory()->CreateType(nullptr, kProductSequenceType);
     QString refusal;
     if (objOrvaneConnection->UpdateSubmission(*this, &refusal)) return;
-    throw RuntimeError(-1, refusal.isEmpty() ? QStringLiteral("Retrieve Exception Object Error") : refusal, source);
+    throw RuntimeError(-1, refusal.isEmpty() ? QStringLiteral("Retrieve Exception Object Error") : refusal,
+                       kUpdateSource);
 }
+
+void Submission::LetStatus(const QString& szStatus) {
+    Status = characterCode(szStatus);
+    changed_ = true;
+}
+
+void Submission::LetBusinessType(const QString& szBusinessType) {
+    BusinessType = characterCode(szBusinessType);
+    changed_ = true;
+}
+
+qint16 Submission::StatusCode() const { return Status.isEmpty() ? 0 : qint16(Status.at(0).unicode()); }
+
+void Submission::LetPremiumAmount(Currency amount) {
+    PremiumAmount = amount;
+    changed_ = true;
+}
+
+void Submission::LetLimitAmount(Currency amount) {
+    LimitAmount = amount;
+    changed_ = true;
+}
+
+void Submission::LetWIPNumber(const QString& szWIPNumber) {
+    WIPNumber = szWIPNumber;
+    changed_ = true;
+}
+
+void Submission::LetPolicyNumber(const QString& szPolicyNumber) {
+    PolicyNumber = szPolicyNumber;
+    changed_ = true;
+}
+
+void Submission::letDate(QString& member, const QString& text, const char* property, const char* what) {
+    std::optional<QDate> date;
+    if (dateReader()) date = dateReader()(text);
+    else if (const QDate iso = QDate::fromString(text.trimmed(), Qt::ISODate); iso.isValid()) date = iso;
+    if (!date || !date->isValid())
+        throw RuntimeError(-1, QString::fromLatin1(what) + text,
+                           QStringLiteral("clsOrvaneSubmission::Let ") + QLatin1String(property) + u' ');
+    member = date->toString(QStringLiteral("yyyy-MM-dd"));
+    changed_ = true;
+}
+
+void Submission::LetEffectiveDate(const QString& t) { letDate(EffectiveDate, t, "EffectiveDate", "Invalid Effective Date: "); }
+void Submission::LetExpirationDate(const QString& t) {
+    letDate(ExpirationDate, t, "ExpirationDate", "Invalid Expiration Date: ");
+}
+void Submission::LetPriorPolEffDate(const QString& t) {
+    letDate(PriorPolEffDate, t, "PriorPolEffDate", "Invalid Prior Policy Effective Date: ");
+}
+void Submission::LetPrpsdPolExprtnDate(const QString& t) {
+    letDate(PrpsdPolExprtnDate, t, "PrpsdPolExprtnDate", "Invalid Proposed Policy Expiration Date: ");
+}
+
+QString Submission::dateText(const QString& member) {
+    if (DateFormat.trimmed().isEmpty()) DateFormat = QStringLiteral("YYYY-MM-DD");
+    const QDate date = QDate::fromString(member.trimmed(), Qt::ISODate);
+    if (!date.isValid()) return member;
+    // The pattern as the user's settings write it: a date pattern, so "mm" is the month.
+    QString pattern = DateFormat.trimmed();
+    pattern.replace(QStringLiteral("YYYY"), QStringLiteral("yyyy")).replace(QStringLiteral("YY"), QStringLiteral("yy"));
+    pattern.replace(QStringLiteral("DD"), QStringLiteral("dd")).replace(QStringLiteral("mm"), QStringLiteral("MM"));
+    return date.toString(pattern);
+}
+
+QString Submission::EffectiveDateText() { return dateText(EffectiveDate); }
+QString Submission::ExpirationDateText() { return dateText(ExpirationDate); }
 
 void LossHistoryGateway::Connect(const std::shared_ptr<ObjectFactory>&, const QString&) {
     notConfigured(QStringLiteral("The loss-history gateway"), QStringLiteral("DURLGateway"));

@@ -8,9 +8,12 @@
 
 #include "money/currency.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -51,7 +54,30 @@ public:
     // description gives the broker's error number in its second brackets ("[COMM_FAILURE] [10086]
     // ..."): 10086 a host this workstation does not know, 10101 no database named; kNotConfigured
     // for an object it does not serve.
+    // Also the submission gateway: "OrvaneGtwBroker.OrvaneGtw::OrvaneSrv:" and any host.
     virtual std::shared_ptr<RemoteObject> GetObject(const QString& name);
+    // A new, empty instance of one of the submission gateway's types: the login data
+    // (kLoginDataType, a LoginData), the product data (kProductDataType) or its sequence
+    // (kProductSequenceType, a ProductDataSequence). The scope object is not used. Raises
+    // koru::RuntimeError (kNotConfigured) for any other name.
+    virtual std::shared_ptr<RemoteObject> CreateType(const std::shared_ptr<RemoteObject>& scope,
+                                                     const QString& typeName);
+};
+
+inline const QString kLoginDataType = QStringLiteral("OrvaneGtwBroker.structLoginData");
+inline const QString kProductDataType = QStringLiteral("OrvaneGtwBroker.structSbmnProductData");
+inline const QString kProductSequenceType = QStringLiteral("OrvaneGtwBroker._IDL_SEQUENCE_structSbmnProductData");
+
+// The login data the gateway's calls carry. Never traced nor shown.
+class LoginData : public RemoteObject {
+public:
+    QString userId;
+    QString password;
+};
+
+class ProductDataSequence : public RemoteObject {
+public:
+    std::vector<std::shared_ptr<RemoteObject>> elements;
 };
 
 // The workstation's object factory.
@@ -80,17 +106,44 @@ void setObjectBrokerTestAnswers(ObjectBrokerTestAnswers answers);
 class SubmissionGateway;
 
 // One submission of the submission system as the gateway hands it out: its client and its first
-// product. Dates are texts "YYYY-MM-DD"; DateFormat is the reader's pattern, the gateway's own
-// texts stay as they came.
+// product (the product data). Dates are held as texts "YYYY-MM-DD"; DateFormat is the pattern
+// the date readers give them in ("dd/mm/yyyy", Qt's "dd/MM/yyyy"; blank: "YYYY-MM-DD").
+//
+// Readers use the fields. Writers of the product data go through the Let calls, which mark the
+// record changed so that Update sends it; a date that does not read changes nothing and raises
+// koru::RuntimeError (-1, "clsOrvaneSubmission::Let EffectiveDate " ...).
 struct Submission {
-    // The record's own calls. Each raises koru::RuntimeError (number -1, source
-    // "clsOrvaneSubmission::Retrieve " or "clsOrvaneSubmission::Update ") with the record's
-    // words: "Invalid Input Parameter/Object." for an empty number or a gateway not connected,
-    // "Orvane Gateway is not connected." for an update without one, "Retrieve Exception Object
-    // Error" for a call that did not reach the gateway, and the gateway's refusal ("Mainframe
-    // Error, Submission Number: " before it on a retrieval). Retrieve keeps DateFormat.
+    // Each raises koru::RuntimeError (number -1, source "clsOrvaneSubmission::Retrieve " or
+    // "clsOrvaneSubmission::Update ") in the record's words: "Invalid Input Parameter/Object."
+    // for an empty number or a gateway not connected; "Retrieve Exception Object Error" for a call
+    // that did not reach the gateway; the gateway's refusal ("Mainframe Error, Submission
+    // Number: " before it on a retrieval); on an update "Orvane Gateway is not connected." and
+    // "The Orvane Submission must first be retrieved before it can be updated.". An update of an
+    // unchanged record sends nothing. Retrieve keeps DateFormat; an answer without product data
+    // leaves the record's product data as it was.
     void Retrieve(const QString& szSubmissionNumber, SubmissionGateway* objOrvaneConnection);
-    void Update(SubmissionGateway* objOrvaneConnection) const;
+    void Update(SubmissionGateway* objOrvaneConnection);
+
+    // Character codes: the first character of the text trimmed and upper-cased, a blank for none.
+    void LetStatus(const QString& szStatus);
+    void LetBusinessType(const QString& szBusinessType);
+    qint16 StatusCode() const;
+    void LetPremiumAmount(Currency amount);
+    void LetLimitAmount(Currency amount);
+    void LetWIPNumber(const QString& szWIPNumber);
+    void LetPolicyNumber(const QString& szPolicyNumber);
+    // A date text under the user's regional settings (SetSubmissionDateReader).
+    void LetEffectiveDate(const QString& szEffectiveDate);
+    void LetExpirationDate(const QString& szExpirationDate);
+    void LetPriorPolEffDate(const QString& szPriorPolEffDate);
+    void LetPrpsdPolExprtnDate(const QString& szPrpsdPolExprtnDate);
+    // The dates in DateFormat (set to "YYYY-MM-DD" for good when blank); a member that holds no
+    // date reads as it is.
+    QString EffectiveDateText();
+    QString ExpirationDateText();
+
+    bool Changed() const { return changed_; }
+    bool HasProductData() const { return productData_; }
 
     QString MajorLine;
     QString SubmissionNumber;
@@ -119,11 +172,25 @@ struct Submission {
     QString PriorPolEffDate;
     QString PrpsdPolExprtnDate;
     QString DateFormat;
+
+private:
+    friend class SubmissionGateway;
+    void letDate(QString& member, const QString& text, const char* property, const char* what);
+    QString dateText(const QString& member);
+
+    bool changed_ = false;
+    bool productData_ = false;
 };
+
+// How the record reads a date text the user typed (the workstation's regional settings); unset,
+// only "YYYY-MM-DD" reads.
+void SetSubmissionDateReader(std::function<std::optional<QDate>(const QString&)> reader);
 
 // The submission gateway. Each call answers as the gateway's exception convention has it: true
 // when it succeeded; false with the gateway's refusal in *refusal (an unknown submission, a value
 // it does not take), or false with an empty refusal when the call could not reach the gateway.
+// It keeps its submissions in the office's database, on the connection the command layer hands
+// it: it never signs on itself.
 class SubmissionGateway {
 public:
     // The proxy name of the gateway on that host.
@@ -134,18 +201,22 @@ public:
     SubmissionGateway(const SubmissionGateway&) = delete;
     SubmissionGateway& operator=(const SubmissionGateway&) = delete;
 
-    // Obtains the gateway on that host through the factory. Raises koru::RuntimeError (source
-    // "clsOrvaneConnection::CreateGateway (...)") without a factory.
+    // Obtains the gateway on that host (trimmed, lower case) and an empty login data through the
+    // factory. Raises koru::RuntimeError with the failure's number, source "clsOrvaneConnection::
+    // CreateGateway (<failure's source>)" and "Unable to create the Orvane Gateway." or, the
+    // gateway dropped again, "Unable to create the Login Data object." and a carriage return
+    // before the failure's description.
     void CreateGateway(const std::shared_ptr<ObjectFactory>& factory, const QString& hostName);
     // The proxy name; empty while the gateway is not connected.
     QString Gateway() const;
     bool IsConnected() const { return !Gateway().isEmpty(); }
-    // The login the calls are made as.
+    // The login data; none before CreateGateway made it.
+    std::shared_ptr<LoginData> GetLoginData() const;
+    // The login the calls carry, in the login data (nothing without one).
     void LoginID(const QString& id);
     void LoginPassword(const QString& password);
-    // Where the local gateway keeps its submissions (server as the session names it, and the
-    // database); its connection opens at the first call.
-    void SetDatabase(const QString& server, const QString& database);
+    // The connection each call runs on, asked for at each call (the session's main connection).
+    void UseConnection(std::function<std::shared_ptr<dbclient::Connection>()> connection);
 
     bool GetSubmissionDetails(const QString& submissionNumber, Submission& submission, QString* refusal);
     // Stores the product data of the submission (status, business type, amounts, WIP, dates,
@@ -153,11 +224,21 @@ public:
     bool UpdateSubmission(const Submission& submission, QString* refusal);
 
 private:
-    bool ensureConnection(QString* refusal);
+    std::shared_ptr<dbclient::Connection> connection() const;
 
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// Tests only: what the submission gateway and its factory answer from now on; {} is the plain
+// local gateway.
+struct SubmissionGatewayTestAnswers {
+    bool createTypeFails = false;  // CreateType of any type raises (number kNotConfigured)
+    bool noExceptionObject = false;  // every call comes back without an exception object
+    QString userException;           // every call is refused with these words
+    bool noProductData = false;      // a retrieval answers with an empty sequence
+};
+void setSubmissionGatewayTestAnswers(SubmissionGatewayTestAnswers answers);
 
 class LossHistoryGateway {
 public:

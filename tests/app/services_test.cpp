@@ -85,9 +85,7 @@ TEST_F(ProgramServicesTest, ASubmissionBecomesANewBusinessWipWithItsClient) {
     gstrLanguageID = "1";
     gobjOrvaneConnection = std::make_shared<gateways::SubmissionGateway>();
     gobjOrvaneConnection->CreateGateway(gateways::CreateObjectFactory(), "orvane");
-    gobjOrvaneConnection->LoginID(server->user());
-    gobjOrvaneConnection->LoginPassword(server->password());
-    gobjOrvaneConnection->SetDatabase(server->place(), "KORU");
+    HandSessionConnection(*gobjOrvaneConnection);
     SubmissionImportHooks().pickSubmission = [] {
         auto s = std::make_shared<clsOrvaneSubmission>();
         QString refusal;

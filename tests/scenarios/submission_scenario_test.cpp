@@ -1,10 +1,11 @@
-// New business from a submission, as an underwriter starts it: the main menu's Trimo command takes
-// the demo office's submission, the general information opens with its policy number, period,
+// New business from a submission, as an underwriter starts it: the main menu's Trimo command asks
+// for the submission's number and refuses what it cannot take, the general information opens with its policy number, period,
 // producer and client, the policy details offer the prior policy's expiry as the inception, the
 // remarks are not there yet, and Cancel goes back to the menu.
 #include "tests/scenarios/scenario_fixture.h"
 
 #include "common/globals.h"
+#include "common/text/messages.h"
 #include "platform/gateways/gateways.h"
 #include "platform/winapi/profile.h"
 #include "shell/submission_import.h"
@@ -29,19 +30,6 @@ protected:
         const QString ini = windir->file(QStringLiteral("XQ5.INI"));
         ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/XQ5.INI"), ini));
         ASSERT_TRUE(winapi::WritePrivateProfileString("CL", "UseOrvaneGateway", "YES", ini));
-        // The submission selection is not built yet: the underwriter names the demo's submission.
-        SubmissionImportHooks().pickSubmission = [] {
-            auto picked = std::make_shared<clsOrvaneSubmission>();
-            QString refusal;
-            return gobjOrvaneConnection &&
-                           gobjOrvaneConnection->GetSubmissionDetails(QStringLiteral("S26000000401"), *picked, &refusal)
-                       ? picked
-                       : nullptr;
-        };
-    }
-    void TearDown() override {
-        OnScreen([] { SubmissionImportHooks().pickSubmission = {}; });
-        ScenarioTest::TearDown();
     }
     // Opens a menu of the screen's menu bar with the mouse and clicks one of its items.
     void clickMenu(const char* menuName, const char* itemName) {
@@ -77,6 +65,11 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     ASSERT_TRUE(Look<bool>([] { return control("frmMain", "cmdTrimo")->isVisible(); }));
     clickOn("frmMain", "cmdTrimo");
+    ASSERT_TRUE(waitForWindow("frmSubmission")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    shoot("selection");
+    clickOn("frmSubmission", "txtSubNumber");
+    x.type("S26000000401");
+    x.key("Return");
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
     shoot("client");
     EXPECT_EQ(text("txtPolicy"), "P000000021");
@@ -151,6 +144,45 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
     clickOn("frmGInfoML", "cmdGenLnCancel");
     EXPECT_EQ(answerBox("y"), "Do you want to leave this screen? Changes not saved will be lost.");
     ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString() << " " << boxText().toStdString();
+}
+
+// What the submission selection refuses keeps it open for another number; Cancel goes back to the
+// menu with no WIP started.
+TEST_F(SubmissionScenario, TheSelectionRefusesAnEmptyUnknownOrIssuedNumberAndCancelLeavesNothing) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    const qint64 wips = sqlCount("SELECT COUNT(*) FROM tpolkeyw");
+    clickOn("frmMain", "cmdTrimo");
+    ASSERT_TRUE(waitForWindow("frmSubmission")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_FALSE(Look<bool>([] { return control("frmSubmission", "optSubCrit")->isEnabled(); }));
+    EXPECT_EQ(Look<QString>([] { return screen(QStringLiteral("frmSubmission"))->windowTitle(); }),
+              "Orvane Submission Select");
+    const auto message = [](qint32 number) { return Look<QString>([number] { return GetMessageText(number); }); };
+    const struct {
+        const char* typed;
+        QStringList said;  // the box's text holds each
+    } refused[] = {
+        {"", {message(1888)}},
+        {"   ", {"Invalid Input Parameter/Object."}},
+        {"S404", {"Mainframe Error, Submission Number: Submission S404 is not known."}},
+        // Already issued: the number as it was typed, blank and all.
+        {" S26000000701", {message(1897), message(1898), " S26000000701"}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        clickOn("frmSubmission", "txtSubNumber");
+        x.key("a", {"Control"});
+        x.key("BackSpace");
+        if (*c.typed) x.type(QString::fromLatin1(c.typed));
+        clickOn("frmSubmission", "cmdOK");
+        ASSERT_TRUE(waitUntil([this] { return !boxText().isEmpty(); })) << activeWindow().toStdString();
+        const QString box = answerBox();
+        for (const QString& part : c.said) EXPECT_TRUE(box.contains(part)) << box.toStdString();
+        ASSERT_TRUE(waitForWindow("frmSubmission")) << activeWindow().toStdString();
+    }
+    clickOn("frmSubmission", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolkeyw"), wips);
 }
 
 }  // namespace

@@ -177,7 +177,6 @@ TEST_F(MenuTest, CommandsWhoseScreenIsNotBuiltNameItInWords) {
         {"cmdProducer", "The screen \"Producers Search\" is not available yet."},
         {"cmdPolicyMaint", "The screen \"Policy Maint/Cancel Rewrite\" is not available yet."},
         {"CmdDurl", "The DURL request selection is not available yet."},
-        {"cmdTrimo", "The screen \"Orvane Submission Select\" is not available yet."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

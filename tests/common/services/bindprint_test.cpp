@@ -7,9 +7,12 @@
 #include "common/globals.h"
 #include "database/jobs/bind.h"
 #include "database/jobs/bind_worker.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
 #include "tests/common/services/services_fixture.h"
 
 #include <QElapsedTimer>
+#include <QWidget>
 
 #include <atomic>
 #include <chrono>
@@ -107,6 +110,63 @@ TEST_F(SvcQueue, PrintQueueRowKeepsQuotes) {
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0], (QStringList{"nc'd", "47'11", "2"}));
     EXPECT_FALSE(AddToPrintQueue("", "4711", QString(), 0));
+}
+
+// The print selection's hand-over rewrites the session's globals; the issue, quote and cover-note
+// steps after it go on under their own WIP, transaction type and login, with the selection's
+// answer.
+TEST(PrintSelectionHandOff, GivesEveryCopiedGlobalBackButTheReturnStatus) {
+    struct Globals {
+        QString appMode, refNo, policyNo, wipIterNo, office, renewalCert, product, majorLine, login, database;
+        qint32 certNo, endorNo;
+        bool operator==(const Globals&) const = default;
+    };
+    const auto now = [] {
+        return Globals{gstrAppMode,    gstrRefNo,  gstrPolicyNo,    gstrWipIterNo, gstrPolicyIssOffCd,
+                       gstrRenewalCertNo, gstrProductCd, gstrMajorlineCd, gstrLoginID, gstrDatabase,
+                       glCertNo,       glEndorNo};
+    };
+    gstrAppMode = "NS";
+    gstrQuoteMode = "QN";
+    gstrRefNo = "W000000050";
+    gstrPolicyNo = "PA00001001";
+    gstrWipIterNo = "1 ";
+    gstrPolicyIssOffCd = "001";
+    gstrRenewalCertNo = "000000";
+    gstrProductCd = "PRP01";
+    gstrMajorlineCd = "01";
+    gstrLoginID = "uw1";
+    gstrDatabase = "KORU";
+    glCertNo = 0;
+    glEndorNo = 0;
+    gstrReturnStatus = "0";
+    const Globals before = now();
+    QString shownUnder;
+    forms::registerScreen("ShowPrintDocSelect", [&] {
+        // As the hand-over does: the quote mode becomes the transaction type, the key padded.
+        gstrAppMode = gstrQuoteMode;
+        gstrRefNo = "W000000050";
+        gstrWipIterNo = "1";
+        glCertNo = 7;
+        gstrLoginID = "other";
+        auto* w = new QWidget;
+        forms::markLoaded(w);
+        return w;
+    });
+    forms::setModalHandler([&](QWidget*) {
+        shownUnder = gstrAppMode;
+        gstrReturnStatus = "1";
+        return 0;
+    });
+    EXPECT_TRUE(ShowPrintDocSelect());
+    forms::setModalHandler({});
+    forms::unregisterScreen("ShowPrintDocSelect");
+    EXPECT_EQ(shownUnder, "QN");
+    EXPECT_TRUE(now() == before);
+    EXPECT_EQ(gstrAppMode, "NS");
+    EXPECT_EQ(gstrReturnStatus, "1");
+    gstrQuoteMode.clear();
+    gstrReturnStatus.clear();
 }
 
 }  // namespace

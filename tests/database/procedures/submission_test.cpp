@@ -20,7 +20,11 @@ TEST_P(SubmissionProcedures, TheGatewayHandsOutASubmissionAndTakesItsProductData
     EXPECT_EQ(rs.rows[0][16], "PR");
     EXPECT_EQ(rs.rows[0][17].toDouble(), 1250.5);
     EXPECT_EQ(rs.rows[0][20], "2026-12-01");
-    EXPECT_FALSE(expectRefused("exec koru_submission_prs 'S404'").isEmpty());
+    // An unknown number: no row, and on an update the status 20330, nothing written.
+    EXPECT_TRUE(firstResult(run(QStringLiteral("exec koru_submission_prs 'S404'"))).rows.isEmpty());
+    const auto unknown = run(QStringLiteral("exec koru_submission_pru 'S404', 'Q', 'N', 0, 0, '', '', '', '', '', ''"));
+    EXPECT_TRUE(messages(unknown).isEmpty());
+    EXPECT_EQ(returnStatus(unknown), 20330);
 
     const auto stored =
         run(QStringLiteral("exec koru_submission_pru 'S1', 'Q', 'N', 300.25, 1000000, 'W900000020', '2026-12-01', "
@@ -31,8 +35,7 @@ TEST_P(SubmissionProcedures, TheGatewayHandsOutASubmissionAndTakesItsProductData
     EXPECT_EQ(after.rows[0][19], "W900000020");
     EXPECT_EQ(after.rows[0][21], "2027-11-30");
     EXPECT_EQ(after.rows[0][22], "P1");
-    for (const char* call : {"exec koru_submission_pru 'S404', 'Q', 'N', 0, 0, '', '', '', '', '', ''",
-                             "exec koru_submission_pru 'S1', 'Q', 'N', 0, 0, '', '11/30/2027', '', '', '', ''",
+    for (const char* call : {"exec koru_submission_pru 'S1', 'Q', 'N', 0, 0, '', '11/30/2027', '', '', '', ''",
                              "exec koru_submission_pru 'S1', 'QQ', 'N', 0, 0, '', '', '', '', '', ''"})
         EXPECT_FALSE(expectRefused(call).isEmpty());
     EXPECT_EQ(firstResult(run(QStringLiteral("exec koru_submission_prs 'S1'"))).rows[0][13], "Q");

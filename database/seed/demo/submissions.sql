@@ -1,0 +1,2 @@
+-- A submission the gateway already reports issued (status K): the submission selection refuses it.
+INSERT INTO tsubmission (submission_no, client_no, product_cd, received_dt, wip_no, client_nm, dnb_no, country_cd, producer_no, producer_nm, status_cd, business_type_cd, major_line_cd, effective_dt, expiration_dt, policy_no, office_cd) VALUES ('S26000000701', '', 'PRP01', '2026-09-14T00:00:00.000', NULL, 'Pearl Delta Ceramics Ltd', '421337701', 'CN', 'BRK001', 'Eastern Harbour Brokers Ltd', 'K', 'N', 'PR', '2026-10-01', '2027-10-01', 'P000000701', '001');
