@@ -235,8 +235,8 @@ public:
 };
 
 TEST_F(GInfoValidateTest, PolicyThatHoldsPassesQuietlyWithThePolicyDetailsCurrency) {
-    // The currency is the one the policy details' currency list shows: the screen is loaded
-    // unseen for the check and let go, or read as it stands when it is open already.
+    // The currency is the one the policy details' currency list shows: read without the screen
+    // from the completed policy details, or as it stands when the screen is open already.
     const QString longName = QStringLiteral("Settlement Unit of the Offshore Clearing House, Class A Note");
     ASSERT_EQ(longName.size(), 60);
     server->script({
@@ -692,8 +692,8 @@ TEST_F(GInfoValidateTest, BlankPolicyDetailCodesKeepTheirDefaultsWhateverTheResu
     EXPECT_EQ(boxes->texts(), texts({1047}));
     EXPECT_EQ(codes(), (QStringList{"M9", "", QString(6, u' '), " ", " ", " ", QString(12, u' ')}));
 
-    // ... while the unseen load of the policy details has filled every code that has a default
-    // before the first check.
+    // ... while completing the policy details has filled every code that has a default before
+    // the first check.
     boxes->clear();
     blankEveryDefaultedCode();
     EXPECT_FALSE(validate());
