@@ -258,11 +258,11 @@ void prepareSideScreens(const QString& screenName) {
     prepareCommission(QStringLiteral("frmProducerCommDetail"), QString());
 }
 
-// The copy menu over the demo WIP with two locations (W900000017), preset from its Fire and
+// The copy menu over the demo WIP with three locations (W900000077), preset from its Fire and
 // Lightning cover of the warehouse; ":location" from the warehouse's location row.
 void prepareCopyMenu(const QString& screenName, const QString& state) {
     if (screenName.compare("frmCopyLocation", Qt::CaseInsensitive) != 0) return;
-    openDemoWip(QStringLiteral("W900000017"));
+    openDemoWip(QStringLiteral("W900000077"));
     GridClear();
     const int depth = state == u"location" ? 1 : 4;
     qint16 parent = 0, n = 0;

@@ -1,9 +1,9 @@
 #pragma once
 // The currency of the policy in work as the policy details screen holds it: the item its currency
-// list shows. The general information's checks take it as that screen's load would leave it,
-// without building the screen: the load's reads and rules run on the way, so each blank
-// policy-detail code takes its default and a bank held with the policy selects the currency of
-// its account, with the same boxes and the same values left as a load and unload of the screen.
+// list shows. The general information's checks read it without building the screen: the policy
+// details are completed as the screen's load completes them (defaults, codes, bank and account),
+// and the currency is the item that load would end on. The read shows no box, asks nothing and
+// deletes nothing.
 
 #include <QString>
 
@@ -16,8 +16,8 @@ struct ShownCurrency {
     QString name;
 };
 
-// A policy details screen already loaded is read as it stands and stays loaded; else its load is
-// run unseen, without the screen.
+// A policy details screen already loaded is read as it stands and stays loaded; else the policy
+// details are completed and the currency read, without the screen.
 ShownCurrency PolicyDetailCurrency();
 
 }  // namespace koru

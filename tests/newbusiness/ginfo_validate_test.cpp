@@ -235,8 +235,8 @@ public:
 };
 
 TEST_F(GInfoValidateTest, PolicyThatHoldsPassesQuietlyWithThePolicyDetailsCurrency) {
-    // The currency is the one the policy details' currency list shows: the screen is loaded
-    // unseen for the check and let go, or read as it stands when it is open already.
+    // The currency is the one the policy details' currency list shows: read without the screen
+    // from the completed policy details, or as it stands when the screen is open already.
     const QString longName = QStringLiteral("Settlement Unit of the Offshore Clearing House, Class A Note");
     ASSERT_EQ(longName.size(), 60);
     server->script({
@@ -296,21 +296,23 @@ TEST_F(GInfoValidateTest, PolicyThatHoldsPassesQuietlyWithThePolicyDetailsCurren
 }
 
 // What reading the policy currency leaves: every value the policy details' load may move, the
-// boxes it raised and the currency item it shows.
+// boxes it raised, the international details still stored and the currency item it shows.
 struct CurrencyRead {
     QStringList values;
     QStringList boxes;
+    int storedIntl = 0;
     QString code, name;
 };
 
 QStringList policyDetailValues() {
     QStringList out = PolicyDetailValueTexts();
     for (const QString* v : {&gstrMajorlineCd, &gstrProdnSrcCd, &gvProdEffDt}) out << *v;
-    out << QString::number(gbReloadClientData);
     return out;
 }
 
-TEST_F(GInfoValidateTest, TheCurrencyReadWithoutTheScreenLeavesWhatTheScreensLoadAndUnloadLeave) {
+// Without the screen the currency is the item the screen's load ends on, and the values are those
+// it completes; only the screen shows its boxes and asks about the stored international details.
+TEST_F(GInfoValidateTest, TheCurrencyReadWithoutTheScreenAnswersWhatTheScreensLoadShowsWithoutItsBoxes) {
     server->script({
         "INSERT INTO tbank (ref_group_cd, office_cd, bank_cd, bank_name) VALUES ('CHN001', '01', 'HSBC', "
         "'Hongkong and Shanghai Banking Corporation')",
@@ -330,12 +332,14 @@ TEST_F(GInfoValidateTest, TheCurrencyReadWithoutTheScreenLeavesWhatTheScreensLoa
     const struct {
         const char* name;
         Arrange arrange;
-        int answer = -1;  // to the first box; -1: its default
+        int intlRows = 0;  // international details stored for the WIP by the case
+        QList<qint32> screenBoxes = {};  // the messages the screen's load raises
     } cases[] = {
         {"the codes as chosen", [](GInfoValidateTest&) {}},
         {"a blank currency takes the record's", [](GInfoValidateTest&) { gstrPolDetCurrencyCd = " "; }},
         {"a currency the list does not hold", [](GInfoValidateTest&) { gstrPolDetCurrencyCd = "XYZ"; }},
-        {"a refused currency", [](GInfoValidateTest&) { gstrPolDetCurrencyCd = "145"; }},
+        // The screen's currency rule refuses it on the description's item and again on the list's.
+        {"a refused currency", [](GInfoValidateTest&) { gstrPolDetCurrencyCd = "145"; }, 0, {221, 221}},
         {"a bank held selects its account's currency", [](GInfoValidateTest&) { gstrPolDetBankCd = "HSBC"; }},
         {"a bank whose account is in dollars",
          [](GInfoValidateTest&) {
@@ -360,8 +364,8 @@ TEST_F(GInfoValidateTest, TheCurrencyReadWithoutTheScreenLeavesWhatTheScreensLoa
              gstrAssumedRICo = "RI0001";
          }},
         {"direct business drops the reinsurer", [](GInfoValidateTest&) { gstrAssumedRICo = "RI0001"; }},
-        {"another manager's international details kept", storedManager("B"), forms::vbNo},
-        {"another manager's international details let go", storedManager("B"), forms::vbYes},
+        // Loaded but not shown, the screen asks at its first activation; the read never asks.
+        {"another manager's international details", storedManager("B"), 1},
         {"an endorsement",
          [](GInfoValidateTest&) {
              gstrAppMode = "ES";
@@ -386,10 +390,10 @@ TEST_F(GInfoValidateTest, TheCurrencyReadWithoutTheScreenLeavesWhatTheScreensLoa
         const auto read = [&](const std::function<ShownCurrency()>& how) {
             makeValid();
             c.arrange(*this);
-            if (c.answer >= 0) boxes->queueAnswer(c.answer);
             const ShownCurrency shown = how();
             settle();
-            CurrencyRead out{policyDetailValues(), boxes->texts(), shown.code, shown.name};
+            const int stored = server->sql("SELECT COUNT(*) FROM tintlbusw").rows[0][0].toInt();
+            CurrencyRead out{policyDetailValues(), boxes->texts(), stored, shown.code, shown.name};
             // Left as the read found them: the choices a later case makes are its own.
             const QSignalBlocker quiet(s->optAdmin[1]);
             s->optAdmin[1]->setChecked(true);
@@ -412,8 +416,18 @@ TEST_F(GInfoValidateTest, TheCurrencyReadWithoutTheScreenLeavesWhatTheScreensLoa
             EXPECT_EQ(QApplication::allWidgets().size(), widgets);
             return shown;
         });
-        EXPECT_EQ(unseen.values.join(u'|').toStdString(), screen.values.join(u'|').toStdString());
-        EXPECT_EQ(unseen.boxes.join(u'|').toStdString(), screen.boxes.join(u'|').toStdString());
+        QStringList expected;
+        for (qint32 n : c.screenBoxes) expected << GetMessageText(n);
+        EXPECT_EQ(screen.boxes.join(u'|').toStdString(), expected.join(u'|').toStdString());
+        EXPECT_TRUE(unseen.boxes.isEmpty()) << unseen.boxes.join(" | ").toStdString();
+        // Nobody was asked: the international details stay.
+        if (c.intlRows > 0) {
+            EXPECT_EQ(unseen.storedIntl, c.intlRows);
+        }
+        if (c.screenBoxes.isEmpty()) {
+            EXPECT_EQ(unseen.values.join(u'|').toStdString(), screen.values.join(u'|').toStdString());
+            EXPECT_EQ(unseen.storedIntl, screen.storedIntl);
+        }
         EXPECT_EQ(unseen.code.toStdString(), screen.code.toStdString());
         EXPECT_EQ(unseen.name.toStdString(), screen.name.toStdString());
         EXPECT_EQ(forms::loadedScreen("frmPolicyDetail"), nullptr);
@@ -678,8 +692,8 @@ TEST_F(GInfoValidateTest, BlankPolicyDetailCodesKeepTheirDefaultsWhateverTheResu
     EXPECT_EQ(boxes->texts(), texts({1047}));
     EXPECT_EQ(codes(), (QStringList{"M9", "", QString(6, u' '), " ", " ", " ", QString(12, u' ')}));
 
-    // ... while the unseen load of the policy details has filled every code that has a default
-    // before the first check.
+    // ... while completing the policy details has filled every code that has a default before
+    // the first check.
     boxes->clear();
     blankEveryDefaultedCode();
     EXPECT_FALSE(validate());

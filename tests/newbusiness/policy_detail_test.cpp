@@ -757,30 +757,47 @@ TEST_F(PolicyDetailTest, BankChoiceTakesItsLastAccount) {
     EXPECT_EQ(code(s->cmbCurrencyCd), "HKD");
 }
 
-// The general information's currency read without the screen runs the currency rule as the
-// screen's unseen load does: an account row in a third currency does not start it again there
-// either.
-TEST_F(PolicyDetailTest, UnseenCurrencyReadRunsTheCurrencyRuleAsTheScreenDoes) {
+// Without the screen a held bank still selects the currency of its last account, as the shown
+// load's bank choice does; a bank the load takes from the office in the currency does not, and
+// none of the rules' boxes is shown.
+TEST_F(PolicyDetailTest, CurrencyReadWithoutTheScreenFollowsAHeldBank) {
+    server->script({"INSERT INTO tbank (ref_group_cd, office_cd, bank_cd, bank_name) VALUES ('CHN001', '01', "
+                    "'GOLD', 'Bullion Bank')",
+                    "INSERT INTO tbankacct (ref_group_cd, office_cd, bank_cd, currency_cd, bank_acct_no) VALUES "
+                    "('CHN001', '01', 'GOLD', 'XAU', '9009-0001')"});
     const PolicyDetailRecord start = PolicyDetailRecord::Take();
-    const QVector<QStringList> rows{{"E-1", "ICBC", "EUR"}};
-    int screenRuns = 0;
-    QString screenCode;
-    {
-        ScriptedBankDetails details(rows);
+    const struct {
+        const char* name;
+        const char* currency;
+        const char* bank;
+        const char* shown;
+    } cases[] = {
+        {"no bank: the office's in the currency", "CNY", "", "CNY"},
+        {"a dollar bank held", "CNY", "BOC", "USD"},
+        {"a bank the office does not have", "CNY", "CCB", "CNY"},
+        {"an account in a currency the list lacks", "CNY", "GOLD", ""},
+        {"a currency the list lacks", "XAU", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto arrange = [&] {
+            start.Put();
+            gstrPolDetCurrencyCd = c.currency;
+            gstrPolDetBankCd = c.bank;
+            gstrPolDetBankAcctNo.clear();
+            boxes->clear();
+        };
+        arrange();
         open(false);
-        screenRuns = details.runs;
-        screenCode = TrimBlanks(code(s->cmbCurrencyCd));
+        const QString screenCode = TrimBlanks(code(s->cmbCurrencyCd));
         delete s.data();
         settle();
+        arrange();
+        const ShownCurrency shown = PolicyDetailCurrency();
+        EXPECT_EQ(screenCode, c.shown);
+        EXPECT_EQ(shown.code, c.shown);
+        EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
     }
-    const QStringList afterScreen = PolicyDetailValueTexts();
-    start.Put();
-    ScriptedBankDetails details(rows);
-    const ShownCurrency shown = PolicyDetailCurrency();
-    EXPECT_GE(screenRuns, 1);
-    EXPECT_EQ(details.runs, screenRuns);
-    EXPECT_EQ(shown.code, screenCode);
-    EXPECT_EQ(PolicyDetailValueTexts(), afterScreen);
 }
 
 TEST_F(PolicyDetailTest, SubOfficeChangeReadsItsBanks) {
