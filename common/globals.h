@@ -449,6 +449,7 @@ inline QString gstrProdRangeSubCd;
 // --- Save/Quote/Bind and the worksheet's Next ------------------------------------------------------
 inline QString gstrSaveAction;            // the screen's last action: "Suspend", "Quote", "Issue", "Delete", "Cancel"
 inline QString gstrReturnStatus;          // "1" the number or print screen was confirmed, "0" cancelled
+inline QString gstrReviewlist = QStringLiteral("FALSE");  // "TRUE" while the renewal review list is shown
 inline QString gstrBindActionCd;          // "I" when the WIP fails the administration-type check
 inline QString gstrRenewalReviewCd;       // renewal opened for review from the renewal review list
 inline QString gstrPrevRecordTypeCd;      // record type of the WIP's previous transaction ("N", "Q", "R")

@@ -5,6 +5,7 @@
 #include "common/text/textutil.h"
 #include "documents/frmPrintDocSelect.h"
 #include "documents/print_globals.h"
+#include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/controls.h"
@@ -92,6 +93,11 @@ void FillPrintdocInterface(cPrintdocInterface& doc) {
     doc.setGlEndorNo1(QString::number(glEndorNo));
     if (GInfoScreen* gi = LoadedGInfoScreen()) {
         doc.setTxtClientName1(gi->txtInsuredName->text().trimmed());
+        if (frmGInfoML* full = gi->fullScreen()) {
+            const forms::Grid& producers = *full->sprProducer;
+            doc.setTxtProducerNo1(producers.GetText(1, producers.Row()).trimmed());
+            doc.setTxtProducerName1(producers.GetText(2, producers.Row()).trimmed());
+        }
         doc.setTxtProduct1(GetDelimitedField(forms::ListText(gi->cmbProdList), 1, QStringLiteral("\t")));
     }
     doc.setTxtRefText1(gstrRefNo.trimmed());

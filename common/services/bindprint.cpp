@@ -88,6 +88,7 @@ struct HandedOverGlobals {
     QString productCd = gstrProductCd, appMode = gstrAppMode, majorlineCd = gstrMajorlineCd;
     QString serverName = gstrServerName, database = gstrDatabase, loginId = gstrLoginID;
     QString refGroupCd = gstrRefGroupCd, languageId = gstrLanguageID;
+    QString reviewList = gstrReviewlist;
 
     void restore() const {
         gstrPolicyNo = policyNo;
@@ -105,6 +106,7 @@ struct HandedOverGlobals {
         gstrLoginID = loginId;
         gstrRefGroupCd = refGroupCd;
         gstrLanguageID = languageId;
+        gstrReviewlist = reviewList;
     }
 };
 

@@ -140,6 +140,7 @@ TEST(PrintSelectionHandOff, GivesEveryCopiedGlobalBackButTheReturnStatus) {
     glCertNo = 0;
     glEndorNo = 0;
     gstrReturnStatus = "0";
+    gstrReviewlist = "FALSE";
     const Globals before = now();
     QString shownUnder;
     forms::registerScreen("ShowPrintDocSelect", [&] {
@@ -149,6 +150,7 @@ TEST(PrintSelectionHandOff, GivesEveryCopiedGlobalBackButTheReturnStatus) {
         gstrWipIterNo = "1";
         glCertNo = 7;
         gstrLoginID = "other";
+        gstrReviewlist = "TRUE";
         auto* w = new QWidget;
         forms::markLoaded(w);
         return w;
@@ -164,6 +166,7 @@ TEST(PrintSelectionHandOff, GivesEveryCopiedGlobalBackButTheReturnStatus) {
     EXPECT_EQ(shownUnder, "QN");
     EXPECT_TRUE(now() == before);
     EXPECT_EQ(gstrAppMode, "NS");
+    EXPECT_EQ(gstrReviewlist, "FALSE");
     EXPECT_EQ(gstrReturnStatus, "1");
     gstrQuoteMode.clear();
     gstrReturnStatus.clear();
