@@ -71,9 +71,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmSubmission", "Orvane Submission Select", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"IssueDurlRequest", "The DURL request", false},
-    {"PolicySelectOK", "Taking the selected policy", false},
-    {"CopyPolicy", "Copying a policy into a new WIP", false},
-    {"PolicySelectOptions", "This list option", false},
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 59;
+constexpr int kSchemaVersion = 60;
 
 struct UpgradeStep {
     int toVersion;
@@ -793,6 +793,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // The copy menu's message for a copy that did not succeed.
         {59, [](Store& store) {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 2650, 2650, {});
+         }},
+        // Starting work on a policy, its wait and the copy of a policy.
+        {60, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 343, 343,
+                          {748, 1294, 2545, 4084});
          }},
     };
     return steps;
