@@ -92,8 +92,7 @@ protected:
         forms::unregisterScreen(QStringLiteral("frmGInfoML"));
         gPolicyCopyTiming = {};
         if (screen) delete screen.data();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == u"frmGInfoML" || w->objectName() == u"frmPolicyEndorsement") delete w;
+        deleteScreens({"frmGInfoML", "frmPolicyEndorsement"});
         PolicySession::TearDown();
     }
     void useEndorsement(const QStringList& codes, int chosen) {
@@ -262,8 +261,7 @@ TEST_F(StartPolicyWorkTest, TheEndorsementsChanges) {
         EXPECT_EQ(modal, extend ? QStringList{} : QStringList{"frmPolicyEndorsement"});
         EXPECT_EQ(StartWorkEndorsementFixture::confirmed, extend ? QStringList{"196"} : QStringList{});
         EXPECT_FALSE(screenOpen());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == u"frmPolicyEndorsement") delete w;
+        deleteScreens({"frmPolicyEndorsement"});
     }
 }
 
@@ -365,8 +363,7 @@ TEST_F(StartPolicyWorkTest, AnEnquiryRowByItsRecordType) {
         EXPECT_EQ(modal, c.modal);
         EXPECT_EQ(forms::isLoaded(QStringLiteral("frmGInfoML")), c.generalInformation);
         EXPECT_FALSE(screenOpen());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == u"frmGInfoML" || w->objectName() == u"frmPolicyEndorsement") delete w;
+        deleteScreens({"frmGInfoML", "frmPolicyEndorsement"});
     }
     gstrQuoteMode.clear();
 }
