@@ -112,7 +112,7 @@ protected:
             g.setTextMatrix(r, 4, "0");
             g.setTextMatrix(r, 5, "");
         }
-        g.SetActiveCell(picked, 1);
+        g.SetActiveCell(1, picked);
         screen->bRowClicked = true;
         screen->txtPolicyNo().setText(policy);
     }
