@@ -283,6 +283,22 @@ TEST_F(StartPolicyWorkTest, TheWorkerPreparesTheWipWhileTheUserWaits) {
     EXPECT_TRUE(screen->SSPnlPolSelect->isEnabled());
 }
 
+// An open renewal of its own kind asks 748; OK marks it continued, and the endorsement is then
+// prepared beside it.
+TEST_F(StartPolicyWorkTest, GoingOnBesideAnOpenRenewal) {
+    server->sql(QStringLiteral("UPDATE tpolkeyw SET wip_marker_cd = 'R1' WHERE wip_no = 'W900000012'"));
+    startWorker();
+    boxes->queueAnswer(forms::vbOK);
+    listRows("P000000002", 1, 1);
+    EXPECT_EQ(start(), OkStep::GoOn) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{text(748)});
+    // Continued, then accepted with the policy's other work in hand: still in work.
+    EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolkeyw WHERE wip_no = 'W900000012'"), "AC");
+    const QString wip = TrimBlanks(gstrRefNo);
+    ASSERT_FALSE(wip.isEmpty());
+    EXPECT_EQ(sqlValue("SELECT trans_type_cd FROM tpolkeyw WHERE wip_no = ?", {wip}), "ES");
+}
+
 // How a wait ends without a WIP: the server's failure is shown and closes the screen; Cancel
 // closes it and leaves the request queued, which the worker still prepares; a time-out leaves the
 // screen usable.

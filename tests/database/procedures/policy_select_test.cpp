@@ -42,7 +42,7 @@ TEST_P(PolicySelectProcedures, ExpiryOfAWipOrOfTheIssuedTerm) {
 }
 
 // Only a renewal in work is continued; work of another kind, a bound renewal or another policy's
-// is left as it was and the call is refused.
+// is left as it was and the call is refused. A continued renewal no longer stops the WIP check.
 TEST_P(PolicySelectProcedures, AnOpenRenewalIsMarkedContinued) {
     ASSERT_TRUE(run(QStringLiteral(
                         "insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, certificate_no, "
@@ -68,6 +68,15 @@ TEST_P(PolicySelectProcedures, AnOpenRenewalIsMarkedContinued) {
     EXPECT_EQ(statuses(), (QStringList{"RC", "BD", "-", "-"}));
     // A continued renewal is still in work: it can be continued again.
     EXPECT_EQ(firstError(run(QStringLiteral("exec cl_cr_tpolkeyw_polstatupd 'P000000001',0"))), 0);
+
+    // The open renewal of certificate 1 stands in the way of an endorsement until it is continued;
+    // then the server prepares the endorsement.
+    const auto wipCheck = [this] {
+        return value(run(QStringLiteral("exec cl_cr_tpolkeyw_wip_prs 'P000000001', 1, 'CHN', 'ES'")));
+    };
+    EXPECT_EQ(wipCheck(), "0");
+    EXPECT_EQ(firstError(run(QStringLiteral("exec cl_cr_tpolkeyw_polstatupd 'P000000001',1"))), 0);
+    EXPECT_EQ(wipCheck(), "-2");
 }
 
 // A copied WIP's key row takes the key sent (blank clears it); a WIP of another office, a bound
