@@ -8,6 +8,7 @@
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "database/jobs/bind_worker.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
@@ -196,6 +197,42 @@ TEST_F(CopyPolicyTest, ACancelledWait) {
     }
     EXPECT_FALSE(loaded("frmGInfoML"));
     EXPECT_EQ(sqlValue("SELECT COUNT(*) FROM tclntsvr WHERE bind_cd = 'N' AND process_cd = '17'"), "2");
+}
+
+// Open WIPs of the policy are offered instead of a copy: the one picked opens as new business;
+// leaving the list without one is a failed copy.
+TEST_F(CopyPolicyTest, AnOpenWipPickedInsteadOfACopy) {
+    StandInProcedure wipCheck("cl_cr_tpolkeyw_wip_prs", QVector<QStringList>{{"-1", "W900000011", "1"}});
+    forms::registerScreen(QStringLiteral("frmWIPSelect"), [] {
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("frmWIPSelect"));
+        (new forms::Grid(w))->setObjectName(QStringLiteral("grdWIPSelect"));
+        forms::markLoaded(w);
+        return w;
+    });
+    for (const bool pick : {true, false}) {
+        SCOPED_TRACE(pick ? "picked" : "left");
+        QString listed;
+        forms::setModalHandler([&](QWidget* w) {
+            if (auto* g = w->findChild<forms::Grid*>(QStringLiteral("grdWIPSelect"))) listed = g->TextMatrix(1, 0);
+            gstrRefNo = pick ? listed : QString();
+            gstrWipIterNo = pick ? QStringLiteral("1") : QString();
+            return 1;
+        });
+        seenByGInfo.clear();
+        gstrAppMode = QStringLiteral("QS");
+        auto* s = new frmPolicySelect;
+        listRow(*s, s->bRowClicked, 4, 5, 6);
+        boxes->queueAnswer(forms::vbYes);
+        CopyPolicyFromSelection(*s);
+        EXPECT_EQ(listed, "W900000011");
+        EXPECT_EQ(seenByGInfo, pick ? (QStringList{"W900000011", "NS", "", "0", "0", "worksheet"}) : QStringList{});
+        EXPECT_FALSE(loaded("frmPolicySelect"));
+        EXPECT_FALSE(loaded("frmWIPSelect"));
+        EXPECT_EQ(sqlValue("SELECT COUNT(*) FROM tclntsvr"), "0");
+        deleteScreens({"frmGInfoML"});
+    }
+    forms::unregisterScreen(QStringLiteral("frmWIPSelect"));
 }
 
 // Marine certificates: no question; a policy that is no master cannot take the certificate, so
