@@ -17,6 +17,7 @@ bool Form_Load_Core(frmEnquiryPolicySelect& s);
 void LoadEnquiryCodeLists(frmEnquiryPolicySelect& s);
 bool cmdClear_Click_Core(frmEnquiryPolicySelect& s);
 bool cmdExit_Click_Core(frmEnquiryPolicySelect& s);
+bool cmdCopyPolicy_Click_Core(frmEnquiryPolicySelect& s);
 // False while a copy waits: the close is refused and the wait ends.
 bool QueryUnload_Steps(frmEnquiryPolicySelect& s);
 bool cmbDateOption_Click_Core(frmEnquiryPolicySelect& s);

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/services/client_record.h"
 #include "common/services/producer_record.h"
+#include "common/services/qqwip.h"
 #include "common/services/rights.h"
 #include "common/services/vireo_link.h"
 #include "common/text/dates.h"
@@ -682,6 +683,89 @@ bool txtProducerCd_Change_Core(frmPolicySelect& s) {
 
 bool txtEffectivedate_LostFocus_Core(frmPolicySelect& s) {
     if (!ValidateDateControl(s.txteffectivedate)) s.txteffectivedate->setFocus();
+    return true;
+}
+
+bool chkExtPolPeriod_Click_Core(frmPolicySelect& s) {
+    if (TrimBlanks(gstrAppMode) != u"ES" || !s.chkExtPolPeriod->isChecked()) {
+        s.txteffectivedate->setEnabled(true);
+        s.txteffectivedate->clear();
+        gbExtendPolPeriod = false;
+        s.chkOneTimeEnd->setEnabled(true);
+        return true;
+    }
+    forms::Grid& grid = s.grdPolicySelect();
+    const int row = grid.SelStartRow();
+    grid.setRow(row);
+    // The clicked row's key: the globals still hold the last listed row's.
+    QString text = QStringLiteral("execute cl_cr_get_policy_exp_date ");
+    if (gbResumeWip) {
+        text += QuotedText(TrimBlanks(grid.TextMatrix(row, 0))) + u',' + QuotedText(TrimBlanks(grid.TextMatrix(row, 1)));
+    } else {
+        text += QStringList{QStringLiteral("' '"), QStringLiteral("' '"), QuotedText(TrimBlanks(gstrPolicyIssOffCd)),
+                            QuotedText(TrimBlanks(grid.TextMatrix(row, 0))),
+                            QString::number(CellWholeNumber(grid.TextMatrix(row, 1))),
+                            QuotedText(TrimBlanks(grid.TextMatrix(row, 5)))}
+                    .join(u',');
+    }
+    if (SQL_Select(giDBConn, text) != dbclient::SUCCEED) return true;
+    while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
+        ShowServerDate(s.txteffectivedate, SqlData(giDBConn, 1));
+        const auto shown = ParseDateText(s.txteffectivedate->text());
+        gdtExtPolExpDt = shown ? shown->date() : QDate();
+        s.txteffectivedate->setEnabled(false);
+        gbExtendPolPeriod = true;
+        gbExtPeriodBarred = false;
+        s.chkExtPolPrd_Clicked = true;
+        s.chkOneTimeEnd->setEnabled(false);
+    }
+    SQL_FlushResults(giDBConn);
+    return true;
+}
+
+bool chkOneTimeEnd_Click_Core(frmPolicySelect& s) {
+    const bool ticked = s.chkOneTimeEnd->isChecked();
+    gstrEndtStyleCd = ticked ? QStringLiteral("S") : QString();
+    s.chkExtPolPeriod->setEnabled(!ticked);
+    return true;
+}
+
+namespace {
+
+// The two WIP lists: the criteria go, the list is run, and nothing found is explained.
+void listWips(frmPolicySelect& s, const std::function<bool()>& run) {
+    forms::setMousePointer(forms::vbHourglass);
+    if (!ConfirmNewSearch()) {
+        forms::setMousePointer(forms::vbDefault);
+        return;
+    }
+    clearCriteriaForNumberKey(s);
+    s.txtPolicyNo().clear();
+    if (run()) {
+        s.txtClientID->setText(gClientRecord.ClientId.trimmed());
+        s.txtClientName->setText(clientDisplayName());
+    } else {
+        showError(BuildSearchCriteriaText());
+    }
+    forms::setMousePointer(forms::vbDefault);
+}
+
+}  // namespace
+
+bool cmdAll_Click_Core(frmPolicySelect& s) {
+    listWips(s, [&s] { return RunSelectionSearch(s); });
+    return true;
+}
+
+bool cmdQuoteOnly_Click_Core(frmPolicySelect& s) {
+    gbWipIsQuickQuote = true;
+    listWips(s, [&s] { return LoadQuickQuoteWipList(s); });
+    return true;
+}
+
+bool cmdLost_Click_Core(frmPolicySelect& s) {
+    ShowModalScreen(QStringLiteral("frmCHNLostInfo"));
+    s.cmdLost->setEnabled(false);
     return true;
 }
 

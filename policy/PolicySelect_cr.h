@@ -63,6 +63,15 @@ bool txtClientID_Change_Core(frmPolicySelect& s);
 bool txtProducerCd_Change_Core(frmPolicySelect& s);
 bool txtEffectivedate_LostFocus_Core(frmPolicySelect& s);
 
+// The options beside the search keys: the extension of the policy period and the one-time
+// endorsement (each excludes the other), the lists of all WIPs and of the non-binding ones, and
+// the lost-business record.
+bool chkExtPolPeriod_Click_Core(frmPolicySelect& s);
+bool chkOneTimeEnd_Click_Core(frmPolicySelect& s);
+bool cmdAll_Click_Core(frmPolicySelect& s);
+bool cmdQuoteOnly_Click_Core(frmPolicySelect& s);
+bool cmdLost_Click_Core(frmPolicySelect& s);
+
 void SetPolicySelectCaptions(frmPolicySelect& s);
 void ClearPolicySelectGrid(frmPolicySelect& s);
 SearchCriteria PolicySelectCriteria(frmPolicySelect& s);

@@ -43,6 +43,7 @@ frmEnquiryPolicySelect::frmEnquiryPolicySelect(QWidget* parent) : QDialog(parent
     forms::bind(cmdRetrieve, &QPushButton::clicked, [this] { return cmdRetrieve_Click_Core(*this); });
     forms::bind(cmdClear, &QPushButton::clicked, [this] { return cmdClear_Click_Core(*this); });
     forms::bind(cmdExit, &QPushButton::clicked, [this] { return cmdExit_Click_Core(*this); });
+    forms::bind(cmdCopyPolicy, &QPushButton::clicked, [this] { return cmdCopyPolicy_Click_Core(*this); });
     forms::bind(cmdMore, &QPushButton::clicked, [this] { return cmdMore_Click_Core(*this); });
     forms::bind(cmdBack, &QPushButton::clicked, [this] { return cmdBack_Click_Core(*this); });
     forms::Grid* grid = Ui::frmEnquiryPolicySelect::grdPolicySelect;

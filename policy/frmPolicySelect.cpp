@@ -7,6 +7,7 @@
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
 #include "policy/PolicySelect_cr.h"
+#include "policy/copy_policy.h"
 
 #include <QKeyEvent>
 
@@ -61,10 +62,12 @@ frmPolicySelect::frmPolicySelect(QWidget* parent) : QDialog(parent) {
         return done;
     });
     forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
-    forms::bind(cmdCopyPolicy, &QPushButton::clicked, [] { return ShowNotAvailable(QStringLiteral("CopyPolicy")), true; });
-    for (QPushButton* option : {cmdAll, cmdQuoteOnly, cmdLost})
-        forms::bind(option, &QPushButton::clicked,
-                    [] { return ShowNotAvailable(QStringLiteral("PolicySelectOptions")), true; });
+    forms::bind(cmdCopyPolicy, &QPushButton::clicked, [this] { return CopyPolicyFromSelection(*this), true; });
+    forms::bind(cmdAll, &QPushButton::clicked, [this] { return cmdAll_Click_Core(*this); });
+    forms::bind(cmdQuoteOnly, &QPushButton::clicked, [this] { return cmdQuoteOnly_Click_Core(*this); });
+    forms::bind(cmdLost, &QPushButton::clicked, [this] { return cmdLost_Click_Core(*this); });
+    forms::bind(chkExtPolPeriod, &QCheckBox::clicked, [this] { return chkExtPolPeriod_Click_Core(*this); });
+    forms::bind(chkOneTimeEnd, &QCheckBox::clicked, [this] { return chkOneTimeEnd_Click_Core(*this); });
     forms::onKeyDown(this, [this](qint16& keyCode, qint16& shift) {
         forms::RunEvent({}, [&] { return Form_KeyDown_Core(*this, keyCode, shift); });
     });

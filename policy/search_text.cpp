@@ -30,21 +30,26 @@ QString command(const QString& head, const QStringList& args, qsizetype count = 
 }  // namespace
 
 QString CreatePolicySearchSQL(PolicySelectScreen& screen) {
-    const QString number = screen.txtPolicyNo().text();
-    const QString user = screen.cmbUserID().currentText();
-    const QString certificate = QString::number(ValInt32(screen.txtCertificateNo().text()));
+    return CreatePolicySearchSQL({screen.txtPolicyNo().text(), screen.cmbUserID().currentText(),
+                                  screen.txtCertificateNo().text()},
+                                 gstrAppMode, gbSelectPolicyMode);
+}
+
+QString CreatePolicySearchSQL(const PolicySearchBoxes& boxes, const QString& mode, bool policyMode) {
+    const QString& number = boxes.number;
+    const QString& user = boxes.user;
+    const QString certificate = QString::number(ValInt32(boxes.certificate));
     const QString client = gClientRecord.ClientId;
     const QString producer = gProducerMain.ProducerCd;
     const QString office = gstrPolicyIssOffCd;
     const QString group = gstrRefGroupCd;
-    const QString mode = gstrAppMode;
     const QString source = quoted(FixedWidth(gstrSrcSysID, 2));
     const QString wipCode = quoted(FixedWidth(gstrWipSelectCd, 2));
     const QString listLanguage = QString::number(GetListLanguageId());
     const QString loginLanguage = LanguageIdLiteral();
     const bool outOfSequence = mode == u"OS";
 
-    if (gbSelectPolicyMode) {
+    if (policyMode) {
         if (filled(number)) {
             const QStringList args{quoted(office), text(number), quotedTrimmed(mode), quotedTrimmed(user), listLanguage,
                                    certificate,    source,       text(group)};

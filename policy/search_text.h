@@ -13,4 +13,11 @@ class PolicySelectScreen;
 // value goes as a literal (apostrophes doubled) or a number.
 QString CreatePolicySearchSQL(PolicySelectScreen& screen);
 
+// The same from a screen's own number, user and certificate box texts, for the transaction type
+// and mode given.
+struct PolicySearchBoxes {
+    QString number, user, certificate;
+};
+QString CreatePolicySearchSQL(const PolicySearchBoxes& boxes, const QString& mode, bool policyMode);
+
 }  // namespace koru

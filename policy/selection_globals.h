@@ -1,6 +1,7 @@
 #pragma once
 // What the policy selection hands on to the transaction it starts.
 
+#include <QDate>
 #include <QString>
 
 namespace koru {
@@ -20,5 +21,7 @@ inline bool gbOSPOneTime = false;
 inline QString gstrUndoPrevTranCd;
 // The user whose policies or WIPs are listed (10 characters), as the user combo chose it.
 inline QString gstrUserIDCd;
+// The policy's expiry the extend-period endorsement extends from, as the date box showed it.
+inline QDate gdtExtPolExpDt;
 
 }  // namespace koru

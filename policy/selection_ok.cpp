@@ -24,6 +24,7 @@
 #include "policy/frmPolicySelect.h"
 #include "policy/result_grids.h"
 #include "policy/selection_globals.h"
+#include "policy/start_policy_work.h"
 #include "shell/rights.h"
 #include "worksheet/quote.h"
 
@@ -120,27 +121,24 @@ QString wipKeyValues(const QString& separator) {
     return QuotedText(TrimBlanks(gstrRefNo)) + separator + QuotedText(TrimBlanks(gstrWipIterNo));
 }
 
-// The entries of a screen's change list (lstEndorsement); 0 without one.
-int changeCodes(QWidget* screen) {
-    QObject* list = screen ? screen->findChild<QObject*>(QStringLiteral("lstEndorsement")) : nullptr;
-    return list ? list->property("count").toInt() : 0;
-}
-
-void unloadIfLoaded(const QString& formName) {
-    if (QWidget* screen = forms::loadedScreen(formName)) forms::Unload(screen);
-}
-
-// The WIP choice screen the open work of the policy is listed on.
-struct WipChoice : WipChoiceScreen {
-    QPointer<QWidget> screen;
-    forms::Grid* wipGrid() override {
-        return screen ? screen->findChild<forms::Grid*>(QStringLiteral("grdWIPSelect")) : nullptr;
-    }
-};
+int changeCodes(QWidget* screen) { return ListEntryCount(screen, "lstEndorsement"); }
 
 SelectionOk::PolicyDates gLastDates;
 
 }  // namespace
+
+int ListEntryCount(QWidget* screen, const char* list) {
+    QObject* found = screen ? screen->findChild<QObject*>(QString::fromLatin1(list)) : nullptr;
+    return found ? found->property("count").toInt() : 0;
+}
+
+void UnloadIfLoaded(const QString& formName) {
+    if (QWidget* screen = forms::loadedScreen(formName)) forms::Unload(screen);
+}
+
+forms::Grid* WipChoice::wipGrid() {
+    return screen ? screen->findChild<forms::Grid*>(QStringLiteral("grdWIPSelect")) : nullptr;
+}
 
 void setOSPModeSeam(OSPModeSeam seam) { ospModeSeam() = std::move(seam); }
 
@@ -478,7 +476,7 @@ void OneTimePath(frmPolicySelect& s, int row, bool fromWipRow) {
         defaultPointer();
         ShowModalScreen(QStringLiteral("frmPolicyMaint"));
         forms::Unload(&s);
-        unloadIfLoaded(QStringLiteral("frmPolMaint"));
+        UnloadIfLoaded(QStringLiteral("frmPolMaint"));
         gbOneTimeEndt = false;
         return;
     }
@@ -491,7 +489,7 @@ void OneTimePath(frmPolicySelect& s, int row, bool fromWipRow) {
     forms::ShowModal(endorsement);
     if (endorsement) forms::Unload(endorsement);
     forms::Unload(&s);
-    unloadIfLoaded(QStringLiteral("frmPolMaint"));
+    UnloadIfLoaded(QStringLiteral("frmPolMaint"));
     defaultPointer();
 }
 
@@ -507,9 +505,7 @@ void Run(frmPolicySelect& s) {
     if (dates == OkStep::OneTime) return OneTimePath(s, row, false);
     if (!CurrentCellCheck(s, row, col)) return;
     if (gbSelectPolicyMode) {
-        // Starting work on an issued policy comes with the policy WIP checks.
-        defaultPointer();
-        ShowNotAvailable(QStringLiteral("PolicySelectOK"));
+        if (StartPolicyWork(s, row) == OkStep::GoOn) OpenNextScreen(s);
         return;
     }
     const OkStep resumed = ResumeWip(s, row);

@@ -4,7 +4,11 @@
 // own; a step that returns false ended the OK (its box was shown, the screen stays unless the
 // step closed it).
 
+#include "common/services/policy_wip.h"
+
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
@@ -23,6 +27,16 @@ qint32 CellWholeNumber(const QString& text);
 
 // What a step leaves to the rest of the OK.
 enum class OkStep { GoOn, End, OneTime };
+
+// The entries of a screen's list of that name; 0 without the screen or the list.
+int ListEntryCount(QWidget* screen, const char* list);
+void UnloadIfLoaded(const QString& formName);
+
+// The WIP choice screen (frmWIPSelect) the open work of a policy is listed on.
+struct WipChoice : WipChoiceScreen {
+    QPointer<QWidget> screen;
+    forms::Grid* wipGrid() override;
+};
 
 namespace SelectionOk {
 

@@ -15,12 +15,14 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
+#include "platform/forms/registry.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -169,17 +171,24 @@ struct LoadedWipChoice : WipChoiceScreen {
 bool WaitForPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status) {
     LoadedWipChoice choice;
     const int state = hooks().checkPolicyWipStatus ? hooks().checkPolicyWipStatus() : CheckPolicyWipStatus(choice);
+    // Without hooks the caller's loaded choice screen lists the open WIPs to pick from.
+    QPointer<QWidget> wipSelect = forms::loadedScreen(QStringLiteral("frmWIPSelect"));
     if (state == -1) {
         if (hooks().showWipSelectModal) hooks().showWipSelectModal();
+        else if (wipSelect) forms::ShowModal(wipSelect);
+        if (wipSelect) forms::Unload(wipSelect);
         return true;
     }
     if (hooks().unloadWipSelect) hooks().unloadWipSelect();
+    else if (wipSelect) forms::Unload(wipSelect);
     refreshRights();
     if (state != -2) return false;
     return PollPolicyCopy(busy, cancel, panel, status);
 }
 
-bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status) {
+bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status, PolicyCopyEnd* end) {
+    PolicyCopyEnd ignored = PolicyCopyEnd::Ready;
+    PolicyCopyEnd& how = end ? *end : ignored;
     if (panel) panel->setEnabled(false);
     if (status) forms::setForeColor(status, 0xFF0000);  // pure blue (BGR)
     QString progress = QStringLiteral("  >> ");
@@ -212,11 +221,13 @@ bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* stat
         if (outcome == u'E') {
             // The status cannot be read (connection lost, failing procedure): waiting on
             // would never end.
+            how = PolicyCopyEnd::Unreadable;
             refreshRights();
             endWait(busy, panel, status);
             return false;
         }
         if (outcome == u'X') {
+            how = PolicyCopyEnd::Failed;
             forms::setMousePointer(forms::vbArrow);
             forms::MsgBox(failure, forms::vbCritical, gstrAppTitle);
             refreshRights();
@@ -226,6 +237,7 @@ bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* stat
         }
         const bool finished = outcome == u'F';
         if (finished) {
+            how = PolicyCopyEnd::Ready;
             runWipCheck();
             endWait(busy, panel, status);
             forms::setMousePointer(forms::vbHourglass);
@@ -242,11 +254,13 @@ bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* stat
         pauseWithEvents(gPolicyCopyTiming.pauseMs);
 
         if (cancel) {
+            how = PolicyCopyEnd::Cancelled;
             if (status) status->setText(QString());
             busy = false;
             return false;
         }
         if (waited.elapsed() >= gPolicyCopyTiming.timeoutMs) {
+            how = PolicyCopyEnd::TimedOut;
             refreshRights();
             endWait(busy, panel, status);
             return false;

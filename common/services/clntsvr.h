@@ -40,11 +40,15 @@ struct PolicyCopyTiming {
 };
 inline PolicyCopyTiming gPolicyCopyTiming;
 
+// How the polling of a wait ended.
+enum class PolicyCopyEnd { Ready, Failed, Cancelled, TimedOut, Unreadable };
+
 // busy is set while polling; cancel is read between polls (the caller's Cancel sets it while
 // events run). True when the copied WIP can be opened.
 bool WaitForPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status);
-// The polling part of the wait, after the preparation request was posted.
-bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status);
+// The polling part of the wait, after the preparation request was posted; end, when given, tells
+// why it ended.
+bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* status, PolicyCopyEnd* end = nullptr);
 
 // Writes the client-server process row of the policy in work for the transaction type; True
 // when the row was written. The work that builds the process rows sets the seam; until then no

@@ -70,9 +70,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmLabelEntry", "Label Entry", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"IssueDurlRequest", "The DURL request", false},
-    {"PolicySelectOK", "Taking the selected policy", false},
-    {"CopyPolicy", "Copying a policy into a new WIP", false},
-    {"PolicySelectOptions", "This list option", false},
 };
 
 }  // namespace

@@ -505,6 +505,8 @@ const Entry kTable[] = {
     {"cl_cr_Chk_Clm_Hist_prs", office},
     {"cl_cr_fetch_policy_dates", office},
     {"cl_cr_tpolkeyw_rectype_prs", office},
+    {"cl_cr_tpolkeyw_polstatupd", wip},
+    {"CL_CHN_UPDATE_WIP_POLKEYS", wip},
     // quotecmds
     {"CL_CHN_CNOTESUBMISSIONDTL_PRU", office},
     {"CL_CHN_QUOTESUBMISSIONDTL_PRU", office},

@@ -794,6 +794,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         {59, [](Store& store) {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 2650, 2650, {});
          }},
+        // Starting work on a policy, its wait and the copy of a policy.
+        {60, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 343, 343,
+                          {748, 1294, 2545, 4084});
+         }},
         // Document templates kept as word-processor files with the time they were stored, each
         // document's template, and the print engine's messages (its archive, tpoldoc, is new).
         {61, [](Store& store) {

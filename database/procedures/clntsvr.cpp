@@ -185,10 +185,11 @@ void selLeastInstNo(ProcContext& ctx) {
 const QString kClosedWipStatuses = QStringLiteral("'BD', 'NX', 'EX', 'RX', 'IX', 'XX', 'QC', 'CQ'");
 
 // The WIPs of a policy key still in work (not bound, deleted or converted), oldest first: WIP,
-// iteration, transaction type, marker.
+// iteration, transaction type, marker, status.
 engine::StoreResult openWipsOf(ProcContext& ctx, const QString& policy, qint64 certificate) {
     return ctx.store().query(
-        QStringLiteral("SELECT k.wip_no, k.wip_iteration_no, k.trans_type_cd, k.wip_marker_cd FROM tpolkeyw k "
+        QStringLiteral("SELECT k.wip_no, k.wip_iteration_no, k.trans_type_cd, k.wip_marker_cd, k.pol_status_cd "
+                       "FROM tpolkeyw k "
                        "WHERE k.policy_no = ? AND k.certificate_no = ? AND (k.pol_status_cd IS NULL OR "
                        "k.pol_status_cd NOT IN (%1)) AND NOT EXISTS (SELECT 1 FROM tpolkey b WHERE b.wip_no = k.wip_no "
                        "AND b.wip_iteration_no = k.wip_iteration_no) ORDER BY k.wip_no, k.wip_iteration_no")
@@ -263,8 +264,11 @@ void tpolkeywWipPrs(ProcContext& ctx) {
             const QString kind = type.left(1);
             for (const QVariantList& row : open.rows)
                 if (field(row, 2).left(1).toUpper() == kind) add(QStringLiteral("-1"), field(row, 0), field(row, 1));
-            if (rs.rows.isEmpty() && !open.rows.isEmpty())
-                add(QStringLiteral("0"), field(open.rows[0], 0), field(open.rows[0], 2));
+            // A renewal the user goes on beside ("RC") does not stand in the way.
+            for (const QVariantList& row : open.rows) {
+                if (!rs.rows.isEmpty()) break;
+                if (field(row, 4).toUpper() != u"RC") add(QStringLiteral("0"), field(row, 0), field(row, 2));
+            }
             if (rs.rows.isEmpty()) add(QStringLiteral("-2"), QString(), QString());
         }
     }

@@ -1,6 +1,7 @@
 // What the policy selection's OK asks of the server about the picked policy: the mark that it was
 // picked for work, its claims history (the cancel-rewrite), the dates of its current term that an
-// endorsement or a cancellation must keep to, and the record type of a resumed WIP's key row.
+// endorsement or a cancellation must keep to, the record type of a resumed WIP's key row, the
+// open renewal the user goes on beside, and the policy key a copied WIP records.
 
 #include "database/procedures/procedures.h"
 
@@ -20,8 +21,18 @@ namespace {
 constexpr qint32 kNoPolicyKey = 21640;
 constexpr qint32 kPolicyOfAnotherOffice = 21641;
 constexpr qint32 kNoSuchPolicy = 21642;
+constexpr qint32 kNoOpenRenewal = 21643;
+constexpr qint32 kNoWipKeyRow = 21644;
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+
+// The caller's office when it is tied to one (an administrator, or a user of no office, works
+// for any): empty otherwise.
+QString callerOffice(ProcContext& ctx) {
+    const engine::Caller& caller = ctx.caller();
+    if (ctx.isAdministrator() || !caller.profile) return QString();
+    return caller.office.trimmed();
+}
 
 // The office and policy number (arguments 0 and 1) are given and the office is the caller's own
 // (an administrator, or a user not tied to an office, works for any); else the call is refused.
@@ -31,13 +42,11 @@ bool requireOwnPolicyKey(ProcContext& ctx) {
         refuseCall(ctx, kNoPolicyKey, QStringLiteral("An issuing office and a policy number are required."));
         return false;
     }
-    const engine::Caller& caller = ctx.caller();
-    if (ctx.isAdministrator() || !caller.profile || caller.office.trimmed().isEmpty() ||
-        caller.office.trimmed().compare(office, Qt::CaseInsensitive) == 0)
-        return true;
+    const QString own = callerOffice(ctx);
+    if (own.isEmpty() || own.compare(office, Qt::CaseInsensitive) == 0) return true;
     refuseCall(ctx, kPolicyOfAnotherOffice,
                QStringLiteral("The login %1 works for office %2; policy %3 of office %4 is not its own.")
-                   .arg(ctx.loginName().trimmed(), caller.office.trimmed(), ctx.trimmed(1), office));
+                   .arg(ctx.loginName().trimmed(), own, ctx.trimmed(1), office));
     return false;
 }
 
@@ -142,6 +151,64 @@ void wipRecordType(ProcContext& ctx) {
                      QVariantList{ctx.trimmed(0)} << iterationSpellings(ctx.trimmed(1)));
 }
 
+// The key-row statuses of work that is over: bound, deleted or a converted quick quote.
+const char kClosedStatuses[] = "'BD', 'NX', 'EX', 'RX', 'IX', 'XX', 'QC', 'CQ'";
+
+// (policy, certificate) -> nothing; the renewal open on the policy is marked continued ("RC"):
+// the user goes on with another transaction beside it. Refused when none of the caller's office
+// is open.
+void continueOpenRenewal(ProcContext& ctx) {
+    const QString policy = ctx.trimmed(0);
+    const qint64 certificate = ctx.integer(1).value_or(0);
+    QString where = QStringLiteral(
+                        "policy_no = ? AND certificate_no = ? AND trans_type_cd = 'RS' AND (pol_status_cd IS NULL OR "
+                        "pol_status_cd NOT IN (%1))")
+                        .arg(QLatin1String(kClosedStatuses));
+    QVariantList params{policy, certificate};
+    if (const QString office = callerOffice(ctx); !office.isEmpty()) {
+        where += QStringLiteral(" AND policy_iss_off_cd = ?");
+        params << office;
+    }
+    if (policy.isEmpty() ||
+        ctx.store().query("SELECT wip_no FROM tpolkeyw WHERE " + where, params).rows.isEmpty()) {
+        refuseCall(ctx, kNoOpenRenewal,
+                   QStringLiteral("Policy %1 certificate %2 has no renewal in work.").arg(policy).arg(certificate));
+        return;
+    }
+    ctx.store().exec("UPDATE tpolkeyw SET pol_status_cd = 'RC' WHERE " + where, params);
+}
+
+// (WIP, iteration, office, policy, certificate, renewal certificate, endorsement, 0) -> nothing;
+// the WIP's key row takes the policy key (a blank policy clears it). Refused for a WIP the
+// office does not hold in work.
+void updateWipPolicyKey(ProcContext& ctx) {
+    const QString wip = ctx.trimmed(0);
+    const QString office = ctx.trimmed(2);
+    const QString own = callerOffice(ctx);
+    if (wip.isEmpty() || office.isEmpty() || (!own.isEmpty() && own.compare(office, Qt::CaseInsensitive) != 0)) {
+        refuseCall(ctx, own.isEmpty() || office.isEmpty() ? kNoWipKeyRow : kPolicyOfAnotherOffice,
+                   QStringLiteral("WIP %1 of office %2 is not one the login may change.").arg(wip, office));
+        return;
+    }
+    const QVariantList key = QVariantList{office, wip} + iterationSpellings(ctx.trimmed(1));
+    const QString where = QStringLiteral(
+                              "policy_iss_off_cd = ? AND wip_no = ? AND wip_iteration_no IN (?, ?) AND "
+                              "(pol_status_cd IS NULL OR pol_status_cd NOT IN (%1))")
+                              .arg(QLatin1String(kClosedStatuses));
+    if (ctx.store().query("SELECT 1 FROM tpolkeyw WHERE " + where, key).rows.isEmpty()) {
+        refuseCall(ctx, kNoWipKeyRow,
+                   QStringLiteral("WIP %1 iteration %2 is not in work in office %3.").arg(wip, ctx.trimmed(1), office));
+        return;
+    }
+    const QString policy = ctx.trimmed(3);
+    const QString renewal = ctx.trimmed(5);
+    ctx.store().exec("UPDATE tpolkeyw SET policy_no = ?, certificate_no = ?, renewal_cert_no = ?, endorsement_no = ? "
+                     "WHERE " + where,
+                     QVariantList{policy.isEmpty() ? QVariant() : QVariant(policy), ctx.integer(4).value_or(0),
+                                  renewal.isEmpty() ? QVariant() : QVariant(renewal), ctx.integer(6).value_or(0)} +
+                         key);
+}
+
 }  // namespace
 
 void registerPolicySelectProcedures(engine::Catalogue& catalogue) {
@@ -155,6 +222,10 @@ void registerPolicySelectProcedures(engine::Catalogue& catalogue) {
                    {"@renewal_cert_no", Arg::Text, ""}, {"@trans_type", Arg::Text, ""}},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_tpolkeyw_rectype_prs", wipRecordType, {"@wip_no", "@wip_iteration_no"}, Access::ReadsOnly);
+    catalogue.add("cl_cr_tpolkeyw_polstatupd", continueOpenRenewal, {"@policy_no", cert});
+    catalogue.add("CL_CHN_UPDATE_WIP_POLKEYS", updateWipPolicyKey,
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
+                   {"@endorsement_no", Arg::Integer}, {"@copy_fg", Arg::Integer, 0}});
 }
 
 }  // namespace koru::procedures

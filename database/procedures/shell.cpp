@@ -260,10 +260,23 @@ void bindRecordType(ProcContext& ctx) {
     ctx.emitResult(rs);
 }
 
-// (WIP, iteration) -> the expiry date of the WIP's policy period.
+// (WIP, iteration[, office, policy, certificate, renewal certificate]) -> the expiry date of the
+// WIP's policy period; with a blank WIP, that of the issued policy's term (its latest when the
+// renewal certificate is blank), as its last transaction left it.
 void getPolicyExpDate(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT expiry_dt FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1)});
+    if (!ctx.trimmed(0).isEmpty() || ctx.trimmed(3).isEmpty()) {
+        ctx.selectResult(QStringLiteral("SELECT expiry_dt FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"),
+                         {ctx.trimmed(0), ctx.trimmed(1)});
+        return;
+    }
+    QString sql = QStringLiteral(
+        "SELECT expiry_dt FROM tpolicy WHERE policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ?");
+    QVariantList params{ctx.trimmed(2), ctx.trimmed(3), ctx.integer(4).value_or(0)};
+    if (const QString renewal = ctx.trimmed(5); !renewal.isEmpty()) {
+        sql += QStringLiteral(" AND renewal_cert_no = ?");
+        params << renewal;
+    }
+    ctx.selectResult(sql + QStringLiteral(" ORDER BY renewal_cert_no DESC, endorsement_no DESC LIMIT 1"), params);
 }
 
 // (reference group) -> language id, language name.
@@ -334,7 +347,9 @@ void registerShellProcedures(engine::Catalogue& catalogue) {
                   {"@bind_cd", "@wip_no", "@wip_iteration_no", "@policy_no", {"@endorsement_no", Arg::Integer},
                    {"@certificate_no", Arg::Integer}, "@renewal_cert_no"},
                   engine::Access::ReadsOnly);
-    catalogue.add("cl_cr_get_policy_exp_date", getPolicyExpDate, {"@wip_no", "@wip_iteration_no"},
+    catalogue.add("cl_cr_get_policy_exp_date", getPolicyExpDate,
+                  {"@wip_no", "@wip_iteration_no", {"@policy_iss_off_cd", Arg::Text, ""}, {"@policy_no", Arg::Text, ""},
+                   {"@certificate_no", Arg::Integer, 0}, {"@renewal_cert_no", Arg::Text, ""}},
                   engine::Access::ReadsOnly);
     // (kind) in English; (kind, language id) in that language.
     catalogue.add(

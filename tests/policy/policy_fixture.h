@@ -12,9 +12,11 @@
 #include "policy/selection_screen.h"
 #include "tests/support/fixtures.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -46,6 +48,15 @@ public:
     QPushButton print{&window};
     QPushButton exportList{&window};
 };
+
+// Deletes the top-level screens of those names a case left (collected first: one may own another).
+inline void deleteScreens(std::initializer_list<const char*> names) {
+    QList<QPointer<QWidget>> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (const char* name : names)
+            if (w->objectName() == QLatin1String(name)) found << w;
+    for (const QPointer<QWidget>& w : found) delete w.data();
+}
 
 // A result row of the given width: every column blank but those given (from 1) and the values
 // the login's restrictions test (company CHN, producer group G1, product PRP01).

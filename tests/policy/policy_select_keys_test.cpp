@@ -180,7 +180,8 @@ TEST_F(PolicySelectKeysTest, ARowClickPreparesTheTransaction) {
     EXPECT_FALSE(s->chkExtPolPeriod->isEnabled());
 
     // Keys on the grid: moves and Enter pass, typing is refused; Enter runs OK on the row the
-    // cursor stands on.
+    // cursor stands on (the policy's open work, as answered here, ends it with its box).
+    StandInProcedure openWork("cl_cr_tpolkeyw_wip_chk", QVector<QStringList>{{"0", "XS", ""}});
     s->grdPolicySelect().SetActiveCell(1, 1);
     const struct {
         qint16 code;

@@ -268,7 +268,11 @@ TEST_F(SelectionOkTest, TheServerOnAResumedWip) {
 TEST_F(SelectionOkTest, DateChecksByTransactionType) {
     StandInProcedure status("CL_CHN_ENSURE_POLSTAT_UPD", QVector<QStringList>{});
     StandInProcedure master("cl_chn_check_master_policy", QVector<QStringList>{});
-    const QString notYet = NotAvailableText(QStringLiteral("PolicySelectOK"));
+    // Past the checks the open work of the policy is asked about: its refusal (343) shows they
+    // passed. An enquiry looks up the record type and, in a quote, only closes.
+    StandInProcedure openWork("cl_cr_tpolkeyw_wip_chk", QVector<QStringList>{{"0", "XS", ""}});
+    StandInProcedure recordType("cl_cr_fet_record_Type", QVector<QStringList>{});
+    gstrQuoteMode = QStringLiteral("QN");
     struct Case {
         const char* what;
         const char* mode;
@@ -303,8 +307,9 @@ TEST_F(SelectionOkTest, DateChecksByTransactionType) {
         {"XS before the last", "XS", "05/01/2026", "N", "AB0001", "03/01/2027", true, false, 0, 1584},
         {"XS no date", "XS", "", "N", "AB0001", "03/01/2027", true, false, 0, 1575},
         {"XS blank expiry", "XS", "07/01/2026", "N", "AB0001", "", true, false, 0, 1},
-        {"QS blank date", "QS", "", "N", "AB0001", "03/01/2027", true, false, 0, 0},
         {"OS invalid date", "OS", "13/45/2026", "N", "AB0001", "03/01/2027", true, false, 0, -1},
+        // Last: the enquiry closes the screen.
+        {"QS blank date", "QS", "", "N", "AB0001", "03/01/2027", true, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,13 +339,14 @@ TEST_F(SelectionOkTest, DateChecksByTransactionType) {
         boxes->clear();
         listRow({{0, "P000000001"}, {1, "0"}, {2, c.type}, {4, "0"}, {5, c.renewal}, {7, c.expiry}});
         screen->txtCertificateNo().setText("0");
+        screen->txtPolicyNo().setText("P000000001");
         screen->txteffectivedate->setText(QString::fromLatin1(c.date));
         ok();
         EXPECT_EQ(prompts, c.answer ? 1 : 0);
         if (c.refusal > 0) {
             EXPECT_EQ(shown(), QStringList{text(c.refusal)});
         } else if (c.refusal == 0) {
-            EXPECT_EQ(shown(), QStringList{notYet});
+            EXPECT_EQ(shown(), c.mode == std::string("QS") ? QStringList{} : QStringList{text(343)});
         } else {
             EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
         }
@@ -352,8 +358,9 @@ TEST_F(SelectionOkTest, DateChecksByTransactionType) {
             EXPECT_EQ(gstrPickCancelDt, "06/15/2026");
             EXPECT_EQ(gstrEndtStyleCd, "S");
         }
-        EXPECT_TRUE(forms::isLoaded(QStringLiteral("frmPolicySelect")));
+        EXPECT_EQ(forms::isLoaded(QStringLiteral("frmPolicySelect")), c.mode != std::string("QS"));
     }
+    gstrQuoteMode.clear();
 }
 
 // The WIP list: a row without a number is refused only when the number box is blank too.

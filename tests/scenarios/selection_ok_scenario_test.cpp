@@ -1,6 +1,7 @@
 // OK on the policy selection as a user presses it: the demo endorsement WIP without changes taken
 // up again from Resume onto its general information, an endorsement dated before the policy's
-// first date refused with the selection left open, and one out of sequence taken as One Time.
+// first date refused with the selection left open, and one out of sequence taken as One Time,
+// whose open WIP is offered.
 #include "tests/scenarios/scenario_fixture.h"
 
 #include "common/globals.h"
@@ -78,9 +79,17 @@ TEST_F(SelectionOkScenario, AnEndorsementBeforeTheLastTransactionIsTakenAsOneTim
     clickOn("frmOSPStyleSelect", "optOneShot");
     ASSERT_TRUE(waitUntil([&] { return enabled("cmdOK"); }));
     clickOn("frmOSPStyleSelect", "cmdOK");
-    EXPECT_EQ(answerBox(), "Taking the selected policy is not available yet.");
+    // The policy's open endorsement WIP is offered; leaving the list, keeping the WIP, leaves the
+    // selection with its date to type again.
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmWIPSelect"))) << activeWindow().toStdString() << " "
+                                                               << boxText().toStdString();
     EXPECT_TRUE(Look<bool>([] { return gbOSPOneTime; }));
+    clickForBox("frmWIPSelect", "cmdCancel");
+    EXPECT_EQ(answerBox("y"), "Do you want to keep the copy of the policy you selected as a policy in work?\r\n"
+                              "Answer No to discard it.");
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
+    EXPECT_TRUE(waitUntil([] { return control("frmPolicySelect", "txteffectivedate")->isEnabled(); }));
+    EXPECT_TRUE(Look<bool>([] { return gstrRefNo.trimmed().isEmpty(); }));
 }
 
 }  // namespace KORU_FILE_NS
