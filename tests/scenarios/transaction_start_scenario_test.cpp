@@ -3,6 +3,7 @@
 // them; new business opens the general information on a fresh WIP. The menu waits meanwhile.
 #include "common/globals.h"
 #include "platform/forms/loaded.h"
+#include "policy/policy_screens.h"
 #include "platform/forms/registry.h"
 #include "tests/scenarios/scenario_fixture.h"
 
@@ -15,6 +16,11 @@ namespace KORU_FILE_NS {
 
 class TransactionStartScenario : public ScenarioTest {
 protected:
+    // The real selection back for the scenarios run after these in the same program.
+    void TearDown() override {
+        OnScreen([] { registerPolicyScreens(); });
+        ScenarioTest::TearDown();
+    }
     // The policy selection belongs to the selection screens; a plain window stands in for it.
     static void standInForPolicySelection() {
         OnScreen([] {
