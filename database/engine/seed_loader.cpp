@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 59;
+constexpr int kSchemaVersion = 63;
 
 struct UpgradeStep {
     int toVersion;
@@ -793,6 +793,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // The copy menu's message for a copy that did not succeed.
         {59, [](Store& store) {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 2650, 2650, {});
+         }},
+        // An endorsement keeps its premium calculation method on its worksheet rows (and their
+        // issued copy); the endorsement change codes and the change-code screen's texts.
+        {63, [](Store& store) {
+             for (const char* table : {"twrkgrid", "tpolprm"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("prem_calc_cd"),
+                                    QStringLiteral("char(1)"));
+             runSqlFile(store, QStringLiteral(":/database/seed/endorsement_changes.sql"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12184, 12186,
+                          {511, 829, 1588, 1755, 12018});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 124000, 124009, {});
          }},
     };
     return steps;
