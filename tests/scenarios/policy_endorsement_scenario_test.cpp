@@ -63,7 +63,8 @@ TEST_F(PolicyEndorsementScenario, TwoMoreChangesAndShortRateAreStoredAndTheGener
     ASSERT_NO_FATAL_FAILURE(moveOver(QStringLiteral("33")));
     ASSERT_NO_FATAL_FAILURE(moveOver(QStringLiteral("02")));
     EXPECT_EQ(codes("lstSelEndorsement"), (QStringList{"01", "192", "33", "02"}));
-    clickOn("frmPolicyEndorsement", "optPremiumCalc_1");
+    // On its round mark: the option's box is wider than its caption.
+    clickOn("frmPolicyEndorsement", "optPremiumCalc_1", QPoint(8, 8));
     ASSERT_TRUE(waitUntil([] {
         return Look<bool>([] { return control("frmPolicyEndorsement", "optPremiumCalc_1")->property("checked").toBool(); });
     }));
