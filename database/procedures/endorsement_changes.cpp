@@ -118,10 +118,12 @@ void deleteChanges(ProcContext& ctx) {
 // user) -> nothing; the change after those stored, with its description from the code list.
 void insertChange(ProcContext& ctx) {
     const QString code = ctx.trimmed(3);
+    // The login's own group; an administrator without a profile here takes any group's.
+    const QString group = ctx.caller().profile ? ctx.caller().refGroup : QString();
     const auto d = ctx.store().query(
-        QStringLiteral("SELECT description FROM treftab WHERE table_name = ? AND code = ? AND ref_group_cd = ? "
-                       "ORDER BY language_id"),
-        {kChangeList, code, ctx.caller().refGroup});
+        QStringLiteral("SELECT description FROM treftab WHERE table_name = ? AND code = ? AND (? = '' OR "
+                       "ref_group_cd = ?) ORDER BY language_id"),
+        {kChangeList, code, group, group});
     if (d.rows.isEmpty()) {
         ctx.error(kNoChangeCode, QStringLiteral("@change_cd: %1 is not an endorsement change code.").arg(code));
         return;
@@ -192,8 +194,8 @@ void registerEndorsementChangeProcedures(engine::Catalogue& catalogue) {
                   Access::ReadsOnly);
     catalogue.add("CL_CHN_CHECK_PRORATE", premiumMethod,
                   {{"@policy_no", Arg::Text, ""}, {"@certificate_no", Arg::Integer, 0},
-                   {"@renewal_cert_no", Arg::Text, ""}, {"@policy_iss_off_cd", Arg::Text, ""}, "@wip_no",
-                   "@wip_iteration_no"},
+                   {"@renewal_cert_no", Arg::Text, ""}, {"@policy_iss_off_cd", Arg::Text, ""},
+                   {"@wip_no", Arg::Text, ""}, {"@wip_iteration_no", Arg::Text, ""}},
                   Access::ReadsOnly);
     catalogue.add("CL_CR_get_polaudit_freq", auditFrequency, {"@wip_no", "@wip_iteration_no"}, Access::ReadsOnly);
     catalogue.add("CL_CHN_CHECK_CLAIMS_PRS", claimsAfter,
@@ -209,8 +211,7 @@ void registerEndorsementChangeProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_UPD_TWRKGRID_PRM", storePremiumMethod, {wip, {"@prem_calc_cd", Arg::Text, ""}});
     catalogue.add("cl_cr_tendchgw_prd", deleteChanges, {wip, "@wip_iteration_no"});
     catalogue.add("cl_cr_tendchgw_pri", insertChange,
-                  {wip, "@wip_iteration_no", {"@policy_iss_off_cd", Arg::Text, ""},
-                   Param("@change_cd").codeOf("ENDORSEMENT-CHANGE-CODE"), {"@policy_no", Arg::Text, ""},
+                  {wip, "@wip_iteration_no", "@policy_iss_off_cd", "@change_cd", {"@policy_no", Arg::Text, ""},
                    {"@certificate_no", Arg::Integer, 0}, {"@renewal_cert_no", Arg::Text, ""},
                    {"@endorsement_no", Arg::Integer, 0}, {"@src_sys_id", Arg::Text, ""},
                    {"@userid_cd", Arg::Text, ""}});

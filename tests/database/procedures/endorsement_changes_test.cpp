@@ -24,7 +24,7 @@ TEST_P(EndorsementChangeProcedures, ChangesAreStoredInOrderAndReplacedWhole) {
               (QStringList{"192", "01", "33"}));
 
     // A code of no list, and a WIP not in work, are refused and store nothing.
-    EXPECT_EQ(firstError(run(insert.arg("77"))), engine::kArgUnknownCode);
+    EXPECT_EQ(firstError(run(insert.arg("77"))), 21790);
     EXPECT_NE(firstError(run("exec cl_cr_tendchgw_pri 'W999999999', '1', '001', '80', '', 0, '', 0, 'CL', 'x'")), 0);
     EXPECT_EQ(firstResult(run("exec cl_cr_tendchgw_prs 'W900000025', '1'")).rows.size(), 3);
 
