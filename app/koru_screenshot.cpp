@@ -426,8 +426,17 @@ void prepareStdEndorsement(const QString& screenName) {
     gGridRow.SectNo = gGridRow.RiskNo = gGridRow.CovNo = 1;
 }
 
+// The demo endorsement in work (W900001241) with its two stored change codes, as Resume opens it.
+void preparePolicyEndorsement(const QString& screenName) {
+    if (screenName.compare("frmPolicyEndorsement", Qt::CaseInsensitive) != 0) return;
+    chooseDemoKey(QStringLiteral("W900001241"), false, 1, QString());
+    gstrAppMode = QStringLiteral("ES");
+    gstrPolicyNo = QStringLiteral("P000001241");
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     prepareCancellation(screenName);
+    preparePolicyEndorsement(screenName);
     prepareStdEndorsement(screenName);
     prepareInstalmentDetail(screenName);
     prepareSaveQuoteBind(screenName, state);

@@ -151,6 +151,28 @@ inline QString gstrCertMasterPolicyNo;  // master policy of a certificate WIP
 inline QString gstrPolMaintWipCode;     // maintenance marker of the WIP (900 and up)
 inline bool gbPolicyMaintMode = false;  // a policy-maintenance change is in work
 inline bool gbOSPStyle = false;         // out-of-sequence endorsement style chosen
+// The confirmed endorsement changes the instalments (code 192): the endorsement screen's OK sets
+// it, the general information's load reads it after that screen is gone.
+inline bool gbEndtInstallment = false;
+// What a resumed one-time endorsement carries over to the policy maintenance screen's load:
+// the inception date and the producer's and the M-agent's number, name and commission ("#0.0000").
+inline QDate gdtMaintInceptionDt;
+inline QString gstrMaintProducerNo;
+inline QString gstrMaintProducerName;
+inline QString gstrMaintProducerComm;
+inline QString gstrMaintMAgtNo;
+inline QString gstrMaintMAgtName;
+inline QString gstrMaintMAgtComm;
+// The general information's additional-producer values; the policy maintenance load empties
+// them, a resumed one-time endorsement fills its number, name and commission.
+struct AddlProducerValueSet {
+    QString ProducerNo;
+    QString ProducerName;
+    QString Commission;
+    QString CommissionType;
+    QString Participation;
+};
+inline AddlProducerValueSet AddlProducerValues;
 
 // --- General information of the policy in work (ResetGeneralInfoGlobals gives the start values) --
 inline QString gstrInstallOpt = QStringLiteral("A ");  // 2 characters

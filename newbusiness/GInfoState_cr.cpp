@@ -101,8 +101,7 @@ void rowE(GInfoScreen& s) {
     if (gstrEndtTypeCd == u"80") lock({s.txtInceptDt, s.txtInstallDate});
     else if (gstrEndtTypeCd == u"81")
         lock({s.txtInceptDt, s.txtInstallDate, s.txtEndorEffDt, s.txtEndorExpDt, s.txtEndAppDt, s.txtEffectiveTime});
-    if (QWidget* endorsement = forms::loadedScreen(QStringLiteral("frmPolicyEndorsement")))
-        if (endorsement->property("bInstallment").toBool()) s.cmbInstallOption->setEnabled(true);
+    if (gbEndtInstallment) s.cmbInstallOption->setEnabled(true);
     if (gstrChangeRecTypeCd == u"X" && !gbResumeWip) s.txtEndorExpDt->setText(gstrChangeRecDt);
 }
 

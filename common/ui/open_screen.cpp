@@ -60,7 +60,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmRenewalDateInfo", "Renewal Date Information", true},
     {"frmIntlBusinessDetail", "International Business Information", true},
     {"frmSBind", "Successful Binds", true},
-    {"frmPolicyEndorsement", "Policy Endorsements", true},
     {"frmDispPolMaint", "Policy Maintenance Display", true},
     {"frmPolicyMaint", "Policy Maintenance", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},

@@ -724,6 +724,17 @@ const Entry kTable[] = {
     {"koru_ml_update_tpoldoc_null", wipOrPrint},
     {"koru_ml_select_poldoc_row", wipOrPrint},
     {"koru_ml_prepare_template", admin},
+    // endorsement_changes
+    {"cl_cra_endors_type", office},
+    {"cl_chn_get_policy_end", office},
+    {"CL_CHN_CHECK_PRORATE", office},
+    {"CL_CR_get_polaudit_freq", office},
+    {"CL_CHN_CHECK_CLAIMS_PRS", office},
+    {"CL_CHN_MAST_UNDER_PROD_CHK", office},
+    {"cl_chl_midterm_resume", office},
+    {"CL_CHN_UPD_TWRKGRID_PRM", wip},
+    {"cl_cr_tendchgw_prd", wip},
+    {"cl_cr_tendchgw_pri", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -809,6 +809,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                 QStringLiteral("int"));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 640, 640, {4006});
          }},
+        // An endorsement keeps its premium calculation method on its worksheet rows (and their
+        // issued copy); the endorsement change codes and the change-code screen's texts.
+        {63, [](Store& store) {
+             for (const char* table : {"twrkgrid", "tpolprm"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("prem_calc_cd"),
+                                    QStringLiteral("char(1)"));
+             runSqlFile(store, QStringLiteral(":/database/seed/endorsement_changes.sql"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12184, 12186,
+                          {511, 829, 1588, 1755, 12018});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 124000, 124009, {});
+         }},
         // The submission selection's texts; 1890 now also names the amounts a quote reports.
         {64, [](Store& store) {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 1888, 1888,

@@ -193,6 +193,9 @@ void registerPrintDocProcedures(koru::engine::Catalogue& catalogue);
 void registerStdEndorsementProcedures(koru::engine::Catalogue& catalogue);
 // The copy menu's lists and copies of worksheet elements and whole locations of a policy in work.
 void registerCopyLocationProcedures(koru::engine::Catalogue& catalogue);
+// The endorsement change-code screen: the codes offered and stored, the premium method, the audit,
+// claims and master-producer checks and the carry-over of a resumed one-time endorsement.
+void registerEndorsementChangeProcedures(koru::engine::Catalogue& catalogue);
 
 // Number argument i as a statement binds an amount, a rate or a percentage: its exact text to
 // four decimals; NULL stays NULL (amountArg) or is 0 (amountOrZero), and a blank is 0.

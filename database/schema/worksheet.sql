@@ -34,6 +34,8 @@ CREATE TABLE IF NOT EXISTS twrkgrid (
     -- the row's status text as the worksheet last saved it; character 10 'Y': its detail screen
     -- has been saved
     row_status_txt      varchar(11),
+    -- premium calculation method of the endorsement: '1' pro rata, '0' short rate, ' ' agreed
+    prem_calc_cd        char(1),
     -- on the policy row (all numbers 0): the worksheet's version, which every save moves on, and
     -- who saved it last and when
     row_version         int         NOT NULL DEFAULT 0,
@@ -103,6 +105,7 @@ CREATE TABLE IF NOT EXISTS tpolprm (
     deleted_fg          char(1),
     cancel_type_desc    varchar(85),
     row_status_txt      varchar(11),
+    prem_calc_cd        char(1),
     row_version         int         NOT NULL DEFAULT 0,
     last_upd_user       varchar(30),
     last_upd_dt         datetime,

@@ -36,13 +36,19 @@ protected:
     }
 };
 
-TEST_F(SelectionOkScenario, AnEndorsementWipWithoutChangesGoesOnToItsGeneralInformation) {
+TEST_F(SelectionOkScenario, AnEndorsementWipGoesFromItsChangeCodesToItsGeneralInformation) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     // The demo WIP was started as an endorsement; its status column shows its progress ("IP").
     ASSERT_NO_FATAL_FAILURE(pickWipOnSelection(QStringLiteral("W900000650")));
     clickOn("frmPolicySelect", "cmdOK");
-    // The WIP has no change codes to show on the endorsement screen, which is not built yet.
-    EXPECT_EQ(answerBox(), "The screen \"Policy Endorsements\" is not available yet.");
+    // The endorsement screen offers the change codes: the first one is taken and confirmed.
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicyEndorsement"))) << activeWindow().toStdString() << " "
+                                                                       << boxText().toStdString();
+    clickOn("frmPolicyEndorsement", "lstEndorsement", QPoint(30, 8));
+    ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return control("frmPolicyEndorsement", "cmdRight")->isEnabled(); }); }));
+    clickOn("frmPolicyEndorsement", "cmdRight");
+    ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return !control("frmPolicyEndorsement", "cmdRight")->isEnabled(); }); }));
+    ASSERT_NO_FATAL_FAILURE(clickToLeave("frmPolicyEndorsement", "cmdOK"));
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "
                                                              << boxText().toStdString();
     EXPECT_TRUE(waitUntil([] { return !Look<bool>([] { return forms::isLoaded(QStringLiteral("frmPolicySelect")); }); }));

@@ -246,6 +246,12 @@ void ResetSessionState() {
     gstrPolMaintWipCode.clear();
     gbPolicyMaintMode = false;
     gbOSPStyle = false;
+    gbEndtInstallment = false;
+    gdtMaintInceptionDt = QDate();
+    for (QString* value : {&gstrMaintProducerNo, &gstrMaintProducerName, &gstrMaintProducerComm, &gstrMaintMAgtNo,
+                           &gstrMaintMAgtName, &gstrMaintMAgtComm})
+        value->clear();
+    AddlProducerValues = {};
     gstrMarketSegmentCd.clear();
     gstrRiskTypeCd.clear();
     gstrProductTypeCd.clear();
