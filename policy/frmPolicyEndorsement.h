@@ -23,8 +23,8 @@ public:
     void GetSelPolicyEnds();
     void DispEnqRecords();
     // The buttons pressed by another screen, with the same hooks and cores.
-    void cmdRight_Click_Substitute();
-    void cmdOk_Click_Substitute();
+    Q_INVOKABLE void cmdRight_Click_Substitute();
+    Q_INVOKABLE void cmdOk_Click_Substitute();
     // Whether a move is to stop before the code; answers False in this edition.
     virtual bool CheckListSelectred4();
     // False when the policy's audit frequency is "1" (not audited).

@@ -535,8 +535,9 @@ TEST_F(PolicyEndorsementTest, OneTimeChangesOpenThePolicyMaintenance) {
 TEST_F(PolicyEndorsementTest, TheSelectionExtendsThePeriodThroughTheSubstitutes) {
     frmPolicyEndorsement& s = open();
     select(s.lstEndorsement, {"196"});
-    s.cmdRight_Click_Substitute();
-    s.cmdOk_Click_Substitute();
+    // By name, as the selection screen presses them.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&s, "cmdRight_Click_Substitute"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&s, "cmdOk_Click_Substitute"));
     EXPECT_TRUE(closed());
     EXPECT_EQ(stored(), QStringList{"196"});
     EXPECT_TRUE(gbExtendPolPeriod);
