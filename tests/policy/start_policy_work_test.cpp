@@ -15,6 +15,7 @@
 #include "policy/policy_screens.h"
 #include "policy/selection_globals.h"
 #include "policy/start_policy_work.h"
+#include "shell/startup_steps.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -62,6 +63,8 @@ protected:
     StartPolicyWorkTest() : PolicySession(true) {}
     void SetUp() override {
         PolicySession::SetUp();
+        // Loaded from start-up on, as the program has it: a first load clears the key globals.
+        MainMenu();
         gbSelectPolicyMode = true;
         gbResumeWip = false;
         gstrAppMode = QStringLiteral("ES");
