@@ -24,7 +24,6 @@ struct NotBuilt {
 constexpr NotBuilt kNotBuilt[] = {
     {"frmGInfoML", "General Information", true},
     {"frmReinstatement", "Reinstatement - Policy Selection", true},
-    {"frmMLRenewalReviewList", "Renewal Review List", true},
     {"frmCHNCReports", "Report Selection", true},
     {"frmPolMaint", "Policy Maint/Cancel Rewrite", true},
     {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
@@ -74,6 +73,8 @@ constexpr NotBuilt kNotBuilt[] = {
     {"PolicySelectOK", "Taking the selected policy", false},
     {"CopyPolicy", "Copying a policy into a new WIP", false},
     {"PolicySelectOptions", "This list option", false},
+    {"RenewalListPrint", "Printing the renewal list", false},
+    {"RenewalListExport", "Exporting the renewal list", false},
 };
 
 }  // namespace

@@ -710,6 +710,8 @@ const Entry kTable[] = {
     {"cl_cr_all_copycov_pri", wip},
     {"cl_cr_All_CovUpdate_Pru", wip},
     {"CL_CHN_CPY_LOCATION_PRI", wip},
+    // renewal_review
+    {"CL_CHN_GET_POLICY_RENEW", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -63,6 +63,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerPolicySelectProcedures(catalogue);
     registerStdEndorsementProcedures(catalogue);
     registerCopyLocationProcedures(catalogue);
+    registerRenewalReviewProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);
