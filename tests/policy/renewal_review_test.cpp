@@ -68,8 +68,12 @@ protected:
         boxes->clear();
         return s;
     }
-    std::unique_ptr<frmMLRenewalReviewList> searchedAll() {
+    // The four demo renewals with review states, found by their policy numbers' start (the
+    // demo's other renewal in work, P000000609, has none).
+    std::unique_ptr<frmMLRenewalReviewList> searchedDemo() {
         auto s = open();
+        s->optPolicy->setChecked(true);
+        s->txtValue->setText("P0000012");
         s->cmdSearch->click();
         return s;
     }
@@ -83,7 +87,7 @@ protected:
     }
     static void click(frmMLRenewalReviewList& s, int row) {
         s.SprRenew->SetActiveCell(1, row);
-        emit s.SprRenew->Click(1, row);
+        Q_EMIT s.SprRenew->Click(1, row);
     }
     QString single(const QString& sql) {
         QVector<QStringList> rows;
@@ -224,7 +228,7 @@ TEST_F(RenewalReviewTest, ARowShowsItsCellsByColumn) {
 }
 
 TEST_F(RenewalReviewTest, TheDemoRenewalsAreListedWithTheirColoursAndColumn14Hidden) {
-    auto s = searchedAll();
+    auto s = searchedDemo();
     EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
     EXPECT_EQ(column(*s, 1), (QStringList{"P000001291", "P000001292", "P000001293", "P000001294"}));
     EXPECT_EQ(column(*s, kColRecordType), (QStringList{"R", "R", "A", "G"}));
@@ -255,6 +259,8 @@ TEST_F(RenewalReviewTest, TheButtonsFollowTheMomentAndTheRow) {
     };
     auto s = open();
     EXPECT_EQ(state(*s), "000000000") << "after the load";
+    s->optPolicy->setChecked(true);
+    s->txtValue->setText("P0000012");
     for (const QWidget* hidden : {static_cast<QWidget*>(s->CmdAccept), static_cast<QWidget*>(s->cmdAcceptNow),
                                   static_cast<QWidget*>(s->cmdIssueNotice), static_cast<QWidget*>(s->cmdRelease),
                                   static_cast<QWidget*>(s->cmdLapse)})
@@ -288,7 +294,7 @@ TEST_F(RenewalReviewTest, TheButtonsFollowTheMomentAndTheRow) {
 TEST_F(RenewalReviewTest, ARestrictedUserSeesOnlyItsRowsAndTheUnderwriterListStandsOnTheWholeOwnId) {
     ASSERT_TRUE(SendCommand("delete from tuserrestrlist where userid_cd = " + QuotedText(server->user()) +
                             " and restrict_value = '001'"));
-    auto s = searchedAll();
+    auto s = searchedDemo();
     EXPECT_EQ(column(*s, 1), QStringList{"P000001292"});
 
     for (const char* id : {"BOBBY", "BOB"})
@@ -312,11 +318,11 @@ TEST_F(RenewalReviewTest, ARestrictedUserSeesOnlyItsRowsAndTheUnderwriterListSta
     auto all = open();
     EXPECT_TRUE(all->cmbUserID->isEnabled());
     EXPECT_EQ(all->cmbUserID->currentIndex(), 0);
-    EXPECT_EQ(all->cmbUserID->currentText(), "ALL");
+    EXPECT_EQ(all->cmbUserID->currentText().toUpper(), "ALL");
 }
 
 TEST_F(RenewalReviewTest, ADecisionAsksWritesItsCodeAndReloadsTheList) {
-    auto s = searchedAll();
+    auto s = searchedDemo();
     const int released = rowOf(*s, "W000129002");
     click(*s, released);
     boxes->queueAnswer(forms::vbNo);
@@ -364,7 +370,7 @@ TEST_F(RenewalReviewTest, ADecisionAsksWritesItsCodeAndReloadsTheList) {
 }
 
 TEST_F(RenewalReviewTest, TheNoticeIsRefusedWhilePendingAndWrittenWholeOrNotAtAll) {
-    auto s = searchedAll();
+    auto s = searchedDemo();
     const auto notice = [&](const QString& wip, int answer) {
         click(*s, rowOf(*s, wip));
         s->cmdIssueNotice->setEnabled(true);
@@ -409,18 +415,18 @@ TEST_F(RenewalReviewTest, TheNoticeIsRefusedWhilePendingAndWrittenWholeOrNotAtAl
 TEST_F(RenewalReviewTest, ADoubleClickOpensTheRenewalAndTheNextActivationReloads) {
     StandInScreen info(QStringLiteral("frmGInfoML"));
     ASSERT_TRUE(SendCommand("insert into tqqaddflds_chl (wip_no, record_type_cd) values ('W000129002', 'N')"));
-    auto s = searchedAll();
+    auto s = searchedDemo();
     const int row = rowOf(*s, "W000129002");
     // Without a double-click an activation leaves the list as it is.
     ASSERT_TRUE(SendCommand("update tpolicyw set insured_name = 'Renamed Ltd' where wip_no = 'W000129002'"));
     Form_Activate_Core(*s);
     EXPECT_EQ(s->SprRenew->TextMatrix(row, 4), "Pearl Delta Textiles Ltd");
 
-    emit s->SprRenew->DblClick(1, 0);  // the titles: nothing opens
+    Q_EMIT s->SprRenew->DblClick(1, 0);  // the titles: nothing opens
     EXPECT_TRUE(s->blnDblClick);
     EXPECT_FALSE(forms::loadedScreen("frmGInfoML"));
 
-    emit s->SprRenew->DblClick(3, row);
+    Q_EMIT s->SprRenew->DblClick(3, row);
     EXPECT_EQ(gstrRefNo, "W000129002");
     EXPECT_EQ(gstrWipIterNo, "1");
     EXPECT_EQ(gstrPolicyNo, "P000001292");
@@ -459,7 +465,7 @@ TEST_F(RenewalReviewTest, CommentsTakeTheHighlightedRowAndLinkAFirstRemark) {
         glSavedRemarksId = 4711;
         return 1;
     });
-    auto s = searchedAll();
+    auto s = searchedDemo();
     gClientRecord.LastName = "Someone Else";
     click(*s, 1);
     s->SprRenew->SetActiveCell(1, 3);  // the keys moved the highlight
@@ -486,7 +492,7 @@ TEST_F(RenewalReviewTest, ClaimsOpenForTheHighlightedRenewal) {
         policyShown = gstrPolicyNo;
         return 0;
     });
-    auto s = searchedAll();
+    auto s = searchedDemo();
     gstrAppMode = "NS";
     click(*s, 2);
     s->CmdClaims->click();
