@@ -42,34 +42,35 @@ TEST_F(RenewalReviewScenario, AllRenewalsSearchedOneOpenedAndTheListReloadedOnCo
 
     // All is chosen at the start: Search lists every renewal due, by policy.
     clickOn("frmMLRenewalReviewList", "cmdSearch");
-    ASSERT_TRUE(waitUntil([] { return listed(1).size() == 4; })) << boxText().toStdString();
-    EXPECT_EQ(listed(1), (QStringList{"P000001291", "P000001292", "P000001293", "P000001294"}));
-    EXPECT_EQ(listed(21), (QStringList{"R", "R", "A", "G"}));
+    ASSERT_TRUE(waitUntil([] { return listed(1).size() == 5; })) << boxText().toStdString();
+    EXPECT_EQ(listed(1), (QStringList{"P000000609", "P000001291", "P000001292", "P000001293", "P000001294"}));
+    EXPECT_EQ(listed(21), (QStringList{"R", "R", "R", "A", "G"}));
     EXPECT_TRUE(enabled("frmMLRenewalReviewList", "cmdComments"));
     shoot("renewal-review-all");
 
-    // The underwriter renames the insured of the second renewal elsewhere; the list still shows the old name.
-    sqlValue("UPDATE tpolicyw SET insured_name = 'Pearl Delta Holdings' WHERE wip_no = 'W000129002'");
-    EXPECT_EQ(listed(4).value(1), "Pearl Delta Textiles Ltd");
+    // The server gives the second renewal another review state; the list still shows the old one.
+    sqlValue("UPDATE trenlrevw SET renewal_status_txt = 'UNDER REVIEW' WHERE wip_no = 'W000129002'");
+    EXPECT_EQ(listed(9).value(2), "RELEASED");
 
     // A double-click opens the renewal on the general information as a renewal.
-    x.doubleClick(cellAt("frmMLRenewalReviewList", "SprRenew", 1, "Policy No"));
-    for (int answered = 0; answered < 6; ++answered) {
+    x.doubleClick(cellAt("frmMLRenewalReviewList", "SprRenew", 2, "Policy No"));
+    QStringList answered;
+    for (int n = 0; n < 6; ++n) {
         ASSERT_TRUE(waitUntil([this] { return activeWindow() == "frmGInfoML" || !boxText().isEmpty(); }))
             << activeWindow().toStdString();
         if (activeWindow() == "frmGInfoML") break;
-        answerBox();
+        answered << answerBox();
     }
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(Look<QString>([] { return gstrAppMode; }), "RS");
     EXPECT_EQ(Look<QString>([] { return gstrRefNo.trimmed(); }), "W000129002");
     EXPECT_EQ(Look<QString>([] { return gstrRenewalReviewCd; }), "R");
-    EXPECT_FALSE(enabled("frmMLRenewalReviewList", "cmdComments"));
+    EXPECT_FALSE(enabled("frmMLRenewalReviewList", "cmdComments")) << answered.join(" | ").toStdString();
 
     // Back on the list (a click on its search frame), it is loaded again.
     clickOn("frmMLRenewalReviewList", "fraSearch", {20, 8});
-    ASSERT_TRUE(waitUntil([] { return listed(4).value(1) == "Pearl Delta Holdings"; }))
-        << activeWindow().toStdString() << " " << listed(4).join("|").toStdString();
+    ASSERT_TRUE(waitUntil([] { return listed(9).value(2) == "UNDER REVIEW"; }))
+        << activeWindow().toStdString() << " " << listed(9).join("|").toStdString();
     EXPECT_TRUE(enabled("frmMLRenewalReviewList", "cmdComments"));
     EXPECT_FALSE(enabled("frmMain", "cmdEndorsement"));
     shoot("renewal-review-reloaded");
