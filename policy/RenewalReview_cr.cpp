@@ -298,7 +298,6 @@ void GetUserList(frmMLRenewalReviewList& s) {
         s.cmbUserID->setEnabled(false);
         // The user's own id exactly: a prefix would take "BOBBY" for "BOB".
         s.cmbUserID->setCurrentIndex(UserListIndex(*s.cmbUserID, gstrEnsureUserID));
-        if (s.cmbUserID->currentIndex() < 0) cmbUserID_Click_Core(s);
     }
 }
 

@@ -52,10 +52,12 @@ frmMLRenewalReviewList::frmMLRenewalReviewList(QWidget* parent) : QDialog(parent
         blnDblClick = true;
         forms::RunEvent({}, [=, this] { return SprRenew_DblClick_Core(*this, col, row); });
     });
-    forms::bind(CmdAccept, &QPushButton::clicked, ba::CmdAccept_Click_Before, [this] { return CmdAccept_Click_Core(*this); });
+    forms::bind(CmdAccept, &QPushButton::clicked, ba::CmdAccept_Click_Before,
+                [this] { return CmdAccept_Click_Core(*this); });
     forms::bind(cmdAcceptNow, &QPushButton::clicked, ba::cmdAcceptNow_Click_Before,
                 [this] { return cmdAcceptNow_Click_Core(*this); });
-    forms::bind(cmdLapse, &QPushButton::clicked, ba::cmdLapse_Click_Before, [this] { return cmdLapse_Click_Core(*this); });
+    forms::bind(cmdLapse, &QPushButton::clicked, ba::cmdLapse_Click_Before,
+                [this] { return cmdLapse_Click_Core(*this); });
     forms::bind(cmdRelease, &QPushButton::clicked, ba::cmdRelease_Click_Before,
                 [this] { return cmdRelease_Click_Core(*this); });
     forms::bind(cmdIssueNotice, &QPushButton::clicked, ba::cmdIssueNotice_Click_Before,
@@ -100,7 +102,8 @@ void frmMLRenewalReviewList::changeEvent(QEvent* event) {
 
 bool frmMLRenewalReviewList::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == txtValue) forms::RunEvent({}, [this] { return RenewalReview_cr::txtValue_GotFocus_Core(*this); });
+        if (watched == txtValue)
+            forms::RunEvent({}, [this] { return RenewalReview_cr::txtValue_GotFocus_Core(*this); });
         else if (watched == txtProducer)
             forms::RunEvent({}, [this] { return RenewalReview_cr::txtProducer_GotFocus_Core(*this); });
     }

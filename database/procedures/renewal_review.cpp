@@ -54,14 +54,16 @@ void policyRenewals(ProcContext& ctx) {
     // Renewals released, accepted or accepted now, neither bound nor deleted, whose term that ends
     // was issued.
     where.add(QStringLiteral("kw.trans_type_cd = 'RS' AND kw.record_type_cd IN ('R', 'A', 'G') AND "
-                             "(kw.pol_status_cd IS NULL OR (kw.pol_status_cd <> 'BD' AND kw.pol_status_cd NOT LIKE '_X'))"));
+                             "(kw.pol_status_cd IS NULL OR "
+                             "(kw.pol_status_cd <> 'BD' AND kw.pol_status_cd NOT LIKE '_X'))"));
     where.add(QStringLiteral("EXISTS (SELECT 1 FROM tpolicy p WHERE p.policy_iss_off_cd = w.policy_iss_off_cd AND "
                              "p.policy_no = w.policy_no AND p.certificate_no = w.certificate_no)"));
     if (const QString policy = ctx.trimmed(2); !unfiltered(policy))
         where.add(QStringLiteral("w.policy_no LIKE ?"), {policy});
     if (const QString producer = ctx.trimmed(3); !unfiltered(producer))
         where.add(QStringLiteral("w.producer_cd = ?"), {producer});
-    if (const QString first = ctx.date(4); !first.isEmpty()) where.add(QStringLiteral("w.endors_eff_dt >= ?"), {first});
+    if (const QString first = ctx.date(4); !first.isEmpty())
+        where.add(QStringLiteral("w.endors_eff_dt >= ?"), {first});
     if (const QString last = ctx.date(7); !last.isEmpty()) where.add(QStringLiteral("w.endors_eff_dt <= ?"), {last});
     if (const QString product = ctx.trimmed(10); !unfiltered(product))
         where.add(QStringLiteral("w.product_cd = ?"), {product});
@@ -86,16 +88,18 @@ void policyRenewals(ProcContext& ctx) {
         QStringLiteral(
             "SELECT w.policy_no, w.renewal_cert_no, w.endors_eff_dt, w.insured_name, w.product_cd, "
             "COALESCE(w.producer_name, TRIM(COALESCE(pd.first_name, '') || ' ' || COALESCE(pd.last_name, ''))), "
-            "r.renewal_status_txt, r.claim_cd, g.premium_amt, w.certificate_no, w.endorsement_no, w.wip_no, "
+            "r.renewal_status_txt, r.claim_cd, COALESCE(g.premium_amt, r.premium_amt), w.certificate_no, "
+            "w.endorsement_no, w.wip_no, "
             "w.wip_iteration_no, r.reins_complete_fg, kw.record_type_cd, COALESCE(r.renewal_term_ct, 0), "
             "r.print_status_txt, r.risk_status_txt, r.registration_no, r.contact_no, w.client_no, r.hazard_grade_txt, "
-            "i.paid_status_txt, s.survey_dt, g.per_occ_limit_amt, r.deductible_status_txt, pd.branch_cd, "
+            "i.paid_status_txt, s.survey_dt, COALESCE(g.per_occ_limit_amt, r.sum_insured_amt), "
+            "r.deductible_status_txt, pd.branch_cd, "
             "pd.producer_type_cd, SUBSTR(w.ref_group_cd, 1, 3), w.issue_sub_office_cd, "
             "CASE WHEN ? = 1 OR COALESCE(pr.product_alt_nm, '') = '' THEN pr.product_nm ELSE pr.product_alt_nm END, "
             "COALESCE(r.claim_txt, 'No Claim'), ? "
             "FROM tpolicyw w JOIN tpolkeyw kw ON kw.policy_iss_off_cd = w.policy_iss_off_cd AND kw.wip_no = w.wip_no "
             "AND kw.wip_iteration_no = w.wip_iteration_no "
-            "LEFT JOIN trenlrevw r ON r.policy_iss_off_cd = w.policy_iss_off_cd AND r.wip_no = w.wip_no "
+            "LEFT JOIN trenlstat r ON r.policy_iss_off_cd = w.policy_iss_off_cd AND r.wip_no = w.wip_no "
             "AND r.wip_iteration_no = w.wip_iteration_no "
             "LEFT JOIN tproducer pd ON pd.ref_group_cd = w.ref_group_cd AND pd.producer_cd = w.producer_cd "
             "LEFT JOIN tproduct pr ON pr.ref_group_cd = w.ref_group_cd AND pr.product_cd = w.product_cd "

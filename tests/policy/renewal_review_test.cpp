@@ -182,6 +182,32 @@ TEST_F(RenewalReviewTest, EachSearchSendsItsArgumentsAndABlankCriterionSendsNoth
     }
 }
 
+// The server holds the list to the login's restrictions; a row it lets through all the same is
+// still left out, and a term count that is no number offers no acceptance.
+TEST_F(RenewalReviewTest, TheRowTestStaysASecondGuard) {
+    const auto row = [](const char* wip, const char* company, const char* group, const char* term) {
+        QStringList r;
+        for (int c = 1; c <= 33; ++c) r << QString();
+        r[11] = QString::fromLatin1(wip);
+        r[14] = QStringLiteral("R");
+        r[15] = QString::fromLatin1(term);
+        r[26] = QString::fromLatin1(group);
+        r[28] = QString::fromLatin1(company);
+        r[4] = QStringLiteral("PRP01");
+        r[31] = QStringLiteral("No Claim");
+        return r;
+    };
+    StandInProcedure list(QStringLiteral("CL_CHN_GET_POLICY_RENEW"),
+                          QVector<QStringList>{row("W1", "CHN", "001", "many"), row("W2", "HKG", "001", "1"),
+                                               row("W3", "CHN", "009", "1")});
+    auto s = open();
+    s->cmdSearch->click();
+    EXPECT_EQ(column(*s, kColWip), QStringList{"W1"});
+    EXPECT_TRUE(s->cmdIssueNotice->isEnabled());
+    EXPECT_FALSE(s->CmdAccept->isEnabled());
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+}
+
 TEST_F(RenewalReviewTest, ARowShowsItsCellsByColumn) {
     QStringList result;
     for (int c = 1; c <= 33; ++c) result << QString();
@@ -249,12 +275,9 @@ TEST_F(RenewalReviewTest, TheButtonsFollowTheMomentAndTheRow) {
     // comments, claims, notice, accept, accept now, release, lapse, print, export
     const auto state = [](const frmMLRenewalReviewList& s) {
         QString out;
-        for (const QWidget* w : {static_cast<const QWidget*>(s.cmdComments), static_cast<const QWidget*>(s.CmdClaims),
-                                 static_cast<const QWidget*>(s.cmdIssueNotice), static_cast<const QWidget*>(s.CmdAccept),
-                                 static_cast<const QWidget*>(s.cmdAcceptNow), static_cast<const QWidget*>(s.cmdRelease),
-                                 static_cast<const QWidget*>(s.cmdLapse), static_cast<const QWidget*>(s.cmdPrint),
-                                 static_cast<const QWidget*>(s.cmdExport)})
-            out += w->isEnabled() ? u'1' : u'0';
+        const QWidget* const buttons[] = {s.cmdComments, s.CmdClaims, s.cmdIssueNotice, s.CmdAccept, s.cmdAcceptNow,
+                                          s.cmdRelease,  s.cmdLapse,  s.cmdPrint,       s.cmdExport};
+        for (const QWidget* w : buttons) out += w->isEnabled() ? u'1' : u'0';
         return out;
     };
     auto s = open();
@@ -398,7 +421,7 @@ TEST_F(RenewalReviewTest, TheNoticeIsRefusedWhilePendingAndWrittenWholeOrNotAtAl
         notice("W000129001", forms::vbYes);
         EXPECT_EQ(boxes->texts(), (QStringList{"<12013>", "<1401>"}));
         EXPECT_EQ(controlRows(), before);
-        EXPECT_EQ(s->SprRenew->TextMatrix(1, 4), "Jade Harbour Storage Co") << "not reloaded";
+        EXPECT_EQ(s->SprRenew->TextMatrix(1, 4), "Li Wang") << "not reloaded";
         ASSERT_EQ(print.calls.size(), 1);
         EXPECT_EQ(print.calls[0], (QStringList{"W000129001", "1", "001", "P000001291", "0", "000001", "0", "0", " ",
                                                " ", " ", "S", " ", server->user(), "0"}));
@@ -420,7 +443,7 @@ TEST_F(RenewalReviewTest, ADoubleClickOpensTheRenewalAndTheNextActivationReloads
     // Without a double-click an activation leaves the list as it is.
     ASSERT_TRUE(SendCommand("update tpolicyw set insured_name = 'Renamed Ltd' where wip_no = 'W000129002'"));
     Form_Activate_Core(*s);
-    EXPECT_EQ(s->SprRenew->TextMatrix(row, 4), "Pearl Delta Textiles Ltd");
+    EXPECT_EQ(s->SprRenew->TextMatrix(row, 4), "Fang Wang");
 
     Q_EMIT s->SprRenew->DblClick(1, 0);  // the titles: nothing opens
     EXPECT_TRUE(s->blnDblClick);
@@ -471,7 +494,7 @@ TEST_F(RenewalReviewTest, CommentsTakeTheHighlightedRowAndLinkAFirstRemark) {
     s->SprRenew->SetActiveCell(1, 3);  // the keys moved the highlight
     s->cmdComments->click();
     EXPECT_EQ(seen.ClientId.trimmed(), "8000001");
-    EXPECT_EQ(seen.FirstName.trimmed(), "Jade Harbour Storage Co");
+    EXPECT_EQ(seen.FirstName.trimmed(), "Li Wang");
     EXPECT_TRUE(seen.LastName.trimmed().isEmpty());
     EXPECT_EQ(openedWith, 0);
     EXPECT_EQ(gstrRefNo, "W000129003");

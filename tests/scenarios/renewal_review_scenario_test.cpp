@@ -35,7 +35,8 @@ TEST_F(RenewalReviewScenario, AllRenewalsSearchedOneOpenedAndTheListReloadedOnCo
     seeAsDemoUser();
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     clickOn("frmMain", "cmdRenewalReview");
-    ASSERT_TRUE(waitForWindow("frmMLRenewalReviewList")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_TRUE(waitForWindow("frmMLRenewalReviewList"))
+        << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(Look<QString>([] { return screen("frmMLRenewalReviewList")->windowTitle(); }), "Renewal Review List");
     EXPECT_FALSE(enabled("frmMain", "cmdEndorsement")) << "the main menu waits while the list is open";
     EXPECT_FALSE(enabled("frmMLRenewalReviewList", "cmdComments"));
@@ -49,7 +50,7 @@ TEST_F(RenewalReviewScenario, AllRenewalsSearchedOneOpenedAndTheListReloadedOnCo
     shoot("renewal-review-all");
 
     // The server gives the second renewal another review state; the list still shows the old one.
-    sqlValue("UPDATE trenlrevw SET renewal_status_txt = 'UNDER REVIEW' WHERE wip_no = 'W000129002'");
+    sqlValue("UPDATE trenlstat SET renewal_status_txt = 'UNDER REVIEW' WHERE wip_no = 'W000129002'");
     EXPECT_EQ(listed(9).value(2), "RELEASED");
 
     // A double-click opens the renewal on the general information as a renewal.

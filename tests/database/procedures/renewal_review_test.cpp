@@ -20,7 +20,8 @@ protected:
         server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM tuserrestrict WHERE userid_cd = ?"), {user});
         server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM tuserrestrlist WHERE userid_cd = ?"), {user});
         server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd) VALUES (?, '1', 'CHN')"),
+                    QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd) "
+                                   "VALUES (?, '1', 'CHN')"),
                     {user});
         for (const QString& g : groups)
             server->sql(QStringLiteral("KORU"),
@@ -72,9 +73,9 @@ TEST_P(RenewalReviewProcedures, EachSearchListsTheMatchingRenewalsInTheChosenOrd
          {"P000001291", "P000001292", "P000001293", "P000001294"}},
         {"whole policy number", call("'P000001292'", "'%'", "''", "'%'", "'2'", "''", "'%'"), {"P000001292"}},
         {"producer", call("'%'", "'BRK002'", "''", "'%'", "'2'", "''", "'%'"), {"P000001292"}},
-        {"date range", call("'%'", "'%'", "'01/15/2027'", "'%'", "'2'", "'02/01/2027'", "'%'"),
+        {"date range", call("'%'", "'%'", "'01/15/2031'", "'%'", "'2'", "'02/01/2031'", "'%'"),
          {"P000001292", "P000001293"}},
-        {"first date, blank last", call("'%'", "'%'", "'02/01/2027'", "'%'", "'2'", "' '", "'%'"),
+        {"first date, blank last", call("'%'", "'%'", "'02/01/2031'", "'%'", "'2'", "' '", "'%'"),
          {"P000001293", "P000001294"}},
         {"product", call("'%'", "'%'", "''", "'%'", "'2'", "''", "'LIA01'"), {"P000000609", "P000001293"}},
         {"one underwriter", call("'%'", "'%'", "''", "'uw2'", "'2'", "''", "'%'"), {"P000001294"}},
@@ -96,7 +97,7 @@ TEST_P(RenewalReviewProcedures, ARowCarriesTheRenewalsStatesAndKeys) {
     const struct {
         int col;
         const char* value;
-    } expected[] = {{1, "P000001291"},  {2, "000001"},   {4, "Jade Harbour Storage Co"}, {5, "PRP01"},
+    } expected[] = {{1, "P000001291"},  {2, "000001"},   {4, "Li Wang"}, {5, "PRP01"},
                     {7, "RELEASED"},    {8, "P"},        {10, "0"},  {11, "0"},       {12, "W000129001"},
                     {13, "1"},          {14, "Y"},       {15, "R"},  {16, "0"},       {18, "Standard"},
                     {21, "8000001"},    {23, "Y"},       {27, "001"}, {29, "CHN"},    {32, "Prior Claim"},
@@ -105,7 +106,7 @@ TEST_P(RenewalReviewProcedures, ARowCarriesTheRenewalsStatesAndKeys) {
         SCOPED_TRACE(e.col);
         EXPECT_EQ(r.value(e.col - 1).trimmed(), QString::fromLatin1(e.value));
     }
-    EXPECT_TRUE(r.value(2).startsWith("Jan 10 2027")) << r.value(2).toStdString();
+    EXPECT_TRUE(r.value(2).startsWith("Jan 10 2031")) << r.value(2).toStdString();
     EXPECT_TRUE(r.value(8).startsWith("12500.5")) << r.value(8).toStdString();
     EXPECT_TRUE(r.value(24).startsWith("2500000")) << r.value(24).toStdString();
     EXPECT_TRUE(r.value(23).startsWith("May  4 2026")) << r.value(23).toStdString();
