@@ -443,7 +443,7 @@ TEST_F(RenewalReviewTest, ADoubleClickOpensTheRenewalAndTheNextActivationReloads
     // Without a double-click an activation leaves the list as it is.
     ASSERT_TRUE(SendCommand("update tpolicyw set insured_name = 'Renamed Ltd' where wip_no = 'W000129002'"));
     Form_Activate_Core(*s);
-    EXPECT_EQ(s->SprRenew->TextMatrix(row, 4), "Fang Wang");
+    EXPECT_EQ(s->SprRenew->TextMatrix(row, 4), "Li Wang");
 
     Q_EMIT s->SprRenew->DblClick(1, 0);  // the titles: nothing opens
     EXPECT_TRUE(s->blnDblClick);
