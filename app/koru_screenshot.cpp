@@ -60,6 +60,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -533,6 +534,12 @@ void prepareFor(const QString& screenName, const QString& state) {
 
 // Screens shown with something chosen on them, as a user would have left them.
 void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
+    if (screenName.compare("frmMLRenewalReviewList", Qt::CaseInsensitive) == 0) {
+        // Every renewal due of the demo office, of every underwriter, as Search with All lists them.
+        if (auto* users = screen->findChild<QComboBox*>(QStringLiteral("cmbUserID"))) users->setCurrentIndex(0);
+        if (auto* search = screen->findChild<QPushButton*>(QStringLiteral("cmdSearch"))) search->click();
+        return;
+    }
     if (screenName.compare("frmAdditionalInterestDetail", Qt::CaseInsensitive) == 0 && state == u"picked") {
         if (auto* list = screen->findChild<QListWidget*>(QStringLiteral("lstInterest"))) list->setCurrentRow(0);
         return;

@@ -3,6 +3,7 @@
 #include "platform/forms/registry.h"
 #include "policy/frmCancelReasonCd.h"
 #include "policy/frmEnquiryPolicySelect.h"
+#include "policy/frmMLRenewalReviewList.h"
 #include "policy/frmOSPStyleSelect.h"
 #include "policy/frmPolicyEndorsement.h"
 #include "policy/frmPolicySelect.h"
@@ -19,6 +20,7 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmOSPStyleSelect"), [] { return new frmOSPStyleSelect; });
     forms::registerScreen(QStringLiteral("frmStdEndorsement"), [] { return new frmStdEndorsement; });
     forms::registerScreen(QStringLiteral("frmPolicyEndorsement"), [] { return new frmPolicyEndorsement; });
+    forms::registerScreen(QStringLiteral("frmMLRenewalReviewList"), [] { return new frmMLRenewalReviewList; });
 }
 
 }  // namespace koru

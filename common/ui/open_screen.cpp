@@ -24,7 +24,6 @@ struct NotBuilt {
 constexpr NotBuilt kNotBuilt[] = {
     {"frmGInfoML", "General Information", true},
     {"frmReinstatement", "Reinstatement - Policy Selection", true},
-    {"frmMLRenewalReviewList", "Renewal Review List", true},
     {"frmCHNCReports", "Report Selection", true},
     {"frmPolMaint", "Policy Maint/Cancel Rewrite", true},
     {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
@@ -69,6 +68,8 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmLabelEntry", "Label Entry", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"IssueDurlRequest", "The DURL request", false},
+    {"RenewalListPrint", "Printing the renewal list", false},
+    {"RenewalListExport", "Exporting the renewal list", false},
 };
 
 }  // namespace

@@ -735,6 +735,8 @@ const Entry kTable[] = {
     {"CL_CHN_UPD_TWRKGRID_PRM", wip},
     {"cl_cr_tendchgw_prd", wip},
     {"cl_cr_tendchgw_pri", wip},
+    // renewal_review
+    {"CL_CHN_GET_POLICY_RENEW", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

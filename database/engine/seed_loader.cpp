@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 64;
+constexpr int kSchemaVersion = 65;
 
 struct UpgradeStep {
     int toVersion;
@@ -830,6 +830,14 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                        "language_id = 1 AND message_text = ?"),
                         {QStringLiteral("The submission's data could not be read from the database."),
                          QStringLiteral("The client of the submission could not be looked up.")});
+         }},
+        // A WIP keeps who last set its record type; the renewal review list's texts.
+        {65, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolkeyw"), QStringLiteral("record_type_userid_cd"),
+                                QStringLiteral("varchar(30)"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12009, 12015,
+                          {46, 1113, 1401, 1407, 1425, 1534, 1573});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 65000, 65052, {});
          }},
     };
     return steps;

@@ -65,6 +65,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerCopyLocationProcedures(catalogue);
     registerPrintDocProcedures(catalogue);
     registerEndorsementChangeProcedures(catalogue);
+    registerRenewalReviewProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

@@ -97,6 +97,15 @@ QString issuedTransactionJoins() {
         "LEFT JOIN tinstall i ON i.wip_no = k.wip_no AND i.wip_iteration_no = k.wip_iteration_no AND i.install_no = 1");
 }
 
+QString latestWipSurveyJoin() {
+    return QStringLiteral(
+        "LEFT JOIN tpsurveyw s ON s.wip_no = w.wip_no AND s.wip_iteration_no = w.wip_iteration_no "
+        "AND s.survey_dt IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tpsurveyw s2 WHERE s2.wip_no = s.wip_no "
+        "AND s2.wip_iteration_no = s.wip_iteration_no AND s2.survey_dt IS NOT NULL AND (s2.survey_dt > s.survey_dt "
+        "OR (s2.survey_dt = s.survey_dt AND (s2.loc_no > s.loc_no OR (s2.loc_no = s.loc_no "
+        "AND s2.survey_seq_no > s.survey_seq_no)))))");
+}
+
 // The WIP list: 1 WIP, 2 iteration, 3 policy, 7 and 8 product, 10 expiry, 11 insured, 12 the
 // client's local name, 13 the insured as the documents name it, 17 and 18 producer code and name,
 // 19 status, 23 manual endorsement count, 24 renewal count, 25 limit, 26 currency, 27 sub-branch,
@@ -120,13 +129,9 @@ void selectWipList(ProcContext& ctx, const QString& joins, const QString& where,
             "LEFT JOIN tendtcntw e ON e.wip_no = w.wip_no AND e.wip_iteration_no = w.wip_iteration_no "
             "LEFT JOIN tinstallw i ON i.wip_no = w.wip_no AND i.wip_iteration_no = w.wip_iteration_no "
             "AND i.install_no = 1 "
-            "LEFT JOIN tpsurveyw s ON s.wip_no = w.wip_no AND s.wip_iteration_no = w.wip_iteration_no "
-            "AND s.survey_dt IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tpsurveyw s2 WHERE s2.wip_no = s.wip_no "
-            "AND s2.wip_iteration_no = s.wip_iteration_no AND s2.survey_dt IS NOT NULL AND (s2.survey_dt > s.survey_dt "
-            "OR (s2.survey_dt = s.survey_dt AND (s2.loc_no > s.loc_no OR (s2.loc_no = s.loc_no "
-            "AND s2.survey_seq_no > s.survey_seq_no))))) "
+            "%4 "
             "WHERE %2 AND %3 ORDER BY w.wip_no, w.wip_iteration_no")
-            .arg(joins, where, restricted.sql),
+            .arg(joins, where, restricted.sql, latestWipSurveyJoin()),
         params + restricted.params);
 }
 

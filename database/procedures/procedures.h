@@ -55,6 +55,8 @@ void registerPolicyLookupProcedures(koru::engine::Catalogue& catalogue);
 // LEFT JOINs of its client c, product pr, producer pd, premium m, endorsement count e and first
 // instalment i.
 QString issuedTransactionJoins();
+// The LEFT JOIN of the latest survey s of the WIP w's locations, one at most (policy_search.cpp).
+QString latestWipSurveyJoin();
 // The enquiry selection's search, a user's access kind and a product's major line.
 void registerEnquirySearchProcedures(koru::engine::Catalogue& catalogue);
 // The policy selection OK's status mark, claims history, term dates and WIP record type.
@@ -280,6 +282,8 @@ void registerGenInfoValidateProcedures(koru::engine::Catalogue& catalogue);
 // The underwriters, endorsements, NCD locations, commission rows and tax row the general
 // information's lists, menus and methods read and write.
 void registerGenInfoMenuProcedures(koru::engine::Catalogue& catalogue);
+// renewal_review.cpp: the renewal review list.
+void registerRenewalReviewProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.

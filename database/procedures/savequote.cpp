@@ -115,7 +115,8 @@ void lostSubmissionDetails(ProcContext& ctx) {
     emitOneRow(ctx, {{"lost_ct", ColumnType::Int}}, {r.rows.value(0).value(0).toString()});
 }
 
-// (WIP, iteration, record type or blank, user) -> nothing; the WIP's record type (blank: none).
+// (WIP, iteration, record type or blank[, user]) -> nothing; the WIP's record type (blank: none)
+// and who set it (the session login when no user is sent).
 // The edition's form also keeps it in the quick-quote fields, where the screens read it back.
 void updateRecordType(ProcContext& ctx, bool quickQuoteToo) {
     if (!requireWipInWork(ctx, 0, 1, kNoWip)) return;
@@ -126,9 +127,11 @@ void updateRecordType(ProcContext& ctx, bool quickQuoteToo) {
         return;
     }
     const QVariant value = code.isEmpty() ? QVariant() : QVariant(code);
-    ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET record_type_cd = ? WHERE wip_no = ? AND "
-                                    "wip_iteration_no IN (?, ?)"),
-                     QVariantList{value, ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)));
+    // The three-value call names no user: the decision is the session login's.
+    const QString user = ctx.trimmed(3).isEmpty() ? ctx.loginName().trimmed() : ctx.trimmed(3);
+    ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET record_type_cd = ?, record_type_userid_cd = ? WHERE wip_no = ? "
+                                    "AND wip_iteration_no IN (?, ?)"),
+                     QVariantList{value, user, ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)));
     if (quickQuoteToo)
         ctx.store().exec(QStringLiteral("UPDATE tqqaddflds_chl SET record_type_cd = ? WHERE wip_no = ?"),
                          {value, ctx.trimmed(0)});

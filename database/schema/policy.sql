@@ -14,6 +14,8 @@ CREATE TABLE IF NOT EXISTS tpolkeyw (
     endorsement_no     int         NOT NULL DEFAULT 0,
     renewal_cert_no    varchar(6),
     record_type_cd     varchar(2),
+    -- who last set the record type (a renewal decision names its underwriter)
+    record_type_userid_cd varchar(30),
     -- marker of the WIP's origin; 900 and up: a policy-maintenance WIP
     wip_marker_cd      varchar(3),
     -- 'N' once a worksheet change made the last rating results stale

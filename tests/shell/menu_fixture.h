@@ -20,7 +20,8 @@ class MenuTest : public ShellTest {
 public:
     // The screens these tests stand in for.
     static QStringList builtScreens() {
-        return {"frmGInfoML", "frmQQInfo", "frmPolicySelect", "frmReinstatement", "frmEnquiryPolicySelect"};
+        return {"frmGInfoML", "frmQQInfo", "frmPolicySelect", "frmReinstatement", "frmEnquiryPolicySelect",
+                "frmMLRenewalReviewList"};
     }
 
     void SetUp() override {
