@@ -141,12 +141,14 @@ struct Refusal {
     qint32 number = 0;
     QString text;
 };
-Refusal checkQueueWrite(ProcContext& ctx, const QString& document, int wipArg = 0, int officeArg = 2) {
+Refusal checkQueueWrite(ProcContext& ctx, const QString& document, int wipArg = 0, int officeArg = 2,
+                        bool anyDocument = false) {
     const QString wip = ctx.trimmed(wipArg), iteration = ctx.trimmed(wipArg + 1), office = ctx.trimmed(officeArg);
     const WipOf w = wipOf(ctx, wip, iteration);
     if (w.office.isEmpty() || w.office.compare(office, Qt::CaseInsensitive) != 0)
         return {kNoWip, QStringLiteral("WIP %1 iteration %2 is not in work at office %3.").arg(wip, iteration, office)};
     if (const QString fault = officeFault(ctx, office); !fault.isEmpty()) return {kOtherOffice, fault};
+    if (anyDocument) return {};
     if (ctx.store()
             .query(QStringLiteral("SELECT 1 FROM tproddoc WHERE product_cd = ? AND document_cd = ?"), {w.product, document})
             .rows.isEmpty())
@@ -162,12 +164,14 @@ QString requestMajorLine(const QString& line) {
 
 // (WIP, iteration, office, policy, certificate, renewal certificate, endorsement, location,
 // document, major line, -, status kind S/B, -, user, copy column 2-7) -> status and text; one row
-// of the document queue.
+// of the document queue. A renewal's notice asks with no document and copy column 0.
 void insertPrintRequest(ProcContext& ctx) {
     const QString document = ctx.trimmed(8).toUpper();
-    if (const Refusal r = checkQueueWrite(ctx, document); r.number) return answer(ctx, r.number, r.text);
-    const qint64 column = ctx.integer(14).value_or(0);
-    if (column < 2 || column > 7)
+    const qint64 column = ctx.integer(14).value_or(-1);
+    const bool renewalNotice = document.isEmpty() && column == 0;
+    if (const Refusal r = checkQueueWrite(ctx, document, 0, 2, renewalNotice); r.number)
+        return answer(ctx, r.number, r.text);
+    if (!renewalNotice && (column < 2 || column > 7))
         return answer(ctx, kBadCopy, QStringLiteral("The copy column %1 is none of 2 to 7.").arg(column));
     const QString kind = ctx.trimmed(11).toUpper();
     if (kind != u"S" && kind != u"B")

@@ -427,10 +427,10 @@ TEST_F(RenewalReviewTest, TheNoticeIsRefusedWhilePendingAndWrittenWholeOrNotAtAl
                                                " ", " ", "S", " ", server->user(), "0"}));
     }
     // Taken by the queue: both rows stay and the list comes again from row 1.
-    StandInProcedure print(QStringLiteral("cl_chn_doc_all_tprint_priu"), QVector<QStringList>{{"0", ""}});
     notice("W000129002", forms::vbYes);
     EXPECT_EQ(boxes->texts(), QStringList{"<12013>"});
     EXPECT_EQ(single("select policy_no from trptcntl where wip_no = 'W000129002'"), "P000001292");
+    EXPECT_EQ(single("select copy_col_no from tpolprtq where wip_no = 'W000129002'"), "0");
     EXPECT_EQ(s->SprRenew->ActiveRow(), 1);
     EXPECT_EQ(s->SprRenew->TextMatrix(1, 4), "Renamed Ltd") << "reloaded";
 }

@@ -81,6 +81,14 @@ TEST_P(DocumentProcedures, RequestsAndRecipientsAreQueuedAndRefusedWithoutWritin
                                   "order by job_no"));
     EXPECT_EQ(stored.rows, (QVector<QStringList>{{"PEDC", "PA00001001", "3", "13", "S", "2", "Q", "NULL"},
                                                  {"PCDC", "PA00001001", "3", "NULL", "B", "7", "Q", "NULL"}}));
+    // A renewal's notice: no document, copy column 0.
+    rs = firstResult(run(request.arg("", "", "S", "0")));
+    EXPECT_EQ(rs.rows.value(0).value(0), "0");
+    EXPECT_EQ(firstResult(run("select copy_col_no, doc_status_cd from tpolprtq where document_cd = '' or "
+                              "document_cd is null"))
+                  .rows,
+              (QVector<QStringList>{{"0", "S"}}));
+    ASSERT_TRUE(run("delete from tpolprtq where copy_col_no = 0").ok);
     stored = firstResult(run("select document_cd, certificate_no, major_line_cd, copy_desc, copy_cnt from trecpt_cl"));
     EXPECT_EQ(stored.rows, (QVector<QStringList>{{"PEDC", "3", "13", "Original Copy", "2"}}));
 
@@ -91,6 +99,8 @@ TEST_P(DocumentProcedures, RequestsAndRecipientsAreQueuedAndRefusedWithoutWritin
     } refused[] = {
         {request.arg("XXXX", "", "S", "2"), "21762"},
         {request.arg("PEDC", "", "S", "8"), "21763"},
+        {request.arg("PEDC", "", "S", "0"), "21763"},
+        {request.arg("", "", "S", "2"), "21762"},
         {request.arg("PEDC", "", "Q", "2"), "21763"},
         {QString(request).replace("'001'", "'002'").arg("PEDC", "", "S", "2"), "21760"},
         {QString(request).replace("W900000036", "W000000000").arg("PEDC", "", "S", "2"), "21760"},
