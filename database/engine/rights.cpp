@@ -724,6 +724,8 @@ const Entry kTable[] = {
     {"koru_ml_update_tpoldoc_null", wipOrPrint},
     {"koru_ml_select_poldoc_row", wipOrPrint},
     {"koru_ml_prepare_template", admin},
+    // wip_of_policy
+    {"CL_CHN_WIP_OF_POLICY_PRS", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

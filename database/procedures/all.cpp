@@ -64,6 +64,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerStdEndorsementProcedures(catalogue);
     registerCopyLocationProcedures(catalogue);
     registerPrintDocProcedures(catalogue);
+    registerWipOfPolicyProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);
