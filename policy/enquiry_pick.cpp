@@ -328,7 +328,9 @@ bool grdPolicySelect_RightClick_Core(frmEnquiryPolicySelect& s, int col, int row
 }
 
 bool EnquireMenuItem_Click_Core(frmEnquiryPolicySelect& s, const QString& item) {
-    if (!GetPolicyKey(s)) return true;
+    // The views read the row's WIP as well as its key: an earlier OK's WIP would show another
+    // transaction.
+    if (!GetPolicyKey(s) || !lookUpRowWip(s, glCertNo, glEndorNo)) return true;
     if (item == u"mnuGenInfo") {
         gfrmGInfo.set(QStringLiteral("frmGInfoML"));
         showModeless("frmGInfoML");

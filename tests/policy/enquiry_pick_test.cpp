@@ -337,6 +337,7 @@ TEST_F(EnquiryPickTest, ARightClickMenuWorksOnTheRowUnderTheMouse) {
             EXPECT_EQ(o.section(':', 1), "P000000055/0/1/000000");
         }
         EXPECT_EQ(names.join('|'), QString::fromLatin1(c.opened));
+        EXPECT_EQ(TrimBlanks(gstrRefNo) + "/" + TrimBlanks(gstrWipIterNo), "W900000055/2");
         ASSERT_FALSE(names.isEmpty());
         QWidget* shown = forms::loadedScreen(names.last());
         ASSERT_TRUE(shown);
@@ -350,6 +351,14 @@ TEST_F(EnquiryPickTest, ARightClickMenuWorksOnTheRowUnderTheMouse) {
     menuItemOf(s, "mnuGenInfo")->trigger();
     menuItemOf(s, "mnuPolicyMaintenance")->trigger();
     EXPECT_EQ(opened, QStringList{"frmDispPolMaint:P000000055/0/3/000000"});
+    // A row whose WIP is not found opens nothing on an earlier row's WIP.
+    fill(s, {{"P000000055", "0", "E", "", "9", "000000"}});
+    grdPolicySelect_RightClick_Core(s, 0, 1, pop);
+    opened.clear();
+    boxes->clear();
+    menuItemOf(s, "mnuPremSummary")->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(boxTexts(), QStringList{"<2664>"});
 }
 
 TEST_F(EnquiryPickTest, AFailedReinsuranceSaysSoUnderItsTranslatedTitle) {
