@@ -291,7 +291,21 @@ TEST_F(EnquiryPickTest, ADoubleClickOnAQuoteOrOutOfSequenceRowIsRefusedAfterItsC
         EXPECT_TRUE(s.bRowClicked);
         EXPECT_EQ(boxTexts(), QStringList{"<1833>\n<1837>"});
         EXPECT_TRUE(opened.isEmpty());
+        // Ctrl+D is the double-click of the selected row; the key goes no further.
+        boxes->clear();
+        qint16 key = 68;
+        grdPolicySelect_KeyDown_Core(s, key, 2);
+        EXPECT_EQ(key, 0);
+        EXPECT_EQ(boxTexts(), QStringList{"<1833>\n<1837>"});
     }
+    // Enter in the grid is OK.
+    frmEnquiryPolicySelect s;
+    fill(s, {kN});
+    pick(s, 1);
+    opened.clear();
+    qint16 enter = 13;
+    grdPolicySelect_KeyPress_Core(s, enter);
+    EXPECT_EQ(opened, QStringList{"frmGInfoML:P000000055/0/0/000000"});
 }
 
 TEST_F(EnquiryPickTest, ARightClickMenuWorksOnTheRowUnderTheMouse) {
