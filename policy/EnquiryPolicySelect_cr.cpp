@@ -27,6 +27,7 @@
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
 #include "policy/criteria_boxes.h"
+#include "policy/enquiry_pick.h"
 #include "policy/copy_policy.h"
 #include "policy/frmEnquiryPolicySelect.h"
 #include "policy/reason_column.h"
@@ -646,18 +647,6 @@ bool cmdBack_Click_Core(frmEnquiryPolicySelect& s) {
         s.lPageStartRow = s.lPageStartRow - s.lRowCounter - kPageSize;
     }
     runPage(s);
-    return true;
-}
-
-bool grdPolicySelect_Click_Core(frmEnquiryPolicySelect& s, int col, int row) {
-    (void)col;
-    if (row <= 0 || row > s.grdPolicySelect().MaxRows()) return true;
-    s.bRowClicked = true;
-    // Copy makes new business of a new-business or renewal record; a restricted user copies none.
-    const QString type = TrimBlanks(s.grdPolicySelect().TextMatrix(row, kColType));
-    s.cmdCopyPolicy->setVisible(gbRightNewBusiness);
-    s.cmdCopyPolicy->setEnabled((type == u"N" || type == u"R") && TrimBlanks(gstrAppMode) == u"QS" &&
-                                gstrUserAccessKind != u"PRDA" && gstrUserAccessKind != u"CLIENTA");
     return true;
 }
 

@@ -3,6 +3,7 @@
 // user's fixed producer or client, Clear and the close, the search keys of its boxes, Retrieve
 // and the pages of fifty with their status line, and the premiums in the display currency.
 
+#include "policy/enquiry_pick.h"
 #include "policy/enquiry_search_text.h"
 
 #include <QString>
@@ -41,8 +42,6 @@ bool cmdMore_Click_Core(frmEnquiryPolicySelect& s);
 bool cmdBack_Click_Core(frmEnquiryPolicySelect& s);
 // The status line from the last fill's figures.
 QString StatusLineText(const frmEnquiryPolicySelect& s);
-// The row click: it only selects the row for now.
-bool grdPolicySelect_Click_Core(frmEnquiryPolicySelect& s, int col, int row);
 
 // The premiums of every listed row and the status line's total into the display currency: all
 // or nothing.

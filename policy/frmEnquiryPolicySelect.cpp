@@ -9,6 +9,8 @@
 #include "platform/forms/loaded.h"
 #include "policy/EnquiryPolicySelect_cr.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -22,6 +24,21 @@ frmEnquiryPolicySelect::frmEnquiryPolicySelect(QWidget* parent) : QDialog(parent
     mnuEnquire = new QMenu(QStringLiteral("&Enquire"), this);
     mnuEnquire->setObjectName(QStringLiteral("mnuEnquire"));
     forms::setTag(mnuEnquire, QStringLiteral("#2606#"));
+    static const struct {
+        const char* name;
+        const char* caption;
+    } kEnquireItems[] = {{"mnuGenInfo", "&General Information"}, {"mnuRating", "&Rating "},
+                         {"mnuCommission", "&Commission"},       {"mnuReinsurance", "Re&Insurance"},
+                         {"mnuCoinsurance", "C&Oinsurance"},     {"mnuPremSummary", "&Premium Summary"},
+                         {"mnuClaimsDetails", "C&Laims Details"}, {"mnuPolicyMaintenance", "Policy &Maintenance"}};
+    for (const auto& item : kEnquireItems) {
+        QAction* action = mnuEnquire->addAction(QString::fromLatin1(item.caption));
+        const QString name = QString::fromLatin1(item.name);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, name] {
+            forms::RunEvent({}, [&] { return EnquirePolicySelectMenuItem(name); });
+        });
+    }
     forms::markLoaded(this);
     using namespace EnquiryPolicySelect_cr;
     const auto key = [this](QWidget* box, bool (*core)(frmEnquiryPolicySelect&, qint16&)) {
@@ -46,14 +63,35 @@ frmEnquiryPolicySelect::frmEnquiryPolicySelect(QWidget* parent) : QDialog(parent
     forms::bind(cmdCopyPolicy, &QPushButton::clicked, [this] { return cmdCopyPolicy_Click_Core(*this); });
     forms::bind(cmdMore, &QPushButton::clicked, [this] { return cmdMore_Click_Core(*this); });
     forms::bind(cmdBack, &QPushButton::clicked, [this] { return cmdBack_Click_Core(*this); });
+    forms::bind(cmdOK, &QPushButton::clicked, [this] { return cmdOK_Click_Core(*this); });
+    forms::bind(cmdMarCert, &QPushButton::clicked, [this] { return cmdMarCert_Click_Core(*this); });
+    forms::bind(cmdIssueDURLRequest, &QPushButton::clicked, [this] { return cmdIssueDURLRequest_Click_Core(*this); });
     forms::Grid* grid = Ui::frmEnquiryPolicySelect::grdPolicySelect;
     connect(grid, &forms::Grid::Click, this, [this](int col, int row) {
         forms::RunEvent({}, [=, this] { return grdPolicySelect_Click_Core(*this, col, row); });
+    });
+    connect(grid, &forms::Grid::DblClick, this, [this](int col, int row) {
+        forms::RunEvent({}, [=, this] { return grdPolicySelect_DblClick_Core(*this, col, row); });
+    });
+    connect(grid, &forms::Grid::KeyPress, this, [this](qint16& key) {
+        forms::RunEvent({}, [&] { return grdPolicySelect_KeyPress_Core(*this, key); });
+    });
+    connect(grid, &forms::Grid::KeyDown, this, [this](qint16& key, qint16 shift) {
+        forms::RunEvent({}, [&] { return grdPolicySelect_KeyDown_Core(*this, key, shift); });
+    });
+    connect(grid, &forms::Grid::RightClick, this, [this](int, int col, int row, int, int) {
+        forms::RunEvent({}, [=, this] {
+            return grdPolicySelect_RightClick_Core(*this, col, row, [this] { mnuEnquire->exec(QCursor::pos()); });
+        });
     });
     forms::RunEvent({}, [this] { return Form_Load_Core(*this); });
 }
 
 void frmEnquiryPolicySelect::SubEnqPolSelXQ5Conv() { EnquiryPolicySelect_cr::ConvertPremiumsToDisplayCurrency(*this); }
+
+bool frmEnquiryPolicySelect::EnquirePolicySelectMenuItem(const QString& item) {
+    return EnquiryPolicySelect_cr::EnquireMenuItem_Click_Core(*this, item);
+}
 
 void frmEnquiryPolicySelect::QueryUnload(bool& cancel, int unloadMode) {
     (void)unloadMode;

@@ -34,6 +34,8 @@ public:
     // The premiums of the listed rows in the display currency (the page load calls it while a
     // display currency is chosen).
     void SubEnqPolSelXQ5Conv();
+    // An item of the Enquire menu by its name.
+    bool EnquirePolicySelectMenuItem(const QString& item);
 
     QMenu* mnuEnquire = nullptr;  // the pop-up menu of a row
 

@@ -737,6 +737,8 @@ const Entry kTable[] = {
     {"cl_cr_tendchgw_pri", wip},
     // renewal_review
     {"CL_CHN_GET_POLICY_RENEW", office},
+    // wip_of_policy
+    {"CL_CHN_WIP_OF_POLICY_PRS", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

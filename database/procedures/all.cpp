@@ -66,6 +66,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerPrintDocProcedures(catalogue);
     registerEndorsementChangeProcedures(catalogue);
     registerRenewalReviewProcedures(catalogue);
+    registerWipOfPolicyProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

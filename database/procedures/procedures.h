@@ -61,6 +61,8 @@ QString latestWipSurveyJoin();
 void registerEnquirySearchProcedures(koru::engine::Catalogue& catalogue);
 // The policy selection OK's status mark, claims history, term dates and WIP record type.
 void registerPolicySelectProcedures(koru::engine::Catalogue& catalogue);
+// The WIP that issued a transaction of a policy (the enquiry's OK).
+void registerWipOfPolicyProcedures(koru::engine::Catalogue& catalogue);
 void registerProductProcedures(koru::engine::Catalogue& catalogue);
 void registerWorksheetProcedures(koru::engine::Catalogue& catalogue);
 void registerProducerProcedures(koru::engine::Catalogue& catalogue);
