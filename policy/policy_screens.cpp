@@ -4,6 +4,7 @@
 #include "policy/frmCancelReasonCd.h"
 #include "policy/frmEnquiryPolicySelect.h"
 #include "policy/frmOSPStyleSelect.h"
+#include "policy/frmPolicyNoGenerate.h"
 #include "policy/frmPolicySelect.h"
 #include "policy/frmStdEndorsement.h"
 #include "policy/frmStdEndorsementView.h"
@@ -17,6 +18,7 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmEnquiryPolicySelect"), [] { return new frmEnquiryPolicySelect; });
     forms::registerScreen(QStringLiteral("frmOSPStyleSelect"), [] { return new frmOSPStyleSelect; });
     forms::registerScreen(QStringLiteral("frmStdEndorsement"), [] { return new frmStdEndorsement; });
+    forms::registerScreen(QStringLiteral("frmPolicyNoGenerate"), [] { return new frmPolicyNoGenerate; });
 }
 
 }  // namespace koru
