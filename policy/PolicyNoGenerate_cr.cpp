@@ -110,6 +110,13 @@ QString productPrefix(const frmPolicyNoGenerate& s, const QString& product) {
     return QString();
 }
 
+// The description of the list's item of that code; blank for a blank code or one not listed.
+QString listDescription(const QWidget* list, const QString& code) {
+    if (code.trimmed().isEmpty()) return QString();
+    const qint16 i = FindListIndexByPaddedCode(list, code, kListWidth);
+    return i < 0 ? QString() : forms::List(list, i).left(kListWidth);
+}
+
 QString lit(const QString& value) { return QuotedText(value.trimmed()); }
 
 // The key part of a write or delete: group, branch, product, company and sequence.
@@ -174,12 +181,8 @@ bool Form_Load_Core(frmPolicyNoGenerate& s) {
             setCell(s, row, kColRowNo, QString::number(row));
             for (int c = kColProduct; c <= kColProductCd; ++c) setCell(s, row, c, r.value(c - 1).trimmed());
             setCell(s, row, kColDeleted, QString());
-            const qint16 branch = FindListIndexByPaddedCode(s.cmbBranchName, r.value(kColBranchCd - 1), kListWidth);
-            setCell(s, row, kColBranch, branch < 0 ? QString() : forms::List(s.cmbBranchName, branch).left(kListWidth));
-            const qint16 company =
-                FindListIndexByPaddedCode(s.cmbIssueCompany, r.value(kColCompanyCd - 1), kListWidth);
-            setCell(s, row, kColCompany,
-                    company < 0 ? QString() : forms::List(s.cmbIssueCompany, company).left(kListWidth));
+            setCell(s, row, kColBranch, listDescription(s.cmbBranchName, r.value(kColBranchCd - 1)));
+            setCell(s, row, kColCompany, listDescription(s.cmbIssueCompany, r.value(kColCompanyCd - 1)));
             setRowVersion(s, row, r.value(0).toInt(), r.value(1).trimmed());
         }
         if (g->Rows() == 1) {
@@ -219,9 +222,11 @@ bool DisplayGridLabel_Core(frmPolicyNoGenerate& s) {
         {"", 0},
     };
     for (int c = 0; c < kCols; ++c) {
-        g->setColWidth(c, cols[c].width);
         const QString heading = QString::fromLatin1(cols[c].heading);
         g->setTextMatrix(0, c, heading.isEmpty() ? QString() : TranslateLabel(heading));
+        // A translated heading is never cut; the hidden code columns stay hidden.
+        if (cols[c].width > 0 && c > 0) g->setColWidthToFit(c, cols[c].width);
+        else g->setColWidth(c, cols[c].width);
     }
     return true;
 }
