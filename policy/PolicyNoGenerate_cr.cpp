@@ -232,9 +232,9 @@ bool DisplayGridLabel_Core(frmPolicyNoGenerate& s) {
 }
 
 bool empty_fields_Core(frmPolicyNoGenerate& s) {
-    for (QLineEdit* box : std::initializer_list<QLineEdit*>{s.txtIssueCompany, s.txtIssueCompanyCd, s.txtProductName, s.txtProductCd, s.txtSeqNo,
-                           s.txtStartPolicyNo, s.txtEndPolicyNo, s.txtStartCertNo, s.txtEndCertNo,
-                           s.txtCurrentPolicyNo, s.txtCurrentCertNo})
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{
+             s.txtIssueCompany, s.txtIssueCompanyCd, s.txtProductName, s.txtProductCd, s.txtSeqNo, s.txtStartPolicyNo,
+             s.txtEndPolicyNo, s.txtStartCertNo, s.txtEndCertNo, s.txtCurrentPolicyNo, s.txtCurrentCertNo})
         box->clear();
     forms::setListIndex(s.cmbIssueCompany, -1);
     forms::ClearList(s.cmbProductName);
@@ -255,9 +255,9 @@ void setEntryState(frmPolicyNoGenerate& s, bool entry) {
     s.txtIssueCompany->setVisible(!entry);
     s.txtBranchName->setVisible(!entry);
     s.txtProductName->setVisible(!entry);
-    for (QWidget* w : std::initializer_list<QWidget*>{s.cmbIssueCompany, s.cmbBranchName, s.cmbProductName,
-                                                      s.txtSeqNo, s.txtStartPolicyNo, s.txtStartCertNo,
-                                                      s.txtEndCertNo, s.chkGenerateAuto})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{s.cmbIssueCompany, s.cmbBranchName, s.cmbProductName, s.txtSeqNo,
+                                         s.txtStartPolicyNo, s.txtStartCertNo, s.txtEndCertNo, s.chkGenerateAuto})
         SetControlEditable(w, entry);
     for (QWidget* w : std::initializer_list<QWidget*>{s.txtIssueCompany, s.txtBranchName, s.txtProductName})
         SetControlEditable(w, false);
@@ -305,8 +305,7 @@ bool PopulateProdCombo_Core(frmPolicyNoGenerate& s) {
     forms::ClearList(s.cmbProductName);
     s.txtProductCd->setText(QStringLiteral(" "));
     QVector<QStringList> rows;
-    ReadCommandRows("Execute cl_cr_select_product 'N' ," + QuotedText(gstrRefGroupCd) + ", " +
-                        QuotedText(gstrLoginID),
+    ReadCommandRows("Execute cl_cr_select_product 'N' ," + QuotedText(gstrRefGroupCd) + ", " + QuotedText(gstrLoginID),
                     &rows);
     for (const QStringList& r : rows) {
         QString description = r.value(1);
@@ -504,8 +503,7 @@ bool PolNoGenDuplicatesML_Core(frmPolicyNoGenerate& s) {
                 continue;
             const bool eitherMarked = marked(s, i) || marked(s, j);
             auto n = [&](int row, int col) { return NumberValue(cell(s, row, col)); };
-            if (overlap(n(i, kColStartPol), n(i, kColEndPol), n(j, kColStartPol), n(j, kColEndPol)) &&
-                !eitherMarked) {
+            if (overlap(n(i, kColStartPol), n(i, kColEndPol), n(j, kColStartPol), n(j, kColEndPol)) && !eitherMarked) {
                 conflict(kMsgRangesOverlap, i, j);
                 g->SetSelection(i, 1, j, kCols - 1);
                 return true;
@@ -519,8 +517,8 @@ bool PolNoGenDuplicatesML_Core(frmPolicyNoGenerate& s) {
             auto same = [&](int col) {
                 return cell(s, i, col).trimmed().compare(cell(s, j, col).trimmed(), Qt::CaseInsensitive) == 0;
             };
-            if (same(kColBranchCd) && same(kColProductCd) && same(kColCompanyCd) &&
-                n(i, kColSeq) == n(j, kColSeq) && !eitherMarked) {
+            if (same(kColBranchCd) && same(kColProductCd) && same(kColCompanyCd) && n(i, kColSeq) == n(j, kColSeq) &&
+                !eitherMarked) {
                 conflict(kMsgRangesDuplicate, i, j);
                 return true;
             }

@@ -20,12 +20,10 @@ frmPolicyNoGenerate::frmPolicyNoGenerate(QWidget* parent) : QDialog(parent) {
     forms::bind(cmbProductName, &QComboBox::activated, [this] { return cmbProductName_Click_Core(*this); });
     forms::bind(cmbProductName, &forms::DropDownCombo::DropDown,
                 [this] { return cmbProductName_DropDown_Core(*this); });
-    forms::onLostFocus(txtIssueCompanyCd, [this] {
-        forms::RunEvent({}, [this] { return txtIssueCompanyCd_LostFocus_Core(*this); });
-    });
-    forms::onLostFocus(txtEndPolicyNo, [this] {
-        forms::RunEvent({}, [this] { return txtEndPolicyNo_LostFocus_Core(*this); });
-    });
+    forms::onLostFocus(txtIssueCompanyCd,
+                       [this] { forms::RunEvent({}, [this] { return txtIssueCompanyCd_LostFocus_Core(*this); }); });
+    forms::onLostFocus(txtEndPolicyNo,
+                       [this] { forms::RunEvent({}, [this] { return txtEndPolicyNo_LostFocus_Core(*this); }); });
     const struct {
         QLineEdit* box;
         bool digitsOnly;
@@ -39,7 +37,8 @@ frmPolicyNoGenerate::frmPolicyNoGenerate(QWidget* parent) : QDialog(parent) {
     };
     for (const auto& k : keys)
         forms::onKeyPress(k.box, [this, k](qint16& key) {
-            forms::RunEvent({}, [&] { return NumberBox_KeyPress_Core(*this, k.box, key, k.digitsOnly, k.full, k.next); });
+            forms::RunEvent({},
+                            [&] { return NumberBox_KeyPress_Core(*this, k.box, key, k.digitsOnly, k.full, k.next); });
         });
     forms::bind(cmdAddPolicyNoRnge, &QPushButton::clicked, [this] { return cmdAddPolicyNoRnge_Click_Core(*this); });
     forms::bind(cmdModify, &QPushButton::clicked, [this] { return cmdModify_Click_Core(*this); });

@@ -835,8 +835,9 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  runSqlFile(store, QStringLiteral(":/database/schema/numbering.sql"));
                  for (const QVariantList& r : ranges.rows)
                      store.exec(QStringLiteral("INSERT INTO tpolrnge (ref_group_cd, branch_cd, product_cd, "
-                                               "issue_company_cd, seq_no, range_prefix, start_policy_no, end_policy_no, "
-                                               "auto_gen_fg, current_policy_no) VALUES (?, ?, ?, '', 1, ?, ?, ?, 'Y', ?)"),
+                                               "issue_company_cd, seq_no, range_prefix, start_policy_no, "
+                                               "end_policy_no, auto_gen_fg, current_policy_no) "
+                                               "VALUES (?, ?, ?, '', 1, ?, ?, ?, 'Y', ?)"),
                                 {r[0], r[1], r[2], r[3], r[4], r[5], r[6].toLongLong() - 1});
              }
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 734, 739,

@@ -292,7 +292,8 @@ void deleteTpolrnge(ProcContext& ctx) {
     if (stored.rows.isEmpty()) return ctx.setReturnStatus(0);
     const QVariant current = stored.rows[0][1];
     const qint64 start = stored.rows[0][3].toLongLong();
-    const bool used = !current.isNull() && !(start > current.toLongLong()) && !(start == 0 && current.toLongLong() == 0);
+    const bool used =
+        !current.isNull() && !(start > current.toLongLong()) && !(start == 0 && current.toLongLong() == 0);
     if (used)
         return refuseCall(ctx, kMsgRangeUsed,
                           QStringLiteral("Numbers have been given from this range; it cannot be deleted."));

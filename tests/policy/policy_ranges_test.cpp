@@ -2,19 +2,19 @@
 // conflict check and Delete refuse, and what the save writes (only what changed, in one
 // transaction, never the server's current numbers).
 #include "common/db/svcquery.h"
-#include "common/services/codelists.h"
 #include "common/globals.h"
+#include "common/services/codelists.h"
 #include "common/text/messages.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/msgbox.h"
-#include "policy/PolicyNoGenerate_cr.h"
 #include "policy/frmPolicyNoGenerate.h"
+#include "policy/PolicyNoGenerate_cr.h"
 #include "tests/support/fixtures.h"
 
 #include <QPointer>
 
-#include <utility>
 #include <QtTest/QTest>
+#include <utility>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -53,10 +53,11 @@ protected:
     }
     // A stored range of PRP01 in branch 001 (current NULL for blank).
     void storeRange(int seq, int start, int end, const char* current) {
-        server->sql(QStringLiteral("INSERT INTO tpolrnge (ref_group_cd, branch_cd, product_cd, seq_no, start_policy_no, "
-                                   "end_policy_no, current_policy_no) VALUES ('CHN001', '001', 'PRP01', ?, ?, ?, %1)")
-                        .arg(QLatin1String(current)),
-                    {seq, start, end});
+        server->sql(
+            QStringLiteral("INSERT INTO tpolrnge (ref_group_cd, branch_cd, product_cd, seq_no, start_policy_no, "
+                           "end_policy_no, current_policy_no) VALUES ('CHN001', '001', 'PRP01', ?, ?, ?, %1)")
+                .arg(QLatin1String(current)),
+            {seq, start, end});
     }
     // Fills the entry fields as a user would and presses Add.
     void add(frmPolicyNoGenerate& s, const Range& r) {
@@ -80,9 +81,10 @@ protected:
     }
     QVector<QStringList> stored() {
         QVector<QStringList> rows;
-        ReadCommandRows("select seq_no, start_policy_no, end_policy_no, current_policy_no, row_version from tpolrnge "
-                        "order by seq_no",
-                        &rows);
+        ReadCommandRows(
+            "select seq_no, start_policy_no, end_policy_no, current_policy_no, row_version from tpolrnge "
+            "order by seq_no",
+            &rows);
         return rows;
     }
     QPointer<frmPolicyNoGenerate> screen;
@@ -126,13 +128,16 @@ TEST_F(PolicyRangesTest, AddAndOkRefuseWhatWouldMakeABadListAndWriteNothing) {
         {"start above end", {{"001", "PRP01", "", "1", "3", "2", "0", "0", "Y"}}, "<734>"},
         {"certificates", {{"001", "PRP01", "", "1", "1", "2", "5", "4", "Y"}}, "<735>"},
         {"shared bound",
-         {{"001", "PRP01", "", "1", "1000", "1999", "0", "0", "Y"}, {"001", "PRP01", "", "2", "1999", "2999", "0", "0", "Y"}},
+         {{"001", "PRP01", "", "1", "1000", "1999", "0", "0", "Y"},
+          {"001", "PRP01", "", "2", "1999", "2999", "0", "0", "Y"}},
          "<738>  1,  2"},
         {"certificates overlap",
-         {{"001", "PRP01", "", "1", "1000", "1999", "1", "50", "Y"}, {"001", "PRP01", "", "2", "2000", "2999", "50", "60", "Y"}},
+         {{"001", "PRP01", "", "1", "1000", "1999", "1", "50", "Y"},
+          {"001", "PRP01", "", "2", "2000", "2999", "50", "60", "Y"}},
          "<738>  1,  2"},
         {"twins",
-         {{"001", "PRP01", "", "1", "1000", "1999", "0", "0", "Y"}, {"001", "PRP01", "", "1", "2000", "2999", "0", "0", "Y"}},
+         {{"001", "PRP01", "", "1", "1000", "1999", "0", "0", "Y"},
+          {"001", "PRP01", "", "1", "2000", "2999", "0", "0", "Y"}},
          "<739>  1,  2"},
     };
     for (const auto& c : cases) {
@@ -153,9 +158,17 @@ TEST_F(PolicyRangesTest, RangesThatMayStandTogetherAreSaved) {
         QVector<Range> ranges;
         int rows;
     } cases[] = {
-        {"apart", {{"001", "PRP01", "", "1", "1000", "1999", "0", "0", "Y"}, {"001", "PRP01", "", "2", "2000", "2999", "0", "0", "Y"}}, 2},
-        {"other branch", {{"001", "PRP01", "", "1", "1000", "1999", "0", "0", "Y"}, {"002", "PRP01", "", "1", "1000", "1999", "0", "0", "Y"}}, 2},
-        {"zero certificates", {{"001", "PRP01", "", "1", "1", "9", "0", "0", "Y"}, {"001", "PRP01", "", "2", "10", "19", "0", "0", "Y"}}, 2},
+        {"apart",
+         {{"001", "PRP01", "", "1", "1000", "1999", "0", "0", "Y"},
+          {"001", "PRP01", "", "2", "2000", "2999", "0", "0", "Y"}},
+         2},
+        {"other branch",
+         {{"001", "PRP01", "", "1", "1000", "1999", "0", "0", "Y"},
+          {"002", "PRP01", "", "1", "1000", "1999", "0", "0", "Y"}},
+         2},
+        {"zero certificates",
+         {{"001", "PRP01", "", "1", "1", "9", "0", "0", "Y"}, {"001", "PRP01", "", "2", "10", "19", "0", "0", "Y"}},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,9 +274,10 @@ TEST_F(PolicyRangesTest, ModifyChangesOnlyTheEndOfAChosenRangeThatStillHoldsItsN
 }
 
 TEST_F(PolicyRangesTest, RangesUnderDifferentPrefixesMayOverlapButANewRangeTakesItsProductsPrefix) {
-    server->sql("INSERT INTO tpolrnge (ref_group_cd, branch_cd, product_cd, seq_no, range_prefix, start_policy_no, "
-                "end_policy_no, current_policy_no) VALUES ('CHN001', '001', 'PRP01', 1, 'PA', 1, 999, 0), "
-                "('CHN001', '001', 'LIA01', 1, 'LB', 1, 999, 0)");
+    server->sql(
+        "INSERT INTO tpolrnge (ref_group_cd, branch_cd, product_cd, seq_no, range_prefix, start_policy_no, "
+        "end_policy_no, current_policy_no) VALUES ('CHN001', '001', 'PRP01', 1, 'PA', 1, 999, 0), "
+        "('CHN001', '001', 'LIA01', 1, 'LB', 1, 999, 0)");
     server->sql("INSERT INTO tgrpprod (ref_group_cd, group_id, product_cd) VALUES ('CHN001', 'TESTALL', 'LIA01')");
     frmPolicyNoGenerate& s = open();
     boxes->clear();
@@ -287,5 +301,5 @@ TEST(PolicyRangeNumbers, ANumberIsTheDigitsAtItsStart) {
     for (const auto& c : cases) EXPECT_EQ(PolicyNoGenerate_cr::NumberValue(QLatin1String(c.text)), c.value) << c.text;
 }
 
-}  // namespace
+}  // namespace KORU_FILE_NS
 }  // namespace koru::test

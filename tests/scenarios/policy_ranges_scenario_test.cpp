@@ -59,5 +59,5 @@ TEST_F(PolicyRangesScenario, ARangeAddedForABranchGivesItsNextPolicyNumber) {
     EXPECT_EQ(number, "PA00000500");
 }
 
-}  // namespace
+}  // namespace KORU_FILE_NS
 }  // namespace koru::test

@@ -432,8 +432,8 @@ TEST_P(SeedTest, UpgradeAddsThePolicyDetailsListEntriesADatabaseLacks) {
 TEST_P(SeedTest, UpgradeKeepsThePolicyNumberRangesDrawingOn) {
     server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tpolrnge"));
     server->sql(QStringLiteral("KORU"),
-                QStringLiteral("CREATE TABLE tpolrnge (ref_group_cd varchar(6) NOT NULL, product_cd varchar(10) NOT NULL, "
-                               "branch_cd varchar(3) NOT NULL, range_prefix varchar(6) NOT NULL DEFAULT '', "
+                QStringLiteral("CREATE TABLE tpolrnge (ref_group_cd varchar(6) NOT NULL, "
+                               "product_cd varchar(10) NOT NULL, branch_cd varchar(3) NOT NULL, range_prefix varchar(6) NOT NULL DEFAULT '', "
                                "lower_limit int NOT NULL, upper_limit int NOT NULL, next_no int NOT NULL, "
                                "PRIMARY KEY (ref_group_cd, product_cd, branch_cd))"));
     ASSERT_TRUE(run("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "

@@ -14,8 +14,9 @@ protected:
     // The write of a range of PRP01 in branch 001 as the screen sends it, with the version loaded.
     static QString write(int seq, const char* start, const char* end, const char* autoFg, const char* version,
                          const char* startCert = "0", const char* endCert = "0") {
-        return QStringLiteral("Execute cl_cr_update_tpolrnge 'CHN001', '001', 'PRP01', '',%1, '%2', '%3', '%4', '%5', "
-                              "'', '', '%6', 'CL', 'tester', %7")
+        return QStringLiteral(
+                   "Execute cl_cr_update_tpolrnge 'CHN001', '001', 'PRP01', '',%1, '%2', '%3', '%4', '%5', "
+                   "'', '', '%6', 'CL', 'tester', %7")
             .arg(seq)
             .arg(QLatin1String(start), QLatin1String(end), QLatin1String(startCert), QLatin1String(endCert),
                  QLatin1String(autoFg), QLatin1String(version));
@@ -98,8 +99,8 @@ TEST_P(NumberRanges, DeleteRemovesARangeNoNumberWasGivenFrom) {
     ASSERT_EQ(returnStatus(run(write(2, "0", "0", "Y", "0"))), 0);        // start and current 0
     ASSERT_EQ(returnStatus(run(write(3, "5000", "5999", "N", "0"))), 0);  // none
     for (int seq : {1, 2, 3})
-        EXPECT_EQ(returnStatus(run(QStringLiteral("Execute cl_cr_delete_tpolrnge 'CHN001', '001', 'PRP01', '',%1, 1")
-                                       .arg(seq))),
+        EXPECT_EQ(returnStatus(
+                      run(QStringLiteral("Execute cl_cr_delete_tpolrnge 'CHN001', '001', 'PRP01', '',%1, 1").arg(seq))),
                   0);
     EXPECT_TRUE(stored().isEmpty());
     // A range not stored is nothing to remove.
@@ -142,5 +143,5 @@ TEST_P(NumberRanges, TheProductListIsTheLoginsOwnRightsGroups) {
 
 KORU_INSTANTIATE_STORES(NumberRanges);
 
-}  // namespace
+}  // namespace KORU_FILE_NS
 }  // namespace koru::test
