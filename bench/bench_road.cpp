@@ -118,8 +118,9 @@ QString completeDemoOffice(const QString& place, const QString& user, const QStr
                        "'001', 0, '000000', 0, '1', 'L', 0, 15, 'P', 'PC', 0, 0, 100, 'DEMO')")
             .arg(QLatin1String(kWip)));
     const engine::BatchOutcome range = session->execute(
-        QStringLiteral("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "
-                       "upper_limit, next_no) values ('CHN001', 'PRP01', 'SH', 'PA', 1, 99999999, 1001)"));
+        QStringLiteral("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, seq_no, range_prefix, "
+                       "start_policy_no, end_policy_no, current_policy_no) values ('CHN001', 'PRP01', 'SH', 1, 'PA', "
+                       "1, 99999999, 1000)"));
     // A login of the bench's own (PostgreSQL) underwrites with the demo underwriter's authority.
     const bool authority =
         user.compare(QLatin1String("DEMO"), Qt::CaseInsensitive) == 0 ||

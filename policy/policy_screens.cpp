@@ -6,6 +6,7 @@
 #include "policy/frmMLRenewalReviewList.h"
 #include "policy/frmOSPStyleSelect.h"
 #include "policy/frmPolicyEndorsement.h"
+#include "policy/frmPolicyNoGenerate.h"
 #include "policy/frmPolicySelect.h"
 #include "policy/frmStdEndorsement.h"
 #include "policy/frmStdEndorsementView.h"
@@ -21,6 +22,7 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmStdEndorsement"), [] { return new frmStdEndorsement; });
     forms::registerScreen(QStringLiteral("frmPolicyEndorsement"), [] { return new frmPolicyEndorsement; });
     forms::registerScreen(QStringLiteral("frmMLRenewalReviewList"), [] { return new frmMLRenewalReviewList; });
+    forms::registerScreen(QStringLiteral("frmPolicyNoGenerate"), [] { return new frmPolicyNoGenerate; });
 }
 
 }  // namespace koru

@@ -63,7 +63,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmPolicyMaint", "Policy Maintenance", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
     {"frmCovNoteBkMaint", "Cover Note Book Maintenance", true},
-    {"frmPolicyNoGenerate", "Policy No. Range Definition Form", true},
     {"frmImpBankCertif", "The bank certificate import", false},
     {"frmLabelEntry", "Label Entry", true},
     {"frmTrigReferral", "Referral Triggers", true},

@@ -37,6 +37,7 @@ const Right anyKeeping{Need::Item, kWipWork + kClientWork + kProducerWork};
 const Right wipOrProcessing{Need::Item, kWipWork + QStringList{QStringLiteral("DataProcessing")}};
 const Right wipOrPrint{Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export")}};
 const Right cancellation{Need::Item, {QStringLiteral("Cancellation")}};
+const Right rangeDefinition{Need::Item, {QStringLiteral("PolicyRangeDefinition")}};
 
 // Reads of the office's own data need only a profile here; every write needs the right its screen
 // checks before it calls. The server's own work (the binds) is an administrator's; so is the
@@ -312,6 +313,9 @@ const Entry kTable[] = {
     {"cl_chl_tpolicy_cert_next", wip},
     {"cl_chn_tpolrnge_prs", wip},
     {"cl_cr_select_newnumber", anyKeeping},
+    {"cl_cr_select_tpolrnge", rangeDefinition},
+    {"cl_cr_update_tpolrnge", rangeDefinition},
+    {"cl_cr_delete_tpolrnge", rangeDefinition},
     // ospbroker
     {"koru_osp_next_object_no", office},
     // policy
@@ -436,6 +440,7 @@ const Entry kTable[] = {
     {"cl_chl_select_tproduct", office},
     {"cl_chl_select_tproduct_alt", office},
     {"CL_CHN_SELECT_PRODUCT_NAME", office},
+    {"cl_cr_select_product", office},
     // property
     {"cl_chl_property_prs", office},
     {"cl_chl_tcovextn_enq_prs", office},

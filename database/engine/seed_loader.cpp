@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 65;
+constexpr int kSchemaVersion = 68;
 
 struct UpgradeStep {
     int toVersion;
@@ -838,6 +838,30 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12009, 12015,
                           {46, 1113, 1401, 1407, 1425, 1534, 1573});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 65000, 65052, {});
+         }},
+        // Number ranges are kept per branch, product, issuing company and sequence, with their
+        // certificate numbers: the key grows, so the table is made again. A landed range becomes
+        // sequence 1 of no company, giving numbers by itself, its last number given below its next.
+        {68, [](Store& store) {
+             bool old = false;
+             for (const StoreColumn& c : store.tableColumns(QStringLiteral("tpolrnge")))
+                 old = old || c.name.compare(QLatin1String("next_no"), Qt::CaseInsensitive) == 0;
+             if (old) {
+                 const StoreResult ranges = store.query(QStringLiteral(
+                     "SELECT ref_group_cd, branch_cd, product_cd, range_prefix, lower_limit, upper_limit, next_no "
+                     "FROM tpolrnge"));
+                 store.exec(QStringLiteral("DROP TABLE tpolrnge"));
+                 runSqlFile(store, QStringLiteral(":/database/schema/numbering.sql"));
+                 for (const QVariantList& r : ranges.rows)
+                     store.exec(QStringLiteral("INSERT INTO tpolrnge (ref_group_cd, branch_cd, product_cd, "
+                                               "issue_company_cd, seq_no, range_prefix, start_policy_no, "
+                                               "end_policy_no, auto_gen_fg, current_policy_no) "
+                                               "VALUES (?, ?, ?, '', 1, ?, ?, ?, 'Y', ?)"),
+                                {r[0], r[1], r[2], r[3], r[4], r[5], r[6].toLongLong() - 1});
+             }
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 734, 739,
+                          {661, 1455, 21359});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 78000, 78019, {});
          }},
     };
     return steps;

@@ -6,6 +6,7 @@
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace koru::procedures {
@@ -68,13 +69,40 @@ void selectBranchCode(ProcContext& ctx) {
                      {ctx.trimmed(0)});
 }
 
+// The range a number is drawn from: the lowest sequence of the product and branch that gives
+// numbers by itself and has some left; else the last such range, used up (no key: none at all).
+struct DrawRange {
+    bool found = false, left = false;
+    qint64 seq = 0;
+    QString company;
+};
+
+DrawRange drawRange(engine::Store& s, const QVariantList& key) {
+    const auto r = s.query(QStringLiteral("SELECT seq_no, issue_company_cd, CASE WHEN COALESCE(current_policy_no, "
+                                          "start_policy_no - 1) < end_policy_no THEN 1 ELSE 0 END FROM tpolrnge "
+                                          "WHERE ref_group_cd = ? AND product_cd = ? AND branch_cd = ? AND "
+                                          "auto_gen_fg = 'Y' ORDER BY 3 DESC, seq_no, issue_company_cd"),
+                           key);
+    DrawRange d;
+    if (r.rows.isEmpty()) return d;
+    d.found = true;
+    d.left = r.rows[0][2].toInt() == 1;
+    d.seq = r.rows[0][0].toLongLong();
+    d.company = r.rows[0][1].toString();
+    if (!d.left) {
+        d.seq = r.rows.last()[0].toLongLong();
+        d.company = r.rows.last()[1].toString();
+    }
+    return d;
+}
+
 // (reference group, product, range code 1, policy-details branch, sub-office branch, range
-// code 2, login, source system, WIP, iteration) -> range id, upper limit, the number to give, the
+// code 2, login, source system, WIP, iteration) -> range id, end number, the number to give, the
 // counter; the branch's range, else the office's own.
-// The number is taken here: the range advances only while it has numbers left; past its
-// limit the counter comes back above the limit and nothing is taken. A number taken for a WIP is
-// recorded on its key row (when it holds none), and a WIP given one (a second workstation issuing
-// it) gets that number again with counter 0: nothing is taken.
+// The number is taken here: a range advances only while it has numbers left; past its end the
+// counter comes back above the end and nothing is taken. A number taken for a WIP is recorded
+// on its key row (when it holds none), and a WIP given one (a second workstation issuing it)
+// gets that number again with counter 0: nothing is taken.
 void tpolrngePrs(ProcContext& ctx) {
     const QString group = ctx.trimmed(0), product = ctx.trimmed(1);
     QString branch = ctx.trimmed(3).isEmpty() ? ctx.trimmed(4) : ctx.trimmed(3);
@@ -96,17 +124,24 @@ void tpolrngePrs(ProcContext& ctx) {
             where) > 0;
     const QString given = forWip ? wipGivenPolicyNo(ctx, where) : QString();
     engine::StoreResult r;
-    if (given.isEmpty())
-        // Taken and read in one statement, so two sessions never give the same number.
-        r = s.query(QStringLiteral("UPDATE tpolrnge SET next_no = next_no + 1 WHERE ref_group_cd = ? "
-                                   "AND product_cd = ? AND branch_cd = ? AND next_no <= upper_limit "
-                                   "RETURNING range_prefix, upper_limit, next_no - 1"),
-                    key);
-    const bool taken = !r.rows.isEmpty();
-    if (!taken)
-        r = s.query(QStringLiteral("SELECT range_prefix, upper_limit, next_no FROM tpolrnge "
-                                   "WHERE ref_group_cd = ? AND product_cd = ? AND branch_cd = ?"),
-                    key);
+    DrawRange d;
+    bool taken = false;
+    // Taken and read in one statement, so two sessions never give the same number; a session
+    // that finds its range used up by another meanwhile tries the next one.
+    while (given.isEmpty() && (d = drawRange(s, key)).left) {
+        r = s.query(QStringLiteral("UPDATE tpolrnge SET current_policy_no = COALESCE(current_policy_no, "
+                                   "start_policy_no - 1) + 1 WHERE ref_group_cd = ? AND product_cd = ? AND "
+                                   "branch_cd = ? AND seq_no = ? AND issue_company_cd = ? AND "
+                                   "COALESCE(current_policy_no, start_policy_no - 1) < end_policy_no "
+                                   "RETURNING range_prefix, end_policy_no, current_policy_no"),
+                    key + QVariantList{d.seq, d.company});
+        if ((taken = !r.rows.isEmpty())) break;
+    }
+    if (!taken && d.found)
+        r = s.query(QStringLiteral("SELECT range_prefix, end_policy_no, COALESCE(current_policy_no, "
+                                   "start_policy_no - 1) + 1 FROM tpolrnge WHERE ref_group_cd = ? AND "
+                                   "product_cd = ? AND branch_cd = ? AND seq_no = ? AND issue_company_cd = ?"),
+                    key + QVariantList{d.seq, d.company});
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("range_id"), ColumnType::Char},
                   {QStringLiteral("upper_limit"), ColumnType::Char},
@@ -114,8 +149,11 @@ void tpolrngePrs(ProcContext& ctx) {
                   {QStringLiteral("counter"), ColumnType::Char}};
     const QString range = product + u'/' + branch;
     if (!given.isEmpty()) {
-        rs.rows.append({range, r.rows.isEmpty() ? QStringLiteral("0") : QString::number(r.rows[0][1].toLongLong()),
-                        given, QStringLiteral("0")});
+        const auto end = s.query(QStringLiteral("SELECT MAX(end_policy_no) FROM tpolrnge WHERE ref_group_cd = ? "
+                                                "AND product_cd = ? AND branch_cd = ?"),
+                                 key);
+        rs.rows.append({range, QString::number(end.rows.value(0).value(0).toLongLong()), given,
+                        QStringLiteral("0")});
     } else if (!r.rows.isEmpty()) {
         const QString prefix = r.rows[0][0].toString();
         const qint64 limit = r.rows[0][1].toLongLong();
@@ -130,6 +168,137 @@ void tpolrngePrs(ProcContext& ctx) {
         rs.rows.append({range, QString::number(limit), number, QString::number(counter)});
     }
     ctx.emitResult(rs);
+}
+
+constexpr qint32 kMsgNoProduct = 74;
+constexpr qint32 kMsgSeqNoZero = 661;
+constexpr qint32 kMsgPolicyStartAboveEnd = 734;
+constexpr qint32 kMsgCertStartAboveEnd = 735;
+constexpr qint32 kMsgRangeUsed = 736;
+constexpr qint32 kMsgCurrentAboveEnd = 737;
+constexpr qint32 kMsgRangeStored = 739;
+constexpr qint32 kRangeNotDigits = 20770;
+constexpr qint32 kRangeChanged = 20771;
+
+// A range number as the screen sends it: digits only, blank for 0; nullopt for anything else.
+std::optional<qint64> rangeNumber(const ProcContext& ctx, int i) {
+    const QString t = ctx.trimmed(i);
+    if (t.isEmpty()) return 0;
+    for (const QChar c : t)
+        if (!c.isDigit() || c.unicode() > 127) return std::nullopt;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+const QString kRangeKey = QStringLiteral(
+    "ref_group_cd = ? AND branch_cd = ? AND product_cd = ? AND issue_company_cd = ? AND seq_no = ?");
+
+QVariantList rangeKey(const ProcContext& ctx) {
+    return {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.trimmed(3), ctx.integer(4).value_or(0)};
+}
+
+// The stored range of the key: its version and current policy and certificate numbers (NULL: none).
+engine::StoreResult storedRange(ProcContext& ctx) {
+    return ctx.store().query(QStringLiteral("SELECT row_version, current_policy_no, current_cert_no, "
+                                            "start_policy_no FROM tpolrnge WHERE ") + kRangeKey,
+                             rangeKey(ctx));
+}
+
+// A version given with a write is the one the caller loaded (0: a range it adds); a range that
+// another user changed, stored or removed since then is refused.
+bool sameVersion(ProcContext& ctx, int versionArg, const engine::StoreResult& stored) {
+    const engine::Value v = ctx.arg(versionArg);
+    if (v.isNull()) return true;
+    const qint64 loaded = ctx.integer(versionArg).value_or(0);
+    const qint64 now = stored.rows.isEmpty() ? 0 : stored.rows[0][0].toLongLong();
+    if (loaded == now) return true;
+    refuseCall(ctx, loaded == 0 ? kMsgRangeStored : kRangeChanged,
+               loaded == 0 ? QStringLiteral("This range is stored already.")
+                           : QStringLiteral("The range was changed by another user since it was loaded; load the "
+                                            "ranges again."));
+    return false;
+}
+
+// (reference group) -> its ranges: row version, prefix, product description, sequence, start and
+// end policy, start and end certificate, automatic flag, current policy and certificate, issuing
+// company, branch, product.
+void selectTpolrnge(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral(
+                         "SELECT r.row_version, r.range_prefix, p.product_nm, r.seq_no, r.start_policy_no, "
+                         "r.end_policy_no, r.start_cert_no, r.end_cert_no, r.auto_gen_fg, r.current_policy_no, "
+                         "r.current_cert_no, r.issue_company_cd, r.branch_cd, r.product_cd FROM tpolrnge r "
+                         "LEFT JOIN tproduct p ON p.ref_group_cd = r.ref_group_cd AND p.product_cd = r.product_cd "
+                         "WHERE r.ref_group_cd = ? ORDER BY r.branch_cd, r.product_cd, r.issue_company_cd, r.seq_no"),
+                     {ctx.trimmed(0)});
+}
+
+// (group, branch, product, company, sequence, start and end policy, start and end certificate,
+// current policy and certificate, automatic flag, source system, user, version loaded) -> stores a
+// new range or changes a stored one. The current numbers are the server's: a new range starts
+// just below its starts when it gives numbers by itself (else with none), and a stored one keeps
+// its own, so a number drawn meanwhile is never given again. A new range numbers under the prefix
+// of the product's other ranges.
+void updateTpolrnge(ProcContext& ctx) {
+    const auto startPol = rangeNumber(ctx, 5), endPol = rangeNumber(ctx, 6), startCert = rangeNumber(ctx, 7),
+               endCert = rangeNumber(ctx, 8);
+    const QString autoFg = ctx.trimmed(11).toUpper();
+    if (ctx.trimmed(2).isEmpty()) return refuseCall(ctx, kMsgNoProduct, QStringLiteral("Please choose a product."));
+    if (ctx.integer(4).value_or(0) <= 0)
+        return refuseCall(ctx, kMsgSeqNoZero, QStringLiteral("The sequence number must not be 0."));
+    if (!startPol || !endPol || !startCert || !endCert || (autoFg != u"Y" && autoFg != u"N"))
+        return refuseCall(ctx, kRangeNotDigits,
+                          QStringLiteral("Range numbers are written in digits and the automatic flag is Y or N."));
+    if (*startPol > *endPol)
+        return refuseCall(ctx, kMsgPolicyStartAboveEnd,
+                          QStringLiteral("The start policy number is above the end policy number."));
+    if (*startCert > *endCert)
+        return refuseCall(ctx, kMsgCertStartAboveEnd,
+                          QStringLiteral("The start certificate number is above the end certificate number."));
+    const auto stored = storedRange(ctx);
+    if (!sameVersion(ctx, 14, stored)) return;
+    auto& s = ctx.store();
+    const QVariantList values{*startPol, *endPol, *startCert, *endCert, autoFg, ctx.trimmed(12), ctx.trimmed(13)};
+    if (stored.rows.isEmpty()) {
+        const bool own = autoFg == u"Y";
+        s.exec(QStringLiteral("INSERT INTO tpolrnge (start_policy_no, end_policy_no, start_cert_no, end_cert_no, "
+                              "auto_gen_fg, src_sys_id, userid_cd, current_policy_no, current_cert_no, "
+                              "ref_group_cd, branch_cd, product_cd, issue_company_cd, seq_no, row_version, "
+                              "range_prefix) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, COALESCE((SELECT "
+                              "MAX(range_prefix) FROM tpolrnge WHERE ref_group_cd = ? AND product_cd = ?), ''))"),
+               values +
+                   QVariantList{own ? QVariant(qMax<qint64>(*startPol - 1, 0)) : QVariant(),
+                                own ? QVariant(qMax<qint64>(*startCert - 1, 0)) : QVariant()} +
+                   rangeKey(ctx) + QVariantList{ctx.trimmed(0), ctx.trimmed(2)});
+    } else {
+        const QVariant current = stored.rows[0][1];
+        if (!current.isNull() && current.toLongLong() > *endPol)
+            return refuseCall(ctx, kMsgCurrentAboveEnd,
+                              QStringLiteral("The current policy number is above the end policy number."));
+        s.exec(QStringLiteral("UPDATE tpolrnge SET start_policy_no = ?, end_policy_no = ?, start_cert_no = ?, "
+                              "end_cert_no = ?, auto_gen_fg = ?, src_sys_id = ?, userid_cd = ?, "
+                              "row_version = row_version + 1 WHERE ") +
+                   kRangeKey,
+               values + rangeKey(ctx));
+    }
+    ctx.setReturnStatus(0);
+}
+
+// (group, branch, product, company, sequence, version loaded) -> removes the range; one from which
+// a number has been given stays. A range not stored is nothing to remove.
+void deleteTpolrnge(ProcContext& ctx) {
+    const auto stored = storedRange(ctx);
+    if (!sameVersion(ctx, 5, stored)) return;
+    if (stored.rows.isEmpty()) return ctx.setReturnStatus(0);
+    const QVariant current = stored.rows[0][1];
+    const qint64 start = stored.rows[0][3].toLongLong();
+    const bool used =
+        !current.isNull() && !(start > current.toLongLong()) && !(start == 0 && current.toLongLong() == 0);
+    if (used)
+        return refuseCall(ctx, kMsgRangeUsed,
+                          QStringLiteral("Numbers have been given from this range; it cannot be deleted."));
+    ctx.store().exec(QStringLiteral("DELETE FROM tpolrnge WHERE ") + kRangeKey, rangeKey(ctx));
+    ctx.setReturnStatus(0);
 }
 
 // (WIP, iteration, office, policy, certificate, renewal certificate, endorsement, rights group,
@@ -240,6 +409,15 @@ void registerNumberingProcedures(engine::Catalogue& catalogue) {
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, "@userid_cd"});
     catalogue.add("cl_chl_tpolicy_prs", tpolicyPrs, {"@product_cd"}, engine::Access::ReadsOnly);
+    const Param seq{"@seq_no", Arg::Integer};
+    catalogue.add("cl_cr_select_tpolrnge", selectTpolrnge, {"@ref_group_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_update_tpolrnge", updateTpolrnge,
+                  {"@ref_group_cd", "@branch_cd", "@product_cd", "@issue_company_cd", seq, "@start_policy_no",
+                   "@end_policy_no", "@start_cert_no", "@end_cert_no", "@current_policy_no", "@current_cert_no",
+                   "@auto_gen_fg", "@src_sys_id", "@userid_cd", {"@row_version", Arg::Integer, nullptr}});
+    catalogue.add("cl_cr_delete_tpolrnge", deleteTpolrnge,
+                  {"@ref_group_cd", "@branch_cd", "@product_cd", "@issue_company_cd", seq,
+                   {"@row_version", Arg::Integer, nullptr}});
 }
 
 }  // namespace koru::procedures

@@ -29,10 +29,12 @@ constexpr qint32 kPolicyNoRefused = 20999;
 constexpr qint32 kValidationTaken = 30000;
 constexpr qint32 kValidationOutOfRange = 40000;
 
-// The range of the product (the first by branch), as prefix, lower, upper and next number.
+// The ranges of the product (the first by branch and sequence), as prefix, start, end and next number.
 engine::StoreResult productRange(ProcContext& ctx, const QString& group, const QString& product) {
-    return ctx.store().query(QStringLiteral("SELECT range_prefix, lower_limit, upper_limit, next_no FROM tpolrnge "
-                                            "WHERE ref_group_cd = ? AND product_cd = ? ORDER BY branch_cd"),
+    return ctx.store().query(QStringLiteral("SELECT range_prefix, start_policy_no, end_policy_no, "
+                                            "COALESCE(current_policy_no, start_policy_no - 1) + 1 FROM tpolrnge "
+                                            "WHERE ref_group_cd = ? AND product_cd = ? ORDER BY branch_cd, seq_no, "
+                                            "issue_company_cd"),
                              {group, product});
 }
 

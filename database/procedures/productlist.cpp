@@ -59,6 +59,14 @@ void selectProductListAlt(ProcContext& ctx) {
 
 constexpr qint32 kOtherGroupsProducts = 20431;
 
+void groupProducts(ProcContext& ctx, const QString& refGroup, const QString& group) {
+    ctx.selectResult(QStringLiteral("SELECT p.product_cd, p.product_nm FROM tgrpprod g JOIN tproduct p ON "
+                                    "p.ref_group_cd = g.ref_group_cd AND p.product_cd = g.product_cd WHERE "
+                                    "g.ref_group_cd = ? AND UPPER(g.group_id) = UPPER(?) ORDER BY p.product_nm, "
+                                    "p.product_cd"),
+                     {refGroup, group});
+}
+
 // (flag 'N', reference group, rights group) -> code and name of each product the group works
 // with, by name. The group is the login's own (from its profile); another group's list only for
 // an administrator.
@@ -73,11 +81,20 @@ void selectProductName(ProcContext& ctx) {
             return refuseCall(ctx, kOtherGroupsProducts,
                               QStringLiteral("The product list of rights group '%1' is not this user's.").arg(group));
     }
-    ctx.selectResult(QStringLiteral("SELECT p.product_cd, p.product_nm FROM tgrpprod g JOIN tproduct p ON "
-                                    "p.ref_group_cd = g.ref_group_cd AND p.product_cd = g.product_cd WHERE "
-                                    "g.ref_group_cd = ? AND UPPER(g.group_id) = UPPER(?) ORDER BY p.product_nm, "
-                                    "p.product_cd"),
-                     {refGroup, group});
+    groupProducts(ctx, refGroup, group);
+}
+
+// (flag 'N', reference group, login) -> the same list for the login's own rights group; another
+// login's only for an administrator.
+void selectProductOfLogin(ProcContext& ctx) {
+    const QString refGroup = ctx.trimmed(1), login = ctx.trimmed(2);
+    if (!ctx.isAdministrator() && login.compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) != 0)
+        return refuseCall(ctx, kOtherGroupsProducts,
+                          QStringLiteral("The product list of user '%1' is not this user's.").arg(login));
+    const auto own = ctx.store().query(
+        QStringLiteral("SELECT user_group_cd FROM tuserid WHERE ref_group_cd = ? AND UPPER(userid_cd) = UPPER(?)"),
+        {refGroup, login});
+    groupProducts(ctx, refGroup, own.rows.isEmpty() ? QString() : own.rows[0].value(0).toString().trimmed());
 }
 
 }  // namespace
@@ -89,6 +106,8 @@ void registerProductListProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_chl_select_tproduct", selectProductList, signature, engine::Access::ReadsOnly);
     catalogue.add("cl_chl_select_tproduct_alt", selectProductListAlt, signature, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_PRODUCT_NAME", selectProductName, {"@list_fg", "@ref_group_cd", "@group_id"},
+                  engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_select_product", selectProductOfLogin, {"@list_fg", "@ref_group_cd", "@login_id"},
                   engine::Access::ReadsOnly);
 }
 

@@ -17,16 +17,28 @@ CREATE TABLE IF NOT EXISTS tsubbranch (
     branch_cd           varchar(3)  NOT NULL
 );
 
--- Policy number range of a product and branch; next_no is the number the next policy gets.
+-- Policy and certificate number ranges of a branch, product and issuing company (blank: none);
+-- a sequence number lets one branch and product hold several. The current numbers are the last
+-- ones given (NULL: none, a range that gives no numbers by itself); only the server moves them.
+-- row_version counts the range screen's writes, so a save over a changed range is refused.
 CREATE TABLE IF NOT EXISTS tpolrnge (
-    ref_group_cd   varchar(6)  NOT NULL,
-    product_cd     varchar(10) NOT NULL,
-    branch_cd      varchar(3)  NOT NULL,
-    range_prefix   varchar(6)  NOT NULL DEFAULT '',
-    lower_limit    int         NOT NULL,
-    upper_limit    int         NOT NULL,
-    next_no        int         NOT NULL,
-    PRIMARY KEY (ref_group_cd, product_cd, branch_cd)
+    ref_group_cd       varchar(6)  NOT NULL,
+    branch_cd          varchar(3)  NOT NULL,
+    product_cd         varchar(10) NOT NULL,
+    issue_company_cd   varchar(6)  NOT NULL DEFAULT '',
+    seq_no             int         NOT NULL,
+    range_prefix       varchar(6)  NOT NULL DEFAULT '',
+    start_policy_no    bigint      NOT NULL,
+    end_policy_no      bigint      NOT NULL,
+    start_cert_no      int         NOT NULL DEFAULT 0,
+    end_cert_no        int         NOT NULL DEFAULT 0,
+    auto_gen_fg        char(1)     NOT NULL DEFAULT 'Y',
+    current_policy_no  bigint,
+    current_cert_no    int,
+    src_sys_id         varchar(2),
+    userid_cd          varchar(30),
+    row_version        int         NOT NULL DEFAULT 1,
+    PRIMARY KEY (ref_group_cd, branch_cd, product_cd, issue_company_cd, seq_no)
 );
 
 -- Certificates issued (or in work) under a master policy; row_kind '1' is the certificate row

@@ -65,9 +65,10 @@ public:
     }
     void range(int next, int end) {
         server->sql("DELETE FROM tpolrnge");
-        server->sql(QStringLiteral("INSERT INTO tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, "
-                                   "lower_limit, upper_limit, next_no) VALUES ('CHN001', ?, '', 'PA', 1, ?, ?)"),
-                    {gstrProductCd, end, next});
+        server->sql(QStringLiteral("INSERT INTO tpolrnge (ref_group_cd, product_cd, branch_cd, seq_no, range_prefix, "
+                                   "start_policy_no, end_policy_no, current_policy_no) VALUES ('CHN001', ?, '', 1, "
+                                   "'PA', 1, ?, ?)"),
+                    {gstrProductCd, end, next - 1});
     }
     // The first column of the first row, trimmed; NULL reads "".
     QString value(const QString& sql) {
@@ -342,7 +343,7 @@ TEST_F(GetPolNoTest, TheEditionsOkTellsTheSubmissionItIsUsed) {
 TEST_F(GetPolNoTest, ABindLostWithTheServerIsPostedUnderTheSameNumberOnTheNextIssue) {
     printSelectionStandIn();
     const QString requests = "SELECT COUNT(*) FROM tclntsvr WHERE wip_no = 'W000000050' AND service_cd = 'B'";
-    const QString rangeNext = "SELECT next_no FROM tpolrnge WHERE product_cd = 'PRP01'";
+    const QString rangeNext = "SELECT current_policy_no + 1 FROM tpolrnge WHERE product_cd = 'PRP01'";
     engine::injectFaultAt(server->place(), engine::Fault::DropConnection, "cl_cr_tclntsvr_pri");
     QPointer<frmGetPolNo> s = new frmGetPolNo;
     EXPECT_EQ(combo(*s), "PA00001001");

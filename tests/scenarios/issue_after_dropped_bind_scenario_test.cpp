@@ -42,7 +42,7 @@ protected:
             .trimmed();
     }
     int rangeNext() {
-        return sqlValue("SELECT next_no FROM tpolrnge WHERE ref_group_cd = 'CHN001' AND product_cd = 'PRP01' "
+        return sqlValue("SELECT current_policy_no + 1 FROM tpolrnge WHERE ref_group_cd = 'CHN001' AND product_cd = 'PRP01' "
                         "AND branch_cd = ''")
             .toInt();
     }

@@ -35,7 +35,7 @@ TEST_F(IssueOnASecondWorkstationScenario, TheNumberTheOtherWorkstationTookIsOffe
                            .arg(user));
     }
     ASSERT_EQ(sqlValue("SELECT policy_no FROM tpolkeyw WHERE wip_no = 'W900000036'"), "PA00001001");
-    const QString next = sqlValue("SELECT next_no FROM tpolrnge WHERE product_cd = 'PRP01'");
+    const QString next = sqlValue("SELECT current_policy_no + 1 FROM tpolrnge WHERE product_cd = 'PRP01'");
 
     clickOn("frmMLSaveQuoteBind", "cmdIssue");
     EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
@@ -53,7 +53,7 @@ TEST_F(IssueOnASecondWorkstationScenario, TheNumberTheOtherWorkstationTookIsOffe
     const QString summary = answerBox("Return");
     EXPECT_TRUE(summary.startsWith("Policy No: PA00001001")) << summary.toStdString();
 
-    EXPECT_EQ(sqlValue("SELECT next_no FROM tpolrnge WHERE product_cd = 'PRP01'"), next);
+    EXPECT_EQ(sqlValue("SELECT current_policy_no + 1 FROM tpolrnge WHERE product_cd = 'PRP01'"), next);
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolkey WHERE policy_no = 'PA00001001'"), 1);
     EXPECT_EQ(sqlValue("SELECT pol_status_cd FROM tpolkeyw WHERE wip_no = 'W900000036'"), "BD");
 }

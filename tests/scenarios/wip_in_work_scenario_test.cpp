@@ -13,7 +13,7 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-const QString kNextNumber = QStringLiteral("SELECT next_no FROM tpolrnge WHERE product_cd = 'PRP01' ORDER BY branch_cd");
+const QString kNextNumber = QStringLiteral("SELECT current_policy_no + 1 FROM tpolrnge WHERE product_cd = 'PRP01' ORDER BY branch_cd");
 
 class WipInWorkScenario : public PremiumRoadTest {
 protected:

@@ -90,11 +90,11 @@ TEST_F(AdminTest, ProcessStatusOpensInAdministrationModeAfterTheSuccessfulBinds)
 }
 
 TEST_F(AdminTest, ATaskWhoseScreenIsNotBuiltSaysSoAndLeavesNothingDisabled) {
-    start(allRights() + QStringList{"PolicyRangeDefinition"});
+    start(allRights() + QStringList{"ImportBankCertificates"});
     ASSERT_TRUE(openAdmin());
     boxes->clear();
-    QTest::mouseClick(admin->cmdPolicyNoGen, Qt::LeftButton);
-    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Policy No. Range Definition Form\" is not available yet."});
+    QTest::mouseClick(admin->cmdImpBankcertif, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"The bank certificate import is not available yet."});
     EXPECT_TRUE(admin);
     // Outstanding cover notes and quotes close the administration for their own screen.
     boxes->clear();

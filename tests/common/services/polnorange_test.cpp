@@ -16,8 +16,8 @@ TEST_F(SvcPolicy, PolicyNumberFromRange) {
     EXPECT_EQ(GetPolicyNoFromRange(), "");
     EXPECT_EQ(boxes->texts(), QStringList{"<12095>"});
     boxes->clear();
-    ASSERT_TRUE(run("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "
-                    "upper_limit, next_no) values ('CHN001', 'PRD', '001', 'P', 1, 2, 2)"));
+    ASSERT_TRUE(run("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, seq_no, range_prefix, start_policy_no, "
+                    "end_policy_no, current_policy_no) values ('CHN001', 'PRD', '001', 1, 'P', 1, 2, 1)"));
     EXPECT_EQ(GetPolicyNoFromRange(), "P000000002");
     EXPECT_EQ(GetPolicyNoFromRange(), "");
     EXPECT_EQ(boxes->texts(), QStringList{"<12094>"});

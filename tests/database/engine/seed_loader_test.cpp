@@ -427,6 +427,38 @@ TEST_P(SeedTest, UpgradeAddsThePolicyDetailsListEntriesADatabaseLacks) {
     EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'CURRENCY-CODE' and code = '145'")), "2");
 }
 
+// A database from before the ranges had sequences keeps its ranges: each goes on numbering from
+// where it was, under its prefix, a branch's own before the office's.
+TEST_P(SeedTest, UpgradeKeepsThePolicyNumberRangesDrawingOn) {
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tpolrnge"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("CREATE TABLE tpolrnge (ref_group_cd varchar(6) NOT NULL, "
+                               "product_cd varchar(10) NOT NULL, branch_cd varchar(3) NOT NULL, range_prefix varchar(6) NOT NULL DEFAULT '', "
+                               "lower_limit int NOT NULL, upper_limit int NOT NULL, next_no int NOT NULL, "
+                               "PRIMARY KEY (ref_group_cd, product_cd, branch_cd))"));
+    ASSERT_TRUE(run("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "
+                    "upper_limit, next_no) values ('CHN001', 'PRP01', '', 'PA', 1, 99, 5), "
+                    "('CHN001', 'PRP01', '002', 'PB', 1, 99, 7)\n"
+                    "delete from tmessage where message_id between 734 and 739\n"
+                    "update tschema_version set version = 64")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    const struct {
+        const char* branch;
+        const char* number;
+    } cases[] = {{"002", "PB00000007"}, {"001", "PA00000005"}, {"002", "PB00000008"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.branch);
+        const auto rs = firstResult(run(
+            QStringLiteral("exec cl_chn_tpolrnge_prs 'CHN001','PRP01',' ','%1',' ',' ','tester','CL'").arg(c.branch)));
+        EXPECT_EQ(rs.rows.value(0).value(2), c.number);
+    }
+    const auto rs = firstResult(run("exec cl_cr_select_tpolrnge 'CHN001'"));
+    ASSERT_EQ(rs.rows.size(), 2);
+    EXPECT_EQ(rs.rows[0].mid(3, 9), (QStringList{"1", "1", "99", "0", "0", "Y", "5", "NULL", ""}));
+    EXPECT_EQ(value(run("select count(*) from tmessage where message_id between 734 and 739")), "6");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

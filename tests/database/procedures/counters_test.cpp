@@ -29,8 +29,8 @@ protected:
 };
 
 TEST_P(Counters, ConcurrentWritersNeverShareANumber) {
-    ASSERT_TRUE(run("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "
-                    "upper_limit, next_no) values ('CHN001', 'PRD', '001', 'PA', 1, 99999, 1)")
+    ASSERT_TRUE(run("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, seq_no, range_prefix, start_policy_no, "
+                    "end_policy_no, current_policy_no) values ('CHN001', 'PRD', '001', 1, 'PA', 1, 99999, 0)")
                     .ok);
     ASSERT_TRUE(run("insert into tmastpol_chl (product_cd, policy_no) values ('PRD', 'M1')").ok);
     const auto first = run("exec cl_cr_insert_ttext_1 'P','001','CHN001',0,'tester','03/15/2021','first','01','CL'");

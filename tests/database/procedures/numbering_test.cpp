@@ -60,8 +60,8 @@ TEST_P(SvcNumbering, NewWipNumbersFollowTheOfficesOwnAndPassOverNumbersInUse) {
 }
 
 TEST_P(SvcNumbering, PolicyRangeGivesItsNumbersUpToTheLimit) {
-    ASSERT_TRUE(run(QStringLiteral("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, "
-                                   "lower_limit, upper_limit, next_no) values ('CHN001', 'PRD', '001', 'PA', 1, 2, 1)"))
+    ASSERT_TRUE(run(QStringLiteral("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, seq_no, range_prefix, "
+                                   "start_policy_no, end_policy_no, current_policy_no) values ('CHN001', 'PRD', '001', 1, 'PA', 1, 2, 0)"))
                     .ok);
     const QString call = QStringLiteral("exec cl_chn_tpolrnge_prs 'CHN001','PRD',' ','001',' ',' ','tester','CL'");
     auto first = firstResult(run(call));
@@ -77,9 +77,9 @@ TEST_P(SvcNumbering, PolicyRangeGivesItsNumbersUpToTheLimit) {
 }
 
 TEST_P(SvcNumbering, ABranchWithoutARangeOfItsOwnTakesTheOfficesRange) {
-    ASSERT_TRUE(run(QStringLiteral("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, "
-                                   "lower_limit, upper_limit, next_no) values ('CHN001', 'PRD', '', 'PO', 1, 99, 5), "
-                                   "('CHN001', 'PRD', '002', 'PB', 1, 99, 7)"))
+    ASSERT_TRUE(run(QStringLiteral("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, seq_no, range_prefix, "
+                                   "start_policy_no, end_policy_no, current_policy_no) values ('CHN001', 'PRD', '', 1, 'PO', 1, 99, 4), "
+                                   "('CHN001', 'PRD', '002', 1, 'PB', 1, 99, 6)"))
                     .ok);
     const struct {
         const char* branch;

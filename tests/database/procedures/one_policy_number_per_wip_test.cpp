@@ -28,8 +28,8 @@ protected:
                         "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg) "
                         "values ('S1', '01', 1, 1, 1, 1, 'C', 'Y'), ('S2', '1', 1, 1, 1, 1, 'C', 'Y')\n"
                         "delete from tpolrnge\n"
-                        "insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "
-                        "upper_limit, next_no) values ('CHN001', 'PRP01', '', 'PA', 1, 10, 9)")
+                        "insert into tpolrnge (ref_group_cd, product_cd, branch_cd, seq_no, range_prefix, start_policy_no, "
+                        "end_policy_no, current_policy_no) values ('CHN001', 'PRP01', '', 1, 'PA', 1, 10, 8)")
                         .ok);
     }
 
@@ -46,7 +46,7 @@ protected:
         const auto r = server->sql(QStringLiteral("KORU"), sql);
         return r.rows.isEmpty() || r.rows[0].value(0).isNull() ? QString() : r.rows[0].value(0).toString().trimmed();
     }
-    QString nextNo() { return stored(QStringLiteral("SELECT next_no FROM tpolrnge")); }
+    QString nextNo() { return stored(QStringLiteral("SELECT current_policy_no + 1 FROM tpolrnge")); }
     QString heldBy(const char* wip) {
         return stored(QStringLiteral("SELECT policy_no FROM tpolkeyw WHERE wip_no = '%1'").arg(QLatin1String(wip)));
     }

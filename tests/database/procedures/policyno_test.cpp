@@ -17,8 +17,8 @@ protected:
                         "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg) "
                         "values ('S1', '1', 1, 1, 1, 1, 'C', 'Y')\n"
                         "delete from tpolrnge\n"
-                        "insert into tpolrnge (ref_group_cd, product_cd, branch_cd, range_prefix, lower_limit, "
-                        "upper_limit, next_no) values ('CHN001', 'PRP01', '', 'PA', 1, 10, 9)\n"
+                        "insert into tpolrnge (ref_group_cd, product_cd, branch_cd, seq_no, range_prefix, start_policy_no, "
+                        "end_policy_no, current_policy_no) values ('CHN001', 'PRP01', '', 1, 'PA', 1, 10, 8)\n"
                         "insert into tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
                         "certificate_no, renewal_cert_no, eff_dt_seq_no, record_type_cd) values "
                         "('B1', '1', '001', 'PB00000001', 0, '000000', 0, 'N'), "
@@ -39,7 +39,7 @@ TEST_P(PolicyNumberProcedures, PrefixesRangeNumbersAndChecksOfATypedNumber) {
               (QVector<QStringList>{{"9", "10"}}));
     EXPECT_EQ(one("exec cl_cr_validate_policy_no 'CHN001', '1', 'PRP01', ' ', '01'"), "9");
     EXPECT_EQ(one("exec cl_cr_validate_policy_no 'CHN001', '1', 'LIA01', ' ', '01'"), "0");
-    ASSERT_TRUE(run("update tpolrnge set next_no = 11").ok);
+    ASSERT_TRUE(run("update tpolrnge set current_policy_no = 10").ok);
     EXPECT_EQ(firstResult(run("exec cl_cr_validate_policy_no 'CHN001', '1', 'PRP01', ' ', '01'")).rows,
               (QVector<QStringList>{{"11", "10"}}));
 
