@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 64;
+constexpr int kSchemaVersion = 67;
 
 struct UpgradeStep {
     int toVersion;
@@ -819,6 +819,10 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                        "language_id = 1 AND message_text = ?"),
                         {QStringLiteral("The submission's data could not be read from the database."),
                          QStringLiteral("The client of the submission could not be looked up.")});
+         }},
+        // The standard endorsement screen's clause documents and their word processor question.
+        {67, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 563, 563, {1005});
          }},
     };
     return steps;
