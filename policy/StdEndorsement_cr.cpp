@@ -124,7 +124,13 @@ void AddGridRow(frmStdEndorsement& s, const QString& item, const QString& size, 
     g->setCol(currentCol);
     const QLabel* picture = kind == u"W" ? s.picHidden : s.imgHidden;
     g->setCellPicture(g->Rows() - 1, kColItem, picture->pixmap());
-    if (g->Rows() == 2) s.Pack_grdSelEndorse();
+    if (g->Rows() == 2) {
+        s.Pack_grdSelEndorse();
+        // The blank row went from above: the new row stays the current one, so that a click on
+        // it (which moves nothing) reads it and not a row past the end.
+        g->setRow(g->Rows() - 1);
+        g->setCol(currentCol);
+    }
 }
 
 bool BlankSelection(const frmStdEndorsement& s) {

@@ -422,6 +422,19 @@ TEST_F(StdEndorsementTest, TheSpecialMoveTakesEachRowsOwnClauseId) {
         << sentTo("cl_ch_enq_tpolsten_doc_id_prs")[0].toStdString();
 }
 
+TEST_F(StdEndorsementTest, TheFirstClauseChosenStaysTheCurrentRowOnceTheBlankRowIsGone) {
+    frmStdEndorsement& s = open();
+    ASSERT_TRUE(cr::BlankSelection(s));
+    selectOnly(s.lstEndorsement, {0});
+    s.cmdRight->setEnabled(true);
+    s.cmdRight->click();
+    forms::Grid* g = s.grdSelEndorsement;
+    ASSERT_EQ(g->Rows(), 1);
+    // What a click on that row (which moves no cursor) and the double-click read.
+    EXPECT_EQ(g->Row(), 0);
+    EXPECT_EQ(cr::ItemCode(g->Text()), gridCodes().value(0));
+}
+
 TEST_F(StdEndorsementTest, SummaryViewSavesFirstAndInEnquiryOnlyShows) {
     forms::registerScreen(QStringLiteral("frmStdEndorsementView"), [] { return new frmStdEndorsementView; });
     for (const char* mode : {"NS", "QS"}) {

@@ -43,8 +43,12 @@ protected:
         return Look<QPoint>([=] {
             auto* grid = static_cast<forms::Grid*>(control("frmStdEndorsement", "grdSelEndorsement"));
             for (int r = 0; r < grid->Rows(); ++r)
-                if (StdEndorsement_cr::ItemCode(grid->TextMatrix(r, StdEndorsement_cr::kColItem)) == code)
-                    return grid->mapToGlobal(grid->CellRect(r, StdEndorsement_cr::kColItem).center());
+                if (StdEndorsement_cr::ItemCode(grid->TextMatrix(r, StdEndorsement_cr::kColItem)) == code) {
+                    // Near the start of the text: the item column runs past the visible part.
+                    const int fixed = grid->Rows() - grid->rowCount();
+                    const QRect cell = grid->visualRect(grid->model()->index(r - fixed, StdEndorsement_cr::kColItem));
+                    return grid->viewport()->mapToGlobal(QPoint(cell.left() + 20, cell.center().y()));
+                }
             return QPoint();
         });
     }
@@ -99,8 +103,9 @@ TEST_F(StdEndorsementScenario, DoubleClickingTheManuscriptClauseOpensItsScreen) 
     x.settle();
     ASSERT_TRUE(waitUntil([] { return !chosenItem(QStringLiteral("M000")).isNull(); }))
         << chosen().join(",").toStdString();
+    shoot("manuscript-chosen");
     x.doubleClick(chosenItem(QStringLiteral("M000")));
-    EXPECT_EQ(answerBox(), NotAvailableText(QStringLiteral("FrmMansendt")));
+    EXPECT_EQ(answerBox(), NotAvailableText(QStringLiteral("FrmMansendt"))) << activeWindow().toStdString();
     ASSERT_TRUE(waitForWindow("frmStdEndorsement", 30000)) << activeWindow().toStdString();
     EXPECT_TRUE(chosen().contains(QStringLiteral("M000")));
     clickToLeave("frmStdEndorsement", "cmdCancel");
