@@ -34,11 +34,8 @@ namespace {
 constexpr qint32 kMsgNothingSelected = 203;
 constexpr qint32 kMsgWordProcessorOpen = 1005;
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
-QString command(const char* procedure, const QStringList& values) {
-    return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
-}
+using cr::command;
+using cr::text;
 
 // The clause text id as the number it must be; empty for none or for anything else.
 QString clauseIdNumber(const QString& id) {

@@ -26,17 +26,18 @@
 
 namespace koru::StdEndorsement_cr {
 
+QString text(const QString& value) { return SQL_FormatValue(value, 1); }
+
+QString command(const char* procedure, const QStringList& values) {
+    return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
+}
+
 namespace {
 
 constexpr qint32 kMsgMandatory = 168;
 constexpr qint32 kMsgExcluded = 1078;
 constexpr qint32 kMsgExcludedBy = 1079;
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
-QString command(const char* procedure, const QStringList& values) {
-    return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
-}
 
 QString blankZero(const QString& value) { return TrimBlanks(value).isEmpty() ? QStringLiteral("0") : value; }
 

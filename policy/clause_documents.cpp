@@ -29,7 +29,8 @@ namespace {
 constexpr qint32 kMsgNoClauseText = 563;
 constexpr qint64 kPieceLimit = 2048;
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
+using cr::command;
+using cr::text;
 
 // The leading number of a text, as the grid and the screen's state keep ids and row numbers;
 // 0 for a blank or anything that is not one.
@@ -44,10 +45,6 @@ qint64 numeric(const QString& value) {
 }
 
 QString number(const QString& value) { return QString::number(numeric(value)); }
-
-QString command(const char* procedure, const QStringList& values) {
-    return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
-}
 
 // The clause text of the row as one row of the template text table: office blank, sequence 1.
 QString clauseRow(qint64 clauseId) {

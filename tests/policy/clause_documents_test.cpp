@@ -19,6 +19,7 @@
 #include "policy/clause_documents.h"
 #include "policy/frmStdEndorsement.h"
 #include "tests/support/byte_runs.h"
+#include "tests/policy/std_endorsement_fixture.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridrow.h"
 
@@ -80,26 +81,7 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        auto rows = testMessages();
-        for (qint32 n : {563, 1005}) rows.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, rows));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
-        gstrRefGroupCd = "CHN001";
-        gstrLanguageID = "1";
-        gstrAppMode = "NS";
-        gstrRefNo = "W900000025";
-        gstrWipIterNo = "1";
-        gstrPolicyIssOffCd = "001";
-        gstrRenewalCertNo = "000000";
-        gstrProductCd = "PRP01";
-        gvProdEffDt = "01/01/2020";
-        gstrSrcSysID = "CN";
-        GridRow r;
-        r.Level = QStringLiteral("C");
-        r.LocNo = 1;
-        r.SectCd = r.RiskCd = r.CovCd = 1;
-        r.SectNo = r.RiskNo = r.CovNo = 1;
-        gGridRow = r;
+        ASSERT_NO_FATAL_FAILURE(StartFireCoverSession({563, 1005}));
         cd::gClauseFileCounter = 0;
         // Without a temporary directory the files are made in the current one (the test's own).
         temp = GetTempDirectory();

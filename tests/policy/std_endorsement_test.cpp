@@ -15,6 +15,7 @@
 #include "policy/StdEndorsement_cr.h"
 #include "policy/frmStdEndorsement.h"
 #include "policy/frmStdEndorsementView.h"
+#include "tests/policy/std_endorsement_fixture.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridrow.h"
 
@@ -27,36 +28,13 @@ namespace KORU_FILE_NS {
 
 namespace cr = StdEndorsement_cr;
 
-GridRow coverRow() {
-    GridRow r;
-    r.Level = QStringLiteral("C");
-    r.LocNo = 1;
-    r.SectCd = r.RiskCd = r.CovCd = 1;
-    r.SectNo = r.RiskNo = r.CovNo = 1;
-    return r;
-}
-
 class StdEndorsementTest : public SessionTest {
 protected:
     StdEndorsementTest() : SessionTest(true) {}
     void SetUp() override {
         SessionTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        auto rows = testMessages();
-        for (qint32 n : {168, 203, 1078, 1079}) rows.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, rows));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
-        gstrRefGroupCd = "CHN001";
-        gstrLanguageID = "1";
-        gstrAppMode = "NS";
-        gstrRefNo = "W900000025";
-        gstrWipIterNo = "1";
-        gstrPolicyIssOffCd = "001";
-        gstrRenewalCertNo = "000000";
-        gstrProductCd = "PRP01";
-        gvProdEffDt = "01/01/2020";
-        gstrSrcSysID = "CN";
-        gGridRow = coverRow();
+        ASSERT_NO_FATAL_FAILURE(StartFireCoverSession({168, 203, 1078, 1079}));
         dbclient::setBatchObserver([this](const QString& batch) { sent << batch; });
     }
     void TearDown() override {
