@@ -8,15 +8,21 @@
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
+#include "common/ui/open_screen.h"
+#include "documents/print_globals.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
+#include "platform/wordproc/session.h"
+#include "platform/wordproc/show.h"
 #include "policy/StdEndorsement_cr.h"
 #include "policy/frmStdEndorsement.h"
 #include "worksheet/clauses.h"
 #include "worksheet/gridrow.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QListWidget>
 
 namespace koru::StdEndorsement_ba {
@@ -26,12 +32,10 @@ namespace cr = StdEndorsement_cr;
 namespace {
 
 constexpr qint32 kMsgNothingSelected = 203;
+constexpr qint32 kMsgWordProcessorOpen = 1005;
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
-QString command(const char* procedure, const QStringList& values) {
-    return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
-}
+using cr::command;
+using cr::text;
 
 // The clause text id as the number it must be; empty for none or for anything else.
 QString clauseIdNumber(const QString& id) {
@@ -149,6 +153,33 @@ bool cmdOK_Click_Before(frmStdEndorsement& s) {
     return false;
 }
 
-bool grdSelEndorsement_DblClick_Before(frmStdEndorsement&) { return false; }
+bool grdSelEndorsement_DblClick_Before(frmStdEndorsement& s) {
+    // Exact: only the manuscript endorsement's own code, in its own case, opens its screen.
+    if (TrimBlanks(s.grdSelEndorsement->Text().mid(60, 4)) != u"M000") return false;
+    const bool work = gstrAppMode.right(1) == u"S";
+    gbMansEndtWorkMode = work ? -1 : 0;
+    gbMansEndtPolicyMode = work ? 0 : -1;
+    if (QWidget* open = forms::loadedScreen(QStringLiteral("FrmMansendt"))) {
+        forms::Unload(open);
+        forms::DoEvents();
+    }
+    ShowModalScreen(QStringLiteral("FrmMansendt"));
+    return false;
+}
+
+bool DisplayDocumentInWord_Before(frmStdEndorsement& s, bool& result, qint64, const QString& sFileName) {
+    result = false;
+    QVector<qint64> windows;
+    if (s.FindOpenWindows(windows, 0, QStringLiteral("*"), QString::fromLatin1(wordproc::kWindowClass)) > 0) {
+        const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
+        if (forms::MsgBox(GetMessageText(kMsgWordProcessorOpen), forms::vbOKCancel | forms::vbQuestion, title) ==
+            forms::vbCancel)
+            return false;
+    }
+    // Opened once; in an enquiry the document cannot be changed there.
+    result = wordproc::ShowDocumentFile(sFileName, gstrAppMode.left(1).toUpper() == u"Q");
+    forms::setMousePointer(forms::vbDefault);
+    return false;
+}
 
 }  // namespace koru::StdEndorsement_ba

@@ -26,17 +26,18 @@
 
 namespace koru::StdEndorsement_cr {
 
+QString text(const QString& value) { return SQL_FormatValue(value, 1); }
+
+QString command(const char* procedure, const QStringList& values) {
+    return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
+}
+
 namespace {
 
 constexpr qint32 kMsgMandatory = 168;
 constexpr qint32 kMsgExcluded = 1078;
 constexpr qint32 kMsgExcludedBy = 1079;
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
-QString command(const char* procedure, const QStringList& values) {
-    return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
-}
 
 QString blankZero(const QString& value) { return TrimBlanks(value).isEmpty() ? QStringLiteral("0") : value; }
 
@@ -124,7 +125,13 @@ void AddGridRow(frmStdEndorsement& s, const QString& item, const QString& size, 
     g->setCol(currentCol);
     const QLabel* picture = kind == u"W" ? s.picHidden : s.imgHidden;
     g->setCellPicture(g->Rows() - 1, kColItem, picture->pixmap());
-    if (g->Rows() == 2) s.Pack_grdSelEndorse();
+    if (g->Rows() == 2) {
+        s.Pack_grdSelEndorse();
+        // The blank row went from above: the new row stays the current one, so that a click on
+        // it (which moves nothing) reads it and not a row past the end.
+        g->setRow(g->Rows() - 1);
+        g->setCol(currentCol);
+    }
 }
 
 bool BlankSelection(const frmStdEndorsement& s) {

@@ -4,6 +4,7 @@
 // of local clause files.
 
 #include <QString>
+#include <QStringList>
 
 namespace koru {
 
@@ -18,6 +19,11 @@ inline constexpr int kColSize = 2;
 inline constexpr int kColStamp = 3;
 inline constexpr int kColClauseId = 4;
 inline constexpr int kColItem = 5;
+
+// A text value of a command: in apostrophes, inner ones doubled.
+QString text(const QString& value);
+// "exec procedure value, value, ...".
+QString command(const char* procedure, const QStringList& values);
 
 // An item of the lists: description (60), code (4), document kind (1), mandatory flag (1).
 QString EndorsementItem(const QString& code, const QString& description, const QString& mandatory,

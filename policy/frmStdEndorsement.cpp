@@ -7,6 +7,8 @@
 #include "platform/forms/runtime_error.h"
 #include "policy/StdEndorsement_ba.h"
 #include "policy/StdEndorsement_cr.h"
+#include "policy/clause_documents.h"
+#include "platform/winapi/windows.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -17,6 +19,7 @@ namespace koru {
 
 namespace cr = StdEndorsement_cr;
 namespace ba = StdEndorsement_ba;
+namespace cd = clause_documents;
 
 namespace {
 
@@ -91,7 +94,8 @@ frmStdEndorsement::frmStdEndorsement(QWidget* parent) : QDialog(parent) {
         forms::RunEvent({}, trapped([this] { return cr::grdSelEndorsement_Click_Core(*this); }));
     });
     connect(grdSelEndorsement, &forms::Grid::DblClick, this, [this](int, int) {
-        forms::RunEvent([this] { return ba::grdSelEndorsement_DblClick_Before(*this); }, {});
+        forms::RunEvent([this] { return ba::grdSelEndorsement_DblClick_Before(*this); },
+                        trapped([this] { return cd::grdSelEndorsement_DblClick_Core(*this); }));
     });
     forms::RunEvent({}, trapped([this] { return cr::Form_Load_Core(*this); }),
                     [this] { return ba::Form_Load_After(*this); });
@@ -137,6 +141,69 @@ bool frmStdEndorsement::FlushAll() {
 bool frmStdEndorsement::FlushFile(const QString& strFileName) {
     bool result = false;
     forms::RunSteps({}, [&] { return cr::FlushFile_Core(*this, strFileName, result); });
+    return result;
+}
+
+QString frmStdEndorsement::GetFileName() {
+    QString result;
+    forms::RunSteps({}, [&] {
+        result = cd::GetFileName();
+        return true;
+    });
+    return result;
+}
+
+bool frmStdEndorsement::LoadDocInMSWord(int lngListIndex) {
+    bool result = false;
+    forms::RunSteps({}, trapped([&] {
+        result = cd::LoadDocInMSWord(*this, lngListIndex);
+        return true;
+    }));
+    return result;
+}
+
+bool frmStdEndorsement::IsFileChanged(const QString& strFileName, qint32 lngOldSize, const QString& strOldDateTime) {
+    bool result = false;
+    forms::RunSteps({}, [&] {
+        result = cd::IsFileChanged(strFileName, lngOldSize, strOldDateTime);
+        return true;
+    });
+    return result;
+}
+
+bool frmStdEndorsement::WriteDocsToServer(forms::Grid* ctlControl) {
+    bool result = false;
+    forms::RunSteps({}, trapped([&] {
+        result = cd::WriteDocsToServer(*this, ctlControl);
+        return true;
+    }));
+    return result;
+}
+
+bool frmStdEndorsement::DisplayDocumentInWord(qint64 iAppHwnd, const QString& sFileName) {
+    bool result = false;
+    forms::RunSteps([&] { return ba::DisplayDocumentInWord_Before(*this, result, iAppHwnd, sFileName); }, {});
+    return result;
+}
+
+qint16 frmStdEndorsement::FindOpenWindows(QVector<qint64>& hWndArray, qint64, const QString& WindowTitle,
+                                         const QString& Class) {
+    hWndArray.clear();
+    forms::RunSteps({}, [&] {
+        for (const winapi::WindowInfo& w : winapi::TopLevelWindows())
+            if (winapi::TextLike(w.title, WindowTitle) && winapi::TextLike(w.className, Class)) hWndArray << w.handle;
+        return true;
+    });
+    return qint16(hWndArray.size());
+}
+
+bool frmStdEndorsement::ModuleActive(qint64 ihWnd, const QString& strModuleTitle) {
+    bool result = false;
+    forms::RunSteps({}, [&] {
+        const QString title = winapi::WindowText(ihWnd);
+        result = !title.isEmpty() && winapi::TextLike(title, strModuleTitle);
+        return true;
+    });
     return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QVector>
 
 namespace koru {
 
@@ -26,6 +27,16 @@ public:
     void cmdRight_click_spl();
     bool FlushAll();
     bool FlushFile(const QString& strFileName);
+    // Clause documents in the word processor (see clause_documents.h).
+    QString GetFileName();
+    bool LoadDocInMSWord(int lngListIndex);
+    bool IsFileChanged(const QString& strFileName, qint32 lngOldSize, const QString& strOldDateTime);
+    bool WriteDocsToServer(forms::Grid* ctlControl);
+    bool DisplayDocumentInWord(qint64 iAppHwnd, const QString& sFileName);
+    // The open document windows whose title and class are like the patterns; their count.
+    qint16 FindOpenWindows(QVector<qint64>& hWndArray, qint64 hWndStart, const QString& WindowTitle,
+                           const QString& Class);
+    bool ModuleActive(qint64 ihWnd, const QString& strModuleTitle);
     // The OK event, also when the button is disabled (Summary View presses it in read-only modes).
     void pressOK();
 

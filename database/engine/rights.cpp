@@ -675,6 +675,7 @@ const Entry kTable[] = {
     // worksheet rows
     {"cl_ch_standard_endor_prs", office},
     {"cl_ch_template_cd_prs", office},
+    {"cl_cr_template_cd_prs", office},
     {"cl_chl_Twrkgrid_prs", office},
     {"cl_cr_cov_lvl_endor_prs", office},
     {"cl_ch_tpolstenw_pri", wip},
@@ -704,6 +705,7 @@ const Entry kTable[] = {
     {"cl_ch_tpolstenw_prs", office},
     {"CL_CHN_ENQ_TPOLSTEN_PRS", office},
     {"cl_ch_enq_tpolsten_doc_id_prs", office},
+    {"cl_cr_enq_tpolsten_prs", office},
     {"cl_ch_tpolstenw_doc_id_prs", office},
     {"cl_cr_mutially_excl_stdend", office},
     {"cl_chn_ri_attach_prs", office},
@@ -728,6 +730,7 @@ const Entry kTable[] = {
     {"koru_ml_insert_tpoldoc", wipOrPrint},
     {"koru_ml_update_tpoldoc_null", wipOrPrint},
     {"koru_ml_select_poldoc_row", wipOrPrint},
+    {"koru_ml_select_clause_text_row", wip},
     {"koru_ml_prepare_template", admin},
     // endorsement_changes
     {"cl_cra_endors_type", office},

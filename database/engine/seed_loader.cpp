@@ -839,6 +839,10 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {46, 1113, 1401, 1407, 1425, 1534, 1573});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 65000, 65052, {});
          }},
+        // The standard endorsement screen's clause documents and their word processor question.
+        {67, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 563, 563, {1005});
+         }},
         // Number ranges are kept per branch, product, issuing company and sequence, with their
         // certificate numbers: the key grows, so the table is made again. A landed range becomes
         // sequence 1 of no company, giving numbers by itself, its last number given below its next.

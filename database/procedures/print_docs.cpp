@@ -28,6 +28,7 @@ constexpr qint32 kNoWipOrPolicy = 21775; // the WIP is neither in work nor issue
 constexpr qint32 kBadDocument = 21776;   // no document code
 constexpr qint32 kNoTemplate = 21777;    // a document without a template text id
 constexpr qint32 kNotAdministrator = 21778;
+constexpr qint32 kNoClauseText = 21779;  // no stored text row for the clause text id
 
 // Document templates are kept once for every office, under the blank office and sequence 1.
 const QString kTemplateRow = QStringLiteral("policy_iss_off_cd = '' AND text_doc_id = ? AND text_seq_no = 1");
@@ -221,6 +222,17 @@ void archiveRowToWrite(ProcContext& ctx) {
     emitWritableText(ctx, QStringLiteral("tpoldoc"), QStringLiteral("job_no = ?"), {job});
 }
 
+// (clause text id) -> one row, the clause text's column with the text pointer that writes it
+// back; refused when the id has no stored text.
+void clauseTextToWrite(ProcContext& ctx) {
+    const QVariantList key{ctx.integer(0).value_or(0)};
+    if (ctx.store().query(QStringLiteral("SELECT 1 FROM ttextdoc WHERE ") + kTemplateRow, key).rows.isEmpty()) {
+        refuseCall(ctx, kNoClauseText, QStringLiteral("Clause text %1 is not stored.").arg(key[0].toLongLong()));
+        return;
+    }
+    emitWritableText(ctx, QStringLiteral("ttextdoc"), kTemplateRow, key);
+}
+
 // (job number) -> one row when the job's document is stored (of the caller's office), else none.
 void checkArchived(ProcContext& ctx) {
     const QString own = ctx.isAdministrator() ? QString() : ctx.caller().office.trimmed();
@@ -260,6 +272,8 @@ void registerPrintDocProcedures(engine::Catalogue& catalogue) {
     catalogue.add("koru_ml_update_tpoldoc_null", clearArchiveText, {job});
     catalogue.add("koru_ml_select_poldoc_row", archiveRowToWrite, {job}, Access::ReadsOnly);
     catalogue.add("koru_ml_check_tpoldoc", checkArchived, {job}, Access::ReadsOnly);
+    catalogue.add("koru_ml_select_clause_text_row", clauseTextToWrite, {{"@text_doc_id", Arg::Integer}},
+                  Access::ReadsOnly);
     catalogue.add("cl_cr_tpoldoc_prs", archivedBytes,
                   {"@policy_iss_off_cd", job, {"@text_seq_no", Arg::Integer}, offset, length}, Access::ReadsOnly);
 }

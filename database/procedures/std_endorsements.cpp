@@ -66,6 +66,15 @@ void issuedClauseId(ProcContext& ctx) {
                      values + QVariantList{ctx.trimmed(10).toUpper()});
 }
 
+// (... as issuedCodes) -> the clause text ids the issued policy keeps on that row, by code.
+void issuedClauseIds(ProcContext& ctx) {
+    QVariantList values;
+    const QString from = issuedRow(ctx, &values);
+    ctx.selectResult(QStringLiteral("SELECT clause_txt_id") + from +
+                         QStringLiteral(" AND clause_txt_id IS NOT NULL ORDER BY stend_cd"),
+                     values);
+}
+
 // (WIP, iteration, risk, endorsement code, section, coverage, location) -> the clause text id
 // stored with that endorsement on the worksheet row; none without one.
 void storedClauseId(ProcContext& ctx) {
@@ -135,6 +144,7 @@ void registerStdEndorsementProcedures(engine::Catalogue& catalogue) {
                    {"@risk_no", Arg::Integer}, {"@cov_no", Arg::Integer}},
                   reads);
     catalogue.add("CL_CHN_ENQ_TPOLSTEN_PRS", issuedCodes, engine::Signature(issuedKey), reads);
+    catalogue.add("cl_cr_enq_tpolsten_prs", issuedClauseIds, engine::Signature(issuedKey), reads);
     std::vector<Param> withCode = issuedKey;
     withCode.emplace_back("@stend_cd");
     catalogue.add("cl_ch_enq_tpolsten_doc_id_prs", issuedClauseId, engine::Signature(withCode), reads);

@@ -252,6 +252,7 @@ void registerWorksheetRowProcedures(engine::Catalogue& catalogue) {
                    {"@product_eff_dt", Arg::Date, nullptr}},
                   reads);
     catalogue.add("cl_ch_template_cd_prs", templateCode, {"@ref_group_cd", "@product_cd", "@stend_cd"}, reads);
+    catalogue.add("cl_cr_template_cd_prs", templateCode, {"@ref_group_cd", "@product_cd", "@stend_cd"}, reads);
     catalogue.add("cl_ch_tpolstenw_pri", attachEndorsement,
                   {"@wip_no", "@wip_iter_no", "@policy_no", {"@certificate_no", Arg::Integer}, "@renewal_cert_no",
                    {"@endorsement_no", Arg::Integer}, "@stend_cd", "@userid_cd", "@policy_iss_off_cd",

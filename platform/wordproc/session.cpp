@@ -25,6 +25,18 @@ void CloseWordProcessorsForTest() {
     }
 }
 
+QVector<OpenWindow> OpenWindows() {
+    QVector<OpenWindow> out;
+    for (Application* app : running()) {
+        if (app->quit_ || !app->visible_) continue;
+        QString title = QStringLiteral("Documents");
+        if (app->active_ && !app->active_->path().isEmpty())
+            title = QFileInfo(app->active_->path()).fileName() + QStringLiteral(" - ") + title;
+        out.push_back({qint64(reinterpret_cast<quintptr>(app)), title});
+    }
+    return out;
+}
+
 Application::Application() { running().insert(this); }
 Application::~Application() { running().erase(this); }
 

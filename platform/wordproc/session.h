@@ -6,6 +6,7 @@
 #include "platform/wordproc/document.h"
 
 #include <QString>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -23,6 +24,15 @@ inline constexpr qint32 kWordProcessorGone = -2147023174;
 inline constexpr qint32 kCannotOpenFile = 5174;
 inline constexpr qint32 kCannotSaveFile = 5152;
 inline constexpr qint32 kNoActiveDocument = 4248;
+
+// A word processor shown on the desktop: its window as the window helpers see it. The title
+// names the active document's file.
+struct OpenWindow {
+    qint64 handle;
+    QString title;
+};
+inline constexpr const char* kWindowClass = "KoruDocuments";
+QVector<OpenWindow> OpenWindows();
 
 class Application {
 public:
@@ -62,6 +72,7 @@ private:
     bool maximized_ = false;
     bool quit_ = false;  // quit, or closed by its user
     friend void CloseWordProcessorsForTest();
+    friend QVector<OpenWindow> OpenWindows();
 };
 
 // Tests: every word processor running now is closed as its user would close it; its later calls fail

@@ -15,6 +15,7 @@
 #include "policy/StdEndorsement_cr.h"
 #include "policy/frmStdEndorsement.h"
 #include "policy/frmStdEndorsementView.h"
+#include "tests/policy/std_endorsement_fixture.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridrow.h"
 
@@ -27,36 +28,13 @@ namespace KORU_FILE_NS {
 
 namespace cr = StdEndorsement_cr;
 
-GridRow coverRow() {
-    GridRow r;
-    r.Level = QStringLiteral("C");
-    r.LocNo = 1;
-    r.SectCd = r.RiskCd = r.CovCd = 1;
-    r.SectNo = r.RiskNo = r.CovNo = 1;
-    return r;
-}
-
 class StdEndorsementTest : public SessionTest {
 protected:
     StdEndorsementTest() : SessionTest(true) {}
     void SetUp() override {
         SessionTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        auto rows = testMessages();
-        for (qint32 n : {168, 203, 1078, 1079}) rows.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, rows));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
-        gstrRefGroupCd = "CHN001";
-        gstrLanguageID = "1";
-        gstrAppMode = "NS";
-        gstrRefNo = "W900000025";
-        gstrWipIterNo = "1";
-        gstrPolicyIssOffCd = "001";
-        gstrRenewalCertNo = "000000";
-        gstrProductCd = "PRP01";
-        gvProdEffDt = "01/01/2020";
-        gstrSrcSysID = "CN";
-        gGridRow = coverRow();
+        ASSERT_NO_FATAL_FAILURE(StartFireCoverSession({168, 203, 1078, 1079}));
         dbclient::setBatchObserver([this](const QString& batch) { sent << batch; });
     }
     void TearDown() override {
@@ -420,6 +398,19 @@ TEST_F(StdEndorsementTest, TheSpecialMoveTakesEachRowsOwnClauseId) {
     ASSERT_EQ(sentTo("cl_ch_enq_tpolsten_doc_id_prs").size(), 1);
     EXPECT_TRUE(sentTo("cl_ch_enq_tpolsten_doc_id_prs")[0].trimmed().endsWith(", 1, 1, 1, 1, 0, 'SP01'"))
         << sentTo("cl_ch_enq_tpolsten_doc_id_prs")[0].toStdString();
+}
+
+TEST_F(StdEndorsementTest, TheFirstClauseChosenStaysTheCurrentRowOnceTheBlankRowIsGone) {
+    frmStdEndorsement& s = open();
+    ASSERT_TRUE(cr::BlankSelection(s));
+    selectOnly(s.lstEndorsement, {0});
+    s.cmdRight->setEnabled(true);
+    s.cmdRight->click();
+    forms::Grid* g = s.grdSelEndorsement;
+    ASSERT_EQ(g->Rows(), 1);
+    // What a click on that row (which moves no cursor) and the double-click read.
+    EXPECT_EQ(g->Row(), 0);
+    EXPECT_EQ(cr::ItemCode(g->Text()), gridCodes().value(0));
 }
 
 TEST_F(StdEndorsementTest, SummaryViewSavesFirstAndInEnquiryOnlyShows) {

@@ -1,6 +1,7 @@
 // The underwriter on the rating screen of the demo's new business W900000025 chooses clauses for
 // the fire cover: Endorsements opens them for the line clicked, a double-click on the Sprinkler
 // Warranty moves it across, OK stores it, and the screen opened again shows it chosen.
+#include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
 #include "policy/StdEndorsement_cr.h"
 #include "tests/scenarios/scenario_fixture.h"
@@ -37,6 +38,20 @@ protected:
             return out;
         });
     }
+    // Where the grid shows the clause of that code (its item column).
+    static QPoint chosenItem(const QString& code) {
+        return Look<QPoint>([=] {
+            auto* grid = static_cast<forms::Grid*>(control("frmStdEndorsement", "grdSelEndorsement"));
+            for (int r = 0; r < grid->Rows(); ++r)
+                if (StdEndorsement_cr::ItemCode(grid->TextMatrix(r, StdEndorsement_cr::kColItem)) == code) {
+                    // Near the start of the text: the item column runs past the visible part.
+                    const int fixed = grid->Rows() - grid->rowCount();
+                    const QRect cell = grid->visualRect(grid->model()->index(r - fixed, StdEndorsement_cr::kColItem));
+                    return grid->viewport()->mapToGlobal(QPoint(cell.left() + 20, cell.center().y()));
+                }
+            return QPoint();
+        });
+    }
     void openForFireCover() {
         x.click(cell(5, 5));
         x.settle();
@@ -69,6 +84,33 @@ TEST_F(StdEndorsementScenario, AClauseMovedAcrossIsStoredByOkAndShownAgain) {
     clickToLeave("frmStdEndorsement", "cmdCancel");
     ASSERT_TRUE(waitForWindow("frmNewRate", 30000)) << activeWindow().toStdString();
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolstenw WHERE wip_no = 'W900000025' AND stend_cd = 'SP01'"), 1);
+}
+
+TEST_F(StdEndorsementScenario, DoubleClickingTheManuscriptClauseOpensItsScreen) {
+    // The product offers its manuscript endorsement on the fire cover.
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tprodstend (ref_group_cd, product_cd, section_cd, risk_no, coverage_no, "
+                               "attach_level_cd, stend_cd, stend_desc, mandatory_fg, doc_kind_cd, effective_dt, "
+                               "expiry_dt) VALUES ('CHN001', 'PRP01', '01', 1, 1, 'C', 'M000', 'Manuscript "
+                               "Endorsement', '', 'M', '2000-01-01T00:00:00.000', NULL)"));
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000025")));
+    ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
+    ASSERT_NO_FATAL_FAILURE(openForFireCover());
+    const QPoint offered = listItem(QStringLiteral("M000"));
+    ASSERT_FALSE(offered.isNull()) << "no manuscript endorsement on offer";
+    x.doubleClick(offered);
+    x.settle();
+    ASSERT_TRUE(waitUntil([] { return !chosenItem(QStringLiteral("M000")).isNull(); }))
+        << chosen().join(",").toStdString();
+    shoot("manuscript-chosen");
+    x.doubleClick(chosenItem(QStringLiteral("M000")));
+    EXPECT_EQ(answerBox(), NotAvailableText(QStringLiteral("FrmMansendt"))) << activeWindow().toStdString();
+    ASSERT_TRUE(waitForWindow("frmStdEndorsement", 30000)) << activeWindow().toStdString();
+    EXPECT_TRUE(chosen().contains(QStringLiteral("M000")));
+    clickToLeave("frmStdEndorsement", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmNewRate", 30000)) << activeWindow().toStdString();
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolstenw WHERE wip_no = 'W900000025' AND stend_cd = 'M000'"), 0);
 }
 
 }  // namespace KORU_FILE_NS

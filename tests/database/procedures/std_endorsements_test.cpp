@@ -47,6 +47,22 @@ TEST_P(StdEndorsementProcedures, TheIssuedPolicysCodesTakeRiskBeforeSection) {
                     .rows.isEmpty());
 }
 
+TEST_P(StdEndorsementProcedures, TheIssuedRowsClauseIdsWithoutACode) {
+    ASSERT_TRUE(run("insert into tpolsten (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, stend_cd, "
+                    "policy_no, certificate_no, renewal_cert_no, endorsement_no, clause_txt_id, policy_iss_off_cd, "
+                    "ref_group_cd) values ('W900000116', '1', 1, 2, 3, 4, 'FL01', 'P000000116', 0, '000000', 1, "
+                    "78, '001', 'CHN001'), ('W900000116', '1', 1, 2, 3, 4, 'EQ01', 'P000000116', 0, '000000', 1, "
+                    "77, '001', 'CHN001'), ('W900000116', '1', 1, 2, 3, 4, 'SP01', 'P000000116', 0, '000000', 1, "
+                    "NULL, '001', 'CHN001')").ok);
+    const QString call = QStringLiteral("exec cl_cr_enq_tpolsten_prs '001', 'P000000116', 0, '000000', 'CHN001', %1, 1");
+    // By code, so the caller's last row is the same on both stores; a row without an id is left out.
+    EXPECT_EQ(column(firstResult(run(call.arg("3, 2, 4, 1"))), 0), (QStringList{"77", "78"}));
+    EXPECT_TRUE(firstResult(run(call.arg("3, 2, 4, 2"))).rows.isEmpty());
+    // The template lookup answers under its second name as under its first.
+    EXPECT_EQ(value(run("exec cl_cr_template_cd_prs 'CHN001', 'PRP01', 'fl01'")), "9001");
+    EXPECT_TRUE(firstResult(run("exec cl_cr_template_cd_prs 'CHN001', 'PRP01', 'M000'")).rows.isEmpty());
+}
+
 TEST_P(StdEndorsementProcedures, ExclusivePairsHoldBothWaysOnTheProductDate) {
     const struct {
         const char* call;

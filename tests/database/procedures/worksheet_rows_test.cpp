@@ -85,7 +85,7 @@ TEST_P(WorksheetRowProcedures, AttachingAnEndorsementKeepsOneEntryPerRowAndCode)
     run("update ttextdoc set doc_txt = 'edited'");
     ASSERT_TRUE(messages(run(document)).isEmpty());
     EXPECT_EQ(stored("select doc_txt from ttextdoc where policy_iss_off_cd = '001' and text_doc_id = 9001"), "edited");
-    EXPECT_EQ(firstResult(run("select text_doc_id from ttextdoc")).rows.size(), 1);
+    EXPECT_EQ(firstResult(run("select text_doc_id from ttextdoc where policy_iss_off_cd = '001'")).rows.size(), 1);
 }
 
 TEST_P(WorksheetRowProcedures, BadArgumentsAreRefusedAndWriteNothing) {
