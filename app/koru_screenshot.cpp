@@ -540,6 +540,11 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
         if (auto* search = screen->findChild<QPushButton*>(QStringLiteral("cmdSearch"))) search->click();
         return;
     }
+    if (screenName.compare("frmRenewalReviewList", Qt::CaseInsensitive) == 0) {
+        // The demo office's renewals due, as Search with All lists them.
+        if (auto* search = screen->findChild<QPushButton*>(QStringLiteral("cmdSearch"))) search->click();
+        return;
+    }
     if (screenName.compare("frmAdditionalInterestDetail", Qt::CaseInsensitive) == 0 && state == u"picked") {
         if (auto* list = screen->findChild<QListWidget*>(QStringLiteral("lstInterest"))) list->setCurrentRow(0);
         return;

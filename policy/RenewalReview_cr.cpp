@@ -29,6 +29,7 @@
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
 #include "policy/frmMLRenewalReviewList.h"
+#include "policy/renewal_review_rows.h"
 #include "policy/selection_globals.h"
 #include "policy/user_filter.h"
 #include "shell/rights.h"
@@ -111,13 +112,6 @@ constexpr Column kColumns[] = {
 constexpr int kGridColumns = int(std::size(kColumns));
 constexpr int kTwipsPerCharacter = 120;
 
-// A whole number from a cell; a text that is none counts as 0.
-qint32 wholeNumber(const QString& text) {
-    bool ok = false;
-    const qint32 n = TrimBlanks(text).toInt(&ok);
-    return ok ? n : 0;
-}
-
 // Amounts come as the server writes them; a text that is no amount is shown as it came.
 QString standardAmount(const QString& text) {
     const QString t = TrimBlanks(text);
@@ -173,8 +167,8 @@ void takeRowKey(frmMLRenewalReviewList& s, int row) {
     gstrWipIterNo = trimmedCell(s, row, kColIteration);
     gstrPolicyNo = trimmedCell(s, row, kColPolicy);
     gstrRenewalCertNo = trimmedCell(s, row, kColRenewalCert);
-    glCertNo = wholeNumber(cell(s, row, kColCertificate));
-    glEndorNo = wholeNumber(cell(s, row, kColEndorsement));
+    glCertNo = RenewalCellNumber(cell(s, row, kColCertificate));
+    glEndorNo = RenewalCellNumber(cell(s, row, kColEndorsement));
 }
 
 void setCloseCaption(frmMLRenewalReviewList& s) { s.cmdCancel->setText(TranslateLabel(QStringLiteral("&Close"))); }
@@ -359,28 +353,7 @@ bool txtProducer_GotFocus_Core(frmMLRenewalReviewList& s) {
 }
 
 bool txtProducer_KeyPress_Core(frmMLRenewalReviewList& s, qint16& keyAscii) {
-    const auto end = [&] {
-        keyAscii = 0;
-        forms::setMousePointer(forms::vbDefault);
-    };
-    forms::setMousePointer(forms::vbHourglass);
-    // The producer search's own failures leave both boxes as they were.
-    try {
-        gstrSearchKey = QString(QChar(keyAscii));
-        const bool open = TrimBlanks(s.txtValue->text()).isEmpty();
-        QWidget* search = open ? LoadScreen(gfrmProducerSearch, QStringLiteral("ProducerSearch")) : nullptr;
-        if (TrimBlanks(gstrSearchKey).toUpper() == u"ERROR") {
-            if (search) forms::Unload(search);
-        } else {
-            if (search) forms::ShowModal(search);
-            if (TrimBlanks(gProducerMain.ProducerCd).isEmpty()) return end(), true;
-            s.txtValue->setText(TrimBlanks(gProducerMain.ProducerCd));
-            s.txtProducer->setText(TrimBlanks(gProducerMain.LastName) + u' ' + TrimBlanks(gProducerMain.FirstName));
-        }
-    } catch (const std::exception&) {
-    }
-    end();
-    s.cmdSearch->setFocus();
+    TypedProducerSearch(s.txtValue, s.txtProducer, s.cmdSearch, keyAscii);
     return true;
 }
 
@@ -493,19 +466,8 @@ bool SprRenew_Click_Core(frmMLRenewalReviewList& s, int col, int row) {
     (void)col;
     if (row < 1 || row > s.SprRenew->MaxRows()) return true;
     s.SprRenew->setRow(row);
-    const QString type = trimmedCell(s, row, kColRecordType);
-    s.cmdAcceptNow->setEnabled(false);
-    s.CmdAccept->setEnabled(false);
-    s.cmdRelease->setEnabled(false);
-    if (type == u"R") {
-        s.cmdIssueNotice->setEnabled(true);
-        const bool renewedBefore = wholeNumber(cell(s, row, kColTermCount)) > 0;
-        s.cmdAcceptNow->setEnabled(renewedBefore);
-        s.CmdAccept->setEnabled(renewedBefore);
-    } else {
-        s.cmdIssueNotice->setEnabled(false);
-        s.cmdRelease->setEnabled(type != u"A");
-    }
+    SetRenewalDecisionButtons(cell(s, row, kColRecordType), cell(s, row, kColTermCount), s.cmdIssueNotice,
+                              s.CmdAccept, s.cmdAcceptNow, s.cmdRelease);
     s.CmdClaims->setEnabled(highlightedRow(s) > 0 && trimmedCell(s, row, kColClaims).toUpper() != u"NO CLAIM");
     return true;
 }
@@ -549,8 +511,8 @@ bool cmdIssueNotice_Click_Core(frmMLRenewalReviewList& s) {
     const QString endorsement = trimmedCell(s, row, kColEndorsement);
     const QString control = "execute cl_cr_trptcntl_pri " + QuotedText(wip) + ", " + QuotedText(iteration) + ", " +
                             QuotedText(gstrPolicyIssOffCd) + ", " + QuotedText(policy) + ", " +
-                            QString::number(wholeNumber(certificate)) + ", " + QuotedText(renewalCert) + ", " +
-                            QString::number(wholeNumber(endorsement));
+                            QString::number(RenewalCellNumber(certificate)) + ", " + QuotedText(renewalCert) + ", " +
+                            QString::number(RenewalCellNumber(endorsement));
     const QString print = "execute cl_chn_doc_all_tprint_priu " + SQL_FormatValue(wip, 1) + "," +
                           SQL_FormatValue(iteration, 1) + "," + SQL_FormatValue(gstrPolicyIssOffCd, 1) + "," +
                           SQL_FormatValue(policy, 1) + "," + SQL_FormatValue(certificate, 2) + "," +
@@ -593,7 +555,7 @@ bool cmdComments_Click_Core(frmMLRenewalReviewList& s) {
     if (SQL_Select(giDBConn, "execute CL_CHN_GENINFO_PRS " + SQL_FormatValue(gstrRefNo, 1) + "," +
                                  SQL_FormatValue(gstrWipIterNo, 1) + "," + SQL_FormatValue(gstrEnsureUserID, 1)) != 0 &&
         SqlNextRow(giDBConn) == dbclient::REG_ROW)
-        glPolicyRemarksId = wholeNumber(SqlData(giDBConn, 30));
+        glPolicyRemarksId = RenewalCellNumber(SqlData(giDBConn, 30));
     SQL_FlushResults(giDBConn);
     glSavedRemarksId = 0;
     ShowModalScreen(QStringLiteral("frmPolicyRemark"));

@@ -10,6 +10,7 @@
 #include "policy/frmPolicySelect.h"
 #include "policy/frmStdEndorsement.h"
 #include "policy/frmStdEndorsementView.h"
+#include "policy/frmRenewalReviewList.h"
 
 namespace koru {
 
@@ -23,6 +24,7 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmPolicyEndorsement"), [] { return new frmPolicyEndorsement; });
     forms::registerScreen(QStringLiteral("frmMLRenewalReviewList"), [] { return new frmMLRenewalReviewList; });
     forms::registerScreen(QStringLiteral("frmPolicyNoGenerate"), [] { return new frmPolicyNoGenerate; });
+    forms::registerScreen(QStringLiteral("frmRenewalReviewList"), [] { return new frmRenewalReviewList; });
 }
 
 }  // namespace koru

@@ -745,6 +745,7 @@ const Entry kTable[] = {
     {"cl_cr_tendchgw_pri", wip},
     // renewal_review
     {"CL_CHN_GET_POLICY_RENEW", office},
+    {"cl_cr_get_policy_renew", office},
     // wip_of_policy
     {"CL_CHN_WIP_OF_POLICY_PRS", office},
 };
