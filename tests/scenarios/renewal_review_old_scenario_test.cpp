@@ -56,8 +56,9 @@ TEST_F(OldRenewalReviewScenario, SearchedByPolicyARenewalAcceptedAtOnceAndClosed
     shoot("renewal-review-old-searched");
 
     // The second renewal, released and renewed before, is accepted without a question.
-    x.click(cellAt("frmRenewalReviewList", "SprRenew", 2, "Policy No"));
-    ASSERT_TRUE(waitUntil([] { return enabled("frmRenewalReviewList", "CmdAccept"); }));
+    x.click(cellAt("frmRenewalReviewList", "SprRenew", 1, "Policy No"));  // the table's rows count from 0
+    ASSERT_TRUE(waitUntil([] { return enabled("frmRenewalReviewList", "CmdAccept"); }))
+        << Look<int>([] { return grid()->ActiveRow(); });
     clickOn("frmRenewalReviewList", "CmdAccept");
     ASSERT_TRUE(waitUntil([] { return listed(16).value(1) == u"A"; }))
         << boxText().toStdString() << " " << listed(16).join("|").toStdString();
