@@ -1,6 +1,7 @@
 #include "policy/policy_screens.h"
 
 #include "platform/forms/registry.h"
+#include "policy/FrmMansendt.h"
 #include "policy/frmCancelReasonCd.h"
 #include "policy/frmEnquiryPolicySelect.h"
 #include "policy/frmMLRenewalReviewList.h"
@@ -23,6 +24,7 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmPolicyEndorsement"), [] { return new frmPolicyEndorsement; });
     forms::registerScreen(QStringLiteral("frmMLRenewalReviewList"), [] { return new frmMLRenewalReviewList; });
     forms::registerScreen(QStringLiteral("frmPolicyNoGenerate"), [] { return new frmPolicyNoGenerate; });
+    forms::registerScreen(QStringLiteral("FrmMansendt"), [] { return new FrmMansendt; });
 }
 
 }  // namespace koru
