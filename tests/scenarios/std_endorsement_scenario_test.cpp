@@ -7,6 +7,7 @@
 #include "policy/StdEndorsement_cr.h"
 #include "tests/scenarios/scenario_fixture.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
@@ -118,6 +119,16 @@ TEST_F(StdEndorsementScenario, DoubleClickingTheManuscriptClauseOpensItsScreen) 
     EXPECT_EQ(manuscriptCell(1, 1), "Contractors on site");  // the demo's two
     EXPECT_EQ(manuscriptCell(2, 5), "CL12");
     // A new manuscript from the first type's demo template: its row, its record and its file.
+    // The type: the list opened, its first entry taken.
+    clickOn("FrmMansendt", "cmbManuscriptType");
+    x.settle();
+    x.key("Return");
+    x.settle();
+    ASSERT_TRUE(waitUntil([] {
+        return Look<QString>([] {
+                   return static_cast<QComboBox*>(control("FrmMansendt", "cmbManuscriptType"))->currentText();
+               }).endsWith("CLM000");
+    }));
     clickOn("FrmMansendt", "CmdNew");
     clickInto("FrmMansendt", "txttitle");
     x.key("BackSpace");
