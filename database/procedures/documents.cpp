@@ -417,7 +417,7 @@ void registerDocumentProcedures(engine::Catalogue& catalogue) {
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement}, Access::ReadsOnly);
     catalogue.add("cl_sea_get_mansends_no", newManuscriptNumber, {});
     catalogue.add("cl_chn_doc_all_tmansendtw_priu", saveManuscript,
-                  {wip, "@wip_iteration_no", "@policy_iss_off_cd", {"@policy_no", Arg::Text, ""}, cert, endorsement,
+                  {wip, "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, endorsement,
                    "@mans_title_txt", "@mans_file_nm", "@userid_cd", {"@wip_mode_fg", Arg::Text, "N"}});
     catalogue.add("cl_sea_all_tmansendtw_prd", deleteManuscript,
                   {"@key_1", "@wip_iteration_no", {"@mans_title_txt", Arg::Text, ""}, {"@wip_mode_fg", Arg::Text, "N"},
