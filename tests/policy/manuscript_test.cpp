@@ -9,7 +9,7 @@
 #include "platform/wordproc/document.h"
 #include "platform/wordproc/show.h"
 #include "policy/FrmMansendt.h"
-#include "policy/Mansendt_cr.h"
+#include "policy/manuscript_screen.h"
 #include "tests/support/docx.h"
 #include "tests/support/fixtures.h"
 
@@ -95,18 +95,18 @@ TEST_F(ManuscriptTest, CommandTextsFollowTheModeAndDoubleApostrophes) {
     gstrPolicyNo = "PA00001001";
     glEndorNo = 2;
     glCertNo = 3;
-    EXPECT_EQ(Mansendt_cr::ListCommand(false), "cl_chn_doc_all_tmansendtw_prs 'W900000036', '1', 0, 'Y'");
-    EXPECT_EQ(Mansendt_cr::ListCommand(true), "cl_chn_doc_all_tmansendtw_prs 'PA00001001', '000000', 2, 'N'");
-    EXPECT_EQ(Mansendt_cr::EnquiryListCommand(), "cl_chn_doc_all_tmnsendtw_e_prs '001', 'PA00001001', 3, '000000', 2");
+    EXPECT_EQ(manuscripts::ListCommand(false), "cl_chn_doc_all_tmansendtw_prs 'W900000036', '1', 0, 'Y'");
+    EXPECT_EQ(manuscripts::ListCommand(true), "cl_chn_doc_all_tmansendtw_prs 'PA00001001', '000000', 2, 'N'");
+    EXPECT_EQ(manuscripts::EnquiryListCommand(), "cl_chn_doc_all_tmnsendtw_e_prs '001', 'PA00001001', 3, '000000', 2");
     gstrRefNo = "W9'0";
-    EXPECT_EQ(Mansendt_cr::InsuredCommand(), "SELECT ins_name_client_no, insured_name FROM tpolicyw WHERE wip_no = 'W9''0'");
+    EXPECT_EQ(manuscripts::InsuredCommand(), "SELECT ins_name_client_no, insured_name FROM tpolicyw WHERE wip_no = 'W9''0'");
 }
 
 TEST_F(ManuscriptTest, TitlesAndCounter) {
     const QString plain = QString("Manuscript").leftJustified(200) + " CLM000";
     const QString warranty = QString("Warranty").leftJustified(200) + " CLW001";
-    EXPECT_EQ(Mansendt_cr::EndorsementTitle("Letter", plain), "Letter");
-    EXPECT_EQ(Mansendt_cr::EndorsementTitle("Letter", warranty), "Letter(Warranty)");
+    EXPECT_EQ(manuscripts::EndorsementTitle("Letter", plain), "Letter");
+    EXPECT_EQ(manuscripts::EndorsementTitle("Letter", warranty), "Letter(Warranty)");
 
     const struct {
         const char* stored;
@@ -115,7 +115,7 @@ TEST_F(ManuscriptTest, TitlesAndCounter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         winapi::WritePrivateProfileString("CL", "CLFILECTR", c.stored, gstrIniFilename);
-        EXPECT_EQ(Mansendt_cr::ReadFileCounter(), c.read);
+        EXPECT_EQ(manuscripts::ReadFileCounter(), c.read);
     }
 
     auto& s = open();

@@ -1,4 +1,4 @@
-#include "policy/Mansendt_cr.h"
+#include "policy/manuscript_screen.h"
 
 #include "common/db/spcall.h"
 #include "common/db/svcquery.h"
@@ -24,7 +24,7 @@
 
 #include <memory>
 
-namespace koru::Mansendt_cr {
+namespace koru::manuscripts {
 
 namespace {
 
@@ -336,9 +336,9 @@ bool cmdOK_Click(FrmMansendt& s) {
     return false;
 }
 
-}  // namespace koru::Mansendt_cr
+}  // namespace koru::manuscripts
 
-namespace koru::Mansendt_cr {
+namespace koru::manuscripts {
 
 bool cmdedit_Click(FrmMansendt& s) { return openRow(s, false); }
 bool cmdView_Click(FrmMansendt& s) { return openRow(s, true); }
@@ -380,4 +380,4 @@ bool cmdPrint_Click(FrmMansendt& s) {
     return false;
 }
 
-}  // namespace koru::Mansendt_cr
+}  // namespace koru::manuscripts

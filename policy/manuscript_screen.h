@@ -7,7 +7,7 @@ namespace koru {
 
 class FrmMansendt;
 
-namespace Mansendt_cr {
+namespace manuscripts {
 
 bool Form_Load(FrmMansendt& s);
 bool Form_Activate(FrmMansendt& s);
@@ -30,5 +30,5 @@ qint32 ReadFileCounter();
 // The title recorded for the typed title under the type list's text.
 QString EndorsementTitle(const QString& typed, const QString& typeItem);
 
-}  // namespace Mansendt_cr
+}  // namespace manuscripts
 }  // namespace koru
