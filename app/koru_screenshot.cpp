@@ -19,6 +19,7 @@
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "database/engine/server.h"
+#include "documents/print_globals.h"
 #include "newbusiness/QQInfo_cr.h"
 #include "newbusiness/Submission_cr.h"
 #include "shell/transaction.h"
@@ -435,6 +436,14 @@ void preparePolicyEndorsement(const QString& screenName) {
     gstrPolicyNo = QStringLiteral("P000001241");
 }
 
+// The manuscript endorsements of the demo's new business (W900000025), as its "M000" clause opens them.
+void prepareManuscripts(const QString& screenName) {
+    if (screenName.compare("FrmMansendt", Qt::CaseInsensitive) != 0) return;
+    chooseDemoKey(QStringLiteral("W900000025"), false, 0, QString());
+    gbMansEndtWorkMode = -1;
+    gbMansEndtPolicyMode = 0;
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     prepareCancellation(screenName);
     preparePolicyEndorsement(screenName);
@@ -443,6 +452,7 @@ void prepareFor(const QString& screenName, const QString& state) {
     prepareSaveQuoteBind(screenName, state);
     prepareCharges(screenName);
     preparePremiumSummary(screenName, state);
+    prepareManuscripts(screenName);
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     // The selection as Endorsement opens it, ":wip" as Resume opens it.
     if (screenName.compare("frmPolicySelect", Qt::CaseInsensitive) == 0) {

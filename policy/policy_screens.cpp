@@ -1,6 +1,7 @@
 #include "policy/policy_screens.h"
 
 #include "platform/forms/registry.h"
+#include "policy/FrmMansendt.h"
 #include "policy/frmCancelReasonCd.h"
 #include "policy/frmEnquiryPolicySelect.h"
 #include "policy/frmMLRenewalReviewList.h"
@@ -25,6 +26,7 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmMLRenewalReviewList"), [] { return new frmMLRenewalReviewList; });
     forms::registerScreen(QStringLiteral("frmPolicyNoGenerate"), [] { return new frmPolicyNoGenerate; });
     forms::registerScreen(QStringLiteral("frmRenewalReviewList"), [] { return new frmRenewalReviewList; });
+    forms::registerScreen(QStringLiteral("FrmMansendt"), [] { return new FrmMansendt; });
 }
 
 }  // namespace koru

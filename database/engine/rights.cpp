@@ -747,7 +747,11 @@ const Entry kTable[] = {
     {"CL_CHN_GET_POLICY_RENEW", office},
     {"cl_cr_get_policy_renew", office},
     // wip_of_policy
-    {"CL_CHN_WIP_OF_POLICY_PRS", office},
+    {"CL_CHN_WIP_OF_POLICY_PRS", office},    // manuscripts
+    {"cl_chn_doc_all_tmnsendtw_e_prs", office},
+    {"cl_sea_get_mansends_no", wip},
+    {"cl_chn_doc_all_tmansendtw_priu", wip},
+    {"cl_sea_all_tmansendtw_prd", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

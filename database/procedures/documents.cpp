@@ -25,6 +25,8 @@ constexpr qint32 kUnknownDocument = 21762;
 constexpr qint32 kBadCopy = 21763;
 constexpr qint32 kOtherOffice = 21764;
 constexpr qint32 kNoPolicy = 21765;
+constexpr qint32 kBadManuscript = 21766;  // no title, or a file name other than "CL" and a number
+constexpr qint32 kNoManuscript = 21767;   // a delete that names no file
 
 const QVector<std::pair<const char*, ColumnType>> kAnswerColumns = {{"status", ColumnType::Char},
                                                                      {"message_txt", ColumnType::Char}};
@@ -114,15 +116,83 @@ void manuscriptsInWork(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// (office, policy, certificate, renewal certificate, endorsement) -> the issued transaction's
-// manuscript endorsements.
-void manuscriptsIssued(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT %1 FROM tmansendt WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
+// (office, policy, certificate, renewal certificate, endorsement) -> the manuscript endorsements
+// of that transaction in the table (tmansendt issued, tmansendtw in work).
+void manuscriptsOfTransaction(ProcContext& ctx, const char* table) {
+    ctx.selectResult(QStringLiteral("SELECT %1 FROM %2 WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
                                     "certificate_no = ? AND renewal_cert_no = ? AND endorsement_no = ? ORDER BY "
                                     "created_dt, mans_file_nm")
-                         .arg(QLatin1String(kManuscriptColumns)),
+                         .arg(QLatin1String(kManuscriptColumns), QLatin1String(table)),
                      {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.trimmed(3),
                       ctx.integer(4).value_or(0)});
+    ctx.setReturnStatus(0);
+}
+
+// A document's file name as the screen records it: "CL" and digits.
+bool isManuscriptFile(const QString& name) {
+    if (name.size() < 3 || !name.startsWith(u"CL")) return false;
+    for (int i = 2; i < name.size(); ++i)
+        if (!name.at(i).isDigit()) return false;
+    return true;
+}
+
+// () -> one row, a new manuscript number; never the same twice.
+void newManuscriptNumber(ProcContext& ctx) {
+    emitOneRow(ctx, {{"mans_no", ColumnType::Char}},
+               {QString::number(takeNextNumber(ctx, QStringLiteral("MANSENDT"), QString()))});
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration, office, policy, certificate, endorsement, title, file name, user, mode flag)
+// -> one manuscript record of the WIP, new or its title renewed.
+void saveManuscript(ProcContext& ctx) {
+    const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1), office = ctx.trimmed(2);
+    const WipOf w = wipOf(ctx, wip, iteration);
+    if (w.office.isEmpty() || w.office.compare(office, Qt::CaseInsensitive) != 0)
+        return refuseCall(ctx, kNoWip, QStringLiteral("WIP %1 iteration %2 is not in work at office %3.").arg(wip, iteration, office));
+    if (const QString fault = officeFault(ctx, office); !fault.isEmpty()) return refuseCall(ctx, kOtherOffice, fault);
+    const QString title = ctx.trimmed(6), file = ctx.trimmed(7);
+    if (title.isEmpty() || title.size() > 200 || !isManuscriptFile(file))
+        return refuseCall(ctx, kBadManuscript,
+                          QStringLiteral("A manuscript takes a title of 1 to 200 characters and a file name CL and a "
+                                         "number, not '%1'.").arg(file));
+    auto& s = ctx.store();
+    const auto key = s.query(QStringLiteral("SELECT renewal_cert_no, wip_iteration_no FROM tpolkeyw WHERE wip_no = ? AND "
+                                            "wip_iteration_no IN (?, ?)"),
+                             QVariantList{wip} + iterationSpellings(iteration));
+    const QVariant renewal = key.rows.isEmpty() ? QVariant() : key.rows[0].value(0);
+    const QString stamp = now();
+    const auto found = s.query(QStringLiteral("SELECT 1 FROM tmansendtw WHERE wip_no = ? AND wip_iteration_no = ? AND "
+                                              "mans_file_nm = ?"),
+                               {wip, iteration, file});
+    if (!found.rows.isEmpty())
+        s.exec(QStringLiteral("UPDATE tmansendtw SET mans_title_txt = ?, userid_cd = ?, last_upd_dt = ? WHERE wip_no = ? "
+                              "AND wip_iteration_no = ? AND mans_file_nm = ?"),
+               {title, ctx.trimmed(8).left(30), stamp, wip, iteration, file});
+    else
+        s.exec(QStringLiteral("INSERT INTO tmansendtw (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
+                              "certificate_no, renewal_cert_no, endorsement_no, mans_title_txt, mans_file_nm, userid_cd, "
+                              "created_dt, last_upd_dt, wip_mode_fg) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {wip, iteration, office, textOrNull(ctx, 3), ctx.integer(4).value_or(0), renewal,
+                ctx.integer(5).value_or(0), title, file, ctx.trimmed(8).left(30), stamp, stamp,
+                ctx.trimmed(9).left(1).toUpper()});
+    ctx.setReturnStatus(0);
+}
+
+// (key, iteration, title, "N" for a WIP key or "Y" for a policy key, file name) -> nothing; the one
+// record of that file removed. The file itself is the screen's to move.
+void deleteManuscript(ProcContext& ctx) {
+    const QString file = ctx.trimmed(4);
+    if (file.isEmpty()) return refuseCall(ctx, kNoManuscript, QStringLiteral("A manuscript to delete is named by its file."));
+    const bool byPolicy = ctx.trimmed(3).compare(QStringLiteral("Y"), Qt::CaseInsensitive) == 0;
+    const QString where = QStringLiteral(" FROM tmansendtw WHERE %1 = ? AND wip_iteration_no IN (?, ?) AND mans_file_nm = ?")
+                              .arg(byPolicy ? QStringLiteral("policy_no") : QStringLiteral("wip_no"));
+    const QVariantList params = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)) + QVariantList{file};
+    auto& s = ctx.store();
+    for (const auto& row : s.query(QStringLiteral("SELECT policy_iss_off_cd") + where, params).rows)
+        if (const QString fault = officeFault(ctx, row.value(0).toString().trimmed()); !fault.isEmpty())
+            return refuseCall(ctx, kOtherOffice, fault);
+    s.exec(QStringLiteral("DELETE") + where, params);
     ctx.setReturnStatus(0);
 }
 
@@ -341,8 +411,17 @@ void registerDocumentProcedures(engine::Catalogue& catalogue) {
                   Access::ReadsOnly);
     catalogue.add("cl_chn_doc_all_tmansendtw_prs", manuscriptsInWork,
                   {"@key_1", "@key_2", {"@key_3", Arg::Integer, 0}, {"@wip_mode_fg", Arg::Text, "Y"}}, Access::ReadsOnly);
-    catalogue.add("cl_chn_doc_all_tmansendt_prs", manuscriptsIssued,
+    catalogue.add("cl_chn_doc_all_tmansendt_prs", [](ProcContext& ctx) { manuscriptsOfTransaction(ctx, "tmansendt"); },
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement}, Access::ReadsOnly);
+    catalogue.add("cl_chn_doc_all_tmnsendtw_e_prs", [](ProcContext& ctx) { manuscriptsOfTransaction(ctx, "tmansendtw"); },
+                  {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement}, Access::ReadsOnly);
+    catalogue.add("cl_sea_get_mansends_no", newManuscriptNumber, {});
+    catalogue.add("cl_chn_doc_all_tmansendtw_priu", saveManuscript,
+                  {wip, "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, endorsement,
+                   "@mans_title_txt", "@mans_file_nm", "@userid_cd", {"@wip_mode_fg", Arg::Text, "N"}});
+    catalogue.add("cl_sea_all_tmansendtw_prd", deleteManuscript,
+                  {"@key_1", "@wip_iteration_no", {"@mans_title_txt", Arg::Text, ""}, {"@wip_mode_fg", Arg::Text, "N"},
+                   {"@mans_file_nm", Arg::Text, ""}});
     catalogue.add("cl_chn_doc_tobeadvised", toBeAdvised, {wip, "@wip_iteration_no", "@incept_tba_fg"});
     catalogue.add("cl_chn_doc_all_tprint_priu", insertPrintRequest,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",

@@ -227,3 +227,5 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '08', 1, 'Adverse Claims Experience');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '09', 1, 'Increase in Hazard');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '10', 1, 'Underwriting Decision');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'MANUSCRIPT-TYPE-CODE', 'CLM000', 1, 'Manuscript');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'MANUSCRIPT-TYPE-CODE', 'CLW001', 1, 'Warranty');

@@ -14,6 +14,9 @@
 #include "platform/winapi/windows.h"
 #include "platform/wordproc/session.h"
 #include "platform/wordproc/show.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
+#include "policy/FrmMansendt.h"
 #include "policy/StdEndorsement_ba.h"
 #include "policy/StdEndorsement_cr.h"
 #include "policy/clause_documents.h"
@@ -23,11 +26,13 @@
 #include "tests/support/fixtures.h"
 #include "worksheet/gridrow.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <thread>
 
@@ -389,7 +394,16 @@ TEST_F(ClauseDocumentsTest, WithADocumentWindowOpenTheUserIsAskedFirst) {
 }
 
 TEST_F(ClauseDocumentsTest, M000InColumn5OpensTheManuscriptScreenInTheModeOfTheTransaction) {
-    const QString notBuilt = NotAvailableText(QStringLiteral("FrmMansendt"));
+    // A stand-in that notes its opening and closes at once, in place of the modal screen.
+    int opened = 0;
+    forms::registerScreen(QStringLiteral("FrmMansendt"), [&opened] {
+        auto* d = new QDialog;
+        d->setObjectName(QStringLiteral("FrmMansendt"));
+        forms::markLoaded(d);
+        ++opened;
+        QTimer::singleShot(0, d, &QDialog::reject);
+        return d;
+    });
     const struct {
         const char* mode;
         const char* code;
@@ -414,13 +428,16 @@ TEST_F(ClauseDocumentsTest, M000InColumn5OpensTheManuscriptScreenInTheModeOfTheT
         gbMansEndtWorkMode = gbMansEndtPolicyMode = 7;
         boxes->clear();
         sent.clear();
+        opened = 0;
         EXPECT_FALSE(ba::grdSelEndorsement_DblClick_Before(*screen));
-        EXPECT_EQ(boxes->texts(), c.opens ? QStringList{notBuilt} : QStringList{});
+        EXPECT_TRUE(boxes->texts().isEmpty());
+        EXPECT_EQ(opened, c.opens ? 1 : 0);
         EXPECT_EQ(gbMansEndtWorkMode, c.work);
         EXPECT_EQ(gbMansEndtPolicyMode, c.policy);
         EXPECT_TRUE(shown.isEmpty());
         EXPECT_TRUE(sent.isEmpty());
     }
+    forms::registerScreen(QStringLiteral("FrmMansendt"), [] { return new FrmMansendt; });
 }
 
 }  // namespace KORU_FILE_NS

@@ -1,11 +1,15 @@
 // The underwriter on the rating screen of the demo's new business W900000025 chooses clauses for
 // the fire cover: Endorsements opens them for the line clicked, a double-click on the Sprinkler
-// Warranty moves it across, OK stores it, and the screen opened again shows it chosen.
+// Warranty moves it across, OK stores it, and the screen opened again shows it chosen; the
+// manuscript clause opens its screen, where a new manuscript is written.
 #include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
 #include "policy/StdEndorsement_cr.h"
 #include "tests/scenarios/scenario_fixture.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QListWidget>
 
 namespace koru::test {
@@ -50,6 +54,12 @@ protected:
                     return grid->viewport()->mapToGlobal(QPoint(cell.left() + 20, cell.center().y()));
                 }
             return QPoint();
+        });
+    }
+    static QString manuscriptCell(int row, int col) {
+        return Look<QString>([=] {
+            auto* grid = static_cast<forms::Grid*>(control("FrmMansendt", "spmansedt"));
+            return grid ? grid->TextMatrix(row, col) : QString();
         });
     }
     void openForFireCover() {
@@ -105,7 +115,34 @@ TEST_F(StdEndorsementScenario, DoubleClickingTheManuscriptClauseOpensItsScreen) 
         << chosen().join(",").toStdString();
     shoot("manuscript-chosen");
     x.doubleClick(chosenItem(QStringLiteral("M000")));
-    EXPECT_EQ(answerBox(), NotAvailableText(QStringLiteral("FrmMansendt"))) << activeWindow().toStdString();
+    ASSERT_TRUE(waitForWindow("FrmMansendt", 30000)) << activeWindow().toStdString() << boxText().toStdString();
+    EXPECT_EQ(manuscriptCell(1, 1), "Contractors on site");  // the demo's two
+    EXPECT_EQ(manuscriptCell(2, 5), "CL12");
+    // A new manuscript from the first type's demo template: its row, its record and its file.
+    // The type: the list opened, its first entry taken.
+    clickOn("FrmMansendt", "cmbManuscriptType");
+    x.settle();
+    x.key("Return");
+    x.settle();
+    ASSERT_TRUE(waitUntil([] {
+        return Look<QString>([] {
+                   return static_cast<QComboBox*>(control("FrmMansendt", "cmbManuscriptType"))->currentText();
+               }).endsWith("CLM000");
+    }));
+    clickOn("FrmMansendt", "CmdNew");
+    clickInto("FrmMansendt", "txttitle");
+    x.key("BackSpace");
+    x.type("Special terms");
+    clickOn("FrmMansendt", "cmdOk");
+    x.settle();
+    ASSERT_TRUE(waitUntil([] { return !manuscriptCell(3, 5).isEmpty(); })) << boxText().toStdString();
+    EXPECT_EQ(manuscriptCell(3, 1), "Special terms");
+    const QString file = manuscriptCell(3, 5);
+    const QString path = QCoreApplication::applicationDirPath() + "/manuscripts/" + file + ".doc";
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tmansendtw WHERE wip_no = 'W900000025' AND mans_file_nm = '" + file + "'"), 1);
+    QFile::remove(path);
+    clickToLeave("FrmMansendt", "cmdreturn");
     ASSERT_TRUE(waitForWindow("frmStdEndorsement", 30000)) << activeWindow().toStdString();
     EXPECT_TRUE(chosen().contains(QStringLiteral("M000")));
     clickToLeave("frmStdEndorsement", "cmdCancel");

@@ -1,0 +1,253 @@
+// The manuscript endorsement screen on the demo WIP W900000036: the command texts it sends, the
+// counter New and Cancel keep, a new document made from its type's template and recorded, a missing
+// template, Delete asked first, the print-mark lock and the enquiry's buttons.
+#include "common/globals.h"
+#include "common/text/messages.h"
+#include "documents/print_globals.h"
+#include "platform/forms/msgbox.h"
+#include "platform/winapi/profile.h"
+#include "platform/wordproc/document.h"
+#include "platform/wordproc/show.h"
+#include "policy/FrmMansendt.h"
+#include "policy/manuscript_screen.h"
+#include "tests/support/docx.h"
+#include "tests/support/fixtures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QtTest/QTest>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class ManuscriptTest : public SessionTest {
+protected:
+    ManuscriptTest() : SessionTest(true) {}
+    void SetUp() override {
+        SessionTest::SetUp();
+        auto rows = testMessages();
+        for (qint32 n : {2480, 2481, 2482, 2483, 2484, 2486, 2487}) rows.push_back({n, "<" + QString::number(n) + ">"});
+        rows.push_back({2485, "Please contact your LAN admin, file %1 does not exist in %2 directory."});
+        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, rows));
+        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        gstrRefGroupCd = "CHN001";
+        gstrLanguageID = "1";
+        gstrAppMode = "NS";
+        gstrRefNo = "W900000036";
+        gstrWipIterNo = "1";
+        gstrPolicyIssOffCd = "001";
+        gstrPolicyNo = "";
+        gstrRenewalCertNo = "000000";
+        gbMansEndtWorkMode = -1;
+        gbMansEndtPolicyMode = 0;
+        folder = windir->file("templates");
+        QDir().mkpath(folder);
+        gstrIniFilename = windir->file("XQ5.INI");
+        winapi::WritePrivateProfileString("CL", "TEMPLATEPATH", folder, gstrIniFilename);
+        ASSERT_TRUE(writeDocx(folder + "/CLM000.doc", "<w:p/>", "<w:p><w:r><w:t>Manuscript heading</w:t></w:r></w:p>"));
+        wordproc::setShowDocumentSeam([this](const QString& path, bool readOnly) {
+            shown << QFileInfo(path).fileName() + (readOnly ? " read-only" : "");
+            return true;
+        });
+    }
+    void TearDown() override {
+        wordproc::setShowDocumentSeam({});
+        delete screen.data();
+        SessionTest::TearDown();
+    }
+    FrmMansendt& open() {
+        delete screen.data();
+        screen = new FrmMansendt;
+        screen->show();
+        return *screen;
+    }
+    void pickType(FrmMansendt& s, const QString& code) {
+        for (int i = 0; i < s.cmbManuscriptType->count(); ++i)
+            if (s.cmbManuscriptType->itemText(i).right(10).trimmed() == code) s.cmbManuscriptType->setCurrentIndex(i);
+    }
+    // New, a title typed, OK: as the user does it.
+    void addDocument(FrmMansendt& s, const QString& title) {
+        QTest::mouseClick(s.CmdNew, Qt::LeftButton);
+        ASSERT_TRUE(s.pnltitle->isVisible());
+        s.txttitle->selectAll();
+        QTest::keyClicks(s.txttitle, title);
+        QTest::mouseClick(s.cmdOk, Qt::LeftButton);
+    }
+    static void clickCell(FrmMansendt& s, int row, int col) {
+        auto* g = s.spmansedt;
+        const QPoint at = g->viewport()->mapFrom(g, g->CellRect(row, col).center());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    }
+    int records() {
+        return server->sql("SELECT COUNT(*) FROM tmansendtw WHERE wip_no = 'W900000036'").rows[0].value(0).toInt();
+    }
+    QString counter() { return winapi::GetPrivateProfileString("CL", "CLFILECTR", "", gstrIniFilename); }
+
+    QString folder;
+    QStringList shown;
+    QPointer<FrmMansendt> screen;
+};
+
+TEST_F(ManuscriptTest, CommandTextsFollowTheModeAndDoubleApostrophes) {
+    gstrPolicyNo = "PA00001001";
+    glEndorNo = 2;
+    glCertNo = 3;
+    EXPECT_EQ(manuscripts::ListCommand(false), "cl_chn_doc_all_tmansendtw_prs 'W900000036', '1', 0, 'Y'");
+    EXPECT_EQ(manuscripts::ListCommand(true), "cl_chn_doc_all_tmansendtw_prs 'PA00001001', '000000', 2, 'N'");
+    EXPECT_EQ(manuscripts::EnquiryListCommand(), "cl_chn_doc_all_tmnsendtw_e_prs '001', 'PA00001001', 3, '000000', 2");
+    gstrRefNo = "W9'0";
+    EXPECT_EQ(manuscripts::InsuredCommand(), "SELECT ins_name_client_no, insured_name FROM tpolicyw WHERE wip_no = 'W9''0'");
+}
+
+TEST_F(ManuscriptTest, TitlesAndCounter) {
+    const QString plain = QString("Manuscript").leftJustified(200) + " CLM000";
+    const QString warranty = QString("Warranty").leftJustified(200) + " CLW001";
+    EXPECT_EQ(manuscripts::EndorsementTitle("Letter", plain), "Letter");
+    EXPECT_EQ(manuscripts::EndorsementTitle("Letter", warranty), "Letter(Warranty)");
+
+    const struct {
+        const char* stored;
+        qint32 read;
+    } cases[] = {{"7", 7}, {" 12 ", 12}, {"12345", 1234}, {"x1", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        winapi::WritePrivateProfileString("CL", "CLFILECTR", c.stored, gstrIniFilename);
+        EXPECT_EQ(manuscripts::ReadFileCounter(), c.read);
+    }
+
+    auto& s = open();
+    winapi::WritePrivateProfileString("CL", "CLFILECTR", "7", gstrIniFilename);
+    QTest::mouseClick(s.CmdNew, Qt::LeftButton);
+    EXPECT_EQ(counter(), "9");
+    QTest::mouseClick(s.CmdCancel, Qt::LeftButton);
+    EXPECT_EQ(counter(), "8");
+    EXPECT_FALSE(s.pnltitle->isVisible());
+    QTest::mouseClick(s.CmdNew, Qt::LeftButton);
+    winapi::WritePrivateProfileString("CL", "CLFILECTR", "1", gstrIniFilename);
+    QTest::mouseClick(s.CmdCancel, Qt::LeftButton);
+    EXPECT_EQ(counter(), "0");
+}
+
+TEST_F(ManuscriptTest, OkSavesTheDocumentFromItsTemplateRecordsAndListsIt) {
+    auto& s = open();
+    pickType(s, "CLM000");
+    addDocument(s, "Letter");
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" ").toStdString();
+    EXPECT_FALSE(s.pnltitle->isVisible());
+    const QString file = s.spmansedt->TextMatrix(1, 5);
+    ASSERT_TRUE(file.startsWith("CL")) << file.toStdString();
+    EXPECT_EQ(s.spmansedt->TextMatrix(1, 1), "Letter");
+    EXPECT_FALSE(s.spmansedt->TextMatrix(1, 2).isEmpty());
+    ASSERT_TRUE(QFile::exists(folder + "/" + file + ".doc"));
+    const auto doc = wordproc::Document::open(folder + "/" + file + ".doc");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->replaceText(wordproc::Document::Story::Header, "Manuscript heading", "Manuscript heading", true), 1);
+    EXPECT_EQ(records(), 1);
+
+    // The next goes to the row after the last filled, and a new load lists both from the store.
+    addDocument(s, "Second");
+    EXPECT_EQ(s.spmansedt->TextMatrix(2, 1), "Second");
+    EXPECT_NE(s.spmansedt->TextMatrix(2, 5), file);
+    auto& again = open();
+    EXPECT_EQ(again.spmansedt->TextMatrix(1, 1), "Letter");
+    EXPECT_EQ(again.spmansedt->TextMatrix(2, 1), "Second");
+    EXPECT_TRUE(again.spmansedt->TextMatrix(3, 1).isEmpty());
+}
+
+TEST_F(ManuscriptTest, AMissingTemplateOrFailedSaveRecordsNothing) {
+    auto& s = open();
+    pickType(s, "CLW001");  // no template in the folder
+    addDocument(s, "Letter");
+    EXPECT_EQ(boxes->texts(), QStringList{"<2481>"});
+    EXPECT_TRUE(s.pnltitle->isVisible());
+    EXPECT_TRUE(s.spmansedt->TextMatrix(1, 5).isEmpty());
+
+    // The document's name taken by a folder: the save fails.
+    boxes->clear();
+    pickType(s, "CLM000");
+    server->sql("UPDATE tnextnum SET last_no = 99 WHERE number_kind = 'MANSENDT'");
+    ASSERT_TRUE(QDir().mkpath(folder + "/CL100.doc"));
+    QTest::mouseClick(s.cmdOk, Qt::LeftButton);
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_TRUE(boxes->texts()[0].startsWith("<2483>"));
+    EXPECT_TRUE(s.spmansedt->TextMatrix(1, 5).isEmpty());
+    EXPECT_EQ(records(), 0);
+}
+
+TEST_F(ManuscriptTest, DeleteAsksAndRemovesTheOneRecordAndPutsItsFileAside) {
+    auto& s = open();
+    pickType(s, "CLM000");
+    addDocument(s, "Terms");
+    addDocument(s, "Terms");
+    const QString first = s.spmansedt->TextMatrix(1, 5), second = s.spmansedt->TextMatrix(2, 5);
+    ASSERT_EQ(records(), 2);
+
+    s.spmansedt->SetActiveCell(1, 1);
+    boxes->queueAnswer(forms::vbNo);
+    QTest::mouseClick(s.cmddelete, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"<2480>"});
+    EXPECT_EQ(records(), 2);
+
+    boxes->queueAnswer(forms::vbYes);
+    QTest::mouseClick(s.cmddelete, Qt::LeftButton);
+    EXPECT_EQ(records(), 1);  // one of the two of that title
+    EXPECT_EQ(s.spmansedt->TextMatrix(1, 5), second);
+    EXPECT_TRUE(s.spmansedt->TextMatrix(2, 5).isEmpty());
+    EXPECT_FALSE(QFile::exists(folder + "/" + first + ".doc"));
+    EXPECT_TRUE(QFile::exists(folder + "/deleted/" + first + ".doc"));
+}
+
+TEST_F(ManuscriptTest, TheMarkCellUnlocksOnlyBesideAFileAndEnquiryIsReadOnly) {
+    auto& s = open();
+    pickType(s, "CLM000");
+    addDocument(s, "Terms");
+    clickCell(s, 1, 6);
+    EXPECT_FALSE(s.spmansedt->CellLocked(1, 6));
+    EXPECT_FALSE(s.spmansedt->Protect());
+    clickCell(s, 2, 6);
+    EXPECT_TRUE(s.spmansedt->CellLocked(2, 6));
+    EXPECT_TRUE(s.spmansedt->Protect());
+
+    gstrAppMode = "QS";
+    auto& q = open();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&q, &activate);
+    EXPECT_FALSE(q.CmdNew->isEnabled());
+    EXPECT_FALSE(q.cmddelete->isEnabled());
+    EXPECT_FALSE(q.cmdedit->isEnabled());
+    EXPECT_TRUE(q.CmdView->isEnabled());
+    EXPECT_TRUE(q.cmdprint->isEnabled());
+}
+
+TEST_F(ManuscriptTest, ViewFindsACopyAndAMissingFileIsNamed) {
+    auto& s = open();
+    pickType(s, "CLM000");
+    addDocument(s, "Terms");
+    const QString file = s.spmansedt->TextMatrix(1, 5);
+    ASSERT_TRUE(QFile::rename(folder + "/" + file + ".doc", folder + "/~" + file + ".doc"));
+    shown.clear();
+    s.spmansedt->SetActiveCell(1, 1);
+    QTest::mouseClick(s.CmdView, Qt::LeftButton);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" ").toStdString();
+    EXPECT_EQ(shown, QStringList{"~" + file + ".doc read-only"});
+
+    QFile::remove(folder + "/~" + file + ".doc");
+    QTest::mouseClick(s.cmdedit, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"Please contact your LAN admin, file " + file + " does not exist in " + folder +
+                                          " directory."});
+
+    // Print: nothing marked does nothing; a first marked document missing prints nothing.
+    boxes->clear();
+    QTest::mouseClick(s.cmdprint, Qt::LeftButton);
+    EXPECT_TRUE(boxes->texts().isEmpty());
+    s.spmansedt->setTextMatrix(1, 6, "1");
+    QTest::mouseClick(s.cmdprint, Qt::LeftButton);
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_TRUE(boxes->texts()[0].startsWith("Please contact your LAN admin, file " + file));
+}
+
+}  // namespace
+}  // namespace koru::test
