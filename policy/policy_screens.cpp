@@ -8,6 +8,8 @@
 #include "policy/frmPolicyEndorsement.h"
 #include "policy/frmPolicyNoGenerate.h"
 #include "policy/frmPolicySelect.h"
+#include "policy/frmReinstateOption.h"
+#include "policy/frmReinstatement.h"
 #include "policy/frmStdEndorsement.h"
 #include "policy/frmStdEndorsementView.h"
 
@@ -23,6 +25,8 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmPolicyEndorsement"), [] { return new frmPolicyEndorsement; });
     forms::registerScreen(QStringLiteral("frmMLRenewalReviewList"), [] { return new frmMLRenewalReviewList; });
     forms::registerScreen(QStringLiteral("frmPolicyNoGenerate"), [] { return new frmPolicyNoGenerate; });
+    forms::registerScreen(QStringLiteral("frmReinstatement"), [] { return new frmReinstatement; });
+    forms::registerScreen(QStringLiteral("frmReinstateOption"), [] { return new frmReinstateOption; });
 }
 
 }  // namespace koru
