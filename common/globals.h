@@ -426,6 +426,9 @@ struct MasterPolicyState {
     QString checkResult2;
     QString gridMode;
     QString kind;                                 // S, M or P
+    QString cascade;       // "1" while a master's underlying policies are reinstated
+    QString cascadeStart;  // "0" once the cascade has begun
+    QString cascadeType;   // "I" for a reinstatement
 };
 inline MasterPolicyState gMasterPolicy;
 

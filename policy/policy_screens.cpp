@@ -9,6 +9,8 @@
 #include "policy/frmPolicyEndorsement.h"
 #include "policy/frmPolicyNoGenerate.h"
 #include "policy/frmPolicySelect.h"
+#include "policy/frmReinstateOption.h"
+#include "policy/frmReinstatement.h"
 #include "policy/frmStdEndorsement.h"
 #include "policy/frmStdEndorsementView.h"
 #include "policy/frmRenewalReviewList.h"
@@ -27,6 +29,8 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmPolicyNoGenerate"), [] { return new frmPolicyNoGenerate; });
     forms::registerScreen(QStringLiteral("frmRenewalReviewList"), [] { return new frmRenewalReviewList; });
     forms::registerScreen(QStringLiteral("FrmMansendt"), [] { return new FrmMansendt; });
+    forms::registerScreen(QStringLiteral("frmReinstatement"), [] { return new frmReinstatement; });
+    forms::registerScreen(QStringLiteral("frmReinstateOption"), [] { return new frmReinstateOption; });
 }
 
 }  // namespace koru

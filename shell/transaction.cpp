@@ -126,6 +126,9 @@ void ResetMasterPolicyState() {
     gMasterPolicy.checkResult2.clear();
     gMasterPolicy.gridMode.clear();
     gMasterPolicy.kind.clear();
+    gMasterPolicy.cascade.clear();
+    gMasterPolicy.cascadeStart.clear();
+    gMasterPolicy.cascadeType.clear();
     giPolSelectRowCount = 0;
 }
 

@@ -1,0 +1,283 @@
+// The reinstatement screens on a session: the selection's load, its searches and OK's master
+// check, and the option's date checks and its WIP check, status update and report. The search,
+// the checks and the update are answered by stand-ins laid out per case.
+#include "tests/policy/policy_fixture.h"
+
+#include "common/globals.h"
+#include "common/services/clntsvr.h"
+#include "common/text/messages.h"
+#include "common/ui/open_screen.h"
+#include "platform/forms/keypress.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/registry.h"
+#include "policy/ReinstateOption_cr.h"
+#include "policy/frmReinstateOption.h"
+#include "policy/frmReinstatement.h"
+#include "policy/policy_screens.h"
+#include "policy/selection_globals.h"
+
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class ReinstatementTest : public PolicySession {
+protected:
+    void SetUp() override {
+        PolicySession::SetUp();
+        registerPolicyScreens();
+        gbSelectPolicyMode = true;
+        gstrAppMode = QStringLiteral("IS");
+        gMasterPolicy = MasterPolicyState{};
+        gstrMasterLinkType.clear();
+        gstrRefNo.clear();
+        gstrWipIterNo = QStringLiteral("1");
+        ASSERT_NO_FATAL_FAILURE(restrictLogin());
+        forms::setModalHandler([this](QWidget* screen) {
+            modals << screen->objectName();
+            return 0;
+        });
+    }
+    void TearDown() override {
+        forms::setModalHandler({});
+        setRegisterClientServerProcessSeam({});
+        deleteScreens({"frmReinstateOption", "frmReinstatement"});
+        PolicySession::TearDown();
+    }
+    // A search row (31 columns) of a cancelled policy listed with a producer type.
+    static QStringList cancelled(const QString& policy, const QString& producerType = QStringLiteral("Broker")) {
+        QStringList r;
+        for (int i = 1; i <= 31; ++i) r << QString();
+        r[0] = policy;
+        r[1] = "0";
+        r[2] = "000001";  // renewal certificate
+        r[3] = "2";  // endorsement
+        r[13] = "12/31/2026";
+        r[17] = "03/01/2026";
+        r[25] = "G1";
+        r[26] = producerType;
+        r[28] = "CHN";
+        return r;
+    }
+    frmReinstatement* open() {
+        auto* s = qobject_cast<frmReinstatement*>(LoadScreen(QStringLiteral("frmReinstatement")));
+        return s;
+    }
+    static void enter(QWidget* box) { forms::SendKeyAscii(box, 13); }
+    QStringList modals;
+};
+
+// The user list preselects the login's own entry, whole and case-blind (not a longer id that
+// begins with it); the user global is blank after and the login global untouched.
+TEST_F(ReinstatementTest, LoadPreselectsTheLoginsOwnEntry) {
+    StandInProcedure users("cl_cr_select_user", QVector<QStringList>{{"TESTER2"}, {" "}, {"tester"}, {"OTHER"}});
+    gstrEnsureUserID = QStringLiteral("Tester ");
+    frmReinstatement* s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->cmbUserID->count(), 3);
+    EXPECT_EQ(s->cmbUserID->currentText(), "tester");
+    EXPECT_EQ(gstrUserIDCd, QString(10, u' '));
+    EXPECT_EQ(gstrEnsureUserID, "Tester ");
+    EXPECT_FALSE(s->cmdOK->isEnabled());
+    EXPECT_FALSE(s->cmdPrint->isEnabled());
+    EXPECT_FALSE(s->cmdExport->isEnabled());
+    s->cmbUserID->setCurrentIndex(2);
+    EXPECT_EQ(gstrUserIDCd, "OTHER     ");
+}
+
+// Enter in the number searches; a lone policy with a producer type is taken at once, without one
+// it is only listed; the certificate's Enter needs a number first; nothing found says 270.
+TEST_F(ReinstatementTest, ThePolicyNumberSearch) {
+    struct Case {
+        const char* what;
+        QVector<QStringList> rows;
+        bool viaCertificate;
+        QStringList boxes;
+        bool okEnabled;
+    };
+    const Case cases[] = {
+        {"one with a producer type", {cancelled("P000000001")}, false, {}, true},
+        {"one without", {cancelled("P000000001", "")}, false, {}, false},
+        {"two", {cancelled("P000000001"), cancelled("P000000002")}, true, {}, false},
+        {"none", {}, false, {GetMessageText(270)}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandInProcedure search("CL_CHN_SELECT_POLICY", c.rows);
+        frmReinstatement* s = open();
+        boxes->clear();
+        s->txtPolicyNo->setText("P00000000");
+        enter(c.viaCertificate ? s->txtCertificateNo : s->txtPolicyNo);
+        ASSERT_EQ(search.calls.size(), 1);
+        EXPECT_EQ(boxes->texts(), c.boxes);
+        EXPECT_EQ(s->cmdOK->isEnabled(), c.okEnabled);
+        if (c.okEnabled) {
+            EXPECT_EQ(s->txtPolicyNo->text(), "P000000001");
+        }
+        forms::Unload(s);
+    }
+    frmReinstatement* s = open();
+    boxes->clear();
+    enter(s->txtCertificateNo);
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(2529)});
+}
+
+// OK refuses an underlying policy whose master may not be reinstated, except in the cascade.
+TEST_F(ReinstatementTest, OkChecksTheMasterLink) {
+    struct Case {
+        const char* link;
+        const char* flag;
+        const char* cascade;
+        bool refused;
+    };
+    const Case cases[] = {{"U", "N", "", true},  {"U", "", "", true},  {"U", "Y", "", false},
+                          {"U", "N", "1", false}, {"M", "N", "", false}, {"", "", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.link) + "/" + c.flag + "/" + c.cascade);
+        StandInProcedure search("CL_CHN_SELECT_POLICY", QVector<QStringList>{cancelled("P000000001")});
+        StandInProcedure master("cl_chn_check_master_policy",
+                                QVector<QStringList>{{c.link, "M000000001", "Y", c.flag, "", ""}});
+        gMasterPolicy.cascade.clear();
+        frmReinstatement* s = open();
+        s->txtPolicyNo->setText("P000000001");
+        enter(s->txtPolicyNo);
+        gMasterPolicy.cascade = QString::fromLatin1(c.cascade);
+        boxes->clear();
+        modals.clear();
+        s->cmdOK->click();
+        EXPECT_EQ(gstrPolicyNo, "P000000001");
+        EXPECT_EQ(glEndorNo, 2);
+        EXPECT_EQ(gstrRenewalCertNo, "000001");
+        EXPECT_EQ(boxes->texts(), c.refused ? QStringList{GetMessageText(1770)} : QStringList{});
+        EXPECT_EQ(modals, c.refused ? QStringList{} : QStringList{"frmReinstateOption"});
+        forms::Unload(s);
+    }
+}
+
+// The date against [cancellation, expiry], both bounds allowed; anything that is no date is refused.
+TEST_F(ReinstatementTest, TheReinstatementDate) {
+    struct Case {
+        const char* date;
+        int refusal;
+    };
+    const Case cases[] = {{"03/01/2026", 0},   {"02/28/2026", 773}, {"12/31/2026", 0}, {"01/01/2027", 773},
+                          {"", 774},           {"__/__/____", 774}, {"13/45/2026", 774}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(ReinstateOption_cr::ReinstatementDateRefusal(c.date, "03/01/2026", "12/31/2026"), c.refusal);
+    }
+    // Bounds that are not dates leave the range unchecked.
+    EXPECT_EQ(ReinstateOption_cr::ReinstatementDateRefusal("01/01/2030", "", "12/31/2026"), 0);
+}
+
+// The option's OK: the request registered first, then the status marked for that WIP; a failed
+// mark withdraws the request and keeps the screen; a refused check keeps it too.
+TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
+    struct Case {
+        const char* what;
+        const char* wipState;
+        bool marks;
+        bool closed;
+        int withdrawn;
+    };
+    const Case cases[] = {
+        {"registered and marked", "-2", true, true, 0},
+        {"registered, mark refused", "-2", false, false, 1},
+        {"refused check", "0", true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandInProcedure search("CL_CHN_SELECT_POLICY", QVector<QStringList>{cancelled("P000000001")});
+        StandInProcedure master("cl_chn_check_master_policy", QVector<QStringList>{});
+        StandInProcedure wip("cl_cr_tpolkeyw_wip_prs", QVector<QStringList>{{c.wipState, "W1", "E"}});
+        // Unmarked: the server's own procedure refuses a policy it does not hold.
+        std::optional<StandInProcedure> mark;
+        if (c.marks) mark.emplace("cl_cr_upd_pol_status_cd_AC", QVector<QStringList>{{"1"}});
+        StandInProcedure withdraw("cl_cr_tclntsvr_prd", QVector<QStringList>{});
+        setRegisterClientServerProcessSeam([](const QString&) {
+            gstrRefNo = QStringLiteral("W000000009");
+            gstrWipIterNo = QStringLiteral("1");
+            return true;
+        });
+        gstrRefNo.clear();
+        frmReinstatement* s = open();
+        s->txtPolicyNo->setText("P000000001");
+        enter(s->txtPolicyNo);
+        QPointer<QWidget> option = LoadScreen(QStringLiteral("frmReinstateOption"));
+        auto* o = qobject_cast<frmReinstateOption*>(option.data());
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->txtReinstate->text(), "03/01/2026");
+        EXPECT_FALSE(o->txtReinstate->isEnabled());
+        boxes->clear();
+        o->cmdOK->click();
+        if (mark) {
+            EXPECT_EQ(mark->calls.size(), c.closed ? 1 : 0);
+            if (!mark->calls.isEmpty()) {
+                EXPECT_EQ(mark->calls[0], (QStringList{"P000000001", "1 "}));
+            }
+        }
+        EXPECT_EQ(withdraw.calls.size(), c.withdrawn);
+        EXPECT_EQ(forms::loadedScreen(QStringLiteral("frmReinstateOption")) == nullptr, c.closed);
+        EXPECT_EQ(forms::loadedScreen(QStringLiteral("frmReinstatement")) == nullptr, c.closed);
+        if (c.closed) {
+            EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(1462) + "P000000001\r\n" + GetMessageText(1396) +
+                                                  "3\r\n" + GetMessageText(1361) + "0\r\n" + GetMessageText(1497) +
+                                                  "000001"});
+            EXPECT_EQ(gstrRequestDt, "03/01/2026");
+        }
+        if (!c.marks) {
+            EXPECT_TRUE(boxes->texts().contains(GetMessageText(2530)));
+        }
+        deleteScreens({"frmReinstateOption", "frmReinstatement"});
+    }
+}
+
+// A master's underlying policies follow it in list order, each checked and marked under its own
+// key; one the server has no row for is skipped and named once at the end.
+TEST_F(ReinstatementTest, AMastersUnderlyersFollowIt) {
+    StandInProcedure search("CL_CHN_SELECT_POLICY", QVector<QStringList>{cancelled("M000000001")});
+    StandInProcedure master("cl_chn_check_master_policy", QVector<QStringList>{{"M", "", "Y", "Y", "", ""}});
+    StandInProcedure wip("cl_cr_tpolkeyw_wip_prs", QVector<QStringList>{{"-2", "", ""}});
+    StandInProcedure mark("cl_cr_upd_pol_status_cd_AC", QVector<QStringList>{{"1"}});
+    StandInProcedure underlyer("cl_cra_select_policy", [](const QStringList& args) {
+        if (args.value(1).trimmed() == "U2") return QVector<QStringList>{};
+        QStringList row;
+        for (int i = 1; i <= 18; ++i) row << QString();
+        row[1] = "4";
+        row[2] = "000002";
+        row[3] = args.value(1).trimmed() == "U3" ? "7" : "5";
+        row[17] = "2026-04-01 00:00:00";
+        return QVector<QStringList>{row};
+    });
+    setRegisterClientServerProcessSeam([](const QString&) {
+        gstrRefNo = QStringLiteral("W000000009");
+        return true;
+    });
+    gcolMasterPolicies = {"U1", "U2", "U3"};
+    frmReinstatement* s = open();
+    s->txtPolicyNo->setText("M000000001");
+    enter(s->txtPolicyNo);
+    auto* o = qobject_cast<frmReinstateOption*>(LoadScreen(QStringLiteral("frmReinstateOption")));
+    ASSERT_TRUE(o);
+    boxes->clear();
+    o->cmdOK->click();
+    EXPECT_TRUE(gcolMasterPolicies.isEmpty());
+    QStringList marked;
+    for (const QStringList& call : mark.calls) marked << call.value(0);
+    EXPECT_EQ(marked, (QStringList{"M000000001", "U1", "U3"}));
+    EXPECT_EQ(wip.calls.size(), 3);
+    ASSERT_EQ(underlyer.calls.size(), 3);
+    EXPECT_EQ(underlyer.calls[0].value(2).trimmed(), "IS");
+    ASSERT_EQ(boxes->texts().size(), 2);
+    EXPECT_EQ(boxes->texts()[0], GetMessageText(2531) + "\r\nU2");
+    EXPECT_TRUE(boxes->texts()[1].startsWith(GetMessageText(1462) + "U3        \r\n" + GetMessageText(1396) + "8\r\n"))
+        << boxes->texts()[1].toStdString();
+    EXPECT_EQ(gstrMasterPolicyNo, "M000000001");
+    EXPECT_EQ(gMasterPolicy.cascade, " ");
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
