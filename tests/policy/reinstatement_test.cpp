@@ -16,6 +16,7 @@
 #include "policy/frmReinstatement.h"
 #include "policy/policy_screens.h"
 #include "policy/selection_globals.h"
+#include "shell/startup_steps.h"
 
 #include <QPointer>
 
@@ -28,6 +29,8 @@ class ReinstatementTest : public PolicySession {
 protected:
     void SetUp() override {
         PolicySession::SetUp();
+        // Loaded from start-up on, as the program has it: a first load clears the key globals.
+        MainMenu();
         registerPolicyScreens();
         gbSelectPolicyMode = true;
         gstrAppMode = QStringLiteral("IS");
