@@ -73,11 +73,6 @@ QString shortDate(const QString& text) {
 
 void critical(qint32 message) { forms::MsgBox(GetMessageText(message), forms::vbCritical, gstrAppTitle); }
 
-// The request the WIP check just posted goes again when its policy could not be marked.
-void withdrawRequest() {
-    DeleteClientServerRequest(gstrRefNo, gstrWipIterNo, QStringLiteral("E"), QStringLiteral(" "));
-}
-
 bool markReinstated() {
     return SendCommandAccepted("Execute cl_cr_upd_pol_status_cd_AC " + QuotedText(RTrimBlanks(gstrPolicyNo)) + "," +
                                QuotedText(FixedWidth(gstrWipIterNo, 2)) + " ");
@@ -120,8 +115,8 @@ void reinstateUnderlyers() {
         }
         gstrPolicyNo = FixedWidth(TrimBlanks(policy), 10);
         WipChoiceNone none;
-        CheckPolicyWipStatus(none);
-        markReinstated();
+        // A request just posted has no WIP in work yet: the server makes it, unmarked.
+        if (CheckPolicyWipStatus(none) != -2) markReinstated();
     }
     if (!skipped.isEmpty())
         forms::MsgBox(GetMessageText(kMsgUnderlyersSkipped) + "\r\n" + skipped.join(QStringLiteral("\r\n")),
@@ -232,8 +227,8 @@ bool cmdOK_Click_Core(frmReinstateOption& s) {
         forms::Unload(&s);
         return true;
     }
-    if (!markReinstated()) {
-        if (state == -2) withdrawRequest();
+    // A request just posted has no WIP in work yet to mark: the server makes it.
+    if (state != -2 && !markReinstated()) {
         critical(kMsgNotMarked);
         return true;
     }

@@ -176,8 +176,9 @@ TEST_F(ReinstatementTest, TheReinstatementDate) {
     EXPECT_EQ(ReinstateOption_cr::ReinstatementDateRefusal("01/01/2030", "", "12/31/2026"), 0);
 }
 
-// The option's OK: the request registered first, then the status marked for that WIP; a failed
-// mark withdraws the request and keeps the screen; a refused check keeps it too.
+// The option's OK: a request just registered has no WIP in work yet, so nothing is marked and the
+// key is reported; a WIP picked is marked, and a refused mark keeps the screen; a refused check
+// keeps it too.
 TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
     struct Case {
         const char* what;
@@ -187,8 +188,8 @@ TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
         int withdrawn;
     };
     const Case cases[] = {
-        {"registered and marked", "-2", true, true, 0},
-        {"registered, mark refused", "-2", false, false, 1},
+        {"registered, nothing in work to mark", "-2", true, true, 0},
+        {"picked, mark refused", "-1", false, false, 0},
         {"refused check", "0", true, false, 0},
     };
     for (const Case& c : cases) {
@@ -215,12 +216,11 @@ TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
         EXPECT_EQ(o->txtReinstate->text(), "03/01/2026");
         EXPECT_FALSE(o->txtReinstate->isEnabled());
         boxes->clear();
+        // A picked WIP is the one in hand.
+        if (QString(c.wipState) == "-1") gstrRefNo = QStringLiteral("W000000008");
         o->cmdOK->click();
         if (mark) {
-            EXPECT_EQ(mark->calls.size(), c.closed ? 1 : 0);
-            if (!mark->calls.isEmpty()) {
-                EXPECT_EQ(mark->calls[0], (QStringList{"P000000001", "1 "}));
-            }
+            EXPECT_TRUE(mark->calls.isEmpty());
         }
         EXPECT_EQ(withdraw.calls.size(), c.withdrawn);
         EXPECT_EQ(forms::loadedScreen(QStringLiteral("frmReinstateOption")) == nullptr, c.closed);
@@ -243,7 +243,11 @@ TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
 TEST_F(ReinstatementTest, AMastersUnderlyersFollowIt) {
     StandInProcedure search("CL_CHN_SELECT_POLICY", QVector<QStringList>{cancelled("M000000001")});
     StandInProcedure master("cl_chn_check_master_policy", QVector<QStringList>{{"M", "", "Y", "Y", "", ""}});
-    StandInProcedure wip("cl_cr_tpolkeyw_wip_prs", QVector<QStringList>{{"-2", "", ""}});
+    // The master's request is posted; each underlying policy has its own WIP in work.
+    int wipChecks = 0;
+    StandInProcedure wip("cl_cr_tpolkeyw_wip_prs", [&wipChecks](const QStringList&) {
+        return QVector<QStringList>{{++wipChecks == 1 ? "-2" : "-1", "", ""}};
+    });
     StandInProcedure mark("cl_cr_upd_pol_status_cd_AC", QVector<QStringList>{{"1"}});
     StandInProcedure underlyer("cl_cra_select_policy", [](const QStringList& args) {
         if (args.value(1).trimmed() == "U2") return QVector<QStringList>{};
@@ -270,7 +274,7 @@ TEST_F(ReinstatementTest, AMastersUnderlyersFollowIt) {
     EXPECT_TRUE(gcolMasterPolicies.isEmpty());
     QStringList marked;
     for (const QStringList& call : mark.calls) marked << call.value(0);
-    EXPECT_EQ(marked, (QStringList{"M000000001", "U1", "U3"}));
+    EXPECT_EQ(marked, (QStringList{"U1", "U3"}));
     EXPECT_EQ(wip.calls.size(), 3);
     ASSERT_EQ(underlyer.calls.size(), 3);
     EXPECT_EQ(underlyer.calls[0].value(2).trimmed(), "IS");
