@@ -163,17 +163,20 @@ std::unique_ptr<Document> Document::open(const QString& path, QString* why) {
         say(why, QStringLiteral("%1 is damaged: %2").arg(path, QString::fromUtf8(parsed ? "no body" : parsed.description())));
         return nullptr;
     }
-    // The first section's header: its default one, else the first it names.
+    // The first section's header and footer: its default ones, else the first it names.
     const pugi::xml_node sect = firstElementAfter(p.main, p.main.document_element(), "w:sectPr");
-    pugi::xml_node ref = sect.find_child_by_attribute("w:headerReference", "w:type", "default");
-    if (!ref) ref = sect.child("w:headerReference");
-    if (ref) {
+    const auto load = [&](const char* reference, pugi::xml_document& xml, QString& partName) {
+        pugi::xml_node ref = sect.find_child_by_attribute(reference, "w:type", "default");
+        if (!ref) ref = sect.child(reference);
+        if (!ref) return;
         const QString name = relationshipTarget(p.parts, p.mainName, nullptr, ref.attribute("r:id").value());
         if (const archive::ZipPart* h = findPart(p.parts, name)) {
-            if (!p.header.load_buffer(h->data.constData(), size_t(h->data.size()), kParse)) p.header.reset();
-            else p.headerName = h->name;
+            if (!xml.load_buffer(h->data.constData(), size_t(h->data.size()), kParse)) xml.reset();
+            else partName = h->name;
         }
-    }
+    };
+    load("w:headerReference", p.header, p.headerName);
+    load("w:footerReference", p.footer, p.footerName);
     return doc;
 }
 
@@ -221,11 +224,13 @@ bool Document::saveAs(const QString& path, QString* why) {
     for (archive::ZipPart& part : parts) {
         if (p_->mainChanged && part.name == p_->mainName) part.data = serialized(p_->main);
         if (p_->headerChanged && part.name == p_->headerName) part.data = serialized(p_->header);
+        if (p_->footerChanged && part.name == p_->footerName) part.data = serialized(p_->footer);
     }
     if (!archive::WriteZip(path, parts, why)) return false;
     p_->parts = parts;
     p_->mainChanged = false;
     p_->headerChanged = false;
+    p_->footerChanged = false;
     p_->path = path;
     return true;
 }

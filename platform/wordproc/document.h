@@ -42,8 +42,8 @@ public:
     // selection is the point after the text. False when nothing is selected.
     bool insert(const QString& text);
 
-    // Where a search or a replacement runs: the body, or the first section's header.
-    enum class Story { Body, Header };
+    // Where a search or a replacement runs: the body, or the first section's header or footer.
+    enum class Story { Body, Header, Footer };
     // Every text from a "{" to the next "}" within one paragraph, also when it is spread over
     // several runs, in the order of the story.
     QStringList bracedTexts(Story story) const;
@@ -64,6 +64,12 @@ public:
     // none. Its styles come along when this document has none of its own.
     void appendDocument(const Document& other);
     void appendPageBreak();
+    // The other document's body at the end of the first header, which is made when there is none.
+    void insertIntoHeader(const Document& other);
+    // A paragraph of text at the end of the first header (made when there is none).
+    void appendHeaderParagraph(const QString& text);
+    // The page's number centred in the first footer (made when there is none), from page 1 on.
+    void addPageNumbers();
     enum class Side { Top, Bottom, Left, Right };
     // Margins of the page in points; none while the document keeps its default.
     std::optional<double> margin(Side side) const;
@@ -71,6 +77,13 @@ public:
     // Only comments may be added until the password is given; the password is kept as a salted
     // hash. protection() is "comments" then, else empty.
     void protectForComments(const QString& password);
+    // Only form fields may be filled ("forms"), or every change is tracked ("trackedChanges"), or
+    // only comments; an empty password protects without one.
+    enum class Protection { Comments, FormsOnly, Revisions };
+    void protect(Protection kind, const QString& password);
+    // False, and still protected, when the password is not the protection's; a document without
+    // protection needs none.
+    bool unprotect(const QString& password);
     QString protection() const;
     bool protectionPassword(const QString& password) const;
 

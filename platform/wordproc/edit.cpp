@@ -27,7 +27,12 @@ constexpr int kSpinCount = 100000;
 bool named(pugi::xml_node n, const char* name) { return std::strcmp(n.name(), name) == 0; }
 
 pugi::xml_node storyRoot(const Document::Parts& p, Document::Story story) {
-    return story == Document::Story::Body ? p.main.document_element().child("w:body") : p.header.document_element();
+    switch (story) {
+    case Document::Story::Header: return p.header.document_element();
+    case Document::Story::Footer: return p.footer.document_element();
+    case Document::Story::Body: break;
+    }
+    return p.main.document_element().child("w:body");
 }
 
 QVector<pugi::xml_node> paragraphsOf(pugi::xml_node root) {
@@ -233,6 +238,7 @@ int Document::replaceText(Story story, const QString& text, const QString& repla
             resume = p.after;
             ++count;
             if (story == Story::Header) p.headerChanged = true;
+            if (story == Story::Footer) p.footerChanged = true;
             p.mainChanged = true;
             if (!all) return count;
         }
@@ -295,6 +301,78 @@ void Document::setCustomProperty(const QString& name, const QString& value) {
     ensureRelationship(p.parts, {}, QStringLiteral("custom-properties"), QString::fromLatin1(kCustomPart));
 }
 
+namespace {
+
+constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+// A header or footer part of the content, named by the body's first section; it becomes the
+// document's first one.
+void attachStory(Document::Parts& p, Document::Story story, const pugi::xml_document& content) {
+    const bool header = story == Document::Story::Header;
+    const QString kind = header ? QStringLiteral("header") : QStringLiteral("footer");
+    const QString folder = p.mainName.contains(u'/') ? QFileInfo(p.mainName).path() + u'/' : QString();
+    QString name;
+    for (int n = 1; name.isEmpty() || findPart(p.parts, folder + name); ++n) name = kind + QStringLiteral("%1.xml").arg(n);
+    p.parts.push_back({folder + name, serialized(content)});
+    (header ? p.header : p.footer).reset(content);
+    (header ? p.headerName : p.footerName) = folder + name;
+    ensureContentType(p.parts, folder + name,
+                      header ? "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"
+                             : "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
+    const QString id = ensureRelationship(p.parts, p.mainName, kind, name);
+    pugi::xml_node sect = bodySection(p.main);
+    // References come first in a section, headers before footers.
+    pugi::xml_node after;
+    for (pugi::xml_node n = sect.first_child(); n && (named(n, "w:headerReference") || (!header && named(n, "w:footerReference")));
+         n = n.next_sibling())
+        after = n;
+    const char* element = header ? "w:headerReference" : "w:footerReference";
+    pugi::xml_node ref = after ? sect.insert_child_after(element, after) : sect.prepend_child(element);
+    ref.append_attribute("w:type") = "default";
+    ref.append_attribute("r:id") = id.toUtf8().constData();
+    if (!p.main.document_element().attribute("xmlns:r")) p.main.document_element().append_attribute("xmlns:r") = kRelNs;
+    p.mainChanged = true;
+}
+
+// The first header or footer, an empty one made when the document has none.
+pugi::xml_node storyOf(Document::Parts& p, Document::Story story) {
+    const bool header = story == Document::Story::Header;
+    pugi::xml_document& xml = header ? p.header : p.footer;
+    if (!xml.document_element()) {
+        pugi::xml_document empty;
+        pugi::xml_node root = empty.append_child(header ? "w:hdr" : "w:ftr");
+        root.append_attribute("xmlns:w") = kWordNs;
+        root.append_attribute("xmlns:r") = kRelNs;
+        attachStory(p, story, empty);
+    }
+    (header ? p.headerChanged : p.footerChanged) = true;
+    return xml.document_element();
+}
+
+}  // namespace
+
+void Document::insertIntoHeader(const Document& other) {
+    pugi::xml_node header = storyOf(*p_, Story::Header);
+    for (pugi::xml_attribute a : other.p_->main.document_element().attributes())
+        if (std::strncmp(a.name(), "xmlns", 5) == 0 && !header.attribute(a.name())) header.append_attribute(a.name()) = a.value();
+    for (pugi::xml_node n : other.p_->main.document_element().child("w:body").children())
+        if (!named(n, "w:sectPr")) header.append_copy(n);
+}
+
+void Document::appendHeaderParagraph(const QString& text) {
+    pugi::xml_node t = storyOf(*p_, Story::Header).append_child("w:p").append_child("w:r").append_child("w:t");
+    t.append_attribute("xml:space") = "preserve";
+    t.text().set(text.toUtf8().constData());
+}
+
+void Document::addPageNumbers() {
+    pugi::xml_node para = storyOf(*p_, Story::Footer).append_child("w:p");
+    para.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") = "center";
+    pugi::xml_node field = para.append_child("w:fldSimple");
+    field.append_attribute("w:instr") = " PAGE ";
+    field.append_child("w:r").append_child("w:t").text().set("1");
+}
+
 void Document::appendDocument(const Document& other) {
     Parts& p = *p_;
     const Parts& o = *other.p_;
@@ -309,19 +387,8 @@ void Document::appendDocument(const Document& other) {
         if (!named(n, "w:sectPr")) body.insert_copy_before(n, at);
     p.mainChanged = true;
 
+    if (!p.header.document_element() && o.header.document_element()) attachStory(p, Story::Header, o.header);
     const QString folder = p.mainName.contains(u'/') ? QFileInfo(p.mainName).path() + u'/' : QString();
-    if (!p.header.document_element() && o.header.document_element()) {
-        QString name;
-        for (int n = 1; name.isEmpty() || findPart(p.parts, folder + name); ++n) name = QStringLiteral("header%1.xml").arg(n);
-        p.parts.push_back({folder + name, serialized(o.header)});
-        p.header.reset(o.header);
-        p.headerName = folder + name;
-        ensureContentType(p.parts, p.headerName, "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
-        const QString id = ensureRelationship(p.parts, p.mainName, QStringLiteral("header"), name);
-        pugi::xml_node ref = sect.prepend_child("w:headerReference");
-        ref.append_attribute("w:type") = "default";
-        ref.append_attribute("r:id") = id.toUtf8().constData();
-    }
     const QString otherStyles = relationshipTarget(o.parts, o.mainName, "/styles", nullptr);
     if (relationshipTarget(p.parts, p.mainName, "/styles", nullptr).isEmpty() && !otherStyles.isEmpty()) {
         QVector<archive::ZipPart> otherParts = o.parts;
@@ -374,7 +441,20 @@ void Document::setMargin(Side side, double points) {
     p_->mainChanged = true;
 }
 
-void Document::protectForComments(const QString& password) {
+void Document::protectForComments(const QString& password) { protect(Protection::Comments, password); }
+
+namespace {
+const char* protectionName(Document::Protection kind) {
+    switch (kind) {
+    case Document::Protection::FormsOnly: return "forms";
+    case Document::Protection::Revisions: return "trackedChanges";
+    case Document::Protection::Comments: break;
+    }
+    return "comments";
+}
+}  // namespace
+
+void Document::protect(Protection kind, const QString& password) {
     Parts& p = *p_;
     QString name = settingsName(p);
     if (name.isEmpty()) {
@@ -410,7 +490,7 @@ void Document::protectForComments(const QString& password) {
         next = next.next_sibling();
     pugi::xml_node prot = next ? settings.insert_child_before("w:documentProtection", next)
                                : settings.append_child("w:documentProtection");
-    prot.append_attribute("w:edit") = "comments";
+    prot.append_attribute("w:edit") = protectionName(kind);
     prot.append_attribute("w:enforcement") = "1";
     if (!password.isEmpty()) {
         QByteArray salt(16, '\0');
@@ -436,6 +516,18 @@ pugi::xml_node protectionOf(const Document::Parts& p, pugi::xml_document& xml) {
 QString Document::protection() const {
     pugi::xml_document xml;
     return QString::fromUtf8(protectionOf(*p_, xml).attribute("w:edit").value());
+}
+
+bool Document::unprotect(const QString& password) {
+    pugi::xml_document current;
+    if (!protectionOf(*p_, current)) return true;
+    if (!protectionPassword(password)) return false;
+    archive::ZipPart* part = findPart(p_->parts, settingsName(*p_));
+    pugi::xml_document xml;
+    xml.load_buffer(part->data.constData(), size_t(part->data.size()), kParse);
+    xml.document_element().remove_child("w:documentProtection");
+    part->data = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)" + serialized(xml);
+    return true;
 }
 
 bool Document::protectionPassword(const QString& password) const {

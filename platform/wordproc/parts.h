@@ -1,5 +1,5 @@
 #pragma once
-// Inside a document: the package's parts and the XML of the body and its first header.
+// Inside a document: the package's parts and the XML of the body, its first header and footer.
 
 #include "platform/archive/zipfile.h"
 #include "platform/wordproc/document.h"
@@ -19,6 +19,9 @@ struct Document::Parts {
     pugi::xml_document header;  // the first section's header; empty when it has none
     QString headerName;         // its part
     bool headerChanged = false;
+    pugi::xml_document footer;  // likewise the first section's footer
+    QString footerName;
+    bool footerChanged = false;
     // The selection: the paragraph and the node the next text goes after (none: at its start).
     pugi::xml_node para, after;
     bool selected = false;

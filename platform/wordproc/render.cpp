@@ -1,6 +1,6 @@
 // A document laid out with Qt's text layout: paragraphs with their alignment and the runs' bold,
-// italic, underline and size, tables (with merged cells), page breaks, and the first header, which
-// paged output repeats at the top of every page.
+// italic, underline and size, tables (with merged cells), page breaks, and the first header and
+// footer, which paged output repeats on every page, a page-number field showing the page's number.
 #include "platform/wordproc/document.h"
 
 #include "platform/wordproc/parts.h"
@@ -29,7 +29,8 @@ bool is(pugi::xml_node n, const char* name) { return std::strcmp(n.name(), name)
 
 class Renderer {
 public:
-    explicit Renderer(QTextDocument* out) : cursor_(out) {}
+    // page: the number a page-number field shows; 0 shows the field's text as stored.
+    explicit Renderer(QTextDocument* out, int page = 0) : cursor_(out), page_(page) {}
 
     // Paragraphs and tables of a body, a cell or a header.
     void blocks(pugi::xml_node container) {
@@ -72,13 +73,19 @@ private:
     void runs(pugi::xml_node parent) {
         for (pugi::xml_node n : parent.children()) {
             if (is(n, "w:r")) run(n);
+            else if (page_ > 0 && is(n, "w:fldSimple") && isPageField(n))
+                cursor_.insertText(QString::number(page_), charFormat(n.child("w:r").child("w:rPr")));
             else if (is(n, "w:pPr") || is(n, "w:del") || is(n, "w:moveFrom")) continue;
             else if (n.type() == pugi::node_element) runs(is(n, "w:sdt") ? n.child("w:sdtContent") : n);
         }
     }
 
-    void run(pugi::xml_node r) {
-        const pugi::xml_node rPr = r.child("w:rPr");
+    static bool isPageField(pugi::xml_node field) {
+        return QString::fromUtf8(field.attribute("w:instr").value()).split(u' ', Qt::SkipEmptyParts).value(0) ==
+               QLatin1String("PAGE");
+    }
+
+    static QTextCharFormat charFormat(pugi::xml_node rPr) {
         QTextCharFormat format;
         if (onOff(rPr.child("w:b"))) format.setFontWeight(QFont::Bold);
         if (onOff(rPr.child("w:i"))) format.setFontItalic(true);
@@ -86,6 +93,11 @@ private:
             format.setFontUnderline(true);
         if (const int halfPoints = rPr.child("w:sz").attribute("w:val").as_int(); halfPoints > 0)
             format.setFontPointSize(halfPoints / 2.0);
+        return format;
+    }
+
+    void run(pugi::xml_node r) {
+        const QTextCharFormat format = charFormat(r.child("w:rPr"));
         for (pugi::xml_node c : r.children()) {
             if (is(c, "w:t")) cursor_.insertText(QString::fromUtf8(c.text().get()), format);
             else if (is(c, "w:tab")) cursor_.insertText(QStringLiteral("\t"), format);
@@ -158,9 +170,11 @@ private:
     QTextBlockFormat format_;  // of the paragraph in work, for the block a page break starts
     bool fresh_ = true;        // the cursor stands in an empty block that the next paragraph takes
     bool breakBefore_ = false;
+    int page_;
 };
 
 pugi::xml_node headerBlocks(const Document::Parts& p) { return p.header.document_element(); }
+pugi::xml_node footerBlocks(const Document::Parts& p) { return p.footer.document_element(); }
 pugi::xml_node bodyBlocks(const Document::Parts& p) { return p.main.document_element().child("w:body"); }
 
 }  // namespace
@@ -186,9 +200,18 @@ bool Document::paint(QPagedPaintDevice& device, QString* why) const {
         d->documentLayout()->setPaintDevice(&device);
         d->setTextWidth(area.width());
     }
-    // A header never takes more than half the page, so the body always gets on.
+    // The footer of a page shows its number.
+    const auto footerOf = [&](int page, QTextDocument& footer) {
+        Renderer(&footer, page).blocks(footerBlocks(*p_));
+        footer.documentLayout()->setPaintDevice(&device);
+        footer.setTextWidth(area.width());
+    };
+    QTextDocument first;
+    footerOf(1, first);
+    // A header never takes more than half the page and a footer a quarter, so the body always gets on.
     const qreal headerHeight = header.isEmpty() ? 0 : std::min(header.size().height(), area.height() / 2);
-    const qreal pageHeight = area.height() - headerHeight;
+    const qreal footerHeight = first.isEmpty() ? 0 : std::min(first.size().height(), area.height() / 4);
+    const qreal pageHeight = area.height() - headerHeight - footerHeight;
     body.setPageSize(QSizeF(area.width(), pageHeight));
     for (int page = 0; page < body.pageCount(); ++page) {
         if (page > 0) device.newPage();
@@ -197,6 +220,14 @@ bool Document::paint(QPagedPaintDevice& device, QString* why) const {
         painter.translate(0, headerHeight - page * pageHeight);
         body.drawContents(&painter, QRectF(0, page * pageHeight, area.width(), pageHeight));
         painter.restore();
+        if (footerHeight > 0) {
+            QTextDocument footer;
+            footerOf(page + 1, footer);
+            painter.save();
+            painter.translate(0, area.height() - footerHeight);
+            footer.drawContents(&painter, QRectF(0, 0, area.width(), footerHeight));
+            painter.restore();
+        }
     }
     if (!painter.end()) {
         if (why) *why = QStringLiteral("the output cannot be finished");

@@ -14,8 +14,22 @@ std::set<Application*>& running() {
     return r;
 }
 
+std::function<bool(const Document&, QString*)>& printOutSeam() {
+    static std::function<bool(const Document&, QString*)> s;
+    return s;
+}
+
 [[noreturn]] void fail(qint32 number, const QString& text) { throw AutomationFailure{number, text}; }
+// A file to insert from.
+std::unique_ptr<Document> openOrFail(const QString& path) {
+    QString why;
+    auto doc = Document::open(path, &why);
+    if (!doc) fail(kCannotOpenFile, why);
+    return doc;
+}
 }  // namespace
+
+void setPrintOutSeam(std::function<bool(const Document& doc, QString* why)> seam) { printOutSeam() = std::move(seam); }
 
 void CloseWordProcessorsForTest() {
     for (Application* app : running()) {
@@ -120,10 +134,29 @@ void Application::save(Document& doc) {
 
 void Application::insertFile(Document& doc, const QString& path) {
     check();
+    doc.appendDocument(*openOrFail(path));
+}
+
+void Application::insertFileInHeader(Document& doc, const QString& path) {
+    check();
+    doc.insertIntoHeader(*openOrFail(path));
+}
+
+void Application::protect(Document& doc, Document::Protection kind, const QString& password) {
+    check();
+    doc.protect(kind, password);
+}
+
+void Application::unprotect(Document& doc, const QString& password) {
+    check();
+    if (!doc.unprotect(password)) fail(kWrongPassword, QStringLiteral("The password is incorrect."));
+}
+
+void Application::printOut(const Document& doc) {
+    check();
     QString why;
-    const auto other = Document::open(path, &why);
-    if (!other) fail(kCannotOpenFile, why);
-    doc.appendDocument(*other);
+    const bool printed = printOutSeam() ? printOutSeam()(doc, &why) : doc.print(QString(), &why);
+    if (!printed) fail(kCannotPrint, why);
 }
 
 void Application::printAll() {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,8 @@ inline constexpr qint32 kWordProcessorGone = -2147023174;
 inline constexpr qint32 kCannotOpenFile = 5174;
 inline constexpr qint32 kCannotSaveFile = 5152;
 inline constexpr qint32 kNoActiveDocument = 4248;
+inline constexpr qint32 kWrongPassword = 5485;
+inline constexpr qint32 kCannotPrint = 4198;
 
 // A word processor shown on the desktop: its window as the window helpers see it. The title
 // names the active document's file.
@@ -56,6 +59,13 @@ public:
     void save(Document& doc);
     // The file's body at the end of the document.
     void insertFile(Document& doc, const QString& path);
+    // The file's body at the end of the document's page header.
+    void insertFileInHeader(Document& doc, const QString& path);
+    void protect(Document& doc, Document::Protection kind, const QString& password);
+    // Fails with kWrongPassword, the document still protected, when the password is not its.
+    void unprotect(Document& doc, const QString& password);
+    // The document to the default printer.
+    void printOut(const Document& doc);
     // Every open document to the default printer.
     void printAll();
 
@@ -74,6 +84,10 @@ private:
     friend void CloseWordProcessorsForTest();
     friend QVector<OpenWindow> OpenWindows();
 };
+
+// Tests take the documents printOut sends instead of a printer (false: the print failed, with why);
+// an empty function restores the printer.
+void setPrintOutSeam(std::function<bool(const Document& doc, QString* why)> seam);
 
 // Tests: every word processor running now is closed as its user would close it; its later calls fail
 // with kWordProcessorGone. One started afterwards runs.

@@ -6,6 +6,7 @@
 #include "platform/archive/zipfile.h"
 #include "platform/forms/msgbox.h"
 #include "platform/wordproc/show.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -307,18 +306,6 @@ TEST(WordprocCreate, ANewDocumentSavesAndOpensAgain) {
     QTextDocument shown;
     again->renderTo(&shown);
     EXPECT_TRUE(shown.toPlainText().trimmed().isEmpty());
-}
-
-QStringList pdfPages(const QString& pdf) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) {
-        ADD_FAILURE() << "pdftotext (poppler-utils, installed by scripts/bootstrap)";
-        return {};
-    }
-    QProcess p;
-    p.start(pdftotext, {pdf, "-"});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
 }
 
 // "PDF:DIR" as the printer writes the filled document into DIR, its header on every page.

@@ -7,6 +7,8 @@
 #include "platform/wordproc/session.h"
 #include "platform/wordproc/show.h"
 #include "tests/support/docx.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,88 @@ TEST_F(WordEditTest, AnAppendedDocumentBringsItsBodyAndHeaderToOneWithout) {
     EXPECT_EQ(again->bracedTexts(Story::Header), QStringList({"{POLICY}", "{BROKER}"}));
     EXPECT_GT(again->characterCount(), 1);
     EXPECT_EQ(Document::create()->characterCount(), 1);
+}
+
+TEST_F(WordEditTest, AFileGoesIntoThePageHeaderAfterWhatItHolds) {
+    const QString heading = dir.filePath("CLM000.doc");
+    ASSERT_TRUE(writeDocx(heading, "<w:p><w:r><w:t>MANUSCRIPT ENDORSEMENT</w:t></w:r></w:p>"));
+    const auto source = Document::open(heading);
+    ASSERT_TRUE(source);
+    auto fresh = Document::create();
+    fresh->insertIntoHeader(*source);
+    doc->insertIntoHeader(*source);
+    ASSERT_TRUE(fresh->saveAs(dir.filePath("CL1.doc")));
+    ASSERT_TRUE(doc->save());
+    fresh = Document::open(dir.filePath("CL1.doc"));
+    doc = Document::open(path);
+    ASSERT_TRUE(fresh && doc);
+    EXPECT_EQ(plainText(*fresh).trimmed(), "MANUSCRIPT ENDORSEMENT");
+    EXPECT_EQ(fresh->replaceText(Story::Body, "MANUSCRIPT", "x", true), 0) << "the body stays the user's";
+    const QStringList lines = plainText(*doc).split(u'\n');
+    EXPECT_EQ(lines.value(0), "Ref {POLICY} for {BROKER}");
+    EXPECT_EQ(lines.value(1), "MANUSCRIPT ENDORSEMENT");
+}
+
+// Three documents joined: one page each, the first's header with the policy number typed under it,
+// and each page's number centred at its foot; all of it kept by a save.
+TEST(WordprocPages, JoinedDocumentsAreNumberedPageByPageUnderOneHeader) {
+    QTemporaryDir dir;
+    const char* bodies[] = {"First terms", "Second terms", "Third terms"};
+    auto joined = Document::create();
+    for (int i = 0; i < 3; ++i) {
+        const QString file = dir.filePath(QString("CL%1.doc").arg(i));
+        ASSERT_TRUE(writeDocx(file, QByteArray("<w:p><w:r><w:t>") + bodies[i] + "</w:t></w:r></w:p>",
+                              i == 0 ? "<w:p><w:r><w:t>MANUSCRIPT</w:t></w:r></w:p>" : "<w:p><w:r><w:t>OTHER</w:t></w:r></w:p>"));
+        const auto doc = Document::open(file);
+        ASSERT_TRUE(doc);
+        if (i > 0) joined->appendPageBreak();
+        joined->appendDocument(*doc);
+    }
+    joined->addPageNumbers();
+    joined->appendHeaderParagraph("PA00001001");
+    ASSERT_TRUE(joined->saveAs(dir.filePath("joined.doc")));
+    joined = Document::open(dir.filePath("joined.doc"));
+    ASSERT_TRUE(joined);
+    QString why;
+    ASSERT_TRUE(joined->print("PDF:" + dir.path(), &why)) << why.toStdString();
+    const QStringList pages = pdfPages(dir.filePath("joined.pdf"));
+    ASSERT_EQ(pages.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QStringList lines = pages[i].split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 4) << pages[i].toStdString();
+        EXPECT_EQ(lines[0].trimmed(), "MANUSCRIPT");
+        EXPECT_EQ(lines[1].trimmed(), "PA00001001");
+        EXPECT_TRUE(pages[i].contains(bodies[i])) << pages[i].toStdString();
+        EXPECT_FALSE(pages[i].contains("OTHER"));
+        EXPECT_EQ(lines.last().trimmed(), QString::number(i + 1));
+    }
+}
+
+TEST_F(WordEditTest, EachProtectionComesOffOnlyWithItsPassword) {
+    const struct {
+        Document::Protection kind;
+        const char* name;
+        const char* password;
+    } cases[] = {{Document::Protection::FormsOnly, "forms", "v1ew"},
+                 {Document::Protection::Revisions, "trackedChanges", "pr1nt"},
+                 {Document::Protection::Comments, "comments", ""}};
+    EXPECT_TRUE(doc->unprotect("any")) << "nothing to take off";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc->protect(c.kind, c.password);
+        ASSERT_TRUE(doc->save());
+        doc = Document::open(path);
+        EXPECT_EQ(doc->protection(), c.name);
+        if (*c.password) {
+            EXPECT_FALSE(doc->unprotect("guess"));
+            EXPECT_EQ(doc->protection(), c.name) << "a wrong password leaves it protected";
+        }
+        EXPECT_TRUE(doc->unprotect(c.password));
+        ASSERT_TRUE(doc->save());
+        doc = Document::open(path);
+        EXPECT_EQ(doc->protection(), "");
+    }
 }
 
 TEST_F(WordEditTest, TheWordProcessorKeepsDocumentsByNameShowsTheActiveOneAndCanBeClosedByItsUser) {
