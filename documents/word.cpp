@@ -293,13 +293,43 @@ void CWord::CloseAndExit() {
     });
 }
 
-bool CWord::Protect(const QString& strDocName, const QString& strPassword) {
+template <class F>
+bool CWord::onDocument(const QString& strDocName, F&& operation) {
     return guarded(false, [&](wordproc::Application& app) {
         Document* doc = app.find(strDocName);
         if (!doc) throw Failed{};
-        doc->protectForComments(strPassword);
+        operation(app, *doc);
         return true;
     });
+}
+
+bool CWord::Protect(const QString& strDocName, const QString& strPassword) {
+    return ProtectDocument(strDocName, Document::Protection::Comments, strPassword);
+}
+
+bool CWord::ProtectDocument(const QString& strDocName, Document::Protection kind, const QString& strPassword) {
+    return onDocument(strDocName, [&](wordproc::Application& app, Document& doc) { app.protect(doc, kind, strPassword); });
+}
+
+bool CWord::Unprotect(const QString& strDocName, const QString& strPassword) {
+    return onDocument(strDocName, [&](wordproc::Application& app, Document& doc) { app.unprotect(doc, strPassword); });
+}
+
+bool CWord::InsertFileInHeader(const QString& strDocName, const QString& strFilePath) {
+    return onDocument(strDocName,
+                      [&](wordproc::Application& app, Document& doc) { app.insertFileInHeader(doc, strFilePath); });
+}
+
+bool CWord::TypeHeaderText(const QString& strDocName, const QString& strText) {
+    return onDocument(strDocName, [&](wordproc::Application&, Document& doc) { doc.appendHeaderParagraph(strText); });
+}
+
+bool CWord::AddPageNumbers(const QString& strDocName) {
+    return onDocument(strDocName, [&](wordproc::Application&, Document& doc) { doc.addPageNumbers(); });
+}
+
+bool CWord::PrintDocument(const QString& strDocName) {
+    return onDocument(strDocName, [&](wordproc::Application& app, Document& doc) { app.printOut(doc); });
 }
 
 void CWord::setVisible(bool bVisible) {

@@ -4,6 +4,7 @@
 // word processor has gone away (AutomationError), so that the caller starts a fresh one.
 
 #include "common/globals.h"
+#include "platform/wordproc/document.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,6 @@ namespace koru {
 
 namespace wordproc {
 class Application;
-class Document;
 }  // namespace wordproc
 
 class CWord : public WordSession {
@@ -54,6 +54,18 @@ public:
     void CloseAndExit() override;
     // Comments only, with the caller's password.
     bool Protect(const QString& strDocName, const QString& strPassword);
+    // Forms only, revisions only or comments only; an empty password protects without one.
+    bool ProtectDocument(const QString& strDocName, wordproc::Document::Protection kind, const QString& strPassword);
+    // False, still protected, when the password is not the protection's.
+    bool Unprotect(const QString& strDocName, const QString& strPassword);
+    // The file's body at the end of the document's page header.
+    bool InsertFileInHeader(const QString& strDocName, const QString& strFilePath);
+    // A paragraph of text at the end of the page header.
+    bool TypeHeaderText(const QString& strDocName, const QString& strText);
+    // The page's number centred at its foot, from page 1 on.
+    bool AddPageNumbers(const QString& strDocName);
+    // The one document to the default printer.
+    bool PrintDocument(const QString& strDocName);
 
     bool Visible() const { return visible_; }
     void setVisible(bool bVisible);
@@ -66,6 +78,9 @@ private:
     template <class T, class F>
     T guarded(T fallback, F&& operation);
     QString customProperty(const QString& strDocName, const QString& name);
+    // The operation on the open document of that name; none open is a failure.
+    template <class F>
+    bool onDocument(const QString& strDocName, F&& operation);
 
     std::unique_ptr<wordproc::Application> app_;
     bool automationError_ = false;

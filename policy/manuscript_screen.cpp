@@ -21,8 +21,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
-
-#include <memory>
+#include <QTemporaryDir>
 
 namespace koru::manuscripts {
 
@@ -133,18 +132,55 @@ QString locateManuscriptFile(FrmMansendt& s, const QString& folder, const QStrin
     return {};
 }
 
+// The protection passwords are the installation's, never the program's: none set protects without.
+QString protectionPassword(const char* key) {
+    return winapi::GetPrivateProfileString(kSection, QString::fromLatin1(key), QString(), gstrIniFilename, 255);
+}
+QString viewPassword() { return protectionPassword("VIEWPASSWORD"); }
+QString printPassword() { return protectionPassword("PRINTPASSWORD"); }
+
+void notOpened(FrmMansendt& s, const wordproc::AutomationFailure& f) {
+    forms::MsgBox(GetMessageText(kMsgNotOpened) + u' ' + f.description, forms::vbExclamation, s.windowTitle());
+}
+
+// The document as its file holds it now: one the word processor still has from an earlier command
+// may be older than what the user saved since.
+wordproc::Document& openAfresh(wordproc::Application& app, const QString& path) {
+    if (wordproc::Document* old = app.find(path)) app.close(*old);
+    return app.open(path);
+}
+
+// Edit: the file unprotected, so the user can write in it.
+void editRow(FrmMansendt& s, const QString& path) {
+    try {
+        auto& app = wordProcessor();
+        wordproc::Document& doc = openAfresh(app, path);
+        if (!doc.protection().isEmpty()) {
+            app.unprotect(doc, viewPassword());
+            app.save(doc);
+        }
+        app.setVisible(true);
+    } catch (const wordproc::AutomationFailure& f) {
+        notOpened(s, f);
+    }
+}
+
+// View: a protected copy, read-only; the file itself stays as it is.
+void viewRow(FrmMansendt& s, const QString& path) {
+    QString why;
+    const auto doc = wordproc::Document::open(path, &why);
+    const QTemporaryDir copies(QDir::temp().filePath(QStringLiteral("koru-manuscript-XXXXXX")));
+    const QString copy = copies.filePath(QFileInfo(path).fileName());
+    if (doc) doc->protect(wordproc::Document::Protection::FormsOnly, viewPassword());
+    if (!doc || !copies.isValid() || !doc->saveAs(copy, &why) || !wordproc::ShowDocumentFile(copy, true))
+        notOpened(s, {wordproc::kCannotOpenFile, why});
+}
+
 bool openRow(FrmMansendt& s, bool readOnly) {
     const QString path = locateManuscriptFile(s, templateFolder(), s.spmansedt->TextMatrix(s.spmansedt->ActiveRow(), kColFile).trimmed());
     if (path.isEmpty()) return false;
-    try {
-        auto& app = wordProcessor();
-        app.open(path);
-        // A view goes to a read-only copy: the file itself stays as it is.
-        if (readOnly) wordproc::ShowDocumentFile(path, true);
-        else app.setVisible(true);
-    } catch (const wordproc::AutomationFailure& f) {
-        forms::MsgBox(GetMessageText(kMsgNotOpened) + u' ' + f.description, forms::vbExclamation, s.windowTitle());
-    }
+    if (readOnly) viewRow(s, path);
+    else editRow(s, path);
     return false;
 }
 
@@ -196,11 +232,14 @@ bool Form_Load(FrmMansendt& s) {
     fillInsured(s);
 
     auto& g = *s.spmansedt;
+    // A sheet whose mark cells the user can tick.
+    g.setGridStyle(forms::Grid::Spreadsheet);
     g.setMaxCols(6);
     g.setMaxRows(kGridRows);
     const QStringList headings{QStringLiteral("Title"), QStringLiteral("Last Updated"), QStringLiteral("Created"),
                                QStringLiteral("By"), QStringLiteral("Filename "), QStringLiteral(" ")};
     for (int c = 0; c < headings.size(); ++c) g.setTextMatrix(0, c + 1, headings[c]);
+    g.setCellType(-1, kColMark, forms::Grid::CellTypeCheckBox);
     g.LockBlock(-1, -1, -1, -1, true);
     g.setProtect(true);
     fillList(s, enquiry() ? EnquiryListCommand() : ListCommand(false));
@@ -298,14 +337,12 @@ bool cmdOK_Click(FrmMansendt& s) {
     const QString file = QStringLiteral("CL") + issued[0].value(0).trimmed();
     const QString documentPath = inFolder(folder, file + QStringLiteral(".doc"));
 
-    // The template's header becomes the new document's page header; the body is the user's.
+    // The template goes into the new document's page header; the body is the user's.
     QString why;
     try {
         auto& app = wordProcessor();
         wordproc::Document& doc = app.add();
-        const auto source = wordproc::Document::open(templatePath, &why);
-        if (!source) throw wordproc::AutomationFailure{wordproc::kCannotOpenFile, why};
-        doc.appendDocument(*source);
+        app.insertFileInHeader(doc, templatePath);
         app.saveAs(doc, documentPath);
         app.setVisible(true);  // left open for the user to write in
     } catch (const wordproc::AutomationFailure& f) {
@@ -343,37 +380,46 @@ namespace koru::manuscripts {
 bool cmdedit_Click(FrmMansendt& s) { return openRow(s, false); }
 bool cmdView_Click(FrmMansendt& s) { return openRow(s, true); }
 
-// The marked documents joined in grid order, each after a page break, printed once.
+// The marked documents joined in grid order, each after a page break, numbered, with the policy
+// number in the header, printed once and protected. The joined document has no file of its own, so
+// nothing the user saves later can overwrite the first document with all of them.
 bool cmdPrint_Click(FrmMansendt& s) {
     auto& g = *s.spmansedt;
     const QString folder = templateFolder();
-    std::unique_ptr<wordproc::Document> joined;
+    wordproc::Document* joined = nullptr;
     QStringList skipped;
-    for (int r = 1; r < g.Rows(); ++r) {
-        const QString file = g.TextMatrix(r, kColFile).trimmed(), mark = g.TextMatrix(r, kColMark).trimmed();
-        if (file.isEmpty() || mark.isEmpty() || mark == u"0") continue;
-        const QString path = locateManuscriptFile(s, folder, file);
-        if (path.isEmpty()) {
-            if (!joined) return false;  // nothing printed without the first
-            skipped << file;
-            continue;
-        }
-        QString why;
-        auto doc = wordproc::Document::open(path, &why);
-        if (!doc) {
-            skipped << file;
-            continue;
-        }
-        if (!joined) {
-            joined = std::move(doc);
-        } else {
-            joined->appendPageBreak();
+    try {
+        auto& app = wordProcessor();
+        for (int r = 1; r < g.Rows(); ++r) {
+            const QString file = g.TextMatrix(r, kColFile).trimmed(), mark = g.TextMatrix(r, kColMark).trimmed();
+            if (file.isEmpty() || mark.isEmpty() || mark == u"0") continue;
+            const QString path = locateManuscriptFile(s, folder, file);
+            if (path.isEmpty()) {
+                if (!joined) return false;  // nothing printed without the first
+                skipped << file;
+                continue;
+            }
+            const auto doc = wordproc::Document::open(path);
+            if (!doc) {
+                skipped << file;
+                continue;
+            }
+            if (!joined) joined = &app.add();
+            else joined->appendPageBreak();
             joined->appendDocument(*doc);
         }
+        if (!joined) return false;
+        joined->addPageNumbers();
+        joined->appendHeaderParagraph(gstrPolicyNo);
+        try {
+            app.printOut(*joined);
+        } catch (const wordproc::AutomationFailure& f) {
+            skipped << f.description;
+        }
+        app.protect(*joined, wordproc::Document::Protection::Revisions, printPassword());
+    } catch (const wordproc::AutomationFailure& f) {
+        skipped << f.description;
     }
-    if (!joined) return false;
-    QString why;
-    if (!joined->print(QString(), &why)) skipped << why;
     if (!skipped.isEmpty())
         forms::MsgBox(GetMessageText(kMsgNotPrinted) + u' ' + skipped.join(QStringLiteral(", ")), forms::vbExclamation,
                       s.windowTitle());

@@ -1,6 +1,7 @@
 // The word processor as the letters drive it: keys found body first then header, replacements,
 // the saved time, inserted files in the properties, new documents over old files, failure values,
-// the automation-error flag when the word processor has gone, and the exit quitting it.
+// the automation-error flag when the word processor has gone, and the exit quitting it; a
+// manuscript headed, numbered, printed and protected through the wrappers.
 #include "documents/word.h"
 
 #include "platform/wordproc/document.h"
@@ -159,6 +160,46 @@ TEST_F(CWordTest, EmptyNamesAndUnknownDocumentsGiveFailureValuesWithoutTheLinkBe
     EXPECT_FALSE(word.Save("Missing.docx", ""));
     EXPECT_FALSE(word.AutomationError());
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(CWordTest, AManuscriptIsHeadedNumberedPrintedAndProtected) {
+    ASSERT_TRUE(writeLetterTemplate(file("CLM000.docx"), {"MANUSCRIPT"}));
+    ASSERT_EQ(word.CreateNewDocument(file("Work.docx"), 0, 0, 0, 0), 1);
+    ASSERT_TRUE(word.InsertFileInHeader("Work.docx", file("CLM000.docx")));
+    EXPECT_FALSE(word.InsertFileInHeader("Work.docx", file("Missing.docx")));
+    ASSERT_TRUE(word.TypeHeaderText("Work.docx", "PA00001001"));
+    ASSERT_TRUE(word.AddPageNumbers("Work.docx"));
+    EXPECT_EQ(shownText("Work.docx").split(u'\n').mid(0, 2), QStringList({"MANUSCRIPT", "PA00001001"}));
+
+    const wordproc::Document* printed = nullptr;
+    bool printerWorks = true;
+    wordproc::setPrintOutSeam([&](const wordproc::Document& doc, QString* why) {
+        printed = &doc;
+        *why = "out of paper";
+        return printerWorks;
+    });
+    EXPECT_TRUE(word.PrintDocument("Work.docx"));
+    EXPECT_EQ(printed, word.ActivateDocument("Work.docx"));
+    printerWorks = false;
+    EXPECT_FALSE(word.PrintDocument("Work.docx"));
+    EXPECT_FALSE(word.AutomationError()) << "a printer's failure is not the link's";
+    wordproc::setPrintOutSeam({});
+
+    using Protection = wordproc::Document::Protection;
+    ASSERT_TRUE(word.ProtectDocument("Work.docx", Protection::Revisions, "pr1nt"));
+    EXPECT_EQ(word.ActivateDocument("Work.docx")->protection(), "trackedChanges");
+    EXPECT_FALSE(word.Unprotect("Work.docx", "guess"));
+    EXPECT_EQ(word.ActivateDocument("Work.docx")->protection(), "trackedChanges");
+    EXPECT_TRUE(word.Unprotect("Work.docx", "pr1nt"));
+    EXPECT_EQ(word.ActivateDocument("Work.docx")->protection(), "");
+
+    // Each of them on a document that is not open fails.
+    EXPECT_FALSE(word.InsertFileInHeader("Other.docx", file("CLM000.docx")));
+    EXPECT_FALSE(word.TypeHeaderText("Other.docx", "x"));
+    EXPECT_FALSE(word.AddPageNumbers("Other.docx"));
+    EXPECT_FALSE(word.PrintDocument("Other.docx"));
+    EXPECT_FALSE(word.ProtectDocument("Other.docx", Protection::FormsOnly, ""));
+    EXPECT_FALSE(word.Unprotect("Other.docx", ""));
 }
 
 TEST_F(CWordTest, AWordProcessorClosedByItsUserIsReportedByTheNextOperation) {

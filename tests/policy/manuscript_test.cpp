@@ -1,23 +1,28 @@
 // The manuscript endorsement screen on the demo WIP W900000036: the command texts it sends, the
 // counter New and Cancel keep, a new document made from its type's template and recorded, a missing
-// template, Delete asked first, the print-mark lock and the enquiry's buttons.
+// template, Delete asked first, the print-mark lock and the enquiry's buttons; Edit taking the
+// protection off, View showing a protected copy, Print joining the marked documents.
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "documents/print_globals.h"
 #include "platform/forms/msgbox.h"
 #include "platform/winapi/profile.h"
 #include "platform/wordproc/document.h"
+#include "platform/wordproc/session.h"
 #include "platform/wordproc/show.h"
 #include "policy/FrmMansendt.h"
 #include "policy/manuscript_screen.h"
 #include "tests/support/docx.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/qt_print.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 namespace koru::test {
@@ -47,14 +52,16 @@ protected:
         QDir().mkpath(folder);
         gstrIniFilename = windir->file("XQ5.INI");
         winapi::WritePrivateProfileString("CL", "TEMPLATEPATH", folder, gstrIniFilename);
-        ASSERT_TRUE(writeDocx(folder + "/CLM000.doc", "<w:p/>", "<w:p><w:r><w:t>Manuscript heading</w:t></w:r></w:p>"));
+        ASSERT_TRUE(writeDocx(folder + "/CLM000.doc", "<w:p><w:r><w:t>Manuscript heading</w:t></w:r></w:p>"));
         wordproc::setShowDocumentSeam([this](const QString& path, bool readOnly) {
             shown << QFileInfo(path).fileName() + (readOnly ? " read-only" : "");
+            shownPaths << path;
             return true;
         });
     }
     void TearDown() override {
         wordproc::setShowDocumentSeam({});
+        wordproc::setPrintOutSeam({});
         delete screen.data();
         SessionTest::TearDown();
     }
@@ -86,8 +93,10 @@ protected:
     }
     QString counter() { return winapi::GetPrivateProfileString("CL", "CLFILECTR", "", gstrIniFilename); }
 
+    QString document(const QString& file) const { return folder + "/" + file + ".doc"; }
+
     QString folder;
-    QStringList shown;
+    QStringList shown, shownPaths;
     QPointer<FrmMansendt> screen;
 };
 
@@ -247,6 +256,111 @@ TEST_F(ManuscriptTest, ViewFindsACopyAndAMissingFileIsNamed) {
     QTest::mouseClick(s.cmdprint, Qt::LeftButton);
     ASSERT_EQ(boxes->texts().size(), 1);
     EXPECT_TRUE(boxes->texts()[0].startsWith("Please contact your LAN admin, file " + file));
+}
+
+// A document a View left protected and saved: Edit takes it off with the installation's password
+// and hands the file over; View shows a protected copy, double-clicked too, and the file stays.
+TEST_F(ManuscriptTest, EditTakesTheProtectionOffAndViewShowsAProtectedCopy) {
+    using wordproc::Document;
+    winapi::WritePrivateProfileString("CL", "VIEWPASSWORD", "v1ew", gstrIniFilename);
+    auto& s = open();
+    pickType(s, "CLM000");
+    addDocument(s, "Terms");
+    const QString file = s.spmansedt->TextMatrix(1, 5);
+    const auto protectFile = [&](const QString& password) {
+        auto doc = Document::open(document(file));
+        ASSERT_TRUE(doc);
+        doc->protect(Document::Protection::FormsOnly, password);
+        ASSERT_TRUE(doc->save());
+    };
+    const auto protection = [&](const QString& path) {
+        const auto doc = Document::open(path);
+        return doc ? doc->protection() : QString("unreadable");
+    };
+    protectFile("v1ew");
+    shown.clear();
+    s.spmansedt->SetActiveCell(1, 1);
+    QTest::mouseClick(s.cmdedit, Qt::LeftButton);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" ").toStdString();
+    EXPECT_EQ(shown, QStringList{file + ".doc"});
+    EXPECT_EQ(protection(document(file)), "");
+
+    shown.clear();
+    QTest::mouseClick(s.CmdView, Qt::LeftButton);
+    const QPoint at = s.spmansedt->viewport()->mapFrom(s.spmansedt, s.spmansedt->CellRect(1, 1).center());
+    QTest::mouseClick(s.spmansedt->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(s.spmansedt->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(shown, QStringList({file + ".doc read-only", file + ".doc read-only"}));
+    ASSERT_FALSE(shownPaths.isEmpty());
+    const auto copy = Document::open(shownPaths.last());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->protection(), "forms");
+    EXPECT_TRUE(copy->protectionPassword("v1ew"));
+    EXPECT_EQ(protection(document(file)), "") << "the file itself is not changed by a view";
+
+    // Protected with another password: Edit says so and leaves it protected.
+    protectFile("other");
+    shown.clear();
+    QTest::mouseClick(s.cmdedit, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"<2487> The password is incorrect."});
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(protection(document(file)), "forms");
+}
+
+// Three marked rows, the third only as its "~" copy: one print of three pages, each headed by the
+// first's header and the policy number and numbered at its foot; the print protected with the
+// print password, the files as they were. A document that will not open is named and left out.
+TEST_F(ManuscriptTest, PrintJoinsTheMarkedDocumentsNumberedUnderThePolicyNumber) {
+    using wordproc::Document;
+    winapi::WritePrivateProfileString("CL", "PRINTPASSWORD", "pr1nt", gstrIniFilename);
+    gstrPolicyNo = "PA00001001";
+    auto& s = open();
+    pickType(s, "CLM000");
+    QStringList files;
+    for (const char* title : {"One", "Two", "Three", "Unmarked"}) {
+        addDocument(s, title);
+        files << s.spmansedt->TextMatrix(files.size() + 1, 5);
+    }
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(writeDocx(i == 2 ? folder + "/~" + files[i] + ".doc" : document(files[i]),
+                              "<w:p><w:r><w:t>Terms " + QByteArray::number(i + 1) + "</w:t></w:r></w:p>",
+                              "<w:p><w:r><w:t>Heading " + QByteArray::number(i + 1) + "</w:t></w:r></w:p>"));
+    QFile::remove(document(files[2]));
+    // The click unlocks the mark beside a file, the space bar ticks it.
+    for (int r = 1; r <= 3; ++r) {
+        clickCell(s, r, 6);
+        QTest::keyClick(s.spmansedt, Qt::Key_Space);
+        ASSERT_EQ(s.spmansedt->TextMatrix(r, 6), "1") << r;
+    }
+
+    QTemporaryDir out;
+    QStringList pdfs;
+    const Document* printed = nullptr;
+    wordproc::setPrintOutSeam([&](const Document& doc, QString* why) {
+        printed = &doc;
+        pdfs << out.filePath(QString("print%1.pdf").arg(pdfs.size()));
+        return doc.writePdf(pdfs.last(), why);
+    });
+    QTest::mouseClick(s.cmdprint, Qt::LeftButton);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" ").toStdString();
+    ASSERT_EQ(pdfs.size(), 1);
+    expectNumberedPages(pdfs[0], {"Heading 1", "PA00001001"}, {"Terms 1", "Terms 2", "Terms 3"});
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->protection(), "trackedChanges");
+    EXPECT_TRUE(printed->protectionPassword("pr1nt"));
+    const auto first = Document::open(document(files[0]));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->protection(), "");
+    EXPECT_EQ(first->replaceText(Document::Story::Body, "Terms 2", "Terms 2", true), 0) << "the first file is not the print";
+
+    QFile junk(document(files[1]));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a document");
+    junk.close();
+    QTest::mouseClick(s.cmdprint, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"<2486> " + files[1]});
+    ASSERT_EQ(pdfs.size(), 2);
+    EXPECT_EQ(pdfPages(pdfs[1]).size(), 2);
 }
 
 }  // namespace

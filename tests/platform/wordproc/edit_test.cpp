@@ -145,8 +145,8 @@ TEST_F(WordEditTest, AFileGoesIntoThePageHeaderAfterWhatItHolds) {
     EXPECT_EQ(lines.value(1), "MANUSCRIPT ENDORSEMENT");
 }
 
-// Three documents joined: one page each, the first's header with the policy number typed under it,
-// and each page's number centred at its foot; all of it kept by a save.
+// Three documents joined: one page each, the first's header (not the others') with the policy
+// number typed under it, and each page's number centred at its foot; all of it kept by a save.
 TEST(WordprocPages, JoinedDocumentsAreNumberedPageByPageUnderOneHeader) {
     QTemporaryDir dir;
     const char* bodies[] = {"First terms", "Second terms", "Third terms"};
@@ -167,18 +167,7 @@ TEST(WordprocPages, JoinedDocumentsAreNumberedPageByPageUnderOneHeader) {
     ASSERT_TRUE(joined);
     QString why;
     ASSERT_TRUE(joined->print("PDF:" + dir.path(), &why)) << why.toStdString();
-    const QStringList pages = pdfPages(dir.filePath("joined.pdf"));
-    ASSERT_EQ(pages.size(), 3);
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const QStringList lines = pages[i].split(u'\n', Qt::SkipEmptyParts);
-        ASSERT_GE(lines.size(), 4) << pages[i].toStdString();
-        EXPECT_EQ(lines[0].trimmed(), "MANUSCRIPT");
-        EXPECT_EQ(lines[1].trimmed(), "PA00001001");
-        EXPECT_TRUE(pages[i].contains(bodies[i])) << pages[i].toStdString();
-        EXPECT_FALSE(pages[i].contains("OTHER"));
-        EXPECT_EQ(lines.last().trimmed(), QString::number(i + 1));
-    }
+    expectNumberedPages(dir.filePath("joined.pdf"), {"MANUSCRIPT", "PA00001001"}, {bodies[0], bodies[1], bodies[2]});
 }
 
 TEST_F(WordEditTest, EachProtectionComesOffOnlyWithItsPassword) {
