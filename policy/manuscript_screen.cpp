@@ -395,7 +395,7 @@ bool cmdPrint_Click(FrmMansendt& s) {
             if (file.isEmpty() || mark.isEmpty() || mark == u"0") continue;
             const QString path = locateManuscriptFile(s, folder, file);
             if (path.isEmpty()) {
-                if (!joined) return false;  // nothing printed without the first
+                if (!joined) break;  // nothing printed without the first
                 skipped << file;
                 continue;
             }
@@ -408,15 +408,16 @@ bool cmdPrint_Click(FrmMansendt& s) {
             else joined->appendPageBreak();
             joined->appendDocument(*doc);
         }
-        if (!joined) return false;
-        joined->addPageNumbers();
-        joined->appendHeaderParagraph(gstrPolicyNo);
-        try {
-            app.printOut(*joined);
-        } catch (const wordproc::AutomationFailure& f) {
-            skipped << f.description;
+        if (joined) {
+            joined->addPageNumbers();
+            joined->appendHeaderParagraph(gstrPolicyNo);
+            try {
+                app.printOut(*joined);
+            } catch (const wordproc::AutomationFailure& f) {
+                skipped << f.description;
+            }
+            app.protect(*joined, wordproc::Document::Protection::Revisions, printPassword());
         }
-        app.protect(*joined, wordproc::Document::Protection::Revisions, printPassword());
     } catch (const wordproc::AutomationFailure& f) {
         skipped << f.description;
     }

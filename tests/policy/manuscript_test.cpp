@@ -353,14 +353,24 @@ TEST_F(ManuscriptTest, PrintJoinsTheMarkedDocumentsNumberedUnderThePolicyNumber)
     EXPECT_EQ(first->protection(), "");
     EXPECT_EQ(first->replaceText(Document::Story::Body, "Terms 2", "Terms 2", true), 0) << "the first file is not the print";
 
-    QFile junk(document(files[1]));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("not a document");
-    junk.close();
+    const auto spoil = [](const QString& path) {
+        QFile junk(path);
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("not a document");
+    };
+    spoil(document(files[1]));
     QTest::mouseClick(s.cmdprint, Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), QStringList{"<2486> " + files[1]});
     ASSERT_EQ(pdfs.size(), 2);
     EXPECT_EQ(pdfPages(pdfs[1]).size(), 2);
+
+    // None of them opens: nothing is printed, and the user is told which.
+    boxes->clear();
+    spoil(document(files[0]));
+    spoil(folder + "/~" + files[2] + ".doc");
+    QTest::mouseClick(s.cmdprint, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"<2486> " + files.mid(0, 3).join(", ")});
+    EXPECT_EQ(pdfs.size(), 2);
 }
 
 }  // namespace

@@ -1,22 +1,58 @@
 // The underwriter on the rating screen of the demo's new business W900000025 chooses clauses for
 // the fire cover: Endorsements opens them for the line clicked, a double-click on the Sprinkler
 // Warranty moves it across, OK stores it, and the screen opened again shows it chosen; the
-// manuscript clause opens its screen, where a new manuscript is written.
+// manuscript clause opens its screen, where a new manuscript is written, a demo one printed, edited
+// and viewed.
 #include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
+#include "platform/wordproc/session.h"
+#include "platform/wordproc/show.h"
 #include "policy/StdEndorsement_cr.h"
 #include "tests/scenarios/scenario_fixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QTextDocument>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
 
 class StdEndorsementScenario : public ScenarioTest {
 protected:
+    void TearDown() override {
+        OnScreen([] {
+            wordproc::setPrintOutSeam({});
+            wordproc::setShowDocumentSeam({});
+        });
+        ScenarioTest::TearDown();
+    }
+    // What the word processor printed and showed, as the windows' thread saw it.
+    struct WordProcessor {
+        QStringList printed, shown;
+    };
+    static void watch(const std::shared_ptr<WordProcessor>& seen) {
+        OnScreen([seen] {
+            wordproc::setPrintOutSeam([seen](const wordproc::Document& doc, QString*) {
+                QTextDocument text;
+                doc.renderTo(&text);
+                seen->printed << text.toPlainText();
+                return true;
+            });
+            wordproc::setShowDocumentSeam([seen](const QString& path, bool readOnly) {
+                seen->shown << QFileInfo(path).fileName() + (readOnly ? " read-only" : "");
+                return true;
+            });
+        });
+    }
+    static QPoint manuscriptAt(int row, int col) {
+        return Look<QPoint>([=] {
+            auto* grid = static_cast<forms::Grid*>(control("FrmMansendt", "spmansedt"));
+            return grid->viewport()->mapToGlobal(grid->viewport()->mapFrom(grid, grid->CellRect(row, col).center()));
+        });
+    }
     static QPoint cell(int row, int col) {
         return Look<QPoint>([=] {
             auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
@@ -142,6 +178,30 @@ TEST_F(StdEndorsementScenario, DoubleClickingTheManuscriptClauseOpensItsScreen) 
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tmansendtw WHERE wip_no = 'W900000025' AND mans_file_nm = '" + file + "'"), 1);
     QFile::remove(path);
+
+    // The demo's first document marked (a click unlocks the mark beside a file, the space bar
+    // ticks it) and printed; Edit and View hand it to the word processor.
+    auto seen = std::make_shared<WordProcessor>();
+    watch(seen);
+    x.click(manuscriptAt(1, 6));
+    x.settle();
+    x.key("space");
+    x.settle();
+    ASSERT_TRUE(waitUntil([] { return manuscriptCell(1, 6) == "1"; }));
+    clickOn("FrmMansendt", "cmdprint");
+    ASSERT_TRUE(waitUntil([&] { return Look<qsizetype>([&] { return seen->printed.size(); }) == 1; }))
+        << boxText().toStdString();
+    const QString printed = Look<QString>([&] { return seen->printed.value(0); });
+    EXPECT_TRUE(printed.startsWith("MANUSCRIPT ENDORSEMENT")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Contractors on site"));
+    EXPECT_FALSE(printed.contains("Stock declaration")) << "only the marked one";
+    x.click(manuscriptAt(1, 1));
+    x.settle();
+    clickOn("FrmMansendt", "cmdedit");
+    clickOn("FrmMansendt", "CmdView");
+    ASSERT_TRUE(waitUntil([&] { return Look<qsizetype>([&] { return seen->shown.size(); }) == 2; }))
+        << boxText().toStdString();
+    EXPECT_EQ(Look<QStringList>([&] { return seen->shown; }), QStringList({"CL11.doc", "CL11.doc read-only"}));
     clickToLeave("FrmMansendt", "cmdreturn");
     ASSERT_TRUE(waitForWindow("frmStdEndorsement", 30000)) << activeWindow().toStdString();
     EXPECT_TRUE(chosen().contains(QStringLiteral("M000")));
