@@ -51,6 +51,8 @@ bool frmCHNCReports_Form_Load_Core(frmCHNCReports& s) {
     SetTransactionTitle(&s, QStringLiteral("Report Selection"), QStringLiteral("Report Selection"));
     WriteTraceLine(s.windowTitle());
     CenterForm(&s);
+    s.lstReports->setHeaderLabels({TranslateLabel(QStringLiteral("Report Number")),
+                                   TranslateLabel(QStringLiteral("Report Name/Option"))});
     FillReportList(s.lstReports);
     s.lstReports->resizeColumnToContents(0);
     s.cmdShowRpt->setEnabled(true);
