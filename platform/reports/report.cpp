@@ -231,44 +231,16 @@ bool LayoutReport(const ReportDefinition& d, const QString& title, const QVector
 
 namespace {
 
-// The sheets in a fixed-pitch font as large as the widest sheet allows.
+// The report's sheets, as large as its widest sheet and longest page allow.
 bool paintSheets(QPagedPaintDevice& device, int resolution, const ReportDefinition& d, const QVector<ReportPage>& pages,
                  QString* why) {
-    const int columns = std::max(lineWidth(d), 40) + 2;
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        *why = QStringLiteral("the report cannot be started");
-        return false;
-    }
-    int most = 10;
+    int most = 60;
     QVector<QStringList> sheets;
     for (const ReportPage& p : pages) {
         sheets << sheetLines(d, p);
         most = std::max(most, int(sheets.last().size()));
     }
-    const QRect area = painter.viewport();
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::Monospace);
-    const int sheetLinesCount = std::max(most, 60);
-    const qreal points = area.height() * 72.0 / resolution / sheetLinesCount / 1.2;
-    font.setPointSizeF(points);
-    QFontMetricsF m(font, &device);
-    const qreal widest = m.horizontalAdvance(QString(columns, u'M'));
-    if (widest > area.width()) {
-        font.setPointSizeF(points * area.width() / widest);
-        m = QFontMetricsF(font, &device);
-    }
-    painter.setFont(font);
-    const qreal step = area.height() / qreal(sheetLinesCount);
-    for (int p = 0; p < sheets.size(); ++p) {
-        if (p > 0) device.newPage();
-        for (int i = 0; i < sheets[p].size(); ++i) painter.drawText(QPointF(0, step * i + m.ascent()), sheets[p][i]);
-    }
-    if (!painter.end()) {
-        *why = QStringLiteral("the report cannot be finished");
-        return false;
-    }
-    return true;
+    return PaintTextSheets(device, resolution, sheets, most, std::max(lineWidth(d), 40) + 2, why);
 }
 
 void setLayout(QPagedPaintDevice& device, const ReportDefinition& d) {
@@ -278,6 +250,38 @@ void setLayout(QPagedPaintDevice& device, const ReportDefinition& d) {
 }
 
 }  // namespace
+
+bool PaintTextSheets(QPagedPaintDevice& device, int resolution, const QVector<QStringList>& sheets, int sheetLines,
+                     int columns, QString* why) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        *why = QStringLiteral("the PDF file cannot be started");
+        return false;
+    }
+    const QRect area = painter.viewport();
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    const qreal points = area.height() * 72.0 / resolution / sheetLines / 1.2;
+    font.setPointSizeF(points);
+    QFontMetricsF m(font, &device);
+    const qreal widest = m.horizontalAdvance(QString(columns, u'M'));
+    if (widest > area.width()) {
+        font.setPointSizeF(points * area.width() / widest);
+        m = QFontMetricsF(font, &device);
+    }
+    painter.setFont(font);
+    const qreal step = area.height() / qreal(sheetLines);
+    for (int p = 0; p < sheets.size(); ++p) {
+        if (p > 0) device.newPage();
+        for (int i = 0; i < sheets[p].size() && i < sheetLines; ++i)
+            painter.drawText(QPointF(0, step * i + m.ascent()), sheets[p][i]);
+    }
+    if (!painter.end()) {
+        *why = QStringLiteral("the PDF file cannot be finished");
+        return false;
+    }
+    return true;
+}
 
 bool WriteReportPdf(const ReportDefinition& d, const QVector<ReportPage>& pages, const QString& path, QString* why) {
     {

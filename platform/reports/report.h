@@ -6,6 +6,7 @@
 #include "money/currency.h"
 
 #include <QDate>
+#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -67,6 +68,11 @@ bool ColumnTotal(const QVector<QStringList>& rows, int column, Currency* total);
 // The pages into a PDF file, one page each. False with the reason when it cannot be written.
 bool WriteReportPdf(const ReportDefinition& definition, const QVector<ReportPage>& pages, const QString& path,
                     QString* why);
+// Sheets of text lines in a fixed-pitch font as large as sheetLines lines of columns characters
+// allow, one sheet a page; lines past sheetLines are left off. False with the reason.
+bool PaintTextSheets(QPagedPaintDevice& device, int resolution, const QVector<QStringList>& sheets, int sheetLines,
+                     int columns, QString* why);
+
 // The pages to the default printer.
 bool PrintReport(const ReportDefinition& definition, const QVector<ReportPage>& pages, QString* why);
 
