@@ -142,5 +142,26 @@ TEST_F(ReportSelectionTest, AGroupWithoutReportsListsTheOptionsOnly) {
     EXPECT_EQ(shown, QStringList{"frmConfirm"});
 }
 
+TEST_F(ReportSelectionTest, EveryReportRowKeepsItsFileAndIdWhereverItStands) {
+    // Seven reports: the sixth and seventh stand where only options stood once.
+    for (int i = 1; i <= 7; ++i)
+        server->sql(QStringLiteral("INSERT INTO treports (ref_group_cd, report_id, report_nm, report_file_nm) VALUES "
+                                   "('MANY', ?, ?, ?)"),
+                    {QStringLiteral("MR000%1").arg(i), QStringLiteral("Report %1").arg(i),
+                     QStringLiteral("report%1.xml").arg(i)});
+    gstrRefGroupCd = QStringLiteral("MANY");
+    frmCHNCReports* s = load<frmCHNCReports>("frmCHNCReports");
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->lstReports->topLevelItemCount(), 10);
+    s->lstReports->setCurrentItem(s->lstReports->topLevelItem(6));
+    EXPECT_EQ(s->mstrChosenName, "Report 7");
+    EXPECT_EQ(s->mstrChosenFile, "report7.xml");
+    EXPECT_EQ(s->mstrChosenId, "MR0007");
+    s->cmdShowRpt->click();
+    EXPECT_EQ(shown, QStringList{"frmCriteria"});
+    EXPECT_EQ(gstrReportID, "MR0007");
+    EXPECT_TRUE(gvReportPath.endsWith("/report7.xml")) << gvReportPath.toStdString();
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
