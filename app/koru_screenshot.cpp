@@ -25,6 +25,7 @@
 #include "shell/transaction.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/frmSubmission.h"
+#include "reports/report_file.h"
 #include "newbusiness/ginfo_globals.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/controls.h"
@@ -444,7 +445,30 @@ void prepareManuscripts(const QString& screenName) {
     gbMansEndtPolicyMode = 0;
 }
 
+// The report screens as the report selection opens them for the demo office's reports.
+void prepareReport(const QString& screenName) {
+    const struct {
+        const char* screen;
+        const char* file;
+        const char* title;
+        const char* id;
+    } reports[] = {
+        {"frmCriteria", "prodreg.xml", "Production Register", "CR0001"},
+        {"frmPFolio", "pfolio.xml", "Producer Portfolio Report", "CR0002"},
+        {"frmConfirm", "confirm.xml", "Reprint Confirmation Sheets", ""},
+        {"frmReport", "retro_ri.xml", "Retroactive Reinsurance", ""},
+    };
+    for (const auto& r : reports) {
+        if (screenName.compare(QLatin1String(r.screen), Qt::CaseInsensitive) != 0) continue;
+        // The shipped settings beside the program name the folder of the definitions.
+        gstrIniFilename = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("XQ5.INI"));
+        SetReportFileName(QString::fromLatin1(r.file), QString::fromLatin1(r.title));
+        gstrReportID = QString::fromLatin1(r.id);
+    }
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
+    prepareReport(screenName);
     prepareCancellation(screenName);
     preparePolicyEndorsement(screenName);
     prepareStdEndorsement(screenName);

@@ -8,6 +8,7 @@
 #include "policy/policy_screens.h"
 #include "premium/premium_screens.h"
 #include "producers/producers_screens.h"
+#include "reports/reports_screens.h"
 #include "sections/locations/locations_screens.h"
 #include "sections/property/property_screens.h"
 #include "sections/schedules/schedules_screens.h"
@@ -30,6 +31,7 @@ void registerAllScreens() {
     registerPolicyScreens();
     registerDocumentScreens();
     registerScheduleScreens();
+    registerReportsScreens();
 }
 
 }  // namespace koru

@@ -1,10 +1,9 @@
 #include "labels/label_listing.h"
 
+#include "platform/reports/report.h"
+
 #include <QFile>
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include <cmath>
@@ -144,35 +143,7 @@ bool WriteListingPdf(const QVector<QStringList>& pages, const QString& path, QSt
     writer.setPageMargins(QMarginsF(12, 10, 10, 10), QPageLayout::Millimeter);
     writer.setResolution(300);
     writer.setTitle(QStringLiteral("Listing"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        *why = QStringLiteral("the PDF file cannot be started");
-        return false;
-    }
-    const QRect area = painter.viewport();
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::Monospace);
-    // As large as the sheet takes the lines and the columns.
-    const qreal heightPoints = area.height() * 72.0 / writer.resolution() / kSheetLines / 1.2;
-    font.setPointSizeF(heightPoints);
-    QFontMetricsF m(font, &writer);
-    const qreal widest = m.horizontalAdvance(QString(kSheetColumns, u'M'));
-    if (widest > area.width()) {
-        font.setPointSizeF(heightPoints * area.width() / widest);
-        m = QFontMetricsF(font, &writer);
-    }
-    painter.setFont(font);
-    const qreal step = area.height() / qreal(kSheetLines);
-    for (int p = 0; p < pages.size(); ++p) {
-        if (p > 0) writer.newPage();
-        for (int i = 0; i < pages[p].size() && i < kSheetLines; ++i)
-            painter.drawText(QPointF(0, step * i + m.ascent()), pages[p][i]);
-    }
-    if (!painter.end()) {
-        *why = QStringLiteral("the PDF file cannot be finished");
-        return false;
-    }
-    return true;
+    return reports::PaintTextSheets(writer, writer.resolution(), pages, kSheetLines, kSheetColumns, why);
 }
 
 }  // namespace koru

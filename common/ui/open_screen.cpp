@@ -23,7 +23,6 @@ struct NotBuilt {
 // screens themselves.
 constexpr NotBuilt kNotBuilt[] = {
     {"frmGInfoML", "General Information", true},
-    {"frmCHNCReports", "Report Selection", true},
     {"frmPolMaint", "Policy Maint/Cancel Rewrite", true},
     {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
     {"frmPolicyAdd", "Policy Add", true},

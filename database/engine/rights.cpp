@@ -38,6 +38,7 @@ const Right wipOrProcessing{Need::Item, kWipWork + QStringList{QStringLiteral("D
 const Right wipOrPrint{Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export")}};
 const Right cancellation{Need::Item, {QStringLiteral("Cancellation")}};
 const Right rangeDefinition{Need::Item, {QStringLiteral("PolicyRangeDefinition")}};
+const Right generalReport{Need::Item, {QStringLiteral("GeneralReport")}};
 
 // Reads of the office's own data need only a profile here; every write needs the right its screen
 // checks before it calls. The server's own work (the binds) is an administrator's; so is the
@@ -752,6 +753,12 @@ const Entry kTable[] = {
     {"cl_sea_get_mansends_no", wip},
     {"cl_chn_doc_all_tmansendtw_priu", wip},
     {"cl_sea_all_tmansendtw_prd", wip},
+    // reports
+    {"cl_cr_SelectTreports", generalReport},
+    {"koru_confirm_control_prs", generalReport},
+    {"rpt_production_register", generalReport},
+    {"rpt_producer_portfolio", generalReport},
+    {"rpt_retro_reinsurance", generalReport},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

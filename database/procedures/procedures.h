@@ -286,6 +286,8 @@ void registerGenInfoValidateProcedures(koru::engine::Catalogue& catalogue);
 void registerGenInfoMenuProcedures(koru::engine::Catalogue& catalogue);
 // renewal_review.cpp: the renewal review list.
 void registerRenewalReviewProcedures(koru::engine::Catalogue& catalogue);
+// The report selection's reports, the rows of each report and the confirmation sheets to reprint.
+void registerReportProcedures(koru::engine::Catalogue& catalogue);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.

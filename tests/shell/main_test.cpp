@@ -59,7 +59,8 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         {"cmdEnquiry", "QS", "?", true, false, false, "", true, "frmEnquiryPolicySelect"},
         {"cmdMarineCertificates", "QS", "?", true, false, false, "", true, "frmEnquiryPolicySelect"},
         {"cmdClientGrp", "CS", "?", no, no, false, "The screen \"Client Search\" is not available yet.", false},
-        {"cmdGenRpt", "?", "?", no, no, false, "The screen \"Report Selection\" is not available yet.", false},
+        // The report screens are not registered in this program.
+        {"cmdGenRpt", "?", "?", no, no, false, "This screen is not available yet.", false},
         {"cmdDataProc", "?", "", no, no, false, "", true, "frmAdmin"},
         {"cmdAdmin", "?", "?", no, no, false, "", true, "frmDba"},
     };

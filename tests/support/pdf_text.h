@@ -1,5 +1,5 @@
 #pragma once
-// The text of a PDF file's pages, as pdftotext reads it.
+// The text of a PDF file as pdftotext reads it.
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,34 @@
 
 namespace koru::test {
 
-inline QStringList pdfPages(const QString& pdf) {
+// pdftotext's output for the arguments, or nothing when it cannot be run or fails.
+inline QString pdftotextOutput(const QStringList& args, bool* found = nullptr) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) {
+    if (found) *found = !pdftotext.isEmpty();
+    if (pdftotext.isEmpty()) return {};
+    QProcess p;
+    p.start(pdftotext, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Each page's text, in order.
+inline QStringList pdfPages(const QString& pdf) {
+    bool found = false;
+    const QString text = pdftotextOutput({pdf, QStringLiteral("-")}, &found);
+    if (!found) {
         ADD_FAILURE() << "pdftotext (poppler-utils, installed by scripts/bootstrap)";
         return {};
     }
-    QProcess p;
-    p.start(pdftotext, {pdf, "-"});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    return text.split(u'\f', Qt::SkipEmptyParts);
+}
+
+// The layout text, each line's blanks run together; empty when the file cannot be read.
+inline QString PdfText(const QString& path) {
+    QStringList lines;
+    for (const QString& line : pdftotextOutput({QStringLiteral("-layout"), path, QStringLiteral("-")}).split(u'\n'))
+        lines << line.simplified();
+    return lines.join(u'\n');
 }
 
 // A print of one page per body: each page's first lines the header's, then its body, and its

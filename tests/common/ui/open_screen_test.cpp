@@ -17,7 +17,7 @@ TEST(OpenScreen, ScreensNotBuiltAreNamedByTheirCaptions) {
         const char* text;
     } cases[] = {
         {"frmGInfoML", "The screen \"General Information\" is not available yet."},
-        {"frmCHNCReports", "The screen \"Report Selection\" is not available yet."},
+        {"frmCl_Made", "The screen \"Claims Made\" is not available yet."},
         {"frmSBind", "The screen \"Successful Binds\" is not available yet."},
         {"frmCHNCovrNotesQuotes", "The screen \"Outstanding Cover Notes/Quotes\" is not available yet."},
         {"VireoModeStart", "The Vireo link is not available yet."},

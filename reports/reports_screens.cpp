@@ -1,0 +1,20 @@
+#include "reports/reports_screens.h"
+
+#include "platform/forms/registry.h"
+#include "reports/frmCHNCReports.h"
+#include "reports/frmConfirm.h"
+#include "reports/frmCriteria.h"
+#include "reports/frmPFolio.h"
+#include "reports/frmReport.h"
+
+namespace koru {
+
+void registerReportsScreens() {
+    forms::registerScreen(QStringLiteral("frmCHNCReports"), [] { return new frmCHNCReports; });
+    forms::registerScreen(QStringLiteral("frmCriteria"), [] { return new frmCriteria; });
+    forms::registerScreen(QStringLiteral("frmPFolio"), [] { return new frmPFolio; });
+    forms::registerScreen(QStringLiteral("frmConfirm"), [] { return new frmConfirm; });
+    forms::registerScreen(QStringLiteral("frmReport"), [] { return new frmReport; });
+}
+
+}  // namespace koru
