@@ -1,6 +1,7 @@
 // The reinstatement screens on a session: the selection's load, its searches and OK's master
 // check, and the option's date checks and its WIP check, status update and report. The search,
-// the checks and the update are answered by stand-ins laid out per case.
+// the checks and the update are answered by stand-ins laid out per case; on the demo, the master link
+// and the underlying policies' keys by the server's own.
 #include "tests/policy/policy_fixture.h"
 
 #include "common/globals.h"
@@ -27,6 +28,7 @@ namespace KORU_FILE_NS {
 
 class ReinstatementTest : public PolicySession {
 protected:
+    explicit ReinstatementTest(bool demoData = false) : PolicySession(demoData), demoData_(demoData) {}
     void SetUp() override {
         PolicySession::SetUp();
         // Loaded from start-up on, as the program has it: a first load clears the key globals.
@@ -38,7 +40,8 @@ protected:
         gstrMasterLinkType.clear();
         gstrRefNo.clear();
         gstrWipIterNo = QStringLiteral("1");
-        ASSERT_NO_FATAL_FAILURE(restrictLogin());
+        if (demoData_) ASSERT_NO_FATAL_FAILURE(restrictLoginToDemoGroups());
+        else ASSERT_NO_FATAL_FAILURE(restrictLogin());
         forms::setModalHandler([this](QWidget* screen) {
             modals << screen->objectName();
             return 0;
@@ -71,6 +74,7 @@ protected:
     }
     static void enter(QWidget* box) { forms::SendKeyAscii(box, 13); }
     QStringList modals;
+    bool demoData_;
 };
 
 // The user list preselects the login's own entry, whole and case-blind (not a longer id that
@@ -238,35 +242,35 @@ TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
     }
 }
 
+// The demo's cancelled master and its underlying policies, on the server's own procedures for
+// the master link and each underlying policy's key.
+class ReinstatementOnDemoTest : public ReinstatementTest {
+protected:
+    ReinstatementOnDemoTest() : ReinstatementTest(true) {}
+};
+
 // A master's underlying policies follow it in list order, each checked and marked under its own
-// key; one the server has no row for is skipped and named once at the end.
-TEST_F(ReinstatementTest, AMastersUnderlyersFollowIt) {
-    StandInProcedure search("CL_CHN_SELECT_POLICY", QVector<QStringList>{cancelled("M000000001")});
-    StandInProcedure master("cl_chn_check_master_policy", QVector<QStringList>{{"M", "", "Y", "Y", "", ""}});
+// key from the server (no user picked: whoever wrote it); one the server has no cancelled row for
+// is skipped and named once at the end.
+TEST_F(ReinstatementOnDemoTest, AMastersUnderlyersFollowIt) {
+    QStringList master = cancelled("P000000670");
+    master[25] = "001";  // the demo's producer group
+    StandInProcedure search("CL_CHN_SELECT_POLICY", QVector<QStringList>{master});
     // The master's request is posted; each underlying policy has its own WIP in work.
     int wipChecks = 0;
     StandInProcedure wip("cl_cr_tpolkeyw_wip_prs", [&wipChecks](const QStringList&) {
         return QVector<QStringList>{{++wipChecks == 1 ? "-2" : "-1", "", ""}};
     });
     StandInProcedure mark("cl_cr_upd_pol_status_cd_AC", QVector<QStringList>{{"1"}});
-    StandInProcedure underlyer("cl_cra_select_policy", [](const QStringList& args) {
-        if (args.value(1).trimmed() == "U2") return QVector<QStringList>{};
-        QStringList row;
-        for (int i = 1; i <= 18; ++i) row << QString();
-        row[1] = "4";
-        row[2] = "000002";
-        row[3] = args.value(1).trimmed() == "U3" ? "7" : "5";
-        row[17] = "2026-04-01 00:00:00";
-        return QVector<QStringList>{row};
-    });
     setRegisterClientServerProcessSeam([](const QString&) {
         gstrRefNo = QStringLiteral("W000000009");
         return true;
     });
-    gcolMasterPolicies = {"U1", "U2", "U3"};
+    gcolMasterPolicies = {"P000000671", "P000000601", "P000000672"};
     frmReinstatement* s = open();
-    s->txtPolicyNo->setText("M000000001");
+    s->txtPolicyNo->setText("P000000670");
     enter(s->txtPolicyNo);
+    ASSERT_TRUE(s->cmdOK->isEnabled());
     auto* o = qobject_cast<frmReinstateOption*>(LoadScreen(QStringLiteral("frmReinstateOption")));
     ASSERT_TRUE(o);
     boxes->clear();
@@ -274,15 +278,16 @@ TEST_F(ReinstatementTest, AMastersUnderlyersFollowIt) {
     EXPECT_TRUE(gcolMasterPolicies.isEmpty());
     QStringList marked;
     for (const QStringList& call : mark.calls) marked << call.value(0);
-    EXPECT_EQ(marked, (QStringList{"U1", "U3"}));
+    EXPECT_EQ(marked, (QStringList{"P000000671", "P000000672"}));
     EXPECT_EQ(wip.calls.size(), 3);
-    ASSERT_EQ(underlyer.calls.size(), 3);
-    EXPECT_EQ(underlyer.calls[0].value(2).trimmed(), "IS");
     ASSERT_EQ(boxes->texts().size(), 2);
-    EXPECT_EQ(boxes->texts()[0], GetMessageText(2531) + "\r\nU2");
-    EXPECT_TRUE(boxes->texts()[1].startsWith(GetMessageText(1462) + "U3        \r\n" + GetMessageText(1396) + "8\r\n"))
-        << boxes->texts()[1].toStdString();
-    EXPECT_EQ(gstrMasterPolicyNo, "M000000001");
+    EXPECT_EQ(boxes->texts()[0], GetMessageText(2531) + "\r\nP000000601");
+    EXPECT_EQ(boxes->texts()[1], GetMessageText(1462) + "P000000672\r\n" + GetMessageText(1396) + "2\r\n" +
+                                     GetMessageText(1361) + "0\r\n" + GetMessageText(1497) + "000000");
+    // The underlying policy comes back from its own cancellation date.
+    EXPECT_EQ(gstrRequestDt, "06/01/2026");
+    EXPECT_EQ(gstrTransEffDt, gstrRequestDt);
+    EXPECT_EQ(gstrMasterPolicyNo, "P000000670");
     EXPECT_EQ(gMasterPolicy.cascade, " ");
 }
 
