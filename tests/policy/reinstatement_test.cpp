@@ -5,7 +5,9 @@
 #include "tests/policy/policy_fixture.h"
 
 #include "common/globals.h"
+#include "clients/client_load.h"
 #include "common/services/clntsvr.h"
+#include "common/services/producer_record.h"
 #include "common/text/messages.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/keypress.h"
@@ -19,6 +21,7 @@
 #include "policy/selection_globals.h"
 #include "shell/startup_steps.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -130,6 +133,89 @@ TEST_F(ReinstatementTest, ThePolicyNumberSearch) {
     boxes->clear();
     enter(s->txtCertificateNo);
     EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(2529)});
+}
+
+// A key in a name box opens that party's search seeded with it, and the pick is searched by; a
+// search that found nobody says so and searches nothing; nothing picked leaves a client name
+// box the key and drops a producer name box's.
+TEST_F(ReinstatementTest, TheNameBoxesSearchThroughTheirSearchScreens) {
+    struct Case {
+        const char* what;
+        bool client;
+        bool found;   // the search screen's load found someone to show
+        bool picked;  // and the user picked them
+        QStringList boxes;
+        int searches;
+        QString nameBoxAfter;
+    };
+    const Case cases[] = {
+        {"client picked", true, true, true, {}, 1, "Great Ocean Shipping Co  "},  // no first or local name
+        {"client search found nobody", true, false, false, {GetMessageText(135)}, 0, ""},
+        {"client not picked", true, true, false, {}, 0, "G"},
+        {"producer picked", false, true, true, {}, 1, "Eastern Harbour Brokers Ltd"},
+        {"producer search found nobody", false, false, false, {GetMessageText(154)}, 0, ""},
+        {"producer not picked", false, true, false, {}, 0, ""},
+    };
+    // The search screens: the key they were seeded with; one that finds nobody leaves "Error".
+    QString seeded;
+    bool findsNobody = false;
+    const QStringList searchScreens{"frmTestClientSearch", "frmTestProducerSearch"};
+    for (const QString& name : searchScreens)
+        forms::registerScreen(name, [name, &seeded, &findsNobody] {
+            auto* w = new QWidget;
+            w->setObjectName(name);
+            forms::markLoaded(w);
+            seeded = gstrSearchKey;
+            if (findsNobody) gstrSearchKey = QStringLiteral("Error");
+            return w;
+        });
+    gfrmClientSearch.set(searchScreens[0]);
+    gfrmProducerSearch.set(searchScreens[1]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandInProcedure byClient("CL_CHN_SELECT_POLICY_CLIENT", QVector<QStringList>{cancelled("P000000001")});
+        StandInProcedure byProducer("CL_CHN_SELECT_POLICY_PRODUCER", QVector<QStringList>{cancelled("P000000001")});
+        forms::setModalHandler([picked = c.picked, client = c.client](QWidget*) {
+            if (!picked) return 0;
+            if (client) {
+                gClientRecord.ClientId = QStringLiteral("8000004");
+                gClientRecord.LastName = QStringLiteral("Great Ocean Shipping Co");
+                gClientRecord.RUTNo = QStringLiteral("  76543210");
+            } else {
+                gProducerMain.ProducerCd = QStringLiteral("2");
+                gProducerMain.LastName = QStringLiteral("Eastern Harbour Brokers Ltd");
+            }
+            return 0;
+        });
+        findsNobody = !c.found;
+        seeded.clear();
+        frmReinstatement* s = open();
+        boxes->clear();
+        QLineEdit* name = c.client ? s->txtClientName : s->txtProdName;
+        s->txtPolicyNo->setText("P000000009");
+        forms::SendKeyAscii(name, 'G');
+        EXPECT_EQ(seeded, "G");
+        EXPECT_EQ(boxes->texts(), c.boxes);
+        EXPECT_EQ(byClient.calls.size() + byProducer.calls.size(), c.searches);
+        EXPECT_EQ(name->text(), c.nameBoxAfter);
+        // The typed number goes; a lone policy listed is taken into the criteria.
+        EXPECT_EQ(s->txtPolicyNo->text(), c.searches ? "P000000001" : "");
+        if (c.searches) {
+            const QStringList call = c.client ? byClient.calls.value(0) : byProducer.calls.value(0);
+            EXPECT_EQ(call.value(0).trimmed(), c.client ? "8000004" : "2");
+            EXPECT_EQ((c.client ? s->txtClientID : s->txtProducerCd)->text(), c.client ? "8000004" : "2");
+            EXPECT_TRUE(s->cmdOK->isEnabled());
+        }
+        EXPECT_EQ(s->txtRUTNo->text(), c.client && c.picked ? "76543210" : "");
+        forms::Unload(s);
+        for (const QString& n : searchScreens)
+            if (QWidget* w = forms::loadedScreen(n)) forms::Unload(w);
+        ClearClientRecord();
+        ClearProducerRecord(gProducerMain);
+    }
+    for (const QString& n : searchScreens) forms::unregisterScreen(n);
+    gfrmClientSearch.clear();
+    gfrmProducerSearch.clear();
 }
 
 // OK refuses an underlying policy whose master may not be reinstated, except in the cascade.
@@ -248,6 +334,31 @@ class ReinstatementOnDemoTest : public ReinstatementTest {
 protected:
     ReinstatementOnDemoTest() : ReinstatementTest(true) {}
 };
+
+// The demo master's underlying policy alone is refused while the master stays cancelled; the
+// master itself goes on to the option.
+TEST_F(ReinstatementOnDemoTest, AnUnderlyingPolicyWaitsForItsCancelledMaster) {
+    const struct {
+        const char* policy;
+        QStringList boxes;
+        QStringList modals;
+    } cases[] = {{"P000000671", {GetMessageText(1770)}, {}}, {"P000000670", {}, {"frmReinstateOption"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.policy);
+        QStringList row = cancelled(c.policy);
+        row[25] = "001";  // the demo's producer group
+        StandInProcedure search("CL_CHN_SELECT_POLICY", QVector<QStringList>{row});
+        frmReinstatement* s = open();
+        s->txtPolicyNo->setText(c.policy);
+        enter(s->txtPolicyNo);
+        boxes->clear();
+        modals.clear();
+        s->cmdOK->click();
+        EXPECT_EQ(boxes->texts(), c.boxes);
+        EXPECT_EQ(modals, c.modals);
+        forms::Unload(s);
+    }
+}
 
 // A master's underlying policies follow it in list order, each checked and marked under its own
 // key from the server (no user picked: whoever wrote it); one the server has no cancelled row for
