@@ -9,6 +9,7 @@
 #include "platform/forms/loaded.h"
 
 #include <QRegularExpression>
+#include <QTableWidget>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -126,6 +127,38 @@ TEST_F(ReinstatementScenario, ACancelledPolicyComesBackWithAGapThroughTheQueue) 
     EXPECT_EQ(sqlCount(prepared), 1) << request("bind_cd").toStdString() << " " << request("remarks").toStdString();
     EXPECT_EQ(request("bind_cd"), "Y");
     EXPECT_EQ(sqlValue("SELECT endors_eff_dt FROM tpolicyw WHERE wip_no = '" + wip + "'").left(10), "2026-05-01");
+}
+
+// A letter in the client name box opens the client search seeded with it; the client picked there
+// lists its cancelled policy, and the screen shows the client's number and name.
+TEST_F(ReinstatementScenario, TheClientNameBoxFindsTheClientsCancelledPolicies) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    seeAsDemoUser();
+    clickOn("frmMain", "cmdReinstatement");
+    ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmReinstatement" || !boxText().isEmpty(); }));
+    if (boxText().contains(u"Successful Binds")) answerBox();
+    ASSERT_TRUE(waitForWindow("frmReinstatement")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    clickInto("frmReinstatement", "txtClientName");
+    x.type("G");
+    ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(waitUntil([] { return text("frmClientLookA", "txtLName").startsWith("G"); }));
+    x.type("reat Ocean");
+    x.key("Return");
+    const auto clientRow = [] {
+        auto* g = qobject_cast<QTableWidget*>(control("frmClientLookA", "grdClientResult"));
+        for (int r = 0; g && r < g->rowCount(); ++r)
+            if (g->item(r, 1) && g->item(r, 1)->text().trimmed() == "8000004") return r;
+        return -1;
+    };
+    ASSERT_TRUE(waitUntil([&] { return clientRow() >= 0; })) << boxText().toStdString();
+    x.click(cellAt("frmClientLookA", "grdClientResult", Look<int>(clientRow), "Client No"));
+    clickOn("frmClientLookA", "cmdSelect");
+    ASSERT_TRUE(waitForWindow("frmReinstatement")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_TRUE(waitUntil([] { return text("frmReinstatement", "txtClientID") == "8000004"; }))
+        << boxText().toStdString();
+    EXPECT_TRUE(text("frmReinstatement", "txtClientName").contains("Great Ocean Shipping Co"));
+    EXPECT_EQ(listed(), (QStringList{"P000000602/0", "P000000602/1"}));
+    shoot("reinstatement-by-client");
 }
 
 }  // namespace KORU_FILE_NS
