@@ -148,12 +148,17 @@ void nameKey(frmReinstatement& s, bool client, qint16& key) {
     if (TrimBlanks(number->text()).isEmpty()) {
         QWidget* search = client ? LoadScreen(gfrmClientSearch, QStringLiteral("ClientSearch"))
                                  : LoadScreen(gfrmProducerSearch, QStringLiteral("ProducerSearch"));
+        // No search shown: nothing is picked for this screen.
+        if (!search) {
+            gbClientPickMode = false;
+            return end(true);
+        }
         if (TrimBlanks(gstrSearchKey).toUpper() == u"ERROR") {
-            if (search) forms::Unload(search);
+            gbClientPickMode = false;
+            forms::Unload(search);
             errorBox(GetMessageText(client ? kMsgNoClientFound : kMsgNoProducerFound));
             return end(true);
         }
-        if (!search) return end(true);
         forms::ShowModal(search);
         if (forms::isLoaded(QStringLiteral("frmMain"))) DisableMainMenu();
         // Nothing picked: a client name box keeps the key typed, a producer name box drops it.
@@ -277,7 +282,7 @@ bool txtClientName_KeyPress_Core(frmReinstatement& s, qint16& key) {
 
 bool txtClientID_Change_Core(frmReinstatement& s) {
     ForgetClientOnBlankNumber(*s.txtClientID, *s.txtClientName);
-    showClientRut(s);
+    if (TrimBlanks(s.txtClientID->text()).isEmpty()) s.txtRUTNo->clear();
     return true;
 }
 
