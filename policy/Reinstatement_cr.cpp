@@ -324,10 +324,9 @@ bool grdPolicySelect_Highlight_Core(frmReinstatement& s) {
     forms::Grid& grid = *s.grdPolicySelect;
     const int row = grid.Row();
     if (row <= 0) return true;
-    const int col = grid.Col();
+    // Moving the cursor afterwards would shrink the highlight to one cell: the cursor stays at the
+    // row's start.
     grid.SetSelection(row, 0, row, grid.Cols() - 1);
-    grid.setRow(row);
-    grid.setCol(col);
     return true;
 }
 

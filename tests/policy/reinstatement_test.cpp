@@ -10,6 +10,7 @@
 #include "common/services/producer_record.h"
 #include "common/text/messages.h"
 #include "common/ui/open_screen.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -133,6 +134,26 @@ TEST_F(ReinstatementTest, ThePolicyNumberSearch) {
     boxes->clear();
     enter(s->txtCertificateNo);
     EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(2529)});
+}
+
+// A click on a cell takes its row whole: the highlight spans every column, and the row's numbers
+// go into the criteria.
+TEST_F(ReinstatementTest, AClickHighlightsTheWholeRow) {
+    StandInProcedure search("CL_CHN_SELECT_POLICY",
+                            QVector<QStringList>{cancelled("P000000001"), cancelled("P000000002")});
+    frmReinstatement* s = open();
+    s->txtPolicyNo->setText("P00000000");
+    enter(s->txtPolicyNo);
+    forms::Grid* grid = s->grdPolicySelect;
+    grid->setRow(2);
+    grid->setCol(4);
+    Q_EMIT grid->Click(4, 2);
+    EXPECT_EQ(grid->SelStartRow(), 2);
+    EXPECT_EQ(grid->SelEndRow(), 2);
+    EXPECT_EQ(grid->SelStartCol(), 0);
+    EXPECT_EQ(grid->SelEndCol(), 18);
+    EXPECT_EQ(s->txtPolicyNo->text(), "P000000002");
+    EXPECT_TRUE(s->cmdOK->isEnabled());
 }
 
 // A key in a name box opens that party's search seeded with it, and the pick is searched by; a
