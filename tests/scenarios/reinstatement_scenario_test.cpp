@@ -16,12 +16,24 @@ namespace KORU_FILE_NS {
 
 class ReinstatementScenario : public ScenarioTest {
 protected:
-    // The selection lists the user's own policies: the tester holds the demo's cancelled one.
+    // The selection lists the user's own policies: the tester holds the demo's cancelled policy and
+    // the cancelled master's underlying one.
     void SetUp() override {
         ScenarioTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tpolicy SET userid_cd = ? WHERE policy_no = 'P000000602'"),
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("UPDATE tpolicy SET userid_cd = ? WHERE policy_no IN ('P000000602', 'P000000671')"),
                     {user});
+    }
+    // Signed on, Reinstatement on the main menu; the selection screen up.
+    void openReinstatement() {
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+        seeAsDemoUser();
+        clickOn("frmMain", "cmdReinstatement");
+        // The look at pending requests tells of the successful binds while their screen is not there.
+        ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmReinstatement" || !boxText().isEmpty(); }));
+        if (boxText().contains(u"Successful Binds")) answerBox();
+        ASSERT_TRUE(waitForWindow("frmReinstatement")) << activeWindow().toStdString() << " " << boxText().toStdString();
     }
     static forms::Grid* grid() { return qobject_cast<forms::Grid*>(control("frmReinstatement", "grdPolicySelect")); }
     // The listed rows as "policy/endorsement".
@@ -51,13 +63,7 @@ protected:
 };
 
 TEST_F(ReinstatementScenario, ACancelledPolicyComesBackWithAGapThroughTheQueue) {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    seeAsDemoUser();
-    clickOn("frmMain", "cmdReinstatement");
-    // The look at pending requests tells of the successful binds while their screen is not there.
-    ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmReinstatement" || !boxText().isEmpty(); }));
-    if (boxText().contains(u"Successful Binds")) answerBox();
-    ASSERT_TRUE(waitForWindow("frmReinstatement")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openReinstatement());
     EXPECT_EQ(Look<QString>([] { return screen("frmReinstatement")->windowTitle(); }),
               "Reinstatement - Policy Selection");
     EXPECT_FALSE(Look<bool>([] { return control("frmReinstatement", "cmdOK")->isEnabled(); }));
@@ -132,12 +138,7 @@ TEST_F(ReinstatementScenario, ACancelledPolicyComesBackWithAGapThroughTheQueue) 
 // A letter in the client name box opens the client search seeded with it; the client picked there
 // lists its cancelled policy, and the screen shows the client's number and name.
 TEST_F(ReinstatementScenario, TheClientNameBoxFindsTheClientsCancelledPolicies) {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    seeAsDemoUser();
-    clickOn("frmMain", "cmdReinstatement");
-    ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmReinstatement" || !boxText().isEmpty(); }));
-    if (boxText().contains(u"Successful Binds")) answerBox();
-    ASSERT_TRUE(waitForWindow("frmReinstatement")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openReinstatement());
     clickInto("frmReinstatement", "txtClientName");
     x.type("G");
     ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString() << " " << boxText().toStdString();
@@ -159,6 +160,20 @@ TEST_F(ReinstatementScenario, TheClientNameBoxFindsTheClientsCancelledPolicies) 
     EXPECT_TRUE(text("frmReinstatement", "txtClientName").contains("Great Ocean Shipping Co"));
     EXPECT_EQ(listed(), (QStringList{"P000000602/0", "P000000602/1"}));
     shoot("reinstatement-by-client");
+}
+
+// An underlying policy of a cancelled master is refused at OK; the selection stays for another.
+TEST_F(ReinstatementScenario, AnUnderlyingPolicyOfACancelledMasterIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(openReinstatement());
+    clickInto("frmReinstatement", "txtPolicyNo");
+    x.type("P000000671");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] { return listed().size() == 2; })) << boxText().toStdString();
+    x.doubleClick(cellAt("frmReinstatement", "grdPolicySelect", 1, "Policy No."));
+    EXPECT_EQ(answerBox(), Look<QString>([] { return GetMessageText(1770); }));
+    ASSERT_TRUE(waitForWindow("frmReinstatement")) << activeWindow().toStdString();
+    EXPECT_EQ(screen("frmReinstateOption"), nullptr);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tclntsvr WHERE service_cd = 'E'"), 0);
 }
 
 }  // namespace KORU_FILE_NS
