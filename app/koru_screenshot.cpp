@@ -467,6 +467,35 @@ void prepareReport(const QString& screenName) {
     }
 }
 
+// The demo's cancelled P000000602 listed on the reinstatement selection, its cancellation row
+// chosen, as Enter in the policy number and a click leave it.
+bool isReinstatement(const QString& screenName) {
+    return screenName.compare("frmReinstatement", Qt::CaseInsensitive) == 0;
+}
+void listDemoCancellation(QWidget* selection) {
+    auto* policy = selection->findChild<QLineEdit*>(QStringLiteral("txtPolicyNo"));
+    auto* grid = selection->findChild<forms::Grid*>(QStringLiteral("grdPolicySelect"));
+    if (!policy || !grid) return;
+    policy->setText(QStringLiteral("P000000602"));
+    forms::SendKeyAscii(policy, 13);
+    if (grid->Rows() < 3) return;
+    grid->setRow(2);
+    grid->setCol(0);
+    Q_EMIT grid->Click(0, 2);
+}
+// The option screen over that selection, as its OK opens it.
+void prepareReinstatement(const QString& screenName) {
+    const bool option = screenName.compare("frmReinstateOption", Qt::CaseInsensitive) == 0;
+    if (!option && !isReinstatement(screenName)) return;
+    gbSelectPolicyMode = true;
+    gstrAppMode = QStringLiteral("IS");
+    if (!option) return;
+    if (QWidget* selection = forms::createScreen(QStringLiteral("frmReinstatement"))) {
+        selection->show();
+        listDemoCancellation(selection);
+    }
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     prepareReport(screenName);
     prepareCancellation(screenName);
@@ -477,6 +506,7 @@ void prepareFor(const QString& screenName, const QString& state) {
     prepareCharges(screenName);
     preparePremiumSummary(screenName, state);
     prepareManuscripts(screenName);
+    prepareReinstatement(screenName);
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     // The selection as Endorsement opens it, ":wip" as Resume opens it.
     if (screenName.compare("frmPolicySelect", Qt::CaseInsensitive) == 0) {
@@ -628,6 +658,10 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
         // The indication's tab; ":quoted" as a quoted quick quote shows it, locked.
         if (auto* g = dynamic_cast<GInfoScreen*>(screen)) g->SSTab->setCurrentIndex(1);
         if (state == u"quoted") QQInfo_cr::subDisableForm(screen, false);
+        return;
+    }
+    if (isReinstatement(screenName)) {
+        listDemoCancellation(screen);
         return;
     }
     if (screenName.compare("frmGInfoML", Qt::CaseInsensitive) != 0 || state.isEmpty()) return;

@@ -18,6 +18,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
+#include "policy/criteria_boxes.h"
 #include "policy/frmReinstatement.h"
 #include "policy/selection_globals.h"
 #include "policy/selection_ok.h"
@@ -40,6 +41,8 @@ constexpr qint32 kMsgNoWipFound = 290;
 constexpr qint32 kMsgNoWipNumberFound = 311;
 constexpr qint32 kMsgPolicyFirst = 2529;
 constexpr qint32 kMsgMasterForbids = 1770;
+constexpr qint32 kMsgNoClientFound = 135;
+constexpr qint32 kMsgNoProducerFound = 154;
 
 struct Column {
     const char* title;
@@ -97,36 +100,72 @@ void selectLonePolicy(frmReinstatement& s) {
     grdPolicySelect_Click_Core(s);
 }
 
+// The RUT box follows the client number: the loaded client's RUT while a number is shown.
+void showClientRut(frmReinstatement& s) {
+    s.txtRUTNo->setText(TrimBlanks(s.txtClientID->text()).isEmpty() ? QString() : TrimBlanks(gClientRecord.RUTNo));
+}
+
 QString clientName() {
     return TrimBlanks(gClientRecord.LastName) + u' ' + TrimBlanks(gClientRecord.FirstName) + u' ' +
            TrimBlanks(gClientRecord.LocalLastName);
 }
 
-// The search by the client or producer just loaded; the other of the two narrows it when held.
+// The search by the client or producer in hand; the other of the two narrows it when held.
 void searchByParty(frmReinstatement& s, bool client) {
-    forms::setMousePointer(forms::vbHourglass);
-    if (!ConfirmReinstatementListReplace(s)) return;
-    s.txtPolicyNo->clear();
+    QLineEdit* name = client ? s.txtClientName : s.txtProdName;
+    QLineEdit* number = client ? s.txtClientID : s.txtProducerCd;
     if (SearchReinstatementPolicies(s)) {
-        if (client) {
-            s.txtClientID->setText(TrimBlanks(gClientRecord.ClientId));
-            s.txtClientName->setText(clientName());
-            s.txtRUTNo->setText(TrimBlanks(gClientRecord.RUTNo));
-        } else {
-            s.txtProducerCd->setText(TrimBlanks(gProducerMain.ProducerCd));
-            s.txtProdName->setText(TrimBlanks(gProducerMain.LastName));
-        }
+        number->setText(client ? TrimBlanks(gClientRecord.ClientId) : TrimBlanks(gProducerMain.ProducerCd));
+        name->setText(client ? clientName() : TrimBlanks(gProducerMain.LastName));
         selectLonePolicy(s);
     } else {
-        QLineEdit* name = client ? s.txtClientName : s.txtProdName;
-        QLineEdit* number = client ? s.txtClientID : s.txtProducerCd;
         name->setText(client ? clientName() : TrimBlanks(gProducerMain.LastName));
         errorBox(criteriaText(s));
         name->clear();
         number->clear();
-        if (client) s.txtRUTNo->clear();
     }
-    forms::setMousePointer(forms::vbDefault);
+}
+
+// A key in a name box: the search screen for a first key (seeded with it), then the search by
+// what was picked there, or by the record the number box loaded.
+void nameKey(frmReinstatement& s, bool client, qint16& key) {
+    QLineEdit* name = client ? s.txtClientName : s.txtProdName;
+    QLineEdit* number = client ? s.txtClientID : s.txtProducerCd;
+    const auto end = [&key](bool dropKey) {
+        if (dropKey) key = 0;
+        forms::setMousePointer(forms::vbDefault);
+    };
+    forms::setMousePointer(forms::vbHourglass);
+    if (client) gbClientPickMode = true;
+    if (!ConfirmReinstatementListReplace(s)) return end(true);
+    s.txtPolicyNo->clear();
+    if (key == kEnter) {
+        gstrSearchKey = name->text().left(1);
+    } else {
+        gstrSearchKey = QString(QChar(key));
+        number->clear();
+    }
+    if (TrimBlanks(number->text()).isEmpty()) {
+        QWidget* search = client ? LoadScreen(gfrmClientSearch, QStringLiteral("ClientSearch"))
+                                 : LoadScreen(gfrmProducerSearch, QStringLiteral("ProducerSearch"));
+        // No search shown: nothing is picked for this screen.
+        if (!search) {
+            gbClientPickMode = false;
+            return end(true);
+        }
+        if (TrimBlanks(gstrSearchKey).toUpper() == u"ERROR") {
+            gbClientPickMode = false;
+            forms::Unload(search);
+            errorBox(GetMessageText(client ? kMsgNoClientFound : kMsgNoProducerFound));
+            return end(true);
+        }
+        forms::ShowModal(search);
+        if (forms::isLoaded(QStringLiteral("frmMain"))) DisableMainMenu();
+        // Nothing picked: a client name box keeps the key typed, a producer name box drops it.
+        if (TrimBlanks(client ? gClientRecord.ClientId : gProducerMain.ProducerCd).isEmpty()) return end(!client);
+    }
+    searchByParty(s, client);
+    end(true);
 }
 
 }  // namespace
@@ -227,11 +266,23 @@ bool txtClientID_KeyPress_Core(frmReinstatement& s, qint16& key) {
         return true;
     }
     gstrSelProducerCd = TrimBlanks(s.txtClientID->text());
-    if (gstrSelProducerCd.isEmpty()) return true;
-    if (LoadClientRecord())
-        searchByParty(s, true);
-    else
-        s.txtClientID->clear();
+    if (!gstrSelProducerCd.isEmpty()) {
+        if (LoadClientRecord()) txtClientName_KeyPress_Core(s, key);
+        else s.txtClientID->clear();
+    }
+    showClientRut(s);
+    return true;
+}
+
+bool txtClientName_KeyPress_Core(frmReinstatement& s, qint16& key) {
+    nameKey(s, true, key);
+    showClientRut(s);
+    return true;
+}
+
+bool txtClientID_Change_Core(frmReinstatement& s) {
+    ForgetClientOnBlankNumber(*s.txtClientID, *s.txtClientName);
+    if (TrimBlanks(s.txtClientID->text()).isEmpty()) s.txtRUTNo->clear();
     return true;
 }
 
@@ -244,10 +295,18 @@ bool txtProducerCd_KeyPress_Core(frmReinstatement& s, qint16& key) {
     gstrSelProducerCd = TrimBlanks(s.txtProducerCd->text());
     if (gstrSelProducerCd.isEmpty()) return true;
     gstrProducerMode = QStringLiteral("M");
-    if (LoadProducerRecord())
-        searchByParty(s, false);
-    else
-        s.txtProducerCd->clear();
+    if (LoadProducerRecord()) txtProdName_KeyPress_Core(s, key);
+    else s.txtProducerCd->clear();
+    return true;
+}
+
+bool txtProdName_KeyPress_Core(frmReinstatement& s, qint16& key) {
+    nameKey(s, false, key);
+    return true;
+}
+
+bool txtProducerCd_Change_Core(frmReinstatement& s) {
+    ForgetProducerOnBlankCode(*s.txtProducerCd, *s.txtProdName);
     return true;
 }
 
@@ -265,10 +324,9 @@ bool grdPolicySelect_Highlight_Core(frmReinstatement& s) {
     forms::Grid& grid = *s.grdPolicySelect;
     const int row = grid.Row();
     if (row <= 0) return true;
-    const int col = grid.Col();
+    // Moving the cursor afterwards would shrink the highlight to one cell: the cursor stays at the
+    // row's start.
     grid.SetSelection(row, 0, row, grid.Cols() - 1);
-    grid.setRow(row);
-    grid.setCol(col);
     return true;
 }
 

@@ -26,6 +26,10 @@ frmReinstatement::frmReinstatement(QWidget* parent) : QDialog(parent) {
     keys(txtCertificateNo, txtCertificateNo_KeyPress_Core);
     keys(txtClientID, txtClientID_KeyPress_Core);
     keys(txtProducerCd, txtProducerCd_KeyPress_Core);
+    keys(txtClientName, txtClientName_KeyPress_Core);
+    keys(txtProdName, txtProdName_KeyPress_Core);
+    forms::bind(txtClientID, &QLineEdit::textChanged, [this] { return txtClientID_Change_Core(*this); });
+    forms::bind(txtProducerCd, &QLineEdit::textChanged, [this] { return txtProducerCd_Change_Core(*this); });
     connect(grdPolicySelect, &forms::Grid::Click, this,
             [this](int, int) { forms::RunEvent({}, [this] { return grdPolicySelect_Click_Core(*this); }); });
     connect(grdPolicySelect, &forms::Grid::SelChange, this, [this] {

@@ -506,6 +506,7 @@ const Entry kTable[] = {
     {"cl_cr_get_policyw_eff_date", office},
     {"cl_cr_EndChngCd_prs", office},
     {"cl_cr_select_chassis_no", office},
+    {"cl_cra_select_policy", office},
     // policy_select
     {"CL_CHN_ENSURE_POLSTAT_UPD", wip},
     {"cl_cr_Chk_Clm_Hist_prs", office},

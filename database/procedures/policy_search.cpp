@@ -340,6 +340,36 @@ void searchByRegistration(ProcContext& ctx) {
     ctx.selectResult(policyListSelect(where.sql()), QVariantList{1} + where.params);
 }
 
+// (office, policy, transaction type, user, language, certificate) -> the policy's last issued
+// transaction of its latest term in the policy list's layout; "IS": only when that is a
+// cancellation. A blank user does not narrow it: a master's underlying policies follow it
+// whoever wrote them, within the login's restrictions.
+void lastTransaction(ProcContext& ctx) {
+    const QString mode = argText(ctx, 2).toUpper();
+    if (mode.size() > 2)
+        return refuseCall(ctx, kBadTransactionType, QStringLiteral("'%1' is not a transaction type.").arg(mode));
+    const QString policy = argText(ctx, 1);
+    if (policy.isEmpty()) return refuseCall(ctx, kNoPolicyNumber, QStringLiteral("A policy number is required."));
+    const qint64 certificate = ctx.integer(5).value_or(0);
+    if (certificate < 0)
+        return refuseCall(ctx, kBadCertificate, QStringLiteral("%1 is not a certificate number.").arg(certificate));
+    if (!checkListArgs(ctx, -1, -1, 4, ctx.caller().refGroup)) return;
+
+    ListCondition where;
+    where.equal(QStringLiteral("k.policy_iss_off_cd"), argText(ctx, 0));
+    where.add(QStringLiteral("k.policy_no = ?"), {policy});
+    if (certificate > 0) where.add(QStringLiteral("k.certificate_no = ?"), {certificate});
+    if (const QString user = argText(ctx, 3); !user.isEmpty()) where.user(QStringLiteral("p.userid_cd"), user);
+    where.add(QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM tpolkey y WHERE y.policy_iss_off_cd = k.policy_iss_off_cd AND y.policy_no = "
+        "k.policy_no AND y.certificate_no = k.certificate_no AND (y.renewal_cert_no > k.renewal_cert_no OR "
+        "(y.renewal_cert_no = k.renewal_cert_no AND y.eff_dt_seq_no > k.eff_dt_seq_no)))"));
+    if (mode == u"IS") where.add(QStringLiteral("k.record_type_cd = 'X'"));
+    const SqlCondition restricted = loginRestrictionCondition(ctx, policyRestrictedColumns());
+    where.add(restricted.sql, restricted.params);
+    ctx.selectResult(policyListSelect(where.sql()), QVariantList{ctx.integer(4).value_or(1)} + where.params);
+}
+
 // (WIP, kind "1", office) -> the change codes of the WIP's endorsement, in their order.
 void wipChangeCodes(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT c.change_cd FROM tendchgw c WHERE c.wip_no = ? AND EXISTS "
@@ -412,6 +442,10 @@ void registerPolicySearchProcedures(engine::Catalogue& catalogue) {
                   Access::ReadsOnly);
     catalogue.add("cl_cr_EndChngCd_prs", wipChangeCodes,
                   {"@wip_no", {"@number_kind_cd", Arg::Text, "1"}, {"@policy_iss_off_cd", Arg::Text, ""}},
+                  Access::ReadsOnly);
+    catalogue.add("cl_cra_select_policy", lastTransaction,
+                  {"@policy_iss_off_cd", "@policy_no", "@trans_type", {"@userid_cd", Arg::Text, ""},
+                   {"@language_id", Arg::Integer, 1}, {"@certificate_no", Arg::Integer, 0}},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_get_policyw_eff_date", workEffectiveDate,
                   {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer, 0}}, Access::ReadsOnly);

@@ -1,12 +1,16 @@
 // The reinstatement screens on a session: the selection's load, its searches and OK's master
 // check, and the option's date checks and its WIP check, status update and report. The search,
-// the checks and the update are answered by stand-ins laid out per case.
+// the checks and the update are answered by stand-ins laid out per case; on the demo, the master link
+// and the underlying policies' keys by the server's own.
 #include "tests/policy/policy_fixture.h"
 
 #include "common/globals.h"
+#include "clients/client_load.h"
 #include "common/services/clntsvr.h"
+#include "common/services/producer_record.h"
 #include "common/text/messages.h"
 #include "common/ui/open_screen.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -18,6 +22,7 @@
 #include "policy/selection_globals.h"
 #include "shell/startup_steps.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -27,6 +32,7 @@ namespace KORU_FILE_NS {
 
 class ReinstatementTest : public PolicySession {
 protected:
+    explicit ReinstatementTest(bool demoData = false) : PolicySession(demoData), demoData_(demoData) {}
     void SetUp() override {
         PolicySession::SetUp();
         // Loaded from start-up on, as the program has it: a first load clears the key globals.
@@ -38,7 +44,8 @@ protected:
         gstrMasterLinkType.clear();
         gstrRefNo.clear();
         gstrWipIterNo = QStringLiteral("1");
-        ASSERT_NO_FATAL_FAILURE(restrictLogin());
+        if (demoData_) ASSERT_NO_FATAL_FAILURE(restrictLoginToDemoGroups());
+        else ASSERT_NO_FATAL_FAILURE(restrictLogin());
         forms::setModalHandler([this](QWidget* screen) {
             modals << screen->objectName();
             return 0;
@@ -71,6 +78,7 @@ protected:
     }
     static void enter(QWidget* box) { forms::SendKeyAscii(box, 13); }
     QStringList modals;
+    bool demoData_;
 };
 
 // The user list preselects the login's own entry, whole and case-blind (not a longer id that
@@ -126,6 +134,109 @@ TEST_F(ReinstatementTest, ThePolicyNumberSearch) {
     boxes->clear();
     enter(s->txtCertificateNo);
     EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(2529)});
+}
+
+// A click on a cell takes its row whole: the highlight spans every column, and the row's numbers
+// go into the criteria.
+TEST_F(ReinstatementTest, AClickHighlightsTheWholeRow) {
+    StandInProcedure search("CL_CHN_SELECT_POLICY",
+                            QVector<QStringList>{cancelled("P000000001"), cancelled("P000000002")});
+    frmReinstatement* s = open();
+    s->txtPolicyNo->setText("P00000000");
+    enter(s->txtPolicyNo);
+    forms::Grid* grid = s->grdPolicySelect;
+    grid->setRow(2);
+    grid->setCol(4);
+    Q_EMIT grid->Click(4, 2);
+    EXPECT_EQ(grid->SelStartRow(), 2);
+    EXPECT_EQ(grid->SelEndRow(), 2);
+    EXPECT_EQ(grid->SelStartCol(), 0);
+    EXPECT_EQ(grid->SelEndCol(), 18);
+    EXPECT_EQ(s->txtPolicyNo->text(), "P000000002");
+    EXPECT_TRUE(s->cmdOK->isEnabled());
+}
+
+// A key in a name box opens that party's search seeded with it, and the pick is searched by; a
+// search that found nobody says so and searches nothing; nothing picked leaves a client name
+// box the key and drops a producer name box's.
+TEST_F(ReinstatementTest, TheNameBoxesSearchThroughTheirSearchScreens) {
+    struct Case {
+        const char* what;
+        bool client;
+        bool found;   // the search screen's load found someone to show
+        bool picked;  // and the user picked them
+        QStringList boxes;
+        int searches;
+        QString nameBoxAfter;
+    };
+    const Case cases[] = {
+        {"client picked", true, true, true, {}, 1, "Great Ocean Shipping Co  "},  // no first or local name
+        {"client search found nobody", true, false, false, {GetMessageText(135)}, 0, ""},
+        {"client not picked", true, true, false, {}, 0, "G"},
+        {"producer picked", false, true, true, {}, 1, "Eastern Harbour Brokers Ltd"},
+        {"producer search found nobody", false, false, false, {GetMessageText(154)}, 0, ""},
+        {"producer not picked", false, true, false, {}, 0, ""},
+    };
+    // The search screens: the key they were seeded with; one that finds nobody leaves "Error".
+    QString seeded;
+    bool findsNobody = false;
+    const QStringList searchScreens{"frmTestClientSearch", "frmTestProducerSearch"};
+    for (const QString& name : searchScreens)
+        forms::registerScreen(name, [name, &seeded, &findsNobody] {
+            auto* w = new QWidget;
+            w->setObjectName(name);
+            forms::markLoaded(w);
+            seeded = gstrSearchKey;
+            if (findsNobody) gstrSearchKey = QStringLiteral("Error");
+            return w;
+        });
+    gfrmClientSearch.set(searchScreens[0]);
+    gfrmProducerSearch.set(searchScreens[1]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandInProcedure byClient("CL_CHN_SELECT_POLICY_CLIENT", QVector<QStringList>{cancelled("P000000001")});
+        StandInProcedure byProducer("CL_CHN_SELECT_POLICY_PRODUCER", QVector<QStringList>{cancelled("P000000001")});
+        forms::setModalHandler([picked = c.picked, client = c.client](QWidget*) {
+            if (!picked) return 0;
+            if (client) {
+                gClientRecord.ClientId = QStringLiteral("8000004");
+                gClientRecord.LastName = QStringLiteral("Great Ocean Shipping Co");
+                gClientRecord.RUTNo = QStringLiteral("  76543210");
+            } else {
+                gProducerMain.ProducerCd = QStringLiteral("2");
+                gProducerMain.LastName = QStringLiteral("Eastern Harbour Brokers Ltd");
+            }
+            return 0;
+        });
+        findsNobody = !c.found;
+        seeded.clear();
+        frmReinstatement* s = open();
+        boxes->clear();
+        QLineEdit* name = c.client ? s->txtClientName : s->txtProdName;
+        s->txtPolicyNo->setText("P000000009");
+        forms::SendKeyAscii(name, 'G');
+        EXPECT_EQ(seeded, "G");
+        EXPECT_EQ(boxes->texts(), c.boxes);
+        EXPECT_EQ(byClient.calls.size() + byProducer.calls.size(), c.searches);
+        EXPECT_EQ(name->text(), c.nameBoxAfter);
+        // The typed number goes; a lone policy listed is taken into the criteria.
+        EXPECT_EQ(s->txtPolicyNo->text(), c.searches ? "P000000001" : "");
+        if (c.searches) {
+            const QStringList call = c.client ? byClient.calls.value(0) : byProducer.calls.value(0);
+            EXPECT_EQ(call.value(0).trimmed(), c.client ? "8000004" : "2");
+            EXPECT_EQ((c.client ? s->txtClientID : s->txtProducerCd)->text(), c.client ? "8000004" : "2");
+            EXPECT_TRUE(s->cmdOK->isEnabled());
+        }
+        EXPECT_EQ(s->txtRUTNo->text(), c.client && c.picked ? "76543210" : "");
+        forms::Unload(s);
+        for (const QString& n : searchScreens)
+            if (QWidget* w = forms::loadedScreen(n)) forms::Unload(w);
+        ClearClientRecord();
+        ClearProducerRecord(gProducerMain);
+    }
+    for (const QString& n : searchScreens) forms::unregisterScreen(n);
+    gfrmClientSearch.clear();
+    gfrmProducerSearch.clear();
 }
 
 // OK refuses an underlying policy whose master may not be reinstated, except in the cascade.
@@ -238,35 +349,60 @@ TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
     }
 }
 
+// The demo's cancelled master and its underlying policies, on the server's own procedures for
+// the master link and each underlying policy's key.
+class ReinstatementOnDemoTest : public ReinstatementTest {
+protected:
+    ReinstatementOnDemoTest() : ReinstatementTest(true) {}
+};
+
+// The demo master's underlying policy alone is refused while the master stays cancelled; the
+// master itself goes on to the option.
+TEST_F(ReinstatementOnDemoTest, AnUnderlyingPolicyWaitsForItsCancelledMaster) {
+    const struct {
+        const char* policy;
+        QStringList boxes;
+        QStringList modals;
+    } cases[] = {{"P000000671", {GetMessageText(1770)}, {}}, {"P000000670", {}, {"frmReinstateOption"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.policy);
+        QStringList row = cancelled(c.policy);
+        row[25] = "001";  // the demo's producer group
+        StandInProcedure search("CL_CHN_SELECT_POLICY", QVector<QStringList>{row});
+        frmReinstatement* s = open();
+        s->txtPolicyNo->setText(c.policy);
+        enter(s->txtPolicyNo);
+        boxes->clear();
+        modals.clear();
+        s->cmdOK->click();
+        EXPECT_EQ(boxes->texts(), c.boxes);
+        EXPECT_EQ(modals, c.modals);
+        forms::Unload(s);
+    }
+}
+
 // A master's underlying policies follow it in list order, each checked and marked under its own
-// key; one the server has no row for is skipped and named once at the end.
-TEST_F(ReinstatementTest, AMastersUnderlyersFollowIt) {
-    StandInProcedure search("CL_CHN_SELECT_POLICY", QVector<QStringList>{cancelled("M000000001")});
-    StandInProcedure master("cl_chn_check_master_policy", QVector<QStringList>{{"M", "", "Y", "Y", "", ""}});
+// key from the server (no user picked: whoever wrote it); one the server has no cancelled row for
+// is skipped and named once at the end.
+TEST_F(ReinstatementOnDemoTest, AMastersUnderlyersFollowIt) {
+    QStringList master = cancelled("P000000670");
+    master[25] = "001";  // the demo's producer group
+    StandInProcedure search("CL_CHN_SELECT_POLICY", QVector<QStringList>{master});
     // The master's request is posted; each underlying policy has its own WIP in work.
     int wipChecks = 0;
     StandInProcedure wip("cl_cr_tpolkeyw_wip_prs", [&wipChecks](const QStringList&) {
         return QVector<QStringList>{{++wipChecks == 1 ? "-2" : "-1", "", ""}};
     });
     StandInProcedure mark("cl_cr_upd_pol_status_cd_AC", QVector<QStringList>{{"1"}});
-    StandInProcedure underlyer("cl_cra_select_policy", [](const QStringList& args) {
-        if (args.value(1).trimmed() == "U2") return QVector<QStringList>{};
-        QStringList row;
-        for (int i = 1; i <= 18; ++i) row << QString();
-        row[1] = "4";
-        row[2] = "000002";
-        row[3] = args.value(1).trimmed() == "U3" ? "7" : "5";
-        row[17] = "2026-04-01 00:00:00";
-        return QVector<QStringList>{row};
-    });
     setRegisterClientServerProcessSeam([](const QString&) {
         gstrRefNo = QStringLiteral("W000000009");
         return true;
     });
-    gcolMasterPolicies = {"U1", "U2", "U3"};
+    gcolMasterPolicies = {"P000000671", "P000000601", "P000000672"};
     frmReinstatement* s = open();
-    s->txtPolicyNo->setText("M000000001");
+    s->txtPolicyNo->setText("P000000670");
     enter(s->txtPolicyNo);
+    ASSERT_TRUE(s->cmdOK->isEnabled());
     auto* o = qobject_cast<frmReinstateOption*>(LoadScreen(QStringLiteral("frmReinstateOption")));
     ASSERT_TRUE(o);
     boxes->clear();
@@ -274,15 +410,16 @@ TEST_F(ReinstatementTest, AMastersUnderlyersFollowIt) {
     EXPECT_TRUE(gcolMasterPolicies.isEmpty());
     QStringList marked;
     for (const QStringList& call : mark.calls) marked << call.value(0);
-    EXPECT_EQ(marked, (QStringList{"U1", "U3"}));
+    EXPECT_EQ(marked, (QStringList{"P000000671", "P000000672"}));
     EXPECT_EQ(wip.calls.size(), 3);
-    ASSERT_EQ(underlyer.calls.size(), 3);
-    EXPECT_EQ(underlyer.calls[0].value(2).trimmed(), "IS");
     ASSERT_EQ(boxes->texts().size(), 2);
-    EXPECT_EQ(boxes->texts()[0], GetMessageText(2531) + "\r\nU2");
-    EXPECT_TRUE(boxes->texts()[1].startsWith(GetMessageText(1462) + "U3        \r\n" + GetMessageText(1396) + "8\r\n"))
-        << boxes->texts()[1].toStdString();
-    EXPECT_EQ(gstrMasterPolicyNo, "M000000001");
+    EXPECT_EQ(boxes->texts()[0], GetMessageText(2531) + "\r\nP000000601");
+    EXPECT_EQ(boxes->texts()[1], GetMessageText(1462) + "P000000672\r\n" + GetMessageText(1396) + "2\r\n" +
+                                     GetMessageText(1361) + "0\r\n" + GetMessageText(1497) + "000000");
+    // The underlying policy comes back from its own cancellation date.
+    EXPECT_EQ(gstrRequestDt, "06/01/2026");
+    EXPECT_EQ(gstrTransEffDt, gstrRequestDt);
+    EXPECT_EQ(gstrMasterPolicyNo, "P000000670");
     EXPECT_EQ(gMasterPolicy.cascade, " ");
 }
 

@@ -448,6 +448,50 @@ TEST_P(PolicySearchProcedures, ARegistrationListsThePoliciesOfItsVehicle) {
     EXPECT_TRUE(policies("exec cl_cr_select_chassis_no '001', 'ALL USER', 'ES', 'NOSUCH','L'").isEmpty());
 }
 
+// A master's underlying policy by number: its last transaction of the latest term, once; for a
+// reinstatement only a cancelled policy, whoever wrote it when no user is named.
+TEST_P(PolicySearchProcedures, OnePolicysLastTransactionForTheMasterCascade) {
+    const struct {
+        const char* call;
+        QStringList transactions;
+    } cases[] = {
+        {"Execute cl_cra_select_policy '001', 'P000000602', 'IS', 'DEMO', 1, 0", {"P000000602/000000/1"}},
+        {"Execute cl_cra_select_policy '001', 'P000000602  ', 'IS', ' ', 1, 0", {"P000000602/000000/1"}},
+        {"Execute cl_cra_select_policy '001', 'P000000602', 'IS', 'ALL USER', 2, 0", {"P000000602/000000/1"}},
+        {"Execute cl_cra_select_policy '001', 'P000000602', 'IS', 'nobody', 1, 0", {}},
+        {"Execute cl_cra_select_policy '002', 'P000000602', 'IS', 'DEMO', 1, 0", {}},
+        {"Execute cl_cra_select_policy '001', 'P000000602', 'IS', 'DEMO', 1, 3", {}},
+        // Live, or reinstated since: nothing to reinstate.
+        {"Execute cl_cra_select_policy '001', 'P000000601', 'IS', 'DEMO', 1, 0", {}},
+        {"Execute cl_cra_select_policy '001', 'P000000607', 'IS', 'DEMO', 1, 0", {}},
+        {"Execute cl_cra_select_policy '001', 'P000000601', 'ES', 'DEMO', 1, 0", {"P000000601/000000/3"}},
+        {"Execute cl_cra_select_policy '001', 'P000000603', 'RS', 'DEMO', 1, 0", {"P000000603/000001/0"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(transactions(QString::fromUtf8(c.call)), c.transactions) << c.call;
+
+    // Column 18 is the cancellation's effective date: the reinstatement without gap starts there.
+    const auto rows = listed("Execute cl_cra_select_policy '001', 'P000000602', 'IS', 'DEMO', 1, 0", kPolicyColumns);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][17], stored("select endors_eff_dt from tpolicy where policy_no = 'P000000602' "
+                                  "and endorsement_no = 1"));
+    EXPECT_NE(stored("select endors_eff_dt from tpolicy where policy_no = 'P000000602' and endorsement_no = 0"),
+              rows[0][17]);
+
+    restrictTo({"999"});
+    EXPECT_EQ(transactions("Execute cl_cra_select_policy '001', 'P000000602', 'IS', 'DEMO', 1, 0"), QStringList());
+
+    const struct {
+        const char* call;
+        qint32 number;
+    } refused[] = {
+        {"Execute cl_cra_select_policy '001', ' ', 'IS', 'DEMO', 1, 0", 21600},
+        {"Execute cl_cra_select_policy '001', 'P000000602', 'ISX', 'DEMO', 1, 0", 21604},
+        {"Execute cl_cra_select_policy '001', 'P000000602', 'IS', 'DEMO', 1, -1", 21605},
+        {"Execute cl_cra_select_policy '001', 'P000000602', 'IS', 'DEMO', 7, 0", 20291},
+    };
+    for (const auto& c : refused) EXPECT_EQ(firstError(run(QString::fromUtf8(c.call))), c.number) << c.call;
+}
+
 KORU_INSTANTIATE_STORES(PolicySearchProcedures);
 
 }  // namespace
