@@ -21,14 +21,7 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         // The tester sees what the demo user sees.
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd) "
-                                   "SELECT ?, restrict_kind_cd, company_cd FROM tuserrestrict WHERE userid_cd = 'DEMO'"),
-                    {user});
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) "
-                                   "SELECT ?, restrict_kind_cd, restrict_value FROM tuserrestrlist WHERE userid_cd = 'DEMO'"),
-                    {user});
+        restrictAsDemoUser();
     }
     static int gridRows(const char* screenName) {
         return Look<int>([screenName] {
