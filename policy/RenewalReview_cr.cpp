@@ -29,6 +29,7 @@
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
 #include "policy/frmMLRenewalReviewList.h"
+#include "policy/list_export.h"
 #include "policy/renewal_review_rows.h"
 #include "policy/selection_globals.h"
 #include "policy/user_filter.h"
@@ -588,5 +589,8 @@ bool cmdCancel_Click_Core(frmMLRenewalReviewList& s) {
     forms::Unload(&s);
     return true;
 }
+
+bool cmdExport_Click_Core(frmMLRenewalReviewList& s) { return ExportRenewalReviewList(*s.SprRenew, true), true; }
+bool cmdPrint_Click_Core(frmMLRenewalReviewList& s) { return ExportRenewalReviewList(*s.SprRenew, false), true; }
 
 }  // namespace koru::RenewalReview_cr

@@ -42,6 +42,9 @@ bool cmdIssueNotice_Click_Core(frmMLRenewalReviewList& s);
 bool cmdComments_Click_Core(frmMLRenewalReviewList& s);
 bool CmdClaims_Click_Core(frmMLRenewalReviewList& s);
 bool cmdCancel_Click_Core(frmMLRenewalReviewList& s);
+// The list into a workbook: its Save As or its Print dialog. True whatever the export gave.
+bool cmdExport_Click_Core(frmMLRenewalReviewList& s);
+bool cmdPrint_Click_Core(frmMLRenewalReviewList& s);
 
 // The grid's 29 columns with their design widths, empty.
 void SetGridLayout(frmMLRenewalReviewList& s);

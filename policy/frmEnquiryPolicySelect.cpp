@@ -8,6 +8,7 @@
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
 #include "policy/EnquiryPolicySelect_cr.h"
+#include "policy/list_export.h"
 
 #include <QAction>
 #include <QCursor>
@@ -66,6 +67,8 @@ frmEnquiryPolicySelect::frmEnquiryPolicySelect(QWidget* parent) : QDialog(parent
     forms::bind(cmdOK, &QPushButton::clicked, [this] { return cmdOK_Click_Core(*this); });
     forms::bind(cmdMarCert, &QPushButton::clicked, [this] { return cmdMarCert_Click_Core(*this); });
     forms::bind(cmdIssueDURLRequest, &QPushButton::clicked, [this] { return cmdIssueDURLRequest_Click_Core(*this); });
+    forms::bind(cmdExport, &QPushButton::clicked, [this] { return ExportPolicyList(*this, true), true; });
+    forms::bind(cmdPrint, &QPushButton::clicked, [this] { return ExportPolicyList(*this, false), true; });
     forms::Grid* grid = Ui::frmEnquiryPolicySelect::grdPolicySelect;
     connect(grid, &forms::Grid::Click, this, [this](int col, int row) {
         forms::RunEvent({}, [=, this] { return grdPolicySelect_Click_Core(*this, col, row); });

@@ -1,6 +1,5 @@
 #include "policy/frmMLRenewalReviewList.h"
 
-#include "common/ui/open_screen.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"
@@ -64,10 +63,8 @@ frmMLRenewalReviewList::frmMLRenewalReviewList(QWidget* parent) : QDialog(parent
                 [this] { return cmdIssueNotice_Click_Core(*this); });
     forms::bind(cmdComments, &QPushButton::clicked, [this] { return cmdComments_Click_Core(*this); });
     forms::bind(CmdClaims, &QPushButton::clicked, [this] { return CmdClaims_Click_Core(*this); });
-    forms::bind(cmdPrint, &QPushButton::clicked,
-                [] { return ShowNotAvailable(QStringLiteral("RenewalListPrint")), true; });
-    forms::bind(cmdExport, &QPushButton::clicked,
-                [] { return ShowNotAvailable(QStringLiteral("RenewalListExport")), true; });
+    forms::bind(cmdPrint, &QPushButton::clicked, [this] { return cmdPrint_Click_Core(*this); });
+    forms::bind(cmdExport, &QPushButton::clicked, [this] { return cmdExport_Click_Core(*this); });
     forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
     forms::RunEvent([this] { return Form_Load_Before(*this); }, [this] { return Form_Load_Core(*this); });
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/loaded.h"
 #include "policy/PolicySelect_cr.h"
 #include "policy/copy_policy.h"
+#include "policy/list_export.h"
 
 #include <QKeyEvent>
 
@@ -63,6 +64,8 @@ frmPolicySelect::frmPolicySelect(QWidget* parent) : QDialog(parent) {
     });
     forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
     forms::bind(cmdCopyPolicy, &QPushButton::clicked, [this] { return CopyPolicyFromSelection(*this), true; });
+    forms::bind(Ui::frmPolicySelect::cmdExport, &QPushButton::clicked, [this] { return ExportPolicyList(*this, true), true; });
+    forms::bind(Ui::frmPolicySelect::cmdPrint, &QPushButton::clicked, [this] { return ExportPolicyList(*this, false), true; });
     forms::bind(cmdAll, &QPushButton::clicked, [this] { return cmdAll_Click_Core(*this); });
     forms::bind(cmdQuoteOnly, &QPushButton::clicked, [this] { return cmdQuoteOnly_Click_Core(*this); });
     forms::bind(cmdLost, &QPushButton::clicked, [this] { return cmdLost_Click_Core(*this); });

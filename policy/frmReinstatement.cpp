@@ -1,10 +1,10 @@
 #include "policy/frmReinstatement.h"
 
-#include "common/ui/open_screen.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"
 #include "policy/Reinstatement_cr.h"
+#include "policy/list_export.h"
 
 namespace koru {
 
@@ -39,11 +39,8 @@ frmReinstatement::frmReinstatement(QWidget* parent) : QDialog(parent) {
     connect(grdPolicySelect, &forms::Grid::DblClick, this, [this](int, int) { cmdOK->click(); });
     forms::bind(cmdOK, &QPushButton::clicked, [this] { return cmdOK_Click_Core(*this); });
     forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
-    // The list's workbook is not built yet.
-    forms::bind(cmdPrint, &QPushButton::clicked,
-                [] { return ShowNotAvailable(QStringLiteral("ReinstatementListPrint")), true; });
-    forms::bind(cmdExport, &QPushButton::clicked,
-                [] { return ShowNotAvailable(QStringLiteral("ReinstatementListExport")), true; });
+    forms::bind(cmdPrint, &QPushButton::clicked, [this] { return ExportReinstatementList(*grdPolicySelect, false), true; });
+    forms::bind(cmdExport, &QPushButton::clicked, [this] { return ExportReinstatementList(*grdPolicySelect, true), true; });
     forms::RunEvent({}, [this] { return Form_Load_Core(*this); });
 }
 

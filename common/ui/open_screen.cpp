@@ -65,8 +65,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmLabelEntry", "Label Entry", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"IssueDurlRequest", "The DURL request", false},
-    {"RenewalListPrint", "Printing the renewal list", false},
-    {"RenewalListExport", "Exporting the renewal list", false},
 };
 
 }  // namespace

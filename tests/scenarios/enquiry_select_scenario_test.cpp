@@ -14,14 +14,7 @@ protected:
     // The tester sees what the demo user sees.
     void SetUp() override {
         ScenarioTest::SetUp();
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd) "
-                                   "SELECT ?, restrict_kind_cd, company_cd FROM tuserrestrict WHERE userid_cd = 'DEMO'"),
-                    {user});
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) "
-                                   "SELECT ?, restrict_kind_cd, restrict_value FROM tuserrestrlist WHERE userid_cd = 'DEMO'"),
-                    {user});
+        restrictAsDemoUser();
     }
     static QString status() {
         return Look<QString>([] { return control("frmEnquiryPolicySelect", "pnlStatus")->property("text").toString(); });

@@ -17,14 +17,7 @@ protected:
     // The tester sees what the demo user sees: the company and producer groups of its office.
     void SetUp() override {
         ScenarioTest::SetUp();
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd) "
-                                   "SELECT ?, restrict_kind_cd, company_cd FROM tuserrestrict WHERE userid_cd = 'DEMO'"),
-                    {user});
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) "
-                                   "SELECT ?, restrict_kind_cd, restrict_value FROM tuserrestrlist WHERE userid_cd = 'DEMO'"),
-                    {user});
+        restrictAsDemoUser();
     }
     static forms::Grid* grid() { return qobject_cast<forms::Grid*>(control("frmPolicySelect", "grdPolicySelect")); }
     static QString text(const char* screenName, const char* name) {

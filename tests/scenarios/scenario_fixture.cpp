@@ -834,6 +834,17 @@ void ScenarioTest::seeAsDemoUser() {
                 {user});
 }
 
+void ScenarioTest::restrictAsDemoUser() {
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, company_cd) "
+                               "SELECT ?, restrict_kind_cd, company_cd FROM tuserrestrict WHERE userid_cd = 'DEMO'"),
+                {user});
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) "
+                               "SELECT ?, restrict_kind_cd, restrict_value FROM tuserrestrlist WHERE userid_cd = 'DEMO'"),
+                {user});
+}
+
 void ScenarioTest::pickWipOnSelection(const QString& wip) {
     seeAsDemoUser();
     clickOn("frmMain", "cmdResume");

@@ -190,6 +190,9 @@ protected:
     // The tester sees the office's policies and WIPs of every product on the selection (its
     // restrictions kept when it has some already).
     void seeAsDemoUser();
+    // The tester's data restrictions are the demo user's own: the company and the producer groups of
+    // its office.
+    void restrictAsDemoUser();
     // Next >> on the general information of a resumed WIP, answering the questions the demo WIPs
     // bring on the way, until one of the screens named is the active window.
     void nextFromGeneralInformation(const QStringList& screens);
