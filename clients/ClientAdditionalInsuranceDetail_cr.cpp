@@ -1,6 +1,7 @@
 #include "clients/ClientAdditionalInsuranceDetail_cr.h"
 
 #include "clients/frmClientAdditionalInsuranceDetail.h"
+#include "clients/open_search.h"
 #include "common/db/spcall.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
@@ -14,10 +15,14 @@
 #include "worksheet/gridrow.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace koru::ClientAdditionalInsuranceDetail_cr {
 
 namespace {
+
+// True while the name box's search is opening or open.
+bool searchOpen = false;
 
 // The client of the policy, as the general information screen shows it.
 QString policyClientNo() {
@@ -74,6 +79,12 @@ bool Form_Load_Core(frmClientAdditionalInsuranceDetail& s) {
 
 bool txtClientName_KeyPress_Core(frmClientAdditionalInsuranceDetail& s, qint16& key) {
     if (key < 32) return true;  // Backspace and the control keys stay the box's own
+    if (searchOpen) {
+        HandKeyToOpenSearch(forms::loadedScreen(gfrmClientSearch.formName()), key);
+        key = 0;
+        return true;
+    }
+    const QScopedValueRollback<bool> opening(searchOpen, true);
     gstrSearchKey = QString(QChar(key));
     key = 0;
     gbClientPickMode = true;
