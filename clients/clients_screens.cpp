@@ -9,7 +9,6 @@
 #include "clients/frmContact.h"
 #include "clients/frmDisplayClntLinks.h"
 #include "clients/frmDisplayLink.h"
-#include "clients/frmInsuredData.h"
 #include "clients/frmIntlBusinessDetail.h"
 #include "clients/frmLinkDelete.h"
 #include "clients/frmLinkType.h"
@@ -37,7 +36,6 @@ void registerClientScreens() {
     forms::registerScreen(QStringLiteral("frmIntlBusinessDetail"), [] { return new frmIntlBusinessDetail; });
     forms::registerScreen(QStringLiteral("frmClientAdditionalInsuranceDetail"),
                           [] { return new frmClientAdditionalInsuranceDetail; });
-    forms::registerScreen(QStringLiteral("frmInsuredData"), [] { return new frmInsuredData; });
     // The client save writes the client screen's address list with the client.
     setClientAddressListSaver(SaveClientAddressList);
 }

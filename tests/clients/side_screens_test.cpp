@@ -1,11 +1,9 @@
 // The screens the policy in work opens beside its own: the additional insureds of the policy or of
 // a worksheet row (a client picked through the client search joins the list, the policy's client
-// stays in work, OK stores the list), the international business information by manager, and
-// the insured data's save of the named insured.
+// stays in work, OK stores the list) and the international business information by manager.
 #include "clients/client_load.h"
 #include "clients/clients_screens.h"
 #include "clients/frmClientAdditionalInsuranceDetail.h"
-#include "clients/frmInsuredData.h"
 #include "clients/frmIntlBusinessDetail.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
@@ -13,7 +11,6 @@
 #include "common/services/codelists.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
-#include "newbusiness/ginfo_globals.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
@@ -42,7 +39,7 @@ protected:
         giClientMode = 2;
         registerClientScreens();
         auto texts = testMessages();
-        for (qint32 n : {6, 312, 313, 14142}) texts.push_back({n, "<" + QString::number(n) + ">"});
+        for (qint32 n : {312, 313, 14142}) texts.push_back({n, "<" + QString::number(n) + ">"});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         gstrRefNo = "W140";
@@ -229,40 +226,6 @@ TEST_F(SideScreensTest, IntlBusinessOffersTheManagersMethodsStoresAtOkAndKeepsIt
     EXPECT_EQ(ListEntryCode(s->cmbProdOffCode->currentText(), 45), "002");
     EXPECT_EQ(s->txtRequestNo->text(), "REQ-42");
     delete s;
-}
-
-TEST_F(SideScreensTest, InsuredDataSavesTheNamedInsuredWithoutALinkParent) {
-    gstrSelProducerCd = "8000002";
-    ASSERT_TRUE(LoadClientRecord());
-    QPointer<frmInsuredData> s = qobject_cast<frmInsuredData*>(forms::createScreen("frmInsuredData"));
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->txtClientID->text(), "8000002");
-    const QString name = s->txtLastName->text();
-
-    s->txtLastName->clear();
-    s->cmdSave->click();
-    EXPECT_EQ(boxes->texts(), QStringList{"<6>"});
-    EXPECT_FALSE(s.isNull());
-    EXPECT_EQ(gClientRecord.LastName.trimmed(), name);
-
-    const auto links = [&] {
-        return server->sql("SELECT COUNT(*) FROM tlink WHERE parent_client_no = '8000001' AND client_no = '8000002'")
-            .rows.value(0).value(0).toInt();
-    };
-    const int linksBefore = links();
-    gstrLinkParentNo = "8000001";
-    gstrNamedInsuredNo.clear();
-    s->txtLastName->setText(name + " Group");
-    s->txtWorkPhone->setText("010-6500-2000");
-    s->cmdSave->click();
-    settle();
-    EXPECT_TRUE(s.isNull());
-    EXPECT_EQ(gstrLinkParentNo, "");
-    EXPECT_EQ(gstrNamedInsuredNo, "8000002");
-    const auto row = server->sql("SELECT last_name, work_phone FROM tclient WHERE client_no = '8000002'");
-    EXPECT_EQ(row.rows[0].value(0).toString().trimmed(), name + " Group");
-    EXPECT_EQ(row.rows[0].value(1).toString().trimmed(), "010-6500-2000");
-    EXPECT_EQ(links(), linksBefore) << "no link under the parent";
 }
 
 }  // namespace

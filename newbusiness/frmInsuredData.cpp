@@ -1,6 +1,6 @@
-#include "clients/frmInsuredData.h"
+#include "newbusiness/frmInsuredData.h"
 
-#include "clients/InsuredData_cr.h"
+#include "newbusiness/InsuredData_cr.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 
