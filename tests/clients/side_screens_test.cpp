@@ -14,7 +14,7 @@
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
-#include "tests/support/fixtures.h"
+#include "tests/clients/clients_fixture.h"
 #include "worksheet/gridrow.h"
 
 #include <QCoreApplication>
@@ -24,16 +24,11 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class SideScreensTest : public SessionTest {
+class SideScreensTest : public ClientSession {
 protected:
-    SideScreensTest() : SessionTest(true) {}
+    SideScreensTest() : ClientSession(true) {}
     void SetUp() override {
-        SessionTest::SetUp();
-        ASSERT_TRUE(LoadShortDateFormat());
-        gstrRefGroupCd = "CHN001";
-        gstrPolicyIssOffCd = "001";
-        gstrLanguageID = "1";
-        gstrSrcSysID = "2";
+        ClientSession::SetUp();
         gstrCountryCd = "CN";
         gbRightCreateClient = true;
         giClientMode = 2;
@@ -64,7 +59,7 @@ protected:
     }
     void TearDown() override {
         forms::unregisterScreen("frmPickStandIn");
-        SessionTest::TearDown();
+        ClientSession::TearDown();
     }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     // The general information showing the policy's client.

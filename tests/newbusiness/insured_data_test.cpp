@@ -8,7 +8,7 @@
 #include "newbusiness/frmInsuredData.h"
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/registry.h"
-#include "tests/support/fixtures.h"
+#include "tests/clients/clients_fixture.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -16,16 +16,11 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class InsuredDataTest : public SessionTest {
+class InsuredDataTest : public ClientSession {
 protected:
-    InsuredDataTest() : SessionTest(true) {}
+    InsuredDataTest() : ClientSession(true) {}
     void SetUp() override {
-        SessionTest::SetUp();
-        ASSERT_TRUE(LoadShortDateFormat());
-        gstrRefGroupCd = "CHN001";
-        gstrPolicyIssOffCd = "001";
-        gstrLanguageID = "1";
-        gstrSrcSysID = "2";
+        ClientSession::SetUp();
         gstrCountryCd = "CN";
         gbRightCreateClient = true;
         giClientMode = 2;
