@@ -42,9 +42,13 @@ void loadMethods(frmIntlBusinessDetail& s) {
 
 }  // namespace
 
+QString IntlBusinessWipKey() { return TrimBlanks(gstrRefNo) + u'/' + TrimBlanks(gstrWipIterNo); }
+
 bool Form_Load_Core(frmIntlBusinessDetail& s) {
     WriteTraceLine(s.windowTitle());
     CenterForm(&s);
+    // Its entries are this policy's: a screen left loaded from another is loaded afresh.
+    s.setProperty("wipKey", IntlBusinessWipKey());
     loadMethods(s);
     fillList(s.cmbProdOffCode, QStringLiteral("POLICY-ISSUING-OFFICE-CODE"));
     SP_Begin(QStringLiteral("CL_CHN_SELECT_IBI"));
@@ -63,6 +67,10 @@ bool Form_Load_Core(frmIntlBusinessDetail& s) {
 }
 
 bool Form_Show_Core(frmIntlBusinessDetail& s) {
+    if (s.property("wipKey").toString() != IntlBusinessWipKey()) {
+        s.txtRequestNo->clear();
+        Form_Load_Core(s);
+    }
     if (managerCode() != s.mstrMethodManagerCd) loadMethods(s);
     s.miShownMethod = s.cmbMethod->currentIndex();
     s.miShownOffice = s.cmbProdOffCode->currentIndex();

@@ -1,11 +1,16 @@
 #pragma once
 // The cores of the international business information screen.
 
+#include <QString>
+
 namespace koru {
 class frmIntlBusinessDetail;
 }
 
 namespace koru::IntlBusinessDetail_cr {
+
+// The policy in work the screen's entries belong to (its "wipKey" property once loaded).
+QString IntlBusinessWipKey();
 
 // The lists, and what the policy in work has stored.
 bool Form_Load_Core(frmIntlBusinessDetail& s);

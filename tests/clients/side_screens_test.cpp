@@ -220,6 +220,14 @@ TEST_F(SideScreensTest, IntlBusinessOffersTheManagersMethodsStoresAtOkAndKeepsIt
     EXPECT_EQ(ListEntryCode(s->cmbMethod->currentText(), 45), "LC");
     EXPECT_EQ(ListEntryCode(s->cmbProdOffCode->currentText(), 45), "002");
     EXPECT_EQ(s->txtRequestNo->text(), "REQ-42");
+
+    // Left loaded while another policy comes into work, it shows that policy's own entries.
+    gstrRefNo = "W141";
+    s->show();
+    EXPECT_EQ(s->cmbMethod->currentIndex(), -1);
+    EXPECT_EQ(s->cmbProdOffCode->currentIndex(), -1);
+    EXPECT_EQ(s->txtRequestNo->text(), "");
+    s->hide();
     delete s;
 }
 
