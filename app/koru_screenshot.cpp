@@ -13,6 +13,7 @@
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/ui/formutil.h"
 #include "common/services/numbering.h"
@@ -781,6 +782,28 @@ void prepareAdditionalInterests(const QString& screenName) {
     gstrCurLocNo = QStringLiteral("1");
 }
 
+// The five additional-information screens: the organisation's and the individual's over the
+// demo clients 8000002 and 8000001 in change; the international business information of the demo
+// WIP W900000080 for broker-led business; its additional insureds (two demo clients, listed
+// first); the insured data of its client.
+void prepareAdditionalInfo(const QString& screenName) {
+    const auto is = [&](const char* name) { return screenName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (!is("frmOrgGroupDetail") && !is("frmClientAdditionallnfo") && !is("frmIntlBusinessDetail") &&
+        !is("frmClientAdditionalInsuranceDetail") && !is("frmInsuredData"))
+        return;
+    gstrCountryCd = QStringLiteral("CN");
+    gstrAppMode = QStringLiteral("NS");
+    gbRightCreateClient = true;
+    giClientMode = 2;
+    gstrRefNo = QStringLiteral("W900000080");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolDetManagerCd = QStringLiteral("B");
+    gstrSelProducerCd = is("frmClientAdditionallnfo") ? QStringLiteral("8000001") : QStringLiteral("8000002");
+    LoadClientRecord();
+    if (is("frmClientAdditionalInsuranceDetail"))
+        SendCommand(QStringLiteral("exec cl_chn_addl_insured_pru 'W900000080', '1', 0, 0, 0, '8000003,8000004'"));
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("koru");
@@ -858,6 +881,7 @@ int main(int argc, char** argv) {
     prepareCopyMenu(screenName, screenState);
     prepareAdditionalInterests(screenName);
     preparePolicyDetail(screenName);
+    prepareAdditionalInfo(screenName);
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()
         : isAddressList(screenName)                 ? openDemoAddressList()

@@ -23,6 +23,8 @@ QString col(int n) { return RTrimBlanks(SqlData(giDBConn, qint16(n))); }
 QString trimmedCol(int n) { return TrimBlanks(SqlData(giDBConn, qint16(n))); }
 QString dateCol(int n) { return FormatServerDate(SqlData(giDBConn, qint16(n))); }
 QString numberCol(int n) { return NormalizeNumberText(col(n)); }
+// A money column; NULL or no amount reads 0.
+Currency amountCol(int n) { return ServerAmountOf(trimmedCol(n)).value_or(Currency()); }
 
 // Moves to the next row of the current result set; false at its end or on a failure.
 bool nextRow() {
@@ -106,7 +108,7 @@ struct Layout {
 void readLayoutColumns(ClientRecord& r, const Layout& l) {
     if (l.individual) {
         r.Title = col(36);
-        r.Salary = NormalizeNumberText(trimmedCol(37));
+        r.Salary = amountCol(37);
         r.BirthDt = dateCol(38);
         r.IndivText1 = col(39);
         r.Sex = col(40);
@@ -116,13 +118,13 @@ void readLayoutColumns(ClientRecord& r, const Layout& l) {
         r.NationalIdNo = col(87);
         r.CompanyName = col(88);
     } else {
-        r.TotalSales = numberCol(36);
+        r.TotalSales = amountCol(36);
         r.IndustryClassCd = col(37);
         r.SubSICCd = trimmedCol(38);
         r.SICCd = col(39);
         r.InceptionDt = dateCol(40);
         r.EmployeeCount = col(41);
-        r.Wages = numberCol(42);
+        r.Wages = amountCol(42);
         r.DunsNo = col(43);
         r.LocationCd = col(74);
         r.MajorClientGroupCd = col(87);  // 83 is the status flag; the server sends the group in 87

@@ -3,12 +3,16 @@
 #include "clients/client_addresses.h"
 #include "clients/client_save.h"
 #include "clients/frmCHNCRMDetails.h"
+#include "clients/frmClientAdditionalInsuranceDetail.h"
+#include "clients/frmClientAdditionallnfo.h"
 #include "clients/frmClientLookA.h"
 #include "clients/frmContact.h"
 #include "clients/frmDisplayClntLinks.h"
 #include "clients/frmDisplayLink.h"
+#include "clients/frmIntlBusinessDetail.h"
 #include "clients/frmLinkDelete.h"
 #include "clients/frmLinkType.h"
+#include "clients/frmOrgGroupDetail.h"
 #include "clients/frmPolicyView.h"
 #include "clients/frmThClientAddress2.h"
 #include "clients/frmThClientInfo.h"
@@ -27,6 +31,11 @@ void registerClientScreens() {
     forms::registerScreen(QStringLiteral("frmLinkDelete"), [] { return new frmLinkDelete; });
     forms::registerScreen(QStringLiteral("frmDisplayLink"), [] { return new frmDisplayLink; });
     forms::registerScreen(QStringLiteral("frmDisplayClntLinks"), [] { return new frmDisplayClntLinks; });
+    forms::registerScreen(QStringLiteral("frmClientAdditionallnfo"), [] { return new frmClientAdditionallnfo; });
+    forms::registerScreen(QStringLiteral("frmOrgGroupDetail"), [] { return new frmOrgGroupDetail; });
+    forms::registerScreen(QStringLiteral("frmIntlBusinessDetail"), [] { return new frmIntlBusinessDetail; });
+    forms::registerScreen(QStringLiteral("frmClientAdditionalInsuranceDetail"),
+                          [] { return new frmClientAdditionalInsuranceDetail; });
     // The client save writes the client screen's address list with the client.
     setClientAddressListSaver(SaveClientAddressList);
 }

@@ -1,6 +1,7 @@
 #include "newbusiness/GInfoClient_cr.h"
 
 #include "clients/client_load.h"
+#include "clients/open_search.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
@@ -80,25 +81,12 @@ void showClientName(GInfoScreen& s) {
 // True while Client Name's search is opening or open.
 bool searchOpen = false;
 
-// A key typed on while the search opens (its showing lets waiting keys run) belongs in the
-// search's own box, where the user goes on typing: it is handed there, not to a second search.
-void handToOpenSearch(qint16 keyAscii) {
-    QWidget* search = forms::loadedScreen(gfrmClientSearch.formName());
-    QWidget* box = search ? search->focusWidget() : nullptr;
-    if (!box || keyAscii <= 0) return;
-    const QString typed = QString(QChar(keyAscii));
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
-    QCoreApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
-    QCoreApplication::sendEvent(box, &release);
-}
-
 // The search steps of both name-box events; keyAscii is null for the Delete key. An error ends
 // the steps (the event shows it): nothing runs on a half-taken client.
 void clientSearch(GInfoScreen& s, qint16* keyAscii) {
     if (searchOpen) {
         if (keyAscii) {
-            handToOpenSearch(*keyAscii);
+            HandKeyToOpenSearch(forms::loadedScreen(gfrmClientSearch.formName()), *keyAscii);
             *keyAscii = 0;
         }
         return;

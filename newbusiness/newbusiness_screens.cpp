@@ -4,6 +4,7 @@
 #include "newbusiness/frmGetPolNo.h"
 #include "newbusiness/frmCHNCovNotesValidityPd.h"
 #include "newbusiness/frmCHNQuoteValidityPeriod.h"
+#include "newbusiness/frmInsuredData.h"
 #include "newbusiness/frmMLSaveQuoteBind.h"
 #include "newbusiness/frmWIPMaint.h"
 #include "newbusiness/frmWIPSelect.h"
@@ -40,6 +41,7 @@ void registerNewBusinessScreens() {
     forms::registerScreen(QStringLiteral("frmQQInfo"), [] { return new frmQQInfo; });
     forms::registerScreen(QStringLiteral("frmQQMenu"), [] { return new frmQQMenu; });
     forms::registerScreen(QStringLiteral("frmSubmission"), [] { return new frmSubmission; });
+    forms::registerScreen(QStringLiteral("frmInsuredData"), [] { return new frmInsuredData; });
     // The worksheet's Next reaches the master-policy reset and the load's link type through these.
     setNewRateNextHooks({ResetMasterPolicyState, [] { return gstrLinkTypeLoaded; }, {}});
 }

@@ -1,5 +1,6 @@
 #include "newbusiness/policy_intl_business.h"
 
+#include "clients/IntlBusinessDetail_cr.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 
@@ -17,6 +18,11 @@ IntlBusinessEntries screenEntries() {
     IntlBusinessEntries out;
     if (!forms::isScreenRegistered(name) && !forms::isLoaded(name)) return out;
     QWidget* screen = forms::loadedScreen(name);
+    // What it keeps is another policy's: the policy in work's own are loaded in its place.
+    if (screen && screen->property("wipKey").toString() != IntlBusinessDetail_cr::IntlBusinessWipKey()) {
+        forms::Unload(screen, forms::vbFormCode);
+        screen = nullptr;
+    }
     if (!screen) screen = forms::createScreen(name);
     if (!screen) return out;
     if (const auto* method = screen->findChild<QComboBox*>(QStringLiteral("cmbMethod")))

@@ -4,6 +4,7 @@
 // cleared one (blanks, "0" in the number fields).
 
 #include "common/text/fixedtext.h"
+#include "money/currency.h"
 
 #include <QString>
 
@@ -64,8 +65,8 @@ struct ClientRecord {
     FixedText<45> SubSICCd;
     FixedText<45> DunsNo;
     FixedText<45> EmployeeCount{QStringLiteral("0")};
-    FixedText<45> Wages{QStringLiteral("0")};
-    FixedText<12> TotalSales{QStringLiteral("0")};
+    Currency Wages;
+    Currency TotalSales;
     FixedText<10> InceptionDt;
 
     // Individuals
@@ -73,7 +74,7 @@ struct ClientRecord {
     FixedText<45> IndivText1;
     FixedText<45> IndivText2;
     FixedText<10> BirthDt;
-    FixedText<12> Salary{QStringLiteral("0")};
+    Currency Salary;
     FixedText<25> MaritalStatus;
     FixedText<1> Sex;
 

@@ -48,6 +48,9 @@ const Entry kTable[] = {
     {"CL_CHN_ENQ_TADDINT_PRS", office},
     {"CL_CHN_TADDINTW_PRS", office},
     {"cl_chn_taddintw_priud", wip},
+    // additional_info
+    {"cl_chn_addl_insured_prs", office},
+    {"cl_chn_addl_insured_pru", wip},
     // cancellation
     {"cl_cr_chk_prod_change", office},
     {"cl_cr_get_tpolstenw_prs", office},
@@ -337,6 +340,7 @@ const Entry kTable[] = {
     {"cl_cr_select_dept_tuserid", office},
     {"cl_cr_tricodet_prs", office},
     {"CL_CHN_DELETE_IBI", wip},
+    {"CL_CHN_UPDATE_IBI", wip},
     {"CL_CHN_DELETE_SUBMISSION_NO", wip},
     {"CL_CHN_UPDATE_SUBMISSION_NO", wip},
     // policyaddl

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 68;
+constexpr int kSchemaVersion = 73;
 
 struct UpgradeStep {
     int toVersion;
@@ -866,6 +866,23 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 734, 739,
                           {661, 1455, 21359});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 78000, 78019, {});
+         }},
+        // The international business keeps its payment method, production office and request
+        // number; an additional insured names its client. The payment-method lists and the texts.
+        {73, [](Store& store) {
+             for (const char* table : {"tintlbusw", "tintlbus"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("pay_method_cd"),
+                                    QStringLiteral("varchar(10)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("prod_office_cd"),
+                                    QStringLiteral("varchar(10)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("request_no"),
+                                    QStringLiteral("varchar(20)"));
+             }
+             for (const char* table : {"taddinsdw", "taddinsd"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("client_no"),
+                                    QStringLiteral("varchar(10)"));
+             runSqlFile(store, QStringLiteral(":/database/seed/intl_business.sql"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 14140, 14142, {});
          }},
     };
     return steps;

@@ -68,6 +68,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerRenewalReviewProcedures(catalogue);
     registerWipOfPolicyProcedures(catalogue);
     registerReportProcedures(catalogue);
+    registerAdditionalInsuredProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

@@ -19,6 +19,7 @@ namespace {
 constexpr qint32 kSubmissionWithoutKey = 20260;
 constexpr qint32 kIntlBusinessWithoutWip = 20261;
 constexpr qint32 kSubmissionTakenElsewhere = 20262;
+constexpr qint32 kIntlBusinessRefused = 21400;
 
 // The declaration-page forms are kept as stored texts of this type.
 const QString kDecPageTextType = QStringLiteral("C");
@@ -160,12 +161,60 @@ bool requireWip(ProcContext& ctx, qint32 number, const QString& why) {
 }
 
 // (WIP, iteration) -> the WIP's international business information: the manager code it was
-// entered under.
+// entered under, the payment method, the production office and the request number.
 void selectIntlBusiness(ProcContext& ctx) {
     if (!requireWip(ctx, kIntlBusinessWithoutWip, QStringLiteral("The international business needs a WIP number.")))
         return;
-    ctx.selectResult(QStringLiteral("SELECT manager_cd FROM tintlbusw WHERE wip_no = ? AND wip_iteration_no = ?"),
+    ctx.selectResult(QStringLiteral("SELECT manager_cd, pay_method_cd, prod_office_cd, request_no FROM tintlbusw "
+                                    "WHERE wip_no = ? AND wip_iteration_no = ?"),
                      {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
+// The payment methods a manager's international business is paid by; none for another manager.
+QString paymentMethodList(const QString& manager) {
+    if (manager == u"B") return QStringLiteral("INTL-PAY-METHOD-B");
+    if (manager == u"C" || manager == u"P") return QStringLiteral("INTL-PAY-METHOD-CP");
+    return QString();
+}
+
+bool isListCode(ProcContext& ctx, const QString& list, const QString& code) {
+    return !ctx.store()
+                .query(QStringLiteral("SELECT 1 FROM treftab WHERE table_name = ? AND code = ?"), {list, code})
+                .rows.isEmpty();
+}
+
+// (WIP, iteration, manager, payment method, production office, request number) -> the WIP's
+// international business information stored under the manager. The method must be one of the
+// manager's list and the office one of the issuing offices; a blank one is none.
+void updateIntlBusiness(ProcContext& ctx) {
+    if (!requireWipInWork(ctx, 0, 1, kIntlBusinessWithoutWip)) return;
+    const QString manager = ctx.trimmed(2).toUpper();
+    const QString method = ctx.trimmed(3);
+    const QString office = ctx.trimmed(4);
+    const QString request = ctx.trimmed(5);
+    const QString list = paymentMethodList(manager);
+    if (list.isEmpty()) {
+        refuseCall(ctx, kIntlBusinessRefused,
+                   QStringLiteral("Manager \"%1\" takes no international business information.").arg(manager));
+        return;
+    }
+    if (!method.isEmpty() && !isListCode(ctx, list, method)) {
+        refuseCall(ctx, kIntlBusinessRefused,
+                   QStringLiteral("Payment method \"%1\" is not one of manager %2.").arg(method, manager));
+        return;
+    }
+    if (!office.isEmpty() && !isListCode(ctx, QStringLiteral("POLICY-ISSUING-OFFICE-CODE"), office)) {
+        refuseCall(ctx, kIntlBusinessRefused, QStringLiteral("Production office \"%1\" is not known.").arg(office));
+        return;
+    }
+    const QVariantList values{manager, method, office, request};
+    const QVariantList key{ctx.trimmed(0), ctx.trimmed(1)};
+    if (ctx.store().exec(QStringLiteral("UPDATE tintlbusw SET manager_cd = ?, pay_method_cd = ?, prod_office_cd = ?, "
+                                        "request_no = ? WHERE wip_no = ? AND wip_iteration_no = ?"),
+                         values + key) == 0)
+        ctx.store().exec(QStringLiteral("INSERT INTO tintlbusw (manager_cd, pay_method_cd, prod_office_cd, request_no, "
+                                        "wip_no, wip_iteration_no) VALUES (?, ?, ?, ?, ?, ?)"),
+                         values + key);
 }
 
 // (WIP, iteration) -> the WIP's international business information removed.
@@ -294,6 +343,9 @@ void registerPolicyDetailProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_tricodet_prs", reinsurerPrs, {"@ref_group_cd"}, Access::ReadsOnly);
     catalogue.add("CL_CHN_SELECT_IBI", selectIntlBusiness, {"@wip_no", "@wip_iteration_no"}, Access::ReadsOnly);
     catalogue.add("CL_CHN_DELETE_IBI", deleteIntlBusiness, {"@wip_no", "@wip_iteration_no"});
+    catalogue.add("CL_CHN_UPDATE_IBI", updateIntlBusiness,
+                  {"@wip_no", "@wip_iteration_no", "@manager_cd", {"@pay_method_cd", Arg::Text, ""},
+                   {"@prod_office_cd", Arg::Text, ""}, {"@request_no", Arg::Text, ""}});
     catalogue.add("CL_CHN_SELECT_SUBMISSION_NO", selectSubmissionNo,
                   {"@client_no", "@product_cd", "@wip_no", {"@trans_type_cd", Arg::Text, nullptr}}, Access::ReadsOnly);
     catalogue.add("CL_CHN_UPDATE_SUBMISSION_NO", updateSubmissionNo,

@@ -271,6 +271,8 @@ void registerGenInfoCommissionProcedures(koru::engine::Catalogue& catalogue);
 // The policy details: code descriptions, banks and accounts, reinsurers, submission links,
 // international business, the user's sub-office restriction and the declaration-page texts.
 void registerPolicyDetailProcedures(koru::engine::Catalogue& catalogue);
+// additional_info.cpp: the additional insureds of a policy in work.
+void registerAdditionalInsuredProcedures(koru::engine::Catalogue& catalogue);
 // The general-information record's save and the product type it and its checks read.
 void registerGenInfoRecordProcedures(koru::engine::Catalogue& catalogue);
 // What the general information's commit writes besides its record: related producers, the

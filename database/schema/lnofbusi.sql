@@ -964,6 +964,7 @@ CREATE TABLE IF NOT EXISTS taddinsdw (
     userid_cd          varchar(30),
     app_mode           varchar(2),
     deleted_fg         char(1),
+    client_no          varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, seq_no)
 );
 
@@ -985,5 +986,6 @@ CREATE TABLE IF NOT EXISTS taddinsd (
     userid_cd          varchar(30),
     app_mode           varchar(2),
     deleted_fg         char(1),
+    client_no          varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, seq_no)
 );

@@ -73,6 +73,9 @@ CREATE TABLE IF NOT EXISTS tintlbusw (
     wip_no            varchar(10) NOT NULL,
     wip_iteration_no  varchar(2)  NOT NULL,
     manager_cd        varchar(2)  NOT NULL,
+    pay_method_cd     varchar(10),
+    prod_office_cd    varchar(10),
+    request_no        varchar(20),
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 
@@ -86,6 +89,9 @@ CREATE TABLE IF NOT EXISTS tintlbus (
     certificate_no    int         NOT NULL DEFAULT 0,
     renewal_cert_no   varchar(6),
     endorsement_no    int         NOT NULL DEFAULT 0,
+    pay_method_cd     varchar(10),
+    prod_office_cd    varchar(10),
+    request_no        varchar(20),
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 

@@ -238,37 +238,38 @@ TEST_F(ClientInfoTest, ActivationKeepsAForeignClientForeignAndMendsAnUnknownCoun
     EXPECT_TRUE(localLayout(*unknown));
 }
 
-TEST_F(ClientInfoTest, SubScreenButtonsOpenTheirScreensOrSayTheyAreNotBuilt) {
+TEST_F(ClientInfoTest, SubScreenButtonsOpenTheirScreens) {
     gClientRecord = fullClient("04");
     giClientMode = 0;
     auto s = openInfo();
     s->txtWorkPhone->setText("typed");
     s->cmdAddInsInfo->click();
-    EXPECT_EQ(boxes->texts().value(0),
-              "The screen \"Organization/Group Additional Information\" is not available yet.");
+    EXPECT_EQ(shown, QStringList{"frmOrgGroupDetail"});
     EXPECT_TRUE(s->cmdAddInsInfo->isEnabled());
     EXPECT_EQ(gClientRecord.WorkPhone.trimmed(), "typed") << "the copy into the record ran first";
     s->cmdContact->click();
     s->cmdAddress2->click();
     s->cmdCRM->click();
-    EXPECT_EQ(shown, QStringList({"frmContact", "frmThClientAddress2", "frmCHNCRMDetails"}));
+    EXPECT_EQ(shown, QStringList({"frmOrgGroupDetail", "frmContact", "frmThClientAddress2", "frmCHNCRMDetails"}));
     s->cmdViewPolicies->click();
     EXPECT_EQ(gstrPolicyViewName, "Zhang");
     EXPECT_EQ(gstrPolicyViewCode, "8000042");
     EXPECT_EQ(giPolicyViewType, 1);
     // A client without policies: the view says so and is not shown.
-    EXPECT_EQ(boxes->texts().value(1), GetMessageText(134) + " Zhang");
+    EXPECT_EQ(boxes->texts().value(0), GetMessageText(134) + " Zhang");
     const QWidget* view = forms::loadedScreen("frmPolicyView");
     EXPECT_TRUE(!view || !view->isVisible());
-    for (const char* name : {"frmContact", "frmThClientAddress2", "frmCHNCRMDetails"}) delete forms::loadedScreen(name);
+    for (const char* name : {"frmOrgGroupDetail", "frmContact", "frmThClientAddress2", "frmCHNCRMDetails"})
+        delete forms::loadedScreen(name);
 
     // The individual's screen for an individual, and for no type at all.
     gClientRecord = fullClient("02");
     auto individual = openInfo();
     forms::setListIndex(individual->cmbInsuredType, -1);
-    boxes->clear();
+    shown.clear();
     individual->cmdAddInsInfo->click();
-    EXPECT_EQ(boxes->texts().value(0), "The screen \"Individual Additional Information\" is not available yet.");
+    EXPECT_EQ(shown, QStringList{"frmClientAdditionallnfo"});
+    delete forms::loadedScreen("frmClientAdditionallnfo");
 }
 
 TEST_F(ClientInfoTest, CancelAsksUnlessEnquiryOrCancellationAndBringsTheSearchBack) {

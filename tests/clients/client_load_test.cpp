@@ -155,7 +155,7 @@ QVector<Landing> commonLandings() {
 QVector<Landing> individualLandings() {
     return {
         {"c.title", "Dr", [](const ClientRecord& r) { return r.Title.trimmed(); }, "Dr"},
-        {"c.salary", 9000, [](const ClientRecord& r) { return r.Salary.trimmed(); }, "9000.00"},
+        {"c.salary", 9000, [](const ClientRecord& r) { return r.Salary.toText(2); }, "9000.00"},
         {"c.birth_dt", "1970-06-15T00:00:00.000", [](const ClientRecord& r) { return r.BirthDt.trimmed(); },
          DateToText(QDate(1970, 6, 15))},
         {"c.indiv_text1", "it1", [](const ClientRecord& r) { return r.IndivText1.trimmed(); }, "it1"},
@@ -166,8 +166,8 @@ QVector<Landing> individualLandings() {
         {"c.national_id_no", "NID7", [](const ClientRecord& r) { return r.NationalIdNo.trimmed(); }, "NID7"},
         {"c.company_name", "Employer", [](const ClientRecord& r) { return r.CompanyName.trimmed(); }, "Employer"},
         // The organisation's columns are not read for an individual.
-        {"c.total_sales", 1, [](const ClientRecord& r) { return r.TotalSales.trimmed(); }, "0"},
-        {"c.wages", 2, [](const ClientRecord& r) { return r.Wages.trimmed(); }, "0"},
+        {"c.total_sales", 1, [](const ClientRecord& r) { return r.TotalSales.toText(2); }, "0.00"},
+        {"c.wages", 2, [](const ClientRecord& r) { return r.Wages.toText(2); }, "0.00"},
         {"c.employee_count", 3, [](const ClientRecord& r) { return r.EmployeeCount.trimmed(); }, "0"},
         {"c.sic_cd", "S", [](const ClientRecord& r) { return r.SICCd.trimmed(); }, ""},
         {"c.major_client_group_cd", "MG", [](const ClientRecord& r) { return r.MajorClientGroupCd.trimmed(); }, ""},
@@ -177,14 +177,14 @@ QVector<Landing> individualLandings() {
 
 QVector<Landing> organisationLandings() {
     return {
-        {"c.total_sales", 1234567.5, [](const ClientRecord& r) { return r.TotalSales.trimmed(); }, "1234567.50"},
+        {"c.total_sales", 1234567.5, [](const ClientRecord& r) { return r.TotalSales.toText(2); }, "1234567.50"},
         {"c.industry_class_cd", "IND", [](const ClientRecord& r) { return r.IndustryClassCd.trimmed(); }, "IND"},
         {"c.sub_sic_cd", "SUB", [](const ClientRecord& r) { return r.SubSICCd.trimmed(); }, "SUB"},
         {"c.sic_cd", "SIC", [](const ClientRecord& r) { return r.SICCd.trimmed(); }, "SIC"},
         {"c.inception_dt", "1998-03-01T00:00:00.000", [](const ClientRecord& r) { return r.InceptionDt.trimmed(); },
          DateToText(QDate(1998, 3, 1))},
         {"c.employee_count", 850, [](const ClientRecord& r) { return r.EmployeeCount.trimmed(); }, "850"},
-        {"c.wages", 680000, [](const ClientRecord& r) { return r.Wages.trimmed(); }, "680000.00"},
+        {"c.wages", 680000, [](const ClientRecord& r) { return r.Wages.toText(2); }, "680000.00"},
         {"c.duns_no", "DUNS", [](const ClientRecord& r) { return r.DunsNo.trimmed(); }, "DUNS"},
         {"a.location_cd", "LC", [](const ClientRecord& r) { return r.LocationCd.trimmed(); }, "LC"},
         {"c.major_client_group_cd", "MG", [](const ClientRecord& r) { return r.MajorClientGroupCd.trimmed(); }, "MG"},
@@ -193,7 +193,7 @@ QVector<Landing> organisationLandings() {
         {"c.base_country_cd", "CN", [](const ClientRecord& r) { return r.BaseCountryCd.trimmed(); }, "CN"},
         // The individual's columns are not read for an organisation.
         {"c.title", "Dr", [](const ClientRecord& r) { return r.Title.trimmed(); }, ""},
-        {"c.salary", 9000, [](const ClientRecord& r) { return r.Salary.trimmed(); }, "0"},
+        {"c.salary", 9000, [](const ClientRecord& r) { return r.Salary.toText(2); }, "0.00"},
         {"c.birth_dt", "1970-06-15T00:00:00.000", [](const ClientRecord& r) { return r.BirthDt.trimmed(); }, ""},
         {"c.race_cd", "R1", [](const ClientRecord& r) { return r.RaceCd.trimmed(); }, ""},
         {"c.national_id_no", "NID7", [](const ClientRecord& r) { return r.NationalIdNo.trimmed(); }, ""},
@@ -320,7 +320,7 @@ TEST_F(ClientLoadTest, ClearEmptiesEveryFieldAndTheWaitingContacts) {
     EXPECT_EQ(r.RegisteredFg, "");
     EXPECT_EQ(r.EffectiveDt.str(), QString(10, u' '));
     EXPECT_EQ(r.Producers[0].Commission.trimmed(), "0");
-    EXPECT_EQ(r.Salary.trimmed(), "0");
+    EXPECT_TRUE(r.Salary.isZero());
     EXPECT_EQ(r.ClientId.str(), QString(10, u' '));
     EXPECT_TRUE(gClientContacts.isEmpty());
 }

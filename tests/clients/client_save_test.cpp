@@ -115,7 +115,7 @@ protected:
     static ClientRecord individual() {
         ClientRecord r = common("02");
         r.Title = "Dr";
-        r.Salary = "9000.00";
+        r.Salary = *Currency::parse("9000.00");
         r.BirthDt = date(1970, 6, 15);
         r.IndivText1 = "it1";
         r.Sex = "F";
@@ -128,13 +128,13 @@ protected:
     }
     static ClientRecord organisation() {
         ClientRecord r = common("04");
-        r.TotalSales = "1234567.50";
+        r.TotalSales = *Currency::parse("1234567.50");
         r.IndustryClassCd = "IND";
         r.SubSICCd = "SUB";
         r.SICCd = "SIC";
         r.InceptionDt = date(1998, 3, 1);
         r.EmployeeCount = "850";
-        r.Wages = "680000.00";
+        r.Wages = *Currency::parse("680000.00");
         r.DunsNo = "DUNS";
         r.LocationCd = "LC";
         r.MajorClientGroupCd = "MG";

@@ -13,6 +13,9 @@ namespace koru::test {
 
 class ClientSession : public SessionTest {
 protected:
+    ClientSession() = default;
+    // demoData: the demo office's clients and policies as well.
+    explicit ClientSession(bool demoData) : SessionTest(demoData) {}
     void SetUp() override {
         SessionTest::SetUp();
         ASSERT_TRUE(LoadShortDateFormat());

@@ -111,10 +111,10 @@ TEST_F(AdditionalInterestTest, TheFormHidesWhatThisEditionNeverShowsAndLimitsIts
 TEST_F(AdditionalInterestTest, AdditionalInsuredShowsTheClientsAdditionalInsuranceWhenItIsThere) {
     auto s = openInterests();
     ASSERT_TRUE(s);
-    // Not built yet: the user is told so.
+    // Without the client screens in the program the user is told so.
     s->cmdAddlInsu->click();
     EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Additional Insurance\" is not available yet."});
+    EXPECT_EQ(boxes->texts(), QStringList{"This screen is not available yet."});
 
     forms::registerScreen("frmClientAdditionalInsuranceDetail", [] {
         auto* w = new QDialog;
