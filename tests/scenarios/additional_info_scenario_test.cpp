@@ -6,8 +6,10 @@
 
 #include "common/globals.h"
 #include "common/services/client_record.h"
+#include "newbusiness/ginfo_globals.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace koru::test {
@@ -109,6 +111,33 @@ TEST_F(PolicySideScreensScenario, AnAdditionalInsuredPickedAndTheIntlBusinessEnt
               "LC");
     EXPECT_EQ(sqlValue(QStringLiteral("SELECT request_no FROM tintlbusw WHERE wip_no = '%1'").arg(wip)).trimmed(),
               "REQ-77");
+}
+
+// Insured Data on the general information's Policy menu edits the client in work and saves it.
+TEST_F(PolicySideScreensScenario, InsuredDataFromThePolicyMenuSavesTheNamedInsured) {
+    prepareAllRisksClient();
+    ASSERT_NO_FATAL_FAILURE(newAllRisksBusinessWithProducer());
+    clickMenu("mnuPol", "mnuInsuredData");
+    ASSERT_TRUE(waitForWindow("frmInsuredData")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(Look<QString>([] { return qobject_cast<QLineEdit*>(control("frmInsuredData", "txtClientID"))->text(); }),
+              "8000003");
+
+    // A blank name is refused and nothing is saved.
+    ASSERT_NO_FATAL_FAILURE(typeInto("frmInsuredData", "txtLastName", " "));
+    clickOn("frmInsuredData", "cmdSave");
+    ASSERT_TRUE(waitUntil([this] { return !boxText().isEmpty(); })) << activeWindow().toStdString();
+    answerBox();
+    ASSERT_TRUE(waitForWindow("frmInsuredData"));
+    const QString name = sqlValue("SELECT last_name FROM tclient WHERE client_no = '8000003'").trimmed();
+    ASSERT_NO_FATAL_FAILURE(typeInto("frmInsuredData", "txtLastName", name));
+
+    ASSERT_NO_FATAL_FAILURE(typeInto("frmInsuredData", "txtAddress1", "88 Riverside Road"));
+    clickToLeave("frmInsuredData", "cmdSave");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT address_line1 FROM taddrs WHERE client_no = '8000003' AND address_type_cd = '1'")
+                  .trimmed(),
+              "88 Riverside Road");
+    EXPECT_EQ(Look<QString>([] { return gstrNamedInsuredNo.trimmed(); }), "8000003");
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QMetaObject>
@@ -596,6 +598,28 @@ void ScenarioTest::clickInto(const QString& screenName, const QString& controlNa
     ASSERT_NO_FATAL_FAILURE(clickOn(screenName, controlName));
     ASSERT_TRUE(waitUntil(focused, 2500)) << controlName.toStdString() << " did not take the focus; it is on "
                                           << focusName().toStdString();
+}
+
+void ScenarioTest::clickMenu(const char* menuName, const char* itemName, const QString& screenName) {
+    const QPoint title = Look<QPoint>([menuName, screenName] {
+        auto* bar = screen(screenName)->findChild<QMenuBar*>();
+        auto* menu = bar->findChild<QMenu*>(QString::fromLatin1(menuName));
+        return bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
+    });
+    x.click(title);
+    ASSERT_TRUE(waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 5000))
+        << menuName;
+    const QPoint item = Look<QPoint>([itemName] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(itemName));
+        if (!action)
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QLatin1String(itemName)) action = a;
+        return action ? menu->mapToGlobal(menu->actionGeometry(action).center()) : QPoint();
+    });
+    ASSERT_FALSE(item.isNull()) << itemName;
+    shoot(QStringLiteral("menu-") + QLatin1String(menuName));
+    x.click(item);
 }
 
 QPoint ScenarioTest::cellAt(const QString& screenName, const QString& tableName, int row, const QString& heading) {

@@ -135,6 +135,8 @@ protected:
     // Clicks into an entry box and waits for the keyboard focus there before the caller types,
     // clicking once more when the first click was dropped.
     void clickInto(const QString& screenName, const QString& controlName);
+    // Opens a menu of the screen's menu bar with the mouse and clicks one of its items.
+    void clickMenu(const char* menuName, const char* itemName, const QString& screenName = QStringLiteral("frmGInfoML"));
     // Where a user clicks on a cell of a table control: its row (from 0) and the column whose
     // heading reads heading.
     QPoint cellAt(const QString& screenName, const QString& tableName, int row, const QString& heading);

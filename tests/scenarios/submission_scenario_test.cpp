@@ -31,28 +31,6 @@ protected:
         ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/XQ5.INI"), ini));
         ASSERT_TRUE(winapi::WritePrivateProfileString("CL", "UseOrvaneGateway", "YES", ini));
     }
-    // Opens a menu of the screen's menu bar with the mouse and clicks one of its items.
-    void clickMenu(const char* menuName, const char* itemName) {
-        const QPoint title = Look<QPoint>([menuName] {
-            auto* bar = screen(QStringLiteral("frmGInfoML"))->findChild<QMenuBar*>();
-            auto* menu = bar->findChild<QMenu*>(QString::fromLatin1(menuName));
-            return bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
-        });
-        x.click(title);
-        ASSERT_TRUE(waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 5000))
-            << menuName;
-        const QPoint item = Look<QPoint>([itemName] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QAction* action = menu->findChild<QAction*>(QString::fromLatin1(itemName));
-            if (!action)
-                for (QAction* a : menu->actions())
-                    if (a->objectName() == QLatin1String(itemName)) action = a;
-            return action ? menu->mapToGlobal(menu->actionGeometry(action).center()) : QPoint();
-        });
-        ASSERT_FALSE(item.isNull()) << itemName;
-        shoot(QStringLiteral("menu-") + QLatin1String(menuName));
-        x.click(item);
-    }
     static QString text(const char* controlName) {
         return Look<QString>([controlName] {
             QWidget* c = control(QStringLiteral("frmGInfoML"), QString::fromLatin1(controlName));
