@@ -444,6 +444,18 @@ void prepareManuscripts(const QString& screenName) {
     gbMansEndtPolicyMode = 0;
 }
 
+// The demo policy whose producers a maintenance changed (P000013600), and its maintenance record.
+void preparePolicyMaint(const QString& screenName) {
+    if (screenName.compare("frmPolicyMaint", Qt::CaseInsensitive) != 0 &&
+        screenName.compare("frmDispPolMaint", Qt::CaseInsensitive) != 0)
+        return;
+    gstrPolicyIssOffCd = QStringLiteral("001");
+    gstrPolicyNo = QStringLiteral("P000013600");
+    glCertNo = 0;
+    gstrRenewalCertNo = QStringLiteral("000000");
+    glEndorNo = 1;
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     prepareCancellation(screenName);
     preparePolicyEndorsement(screenName);
@@ -453,6 +465,7 @@ void prepareFor(const QString& screenName, const QString& state) {
     prepareCharges(screenName);
     preparePremiumSummary(screenName, state);
     prepareManuscripts(screenName);
+    preparePolicyMaint(screenName);
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     // The selection as Endorsement opens it, ":wip" as Resume opens it.
     if (screenName.compare("frmPolicySelect", Qt::CaseInsensitive) == 0) {

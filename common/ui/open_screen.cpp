@@ -24,7 +24,6 @@ struct NotBuilt {
 constexpr NotBuilt kNotBuilt[] = {
     {"frmGInfoML", "General Information", true},
     {"frmCHNCReports", "Report Selection", true},
-    {"frmPolMaint", "Policy Maint/Cancel Rewrite", true},
     {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
     {"frmPolicyAdd", "Policy Add", true},
     {"frmCHNstockdec", "Stock Declaration", true},
@@ -58,8 +57,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmRenewalDateInfo", "Renewal Date Information", true},
     {"frmIntlBusinessDetail", "International Business Information", true},
     {"frmSBind", "Successful Binds", true},
-    {"frmDispPolMaint", "Policy Maintenance Display", true},
-    {"frmPolicyMaint", "Policy Maintenance", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
     {"frmCovNoteBkMaint", "Cover Note Book Maintenance", true},
     {"frmImpBankCertif", "The bank certificate import", false},
