@@ -100,9 +100,9 @@ void enablePolMaintButton(const char* button) {
     // Either maintenance right makes the main menu's command reach its chooser.
     setButton(MainMenu(), "cmdPolicyMaint", "mnuPolicyMaint", true);
     const QString name = QStringLiteral("frmPolMaint");
+    // Not loaded: its own load reads the rights again. Made here, it would load (captions from
+    // the database) at sign-on, before the main session is open.
     QWidget* polMaint = forms::loadedScreen(name);
-    // Not built yet: the right has nothing to enable.
-    if (!polMaint && forms::isScreenRegistered(name)) polMaint = forms::createScreen(name);
     if (!polMaint) return;
     if (auto* b = polMaint->findChild<QWidget*>(QLatin1String(button))) b->setEnabled(true);
 }

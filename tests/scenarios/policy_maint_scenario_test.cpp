@@ -46,6 +46,8 @@ protected:
 };
 
 TEST_F(PolicyMaintScenario, TheMAgentIsChangedMidTermAndTheWipReachesSaveQuoteBind) {
+    // An underwriter: "DBA" would take policy maintenance off the main menu.
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM taccess WHERE group_id = 'DEMO' AND item_name = 'DBA'"));
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     seeAsDemoUser();
     clickOn("frmMain", "cmdPolicyMaint");
