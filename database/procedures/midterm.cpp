@@ -24,6 +24,7 @@ constexpr qint32 kBadChangeCode = 21953;
 constexpr qint32 kBadCommission = 21954;
 constexpr qint32 kSameProducer = 21955;
 constexpr qint32 kDateOutsidePeriod = 21956;
+constexpr qint32 kUnknownProducer = 21957;
 
 QString producerName(const char* column) {
     return QStringLiteral("(SELECT MIN(r.last_name) FROM tproducer r WHERE r.producer_cd = %1 AND "
@@ -175,6 +176,19 @@ void changeProducers(ProcContext& ctx, bool clerical) {
         const auto d = engine::parseStoredDate(v);
         return d ? d->date().toString(Qt::ISODate) : QString();
     };
+    // Each producer named is one of the policy's reference group.
+    for (const Role& role : kRoles) {
+        const QString code = ctx.trimmed(role.number);
+        if (code.isEmpty()) continue;
+        if (ctx.store()
+                .query(QStringLiteral("SELECT 1 FROM tproducer r JOIN tpolicyw p ON p.ref_group_cd = r.ref_group_cd "
+                                      "WHERE r.producer_cd = ? AND p.wip_no = ? AND p.wip_iteration_no = ?"),
+                       {code, wip, iteration})
+                .rows.isEmpty())
+            return refuseCall(ctx, kUnknownProducer,
+                              QStringLiteral("The %1 %2 is no producer of the policy's office.")
+                                  .arg(QLatin1String(role.what), code));
+    }
     const QString inception = day(record.rows[0].value(0));
     const QString expiry = day(record.rows[0].value(1));
     const QString date = ctx.date(6).left(10);
@@ -249,26 +263,24 @@ void registerMidtermProcedures(engine::Catalogue& catalogue) {
     const Param wip = Param("@wip_no").naming(engine::ArgKey::Wip);
     catalogue.add("cl_chl_midterm_load", midtermLoad,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
-                   {"@unused_text", Arg::Text, ""}, endorsement, {"@unused_from_dt", Arg::Date, nullptr},
+                   {"@unused_text", Arg::Text, ""}, {"@endorsement_no", Arg::Integer, 0},
+                   {"@unused_from_dt", Arg::Date, nullptr},
                    {"@unused_to_dt", Arg::Date, nullptr}, {"@unused_no", Arg::Integer, 0}});
     catalogue.add("cl_chl_Get_MidTerm_Particip", getMidTermParticip,
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement, "@role_cd"},
                   engine::Access::ReadsOnly);
-    const Param producer = Param("@producer_cd").naming(engine::ArgKey::Producer);
-    const Param magt = Param("@sub_producer_cd").naming(engine::ArgKey::Producer);
-    const Param addl = Param("@addl_producer_cd").naming(engine::ArgKey::Producer);
     const engine::Signature change{wip,
                                    "@wip_iteration_no",
                                    "@policy_iss_off_cd",
-                                   producer,
-                                   magt,
+                                   "@producer_cd",
+                                   "@sub_producer_cd",
                                    {"@change_cd", Arg::Text, " "},
                                    {"@change_eff_dt", Arg::Date, nullptr},
                                    {"@prod_comm_type_cd", Arg::Text, "P"},
                                    {"@prod_comm_pct", Arg::Number, 0},
                                    {"@sub_comm_type_cd", Arg::Text, "P"},
                                    {"@sub_comm_pct", Arg::Number, 0},
-                                   addl,
+                                   {"@addl_producer_cd", Arg::Text, ""},
                                    {"@addl_comm_type_cd", Arg::Text, "P"},
                                    {"@addl_comm_pct", Arg::Number, 0}};
     catalogue.add("cl_chl_midterm_change_prod", [](ProcContext& ctx) { changeProducers(ctx, false); }, change);

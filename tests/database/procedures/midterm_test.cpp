@@ -93,7 +93,8 @@ TEST_P(MidtermProcedures, ABadChangeIsRefusedAndWritesNothing) {
         {"cl_chl_midterm_change_prod", "'1','BRK002','F','03/31/2026','P',15,'P',8,'5','P',5", 21956},
         {"cl_chl_midterm_change_prod", "'1','BRK002','F','04/02/2027','P',15,'P',8,'5','P',5", 21956},
         {"cl_chl_midterm_clerical_err", "'1','BRK002','F','06/01/2026','P',15,'P',8,'5','P',5", 21956},
-        {"cl_chl_midterm_change_prod", "'1','NOSUCH','F','06/01/2026','P',15,'P',8,'5','P',5", 21465},
+        {"cl_chl_midterm_change_prod", "'1','NOSUCH','F','06/01/2026','P',15,'P',8,'5','P',5", 21957},
+        {"cl_chl_midterm_change_prod", "'1','BRK002','F','06/01/2026','P',15,'P',8,'NOSUCH','P',5", 21957},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.values);
