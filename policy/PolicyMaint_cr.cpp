@@ -95,7 +95,7 @@ QString ChangeCode(bool producer, bool magt, bool addl) {
 }
 
 bool RoleChanged(const frmPolicyMaint& s, int role) {
-    const RoleBoxes b = Boxes(const_cast<frmPolicyMaint&>(s), role);
+    const RoleBoxes b = Boxes(s, role);
     const frmPolicyMaint::Loaded& l = s.mLoaded[size_t(role)];
     return ParticipationOf(b) != Currency::fromWhole(l.participation) || b.number->text() != l.number ||
            CommissionOf(b) != l.commission || TypeOf(b) != l.type;

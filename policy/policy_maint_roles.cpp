@@ -6,7 +6,7 @@
 
 namespace koru {
 
-RoleBoxes Boxes(frmPolicyMaint& s, int role) {
+RoleBoxes Boxes(const frmPolicyMaint& s, int role) {
     switch (role) {
         case 0:
             return {s.txtProducerNo, s.txtProducerName, s.txtProducerComm, s.optProducerAmount, s.optProducerPercent,

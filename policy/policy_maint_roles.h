@@ -22,7 +22,7 @@ struct RoleBoxes {
     QLineEdit* participation;
 };
 // 0 producer, 1 M-agent, 2 additional producer.
-RoleBoxes Boxes(frmPolicyMaint& s, int role);
+RoleBoxes Boxes(const frmPolicyMaint& s, int role);
 
 // The commission the box holds; 0 when it holds no number.
 Currency CommissionOf(const RoleBoxes& b);
