@@ -444,8 +444,10 @@ void prepareManuscripts(const QString& screenName) {
     gbMansEndtPolicyMode = 0;
 }
 
-// The demo policy whose producers a maintenance changed (P000013600), and its maintenance record.
+// The demo policy whose producers a maintenance changed (P000013600), and its maintenance record;
+// the chooser as the demo group's rights enable it.
 void preparePolicyMaint(const QString& screenName) {
+    if (screenName.compare("frmPolMaint", Qt::CaseInsensitive) == 0) gstrGroupID = QStringLiteral("DEMO");
     if (screenName.compare("frmPolicyMaint", Qt::CaseInsensitive) != 0 &&
         screenName.compare("frmDispPolMaint", Qt::CaseInsensitive) != 0)
         return;
