@@ -497,6 +497,20 @@ void prepareReinstatement(const QString& screenName) {
     }
 }
 
+// The demo policy whose producers a maintenance changed (P000013600), and its maintenance record;
+// the chooser as the demo group's rights enable it.
+void preparePolicyMaint(const QString& screenName) {
+    if (screenName.compare("frmPolMaint", Qt::CaseInsensitive) == 0) gstrGroupID = QStringLiteral("DEMO");
+    if (screenName.compare("frmPolicyMaint", Qt::CaseInsensitive) != 0 &&
+        screenName.compare("frmDispPolMaint", Qt::CaseInsensitive) != 0)
+        return;
+    gstrPolicyIssOffCd = QStringLiteral("001");
+    gstrPolicyNo = QStringLiteral("P000013600");
+    glCertNo = 0;
+    gstrRenewalCertNo = QStringLiteral("000000");
+    glEndorNo = 1;
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     prepareReport(screenName);
     prepareCancellation(screenName);
@@ -508,6 +522,7 @@ void prepareFor(const QString& screenName, const QString& state) {
     preparePremiumSummary(screenName, state);
     prepareManuscripts(screenName);
     prepareReinstatement(screenName);
+    preparePolicyMaint(screenName);
     if (screenName.compare("frmSearch", Qt::CaseInsensitive) == 0) prepareDemoWorksheet();
     // The selection as Endorsement opens it, ":wip" as Resume opens it.
     if (screenName.compare("frmPolicySelect", Qt::CaseInsensitive) == 0) {

@@ -236,7 +236,9 @@ QString controlText(QWidget* screen, const char* name) {
 // The one-time path: the WIP copy goes, and the policy maintenance screen takes over.
 void openPolicyMaintenance(frmPolicyEndorsement& s) {
     if (gbResumeWip) readCarryOver();
-    if (ExecuteSQLCommand("Exec cl_cr_m2w_undo " + text(gstrRefNo) + ", " + text(gstrWipIterNo)) == 1)
+    // A one-time endorsement from the selection has no work copy yet: nothing to undo.
+    if (!TrimBlanks(gstrRefNo).isEmpty() &&
+        ExecuteSQLCommand("Exec cl_cr_m2w_undo " + text(gstrRefNo) + ", " + text(gstrWipIterNo)) == 1)
         SQL_FlushResults(giDBConn);
     if (!gbResumeWip) {
         gstrRefNo.clear();

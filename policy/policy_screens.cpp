@@ -6,7 +6,9 @@
 #include "policy/frmEnquiryPolicySelect.h"
 #include "policy/frmMLRenewalReviewList.h"
 #include "policy/frmOSPStyleSelect.h"
+#include "policy/frmDispPolMaint.h"
 #include "policy/frmPolicyEndorsement.h"
+#include "policy/frmPolicyMaint.h"
 #include "policy/frmPolicyNoGenerate.h"
 #include "policy/frmPolicySelect.h"
 #include "policy/frmReinstateOption.h"
@@ -31,6 +33,8 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("FrmMansendt"), [] { return new FrmMansendt; });
     forms::registerScreen(QStringLiteral("frmReinstatement"), [] { return new frmReinstatement; });
     forms::registerScreen(QStringLiteral("frmReinstateOption"), [] { return new frmReinstateOption; });
+    forms::registerScreen(QStringLiteral("frmPolicyMaint"), [] { return new frmPolicyMaint; });
+    forms::registerScreen(QStringLiteral("frmDispPolMaint"), [] { return new frmDispPolMaint; });
 }
 
 }  // namespace koru

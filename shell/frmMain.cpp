@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "common/services/rights.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/owner.h"
@@ -97,7 +98,10 @@ void frmMain::wire() {
     connect(cmdMarineCertificates, &QPushButton::clicked, this, &frmMain::cmdMarineCertificates_Click);
     connect(mnuMarineCertificates, &QAction::triggered, this, &frmMain::cmdMarineCertificates_Click);
     connect(cmdPolicyMaint, &QPushButton::clicked, this, &frmMain::cmdPolicyMaint_Click);
-    forms::bind(mnuPolicyMaint, &QAction::triggered, [] { return Main_cr::frmPolMaint_cmdMTCOP_Click_Core(); });
+    // The menu item is on with either maintenance right: the change of producer asks for its own.
+    forms::bind(mnuPolicyMaint, &QAction::triggered, [] {
+        return Ensure_IsAllowed(QStringLiteral("MTCOP")) && Main_cr::frmPolMaint_cmdMTCOP_Click_Core();
+    });
     forms::bind(mnuAbout, &QAction::triggered, [this] { return Main_cr::frmMain_mnuAbout_Click_Core(*this); });
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 

@@ -97,10 +97,12 @@ void setMenu(frmMain* m, const char* button, const char* menu, bool enabled) {
 }
 
 void enablePolMaintButton(const char* button) {
+    // Either maintenance right makes the main menu's command reach its chooser.
+    setButton(MainMenu(), "cmdPolicyMaint", "mnuPolicyMaint", true);
     const QString name = QStringLiteral("frmPolMaint");
+    // Not loaded: its own load reads the rights again. Made here, it would load (captions from
+    // the database) at sign-on, before the main session is open.
     QWidget* polMaint = forms::loadedScreen(name);
-    // Not built yet: the right has nothing to enable.
-    if (!polMaint && forms::isScreenRegistered(name)) polMaint = forms::createScreen(name);
     if (!polMaint) return;
     if (auto* b = polMaint->findChild<QWidget*>(QLatin1String(button))) b->setEnabled(true);
 }
@@ -170,6 +172,8 @@ bool ReadMenuRights(qint16 conn) {
     // Applied only once all were read: a read cut short leaves the rights as they were.
     ClearRightFlags();
     for (const QString& item : items) ApplyMenuRight(item);
+    // "DBA" takes policy maintenance away whichever item came first.
+    if (items.contains(QStringLiteral("DBA"))) setButton(MainMenu(), "cmdPolicyMaint", "mnuPolicyMaint", false);
     heldRights() = {gstrRightsGroupID, items};
     return true;
 }

@@ -11,6 +11,7 @@
 #include "shell/frmLogin.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptionSelect.h"
+#include "shell/frmPolMaint.h"
 #include "shell/frmProcess.h"
 #include "shell/frmUserDetail.h"
 #include "shell/rights.h"
@@ -26,6 +27,7 @@ void registerShellScreens() {
     forms::registerScreen(QStringLiteral("frmOptionSelect"), [] { return new frmOptionSelect; });
     forms::registerScreen(QStringLiteral("frmLanguageSelect"), [] { return new frmLanguageSelect; });
     forms::registerScreen(QStringLiteral("frmProcess"), [] { return new frmProcess; });
+    forms::registerScreen(QStringLiteral("frmPolMaint"), [] { return new frmPolMaint; });
     forms::registerScreen(QStringLiteral("frmAdmin"), [] { return new frmAdmin; });
     forms::registerScreen(QStringLiteral("frmDba"), [] { return new frmDba; });
     forms::registerScreen(QStringLiteral("frmUserDetail"), [] { return new frmUserDetail; });

@@ -23,7 +23,6 @@ struct NotBuilt {
 // screens themselves.
 constexpr NotBuilt kNotBuilt[] = {
     {"frmGInfoML", "General Information", true},
-    {"frmPolMaint", "Policy Maint/Cancel Rewrite", true},
     {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
     {"frmPolicyAdd", "Policy Add", true},
     {"frmCHNstockdec", "Stock Declaration", true},
@@ -52,8 +51,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmCl_Made", "Claims Made", true},
     {"frmRenewalDateInfo", "Renewal Date Information", true},
     {"frmSBind", "Successful Binds", true},
-    {"frmDispPolMaint", "Policy Maintenance Display", true},
-    {"frmPolicyMaint", "Policy Maintenance", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
     {"frmCovNoteBkMaint", "Cover Note Book Maintenance", true},
     {"frmImpBankCertif", "The bank certificate import", false},

@@ -17,7 +17,8 @@ struct Entry {
 const QStringList kWipWork{QStringLiteral("NewBusiness"),   QStringLiteral("QuickQuote"),
                            QStringLiteral("Endorsement"),   QStringLiteral("Renewal"),
                            QStringLiteral("Cancellation"),  QStringLiteral("Reinstatement"),
-                           QStringLiteral("Resume"),        QStringLiteral("CancelRewrite")};
+                           QStringLiteral("Resume"),        QStringLiteral("CancelRewrite"),
+                           QStringLiteral("MTCOP")};
 const QStringList kClientWork{QStringLiteral("CreateClient")};
 const QStringList kProducerWork{QStringLiteral("CreateProducer")};
 
@@ -39,6 +40,8 @@ const Right wipOrPrint{Need::Item, kWipWork + QStringList{QStringLiteral("Print/
 const Right cancellation{Need::Item, {QStringLiteral("Cancellation")}};
 const Right rangeDefinition{Need::Item, {QStringLiteral("PolicyRangeDefinition")}};
 const Right generalReport{Need::Item, {QStringLiteral("GeneralReport")}};
+// A mid-term change of producer: the maintenance's own writes.
+const Right policyMaint{Need::Item, {QStringLiteral("MTCOP")}};
 
 // Reads of the office's own data need only a profile here; every write needs the right its screen
 // checks before it calls. The server's own work (the binds) is an administrator's; so is the
@@ -764,6 +767,12 @@ const Entry kTable[] = {
     {"rpt_production_register", generalReport},
     {"rpt_producer_portfolio", generalReport},
     {"rpt_retro_reinsurance", generalReport},
+    // midterm
+    {"cl_chl_midterm_load", policyMaint},
+    {"cl_chl_midterm_change_prod", policyMaint},
+    {"cl_chl_midterm_clerical_err", policyMaint},
+    {"cl_chl_Get_MidTerm_Particip", office},
+    {"cl_chl_get_midterm_info", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

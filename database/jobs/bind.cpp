@@ -140,10 +140,16 @@ qint32 bindWip(JobContext& job) {
              procedures::copyToIssued(copy, job.columns(QString::fromLatin1(copy.work)), r.wip, iterations, r.key))
             job.exec(s.sql, s.params);
 
+    // A policy maintenance's key row is marked 'PM' before its bind: its record is a 'K'.
+    const engine::StoreResult marked = job.query(
+        QStringLiteral("SELECT 1 FROM tpolkeyw WHERE policy_iss_off_cd = ? AND wip_no = ? AND wip_iteration_no IN (?, ?) "
+                       "AND record_type_cd = 'PM'"),
+        QVariantList{r.key.office, r.wip} + iterations);
+    const QString recordTypeCd = marked.rows.isEmpty() ? type : QStringLiteral("K");
     job.exec(QStringLiteral("INSERT INTO tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
                             "certificate_no, renewal_cert_no, eff_dt_seq_no, record_type_cd, pol_status_cd) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'BD')"),
-             QVariantList{r.wip, r.iteration} + key + QVariantList{type});
+             QVariantList{r.wip, r.iteration} + key + QVariantList{recordTypeCd});
     job.exec(QStringLiteral("UPDATE tpolkeyw SET pol_status_cd = 'BD', policy_no = ?, certificate_no = ?, "
                             "renewal_cert_no = ?, endorsement_no = ? WHERE policy_iss_off_cd = ? AND wip_no = ? AND "
                             "wip_iteration_no IN (?, ?)"),

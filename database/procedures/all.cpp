@@ -69,6 +69,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerWipOfPolicyProcedures(catalogue);
     registerReportProcedures(catalogue);
     registerAdditionalInsuredProcedures(catalogue);
+    registerMidtermProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

@@ -24,7 +24,6 @@ using engine::ProcContext;
 namespace {
 
 constexpr qint32 kWipRequired = 20190;
-constexpr qint32 kBadParticipationRole = 20191;
 constexpr qint32 kPolicyRequired = 20192;
 constexpr qint32 kProductRequired = 20193;
 constexpr qint32 kProducerNotInWip = 20370;
@@ -354,14 +353,8 @@ void getTpolcommwBc(ProcContext& ctx) {
 // transaction letter) -> the role's participation in column 1; no row when none was kept.
 void getPrdrParticip(ProcContext& ctx) {
     if (!wipGiven(ctx, 0)) return;
-    const QString role = ctx.trimmed(7).toUpper();
-    const QString column = role == u"L"   ? QStringLiteral("producer_pct")
-                           : role == u"F" ? QStringLiteral("magt_pct")
-                           : role == u"D" ? QStringLiteral("addl_producer_pct")
-                                          : QString();
-    if (column.isEmpty())
-        return refuseCall(ctx, kBadParticipationRole,
-                          QStringLiteral("The participation role must be L, F or D, not '%1'.").arg(ctx.trimmed(7)));
+    const QString column = participationColumn(ctx, 7);
+    if (column.isEmpty()) return;
     ctx.selectResult(QStringLiteral("SELECT %1 FROM tprdrpartw WHERE wip_no = ? AND wip_iteration_no = ? AND "
                                     "policy_iss_off_cd = ?")
                          .arg(column),

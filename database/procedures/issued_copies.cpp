@@ -66,6 +66,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpolfeew", "tpolfee", "wip_iteration_no"},
         {"twipindemw", "twipindem", "wip_iter_no"},
         {"tmansendtw", "tmansendt", "wip_iteration_no"},
+        {"tpolmaintw", "tpolmaint", "wip_iteration_no"},
     };
     return copies;
 }

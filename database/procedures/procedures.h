@@ -290,6 +290,13 @@ void registerGenInfoMenuProcedures(koru::engine::Catalogue& catalogue);
 void registerRenewalReviewProcedures(koru::engine::Catalogue& catalogue);
 // The report selection's reports, the rows of each report and the confirmation sheets to reprint.
 void registerReportProcedures(koru::engine::Catalogue& catalogue);
+// Mid-term policy maintenance: the load, the change of producers, the participations and the
+// maintenance record.
+void registerMidtermProcedures(koru::engine::Catalogue& catalogue);
+// The participation column (tprdrpart, tprdrpartw) of the role letter (L, F, D) of argument i;
+// empty after refusing another letter.
+inline constexpr qint32 kBadParticipationRole = 20191;
+QString participationColumn(koru::engine::ProcContext& ctx, int i);
 
 // The select list of a result whose readers take columns by position: the given expressions
 // at their (1-based) places, NULL in the places nobody reads.

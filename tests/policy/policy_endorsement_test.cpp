@@ -71,7 +71,8 @@ protected:
         resetFlags();
         for (const char* name : {"frmGInfoML", "frmPolicyMaint"}) {
             const QString n = QLatin1String(name);
-            if (forms::isScreenRegistered(n)) continue;
+            // The maintenance screen stands in even where the real one is registered.
+            if (forms::isScreenRegistered(n) && n != u"frmPolicyMaint") continue;
             forms::registerScreen(n, [n] { return new NextScreen(n); });
             standIns << n;
         }

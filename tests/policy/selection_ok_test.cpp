@@ -510,6 +510,12 @@ TEST_F(SelectionOkTest, AnEndorsementWipByItsChanges) {
         if (!screen) screen = new frmPolicySelect;
         int endorsementShown = 0;
         forms::registerScreen(QStringLiteral("frmPolicyEndorsement"), [codes] { return new EndorsementStandIn(codes); });
+        forms::registerScreen(QStringLiteral("frmPolicyMaint"), [] {
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("frmPolicyMaint"));
+            forms::markLoaded(w);
+            return w;
+        });
         forms::setModalHandler([&](QWidget* w) { return endorsementShown += w->objectName() == u"frmPolicyEndorsement", 1; });
         listRow({{0, "W900000011"}, {1, "1"}, {3, "ES"}});
         EXPECT_EQ(SelectionOk::ResumeWip(*screen, 1), codes ? OkStep::End : OkStep::GoOn);
@@ -528,6 +534,12 @@ TEST_F(SelectionOkTest, OneTimePath) {
         SCOPED_TRACE(std::to_string(codes) + (fromWip ? " WIP row" : " policy row"));
         if (!screen) screen = new frmPolicySelect;
         forms::registerScreen(QStringLiteral("frmPolicyEndorsement"), [codes] { return new EndorsementStandIn(codes); });
+        forms::registerScreen(QStringLiteral("frmPolicyMaint"), [] {
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("frmPolicyMaint"));
+            forms::markLoaded(w);
+            return w;
+        });
         QStringList modal;
         forms::setModalHandler([&](QWidget* w) { return modal << w->objectName(), 1; });
         gbOneTimeEndt = true;
@@ -538,7 +550,8 @@ TEST_F(SelectionOkTest, OneTimePath) {
         listRow({{0, "P000000001"}, {1, fromWip ? "1" : "3"}, {4, fromWip ? "03/01/2027" : "4"}, {5, fromWip ? "PRP01" : "000001"}});
         SelectionOk::OneTimePath(*screen, 1, fromWip);
         if (codes == 0) {
-            EXPECT_EQ(shown(), QStringList{NotAvailableText(QStringLiteral("frmPolicyMaint"))});
+            EXPECT_EQ(modal, QStringList{"frmPolicyMaint"});
+            EXPECT_TRUE(shown().isEmpty());
             EXPECT_FALSE(gbOneTimeEndt);
         } else {
             EXPECT_EQ(modal, QStringList{"frmPolicyEndorsement"});
@@ -550,6 +563,7 @@ TEST_F(SelectionOkTest, OneTimePath) {
         forms::unregisterScreen(QStringLiteral("frmPolicyEndorsement"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    registerPolicyScreens();
 }
 
 // The next screen: nothing after a quote; a quick quote opens by its record type and the tenth

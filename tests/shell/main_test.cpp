@@ -175,7 +175,6 @@ TEST_F(MenuTest, CommandsWhoseScreenIsNotBuiltNameItInWords) {
         const char* box;
     } cases[] = {
         {"cmdProducer", "The screen \"Producers Search\" is not available yet."},
-        {"cmdPolicyMaint", "The screen \"Policy Maint/Cancel Rewrite\" is not available yet."},
         {"CmdDurl", "The DURL request selection is not available yet."},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/services/clntsvr.h"
 #include "common/text/messages.h"
+#include "common/ui/open_screen.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "shell/rights.h"
@@ -247,7 +248,7 @@ TEST_F(ProcessTest, TheRequestStaysUntilItsWorkCanGoOn) {
     boxes->clear();
     boxes->queueAnswer(forms::vbYes);
     doubleClick(rowOf("W8"));
-    EXPECT_EQ(boxes->texts().last(), "The screen \"Policy Maintenance Display\" is not available yet.");
+    EXPECT_EQ(boxes->texts().last(), NotAvailableText(QStringLiteral("frmDispPolMaint")));
     EXPECT_EQ(requests("W8"), 1);
     EXPECT_TRUE(process && process->isVisible());
 
