@@ -14,6 +14,9 @@
 #include "policy/frmStdEndorsement.h"
 #include "policy/frmStdEndorsementView.h"
 #include "policy/frmRenewalReviewList.h"
+#include "policy/frmCovNoteBkDet.h"
+#include "policy/frmCovNoteBkMaint.h"
+#include "policy/frmNewCovBkDet.h"
 
 namespace koru {
 
@@ -31,6 +34,9 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("FrmMansendt"), [] { return new FrmMansendt; });
     forms::registerScreen(QStringLiteral("frmReinstatement"), [] { return new frmReinstatement; });
     forms::registerScreen(QStringLiteral("frmReinstateOption"), [] { return new frmReinstateOption; });
+    forms::registerScreen(QStringLiteral("frmCovNoteBkMaint"), [] { return new frmCovNoteBkMaint; });
+    forms::registerScreen(QStringLiteral("frmNewCovBkDet"), [] { return new frmNewCovBkDet; });
+    forms::registerScreen(QStringLiteral("frmCovNoteBkDet"), [] { return new frmCovNoteBkDet; });
 }
 
 }  // namespace koru

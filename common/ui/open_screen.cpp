@@ -61,7 +61,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmDispPolMaint", "Policy Maintenance Display", true},
     {"frmPolicyMaint", "Policy Maintenance", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
-    {"frmCovNoteBkMaint", "Cover Note Book Maintenance", true},
     {"frmImpBankCertif", "The bank certificate import", false},
     {"frmLabelEntry", "Label Entry", true},
     {"frmTrigReferral", "Referral Triggers", true},

@@ -38,6 +38,10 @@ const Right wipOrProcessing{Need::Item, kWipWork + QStringList{QStringLiteral("D
 const Right wipOrPrint{Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export")}};
 const Right cancellation{Need::Item, {QStringLiteral("Cancellation")}};
 const Right rangeDefinition{Need::Item, {QStringLiteral("PolicyRangeDefinition")}};
+const Right coverNotes{Need::Item, {QStringLiteral("CoverNoteMaintenance")}};
+// A new cover-note book queues its print as the policy documents do.
+const Right wipPrintOrCoverNotes{Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export"),
+                                                                    QStringLiteral("CoverNoteMaintenance")}};
 
 // Reads of the office's own data need only a profile here; every write needs the right its screen
 // checks before it calls. The server's own work (the binds) is an administrator's; so is the
@@ -107,7 +111,7 @@ const Entry kTable[] = {
     {"cl_cr_tclntsvr_pri", wip},
     {"koru_cr_update_polriflag", wip},
     {"cl_cr_tclntsvr_prd", wipOrProcessing},
-    {"cl_cr_InsertTprintQueue", wipOrPrint},
+    {"cl_cr_InsertTprintQueue", wipPrintOrCoverNotes},
     // currency
     {"koru_cr_currency_rate_prs", office},
     // documents
@@ -752,6 +756,14 @@ const Entry kTable[] = {
     {"cl_sea_get_mansends_no", wip},
     {"cl_chn_doc_all_tmansendtw_priu", wip},
     {"cl_sea_all_tmansendtw_prd", wip},
+    // cover notes
+    {"cl_cr_SelectTPrducer", office},
+    {"cl_cr_SelectTcovrbooks", office},
+    {"cl_cr_SelectCovrNotes", office},
+    {"cl_cr_SelectCoverDetails", office},
+    {"cl_cr_InsertTcovrbooks", coverNotes},
+    {"cl_cr_InsertTCOVRNOTES", coverNotes},
+    {"cl_cr_UpdateTcovrnotes", coverNotes},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

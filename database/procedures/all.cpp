@@ -67,6 +67,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerEndorsementChangeProcedures(catalogue);
     registerRenewalReviewProcedures(catalogue);
     registerWipOfPolicyProcedures(catalogue);
+    registerCoverNoteProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);
