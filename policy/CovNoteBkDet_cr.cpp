@@ -132,13 +132,7 @@ QString ReasonCodeOf(const frmCovNoteBkDet& s, const QString& status) {
 
 bool Form_Load_Core(frmCovNoteBkDet& s) {
     forms::HourglassPointer hourglass;
-    WriteTraceLine(s.windowTitle());
-    CenterForm(&s);
-    try {
-        TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    } catch (const RuntimeError&) {
-        // No label file: the screen keeps its own captions.
-    }
+    CoverNoteBooks::PrepareScreen(&s);
     s.lblProdNum->setText(gstrCurrentProducerCd);
     s.lblProdName->setText(gstrCurrentProducerName);
     s.lblCovNoteBkNum->setText(gstrCovNoteBookNo);
@@ -197,6 +191,8 @@ bool GetCovNoteInfo_Core(frmCovNoteBkDet& s) {
             g->setTextMatrix(row, c, c == kColDate ? CoverNoteBooks::LongDateText(r.value(c - 1))
                                                    : r.value(c - 1).trimmed());
     }
+    // A long date is never cut.
+    g->setColWidthToFit(kColDate, 20 * 120);
     return true;
 }
 

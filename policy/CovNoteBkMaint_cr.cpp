@@ -67,13 +67,7 @@ QString BookStateText(qint64 notes, qint64 recorded) {
 
 bool Form_Load_Core(frmCovNoteBkMaint& s) {
     forms::HourglassPointer hourglass;
-    WriteTraceLine(s.windowTitle());
-    CenterForm(&s);
-    try {
-        TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    } catch (const RuntimeError&) {
-        // No label file: the screen keeps its own captions.
-    }
+    CoverNoteBooks::PrepareScreen(&s);
     s.BuildCovNoteBk();
     s.cmdOK->setEnabled(false);
     s.cmdIssNewBk->setEnabled(false);

@@ -102,13 +102,7 @@ bool bookNumberFree(frmNewCovBkDet& s) {
 
 bool Form_Load_Core(frmNewCovBkDet& s) {
     forms::HourglassPointer hourglass;
-    WriteTraceLine(s.windowTitle());
-    CenterForm(&s);
-    try {
-        TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    } catch (const RuntimeError&) {
-        // No label file: the screen keeps its own captions.
-    }
+    CoverNoteBooks::PrepareScreen(&s);
     s.txtIssDate->setText(DateToText(QDate::currentDate()));
     s.cmdIssue->setEnabled(false);
     return true;

@@ -5,12 +5,27 @@
 #include "common/globals.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
+#include "common/text/trace.h"
+#include "common/text/translate.h"
+#include "common/ui/formutil.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/runtime_error.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QWidget>
 
 namespace koru::CoverNoteBooks {
+
+void PrepareScreen(QWidget* screen) {
+    WriteTraceLine(screen->windowTitle());
+    CenterForm(screen);
+    try {
+        TranslateFormLabels(screen, gstrRefGroupCd, gstrLanguageID, giDBConn);
+    } catch (const RuntimeError&) {
+        // No label file: the screen keeps its own captions.
+    }
+}
 
 void Warn(qint32 message) {
     QApplication::beep();

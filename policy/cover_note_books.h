@@ -8,11 +8,15 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace koru::CoverNoteBooks {
 
 // The reason list of a note; both spellings the screens use name this one list.
 inline constexpr const char* kReasonList = "COVERNOTE-REASON-CD";
 
+// What each screen does first as it loads: its caption to the trace, centred, captions translated.
+void PrepareScreen(QWidget* screen);
 // A numbered message after a beep, with an OK button.
 void Warn(qint32 message);
 // A date as the server sends it, in the workstation's long date form; any other text as it is.
