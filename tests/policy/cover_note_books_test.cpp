@@ -8,6 +8,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/registry.h"
 #include "policy/CovNoteBkDet_cr.h"
 #include "policy/CovNoteBkMaint_cr.h"
 #include "policy/NewCovBkDet_cr.h"
@@ -17,6 +18,7 @@
 #include "tests/support/fixtures.h"
 
 #include <QDate>
+#include <QDialog>
 #include <QLocale>
 #include <QPointer>
 
@@ -139,6 +141,43 @@ TEST_F(CoverNoteBooksTest, AProducerWithoutBooksOrUnknownIsTold) {
         listBooks(c.producer);
         EXPECT_EQ(texts(), c.box);
     }
+}
+
+TEST_F(CoverNoteBooksTest, ALetterInTheNameOpensTheProducerSearch) {
+    forms::registerScreen(QStringLiteral("StandInProducerSearch"), [] {
+        auto* search = new QDialog;
+        search->setObjectName(QStringLiteral("StandInProducerSearch"));
+        forms::markLoaded(search);
+        return search;
+    });
+    gfrmProducerSearch.set(QStringLiteral("StandInProducerSearch"));
+    QString seed;
+    bool pick = false;
+    forms::setModalHandler([&](QWidget* search) {
+        seed = gstrSearchKey;
+        if (pick) {
+            gstrCurrentProducerCd = "1";
+            gstrCurrentProducerName = "Zhang Wei";
+            gbProducerPicked = true;
+        }
+        forms::Unload(search);
+        return 0;
+    });
+    frmCovNoteBkMaint& s = listBooks();
+    qint16 key = 'Z';
+    CovNoteBkMaint_cr::txtProdNm_KeyDown_Core(s, key);
+    EXPECT_EQ(seed, "Z");
+    EXPECT_EQ(key, 0);
+    EXPECT_TRUE(s.txtProdNo->text().isEmpty());
+    EXPECT_TRUE(s.txtProdNm->text().isEmpty());
+    EXPECT_EQ(column(1), (QStringList{"", ""}));
+
+    pick = true;
+    key = 'Z';
+    CovNoteBkMaint_cr::txtProdNm_KeyDown_Core(s, key);
+    EXPECT_EQ(s.txtProdNo->text(), "1");
+    EXPECT_EQ(column(1), (QStringList{"CN100", "CN200"}));
+    forms::setModalHandler({});
 }
 
 TEST_F(CoverNoteBooksTest, TheMarkMovesToTheBookClicked) {
