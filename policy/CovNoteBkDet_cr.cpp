@@ -15,7 +15,6 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
-#include "policy/PolicyNoGenerate_cr.h"
 #include "policy/cover_note_books.h"
 #include "policy/frmCovNoteBkDet.h"
 
@@ -84,9 +83,16 @@ QString insertCommand(const frmCovNoteBkDet& s, const QString& note, const QStri
 }
 
 QString updateCommand(const frmCovNoteBkDet& s, const QString& note, const QString& reason, const QString& remark) {
-    const QStringList values{gstrPolicyIssOffCd, gstrIssCompCd,  gstrCurrentProducerCd, s.mstrBookNo,
-                             note,               reason,         remark,                gstrSrcSysID,
-                             gstrEnsureUserID,   DateToText(QDateTime::currentDateTime())};
+    const QStringList values{gstrPolicyIssOffCd,
+                             gstrIssCompCd,
+                             gstrCurrentProducerCd,
+                             s.mstrBookNo,
+                             note,
+                             reason,
+                             remark,
+                             gstrSrcSysID,
+                             gstrEnsureUserID,
+                             DateToText(QDateTime::currentDateTime())};
     QStringList quoted;
     for (const QString& v : values) quoted << QuotedText(v);
     return "EXEC cl_cr_UpdateTcovrnotes " + quoted.join(QStringLiteral(", "));
@@ -151,7 +157,7 @@ bool BuildCovNote_Core(frmCovNoteBkDet& s) {
     const struct {
         const char* heading;
         int width;
-    } cols[kCols] = {{"Cover Note No.", 10}, {"Status", 20}, {"Action Date", 20},
+    } cols[kCols] = {{"Cover Note No.", 10}, {"Status", 20},   {"Action Date", 20},
                      {"Policy No.", 10},     {"Batch No.", 8}, {"Remark", 30}};
     // The old grid's width unit is about one character: 120 twips.
     for (int c = 0; c < kCols; ++c) {
@@ -163,8 +169,8 @@ bool BuildCovNote_Core(frmCovNoteBkDet& s) {
 
 bool GetCovNoteInfo_Core(frmCovNoteBkDet& s) {
     forms::Grid* g = s.spdCovNote;
-    const qint64 first = PolicyNoGenerate_cr::NumberValue(gstrCovNoteStartNo);
-    const qint64 last = PolicyNoGenerate_cr::NumberValue(gstrCovNoteEndNo);
+    const qint64 first = CoverNoteBooks::NoteValue(gstrCovNoteStartNo);
+    const qint64 last = CoverNoteBooks::NoteValue(gstrCovNoteEndNo);
     g->setMaxRows(int(std::max<qint64>(last - first + 1, 0)));
     for (qint64 n = first; n <= last; ++n) {
         const int row = int(n - first) + 1;
@@ -175,21 +181,20 @@ bool GetCovNoteInfo_Core(frmCovNoteBkDet& s) {
     const qint32 recorded =
         CoverNoteBooks::Count(CoverNoteBooks::RecordedNotesCommand(gstrCurrentProducerCd, s.mstrBookNo)).value_or(0);
     if (recorded == 0) return true;
-    const auto details = CoverNoteBooks::Rows("EXEC cl_cr_SelectCoverDetails " + QuotedText(gstrPolicyIssOffCd) +
-                                              ", " + QuotedText(s.mstrBookNo) + ", " +
-                                              QuotedText(CoverNoteBooks::kReasonList) + ", " +
-                                              QuotedText(gstrIssCompCd));
+    const auto details = CoverNoteBooks::Rows(
+        "EXEC cl_cr_SelectCoverDetails " + QuotedText(gstrPolicyIssOffCd) + ", " + QuotedText(s.mstrBookNo) + ", " +
+        QuotedText(CoverNoteBooks::kReasonList) + ", " + QuotedText(gstrIssCompCd));
     if (!details) {
         Warn(kMsgDetailsNotRead);
         return true;
     }
     for (const QStringList& r : *details) {
-        const qint64 n = PolicyNoGenerate_cr::NumberValue(r.value(0));
+        const qint64 n = CoverNoteBooks::NoteValue(r.value(0));
         if (n < first || n > last || g->TextMatrix(int(n - first) + 1, kColNote) != r.value(0).trimmed()) continue;
         const int row = int(n - first) + 1;
         for (int c = kColStatus; c <= kColRemark; ++c)
-            g->setTextMatrix(row, c, c == kColDate ? CoverNoteBooks::LongDateText(r.value(c - 1))
-                                                   : r.value(c - 1).trimmed());
+            g->setTextMatrix(row, c,
+                             c == kColDate ? CoverNoteBooks::LongDateText(r.value(c - 1)) : r.value(c - 1).trimmed());
     }
     // A long date is never cut.
     g->setColWidthToFit(kColDate, 20 * 120);
@@ -246,8 +251,8 @@ bool cmdOK_Click_Core(frmCovNoteBkDet& s) {
     if (s.mbChanged) {
         s.mbChanged = false;
         QApplication::beep();
-        const int answer = forms::MsgBox(GetMessageText(kMsgSaveChanges), forms::vbYesNo | forms::vbQuestion,
-                                         gstrAppTitle);
+        const int answer =
+            forms::MsgBox(GetMessageText(kMsgSaveChanges), forms::vbYesNo | forms::vbQuestion, gstrAppTitle);
         // A save that fails keeps the screen and what was typed; the next OK asks again.
         if (answer == forms::vbYes && !saveNotes(s)) {
             s.mbChanged = true;

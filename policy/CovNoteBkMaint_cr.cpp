@@ -8,12 +8,11 @@
 #include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
-#include "platform/forms/loaded.h"
 #include "platform/forms/runtime_error.h"
-#include "policy/PolicyNoGenerate_cr.h"
 #include "policy/cover_note_books.h"
 #include "policy/frmCovNoteBkMaint.h"
 
@@ -148,8 +147,8 @@ bool GetCovNoteBkInfo_Core(frmCovNoteBkMaint& s, const QString& mode) {
         const int row = int(table.size()) + 1;
         for (int c = 1; c <= 3; ++c) g->setTextMatrix(row, c, r.value(c - 1).trimmed());
         g->setTextMatrix(row, 4, CoverNoteBooks::LongDateText(r.value(3)));
-        table.push_back({r.value(0).trimmed(), PolicyNoGenerate_cr::NumberValue(r.value(1)),
-                         PolicyNoGenerate_cr::NumberValue(r.value(2))});
+        table.push_back(
+            {r.value(0).trimmed(), CoverNoteBooks::NoteValue(r.value(1)), CoverNoteBooks::NoteValue(r.value(2))});
     }
     bool stated = true;
     for (int i = 0; i < table.size(); ++i) {

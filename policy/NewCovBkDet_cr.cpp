@@ -13,7 +13,6 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
-#include "policy/PolicyNoGenerate_cr.h"
 #include "policy/cover_note_books.h"
 #include "policy/frmNewCovBkDet.h"
 
@@ -25,7 +24,6 @@ namespace koru::NewCovBkDet_cr {
 namespace {
 
 using CoverNoteBooks::Warn;
-using PolicyNoGenerate_cr::NumberValue;
 
 constexpr qint32 kMsgInvalidDate = 46;
 constexpr qint32 kMsgBookTaken = 1347;
@@ -59,7 +57,8 @@ bool refuse(qint32 message, QWidget* box) {
 bool entriesHold(frmNewCovBkDet& s) {
     if (s.txtCovBkNo->text().trimmed().isEmpty()) return refuse(kMsgNoBookNo, s.txtCovBkNo);
     if (s.txtStartNoteNo->text().trimmed().isEmpty()) return refuse(kMsgNoStartNo, s.txtStartNoteNo);
-    const qint64 start = NumberValue(s.txtStartNoteNo->text()), end = NumberValue(s.txtEndNoteNo->text());
+    const qint64 start = CoverNoteBooks::NoteValue(s.txtStartNoteNo->text());
+    const qint64 end = CoverNoteBooks::NoteValue(s.txtEndNoteNo->text());
     if (end <= start) return refuse(kMsgEndNotAfterStart, s.txtStartNoteNo);
     if (end - start > kMostNotesApart) return refuse(kMsgTooManyNotes, s.txtEndNoteNo);
     if (s.txtEndNoteNo->text().trimmed().isEmpty()) return refuse(kMsgNoEndNo, s.txtEndNoteNo);
@@ -124,7 +123,7 @@ bool txtStartNoteNo_LostFocus_Core(frmNewCovBkDet& s) {
         s.txtStartNoteNo->setFocus();
         return true;
     }
-    const qint64 start = NumberValue(s.txtStartNoteNo->text());
+    const qint64 start = CoverNoteBooks::NoteValue(s.txtStartNoteNo->text());
     const qint64 end = start >= kLargestNote - kDefaultBookNotes + 2 ? kLargestNote : start + kDefaultBookNotes - 1;
     s.txtEndNoteNo->setText(QString::number(end));
     s.txtStartNoteNo->setText(QString::number(start));
@@ -150,8 +149,8 @@ bool cmdIssue_Click_Core(frmNewCovBkDet& s) {
     const QString command = "EXEC cl_cr_InsertTcovrbooks " + QuotedText(gstrPolicyIssOffCd) + ", " +
                             QuotedText(gstrIssCompCd) + ", " + QuotedText(gstrCurrentProducerCd) + ", " +
                             SQL_FormatValue(book, 1) + ", " +
-                            QuotedText(QString::number(NumberValue(s.txtStartNoteNo->text()))) + ", " +
-                            QuotedText(QString::number(NumberValue(s.txtEndNoteNo->text()))) + ", " +
+                            QuotedText(QString::number(CoverNoteBooks::NoteValue(s.txtStartNoteNo->text()))) + ", " +
+                            QuotedText(QString::number(CoverNoteBooks::NoteValue(s.txtEndNoteNo->text()))) + ", " +
                             SQL_FormatValue(s.txtIssDate->text().trimmed(), 1) + ", " + QuotedText(gstrSrcSysID) +
                             ", " + QuotedText(gstrEnsureUserID.trimmed());
     // A refusal has been told by the database layer.

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
+#include "common/text/numtext.h"
 #include "common/text/trace.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QLocale>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace koru::CoverNoteBooks {
 
@@ -47,6 +50,11 @@ std::optional<qint32> Count(const QString& command) {
     const auto rows = Rows(command);
     if (!rows) return std::nullopt;
     return rows->isEmpty() ? 0 : rows->last().value(0).trimmed().toInt();
+}
+
+qint64 NoteValue(const QString& text) {
+    // A text of too many digits stays within the range of the number.
+    return qint64(std::clamp(ValText(text), -9.0e18, 9.0e18));
 }
 
 QString RecordedNotesCommand(const QString& producer, const QString& book) {

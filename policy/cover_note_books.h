@@ -26,6 +26,8 @@ std::optional<QVector<QStringList>> Rows(const QString& command);
 // The whole number in column 1 of the reply's last row (0 without a row); nullopt when the
 // command failed.
 std::optional<qint32> Count(const QString& command);
+// The number at the start of a note number's text; 0 for none.
+qint64 NoteValue(const QString& text);
 // The command that counts the recorded notes of the producer's book in the office and company.
 QString RecordedNotesCommand(const QString& producer, const QString& book);
 

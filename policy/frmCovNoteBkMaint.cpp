@@ -15,9 +15,8 @@ frmCovNoteBkMaint::frmCovNoteBkMaint(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     forms::markLoaded(this);
-    forms::onKeyPress(txtProdNo, [this](qint16& key) {
-        forms::RunEvent({}, [&] { return txtProdNo_KeyPress_Core(*this, key); });
-    });
+    forms::onKeyPress(
+        txtProdNo, [this](qint16& key) { forms::RunEvent({}, [&] { return txtProdNo_KeyPress_Core(*this, key); }); });
     forms::onControlKeyDown(txtProdNm, [this](qint16& key, qint16&) {
         forms::RunEvent({}, [&] { return txtProdNm_KeyDown_Core(*this, key); });
     });

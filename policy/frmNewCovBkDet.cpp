@@ -26,7 +26,8 @@ frmNewCovBkDet::frmNewCovBkDet(QWidget* parent) : QDialog(parent) {
         });
     forms::onLostFocus(txtStartNoteNo,
                        [this] { forms::RunEvent({}, [this] { return txtStartNoteNo_LostFocus_Core(*this); }); });
-    forms::onLostFocus(txtCovBkNo, [this] { forms::RunEvent({}, [this] { return txtCovBkNo_LostFocus_Core(*this); }); });
+    forms::onLostFocus(txtCovBkNo,
+                       [this] { forms::RunEvent({}, [this] { return txtCovBkNo_LostFocus_Core(*this); }); });
     forms::bind(cmdIssue, &QPushButton::clicked, [this] { return cmdIssue_Click_Core(*this); });
     forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
     forms::RunEvent([this] { return NewCovBkDet_ba::Form_Load_Before(*this); },

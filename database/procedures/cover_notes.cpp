@@ -3,6 +3,7 @@
 // reasons and remarks.
 #include "database/procedures/procedures.h"
 
+#include "database/engine/arg_checks.h"
 #include "database/engine/procedure.h"
 #include "database/engine/rights.h"
 #include "database/engine/store.h"
@@ -17,7 +18,6 @@
 namespace koru::procedures {
 
 using engine::Arg;
-using engine::ArgKey;
 using engine::ColumnType;
 using engine::ProcContext;
 
@@ -85,6 +85,31 @@ std::optional<Book> requireBook(ProcContext& ctx, int officeArg, int companyArg,
 
 QString now() { return engine::isoText(QDateTime::currentDateTime()); }
 
+// The producer of argument i is one of the login's reference group; refused (and false) otherwise.
+bool requireProducer(ProcContext& ctx, int i) {
+    const auto r =
+        ctx.store().query(QStringLiteral("SELECT 1 FROM tproducer WHERE producer_cd = ? AND ref_group_cd = ?"),
+                          {ctx.trimmed(i), ctx.caller().refGroup});
+    if (!r.rows.isEmpty()) return true;
+    refuseCall(ctx, engine::kArgUnknownProducer,
+               QStringLiteral("@producer_cd: there is no producer %1.").arg(ctx.trimmed(i)));
+    return false;
+}
+
+// The reason of argument i is blank or a code of the reason list; refused (and false) otherwise.
+bool requireReason(ProcContext& ctx, int i) {
+    const QString code = ctx.trimmed(i);
+    if (code.isEmpty()) return true;
+    const auto r =
+        ctx.store().query(QStringLiteral("SELECT 1 FROM treftab WHERE table_name = 'COVERNOTE-REASON-CD' AND "
+                                         "code = ? AND ref_group_cd = ?"),
+                          {code, ctx.caller().refGroup});
+    if (!r.rows.isEmpty()) return true;
+    refuseCall(ctx, engine::kArgUnknownCode,
+               QStringLiteral("@reason_cd: %1 is not a code of the list COVERNOTE-REASON-CD.").arg(code));
+    return false;
+}
+
 // (group, producer) -> one row: the producer's name; no row for an unknown producer.
 void selectProducerName(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT TRIM(COALESCE(last_name, '') || ' ' || COALESCE(first_name, '')) AS "
@@ -98,8 +123,9 @@ void selectProducerName(ProcContext& ctx) {
 void selectBooks(ProcContext& ctx) {
     if (!requireOwnOffice(ctx, ctx.trimmed(0))) return;
     const QString producer = ctx.trimmed(2);
-    const QString where = QStringLiteral(" FROM tcovrbooks WHERE policy_iss_off_cd = ? AND issue_company_cd = ? AND "
-                                         "(? = '' OR producer_cd = ?)");
+    const QString where = QStringLiteral(
+        " FROM tcovrbooks WHERE policy_iss_off_cd = ? AND issue_company_cd = ? AND "
+        "(? = '' OR producer_cd = ?)");
     const QVariantList params{ctx.trimmed(0), ctx.trimmed(1), producer, producer};
     if (ctx.integer(5).value_or(0) == 0) {
         ctx.selectResult(QStringLiteral("SELECT COUNT(*) AS book_cnt") + where, params);
@@ -116,8 +142,9 @@ void selectNotes(ProcContext& ctx) {
     if (!requireOwnOffice(ctx, ctx.trimmed(0))) return;
     const QString producer = ctx.trimmed(2);
     QVariantList params{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3).toUpper(), producer, producer};
-    const QString where = QStringLiteral(" FROM tcovrnotes WHERE policy_iss_off_cd = ? AND issue_company_cd = ? AND "
-                                         "book_no = ? AND (? = '' OR producer_cd = ?)");
+    const QString where = QStringLiteral(
+        " FROM tcovrnotes WHERE policy_iss_off_cd = ? AND issue_company_cd = ? AND "
+        "book_no = ? AND (? = '' OR producer_cd = ?)");
     if (ctx.integer(5).value_or(0) == 0) {
         ctx.selectResult(QStringLiteral("SELECT COUNT(*) AS note_cnt") + where, params);
         return;
@@ -150,7 +177,7 @@ void selectCoverDetails(ProcContext& ctx) {
 // after today, and notes that another book of the office and company holds.
 void insertBook(ProcContext& ctx) {
     const QString office = ctx.trimmed(0), company = ctx.trimmed(1), book = ctx.trimmed(3).toUpper();
-    if (!requireOwnOffice(ctx, office)) return;
+    if (!requireOwnOffice(ctx, office) || !requireProducer(ctx, 2)) return;
     static const QRegularExpression bookForm(QStringLiteral("^[A-Z0-9]+$"));
     if (!bookForm.match(book).hasMatch())
         return refuseCall(ctx, kBadBookNo,
@@ -166,9 +193,9 @@ void insertBook(ProcContext& ctx) {
     const QString issued = ctx.date(6);
     const QDate issueDay = QDate::fromString(issued.left(10), Qt::ISODate);
     if (!issueDay.isValid() || issueDay > QDate::currentDate())
-        return refuseCall(ctx, kBadIssueDate,
-                          QStringLiteral("A book's issue date is a date not later than today; '%1' was given.")
-                              .arg(ctx.trimmed(6)));
+        return refuseCall(
+            ctx, kBadIssueDate,
+            QStringLiteral("A book's issue date is a date not later than today; '%1' was given.").arg(ctx.trimmed(6)));
     if (findBook(ctx, office, company, book))
         return refuseCall(ctx, kBookTaken,
                           QStringLiteral("Cover-note book %1 is already issued in office %2, company %3.")
@@ -198,7 +225,7 @@ void insertBook(ProcContext& ctx) {
 void insertNote(ProcContext& ctx) {
     if (!requireOwnOffice(ctx, ctx.trimmed(0))) return;
     const auto book = requireBook(ctx, 0, 1, 3, 4);
-    if (!book) return;
+    if (!book || !requireReason(ctx, 8)) return;
     const auto note = noteOfBook(ctx, 2, *book);
     if (!note) return;
     const QString bookNo = ctx.trimmed(3).toUpper();
@@ -206,9 +233,8 @@ void insertNote(ProcContext& ctx) {
                                                        "issue_company_cd = ? AND book_no = ? AND cover_note_no = ?"),
                                         {ctx.trimmed(0), ctx.trimmed(1), bookNo, *note});
     if (!held.rows.isEmpty())
-        return refuseCall(ctx, kNoteRecorded, QStringLiteral("Cover note %1 of book %2 is recorded already.")
-                                                  .arg(*note)
-                                                  .arg(bookNo));
+        return refuseCall(ctx, kNoteRecorded,
+                          QStringLiteral("Cover note %1 of book %2 is recorded already.").arg(*note).arg(bookNo));
     const QString action = ctx.date(5);
     ctx.store().exec(
         QStringLiteral("INSERT INTO tcovrnotes (policy_iss_off_cd, issue_company_cd, book_no, cover_note_no, "
@@ -228,7 +254,7 @@ void insertNote(ProcContext& ctx) {
 void updateNote(ProcContext& ctx) {
     if (!requireOwnOffice(ctx, ctx.trimmed(0))) return;
     const auto book = requireBook(ctx, 0, 1, 3, 2);
-    if (!book) return;
+    if (!book || !requireReason(ctx, 5)) return;
     const auto note = noteOfBook(ctx, 4, *book);
     if (!note) return;
     const QVariantList key{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(3).toUpper(), *note};
@@ -239,8 +265,9 @@ void updateNote(ProcContext& ctx) {
         QVariantList{ctx.trimmed(5), ctx.text(6).trimmed(), ctx.trimmed(7), ctx.caller().userId.trimmed(), now()} +
             key);
     if (changed == 0)
-        return refuseCall(ctx, kNoNote,
-                          QStringLiteral("Cover note %1 of book %2 is not recorded.").arg(*note).arg(key[2].toString()));
+        return refuseCall(
+            ctx, kNoNote,
+            QStringLiteral("Cover note %1 of book %2 is not recorded.").arg(*note).arg(key[2].toString()));
     ctx.setReturnStatus(0);
 }
 
@@ -257,34 +284,49 @@ bool requireOwnOffice(ProcContext& ctx, const QString& office) {
 
 void registerCoverNoteProcedures(engine::Catalogue& catalogue) {
     using engine::Access;
-    const engine::Param producer = engine::Param("@producer_cd").naming(ArgKey::Producer);
     catalogue.add("cl_cr_SelectTPrducer", selectProducerName, {"@ref_group_cd", "@producer_cd"}, Access::ReadsOnly);
     catalogue.add("cl_cr_SelectTcovrbooks", selectBooks,
-                  {"@policy_iss_off_cd", "@issue_company_cd", {"@producer_cd", Arg::Text, ""},
-                   {"@book_no", Arg::Text, ""}, {"@cover_note_no", Arg::Text, ""}, {"@mode", Arg::Integer, 1}},
+                  {"@policy_iss_off_cd",
+                   "@issue_company_cd",
+                   {"@producer_cd", Arg::Text, ""},
+                   {"@book_no", Arg::Text, ""},
+                   {"@cover_note_no", Arg::Text, ""},
+                   {"@mode", Arg::Integer, 1}},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_SelectCovrNotes", selectNotes,
-                  {"@policy_iss_off_cd", "@issue_company_cd", {"@producer_cd", Arg::Text, ""}, "@book_no",
-                   {"@cover_note_no", Arg::Text, ""}, {"@mode", Arg::Integer, 0}},
+                  {"@policy_iss_off_cd",
+                   "@issue_company_cd",
+                   "@producer_cd",
+                   "@book_no",
+                   {"@cover_note_no", Arg::Text, ""},
+                   {"@mode", Arg::Integer, 0}},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_SelectCoverDetails", selectCoverDetails,
-                  {"@policy_iss_off_cd", "@book_no", {"@table_name", Arg::Text, "COVERNOTE-REASON-CD"},
+                  {"@policy_iss_off_cd",
+                   "@book_no",
+                   {"@table_name", Arg::Text, "COVERNOTE-REASON-CD"},
                    {"@issue_company_cd", Arg::Text, ""}},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_InsertTcovrbooks", insertBook,
-                  {"@policy_iss_off_cd", "@issue_company_cd", producer, "@book_no", "@start_note_no",
-                   "@end_note_no", {"@issue_dt", Arg::Date}, {"@src_sys_id", Arg::Text, ""},
+                  {"@policy_iss_off_cd",
+                   "@issue_company_cd",
+                   "@producer_cd",
+                   "@book_no",
+                   "@start_note_no",
+                   "@end_note_no",
+                   {"@issue_dt", Arg::Date},
+                   {"@src_sys_id", Arg::Text, ""},
                    {"@userid_cd", Arg::Text, ""}});
     catalogue.add("cl_cr_InsertTCOVRNOTES", insertNote,
                   {"@policy_iss_off_cd",
                    "@issue_company_cd",
                    "@cover_note_no",
                    "@book_no",
-                   producer,
+                   "@producer_cd",
                    {"@action_dt", Arg::Date, nullptr},
                    {"@batch_no", Arg::Text, ""},
                    {"@remark_txt", Arg::Text, ""},
-                   engine::Param("@reason_cd").codeOf("COVERNOTE-REASON-CD"),
+                   {"@reason_cd", Arg::Text, ""},
                    {"@wip_no", Arg::Text, ""},
                    {"@wip_iteration_no", Arg::Text, ""},
                    {"@policy_no", Arg::Text, ""},
@@ -295,9 +337,16 @@ void registerCoverNoteProcedures(engine::Catalogue& catalogue) {
                    {"@userid_cd", Arg::Text, ""},
                    {"@last_update_dt", Arg::Text, ""}});
     catalogue.add("cl_cr_UpdateTcovrnotes", updateNote,
-                  {"@policy_iss_off_cd", "@issue_company_cd", producer, "@book_no", "@cover_note_no",
-                   engine::Param("@reason_cd").codeOf("COVERNOTE-REASON-CD"), {"@remark_txt", Arg::Text, ""},
-                   {"@src_sys_id", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}, {"@last_update_dt", Arg::Text, ""}});
+                  {"@policy_iss_off_cd",
+                   "@issue_company_cd",
+                   "@producer_cd",
+                   "@book_no",
+                   "@cover_note_no",
+                   "@reason_cd",
+                   {"@remark_txt", Arg::Text, ""},
+                   {"@src_sys_id", Arg::Text, ""},
+                   {"@userid_cd", Arg::Text, ""},
+                   {"@last_update_dt", Arg::Text, ""}});
 }
 
 }  // namespace koru::procedures

@@ -11,10 +11,10 @@
 #include "platform/forms/registry.h"
 #include "policy/CovNoteBkDet_cr.h"
 #include "policy/CovNoteBkMaint_cr.h"
-#include "policy/NewCovBkDet_cr.h"
 #include "policy/frmCovNoteBkDet.h"
 #include "policy/frmCovNoteBkMaint.h"
 #include "policy/frmNewCovBkDet.h"
+#include "policy/NewCovBkDet_cr.h"
 #include "tests/support/fixtures.h"
 
 #include <QDate>
@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         auto rows = testMessages();
-        for (qint32 n : {46, 1347, 1379, 1381, 1382, 1435, 1442, 1446, 1447, 1448, 1449, 1468, 1469, 1471, 1478,
+        for (qint32 n : {46,   1347, 1379, 1381, 1382, 1435, 1442, 1446, 1447, 1448, 1449, 1468, 1469, 1471, 1478,
                          1479, 1480, 1508, 1510, 1512, 1514, 1517, 1532, 1637, 1638, 1639, 1640, 1642, 1643})
             rows.push_back({n, "<" + QString::number(n) + ">"});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, rows));
@@ -195,10 +195,11 @@ TEST_F(CoverNoteBooksTest, TheMarkMovesToTheBookClicked) {
 }
 
 TEST_F(CoverNoteBooksTest, EveryBookIsListedHoweverMany) {
-    server->sql("INSERT INTO tcovrbooks (policy_iss_off_cd, issue_company_cd, book_no, producer_cd, start_note_no, "
-                "end_note_no, issue_dt) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 501) "
-                "SELECT '001', 'KC0001', 'M' || CAST(i AS varchar(5)), 'BRK001', 100000 + i * 10, 100009 + i * 10, "
-                "'2026-01-05T00:00:00.000' FROM n");
+    server->sql(
+        "INSERT INTO tcovrbooks (policy_iss_off_cd, issue_company_cd, book_no, producer_cd, start_note_no, "
+        "end_note_no, issue_dt) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 501) "
+        "SELECT '001', 'KC0001', 'M' || CAST(i AS varchar(5)), 'BRK001', 100000 + i * 10, 100009 + i * 10, "
+        "'2026-01-05T00:00:00.000' FROM n");
     listBooks("BRK001");
     EXPECT_EQ(list->spdCovNoteBk->Rows() - 1, 501);
     EXPECT_EQ(list->spdCovNoteBk->TextMatrix(501, 5), "Open");
@@ -209,9 +210,8 @@ TEST_F(CoverNoteBooksTest, TheEndingNumberIsProposedFromTheStart) {
         const char* typed;
         const char* start;
         const char* end;
-    } cases[] = {{"0012", "12", "36"},
-                 {"9999999975", "9999999975", "9999999999"},
-                 {"9999999976", "9999999976", "9999999999"}};
+    } cases[] = {
+        {"0012", "12", "36"}, {"9999999975", "9999999975", "9999999999"}, {"9999999976", "9999999976", "9999999999"}};
     frmNewCovBkDet& s = newBook();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -235,10 +235,14 @@ TEST_F(CoverNoteBooksTest, IssueChecksItsEntriesInOrder) {
         QString date;
         const char* box;
     } cases[] = {
-        {"", "1", "25", today, "<1446>"},      {"B1", "", "25", today, "<1449>"},
-        {"B1", "1", "102", today, "<1514>"},   {"B1", "1", "99999", today, "<1514>"},
-        {"B1", "50", "50", today, "<1508>"},   {"B1", "50", "40", today, "<1508>"},
-        {"B1", "50", "", today, "<1508>"},     {"B1", "1", "25", "", "<1448>"},
+        {"", "1", "25", today, "<1446>"},
+        {"B1", "", "25", today, "<1449>"},
+        {"B1", "1", "102", today, "<1514>"},
+        {"B1", "1", "99999", today, "<1514>"},
+        {"B1", "50", "50", today, "<1508>"},
+        {"B1", "50", "40", today, "<1508>"},
+        {"B1", "50", "", today, "<1508>"},
+        {"B1", "1", "25", "", "<1448>"},
         {"B1", "1", "25", DateToText(QDate::currentDate().addDays(1)), "<46>"},
     };
     frmNewCovBkDet& s = newBook();
@@ -284,9 +288,10 @@ TEST_F(CoverNoteBooksTest, AnIssuedBookIsStoredAndItsPrintQueued) {
 }
 
 TEST_F(CoverNoteBooksTest, ATakenNumberOrAnOverlapIsRefusedAndAFailedPrintKeepsTheBook) {
-    server->sql("INSERT INTO tcovrbooks (policy_iss_off_cd, issue_company_cd, book_no, producer_cd, start_note_no, "
-                "end_note_no, issue_dt) VALUES ('001', 'KC0001', 'ab12  ', 'BRK001', 8001, 8025, "
-                "'2026-01-05T00:00:00.000')");
+    server->sql(
+        "INSERT INTO tcovrbooks (policy_iss_off_cd, issue_company_cd, book_no, producer_cd, start_note_no, "
+        "end_note_no, issue_dt) VALUES ('001', 'KC0001', 'ab12  ', 'BRK001', 8001, 8025, "
+        "'2026-01-05T00:00:00.000')");
     const struct {
         const char *book, *start, *end;
         bool refusedHere;  // the screen's own check, not the server's
@@ -343,7 +348,8 @@ TEST_F(CoverNoteBooksTest, NotesShowTheirStatusAndOpenOnlyWhatTheyMayChange) {
         int row, col;
         const char* box;
         bool opens;
-    } clicks[] = {{5, 6, "<1510>", false}, {2, 2, "<1442>", false}, {2, 6, "", true}, {5, 2, "", true}, {5, 3, "", false}};
+    } clicks[] = {
+        {5, 6, "<1510>", false}, {2, 2, "<1442>", false}, {2, 6, "", true}, {5, 2, "", true}, {5, 3, "", false}};
     for (const auto& c : clicks) {
         SCOPED_TRACE(QString("%1,%2").arg(c.row).arg(c.col).toStdString());
         boxes->clear();
@@ -374,8 +380,11 @@ TEST_F(CoverNoteBooksTest, TheSaveWritesOnlyChangedNotesWholeAndWithoutAPolicyIn
     s.cmdOK->click();
     EXPECT_EQ(texts(), "<1512>");
     EXPECT_FALSE(forms::isLoaded(notes.data()));
-    const auto rows = server->sql("SELECT reason_cd, remark_txt, wip_no, policy_no, certificate_no FROM tcovrnotes "
-                                    "WHERE book_no = 'CN200' AND cover_note_no = 2004").rows;
+    const auto rows = server
+                          ->sql(
+                              "SELECT reason_cd, remark_txt, wip_no, policy_no, certificate_no FROM tcovrnotes "
+                              "WHERE book_no = 'CN200' AND cover_note_no = 2004")
+                          .rows;
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].value(0).toString().trimmed(), "SP");
     EXPECT_EQ(rows[0].value(1).toString().trimmed(), "Client's copy lost");

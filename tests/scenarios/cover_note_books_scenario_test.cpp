@@ -69,8 +69,9 @@ TEST_F(CoverNoteBooksScenario, ANewBookIssuedAndOneNoteGivenAReasonIsPartlyUsed)
     x.key("F2");
     x.key("Down");
     x.key("Return");
-    ASSERT_TRUE(waitUntil([&] { return gridColumn("frmCovNoteBkDet", "spdCovNote", 1).value(0).startsWith("Cancelled"); }))
-        << gridColumn("frmCovNoteBkDet", "spdCovNote", 1).value(0).toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return gridColumn("frmCovNoteBkDet", "spdCovNote", 1).value(0).startsWith("Cancelled");
+    })) << gridColumn("frmCovNoteBkDet", "spdCovNote", 1).value(0).toStdString();
     shoot("notes");
     clickOn("frmCovNoteBkDet", "cmdOK");
     EXPECT_EQ(answerBox("y"), "Do you want to save the changes?");

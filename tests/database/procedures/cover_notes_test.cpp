@@ -12,13 +12,15 @@ protected:
     static QString day(int fromToday) { return QDate::currentDate().addDays(fromToday).toString("MM/dd/yyyy"); }
     QString newBook(const QString& producer, const QString& book, const QString& start, const QString& end,
                     const QString& issued = day(0)) {
-        return QStringLiteral("exec cl_cr_InsertTcovrbooks '001', 'KC0001', '%1', '%2', '%3', '%4', '%5', 'CR', "
-                              "'tester'")
+        return QStringLiteral(
+                   "exec cl_cr_InsertTcovrbooks '001', 'KC0001', '%1', '%2', '%3', '%4', '%5', 'CR', "
+                   "'tester'")
             .arg(producer, book, start, end, issued);
     }
     QString newNote(const QString& book, const QString& note, const QString& reason, const QString& remark) {
-        return QStringLiteral("exec cl_cr_InsertTCOVRNOTES '001','KC0001','%1','%2','1','%3',' ','%4','%5',' ',' ',"
-                              "' ',0,' ',0,'CR','tester','%3' ")
+        return QStringLiteral(
+                   "exec cl_cr_InsertTCOVRNOTES '001','KC0001','%1','%2','1','%3',' ','%4','%5',' ',' ',"
+                   "' ',0,' ',0,'CR','tester','%3' ")
             .arg(note, book, day(0), remark, reason);
     }
     qint64 count(const QString& sql) { return value(ownerSession().execute(sql)).toLongLong(); }
@@ -45,8 +47,9 @@ TEST_P(CoverNoteProcedures, BooksAndNotesAsTheScreensListThem) {
     } counts[] = {{"CN100", "0"}, {"CN200", "3"}, {"cn300", "10"}};
     for (const auto& c : counts) {
         SCOPED_TRACE(c.book);
-        EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_SelectCovrNotes '001', 'KC0001', '1', '%1', '', 0").arg(c.book))),
-                  c.count);
+        EXPECT_EQ(
+            value(run(QStringLiteral("exec cl_cr_SelectCovrNotes '001', 'KC0001', '1', '%1', '', 0").arg(c.book))),
+            c.count);
     }
     const auto note = firstResult(run("exec cl_cr_SelectCovrNotes '001', 'KC0001', '1', 'CN200', '2002', 1"));
     ASSERT_EQ(note.rows.size(), 1);
@@ -72,20 +75,19 @@ TEST_P(CoverNoteProcedures, ANewBookIsRefusedOnTheServerAsOnTheScreen) {
         QString call;
         qint32 error;
     } cases[] = {
-        {newBook("1", "AB12", "6001", "6010"), 21940},    // another producer's number, any case
+        {newBook("1", "AB12", "6001", "6010"), 21940},  // another producer's number, any case
         {newBook("1", "ab12  ", "6001", "6010"), 21940},
-        {newBook("1", "N1", "5025", "5030"), 21941},      // its last note is ab12's
-        {newBook("1", "N1", "990", "1001"), 21941},       // the demo's CN100 starts at 1001
-        {newBook("1", "N1", "4000", "4200"), 21943},      // more than 101 notes
+        {newBook("1", "N1", "5025", "5030"), 21941},  // its last note is ab12's
+        {newBook("1", "N1", "990", "1001"), 21941},   // the demo's CN100 starts at 1001
+        {newBook("1", "N1", "4000", "4200"), 21943},  // more than 101 notes
         {newBook("1", "N1", "1", "102"), 21943},
-        {newBook("1", "N1", "50", "50"), 21943},          // ends where it starts
+        {newBook("1", "N1", "50", "50"), 21943},  // ends where it starts
         {newBook("1", "N1", "60", "40"), 21943},
         {newBook("1", "N1", "9999999990", "10000000000"), 21943},
         {newBook("1", "N-1", "6001", "6010"), 21942},
         {newBook("1", "N1", "6001", "6010", day(1)), 21944},  // tomorrow
         {newBook("NOBODY", "N1", "6001", "6010"), 21465},
-        {"exec cl_cr_InsertTcovrbooks '002', 'KC0001', '1', 'N1', '6001', '6010', '" + day(0) + "', 'CR', 'x'",
-         21145},
+        {"exec cl_cr_InsertTcovrbooks '002', 'KC0001', '1', 'N1', '6001', '6010', '" + day(0) + "', 'CR', 'x'", 21145},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call.toStdString());
@@ -115,8 +117,8 @@ TEST_P(CoverNoteProcedures, NotesAreRecordedAndChangedWithinTheirBook) {
         QString call;
         qint32 error;
     } refused[] = {
-        {newNote("CN100", "1001", "L", ""), 21947},   // recorded already
-        {newNote("CN100", "1026", "L", ""), 21946},   // past the book's end
+        {newNote("CN100", "1001", "L", ""), 21947},  // recorded already
+        {newNote("CN100", "1026", "L", ""), 21946},  // past the book's end
         {newNote("CN100", "10x", "L", ""), 21946},
         {newNote("NOBOOK", "1002", "L", ""), 21945},
         {newNote("CN100", "1002", "ZZ", ""), 21467},  // no such reason
