@@ -196,6 +196,11 @@ void insertBook(ProcContext& ctx) {
         return refuseCall(
             ctx, kBadIssueDate,
             QStringLiteral("A book's issue date is a date not later than today; '%1' was given.").arg(ctx.trimmed(6)));
+    // New books of one office are made one at a time: the number and range checks then see every
+    // book issued before.
+    ctx.store().query(QStringLiteral("SELECT o.pol_iss_off_cd FROM toffprof o WHERE o.pol_iss_off_cd = ?") +
+                          ctx.store().lockedRowsClause({QStringLiteral("o")}),
+                      {office});
     if (findBook(ctx, office, company, book))
         return refuseCall(ctx, kBookTaken,
                           QStringLiteral("Cover-note book %1 is already issued in office %2, company %3.")
