@@ -511,8 +511,22 @@ void preparePolicyMaint(const QString& screenName) {
     glEndorNo = 1;
 }
 
+// The demo agent's partial book CN200 (three notes recorded), as the book list's Details opens it;
+// a new book of the agent, as Issue New Book opens it.
+void prepareCoverNoteBooks(const QString& screenName) {
+    const bool notes = screenName.compare("frmCovNoteBkDet", Qt::CaseInsensitive) == 0;
+    if (!notes && screenName.compare("frmNewCovBkDet", Qt::CaseInsensitive) != 0) return;
+    gstrIssCompCd = QStringLiteral("KC0001");
+    gstrCurrentProducerCd = QStringLiteral("1");
+    gstrCurrentProducerName = QStringLiteral("Zhang Wei");
+    gstrCovNoteBookNo = QStringLiteral("CN200");
+    gstrCovNoteStartNo = QStringLiteral("2001");
+    gstrCovNoteEndNo = QStringLiteral("2025");
+}
+
 void prepareFor(const QString& screenName, const QString& state) {
     prepareReport(screenName);
+    prepareCoverNoteBooks(screenName);
     prepareCancellation(screenName);
     preparePolicyEndorsement(screenName);
     prepareStdEndorsement(screenName);
@@ -614,6 +628,16 @@ void prepareFor(const QString& screenName, const QString& state) {
 
 // Screens shown with something chosen on them, as a user would have left them.
 void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
+    if (screenName.compare("frmCovNoteBkMaint", Qt::CaseInsensitive) == 0) {
+        // The demo agent's books in the history view, as Enter in the producer number and History list them.
+        gstrIssCompCd = QStringLiteral("KC0001");
+        if (auto* number = screen->findChild<QLineEdit*>(QStringLiteral("txtProdNo"))) {
+            number->setText(QStringLiteral("1"));
+            forms::SendKeyAscii(number, 13);
+        }
+        if (auto* history = screen->findChild<QPushButton*>(QStringLiteral("cmdHistory"))) history->click();
+        return;
+    }
     if (screenName.compare("frmMLRenewalReviewList", Qt::CaseInsensitive) == 0) {
         // Every renewal due of the demo office, of every underwriter, as Search with All lists them.
         if (auto* users = screen->findChild<QComboBox*>(QStringLiteral("cmbUserID"))) users->setCurrentIndex(0);

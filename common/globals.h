@@ -391,6 +391,10 @@ inline qint16 giNewProducerType = 0;
 inline QString gstrCurrentProducerCd;
 inline QString gstrCurrentProducerName;
 inline bool gbProducerPicked = false;
+// The cover-note book chosen on the book list: its number and its first and last note, as listed.
+inline QString gstrCovNoteBookNo;
+inline QString gstrCovNoteStartNo;
+inline QString gstrCovNoteEndNo;
 inline QString gstrEndtStyleCd;          // "S" while a one-time endorsement is in work
 inline QString gstrVireoMode;            // the sibling system's mode letter
 inline qint16 giQuoteOption = 0;         // 0 none, 1 indication, 2 quote

@@ -16,6 +16,9 @@
 #include "policy/frmStdEndorsement.h"
 #include "policy/frmStdEndorsementView.h"
 #include "policy/frmRenewalReviewList.h"
+#include "policy/frmCovNoteBkDet.h"
+#include "policy/frmCovNoteBkMaint.h"
+#include "policy/frmNewCovBkDet.h"
 
 namespace koru {
 
@@ -35,6 +38,9 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmReinstateOption"), [] { return new frmReinstateOption; });
     forms::registerScreen(QStringLiteral("frmPolicyMaint"), [] { return new frmPolicyMaint; });
     forms::registerScreen(QStringLiteral("frmDispPolMaint"), [] { return new frmDispPolMaint; });
+    forms::registerScreen(QStringLiteral("frmCovNoteBkMaint"), [] { return new frmCovNoteBkMaint; });
+    forms::registerScreen(QStringLiteral("frmNewCovBkDet"), [] { return new frmNewCovBkDet; });
+    forms::registerScreen(QStringLiteral("frmCovNoteBkDet"), [] { return new frmCovNoteBkDet; });
 }
 
 }  // namespace koru

@@ -52,7 +52,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmRenewalDateInfo", "Renewal Date Information", true},
     {"frmSBind", "Successful Binds", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
-    {"frmCovNoteBkMaint", "Cover Note Book Maintenance", true},
     {"frmImpBankCertif", "The bank certificate import", false},
     {"frmLabelEntry", "Label Entry", true},
     {"frmTrigReferral", "Referral Triggers", true},

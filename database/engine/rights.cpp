@@ -42,6 +42,10 @@ const Right rangeDefinition{Need::Item, {QStringLiteral("PolicyRangeDefinition")
 const Right generalReport{Need::Item, {QStringLiteral("GeneralReport")}};
 // A mid-term change of producer: the maintenance's own writes.
 const Right policyMaint{Need::Item, {QStringLiteral("MTCOP")}};
+const Right coverNotes{Need::Item, {QStringLiteral("CoverNoteMaintenance")}};
+// A new cover-note book queues its print as the policy documents do.
+const Right wipPrintOrCoverNotes{Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export"),
+                                                                    QStringLiteral("CoverNoteMaintenance")}};
 
 // Reads of the office's own data need only a profile here; every write needs the right its screen
 // checks before it calls. The server's own work (the binds) is an administrator's; so is the
@@ -114,7 +118,7 @@ const Entry kTable[] = {
     {"cl_cr_tclntsvr_pri", wip},
     {"koru_cr_update_polriflag", wip},
     {"cl_cr_tclntsvr_prd", wipOrProcessing},
-    {"cl_cr_InsertTprintQueue", wipOrPrint},
+    {"cl_cr_InsertTprintQueue", wipPrintOrCoverNotes},
     // currency
     {"koru_cr_currency_rate_prs", office},
     // documents
@@ -773,6 +777,14 @@ const Entry kTable[] = {
     {"cl_chl_midterm_clerical_err", policyMaint},
     {"cl_chl_Get_MidTerm_Particip", office},
     {"cl_chl_get_midterm_info", office},
+    // cover notes
+    {"cl_cr_SelectTPrducer", office},
+    {"cl_cr_SelectTcovrbooks", office},
+    {"cl_cr_SelectCovrNotes", office},
+    {"cl_cr_SelectCoverDetails", office},
+    {"cl_cr_InsertTcovrbooks", coverNotes},
+    {"cl_cr_InsertTCOVRNOTES", coverNotes},
+    {"cl_cr_UpdateTcovrnotes", coverNotes},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

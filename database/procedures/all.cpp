@@ -70,6 +70,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerReportProcedures(catalogue);
     registerAdditionalInsuredProcedures(catalogue);
     registerMidtermProcedures(catalogue);
+    registerCoverNoteProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

@@ -330,4 +330,10 @@ bool sectionCode(koru::engine::ProcContext& ctx, int i, QString* code, qint32 er
 void replaceRow(koru::engine::ProcContext& ctx, const QString& table, const QStringList& keyColumns,
                 const QStringList& columns, const QVariantList& values, const QStringList& cleared = {});
 
+// The cover-note books of the producers and their recorded notes.
+void registerCoverNoteProcedures(koru::engine::Catalogue& catalogue);
+// True when the office is the login's own (a login without an office, and an administrator, keep
+// every office); otherwise the call is refused (21145) and false.
+bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office);
+
 }  // namespace koru::procedures

@@ -229,3 +229,8 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CANCEL-REASON-CD', '10', 1, 'Underwriting Decision');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'MANUSCRIPT-TYPE-CODE', 'CLM000', 1, 'Manuscript');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'MANUSCRIPT-TYPE-CODE', 'CLW001', 1, 'Warranty');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COVERNOTE-REASON-CD', 'L', 1, 'Lost');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COVERNOTE-REASON-CD', 'C', 1, 'Cancelled');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COVERNOTE-REASON-CD', 'SP', 1, 'Spoiled');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COVERNOTE-REASON-CD', 'ST', 1, 'Stolen');
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COVERNOTE-REASON-CD', 'U', 1, 'Used');

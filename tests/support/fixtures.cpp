@@ -287,6 +287,9 @@ void ResetSessionState() {
     gbProducerPickMode = gbProducerPicked = false;
     gstrCurrentProducerCd.clear();
     gstrCurrentProducerName.clear();
+    gstrCovNoteBookNo.clear();
+    gstrCovNoteStartNo.clear();
+    gstrCovNoteEndNo.clear();
     gstrRequestDt.clear();
     gstrTransEffDt.clear();
     gstrProcessCd.clear();
