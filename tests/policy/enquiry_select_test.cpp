@@ -4,6 +4,7 @@
 #include "tests/policy/policy_fixture.h"
 
 #include "common/globals.h"
+#include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "platform/forms/loaded.h"
