@@ -752,6 +752,12 @@ const Entry kTable[] = {
     {"cl_sea_get_mansends_no", wip},
     {"cl_chn_doc_all_tmansendtw_priu", wip},
     {"cl_sea_all_tmansendtw_prd", wip},
+    // print_worker
+    {"koru_ml_print_claim", admin},
+    {"koru_ml_print_done", admin},
+    {"koru_ml_print_failed", admin},
+    {"koru_gr_tpolprtq_job_pri", wipOrPrint},
+    {"koru_ml_SelectDeferPrinting", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

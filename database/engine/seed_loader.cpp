@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 68;
+constexpr int kSchemaVersion = 69;
 
 struct UpgradeStep {
     int toVersion;
@@ -866,6 +866,15 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 734, 739,
                           {661, 1455, 21359});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 78000, 78019, {});
+         }},
+        // The print worker claims queue rows; the printed jobs list's messages.
+        {69, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolprtq"), QStringLiteral("start_time"),
+                                QStringLiteral("datetime"));
+             addColumnIfMissing(store, QStringLiteral("tpolprtq"), QStringLiteral("worker_cd"),
+                                QStringLiteral("varchar(60)"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {151, 1451, 1518, 1519, 1520});
          }},
     };
     return steps;

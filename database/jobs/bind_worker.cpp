@@ -108,6 +108,14 @@ BindWorker::Sent BindWorker::send(engine::Session& session, const QString& comma
 }
 
 int BindWorker::runPass(engine::Session& session, bool* alive) {
+    bool up = true;
+    int finished = runRequests(session, &up);
+    if (up && after_) finished += after_(session, &up);
+    if (alive) *alive = up;
+    return finished;
+}
+
+int BindWorker::runRequests(engine::Session& session, bool* alive) {
     if (alive) *alive = true;
     const auto lost = [alive] {
         if (alive) *alive = false;
@@ -170,9 +178,12 @@ int BindWorker::runPass(engine::Session& session, bool* alive) {
     }
 }
 
-BindWorkerThread::BindWorkerThread(Connect connect, QString instance, std::chrono::milliseconds interval, BindLog log)
-    : connect_(std::move(connect)), worker_(std::move(instance), std::move(log)), interval_(interval),
-      thread_([this] { run(); }) {}
+BindWorkerThread::BindWorkerThread(Connect connect, QString instance, std::chrono::milliseconds interval, BindLog log,
+                                   AfterPass after)
+    : connect_(std::move(connect)), worker_(std::move(instance), std::move(log)), interval_(interval) {
+    worker_.setAfterPass(std::move(after));
+    thread_ = std::thread([this] { run(); });
+}
 
 BindWorkerThread::~BindWorkerThread() { stop(); }
 
@@ -226,6 +237,7 @@ void BindWorkerThread::run() {
 namespace {
 
 std::mutex embeddedMu;
+std::function<AfterPass(const QString&)> embeddedAfterPass;
 
 // Made on the first start, after the engine's own state: so at exit() it ends before that state.
 std::unique_ptr<BindWorkerThread>& embedded() {
@@ -251,7 +263,12 @@ void startEmbeddedBindWorker(const WorkerSignOn& signOn) {
             if (login.session->currentDatabase().compare(signOn.database, Qt::CaseInsensitive) != 0) return nullptr;
             return std::move(login.session);
         },
-        QString(), kEmbeddedInterval);
+        QString(), kEmbeddedInterval, BindLog(), embeddedAfterPass ? embeddedAfterPass(signOn.place) : AfterPass());
+}
+
+void setEmbeddedAfterPass(std::function<AfterPass(const QString& place)> maker) {
+    std::lock_guard lock(embeddedMu);
+    embeddedAfterPass = std::move(maker);
 }
 
 void stopEmbeddedBindWorker() {
