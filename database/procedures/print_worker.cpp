@@ -74,6 +74,20 @@ void markFailed(ProcContext& ctx, qint64 job, const QString& reason) {
                      {reason.left(255), nowText(), job});
 }
 
+// The claimed request's row as the worker reads it, with the recipients' count of its copy kind.
+void emitClaimed(ProcContext& ctx, qint64 job) {
+    ctx.selectResult(
+        QStringLiteral("SELECT q.job_no, q.policy_iss_off_cd, q.wip_no, q.wip_iteration_no, q.policy_no, "
+                       "q.certificate_no, q.renewal_cert_no, q.endorsement_no, q.document_cd, q.copy_col_no, "
+                       "q.userid_cd, (SELECT COALESCE(MAX(r.copy_cnt), 0) FROM trecpt_cl r WHERE r.wip_no = "
+                       "q.wip_no AND r.wip_iteration_no = q.wip_iteration_no AND r.document_cd = q.document_cd "
+                       "AND r.copy_desc = CASE q.copy_col_no WHEN 2 THEN 'Original Copy' WHEN 3 THEN 'File Copy' "
+                       "WHEN 4 THEN 'Agent/Broker''s Copy' WHEN 5 THEN 'Cashier''s Copy' WHEN 6 THEN 'Insured''s "
+                       "Copy' WHEN 7 THEN 'Duplicate Copy' ELSE '' END) AS copy_cnt FROM tpolprtq q WHERE "
+                       "q.job_no = ?"),
+        {job});
+}
+
 // (worker) -> one row of the oldest queued request that can be made now, claimed for the worker:
 // job, office, WIP, iteration, policy, certificate, renewal certificate, endorsement, document,
 // copy column, user, copy description count; none when nothing is ready. Requests whose document
@@ -99,19 +113,11 @@ void claimPrintRequest(ProcContext& ctx) {
                                             "status_cd = 'Q' AND (start_time IS NULL OR start_time < ?)"),
                              {nowText(), worker, job, stale}) != 1)
             continue;
-        ctx.selectResult(
-            QStringLiteral("SELECT q.job_no, q.policy_iss_off_cd, q.wip_no, q.wip_iteration_no, q.policy_no, "
-                           "q.certificate_no, q.renewal_cert_no, q.endorsement_no, q.document_cd, q.copy_col_no, "
-                           "q.userid_cd, (SELECT COALESCE(MAX(r.copy_cnt), 0) FROM trecpt_cl r WHERE r.wip_no = "
-                           "q.wip_no AND r.wip_iteration_no = q.wip_iteration_no AND r.document_cd = q.document_cd "
-                           "AND r.copy_desc = CASE q.copy_col_no WHEN 2 THEN 'Original Copy' WHEN 3 THEN 'File Copy' "
-                           "WHEN 4 THEN 'Agent/Broker''s Copy' WHEN 5 THEN 'Cashier''s Copy' WHEN 6 THEN 'Insured''s "
-                           "Copy' WHEN 7 THEN 'Duplicate Copy' ELSE '' END) AS copy_cnt FROM tpolprtq q WHERE "
-                           "q.job_no = ?"),
-            {job});
+        emitClaimed(ctx, job);
         ctx.setReturnStatus(0);
         return;
     }
+    emitClaimed(ctx, -1);  // none: no row
     ctx.setReturnStatus(0);
 }
 
