@@ -51,7 +51,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmClmHistoryAndMovments", "Claims Experience", true},
     {"frmGetPolicy", "Copying from another policy", false},
     {"frmPaymentHistory", "Payment History", true},
-    {"frmPrintedJobs", "Policy Documents", true},
     {"frmClientAdditionalInsuranceDetail", "Additional Insurance", true},
     {"frmCHNEngrSurveyDetail", "KORU - Engineering Survey", true},
     {"frmCl_Made", "Claims Made", true},
@@ -68,6 +67,7 @@ constexpr NotBuilt kNotBuilt[] = {
     {"IssueDurlRequest", "The DURL request", false},
     {"RenewalListPrint", "Printing the renewal list", false},
     {"RenewalListExport", "Exporting the renewal list", false},
+    {"frmDocViewer", "Document Viewer", true},
 };
 
 }  // namespace
