@@ -12,6 +12,7 @@
 #include "documents/engine_session.h"
 #include "documents/frmPrintedJobs.h"
 #include "documents/print_engine.h"
+#include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_screen.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/controls.h"
@@ -126,6 +127,12 @@ bool LoadArchiveInformation_Core(frmPrintedJobs& s, QString& policyNo, QString& 
         s.txtClientNo->setText(gi->txtClientID->text().trimmed());
         s.txtProducerNo->setText(gi->txtProducerCd->text().trimmed());
         s.txtProducerName->setText(gi->txtProdNo->text().trimmed());
+        // The full screen keeps its main producer in the producer grid's first row.
+        if (s.txtProducerNo->text().isEmpty() && gi->fullScreen()) {
+            const forms::Grid* producers = gi->fullScreen()->sprProducer;
+            s.txtProducerNo->setText(producers->TextMatrix(1, 1).trimmed());
+            s.txtProducerName->setText(producers->TextMatrix(1, 2).trimmed());
+        }
         s.txtClientName->setText(gi->txtInsuredName->text().trimmed());
         s.txtProduct->setText(GetProdListName(gi->cmbProdList).trimmed());
     }
