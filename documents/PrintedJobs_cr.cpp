@@ -241,6 +241,8 @@ bool cmdView_Click_Core(frmPrintedJobs& s) {
         c.sourceMode = 3;
         PrintEngineMain(c);
         done();
+        // The screen came back to the front while the engine still stored the new job: read again.
+        GetDocs_Core(s, s.mstrwipNo, s.mstrPolicyNumber);
         return true;
     }
     if (!s.tempFolder) s.tempFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/koru-dv-XXXXXX"));
