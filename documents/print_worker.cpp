@@ -186,6 +186,8 @@ int PrintWorker::runPass(engine::Session& session, bool* alive) {
 QString DefaultSpoolFolder(const QString& place) {
     if (place.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive))
         return QDir::cleanPath(place.mid(7)) + QStringLiteral("/spool");
+    // A plain directory is a sqlite: place too.
+    if (!place.contains(QLatin1Char(':'))) return QDir::cleanPath(place) + QStringLiteral("/spool");
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/koru/spool");
 }
 

@@ -49,7 +49,8 @@ private:
     PrintLog log_;
 };
 
-// The spool folder of a server place: beside the files of a sqlite: place, else the user's data folder.
+// The spool folder of a server place: beside the files of a sqlite: place (or a plain directory),
+// else the user's data folder.
 QString DefaultSpoolFolder(const QString& place);
 // The print worker's pass for a bind worker (jobs::BindWorker::setAfterPass).
 jobs::AfterPass MakePrintWorkerPass(const QString& spool, PrintLog log = {});
