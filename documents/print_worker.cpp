@@ -8,15 +8,11 @@
 #include "platform/wordproc/document.h"
 #include "platform/winapi/profile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <memory>
 
 namespace koru {
@@ -25,14 +21,6 @@ namespace {
 
 const QString kAllUsers = QStringLiteral("ALL USER");
 
-QString newPrintWorkerId() {
-    static std::atomic<int> made{0};
-    return QStringLiteral("%1:%2:print%3-%4")
-        .arg(QSysInfo::machineHostName().left(30))
-        .arg(QCoreApplication::applicationPid())
-        .arg(++made)
-        .arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QChar(u'0'));
-}
 
 std::optional<PrinterChoice> settingOf(EngineLink& link, const QString& user, const QString& documentCd) {
     QVector<QStringList> rows;
@@ -139,7 +127,7 @@ PrinterChoice ChoosePrinter(EngineLink& link, const QString& user, const QString
 }
 
 PrintWorker::PrintWorker(QString spool, QString work, PrintLog log)
-    : spool_(std::move(spool)), work_(std::move(work)), id_(newPrintWorkerId()), log_(std::move(log)) {}
+    : spool_(std::move(spool)), work_(std::move(work)), id_(jobs::newWorkerId()), log_(std::move(log)) {}
 
 int PrintWorker::runPass(engine::Session& session, bool* alive) {
     if (alive) *alive = true;

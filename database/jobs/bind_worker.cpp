@@ -48,14 +48,6 @@ struct RequestJobs {
 constexpr RequestJobs kRequestJobs[] = {{kBindClaimJob, kBindJob, kBindFailedJob, false},
                                         {kPrepareClaimJob, kPrepareJob, kPrepareFailedJob, true}};
 
-QString newWorkerId() {
-    static std::atomic<int> made{0};
-    return QStringLiteral("%1:%2:%3-%4")
-        .arg(QSysInfo::machineHostName().left(30))
-        .arg(QCoreApplication::applicationPid())
-        .arg(++made)
-        .arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QChar(u'0'));
-}
 
 // How soon a worker whose sign-on failed tries again.
 constexpr std::chrono::milliseconds kSignOnRetry{10000};
@@ -70,6 +62,15 @@ bool anyWaiting(engine::Session& session) {
 }
 
 }  // namespace
+
+QString newWorkerId() {
+    static std::atomic<int> made{0};
+    return QStringLiteral("%1:%2:%3-%4")
+        .arg(QSysInfo::machineHostName().left(30))
+        .arg(QCoreApplication::applicationPid())
+        .arg(++made)
+        .arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QChar(u'0'));
+}
 
 BindWorker::BindWorker(QString instance, BindLog log)
     : instance_(std::move(instance)), id_(newWorkerId()), log_(std::move(log)) {}

@@ -32,6 +32,9 @@ using BindLog = std::function<void(const BindOutcome&)>;
 // documents): how many it finished; false in *alive when the session died under it.
 using AfterPass = std::function<int(engine::Session&, bool* alive)>;
 
+// A worker's name in its claims: the machine, the process and a number of its own.
+QString newWorkerId();
+
 class BindWorker {
 public:
     // instance: the server instance whose binds it takes (empty: any).

@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QMenu>
-#include <QMenuBar>
 
 #include <atomic>
 
@@ -52,24 +50,6 @@ protected:
         wordproc::setShowDocumentSeam({});
         ScenarioTest::TearDown();
     }
-    void clickMenu(const char* menuName, const char* itemName) {
-        const QPoint title = Look<QPoint>([menuName] {
-            auto* bar = screen(QStringLiteral("frmGInfoML"))->findChild<QMenuBar*>();
-            auto* menu = bar->findChild<QMenu*>(QString::fromLatin1(menuName));
-            return bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
-        });
-        x.click(title);
-        ASSERT_TRUE(waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 5000))
-            << menuName;
-        const QPoint item = Look<QPoint>([itemName] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            for (QAction* a : menu->actions())
-                if (a->objectName() == QLatin1String(itemName)) return menu->mapToGlobal(menu->actionGeometry(a).center());
-            return QPoint();
-        });
-        ASSERT_FALSE(item.isNull()) << itemName;
-        x.click(item);
-    }
     static int listedRows() {
         return Look<int>([] {
             auto* g = qobject_cast<forms::Grid*>(control("frmPrintedJobs", "vaJobList"));
@@ -81,25 +61,13 @@ protected:
 };
 
 TEST_F(PrintedJobsScenario, ADeclarationPageViewedAgainIsArchivedUnderANewJob) {
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    seeAsDemoUser();
-    clickOn("frmMain", "cmdEnquiry");
-    ASSERT_TRUE(waitForWindow("frmEnquiryPolicySelect")) << activeWindow().toStdString() << " " << boxText().toStdString();
-    clickInto("frmEnquiryPolicySelect", "txtClientID");
-    x.type("8000005");
-    clickOn("frmEnquiryPolicySelect", "cmdRetrieve");
-    ASSERT_TRUE(waitUntil([] {
-        return Look<QString>([] {
-            auto* g = qobject_cast<forms::Grid*>(control("frmEnquiryPolicySelect", "grdPolicySelect"));
-            return g && g->MaxRows() >= 1 ? g->TextMatrix(1, 0).trimmed() : QString();
-        }) == u"P000001201";
-    })) << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(enquireClient("8000005", "P000001201"));
     x.click(cellAt("frmEnquiryPolicySelect", "grdPolicySelect", 0, "Cert No."));
     ASSERT_TRUE(waitUntil([] { return control("frmEnquiryPolicySelect", "cmdOK")->isVisible(); })) << boxText().toStdString();
     clickOn("frmEnquiryPolicySelect", "cmdOK");
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
 
-    ASSERT_NO_FATAL_FAILURE(clickMenu("Inquiry", "PolicyArchive"));
+    ASSERT_NO_FATAL_FAILURE(clickGInfoMenu("Inquiry", "PolicyArchive"));
     ASSERT_TRUE(waitForWindow("frmPrintedJobs")) << activeWindow().toStdString() << " " << boxText().toStdString();
     ASSERT_TRUE(waitUntil([] { return listedRows() == 1; })) << listedRows();
     EXPECT_EQ(Look<QString>([] { return control("frmPrintedJobs", "txtPolicyNo")->property("text").toString(); }),

@@ -190,6 +190,11 @@ protected:
     // The tester sees the office's policies and WIPs of every product on the selection (its
     // restrictions kept when it has some already).
     void seeAsDemoUser();
+    // Opens a menu of the general information's menu bar with the mouse and clicks one of its items.
+    void clickGInfoMenu(const char* menuName, const char* itemName);
+    // Signed on, the main menu's Enquiry with the client's number typed and Retrieve, until the
+    // first transaction listed is of the policy.
+    void enquireClient(const char* clientNo, const char* firstPolicyNo);
     // Next >> on the general information of a resumed WIP, answering the questions the demo WIPs
     // bring on the way, until one of the screens named is the active window.
     void nextFromGeneralInformation(const QStringList& screens);

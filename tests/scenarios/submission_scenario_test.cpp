@@ -31,28 +31,6 @@ protected:
         ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/XQ5.INI"), ini));
         ASSERT_TRUE(winapi::WritePrivateProfileString("CL", "UseOrvaneGateway", "YES", ini));
     }
-    // Opens a menu of the screen's menu bar with the mouse and clicks one of its items.
-    void clickMenu(const char* menuName, const char* itemName) {
-        const QPoint title = Look<QPoint>([menuName] {
-            auto* bar = screen(QStringLiteral("frmGInfoML"))->findChild<QMenuBar*>();
-            auto* menu = bar->findChild<QMenu*>(QString::fromLatin1(menuName));
-            return bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
-        });
-        x.click(title);
-        ASSERT_TRUE(waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 5000))
-            << menuName;
-        const QPoint item = Look<QPoint>([itemName] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QAction* action = menu->findChild<QAction*>(QString::fromLatin1(itemName));
-            if (!action)
-                for (QAction* a : menu->actions())
-                    if (a->objectName() == QLatin1String(itemName)) action = a;
-            return action ? menu->mapToGlobal(menu->actionGeometry(action).center()) : QPoint();
-        });
-        ASSERT_FALSE(item.isNull()) << itemName;
-        shoot(QStringLiteral("menu-") + QLatin1String(menuName));
-        x.click(item);
-    }
     static QString text(const char* controlName) {
         return Look<QString>([controlName] {
             QWidget* c = control(QStringLiteral("frmGInfoML"), QString::fromLatin1(controlName));
@@ -103,7 +81,7 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
     // The office's underwriters still at work are offered.
     EXPECT_EQ(Look<int>([] { return qobject_cast<QComboBox*>(control("frmGInfoML", "cmbUnderWriterID"))->count(); }),
               2);
-    clickMenu("mnuPol", "mnuPolicyDetails");
+    clickGInfoMenu("mnuPol", "mnuPolicyDetails");
     ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicyDetail" || !boxText().isEmpty(); }))
         << activeWindow().toStdString();
     while (!boxText().isEmpty()) answerBox();
@@ -134,7 +112,7 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
     shoot("after-remarks");
 
     // The submission's policy number opens the NCD prints: the entitlement is queued for the WIP.
-    clickMenu("mnuNCDPrint", "mnuEntitlement");
+    clickGInfoMenu("mnuNCDPrint", "mnuEntitlement");
     ASSERT_TRUE(waitUntil([this] { return sqlCount("SELECT COUNT(*) FROM tpolprtq WHERE document_cd = 'ncde'") == 1; }))
         << boxText().toStdString();
     EXPECT_EQ(sqlValue("SELECT wip_no FROM tpolprtq"), text("txtRefText").trimmed());
