@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <array>
+
 namespace koru::PrintedJobs_cr {
 
 namespace {
@@ -44,12 +46,9 @@ constexpr int kTwipsPerCharacter = 120;
 
 QString quoted(const QString& text) { return QLatin1Char('\'') + SQL_EscapeQuotes(text) + QLatin1Char('\''); }
 
-QLineEdit* const* headerFields(frmPrintedJobs& s, int* count) {
-    static thread_local QLineEdit* fields[7];
-    fields[0] = s.txtClientNo, fields[1] = s.txtWipNo, fields[2] = s.txtPolicyNo, fields[3] = s.txtProducerNo;
-    fields[4] = s.txtProducerName, fields[5] = s.txtClientName, fields[6] = s.txtProduct;
-    *count = 7;
-    return fields;
+// The seven fields of the header.
+std::array<QLineEdit*, 7> headerFields(frmPrintedJobs& s) {
+    return {s.txtClientNo, s.txtWipNo, s.txtPolicyNo, s.txtProducerNo, s.txtProducerName, s.txtClientName, s.txtProduct};
 }
 
 QString shortTime(const QString& serverDate) {
@@ -138,9 +137,7 @@ bool LoadArchiveInformation_Core(frmPrintedJobs& s, QString& policyNo, QString& 
     }
     s.txtWipNo->setText(wipNo);
     s.txtPolicyNo->setText(policyNo);
-    int n = 0;
-    QLineEdit* const* fields = headerFields(s, &n);
-    for (int i = 0; i < n; ++i) SetControlEditable(fields[i], false);
+    for (QLineEdit* field : headerFields(s)) SetControlEditable(field, false);
     forms::setMousePointer(forms::vbDefault);
     return true;
 }
@@ -201,10 +198,8 @@ bool cmdView_Click_Core(frmPrintedJobs& s) {
     const int row = g->SelStartRow() > 0 ? g->SelStartRow() : g->ActiveRow();
     const QString job = row > 0 ? g->TextMatrix(row, kColJobNo).trimmed() : g->TextMatrix(0, kColJobNo).trimmed();
     s.txtJobNo->setText(job);
-    int n = 0;
     bool blank = true;
-    QLineEdit* const* fields = headerFields(s, &n);
-    for (int i = 0; i < n; ++i) blank = blank && fields[i]->text().trimmed().isEmpty();
+    for (const QLineEdit* field : headerFields(s)) blank = blank && field->text().trimmed().isEmpty();
     if (blank) {
         g->setVisible(false);
         forms::MsgBox(GetMessageText(kMsgNoPolicyInWork), forms::vbOKOnly);
