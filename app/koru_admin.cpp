@@ -5,17 +5,20 @@
 #include "database/engine/engine.h"
 #include "database/engine/server.h"
 #include "database/jobs/bind_worker.h"
+#include "documents/print_worker.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMap>
 #include <QStringList>
 
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <string>
@@ -31,7 +34,7 @@ const char* const kUsage =
     "                                [--database NAME]\n"
     "       koru-admin user password NAME --server PLACE\n"
     "       koru-admin user suspend NAME --server PLACE\n"
-    "       koru-admin worker --server PLACE [--database NAME] [--instance N] [--once]\n"
+    "       koru-admin worker --server PLACE [--database NAME] [--instance N] [--spool DIR] [--once]\n"
     "       koru-admin group add|give|take GROUP ITEM... --server PLACE [--ref-group R]\n"
     "       koru-admin group list --server PLACE [--ref-group R]\n"
     "       koru-admin product give PRODUCT --user NAME|--group G --limit AMOUNT [--permission P]\n"
@@ -45,7 +48,9 @@ const char* const kUsage =
     "user add makes the login and its row of the office's users; a blank group, reference group\n"
     "or branch takes the office's own when it has only one.\n"
     "worker does the binds posted to the request queue (of instance N, else of any) until it is\n"
-    "stopped (SIGINT, SIGTERM), or those waiting now with --once; one worker per instance.\n"
+    "stopped (SIGINT, SIGTERM), or those waiting now with --once; one worker per instance. After\n"
+    "the binds it makes the queued documents, printing to PDF files in DIR (--spool; by default\n"
+    "the folder spool beside a sqlite: place's files).\n"
     "group keeps the rights groups (the menu items a group holds); product the authority of a user,\n"
     "or of every user of a group, on a product; submission a broker's submission for a client.\n"
     "template put loads the word-processor file of a document's template, get writes it out.\n"
@@ -447,13 +452,14 @@ int runTemplate(const QStringList& args) {
 }
 
 int runWorker(const QStringList& args) {
-    QString place, database, instance;
+    QString place, database, instance, spool;
     bool once = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         QString* value = a == QLatin1String("--server")     ? &place
                          : a == QLatin1String("--database") ? &database
                          : a == QLatin1String("--instance") ? &instance
+                         : a == QLatin1String("--spool")    ? &spool
                                                             : nullptr;
         if (value) {
             if (++i >= args.size() || args[i].isEmpty()) return usage(QStringLiteral("%1 needs a value").arg(a));
@@ -482,6 +488,17 @@ int runWorker(const QStringList& args) {
                       << std::flush;
     };
     koru::jobs::BindWorker worker(instance, say);
+    if (spool.isEmpty()) spool = koru::DefaultSpoolFolder(place);
+    worker.setAfterPass(koru::MakePrintWorkerPass(spool, [](const koru::PrintOutcome& o) {
+        if (o.done)
+            std::cout << "koru-admin: print job " << o.job
+                      << (o.deferred ? " archived (printing deferred).\n"
+                                     : (" printed on " + o.printer + ".\n").toStdString().c_str())
+                      << std::flush;
+        else
+            std::cout << "koru-admin: print job " << o.job << " failed: " << o.remarks.toStdString() << "\n"
+                      << std::flush;
+    }));
     std::unique_ptr<koru::engine::Session> session = workerSession(place, database);
     if (!session) return 1;
     if (once) {
@@ -524,7 +541,13 @@ int runWorker(const QStringList& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The print worker lays documents out with fonts: it needs the GUI application, and without a
+    // display the offscreen platform.
+    const bool worker = argc > 1 && qstrcmp(argv[1], "worker") == 0;
+    if (worker && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application(worker ? new QGuiApplication(argc, argv)
+                                                         : new QCoreApplication(argc, argv));
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     if (args.isEmpty()) return usage();

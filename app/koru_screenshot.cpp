@@ -248,6 +248,25 @@ void prepareCommission(const QString& screenName, const QString& state) {
     else openDemoWip(QStringLiteral("W900000017"));
 }
 
+// The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
+void preparePrintedJobs(const QString& screenName) {
+    if (screenName.compare("frmPrintedJobs", Qt::CaseInsensitive) != 0) return;
+    for (const char* row :
+         {"insert into tpoldoc (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, "
+          "renewal_cert_no, endorsement_no, document_cd, userid_cd) values (9001, 'W900000001', '1', '001', "
+          "'P000000001', 0, '000000', 0, 'PEDC', 'DEMO')",
+          "insert into tpoldoc (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, "
+          "renewal_cert_no, endorsement_no, document_cd, userid_cd, reprint_reason_txt, reprint_userid_cd, "
+          "reprint_timestamp) values (9002, 'W900000001', '1', '001', 'P000000001', 0, '000000', 0, 'PCDC', "
+          "'DEMO', 'Lost in the post', 'DEMO', '2026-03-09T10:15:00.000')",
+          "insert into tpolprtq (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, document_cd, status_cd, "
+          "completed_time) values (9001, 'W900000001', '1', '001', 'PEDC', 'P', '2026-03-02T09:30:00.000')",
+          "insert into tpolprtq (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, document_cd, status_cd, "
+          "completed_time) values (9002, 'W900000001', '1', '001', 'PCDC', 'P', '2026-03-02T09:31:00.000')"})
+        ExecuteSQLCommand(QString::fromLatin1(row));
+    openDemoPolicy(QStringLiteral("W900000001"), 0, QStringLiteral("N"));
+}
+
 // The policy in work's side screens over the demo's rated WIP, as its general information opens
 // them; the policy view of the demo client with policies.
 void prepareSideScreens(const QString& screenName) {
@@ -917,6 +936,7 @@ int main(int argc, char** argv) {
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);
+    preparePrintedJobs(screenName);
     prepareCopyMenu(screenName, screenState);
     prepareAdditionalInterests(screenName);
     preparePolicyDetail(screenName);

@@ -14,7 +14,7 @@ namespace {
 
 int refusedStore(const QString& why) {
     WriteEngineLog(why);
-    forms::MsgBox(GetMessageText(4006), forms::vbExclamation, QStringLiteral("Print Engine"));
+    if (!EngineIsServerSide()) forms::MsgBox(GetMessageText(4006), forms::vbExclamation, QStringLiteral("Print Engine"));
     return 2;
 }
 
@@ -38,7 +38,7 @@ int CompressDocumentFile(PrintEngineRun& run, const QString& fileName) {
     return 1;
 }
 
-int StoreDocumentText(PrintEngineRun& run) {
+int StoreDocumentText(PrintEngineRun& run, qint32 givenJobNo) {
     if (run.currentDocumentFile.isEmpty()) return 1;
     QFile file(run.currentDocumentFile);
     if (!file.open(QIODevice::ReadOnly)) return refusedStore(QStringLiteral("The document cannot be read"));
@@ -46,14 +46,17 @@ int StoreDocumentText(PrintEngineRun& run) {
     file.close();
     const PrintJobRecord& j = run.job;
 
-    QVector<QStringList> rows;
-    if (SendEngineSql(run, QStringLiteral("execute koru_gr_get_print_job_no ") + EngineLiteral(j.officeCd) + u' ', true,
-                      &rows) != 1 ||
-        rows.isEmpty())
-        return refusedStore(QStringLiteral("No print job number was handed out"));
-    bool number = false;
-    const qint32 jobNo = rows[0].value(0).trimmed().toInt(&number);
-    if (!number) return refusedStore(QStringLiteral("No print job number was handed out"));
+    qint32 jobNo = givenJobNo;
+    if (jobNo <= 0) {
+        QVector<QStringList> rows;
+        if (SendEngineSql(run, QStringLiteral("execute koru_gr_get_print_job_no ") + EngineLiteral(j.officeCd) + u' ',
+                          true, &rows) != 1 ||
+            rows.isEmpty())
+            return refusedStore(QStringLiteral("No print job number was handed out"));
+        bool number = false;
+        jobNo = rows[0].value(0).trimmed().toInt(&number);
+        if (!number) return refusedStore(QStringLiteral("No print job number was handed out"));
+    }
     const QString job = QString::number(jobNo);
 
     const QStringList values{EngineLiteral(j.wipNo),         EngineLiteral(j.wipIterNo),

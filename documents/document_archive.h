@@ -13,9 +13,10 @@ namespace koru {
 // the run's current document; logs the lengths and the percent saved. 1 done, 2 refused, 0 for a
 // missing or empty file.
 int CompressDocumentFile(PrintEngineRun& run, const QString& fileName);
-// Stores the run's current document under a new print job of the job's policy: 1 done (also with no
-// current document), 2 when any step was refused, which message 4006 reports.
-int StoreDocumentText(PrintEngineRun& run);
+// Stores the run's current document under a new print job of the job's policy (or under the job
+// number given, one handed out before: a queued request's own): 1 done (also with no current
+// document), 2 when any step was refused, which message 4006 reports.
+int StoreDocumentText(PrintEngineRun& run, qint32 givenJobNo = 0);
 // 1 when the job has a stored document, else 2.
 int CheckStoredDocument(PrintEngineRun& run, qint32 jobNo);
 // Reads the stored document of the run's job into the stored-archive file, which becomes the

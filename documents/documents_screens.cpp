@@ -3,12 +3,19 @@
 #include "documents/cPrintdocInterface.h"
 #include "documents/frmPrintDocSelect.h"
 #include "documents/frmPrintDocs.h"
+#include "documents/frmPrintedJobs.h"
+#include "documents/print_engine.h"
+#include "documents/print_worker.h"
 #include "platform/forms/registry.h"
 
 namespace koru {
 
 void registerDocumentScreens() {
+    // The screens that view or print a declaration page run the real engine.
+    setPrintEngine(RunPrintEngine);
+    installEmbeddedPrintWorker();
     forms::registerScreen(QStringLiteral("frmPrintDocSelect"), [] { return new frmPrintDocSelect; });
+    forms::registerScreen(QStringLiteral("frmPrintedJobs"), [] { return new frmPrintedJobs; });
     // Opened by no command: the older two-list selection.
     forms::registerScreen(QStringLiteral("frmPrintDocs"), [] { return new frmPrintDocs; });
     // The issue, quote and reprint steps: the session handed over first, then the selection.

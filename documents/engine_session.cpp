@@ -31,6 +31,14 @@ std::unique_ptr<QFile> gEngineLog;
 std::unique_ptr<QTemporaryDir> gRunFolder;
 bool gRunFolderTried = false;
 
+// The server-side runs of this thread (ServerSideEngine).
+struct ServerSideScope {
+    bool active = false;
+    QString folder;
+    qint64 counter = 0;
+};
+thread_local ServerSideScope tServerSide;
+
 // A "NULL" read as the client library reads it.
 QString dataText(const QString& v) { return v.trimmed() == QLatin1String("NULL") ? QString() : v; }
 
@@ -179,6 +187,7 @@ void StartEngineLog() {
 }
 
 void WriteEngineLog(const QString& text) {
+    if (tServerSide.active) return;
     const int line = gEngineLogLine++;
     logLine(QStringLiteral("Time:  %1,  Line%2:  %3")
                 .arg(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat))
@@ -226,6 +235,15 @@ QString GetEngineTempFileName(int kind, const QString& documentCd) {
     if (documentCd.contains(QLatin1Char('/')) || documentCd.contains(QLatin1Char('\\')) ||
         documentCd.contains(QLatin1String("..")))
         return {};
+    if (tServerSide.active) {
+        if (tServerSide.folder.isEmpty() || !QDir().mkpath(tServerSide.folder)) return {};
+        const QString dir = tServerSide.folder;
+        switch (kind) {
+            case kCachedTemplate: return dir + QStringLiteral("/~tmp") + documentCd + QStringLiteral(".docx");
+            case kStoredArchive: return dir + QStringLiteral("/~tmp") + documentCd + QStringLiteral(".zip");
+            default: return dir + QStringLiteral("/~doc") + QString::number(++tServerSide.counter) + QStringLiteral(".docx");
+        }
+    }
     QString dir = kind == kCachedTemplate ? cacheFolder() : runFolder();
     if (dir.isEmpty()) dir = kind == kCachedTemplate ? runFolder() : cacheFolder();
     if (dir.isEmpty()) {
@@ -265,6 +283,12 @@ QString WithExtension(const QString& fileName, const QString& extension) {
     const QString folder = fileName.left(fileName.size() - name.size());
     return folder + base + QLatin1Char('.') + extension;
 }
+
+ServerSideEngine::ServerSideEngine(const QString& folder) { tServerSide = {true, folder, 0}; }
+
+ServerSideEngine::~ServerSideEngine() { tServerSide = {}; }
+
+bool EngineIsServerSide() { return tServerSide.active; }
 
 void ResetPrintEngineSession() {
     gEngineLog.reset();

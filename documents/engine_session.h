@@ -108,6 +108,18 @@ QString TrimmedRight(const QString& text, int n);
 // The file name with its extension (after the last "." of the name, not of the folder) replaced.
 QString WithExtension(const QString& fileName, const QString& extension);
 
+// While one lives, the engine's runs on this thread are the server's own (the print worker's): no
+// box is shown and nothing goes to the log file (the worker reports through its own log), and the
+// working files go to the folder given, numbered apart from the program's.
+class ServerSideEngine {
+public:
+    explicit ServerSideEngine(const QString& folder);
+    ~ServerSideEngine();
+    ServerSideEngine(const ServerSideEngine&) = delete;
+    ServerSideEngine& operator=(const ServerSideEngine&) = delete;
+};
+bool EngineIsServerSide();
+
 // Tests only: the counters and the private folder as at the program's start.
 void ResetPrintEngineSession();
 

@@ -79,15 +79,16 @@ QString GetBookmarkDefinition(const QString& documentCd, int n, const QString& t
 }
 
 QString SubstitutePlaceholders(const QString& query, const PrintJobRecord& job) {
+    // The record pads its codes; the stores compare them as kept, without the padding.
     const std::pair<const char*, QString> values[] = {
-        {"{pol_office_code}", EngineLiteral(job.officeCd)},
-        {"{policy_no}", EngineLiteral(job.policyNo)},
+        {"{pol_office_code}", EngineLiteral(job.officeCd.trimmed())},
+        {"{policy_no}", EngineLiteral(job.policyNo.trimmed())},
         {"{certificate_no}", QString::number(job.certNo)},
-        {"{renewal_cert_no}", EngineLiteral(job.renewalCertNo)},
+        {"{renewal_cert_no}", EngineLiteral(job.renewalCertNo.trimmed())},
         {"{eff_dt_seq_no}", QString::number(job.endorNo)},
         {"{location_no}", QString::number(job.locationNo)},
-        {"{wip_no}", EngineLiteral(job.wipNo)},
-        {"{wip_iteration_no}", EngineLiteral(job.wipIterNo)},
+        {"{wip_no}", EngineLiteral(job.wipNo.trimmed())},
+        {"{wip_iteration_no}", EngineLiteral(job.wipIterNo.trimmed())},
     };
     QString out = query;
     for (const auto& [placeholder, value] : values) out.replace(QLatin1String(placeholder), value);

@@ -46,7 +46,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmClmHistoryAndMovments", "Claims Experience", true},
     {"frmGetPolicy", "Copying from another policy", false},
     {"frmPaymentHistory", "Payment History", true},
-    {"frmPrintedJobs", "Policy Documents", true},
     {"frmCHNEngrSurveyDetail", "KORU - Engineering Survey", true},
     {"frmCl_Made", "Claims Made", true},
     {"frmRenewalDateInfo", "Renewal Date Information", true},
@@ -56,6 +55,7 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmLabelEntry", "Label Entry", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"IssueDurlRequest", "The DURL request", false},
+    {"frmDocViewer", "Document Viewer", true},
 };
 
 }  // namespace

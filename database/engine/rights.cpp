@@ -785,6 +785,12 @@ const Entry kTable[] = {
     {"cl_cr_InsertTcovrbooks", coverNotes},
     {"cl_cr_InsertTCOVRNOTES", coverNotes},
     {"cl_cr_UpdateTcovrnotes", coverNotes},
+    // print_worker
+    {"koru_ml_print_claim", admin},
+    {"koru_ml_print_done", admin},
+    {"koru_ml_print_failed", admin},
+    {"koru_gr_tpolprtq_job_pri", wipOrPrint},
+    {"koru_ml_SelectDeferPrinting", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

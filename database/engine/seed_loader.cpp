@@ -867,6 +867,15 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {661, 1455, 21359});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 78000, 78019, {});
          }},
+        // The print worker claims queue rows; the printed jobs list's messages.
+        {69, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolprtq"), QStringLiteral("start_time"),
+                                QStringLiteral("datetime"));
+             addColumnIfMissing(store, QStringLiteral("tpolprtq"), QStringLiteral("worker_cd"),
+                                QStringLiteral("varchar(60)"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {151, 1451, 1518, 1519, 1520});
+         }},
         // The international business keeps its payment method, production office and request
         // number; an additional insured names its client. The payment-method lists and the texts.
         {73, [](Store& store) {

@@ -48,14 +48,6 @@ struct RequestJobs {
 constexpr RequestJobs kRequestJobs[] = {{kBindClaimJob, kBindJob, kBindFailedJob, false},
                                         {kPrepareClaimJob, kPrepareJob, kPrepareFailedJob, true}};
 
-QString newWorkerId() {
-    static std::atomic<int> made{0};
-    return QStringLiteral("%1:%2:%3-%4")
-        .arg(QSysInfo::machineHostName().left(30))
-        .arg(QCoreApplication::applicationPid())
-        .arg(++made)
-        .arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QChar(u'0'));
-}
 
 // How soon a worker whose sign-on failed tries again.
 constexpr std::chrono::milliseconds kSignOnRetry{10000};
@@ -70,6 +62,15 @@ bool anyWaiting(engine::Session& session) {
 }
 
 }  // namespace
+
+QString newWorkerId() {
+    static std::atomic<int> made{0};
+    return QStringLiteral("%1:%2:%3-%4")
+        .arg(QSysInfo::machineHostName().left(30))
+        .arg(QCoreApplication::applicationPid())
+        .arg(++made)
+        .arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QChar(u'0'));
+}
 
 BindWorker::BindWorker(QString instance, BindLog log)
     : instance_(std::move(instance)), id_(newWorkerId()), log_(std::move(log)) {}
@@ -108,6 +109,14 @@ BindWorker::Sent BindWorker::send(engine::Session& session, const QString& comma
 }
 
 int BindWorker::runPass(engine::Session& session, bool* alive) {
+    bool up = true;
+    int finished = runRequests(session, &up);
+    if (up && after_) finished += after_(session, &up);
+    if (alive) *alive = up;
+    return finished;
+}
+
+int BindWorker::runRequests(engine::Session& session, bool* alive) {
     if (alive) *alive = true;
     const auto lost = [alive] {
         if (alive) *alive = false;
@@ -170,9 +179,12 @@ int BindWorker::runPass(engine::Session& session, bool* alive) {
     }
 }
 
-BindWorkerThread::BindWorkerThread(Connect connect, QString instance, std::chrono::milliseconds interval, BindLog log)
-    : connect_(std::move(connect)), worker_(std::move(instance), std::move(log)), interval_(interval),
-      thread_([this] { run(); }) {}
+BindWorkerThread::BindWorkerThread(Connect connect, QString instance, std::chrono::milliseconds interval, BindLog log,
+                                   AfterPass after)
+    : connect_(std::move(connect)), worker_(std::move(instance), std::move(log)), interval_(interval) {
+    worker_.setAfterPass(std::move(after));
+    thread_ = std::thread([this] { run(); });
+}
 
 BindWorkerThread::~BindWorkerThread() { stop(); }
 
@@ -226,6 +238,7 @@ void BindWorkerThread::run() {
 namespace {
 
 std::mutex embeddedMu;
+std::function<AfterPass(const QString&)> embeddedAfterPass;
 
 // Made on the first start, after the engine's own state: so at exit() it ends before that state.
 std::unique_ptr<BindWorkerThread>& embedded() {
@@ -251,7 +264,12 @@ void startEmbeddedBindWorker(const WorkerSignOn& signOn) {
             if (login.session->currentDatabase().compare(signOn.database, Qt::CaseInsensitive) != 0) return nullptr;
             return std::move(login.session);
         },
-        QString(), kEmbeddedInterval);
+        QString(), kEmbeddedInterval, BindLog(), embeddedAfterPass ? embeddedAfterPass(signOn.place) : AfterPass());
+}
+
+void setEmbeddedAfterPass(std::function<AfterPass(const QString& place)> maker) {
+    std::lock_guard lock(embeddedMu);
+    embeddedAfterPass = std::move(maker);
 }
 
 void stopEmbeddedBindWorker() {

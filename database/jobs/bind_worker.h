@@ -28,6 +28,12 @@ struct BindOutcome {
     bool preparation = false;  // a preparation (prepare.h), not a bind
 };
 using BindLog = std::function<void(const BindOutcome&)>;
+// Work a worker does after each pass of its requests, on the same session (the print worker's
+// documents): how many it finished; false in *alive when the session died under it.
+using AfterPass = std::function<int(engine::Session&, bool* alive)>;
+
+// A worker's name in its claims: the machine, the process and a number of its own.
+QString newWorkerId();
 
 class BindWorker {
 public:
@@ -41,14 +47,19 @@ public:
     // many it finished. False in *alive when the session died under it: a request it had started
     // is finished first by the next pass, on a new session.
     int runPass(engine::Session& session, bool* alive = nullptr);
+    // Runs after every pass, once the requests are done.
+    void setAfterPass(AfterPass after) { after_ = std::move(after); }
 
 private:
+    int runRequests(engine::Session& session, bool* alive);
+
     enum class Sent { Done, Refused, Lost };
     Sent send(engine::Session& session, const QString& command, qint32* status, QString* why);
 
     QString instance_;
     QString id_;
     BindLog log_;
+    AfterPass after_;
     // A started request of a kind (its index in the worker's table of jobs), cut off with the session.
     struct Unfinished {
         int kind = 0;
@@ -62,7 +73,8 @@ private:
 class BindWorkerThread {
 public:
     using Connect = std::function<std::unique_ptr<engine::Session>()>;
-    BindWorkerThread(Connect connect, QString instance, std::chrono::milliseconds interval, BindLog log = {});
+    BindWorkerThread(Connect connect, QString instance, std::chrono::milliseconds interval, BindLog log = {},
+                     AfterPass after = {});
     ~BindWorkerThread();  // stops it
     BindWorkerThread(const BindWorkerThread&) = delete;
     BindWorkerThread& operator=(const BindWorkerThread&) = delete;
@@ -92,6 +104,9 @@ struct WorkerSignOn {
     QString place, user, password, database, workstation;
 };
 void startEmbeddedBindWorker(const WorkerSignOn& signOn);
+// What the embedded worker does after its binds, made for the place it serves (the documents
+// library gives the print worker's pass); an empty one, nothing.
+void setEmbeddedAfterPass(std::function<AfterPass(const QString& place)> maker);
 void stopEmbeddedBindWorker();
 bool embeddedBindWorkerRunning();
 // Tests: the embedded worker's next pass starts now.

@@ -64,6 +64,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerStdEndorsementProcedures(catalogue);
     registerCopyLocationProcedures(catalogue);
     registerPrintDocProcedures(catalogue);
+    registerPrintWorkerProcedures(catalogue);
     registerEndorsementChangeProcedures(catalogue);
     registerRenewalReviewProcedures(catalogue);
     registerWipOfPolicyProcedures(catalogue);

@@ -182,7 +182,11 @@ void insertArchiveRow(ProcContext& ctx) {
     const auto last = ctx.store().query(
         QStringLiteral("SELECT last_no FROM tnextnum WHERE number_kind = 'tpolprtq' AND pol_iss_off_cd = ''"));
     const qint64 handedOut = last.rows.isEmpty() ? 0 : last.rows[0].value(0).toLongLong();
-    if (job < 1 || job > handedOut ||
+    // A queued request still waiting stores its document under its own number.
+    const bool queued = !ctx.store()
+                             .query(QStringLiteral("SELECT 1 FROM tpolprtq WHERE job_no = ? AND status_cd = 'Q'"), {job})
+                             .rows.isEmpty();
+    if (job < 1 || (job > handedOut && !queued) ||
         !ctx.store().query(QStringLiteral("SELECT 1 FROM tpoldoc WHERE job_no = ?"), {job}).rows.isEmpty()) {
         refuseCall(ctx, kJobTaken, QStringLiteral("Print job %1 was not handed out, or stores a document already.").arg(job));
         return;

@@ -192,6 +192,9 @@ void registerSubmissionProcedures(koru::engine::Catalogue& catalogue);
 void registerDocumentProcedures(koru::engine::Catalogue& catalogue);
 // The print engine's store: document templates and the archive of printed documents (tpoldoc).
 void registerPrintDocProcedures(koru::engine::Catalogue& catalogue);
+// The print worker's claims and marks of the document queue, the engine's job rows and the users'
+// printer settings.
+void registerPrintWorkerProcedures(koru::engine::Catalogue& catalogue);
 // The standard endorsement screen: a worksheet row's stored endorsements, exclusive pairs, clause
 // ids, the removal of a row's selection and the RI-attachment flag.
 void registerStdEndorsementProcedures(koru::engine::Catalogue& catalogue);

@@ -31,8 +31,9 @@ CREATE TABLE IF NOT EXISTS tproddoc (
 
 -- The one document queue: a row per document and copy kind to print for a policy in work.
 -- copy_col_no: the copy kind (2 original, 3 file, 4 agent or broker, 5 cashier, 6 insured,
--- 7 duplicate; 0 a request without one). status_cd: Q queued, P printed, F failed (the reason in
--- fail_reason_txt); completed_time is empty while the row waits.
+-- 7 duplicate; 0 a request without one). status_cd: Q queued, P printed (or archived only), F failed
+-- (the reason in fail_reason_txt); completed_time is empty while the row waits. The job number is
+-- shared with the archive (tpoldoc): a request's document is stored under its own number.
 CREATE TABLE IF NOT EXISTS tpolprtq (
     job_no             int          NOT NULL PRIMARY KEY,
     wip_no             varchar(10)  NOT NULL,
@@ -54,7 +55,10 @@ CREATE TABLE IF NOT EXISTS tpolprtq (
     queued_time        datetime,
     status_cd          char(1)      NOT NULL DEFAULT 'Q',
     fail_reason_txt    varchar(255),
-    completed_time     datetime
+    completed_time     datetime,
+    -- the print worker that took the row, and when
+    start_time         datetime,
+    worker_cd          varchar(60)
 );
 CREATE INDEX IF NOT EXISTS tpolprtq_wip ON tpolprtq (wip_no, wip_iteration_no);
 

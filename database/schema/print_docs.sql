@@ -20,3 +20,16 @@ CREATE TABLE IF NOT EXISTS tpoldoc (
     reprint_timestamp  datetime
 );
 CREATE INDEX IF NOT EXISTS tpoldoc_policy ON tpoldoc (policy_iss_off_cd, policy_no, certificate_no);
+
+-- Where a user's copies of a document print and whether their printing is deferred (only archived).
+-- user_id_cd "ALL USER" holds what users without a row of their own get.
+CREATE TABLE IF NOT EXISTS tdocprtset (
+    user_id_cd         varchar(30)  NOT NULL,
+    document_cd        varchar(10)  NOT NULL,
+    document_nm        varchar(60),
+    printer_name       varchar(100),
+    defer_fg           char(1)      NOT NULL DEFAULT 'N',
+    changed_by         varchar(30),
+    changed_dt         datetime,
+    PRIMARY KEY (user_id_cd, document_cd)
+);

@@ -252,7 +252,6 @@ TEST_F(GInfoTest, SideCommandsNotBuiltYetSaySo) {
         {"cmdpolexperience", "The screen \"Claims Experience\" is not available yet."},
         {"mnuCopyPolicy", "Copying from another policy is not available yet."},
         {"PaymentHistory", "The screen \"Payment History\" is not available yet."},
-        {"PolicyArchive", "The screen \"Policy Documents\" is not available yet."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);

@@ -117,7 +117,7 @@ TEST_F(PolicySideScreensScenario, AnAdditionalInsuredPickedAndTheIntlBusinessEnt
 TEST_F(PolicySideScreensScenario, InsuredDataFromThePolicyMenuSavesTheNamedInsured) {
     prepareAllRisksClient();
     ASSERT_NO_FATAL_FAILURE(newAllRisksBusinessWithProducer());
-    clickMenu("mnuPol", "mnuInsuredData");
+    ASSERT_NO_FATAL_FAILURE(clickGInfoMenu("mnuPol", "mnuInsuredData"));
     ASSERT_TRUE(waitForWindow("frmInsuredData")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(Look<QString>([] { return qobject_cast<QLineEdit*>(control("frmInsuredData", "txtClientID"))->text(); }),
               "8000003");

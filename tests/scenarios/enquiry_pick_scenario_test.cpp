@@ -20,22 +20,7 @@ protected:
             return s && s->isEnabled();
         });
     }
-    void listTheBusyClient() {
-        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        seeAsDemoUser();
-        clickOn("frmMain", "cmdEnquiry");
-        ASSERT_TRUE(waitForWindow("frmEnquiryPolicySelect")) << activeWindow().toStdString() << " "
-                                                             << boxText().toStdString();
-        clickInto("frmEnquiryPolicySelect", "txtClientID");
-        x.type("8000005");
-        clickOn("frmEnquiryPolicySelect", "cmdRetrieve");
-        ASSERT_TRUE(waitUntil([] {
-            return Look<QString>([] {
-                auto* g = qobject_cast<forms::Grid*>(control("frmEnquiryPolicySelect", "grdPolicySelect"));
-                return g && g->MaxRows() >= 1 ? g->TextMatrix(1, 0).trimmed() : QString();
-            }) == u"P000001201";
-        })) << boxText().toStdString();
-    }
+    void listTheBusyClient() { ASSERT_NO_FATAL_FAILURE(enquireClient("8000005", "P000001201")); }
 };
 
 TEST_F(EnquiryPickScenario, OkShowsTheGeneralInformationAndTheMenuThePremiumSummary) {

@@ -600,28 +600,6 @@ void ScenarioTest::clickInto(const QString& screenName, const QString& controlNa
                                           << focusName().toStdString();
 }
 
-void ScenarioTest::clickMenu(const char* menuName, const char* itemName, const QString& screenName) {
-    const QPoint title = Look<QPoint>([menuName, screenName] {
-        auto* bar = screen(screenName)->findChild<QMenuBar*>();
-        auto* menu = bar->findChild<QMenu*>(QString::fromLatin1(menuName));
-        return bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
-    });
-    x.click(title);
-    ASSERT_TRUE(waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 5000))
-        << menuName;
-    const QPoint item = Look<QPoint>([itemName] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(itemName));
-        if (!action)
-            for (QAction* a : menu->actions())
-                if (a->objectName() == QLatin1String(itemName)) action = a;
-        return action ? menu->mapToGlobal(menu->actionGeometry(action).center()) : QPoint();
-    });
-    ASSERT_FALSE(item.isNull()) << itemName;
-    shoot(QStringLiteral("menu-") + QLatin1String(menuName));
-    x.click(item);
-}
-
 QPoint ScenarioTest::cellAt(const QString& screenName, const QString& tableName, int row, const QString& heading) {
     return Look<QPoint>([&] {
         auto* table = qobject_cast<QTableWidget*>(control(screenName, tableName));
@@ -837,6 +815,45 @@ void ScenarioTest::resumeWip(const QString& wip) {
     clickOn("frmPolicySelect", "cmdOK");
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "
                                                              << boxText().toStdString();
+}
+
+void ScenarioTest::clickGInfoMenu(const char* menuName, const char* itemName) {
+    const QPoint title = Look<QPoint>([menuName] {
+        auto* bar = screen(QStringLiteral("frmGInfoML"))->findChild<QMenuBar*>();
+        auto* menu = bar->findChild<QMenu*>(QString::fromLatin1(menuName));
+        return bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
+    });
+    x.click(title);
+    ASSERT_TRUE(waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 5000))
+        << menuName;
+    const QPoint item = Look<QPoint>([itemName] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(itemName));
+        if (!action)
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QLatin1String(itemName)) action = a;
+        return action ? menu->mapToGlobal(menu->actionGeometry(action).center()) : QPoint();
+    });
+    ASSERT_FALSE(item.isNull()) << itemName;
+    shoot(QStringLiteral("menu-") + QLatin1String(menuName));
+    x.click(item);
+}
+
+void ScenarioTest::enquireClient(const char* clientNo, const char* firstPolicyNo) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    seeAsDemoUser();
+    clickOn("frmMain", "cmdEnquiry");
+    ASSERT_TRUE(waitForWindow("frmEnquiryPolicySelect")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    clickInto("frmEnquiryPolicySelect", "txtClientID");
+    x.type(clientNo);
+    clickOn("frmEnquiryPolicySelect", "cmdRetrieve");
+    const QString policy = QString::fromLatin1(firstPolicyNo);
+    ASSERT_TRUE(waitUntil([&policy] {
+        return Look<QString>([] {
+            auto* g = qobject_cast<forms::Grid*>(control("frmEnquiryPolicySelect", "grdPolicySelect"));
+            return g && g->MaxRows() >= 1 ? g->TextMatrix(1, 0).trimmed() : QString();
+        }) == policy;
+    })) << boxText().toStdString();
 }
 
 void ScenarioTest::seeAsDemoUser() {

@@ -135,8 +135,6 @@ protected:
     // Clicks into an entry box and waits for the keyboard focus there before the caller types,
     // clicking once more when the first click was dropped.
     void clickInto(const QString& screenName, const QString& controlName);
-    // Opens a menu of the screen's menu bar with the mouse and clicks one of its items.
-    void clickMenu(const char* menuName, const char* itemName, const QString& screenName = QStringLiteral("frmGInfoML"));
     // Where a user clicks on a cell of a table control: its row (from 0) and the column whose
     // heading reads heading.
     QPoint cellAt(const QString& screenName, const QString& tableName, int row, const QString& heading);
@@ -195,6 +193,11 @@ protected:
     // The tester's data restrictions are the demo user's own: the company and the producer groups of
     // its office.
     void restrictAsDemoUser();
+    // Opens a menu of the general information's menu bar with the mouse and clicks one of its items.
+    void clickGInfoMenu(const char* menuName, const char* itemName);
+    // Signed on, the main menu's Enquiry with the client's number typed and Retrieve, until the
+    // first transaction listed is of the policy.
+    void enquireClient(const char* clientNo, const char* firstPolicyNo);
     // Next >> on the general information of a resumed WIP, answering the questions the demo WIPs
     // bring on the way, until one of the screens named is the active window.
     void nextFromGeneralInformation(const QStringList& screens);

@@ -81,7 +81,7 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
     // The office's underwriters still at work are offered.
     EXPECT_EQ(Look<int>([] { return qobject_cast<QComboBox*>(control("frmGInfoML", "cmbUnderWriterID"))->count(); }),
               2);
-    clickMenu("mnuPol", "mnuPolicyDetails");
+    clickGInfoMenu("mnuPol", "mnuPolicyDetails");
     ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicyDetail" || !boxText().isEmpty(); }))
         << activeWindow().toStdString();
     while (!boxText().isEmpty()) answerBox();
@@ -112,7 +112,7 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
     shoot("after-remarks");
 
     // The submission's policy number opens the NCD prints: the entitlement is queued for the WIP.
-    clickMenu("mnuNCDPrint", "mnuEntitlement");
+    clickGInfoMenu("mnuNCDPrint", "mnuEntitlement");
     ASSERT_TRUE(waitUntil([this] { return sqlCount("SELECT COUNT(*) FROM tpolprtq WHERE document_cd = 'ncde'") == 1; }))
         << boxText().toStdString();
     EXPECT_EQ(sqlValue("SELECT wip_no FROM tpolprtq"), text("txtRefText").trimmed());

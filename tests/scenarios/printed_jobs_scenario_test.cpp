@@ -1,0 +1,94 @@
+// The printed jobs of a policy as a user reaches them: the enquiry of the busy demo client, OK on
+// its first policy, Inquiry > Policy Documents on the general information; a double-click on the
+// printed declaration page has it built again and shown, and once the user says they are done it
+// is archived under a new job that the list shows.
+#include "tests/scenarios/scenario_fixture.h"
+
+#include "platform/forms/grid.h"
+#include "platform/wordproc/show.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <atomic>
+
+namespace koru::test {
+namespace KORU_FILE_NS {
+
+class PrintedJobsScenario : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        // The policy P000001201 (W000120010) printed its declaration page once; the template is loaded.
+        QFile templ(QCoreApplication::applicationDirPath() + QStringLiteral("/templates/PEDC.docx"));
+        ASSERT_TRUE(templ.open(QIODevice::ReadOnly));
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO ttextdoc (policy_iss_off_cd, text_doc_id, text_seq_no, doc_text, "
+                                   "stored_time) VALUES ('', 9101, 1, ?, '2020-01-01T00:00:00.000')"),
+                    {templ.readAll()});
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tpoldoc (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
+                                   "certificate_no, renewal_cert_no, endorsement_no, document_cd, userid_cd) VALUES "
+                                   "(7001, 'W000120010', '1', '001', 'P000001201', 0, '000000', 0, 'PEDC', 'DEMO')"),
+                    {});
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tpolprtq (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, "
+                                   "document_cd, status_cd, completed_time) VALUES (7001, 'W000120010', '1', '001', "
+                                   "'PEDC', 'P', '2025-01-02T10:00:00.000')"),
+                    {});
+        server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tnextnum SET last_no = 7001 WHERE number_kind = 'tpolprtq'"),
+                    {});
+        // The desktop's document application is not started under the test display.
+        wordproc::setShowDocumentSeam([this](const QString&, bool) {
+            ++shown;
+            return true;
+        });
+    }
+    void TearDown() override {
+        wordproc::setShowDocumentSeam({});
+        ScenarioTest::TearDown();
+    }
+    static int listedRows() {
+        return Look<int>([] {
+            auto* g = qobject_cast<forms::Grid*>(control("frmPrintedJobs", "vaJobList"));
+            return g ? g->MaxRows() : -1;
+        });
+    }
+
+    std::atomic<int> shown{0};
+};
+
+TEST_F(PrintedJobsScenario, ADeclarationPageViewedAgainIsArchivedUnderANewJob) {
+    ASSERT_NO_FATAL_FAILURE(enquireClient("8000005", "P000001201"));
+    x.click(cellAt("frmEnquiryPolicySelect", "grdPolicySelect", 0, "Cert No."));
+    ASSERT_TRUE(waitUntil([] { return control("frmEnquiryPolicySelect", "cmdOK")->isVisible(); })) << boxText().toStdString();
+    clickOn("frmEnquiryPolicySelect", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(clickGInfoMenu("Inquiry", "PolicyArchive"));
+    ASSERT_TRUE(waitForWindow("frmPrintedJobs")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_TRUE(waitUntil([] { return listedRows() == 1; })) << listedRows();
+    EXPECT_EQ(Look<QString>([] { return control("frmPrintedJobs", "txtPolicyNo")->property("text").toString(); }),
+              "P000001201");
+    shoot("printed-jobs");
+
+    x.doubleClick(cellAt("frmPrintedJobs", "vaJobList", 0, "Document"));
+    // The document is shown; the box holds the engine until the user is done with it.
+    const QString done = answerBox();
+    EXPECT_TRUE(done.contains(QLatin1String("finished"))) << done.toStdString();
+    EXPECT_EQ(shown.load(), 1);
+    ASSERT_TRUE(waitUntil([] { return listedRows() == 2; })) << listedRows() << " " << boxText().toStdString();
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpoldoc WHERE wip_no = 'W000120010' AND doc_text IS NOT NULL"), 1);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolprtq WHERE wip_no = 'W000120010' AND policy_no = 'P000001201' AND "
+                       "job_no > 7001"),
+              1);
+    shoot("printed-jobs-new-job");
+
+    clickOn("frmPrintedJobs", "cmdCancel");
+    ASSERT_TRUE(waitUntil([] { return screen("frmPrintedJobs") == nullptr; })) << activeWindow().toStdString();
+}
+
+}  // namespace KORU_FILE_NS
+}  // namespace koru::test
