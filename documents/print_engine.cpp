@@ -16,7 +16,7 @@ namespace koru {
 namespace {
 
 constexpr QChar kLineMark(13);
-constexpr qint32 kMsgPartlyFilled = 1520;
+constexpr qint32 kMsgPartlyFilled = 1523;
 
 PrintEngineFn& installedEngine() {
     static PrintEngineFn fn;

@@ -874,7 +874,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addColumnIfMissing(store, QStringLiteral("tpolprtq"), QStringLiteral("worker_cd"),
                                 QStringLiteral("varchar(60)"));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
-                          {151, 1451, 1518, 1519, 1520});
+                          {151, 1451, 1518, 1519, 1523});
          }},
         // The international business keeps its payment method, production office and request
         // number; an additional insured names its client. The payment-method lists and the texts.
