@@ -4,6 +4,7 @@
 #include "documents/document_archive.h"
 #include "documents/engine_session.h"
 #include "documents/print_engine.h"
+#include "documents/query_files.h"
 #include "database/jobs/job.h"
 #include "platform/wordproc/document.h"
 #include "platform/winapi/profile.h"
@@ -66,7 +67,8 @@ PrintRequest requestOf(const QStringList& r) {
 }
 
 // Builds, stores and prints one request; the reason when it failed.
-QString makeRequest(EngineLink& link, const PrintRequest& q, const QString& spool, PrintOutcome* out) {
+QString makeRequest(EngineLink& link, const PrintRequest& q, const QString& spool, const QString& defaultPrinter,
+                    PrintOutcome* out) {
     PrintEngineRun run;
     run.link = &link;
     InitPrintJob(run, q.call);
@@ -78,7 +80,7 @@ QString makeRequest(EngineLink& link, const PrintRequest& q, const QString& spoo
     if (CompressDocumentFile(run, filled) != 1) return QStringLiteral("the document could not be compressed");
     if (StoreDocumentText(run, qint32(q.job)) != 1) return QStringLiteral("the document could not be stored");
 
-    const PrinterChoice choice = ChoosePrinter(link, q.user, run.job.documentCd.trimmed(), spool);
+    const PrinterChoice choice = ChoosePrinter(link, q.user, run.job.documentCd.trimmed(), spool, defaultPrinter);
     out->deferred = choice.deferred;
     out->printer = choice.printer;
     if (choice.deferred) return {};
@@ -108,7 +110,14 @@ QString makeRequest(EngineLink& link, const PrintRequest& q, const QString& spoo
 
 }  // namespace
 
-PrinterChoice ChoosePrinter(EngineLink& link, const QString& user, const QString& documentCd, const QString& spool) {
+QString IniDefaultPrinter() {
+    return winapi::GetPrivateProfileString(QStringLiteral("CL"), QStringLiteral("DefaultPrinter"), QString(),
+                                           gstrIniFilename, 256)
+        .trimmed();
+}
+
+PrinterChoice ChoosePrinter(EngineLink& link, const QString& user, const QString& documentCd, const QString& spool,
+                            const QString& defaultPrinter) {
     std::optional<PrinterChoice> choice = settingOf(link, user, documentCd);
     if (!choice || (choice->printer.isEmpty() && !choice->deferred)) {
         if (auto all = settingOf(link, kAllUsers, documentCd)) {
@@ -117,17 +126,19 @@ PrinterChoice ChoosePrinter(EngineLink& link, const QString& user, const QString
         }
     }
     if (!choice) choice = PrinterChoice{};
-    if (choice->printer.isEmpty())
-        choice->printer = winapi::GetPrivateProfileString(QStringLiteral("CL"), QStringLiteral("DefaultPrinter"),
-                                                          QString(), gstrIniFilename, 256)
-                              .trimmed();
+    if (choice->printer.isEmpty()) choice->printer = defaultPrinter;
     if (choice->printer.compare(QLatin1String("PDF:"), Qt::CaseInsensitive) == 0)
         choice->printer = QStringLiteral("PDF:") + spool;
     return *choice;
 }
 
 PrintWorker::PrintWorker(QString spool, QString work, PrintLog log)
-    : spool_(std::move(spool)), work_(std::move(work)), id_(jobs::newWorkerId()), log_(std::move(log)) {}
+    : spool_(std::move(spool)),
+      work_(std::move(work)),
+      id_(jobs::newWorkerId()),
+      defaultPrinter_(IniDefaultPrinter()),
+      queryDirectory_(QueryDirectory()),
+      log_(std::move(log)) {}
 
 int PrintWorker::runPass(engine::Session& session, bool* alive) {
     if (alive) *alive = true;
@@ -139,6 +150,7 @@ int PrintWorker::runPass(engine::Session& session, bool* alive) {
         folder = own->path();
     }
     ServerSideEngine serverSide(folder);
+    QueryDirectoryScope queries(queryDirectory_);
     EngineSessionLink link(session);
     int finished = 0;
     for (;;) {
@@ -152,7 +164,7 @@ int PrintWorker::runPass(engine::Session& session, bool* alive) {
         const PrintRequest q = requestOf(rows[0]);
         PrintOutcome outcome;
         outcome.job = q.job;
-        outcome.remarks = makeRequest(link, q, spool_, &outcome);
+        outcome.remarks = makeRequest(link, q, spool_, defaultPrinter_, &outcome);
         if (session.isDead()) {
             // The claim runs out and another pass takes the request again.
             if (alive) *alive = false;

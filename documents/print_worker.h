@@ -31,13 +31,18 @@ struct PrinterChoice {
     QString printer;  // "PDF:" + folder writes PDF files there; empty: the system's default printer
     bool deferred = false;
 };
-// The user's own setting for the document, then "ALL USER"'s, then [CL] DefaultPrinter of XQ5.INI.
+// [CL] DefaultPrinter of XQ5.INI, read on the thread that owns the settings.
+QString IniDefaultPrinter();
+// The user's own setting for the document, then "ALL USER"'s, then the default printer given.
 // A "PDF:" printer without a folder prints into the spool folder.
-PrinterChoice ChoosePrinter(EngineLink& link, const QString& user, const QString& documentCd, const QString& spool);
+PrinterChoice ChoosePrinter(EngineLink& link, const QString& user, const QString& documentCd, const QString& spool,
+                            const QString& defaultPrinter);
 
 class PrintWorker {
 public:
     // spool: the server's spool folder; work: where the documents are built (a private folder when empty).
+    // Made on the thread that owns XQ5.INI's settings: the default printer and the query folder are
+    // read here, once, as its passes may run on a thread of their own.
     explicit PrintWorker(QString spool, QString work = QString(), PrintLog log = {});
 
     // Makes every request that can be made now; how many it finished (printed or failed).
@@ -45,7 +50,7 @@ public:
     const QString& workerId() const { return id_; }
 
 private:
-    QString spool_, work_, id_;
+    QString spool_, work_, id_, defaultPrinter_, queryDirectory_;
     PrintLog log_;
 };
 

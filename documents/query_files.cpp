@@ -50,9 +50,16 @@ QString formatLine(const QString& line, const QString& format) {
     return line;
 }
 
+thread_local QString tQueryDirectory;
+
 }  // namespace
 
+QueryDirectoryScope::QueryDirectoryScope(const QString& folder) : before_(tQueryDirectory) { tQueryDirectory = folder; }
+
+QueryDirectoryScope::~QueryDirectoryScope() { tQueryDirectory = before_; }
+
 QString QueryDirectory() {
+    if (!tQueryDirectory.isEmpty()) return tQueryDirectory;
     const QString set =
         winapi::GetPrivateProfileString(QStringLiteral("CL"), QStringLiteral("QueryDirectory"), QString(),
                                         gstrIniFilename, 256)

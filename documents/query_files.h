@@ -19,6 +19,18 @@ struct BookmarkDefinition {
 
 // [CL] QueryDirectory of XQ5.INI; by default the "queries" folder beside the program.
 QString QueryDirectory();
+// While it lives, QueryDirectory() on this thread answers the folder given: a worker thread must
+// not read XQ5.INI's settings, which the interface thread owns, so it is handed them at its start.
+class QueryDirectoryScope {
+public:
+    explicit QueryDirectoryScope(const QString& folder);
+    ~QueryDirectoryScope();
+    QueryDirectoryScope(const QueryDirectoryScope&) = delete;
+    QueryDirectoryScope& operator=(const QueryDirectoryScope&) = delete;
+
+private:
+    QString before_;
+};
 QString QueryFilePath(const QString& documentCd);
 // The key's value of the section, whole and trimmed, cut at a NUL; empty when missing.
 QString ReadQueryFileValue(const QString& section, const QString& key, const QString& file);

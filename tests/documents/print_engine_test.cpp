@@ -336,6 +336,48 @@ TEST_F(PrintWorkerTest, BindsAndSettingsDecideWhenAndWhere) {
     EXPECT_EQ(spooled().size(), 1);
 }
 
+// The shipped declaration page reads an issued policy from its issued tables and a quote, which
+// has none, from its work tables.
+TEST_F(PrintWorkerTest, TheShippedDecPageReadsAQuoteFromItsWorkTables) {
+    const QString shipped = QCoreApplication::applicationDirPath();
+    ASSERT_TRUE(QFile::copy(shipped + QStringLiteral("/queries/pe_PEDC.ini"),
+                            files.filePath(QStringLiteral("queries/pe_PEDC.ini"))));
+    QFile docx(shipped + QStringLiteral("/templates/PEDC.docx"));
+    ASSERT_TRUE(docx.open(QIODevice::ReadOnly));
+    server->sql(QStringLiteral("DELETE FROM ttextdoc WHERE text_doc_id = 9101"));
+    server->sql(QStringLiteral("INSERT INTO ttextdoc (policy_iss_off_cd, text_doc_id, text_seq_no, doc_text, stored_time) "
+                               "VALUES ('', 9101, 1, ?, '2020-01-01T00:00:00.000')"),
+                {docx.readAll()});
+    const qint64 issued = queue("PEDC", 2, 1);
+    const qint64 quote = queue("PEDC", 2, 1, "W900000652");
+    server->sql(QStringLiteral("UPDATE tpolprtq SET policy_no = NULL WHERE job_no = ?"), {quote});
+    server->sql(QStringLiteral("UPDATE tpolicyw SET insured_name = 'Quoted Only Ltd' WHERE wip_no = 'W900000652'"));
+    EXPECT_GE(pass(), 2);
+    for (const auto& [job, insured] : {std::pair{issued, "Great Wall Logistics Ltd"}, std::pair{quote, "Quoted Only Ltd"}}) {
+        SCOPED_TRACE(insured);
+        EXPECT_EQ(state(job).substr(0, 2), "P|") << state(job);
+        EXPECT_TRUE(storedText(*server, files.path(), job).contains(QLatin1String(insured)))
+            << storedText(*server, files.path(), job).toStdString();
+    }
+}
+
+// The worker's passes may run on a thread of their own: XQ5.INI's default printer and query folder
+// are read when the worker is made, never from the pass.
+TEST_F(PrintWorkerTest, TheWorkerKeepsTheSettingsItWasMadeWith) {
+    const QString atStart = files.filePath(QStringLiteral("at-start"));
+    winapi::WritePrivateProfileString(QStringLiteral("CL"), QStringLiteral("DefaultPrinter"), "PDF:" + atStart,
+                                      gstrIniFilename);
+    const qint64 job = queue("TTDC", 2, 1, "W900000001", "CLERK");  // no setting of CLERK's or ALL USER's
+    PrintWorker worker(spool, files.filePath(QStringLiteral("work")));
+    const QString ini = gstrIniFilename;
+    gstrIniFilename = files.filePath(QStringLiteral("elsewhere.ini"));
+    bool alive = false;
+    EXPECT_EQ(worker.runPass(*owner, &alive), 1);
+    gstrIniFilename = ini;
+    EXPECT_EQ(state(job), (QStringList{"P", "", "PDF:" + atStart}).join(u'|').toStdString());
+    EXPECT_EQ(QDir(atStart).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+}
+
 TEST_F(PrintWorkerTest, ABuildThatFailsLeavesNothingStored) {
     gstrPolicyNo = QStringLiteral("P999999999");
     const qint64 job = queue("TTDC", 2, 1);
