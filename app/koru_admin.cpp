@@ -85,6 +85,7 @@ std::optional<QString> readNewPassword(QString* why) {
 }
 
 bool loadDemoTemplates(const QString& place, const QString& database);
+bool queueDemoPrintRequest(const QString& place, const QString& database);
 
 int runInit(const QStringList& args) {
     QString dir, database = QStringLiteral("KORU");
@@ -102,7 +103,7 @@ int runInit(const QStringList& args) {
     if (dir.isEmpty()) return usage(QStringLiteral("init needs a directory or a PostgreSQL place"));
     const auto r = koru::engine::initServer(dir, database, demo);
     if (!r.ok) return failed(r);
-    if (demo && !loadDemoTemplates(dir, database)) return 1;
+    if (demo && (!loadDemoTemplates(dir, database) || !queueDemoPrintRequest(dir, database))) return 1;
     std::cout << "koru-admin: database " << database.toStdString() << " is ready at " << dir.toStdString()
               << (demo ? " with the demo office" : "") << ".\n";
     return 0;
@@ -410,6 +411,29 @@ bool loadDemoTemplates(const QString& place, const QString& database) {
         if (!ok || !putTemplate(*session, code, bytes)) return false;
     }
     return true;
+}
+
+// The issued demo policy's declaration page waits in the document queue, numbered from the print
+// jobs' counter as the print selection's requests are, so the print worker has one to make. It is
+// queued here, beside its template: a demo office without the template could only fail it.
+bool queueDemoPrintRequest(const QString& place, const QString& database) {
+    const auto session = workerSession(place, database);
+    if (!session) return false;
+    const auto queued = answerOf(*session, QStringLiteral("select count(*) from tpolprtq where wip_no = 'W900000001' "
+                                                          "and document_cd = 'PEDC'"));
+    if (!queued || queued->rows.isEmpty()) return false;
+    if (queued->rows[0].value(0).trimmed() != u"0") return true;
+    const auto job = answerOf(*session, QStringLiteral("exec koru_gr_get_print_job_no '001'"));
+    const qint64 number = job && !job->rows.isEmpty() ? job->rows[0].value(0).trimmed().toLongLong() : 0;
+    if (number <= 0) return false;
+    const koru::engine::BatchOutcome out = session->execute(
+        QStringLiteral("insert into tpolprtq (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
+                       "certificate_no, renewal_cert_no, endorsement_no, document_cd, document_nm, copy_col_no, "
+                       "userid_cd, status_cd) values (%1, 'W900000001', '1', '001', 'P000000001', 0, '000000', 0, "
+                       "'PEDC', 'Dec Page', 2, 'DEMO', 'Q')")
+            .arg(number));
+    if (!out.ok) std::cerr << "koru-admin: the demo's print request was not queued\n";
+    return out.ok;
 }
 
 // A document template's file in and out of the office's database, in the pieces the print

@@ -258,10 +258,13 @@ TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
                                  QStringLiteral("pass-word-1"));
     EXPECT_TRUE(refused.out.contains(QStringLiteral("Msg 21495"))) << refused.out.toStdString();
 
-    const ToolRun once = admin({QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--once")});
+    // The pass prints the demo's queued declaration page as well.
+    QTemporaryDir spool;
+    const ToolRun once = admin({QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--once"),
+                                QStringLiteral("--spool"), spool.path()});
     ASSERT_EQ(once.exitCode, 0) << once.err.toStdString();
     EXPECT_TRUE(once.out.contains(QStringLiteral("request 1 bound."))) << once.out.toStdString();
-    EXPECT_TRUE(once.out.contains(QStringLiteral("1 request done."))) << once.out.toStdString();
+    EXPECT_TRUE(once.out.contains(QStringLiteral("2 requests done."))) << once.out.toStdString();
 
     // An endorsement of the issued policy, posted as the selection's WIP check posts it: the pass
     // puts the policy in work under the request's new WIP.
@@ -302,6 +305,32 @@ TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
                                 QDir(windir.path()).filePath(QStringLiteral("nothing-here")), QStringLiteral("--once")});
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_TRUE(none.err.contains(QStringLiteral("cannot sign on"))) << none.err.toStdString();
+}
+
+// A fresh demo office holds a queued declaration page of its issued policy: one pass of the worker
+// makes it a PDF in the spool folder and completes it; the next finds nothing.
+TEST_P(AdminTest, WorkerOnceTurnsTheQueuedDemoRequestIntoAPdf) {
+    ASSERT_NO_FATAL_FAILURE(makeServer());
+    QTemporaryDir spool;
+    const QStringList once{QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--once"),
+                           QStringLiteral("--spool"), spool.path()};
+    const ToolRun printed = admin(once);
+    ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+    const QRegularExpression job(QStringLiteral("print job ([0-9]+) printed on PDF:(.*)\\.\n"));
+    const QRegularExpressionMatch m = job.match(printed.out);
+    ASSERT_TRUE(m.hasMatch()) << printed.out.toStdString();
+    EXPECT_EQ(m.captured(2), spool.path());
+    EXPECT_TRUE(printed.out.contains(QStringLiteral("1 request done."))) << printed.out.toStdString();
+    const QStringList pdfs = QDir(spool.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs, QStringList{QStringLiteral("P000000001-PEDC-%1-1.pdf").arg(m.captured(1))});
+    QFile pdf(QDir(spool.path()).filePath(pdfs[0]));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    const ToolRun again = admin(once);
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_TRUE(again.out.contains(QStringLiteral("0 requests done."))) << again.out.toStdString();
+    EXPECT_EQ(QDir(spool.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
 }
 
 KORU_INSTANTIATE_STORES(AdminTest);

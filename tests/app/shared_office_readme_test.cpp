@@ -73,6 +73,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PGHOST"), dir_->path());
         env.insert(QStringLiteral("KORU_FAST_HASH"), QStringLiteral("1"));
+        // The worker prints the demo's queued request into the data folder's spool: keep it here.
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir_->filePath(QStringLiteral("data")));
         env.remove(QStringLiteral("PGDATABASE"));
         env.remove(QStringLiteral("PGUSER"));
         env.remove(QStringLiteral("PGSERVICE"));
