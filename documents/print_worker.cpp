@@ -1,13 +1,13 @@
 #include "documents/print_worker.h"
 
 #include "common/globals.h"
+#include "database/jobs/job.h"
 #include "documents/document_archive.h"
 #include "documents/engine_session.h"
 #include "documents/print_engine.h"
 #include "documents/query_files.h"
-#include "database/jobs/job.h"
-#include "platform/wordproc/document.h"
 #include "platform/winapi/profile.h"
+#include "platform/wordproc/document.h"
 
 #include <QDir>
 #include <QFileInfo>

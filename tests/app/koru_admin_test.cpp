@@ -312,8 +312,8 @@ TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
 TEST_P(AdminTest, WorkerOnceTurnsTheQueuedDemoRequestIntoAPdf) {
     ASSERT_NO_FATAL_FAILURE(makeServer());
     QTemporaryDir spool;
-    const QStringList once{QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--once"),
-                           QStringLiteral("--spool"), spool.path()};
+    const QStringList once{QStringLiteral("worker"), QStringLiteral("--server"), server,
+                           QStringLiteral("--once"), QStringLiteral("--spool"),  spool.path()};
     const ToolRun printed = admin(once);
     ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
     const QRegularExpression job(QStringLiteral("print job ([0-9]+) printed on PDF:(.*)\\.\n"));

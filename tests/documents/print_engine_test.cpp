@@ -345,15 +345,17 @@ TEST_F(PrintWorkerTest, TheShippedDecPageReadsAQuoteFromItsWorkTables) {
     QFile docx(shipped + QStringLiteral("/templates/PEDC.docx"));
     ASSERT_TRUE(docx.open(QIODevice::ReadOnly));
     server->sql(QStringLiteral("DELETE FROM ttextdoc WHERE text_doc_id = 9101"));
-    server->sql(QStringLiteral("INSERT INTO ttextdoc (policy_iss_off_cd, text_doc_id, text_seq_no, doc_text, stored_time) "
-                               "VALUES ('', 9101, 1, ?, '2020-01-01T00:00:00.000')"),
-                {docx.readAll()});
+    server->sql(
+        QStringLiteral("INSERT INTO ttextdoc (policy_iss_off_cd, text_doc_id, text_seq_no, doc_text, stored_time) "
+                       "VALUES ('', 9101, 1, ?, '2020-01-01T00:00:00.000')"),
+        {docx.readAll()});
     const qint64 issued = queue("PEDC", 2, 1);
     const qint64 quote = queue("PEDC", 2, 1, "W900000652");
     server->sql(QStringLiteral("UPDATE tpolprtq SET policy_no = NULL WHERE job_no = ?"), {quote});
     server->sql(QStringLiteral("UPDATE tpolicyw SET insured_name = 'Quoted Only Ltd' WHERE wip_no = 'W900000652'"));
-    EXPECT_GE(pass(), 2);
-    for (const auto& [job, insured] : {std::pair{issued, "Great Wall Logistics Ltd"}, std::pair{quote, "Quoted Only Ltd"}}) {
+    EXPECT_EQ(pass(), 2);
+    for (const auto& [job, insured] :
+         {std::pair{issued, "Great Wall Logistics Ltd"}, std::pair{quote, "Quoted Only Ltd"}}) {
         SCOPED_TRACE(insured);
         EXPECT_EQ(state(job).substr(0, 2), "P|") << state(job);
         EXPECT_TRUE(storedText(*server, files.path(), job).contains(QLatin1String(insured)))
