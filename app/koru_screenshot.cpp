@@ -872,7 +872,7 @@ void prepareDocViewer(const QString& screenName) {
     auto* jobs = new frmPrintedJobs;
     jobs->txtDocName->setText(QApplication::applicationDirPath() + QStringLiteral("/letters/CA_Undranal.docx"));
     jobs->txtJobNo->setText(QStringLiteral("9003"));
-    jobs->txtCompletedTime->setText(QStringLiteral("2026-03-02T09:32:00.000"));
+    jobs->txtCompletedTime->setText(QStringLiteral("Mar  2 2026  9:32AM"));  // as the jobs' query gives it
     jobs->txtUserID->setText(QStringLiteral("DEMO"));
     if (reprint) new frmDocViewer;
 }
