@@ -132,6 +132,7 @@ TEST_F(PrintedJobsScenario, AScheduleIsViewedAndReprintedWithAReason) {
     x.doubleClick(cellAt("frmPrintedJobs", "vaJobList", 1, "Document"));
     ASSERT_TRUE(waitForWindow("frmDocViewer")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(Look<QString>([] { return control("frmDocViewer", "lblPrintedBy")->property("text").toString(); }), "DEMO");
+    EXPECT_NE(Look<QString>([] { return control("frmDocViewer", "lblTimePrinted")->property("text").toString(); }), "");
     EXPECT_TRUE(Look<bool>([] {
         return control("frmDocViewer", "oleWord6")->property("plainText").toString().contains(
             QLatin1String("Policy Schedule P000001201"));
