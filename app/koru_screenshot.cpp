@@ -21,6 +21,8 @@
 #include "common/text/messages.h"
 #include "database/engine/server.h"
 #include "documents/print_globals.h"
+#include "documents/frmDocViewer.h"
+#include "documents/frmPrintedJobs.h"
 #include "newbusiness/QQInfo_cr.h"
 #include "newbusiness/Submission_cr.h"
 #include "shell/transaction.h"
@@ -862,6 +864,19 @@ void prepareAdditionalInfo(const QString& screenName) {
         SendCommand(QStringLiteral("exec cl_chn_addl_insured_pru 'W900000080', '1', 0, 0, 0, '8000003,8000004'"));
 }
 
+// The viewer over a job View of "Policy Documents" made current: a demo letter printed by DEMO;
+// the reprint screen over that viewer.
+void prepareDocViewer(const QString& screenName) {
+    const bool reprint = screenName.compare("frmReprintArchive", Qt::CaseInsensitive) == 0;
+    if (!reprint && screenName.compare("frmDocViewer", Qt::CaseInsensitive) != 0) return;
+    auto* jobs = new frmPrintedJobs;
+    jobs->txtDocName->setText(QApplication::applicationDirPath() + QStringLiteral("/letters/CA_Undranal.docx"));
+    jobs->txtJobNo->setText(QStringLiteral("9003"));
+    jobs->txtCompletedTime->setText(QStringLiteral("Mar  2 2026  9:32AM"));  // as the jobs' query gives it
+    jobs->txtUserID->setText(QStringLiteral("DEMO"));
+    if (reprint) new frmDocViewer;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("koru");
@@ -941,6 +956,7 @@ int main(int argc, char** argv) {
     prepareAdditionalInterests(screenName);
     preparePolicyDetail(screenName);
     prepareAdditionalInfo(screenName);
+    prepareDocViewer(screenName);
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()
         : isAddressList(screenName)                 ? openDemoAddressList()

@@ -1,9 +1,12 @@
 #include "documents/documents_screens.h"
 
 #include "documents/cPrintdocInterface.h"
+#include "documents/frmDocPrinting.h"
+#include "documents/frmDocViewer.h"
 #include "documents/frmPrintDocSelect.h"
 #include "documents/frmPrintDocs.h"
 #include "documents/frmPrintedJobs.h"
+#include "documents/frmReprintArchive.h"
 #include "documents/print_engine.h"
 #include "documents/print_worker.h"
 #include "platform/forms/registry.h"
@@ -24,6 +27,9 @@ void registerDocumentScreens() {
         FillPrintdocInterface(doc);
         return new frmPrintDocSelect;
     });
+    forms::registerScreen(QStringLiteral("frmDocViewer"), [] { return new frmDocViewer; });
+    forms::registerScreen(QStringLiteral("frmReprintArchive"), [] { return new frmReprintArchive; });
+    forms::registerScreen(QStringLiteral("frmDocPrinting"), [] { return new frmDocPrinting; });
 }
 
 }  // namespace koru

@@ -48,6 +48,11 @@ bool frmAdmin_cmdCovNoteBkMaint_Click_Core(frmAdmin&) {
     return true;
 }
 
+bool frmAdmin_cmdDocPrinting_Click_Core(frmAdmin&) {
+    showTaskModal("frmDocPrinting");
+    return true;
+}
+
 bool frmAdmin_cmdDefault_Click_Core(frmAdmin& s) {
     gbProcessAdminMode = true;
     gfrmNext.clear();

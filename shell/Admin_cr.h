@@ -14,6 +14,7 @@ bool frmAdmin_cmdDefault_Click_Core(frmAdmin& screen);
 bool frmAdmin_cmdPolicyNoGen_Click_Core(frmAdmin& screen);
 bool frmAdmin_cmdImpBankcertif_Click_Core(frmAdmin& screen);
 bool frmAdmin_cmdOQuotes_Click_Core(frmAdmin& screen);
+bool frmAdmin_cmdDocPrinting_Click_Core(frmAdmin& screen);
 bool frmAdmin_cmdExit_Click_Core(frmAdmin& screen);
 bool frmAdmin_Form_QueryUnload_Core(frmAdmin& screen, bool& cancel, int unloadMode);
 

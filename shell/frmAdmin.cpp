@@ -18,6 +18,8 @@ frmAdmin::frmAdmin(QWidget* parent) : QDialog(parent) {
     forms::bind(cmdImpBankcertif, &QPushButton::clicked,
                 [this] { return frmAdmin_cmdImpBankcertif_Click_Core(*this); });
     forms::bind(cmdOQuotes, &QPushButton::clicked, [this] { return frmAdmin_cmdOQuotes_Click_Core(*this); });
+    forms::bind(cmdDocPrinting, &QPushButton::clicked,
+                [this] { return frmAdmin_cmdDocPrinting_Click_Core(*this); });
     forms::bind(cmdExit, &QPushButton::clicked, [this] { return frmAdmin_cmdExit_Click_Core(*this); });
     forms::RunEvent({}, [this] { return frmAdmin_Form_Load_Core(*this); });
 }

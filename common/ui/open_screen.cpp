@@ -55,7 +55,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmLabelEntry", "Label Entry", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"IssueDurlRequest", "The DURL request", false},
-    {"frmDocViewer", "Document Viewer", true},
 };
 
 }  // namespace

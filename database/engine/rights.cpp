@@ -791,6 +791,10 @@ const Entry kTable[] = {
     {"koru_ml_print_failed", admin},
     {"koru_gr_tpolprtq_job_pri", wipOrPrint},
     {"koru_ml_SelectDeferPrinting", office},
+    // doc_printing
+    {"cl_cr_update_tpoldoc", wipOrPrint},
+    {"koru_cr_select_user", office},
+    {"koru_ml_UpdateDeferPrinting", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -72,6 +72,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerAdditionalInsuredProcedures(catalogue);
     registerMidtermProcedures(catalogue);
     registerCoverNoteProcedures(catalogue);
+    registerDocPrintingProcedures(catalogue);
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);

@@ -338,5 +338,9 @@ void registerCoverNoteProcedures(koru::engine::Catalogue& catalogue);
 // True when the office is the login's own (a login without an office, and an administrator, keep
 // every office); otherwise the call is refused (21145) and false.
 bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office);
+// Reprints recorded against print jobs and the users' printer and deferral settings.
+void registerDocPrintingProcedures(koru::engine::Catalogue& catalogue);
+// The users of a reference group in user id order: id and name, one result set.
+void selectUsersOfGroup(koru::engine::ProcContext& ctx, const QString& refGroup);
 
 }  // namespace koru::procedures

@@ -160,10 +160,7 @@ void useridfrmSelect(ProcContext& ctx) {
 }
 
 // (reference group) -> user id and name of every profile of the group.
-void tuseridList(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT userid_cd, user_nm FROM tuserid WHERE ref_group_cd = ? ORDER BY userid_cd"),
-                     {ctx.trimmed(0)});
-}
+void tuseridList(ProcContext& ctx) { selectUsersOfGroup(ctx, ctx.trimmed(0)); }
 
 // (reference group) -> the rights groups the group's rights are kept for.
 void userGroups(ProcContext& ctx) {
@@ -321,6 +318,11 @@ void systemMisc(ProcContext& ctx, qint64 languageId) {
 }  // namespace
 
 bool loginHoldsRight(ProcContext& ctx, const QString& item) { return ctx.holds(item); }
+
+void selectUsersOfGroup(ProcContext& ctx, const QString& refGroup) {
+    ctx.selectResult(QStringLiteral("SELECT userid_cd, user_nm FROM tuserid WHERE ref_group_cd = ? ORDER BY userid_cd"),
+                     {refGroup});
+}
 
 void registerShellProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_toffprof_prs", toffprofPrs, {"@pol_iss_off_cd"}, engine::Access::ReadsOnly);

@@ -1,13 +1,16 @@
 // "Policy Documents" on the real store: the jobs each key form lists, every activation showing
 // the jobs just read, and View's roads: the engine for a declaration page, the stored document
-// fetched and expanded for another, and the messages of an empty header, no job and a failed fetch.
+// fetched, expanded and opened in the viewer for another, and the messages of an empty header, no job
+// and a failed fetch.
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "documents/PrintedJobs_cr.h"
+#include "documents/frmDocViewer.h"
 #include "documents/frmPrintedJobs.h"
 #include "documents/print_engine.h"
 #include "platform/archive/zipfile.h"
 #include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
 #include "tests/support/byte_runs.h"
 #include "tests/support/docx.h"
 #include "tests/support/fixtures.h"
@@ -154,11 +157,21 @@ TEST_F(PrintedJobsTest, ViewFetchesAndExpandsAnotherDocumentAndSaysWhenItCannot)
     job(12, "WA00000001", "", 0, "DECX", everyByteValue(5000));  // read whole, but no archive
     job(13, "WA00000001", "", 0, "PEDX");                        // nothing stored
     frmPrintedJobs& s = open(QStringLiteral("WA00000001"), QString());
+    // The viewer opens modally on the expanded document.
+    forms::registerScreen(QStringLiteral("frmDocViewer"), [] { return new frmDocViewer; });
+    QString viewed;
+    forms::setModalHandler([&viewed](QWidget* w) {
+        if (auto* v = qobject_cast<frmDocViewer*>(w)) viewed = v->txtFileName->text();
+        return 0;
+    });
     view(1);
+    forms::unregisterScreen(QStringLiteral("frmDocViewer"));
+    forms::setModalHandler({});
     EXPECT_TRUE(printEngineCalls().isEmpty());
     EXPECT_TRUE(s.txtDocName->text().endsWith(QLatin1String(".docx")));
     EXPECT_TRUE(QFileInfo::exists(s.txtDocName->text()));
-    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Document Viewer\" is not available yet."});
+    EXPECT_EQ(viewed, s.txtDocName->text());
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(u'/').toStdString();
     const QString folder = QFileInfo(s.txtDocName->text()).path();
 
     for (const int row : {2, 3}) {

@@ -1,15 +1,20 @@
 // The printed jobs of a policy as a user reaches them: the enquiry of the busy demo client, OK on
 // its first policy, Inquiry > Policy Documents on the general information; a double-click on the
 // printed declaration page has it built again and shown, and once the user says they are done it
-// is archived under a new job that the list shows.
+// is archived under a new job that the list shows. An archived schedule is viewed in the document
+// viewer and reprinted with a reason, which the list shows once the viewer closes.
 #include "tests/scenarios/scenario_fixture.h"
 
+#include "platform/archive/zipfile.h"
 #include "platform/forms/grid.h"
+#include "platform/wordproc/session.h"
 #include "platform/wordproc/show.h"
+#include "tests/support/docx.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <atomic>
 
@@ -48,7 +53,18 @@ protected:
     }
     void TearDown() override {
         wordproc::setShowDocumentSeam({});
+        wordproc::setPrintOutSeam({});
         ScenarioTest::TearDown();
+    }
+    // The policy in enquiry, then Inquiry > Policy Documents on its general information.
+    void openPolicyDocuments() {
+        ASSERT_NO_FATAL_FAILURE(enquireClient("8000005", "P000001201"));
+        x.click(cellAt("frmEnquiryPolicySelect", "grdPolicySelect", 0, "Cert No."));
+        ASSERT_TRUE(waitUntil([] { return control("frmEnquiryPolicySelect", "cmdOK")->isVisible(); })) << boxText().toStdString();
+        clickOn("frmEnquiryPolicySelect", "cmdOK");
+        ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(clickGInfoMenu("Inquiry", "PolicyArchive"));
+        ASSERT_TRUE(waitForWindow("frmPrintedJobs")) << activeWindow().toStdString() << " " << boxText().toStdString();
     }
     static int listedRows() {
         return Look<int>([] {
@@ -58,17 +74,11 @@ protected:
     }
 
     std::atomic<int> shown{0};
+    std::atomic<int> printed{0};  // documents sent to the printer
 };
 
 TEST_F(PrintedJobsScenario, ADeclarationPageViewedAgainIsArchivedUnderANewJob) {
-    ASSERT_NO_FATAL_FAILURE(enquireClient("8000005", "P000001201"));
-    x.click(cellAt("frmEnquiryPolicySelect", "grdPolicySelect", 0, "Cert No."));
-    ASSERT_TRUE(waitUntil([] { return control("frmEnquiryPolicySelect", "cmdOK")->isVisible(); })) << boxText().toStdString();
-    clickOn("frmEnquiryPolicySelect", "cmdOK");
-    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
-
-    ASSERT_NO_FATAL_FAILURE(clickGInfoMenu("Inquiry", "PolicyArchive"));
-    ASSERT_TRUE(waitForWindow("frmPrintedJobs")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openPolicyDocuments());
     ASSERT_TRUE(waitUntil([] { return listedRows() == 1; })) << listedRows();
     EXPECT_EQ(Look<QString>([] { return control("frmPrintedJobs", "txtPolicyNo")->property("text").toString(); }),
               "P000001201");
@@ -86,6 +96,71 @@ TEST_F(PrintedJobsScenario, ADeclarationPageViewedAgainIsArchivedUnderANewJob) {
               1);
     shoot("printed-jobs-new-job");
 
+    clickOn("frmPrintedJobs", "cmdCancel");
+    ASSERT_TRUE(waitUntil([] { return screen("frmPrintedJobs") == nullptr; })) << activeWindow().toStdString();
+}
+
+TEST_F(PrintedJobsScenario, AScheduleIsViewedAndReprintedWithAReason) {
+    // The policy's schedule was printed and archived as job 7002.
+    QTemporaryDir files;
+    const QString docx = files.filePath(QStringLiteral("schedule.docx"));
+    ASSERT_TRUE(writeDocx(docx, "<w:p><w:r><w:t>Policy Schedule P000001201</w:t></w:r></w:p>"));
+    QFile in(docx);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QString zip = files.filePath(QStringLiteral("schedule.zip"));
+    ASSERT_TRUE(archive::WriteZip(zip, {{"schedule.docx", in.readAll()}}));
+    QFile zipped(zip);
+    ASSERT_TRUE(zipped.open(QIODevice::ReadOnly));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tpoldoc (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
+                               "certificate_no, renewal_cert_no, endorsement_no, document_cd, userid_cd, doc_text) "
+                               "VALUES (7002, 'W000120010', '1', '001', 'P000001201', 0, '000000', 0, 'PSCH', 'DEMO', ?)"),
+                {zipped.readAll()});
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tpolprtq (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, "
+                               "document_cd, status_cd, completed_time) VALUES (7002, 'W000120010', '1', '001', "
+                               "'PSCH', 'P', '2025-01-03T11:00:00.000')"),
+                {});
+    wordproc::setPrintOutSeam([this](const wordproc::Document&, QString*) {
+        ++printed;
+        return true;
+    });
+
+    ASSERT_NO_FATAL_FAILURE(openPolicyDocuments());
+    ASSERT_TRUE(waitUntil([] { return listedRows() == 2; })) << listedRows();
+
+    x.doubleClick(cellAt("frmPrintedJobs", "vaJobList", 1, "Document"));
+    ASSERT_TRUE(waitForWindow("frmDocViewer")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(Look<QString>([] { return control("frmDocViewer", "lblPrintedBy")->property("text").toString(); }), "DEMO");
+    EXPECT_NE(Look<QString>([] { return control("frmDocViewer", "lblTimePrinted")->property("text").toString(); }), "");
+    EXPECT_TRUE(Look<bool>([] {
+        return control("frmDocViewer", "oleWord6")->property("plainText").toString().contains(
+            QLatin1String("Policy Schedule P000001201"));
+    }));
+    clickOn("frmDocViewer", "imageDownButton");
+    shoot("document-viewer");
+
+    clickOn("frmDocViewer", "cmdReprint");
+    ASSERT_TRUE(waitForWindow("frmReprintArchive")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    clickInto("frmReprintArchive", "txtReprintReason");
+    x.type(QStringLiteral("Client lost it"));
+    shoot("reprint-archive");
+    clickOn("frmReprintArchive", "cmdReprint");
+    ASSERT_TRUE(waitUntil([] { return screen("frmReprintArchive") == nullptr; })) << boxText().toStdString();
+    EXPECT_EQ(printed.load(), 1);
+    EXPECT_EQ(sqlValue("SELECT reprint_reason_txt FROM tpoldoc WHERE job_no = 7002"), "Client lost it");
+    EXPECT_EQ(sqlValue("SELECT reprint_userid_cd FROM tpoldoc WHERE job_no = 7002"), user);
+
+    clickOn("frmDocViewer", "cmdCancel");
+    ASSERT_TRUE(waitUntil([] { return screen("frmDocViewer") == nullptr; })) << activeWindow().toStdString();
+    // Back on the list, which reads the jobs again and shows the reprint.
+    ASSERT_TRUE(waitForWindow("frmPrintedJobs")) << activeWindow().toStdString();
+    EXPECT_TRUE(waitUntil([] {
+        return Look<QString>([] {
+                   auto* g = qobject_cast<forms::Grid*>(control("frmPrintedJobs", "vaJobList"));
+                   return g ? g->TextMatrix(2, 8) : QString();
+               }) == QLatin1String("Client lost it");
+    }));
     clickOn("frmPrintedJobs", "cmdCancel");
     ASSERT_TRUE(waitUntil([] { return screen("frmPrintedJobs") == nullptr; })) << activeWindow().toStdString();
 }

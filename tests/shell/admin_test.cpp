@@ -7,6 +7,7 @@
 #include "shell/frmProcess.h"
 #include "tests/shell/menu_fixture.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QTest>
 
@@ -103,6 +104,28 @@ TEST_F(AdminTest, ATaskWhoseScreenIsNotBuiltSaysSoAndLeavesNothingDisabled) {
     EXPECT_FALSE(admin);
     EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Outstanding Cover Notes/Quotes\" is not available yet."});
     EXPECT_TRUE(enabledCommands().contains("cmdDataProc"));
+}
+
+TEST_F(AdminTest, DocumentPrintingStaysDisabledAndOpensItsScreenByName) {
+    start(allRights());
+    ASSERT_TRUE(openAdmin());
+    EXPECT_FALSE(admin->cmdDocPrinting->isEnabled());
+    // Enabled by code, its click shows "Document Printing" modally over the administration.
+    QString shown;
+    forms::registerScreen(QStringLiteral("frmDocPrinting"), [] {
+        auto* w = new QDialog;
+        w->setObjectName(QStringLiteral("frmDocPrinting"));
+        return w;
+    });
+    forms::setModalHandler([&shown](QWidget* w) {
+        shown = w->objectName();
+        return 0;
+    });
+    admin->cmdDocPrinting->setEnabled(true);
+    QTest::mouseClick(admin->cmdDocPrinting, Qt::LeftButton);
+    forms::setModalHandler({});
+    forms::unregisterScreen(QStringLiteral("frmDocPrinting"));
+    EXPECT_EQ(shown, "frmDocPrinting");
 }
 
 }  // namespace
