@@ -791,6 +791,11 @@ const Entry kTable[] = {
     {"koru_ml_print_failed", admin},
     {"koru_gr_tpolprtq_job_pri", wipOrPrint},
     {"koru_ml_SelectDeferPrinting", office},
+    // renewal_letters
+    {"koru_gr_rwlrem_pri", generalReport},
+    {"koru_gr_tpolprtq_pri", generalReport},
+    {"koru_gr_printername_prs", generalReport},
+    {"koru_gr_rwlrem_queue_prs", generalReport},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -339,4 +339,7 @@ void registerCoverNoteProcedures(koru::engine::Catalogue& catalogue);
 // every office); otherwise the call is refused (21145) and false.
 bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office);
 
+// Renewal reminder letters: the request, its queue rows and their printer.
+void registerRenewalLetterProcedures(koru::engine::Catalogue& catalogue);
+
 }  // namespace koru::procedures
