@@ -112,8 +112,7 @@ void registerRenewalLetterProcedures(engine::Catalogue& catalogue) {
     using engine::Access;
     const engine::Param from{"@from_dt", Arg::Date}, to{"@to_dt", Arg::Date};
     catalogue.add("koru_gr_rwlrem_pri", insertRequest,
-                  {{"@user_nm", Arg::Text, ""}, {"@extension_no", Arg::Text, ""}, from, to, {"@userid_cd", Arg::Text, ""},
-                   "@policy_iss_off_cd"});
+                  {"@user_nm", "@extension_no", from, to, "@userid_cd", "@policy_iss_off_cd"});
     catalogue.add("koru_gr_tpolprtq_pri", queueLetters, {from, to, "@policy_iss_off_cd"});
     catalogue.add("koru_gr_printername_prs", printerName, {}, Access::ReadsOnly);
     catalogue.add("koru_gr_rwlrem_queue_prs", queuedLetters, {"@policy_iss_off_cd"}, Access::ReadsOnly);

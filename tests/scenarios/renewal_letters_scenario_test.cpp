@@ -21,6 +21,9 @@ protected:
 };
 
 TEST_F(RenewalLettersScenario, TheLettersOfADemoRangeAreQueuedAndListedInPrintStatus) {
+    // Where the office's letters print.
+    server->sql("KORU", "INSERT INTO tdocprtset (user_id_cd, document_cd, document_nm, printer_name, defer_fg) VALUES "
+                        "('ALL USER', 'RWLREM', 'Renewal Reminder Letter', 'Renewals Printer', 'N')");
     ASSERT_NO_FATAL_FAILURE(openReportSelection());
     ASSERT_NO_FATAL_FAILURE(openEntry("Print Renewal Reminder Letters", "frmRenewalLetters"));
     EXPECT_EQ(text("frmRenewalLetters", "lblStatusBar"), "User details as they will appear on report.");

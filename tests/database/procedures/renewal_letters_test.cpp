@@ -92,8 +92,6 @@ TEST_P(RenewalLetterProcedures, BadRangesAndOtherOfficesAreRefusedAndNothingIsWr
 }
 
 TEST_P(RenewalLetterProcedures, ThePrinterIsTheUsersOwnElseEveryUsersAndTheWorkerFailsLettersWithoutTemplate) {
-    EXPECT_EQ(column(firstResult(run("exec koru_gr_printername_prs")), 0), QStringList{"Renewals Printer"});
-    ASSERT_TRUE(run("delete from tdocprtset where document_cd = 'RWLREM'").ok);
     EXPECT_TRUE(firstResult(run("exec koru_gr_printername_prs")).rows.isEmpty());
     ASSERT_TRUE(run("insert into tdocprtset (user_id_cd, document_cd, printer_name) values ('ALL USER', 'RWLREM', "
                     "'Office Printer')")
