@@ -60,16 +60,12 @@ void ChooseEntry(const QTreeWidgetItem* item, QString* name, QString* file, QStr
 }
 
 void LoadReportSelection(QWidget& screen, QTreeWidget* list, QPushButton* ok) {
-    TranslateFormLabels(&screen, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    SetTransactionTitle(&screen, QStringLiteral("Report Selection"), QStringLiteral("Report Selection"));
-    WriteTraceLine(screen.windowTitle());
-    CenterForm(&screen);
+    LoadReportScreen(screen, QStringLiteral("Report Selection"));
     list->setHeaderLabels({TranslateLabel(QStringLiteral("Report Number")),
                            TranslateLabel(QStringLiteral("Report Name/Option"))});
     FillReportList(list);
     list->resizeColumnToContents(0);
     ok->setEnabled(true);
-    forms::setMousePointer(forms::vbDefault);
 }
 
 bool frmCHNCReports_Form_Load_Core(frmCHNCReports& s) {

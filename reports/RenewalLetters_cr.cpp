@@ -5,9 +5,7 @@
 #include "common/globals.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
-#include "common/text/trace.h"
 #include "common/text/translate.h"
-#include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/loaded.h"
@@ -25,12 +23,6 @@ namespace {
 
 constexpr qint32 kMsgInvalidDate = 46;
 constexpr qint32 kMsgPeriodReversed = 3906;
-
-void loadScreen(QWidget& s, const QString& caption) {
-    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    SetTransactionTitle(&s, caption, caption);
-    WriteTraceLine(s.windowTitle());
-}
 
 // Back to the box with the pointer as it was; the message, when there is one, said why.
 bool refuse(forms::DateEdit* box, qint32 message = 0) {
@@ -60,12 +52,11 @@ std::pair<QDate, QDate> DefaultExpiryRange(const QDate& today) {
 }
 
 bool frmRenewalLetters_Form_Load_Core(frmRenewalLetters& s) {
-    loadScreen(s, QStringLiteral("Renewal Letters"));
+    LoadReportScreen(s, QStringLiteral("Renewal Letters"));
     s.ClearInputControls();
     const auto [from, to] = DefaultExpiryRange(QDate::currentDate());
     s.txtFromDate->setText(DateToText(from));
     s.txtToDate->setText(DateToText(to));
-    CenterForm(&s);
     s.txtUserName->setFocus();
     return true;
 }
@@ -133,8 +124,7 @@ bool frmRenewalLetters_cmdCancel_Click_Core(frmRenewalLetters& s) {
 }
 
 bool frmRenewalPrintStatus_Form_Load_Core(frmRenewalPrintStatus& s) {
-    loadScreen(s, QStringLiteral("Print Status"));
-    CenterForm(&s);
+    LoadReportScreen(s, QStringLiteral("Print Status"));
     s.lstQueued->setHeaderLabels({TranslateLabel(QStringLiteral("Job")), TranslateLabel(QStringLiteral("Policy No.")),
                                   TranslateLabel(QStringLiteral("Certificate")), TranslateLabel(QStringLiteral("Status")),
                                   TranslateLabel(QStringLiteral("Reason"))});
