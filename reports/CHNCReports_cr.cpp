@@ -13,6 +13,7 @@
 #include "reports/report_file.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace koru::CHNCReports_cr {
@@ -46,32 +47,36 @@ void FillReportList(QTreeWidget* list) {
     list->setCurrentItem(list->topLevelItem(0));
 }
 
+void ChooseEntry(const QTreeWidgetItem* item, QString* name, QString* file, QString* id) {
+    *name = item->text(1).trimmed();
+    if (item->data(0, kFileRole).isValid()) {
+        *file = item->data(0, kFileRole).toString();
+        *id = item->data(0, kIdRole).toString();
+    } else {
+        // An option runs its own report file, not the report row chosen before it.
+        *file = OptionReportFile(*name);
+        id->clear();
+    }
+}
+
+void LoadReportSelection(QWidget& screen, QTreeWidget* list, QPushButton* ok) {
+    LoadReportScreen(screen, QStringLiteral("Report Selection"));
+    list->setHeaderLabels({TranslateLabel(QStringLiteral("Report Number")),
+                           TranslateLabel(QStringLiteral("Report Name/Option"))});
+    FillReportList(list);
+    list->resizeColumnToContents(0);
+    ok->setEnabled(true);
+}
+
 bool frmCHNCReports_Form_Load_Core(frmCHNCReports& s) {
-    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    SetTransactionTitle(&s, QStringLiteral("Report Selection"), QStringLiteral("Report Selection"));
-    WriteTraceLine(s.windowTitle());
-    CenterForm(&s);
-    s.lstReports->setHeaderLabels({TranslateLabel(QStringLiteral("Report Number")),
-                                   TranslateLabel(QStringLiteral("Report Name/Option"))});
-    FillReportList(s.lstReports);
-    s.lstReports->resizeColumnToContents(0);
-    s.cmdShowRpt->setEnabled(true);
-    forms::setMousePointer(forms::vbDefault);
+    LoadReportSelection(s, s.lstReports, s.cmdShowRpt);
     return true;
 }
 
 bool frmCHNCReports_lstReports_Click_Core(frmCHNCReports& s) {
     const QTreeWidgetItem* item = s.lstReports->currentItem();
     if (!item) return true;
-    s.mstrChosenName = item->text(1).trimmed();
-    if (item->data(0, kFileRole).isValid()) {
-        s.mstrChosenFile = item->data(0, kFileRole).toString();
-        s.mstrChosenId = item->data(0, kIdRole).toString();
-    } else {
-        // An option runs its own report file, not the report row chosen before it.
-        s.mstrChosenFile = OptionReportFile(s.mstrChosenName);
-        s.mstrChosenId.clear();
-    }
+    ChooseEntry(item, &s.mstrChosenName, &s.mstrChosenFile, &s.mstrChosenId);
     s.cmdShowRpt->setEnabled(true);
     return true;
 }

@@ -5,6 +5,9 @@
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/text/textutil.h"
+#include "common/text/trace.h"
+#include "common/text/translate.h"
+#include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
@@ -32,6 +35,14 @@ QString iniValue(const QString& section, const QString& key) {
 }
 
 }  // namespace
+
+void LoadReportScreen(QWidget& screen, const QString& caption) {
+    TranslateFormLabels(&screen, gstrRefGroupCd, gstrLanguageID, giDBConn);
+    SetTransactionTitle(&screen, caption, caption);
+    WriteTraceLine(screen.windowTitle());
+    CenterForm(&screen);
+    forms::setMousePointer(forms::vbDefault);
+}
 
 bool SetReportFileName(const QString& fileName, const QString& title) {
     gvReportTitle = title;

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace koru {
 
 inline QString gstrReportID;   // 6 characters: the chosen report's id
@@ -21,6 +23,10 @@ inline QString gvReportPath;   // the full path of its definition
 // is beside the program), joined with one separator. A missing or empty key beeps, says so and
 // gives False.
 bool SetReportFileName(const QString& fileName, const QString& title);
+
+// The load of a report screen: its captions translated, its title from the caption, traced,
+// centred, the normal pointer.
+void LoadReportScreen(QWidget& screen, const QString& caption);
 
 // The fixed options of the report selection, after the group's reports.
 inline constexpr char kReportOptionsLine[] = "-------- Report Options --------";

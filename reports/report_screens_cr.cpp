@@ -26,14 +26,6 @@ constexpr qint32 kMsgReportNotRun = 3904;
 constexpr qint32 kMsgEnterProducer = 3907;
 constexpr qint32 kMsgChooseSheet = 3908;
 
-void loadScreen(QWidget& s, const QString& caption) {
-    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    SetTransactionTitle(&s, caption, caption);
-    WriteTraceLine(s.windowTitle());
-    CenterForm(&s);
-    forms::setMousePointer(forms::vbDefault);
-}
-
 bool refuse(qint32 message, QWidget* box) {
     forms::MsgBox(GetMessageText(message), forms::vbExclamation);
     if (box) box->setFocus();
@@ -68,7 +60,7 @@ void fillSheets(frmConfirm& s) {
 }  // namespace
 
 bool frmCriteria_Form_Load_Core(frmCriteria& s) {
-    loadScreen(s, QStringLiteral("Commercial Lines Reports"));
+    LoadReportScreen(s, QStringLiteral("Commercial Lines Reports"));
     s.lblTitle->setText(reportTitle());
     QString why;
     if (!reports::LoadReportDefinition(gvReportPath, &s.mDefinition, &why)) {
@@ -111,7 +103,7 @@ bool frmCriteria_cmdOK_Click_Core(frmCriteria& s) {
 }
 
 bool frmPFolio_Form_Load_Core(frmPFolio& s) {
-    loadScreen(s, QStringLiteral("Producer Portfolio Report"));
+    LoadReportScreen(s, QStringLiteral("Producer Portfolio Report"));
     s.lblTitle->setText(reportTitle());
     return true;
 }
@@ -124,7 +116,7 @@ bool frmPFolio_cmdOK_Click_Core(frmPFolio& s) {
 }
 
 bool frmReport_Form_Load_Core(frmReport& s) {
-    loadScreen(s, QStringLiteral("Retroactive Reinsurance Activity Report"));
+    LoadReportScreen(s, QStringLiteral("Retroactive Reinsurance Activity Report"));
     s.lblTitle->setText(reportTitle());
     return true;
 }
@@ -142,7 +134,7 @@ bool frmReport_cmdOK_Click_Core(frmReport& s) {
 }
 
 bool frmConfirm_Form_Load_Core(frmConfirm& s) {
-    loadScreen(s, QStringLiteral("Reprint Confirmation Sheet"));
+    LoadReportScreen(s, QStringLiteral("Reprint Confirmation Sheet"));
     const QStringList headings{TranslateLabel(QStringLiteral("Office")),         TranslateLabel(QStringLiteral("Policy No.")),
                                TranslateLabel(QStringLiteral("Certificate")),    TranslateLabel(QStringLiteral("Renewal Cert.")),
                                TranslateLabel(QStringLiteral("Endorsement")),    TranslateLabel(QStringLiteral("Transaction")),

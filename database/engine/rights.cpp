@@ -795,6 +795,11 @@ const Entry kTable[] = {
     {"cl_cr_update_tpoldoc", wipOrPrint},
     {"koru_cr_select_user", office},
     {"koru_ml_UpdateDeferPrinting", office},
+    // renewal_letters
+    {"koru_gr_rwlrem_pri", generalReport},
+    {"koru_gr_tpolprtq_pri", generalReport},
+    {"koru_gr_printername_prs", generalReport},
+    {"koru_gr_rwlrem_queue_prs", generalReport},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

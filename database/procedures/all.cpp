@@ -76,6 +76,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);
+    registerRenewalLetterProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -343,4 +343,7 @@ void registerDocPrintingProcedures(koru::engine::Catalogue& catalogue);
 // The users of a reference group in user id order: id and name, one result set.
 void selectUsersOfGroup(koru::engine::ProcContext& ctx, const QString& refGroup);
 
+// Renewal reminder letters: the request, its queue rows and their printer.
+void registerRenewalLetterProcedures(koru::engine::Catalogue& catalogue);
+
 }  // namespace koru::procedures

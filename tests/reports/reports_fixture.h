@@ -30,7 +30,7 @@ protected:
         // A user of the demo office: the reports read its office only.
         server->sql(QStringLiteral("UPDATE tuserid SET pol_iss_off_cd = '001' WHERE userid_cd = ?"), {server->user()});
         QVector<QPair<qint32, QString>> texts = testMessages();
-        for (qint32 n : {46, 3901, 3902, 3903, 3904, 3905, 3906, 3907, 3908}) texts.append({n, QStringLiteral("<%1>").arg(n)});
+        for (qint32 n : {46, 3901, 3902, 3903, 3904, 3905, 3906, 3907, 3908, 3909}) texts.append({n, QStringLiteral("<%1>").arg(n)});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
         gstrRefGroupCd = QStringLiteral("CHN001");

@@ -2,26 +2,23 @@
 // for a period and shown as a PDF with the demo office's transactions; the producer portfolio and
 // the retroactive reinsurance from their own screens; a confirmation sheet reprinted and recorded
 // under the user.
-#include "tests/scenarios/scenario_fixture.h"
+#include "tests/scenarios/report_selection.h"
 
 #include "platform/viewer/viewer.h"
 #include "tests/support/pdf_text.h"
 
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include <mutex>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class ReportsScenario : public ScenarioTest {
+class ReportsScenario : public ReportSelectionScenario {
 protected:
     void SetUp() override {
-        ScenarioTest::SetUp();
+        ReportSelectionScenario::SetUp();
         viewer::setPdfViewerSeam([this](const QString& path) {
             std::lock_guard<std::mutex> lock(mutex_);
             pdfs_ << path;
@@ -31,7 +28,7 @@ protected:
     void TearDown() override {
         viewer::setPdfViewerSeam({});
         for (const QString& pdf : pdfs()) QFile::remove(pdf);
-        ScenarioTest::TearDown();
+        ReportSelectionScenario::TearDown();
     }
     QStringList pdfs() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -42,44 +39,6 @@ protected:
         if (!waitUntil([&] { return pdfs().size() > n; }, 30000)) return {};
         return PdfText(pdfs().value(n));
     }
-    // Where a user clicks on an entry of the report selection, by its name.
-    QPoint entry(const QString& name) {
-        return Look<QPoint>([&] {
-            auto* list = qobject_cast<QTreeWidget*>(control("frmCHNCReports", "lstReports"));
-            if (!list) return QPoint(-1, -1);
-            const auto found = list->findItems(name, Qt::MatchExactly, 1);
-            if (found.isEmpty()) return QPoint(-1, -1);
-            list->scrollToItem(found.first());
-            return list->viewport()->mapToGlobal(list->visualItemRect(found.first()).center());
-        });
-    }
-    QString text(const QString& screenName, const QString& controlName) {
-        return Look<QString>([&] {
-            QWidget* c = control(screenName, controlName);
-            if (auto* box = qobject_cast<QLineEdit*>(c)) return box->text();
-            if (auto* label = qobject_cast<QLabel*>(c)) return label->text();
-            return QString();
-        });
-    }
-    void typeInto(const QString& screenName, const QString& boxName, const QString& typed) {
-        clickInto(screenName, boxName);
-        x.key("a", {"Control"});
-        x.type(typed);
-    }
-    // From the main menu to the report selection.
-    void openReportSelection() {
-        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        clickOn("frmMain", "cmdGenRpt");
-        ASSERT_TRUE(waitForWindow("frmCHNCReports")) << activeWindow().toStdString() << " " << boxText().toStdString();
-    }
-    // An entry of the report selection double-clicked, up to the screen it opens.
-    void openEntry(const QString& name, const QString& screenName) {
-        const QPoint at = entry(name);
-        ASSERT_GE(at.x(), 0) << name.toStdString();
-        x.doubleClick(at);
-        ASSERT_TRUE(waitForWindow(screenName)) << activeWindow().toStdString() << " " << boxText().toStdString();
-    }
-
 private:
     std::mutex mutex_;
     QStringList pdfs_;

@@ -129,7 +129,8 @@ TEST(ProcedureSignatures, EveryProcedureHasOne) {
     // The few that their callers send without arguments.
     const QSet<QString> noArguments{QStringLiteral("cl_cr_get_process_date"), QStringLiteral("cl_cr_select_siccode"),
                                     QStringLiteral("koru_cr_tuserid_suspend_pru"), QStringLiteral("cl_cr_select_user"),
-                                    QStringLiteral("cl_sea_get_mansends_no"), QStringLiteral("koru_cr_select_user")};
+                                    QStringLiteral("cl_sea_get_mansends_no"), QStringLiteral("koru_cr_select_user"),
+                                    QStringLiteral("koru_gr_printername_prs")};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const engine::Signature* sig = cat.signature(name);
