@@ -791,6 +791,11 @@ const Entry kTable[] = {
     {"koru_ml_print_failed", admin},
     {"koru_gr_tpolprtq_job_pri", wipOrPrint},
     {"koru_ml_SelectDeferPrinting", office},
+    // master link
+    {"cl_cr_get_copy_policy", office},
+    {"cl_cr_get_link_dates", office},
+    {"cl_cr_policy_exists", office},
+    {"cl_cr_tmultnatw_pru", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

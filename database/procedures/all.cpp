@@ -75,6 +75,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     // Work the old server did on its own is called the same way.
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);
+    registerMasterLinkProcedures(catalogue);
 }
 
 }  // namespace koru::procedures
