@@ -6,6 +6,8 @@
 #include "common/globals.h"
 
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -45,6 +47,18 @@ TEST_F(CopyPolicyScenario, CopyFromTheGeneralInformationOpensTheCopyAsNewBusines
 TEST_F(CopyPolicyScenario, AnExcessLayerIsLinkedToItsPrimaryPolicy) {
     prepareAllRisksClient();
     ASSERT_NO_FATAL_FAILURE(newAllRisksBusinessWithProducer());
+    // The links sit on the product tab: its tab clicked.
+    x.click(Look<QPoint>([] {
+        auto* tabs = static_cast<QTabWidget*>(control("frmGInfoML", "SSTab"));
+        QTabBar* bar = tabs->tabBar();
+        return bar->mapToGlobal(bar->tabRect(tabs->indexOf(tabs->findChild<QWidget*>("tabProduct"))).center());
+    }));
+    ASSERT_TRUE(waitUntil([] {
+        return Look<bool>([] {
+            return static_cast<QTabWidget*>(control("frmGInfoML", "SSTab"))->currentWidget()->objectName() ==
+                   QLatin1String("tabProduct");
+        });
+    }, 5000));
     ASSERT_NO_FATAL_FAILURE(pick("frmGInfoML", "cmbLinks", "Excess"));
     ASSERT_TRUE(waitUntil([] { return enabled("frmGInfoML", "cmdMasterPolicy"); }, 5000)) << boxText().toStdString();
     clickOn("frmGInfoML", "cmdMasterPolicy");
