@@ -45,7 +45,7 @@ void tmultnatwPru(ProcContext& ctx) {
         refuseCall(ctx, kMultinationalRowWithoutWip, QStringLiteral("The multinational row needs a WIP number."));
         return;
     }
-    if (!requireWipInWork(ctx, 0, 1, kMultinationalRowWithoutWip)) return;
+    if (!requireWipInWork(ctx, 0, -1, kMultinationalRowWithoutWip)) return;
     const auto textOrNull = [&ctx](int i) {
         const QString v = ctx.trimmed(i);
         return v.isEmpty() ? QVariant() : QVariant(v);
@@ -125,14 +125,16 @@ void registerMasterLinkProcedures(engine::Catalogue& catalogue) {
     using engine::Access;
     catalogue.add("cl_cr_get_copy_policy", getCopyPolicy,
                   {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer, 0}}, Access::ReadsOnly);
+    // The DURL values after the user may be left out by older callers.
+    const engine::Param amount5{"@durl_amt", Arg::Number, nullptr};
+    const engine::Param mode{"@trans_type_cd", Arg::Text, nullptr};
     const engine::Param integer6{"@durl_no6", Arg::Integer, nullptr};
+    const engine::Param text7{"@durl_text7", Arg::Text, nullptr};
     const engine::Param integer8{"@durl_no8", Arg::Integer, nullptr};
     catalogue.add("cl_cr_tmultnatw_pru", tmultnatwPru,
-                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no",
-                   {"@certificate_no", Arg::Integer, 0}, "@renewal_cert_no", {"@endorsement_no", Arg::Integer, 0},
-                   "@durl_cd1", "@durl_cd2", "@durl_cd4", "@durl_cd3", "@end_act_cd", "@src_sys_id", "@userid_cd",
-                   {"@durl_amt", Arg::Number, nullptr}, "@trans_type_cd", integer6, {"@durl_text7", Arg::Text, nullptr},
-                   integer8});
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer},
+                   "@renewal_cert_no", {"@endorsement_no", Arg::Integer}, "@durl_cd1", "@durl_cd2", "@durl_cd4",
+                   "@durl_cd3", "@end_act_cd", "@src_sys_id", "@userid_cd", amount5, mode, integer6, text7, integer8});
     catalogue.add("cl_cr_policy_exists", policyExists, {"@policy_no", "@policy_iss_off_cd"}, Access::ReadsOnly);
     catalogue.add("cl_cr_get_link_dates", getLinkDates, {"@policy_no", "@policy_iss_off_cd"}, Access::ReadsOnly);
 }
