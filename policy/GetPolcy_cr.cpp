@@ -50,8 +50,12 @@ QString numberLiteral(const QString& value, qint16 kind) {
 // The policy in work's general information as new business on the WIP now in gstrRefNo, by
 // its public load.
 void reloadGeneralInformation() {
-    QWidget* w = gfrmGInfo.isNothing() ? nullptr : LoadScreen(gfrmGInfo, QStringLiteral("frmGInfoML"));
-    if (auto* screen = dynamic_cast<GInfoScreen*>(w)) screen->runMethod(QStringLiteral("Form_Load"));
+    if (gfrmGInfo.isNothing()) return;
+    // A screen loaded only now has run its load already.
+    const bool wasLoaded = forms::isLoaded(gfrmGInfo.formName());
+    QWidget* w = LoadScreen(gfrmGInfo, QStringLiteral("frmGInfoML"));
+    auto* screen = dynamic_cast<GInfoScreen*>(w);
+    if (screen && wasLoaded) screen->runMethod(QStringLiteral("Form_Load"));
     if (w) w->show();
 }
 

@@ -58,9 +58,8 @@ bool Form_Load_Core(frmMasterPolicyLink& s) {
 bool cmdOK_Click_Core(frmMasterPolicyLink& s) {
     const QString policy = TrimBlanks(underlyer() ? s.cboMPNumbers->currentText() : s.txtLinkNo->text());
     QVector<QStringList> rows;
-    const bool exists = !policy.isEmpty() &&
-                        ReadCommandRows(QStringLiteral("execute cl_cr_policy_exists ") + linkArguments(policy), &rows) &&
-                        !rows.isEmpty();
+    const QString existsCall = QStringLiteral("execute cl_cr_policy_exists ") + linkArguments(policy);
+    const bool exists = !policy.isEmpty() && ReadCommandRows(existsCall, &rows) && !rows.isEmpty();
     if (!exists) {
         forms::MsgBox(GetMessageText(kMsgNoSuchPolicy), forms::vbCritical, gstrAppTitle);
         s.txtLinkNo->setText(QStringLiteral(" "));

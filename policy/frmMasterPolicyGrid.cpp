@@ -34,11 +34,15 @@ frmMasterPolicyGrid::frmMasterPolicyGrid(QWidget* parent) : QDialog(parent) {
 bool frmMasterPolicyGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtGridInfo && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        forms::RunEvent({}, [this, key] { return MasterPolicyProcess_cr::frmMasterPolicyGrid_txtGridInfo_KeyDown_Core(*this, key); });
+        forms::RunEvent({}, [this, key] {
+            return MasterPolicyProcess_cr::frmMasterPolicyGrid_txtGridInfo_KeyDown_Core(*this, key);
+        });
         return true;
     }
     if (watched == txtGridInfo && event->type() == QEvent::FocusOut && txtGridInfo->isVisible())
-        forms::RunEvent({}, [this] { return MasterPolicyProcess_cr::frmMasterPolicyGrid_txtGridInfo_WriteBack_Core(*this); });
+        forms::RunEvent({}, [this] {
+            return MasterPolicyProcess_cr::frmMasterPolicyGrid_txtGridInfo_WriteBack_Core(*this);
+        });
     return QDialog::eventFilter(watched, event);
 }
 

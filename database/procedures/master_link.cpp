@@ -132,8 +132,8 @@ void registerMasterLinkProcedures(engine::Catalogue& catalogue) {
     const engine::Param text7{"@durl_text7", Arg::Text, nullptr};
     const engine::Param integer8{"@durl_no8", Arg::Integer, nullptr};
     catalogue.add("cl_cr_tmultnatw_pru", tmultnatwPru,
-                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer},
-                   "@renewal_cert_no", {"@endorsement_no", Arg::Integer}, "@durl_cd1", "@durl_cd2", "@durl_cd4",
+                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no",
+                   {"@certificate_no", Arg::Integer}, "@renewal_cert_no", {"@endorsement_no", Arg::Integer}, "@durl_cd1", "@durl_cd2", "@durl_cd4",
                    "@durl_cd3", "@end_act_cd", "@src_sys_id", "@userid_cd", amount5, mode, integer6, text7, integer8});
     catalogue.add("cl_cr_policy_exists", policyExists, {"@policy_no", "@policy_iss_off_cd"}, Access::ReadsOnly);
     catalogue.add("cl_cr_get_link_dates", getLinkDates, {"@policy_no", "@policy_iss_off_cd"}, Access::ReadsOnly);
