@@ -403,6 +403,7 @@ inline QString gstrMasterLinkType;       // M, P, U or E
 // --- The general-information screen in use --------------------------------------------------------
 inline bool gbCopyPolicyReload = false;  // the copy-policy dialog reloads the screen
 inline bool gbFixedMasterLink = false;   // imported bank-certificate WIP: the master link stays fixed
+inline QString gstrEndActCd;              // endorsement action the detail screens set: "N" or "C"
 // The previous loss/claims entry confirmed on the claims-experience screen. While it is pending
 // it waits to be written for the WIP, and the screen shows it instead of reading the database.
 struct PrevLossesEntry {

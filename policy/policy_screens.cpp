@@ -19,6 +19,10 @@
 #include "policy/frmCovNoteBkDet.h"
 #include "policy/frmCovNoteBkMaint.h"
 #include "policy/frmNewCovBkDet.h"
+#include "policy/frmGetPolicy.h"
+#include "policy/frmMasterPolicyGrid.h"
+#include "policy/frmMasterPolicyInitiate.h"
+#include "policy/frmMasterPolicyLink.h"
 
 namespace koru {
 
@@ -41,6 +45,10 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmCovNoteBkMaint"), [] { return new frmCovNoteBkMaint; });
     forms::registerScreen(QStringLiteral("frmNewCovBkDet"), [] { return new frmNewCovBkDet; });
     forms::registerScreen(QStringLiteral("frmCovNoteBkDet"), [] { return new frmCovNoteBkDet; });
+    forms::registerScreen(QStringLiteral("frmGetPolicy"), [] { return new frmGetPolicy; });
+    forms::registerScreen(QStringLiteral("frmMasterPolicyLink"), [] { return new frmMasterPolicyLink; });
+    forms::registerScreen(QStringLiteral("frmMasterPolicyInitiate"), [] { return new frmMasterPolicyInitiate; });
+    forms::registerScreen(QStringLiteral("frmMasterPolicyGrid"), [] { return new frmMasterPolicyGrid; });
 }
 
 }  // namespace koru

@@ -40,6 +40,7 @@ void BindGenericForms() {
     gfrmProducerDetail.set(QStringLiteral("frmProducerDetailA"));
     gfrmProducerAgreement.set(QStringLiteral("frmProducerAgreeLicenseDetailA"));
     gfrmClientSearch.set(QStringLiteral("frmClientLookA"));
+    gfrmMasterPolicyLink.set(QStringLiteral("frmMasterPolicyLink"));
 }
 
 }  // namespace koru

@@ -14,7 +14,7 @@ void SetProducerContext(const QString& code, const QString& lastName, const QStr
 QString GetProducerContext(const QString& key);
 
 // Binds the slots of the role screens (address list, producer search, detail and agreement,
-// client search). The client information screen's pointer is set by ShowClientInfoForm.
+// client search, master-policy link). The client information screen's pointer is set by ShowClientInfoForm.
 void BindGenericForms();
 
 }  // namespace koru

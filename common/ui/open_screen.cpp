@@ -44,7 +44,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"RatingWorksheet", "The rating worksheet", false},
     {"frmPolicyRemark", "Policy Remarks", true},
     {"frmClmHistoryAndMovments", "Claims Experience", true},
-    {"frmGetPolicy", "Copying from another policy", false},
     {"frmPaymentHistory", "Payment History", true},
     {"frmCHNEngrSurveyDetail", "KORU - Engineering Survey", true},
     {"frmCl_Made", "Claims Made", true},

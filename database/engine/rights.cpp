@@ -800,6 +800,11 @@ const Entry kTable[] = {
     {"koru_gr_tpolprtq_pri", generalReport},
     {"koru_gr_printername_prs", generalReport},
     {"koru_gr_rwlrem_queue_prs", generalReport},
+    // master link
+    {"cl_cr_get_copy_policy", office},
+    {"cl_cr_get_link_dates", office},
+    {"cl_cr_policy_exists", office},
+    {"cl_cr_tmultnatw_pru", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

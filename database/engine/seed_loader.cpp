@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 73;
+constexpr int kSchemaVersion = 80;
 
 struct UpgradeStep {
     int toVersion;
@@ -892,6 +892,27 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                     QStringLiteral("varchar(10)"));
              runSqlFile(store, QStringLiteral(":/database/seed/intl_business.sql"));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 14140, 14142, {});
+         }},
+        // The multinational rows keep the DURL values a copy carries over, and the policy key.
+        {80, [](Store& store) {
+             const char* const shared[][2] = {
+                 {"durl_cd1", "varchar(30)"}, {"durl_cd2", "varchar(30)"},   {"durl_cd3", "varchar(30)"},
+                 {"durl_cd4", "varchar(30)"}, {"durl_amt", "numeric(19,4)"}, {"durl_no6", "int"},
+                 {"durl_text7", "varchar(60)"}, {"durl_no8", "int"},       {"src_sys_id", "varchar(10)"},
+                 {"userid_cd", "varchar(30)"}, {"trans_type_cd", "varchar(2)"}};
+             for (const char* table : {"tmultnatw", "tmultnat"})
+                 for (const auto& c : shared)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             const char* const key[][2] = {{"policy_iss_off_cd", "varchar(10)"}, {"policy_no", "varchar(10)"},
+                                           {"certificate_no", "int NOT NULL DEFAULT 0"},
+                                           {"renewal_cert_no", "varchar(6)"},
+                                           {"endorsement_no", "int NOT NULL DEFAULT 0"}};
+             for (const auto& c : key)
+                 addColumnIfMissing(store, QStringLiteral("tmultnatw"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {1773, 2544, 2545, 4084, 12135});
          }},
     };
     return steps;

@@ -77,6 +77,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     jobs::registerJobs(catalogue);
     registerWipHold(catalogue);
     registerRenewalLetterProcedures(catalogue);
+    registerMasterLinkProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -25,13 +25,15 @@ constexpr qint32 kPriorPolicyWithoutNumber = 20234;
 // The latest issued version of a policy comes first.
 const char* const kLatestFirst = " ORDER BY renewal_cert_no DESC, endorsement_no DESC LIMIT 1";
 
-// (WIP, iteration) -> the WIP's multinational rows (WIP, iteration, end action).
+// (WIP, iteration) -> the WIP's multinational rows: the eight DURL values (codes 1-4, amount,
+// number, text, number).
 void tmultnatwPrs(ProcContext& ctx) {
     if (ctx.trimmed(0).isEmpty()) {
         refuseCall(ctx, kMultinationalWithoutWip, QStringLiteral("The multinational rows need a WIP number."));
         return;
     }
-    ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iteration_no, end_act_cd FROM tmultnatw "
+    ctx.selectResult(QStringLiteral("SELECT durl_cd1, durl_cd2, durl_cd3, durl_cd4, durl_amt, durl_no6, durl_text7, "
+                                    "durl_no8 FROM tmultnatw "
                                     "WHERE wip_no = ? AND wip_iteration_no = ?"),
                      {ctx.trimmed(0), ctx.trimmed(1)});
 }

@@ -286,6 +286,9 @@ void registerOSPBrokerProcedures(koru::engine::Catalogue& catalogue);
 // The multinational rows, the master policy and the prior policy the general information's checks
 // before its save ask about.
 void registerGenInfoValidateProcedures(koru::engine::Catalogue& catalogue);
+// The source of a copy from an issued policy, the multinational row the copy carries over, and
+// the issued policy a new one is linked to.
+void registerMasterLinkProcedures(koru::engine::Catalogue& catalogue);
 // The underwriters, endorsements, NCD locations, commission rows and tax row the general
 // information's lists, menus and methods read and write.
 void registerGenInfoMenuProcedures(koru::engine::Catalogue& catalogue);

@@ -338,6 +338,23 @@ CREATE TABLE IF NOT EXISTS tmultnatw (
     wip_no             varchar(10) NOT NULL,
     wip_iteration_no   varchar(2)  NOT NULL,
     end_act_cd         varchar(2),
+    -- the DURL values a copy carries from the WIP in work to the new one
+    durl_cd1           varchar(30),
+    durl_cd2           varchar(30),
+    durl_cd3           varchar(30),
+    durl_cd4           varchar(30),
+    durl_amt           numeric(19,4),
+    durl_no6           int,
+    durl_text7         varchar(60),
+    durl_no8           int,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    trans_type_cd      varchar(2),
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 
@@ -351,6 +368,17 @@ CREATE TABLE IF NOT EXISTS tmultnat (
     certificate_no     int         NOT NULL DEFAULT 0,
     renewal_cert_no    varchar(6),
     endorsement_no     int         NOT NULL DEFAULT 0,
+    durl_cd1           varchar(30),
+    durl_cd2           varchar(30),
+    durl_cd3           varchar(30),
+    durl_cd4           varchar(30),
+    durl_amt           numeric(19,4),
+    durl_no6           int,
+    durl_text7         varchar(60),
+    durl_no8           int,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    trans_type_cd      varchar(2),
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 

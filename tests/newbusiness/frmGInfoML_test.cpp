@@ -250,7 +250,6 @@ TEST_F(GInfoTest, SideCommandsNotBuiltYetSaySo) {
         const char* box;
     } cases[] = {
         {"cmdpolexperience", "The screen \"Claims Experience\" is not available yet."},
-        {"mnuCopyPolicy", "Copying from another policy is not available yet."},
         {"PaymentHistory", "The screen \"Payment History\" is not available yet."},
     };
     for (const auto& c : cases) {

@@ -333,6 +333,7 @@ void ResetSessionState() {
     gstrLetterTemplatePath.clear();
     gbCopyPolicyReload = false;
     gbFixedMasterLink = false;
+    gstrEndActCd.clear();
     gPrevLosses = {};
     giListLangToggle = 0;
     gstrGInfoContext.clear();
