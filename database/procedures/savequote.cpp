@@ -10,6 +10,7 @@
 #include "database/engine/wire.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace koru::procedures {
@@ -331,13 +332,71 @@ void updatePolStatusAccepted(ProcContext& ctx) {
 }
 
 // (office, master policy) -> the bound underlying policies linked to it, one row per bound link
-// in policy order: policy, certificate, renewal certificate, endorsement, WIP.
+// in policy order: policy, insured name, renewal date (the linked transaction's expiry), its total
+// premium (the exact sum of its instalments), certificate, renewal certificate, endorsement, WIP,
+// "X" when the policy's latest bound transaction is a cancellation (else "N"), and that
+// cancellation's effective date, the date a reinstatement takes (empty otherwise).
 void findMasterPolicy(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT m.policy_no, m.certificate_no, m.renewal_cert_no, m.endorsement_no, "
-                                    "m.wip_no FROM tmasterpol m JOIN tpolkey k ON k.wip_no = m.wip_no AND "
-                                    "k.wip_iteration_no = m.wip_iteration_no WHERE m.policy_iss_off_cd = ? AND "
-                                    "m.master_policy_no = ? ORDER BY m.policy_no, m.renewal_cert_no, m.endorsement_no"),
-                     {ctx.trimmed(0), ctx.trimmed(1)});
+    const auto links = ctx.store().query(
+        QStringLiteral("SELECT m.policy_no, p.insured_name, p.expiry_dt, m.certificate_no, m.renewal_cert_no, "
+                       "m.endorsement_no, m.wip_no, m.wip_iteration_no FROM tmasterpol m JOIN tpolkey k ON "
+                       "k.wip_no = m.wip_no AND k.wip_iteration_no = m.wip_iteration_no LEFT JOIN tpolicy p ON "
+                       "p.policy_iss_off_cd = m.policy_iss_off_cd AND p.wip_no = m.wip_no AND "
+                       "p.wip_iteration_no = m.wip_iteration_no WHERE m.policy_iss_off_cd = ? AND "
+                       "m.master_policy_no = ? ORDER BY m.policy_no, m.renewal_cert_no, m.endorsement_no"),
+        {ctx.trimmed(0), ctx.trimmed(1)});
+    // A policy linked by several transactions is looked at once; premiums are per transaction.
+    QHash<QString, QStringList> statusOf;
+    QHash<QString, QString> premiumOf;
+    QVector<QStringList> rows;
+    for (const auto& link : links.rows) {
+        const QString policy = link.value(0).toString();
+        if (!statusOf.contains(policy)) {
+            // The latest bound transaction, ordered as the cancellation check orders it.
+            const auto latest = ctx.store().query(
+                QStringLiteral("SELECT k.record_type_cd, c.endors_eff_dt FROM tpolkey k LEFT JOIN tpolicy c ON "
+                               "c.policy_iss_off_cd = k.policy_iss_off_cd AND c.wip_no = k.wip_no AND "
+                               "c.wip_iteration_no = k.wip_iteration_no WHERE k.policy_iss_off_cd = ? AND "
+                               "k.policy_no = ? ORDER BY k.renewal_cert_no DESC, k.eff_dt_seq_no DESC LIMIT 1"),
+                {ctx.trimmed(0), policy});
+            const bool cancelled = !latest.rows.isEmpty() && latest.rows[0].value(0).toString().trimmed() == u"X";
+            statusOf.insert(policy,
+                            {cancelled ? QStringLiteral("X") : QStringLiteral("N"),
+                             cancelled ? engine::wireText(latest.rows[0].value(1), ColumnType::DateTime) : QString()});
+        }
+        const QString wip = link.value(6).toString(), iteration = link.value(7).toString();
+        const QString transaction = wip + u'|' + iteration;
+        if (!premiumOf.contains(transaction)) {
+            Currency premium;
+            for (const auto& instalment :
+                 ctx.store()
+                     .query(QStringLiteral("SELECT install_amt FROM tinstall WHERE wip_no = ? AND wip_iteration_no = ?"),
+                            {wip, iteration})
+                     .rows)
+                premium += storedMoney(instalment.value(0));
+            premiumOf.insert(transaction, moneyWireText(premium));
+        }
+        const QStringList& status = statusOf[policy];
+        rows.append({engine::wireText(link.value(0), ColumnType::Char),
+                     engine::wireText(link.value(1), ColumnType::Char),
+                     engine::wireText(link.value(2), ColumnType::DateTime), premiumOf[transaction],
+                     engine::wireText(link.value(3), ColumnType::Int), engine::wireText(link.value(4), ColumnType::Char),
+                     engine::wireText(link.value(5), ColumnType::Int), engine::wireText(link.value(6), ColumnType::Char),
+                     status[0], status[1]});
+    }
+    emitRows(ctx,
+             {{"policy_no", ColumnType::Char},
+              {"insured_name", ColumnType::Char},
+              {"expiry_dt", ColumnType::DateTime},
+              {"premium_amt", ColumnType::Money},
+              {"certificate_no", ColumnType::Int},
+              {"renewal_cert_no", ColumnType::Char},
+              {"endorsement_no", ColumnType::Int},
+              {"wip_no", ColumnType::Char},
+              {"cancelled_fg", ColumnType::Char},
+              {"reinstate_dt", ColumnType::DateTime}},
+             rows);
+    ctx.setReturnStatus(0);
 }
 
 }  // namespace

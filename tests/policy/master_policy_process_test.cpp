@@ -19,6 +19,7 @@ namespace KORU_FILE_NS {
 
 class MasterPolicyProcessTest : public PolicySession {
 protected:
+    explicit MasterPolicyProcessTest(bool demoData = false) : PolicySession(demoData) {}
     void SetUp() override {
         PolicySession::SetUp();
         gstrPolicyNo = QStringLiteral("P000000006");
@@ -174,6 +175,43 @@ TEST_F(MasterPolicyProcessTest, EnquiryIsViewOnly) {
     QTest::mouseClick(s->cmdOK, Qt::LeftButton);
     EXPECT_EQ(gcolMasterPolicies, QStringList{"OLD"});
     EXPECT_EQ(gMasterPolicy.underlyingRows, 9);
+}
+
+// The grid on the real search over the demo master P000000670, cancelled with its underlyers.
+class MasterPolicyOnDemoTest : public MasterPolicyProcessTest {
+protected:
+    MasterPolicyOnDemoTest() : MasterPolicyProcessTest(true) {}
+};
+
+// P000000672 is bound again after its cancellation, P000000671 stays cancelled: renewal offers
+// only P000000672's links and shows P000000671's with the picture, not to be chosen.
+TEST_F(MasterPolicyOnDemoTest, RenewalOnTheSearchLeavesTheCancelledUnderlyerOut) {
+    server->sql(QStringLiteral("INSERT INTO tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
+                               "certificate_no, renewal_cert_no, eff_dt_seq_no, record_type_cd, pol_status_cd) "
+                               "VALUES ('W900000676', '1', '001', 'P000000672', 0, '000000', 2, 'N', 'BD')"));
+    gstrPolicyNo = QStringLiteral("P000000670");
+    gstrMasterLinkMode = QStringLiteral("M");
+    QPointer<frmMasterPolicyGrid> s = new frmMasterPolicyGrid;
+    s->show();
+    forms::Grid& g = *s->grdGridInfo;
+    ASSERT_EQ(g.Rows(), 5);
+    for (int row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(row);
+        const bool cancelled = row <= 2;
+        EXPECT_EQ(g.TextMatrix(row, 1), cancelled ? "P000000671" : "P000000672");
+        EXPECT_EQ(g.TextMatrix(row, 2), "Great Wall Logistics Ltd");
+        EXPECT_TRUE(g.TextMatrix(row, 3).startsWith("Feb  1 2027")) << g.TextMatrix(row, 3).toStdString();
+        EXPECT_EQ(g.TextMatrix(row, 4), cancelled ? "" : "Y");
+        EXPECT_EQ(g.CellPicture(row, 4).isNull(), !cancelled);
+    }
+    g.setRow(1);
+    g.setCol(4);
+    g.setFocus();
+    QTest::keyClicks(&g, "Y");
+    EXPECT_TRUE(g.TextMatrix(1, 4).isEmpty());
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(gcolMasterPolicies, (QStringList{"P000000672", "P000000672"}));
+    EXPECT_EQ(gMasterPolicy.underlyingRows, 2);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "tests/database/procedures/procedures_fixture.h"
 
+#include "database/engine/wire.h"
+
 #include <QDate>
+#include <QDateTime>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -197,6 +200,54 @@ TEST_P(SaveQuoteProcedures, NextOfTheWorksheetAndTheMasterLoop) {
                     .ok);
     EXPECT_EQ(column(firstResult(run("exec cl_chn_find_master_policy '001', 'P000000006 '")), 0),
               (QStringList{"P000000001", "P000000001", "P000000002"}));
+}
+
+// The demo master P000000670 was cancelled with both underlyers, each linked by its issue and by
+// its cancellation: every row carries the grid's columns, the status and the reinstatement date.
+TEST_P(SaveQuoteProcedures, MasterLinksAnswerTheGridColumnsAndTheCancellation) {
+    // Instalments that a binary fraction would not add up exactly.
+    ASSERT_TRUE(run("insert into tinstall (wip_no, wip_iteration_no, install_no, policy_iss_off_cd, install_amt) "
+                    "values ('W900000672', '1', 1, '001', 1000.10), ('W900000672', '1', 2, '001', 0.20), "
+                    "('W900000675', '1', 1, '001', -250.05)")
+                    .ok);
+    const auto links = firstResult(run("execute CL_CHN_FIND_MASTER_POLICY '001','P000000670'"));
+    ASSERT_EQ(links.rows.size(), 4);
+    const QString insured = QStringLiteral("Great Wall Logistics Ltd");
+    const QString renewal = engine::longDateText(QDateTime(QDate(2027, 2, 1), QTime(0, 0)));
+    const QString cancelledOn = engine::longDateText(QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+    // policy, premium, endorsement, WIP
+    const QVector<QStringList> expected = {{"P000000671", "1000.30", "0", "W900000672"},
+                                           {"P000000671", "0.00", "1", "W900000673"},
+                                           {"P000000672", "0.00", "0", "W900000674"},
+                                           {"P000000672", "-250.05", "1", "W900000675"}};
+    for (int r = 0; r < 4; ++r) {
+        const QStringList& row = links.rows[r];
+        ASSERT_EQ(row.size(), 10);
+        EXPECT_EQ(row[0].trimmed(), expected[r][0]);
+        EXPECT_EQ(row[1].trimmed(), insured);
+        EXPECT_EQ(row[2], renewal);
+        EXPECT_EQ(row[3], expected[r][1]);
+        EXPECT_EQ(row[4], "0");
+        EXPECT_EQ(row[5].trimmed(), "000000");
+        EXPECT_EQ(row[6], expected[r][2]);
+        EXPECT_EQ(row[7].trimmed(), expected[r][3]);
+        EXPECT_EQ(row[8], "X");
+        EXPECT_EQ(row[9], cancelledOn);
+    }
+
+    // A later bound transaction that is no cancellation brings P000000672 back: "N", no date.
+    ASSERT_TRUE(run("insert into tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, "
+                    "renewal_cert_no, eff_dt_seq_no, record_type_cd, pol_status_cd) values ('W900000676', '1', "
+                    "'001', 'P000000672', 0, '000000', 2, 'N', 'BD')")
+                    .ok);
+    const auto after = firstResult(run("exec cl_cr_find_master_policy '001', 'P000000670'"));
+    ASSERT_EQ(after.rows.size(), 4);
+    EXPECT_EQ(QStringList({after.rows[1][8], after.rows[2][8], after.rows[3][8]}), (QStringList{"X", "N", "N"}));
+    EXPECT_EQ(after.rows[2][9], "");
+    EXPECT_EQ(after.rows[1][9], cancelledOn);
+
+    // Another office's master of the same number has no links here.
+    EXPECT_TRUE(firstResult(run("exec cl_chn_find_master_policy '002', 'P000000670'")).rows.isEmpty());
 }
 
 TEST_P(SaveQuoteProcedures, QueueRowsOfTheWipRemovedByABlankServiceButAWaitingBind) {
