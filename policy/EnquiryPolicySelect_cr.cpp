@@ -131,13 +131,7 @@ void loadUserList(frmEnquiryPolicySelect& s) {
     const QSignalBlocker quiet(s.cmbUserID);
     s.cmbUserID->clear();
     s.cmbUserID->addItem(kAllUser);
-    QVector<QStringList> rows;
-    if (ReadCommandRows(QStringLiteral("execute cl_cr_select_user "), &rows)) {
-        for (const QStringList& row : rows) {
-            const QString id = row.isEmpty() ? QString() : TrimBlanks(row.first());
-            if (!id.isEmpty() && id.compare(kAllUser, Qt::CaseInsensitive) != 0) s.cmbUserID->addItem(id);
-        }
-    }
+    AddServerUsers(*s.cmbUserID, kAllUser);
     s.cmbUserID->setCurrentIndex(-1);
 }
 

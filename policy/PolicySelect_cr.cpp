@@ -94,14 +94,8 @@ void loadUserList(frmPolicySelect& s) {
     const QSignalBlocker quiet(&combo);
     combo.clear();
     combo.addItem(kAllUser);
-    QVector<QStringList> rows;
-    // A failed list leaves only the screen's own item; the screen still loads.
-    if (ReadCommandRows(QStringLiteral("execute cl_cr_select_user "), &rows)) {
-        for (const QStringList& row : rows) {
-            const QString id = row.isEmpty() ? QString() : TrimBlanks(row.first());
-            if (!id.isEmpty() && id.compare(kAllUser, Qt::CaseInsensitive) != 0) combo.addItem(id);
-        }
-    }
+    // A failed list leaves only the screen's own item.
+    AddServerUsers(combo, kAllUser);
     combo.setCurrentIndex(-1);
 }
 

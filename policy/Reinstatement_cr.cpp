@@ -22,6 +22,7 @@
 #include "policy/frmReinstatement.h"
 #include "policy/selection_globals.h"
 #include "policy/selection_ok.h"
+#include "policy/user_filter.h"
 #include "producers/producer_load.h"
 #include "shell/frmMain.h"
 #include "shell/rights.h"
@@ -178,23 +179,11 @@ bool Form_Load_Core(frmReinstatement& s) {
     {
         const QSignalBlocker quiet(s.cmbUserID);
         s.cmbUserID->clear();
-        QVector<QStringList> rows;
-        // A failed list leaves the box empty; the screen still loads.
-        if (ReadCommandRows(QStringLiteral("execute cl_cr_select_user "), &rows))
-            for (const QStringList& row : rows)
-                if (const QString id = row.isEmpty() ? QString() : TrimBlanks(row.first()); !id.isEmpty())
-                    s.cmbUserID->addItem(id);
+        AddServerUsers(*s.cmbUserID);
         s.cmbUserID->setCurrentIndex(-1);
     }
     // The logged-in user's own entry, matched whole and case-blind; the login global is left as it is.
-    int index = -1;
-    const QString me = TrimBlanks(gstrEnsureUserID);
-    for (int i = 0; i < s.cmbUserID->count() && !me.isEmpty(); ++i)
-        if (s.cmbUserID->itemText(i).compare(me, Qt::CaseInsensitive) == 0) {
-            index = i;
-            break;
-        }
-    s.cmbUserID->setCurrentIndex(index);
+    s.cmbUserID->setCurrentIndex(UserListIndex(*s.cmbUserID, gstrEnsureUserID));
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     s.ChangeCaptionByPolWIPFlag();
     s.cmbUserID->setEnabled(Ensure_IsAllowed(QStringLiteral("ViewAllPolicy")));

@@ -214,10 +214,7 @@ void GetUserList(frmRenewalReviewList& s) {
     {
         const QSignalBlocker quiet(s.cmbUserID);
         s.cmbUserID->clear();
-        QVector<QStringList> rows;
-        if (ReadCommandRows(QStringLiteral("execute cl_cr_select_user "), &rows))
-            for (const QStringList& row : rows)
-                if (const QString id = TrimBlanks(row.value(0)); !id.isEmpty()) s.cmbUserID->addItem(id);
+        AddServerUsers(*s.cmbUserID);
         s.cmbUserID->setCurrentIndex(-1);
     }
     // The user's own id exactly: a prefix would take "BOBBY" for "BOB". Setting it is a click.

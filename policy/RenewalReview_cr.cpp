@@ -278,10 +278,7 @@ void GetUserList(frmMLRenewalReviewList& s) {
     {
         const QSignalBlocker quiet(s.cmbUserID);
         s.cmbUserID->clear();
-        QVector<QStringList> rows;
-        if (ReadCommandRows(QStringLiteral("execute cl_cr_select_user "), &rows))
-            for (const QStringList& row : rows)
-                if (const QString id = TrimBlanks(row.value(0)); !id.isEmpty()) s.cmbUserID->addItem(id);
+        AddServerUsers(*s.cmbUserID);
         s.cmbUserID->insertItem(0, TranslateLabel(QStringLiteral("ALL")));
         s.cmbUserID->setCurrentIndex(-1);
     }

@@ -11,4 +11,8 @@ namespace koru {
 // prefix would take "BOBBY" for "BOB", and the id handed in is never changed.
 int UserListIndex(const QComboBox& combo, const QString& id);
 
+// Appends the office's user ids (cl_cr_select_user), trimmed, without blanks and without the
+// entry `skip` (case-blind) when one is given. A failed list adds nothing; the screen still loads.
+void AddServerUsers(QComboBox& combo, const QString& skip = QString());
+
 }  // namespace koru
