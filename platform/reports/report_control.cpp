@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace koru::reports {
 
@@ -48,10 +49,18 @@ bool ReportControl::run() {
         return WriteReportPdf(definition_, pages_, outputPath_, &lastError_);
     case ToWindow: {
         const QString folder = PreviewDirectory.trimmed().isEmpty() ? QDir::tempPath() : PreviewDirectory.trimmed();
-        // A name of its own per run, so a preview still open is never written over.
-        outputPath_ = QDir(folder).filePath(QFileInfo(ReportFileName).completeBaseName() + u'-' +
-                                            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) +
-                                            QStringLiteral(".pdf"));
+        // A name of its own per run, so a preview still open is never written over: the time
+        // alone is not enough when two runs (two programs on one folder) share a millisecond.
+        QTemporaryFile reserved(QDir(folder).filePath(
+            QFileInfo(ReportFileName).completeBaseName() + u'-' +
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) + QStringLiteral("-XXXXXX.pdf")));
+        reserved.setAutoRemove(false);
+        if (!reserved.open()) {
+            lastError_ = QStringLiteral("no preview file could be made in %1").arg(folder);
+            return false;
+        }
+        outputPath_ = reserved.fileName();
+        reserved.close();
         if (!WriteReportPdf(definition_, pages_, outputPath_, &lastError_)) return false;
         if (!viewer::OpenPdf(outputPath_)) {
             lastError_ = QStringLiteral("no viewer could show %1").arg(outputPath_);
