@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 80;
+constexpr int kSchemaVersion = 81;
 
 struct UpgradeStep {
     int toVersion;
@@ -913,6 +913,10 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                     QString::fromLatin1(c[1]));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {1773, 2544, 2545, 4084, 12135});
+         }},
+        // The captions of the copy and master-processing screens, in both languages.
+        {81, [](Store& store) {
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 114000, 114039, {});
          }},
     };
     return steps;

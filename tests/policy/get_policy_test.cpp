@@ -122,6 +122,17 @@ TEST_F(GetPolicyTest, BadKeyOrNoSourceLeavesTheScreenOpen) {
     EXPECT_FALSE(loaded("frmGetPolicy"));
 }
 
+// A Chinese session shows the copy screen's captions in Chinese.
+TEST_F(GetPolicyTest, ChineseSessionShowsTheCaptionsInChinese) {
+    gstrLanguageID = QStringLiteral("2");
+    QPointer<frmGetPolicy> s = new frmGetPolicy;
+    EXPECT_EQ(s->windowTitle(), QString::fromUtf8("复制自："));
+    EXPECT_EQ(s->lblPolicyNo->text(), QString::fromUtf8("保单号"));
+    EXPECT_EQ(s->lblCertificateNo->text(), QString::fromUtf8("证书号"));
+    EXPECT_EQ(s->cmdOK->text(), QString::fromUtf8("确定"));
+    EXPECT_EQ(s->cmdCancel->text(), QString::fromUtf8("取消"));
+}
+
 // An issued policy with endorsement 0 counts as not found: the source needs an endorsement.
 TEST_F(GetPolicyTest, SourceWithEndorsementZeroIsNotFound) {
     server->sql("UPDATE tpolicy SET certificate_no = 1 WHERE policy_no = 'P000000003'");

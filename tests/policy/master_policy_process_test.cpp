@@ -177,6 +177,45 @@ TEST_F(MasterPolicyProcessTest, EnquiryIsViewOnly) {
     EXPECT_EQ(gMasterPolicy.underlyingRows, 9);
 }
 
+// A Chinese session shows both screens' captions and the grid's headings in Chinese.
+TEST_F(MasterPolicyProcessTest, ChineseSessionShowsTheCaptionsInChinese) {
+    StandInProcedure find(QStringLiteral("CL_CHN_FIND_MASTER_POLICY"), rows);
+    gstrLanguageID = QStringLiteral("2");
+    QPointer<frmMasterPolicyInitiate> initiate = new frmMasterPolicyInitiate;
+    initiate->show();
+    EXPECT_EQ(initiate->windowTitle(), QString::fromUtf8("基础层保单处理"));
+    EXPECT_EQ(initiate->lblQuestion->text(), QString::fromUtf8("是否有超额层保单需要关联？"));
+    EXPECT_EQ(initiate->lblNumber->text(), QString::fromUtf8("基础层保单号"));
+    EXPECT_EQ(initiate->lblNoWips->text(), QString::fromUtf8("要复制到的超额层工作单数量"));
+    EXPECT_EQ(initiate->optYes->text(), QString::fromUtf8("是"));
+    delete initiate.data();
+
+    const struct {
+        const char* mode;
+        const char* type;
+        const char* title;
+        const char* col3;
+        const char* col4;
+    } cases[] = {{"M", "E", "基础层保单", "续保日期", "续保？"},
+                 {"I", "M", "主保单", "复效日期", "复效？"},
+                 {"Q", "M", "主保单", "保单总保费", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        gstrMasterLinkMode = QString::fromLatin1(c.mode);
+        gstrMasterLinkType = QString::fromLatin1(c.type);
+        gstrMasterPolicyNo = QStringLiteral("P000000006");
+        QPointer<frmMasterPolicyGrid> s = new frmMasterPolicyGrid;
+        s->show();
+        const forms::Grid& g = *s->grdGridInfo;
+        EXPECT_EQ(s->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(g.TextMatrix(0, 1), QString::fromUtf8("保单号"));
+        EXPECT_EQ(g.TextMatrix(0, 2), QString::fromUtf8("被保险人名称"));
+        EXPECT_EQ(g.TextMatrix(0, 3), QString::fromUtf8(c.col3));
+        EXPECT_EQ(g.TextMatrix(0, 4), QString::fromUtf8(c.col4));
+        delete s.data();
+    }
+}
+
 // The grid on the real search over the demo master P000000670, cancelled with its underlyers.
 class MasterPolicyOnDemoTest : public MasterPolicyProcessTest {
 protected:

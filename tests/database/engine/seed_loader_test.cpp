@@ -459,6 +459,18 @@ TEST_P(SeedTest, UpgradeKeepsThePolicyNumberRangesDrawingOn) {
     EXPECT_EQ(value(run("select count(*) from tmessage where message_id between 734 and 739")), "6");
 }
 
+// A database from before the copy and master-processing screens gets their captions in both
+// languages.
+TEST_P(SeedTest, UpgradeBringsTheMasterProcessingCaptions) {
+    ASSERT_TRUE(run("delete from tlabel where label_id between 114000 and 114039\n"
+                    "update tschema_version set version = 80")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select count(*) from tlabel where label_id between 114000 and 114039")), "50");
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 114026 and language_id = 2")),
+              QString::fromUtf8("基础层保单处理"));
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
