@@ -914,9 +914,14 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {1773, 2544, 2545, 4084, 12135});
          }},
-        // The captions of the copy and master-processing screens, in both languages.
+        // The captions of the copy and master-processing screens, in both languages. 270 also tells
+        // a search or a copy that found no policy by the number, not only a number too short.
         {81, [](Store& store) {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 114000, 114039, {});
+             store.exec(QStringLiteral("UPDATE tmessage SET message_text = ? WHERE message_id = 270 AND "
+                                       "language_id = 1 AND message_text = ?"),
+                        {QStringLiteral("No policy was found with that number."),
+                         QStringLiteral("The policy number is too short.")});
          }},
     };
     return steps;

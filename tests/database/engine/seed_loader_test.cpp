@@ -460,15 +460,22 @@ TEST_P(SeedTest, UpgradeKeepsThePolicyNumberRangesDrawingOn) {
 }
 
 // A database from before the copy and master-processing screens gets their captions in both
-// languages.
+// languages, and 270 says no policy was found, unless the office wrote its own text.
 TEST_P(SeedTest, UpgradeBringsTheMasterProcessingCaptions) {
-    ASSERT_TRUE(run("delete from tlabel where label_id between 114000 and 114039\n"
-                    "update tschema_version set version = 80")
-                    .ok);
-    ASSERT_NO_FATAL_FAILURE(initAgain());
-    EXPECT_EQ(value(run("select count(*) from tlabel where label_id between 114000 and 114039")), "50");
-    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 114026 and language_id = 2")),
-              QString::fromUtf8("基础层保单处理"));
+    for (const char* own : {"The policy number is too short.", "Our own words."}) {
+        SCOPED_TRACE(own);
+        ASSERT_TRUE(run(QStringLiteral("delete from tlabel where label_id between 114000 and 114039\n"
+                                       "update tmessage set message_text = '%1' where message_id = 270\n"
+                                       "update tschema_version set version = 80")
+                            .arg(QString::fromLatin1(own)))
+                        .ok);
+        ASSERT_NO_FATAL_FAILURE(initAgain());
+        EXPECT_EQ(value(run("select count(*) from tlabel where label_id between 114000 and 114039")), "50");
+        EXPECT_EQ(value(run("select label_text from tlabel where label_id = 114026 and language_id = 2")),
+                  QString::fromUtf8("基础层保单处理"));
+        EXPECT_EQ(value(run("select message_text from tmessage where message_id = 270")),
+                  own[0] == 'T' ? "No policy was found with that number." : own);
+    }
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);
