@@ -922,6 +922,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                        "language_id = 1 AND message_text = ?"),
                         {QStringLiteral("No policy was found with that number."),
                          QStringLiteral("The policy number is too short.")});
+             // The copy's question is followed directly by the policy number (texts are trimmed).
+             store.exec(QStringLiteral("UPDATE tmessage SET message_text = ? WHERE message_id = 2545 AND "
+                                       "language_id = 1 AND message_text = ?"),
+                        {QStringLiteral("Do you want to copy into a new business policy in work the policy number:"),
+                         QStringLiteral("Do you want to copy this policy into a new business policy in work?")});
          }},
     };
     return steps;

@@ -460,21 +460,31 @@ TEST_P(SeedTest, UpgradeKeepsThePolicyNumberRangesDrawingOn) {
 }
 
 // A database from before the copy and master-processing screens gets their captions in both
-// languages, and 270 says no policy was found, unless the office wrote its own text.
+// languages; 270 says no policy was found and the copy's question leads to the number it is
+// followed by, unless the office wrote its own texts.
 TEST_P(SeedTest, UpgradeBringsTheMasterProcessingCaptions) {
-    for (const char* own : {"The policy number is too short.", "Our own words."}) {
-        SCOPED_TRACE(own);
+    const struct {
+        const char *old270, *old2545, *new270, *new2545;
+    } cases[] = {
+        {"The policy number is too short.", "Do you want to copy this policy into a new business policy in work?",
+         "No policy was found with that number.",
+         "Do you want to copy into a new business policy in work the policy number:"},
+        {"Our own words.", "Our own question?", "Our own words.", "Our own question?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.old270);
         ASSERT_TRUE(run(QStringLiteral("delete from tlabel where label_id between 114000 and 114039\n"
                                        "update tmessage set message_text = '%1' where message_id = 270\n"
+                                       "update tmessage set message_text = '%2' where message_id = 2545\n"
                                        "update tschema_version set version = 80")
-                            .arg(QString::fromLatin1(own)))
+                            .arg(QString::fromLatin1(c.old270), QString::fromLatin1(c.old2545)))
                         .ok);
         ASSERT_NO_FATAL_FAILURE(initAgain());
         EXPECT_EQ(value(run("select count(*) from tlabel where label_id between 114000 and 114039")), "50");
         EXPECT_EQ(value(run("select label_text from tlabel where label_id = 114026 and language_id = 2")),
                   QString::fromUtf8("基础层保单处理"));
-        EXPECT_EQ(value(run("select message_text from tmessage where message_id = 270")),
-                  own[0] == 'T' ? "No policy was found with that number." : own);
+        EXPECT_EQ(value(run("select message_text from tmessage where message_id = 270")), c.new270);
+        EXPECT_EQ(value(run("select message_text from tmessage where message_id = 2545")), c.new2545);
     }
 }
 
