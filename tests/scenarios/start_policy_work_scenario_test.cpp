@@ -86,7 +86,7 @@ TEST_F(StartPolicyWorkScenario, CopyOnTheEnquiryMakesNewBusinessOfAPolicy) {
     x.click(cellAt("frmEnquiryPolicySelect", "grdPolicySelect", 0, "Cert No."));
     ASSERT_TRUE(waitUntil([] { return control("frmEnquiryPolicySelect", "cmdCopyPolicy")->isVisible(); }));
     clickForBox("frmEnquiryPolicySelect", "cmdCopyPolicy");
-    EXPECT_EQ(answerBox("y"), "Do you want to copy this policy into a new business policy in work? P000000003");
+    EXPECT_EQ(answerBox("y"), "Do you want to copy into a new business policy in work the policy number: P000000003");
 
     ASSERT_TRUE(workUntilWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "
                                                                << boxText().toStdString();
