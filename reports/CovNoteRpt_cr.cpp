@@ -5,7 +5,6 @@
 #include "common/text/textutil.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
-#include "platform/winapi/profile.h"
 #include "reports/CHNCReports_cr.h"
 #include "reports/frmCovNoteRpt.h"
 #include "reports/report_file.h"
@@ -67,11 +66,7 @@ bool frmCovNoteRpt_cmdCancel_Click_Core(frmCovNoteRpt& s) {
 
 bool frmCovNoteRpt_PrintCoverNote_Core(frmCovNoteRpt& s, const QStringList& literals, const QString& selectionFormula) {
     // The report reads the data source of XQ5.INI; without one nothing is run.
-    const QString dataSource = CutAtNul(winapi::GetPrivateProfileString(QStringLiteral("COMMON"),
-                                                                         QStringLiteral("DataSourceName"), QString(),
-                                                                         gstrIniFilename, 100))
-                                   .trimmed();
-    if (dataSource.isEmpty()) return say(kMsgCheckIni);
+    if (ReportIniValue(QStringLiteral("COMMON"), QStringLiteral("DataSourceName")).isEmpty()) return say(kMsgCheckIni);
     if (s.mstrChosenFile.trimmed().isEmpty()) return say(kMsgSelectReport);
     if (!SetReportFileName(s.mstrChosenFile, s.mstrChosenName)) return false;
     if (!RunReportToViewer(gvReportPath, gvReportTitle, literals, selectionFormula)) return false;

@@ -21,20 +21,12 @@ namespace koru::RenewalLetters_cr {
 
 namespace {
 
-constexpr qint32 kMsgInvalidDate = 46;
-constexpr qint32 kMsgPeriodReversed = 3906;
-
 // Back to the box with the pointer as it was; the message, when there is one, said why.
 bool refuse(forms::DateEdit* box, qint32 message = 0) {
     if (message) forms::MsgBox(GetMessageText(message), forms::vbExclamation);
     box->setFocus();
     forms::setMousePointer(forms::vbDefault);
     return false;
-}
-
-// A typed date as the server takes it, whatever the workstation's order.
-QString isoDate(const QString& typed) {
-    return u'\'' + TypedDate(typed)->toString(QStringLiteral("yyyy-MM-dd")) + u'\'';
 }
 
 QString statusText(const QString& code) {
@@ -85,8 +77,8 @@ bool frmRenewalLetters_cmdOK_Click_Core(frmRenewalLetters& s) {
     // ValidateDateControl says what is wrong with a date typed; a blank one is simply not taken.
     if (!ValidateDateControl(s.txtFromDate) || IsDateBlank(s.txtFromDate->text())) return refuse(s.txtFromDate);
     if (!ValidateDateControl(s.txtToDate)) return refuse(s.txtToDate);
-    if (IsDateBlank(s.txtToDate->text()) || !TypedDate(to)) return refuse(s.txtToDate, kMsgInvalidDate);
-    if (*TypedDate(from) > *TypedDate(to)) return refuse(s.txtToDate, kMsgPeriodReversed);
+    if (qint32 message = 0; !CheckPeriod(from, to, &message)) return refuse(s.txtToDate, message);
+    const QString fromLiteral = DateLiteral(*TypedDate(from)), toLiteral = DateLiteral(*TypedDate(to));
 
     s.mbRecording = true;
     s.cmdOK->setEnabled(false);
@@ -103,10 +95,10 @@ bool frmRenewalLetters_cmdOK_Click_Core(frmRenewalLetters& s) {
         SaveTransaction unit;
         if (!unit.begun()) return false;
         if (!RunSaveStep(QStringLiteral("exec koru_gr_rwlrem_pri ") + QuotedText(user.trimmed()) + u',' +
-                         QuotedText(extension.trimmed()) + u',' + isoDate(from) + u',' + isoDate(to) + u',' +
+                         QuotedText(extension.trimmed()) + u',' + fromLiteral + u',' + toLiteral + u',' +
                          QuotedText(gstrLoginID.trimmed()) + u',' + office))
             return false;
-        if (!RunSaveStep(QStringLiteral("exec koru_gr_tpolprtq_pri ") + isoDate(from) + u',' + isoDate(to) + u',' +
+        if (!RunSaveStep(QStringLiteral("exec koru_gr_tpolprtq_pri ") + fromLiteral + u',' + toLiteral + u',' +
                          office))
             return false;
         if (!unit.commit()) return false;
@@ -134,10 +126,8 @@ bool frmRenewalPrintStatus_Form_Load_Core(frmRenewalPrintStatus& s) {
     rows.clear();
     ReadCommandRows(QStringLiteral("exec koru_gr_rwlrem_queue_prs ") + QuotedText(gstrPolicyIssOffCd.trimmed()), &rows);
     for (const QStringList& row : rows) {
-        QString reason = row.value(4).trimmed();
-        if (reason == u"NULL") reason.clear();
         new QTreeWidgetItem(s.lstQueued, {row.value(0).trimmed(), row.value(1).trimmed(), row.value(2).trimmed(),
-                                          statusText(row.value(3).trimmed()), reason});
+                                          statusText(row.value(3).trimmed()), row.value(4).trimmed()});
     }
     for (int c = 0; c < s.lstQueued->columnCount(); ++c) s.lstQueued->resizeColumnToContents(c);
     return true;

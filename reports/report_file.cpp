@@ -30,11 +30,11 @@ constexpr qint32 kMsgInvalidDate = 46;
 constexpr qint32 kMsgInvalidNumber = 3905;
 constexpr qint32 kMsgPeriodReversed = 3906;
 
-QString iniValue(const QString& section, const QString& key) {
+}  // namespace
+
+QString ReportIniValue(const QString& section, const QString& key) {
     return CutAtNul(winapi::GetPrivateProfileString(section, key, QString(), gstrIniFilename, 100)).trimmed();
 }
-
-}  // namespace
 
 void LoadReportScreen(QWidget& screen, const QString& caption) {
     TranslateFormLabels(&screen, gstrRefGroupCd, gstrLanguageID, giDBConn);
@@ -47,7 +47,7 @@ void LoadReportScreen(QWidget& screen, const QString& caption) {
 bool SetReportFileName(const QString& fileName, const QString& title) {
     gvReportTitle = title;
     if (gstrDatabase.contains(QChar(0))) gstrDatabase = CutAtNul(gstrDatabase).trimmed();
-    QString folder = iniValue(QStringLiteral("CL"), QStringLiteral("ReportDirectory"));
+    QString folder = ReportIniValue(QStringLiteral("CL"), QStringLiteral("ReportDirectory"));
     if (folder.isEmpty()) {
         QApplication::beep();
         forms::MsgBox(GetMessageText(kMsgCheckIni));
@@ -94,6 +94,8 @@ std::optional<QDate> TypedDate(const QString& value) {
     return parsed->date();
 }
 
+QString DateLiteral(const QDate& date) { return u'\'' + date.toString(QStringLiteral("yyyy-MM-dd")) + u'\''; }
+
 bool CriterionLiteral(reports::FieldKind kind, const QString& value, QString* literal, qint32* message) {
     switch (kind) {
     case reports::FieldKind::Text: *literal = QuotedText(value.trimmed()); return true;
@@ -103,7 +105,7 @@ bool CriterionLiteral(reports::FieldKind kind, const QString& value, QString* li
             *message = kMsgInvalidDate;
             return false;
         }
-        *literal = u'\'' + date->toString(QStringLiteral("yyyy-MM-dd")) + u'\'';
+        *literal = DateLiteral(*date);
         return true;
     }
     case reports::FieldKind::Number:
@@ -154,7 +156,7 @@ bool RunReportToViewer(const QString& path, const QString& title, const QStringL
     }
     reports::ReportControl control;
     // The engine reads the database of the session; the login's password is never handed on.
-    control.setConnect(QStringLiteral("DSN=") + iniValue(QStringLiteral("COMMON"), QStringLiteral("DataSourceName")) +
+    control.setConnect(QStringLiteral("DSN=") + ReportIniValue(QStringLiteral("COMMON"), QStringLiteral("DataSourceName")) +
                        QStringLiteral(";UID=") + gstrLoginID + QStringLiteral(";DSQ=") + gstrDatabase);
     control.SelectionFormula = selectionFormula;
     control.ReportFileName = path;

@@ -19,6 +19,9 @@ inline QString gstrReportID;   // 6 characters: the chosen report's id
 inline QString gvReportTitle;  // the chosen report's name
 inline QString gvReportPath;   // the full path of its definition
 
+// A value of XQ5.INI, trimmed; empty when the key is missing.
+QString ReportIniValue(const QString& section, const QString& key);
+
 // Keeps the title and the path of the file in [CL] ReportDirectory of XQ5.INI (a relative folder
 // is beside the program), joined with one separator. A missing or empty key beeps, says so and
 // gives False.
@@ -52,6 +55,9 @@ bool RunReportToViewer(const QString& path, const QString& title, const QStringL
 // A criterion's value as the literal of its kind: a text quoted, a date as 'yyyy-mm-dd', a number
 // as its digits. False with the number of the message that says what is wrong.
 bool CriterionLiteral(reports::FieldKind kind, const QString& value, QString* literal, qint32* message);
+
+// A date as the server takes it, whatever the workstation's order: 'yyyy-mm-dd'.
+QString DateLiteral(const QDate& date);
 
 // A date the user typed, in the workstation's order; none when it is no date.
 std::optional<QDate> TypedDate(const QString& value);

@@ -50,9 +50,7 @@ void fillSheets(frmConfirm& s) {
     s.grdControl->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < s.grdControl->columnCount(); ++c) {
-            QString text = rows[r].value(c).trimmed();
-            if (text == u"NULL") text.clear();
-            s.grdControl->setItem(r, c, new QTableWidgetItem(text));
+            s.grdControl->setItem(r, c, new QTableWidgetItem(rows[r].value(c).trimmed()));
         }
     if (!rows.isEmpty()) s.grdControl->selectRow(0);
 }
@@ -165,12 +163,10 @@ bool frmConfirm_cmdReprint_Click_Core(frmConfirm& s) {
                             " AND {renl_cert_no} = " + FormulaText(row.value(3).trimmed()) +
                             " AND {eff_dt_seq_no} = " + QString::number(row.value(4).trimmed().toLongLong());
     if (!RunReportToViewer(gvReportPath, reportTitle(), {QuotedText(row.value(1).trimmed())}, formula)) return false;
-    QString description = row.value(5).trimmed();
-    if (description == u"NULL") description.clear();
     SendCommandAccepted("exec koru_gr_tcontrol_priu " + QuotedText(row.value(0).trimmed()) + ", " +
                         QuotedText(row.value(1).trimmed()) + ", " + QString::number(row.value(2).trimmed().toLongLong()) +
                         ", " + QuotedText(row.value(3).trimmed()) + ", " +
-                        QString::number(row.value(4).trimmed().toLongLong()) + ", " + QuotedText(description));
+                        QString::number(row.value(4).trimmed().toLongLong()) + ", " + QuotedText(row.value(5).trimmed()));
     fillSheets(s);
     if (r < s.grdControl->rowCount()) s.grdControl->selectRow(r);
     return true;

@@ -19,14 +19,15 @@ bool readNumber(const QString& text, double* number) {
     QString plain = text;
     plain.remove(u',');
     int digits = 0;
-    bool leading = true;
+    bool anyDigit = false, leading = true;
     for (const QChar c : plain) {
         if (!c.isDigit()) continue;
+        anyDigit = true;
         if (leading && c == u'0') continue;
         leading = false;
         ++digits;
     }
-    if (digits > kMostDigits || !plain.contains(QRegularExpression(QStringLiteral("\\d")))) return false;
+    if (digits > kMostDigits || !anyDigit) return false;
     bool ok = false;
     *number = QLocale::c().toDouble(plain, &ok);
     return ok;

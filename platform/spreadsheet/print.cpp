@@ -64,7 +64,7 @@ void PrintWorksheet(const Worksheet& sheet, QPrinter& printer) {
                 align |= Qt::AlignRight;
             else
                 align |= Qt::AlignLeft;
-            painter.drawText(QRectF(x + 2, y, w - 4, kRowHeight), align, sheet.displayText(r, c));
+            painter.drawText(QRectF(x + 2, y, w - 4, kRowHeight), align, FormatCellValue(v, col.numberFormat));
             x += w;
         }
     };
