@@ -280,7 +280,7 @@ void tpolkeywWipPrs(ProcContext& ctx) {
 // of the other WIPs of the policy's term (its certificate and renewal certificate).
 void getNextEndorsNo(ProcContext& ctx) {
     const QString policy = ctx.trimmed(3);
-    const QString renewal = ctx.trimmed(5).isEmpty() ? QStringLiteral("000000") : ctx.trimmed(5);
+    const QString renewal = renewalCertArg(ctx, 5);
     qint64 next = 0;
     if (!policy.isEmpty()) {
         const auto r = ctx.store().query(

@@ -83,8 +83,6 @@ std::optional<Book> requireBook(ProcContext& ctx, int officeArg, int companyArg,
     return std::nullopt;
 }
 
-QString now() { return engine::isoText(QDateTime::currentDateTime()); }
-
 // The producer of argument i is one of the login's reference group; refused (and false) otherwise.
 bool requireProducer(ProcContext& ctx, int i) {
     const auto r =
@@ -219,7 +217,7 @@ void insertBook(ProcContext& ctx) {
                                     "producer_cd, start_note_no, end_note_no, issue_dt, src_sys_id, userid_cd, "
                                     "last_update_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {office, company, book, ctx.trimmed(2), *start, *end, issued, ctx.trimmed(7),
-                      ctx.caller().userId.trimmed(), now()});
+                      ctx.caller().userId.trimmed(), engine::nowIsoText()});
     ctx.setReturnStatus(0);
 }
 
@@ -250,7 +248,7 @@ void insertNote(ProcContext& ctx) {
          action.isEmpty() ? QVariant(engine::isoText(QDateTime(QDate::currentDate(), QTime()))) : QVariant(action),
          ctx.trimmed(6), ctx.text(7).trimmed(), ctx.trimmed(8), ctx.trimmed(9), ctx.trimmed(10), ctx.trimmed(11),
          ctx.integer(12).value_or(0), ctx.trimmed(13), ctx.integer(14).value_or(0), ctx.trimmed(15),
-         ctx.caller().userId.trimmed(), now()});
+         ctx.caller().userId.trimmed(), engine::nowIsoText()});
     ctx.setReturnStatus(0);
 }
 
@@ -267,7 +265,7 @@ void updateNote(ProcContext& ctx) {
         QStringLiteral("UPDATE tcovrnotes SET reason_cd = ?, remark_txt = ?, src_sys_id = ?, userid_cd = ?, "
                        "last_update_dt = ? WHERE policy_iss_off_cd = ? AND issue_company_cd = ? AND book_no = ? AND "
                        "cover_note_no = ?"),
-        QVariantList{ctx.trimmed(5), ctx.text(6).trimmed(), ctx.trimmed(7), ctx.caller().userId.trimmed(), now()} +
+        QVariantList{ctx.trimmed(5), ctx.text(6).trimmed(), ctx.trimmed(7), ctx.caller().userId.trimmed(), engine::nowIsoText()} +
             key);
     if (changed == 0)
         return refuseCall(
@@ -277,15 +275,6 @@ void updateNote(ProcContext& ctx) {
 }
 
 }  // namespace
-
-bool requireOwnOffice(ProcContext& ctx, const QString& office) {
-    if (ctx.isAdministrator()) return true;
-    const QString own = ctx.caller().office.trimmed();
-    if (own.isEmpty() || own.compare(office.trimmed(), Qt::CaseInsensitive) == 0) return true;
-    refuseCall(ctx, engine::rights::kOtherOffice,
-               QStringLiteral("The login works for office %1, not %2.").arg(own, office.trimmed()));
-    return false;
-}
 
 void registerCoverNoteProcedures(engine::Catalogue& catalogue) {
     using engine::Access;

@@ -28,8 +28,6 @@ constexpr qint32 kOtherSetting = 22626;     // another user's setting, or the de
 
 constexpr int kPrinterNameWidth = 100;
 
-QString nowText() { return engine::isoText(QDateTime::currentDateTime()); }
-
 // The caller's own ids: the login and, when it has a profile, its user id.
 bool isCaller(ProcContext& ctx, const QString& user) {
     if (user.compare(ctx.loginName(), Qt::CaseInsensitive) == 0) return true;
@@ -56,7 +54,7 @@ void updateTpoldoc(ProcContext& ctx) {
     const int changed = ctx.store().exec(
         QStringLiteral("UPDATE tpoldoc SET reprint_userid_cd = ?, reprint_reason_txt = ?, reprint_timestamp = ? "
                        "WHERE job_no = ? AND (? = '' OR UPPER(policy_iss_off_cd) = UPPER(?))"),
-        {user.left(30), reason, nowText(), job, own, own});
+        {user.left(30), reason, engine::nowIsoText(), job, own, own});
     if (changed != 1) {
         refuseCall(ctx, kNoReprintJob, QStringLiteral("Print job %1 is not archived for office %2.").arg(job).arg(own));
         return;
@@ -93,7 +91,7 @@ void updateDeferPrinting(ProcContext& ctx) {
     const int changed = ctx.store().exec(
         QStringLiteral("UPDATE tdocprtset SET printer_name = ?, defer_fg = ?, changed_by = ?, changed_dt = ? "
                        "WHERE UPPER(user_id_cd) = UPPER(?) AND document_cd = ?"),
-        {printer, flag, (changedBy.isEmpty() ? ctx.loginName() : changedBy).left(30), nowText(), user, document});
+        {printer, flag, (changedBy.isEmpty() ? ctx.loginName() : changedBy).left(30), engine::nowIsoText(), user, document});
     if (changed != 1) {
         refuseCall(ctx, kNoSetting, QStringLiteral("User %1 has no setting for document %2.").arg(user, document));
         return;

@@ -329,7 +329,7 @@ void updateConfirmControl(ProcContext& ctx) {
     if (!counterKey(ctx, "tcontrol", "certificate_no", certificate) ||
         !counterKey(ctx, "tcontrol", "eff_dt_seq_no", endorsement))
         return;
-    const QString renewal = ctx.trimmed(3).isEmpty() ? QStringLiteral("000000") : ctx.trimmed(3);
+    const QString renewal = renewalCertArg(ctx, 3);
     replaceRow(ctx, QStringLiteral("tcontrol"),
                {QStringLiteral("pol_office_cd"), QStringLiteral("policy_no"), QStringLiteral("certificate_no"),
                 QStringLiteral("renl_cert_no"), QStringLiteral("eff_dt_seq_no")},

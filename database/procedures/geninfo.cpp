@@ -6,6 +6,7 @@
 
 #include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
+#include "database/engine/rights.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
 #include "database/procedures/issued_copies.h"
@@ -499,6 +500,23 @@ bool requireWipInWork(ProcContext& ctx, int wipArg, int iterationArg, qint32 num
                iterationArg < 0 ? QStringLiteral("WIP %1 is not in work.").arg(wip)
                                 : QStringLiteral("WIP %1 iteration %2 is not in work.").arg(wip, iteration));
     return false;
+}
+
+bool requireOwnOffice(ProcContext& ctx, const QString& office, qint32 number) {
+    if (ctx.isAdministrator()) return true;
+    const QString own = ctx.caller().office.trimmed();
+    if (own.isEmpty() || own.compare(office.trimmed(), Qt::CaseInsensitive) == 0) return true;
+    refuseCall(ctx, number, QStringLiteral("The login works for office %1, not %2.").arg(own, office.trimmed()));
+    return false;
+}
+
+QString renewalCertArg(const ProcContext& ctx, int i) {
+    const QString r = ctx.trimmed(i);
+    return r.isEmpty() ? QStringLiteral("000000") : r;
+}
+
+bool requireOwnOffice(ProcContext& ctx, const QString& office) {
+    return requireOwnOffice(ctx, office, engine::rights::kOtherOffice);
 }
 
 void registerGenInfoProcedures(engine::Catalogue& catalogue) {

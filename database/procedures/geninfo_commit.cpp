@@ -67,12 +67,6 @@ bool commissionKind(ProcContext& ctx, int i, bool percentOnly, QString* kind) {
             : QStringLiteral("The commission kind must be 'P' or 'A', not '%1'.").arg(ctx.trimmed(i)));
 }
 
-// The renewal certificate as the policy keys hold it: "000000" for a blank one.
-QString renewalCert(ProcContext& ctx, int i) {
-    const QString r = ctx.trimmed(i);
-    return r.isEmpty() ? QStringLiteral("000000") : r;
-}
-
 // A commission source as its column binds it: at most two letters, a blank one NULL; false after
 // the refusal.
 bool commissionSource(ProcContext& ctx, int i, QVariant* bound) {
@@ -194,7 +188,7 @@ void producerPri(ProcContext& ctx) {
                              QStringLiteral("The override flag is one letter, not '%1'.").arg(override));
 
     const QVariantList policyKey = {
-        ctx.trimmed(2), ctx.integer(3).value_or(0), renewalCert(ctx, 5), ctx.integer(4).value_or(0), office, key.wip,
+        ctx.trimmed(2), ctx.integer(3).value_or(0), renewalCertArg(ctx, 5), ctx.integer(4).value_or(0), office, key.wip,
         key.iteration};
     const QString written = QStringLiteral("comm_type_cd, comm_amt, comm_src_cd, src_sys_id, userid_cd");
     const QVariantList writtenValues = {kind, engine::boundAmount(amount), source, ctx.trimmed(11), ctx.trimmed(12)};

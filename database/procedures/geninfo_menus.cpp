@@ -25,11 +25,6 @@ constexpr qint32 kBadChangeKind = 20365;
 constexpr qint32 kTaxRowOfUnknownWip = 20366;
 
 // Callers send an issued policy's renewal certificate as held, blank for the first term.
-QString renewalCert(const ProcContext& ctx, int i) {
-    const QString v = ctx.trimmed(i);
-    return v.isEmpty() ? QStringLiteral("000000") : v;
-}
-
 // The policy number of argument i; false after the refusal of a call that names none.
 bool policyGiven(ProcContext& ctx, int i, qint32 number, const QString& what, QString* policy) {
     *policy = ctx.trimmed(i);
@@ -57,7 +52,7 @@ void endCountPrs(ProcContext& ctx) {
                                     "WHERE policy_no = ? AND ref_group_cd = ? AND renewal_cert_no = ? "
                                     "AND certificate_no = ? AND endorsement_no BETWEEN 1 AND ? "
                                     "ORDER BY endorsement_no"),
-                     {policy, ctx.trimmed(1), renewalCert(ctx, 3), ctx.integer(4).value_or(0),
+                     {policy, ctx.trimmed(1), renewalCertArg(ctx, 3), ctx.integer(4).value_or(0),
                       ctx.integer(2).value_or(0)});
 }
 
@@ -70,7 +65,7 @@ void selectLocno(ProcContext& ctx) {
         QStringLiteral("SELECT wip_no, wip_iteration_no FROM tpolicy WHERE policy_no = ? AND renewal_cert_no = ? "
                        "AND policy_iss_off_cd = ? AND certificate_no = 0 AND wip_no IS NOT NULL "
                        "ORDER BY endorsement_no DESC LIMIT 1"),
-        {policy, renewalCert(ctx, 1), ctx.trimmed(2)});
+        {policy, renewalCertArg(ctx, 1), ctx.trimmed(2)});
     const QVariantList key = issued.rows.isEmpty() ? QVariantList{QString(), QString()} : issued.rows[0];
     ctx.selectResult(
         QStringLiteral("SELECT l.loc_no, COUNT(s.sect_no) FROM twrkgrid l LEFT JOIN twrkgrid s "
@@ -91,7 +86,7 @@ void polCommPolRow(ProcContext& ctx) {
                                     "AND certificate_no = ? AND COALESCE(NULLIF(TRIM(renewal_cert_no), ''), "
                                     "'000000') = ? AND endorsement_no = ? AND location_no = 0 AND section_no = 0 "
                                     "AND risk_no = 0 AND coverage_no = 0 ORDER BY producer_role_cd, producer_cd"),
-                     {ctx.trimmed(0), policy, ctx.integer(2).value_or(0), renewalCert(ctx, 3),
+                     {ctx.trimmed(0), policy, ctx.integer(2).value_or(0), renewalCertArg(ctx, 3),
                       ctx.integer(4).value_or(0)});
 }
 
@@ -141,7 +136,7 @@ void taxRatePri(ProcContext& ctx) {
                        "change_cd, userid_cd, policy_iss_off_cd, ref_group_cd, charge_desc, trans_type_cd, exempt_fg, "
                        "exempt_cd, exempt_desc, src_sys_id, origin_cd) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        level + QVariantList{textOrNull(ctx, 2),     ctx.integer(3).value_or(0), renewalCert(ctx, 4),
+        level + QVariantList{textOrNull(ctx, 2),     ctx.integer(3).value_or(0), renewalCertArg(ctx, 4),
                              ctx.integer(5).value_or(0), amountOrZero(ctx, 11), change.isEmpty() ? QVariant() : change,
                              textOrNull(ctx, 13),    textOrNull(ctx, 14),    textOrNull(ctx, 15),
                              textOrNull(ctx, 16),    textOrNull(ctx, 17),    textOrNull(ctx, 18),

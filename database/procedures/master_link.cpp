@@ -41,35 +41,29 @@ void getCopyPolicy(ProcContext& ctx) {
 // end action, source system, user, DURL 5 amount, transaction type, DURL 6, 7, 8) -> none; the
 // WIP's multinational row is written (made when missing).
 void tmultnatwPru(ProcContext& ctx) {
-    if (ctx.trimmed(0).isEmpty() || ctx.trimmed(1).isEmpty()) {
-        refuseCall(ctx, kMultinationalRowWithoutWip, QStringLiteral("The multinational row needs a WIP number."));
+    if (!requireWipKey(ctx, 0, kMultinationalRowWithoutWip, QStringLiteral("The multinational row needs a WIP number.")))
         return;
-    }
-    if (!requireWipInWork(ctx, 0, -1, kMultinationalRowWithoutWip)) return;
-    const auto textOrNull = [&ctx](int i) {
-        const QString v = ctx.trimmed(i);
-        return v.isEmpty() ? QVariant() : QVariant(v);
-    };
+    if (!requireWipInWork(ctx, 0, 1, kMultinationalRowWithoutWip)) return;
     const auto numberOrNull = [&ctx](int i) {
         const auto v = ctx.integer(i);
         return v ? QVariant(*v) : QVariant();
     };
-        const QVariantList values{textOrNull(2),
-                              textOrNull(3),
+    const QVariantList values{textOrNull(ctx, 2),
+                              textOrNull(ctx, 3),
                               ctx.integer(4).value_or(0),
-                              textOrNull(5),
+                              textOrNull(ctx, 5),
                               ctx.integer(6).value_or(0),
-                              textOrNull(7),
-                              textOrNull(8),
-                              textOrNull(10),  // the caller sends value 4 before value 3
-                              textOrNull(9),
-                              textOrNull(11),
-                              textOrNull(12),
-                              textOrNull(13),
-                              engine::boundAmount(ctx.amount(14)),
-                              textOrNull(15),
+                              textOrNull(ctx, 7),
+                              textOrNull(ctx, 8),
+                              textOrNull(ctx, 10),  // the caller sends value 4 before value 3
+                              textOrNull(ctx, 9),
+                              textOrNull(ctx, 11),
+                              textOrNull(ctx, 12),
+                              textOrNull(ctx, 13),
+                              amountArg(ctx, 14),
+                              textOrNull(ctx, 15),
                               numberOrNull(16),
-                              textOrNull(17),
+                              textOrNull(ctx, 17),
                               numberOrNull(18),
                               ctx.trimmed(0),
                               ctx.trimmed(1)};

@@ -53,8 +53,9 @@ void midtermLoad(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0);
     const QString iteration = ctx.trimmed(1);
     const PolicyKey key{ctx.trimmed(2), ctx.trimmed(3), ctx.integer(4).value_or(0),
-                        ctx.trimmed(5).isEmpty() ? QStringLiteral("000000") : ctx.trimmed(5),
+                        renewalCertArg(ctx, 5),
                         ctx.integer(7).value_or(0)};
+    if (!requireOwnOffice(ctx, key.office)) return;
     const auto held = ctx.store().query(QStringLiteral("SELECT policy_no, policy_iss_off_cd FROM tpolkeyw WHERE "
                                                        "wip_no = ? AND wip_iteration_no = ?"),
                                         {wip, iteration});
@@ -108,7 +109,7 @@ void midtermLoad(ProcContext& ctx) {
 void getMidTermParticip(ProcContext& ctx) {
     const QString column = participationColumn(ctx, 5);
     if (column.isEmpty()) return;
-    const QString renewal = ctx.trimmed(3).isEmpty() ? QStringLiteral("000000") : ctx.trimmed(3);
+    const QString renewal = renewalCertArg(ctx, 3);
     const auto r = ctx.store().query(QStringLiteral("SELECT %1 FROM tprdrpart WHERE policy_iss_off_cd = ? AND "
                                                     "policy_no = ? AND certificate_no = ? AND renewal_cert_no = ? AND "
                                                     "endorsement_no <= ? ORDER BY endorsement_no DESC LIMIT 1")
@@ -127,10 +128,15 @@ struct Role {
 };
 constexpr Role kRoles[] = {{"producer", 3, 7, 8}, {"M-agent", 4, 9, 10}, {"additional producer", 11, 12, 13}};
 
+// The change code as it is kept: its first letter in capitals, a blank for none.
+QString changeCode(const ProcContext& ctx) {
+    return ctx.text(5).isEmpty() ? QStringLiteral(" ") : ctx.text(5).left(1).toUpper();
+}
+
 // Why the change's values cannot be kept, or empty: the screen's own checks, on the server too.
 QString changeFault(ProcContext& ctx, qint32* number) {
     *number = kBadChangeCode;
-    const QString code = ctx.text(5).isEmpty() ? QStringLiteral(" ") : ctx.text(5).left(1).toUpper();
+    const QString code = changeCode(ctx);
     if (!QStringLiteral(" LFBDCGA").contains(code) || ctx.trimmed(5).size() > 1)
         return QStringLiteral("The change code must be one of ' ', L, F, B, D, C, G or A, not '%1'.").arg(ctx.text(5));
     *number = kSameProducer;
@@ -162,6 +168,7 @@ QString changeFault(ProcContext& ctx, qint32* number) {
 void changeProducers(ProcContext& ctx, bool clerical) {
     const QString wip = ctx.trimmed(0);
     const QString iteration = ctx.trimmed(1);
+    if (!requireOwnOffice(ctx, ctx.trimmed(2))) return;
     qint32 number = 0;
     const QString fault = changeFault(ctx, &number);
     if (!fault.isEmpty()) return refuseCall(ctx, number, fault);
@@ -209,7 +216,7 @@ void changeProducers(ProcContext& ctx, bool clerical) {
                       iteration});
     ctx.store().exec(QStringLiteral("UPDATE tpolmaintw SET change_cd = ?, change_kind_cd = ?, change_eff_dt = ?, "
                                     "userid_cd = ? WHERE wip_no = ? AND wip_iteration_no = ?"),
-                     {ctx.text(5).isEmpty() ? QStringLiteral(" ") : ctx.text(5).left(1).toUpper(),
+                     {changeCode(ctx),
                       clerical ? QStringLiteral("C") : QStringLiteral("P"), effective, ctx.loginName(), wip, iteration});
     ctx.setReturnStatus(0);
 }
@@ -221,11 +228,7 @@ void changeProducers(ProcContext& ctx, bool clerical) {
 // effective date, 19 the change code, 20 the kind (P change, C clerical), 21-22 the additional
 // producer's names, 23-24 its commissions, 25-26 its types. No row for any other record.
 void getMidtermInfo(ProcContext& ctx) {
-    const auto name = [](const char* column) {
-        return QStringLiteral("(SELECT MIN(r.last_name) FROM tproducer r WHERE r.producer_cd = %1 AND "
-                              "r.ref_group_cd = p.ref_group_cd)")
-            .arg(QLatin1String(column));
-    };
+    const auto name = producerName;
     ctx.selectResult(
         QStringLiteral("SELECT k.policy_iss_off_cd, k.policy_no, k.certificate_no, %1 AS new_producer_nm, "
                        "%2 AS old_producer_nm, p.producer_cd, m.old_producer_cd, %3 AS new_magt_nm, %4 AS old_magt_nm, "
@@ -241,7 +244,7 @@ void getMidtermInfo(ProcContext& ctx) {
             .arg(name("p.producer_cd"), name("m.old_producer_cd"), name("p.sub_producer_cd"),
                  name("m.old_sub_producer_cd"), name("p.addl_producer_cd"), name("m.old_addl_producer_cd")),
         {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0),
-         ctx.trimmed(3).isEmpty() ? QStringLiteral("000000") : ctx.trimmed(3), ctx.integer(4).value_or(0)});
+         renewalCertArg(ctx, 3), ctx.integer(4).value_or(0)});
 }
 
 }  // namespace

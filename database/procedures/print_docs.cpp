@@ -33,15 +33,7 @@ constexpr qint32 kNoClauseText = 21779;  // no stored text row for the clause te
 // Document templates are kept once for every office, under the blank office and sequence 1.
 const QString kTemplateRow = QStringLiteral("policy_iss_off_cd = '' AND text_doc_id = ? AND text_seq_no = 1");
 
-// Whether the office is the login's own (a login without an office, and an administrator, keep
-// every office); refused otherwise.
-bool ownOffice(ProcContext& ctx, const QString& office) {
-    if (ctx.isAdministrator()) return true;
-    const QString own = ctx.caller().office.trimmed();
-    if (own.isEmpty() || own.compare(office.trimmed(), Qt::CaseInsensitive) == 0) return true;
-    refuseCall(ctx, kOtherOffice, QStringLiteral("The login works for office %1, not %2.").arg(own, office.trimmed()));
-    return false;
-}
+bool ownOffice(ProcContext& ctx, const QString& office) { return requireOwnOffice(ctx, office, kOtherOffice); }
 
 // Bytes from..from+length of a byte column (1-based in SQL), as one row of one image column; no
 // row when the value is NULL or the row is missing.

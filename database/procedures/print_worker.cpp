@@ -30,8 +30,6 @@ constexpr qint64 kPrintLeaseSeconds = 15 * 60;
 
 const QString kNoTemplateReason = QStringLiteral("no template");
 
-QString nowText() { return engine::isoText(QDateTime::currentDateTime()); }
-
 bool requireWorker(ProcContext& ctx) {
     if (ctx.isAdministrator()) return true;
     refuseCall(ctx, kNotWorker, QStringLiteral("Only the server's print worker takes print requests."));
@@ -71,7 +69,7 @@ QString readiness(ProcContext& ctx, const QString& wip, const QString& document)
 void markFailed(ProcContext& ctx, qint64 job, const QString& reason) {
     ctx.store().exec(QStringLiteral("UPDATE tpolprtq SET status_cd = 'F', fail_reason_txt = ?, completed_time = ? "
                                     "WHERE job_no = ? AND status_cd = 'Q'"),
-                     {reason.left(255), nowText(), job});
+                     {reason.left(255), engine::nowIsoText(), job});
 }
 
 // The claimed request's row as the worker reads it, with the recipients' count of its copy kind.
@@ -111,7 +109,7 @@ void claimPrintRequest(ProcContext& ctx) {
         // Another worker may have taken it since the read: then it is theirs.
         if (ctx.store().exec(QStringLiteral("UPDATE tpolprtq SET start_time = ?, worker_cd = ? WHERE job_no = ? AND "
                                             "status_cd = 'Q' AND (start_time IS NULL OR start_time < ?)"),
-                             {nowText(), worker, job, stale}) != 1)
+                             {engine::nowIsoText(), worker, job, stale}) != 1)
             continue;
         emitClaimed(ctx, job);
         ctx.setReturnStatus(0);
@@ -137,7 +135,7 @@ void completePrintRequest(ProcContext& ctx) {
     if (!requireWorker(ctx)) return;
     const qint64 job = ctx.integer(0).value_or(0);
     if (!claimedBy(ctx, job, ctx.trimmed(2))) return;
-    const QString at = nowText();
+    const QString at = engine::nowIsoText();
     ctx.store().exec(QStringLiteral("UPDATE tpolprtq SET status_cd = 'P', completed_time = ?, printer_name = ?, "
                                     "print_dt = ? WHERE job_no = ?"),
                      {at, textOrNull(ctx, 1), ctx.trimmed(1).isEmpty() ? QVariant() : QVariant(at), job});
@@ -159,11 +157,7 @@ void failPrintRequest(ProcContext& ctx) {
 void insertJobRow(ProcContext& ctx) {
     const QString office = ctx.trimmed(0);
     const qint64 job = ctx.integer(8).value_or(0);
-    const QString own = ctx.isAdministrator() ? QString() : ctx.caller().office.trimmed();
-    if (!own.isEmpty() && own.compare(office, Qt::CaseInsensitive) != 0) {
-        refuseCall(ctx, kQueueOffice, QStringLiteral("The login works for office %1, not %2.").arg(own, office));
-        return;
-    }
+    if (!requireOwnOffice(ctx, office, kQueueOffice)) return;
     const auto stored = ctx.store().query(
         QStringLiteral("SELECT 1 FROM tpoldoc d WHERE d.job_no = ? AND d.doc_text IS NOT NULL AND UPPER(d.policy_iss_off_cd) "
                        "= UPPER(?) AND NOT EXISTS (SELECT 1 FROM tpolprtq q WHERE q.job_no = d.job_no)"),
@@ -175,7 +169,7 @@ void insertJobRow(ProcContext& ctx) {
     }
     QString user = ctx.trimmed(9);
     if (user.isEmpty()) user = ctx.caller().profile ? ctx.caller().userId : ctx.loginName();
-    const QString at = nowText();
+    const QString at = engine::nowIsoText();
     ctx.store().exec(
         QStringLiteral("INSERT INTO tpolprtq (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
                        "certificate_no, renewal_cert_no, endorsement_no, document_cd, userid_cd, queued_time, "

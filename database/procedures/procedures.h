@@ -220,6 +220,12 @@ bool requireWipKey(koru::engine::ProcContext& ctx, int i, qint32 number, const Q
 // The WIP of argument wipArg (with its iteration at iterationArg, or any iteration when that is
 // -1) has its key row in work; else the call is refused with that number.
 bool requireWipInWork(koru::engine::ProcContext& ctx, int wipArg, int iterationArg, qint32 number);
+// True when the office is the login's own (a login without an office, and an administrator, keep
+// every office); otherwise the call is refused with the number (21145 when none is given) and false.
+bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office, qint32 number);
+bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office);
+// Argument i as a renewal certificate as the policy keys hold it: "000000" for a blank one.
+QString renewalCertArg(const koru::engine::ProcContext& ctx, int i);
 
 // True when the session's login may use a right: an administrator, or a login whose own profile
 // row (tuserid) names a rights group that holds the item. A login without a profile has none.
@@ -338,9 +344,6 @@ void replaceRow(koru::engine::ProcContext& ctx, const QString& table, const QStr
 
 // The cover-note books of the producers and their recorded notes.
 void registerCoverNoteProcedures(koru::engine::Catalogue& catalogue);
-// True when the office is the login's own (a login without an office, and an administrator, keep
-// every office); otherwise the call is refused (21145) and false.
-bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office);
 // Reprints recorded against print jobs and the users' printer and deferral settings.
 void registerDocPrintingProcedures(koru::engine::Catalogue& catalogue);
 // The users of a reference group in user id order: id and name, one result set.

@@ -48,7 +48,8 @@ QString letterPrinter(ProcContext& ctx) {
     return r.rows.isEmpty() ? QString() : r.rows.last().value(0).toString().trimmed();
 }
 
-// (user name, extension, from, to, login, office) -> nothing; the request recorded.
+// (user name, extension, from, to, login, office) -> nothing; the request recorded under the
+// caller's own user id, whatever login the call names.
 void insertRequest(ProcContext& ctx) {
     const QString office = ctx.trimmed(5);
     QString from, to;
@@ -56,8 +57,8 @@ void insertRequest(ProcContext& ctx) {
     const qint64 id = takeNextId(ctx, QStringLiteral("trwlrem"), QStringLiteral("request_id"));
     ctx.store().exec(QStringLiteral("INSERT INTO trwlrem (request_id, user_nm, extension_no, from_dt, to_dt, userid_cd, "
                                     "policy_iss_off_cd, requested_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {id, ctx.trimmed(0).left(40), ctx.trimmed(1).left(5), from, to, ctx.trimmed(4).left(30), office,
-                      engine::isoText(QDateTime::currentDateTime())});
+                     {id, ctx.trimmed(0).left(40), ctx.trimmed(1).left(5), from, to, callerUser(ctx).left(30), office,
+                      engine::nowIsoText()});
     ctx.setReturnStatus(0);
 }
 
@@ -78,7 +79,7 @@ void queueLetters(ProcContext& ctx) {
         {office, from, to});
     const QString printer = letterPrinter(ctx);
     const QString user = callerUser(ctx).left(30);
-    const QString at = engine::isoText(QDateTime::currentDateTime());
+    const QString at = engine::nowIsoText();
     for (const QVariantList& p : policies.rows) {
         const qint64 job = takeNextId(ctx, QStringLiteral("tpolprtq"), QStringLiteral("job_no"));
         ctx.store().exec(

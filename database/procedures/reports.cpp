@@ -25,11 +25,8 @@ constexpr qint32 kNoProducer = 22392;
 // and a login without an office, read any), else the caller's; empty for every office. False
 // after a refusal.
 bool reportOffice(ProcContext& ctx, const QString& asked, QString* office) {
-    const QString own = ctx.caller().office.trimmed();
-    *office = asked.isEmpty() ? own : asked;
-    if (ctx.isAdministrator() || own.isEmpty() || own.compare(*office, Qt::CaseInsensitive) == 0) return true;
-    refuseCall(ctx, kOtherOffice, QStringLiteral("The login works for office %1, not %2.").arg(own, *office));
-    return false;
+    *office = asked.isEmpty() ? ctx.caller().office.trimmed() : asked;
+    return requireOwnOffice(ctx, *office, kOtherOffice);
 }
 
 // Arguments from and to as a period; false after a refusal.

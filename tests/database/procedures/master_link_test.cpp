@@ -53,6 +53,9 @@ TEST_P(MasterLinkProcedures, MultinationalRowWrittenAndReadBack) {
 
     EXPECT_TRUE(firstError(run(call.arg(tester()).replace("W000000001", "W000000009"))) != 0);
     EXPECT_EQ(value(run("select count(*) from tmultnatw where wip_no = 'W000000009'")), "0");
+    // Another iteration of a WIP in work is not in work: no row is made for it.
+    EXPECT_EQ(firstError(run(call.arg(tester()).replace("'W000000001' , '1'", "'W000000001' , '7'"))), 22411);
+    EXPECT_EQ(value(run("select count(*) from tmultnatw where wip_no = 'W000000001'")), "1");
 }
 
 // A policy exists for the office that issued it; its period comes from the latest version.

@@ -6,7 +6,15 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-using MidtermProcedures = ProcedureTest;
+class MidtermProcedures : public ProcedureTest {
+protected:
+    // The login works for office 001.
+    void asOfficeUser() {
+        ASSERT_TRUE(run(QStringLiteral("update tuserid set pol_iss_off_cd = '001' where upper(userid_cd) = upper('%1')")
+                            .arg(tester()))
+                        .ok);
+    }
+};
 
 const char* const kLoad = "Execute cl_chl_midterm_load 'W813600001','1','001','P000013600',0,'000000','000000',1,"
                           "'06/01/1997','06/01/1997',0";
@@ -52,6 +60,14 @@ TEST_P(MidtermProcedures, TheLoadRefusesAPolicyNeverIssuedAndAWipOfAnother) {
     EXPECT_EQ(firstError(run("Execute cl_chl_midterm_load 'W900000001','1','001','P000013600',0,'000000','000000',0,"
                              "'06/01/1997','06/01/1997',0")),
               21951);
+    // Another office's policy is not the login's to put in work.
+    asOfficeUser();
+    run("update tpolicy set policy_iss_off_cd = '002' where policy_no = 'P000013600'");
+    run("update tpolkey set policy_iss_off_cd = '002' where policy_no = 'P000013600'");
+    EXPECT_EQ(firstError(run("Execute cl_chl_midterm_load 'W813600002','1','002','P000013600',0,'000000','000000',1,"
+                             "'06/01/1997','06/01/1997',0")),
+              21145);
+    EXPECT_EQ(value(run("select count(*) from tpolkeyw where wip_no = 'W813600002'")), "0");
 }
 
 TEST_P(MidtermProcedures, ParticipationByRoleFromTheBoundTransaction) {
@@ -103,6 +119,12 @@ TEST_P(MidtermProcedures, ABadChangeIsRefusedAndWritesNothing) {
                   (QVector<QStringList>{{"BRK001", "10.0000"}}));
         EXPECT_EQ(value(run("select change_cd from tpolmaintw where wip_no = 'W813600001'")), "NULL");
     }
+    // Another office's maintenance WIP.
+    asOfficeUser();
+    EXPECT_EQ(firstError(run("Execute cl_chl_midterm_change_prod 'W813600001','1','002','1','BRK002','F','06/01/2026',"
+                             "'P',15,'P',8,'5','P',5")),
+              21145);
+    EXPECT_EQ(value(run("select change_cd from tpolmaintw where wip_no = 'W813600001'")), "NULL");
     // A WIP that was never loaded for a maintenance.
     putInWork("W813600009");
     EXPECT_EQ(firstError(run("Execute cl_chl_midterm_change_prod 'W813600009','1','001','1','BRK002','F','06/01/2026',"

@@ -41,7 +41,8 @@ protected:
 };
 
 TEST_P(RenewalLetterProcedures, TheRequestIsRecordedAndTheOfficesExpiringPoliciesQueued) {
-    ASSERT_EQ(firstError(run("exec koru_gr_rwlrem_pri 'O''Brien','123','2031-03-01','2031-03-31','tester','001'")), 0);
+    // The login the call names is not taken: the request is the caller's.
+    ASSERT_EQ(firstError(run("exec koru_gr_rwlrem_pri 'O''Brien','123','2031-03-01','2031-03-31','SOMEONE','001'")), 0);
     const auto request = firstResult(ownerSession().execute(
         "select user_nm, extension_no, from_dt, to_dt, userid_cd, policy_iss_off_cd from trwlrem"));
     ASSERT_EQ(request.rows.size(), 1);
@@ -49,6 +50,7 @@ TEST_P(RenewalLetterProcedures, TheRequestIsRecordedAndTheOfficesExpiringPolicie
     EXPECT_EQ(request.rows[0].value(1), "123");
     EXPECT_TRUE(request.rows[0].value(2).startsWith("Mar  1 2031")) << request.rows[0].value(2).toStdString();
     EXPECT_TRUE(request.rows[0].value(3).startsWith("Mar 31 2031")) << request.rows[0].value(3).toStdString();
+    EXPECT_EQ(request.rows[0].value(4).trimmed().toUpper(), tester().toUpper());
     EXPECT_EQ(request.rows[0].value(5).trimmed(), "001");
 
     ASSERT_EQ(firstError(run("exec koru_gr_tpolprtq_pri '2031-03-01','2031-03-31','001'")), 0);
