@@ -117,6 +117,14 @@ HeldRights& heldRights() {
     return held;
 }
 
+// The rights of the items from scratch, read now or kept from the last read alike.
+void applyMenuRights(const QStringList& items) {
+    ClearRightFlags();
+    for (const QString& item : items) ApplyMenuRight(item);
+    // "DBA" takes policy maintenance away whichever item came first.
+    if (items.contains(QStringLiteral("DBA"))) setButton(MainMenu(), "cmdPolicyMaint", "mnuPolicyMaint", false);
+}
+
 }  // namespace
 
 void ClearRightFlags() {
@@ -141,9 +149,7 @@ bool LoadMenuRights() {
     const bool gone = conn != 0 && conn == MainSessionConnection() && SqlDead(conn) && !gbMainSessionLost;
     if (conn != 0 && !gone && ReadMenuRights(conn)) return true;
     // Rights that could not be read stay as last read: a lost server takes no right away.
-    ClearRightFlags();
-    if (heldRights().group == gstrRightsGroupID)
-        for (const QString& item : heldRights().items) ApplyMenuRight(item);
+    applyMenuRights(heldRights().group == gstrRightsGroupID ? heldRights().items : QStringList());
     return false;
 }
 
@@ -170,10 +176,7 @@ bool ReadMenuRights(qint16 conn) {
         return false;
     }
     // Applied only once all were read: a read cut short leaves the rights as they were.
-    ClearRightFlags();
-    for (const QString& item : items) ApplyMenuRight(item);
-    // "DBA" takes policy maintenance away whichever item came first.
-    if (items.contains(QStringLiteral("DBA"))) setButton(MainMenu(), "cmdPolicyMaint", "mnuPolicyMaint", false);
+    applyMenuRights(items);
     heldRights() = {gstrRightsGroupID, items};
     return true;
 }

@@ -173,6 +173,19 @@ TEST_F(MenuTest, AFailedReloadKeepsTheRightsHeldAndALostSessionIsOpenedAgain) {
     EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
 }
 
+// Rights kept after a failed reload are applied as a read applies them: DBA still takes policy
+// maintenance away, whatever item comes after it.
+TEST_F(MenuTest, AFailedReloadKeepsDbaTakingPolicyMaintenanceAway) {
+    start({"DBA", "MTCOP"});
+    ASSERT_FALSE(enabledCommands().contains("cmdPolicyMaint"));
+    engine::injectFault(server->place(), engine::Fault::FailStatement);
+    RefreshMainMenuRights();
+    engine::clearFaults(server->place());
+    EXPECT_EQ(boxes->texts().filter("Error retrieving security details from TACCESS").size(), 1) << allBoxes().toStdString();
+    EXPECT_TRUE(enabledCommands().contains("cmdAdmin"));
+    EXPECT_FALSE(enabledCommands().contains("cmdPolicyMaint"));
+}
+
 TEST_F(MenuTest, NoRightsGroupOpensNothingAndClearsTheFlags) {
     start({"CreateClient"});
     const qsizetype connections = gcolSqlConnections.size();
