@@ -33,11 +33,7 @@ void inform(qint32 message) {
     forms::MsgBox(GetMessageText(message), forms::vbInformation, gstrAppTitle);
 }
 
-// A NULL column reads as "NULL" on the wire: no value.
-QString cell(qint16 column) {
-    const QString v = TrimBlanks(SqlData(giDBConn, column));
-    return v == u"NULL" ? QString() : v;
-}
+QString cell(qint16 column) { return TrimBlanks(SqlData(giDBConn, column)); }
 
 // A number or amount argument: its literal, or NULL for a value that is not a number.
 QString numberLiteral(const QString& value, qint16 kind) {

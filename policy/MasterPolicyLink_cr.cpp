@@ -28,7 +28,7 @@ QString linkArguments(const QString& policy) { return QuotedText(policy) + u',' 
 // A date column of the link dates; nullopt for a blank or unreadable one, which keeps the date.
 std::optional<QDate> linkDay(const QString& text) {
     const QString v = TrimBlanks(text);
-    if (v.isEmpty() || v == u"NULL") return std::nullopt;
+    if (v.isEmpty()) return std::nullopt;
     const auto when = ParseDateText(v);
     if (!when || !when->date().isValid()) return std::nullopt;
     return when->date();

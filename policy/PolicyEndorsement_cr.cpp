@@ -202,13 +202,11 @@ QString commission(const QString& stored) {
     return FormatNumberPattern(ValCurrency(NormalizeNumberText(TrimBlanks(stored))), QStringLiteral("#0.0000"));
 }
 
-QString nonNull(const QString& value) { return value == u"NULL" ? QString() : value; }
-
 // The producers a resumed one-time endorsement had, for the policy maintenance screen's load.
 void readCarryOver() {
     const QString command = "Exec cl_chl_midterm_resume " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", 0";
     if (SQL_Select(giDBConn, command) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW) {
-        const auto column = [](qint16 c) { return nonNull(TrimBlanks(SqlData(giDBConn, c))); };
+        const auto column = [](qint16 c) { return TrimBlanks(SqlData(giDBConn, c)); };
         const auto date = ParseDateText(column(1));
         gdtMaintInceptionDt = date ? date->date() : QDate();
         gstrMaintProducerNo = column(6);

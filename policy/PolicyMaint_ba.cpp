@@ -38,7 +38,7 @@ bool frmPolicyMaint_Form_Load_After(frmPolicyMaint& s) {
         }
         const RoleBoxes b = Boxes(s, role);
         for (const QStringList& row : rows) {
-            b.participation->setText(NormalizeNumberText(TrimBlanks(NullToBlank(row.value(0)))));
+            b.participation->setText(NormalizeNumberText(TrimBlanks(row.value(0))));
             // The share is held whole, halves to even, as the box's value was.
             s.mLoaded[size_t(role)].participation =
                 ParticipationOf(b).round(0, Rounding::HalfToEven).units() / Currency::kScale;

@@ -122,7 +122,7 @@ bool frmPolicyMaint_Form_Load_Core(frmPolicyMaint& s) {
     s.mbLoaded = !gstrRefNo.isEmpty() && ReadAcceptedCommandRows(load, &rows);
     if (s.mbLoaded && !rows.isEmpty()) {
         const QStringList& r = rows.first();
-        const auto column = [&r](int c) { return TrimBlanks(NullToBlank(r.value(c - 1))); };
+        const auto column = [&r](int c) { return TrimBlanks(r.value(c - 1)); };
         ShowServerDate(s.txtPolicyInception, column(1));
         ShowServerDate(s.txtPolicyExpiration, column(2));
         s.txtProduct->setText(column(3));

@@ -33,7 +33,7 @@ bool frmDispPolMaint::Form_Load() {
     QVector<QStringList> rows;
     if (!ReadCommandRows(text, &rows) || rows.isEmpty()) return true;
     const QStringList& r = rows.first();
-    const auto column = [&r](int c) { return TrimBlanks(NullToBlank(r.value(c - 1))); };
+    const auto column = [&r](int c) { return TrimBlanks(r.value(c - 1)); };
     const struct {
         QLineEdit* box;
         int column;

@@ -26,13 +26,11 @@ Currency ParticipationOf(const RoleBoxes& b) { return AmountOf(b.participation->
 QString TypeOf(const RoleBoxes& b) { return b.percent->isChecked() ? QStringLiteral("P") : QStringLiteral("A"); }
 
 QString CommissionText(const QString& serverText) {
-    const QString t = NormalizeNumberText(TrimBlanks(NullToBlank(serverText)));
+    const QString t = NormalizeNumberText(TrimBlanks(serverText));
     if (t.isEmpty()) return QString();
     const auto amount = ServerAmountOf(t);
     return amount ? FormatNumberPattern(*amount, QStringLiteral("#0.0000")) : t;
 }
-
-QString NullToBlank(const QString& value) { return value == u"NULL" ? QString() : value; }
 
 void KeepLoaded(frmPolicyMaint& s, int role) {
     const RoleBoxes b = Boxes(s, role);

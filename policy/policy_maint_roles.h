@@ -30,8 +30,6 @@ Currency ParticipationOf(const RoleBoxes& b);
 QString TypeOf(const RoleBoxes& b);
 // A commission or share from the server as the screen shows it ("#0.0000").
 QString CommissionText(const QString& serverText);
-// A NULL column reads blank.
-QString NullToBlank(const QString& value);
 // The role's number, commission and type as they stand now become its loaded state.
 void KeepLoaded(frmPolicyMaint& s, int role);
 // The resumed values that are not blank replace the role's boxes.
