@@ -95,8 +95,6 @@ int FillDocumentInWord(PrintEngineRun& run, DocumentQueries& queries, bool fromS
         failures->append(QStringLiteral("no working file"));
         return 1;
     }
-    QFile::remove(name);
-    if (!doc->saveAs(name, &why)) failures->append(QStringLiteral("save as: ") + why);
     events();
     const int n = doc->countBookmarks();
     if (!fromStore && n > 0) {
@@ -126,7 +124,10 @@ int FillDocumentInWord(PrintEngineRun& run, DocumentQueries& queries, bool fromS
             }
         }
     }
-    if (!doc->save(&why)) failures->append(QStringLiteral("save: ") + why);
+    // Written once, under the working name only: the file it was opened from (a cached template)
+    // is never written, even when the working name cannot be.
+    QFile::remove(name);
+    if (!doc->saveAs(name, &why)) failures->append(QStringLiteral("save as: ") + why);
     return 1;
 }
 
