@@ -44,8 +44,6 @@ constexpr Column kGridColumns[kColumns] = {{" ", 4}, {"Date Printed", 15}, {"Tim
 // The grid's widths are in characters: about 120 twips each.
 constexpr int kTwipsPerCharacter = 120;
 
-QString quoted(const QString& text) { return QLatin1Char('\'') + SQL_EscapeQuotes(text) + QLatin1Char('\''); }
-
 // The seven fields of the header.
 std::array<QLineEdit*, 7> headerFields(frmPrintedJobs& s) {
     return {s.txtClientNo, s.txtWipNo, s.txtPolicyNo, s.txtProducerNo, s.txtProducerName, s.txtClientName, s.txtProduct};
@@ -64,33 +62,22 @@ void closeScreen(frmPrintedJobs& s) {
 // The job's stored document written to the archive path; false when it could not be read whole.
 bool retrieveDocFromServer(const QString& job, const QString& archive) {
     PrintEngineRun run;
-    if (OpenEngineConnection(run) != 1) return false;
-    const QString stored = AskEngineValue(run, QStringLiteral("Select datalength(doc_text) from tpoldoc where job_no = ") + job);
-    if (stored.trimmed().isEmpty()) return false;
-    const qint64 length = stored.trimmed().toLongLong();
-    const QString head = QStringLiteral("Execute cl_cr_tpoldoc_prs ") + quoted(gstrPolicyIssOffCd) + QLatin1Char(',') + job;
-    const QByteArray bytes = ReadTextPieces(
-        run, [&](qint64 offset, qint64 n) { return head + QStringLiteral(", 1, %1, %2").arg(offset).arg(n); }, length);
-    QFile out(archive);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const bool whole = out.write(bytes) == bytes.size() && bytes.size() == length;
-    out.close();
-    return whole;
+    return OpenEngineConnection(run) == 1 && ReadStoredDocument(run, gstrPolicyIssOffCd, job, archive);
 }
 
 }  // namespace
 
 QString JobListQuery(const QString& wipNo, const QString& policyNo) {
-    const QString policyKey = QStringLiteral("t1.policy_no = ") + quoted(policyNo) +
-                              QStringLiteral(" and t1.policy_iss_off_cd = ") + quoted(gstrPolicyIssOffCd) +
+    const QString policyKey = QStringLiteral("t1.policy_no = ") + EngineLiteral(policyNo) +
+                              QStringLiteral(" and t1.policy_iss_off_cd = ") + EngineLiteral(gstrPolicyIssOffCd) +
                               QStringLiteral(" and t1.certificate_no = ") + QString::number(glCertNo) +
-                              QStringLiteral(" and t1.renewal_cert_no = ") + quoted(gstrRenewalCertNo.left(6)) +
+                              QStringLiteral(" and t1.renewal_cert_no = ") + EngineLiteral(gstrRenewalCertNo.left(6)) +
                               QStringLiteral(" and t1.endorsement_no = ") + QString::number(glEndorNo);
     QString key;
     if (!wipNo.trimmed().isEmpty() && !policyNo.trimmed().isEmpty())
-        key = QStringLiteral("((") + policyKey + QStringLiteral(") or t1.wip_no = ") + quoted(wipNo.trimmed()) + u')';
+        key = QStringLiteral("((") + policyKey + QStringLiteral(") or t1.wip_no = ") + EngineLiteral(wipNo.trimmed()) + u')';
     else if (!wipNo.trimmed().isEmpty())
-        key = QStringLiteral("t1.wip_no = ") + quoted(wipNo.trimmed());
+        key = QStringLiteral("t1.wip_no = ") + EngineLiteral(wipNo.trimmed());
     else
         key = policyKey;
     return QStringLiteral("Select t3.completed_time, (select max(t2.sten_title_txt) from tproddoc p, tendtxt t2 where "

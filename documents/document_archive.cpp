@@ -84,29 +84,32 @@ int CheckStoredDocument(PrintEngineRun& run, qint32 jobNo) {
     return rows.isEmpty() ? 2 : 1;
 }
 
-int RetrieveStoredDocument(PrintEngineRun& run, const QString& office) {
-    const QString file = GetEngineTempFileName(kStoredArchive, run.job.documentCd);
-    if (file.isEmpty()) return 2;
-    run.workingFile = file;
+bool ReadStoredDocument(PrintEngineRun& run, const QString& office, const QString& job, const QString& file) {
     QFile::remove(file);  // nothing of an earlier read-back stays
-    const QString job = QString::number(run.job.jobNo);
     const QString stored = AskEngineValue(run, QStringLiteral("Select datalength (doc_text) from tpoldoc where  job_no = ") + job);
-    if (stored.trimmed().isEmpty()) return 2;  // no such job, or no document stored
+    if (stored.trimmed().isEmpty()) return false;  // no such job, or no document stored
     const qint64 length = stored.trimmed().toLongLong();
     const QString head = QStringLiteral("Execute cl_cr_tpoldoc_prs ") + EngineLiteral(office) + QLatin1Char(',') + job;
     const QByteArray bytes = ReadTextPieces(
         run, [&](qint64 offset, qint64 n) { return head + QStringLiteral(", 1, %1, %2").arg(offset).arg(n); }, length);
     if (bytes.size() != length) {
         WriteEngineLog(QStringLiteral("Print job %1: %2 of %3 bytes received; not used").arg(job).arg(bytes.size()).arg(length));
-        return 2;
+        return false;
     }
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
         out.close();
         QFile::remove(file);
-        return 2;
+        return false;
     }
-    return 1;
+    return true;
+}
+
+int RetrieveStoredDocument(PrintEngineRun& run, const QString& office) {
+    const QString file = GetEngineTempFileName(kStoredArchive, run.job.documentCd);
+    if (file.isEmpty()) return 2;
+    run.workingFile = file;
+    return ReadStoredDocument(run, office, QString::number(run.job.jobNo), file) ? 1 : 2;
 }
 
 void MarkEntriesForExpansion(archive::ArchiveEntryList& list, qint16 count, const QString& archiveFile) {

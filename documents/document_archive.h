@@ -22,6 +22,9 @@ int CheckStoredDocument(PrintEngineRun& run, qint32 jobNo);
 // Reads the stored document of the run's job into the stored-archive file, which becomes the
 // working file: 1 done, 2 failed (a read-back shorter than the stored length is removed, not used).
 int RetrieveStoredDocument(PrintEngineRun& run, const QString& office);
+// The document stored under the job (of the office) written to the file; false, with no file
+// left, when none is stored or it could not be read whole.
+bool ReadStoredDocument(PrintEngineRun& run, const QString& office, const QString& job, const QString& file);
 // Every entry of the list (not its archive element) marked and named as the archive file with
 // extension "docx".
 void MarkEntriesForExpansion(archive::ArchiveEntryList& list, qint16 count, const QString& archiveFile);

@@ -235,25 +235,26 @@ QString GetEngineTempFileName(int kind, const QString& documentCd) {
     if (documentCd.contains(QLatin1Char('/')) || documentCd.contains(QLatin1Char('\\')) ||
         documentCd.contains(QLatin1String("..")))
         return {};
+    QString dir;
     if (tServerSide.active) {
         if (tServerSide.folder.isEmpty() || !QDir().mkpath(tServerSide.folder)) return {};
-        const QString dir = tServerSide.folder;
-        switch (kind) {
-            case kCachedTemplate: return dir + QStringLiteral("/~tmp") + documentCd + QStringLiteral(".docx");
-            case kStoredArchive: return dir + QStringLiteral("/~tmp") + documentCd + QStringLiteral(".zip");
-            default: return dir + QStringLiteral("/~doc") + QString::number(++tServerSide.counter) + QStringLiteral(".docx");
+        dir = tServerSide.folder;
+    } else {
+        dir = kind == kCachedTemplate ? cacheFolder() : runFolder();
+        if (dir.isEmpty()) dir = kind == kCachedTemplate ? runFolder() : cacheFolder();
+        if (dir.isEmpty()) {
+            forms::MsgBox(GetMessageText(640), forms::vbCritical, gstrAppTitle);
+            return {};
         }
-    }
-    QString dir = kind == kCachedTemplate ? cacheFolder() : runFolder();
-    if (dir.isEmpty()) dir = kind == kCachedTemplate ? runFolder() : cacheFolder();
-    if (dir.isEmpty()) {
-        forms::MsgBox(GetMessageText(640), forms::vbCritical, gstrAppTitle);
-        return {};
     }
     switch (kind) {
         case kCachedTemplate: return dir + QStringLiteral("/~tmp") + documentCd + QStringLiteral(".docx");
         case kStoredArchive: return dir + QStringLiteral("/~tmp") + documentCd + QStringLiteral(".zip");
-        default: return dir + QStringLiteral("/~doc") + QString::number(NextTempDocNumber()) + QStringLiteral(".docx");
+        default: {
+            // The server side numbers its own documents, apart from the workstation's counter.
+            const qint64 number = tServerSide.active ? ++tServerSide.counter : NextTempDocNumber();
+            return dir + QStringLiteral("/~doc") + QString::number(number) + QStringLiteral(".docx");
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -99,8 +100,8 @@ qint32 bindWip(JobContext& job) {
     if (!blocker.isEmpty()) refuse(job, blocker);
     requireAuthorityAndWorksheet(job, r, iterations, which);
     const engine::StoreResult keyRow =
-        job.query(QStringLiteral("SELECT policy_no FROM tpolkeyw WHERE policy_iss_off_cd = ? AND wip_no = ? AND "
-                                 "wip_iteration_no IN (?, ?)"),
+        job.query(QStringLiteral("SELECT policy_no, record_type_cd FROM tpolkeyw WHERE policy_iss_off_cd = ? AND "
+                                 "wip_no = ? AND wip_iteration_no IN (?, ?)"),
                   QVariantList{r.key.office, r.wip} + iterations);
     if (r.key.policy.isEmpty()) refuse(job, QStringLiteral("Request %1 names no policy number.").arg(id));
     const QString held = queueText(keyRow.rows[0].value(0));
@@ -140,12 +141,12 @@ qint32 bindWip(JobContext& job) {
              procedures::copyToIssued(copy, job.columns(QString::fromLatin1(copy.work)), r.wip, iterations, r.key))
             job.exec(s.sql, s.params);
 
-    // A policy maintenance's key row is marked 'PM' before its bind: its record is a 'K'.
-    const engine::StoreResult marked = job.query(
-        QStringLiteral("SELECT 1 FROM tpolkeyw WHERE policy_iss_off_cd = ? AND wip_no = ? AND wip_iteration_no IN (?, ?) "
-                       "AND record_type_cd = 'PM'"),
-        QVariantList{r.key.office, r.wip} + iterations);
-    const QString recordTypeCd = marked.rows.isEmpty() ? type : QStringLiteral("K");
+    // A policy maintenance's key row is marked 'PM' before its bind (the copies leave the key
+    // rows as read above): its record is a 'K'.
+    const bool maintenance = std::any_of(keyRow.rows.cbegin(), keyRow.rows.cend(), [](const QVariantList& row) {
+        return !row.value(1).isNull() && row.value(1).toString() == u"PM";
+    });
+    const QString recordTypeCd = maintenance ? QStringLiteral("K") : type;
     job.exec(QStringLiteral("INSERT INTO tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
                             "certificate_no, renewal_cert_no, eff_dt_seq_no, record_type_cd, pol_status_cd) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'BD')"),
