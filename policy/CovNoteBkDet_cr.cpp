@@ -26,6 +26,8 @@ namespace koru::CovNoteBkDet_cr {
 namespace {
 
 using CoverNoteBooks::Warn;
+using CoverNoteBooks::kGreen;
+using CoverNoteBooks::kWhite;
 
 constexpr qint32 kMsgUsedNoteLocked = 1442;
 constexpr qint32 kMsgDetailsNotRead = 1478;
@@ -33,8 +35,6 @@ constexpr qint32 kMsgRemarkOfUnused = 1510;
 constexpr qint32 kMsgSaveChanges = 1512;
 constexpr qint32 kMsgNotSaved = 1532;
 
-constexpr qint32 kWhite = 0xFFFFFF;
-constexpr qint32 kGreen = 0x00FF00;
 constexpr qint16 kReasonWidth = 60;
 enum Col { kColNote = 1, kColStatus = 2, kColDate = 3, kColPolicy = 4, kColBatch = 5, kColRemark = 6, kCols = 6 };
 
@@ -52,11 +52,6 @@ void readReasons(frmCovNoteBkDet& s) {
         const QString code = r.value(0).trimmed(), description = r.value(1).trimmed();
         s.mReasons.push_back({code, description, PadToWidth(description, kReasonWidth) + u' ' + code});
     }
-}
-
-QString noteRowCommand(const frmCovNoteBkDet& s, const QString& note) {
-    return "EXEC cl_cr_SelectCovrNotes " + QuotedText(gstrPolicyIssOffCd) + ", " + QuotedText(gstrIssCompCd) + ", " +
-           QuotedText(gstrCurrentProducerCd) + ", " + QuotedText(s.mstrBookNo) + ", " + QuotedText(note) + ", 1";
 }
 
 // The note recorded as used from administration: no policy is in work there, so its keys go blank.
@@ -111,7 +106,7 @@ bool saveNotes(frmCovNoteBkDet& s) {
         const QString remark = g->TextMatrix(row, kColRemark).trimmed();
         if (status == unused()) continue;
         QVector<QStringList> recorded;
-        saved = RunSaveStep(noteRowCommand(s, note), &recorded);
+        saved = RunSaveStep(CoverNoteBooks::NoteCommand(gstrCurrentProducerCd, s.mstrBookNo, note), &recorded);
         if (!saved) break;
         // A recorded status whose reason has left the list keeps the reason recorded.
         QString reason = ReasonCodeOf(s, status);
@@ -154,16 +149,8 @@ bool BuildCovNote_Core(frmCovNoteBkDet& s) {
     g->setGridStyle(forms::Grid::Spreadsheet);
     g->setMaxCols(kCols);
     g->setRowHeight(0, 20 * 15);
-    const struct {
-        const char* heading;
-        int width;
-    } cols[kCols] = {{"Cover Note No.", 10}, {"Status", 20},   {"Action Date", 20},
-                     {"Policy No.", 10},     {"Batch No.", 8}, {"Remark", 30}};
-    // The old grid's width unit is about one character: 120 twips.
-    for (int c = 0; c < kCols; ++c) {
-        g->setTextMatrix(0, c + 1, TranslateLabel(QString::fromLatin1(cols[c].heading)));
-        g->setColWidthToFit(c + 1, cols[c].width * 120);
-    }
+    CoverNoteBooks::SetHeadings(g, {{"Cover Note No.", 10}, {"Status", 20}, {"Action Date", 20}, {"Policy No.", 10},
+                                    {"Batch No.", 8}, {"Remark", 30}});
     return true;
 }
 

@@ -23,6 +23,8 @@ namespace koru::CovNoteBkMaint_cr {
 namespace {
 
 using CoverNoteBooks::Warn;
+using CoverNoteBooks::kGreen;
+using CoverNoteBooks::kWhite;
 
 constexpr qint32 kMsgNoBooks = 1435;
 constexpr qint32 kMsgProducerNotFound = 1468;
@@ -34,8 +36,6 @@ constexpr qint32 kMsgNotesNotCounted = 1480;
 constexpr qint32 kMsgCheckProducer = 1642;
 constexpr qint32 kMsgTryAgain = 1643;
 
-constexpr qint32 kWhite = 0xFFFFFF;
-constexpr qint32 kGreen = 0x00FF00;
 constexpr int kCols = 5;
 constexpr int kClearedRows = 100;
 
@@ -46,10 +46,7 @@ QString producerNameCommand() {
     return "EXEC cl_cr_SelectTPrducer " + QuotedText(gstrRefGroupCd) + ", " + QuotedText(gstrCurrentProducerCd);
 }
 
-QString booksCommand(int mode) {
-    return "EXEC cl_cr_SelectTcovrbooks " + QuotedText(gstrPolicyIssOffCd) + ", " + QuotedText(gstrIssCompCd) + ", " +
-           QuotedText(gstrCurrentProducerCd) + ", '', '', " + QString::number(mode);
-}
+QString booksCommand(int mode) { return CoverNoteBooks::BooksCommand(gstrCurrentProducerCd, mode); }
 
 // Reloads the list after a screen it opened: the history view while Current is offered.
 void reload(frmCovNoteBkMaint& s) { s.GetCovNoteBkInfo(s.cmdRefresh->isVisible() ? kAll : kPartial); }
@@ -83,15 +80,7 @@ bool BuildCovNoteBk_Core(frmCovNoteBkMaint& s) {
     g->setRows(1);
     g->setColWidth(0, 0);
     g->setRowHeight(0, 20 * 15);
-    const struct {
-        const char* heading;
-        int width;
-    } cols[kCols] = {{"Book", 12}, {"Start", 10}, {"End", 10}, {"Date Issued", 24}, {"Status", 15}};
-    // The old grid's width unit is about one character: 120 twips.
-    for (int c = 0; c < kCols; ++c) {
-        g->setTextMatrix(0, c + 1, TranslateLabel(QString::fromLatin1(cols[c].heading)));
-        g->setColWidthToFit(c + 1, cols[c].width * 120);
-    }
+    CoverNoteBooks::SetHeadings(g, {{"Book", 12}, {"Start", 10}, {"End", 10}, {"Date Issued", 24}, {"Status", 15}});
     return true;
 }
 

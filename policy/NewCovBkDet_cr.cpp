@@ -85,8 +85,7 @@ bool confirmed(const frmNewCovBkDet& s) {
 // True when the check could be made and no book of the office and company has the number; the
 // server refuses a taken number as well.
 bool bookNumberFree(frmNewCovBkDet& s) {
-    const auto books = CoverNoteBooks::Rows("EXEC cl_cr_SelectTcovrbooks " + QuotedText(gstrPolicyIssOffCd) + ", " +
-                                            QuotedText(gstrIssCompCd) + ", '', '', '', 1");
+    const auto books = CoverNoteBooks::Rows(CoverNoteBooks::BooksCommand(QString(), 1));
     if (!books) {
         Warn(kMsgBooksNotRead);
         return false;

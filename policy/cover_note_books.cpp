@@ -9,6 +9,7 @@
 #include "common/text/trace.h"
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/runtime_error.h"
 
@@ -57,9 +58,35 @@ qint64 NoteValue(const QString& text) {
     return qint64(std::clamp(ValText(text), -9.0e18, 9.0e18));
 }
 
-QString RecordedNotesCommand(const QString& producer, const QString& book) {
+namespace {
+
+QString notesCommand(const QString& producer, const QString& book, const QString& noteLiteral, int mode) {
     return "EXEC cl_cr_SelectCovrNotes " + QuotedText(gstrPolicyIssOffCd) + ", " + QuotedText(gstrIssCompCd) + ", " +
-           QuotedText(producer) + ", " + QuotedText(book) + ", '', 0";
+           QuotedText(producer) + ", " + QuotedText(book) + ", " + noteLiteral + ", " + QString::number(mode);
+}
+
+}  // namespace
+
+QString RecordedNotesCommand(const QString& producer, const QString& book) {
+    return notesCommand(producer, book, QStringLiteral("''"), 0);
+}
+
+QString NoteCommand(const QString& producer, const QString& book, const QString& note) {
+    return notesCommand(producer, book, QuotedText(note), 1);
+}
+
+QString BooksCommand(const QString& producer, int mode) {
+    return "EXEC cl_cr_SelectTcovrbooks " + QuotedText(gstrPolicyIssOffCd) + ", " + QuotedText(gstrIssCompCd) + ", " +
+           (producer.isEmpty() ? QStringLiteral("''") : QuotedText(producer)) + ", '', '', " + QString::number(mode);
+}
+
+void SetHeadings(forms::Grid* grid, std::initializer_list<GridColumn> columns) {
+    int c = 1;
+    // The old grid's width unit is about one character: 120 twips.
+    for (const GridColumn& column : columns) {
+        grid->setTextMatrix(0, c, TranslateLabel(QString::fromLatin1(column.heading)));
+        grid->setColWidthToFit(c++, column.width * 120);
+    }
 }
 
 }  // namespace koru::CoverNoteBooks

@@ -6,11 +6,20 @@
 #include <QStringList>
 #include <QVector>
 
+#include <initializer_list>
 #include <optional>
 
 class QWidget;
 
+namespace koru::forms {
+class Grid;
+}
+
 namespace koru::CoverNoteBooks {
+
+// The colours of a grid cell: plain, and the one marked.
+inline constexpr qint32 kWhite = 0xFFFFFF;
+inline constexpr qint32 kGreen = 0x00FF00;
 
 // The reason list of a note; both spellings the screens use name this one list.
 inline constexpr const char* kReasonList = "COVERNOTE-REASON-CD";
@@ -30,5 +39,18 @@ std::optional<qint32> Count(const QString& command);
 qint64 NoteValue(const QString& text);
 // The command that counts the recorded notes of the producer's book in the office and company.
 QString RecordedNotesCommand(const QString& producer, const QString& book);
+// The command that reads one recorded note of the producer's book.
+QString NoteCommand(const QString& producer, const QString& book, const QString& note);
+// The command that reads the books of the office and company: the producer's, or every
+// producer's for a blank one; mode 0 counts them, 1 lists them.
+QString BooksCommand(const QString& producer, int mode);
+
+// A heading of a cover-note grid and its width in characters.
+struct GridColumn {
+    const char* heading;
+    int width;
+};
+// The translated headings of the grid's columns 1.. and their widths.
+void SetHeadings(forms::Grid* grid, std::initializer_list<GridColumn> columns);
 
 }  // namespace koru::CoverNoteBooks
