@@ -20,10 +20,8 @@ namespace {
 void chooseCode(QComboBox* list, const QString& code) {
     const QString wanted = TrimBlanks(code);
     const QSignalBlocker quiet(list);
+    // The lists keep each entry's code, trimmed, as its item data.
     list->setCurrentIndex(wanted.isEmpty() ? -1 : list->findData(wanted));
-    if (list->currentIndex() < 0)
-        for (int i = 0; i < list->count() && !wanted.isEmpty(); ++i)
-            if (TrimBlanks(list->itemData(i).toString()) == wanted) list->setCurrentIndex(i);
 }
 
 void loadSics(frmOrgGroupDetail& s) {

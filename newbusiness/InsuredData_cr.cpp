@@ -1,5 +1,6 @@
 #include "newbusiness/InsuredData_cr.h"
 
+#include "clients/additional_info.h"
 #include "clients/client_save.h"
 #include "common/globals.h"
 #include "common/services/client_record.h"
@@ -32,11 +33,7 @@ bool Form_Load_Core(frmInsuredData& s) {
     s.txtAddress3->setText(TrimBlanks(r.AddressLine3));
     s.txtWorkPhone->setText(TrimBlanks(r.WorkPhone));
     s.txtWorkFax->setText(TrimBlanks(r.WorkFax));
-    if (!gbRightCreateClient) {
-        SetFormReadOnly(&s);
-        s.cmdSave->setEnabled(false);
-        s.cmdCancel->setEnabled(true);
-    }
+    if (!gbRightCreateClient) LockAdditionalInfo(&s, s.cmdSave, s.cmdCancel);
     return true;
 }
 

@@ -510,6 +510,14 @@ bool requireOwnOffice(ProcContext& ctx, const QString& office, qint32 number) {
     return false;
 }
 
+bool requirePeriod(ProcContext& ctx, int from, int to, qint32 number, const QString& why, QString* start, QString* end) {
+    *start = ctx.date(from);
+    *end = ctx.date(to);
+    if (!start->isEmpty() && !end->isEmpty() && *start <= *end) return true;
+    refuseCall(ctx, number, why);
+    return false;
+}
+
 QString renewalCertArg(const ProcContext& ctx, int i) {
     const QString r = ctx.trimmed(i);
     return r.isEmpty() ? QStringLiteral("000000") : r;

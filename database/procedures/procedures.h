@@ -224,6 +224,10 @@ bool requireWipInWork(koru::engine::ProcContext& ctx, int wipArg, int iterationA
 // every office); otherwise the call is refused with the number (21145 when none is given) and false.
 bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office, qint32 number);
 bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office);
+// Date arguments from and to as a period (their stored texts in start and end); a missing date,
+// or from after to, is refused with the number and why, and false.
+bool requirePeriod(koru::engine::ProcContext& ctx, int from, int to, qint32 number, const QString& why, QString* start,
+                   QString* end);
 // Argument i as a renewal certificate as the policy keys hold it: "000000" for a blank one.
 QString renewalCertArg(const koru::engine::ProcContext& ctx, int i);
 

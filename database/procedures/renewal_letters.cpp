@@ -23,13 +23,8 @@ const QString kLetterName = QStringLiteral("Renewal Reminder Letter");
 
 // Arguments from and to as an expiry range; false after a refusal.
 bool expiryRange(ProcContext& ctx, int from, int to, QString* start, QString* end) {
-    *start = ctx.date(from);
-    *end = ctx.date(to);
-    if (start->isEmpty() || end->isEmpty() || *start > *end) {
-        refuseCall(ctx, kBadRange, QStringLiteral("The letters need a From date on or before their To date."));
-        return false;
-    }
-    return true;
+    return requirePeriod(ctx, from, to, kBadRange, QStringLiteral("The letters need a From date on or before their To date."),
+                         start, end);
 }
 
 QString callerUser(ProcContext& ctx) {

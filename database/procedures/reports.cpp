@@ -31,13 +31,8 @@ bool reportOffice(ProcContext& ctx, const QString& asked, QString* office) {
 
 // Arguments from and to as a period; false after a refusal.
 bool period(ProcContext& ctx, int from, int to, QString* start, QString* end) {
-    *start = ctx.date(from);
-    *end = ctx.date(to);
-    if (start->isEmpty() || end->isEmpty() || *start > *end) {
-        refuseCall(ctx, kBadPeriod, QStringLiteral("The report needs a From date on or before its To date."));
-        return false;
-    }
-    return true;
+    return requirePeriod(ctx, from, to, kBadPeriod, QStringLiteral("The report needs a From date on or before its To date."),
+                         start, end);
 }
 
 struct OutColumn {
